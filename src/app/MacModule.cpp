@@ -1,0 +1,250 @@
+#include "app/MacModule.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "device/ObjectModule.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "platform/Folders.h"
+#include "program/GEN_StrLayer_Module.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace {
+
+constexpr int SettingsLines = 56;
+constexpr int SettingsBufferSize = 101;
+
+QString decode(const QByteArray& bytes, MacModule::Encoding encoding)
+{
+    return encoding == MacModule::Encoding::Bytes ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+}
+
+QByteArray encode(const QString& text, MacModule::Encoding encoding)
+{
+    return encoding == MacModule::Encoding::Bytes ? text.toLatin1() : text.toUtf8();
+}
+
+void readSettings(const QString& path)
+{
+    using namespace Declaration_Module;
+    QStringList lines;
+    if (!MacModule::ReadTextLines(path, lines, MacModule::Encoding::Bytes))
+        return;
+    // The buffer is kept between reads: lines a short file lacks keep what the
+    // buffer held, and lines 0, 1 and 32 go back out as they came in.
+    for (int i = 0; i < lines.size() && i < SettingsBufferSize; ++i)
+        sss[i] = lines.at(i);
+    // A file longer than the buffer is not a settings file this editor wrote:
+    // nothing of it is applied.
+    if (lines.size() > SettingsBufferSize)
+        return;
+
+    auto number = [](int line) { return MacModule::LeadingNumber(sss[line]); };
+    MIDI_Module::MIDI_IN_NUMBER = number(2);
+    MIDI_Module::MIDI_OUT_NUMBER = number(3);
+    MIDI_Module::MIDI_KBD_NUMBER = number(4);
+    MIDIVolume = number(5);
+    NQ4_MIDI_Module::GLOBAL_CHANNEL = number(6);
+    Key_Piano_Module::MIDI_CH = number(7);
+    CubasePatchFileName = sss[8];
+    CakePatchFileName = sss[9];
+    NQ4_MIDI_Module::LocalON = number(10);
+    Win_Manage_Module::LEdiType = number(11);
+    for (int i = 0; i < 10; ++i)
+        Win_Manage_Module::Pref_StartUp[i] = number(12 + i);
+    for (int i = 0; i < 10; ++i)
+        Win_Manage_Module::Pref_Control[i] = number(22 + i);
+    for (int i = 0; i < 5; ++i)
+        GEN_StrLayer_Module::PARAMLAY[i] = number(33 + i);
+    if (number(38) > 0)
+        ObjectModule::Chunk_Size_IN = number(38);
+    if (number(39) > 0)
+        ObjectModule::Chunk_Size_OUT = number(39);
+    if (number(41) > 0)
+        Speech_Module::SpeechON = true;
+}
+
+void writeSettings(const QString& path)
+{
+    using namespace Declaration_Module;
+    QStringList out;
+    out.reserve(SettingsLines);
+    auto add = [&out](int value) { out << QString::number(value); };
+    out << sss[0] << sss[1];
+    add(MIDI_Module::MIDI_IN_NUMBER);
+    add(MIDI_Module::MIDI_OUT_NUMBER);
+    add(MIDI_Module::MIDI_KBD_NUMBER);
+    add(MIDIVolume);
+    add(NQ4_MIDI_Module::GLOBAL_CHANNEL);
+    add(Key_Piano_Module::MIDI_CH);
+    out << CubasePatchFileName << CakePatchFileName;
+    add(NQ4_MIDI_Module::LocalON);
+    add(Win_Manage_Module::LEdiType);
+    for (int i = 0; i < 10; ++i)
+        add(Win_Manage_Module::Pref_StartUp[i]);
+    for (int i = 0; i < 10; ++i)
+        add(Win_Manage_Module::Pref_Control[i]);
+    out << sss[32];
+    for (int i = 0; i < 5; ++i)
+        add(GEN_StrLayer_Module::PARAMLAY[i]);
+    add(ObjectModule::Chunk_Size_IN);
+    add(ObjectModule::Chunk_Size_OUT);
+    out << QStringLiteral("0") << QLatin1String(Speech_Module::SpeechON ? "1" : "0");
+    for (int i = 0; i < 13; ++i)
+        out << QString();
+    out << QStringLiteral("0");
+    MacModule::WriteTextLines(path, out, MacModule::Encoding::Bytes);
+}
+
+} // namespace
+
+namespace MacModule {
+
+void GetSystemFolders()
+{
+    app_App_Path = Folders::applicationFolder();
+    app_pref_path = Folders::preferencesFolder();
+}
+
+void ReadWriteIni(const QString& mode)
+{
+    const QString path = app_pref_path + INI_FILE;
+    if (mode == QLatin1String("R"))
+        readSettings(path);
+    else if (mode == QLatin1String("W"))
+        writeSettings(path);
+}
+
+void FileHistory(const QString& mode)
+{
+    if (mode != QLatin1String("R"))
+        return;
+    Declaration_Module::NQ4_File_Hist.clear();
+    QStringList lines;
+    if (!ReadTextLines(app_pref_path + QLatin1String(RecentFilesName), lines))
+        return;
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            Declaration_Module::NQ4_File_Hist.append(line);
+    }
+}
+
+void StartMeUp() { FileHistory(QStringLiteral("R")); }
+
+void NameStrN(QByteArray& text, int n)
+{
+    n = std::max(n, 0);
+    if (text.size() < n)
+        text.append(QByteArray(n - text.size(), '\0'));
+    text.truncate(n);
+}
+
+void NameStr(QByteArray& text, int n)
+{
+    n = std::max(n, 0);
+    if (text.size() < n)
+        text.append(QByteArray(n - text.size(), ' '));
+    text.truncate(n);
+}
+
+QByteArray FixName(const QByteArray& text)
+{
+    QByteArray name = text.left(16);
+    name.append(QByteArray(18 - name.size(), '\0'));
+    return name;
+}
+
+void MidStr(QByteArray& text, int position, int length, const QByteArray& replacement)
+{
+    if (position < 1 || length < 0)
+        return;
+    if (text.size() < replacement.size() || text.size() < position)
+        return;
+    const QByteArray head = text.left(position - 1);
+    const QByteArray middle = replacement.left(length);
+    const qsizetype tailStart = qsizetype(position) - 1 + length;
+    const QByteArray tail = tailStart < text.size() ? text.mid(tailStart) : QByteArray();
+    text = head + middle + tail;
+}
+
+bool Save_File(const QString& path, const QByteArray& data)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data)
+{
+    if (app_App_Path.isEmpty())
+        return false;
+    const QString folder = app_App_Path + folderName;
+    if (!QDir().mkpath(folder))
+        return false;
+    return Save_File(folder + QLatin1Char('/') + fileName, data);
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    lines.clear();
+    // The first line is read before the end of the file is tested, so an empty
+    // file gives one empty line.
+    QList<QByteArray> parts = content.split('\n');
+    if (parts.size() > 1 && parts.last().isEmpty())
+        parts.removeLast();
+    for (QByteArray part : parts) {
+        if (part.endsWith('\r'))
+            part.chop(1);
+        lines << decode(part, encoding);
+    }
+    return true;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding)
+{
+    const QByteArray nl = Declaration_Module::NL.isEmpty() ? QByteArray("\n") : Declaration_Module::NL.toLatin1();
+    QByteArray data;
+    for (const QString& line : lines)
+        data += encode(line, encoding) + nl;
+    return Save_File(path, data);
+}
+
+int LeadingNumber(const QString& line)
+{
+    int i = 0;
+    while (i < line.size() && (line.at(i) == QLatin1Char(' ') || line.at(i) == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line.at(i) == QLatin1Char('-') || line.at(i) == QLatin1Char('+'))) {
+        negative = line.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    long long value = 0;
+    while (i < line.size() && line.at(i).isDigit() && line.at(i).unicode() < 128) {
+        value = value * 10 + (line.at(i).unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            value = std::numeric_limits<int>::max();
+        ++i;
+    }
+    return int(negative ? -value : value);
+}
+
+} // namespace MacModule

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Folders, the settings file, the recent-files list, the keyboard's
+// fixed-width names and whole-file saving.
+namespace MacModule {
+
+// The folder of the executable and the user's preferences folder, each ending
+// with "/".
+inline QString app_App_Path;
+inline QString app_pref_path;
+// True when running on macOS, where the platform's own conventions differ.
+inline bool MACX = false;
+inline QString INI_FILE;
+
+inline const char* SettingsFileName = "vsrt9mc.ini";
+inline const char* RecentFilesName = "nq4files.log";
+inline const char* DataFolderName = "RT9 Data";
+
+void GetSystemFolders();
+
+// "R" reads the settings file and applies it, "W" writes it; any other mode
+// does nothing.
+void ReadWriteIni(const QString& mode);
+
+// "R" reads the recent-files list.
+void FileHistory(const QString& mode);
+void StartMeUp();
+
+// Byte-string width helpers; lengths count bytes.
+void NameStrN(QByteArray& text, int n);
+void NameStr(QByteArray& text, int n);
+QByteArray FixName(const QByteArray& text);
+void MidStr(QByteArray& text, int position, int length, const QByteArray& replacement);
+
+// Writes data as the whole content of the file; the old content survives a
+// failed write. False on any failure.
+bool Save_File(const QString& path, const QByteArray& data);
+// The same into a folder of the application folder, created when missing.
+bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data);
+
+// Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
+// read, so lines the editor does not interpret are written back unchanged.
+enum class Encoding { Bytes, Utf8 };
+bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8);
+bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8);
+// The decimal number at the start of a line (after blanks, with an optional
+// sign); 0 when there is none.
+int LeadingNumber(const QString& line);
+
+} // namespace MacModule

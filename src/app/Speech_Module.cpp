@@ -1,0 +1,51 @@
+#include "app/Speech_Module.h"
+
+#include "platform/Speech.h"
+
+#include <QTimer>
+
+namespace {
+
+QTimer& speakTimer()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setSingleShot(true);
+        t->setInterval(10);
+        QObject::connect(t, &QTimer::timeout, [] { Speech_Module::SpeakNow(Speech_Module::SpeakText); });
+        return t;
+    }();
+    return *timer;
+}
+
+} // namespace
+
+namespace Speech_Module {
+
+void SpeakNow(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!SpeechON)
+        return;
+    if (trimmed.isEmpty() || trimmed == Texttospeech)
+        return;
+    Texttospeech = trimmed;
+    Speech::voice().say(trimmed);
+}
+
+void Talk(const QString& text)
+{
+    SpeakText = text;
+    if (SpeechON)
+        speakTimer().start();
+}
+
+QString Filter_Talk(const QString& text)
+{
+    const int minus = text.indexOf(QLatin1Char('-'), 1);
+    if (minus < 1)
+        return text;
+    return text.left(minus) + QStringLiteral(" minus ") + text.mid(minus + 1);
+}
+
+} // namespace Speech_Module

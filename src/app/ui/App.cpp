@@ -1,0 +1,250 @@
+#include "app/ui/App.h"
+
+#include "algorithm/AlgControl.h"
+#include "app/ColClass.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "app/ui/CommandTarget.h"
+#include "app/ui/MenuBars.h"
+#include "controls/Global_Module.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "files/NQ4_File_Module.h"
+#include "library/Copy_Module.h"
+#include "library/Lib_Prg_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "model/FX_Alg_Class.h"
+#include "multi/New_SetupModule.h"
+#include "program/New_ProgramModule.h"
+#include "speech_front_end/QivClass.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+QPointer<QMenuBar> g_menuBar;
+bool g_opened = false;
+bool g_closed = false;
+std::function<void(const QString&)> g_urlOpener;
+
+void hideItem(const char* name)
+{
+    if (QAction* item = App::menuItem(QLatin1String(name)))
+        item->setVisible(false);
+}
+
+void setEnabled(const char* name, bool enabled)
+{
+    if (QAction* item = App::menuItem(QLatin1String(name)))
+        item->setEnabled(enabled);
+}
+
+// Runs one shut-down step; an error in it is swallowed so that the steps after
+// it still save what they save.
+template <typename Step>
+void runStep(Step step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+// The application's command handlers, bound by item name.
+namespace AppCommands {
+bool run(const QString& name);
+bool has(const QString& name);
+} // namespace AppCommands
+
+namespace App {
+
+QString LongVersion() { return QStringLiteral(RT9_LONG_VERSION); }
+
+QMenuBar* menuBar() { return g_menuBar; }
+
+void setMenuBar(QMenuBar* bar) { g_menuBar = bar; }
+
+QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
+
+void Event_Open()
+{
+    if (g_opened)
+        return;
+    g_opened = true;
+    Open_Editor();
+}
+
+void Event_Close()
+{
+    if (g_closed || !g_opened)
+        return;
+    g_closed = true;
+    Close_Editor();
+}
+
+void Open_Editor()
+{
+    using namespace Declaration_Module;
+    Global_Module::Bank_USER_Prg_end = 2048;
+    Global_Module::Bank_USER_Mlt_end = 2048;
+    Win_Manage_Module::Pref_Control[0] = 1;
+    MIDIVolume = 100;
+    Octave = 60;
+    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
+
+    setMenuBar(MenuBarAppRT9());
+    hideItem("ReceiveDataSamples");
+    hideItem("MIDITSeparator3");
+    hideItem("TransmitDataKeyMaps");
+    hideItem("TransmitDataSamples");
+
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 1024;
+    MacModule::GetSystemFolders();
+    Model_Module::SetRT9();
+    MacModule::INI_FILE = QLatin1String(MacModule::SettingsFileName);
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+
+    NQ4_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
+    ObjectModule::I_O_I = std::make_unique<IOClass>();
+    QIVS_Module::QIVC = std::make_unique<QivClass>();
+#ifdef Q_OS_MACOS
+    MacModule::MACX = true;
+#else
+    MacModule::MACX = false;
+#endif
+    NQ4_MIDI_Module::PRMC = std::make_unique<ColClass>();
+#ifdef Q_OS_WIN
+    NL = QStringLiteral("\r\n");
+#else
+    NL = QStringLiteral("\n");
+#endif
+    // macOS quits from the application menu, so the File menu has no Exit.
+    if (MacModule::MACX)
+        hideItem("FileExit");
+    Chord = std::make_unique<ChordClass>();
+    if (QAction* version = menuItem(QStringLiteral("HelpVersion")))
+        version->setText(QStringLiteral("Version ") + LongVersion());
+
+    NQ4_Program_Setup_Module::InitializeNQ4Class();
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    MacModule::StartMeUp();
+    hideItem("Separator1");
+    hideItem("EditUndo");
+    hideItem("EditRedo");
+
+    New_ProgramModule::Initialize_QVSCOM();
+    New_ProgramModule::Initialize_QVSLAY();
+    New_ProgramModule::Initialize_QVSDW6();
+    New_MasterModule::Initialize_MSTPAR();
+    New_SetupModule::Initialize_QVSSTP();
+
+    if (QAction* speech = menuItem(QStringLiteral("OptionsSpeechEnable")))
+        speech->setChecked(Speech_Module::SpeechON);
+
+    // Last, so that no MIDI message arrives before the receive engine, the
+    // tables and the edited objects exist.
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+}
+
+void Close_Editor()
+{
+    runStep([] { MIDI_OSX_Module::KillMIDI_OSX(); });
+    runStep([] { MacModule::ReadWriteIni(QStringLiteral("W")); });
+    runStep([] { NQ4_File_Module::PreSave_App(); });
+    runStep([] {
+        if (Lib_Prg_Module::LIB_PRG_On)
+            MacModule::Save_File(MacModule::app_pref_path + QLatin1String(Lib_Prg_Module::LibraryFileName),
+                                 Lib_Prg_Module::F_Collect_Library_Program());
+    });
+}
+
+void Dispatch(const QString& name)
+{
+    if (auto* target = dynamic_cast<CommandTarget*>(QApplication::activeWindow())) {
+        if (target->handleCommand(name))
+            return;
+    }
+    AppCommands::run(name);
+}
+
+bool hasHandler(const QString& name) { return AppCommands::has(name); }
+
+void FRM_FunctionSet(int code)
+{
+    Win_Manage_Module::FRMcur = code;
+    bool copy = false, paste = false, write = false, rename = false;
+    const bool programClip = !Copy_Module::Copy_Program[0].isEmpty();
+    const bool multiClip = !Copy_Module::Copy_Setup[0].isEmpty();
+    const bool layerClip = !Copy_Module::Copy_Layer.isEmpty();
+    const bool algClip = !Copy_Module::Copy_Alg.isEmpty();
+    const bool zoneClip = !Copy_Module::Copy_Zone.isEmpty();
+    switch (code) {
+    case 1:
+        if (Win_Manage_Module::NQ4_Mode == 0) {
+            copy = true;
+            paste = programClip;
+        } else if (Win_Manage_Module::NQ4_Mode == 1) {
+            copy = true;
+            paste = multiClip;
+        }
+        break;
+    case 100:
+    case 102:
+        copy = true;
+        paste = programClip;
+        write = true;
+        break;
+    case 101:
+        copy = true;
+        paste = layerClip;
+        write = true;
+        rename = Declaration_Module::LAYR_Win > 0;
+        break;
+    case 103:
+        copy = true;
+        paste = algClip;
+        write = true;
+        break;
+    case 200:
+        copy = true;
+        paste = zoneClip;
+        write = true;
+        break;
+    default:
+        break;
+    }
+    setEnabled("EditCopy", copy);
+    setEnabled("EditPaste", paste);
+    setEnabled("EditWrite", write);
+    setEnabled("EditRename", rename);
+}
+
+QString productPageAddress() { return QStringLiteral("https://rt9-editor.example/"); }
+
+QString usersGuideAddress() { return QStringLiteral("https://rt9-editor.example/RT9_Editor_Guide.pdf"); }
+
+void setUrlOpener(std::function<void(const QString&)> opener) { g_urlOpener = std::move(opener); }
+
+void openUrl(const QString& address)
+{
+    if (g_urlOpener)
+        g_urlOpener(address);
+    else
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace App

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMenuBar;
+class QAction;
+
+// The application object's own behaviour: the fixed start-up and shut-down
+// sequences, the installed menu bar, the command dispatch and the Edit menu's
+// state.
+namespace App {
+
+// The application's Open event: runs start-up once.
+void Event_Open();
+// The application's Close event: runs shut-down once.
+void Event_Close();
+
+void Open_Editor();
+void Close_Editor();
+
+// The menu bar currently installed as the application's bar.
+QMenuBar* menuBar();
+void setMenuBar(QMenuBar* bar);
+// The item called name in the installed bar, or nullptr.
+QAction* menuItem(const QString& name);
+
+// Issues a command by item name: the frontmost window serves it when it has a
+// handler of that name, else the application's handler does; a name with
+// neither does nothing.
+void Dispatch(const QString& name);
+// True when the application itself has a handler for the name.
+bool hasHandler(const QString& name);
+
+// Records the window the Edit menu serves and sets Copy, Paste, Write and
+// Rename to what that window can do.
+void FRM_FunctionSet(int code);
+
+// The addresses opened from the Help menu (settings, kept in the preferences
+// folder's settings by the platform).
+QString productPageAddress();
+QString usersGuideAddress();
+
+// Opens a web address in the system's browser.
+void openUrl(const QString& address);
+// Test hook: what opening a web address does (the desktop opens a browser).
+void setUrlOpener(std::function<void(const QString&)> opener);
+
+// The long version text shown in the version item and the About window.
+QString LongVersion();
+
+} // namespace App

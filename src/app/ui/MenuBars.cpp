@@ -1,0 +1,210 @@
+#include "app/ui/MenuBars.h"
+
+#include "app/ui/App.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+struct Item {
+    const char* name;
+    const char* parent; // the top-level menu or the submenu item it goes into
+    const char* caption;
+    const char* shortcut; // the bar's own notation: "Cmd+C", "Cmd+Control+F4", "F5"
+    bool submenu = false;
+};
+
+// The RT9 bar, menu by menu, in order.
+const Item kItems[] = {
+    {"FileSaveNQ4as", "FileMenu", "Save RT9 All Data As... ", nullptr},
+    {"FileLoadNQ4", "FileMenu", "Load RT9 Data File", nullptr},
+    {"UntitledSeparator", "FileMenu", "-", nullptr},
+    {"FilePreferences", "FileMenu", "Preferences", "Cmd+,"},
+    {"UntitledSeparator0", "FileMenu", "-", nullptr},
+    {"FileExit", "FileMenu", "Exit", "Cmd+Q"},
+
+    {"EditCopy", "EditMenu", "Copy", "Cmd+C"},
+    {"EditPaste", "EditMenu", "Paste", "Cmd+V"},
+    {"Separator1", "EditMenu", "-", nullptr},
+    {"EditUndo", "EditMenu", "Undo", "Cmd+Z"},
+    {"EditRedo", "EditMenu", "Redo", "Cmd+Y"},
+    {"UntitledSeparator2", "EditMenu", "-", nullptr},
+    {"EditWrite", "EditMenu", "Write", "Cmd+S"},
+    {"EditRename", "EditMenu", "Rename", "Cmd+N"},
+
+    {"ModePROGRAM", "ModeMenu", "PROGRAM", "F5"},
+    {"ModePROGRAMEDIT", "ModeMenu", "PROGRAM EDIT", nullptr, true},
+    {"PROGRAMEDITCommon", "ModePROGRAMEDIT", "Common", "Cmd+F5"},
+    {"PROGRAMEDITLayer", "ModePROGRAMEDIT", "Layer", nullptr},
+    {"UntitledSeparator14", "ModePROGRAMEDIT", "-", nullptr},
+    {"SETUPEDITMixer", "ModePROGRAMEDIT", "Channel Mixer", "Cmd+Control+F4"},
+    {"ModeSETUP", "ModeMenu", "MULTI", "F6"},
+    {"ModeSETUPEDIT", "ModeMenu", "MULTI EDIT", nullptr, true},
+    {"SETUPEDITZones", "ModeSETUPEDIT", "Zones", "Cmd+F6"},
+    {"UntitledSeparator12", "ModeMenu", "-", nullptr},
+    {"ModeMASTER", "ModeMenu", "GLOBAL SETTINGS", "F7"},
+
+    {"MIDIMidiSetup", "MIDIMenu", "MIDI Setup", "Cmd+M"},
+    {"UntitledSeparator3", "MIDIMenu", "-", nullptr},
+    {"MIDIReceive", "MIDIMenu", "Receive Data", nullptr, true},
+    {"ReceiveProgramBank", "MIDIReceive", "Programs", nullptr},
+    {"ReceiveSetupBank", "MIDIReceive", "Multi", nullptr},
+    {"ReceiveDataFXData", "MIDIReceive", "FX Chains", nullptr},
+    {"MIDIRSeparator1", "MIDIReceive", "-", nullptr},
+    {"ReceiveDataAlgorithms", "MIDIReceive", "Algorithms", nullptr},
+    {"MIDIRSeparator2", "MIDIReceive", "-", nullptr},
+    {"ReceiveDataPatternsShift", "MIDIReceive", "Shift Patterns", nullptr},
+    {"ReceiveDataPatternsVelocity", "MIDIReceive", "Velocity Patterns", nullptr},
+    {"ReceiveDataPatternIntonation", "MIDIReceive", "Intonation Table", nullptr},
+    {"ReceiveDataArpPresets", "MIDIReceive", "Arp Presets", nullptr},
+    {"MIDIRSeparator3", "MIDIReceive", "-", nullptr},
+    {"ReceiveDataKeyMaps", "MIDIReceive", "KeyMaps", nullptr},
+    {"ReceiveDataSamples", "MIDIReceive", "Samples", nullptr},
+    {"ReceiveDataSongs", "MIDIReceive", "Songs", nullptr},
+    {"MIDITransmit", "MIDIMenu", "Transmit Data", nullptr, true},
+    {"TransmitDataProgramBanks", "MIDITransmit", "Programs", nullptr},
+    {"TransmitDataSetups", "MIDITransmit", "Multi", nullptr},
+    {"TransmitDataFXChains", "MIDITransmit", "FX Chains", nullptr},
+    {"MIDITSeparator1", "MIDITransmit", "-", nullptr},
+    {"TransmitDataAlgorithms", "MIDITransmit", "Algorithms", nullptr},
+    {"MIDITSeparator2", "MIDITransmit", "-", nullptr},
+    {"TransmitDataShiftPatterns", "MIDITransmit", "Shift Patterns", nullptr},
+    {"TransmitDataVelocityPatterns", "MIDITransmit", "Velocity Patterns", nullptr},
+    {"TransmitDataIntonationTable", "MIDITransmit", "Intonation Table", nullptr},
+    {"TransmitDataArpPresets", "MIDITransmit", "Arp Presets", nullptr},
+    {"MIDITSeparator3", "MIDITransmit", "-", nullptr},
+    {"TransmitDataKeyMaps", "MIDITransmit", "KeyMaps", nullptr},
+    {"TransmitDataSamples", "MIDITransmit", "Samples", nullptr},
+
+    {"EffectsEffectSettings", "EffectsMenu", "Master Effects", "F3"},
+
+    {"OptionsVPiano", "OptionsMenu", "Mouse Piano", "Cmd+P"},
+    {"OptionsCC_Sliders", "OptionsMenu", "CC Knobs", "Cmd+["},
+    {"UntitledSeparator4", "OptionsMenu", "-", nullptr},
+    {"OptionsSpeechEnable", "OptionsMenu", "Speech  ON/OFF", "Cmd+T"},
+
+    {"ViewFullScreen", "ViewMenu", "Full Screen (use ESC Key to exit)", nullptr},
+
+    {"HelpAbout", "HelpMenu", "About", nullptr},
+    {"HelpHelpOnLine", "HelpMenu", "Help On-Line", nullptr},
+    {"UntitledSeparator8", "HelpMenu", "-", nullptr},
+    {"HelpVersion", "HelpMenu", "Version", nullptr},
+};
+
+const struct {
+    const char* name;
+    const char* caption;
+} kMenus[] = {
+    {"FileMenu", "&File"},       {"EditMenu", "Edit"},       {"ModeMenu", "Mode"},
+    {"MIDIMenu", "MIDI"},        {"EffectsMenu", "Effects"}, {"OptionsMenu", "Options"},
+    {"ViewMenu", "View"},        {"HelpMenu", "Help"},
+};
+
+// "Cmd" is the command key on macOS and the control key elsewhere, which is
+// what Qt's "Ctrl" means on each; "Control" next to it is the other modifier.
+QKeySequence toKeySequence(const char* shortcut)
+{
+    if (!shortcut)
+        return QKeySequence();
+    QString text = QString::fromLatin1(shortcut);
+    text.replace(QLatin1String("Cmd+Control+"), QLatin1String("Ctrl+Meta+"));
+    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    return QKeySequence(text);
+}
+
+QMenuBar* build(bool rt9)
+{
+    auto* bar = new QMenuBar(nullptr);
+    bar->setObjectName(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"));
+    QMap<QString, QMenu*> menus;
+    for (const auto& m : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(m.caption));
+        menu->setObjectName(QLatin1String(m.name));
+        menu->menuAction()->setObjectName(QLatin1String(m.name));
+        menus.insert(QLatin1String(m.name), menu);
+    }
+    for (const Item& item : kItems) {
+        QString caption = QString::fromLatin1(item.caption);
+        if (!rt9) {
+            // The Tarvo bar differs from the RT9 bar in these three captions.
+            const QString name = QLatin1String(item.name);
+            if (name == QLatin1String("FileSaveNQ4as"))
+                caption = QStringLiteral("Save Tarvo All Data As... ");
+            else if (name == QLatin1String("FileLoadNQ4"))
+                caption = QStringLiteral("Load Tarvo Data File");
+            else if (name == QLatin1String("OptionsCC_Sliders"))
+                caption = QStringLiteral("CC Sliders");
+        }
+        QMenu* parent = menus.value(QLatin1String(item.parent));
+        QAction* action = nullptr;
+        if (item.submenu) {
+            QMenu* sub = parent->addMenu(caption);
+            sub->setObjectName(QLatin1String(item.name));
+            menus.insert(QLatin1String(item.name), sub);
+            action = sub->menuAction();
+        } else if (caption == QLatin1String("-")) {
+            action = parent->addSeparator();
+        } else {
+            action = parent->addAction(caption);
+            action->setShortcut(toKeySequence(item.shortcut));
+            const QString name = QLatin1String(item.name);
+            if (name == QLatin1String("FilePreferences"))
+                action->setMenuRole(QAction::PreferencesRole);
+            else if (name == QLatin1String("HelpAbout"))
+                action->setMenuRole(QAction::AboutRole);
+            else
+                action->setMenuRole(QAction::NoRole);
+            if (name == QLatin1String("OptionsSpeechEnable"))
+                action->setCheckable(true);
+            QObject::connect(action, &QAction::triggered, action, [name] { App::Dispatch(name); });
+        }
+        action->setObjectName(QLatin1String(item.name));
+    }
+    return bar;
+}
+
+} // namespace
+
+QMenuBar* MenuBarAppRT9()
+{
+    static QPointer<QMenuBar> bar;
+    if (!bar)
+        bar = build(true);
+    return bar;
+}
+
+QMenuBar* MenuBarAppTRV()
+{
+    static QPointer<QMenuBar> bar;
+    if (!bar)
+        bar = build(false);
+    return bar;
+}
+
+QAction* FindMenuItem(QMenuBar* bar, const QString& name)
+{
+    if (!bar)
+        return nullptr;
+    for (QAction* action : bar->findChildren<QAction*>(name)) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList MenuItemNames(QMenuBar* bar)
+{
+    QStringList names;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            names << action->objectName();
+            if (QMenu* sub = action->menu())
+                walk(sub->actions());
+        }
+    };
+    if (bar)
+        walk(bar->actions());
+    return names;
+}

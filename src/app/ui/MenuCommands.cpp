@@ -1,0 +1,159 @@
+// The application's handler of every menu command, bound by item name.
+
+#include "app/Declaration_Module.h"
+#include "app/Miscellaneous.h"
+#include "app/Speech_Module.h"
+#include "app/ui/AboutWin.h"
+#include "app/ui/App.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "app/ui/PrefWin.h"
+#include "app/ui/ShortCut_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/ui/CommandModule.h"
+#include "device/ui/M_REC.h"
+#include "files/NQ4_File_Module.h"
+#include "main/KMAIN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/KMAIN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+using Handler = std::function<void()>;
+
+void showPlaceholder(const char* name, const char* title)
+{
+    PlaceholderWindow::show(QLatin1String(name), QLatin1String(title));
+}
+
+void toggleSpeech()
+{
+    Speech_Module::SpeechON = !Speech_Module::SpeechON;
+    if (QAction* item = App::menuItem(QStringLiteral("OptionsSpeechEnable")))
+        item->setChecked(Speech_Module::SpeechON);
+    if (Speech_Module::SpeechON)
+        Speech_Module::SpeakNow(QStringLiteral("Speech d"));
+}
+
+void exitEditor()
+{
+    // Closing the main window asks the exit question and quits; without a main
+    // window there is nothing to ask.
+    if (KMAIN* main = KMAIN::existing())
+        main->close();
+    else
+        QApplication::quit();
+}
+
+const QHash<QString, Handler>& handlers()
+{
+    static const QHash<QString, Handler> table = [] {
+        QHash<QString, Handler> t;
+        auto edit = [](const char* letter) { return [letter] { Win_Manage_Module::FRM_Function(QLatin1String(letter)); }; };
+        auto receive = [](int kind) { return [kind] { M_REC::ShowMe(kind, 0, 0); }; };
+        auto transmit = [](int kind) { return [kind] { M_TRN::ShowMe(kind, 0); }; };
+        auto placeholder = [](const char* name, const char* title) { return [name, title] { showPlaceholder(name, title); }; };
+
+        t["FileSaveNQ4as"] = [] { NQ4_File_Module::Save_All_As(true, QStringLiteral("Untitled")); };
+        t["FileLoadNQ4"] = placeholder("NQ4_Loader", "Load RT9 Data File");
+        t["FilePreferences"] = [] { PrefWin::ShowShared(); };
+        t["FileExit"] = exitEditor;
+        t["EditCopy"] = edit("c");
+        t["EditPaste"] = edit("p");
+        t["EditUndo"] = edit("u");
+        t["EditRedo"] = edit("d");
+        t["EditWrite"] = edit("w");
+        t["EditRename"] = edit("r");
+        t["ModePROGRAM"] = [] { KMAIN_Module::Tarvo_SelectMode(1); };
+        t["PROGRAMEDITCommon"] = [] { CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, true); };
+        t["PROGRAMEDITLayer"] = [] {
+            CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
+        };
+        t["SETUPEDITMixer"] = placeholder("MixerP", "Channel Mixer");
+        t["ModeSETUP"] = [] { KMAIN_Module::Tarvo_SelectMode(0); };
+        t["SETUPEDITZones"] = [] { CommandModule::Edit_Setup(true); };
+        t["ModeMASTER"] = placeholder("MasterRT9", "Global Settings");
+        t["MIDIMidiSetup"] = [] { ShortCut_Module::Editor(1, 0, 0); };
+        t["ReceiveProgramBank"] = receive(3);
+        t["ReceiveSetupBank"] = receive(8);
+        t["ReceiveDataFXData"] = receive(13);
+        t["ReceiveDataAlgorithms"] = receive(200);
+        t["ReceiveDataPatternsShift"] = receive(455);
+        t["ReceiveDataPatternsVelocity"] = receive(465);
+        t["ReceiveDataPatternIntonation"] = receive(475);
+        t["ReceiveDataArpPresets"] = receive(4555);
+        t["ReceiveDataKeyMaps"] = receive(480);
+        t["ReceiveDataSamples"] = receive(481);
+        t["ReceiveDataSongs"] = receive(405);
+        t["TransmitDataProgramBanks"] = transmit(3);
+        t["TransmitDataSetups"] = transmit(8);
+        t["TransmitDataFXChains"] = transmit(13);
+        t["TransmitDataAlgorithms"] = transmit(200);
+        t["TransmitDataShiftPatterns"] = transmit(455);
+        t["TransmitDataVelocityPatterns"] = transmit(465);
+        t["TransmitDataIntonationTable"] = transmit(475);
+        t["TransmitDataArpPresets"] = transmit(4555);
+        t["TransmitDataKeyMaps"] = transmit(480);
+        t["TransmitDataSamples"] = transmit(481);
+        t["EffectsEffectSettings"] = placeholder("Master_AFX", "Master Effects");
+        t["OptionsVPiano"] = [] { ShortCut_Module::Editor(2, 0, 0); };
+        t["OptionsCC_Sliders"] = [] {
+            Miscellaneous::CenterWithSize(
+                &PlaceholderWindow::show(QStringLiteral("CC_Knobs"), QStringLiteral("CC Knobs")));
+        };
+        t["OptionsSpeechEnable"] = toggleSpeech;
+        t["HelpAbout"] = [] { AboutWin::ShowShared(); };
+        t["HelpHelpOnLine"] = [] { App::openUrl(App::productPageAddress()); };
+        t["HelpVersion"] = [] { PrefWin::ShowShared(); };
+
+        // Commands no bar of the application carries.
+        t["TransmitDataSongs"] = transmit(405);
+        t["ReceiveDataFXPresets"] = receive(1313);
+        t["ReceiveDataFXAlgs"] = receive(301);
+        t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(2); };
+        t["ModeMIDISETTINGS"] = placeholder("MasterRT9", "Global Settings");
+        t["EffectsEQCompressor"] = placeholder("MasterEQCOMP", "Master EQ and Compressor");
+        t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };
+        t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };
+        t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };
+        t["NQ4forQIV"] = placeholder("QIVS", "Speaking Front End");
+        t["DebugTemplateKit"] = placeholder("TKit", "Template Kit");
+        t["ReceiveDataGetFXAlgParam"] = placeholder("GetFXAlg", "Get FX Algorithm Tables");
+        t["DebugDebugWindow"] = placeholder("Debug_SR", "MIDI Monitor");
+        t["DebugNRPNORama"] = placeholder("NRPNORAMA", "Parameter Messages");
+        t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
+        t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
+        t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");
+        t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
+        t["DebugToolsDw6Segmentdump"] = placeholder("DebDW6", "Organ Mode Dump");
+        t["DebugToolsProgCommsegmentdump"] = placeholder("DebPcomm", "Program Common Dump");
+        t["DebugToolsDebugVPt"] = placeholder("DebVPT", "Virtual Parameter Tables");
+        t["DebugDebugFX"] = placeholder("DebFX", "FX Dump");
+        t["DebugDebugExtra"] = placeholder("DebEXTRA", "Extra Dump");
+        t["DebugDebugArp"] = placeholder("DebARP", "Arpeggiator Dump");
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+namespace AppCommands {
+
+bool run(const QString& name)
+{
+    auto it = handlers().find(name);
+    if (it == handlers().end())
+        return false;
+    it.value()();
+    return true;
+}
+
+bool has(const QString& name) { return handlers().contains(name); }
+
+} // namespace AppCommands

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The shared modal question box: "Yes", "No" and "Cancel" (or "Yes" and
+// "Cancel"); the pressed button's number lands in Declaration_Module::OKSelect
+// (1 Yes, 2 No, 0 Cancel). Callers ask through the dialog seam.
+class MsgWin : public QDialog {
+    Q_OBJECT
+public:
+    MsgWin();
+
+    // Asks through the dialog seam and stores the answer in OKSelect.
+    static void Message(const QString& text);
+    static void Ask(const QString& text);
+
+    // Runs the window itself modally: the desktop's answer to a question.
+    static int Run(const QString& text, bool withNo);
+
+    QLabel* Stat;
+    std::array<QPushButton*, 3> PushB; // index = answer
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PushB_Action(int index);
+};

@@ -1,0 +1,51 @@
+#include "app/ui/PlaceholderWindow.h"
+
+#include "app/ui/App.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMap>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+QMap<QString, QPointer<PlaceholderWindow>>& windows()
+{
+    static QMap<QString, QPointer<PlaceholderWindow>> map;
+    return map;
+}
+} // namespace
+
+PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title, int editFunctionCode)
+    : QWidget(nullptr, Qt::Window)
+    , editFunctionCode_(editFunctionCode)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("%1 is not part of this version of RT9 Editor yet.").arg(title), this);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    resize(420, 160);
+}
+
+PlaceholderWindow& PlaceholderWindow::show(const QString& name, const QString& title, int editFunctionCode)
+{
+    QPointer<PlaceholderWindow>& window = windows()[name];
+    if (!window)
+        window = new PlaceholderWindow(name, title, editFunctionCode);
+    window->QWidget::show();
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+PlaceholderWindow* PlaceholderWindow::existing(const QString& name) { return windows().value(name).data(); }
+
+bool PlaceholderWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && editFunctionCode_ != 0)
+        App::FRM_FunctionSet(editFunctionCode_);
+    return QWidget::event(event);
+}

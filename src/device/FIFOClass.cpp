@@ -1,0 +1,6 @@
+#include "device/FIFOClass.h"
+
+void FIFOClass::Receive(const QByteArray& message)
+{
+    LastMessage = message;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "device/IOClass.h"
+
+#include <memory>
+
+// Object transfers: the slice sizes each way and the current engine.
+namespace ObjectModule {
+
+inline int Chunk_Size_IN = 2048;
+inline int Chunk_Size_OUT = 1024;
+inline std::unique_ptr<IOClass> I_O_I;
+
+} // namespace ObjectModule

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The device data files of the data folder "RT9 Data".
+namespace NQ4_File_Module {
+
+// Loads the banks from their data files into the whole-keyboard store.
+void PreLoad_NQ4();
+// Writes the program, algorithm, FX chain and multi banks to their data files.
+// A bank text too short to hold a record leaves the file in the folder as it is.
+void PreSave_App();
+
+// The bank section of one kind: bank tags around one record per object that
+// holds data, in number order.
+QByteArray ProgramBank();
+QByteArray AlgBank();
+QByteArray FXChainBank();
+QByteArray MultiBank();
+
+inline const char* ProgramFile = "Program Data.dat";
+inline const char* AlgFile = "Alg Data.dat";
+inline const char* FXChainFile = "FX Chain Data.dat";
+inline const char* MultiFile = "Setup Data.dat";
+
+} // namespace NQ4_File_Module
+
+namespace NQ4_File_Module {
+// The all-data text: the bank sections joined (programs, multis, FX chains,
+// algorithms).
+QByteArray AllDataText();
+// Saves the all-data text. With ask true (or no name) the user chooses the file
+// in the save dialog, which proposes name. True when the file was written.
+bool Save_All_As(bool ask, const QString& name);
+} // namespace NQ4_File_Module

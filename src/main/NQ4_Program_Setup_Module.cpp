@@ -1,0 +1,27 @@
+#include "main/NQ4_Program_Setup_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
+
+namespace NQ4_Program_Setup_Module {
+
+void InitializeNQ4Class()
+{
+    using namespace Declaration_Module;
+    NQ4Chain.clear();
+    for (int i = 0; i <= 500; ++i)
+        NQ4Chain.push_back(std::make_unique<FXChainClass>());
+    NQ4OBJ = std::make_unique<NQ4Class>();
+    for (int channel = 0; channel < 16; ++channel) {
+        Program_Banks_Module::NQ4EDIT[channel] = std::make_unique<NQ4ProgClass>();
+        CUR_Prg[channel] = 1;
+    }
+    CUR_SetNo = 1;
+    NQ4MASTER = std::make_unique<MasterClass>();
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    LayerCategoryNames.clear();
+    for (int i = 1; i <= 128; ++i)
+        LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
+}
+
+} // namespace NQ4_Program_Setup_Module

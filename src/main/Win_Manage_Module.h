@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// Window management shared by the editors: the keyboard mode, the user's
+// preferences, the Edit menu's target and the shared key handler.
+namespace Win_Manage_Module {
+
+// 0 program, 1 multi, 2 song.
+inline int NQ4_Mode = 0;
+// Entry 0 wheel step (+1 or -1), 1 label-slider resolution, 2 knob drag mode,
+// 3 the speaking front end's value chooser. Entries 0 to 9 are saved.
+inline std::array<int, 11> Pref_Control{};
+// Entry 0 editor start screen, 1 check for USB MIDI, 2 exit question
+// (0 ask, 1 do not ask). Entries 0 to 9 are saved.
+inline std::array<int, 11> Pref_StartUp{};
+// The window the Edit menu serves (written by the Edit menu state only).
+inline int FRMcur = 0;
+inline int LEdiType = 0;
+
+// Switches the editor's mode (0 program, 1 multi, 2 song).
+void Change_Mode(int mode);
+
+// Performs one Edit command ("c", "p", "w", "r", "u", "d") on the window named
+// by FRMcur. Windows register what they do for their code.
+void FRM_Function(const QString& letter);
+using EditHandler = std::function<void(const QString& letter)>;
+void setEditHandler(int code, EditHandler handler);
+
+// Called after every mode change so the Edit menu follows (the application
+// installs it).
+inline std::function<void(int)> functionSet;
+
+} // namespace Win_Manage_Module

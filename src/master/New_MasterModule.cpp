@@ -1,0 +1,16 @@
+#include "master/New_MasterModule.h"
+
+namespace New_MasterModule {
+
+void Initialize_MSTPAR()
+{
+    MSTPAR.assign(321, QvSVirPRGCont());
+    for (int id = 0; id <= 320; ++id) {
+        MSTPAR[id].ParID = id;
+        MSTPAR[id].Family = ParameterFamily::Master;
+    }
+    MSTPAR[32].Setup(32, ParameterFamily::Master, 0, 1, 2560, QStringLiteral("Default Sequence"));
+    MSTPAR[42].Setup(42, ParameterFamily::Master, 0, 1, 2048, QStringLiteral("Multi"));
+}
+
+} // namespace New_MasterModule

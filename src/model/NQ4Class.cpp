@@ -1,0 +1,10 @@
+#include "model/NQ4Class.h"
+
+NQ4Class::NQ4Class()
+    : Program(2049)
+    , Multi(5121)
+    , Song(5121)
+    , Alg(2561)
+    , FXChain(8101)
+{
+}

@@ -1,0 +1,12 @@
+#include "model/StoredObject.h"
+
+QByteArray StoredObject::Name() const
+{
+    if (DATA.size() < 20)
+        return QByteArray();
+    const QByteArray field = DATA.left(20);
+    const int zero = field.indexOf('\0');
+    if (zero <= 0)
+        return field;
+    return field.left(zero);
+}

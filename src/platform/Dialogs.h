@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+// Every modal question, message and file dialog of the editor goes through this
+// seam, so a test can script the answer without a window blocking.
+namespace Dialogs {
+
+enum class Buttons { YesNoCancel, YesCancel, YesNo };
+
+// Answers as the message window numbers its buttons.
+enum Answer { Cancel = 0, Yes = 1, No = 2 };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // A modal question; returns the pressed button as an Answer.
+    virtual int ask(const QString& text, Buttons buttons) = 0;
+    // A modal message with one button.
+    virtual void message(const QString& text) = 0;
+    // File dialogs; an empty result means the user cancelled.
+    virtual QString openFile(const QString& caption, const QString& filter) = 0;
+    virtual QString saveFile(const QString& caption, const QString& proposedName,
+                             const QString& filter) = 0;
+    // Runs a window modally (a dialog object) and returns its result code.
+    virtual int runModal(QObject* window) = 0;
+};
+
+Backend& backend();
+// Installs a backend (not owned); nullptr restores the one that answers Cancel
+// to everything, which is what runs before the desktop backend is installed.
+void setBackend(Backend* backend);
+
+inline int ask(const QString& text, Buttons buttons) { return backend().ask(text, buttons); }
+inline void message(const QString& text) { backend().message(text); }
+
+} // namespace Dialogs

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/PopUpMenu.h"
+#include "platform/Dialogs.h"
+#include "platform/Speech.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Test seams: dialogs answer from a script and record what they were asked,
+// the voice records what it said, the contextual menu picks a scripted entry.
+class ScriptedDialogs : public Dialogs::Backend {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    int ask(const QString& text, Dialogs::Buttons buttons) override;
+    void message(const QString& text) override;
+    QString openFile(const QString& caption, const QString& filter) override;
+    QString saveFile(const QString& caption, const QString& proposedName, const QString& filter) override;
+    int runModal(QObject* window) override;
+
+    QList<int> answers;          // taken in order; Cancel when empty
+    QStringList asked;           // every question's text
+    QStringList messages;        // every message's text
+    QStringList proposedNames;   // every save dialog's proposed name
+    QString chosenPath;          // what file dialogs return
+    QStringList modalWindows;    // objectName of every window run modally
+    // Looks at a modal window before it "closes" (it is never really run).
+    std::function<void(QObject*)> onModal;
+};
+
+class RecordingVoice : public Speech::Voice {
+public:
+    RecordingVoice() { Speech::setVoice(this); }
+    ~RecordingVoice() override { Speech::setVoice(nullptr); }
+    void say(const QString& text) override { said << text; }
+    QStringList said;
+};
+
+// Picks entry `choice` (a position in the shown list, -1 to dismiss) and keeps
+// the texts of what was shown.
+class ScriptedMenu {
+public:
+    explicit ScriptedMenu(int choice);
+    ~ScriptedMenu();
+    int choice;
+    QStringList shown;
+};
