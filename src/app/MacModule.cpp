@@ -107,6 +107,12 @@ void writeSettings(const QString& path)
 
 namespace MacModule {
 
+bool isMode(const QString& mode, const char* letter)
+{
+    // Mode letters, like every text the editor compares, ignore letter case.
+    return mode.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0;
+}
+
 void GetSystemFolders()
 {
     app_App_Path = Folders::applicationFolder();
@@ -116,15 +122,15 @@ void GetSystemFolders()
 void ReadWriteIni(const QString& mode)
 {
     const QString path = app_pref_path + INI_FILE;
-    if (mode == QLatin1String("R"))
+    if (isMode(mode, "R"))
         readSettings(path);
-    else if (mode == QLatin1String("W"))
+    else if (isMode(mode, "W"))
         writeSettings(path);
 }
 
 void FileHistory(const QString& mode)
 {
-    if (mode != QLatin1String("R"))
+    if (!isMode(mode, "R"))
         return;
     Declaration_Module::NQ4_File_Hist.clear();
     QStringList lines;

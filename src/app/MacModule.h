@@ -50,5 +50,7 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.
 int LeadingNumber(const QString& line);
+// True when mode is the mode letter, in either case.
+bool isMode(const QString& mode, const char* letter);
 
 } // namespace MacModule

@@ -72,13 +72,24 @@ void loadBank(const Kind& kind, Objects& objects, int last)
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = file.readAll();
-    for (int number = 1; number <= last && number < int(objects.size()); ++number) {
-        const QByteArray number4 = TaggedText::Number4(number);
-        const QByteArray record =
-            TaggedText::Extract(kind.recordOpen + number4, kind.recordClose + number4, text);
-        if (record.isEmpty())
+    // One pass over the records in the order they stand, each found by its
+    // opening tag and number and ended by the closing tag with the same number.
+    qsizetype position = 0;
+    while ((position = text.indexOf(kind.recordOpen, position)) >= 0) {
+        const qsizetype imageStart = position + kind.recordOpen.size() + 4;
+        if (imageStart > text.size())
+            break;
+        const QByteArray number4 = text.mid(position + kind.recordOpen.size(), 4);
+        const qsizetype close = text.indexOf(kind.recordClose + number4, imageStart);
+        if (close < 0) {
+            position = imageStart;
             continue;
-        objects[number].DATA = unwrapInner(kind, record);
+        }
+        bool ok = false;
+        const int number = number4.toInt(&ok);
+        if (ok && number >= 1 && number <= last && number < int(objects.size()))
+            objects[number].DATA = unwrapInner(kind, text.mid(imageStart, close - imageStart));
+        position = close + kind.recordClose.size() + 4;
     }
 }
 

@@ -34,4 +34,13 @@ void setEditHandler(int code, EditHandler handler);
 // installs it).
 inline std::function<void(int)> functionSet;
 
+// The shared key handler of editor windows. key is the key's text, told by the
+// code of its first character: 27 Esc, 13 Return, 3 Enter, 28 to 31 the arrow
+// keys (left, right, up, down). command is true while Command is held (macOS).
+// Esc, and Command-W on macOS, call close and count as handled; Return, Enter
+// and the arrows go to the active parameter control with a and b; any other
+// key goes to the computer-keyboard piano and counts as handled. Returns true
+// when the key was handled.
+bool Win_Key_Down(const std::function<void()>& close, int a, int b, const QString& key, bool command = false);
+
 } // namespace Win_Manage_Module

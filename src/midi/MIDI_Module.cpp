@@ -20,6 +20,26 @@ bool* const switches[] = {
     &MIDI_Module::MC_SysexOn,  &MIDI_Module::VFO_MIDIINOn, &MIDI_Module::VF_Update,
 };
 
+// How many data bytes follow a status byte on the wire: a program change or
+// channel pressure takes one, clock and the other real-time bytes none. The
+// callers always pass two; the surplus is left out. -1 for no status byte.
+int dataBytesAfter(int status)
+{
+    if (status < 0x80 || status > 0xFF)
+        return -1;
+    if (status < 0xF0)
+        return (status & 0xE0) == 0xC0 ? 1 : 2;
+    switch (status) {
+    case 0xF1:
+    case 0xF3:
+        return 1;
+    case 0xF2:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 namespace MIDI_Module {
@@ -31,7 +51,7 @@ void setBackend(MidiBackend* backend) { g_backend = backend; }
 void ReadWriteMIDI(const QString& mode)
 {
     const QString path = MacModule::app_pref_path + QLatin1String(MidiSettingsFileName);
-    if (mode == QLatin1String("R")) {
+    if (MacModule::isMode(mode, "R")) {
         QStringList lines;
         if (!MacModule::ReadTextLines(path, lines))
             return;
@@ -47,7 +67,7 @@ void ReadWriteMIDI(const QString& mode)
             // Line 8 is the one switch that is on unless it says "off".
             *switches[i] = (i == 1) ? text != QLatin1String("off") : text == QLatin1String("on");
         }
-    } else if (mode == QLatin1String("W")) {
+    } else if (MacModule::isMode(mode, "W")) {
         QStringList lines{QString::number(MIDI_IN_NUMBER), QString::number(MIDI_OUT_NUMBER),
                           QString::number(MIDI_KBD_NUMBER), MIDI_IN_STRING, MIDI_KBD_STRING,
                           MIDI_OUT_STRING};
@@ -70,12 +90,14 @@ QByteArray SYSEX_HEADER()
 
 void Send_CC(int status, int data1, int data2)
 {
-    if (!g_backend || !g_backend->isAvailable())
+    const int count = dataBytesAfter(status);
+    if (count < 0 || !g_backend || !g_backend->isAvailable())
         return;
-    QByteArray message;
-    message.append(char(status & 0xFF));
-    message.append(char(data1 & 0x7F));
-    message.append(char(data2 & 0x7F));
+    QByteArray message(1, char(status));
+    if (count >= 1)
+        message.append(char(data1 & 0x7F));
+    if (count >= 2)
+        message.append(char(data2 & 0x7F));
     g_backend->send(message);
 }
 

@@ -49,7 +49,8 @@ void ReadWriteMIDI(const QString& mode);
 // F0, manufacturer, family, model, device id.
 QByteArray SYSEX_HEADER();
 
-// Sends one three-byte channel message.
+// Sends one short message: the status and the data bytes it calls for (a
+// program change goes out as two bytes). Data bytes are kept to 7 bits.
 void Send_CC(int status, int data1, int data2);
 // Sends one whole system-exclusive message.
 void Send_Sysex(const QByteArray& message);

@@ -8,3 +8,11 @@ NQ4Class::NQ4Class()
     , FXChain(8101)
 {
 }
+
+void ObjSongClass::SendMe(int number) const
+{
+    if (DATA.size() < 101)
+        return;
+    if (QueueForSending)
+        QueueForSending(*this, number);
+}

@@ -2,9 +2,21 @@
 
 #include "model/StoredObject.h"
 
+#include <functional>
 #include <vector>
 
-class ObjSongClass : public StoredObject {};
+class ObjSongClass : public StoredObject {
+public:
+    // Sends the song to the keyboard as stored song number (object type 112)
+    // through a new send queue. An image shorter than 101 bytes holds no song
+    // data and is not sent.
+    void SendMe(int number) const;
+
+    // Where SendMe hands a song to go out: the send queue installs itself here.
+    // While none is installed nothing is sent.
+    using Sender = std::function<void(const ObjSongClass& song, int number)>;
+    static inline Sender QueueForSending;
+};
 class ObjMultiClass : public StoredObject {};
 class ObjProgramClass : public StoredObject {};
 class ObjAlgClass : public StoredObject {};

@@ -10,3 +10,10 @@ QByteArray StoredObject::Name() const
         return field;
     return field.left(zero);
 }
+
+QString StoredObject::DisplayName() const
+{
+    const QByteArray name = Name();
+    const qsizetype zero = name.indexOf('\0');
+    return QString::fromLatin1(zero < 0 ? name : name.first(zero));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // One stored object of the keyboard held as its raw image, name first.
 class StoredObject {
@@ -11,6 +12,10 @@ public:
     // 20; all of the first 20 when none is zero or when the very first one is;
     // empty when the image is shorter than 20 bytes.
     QByteArray Name() const;
+    // The name as a list or a question shows it: Name() up to its first zero
+    // byte, so a name field that starts with one shows no name; each byte is
+    // one Latin-1 character.
+    QString DisplayName() const;
     bool IsEmpty() const { return DATA.isEmpty(); }
 
     QByteArray DATA;

@@ -1,0 +1,127 @@
+#include "app/ui/SetupSel.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
+#include "main/KMAIN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/WindowKeys.h"
+#include "master/New_MasterModule.h"
+#include "performance/Key_Piano_Module.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+SetupSel::SetupSel() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("SetupSel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Select Setup"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(341, 411);
+
+    SpGrid = new QvsGridControl(this);
+    SpGrid->setObjectName(QStringLiteral("SpGrid"));
+    SpGrid->setGeometry(5, 0, 227, 404);
+    SpGrid->RowHeight = 20;
+    SpGrid->TextSize = 12;
+    SpGrid->HeadHeight = 24;
+    SpGrid->DisplayType = 2;
+    SpGrid->Initialize(40, 170, 0, 2);
+    SpGrid->SetCustomColors(2, false);
+    SpGrid->ChangeMode(0, {}, 2560, QString());
+    SpGrid->GetCaption = [this](int value, int column) { return caption(value, column); };
+    connect(SpGrid, &QvsGridControl::ValueChanged, this, [this](int value, int) { SelectMulti(value); });
+
+    ButOK = new Button_Class(this);
+    ButOK->setObjectName(QStringLiteral("ButOK"));
+    ButOK->setGeometry(261, 373, 52, 20);
+    ButOK->FontSize = 11;
+    ButOK->setCaption(QStringLiteral("OK"));
+    connect(ButOK, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ButOK, 5); });
+    connect(ButOK, &Button_Class::Click, this, &QWidget::close);
+
+    // Open handling.
+    Declaration_Module::SetupSel_Win = 1;
+    setWindowTitle(QStringLiteral("Select Multi"));
+}
+
+SetupSel::~SetupSel() = default;
+
+void SetupSel::ShowMe(const QString& kind)
+{
+    TypeX = kind;
+    show();
+    raise();
+    activateWindow();
+}
+
+void SetupSel::SelectMulti(int number)
+{
+    if (number < 0)
+        return;
+    if (TypeX.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0) {
+        if (New_MasterModule::MSTPAR.size() > 42)
+            New_MasterModule::MSTPAR[42].PutValue(0, 0, number);
+        return;
+    }
+    if (Win_Manage_Module::NQ4_Mode != 1)
+        KMAIN_Module::Tarvo_SelectMode(0);
+    Master_Module::COM_ChangeSetup(number);
+    DumpReq_Module::ASK_SETUP_BASE(number);
+    DumpReq_Module::ASK_SUMMARY_SETUP(number);
+}
+
+QString SetupSel::caption(int value, int column) const
+{
+    if (column == 0)
+        return QString::number(value);
+    const auto* store = Declaration_Module::NQ4OBJ.get();
+    if (column == 1 && store && value >= 0 && value < int(store->Multi.size()))
+        return store->Multi[value].DisplayName();
+    return QString();
+}
+
+bool SetupSel::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return QWidget::event(event);
+}
+
+void SetupSel::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    const QString key = Win_Manage_Module::KeyText(*event);
+    if (key.isEmpty())
+        return;
+    switch (key.at(0).unicode()) {
+    case 27:
+        close();
+        return;
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+        return;
+    default:
+        Key_Piano_Module::PlayNoteON(key);
+        return;
+    }
+}
+
+void SetupSel::closeEvent(QCloseEvent* event)
+{
+    Declaration_Module::SetupSel_Win = 0;
+    QWidget::closeEvent(event);
+}
+
+void SetupSel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(50, 52, 56));
+}

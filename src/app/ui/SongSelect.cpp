@@ -1,0 +1,311 @@
+#include "app/ui/SongSelect.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/Master_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/ui/CommandModule.h"
+#include "library/ObjectSelect_Module.h"
+#include "library/ui/LibControl.h"
+#include "main/ui/WindowKeys.h"
+#include "master/New_MasterModule.h"
+#include "multi/New_SetupModule.h"
+#include "program/New_ProgramModule.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QColor WindowBack(50, 52, 56);
+
+// The parameter-table entry that a kind writes, and the (channel, index) it
+// writes at, or nullptr for a kind outside the table.
+struct Target {
+    QvSVirPRGCont* control = nullptr;
+    int channel = 0;
+    int index = 0;
+};
+
+QvSVirPRGCont* entry(std::vector<QvSVirPRGCont>& table, int id)
+{
+    return id < int(table.size()) ? &table[id] : nullptr;
+}
+
+bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1String(code), Qt::CaseInsensitive) == 0; }
+
+Button_Class* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption, int look)
+{
+    auto* button = new Button_Class(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->FontSize = 11;
+    button->setCaption(caption);
+    QObject::connect(button, &Button_Class::OpenMe, button, [button, look] { Global_Module::Set_But_RGB(*button, look); });
+    return button;
+}
+
+} // namespace
+
+SongSelect::SongSelect()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+{
+    setObjectName(QStringLiteral("SongSelect"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Song Select"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(440, 464);
+    setMaximumSize(600, 32000);
+    resize(440, 464);
+
+    SnGrid = new QvsGridControl(this);
+    SnGrid->setObjectName(QStringLiteral("SnGrid"));
+    SnGrid->setGeometry(0, 22, 230, 424);
+    SnGrid->Rows = 2560;
+    SnGrid->RowHeight = 20;
+    SnGrid->TextSize = 12;
+    SnGrid->HeadHeight = 24;
+    SnGrid->DisplayType = 2;
+    SnGrid->Initialize(40, 165, 0, 2);
+    SnGrid->SetCustomColors(8, false);
+    SnGrid->GetCaption = [this](int value, int column) { return caption(value, column); };
+    connect(SnGrid, &QvsGridControl::ValueChanged, this, [this](int value, int) {
+        if (value >= 0)
+            SelectObject(value);
+    });
+    connect(SnGrid, &QvsGridControl::DoubleClick, this, &QWidget::close);
+    connect(SnGrid, &QvsGridControl::Pop, this, &SongSelect::SnGrid_Pop);
+
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setObjectName(QStringLiteral("Stat"));
+    Stat->setGeometry(234, 22, 243, 16);
+    QFont font = Stat->font();
+    font.setPixelSize(12);
+    Stat->setFont(font);
+    Stat->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255); background: transparent;"));
+
+    LibC = new LibControl(this);
+    LibC->setGeometry(-614, 22, 600, 465);
+    LibC->hide();
+
+    ButF = makeButton(this, "ButF", QRect(168, 2, 62, 20), QString(), 92);
+    connect(ButF, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+    ButLib = makeButton(this, "ButLib", QRect(10, 2, 70, 20), QStringLiteral("MANAGER"), 95);
+    connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
+    ExitC = makeButton(this, "ExitC", QRect(376, 428, 52, 20), QStringLiteral("OK"), 5);
+    connect(ExitC, &Button_Class::Click, this, &QWidget::close);
+    // The library button stays usable while the panel covers the window.
+    ButLib->raise();
+}
+
+SongSelect::~SongSelect()
+{
+    if (opened_)
+        Master_Module::setDeletedObjectFollower(112, nullptr);
+}
+
+SongSelect& SongSelect::instance()
+{
+    SongSelect& window = SharedWindow<SongSelect>::instance();
+    if (!window.opened_) {
+        window.opened_ = true;
+        window.Event_Open();
+    }
+    return window;
+}
+
+void SongSelect::Event_Open()
+{
+    QPointer<SongSelect> self(this);
+    // While open, a song deleted anywhere re-lists the songs by name.
+    Master_Module::setDeletedObjectFollower(112, [self] {
+        if (self)
+            self->GridShowType(99);
+    });
+    GridShowType(GridMode);
+    if (!self)
+        return;
+    if (MacModule::MACX)
+        ResizeMe();
+    Declaration_Module::SongSelect_Win = 1;
+}
+
+void SongSelect::ShowMe(const QString& kind, int channel, int zone, int, int)
+{
+    TypeX = kind;
+    MyChannel = channel;
+    C_Layer = zone;
+    if (isKind(kind, "SSSR"))
+        setWindowTitle(QStringLiteral("Select Song for Riff (Zone ") + QString::number(zone + 1) + QStringLiteral(" )"));
+    else if (isKind(kind, "PRGR"))
+        setWindowTitle(QStringLiteral("Select Song for Program"));
+    else if (isKind(kind, "MSTS"))
+        setWindowTitle(QStringLiteral("Select Song for Master Default Sequence"));
+    LibC->MeColor = WindowBack;
+    show();
+    raise();
+    activateWindow();
+    SnGrid->PaintMe();
+}
+
+void SongSelect::SelectObject(int n)
+{
+    Cur_Obj = n;
+    Target target;
+    if (isKind(TypeX, "SSSR"))
+        target = {entry(New_SetupModule::MLT_RIFF, 260), 0, C_Layer};
+    else if (isKind(TypeX, "PRGR"))
+        target = {entry(New_ProgramModule::QVSCOM, 8), MyChannel, 0};
+    else if (isKind(TypeX, "MSTS"))
+        target = {entry(New_MasterModule::MSTPAR, 32), 0, 0};
+    QPointer<SongSelect> self(this);
+    if (target.control)
+        target.control->PutValue(target.channel, target.index, n);
+    if (!self)
+        return;
+    const auto* store = Declaration_Module::NQ4OBJ.get();
+    if (n >= 0 && n <= 2560 && store && n < int(store->Song.size())) {
+        const ObjSongClass& song = store->Song[n];
+        // An empty song has no name bytes to take off: its size is 0.
+        const int size = std::max<qsizetype>(0, song.DATA.size() - 20);
+        Stat->setText(song.DisplayName() + QStringLiteral("     ( size:") + QString::number(size)
+                      + QStringLiteral(" )"));
+    }
+}
+
+void SongSelect::GridShowType(int view)
+{
+    QPointer<SongSelect> self(this);
+    switch (view) {
+    case 0:
+        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Found:"), false) || !self)
+            return;
+        ButF->setCaption(QStringLiteral("A...Z"));
+        GridMode = 1;
+        break;
+    case 1:
+    case 99:
+        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
+            return;
+        ButF->setCaption(QStringLiteral("All"));
+        GridMode = 2;
+        break;
+    case 2:
+        ButF->setCaption(QStringLiteral("Found"));
+        SnGrid->ChangeMode(0, {}, 2560, QStringLiteral("All Songs:"));
+        GridMode = 0;
+        break;
+    default:
+        break;
+    }
+    ButF->PicUP();
+}
+
+void SongSelect::ShowLib(bool show)
+{
+    if (show) {
+        ButF->hide();
+        ExitC->hide();
+        SnGrid->hide();
+        LibC->move(0, 0);
+        LibC->resize(LibC->width(), height());
+        if (width() < LibC->width())
+            resize(LibC->width(), height());
+        LibC->resize(width(), LibC->height());
+        LibC->InitializeLib(112);
+        ButLib->setCaption(QStringLiteral("Close"));
+        ButLib->TextColor = QColor(255, 255, 255);
+        LibC->ResizeMe();
+        LibC->show();
+        ButLib->raise();
+    } else {
+        ButF->show();
+        ExitC->show();
+        SnGrid->show();
+        ButLib->TextColor = QColor(238, 198, 138);
+        ButLib->setCaption(QStringLiteral("MANAGER"));
+        ResizeMe();
+        LibC->hide();
+    }
+}
+
+void SongSelect::ResizeMe()
+{
+    SnGrid->ResizeMe(height() - SnGrid->y(), SnGrid->width());
+    ExitC->move(width() - 60, height() - 40);
+    if (!LibC->isHidden()) {
+        LibC->setGeometry(0, LibC->y(), width(), height());
+        LibC->ResizeMe();
+    }
+}
+
+QString SongSelect::caption(int value, int column) const
+{
+    if (column == 0)
+        return QString::number(value);
+    const auto* store = Declaration_Module::NQ4OBJ.get();
+    if (column == 1 && store && value >= 0 && value < int(store->Song.size()))
+        return store->Song[value].DisplayName();
+    return QString();
+}
+
+void SongSelect::SnGrid_Pop(int, int, int x, int y)
+{
+    QPointer<SongSelect> self(this);
+    const QPoint at = SnGrid->mapToGlobal(QPoint(x, y));
+    const int result = ObjectSelect_Module::PopSubObjEdit(112, Cur_Obj, at.x(), at.y());
+    if (!self || result != 2)
+        return;
+    if (ObjectSelect_Module::Copy_Song)
+        ObjectSelect_Module::Copy_Song->SendMe(Cur_Obj);
+    SnGrid->PaintMe();
+    SelectObject(Cur_Obj);
+}
+
+bool SongSelect::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        // A page no parameter message uses: the next one carries its whole address.
+        NRPN_Module::NRPN_1 = 0;
+    }
+    return QWidget::event(event);
+}
+
+void SongSelect::keyPressEvent(QKeyEvent* event)
+{
+    if (Win_Manage_Module::Win_Key_Down(this, 0, 0, *event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SongSelect::closeEvent(QCloseEvent* event)
+{
+    Declaration_Module::SongSelect_Win = 0;
+    Master_Module::setDeletedObjectFollower(112, nullptr);
+    QWidget::closeEvent(event);
+}
+
+void SongSelect::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The first resize event only delivers the size the window was made with.
+    if (event->oldSize().isValid())
+        ResizeMe();
+}
+
+void SongSelect::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), WindowBack);
+}

@@ -1,0 +1,50 @@
+#include "main/ui/WindowKeys.h"
+
+#include "main/Win_Manage_Module.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace Win_Manage_Module {
+
+QString KeyText(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return QString(QChar(27));
+    case Qt::Key_Return:
+        return QString(QChar(13));
+    case Qt::Key_Enter:
+        return QString(QChar(3));
+    case Qt::Key_Left:
+        return QString(QChar(28));
+    case Qt::Key_Right:
+        return QString(QChar(29));
+    case Qt::Key_Up:
+        return QString(QChar(30));
+    case Qt::Key_Down:
+        return QString(QChar(31));
+    case Qt::Key_W:
+        // With Command held the typed text is a control character or nothing.
+        if (event.modifiers() & Qt::ControlModifier)
+            return QStringLiteral("w");
+        return event.text();
+    default:
+        return event.text();
+    }
+}
+
+bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event)
+{
+    // On macOS Qt reports Command as the control modifier.
+    const bool command = event.modifiers() & Qt::ControlModifier;
+    QPointer<QWidget> target = window;
+    auto close = [target] {
+        if (target)
+            target->close();
+    };
+    return Win_Key_Down(close, a, b, KeyText(event), command);
+}
+
+} // namespace Win_Manage_Module

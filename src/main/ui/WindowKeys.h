@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QKeyEvent;
+class QWidget;
+
+namespace Win_Manage_Module {
+
+// The text a key press hands to the editors' key handling: the typed text,
+// except that Esc, Return, keypad Enter and the arrow keys, which type nothing
+// useful or nothing at all, become the characters 27, 13, 3 and 28 to 31
+// (left, right, up, down).
+QString KeyText(const QKeyEvent& event);
+
+// The shared key handler for a window: closes window on Esc (or Command-W on
+// macOS) and otherwise routes the key as the core handler does. Returns true
+// when the key was handled.
+bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event);
+
+} // namespace Win_Manage_Module

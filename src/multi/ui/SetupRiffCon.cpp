@@ -1,0 +1,24 @@
+#include "multi/ui/SetupRiffCon.h"
+
+#include "app/ui/NoteCatch.h"
+#include "controls/ui/ZoneKeyClass.h"
+
+SetupRiffCon::SetupRiffCon(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SetupRiffCon"));
+    ParZT = makeRange("ParZT", "S466", 10);
+    ParZR = makeRange("ParZR", "S468", 36);
+    ParRN = makeRange("ParRN", "S463", 62);
+}
+
+ZoneKeyClass* SetupRiffCon::makeRange(const char* name, const char* kind, int top)
+{
+    auto* control = new ZoneKeyClass(this);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(10, top, 110, 20);
+    const QString code = QLatin1String(kind);
+    connect(control, &ZoneKeyClass::clicked, this, [this, control, code] {
+        NoteCatch::instance().ShowMe(code, 0, ZIndex, control->KeyL(), control->KeyR());
+    });
+    return control;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+
+#include <QWidget>
+
+class SetupRiffCon;
+class SetupZoneCon;
+
+// The multi editor window. So far it holds the zone page of the current zone
+// and the riff page.
+class SetupWin : public QWidget, public SharedWindow<SetupWin> {
+    Q_OBJECT
+public:
+    SetupWin();
+
+    // Shows the window, creating it on first use.
+    static void showMe();
+
+    SetupZoneCon* ZonePanel = nullptr;
+    SetupRiffCon* SetupRiff = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool opened_ = false;
+};

@@ -1,0 +1,104 @@
+#include "program/ui/LAYR.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "app/ui/NoteCatch.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/KeyZoneClass.h"
+#include "program/New_ProgramModule.h"
+
+#include <QCloseEvent>
+
+namespace {
+// Layer table entries of the key zone, and the layer key range (0 to 120).
+constexpr int ZoneLow = 106;
+constexpr int ZoneHigh = 107;
+constexpr int LayerTopKey = 120;
+} // namespace
+
+LAYR::LAYR() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("LAYR"));
+    setWindowTitle(QStringLiteral("Layer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(660, 120);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(40, 44, 48));
+    setPalette(palette);
+
+    KeyZone = new KeyZoneClass(this, 1);
+    KeyZone->setObjectName(QStringLiteral("KeyZone"));
+    KeyZone->setGeometry(10, 40, 602, 59);
+    connect(KeyZone, &KeyZoneClass::ValueChangedL, this, [this](int row) { KeyZone_Dragged(row, ZoneLow); });
+    connect(KeyZone, &KeyZoneClass::ValueChangedR, this, [this](int row) { KeyZone_Dragged(row, ZoneHigh); });
+
+    ButK = new Button_Class(this);
+    ButK->setObjectName(QStringLiteral("ButK"));
+    ButK->setCaption(QStringLiteral("Key"));
+    ButK->setGeometry(10, 10, 52, 20);
+    connect(ButK, &Button_Class::Click, this, &LAYR::ButK_Action);
+
+    ShowLayerZone();
+}
+
+void LAYR::showMe()
+{
+    LAYR& window = instance();
+    window.ShowLayerZone();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void LAYR::ShowLayerZone()
+{
+    using namespace Declaration_Module;
+    auto& table = New_ProgramModule::QVSLAY;
+    if (table.size() <= std::size_t(ZoneHigh)) {
+        KeyZone->SetValueLR(0, LayerTopKey, 0);
+        return;
+    }
+    KeyZone->SetValueLR(0, table[ZoneHigh].StoredValue(CUR_CHANNEL, CUR_LAYER, LayerTopKey),
+                        table[ZoneLow].StoredValue(CUR_CHANNEL, CUR_LAYER, 0));
+}
+
+void LAYR::ButK_Action()
+{
+    using namespace Declaration_Module;
+    NoteCatch::instance().ShowMe(QStringLiteral("Lzone"), CUR_CHANNEL, CUR_LAYER, KeyZone->ValueL[0],
+                                 KeyZone->ValueR[0]);
+}
+
+void LAYR::KeyZone_Dragged(int row, int id)
+{
+    using namespace Declaration_Module;
+    auto& table = New_ProgramModule::QVSLAY;
+    if (table.size() <= std::size_t(ZoneHigh))
+        return;
+    table[id].PutValue(CUR_CHANNEL, CUR_LAYER, id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row]);
+    // An end the layer refuses (above its top key) springs back.
+    ShowLayerZone();
+}
+
+bool LAYR::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        App::FRM_FunctionSet(101);
+    return QWidget::event(event);
+}
+
+void LAYR::showEvent(QShowEvent* event)
+{
+    if (!opened_) {
+        opened_ = true;
+        Declaration_Module::LAYR_Win = 1;
+    }
+    QWidget::showEvent(event);
+}
+
+void LAYR::closeEvent(QCloseEvent* event)
+{
+    Declaration_Module::LAYR_Win = 0;
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+
+#include <QWidget>
+
+class Button_Class;
+class KeyZoneClass;
+
+// The layer editor window. So far it holds the current layer's key zone and
+// the button that captures the zone from played keys.
+class LAYR : public QWidget, public SharedWindow<LAYR> {
+    Q_OBJECT
+public:
+    LAYR();
+
+    // Shows the window, creating it on first use, on the current layer.
+    static void showMe();
+
+    // Shows the key zone of the current channel's current layer.
+    void ShowLayerZone();
+
+    // One row: the current layer's low and high key.
+    KeyZoneClass* KeyZone = nullptr;
+    // Opens the key-range capture for the current layer.
+    Button_Class* ButK = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ButK_Action();
+    // Writes the dragged end (layer table entry id) of the current layer.
+    void KeyZone_Dragged(int row, int id);
+    bool opened_ = false;
+};

@@ -1,0 +1,233 @@
+// Fixed-width names, in-place overwriting, whole-file saving and the line
+// helpers of the text files.
+#include "support/TempFolders.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray nuls(int n) { return QByteArray(n, '\0'); }
+
+TEST(FixedWidthNames, NameStrNAndNameStrFillOrCutToTheWidth)
+{
+    const struct {
+        QByteArray text;
+        int width;
+        QByteArray withNul;
+        QByteArray withSpace;
+    } cases[] = {
+        {"Piano", 20, "Piano" + nuls(15), "Piano" + QByteArray(15, ' ')},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXY", 20, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
+        {"", 16, nuls(16), QByteArray(16, ' ')},
+        {"Exactly twenty bytes", 20, "Exactly twenty bytes", "Exactly twenty bytes"},
+        {"anything", 0, "", ""},
+        {"", 0, "", ""},
+        {"EQ preset", 128, "EQ preset" + nuls(119), "EQ preset" + QByteArray(119, ' ')},
+        // Bytes are counted, not characters.
+        {"\xC3\xA9t\xC3\xA9", 4, "\xC3\xA9t\xC3", "\xC3\xA9t\xC3"},
+    };
+    for (const auto& c : cases) {
+        QByteArray a = c.text;
+        MacModule::NameStrN(a, c.width);
+        EXPECT_EQ(a, c.withNul) << c.text.toStdString() << " / " << c.width;
+        QByteArray b = c.text;
+        MacModule::NameStr(b, c.width);
+        EXPECT_EQ(b, c.withSpace) << c.text.toStdString() << " / " << c.width;
+    }
+}
+
+TEST(FixedWidthNames, FixNameGives16TextBytesAtMostAndTwoNulsAtLeast)
+{
+    const struct {
+        QByteArray text;
+        QByteArray name;
+    } cases[] = {
+        {"Grand Piano Layer 01", "Grand Piano Laye" + nuls(2)},
+        {"Piano", "Piano" + nuls(13)},
+        {"", nuls(18)},
+        {"Sixteen bytes!!!", "Sixteen bytes!!!" + nuls(2)},
+        {"Seventeen bytes!!", "Seventeen bytes!" + nuls(2)},
+    };
+    for (const auto& c : cases) {
+        const QByteArray original = c.text;
+        EXPECT_EQ(MacModule::FixName(c.text), c.name) << c.text.toStdString();
+        EXPECT_EQ(c.text, original) << "the argument is not changed";
+    }
+}
+
+TEST(FixedWidthNames, MidStrOverwritesInPlaceOrLeavesTheTextAlone)
+{
+    const struct {
+        const char* name;
+        int position;
+        int length;
+        QByteArray replacement;
+        QByteArray result;
+    } cases[] = {
+        {"last byte", 10, 1, "Z", "ABCDEFGHIZ"},
+        {"first byte", 1, 1, "Z", "ZBCDEFGHIJ"},
+        {"one inside", 5, 1, "\x7F", "ABCD\x7F" "FGHIJ"},
+        {"position past the end", 11, 1, "Z", "ABCDEFGHIJ"},
+        {"replacement longer than the text", 1, 11, "ZZZZZZZZZZZ", "ABCDEFGHIJ"},
+        {"only length bytes of the replacement", 3, 2, "XYZ", "ABXYEFGHIJ"},
+        {"shorter replacement shrinks the text", 2, 3, "X", "AXEFGHIJ"},
+        {"span past the end grows the text", 10, 3, "XYZ", "ABCDEFGHIXYZ"},
+        {"length 0 inserts nothing", 3, 0, "XY", "ABCDEFGHIJ"},
+        {"whole text", 1, 10, "0123456789", "0123456789"},
+    };
+    for (const auto& c : cases) {
+        QByteArray text = "ABCDEFGHIJ";
+        MacModule::MidStr(text, c.position, c.length, c.replacement);
+        EXPECT_EQ(text, c.result) << c.name;
+    }
+}
+
+TEST(TextLines, LeadingNumberReadsTheDecimalNumberAtTheStart)
+{
+    const struct {
+        const char* line;
+        int value;
+    } cases[] = {
+        {"0", 0},        {"42", 42},     {"-1", -1},        {"+7", 7},       {"12abc", 12},
+        {"abc", 0},      {"", 0},        {"-", 0},          {"  33", 33},    {"\t5", 5},
+        {"3.9", 3},      {"-3.9", -3},   {"1e3", 1},        {"2147483647", 2147483647},
+        {"99999999999", 2147483647},     {"- 4", 0},        {"x12", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MacModule::LeadingNumber(QLatin1String(c.line)), c.value) << '"' << c.line << '"';
+}
+
+class FileSaving : public ::testing::Test {
+protected:
+    void SetUp() override { Declaration_Module::NL = QStringLiteral("\n"); }
+
+    TempFolders folders;
+};
+
+TEST_F(FileSaving, SaveFileReplacesTheWholeContent)
+{
+    const QString path = folders.prefDir() + QStringLiteral("bank.rt9");
+    ASSERT_TRUE(MacModule::Save_File(path, QByteArray(5000, 'x')));
+    const QByteArray data("\x00\xFF\r\n\x1A binary", 12);
+    EXPECT_TRUE(MacModule::Save_File(path, data));
+    EXPECT_EQ(readFile(path), data) << "nothing of the longer old file survives";
+
+    EXPECT_TRUE(MacModule::Save_File(path, QByteArray()));
+    EXPECT_TRUE(QFileInfo(path).exists());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(FileSaving, SaveFileReportsFailureOnlyByItsResult)
+{
+    folders.writePref(QStringLiteral("plain"), "plain file");
+    ASSERT_TRUE(QDir(folders.prefDir()).mkpath(QStringLiteral("a folder")));
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"empty path", QString()},
+        {"parent is a file", folders.prefDir() + QStringLiteral("plain/x.dat")},
+        {"missing parent folder", folders.prefDir() + QStringLiteral("nowhere/x.dat")},
+        {"path is a folder", folders.prefDir() + QStringLiteral("a folder")},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(MacModule::Save_File(c.path, "data")) << c.name;
+    EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "plain file");
+    EXPECT_TRUE(QFileInfo(folders.prefDir() + QStringLiteral("a folder")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folders.prefDir() + QStringLiteral("nowhere")));
+}
+
+#ifdef Q_OS_UNIX
+// A write that fails half-way (here: the file-size limit, which binds root as
+// well) must leave the old file as it was, not a half-written one.
+TEST_F(FileSaving, AWriteThatFailsHalfWayKeepsTheOldFile)
+{
+    const QString path = folders.prefDir() + QStringLiteral("Program Data.dat");
+    const QByteArray old(100, 'o');
+    ASSERT_TRUE(MacModule::Save_File(path, old));
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = MacModule::Save_File(path, QByteArray(64 * 1024, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), QStringList{"Program Data.dat"})
+        << "no temporary file is left behind";
+}
+#endif
+
+TEST_F(FileSaving, SaveFileFolderMakesTheFolderOnceAndWritesBeside)
+{
+    const QString folder = folders.appDir() + QStringLiteral("RT9 Data");
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(MacModule::Save_File_Folder(QStringLiteral("RT9 Data"), QStringLiteral("Alg Data.dat"), "alg"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(MacModule::Save_File_Folder(QStringLiteral("RT9 Data"), QStringLiteral("Setup Data.dat"), "set"));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/Alg Data.dat")), "alg");
+    EXPECT_EQ(readFile(folder + QStringLiteral("/Setup Data.dat")), "set");
+    EXPECT_TRUE(MacModule::Save_File_Folder(QStringLiteral("RT9 Data"), QStringLiteral("Alg Data.dat"), ""));
+    EXPECT_EQ(QFileInfo(folder + QStringLiteral("/Alg Data.dat")).size(), 0);
+}
+
+TEST_F(FileSaving, SaveFileFolderFailsWhenTheFolderCannotBeMade)
+{
+    QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(MacModule::Save_File_Folder(QStringLiteral("RT9 Data"), QStringLiteral("x.dat"), "data"));
+
+    MacModule::app_App_Path.clear();
+    EXPECT_FALSE(MacModule::Save_File_Folder(QStringLiteral("Other"), QStringLiteral("x.dat"), "data"));
+}
+
+TEST_F(FileSaving, TextLinesRoundTripInBothEncodings)
+{
+    const QString path = folders.prefDir() + QStringLiteral("lines.txt");
+    const QStringList lines{QStringLiteral("first"), QString(), QString::fromUtf8("caf\xC3\xA9"), QStringLiteral(" ")};
+
+    ASSERT_TRUE(MacModule::WriteTextLines(path, lines));
+    EXPECT_EQ(readFile(path), "first\n\ncaf\xC3\xA9\n \n");
+    QStringList back;
+    ASSERT_TRUE(MacModule::ReadTextLines(path, back));
+    EXPECT_EQ(back, lines);
+
+    ASSERT_TRUE(MacModule::WriteTextLines(path, lines, MacModule::Encoding::Bytes));
+    EXPECT_EQ(readFile(path), "first\n\ncaf\xE9\n \n");
+    ASSERT_TRUE(MacModule::ReadTextLines(path, back, MacModule::Encoding::Bytes));
+    EXPECT_EQ(back, lines);
+
+    folders.writePref(QStringLiteral("empty.txt"), QByteArray());
+    ASSERT_TRUE(MacModule::ReadTextLines(folders.prefDir() + QStringLiteral("empty.txt"), back));
+    EXPECT_EQ(back, QStringList{QString()}) << "an empty file is one empty line";
+
+    back = QStringList{QStringLiteral("kept")};
+    EXPECT_FALSE(MacModule::ReadTextLines(folders.prefDir() + QStringLiteral("missing.txt"), back));
+    EXPECT_EQ(back, QStringList{QStringLiteral("kept")});
+}
+
+} // namespace

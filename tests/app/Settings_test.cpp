@@ -1,0 +1,404 @@
+// The positional settings file "vsrt9mc.ini": what a first run writes, what a
+// written file reads back as, short, empty and overlong files, and the lines
+// that are only carried along byte for byte.
+#include "support/TempFolders.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "device/ObjectModule.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/GEN_StrLayer_Module.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Ini = QStringLiteral("vsrt9mc.ini");
+
+// The settings as start-up leaves them just before the file is read, with the
+// line buffer of a fresh process unless keepBuffer.
+void resetSettings(bool keepBuffer = false)
+{
+    using namespace Declaration_Module;
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDIVolume = 100;
+    NQ4_MIDI_Module::GLOBAL_CHANNEL = 0;
+    Key_Piano_Module::MIDI_CH = 0;
+    CubasePatchFileName.clear();
+    CakePatchFileName.clear();
+    NQ4_MIDI_Module::LocalON = 0;
+    Win_Manage_Module::LEdiType = 0;
+    Win_Manage_Module::Pref_StartUp.fill(0);
+    Win_Manage_Module::Pref_Control.fill(0);
+    Win_Manage_Module::Pref_Control[0] = 1;
+    GEN_StrLayer_Module::PARAMLAY.fill(0);
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 1024;
+    Speech_Module::SpeechON = false;
+    if (!keepBuffer) {
+        for (QString& line : sss)
+            line.clear();
+    }
+    NL = QStringLiteral("\n");
+    MacModule::INI_FILE = Ini;
+}
+
+// Every setting of the file in line order, so that one comparison shows which
+// one differs.
+struct Snapshot {
+    QList<int> numbers;
+    QString cubase, cake;
+    bool speech = false;
+
+    static Snapshot take()
+    {
+        Snapshot s;
+        s.numbers << MIDI_Module::MIDI_IN_NUMBER << MIDI_Module::MIDI_OUT_NUMBER << MIDI_Module::MIDI_KBD_NUMBER
+                  << Declaration_Module::MIDIVolume << NQ4_MIDI_Module::GLOBAL_CHANNEL << Key_Piano_Module::MIDI_CH
+                  << NQ4_MIDI_Module::LocalON << Win_Manage_Module::LEdiType;
+        for (int i = 0; i < 11; ++i)
+            s.numbers << Win_Manage_Module::Pref_StartUp[i];
+        for (int i = 0; i < 11; ++i)
+            s.numbers << Win_Manage_Module::Pref_Control[i];
+        for (int v : GEN_StrLayer_Module::PARAMLAY)
+            s.numbers << v;
+        s.numbers << ObjectModule::Chunk_Size_IN << ObjectModule::Chunk_Size_OUT;
+        s.cubase = Declaration_Module::CubasePatchFileName;
+        s.cake = Declaration_Module::CakePatchFileName;
+        s.speech = Speech_Module::SpeechON;
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+void PrintTo(const Snapshot& s, std::ostream* os)
+{
+    QStringList n;
+    for (int v : s.numbers)
+        n << QString::number(v);
+    *os << "{" << n.join(',').toStdString() << " | " << s.cubase.toStdString() << " | " << s.cake.toStdString()
+        << " | speech " << s.speech << "}";
+}
+
+QByteArray joinLines(const QList<QByteArray>& lines)
+{
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+// Lines 2 to 39 of a file as the given numbers would have it.
+QList<QByteArray> numberLines(int first, int count)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i)
+        lines << QByteArray::number(first + i);
+    return lines;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { resetSettings(); }
+    void TearDown() override { resetSettings(); }
+
+    TempFolders folders;
+};
+
+TEST_F(SettingsFile, FirstRunKeepsTheStartValuesAndShutDownWritesAll56Lines)
+{
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    const Snapshot before = Snapshot::take();
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
+    EXPECT_FALSE(Speech_Module::SpeechON);
+
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QByteArray expected = "\n"        // 0: buffer entry 0
+                                "\n"        // 1: buffer entry 1
+                                "0\n0\n0\n" // 2-4: port indexes
+                                "100\n"     // 5: note velocity
+                                "0\n0\n"    // 6-7: global channel, piano channel
+                                "\n\n"      // 8-9: the two carried texts
+                                "0\n0\n"    // 10-11
+                                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" // 12-21: start-up preferences
+                                "1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" // 22-31: control preferences
+                                "\n"                             // 32: buffer entry 32
+                                "0\n0\n0\n0\n0\n"                // 33-37: layer mixer rows
+                                "2048\n1024\n"                   // 38-39: slice sizes
+                                "0\n0\n"                         // 40 fixed, 41 speech off
+                                "\n\n\n\n\n\n\n\n\n\n\n\n\n"     // 42-54
+                                "0\n";                           // 55
+    EXPECT_EQ(folders.readPref(Ini), expected);
+    EXPECT_EQ(folders.readPref(Ini).count('\n'), 56);
+    EXPECT_EQ(Snapshot::take(), before) << "writing changes no setting";
+}
+
+TEST_F(SettingsFile, WrittenSettingsReadBackExactly)
+{
+    MIDI_Module::MIDI_IN_NUMBER = -1;
+    MIDI_Module::MIDI_OUT_NUMBER = 3;
+    MIDI_Module::MIDI_KBD_NUMBER = 12;
+    Declaration_Module::MIDIVolume = 87;
+    NQ4_MIDI_Module::GLOBAL_CHANNEL = 5;
+    Key_Piano_Module::MIDI_CH = 15;
+    Declaration_Module::CubasePatchFileName = QStringLiteral("C:\\Patches\\rt9.txt");
+    Declaration_Module::CakePatchFileName = QStringLiteral("  cake name  ");
+    NQ4_MIDI_Module::LocalON = 1;
+    Win_Manage_Module::LEdiType = 2;
+    for (int i = 0; i < 10; ++i) {
+        Win_Manage_Module::Pref_StartUp[i] = 10 + i;
+        Win_Manage_Module::Pref_Control[i] = i == 0 ? -1 : 20 + i;
+    }
+    Win_Manage_Module::Pref_StartUp[10] = 777; // entry 10 is not stored
+    Win_Manage_Module::Pref_Control[10] = 888;
+    GEN_StrLayer_Module::PARAMLAY = {31, 32, 33, 34, 35};
+    ObjectModule::Chunk_Size_IN = 4096;
+    ObjectModule::Chunk_Size_OUT = 512;
+    Speech_Module::SpeechON = true;
+
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+
+    QList<QByteArray> lines{"", "", "-1", "3", "12", "87", "5", "15", "C:\\Patches\\rt9.txt", "  cake name  ",
+                            "1", "2"};
+    lines << numberLines(10, 10) << "-1" << numberLines(21, 9) << "" << numberLines(31, 5) << "4096" << "512"
+          << "0" << "1";
+    for (int i = 0; i < 13; ++i)
+        lines << "";
+    lines << "0";
+    ASSERT_EQ(lines.size(), 56);
+    EXPECT_EQ(folders.readPref(Ini), joinLines(lines));
+
+    Snapshot written = Snapshot::take();
+    written.numbers[8 + 10] = 0;      // Pref_StartUp[10] was not stored
+    written.numbers[8 + 11 + 10] = 0; // Pref_Control[10] neither
+    resetSettings();
+    Win_Manage_Module::Pref_Control[0] = 0;
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Snapshot::take(), written);
+}
+
+TEST_F(SettingsFile, AnEmptyFileZeroesTheNumberLinesButNotTheGuardedOnes)
+{
+    folders.writePref(Ini, QByteArray());
+    Speech_Module::SpeechON = true;
+    Declaration_Module::CubasePatchFileName = QStringLiteral("old");
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+
+    Snapshot expected;
+    expected.numbers = QList<int>(8 + 11 + 11 + 5, 0) << 2048 << 1024;
+    expected.speech = true; // line 41 never turns speech off
+    EXPECT_EQ(Snapshot::take(), expected);
+    EXPECT_EQ(Declaration_Module::sss[0], QString());
+}
+
+TEST_F(SettingsFile, AShortFileTakesItsMissingLinesFromTheLastRead)
+{
+    // A complete file first: every number line holds its own line number.
+    QList<QByteArray> full{"zero", "one"};
+    full << numberLines(2, 30) << "thirty-two" << numberLines(33, 7) << "0" << "1";
+    full[8] = "cubase";
+    full[9] = "cake";
+    folders.writePref(Ini, joinLines(full));
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    ASSERT_EQ(Declaration_Module::MIDIVolume, 5);
+    ASSERT_EQ(ObjectModule::Chunk_Size_OUT, 39);
+
+    // Then a file of four lines: lines 0 to 3 are new, the others come from
+    // the buffer as the last read left it, whatever the settings hold now.
+    folders.writePref(Ini, "a\nb\n-1\n-2\n");
+    resetSettings(/*keepBuffer=*/true);
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -2);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 4);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 5);
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, QStringLiteral("cubase"));
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[9], 31);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[4], 37);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 38);
+    EXPECT_TRUE(Speech_Module::SpeechON);
+
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QList<QByteArray> written = folders.readPref(Ini).split('\n');
+    EXPECT_EQ(written.at(0), "a");
+    EXPECT_EQ(written.at(1), "b");
+    EXPECT_EQ(written.at(32), "thirty-two");
+}
+
+TEST_F(SettingsFile, FirstReadOfAShortFileLeavesTheMissingNumbersAtZero)
+{
+    folders.writePref(Ini, "x\ny\n1\n2\n3\n64\n");
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 3);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 64);
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 0);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_FALSE(Speech_Module::SpeechON);
+}
+
+// Lines 38, 39 and 41 change their setting only for a number above 0.
+TEST_F(SettingsFile, GuardedLinesApplyOnlyAPositiveNumber)
+{
+    const struct {
+        const char* line;
+        int chunkIn;     // input slice size after the read (start 2048)
+        bool speechFromOff;
+        bool speechFromOn;
+    } cases[] = {
+        {"0", 2048, false, true},    {"-5", 2048, false, true}, {"", 2048, false, true},
+        {"abc", 2048, false, true},  {"4096", 4096, true, true}, {"1", 1, true, true},
+        {"12abc", 12, true, true},   {" 7", 7, true, true},
+    };
+    for (const auto& c : cases) {
+        for (bool speechOn : {false, true}) {
+            resetSettings();
+            Speech_Module::SpeechON = speechOn;
+            QList<QByteArray> lines(56);
+            lines[38] = c.line;
+            lines[39] = c.line;
+            lines[41] = c.line;
+            folders.writePref(Ini, joinLines(lines));
+            MacModule::ReadWriteIni(QStringLiteral("R"));
+            EXPECT_EQ(ObjectModule::Chunk_Size_IN, c.chunkIn) << c.line;
+            EXPECT_EQ(ObjectModule::Chunk_Size_OUT, c.chunkIn == 2048 ? 1024 : c.chunkIn) << c.line;
+            EXPECT_EQ(Speech_Module::SpeechON, speechOn ? c.speechFromOn : c.speechFromOff)
+                << c.line << " speech was " << speechOn;
+        }
+    }
+}
+
+TEST_F(SettingsFile, AFileOf101LinesIsReadButOneOf102ChangesNothing)
+{
+    QList<QByteArray> lines{"first", "second"};
+    lines << numberLines(2, 30) << "line 32" << numberLines(33, 7);
+    while (lines.size() < 101)
+        lines << "x";
+
+    folders.writePref(Ini, joinLines(lines));
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 5);
+
+    resetSettings();
+    const Snapshot before = Snapshot::take();
+    QList<QByteArray> longer = lines;
+    while (longer.size() < 102)
+        longer << "y";
+    folders.writePref(Ini, joinLines(longer));
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Snapshot::take(), before);
+    EXPECT_EQ(Declaration_Module::sss[100], QStringLiteral("x"));
+
+    // The next shut-down carries the long file's lines 0, 1 and 32 and writes
+    // everything else from the settings, which the long file did not touch.
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QList<QByteArray> written = folders.readPref(Ini).split('\n');
+    ASSERT_EQ(written.size(), 57);
+    EXPECT_EQ(written.at(0), "first");
+    EXPECT_EQ(written.at(1), "second");
+    EXPECT_EQ(written.at(5), "100");
+    EXPECT_EQ(written.at(32), "line 32");
+}
+
+TEST_F(SettingsFile, CarriedLinesGoBackOutByteForByte)
+{
+    // Bytes that are not valid UTF-8, Latin-1 letters, control characters and
+    // blanks at both ends: the editor never interprets these lines.
+    const QByteArray line0("\xFF\xFE odd \x80\x81\x01\t");
+    const QByteArray line1("  caf\xE9 \xC3\xA9 ");
+    const QByteArray cubase("D:\\M\xFCsik\\patch.txt");
+    const QByteArray cake(QByteArray("nul\0inside", 10));
+    const QByteArray line32("\xC3(\xA0\xA1 trailing  ");
+    QList<QByteArray> lines(56);
+    lines[0] = line0;
+    lines[1] = line1;
+    lines[8] = cubase;
+    lines[9] = cake;
+    lines[32] = line32;
+    lines[40] = "garbage";
+    lines[42] = "not kept";
+    lines[55] = "9";
+    folders.writePref(Ini, joinLines(lines));
+
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+
+    const QList<QByteArray> written = folders.readPref(Ini).split('\n');
+    ASSERT_EQ(written.size(), 57);
+    EXPECT_EQ(written.at(0), line0);
+    EXPECT_EQ(written.at(1), line1);
+    EXPECT_EQ(written.at(8), cubase);
+    EXPECT_EQ(written.at(9), cake);
+    EXPECT_EQ(written.at(32), line32);
+    EXPECT_EQ(written.at(40), "0");
+    EXPECT_EQ(written.at(42), "");
+    EXPECT_EQ(written.at(55), "0");
+}
+
+TEST_F(SettingsFile, ReadsWindowsLineEndsAndWritesThePlatformOne)
+{
+    QList<QByteArray> lines(56);
+    lines[0] = "head";
+    lines[5] = "99";
+    QByteArray crlf;
+    for (const QByteArray& line : lines)
+        crlf += line + "\r\n";
+    folders.writePref(Ini, crlf);
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 99);
+    EXPECT_EQ(Declaration_Module::sss[0], QStringLiteral("head"));
+
+    Declaration_Module::NL = QStringLiteral("\r\n");
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QByteArray written = folders.readPref(Ini);
+    EXPECT_TRUE(written.startsWith("head\r\n\r\n0\r\n")) << written.left(20).toStdString();
+    EXPECT_EQ(written.count("\r\n"), 56);
+    EXPECT_EQ(written.count('\n'), 56);
+}
+
+TEST_F(SettingsFile, ModeLettersIgnoreCaseAndOtherModesDoNothing)
+{
+    folders.writePref(Ini, "a\nb\n1\n2\n3\n44\n");
+    for (const char* mode : {"X", "", "RW", "Read"}) {
+        MacModule::ReadWriteIni(QLatin1String(mode));
+        EXPECT_EQ(Declaration_Module::MIDIVolume, 100) << mode;
+        EXPECT_EQ(folders.readPref(Ini), "a\nb\n1\n2\n3\n44\n") << mode;
+    }
+    MacModule::ReadWriteIni(QStringLiteral("r"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 44);
+    MacModule::ReadWriteIni(QStringLiteral("w"));
+    EXPECT_EQ(folders.readPref(Ini).count('\n'), 56);
+}
+
+TEST_F(SettingsFile, AFailedWriteIsSilentAndLeavesWhatWasThere)
+{
+    // The settings file's place is taken by a folder: the write cannot replace it.
+    ASSERT_TRUE(QDir(folders.prefDir()).mkpath(Ini));
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    EXPECT_TRUE(QFileInfo(folders.prefDir() + Ini).isDir());
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+
+    // A preferences path whose parent is a file: nothing can be created there.
+    folders.writePref(QStringLiteral("plain"), "keep");
+    MacModule::app_pref_path = folders.prefDir() + QStringLiteral("plain/");
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "keep");
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "support/ShellFixture.h"
+
+#include "app/Speech_Module.h"
+#include "app/ui/App.h"
+#include "app/ui/MenuBars.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "app/ui/PrefWin.h"
+#include "device/ui/M_REC.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/KMAIN.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QApplication>
+#include <QFile>
+
+namespace {
+
+class MenuCommands : public ShellFixture {
+protected:
+    void SetUp() override { startUp(); }
+};
+
+TEST_F(MenuCommands, EveryItemOfTheBarHasAHandlerButFullScreen)
+{
+    for (const QString& name : MenuItemNames(App::menuBar())) {
+        QAction* item = App::menuItem(name);
+        if (item->isSeparator() || item->menu())
+            continue;
+        EXPECT_EQ(App::hasHandler(name), name != "ViewFullScreen") << name.toStdString();
+    }
+    for (const char* name :
+         {"TransmitDataSongs", "ReceiveDataFXPresets", "ReceiveDataFXAlgs", "ModeSONG", "ModeMIDISETTINGS",
+          "EffectsEQCompressor", "RequestMasterVolp", "RequestMasterEdit", "HelpUsersGuide", "NQ4forQIV",
+          "DebugTemplateKit", "ReceiveDataGetFXAlgParam", "DebugDebugWindow", "DebugNRPNORama", "DebugWPXIOTest",
+          "DebugObjectIO", "DebugNRPNMonitor", "DebugToolsMasterSeqdump", "DebugToolsDw6Segmentdump",
+          "DebugToolsProgCommsegmentdump", "DebugToolsDebugVPt", "DebugDebugFX", "DebugDebugExtra", "DebugDebugArp"})
+        EXPECT_TRUE(App::hasHandler(name)) << name;
+}
+
+TEST_F(MenuCommands, ReceiveAndTransmitItemsOpenTheRangeDialogForTheirKind)
+{
+    const struct {
+        const char* command;
+        const char* status;
+        int first, last;
+    } rows[] = {
+        {"ReceiveProgramBank", "Receive Programs:", 1025, 2048},
+        {"ReceiveSetupBank", "Receive Multi:", 1025, 2048},
+        {"ReceiveDataFXData", "Receive FX Chains:", 1, 8191},
+        {"ReceiveDataAlgorithms", "Receive Algs:", 1, 2560},
+        {"ReceiveDataSongs", "Receive Songs:", 1, 2560},
+        {"ReceiveDataSamples", "Receive Samples:", 1, 2560},
+        {"ReceiveDataFXPresets", "Receive FX Presets:", 1, 2560},
+        {"ReceiveDataArpPresets", "Receive Arp Presets:", 1, 2560},
+        {"TransmitDataProgramBanks", "Transmit Programs:", 1025, 2048},
+        {"TransmitDataSetups", "Transmit Multi", 1025, 2048},
+        {"TransmitDataFXChains", "Transmit FX Chains:", 1, 8100},
+        {"TransmitDataShiftPatterns", "Transmit Shift Pattern Data:", 1, 2560},
+        {"TransmitDataKeyMaps", "Transmit Keymap Data:", 1, 5120},
+        {"TransmitDataSongs", "Transmit Songs:", 1, 2560},
+    };
+    for (const auto& row : rows) {
+        QString status;
+        int first = 0, last = 0;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<TransferRangeDialog*>(window);
+            ASSERT_NE(dialog, nullptr);
+            status = dialog->statusText();
+            first = dialog->first();
+            last = dialog->last();
+        };
+        App::Dispatch(row.command);
+        EXPECT_EQ(status, row.status) << row.command;
+        EXPECT_EQ(first, row.first) << row.command;
+        EXPECT_EQ(last, row.last) << row.command;
+    }
+}
+
+TEST_F(MenuCommands, SpeechSwitchSpeaksOnlyWhenTurnedOn)
+{
+    App::Dispatch("OptionsSpeechEnable");
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(App::menuItem("OptionsSpeechEnable")->isChecked());
+    App::Dispatch("OptionsSpeechEnable");
+    EXPECT_FALSE(Speech_Module::SpeechON);
+    EXPECT_FALSE(App::menuItem("OptionsSpeechEnable")->isChecked());
+    EXPECT_EQ(voice.said, QStringList({"Speech d"}));
+}
+
+TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
+{
+    App::Dispatch("FilePreferences");
+    PrefWin* preferences = PrefWin::existing();
+    ASSERT_NE(preferences, nullptr);
+    App::Dispatch("HelpVersion");
+    EXPECT_EQ(PrefWin::existing(), preferences);
+
+    App::Dispatch("ModeMASTER");
+    PlaceholderWindow* master = PlaceholderWindow::existing("MasterRT9");
+    ASSERT_NE(master, nullptr);
+    App::Dispatch("ModeMIDISETTINGS");
+    EXPECT_EQ(PlaceholderWindow::existing("MasterRT9"), master);
+}
+
+TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)
+{
+    const QString path = folders.prefDir() + "all.rt9all";
+    dialogs.chosenPath = path;
+    App::Dispatch("FileSaveNQ4as");
+    EXPECT_EQ(dialogs.proposedNames, QStringList({"Untitled"}));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(MenuCommands, HelpOpensTheProductPage)
+{
+    QStringList opened;
+    App::setUrlOpener([&](const QString& address) { opened << address; });
+    App::Dispatch("HelpHelpOnLine");
+    App::Dispatch("HelpUsersGuide");
+    App::setUrlOpener(nullptr);
+    EXPECT_EQ(opened, QStringList({App::productPageAddress(), App::usersGuideAddress()}));
+}
+
+TEST_F(MenuCommands, ModeCommandsSwitchTheEditorsMode)
+{
+    App::Dispatch("ModeSETUP");
+    EXPECT_EQ(Win_Manage_Module::NQ4_Mode, 1);
+    App::Dispatch("ModeSONG");
+    EXPECT_EQ(Win_Manage_Module::NQ4_Mode, 2);
+    App::Dispatch("ModePROGRAM");
+    EXPECT_EQ(Win_Manage_Module::NQ4_Mode, 0);
+}
+
+TEST_F(MenuCommands, TheFrontmostWindowServesItsOwnCommandsFirst)
+{
+    KMAIN::showMe();
+    KMAIN* main = KMAIN::existing();
+    QApplication::setActiveWindow(main);
+    ASSERT_EQ(QApplication::activeWindow(), main);
+    App::Dispatch("ViewFullScreen");
+    EXPECT_TRUE(main->windowState() & Qt::WindowFullScreen);
+    App::Dispatch("ViewFullScreen");
+    EXPECT_FALSE(main->windowState() & Qt::WindowFullScreen);
+    // A command the main window does not serve reaches the application.
+    App::Dispatch("ModeSETUP");
+    EXPECT_EQ(Win_Manage_Module::NQ4_Mode, 1);
+}
+
+TEST_F(MenuCommands, UnknownCommandsDoNothing)
+{
+    EXPECT_FALSE(App::hasHandler("NoSuchCommand"));
+    App::Dispatch("NoSuchCommand");
+    EXPECT_TRUE(dialogs.modalWindows.isEmpty());
+}
+
+} // namespace

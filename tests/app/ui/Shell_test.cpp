@@ -1,0 +1,112 @@
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "app/ui/Intr.h"
+#include "app/ui/RT9Application.h"
+#include "controls/Global_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/KMAIN.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+using Splash = ShellFixture;
+
+TEST_F(Splash, LoadsTheDataOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
+{
+    QDir().mkpath(folders.appDir() + "RT9 Data");
+    QFile file(folders.appDir() + "RT9 Data/Setup Data.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray image = QByteArray("Stage Split").leftJustified(40, '\0');
+    file.write("Set**Bank>Set**Dat*>0007Set*-Dat*>" + image + "<Set*-Dat*<Set**Dat*0007<Set**Bank");
+    file.close();
+    startUp();
+
+    Intr& splash = Intr::instance();
+    splash.show();
+    EXPECT_TRUE(splash.Timer3.isActive());
+    EXPECT_EQ(splash.Timer3.interval(), 180);
+    EXPECT_EQ(splash.VerLab->text(), "Version " + App::LongVersion());
+
+    splash.Timer3_Action();
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[7].Name(), "Stage Split");
+    for (int tick = 2; tick <= 6; ++tick) {
+        splash.Timer3_Action();
+        EXPECT_TRUE(!KMAIN::existing() || !KMAIN::existing()->isVisible()) << tick;
+    }
+    splash.Timer3_Action();
+    ASSERT_NE(KMAIN::existing(), nullptr);
+    EXPECT_TRUE(KMAIN::existing()->isVisible());
+    EXPECT_FALSE(splash.Timer3.isActive());
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST_F(Splash, AnErrorInTheDataLoadDoesNotStopTheTimer)
+{
+    // Without start-up there is no object store: the first tick loads nothing.
+    Intr& splash = Intr::instance();
+    splash.show();
+    splash.Timer3_Action();
+    EXPECT_EQ(splash.g3, 1);
+    EXPECT_TRUE(splash.Timer3.isActive());
+}
+
+using MainWindow = ShellFixture;
+
+TEST_F(MainWindow, OpensWithTheApplicationsBarAndAsksForTheKeyboardsIdentity)
+{
+    startUp();
+    midi.openOutput("RT9 Virtual In");
+    KMAIN::showMe();
+    KMAIN* main = KMAIN::existing();
+    EXPECT_EQ(main->windowTitle(), "RT9 Editor");
+    EXPECT_EQ(main->menuBar(), App::menuBar());
+    EXPECT_EQ(midi.sent(), QList<QByteArray>({QByteArray::fromHex("f07e7f0601f7")}));
+}
+
+TEST_F(MainWindow, AsksBeforeExitUnlessTheUserSaidNotTo)
+{
+    startUp();
+    KMAIN::showMe();
+    dialogs.answers = {Dialogs::No};
+    KMAIN::existing()->close();
+    EXPECT_TRUE(KMAIN::existing()->isVisible());
+    EXPECT_EQ(dialogs.asked, QStringList({"Are you sure you want to exit?"}));
+
+    Win_Manage_Module::Pref_StartUp[2] = 1;
+    KMAIN::existing()->close();
+    EXPECT_FALSE(KMAIN::existing()->isVisible());
+    EXPECT_EQ(dialogs.asked.size(), 1);
+}
+
+TEST_F(MainWindow, AQuitFromTheSystemDoesNotAsk)
+{
+    startUp();
+    KMAIN::showMe();
+    Global_Module::Force_Quit = true;
+    KMAIN::existing()->close();
+    EXPECT_FALSE(KMAIN::existing()->isVisible());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST(Application, AnErrorInAnEventHandlerIsSwallowedAndTheProgramRunsOn)
+{
+    const int before = RT9Application::swallowedErrors();
+    bool later = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error("a handler failed"); });
+    QTimer::singleShot(0, [&] { later = true; });
+    for (int i = 0; i < 5 && !later; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(later);
+    EXPECT_EQ(RT9Application::swallowedErrors(), before + 1);
+}
+
+} // namespace

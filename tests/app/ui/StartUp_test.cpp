@@ -1,0 +1,178 @@
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "app/ui/App.h"
+#include "controls/Global_Module.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "library/Lib_Prg_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "multi/New_SetupModule.h"
+#include "program/New_ProgramModule.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+using StartUp = ShellFixture;
+
+bool visible(const char* name)
+{
+    QAction* item = App::menuItem(QLatin1String(name));
+    return item && item->isVisible();
+}
+
+QStringList fileLines(const QString& path)
+{
+    QStringList lines;
+    MacModule::ReadTextLines(path, lines);
+    return lines;
+}
+
+TEST_F(StartUp, WithoutSettingsTheDefaultsHold)
+{
+    startUp();
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], 1);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_EQ(Declaration_Module::Octave, 60);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_EQ(Global_Module::Bank_USER_Prg_end, 2048);
+    EXPECT_EQ(Global_Module::Bank_USER_Mlt_end, 2048);
+    EXPECT_FALSE(Speech_Module::SpeechON);
+    EXPECT_FALSE(App::menuItem("OptionsSpeechEnable")->isChecked());
+    EXPECT_EQ(MIDI_Module::SYSEX_HEADER(), QByteArray::fromHex("f07d0a0200"));
+    EXPECT_EQ(MacModule::INI_FILE, "vsrt9mc.ini");
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1);
+    for (int channel = 0; channel < 16; ++channel) {
+        EXPECT_EQ(Declaration_Module::CUR_Prg[channel], 1);
+        EXPECT_NE(Program_Banks_Module::NQ4EDIT[channel], nullptr);
+    }
+    EXPECT_NE(NQ4_MIDI_Declarations_Module::FIFO, nullptr);
+    EXPECT_NE(Declaration_Module::NQ4OBJ, nullptr);
+    EXPECT_EQ(Declaration_Module::NQ4Chain.size(), 501u);
+    EXPECT_EQ(New_ProgramModule::QVSCOM.size(), 501u);
+    EXPECT_EQ(New_SetupModule::MLT_ZONE.size(), 5301u);
+}
+
+TEST_F(StartUp, HidesTheItemsThisModelDoesNotOffer)
+{
+    startUp();
+    for (const char* hidden : {"ReceiveDataSamples", "MIDITSeparator3", "TransmitDataKeyMaps", "TransmitDataSamples",
+                               "Separator1", "EditUndo", "EditRedo"})
+        EXPECT_FALSE(visible(hidden)) << hidden;
+    for (const char* shown : {"ReceiveDataKeyMaps", "ReceiveDataSongs", "TransmitDataArpPresets", "EditCopy",
+                              "EditRename", "UntitledSeparator2"})
+        EXPECT_TRUE(visible(shown)) << shown;
+#ifdef Q_OS_MACOS
+    EXPECT_FALSE(visible("FileExit"));
+#else
+    EXPECT_TRUE(visible("FileExit"));
+#endif
+    // Hidden items stay in the installed bar, under their names.
+    EXPECT_NE(App::menuItem("TransmitDataSamples"), nullptr);
+    EXPECT_EQ(App::menuItem("HelpVersion")->text(), "Version " + App::LongVersion());
+}
+
+TEST_F(StartUp, SettingsReplaceDefaultsExceptNonPositiveSliceSizes)
+{
+    QStringList lines(56);
+    lines[5] = "87";
+    lines[22] = "-1";
+    lines[38] = "0";
+    lines[39] = "-5";
+    lines[41] = "1";
+    MacModule::WriteTextLines(folders.prefDir() + "vsrt9mc.ini", lines);
+    startUp();
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 87);
+    EXPECT_EQ(Win_Manage_Module::Pref_Control[0], -1);
+    EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
+    EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 1024);
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(App::menuItem("OptionsSpeechEnable")->isChecked());
+}
+
+TEST_F(StartUp, ConnectsThePortsNamedInTheMidiSettings)
+{
+    midi.setPorts({"Keys In", "RT9 Port 1", "RT9 Port 1"}, {"Synth", "RT9 Port 1"});
+    QStringList lines{"5", "5", "5", "RT9 Port 1", "Missing Controller", "RT9 Port 1"};
+    MacModule::WriteTextLines(folders.prefDir() + "vnq4med.ini", lines);
+    startUp();
+    // Of equal names the last position wins; a name not found is -1.
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(midi.openInstrumentInputName(), "RT9 Port 1");
+    EXPECT_EQ(midi.openOutputName(), "RT9 Port 1");
+    EXPECT_TRUE(midi.openControllerInputName().isEmpty());
+}
+
+TEST_F(StartUp, WithoutAMidiClientItSaysSoAndGoesOn)
+{
+    midi.setAvailable(false);
+    startUp();
+    EXPECT_EQ(dialogs.messages, QStringList({"Couldn't create a MIDI Client..."}));
+    EXPECT_NE(New_SetupModule::MLT_RIFF.size(), 0u);
+}
+
+using ShutDown = ShellFixture;
+
+TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
+{
+    startUp();
+    Declaration_Module::NQ4OBJ->Program[1025].DATA = QByteArray("Warm Pad").leftJustified(120, '\0');
+    Declaration_Module::NQ4OBJ->Multi[3].DATA = QByteArray("Split Bass").leftJustified(60, '\0');
+    App::Close_Editor();
+
+    EXPECT_EQ(fileLines(folders.prefDir() + "vnq4med.ini").size(), 24);
+    EXPECT_EQ(fileLines(folders.prefDir() + "vsrt9mc.ini").size(), 56);
+    const QString data = folders.appDir() + "RT9 Data/";
+    EXPECT_TRUE(QFile::exists(data + "Program Data.dat"));
+    EXPECT_TRUE(QFile::exists(data + "Setup Data.dat"));
+    // Banks with nothing in them leave the folder as it was.
+    EXPECT_FALSE(QFile::exists(data + "Alg Data.dat"));
+    EXPECT_FALSE(QFile::exists(data + "FX Chain Data.dat"));
+    EXPECT_FALSE(QFile::exists(folders.prefDir() + "nqd.4prl"));
+}
+
+TEST_F(ShutDown, WritesTheLibraryOnlyWhenItWasLoaded)
+{
+    startUp();
+    folders.writePref("nqd.4prl", "old library");
+    App::Close_Editor();
+    EXPECT_EQ(folders.readPref("nqd.4prl"), "old library");
+
+    Lib_Prg_Module::LIB_PRG_On = true;
+    Lib_Prg_Module::LibraryText = "the library as loaded";
+    App::Close_Editor();
+    EXPECT_EQ(folders.readPref("nqd.4prl"), "the library as loaded");
+}
+
+class FailingBackend : public VirtualMidiBackend {
+public:
+    void closeAll() override { throw std::runtime_error("port vanished"); }
+};
+
+TEST_F(ShutDown, AFailingStepDoesNotStopTheSavesAfterIt)
+{
+    FailingBackend failing;
+    MIDI_Module::setBackend(&failing);
+    startUp();
+    Lib_Prg_Module::LIB_PRG_On = true;
+    Lib_Prg_Module::LibraryText = "library";
+    App::Close_Editor();
+    EXPECT_EQ(fileLines(folders.prefDir() + "vsrt9mc.ini").size(), 56);
+    EXPECT_EQ(folders.readPref("nqd.4prl"), "library");
+    MIDI_Module::setBackend(&midi);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Runs the built editor as a user's system would: started, left to open its
+// main window, then asked by the system to stop.
+
+#include "app/MacModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+class EditorRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // The data folder stands beside the executable, so the editor runs from
+        // a copy of its own in the temporary folder.
+        exe = dir.path() + "/rt9-editor";
+        ASSERT_TRUE(QFile::copy(RT9_EDITOR_EXE, exe));
+        prefs = dir.path() + "/config/RT9 Editor/";
+        QDir().mkpath(prefs);
+    }
+
+    // Starts the editor, waits past the splash, sends the signal and returns
+    // the exit code.
+    int runAndStop(int signal)
+    {
+        QProcess editor;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        editor.setProcessEnvironment(env);
+        editor.setProcessChannelMode(QProcess::MergedChannels);
+        editor.start(exe, {});
+        EXPECT_TRUE(editor.waitForStarted(10000));
+        // Seven splash ticks of 180 ms open the main window.
+        QThread::msleep(2500);
+        EXPECT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
+        ::kill(pid_t(editor.processId()), signal);
+        EXPECT_TRUE(editor.waitForFinished(20000));
+        return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
+    }
+
+    QStringList lines(const QString& name)
+    {
+        QStringList result;
+        MacModule::ReadTextLines(prefs + name, result, MacModule::Encoding::Bytes);
+        return result;
+    }
+
+    QTemporaryDir dir;
+    QString exe;
+    QString prefs;
+};
+
+TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
+{
+    EXPECT_EQ(runAndStop(SIGTERM), 0);
+    const QStringList settings = lines("vsrt9mc.ini");
+    ASSERT_EQ(settings.size(), 56);
+    EXPECT_EQ(settings[5], "100");   // note velocity
+    EXPECT_EQ(settings[22], "1");    // wheel step
+    EXPECT_EQ(settings[38], "2048"); // slice sizes
+    EXPECT_EQ(settings[39], "1024");
+    EXPECT_EQ(settings[41], "0");    // speech off
+    EXPECT_EQ(lines("vnq4med.ini").size(), 24);
+}
+
+TEST_F(EditorRun, AnInterruptKeepsWhatTheSettingsFileCarried)
+{
+    QStringList seeded(56);
+    seeded[0] = QString::fromLatin1("first line \xE9");
+    seeded[1] = "second";
+    seeded[8] = "C:\\Patches\\cubase.txt";
+    seeded[32] = "kept";
+    seeded[41] = "1";
+    ASSERT_TRUE(MacModule::WriteTextLines(prefs + "vsrt9mc.ini", seeded, MacModule::Encoding::Bytes));
+    EXPECT_EQ(runAndStop(SIGINT), 0);
+    const QStringList settings = lines("vsrt9mc.ini");
+    ASSERT_EQ(settings.size(), 56);
+    EXPECT_EQ(settings[0], QString::fromLatin1("first line \xE9"));
+    EXPECT_EQ(settings[1], "second");
+    EXPECT_EQ(settings[8], "C:\\Patches\\cubase.txt");
+    EXPECT_EQ(settings[32], "kept");
+    EXPECT_EQ(settings[41], "1");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The MIDI settings file "vnq4med.ini": 24 lines of port numbers, port names
+// and switches, what a missing, short or empty file gives, and write failures.
+#include "support/TempFolders.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/MIDI_Module.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString File = QStringLiteral("vnq4med.ini");
+
+// The 18 switches in file order (lines 7 to 24).
+bool* const Switches[] = {
+    &MIDI_Module::MI_ClockOn,  &MIDI_Module::MI_Update,    &MIDI_Module::VF_SysexOn,  &MIDI_Module::VF_CCOn,
+    &MIDI_Module::VF_ClockOn,  &MIDI_Module::VF_NoteOn,    &MIDI_Module::VF_PRGOn,    &MIDI_Module::VFO_CCOn,
+    &MIDI_Module::VFO_ClockOn, &MIDI_Module::VFO_NoteOn,   &MIDI_Module::VFO_SysexOn, &MIDI_Module::MC_CCOn,
+    &MIDI_Module::MC_PrgOn,    &MIDI_Module::MC_ClockOn,   &MIDI_Module::MC_NoteOn,   &MIDI_Module::MC_SysexOn,
+    &MIDI_Module::VFO_MIDIINOn, &MIDI_Module::VF_Update,
+};
+
+// All 24 values as text, in file order, for whole comparisons.
+QStringList values()
+{
+    QStringList v{QString::number(MIDI_Module::MIDI_IN_NUMBER), QString::number(MIDI_Module::MIDI_OUT_NUMBER),
+                  QString::number(MIDI_Module::MIDI_KBD_NUMBER), MIDI_Module::MIDI_IN_STRING,
+                  MIDI_Module::MIDI_KBD_STRING, MIDI_Module::MIDI_OUT_STRING};
+    for (bool* s : Switches)
+        v << QLatin1String(*s ? "true" : "false");
+    return v;
+}
+
+void resetMidiSettings()
+{
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    for (bool* s : Switches)
+        *s = false;
+    Declaration_Module::NL = QStringLiteral("\n");
+}
+
+QByteArray joinLines(const QList<QByteArray>& lines)
+{
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + '\n';
+    return text;
+}
+
+class MidiSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override { resetMidiSettings(); }
+    void TearDown() override { resetMidiSettings(); }
+
+    TempFolders folders;
+};
+
+TEST_F(MidiSettingsFile, AFirstRunReadsNothingAndQuitWritesTheStartValues)
+{
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    QStringList expected{"0", "0", "0", "", "", ""};
+    for (int i = 0; i < 18; ++i)
+        expected << "false";
+    EXPECT_EQ(values(), expected);
+    EXPECT_FALSE(MIDI_Module::MI_Update) << "no file: line 8's default does not apply";
+
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    QList<QByteArray> lines{"0", "0", "0", "", "", ""};
+    for (int i = 0; i < 18; ++i)
+        lines << "off";
+    EXPECT_EQ(folders.readPref(File), joinLines(lines));
+}
+
+TEST_F(MidiSettingsFile, WrittenValuesReadBackTheSame)
+{
+    MIDI_Module::MIDI_IN_NUMBER = -1;
+    MIDI_Module::MIDI_OUT_NUMBER = 2;
+    MIDI_Module::MIDI_KBD_NUMBER = 11;
+    MIDI_Module::MIDI_IN_STRING = QStringLiteral("RT9:Port 1");
+    MIDI_Module::MIDI_KBD_STRING = QString::fromUtf8("Clavier \xC3\xA9tendu");
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("  RT9 Virtual In  ");
+    const bool pattern[18] = {true,  false, true, true,  false, false, true, false, true,
+                              true,  false, false, true, false, true,  true, false, true};
+    for (int i = 0; i < 18; ++i)
+        *Switches[i] = pattern[i];
+
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    QList<QByteArray> lines{"-1", "2", "11", "RT9:Port 1", "Clavier \xC3\xA9tendu", "  RT9 Virtual In  "};
+    for (bool on : pattern)
+        lines << (on ? "on" : "off");
+    EXPECT_EQ(folders.readPref(File), joinLines(lines));
+
+    const QStringList written = values();
+    resetMidiSettings();
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    EXPECT_EQ(values(), written);
+}
+
+TEST_F(MidiSettingsFile, AShortFileRestoresThePortsAndTurnsOnlyLine8On)
+{
+    for (bool* s : Switches)
+        *s = true;
+    folders.writePref(File, "1\n0\n-1\nIn Port\nKeys\nOut Port\n");
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    QStringList expected{"1", "0", "-1", "In Port", "Keys", "Out Port", "false", "true"};
+    for (int i = 0; i < 16; ++i)
+        expected << "false";
+    EXPECT_EQ(values(), expected);
+}
+
+TEST_F(MidiSettingsFile, AnEmptyFileClearsEverythingButLine8)
+{
+    MIDI_Module::MIDI_OUT_NUMBER = 4;
+    MIDI_Module::MIDI_OUT_STRING = QStringLiteral("old");
+    folders.writePref(File, QByteArray());
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    QStringList expected{"0", "0", "0", "", "", "", "false", "true"};
+    for (int i = 0; i < 16; ++i)
+        expected << "false";
+    EXPECT_EQ(values(), expected);
+}
+
+TEST_F(MidiSettingsFile, ReadRulesOfNumberAndSwitchLines)
+{
+    const struct {
+        const char* line;
+        int number;      // as a number line
+        bool onSwitch;   // as one of the "on" switches (lines 7, 9 to 24)
+        bool updateLine; // as line 8
+    } cases[] = {
+        {"on", 0, true, true},   {"off", 0, false, false}, {"", 0, false, true},
+        {"12", 12, false, true}, {"-3", -3, false, true},  {"abc", 0, false, true},
+        {"7x", 7, false, true},  {"on ", 0, false, true},  {"1", 1, false, true},
+    };
+    for (const auto& c : cases) {
+        QList<QByteArray> lines(24, QByteArray(c.line));
+        lines[3] = lines[4] = lines[5] = "name";
+        folders.writePref(File, joinLines(lines));
+        resetMidiSettings();
+        MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.number) << c.line;
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.number) << c.line;
+        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.number) << c.line;
+        EXPECT_EQ(MIDI_Module::MI_Update, c.updateLine) << c.line;
+        for (int i = 0; i < 18; ++i) {
+            if (i != 1)
+                EXPECT_EQ(*Switches[i], c.onSwitch) << c.line << " line " << 7 + i;
+        }
+    }
+}
+
+TEST_F(MidiSettingsFile, LinesPastTheTwentyFourthAreIgnoredAndWindowsLineEndsRead)
+{
+    QList<QByteArray> lines{"3", "4", "5", "In", "Kbd", "Out"};
+    for (int i = 0; i < 18; ++i)
+        lines << "on";
+    for (int i = 0; i < 40; ++i)
+        lines << "extra";
+    QByteArray crlf;
+    for (const QByteArray& line : lines)
+        crlf += line + "\r\n";
+    folders.writePref(File, crlf);
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    QStringList expected{"3", "4", "5", "In", "Kbd", "Out"};
+    for (int i = 0; i < 18; ++i)
+        expected << "true";
+    EXPECT_EQ(values(), expected);
+}
+
+TEST_F(MidiSettingsFile, ModeLettersIgnoreCaseAndOtherModesDoNothing)
+{
+    folders.writePref(File, "9\n");
+    for (const char* mode : {"X", "", "Write"}) {
+        MIDI_Module::ReadWriteMIDI(QLatin1String(mode));
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0) << mode;
+        EXPECT_EQ(folders.readPref(File), "9\n") << mode;
+    }
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("r"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 9);
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("w"));
+    EXPECT_EQ(folders.readPref(File).count('\n'), 24);
+}
+
+TEST_F(MidiSettingsFile, AFileThatCannotBeWrittenIsSkippedSilently)
+{
+    folders.writePref(File, "5\n");
+    folders.writePref(QStringLiteral("plain"), "x");
+    const QString prefs = MacModule::app_pref_path;
+    MacModule::app_pref_path = folders.prefDir() + QStringLiteral("plain/");
+    MIDI_Module::MIDI_IN_NUMBER = 7;
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 7);
+    MacModule::app_pref_path = prefs;
+    EXPECT_EQ(folders.readPref(File), "5\n");
+    EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "x");
+}
+
+} // namespace

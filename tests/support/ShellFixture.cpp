@@ -1,0 +1,91 @@
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/Speech_Module.h"
+#include "app/ui/App.h"
+#include "controls/Global_Module.h"
+#include "device/ObjectModule.h"
+#include "library/Copy_Module.h"
+#include "library/Lib_Prg_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/GEN_StrLayer_Module.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+void ResetShellState()
+{
+    using namespace Declaration_Module;
+    for (QString& line : sss)
+        line.clear();
+    MIDIVolume = 0;
+    Octave = 0;
+    OKSelect = 0;
+    CUR_CHANNEL = 0;
+    CUR_LAYER = 0;
+    LAYR_Win = 0;
+    DW6_MODE.fill(false);
+    CubasePatchFileName.clear();
+    CakePatchFileName.clear();
+    Speech_Module::SpeechON = false;
+    Speech_Module::Texttospeech.clear();
+    Speech_Module::SpeakText.clear();
+    Win_Manage_Module::Pref_Control.fill(0);
+    Win_Manage_Module::Pref_StartUp.fill(0);
+    Win_Manage_Module::NQ4_Mode = 0;
+    Win_Manage_Module::FRMcur = 0;
+    Win_Manage_Module::LEdiType = 0;
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 1024;
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    NQ4_MIDI_Module::GLOBAL_CHANNEL = 0;
+    NQ4_MIDI_Module::LocalON = 0;
+    Key_Piano_Module::MIDI_CH = 0;
+    GEN_StrLayer_Module::PARAMLAY.fill(0);
+    Global_Module::Force_Quit = false;
+    Lib_Prg_Module::LIB_PRG_On = false;
+    Lib_Prg_Module::LibraryText.clear();
+    Copy_Module::Copy_Program[0].clear();
+    Copy_Module::Copy_Setup[0].clear();
+    Copy_Module::Copy_Layer.clear();
+    Copy_Module::Copy_Alg.clear();
+    Copy_Module::Copy_Zone.clear();
+}
+
+ShellFixture::ShellFixture()
+{
+    ResetShellState();
+    MIDI_Module::setBackend(&midi);
+}
+
+ShellFixture::~ShellFixture()
+{
+    // Closing without the exit question; closed windows go at once so the next
+    // test creates its shared windows afresh.
+    Global_Module::Force_Quit = true;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window)
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Windows that only hide (the main window, the menu bars) go too.
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    MIDI_Module::setBackend(nullptr);
+    ResetShellState();
+}
+
+void ShellFixture::startUp() { App::Open_Editor(); }
