@@ -2,7 +2,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
+#include "app/Miscellaneous.h"
 #include "app/ui/Intr.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "app/ui/ShortCut_Module.h"
 #include "app/ui/RT9Application.h"
 #include "controls/Global_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -10,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -107,6 +112,39 @@ TEST(Application, AnErrorInAnEventHandlerIsSwallowedAndTheProgramRunsOn)
         QCoreApplication::processEvents();
     EXPECT_TRUE(later);
     EXPECT_EQ(RT9Application::swallowedErrors(), before + 1);
+}
+
+} // namespace
+
+namespace {
+
+using SmallWindows = ShellFixture;
+
+TEST_F(SmallWindows, CentringKeepsAWindowOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget small;
+    small.resize(200, 100);
+    Miscellaneous::CenterWithSize(&small);
+    EXPECT_TRUE(small.isVisible());
+    EXPECT_EQ(small.x() - available.left(), (available.width() - 200) / 2);
+    EXPECT_EQ(small.y() - available.top(), (available.height() - 100) / 2);
+
+    QWidget wide;
+    wide.resize(available.width() + 300, 100);
+    Miscellaneous::CenterWithSize(&wide);
+    EXPECT_EQ(wide.x(), available.left());
+}
+
+TEST_F(SmallWindows, ShortcutNumbersOpenTheirWindowsOnly)
+{
+    ShortCut_Module::Editor(3, 0, 0);
+    EXPECT_EQ(PlaceholderWindow::existing("MIDI_IO"), nullptr);
+    EXPECT_EQ(PlaceholderWindow::existing("VPiano"), nullptr);
+    ShortCut_Module::Editor(1, 0, 0);
+    EXPECT_NE(PlaceholderWindow::existing("MIDI_IO"), nullptr);
+    ShortCut_Module::Editor(2, 0, 0);
+    EXPECT_NE(PlaceholderWindow::existing("VPiano"), nullptr);
 }
 
 } // namespace
