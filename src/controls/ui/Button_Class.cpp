@@ -1,5 +1,7 @@
 #include "controls/ui/Button_Class.h"
 
+#include "controls/ui/DrawingHelpers.h"
+
 #include "app/Speech_Module.h"
 
 #include <QFontMetrics>
@@ -13,19 +15,8 @@
 
 namespace {
 
-QColor offset(int r, int g, int b, int k)
-{
-    auto c = [k](int v) { return std::clamp(v + k, 0, 255); };
-    return QColor(c(r), c(g), c(b));
-}
-
-QFont captionFont(int size, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, size));
-    font.setBold(bold);
-    return font;
-}
+using DrawingHelpers::PixelFont;
+using DrawingHelpers::Shifted;
 
 } // namespace
 
@@ -137,7 +128,7 @@ void Button_Class::paintEvent(QPaintEvent*)
 
 void Button_Class::drawCaption(QPainter& p, int baseline, bool down, bool centred) const
 {
-    p.setFont(captionFont(FontSize, Bold && Style < 100));
+    p.setFont(PixelFont(FontSize, Bold && Style < 100));
     p.setPen(TextColor);
     const int textWidth = QFontMetrics(p.font()).horizontalAdvance(mCaption);
     const int left = centred ? (width() - textWidth) / 2 : 6;
@@ -150,26 +141,26 @@ void Button_Class::drawNormal(QPainter& p, bool down) const
     const int h = height();
     if (!down) {
         for (int i = 0; i <= 20 && i < h; ++i) {
-            p.setPen(offset(RC, GC, BC, 32 - 3 * i));
+            p.setPen(Shifted(RC, GC, BC, 32 - 3 * i));
             p.drawLine(0, i, w, i);
         }
-        p.setPen(offset(RC, GC, BC, -64));
+        p.setPen(Shifted(RC, GC, BC, -64));
         p.drawLine(0, h - 2, w - 2, h - 2);
         p.drawLine(w - 2, 1, w - 2, h - 2);
         p.setPen(QColor(39, 39, 39));
         p.drawLine(1, h - 1, w - 2, h - 1);
         p.drawLine(w - 1, 1, w - 1, h - 2);
         p.drawLine(0, 1, 0, h - 2);
-        p.setPen(offset(RC, GC, BC, 64));
+        p.setPen(Shifted(RC, GC, BC, 64));
         p.drawLine(1, 1, 1, h - 3);
         p.drawLine(1, 1, w - 3, 1);
         drawCaption(p, FontSize + 2, false, !NotCentered);
     } else {
-        p.fillRect(1, 1, w - 2, h - 2, offset(RC, GC, BC, 12));
-        p.setPen(offset(RC, GC, BC, 96));
+        p.fillRect(1, 1, w - 2, h - 2, Shifted(RC, GC, BC, 12));
+        p.setPen(Shifted(RC, GC, BC, 96));
         p.drawLine(1, h - 1, w - 2, h - 1);
         p.drawLine(w - 1, 1, w - 1, h - 2);
-        p.setPen(offset(RC, GC, BC, -96));
+        p.setPen(Shifted(RC, GC, BC, -96));
         p.drawLine(0, 1, 0, h - 2);
         p.drawLine(1, 0, w - 2, 0);
         drawCaption(p, FontSize + 3, true, !NotCentered);

@@ -1,5 +1,7 @@
 #include "controls/ui/QvsGridControl.h"
 
+#include "controls/ui/DrawingHelpers.h"
+
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
@@ -44,19 +46,9 @@ bool isContextualClick(const QMouseEvent& event)
 QColor rgb(std::uint32_t value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); }
 
 // A base colour shifted by k on each component, kept inside 0..255.
-QColor shifted(const std::array<int, 3>& base, int k)
-{
-    auto c = [k](int v) { return std::clamp(v + k, 0, 255); };
-    return QColor(c(base[0]), c(base[1]), c(base[2]));
-}
+QColor shifted(const std::array<int, 3>& base, int k) { return DrawingHelpers::Shifted(base[0], base[1], base[2], k); }
 
-QFont rowFont(int size, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, size));
-    font.setBold(bold);
-    return font;
-}
+using DrawingHelpers::PixelFont;
 
 } // namespace
 
@@ -385,7 +377,7 @@ void QvsGridControl::paintHeader(QPainter& p) const
         p.setPen(QColor(grey, grey, grey));
         p.drawLine(0, y, area.width(), y);
     }
-    p.setFont(rowFont(12, true));
+    p.setFont(PixelFont(12, true));
     p.setPen(ColorHeadFore);
     p.drawText(7, 16, Heading);
     p.restore();
@@ -462,7 +454,7 @@ void QvsGridControl::drawTextCell(QPainter& p, int column, int value, int x, int
     }
     if (value < 0)
         return;
-    p.setFont(rowFont(TextSize, selected));
+    p.setFont(PixelFont(TextSize, selected));
     p.setPen(colour);
     p.drawText(x, baseline, caption(value, column));
 }
@@ -503,7 +495,7 @@ void QvsGridControl::drawButtonCell(QPainter& p, int column, int value, int x, i
     if (value < 0)
         return;
     QColor colour = column == 2 ? ColorForeCatM : (selected ? ColorForeSel : ColorFore);
-    p.setFont(rowFont(TextSize, selected));
+    p.setFont(PixelFont(TextSize, selected));
     p.setPen(colour);
     p.drawText(x + 2, baseline, caption(value, column));
 }
