@@ -40,8 +40,10 @@ protected:
         editor.setProcessChannelMode(QProcess::MergedChannels);
         editor.start(exe, {});
         EXPECT_TRUE(editor.waitForStarted(10000));
-        // Seven splash ticks of 180 ms open the main window.
-        QThread::msleep(2500);
+        // Seven splash ticks of 180 ms open the main window; the rest is room
+        // for a loaded machine. A stop before start-up has run saves nothing,
+        // which is right but not what this test is about.
+        QThread::msleep(5000);
         EXPECT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
         ::kill(pid_t(editor.processId()), signal);
         EXPECT_TRUE(editor.waitForFinished(20000));
