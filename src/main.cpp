@@ -4,9 +4,11 @@
 #include "app/ui/RT9Application.h"
 #include "controls/Global_Module.h"
 #include "midi/MIDI_Module.h"
-#include "platform/VirtualMidiBackend.h"
+#include "platform/rtmidi/RtMidiBackend.h"
 
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -14,10 +16,12 @@ int main(int argc, char** argv)
     app.watchTerminationSignals();
     DesktopSeams::install();
 
-    // Until the operating system's MIDI back end is in place the editor talks
-    // to an in-process one with no keyboard behind it.
-    VirtualMidiBackend midi;
-    MIDI_Module::setBackend(&midi);
+    // The operating system's MIDI ports. Without a MIDI service the editor
+    // runs with no back end, and start-up says that no client could be made.
+    auto midi = std::make_unique<RtMidiBackend>();
+    if (!midi->isAvailable())
+        midi.reset();
+    MIDI_Module::setBackend(midi.get());
 
     // The end of the desktop session quits without the exit question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { Global_Module::Force_Quit = true; });

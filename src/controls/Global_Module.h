@@ -11,6 +11,9 @@ inline int Bank_USER_Prg_end = 0;
 inline int Bank_USER_Mlt_end = 0;
 // Set while the program quits without asking (the system asked it to stop).
 inline bool Force_Quit = false;
+// The connection flag: true while the keyboard has answered the identity
+// request, false from a poll until the answer comes.
+inline bool offline = false;
 
 // The colours of a drawn grid list by scheme number, each 0xRRGGBB, in the
 // order the grid takes them: fixed-column back and text, back, text, third

@@ -15,7 +15,7 @@ void Dump_Request(int number, int type, int source, int part, int index)
     message.append(char(index & 0x7F));
     message.append(char(0));
     message.append(char(0xF7));
-    MIDI_Module::Send_Sysex(message);
+    MIDI_Module::Send_sysex(message);
 }
 
 void ASK_MASTER_EDIT() { Dump_Request(0, 4, 0, 2, 0); }

@@ -35,7 +35,7 @@ void COM_ChangeSetup(int number)
     message.append(char((number / 128) & 0x7F));
     message.append(char(number % 128));
     message.append(char(0xF7));
-    MIDI_Module::Send_Sysex(message);
+    MIDI_Module::Send_sysex(message);
 }
 
 void COM_Delete_OBJ(int type, int number)

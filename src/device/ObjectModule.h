@@ -9,6 +9,8 @@ namespace ObjectModule {
 
 inline int Chunk_Size_IN = 2048;
 inline int Chunk_Size_OUT = 1024;
-inline std::unique_ptr<IOClass> I_O_I;
+// Shared, so that an engine still at work lives on when a new reception
+// replaces it in the meantime.
+inline std::shared_ptr<IOClass> I_O_I;
 
 } // namespace ObjectModule

@@ -24,4 +24,12 @@ void InitializeNQ4Class()
         LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
 }
 
+void Select_Prg_Program(int channel, int index)
+{
+    if (index < 0 || channel < 0 || channel > 15)
+        return;
+    // The views that show the channel's program read it from here.
+    Declaration_Module::CUR_Prg[std::size_t(channel)] = index + 1;
+}
+
 } // namespace NQ4_Program_Setup_Module

@@ -12,4 +12,9 @@ inline QStringList LayerCategoryNames;
 // master and the edited multi (current multi 1), and the category names.
 void InitializeNQ4Class();
 
+// Makes program `index` (0-based into the whole-keyboard store's programs)
+// the selected program of the channel (0..15). A negative index, or a
+// channel outside 0..15, does nothing.
+void Select_Prg_Program(int channel, int index);
+
 } // namespace NQ4_Program_Setup_Module

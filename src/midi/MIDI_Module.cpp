@@ -1,10 +1,14 @@
 #include "midi/MIDI_Module.h"
 
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
 #include "device/Model_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -19,26 +23,6 @@ bool* const switches[] = {
     &MIDI_Module::MC_PrgOn,    &MIDI_Module::MC_ClockOn,  &MIDI_Module::MC_NoteOn,
     &MIDI_Module::MC_SysexOn,  &MIDI_Module::VFO_MIDIINOn, &MIDI_Module::VF_Update,
 };
-
-// How many data bytes follow a status byte on the wire: a program change or
-// channel pressure takes one, clock and the other real-time bytes none. The
-// callers always pass two; the surplus is left out. -1 for no status byte.
-int dataBytesAfter(int status)
-{
-    if (status < 0x80 || status > 0xFF)
-        return -1;
-    if (status < 0xF0)
-        return (status & 0xE0) == 0xC0 ? 1 : 2;
-    switch (status) {
-    case 0xF1:
-    case 0xF3:
-        return 1;
-    case 0xF2:
-        return 2;
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -90,22 +74,37 @@ QByteArray SYSEX_HEADER()
 
 void Send_CC(int status, int data1, int data2)
 {
-    const int count = dataBytesAfter(status);
-    if (count < 0 || !g_backend || !g_backend->isAvailable())
-        return;
-    QByteArray message(1, char(status));
-    if (count >= 1)
-        message.append(char(data1 & 0x7F));
-    if (count >= 2)
-        message.append(char(data2 & 0x7F));
-    g_backend->send(message);
+    MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
+    // Sent or not, the views follow it as if it had been received.
+    const QByteArray block = QByteArray(1, char(status)) + char(data1 & 0x7F) + char(data2 & 0x7F);
+    if (status >= 0xB0 && status <= 0xBF)
+        NQ4_MIDI_Module::Accept_CC(block);
+    else if (status >= 0xC0 && status <= 0xCF)
+        NQ4_MIDI_Module::Accept_PC(block);
 }
 
-void Send_Sysex(const QByteArray& message)
+void Send_sysex(const QByteArray& message)
 {
-    if (!g_backend || !g_backend->isAvailable())
-        return;
-    g_backend->send(message);
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    SysexSend = message;
 }
+
+void POLL()
+{
+    ConnectionStatus = QLatin1String(NotConnected);
+    ON_START_Sequence = 101;
+    Set_OnOffLine(false);
+    Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
+}
+
+void Set_Silence()
+{
+    for (int channel = 0; channel < 16; ++channel) {
+        Send_CC(176 + channel, 123, 0);
+        QCoreApplication::processEvents();
+    }
+}
+
+void Set_OnOffLine(bool flag) { Global_Module::offline = flag; }
 
 } // namespace MIDI_Module

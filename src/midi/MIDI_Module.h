@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+
 class MidiBackend;
 
 // The sending side of the MIDI transport and the MIDI settings the set-up
@@ -43,6 +45,22 @@ inline bool VF_Update = false;
 
 inline const char* MidiSettingsFileName = "vnq4med.ini";
 
+// The last system-exclusive message handed to Send_sysex, byte for byte.
+inline QByteArray SysexSend;
+// The start-up request chain: 101 after a poll, then 202, 303 and 404 as the
+// keyboard's identity and master blocks arrive; any other value: not running.
+inline int ON_START_Sequence = 0;
+// Display names of the input and output ports: port p (0-based) at index
+// p + 1, index 0 empty; the counts of the last listing.
+inline std::array<QString, 65> MIDIPORT_IN_NAME;
+inline std::array<QString, 65> MIDIPORT_OUT_NAME;
+inline int MIDIPORT_IN_COUNT = 0;
+inline int MIDIPORT_OUT_COUNT = 0;
+// What the MIDI set-up window's status line shows about the connection.
+inline QString ConnectionStatus;
+
+inline const char* NotConnected = "Not Connected";
+
 // "R" reads the MIDI settings file, "W" writes it; any other mode does nothing.
 void ReadWriteMIDI(const QString& mode);
 
@@ -51,8 +69,18 @@ QByteArray SYSEX_HEADER();
 
 // Sends one short message: the status and the data bytes it calls for (a
 // program change goes out as two bytes). Data bytes are kept to 7 bits.
+// Control and program changes are then also handed to the editor's own
+// receive handlers, so the views follow what is sent as well as what arrives.
 void Send_CC(int status, int data1, int data2);
-// Sends one whole system-exclusive message.
-void Send_Sysex(const QByteArray& message);
+// Sends one whole system-exclusive message and keeps it in SysexSend.
+void Send_sysex(const QByteArray& message);
+
+// The connection check: "Not Connected", the request chain restarted at 101,
+// the connection flag cleared, and the identity request F0 7E 7F 06 01 F7 sent.
+void POLL();
+// All Notes Off (controller 123, value 0) on channels 0 to 15 in turn.
+void Set_Silence();
+// The connection flag, set while the keyboard has answered.
+void Set_OnOffLine(bool flag);
 
 } // namespace MIDI_Module

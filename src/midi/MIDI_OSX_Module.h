@@ -1,13 +1,69 @@
 #pragma once
 
-// Starting and stopping the MIDI back end: the MIDI settings file is read, the
-// ports named in it are connected, and at quit the file is written and the
-// ports are closed.
+#include "midi/MIDIInPortClasses.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The MIDI back end's ports as the editor uses them: the sources and
+// destinations listed under their display names, the output every message goes
+// to, the instrument input and the controller keyboard's input. Start-up reads
+// the MIDI settings file and connects the ports saved there by name; the MIDI
+// set-up window switches them; quit writes the file and closes the client.
+// The client is MIDI_Module::backend(); a missing or unavailable one is a
+// client that could not be created.
 namespace MIDI_OSX_Module {
 
-void Initialize_MIDI_OSX();
-void KillMIDI_OSX();
+// The sources and destinations of the last listing, in the order the system
+// gives them: position p here is index p + 1 of MIDI_Module::MIDIPORT_IN_NAME
+// or MIDIPORT_OUT_NAME.
+inline QStringList realSources;
+inline QStringList realDestinations;
+// The source connected to each input port and the destination every send goes
+// to; none before the first activation.
+inline std::optional<QString> currentSource;
+inline std::optional<QString> currentSourceKBD;
+inline std::optional<QString> currentDest;
+// The handlers of the two input ports, made afresh at each start-up.
+inline std::unique_ptr<MIDIInPortInClass> MIDIOSXPortIN;
+inline std::unique_ptr<MIDIInPortKbdClass> MIDIOSXPortKbd;
 
 inline const char* NoClientMessage = "Couldn't create a MIDI Client...";
+
+// Start-up: the settings file, the port handlers, the listing, then the saved
+// names matched and their ports connected.
+void Initialize_MIDI_OSX();
+// Quit: the settings file is written, then every port is closed.
+void KillMIDI_OSX();
+
+// Lists the destinations, then the sources. A listing connects nothing and
+// changes no selection; at most 64 ports per direction are listed.
+void GetDeviceNamesOSX();
+void MSBSetupDestinations();
+void MSBSetupSources();
+
+// Make destination MIDI_OUT_NUMBER current, or connect source MIDI_IN_NUMBER
+// or MIDI_KBD_NUMBER to its input port (-1: none), and keep its display name
+// in MIDI_OUT_STRING, MIDI_IN_STRING or MIDI_KBD_STRING.
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+// Disconnect the current source from its input port.
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+
+// One message, whole and at once, to the current destination: a complete
+// system-exclusive message, or a status byte followed by the data bytes that
+// MIDI gives that status (a program change takes one, clock none).
+void MSBMIDIActionOutSYX(const QByteArray& message);
+void MSBMIDIActionOutCC(int status, int data1, int data2);
+
+// The bytes MSBMIDIActionOutCC puts on the wire; empty for a value that is
+// not a status byte.
+QByteArray ShortMessage(int status, int data1, int data2);
 
 } // namespace MIDI_OSX_Module

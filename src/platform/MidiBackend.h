@@ -21,9 +21,15 @@ public:
     virtual QStringList sourceNames() const = 0;
     virtual QStringList destinationNames() const = 0;
 
+    // Each open replaces the port of its kind; of equal names the last one in
+    // the list is taken. False when no port has that name (the port open
+    // before stays as it was) or when it cannot be opened.
     virtual bool openOutput(const QString& name) = 0;
     virtual bool openInstrumentInput(const QString& name) = 0;
     virtual bool openControllerInput(const QString& name) = 0;
+    virtual void closeOutput() = 0;
+    virtual void closeInstrumentInput() = 0;
+    virtual void closeControllerInput() = 0;
     virtual void closeAll() = 0;
 
     // Sends one complete message (a channel message or a whole system-exclusive

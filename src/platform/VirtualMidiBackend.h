@@ -18,6 +18,9 @@ public:
     bool openOutput(const QString& name) override;
     bool openInstrumentInput(const QString& name) override;
     bool openControllerInput(const QString& name) override;
+    void closeOutput() override { output_.clear(); }
+    void closeInstrumentInput() override { instrumentInput_.clear(); }
+    void closeControllerInput() override { controllerInput_.clear(); }
     void closeAll() override;
     bool send(const QByteArray& message) override;
 

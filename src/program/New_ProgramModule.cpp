@@ -2,6 +2,15 @@
 
 namespace New_ProgramModule {
 
+int Drawbar_8_Value_Get(int value)
+{
+    static constexpr int UpperBounds[] = {14, 28, 42, 56, 70, 84, 100, 114};
+    int step = 0;
+    while (step < 8 && value >= UpperBounds[step])
+        ++step;
+    return step;
+}
+
 void Initialize_QVSCOM()
 {
     QVSCOM.assign(501, QvSVirPRGCont());

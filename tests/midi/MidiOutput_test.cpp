@@ -62,7 +62,7 @@ TEST_F(MidiOutput, NothingGoesOutWithoutAStatusByteOrAnOutput)
 
     backend.setAvailable(false);
     MIDI_Module::Send_CC(0x90, 60, 100);
-    MIDI_Module::Send_Sysex(QByteArray::fromHex("f07e7f0601f7"));
+    MIDI_Module::Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
     backend.setAvailable(true);
     backend.closeAll();
     MIDI_Module::Send_CC(0x90, 60, 100);
@@ -70,15 +70,68 @@ TEST_F(MidiOutput, NothingGoesOutWithoutAStatusByteOrAnOutput)
 
     MIDI_Module::setBackend(nullptr);
     MIDI_Module::Send_CC(0x90, 60, 100); // no back end: nothing, and no crash
-    MIDI_Module::Send_Sysex(QByteArray::fromHex("f07e7f0601f7"));
+    MIDI_Module::Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
 }
 
 TEST_F(MidiOutput, SendSysexPassesTheMessageWhole)
 {
     const QByteArray message = QByteArray::fromHex("f07e7f0601f7");
-    MIDI_Module::Send_Sysex(message);
-    MIDI_Module::Send_Sysex(message);
+    MIDI_Module::Send_sysex(message);
+    MIDI_Module::Send_sysex(message);
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{message, message}));
+}
+
+} // namespace
+
+#include "controls/Global_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+
+namespace {
+
+using MidiConnection = MidiOutput;
+
+TEST_F(MidiConnection, APollAsksForTheIdentityAndRestartsTheRequestChain)
+{
+    Global_Module::offline = true;
+    MIDI_Module::ON_START_Sequence = 404;
+    MIDI_Module::POLL();
+    EXPECT_EQ(backend.sent(), QList<QByteArray>({QByteArray::fromHex("f07e7f0601f7")}));
+    EXPECT_EQ(MIDI_Module::ConnectionStatus, "Not Connected");
+    EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
+    EXPECT_FALSE(Global_Module::offline);
+    EXPECT_EQ(MIDI_Module::SysexSend, QByteArray::fromHex("f07e7f0601f7"));
+}
+
+TEST_F(MidiConnection, SilenceSendsAllNotesOffOnEveryChannelInOrder)
+{
+    MIDI_Module::Set_Silence();
+    QList<QByteArray> expected;
+    for (int channel = 0; channel < 16; ++channel)
+        expected << QByteArray::fromHex(QByteArray::number(0xB0 + channel, 16) + "7b00");
+    EXPECT_EQ(backend.sent(), expected);
+}
+
+TEST_F(MidiConnection, WithoutAnOutputTheLastSysexIsStillKept)
+{
+    backend.closeAll();
+    MIDI_Module::Send_sysex(QByteArray::fromHex("f07d0a02001100 07f7"));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(MIDI_Module::SysexSend, QByteArray::fromHex("f07d0a0200110007f7"));
+}
+
+TEST_F(MidiConnection, SentControllersReachTheEditorsOwnHandlers)
+{
+    NQ4_MIDI_Module::MIDI_bn.fill(0);
+    NQ4_MIDI_Module::CC_DATA[5][0] = 0;
+    NQ4_MIDI_Module::CC_DATA[5][7] = 0;
+    MIDI_Module::Send_CC(0xB5, 0, 9);  // bank select MSB: recorded nowhere
+    MIDI_Module::Send_CC(0xB5, 32, 3); // bank select LSB: the channel's bank
+    MIDI_Module::Send_CC(0xB5, 7, 99);
+    MIDI_Module::Send_CC(0x95, 7, 99); // a note reaches neither handler
+    EXPECT_EQ(backend.sent().size(), 4);
+    EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[5][0], 0);
+    EXPECT_EQ(NQ4_MIDI_Module::MIDI_bn[5], 3);
+    EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[5][7], 99);
 }
 
 } // namespace

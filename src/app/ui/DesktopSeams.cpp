@@ -19,8 +19,10 @@ public:
     int ask(const QString& text, Dialogs::Buttons buttons) override
     {
         if (buttons == Dialogs::Buttons::YesNo) {
-            const auto answer = QMessageBox::question(QApplication::activeWindow(), QStringLiteral("RT9 Editor"),
-                                                      text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            // Parentless, like every box here: a window behind it may close
+            // itself while the question is up.
+            const auto answer = QMessageBox::question(nullptr, QStringLiteral("RT9 Editor"), text,
+                                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             return answer == QMessageBox::Yes ? Dialogs::Yes : Dialogs::No;
         }
         return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel);
@@ -28,7 +30,11 @@ public:
 
     void message(const QString& text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), QStringLiteral("RT9 Editor"), text);
+        // The window behind may close itself while the message is up (the
+        // splash does, when start-up reports that MIDI has no client), so the
+        // box has no parent that could delete it under the running dialog.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
+        box.exec();
     }
 
     QString openFile(const QString& caption, const QString& filter) override

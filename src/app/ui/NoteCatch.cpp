@@ -10,6 +10,7 @@
 #include "controls/ui/ZoneKeyClass.h"
 #include "device/NRPN_Module.h"
 #include "main/ui/WindowKeys.h"
+#include "midi/MidiFollowers.h"
 #include "multi/New_SetupModule.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupWin.h"
@@ -191,7 +192,11 @@ NoteCatch::NoteCatch()
     connect(KeyZone, &KeyZoneClass::ValueChangedL, this, &NoteCatch::KeyZone_ValueChanged);
     connect(KeyZone, &KeyZoneClass::ValueChangedR, this, &NoteCatch::KeyZone_ValueChanged);
     placeButtons(628, 38, 64);
+    // Played keys arrive while the window is active (its flag is 1).
+    MidiFollowers::NoteCatch.install(this, [this](int key) { SetValue(key); });
 }
+
+NoteCatch::~NoteCatch() { MidiFollowers::NoteCatch.remove(this); }
 
 void NoteCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)
 {

@@ -55,6 +55,7 @@ class NoteCatch : public CaptureWindow, public SharedWindow<NoteCatch> {
     Q_OBJECT
 public:
     NoteCatch();
+    ~NoteCatch() override;
 
     // kind: "Szone" zone key range, "LZone" layer key range, "S432"/"P432"
     // arpeggiator key range, "S466" riff trigger range, "S468" riff release

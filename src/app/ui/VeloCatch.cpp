@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ZoneVelClass.h"
+#include "midi/MidiFollowers.h"
 #include "multi/New_SetupModule.h"
 #include "multi/ui/SetupWin.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -36,7 +37,11 @@ VeloCatch::VeloCatch()
     palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
     StatV->setPalette(palette);
     placeButtons(139, 110, 136);
+    // Played velocities arrive while the window is active (its flag is 1).
+    MidiFollowers::VeloCatch.install(this, [this](int velocity) { SetValue(velocity); });
 }
+
+VeloCatch::~VeloCatch() { MidiFollowers::VeloCatch.remove(this); }
 
 void VeloCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)
 {

@@ -49,8 +49,9 @@ void KMAIN::Event_Open()
     setWindowTitle(QStringLiteral("RT9 Editor"));
     if (QMenuBar* bar = App::menuBar())
         setMenuBar(bar);
-    // Universal identity request: the keyboard answers with its model.
-    MIDI_Module::Send_Sysex(QByteArray::fromHex("f07e7f0601f7"));
+    // The connection check: the keyboard answers the identity request with
+    // its model.
+    MIDI_Module::POLL();
 }
 
 bool KMAIN::event(QEvent* event)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Fuzzes the received-message sorter: random byte streams cut into random
+# packets, checked for whole system-exclusive messages and clean memory. Installs
+# clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
+# build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
+# A failure leaves the input that caused it in build-fuzz/crashes/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+install_missing clang cmake ninja-build qt6-base-dev
+
+# The fuzzer and sanitizer runtimes come with clang on some releases and in a
+# package of their own on others.
+resource_dir=$(clang -print-resource-dir)
+if ! ls "$resource_dir"/lib/*/libclang_rt.fuzzer*.a >/dev/null 2>&1; then
+  major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-${major}-dev"
+fi
+
+CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+cmake --build build-fuzz
+
+corpus=build-fuzz/corpus
+crashes=build-fuzz/crashes
+mkdir -p "$corpus" "$crashes"
+# A few whole messages to start from.
+printf '\xF0\x7D\x0A\x02\x00\x5A\x01\x02\xF7\xF0\x7E\x00\x06\x02\xF7' >"$corpus/seed-sysex"
+printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >"$corpus/seed-channel"
+
+build-fuzz/sorter_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/sorter.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus"

@@ -1,0 +1,190 @@
+// The controller follow-up: every control change that reaches the editor,
+// received or sent, is stored and moves the open views that show it. Only
+// values are stored and shown; nothing is sent and no change handler runs.
+#include "midi/NQ4_MIDI_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/MidiFollowers.h"
+#include "organ/DW6_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/VP_Module.h"
+
+#include <algorithm>
+#include <span>
+
+namespace NQ4_MIDI_Module {
+
+namespace {
+
+// The nine drawbars: their controllers and the organ parameters 72..80 they
+// drive.
+constexpr std::array<int, 9> DrawbarControllers{71, 72, 73, 79, 12, 13, 22, 23, 25};
+constexpr int FirstDrawbarId = 72;
+
+// Organ parameters that follow the controller the program's virtual
+// parameter table assigns to them, in the order they are looked at.
+enum class Conversion { Switch, VibratoChorusSelector, Unchanged };
+enum class Shown { PercussionPanel, OrganWindow };
+struct AssignedParameter {
+    int id;
+    Conversion conversion;
+    Shown shownBy;
+};
+constexpr AssignedParameter AssignedParameters[] = {
+    {43, Conversion::Switch, Shown::PercussionPanel},             // percussion on/off
+    {46, Conversion::Switch, Shown::PercussionPanel},             // percussion volume
+    {45, Conversion::Switch, Shown::PercussionPanel},             // percussion decay
+    {44, Conversion::Switch, Shown::PercussionPanel},             // percussion harmonic
+    {9, Conversion::Switch, Shown::PercussionPanel},              // key click
+    {68, Conversion::Switch, Shown::OrganWindow},                 // speed control
+    {69, Conversion::Switch, Shown::OrganWindow},                 // vibrato/chorus on/off
+    {70, Conversion::VibratoChorusSelector, Shown::OrganWindow},  // vibrato/chorus selector
+    {12, Conversion::Unchanged, Shown::OrganWindow},              // leakage
+};
+
+// Organ parameter 8 of a channel: 1 when the drawbars move in nine steps.
+constexpr int DrawbarStepsId = 8;
+
+int indexOf(std::span<const int> controllers, int controller)
+{
+    const auto it = std::find(controllers.begin(), controllers.end(), controller);
+    return it == controllers.end() ? -1 : int(it - controllers.begin());
+}
+
+bool validChannel(int channel) { return channel >= 0 && channel <= 15; }
+
+// A panel follows with one shape, whatever its table.
+void followPanel(const FollowerSlot<MidiFollowers::ControllerPanelHooks>& slot, std::span<const int> controllers,
+                 int controller, int value)
+{
+    const auto panel = slot.current();
+    const int index = indexOf(controllers, controller);
+    if (MacModule::MACX) {
+        // Deferred: the value is only written, and the panel's timer paints
+        // every control at once; messages before it fires share one pass.
+        if (index >= 0 && panel.StoreValue)
+            panel.StoreValue(index, value);
+        if (panel.StartTimCC)
+            panel.StartTimCC();
+    } else if (index >= 0 && panel.SetValue) {
+        panel.SetValue(index, value);
+    }
+}
+
+bool panelOnChannel(bool open, const FollowerSlot<MidiFollowers::ControllerPanelHooks>& slot, int channel)
+{
+    if (!open)
+        return false;
+    const auto panel = slot.current();
+    return panel.Channel && panel.Channel() == channel;
+}
+
+int converted(Conversion conversion, int value)
+{
+    switch (conversion) {
+    case Conversion::Switch:
+        return value >= 64 ? 1 : 0;
+    case Conversion::VibratoChorusSelector:
+        return DW6_Module::VibChorSelect_get(value);
+    case Conversion::Unchanged:
+        break;
+    }
+    return value;
+}
+
+// The controller the current channel's program assigns to organ parameter
+// id, or -1 when its map points outside the list.
+int assignedController(int channel, int id)
+{
+    const int entry = DW6_Module::VP_DW6_Map(id);
+    const auto& list = VP_Module::INFOVP[std::size_t(channel)].PVP.vp_MidiCC;
+    if (entry < 0 || std::size_t(entry) >= list.size())
+        return -1;
+    return list[std::size_t(entry)];
+}
+
+} // namespace
+
+void UpdateCCcontrols(int channel, int controller, int value)
+{
+    if (!validChannel(channel) || controller < 0 || controller > 127)
+        return;
+    if (controller == 32) {
+        // The bank select LSB only records the bank for the next program
+        // change.
+        MIDI_bn[std::size_t(channel)] = value;
+        return;
+    }
+    CC_DATA[std::size_t(channel)][std::size_t(controller)] = value;
+
+    using namespace Declaration_Module;
+    // Independent: one message can move a slider, a knob and a drawbar.
+    if (panelOnChannel(CC_Sliders_Win, MidiFollowers::CC_Sliders, channel))
+        UpdateSliders(controller, value);
+    if (panelOnChannel(CC_Knobs_Win, MidiFollowers::CC_Knobs, channel))
+        UpdateKnobs(controller, value);
+    if (DW6Win_win && channel == CUR_CHANNEL)
+        UpdateDW6win_RT9(controller, value);
+}
+
+void UpdateSliders(int controller, int value)
+{
+    followPanel(MidiFollowers::CC_Sliders, SliderControllers, controller, value);
+}
+
+void UpdateKnobs(int controller, int value)
+{
+    followPanel(MidiFollowers::CC_Knobs, KnobControllers, controller, value);
+}
+
+void UpdateDW6win_RT9(int controller, int value)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (!validChannel(channel))
+        return;
+    const int drawbar = indexOf(DrawbarControllers, controller);
+    if (drawbar >= 0)
+        UpdateDW6DrawBar(FirstDrawbarId + drawbar, value);
+
+    // Every parameter assigned to this controller follows, so one controller
+    // can switch several parameters, and move a drawbar too. The program's
+    // assignment is looked up afresh for each message.
+    const auto window = MidiFollowers::DW6Win.current();
+    for (const AssignedParameter& parameter : AssignedParameters) {
+        if (assignedController(channel, parameter.id) != controller)
+            continue;
+        New_ProgramModule::PRG_DW6[std::size_t(channel)][std::size_t(parameter.id)] =
+            converted(parameter.conversion, value);
+        // Both paint at once, in either repaint mode.
+        const MidiFollowers::ValueHook& show =
+            parameter.shownBy == Shown::PercussionPanel ? window.Percus_SetValue : window.Par_SetValueK;
+        if (show)
+            show(parameter.id);
+    }
+}
+
+void UpdateDW6DrawBar(int id, int value)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (!validChannel(channel) || id < 0 || id > 100)
+        return;
+    auto& values = New_ProgramModule::PRG_DW6[std::size_t(channel)];
+    const int steps = values[DrawbarStepsId];
+    if (steps == 1)
+        values[std::size_t(id)] = New_ProgramModule::Drawbar_8_Value_Get(value);
+    else if (steps == 0)
+        values[std::size_t(id)] = value;
+    // Any other setting stores nothing; the drawbar is shown all the same.
+    const auto window = MidiFollowers::DW6Win.current();
+    if (MacModule::MACX) {
+        if (window.SetPending)
+            window.SetPending(id);
+        if (window.StartTimCC)
+            window.StartTimCC();
+    } else if (window.Par_SetValueK) {
+        window.Par_SetValueK(id);
+    }
+}
+
+} // namespace NQ4_MIDI_Module

@@ -1,0 +1,242 @@
+#include "midi/NQ4_MIDI_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "midi/MidiFollowers.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "midi/SysexCollector.h"
+#include "performance/Key_Piano_Module.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace NQ4_MIDI_Module {
+
+namespace {
+
+// How many bytes a channel message of this status holds, status included.
+int channelMessageLength(int status)
+{
+    switch (status & 0xF0) {
+    case 0xC0:
+    case 0xD0:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+// A channel message as the views take it: byte 1 the status, bytes 2 and 3
+// the data (0 where the message has only one).
+struct ChannelMessage {
+    int status = 0;
+    int channel = 0;
+    int data1 = 0;
+    int data2 = 0;
+};
+
+// Reads the packet's first message. A packet too short for it, or with a
+// status byte where a data byte belongs, is no message a view can follow.
+bool readChannelMessage(QByteArrayView bytes, ChannelMessage& message)
+{
+    if (bytes.isEmpty())
+        return false;
+    const int status = uchar(bytes[0]);
+    if (status < 0x80 || status > 0xEF)
+        return false;
+    const int length = channelMessageLength(status);
+    if (bytes.size() < length)
+        return false;
+    for (int i = 1; i < length; ++i) {
+        if (uchar(bytes[i]) > 0x7F)
+            return false;
+    }
+    message.status = status;
+    message.channel = status & 0x0F;
+    message.data1 = uchar(bytes[1]);
+    message.data2 = length > 2 ? uchar(bytes[2]) : 0;
+    return true;
+}
+
+bool onPianoChannel(int channel)
+{
+    return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
+}
+
+void stepByKey(const FollowerSlot<MidiFollowers::PatternStepHooks>& slot, int note)
+{
+    const auto control = slot.current();
+    if (control.StepEntryByKey && control.SetByKey && control.StepEntryByKey())
+        control.SetByKey(note);
+}
+
+void noteOn(const ChannelMessage& m)
+{
+    using namespace Declaration_Module;
+    // Each view that is open hears the note, in this order.
+    if (NoteCatch_Win == 1) {
+        if (const auto hook = MidiFollowers::NoteCatch.current())
+            hook(m.data1);
+    }
+    if (VeloCatch_Win == 1) {
+        if (const auto hook = MidiFollowers::VeloCatch.current())
+            hook(m.data2);
+    }
+    if (Accept_Note > 0 || WhatPlay_Win > 0)
+        Accept_NT(m.channel, m.data1, m.data2);
+    if (onPianoChannel(m.channel)) {
+        if (const auto piano = MidiFollowers::VPiano.current(); piano.NoteON)
+            piano.NoteON(m.data1);
+    }
+    if (PatShiftEdit_win == 1)
+        stepByKey(MidiFollowers::PatShiftEdit, m.data1);
+    if (ArpSelect_win)
+        stepByKey(MidiFollowers::ArpSelect, m.data1);
+}
+
+void routeChannelMessage(const QByteArray& packet)
+{
+    ChannelMessage m;
+    if (!readChannelMessage(packet, m))
+        return;
+    // Only the packet's first message is read; running status is not
+    // interpreted.
+    switch (m.status & 0xF0) {
+    case 0x90:
+        // A note on with velocity 0 is routed like any other.
+        noteOn(m);
+        break;
+    case 0x80:
+        if (onPianoChannel(m.channel)) {
+            if (const auto piano = MidiFollowers::VPiano.current(); piano.NoteOFF)
+                piano.NoteOFF(m.data1);
+        }
+        break;
+    case 0xB0:
+        Accept_CC(packet.left(3));
+        if (m.data1 == 1 && onPianoChannel(m.channel)) {
+            if (const auto piano = MidiFollowers::VPiano.current(); piano.SetModWheel)
+                piano.SetModWheel(m.data2);
+        }
+        break;
+    case 0xC0:
+        Accept_PC(packet.left(2));
+        break;
+    case 0xE0:
+        // The pitch wheel shows the most significant 7 bits only.
+        if (onPianoChannel(m.channel)) {
+            if (const auto piano = MidiFollowers::VPiano.current(); piano.SetPitchWheel)
+                piano.SetPitchWheel(m.data2);
+        }
+        break;
+    default:
+        // Polyphonic and channel pressure are not followed.
+        break;
+    }
+}
+
+void deliverSysex(const QByteArray& message)
+{
+    MINM = message;
+    // The engine gets a buffer of its own: whatever is sorted while it
+    // yields cannot change the message it is handling, and an engine
+    // replaced in the meantime lives until it has finished.
+    const QByteArray own = MINM;
+    if (const auto monitor = MidiFollowers::ReceivedSysex.current())
+        monitor(own);
+    if (const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO)
+        engine->Receive(own);
+}
+
+} // namespace
+
+void SysexFilter(const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int first = uchar(packet[0]);
+    if (first < 0x80 || first == 0xF0 || first == 0xF7) {
+        // The whole packet is taken before any message is handed on, so the
+        // collection is in its final state for whatever runs meanwhile.
+        const QList<QByteArray> complete = SysexCollector::Collect(MIDImex, packet);
+        for (const QByteArray& message : complete)
+            deliverSysex(message);
+        return;
+    }
+    // Real-time bytes may stand inside a system-exclusive message and change
+    // nothing.
+    if (first >= 0xF8)
+        return;
+    // Any other status byte ends a message being collected, which can no
+    // longer be completed correctly.
+    MIDImex.clear();
+    if (first <= 0xEF)
+        routeChannelMessage(packet);
+}
+
+void Accept_CC(const QByteArray& message)
+{
+    ChannelMessage m;
+    if (!readChannelMessage(message, m) || (m.status & 0xF0) != 0xB0)
+        return;
+    // Controller 0, the bank select MSB, selects nothing here.
+    if (m.data1 != 0)
+        UpdateCCcontrols(m.channel, m.data1, m.data2);
+}
+
+void Accept_PC(const QByteArray& message)
+{
+    ChannelMessage m;
+    if (!readChannelMessage(message, m) || (m.status & 0xF0) != 0xC0)
+        return;
+    const int channel = m.channel;
+    MIDI_Pr[std::size_t(channel)] = m.data1;
+    const int index = MIDI_bn[std::size_t(channel)] * 128 + MIDI_Pr[std::size_t(channel)];
+    // Any bank number can arrive; only a program the store holds can be
+    // selected.
+    const auto& store = Declaration_Module::NQ4OBJ;
+    const int programs = store ? int(store->Program.size()) - 1 : 0;
+    if (index >= programs)
+        return;
+    if (channel == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::NQ4_Mode == 0)
+        NQ4_Program_Setup_Module::Select_Prg_Program(channel, index);
+}
+
+void Accept_NT(int channel, int note, int velocity)
+{
+    if (!PRMC)
+        PRMC = std::make_unique<ColClass>();
+    PRMC->Add(channel, note, velocity);
+    TimerNTO()->start();
+}
+
+QTimer* TimerNTO()
+{
+    // Lives with the application, on its thread, like the window timers.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setObjectName(QStringLiteral("TimerNTO"));
+        timer->setSingleShot(true);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [] { TimerNTO_Action(); });
+    }
+    return timer;
+}
+
+void TimerNTO_Action()
+{
+    if (!PRMC)
+        return;
+    while (PRMC->Count > 0) {
+        const int channel = PRMC->A[0];
+        const int note = PRMC->B[0];
+        PRMC->Remove();
+        if (const auto indicator = MidiFollowers::NoteIndicator.current())
+            indicator(channel, note);
+    }
+}
+
+} // namespace NQ4_MIDI_Module

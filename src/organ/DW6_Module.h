@@ -1,0 +1,16 @@
+#pragma once
+
+// The organ-mode editor's helpers that need no window.
+namespace DW6_Module {
+
+// The entry of the current channel's program virtual parameter list that
+// drives organ parameter id (its organ control map); -1 for an id outside
+// the map.
+int VP_DW6_Map(int id);
+
+// The vibrato/chorus selector position (0..5) of a controller value: 22..42
+// give 1, 43..63 give 2, 64..84 give 3, 85..105 give 4, 106..127 give 5,
+// anything else 0.
+int VibChorSelect_get(int value);
+
+} // namespace DW6_Module
