@@ -176,3 +176,41 @@ TEST_F(ShutDown, AFailingStepDoesNotStopTheSavesAfterIt)
 }
 
 } // namespace
+
+namespace {
+
+// A back end that looks at the editor's state at the moment start-up reaches
+// it and shut-down leaves it.
+class ProbeBackend : public VirtualMidiBackend {
+public:
+    QStringList sourceNames() const override
+    {
+        tablesBuiltFirst = !New_SetupModule::MLT_RIFF.empty() && !New_ProgramModule::QVSCOM.empty()
+                           && NQ4_MIDI_Declarations_Module::FIFO && Declaration_Module::NQ4OBJ
+                           && MacModule::INI_FILE == "vsrt9mc.ini";
+        return VirtualMidiBackend::sourceNames();
+    }
+    void closeAll() override
+    {
+        settingsNotYetWritten = !QFile::exists(MacModule::app_pref_path + "vsrt9mc.ini");
+        midiSettingsWritten = QFile::exists(MacModule::app_pref_path + "vnq4med.ini");
+        VirtualMidiBackend::closeAll();
+    }
+    mutable bool tablesBuiltFirst = false;
+    bool settingsNotYetWritten = false;
+    bool midiSettingsWritten = false;
+};
+
+TEST_F(StartUp, TheMidiBackEndStartsLastAndStopsFirst)
+{
+    ProbeBackend probe;
+    MIDI_Module::setBackend(&probe);
+    startUp();
+    EXPECT_TRUE(probe.tablesBuiltFirst);
+    App::Close_Editor();
+    EXPECT_TRUE(probe.midiSettingsWritten);
+    EXPECT_TRUE(probe.settingsNotYetWritten);
+    MIDI_Module::setBackend(&midi);
+}
+
+} // namespace
