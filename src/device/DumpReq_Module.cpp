@@ -1,34 +1,97 @@
 #include "device/DumpReq_Module.h"
 
-#include "midi/MIDI_Module.h"
+#include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
+#include "model/NQ4Class.h"
 
 namespace DumpReq_Module {
 
-void Dump_Request(int number, int type, int source, int part, int index)
+namespace {
+
+constexpr int StoredSource = 32;
+
+// Requests and the master store carry no data: F7 follows the opcode.
+const QByteArray& endOnly()
 {
-    QByteArray message = MIDI_Module::SYSEX_HEADER();
-    message.append(char(type & 0x7F));
-    message.append(char((number / 128) & 0x7F));
-    message.append(char(number % 128));
-    message.append(char(source & 0x7F));
-    message.append(char(part & 0x7F));
-    message.append(char(index & 0x7F));
-    message.append(char(0));
-    message.append(char(0xF7));
-    MIDI_Module::Send_sysex(message);
+    static const QByteArray end(1, char(0xF7));
+    return end;
 }
 
-void ASK_MASTER_EDIT() { Dump_Request(0, 4, 0, 2, 0); }
+int sourceFor(int number, int editBufferSource) { return number != 0 ? StoredSource : editBufferSource; }
 
-void ASK_MASTER_VOLP() { Dump_Request(0, 4, 0, 3, 0); }
+void askProgram(int number, int channel, int part, int index = 0)
+{
+    Dump_Request(number, 2, sourceFor(number, channel), part, index);
+}
 
-void ASK_SETUP_BASE(int number) { Dump_Request(number, 11, number != 0 ? 32 : 0, 0, 0); }
+void askMaster(int part) { Dump_Request(0, 4, 0, part, 0); }
+
+void askMulti(int number, int part, int index = 0) { Dump_Request(number, 11, sourceFor(number, 0), part, index); }
+
+void askChain(int number, int channel, int part, int slot)
+{
+    Dump_Request(number, 13, sourceFor(number, channel), part, number != 0 ? 0 : slot);
+}
+
+} // namespace
+
+void Dump_Request(int number, int type, int source, int part, int index)
+{
+    Model_Module::Dump_Send(number, type, source, part, index, endOnly(), Model_Module::OpRequest);
+}
+
+int GET_BANK_N(int number) { return number / 128; }
+
+int GET_PROG_N(int number) { return number - 128 * (number / 128); }
+
+void ASK_PROGRAM_COMM(int number, int channel) { askProgram(number, channel, 0); }
+void ASK_PROGRAM_LAYER(int number, int channel, int layer) { askProgram(number, channel, 1, layer); }
+void ASK_PROGRAM_DW6(int number, int channel) { askProgram(number, channel, 2); }
+void ASK_SUMMARY_PROGRAM(int number, int channel) { askProgram(number, channel, 3); }
+void ASK_PROGRAM_INFO(int number, int channel) { askProgram(number, channel, 4); }
+void ASK_PROGRAM_VPT(int number, int channel) { askProgram(number, channel, 5); }
+void ASK_PROGRAM_ARP(int number, int channel) { askProgram(number, channel, 6); }
+void ASK_PROGRAM_EXTRA(int number, int channel) { askProgram(number, channel, 7); }
+
+void ASK_MASTER_MIDI() { askMaster(0); }
+void ASK_MASTER_FX() { askMaster(1); }
+void ASK_MASTER_EDIT() { askMaster(2); }
+void ASK_MASTER_VOLP() { askMaster(3); }
+void ASK_MASTER_MESS() { askMaster(5); }
+
+void ASK_ALG(int number, int channel, int layer)
+{
+    if (number != 0)
+        Dump_Request(number, 5, StoredSource, 0, 0);
+    else
+        Dump_Request(0, 5, channel, 1, layer);
+}
+
+void ASK_SETUP_BASE(int number) { askMulti(number, 0); }
+void ASK_SETUP_FX(int number) { askMulti(number, 1); }
+void ASK_SETUP_ZONE(int number, int zone) { askMulti(number, 2, zone); }
 
 void ASK_SUMMARY_SETUP(int number)
 {
     if (number == -1)
         return;
-    Dump_Request(number, 11, number != 0 ? 32 : 0, 3, 0);
+    const auto& store = Declaration_Module::NQ4OBJ;
+    if (number > 0 && store && number < int(store->Multi.size()))
+        store->Multi[number].SetV_SetupSum();
+    askMulti(number, 3);
 }
+
+void ASK_FX_PRESET(int number, int part, int index)
+{
+    if (number < 1)
+        return;
+    Dump_Request(number, 12, 0, part, index);
+}
+
+void ASK_FX_CHAIN(int number, int channel, int slot) { askChain(number, channel, 0, slot); }
+void ASK_FX_VP(int number, int channel, int slot) { askChain(number, channel, 4, slot); }
+void ASK_FX_CHAINBOX(int number, int channel, int box, int slot) { askChain(number, channel, 16 + box, slot); }
+
+void WRITE_MASTER() { Model_Module::Dump_Send(0, 4, 0, 0, 0, endOnly(), Model_Module::OpStore); }
 
 } // namespace DumpReq_Module

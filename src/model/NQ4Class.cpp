@@ -16,3 +16,9 @@ void ObjSongClass::SendMe(int number) const
     if (QueueForSending)
         QueueForSending(*this, number);
 }
+
+void ObjMultiClass::SetV_SetupSum() const
+{
+    if (ShowInZoneStrip)
+        ShowInZoneStrip(*this);
+}

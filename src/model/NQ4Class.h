@@ -17,7 +17,15 @@ public:
     using Sender = std::function<void(const ObjSongClass& song, int number)>;
     static inline Sender QueueForSending;
 };
-class ObjMultiClass : public StoredObject {};
+class ObjMultiClass : public StoredObject {
+public:
+    // Shows this stored multi's zones in the main window's zone strip, through
+    // the strip that installs itself below; nothing while none is installed.
+    void SetV_SetupSum() const;
+
+    using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
+    static inline ZoneStrip ShowInZoneStrip;
+};
 class ObjProgramClass : public StoredObject {};
 class ObjAlgClass : public StoredObject {};
 class ObjFXChainClass : public StoredObject {};
