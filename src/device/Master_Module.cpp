@@ -1,9 +1,14 @@
 #include "device/Master_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/Opcode_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
 
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -21,21 +26,173 @@ void followDeletion(int type)
         it->second();
 }
 
+// Command codes of the system-exclusive commands.
+enum CommandCode : int {
+    SelectMulti = 0x11,
+    EnterChain = 0x12,
+    LeaveChain = 0x13,
+    SelectProgram = 0x20,
+    InsertBox = 0x23,
+    DeleteBox = 0x24,
+    BypassBox = 0x25,
+    UnbypassBox = 0x26,
+    AskChannel = 0x33,
+    SelectChannel = 0x40,
+    LoadBoxPreset = 0x48,
+};
+
+constexpr int PageAlgorithm = 11;
+constexpr int PageKeyboardMode = 12;
+constexpr int HighestObjectNumber = 16383;
+
+bool fitsDataByte(int value) { return value >= 0 && value <= 127; }
+
+// Header, the command code, the fields and F7; empty when a field does not fit
+// a data byte, since the keyboard cannot read a byte of 80 hex or above inside
+// a system-exclusive message.
+QByteArray commandMessage(int code, std::initializer_list<int> fields)
+{
+    QByteArray message = MIDI_Module::SYSEX_HEADER();
+    message.append(char(code));
+    for (int field : fields) {
+        if (!fitsDataByte(field))
+            return {};
+        message.append(char(field));
+    }
+    message.append(char(0xF7));
+    return message;
+}
+
+void sendCommand(int code, std::initializer_list<int> fields)
+{
+    const QByteArray message = commandMessage(code, fields);
+    if (!message.isEmpty())
+        MIDI_Module::Send_sysex(message);
+}
+
+// After a box insertion the keyboard's acknowledgement triggers a fresh
+// request for the chain, so the chain editor shows the new box. The
+// acknowledgement of a command names no stored object, so any one runs it.
+void registerChainRequestAfterInsert(int slot, int position)
+{
+    Opcode_Module::Register_ACK(Opcode_Module::AckChainAfterBoxInsert, Opcode_Module::AnyField,
+                                Opcode_Module::AnyField, slot, position);
+}
+
+void algorithmCommand(int channel, int layer, int instance, int parameter, int value)
+{
+    NRPN_Module::Send_NRPN_Any(channel, PageAlgorithm, layer, 0, instance, parameter, value);
+}
+
+// Direction 1 adds one, direction 0 removes one; anything else is no step.
+bool stepOf(int direction, int& step)
+{
+    if (direction != 0 && direction != 1)
+        return false;
+    step = direction == 1 ? 1 : -1;
+    return true;
+}
+
 } // namespace
 
 namespace Master_Module {
 
+void COM_ChangeProgram(int channel, int number)
+{
+    using namespace Declaration_Module;
+    if (channel < 0 || channel > 15 || number < 0 || number > HighestObjectNumber)
+        return;
+    CUR_Prg[std::size_t(channel)] = number;
+    sendCommand(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    // The main window counts programs from 0 in the store's order, while
+    // program numbers start at 1; program 0 (the edit buffer) has no place in
+    // it and shows nothing new.
+    if (channel == CUR_CHANNEL)
+        NQ4_Program_Setup_Module::Select_Prg_Program(channel, number - 1);
+}
+
 void COM_ChangeSetup(int number)
 {
-    if (number < 0)
+    // Checked before anything changes: a multi the store cannot hold would
+    // leave the keyboard and CUR_SetNo on a multi the editor cannot show.
+    if (number < 0 || number > LastMulti)
         return;
     Declaration_Module::CUR_SetNo = number;
-    QByteArray message = MIDI_Module::SYSEX_HEADER();
-    message.append(char(0x11));
-    message.append(char((number / 128) & 0x7F));
-    message.append(char(number % 128));
-    message.append(char(0xF7));
+    sendCommand(SelectMulti, {DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    const auto& store = Declaration_Module::NQ4OBJ;
+    if (store && number < int(store->Multi.size()))
+        store->Multi[std::size_t(number)].Bring_Multi_Obj();
+}
+
+void COM_ChangeChannel(int channel) { sendCommand(SelectChannel, {channel}); }
+
+void COM_GetChannel() { sendCommand(AskChannel, {}); }
+
+void COM_FXBOXenter(int slot) { sendCommand(EnterChain, {Declaration_Module::CUR_CHANNEL, slot}); }
+
+void COM_FXBOXleave(int slot) { sendCommand(LeaveChain, {Declaration_Module::CUR_CHANNEL, slot}); }
+
+void COM_FXBOXInsert(int slot, int position)
+{
+    if (position > 15)
+        return;
+    const QByteArray message = commandMessage(InsertBox, {Declaration_Module::CUR_CHANNEL, slot, position});
+    // No follow-up for a message that cannot leave.
+    if (message.isEmpty())
+        return;
+    registerChainRequestAfterInsert(slot, position);
     MIDI_Module::Send_sysex(message);
+}
+
+void COM_FXBOXdelete(int slot, int box) { sendCommand(DeleteBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
+
+void COM_FXBOXbypass(int slot, int box) { sendCommand(BypassBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
+
+void COM_FXBOXunbypass(int slot, int box)
+{
+    sendCommand(UnbypassBox, {Declaration_Module::CUR_CHANNEL, slot, box});
+}
+
+void COM_FXBOXChange(int slot, int box, int number)
+{
+    const int high = number / 128;
+    sendCommand(LoadBoxPreset, {Declaration_Module::CUR_CHANNEL, slot, box, high, number - high * 128});
+}
+
+void COM_ALGEnter(int channel, int layer) { algorithmCommand(channel, layer, 0, 6, 0); }
+
+void COM_ALGSave(int channel, int layer, int algorithm) { algorithmCommand(channel, layer, 0, 7, algorithm); }
+
+void COM_ALGLeave(int channel, int layer) { algorithmCommand(channel, layer, 0, 8, 0); }
+
+void AL_Input_no(int channel, int layer, int stage, int direction)
+{
+    int step = 0;
+    if (stepOf(direction, step))
+        algorithmCommand(channel, layer, stage + 1, 1, step);
+}
+
+void AL_Output_no(int channel, int layer, int stage, int direction)
+{
+    int step = 0;
+    if (stepOf(direction, step))
+        algorithmCommand(channel, layer, stage + 1, 3, step);
+}
+
+void AL_Out_Mode(int channel, int layer, int value) { algorithmCommand(channel, layer, 0, 4, value); }
+
+void AL_Connect_no(int channel, int layer, int stage, int value)
+{
+    algorithmCommand(channel, layer, stage + 1, 5, value);
+}
+
+void COM_Mode(int mode) { COM_Mode_Trv(mode); }
+
+void COM_Mode_Trv(int mode)
+{
+    NRPN_Module::Reset_NRPNs();
+    if (mode == 0 || mode == 1)
+        NRPN_Module::Send_NRPN_Any(0, PageKeyboardMode, 0, 0, 0, 11, mode + 1);
 }
 
 void COM_Delete_OBJ(int type, int number)

@@ -2,12 +2,65 @@
 
 #include <functional>
 
-// Keyboard commands about multis and stored objects.
+// Keyboard commands: the keyboard acts at once on each, nothing is queued and
+// no reply is awaited. Program, multi, channel and effects-chain commands are
+// system-exclusive messages (header, command code, one byte per field, F7);
+// the algorithm-editing commands and the mode switch are parameter messages
+// on pages 11 and 12, which are reserved for commands.
 namespace Master_Module {
 
+// Highest stored multi the whole-keyboard store holds.
+inline constexpr int LastMulti = 5120;
+
+// Records number as the channel's program and tells the keyboard to select it:
+// header, 0x20, channel, number div 128, number mod 128, F7; on the current
+// channel the main window then shows it. A channel outside 0 to 15 or a number
+// outside 0 to 16383 does nothing at all.
+void COM_ChangeProgram(int channel, int number);
 // Records number as the current multi and tells the keyboard to select it:
-// header, 0x11, number div 128, number mod 128, F7. Negative numbers do nothing.
+// header, 0x11, number div 128, number mod 128, F7; then the stored multi of
+// that number, when it holds data, becomes the multi being edited. A number
+// outside 0 to 5120 does nothing at all.
 void COM_ChangeSetup(int number);
+// Makes channel the keyboard's current channel: header, 0x40, channel, F7.
+void COM_ChangeChannel(int channel);
+// Asks the keyboard which channel is current: header, 0x33, F7.
+void COM_GetChannel();
+
+// Effects-chain editing of a chain slot of the current channel's program
+// (0 to 31 a layer's insert chain, 32 and 33 the aux chains, 35 the program's
+// insert chain). Every command carries Declaration_Module::CUR_CHANNEL.
+void COM_FXBOXenter(int slot);            // 0x12, channel, slot
+void COM_FXBOXleave(int slot);            // 0x13, channel, slot
+// 0x23, channel, slot, position. Positions above 15 (a chain holds 16 boxes)
+// do nothing. Before sending it registers the follow-up that asks for the
+// chain again once the keyboard acknowledges, so the editor shows the new box.
+void COM_FXBOXInsert(int slot, int position);
+void COM_FXBOXdelete(int slot, int box);    // 0x24, channel, slot, box
+void COM_FXBOXbypass(int slot, int box);    // 0x25, channel, slot, box
+void COM_FXBOXunbypass(int slot, int box);  // 0x26, channel, slot, box
+// The box takes the stored FX preset of that number: 0x48, channel, slot,
+// box, number div 128, number mod 128.
+void COM_FXBOXChange(int slot, int box, int number);
+
+// Algorithm editing of a layer, page 11, the layer on controller 111.
+void COM_ALGEnter(int channel, int layer);                // 114 = 6, value 0
+void COM_ALGSave(int channel, int layer, int algorithm);  // 114 = 7, value = the algorithm number
+void COM_ALGLeave(int channel, int layer);                // 114 = 8, value 0
+// One input (114 = 1) or output (114 = 3) more for direction 1, one fewer for
+// direction 0, at stage 0 to 3 (sent as 1 to 4 on 113); any other direction
+// sends nothing.
+void AL_Input_no(int channel, int layer, int stage, int direction);
+void AL_Output_no(int channel, int layer, int stage, int direction);
+void AL_Out_Mode(int channel, int layer, int value);                // 114 = 4
+void AL_Connect_no(int channel, int layer, int stage, int value);   // 114 = 5, 113 = stage + 1
+
+// Switches the keyboard to the editor's mode: 0 program, 1 multi (page 12,
+// 114 = 11, value 1 or 2). The address cache is reset first whatever the mode,
+// so the mode message always carries its whole address; song mode (2) and any
+// other value send nothing.
+void COM_Mode(int mode);
+void COM_Mode_Trv(int mode);
 
 // Deletes stored object number of an object type after asking "Delete " + the
 // object's description + "?"; only the confirming answer empties the object

@@ -12,5 +12,7 @@ inline int Chunk_Size_OUT = 1024;
 // Shared, so that an engine still at work lives on when a new reception
 // replaces it in the meantime.
 inline std::shared_ptr<IOClass> I_O_I;
+// The chain slot being edited.
+inline int Cur_Chain = 0;
 
 } // namespace ObjectModule

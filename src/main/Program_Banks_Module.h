@@ -11,5 +11,8 @@ namespace Program_Banks_Module {
 inline std::array<std::unique_ptr<NQ4ProgClass>, 16> NQ4EDIT;
 // The edited multi.
 inline std::unique_ptr<MultiClass> NQ4SET;
+// The layer map: for each layer parameter id, the byte position of its value
+// in a layer's device record.
+inline std::array<int, 501> LMN{};
 
 } // namespace Program_Banks_Module

@@ -1,5 +1,7 @@
 #include "model/NQ4Class.h"
 
+#include "main/Program_Banks_Module.h"
+
 NQ4Class::NQ4Class()
     : Program(2049)
     , Multi(5121)
@@ -21,4 +23,11 @@ void ObjMultiClass::SetV_SetupSum() const
 {
     if (ShowInZoneStrip)
         ShowInZoneStrip(*this);
+}
+
+void ObjMultiClass::Bring_Multi_Obj() const
+{
+    if (IsEmpty() || !Program_Banks_Module::NQ4SET)
+        return;
+    Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(DATA);
 }

@@ -22,6 +22,9 @@ public:
     // Shows this stored multi's zones in the main window's zone strip, through
     // the strip that installs itself below; nothing while none is installed.
     void SetV_SetupSum() const;
+    // Brings this stored multi into the multi edit buffer; an empty one
+    // leaves the edit buffer as it was.
+    void Bring_Multi_Obj() const;
 
     using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
     static inline ZoneStrip ShowInZoneStrip;

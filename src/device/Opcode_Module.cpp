@@ -1,0 +1,106 @@
+#include "device/Opcode_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+
+namespace Opcode_Module {
+
+namespace {
+
+// The chain-request follow-up is dropped by the next data reply; the deletion
+// re-reads, 3000 and above, are not.
+constexpr int LapsesOnDataBelow = 2000;
+
+ReceiveStoredFn& receiveStored()
+{
+    static ReceiveStoredFn fn;
+    return fn;
+}
+
+bool fieldMatches(int registered, int received) { return registered == AnyField || registered == received; }
+
+// Reads the deleted stored object of that number back, so the local store
+// holds what the keyboard now has there.
+void reReadDeleted(int dumpType, int number)
+{
+    int code = 0;
+    int second = 0;
+    switch (dumpType) {
+    case 2: code = 506; second = 5; break;      // "Receiving Program..."
+    case 11: code = 508; second = 10; break;    // "Receiving Multi"
+    case 13: code = 501; second = 502; break;   // "Receiving FX Chain..."
+    default: return;                             // nothing to read back
+    }
+    if (const auto& fn = receiveStored())
+        fn(code, second, 0, 0, number);
+}
+
+} // namespace
+
+void Register_ACK(int code, int type, int number, int layerPlus, int boxPos)
+{
+    ACK_OPCODE = code;
+    ACK_Type = type;
+    ACK_Number = number;
+    ACK_LayerPlus = layerPlus;
+    ACK_BoxPos = boxPos;
+}
+
+void Clear_ACK()
+{
+    ACK_OPCODE = AckNone;
+    ACK_Type = AnyField;
+    ACK_Number = AnyField;
+}
+
+bool ACK_Matches(int number, int type)
+{
+    return ACK_OPCODE > 0 && fieldMatches(ACK_Type, type) && fieldMatches(ACK_Number, number);
+}
+
+bool ACK_ACTION(int number, int type, int source, int part, int index, int status)
+{
+    Q_UNUSED(source);
+    Q_UNUSED(part);
+    Q_UNUSED(index);
+    // A refusal leaves the follow-up waiting for the acknowledgement.
+    if (status != 0 || !ACK_Matches(number, type))
+        return false;
+
+    // Cleared before the follow-up runs: the re-read opens a modal window
+    // whose replies come back through here.
+    const int code = ACK_OPCODE;
+    const int slot = ACK_LayerPlus;
+    Clear_ACK();
+
+    if (code == AckChainAfterBoxInsert)
+        DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, slot);
+    else if (code >= AckDeletedBase && code <= AckDeletedLast)
+        reReadDeleted(code - AckDeletedBase, number);
+    return true;
+}
+
+void Data_Reply_Arrived()
+{
+    if (ACK_OPCODE < LapsesOnDataBelow)
+        Clear_ACK();
+}
+
+void setReceiveStored(ReceiveStoredFn fn) { receiveStored() = std::move(fn); }
+
+QString TrimSpaceName(const QByteArray& field)
+{
+    constexpr qsizetype FieldLength = 20;
+    QByteArray text = field;
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // Decimal 20 on purpose: the keyboard keeps bytes 20 to 31 in names.
+        if (byte < 20 || byte > 127)
+            c = ' ';
+    }
+    if (text.size() < FieldLength)
+        text.append(FieldLength - text.size(), ' ');
+    return QString::fromLatin1(text);
+}
+
+} // namespace Opcode_Module

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Follow-ups of keyboard commands that need a second step once the keyboard
+// has acknowledged them, and the display form of stored-object names.
+//
+// A command registers its follow-up just before it sends the message the
+// keyboard will acknowledge. The keyboard acknowledges every message it
+// accepts, so the follow-up remembers which object the acknowledgement must
+// name (dump type and number): an acknowledgement of some other message that
+// happens to arrive first (a queued store, another command) neither runs nor
+// clears it.
+namespace Opcode_Module {
+
+// Follow-up codes.
+enum AckCode : int {
+    AckNone = 0,
+    AckChainAfterBoxInsert = 1301,  // ask again for the chain base in ACK_LayerPlus
+    AckDeletedBase = 3000,          // 3000 + dump type: re-read the deleted stored object
+    AckDeletedLast = 4000,
+};
+
+// A registered type or number of AnyField matches every acknowledgement.
+constexpr int AnyField = -1;
+
+// The registered follow-up: 0 means none. One registration at a time.
+inline int ACK_OPCODE = 0;
+// The chain slot and box position of follow-up 1301.
+inline int ACK_LayerPlus = 0;
+inline int ACK_BoxPos = 0;
+// The dump type and object number the acknowledgement must carry.
+inline int ACK_Type = AnyField;
+inline int ACK_Number = AnyField;
+
+// Registers a follow-up, replacing whatever was registered: code, the dump
+// type and number of the acknowledgement that runs it (AnyField for either
+// matches any), and for 1301 the chain slot and box position.
+void Register_ACK(int code, int type, int number, int layerPlus = 0, int boxPos = 0);
+
+// Drops the registration.
+void Clear_ACK();
+
+// Whether a registered follow-up waits for an acknowledgement naming this
+// dump type and object number.
+bool ACK_Matches(int number, int type);
+
+// Called by the receive engine for a dump reply with status 0 (number = bank
+// byte * 128 + program byte). When a follow-up is registered for this type
+// and number, clears the registration first and then runs it, and returns
+// true: the acknowledgement is consumed. Otherwise (no follow-up, another
+// object, or a status other than 0) it changes nothing and returns false, and
+// the engine handles the reply as usual.
+bool ACK_ACTION(int number, int type, int source, int part, int index, int status);
+
+// Called by the receive engine for a reply carrying data: a follow-up below
+// 2000 (the chain request after a box insert) lapses, since the editor has
+// moved on; the deletion re-reads wait for their acknowledgement.
+void Data_Reply_Arrived();
+
+// Re-reading a stored object after its deletion opens the progress window,
+// which lives above this layer: it installs this entry at start-up
+// (code, second value, 0, 0, number as M_BAR_PN.ShowRecR takes them).
+// Without it the re-read is skipped; the registration is cleared all the same.
+using ReceiveStoredFn = std::function<void(int code, int second, int a, int b, int number)>;
+void setReceiveStored(ReceiveStoredFn fn);
+
+// The name field of a stored object as display text: bytes below 20 or above
+// 127 become spaces, a field shorter than 20 bytes is filled with spaces to
+// 20, a longer one keeps its length.
+QString TrimSpaceName(const QByteArray& field);
+
+} // namespace Opcode_Module

@@ -1,0 +1,223 @@
+#include "device/Sent_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+
+namespace Sent_Module {
+
+namespace {
+
+enum DumpType : int { TypeProgram = 2, TypeMaster = 4, TypeAlgorithm = 5, TypeMulti = 11, TypeChain = 13 };
+
+constexpr int BoxPartBase = 16;
+constexpr int BoxCount = 16;
+constexpr int LayerCount = 33;
+constexpr int LastAddressable = 127;
+constexpr qsizetype NameLength = 20;
+
+NQ4ProgClass* editedProgram(int channel)
+{
+    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
+        return nullptr;
+    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
+}
+
+FXChainClass* chainAt(int slot)
+{
+    auto& chains = Declaration_Module::NQ4Chain;
+    if (slot < 0 || slot > LastAddressable || slot >= int(chains.size()))
+        return nullptr;
+    return chains[std::size_t(slot)].get();
+}
+
+FIFOClass* engine() { return NQ4_MIDI_Declarations_Module::FIFO.get(); }
+
+bool validLayer(int layer) { return layer >= 0 && layer < LayerCount; }
+bool validBox(int box) { return box >= 0 && box < BoxCount; }
+
+// The name leads the block unpacked, so a character typed outside ASCII
+// would put a byte of 80 hex or above between F0 and F7; it travels as a
+// space, as it would be shown when read back.
+// Only a text long enough to hold a name and a block has one.
+QByteArray withWireSafeName(QByteArray text)
+{
+    if (text.size() <= NameLength)
+        return text;
+    for (qsizetype i = 0; i < NameLength; ++i) {
+        if (static_cast<unsigned char>(text[i]) > 0x7F)
+            text[i] = ' ';
+    }
+    return text;
+}
+
+// Checked before any local step, so that a message that cannot be built
+// leaves the local objects as they were.
+bool fits(int type, int source, int part, int index, int opcode)
+{
+    return Model_Module::DumpFieldsFit(0, type, source, part, index, opcode);
+}
+
+// Sends one edit-buffer message and returns it; empty when a field does not
+// fit its byte and nothing went out.
+QByteArray sendEdit(int type, int source, int part, int index, const QByteArray& data, int opcode)
+{
+    QByteArray message = Model_Module::Dump_Print(0, type, source, part, index, data, opcode);
+    if (!message.isEmpty())
+        MIDI_Module::Send_sysex(message);
+    return message;
+}
+
+void sendProgramBlock(int channel, int part, int index, const QByteArray& block, int opcode)
+{
+    if (!block.isEmpty())
+        sendEdit(TypeProgram, channel, part, index, block, opcode);
+}
+
+} // namespace
+
+void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mirror)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || !fits(TypeProgram, channel, 0, 0, opcode))
+        return;
+    QByteArray block = text;
+    if (block.isEmpty()) {
+        program->CollectCommon();
+        block = program->PackCommon();
+    }
+    block = withWireSafeName(block);
+    const bool sent = !sendEdit(TypeProgram, channel, 0, 0, block, opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_Prog_Comm(channel, block);
+}
+
+void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || !validLayer(layer) || !fits(TypeProgram, channel, 1, layer, opcode))
+        return;
+    const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(layer) : text;
+    program->Set_Layer(layer, record);
+    program->Set_Summary(channel, layer);
+    const QByteArray message
+        = sendEdit(TypeProgram, channel, 1, layer, MIDI_codec_Module::Data_Pack(record), opcode);
+    // The whole message, so that its opcode decides whether the engine
+    // applies the layer again.
+    if (!message.isEmpty() && engine())
+        engine()->Receive_OFF(message);
+}
+
+void Send_Edit_Alg(int channel, int layer, const QByteArray& text, int opcode, bool mirror)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || !validLayer(layer) || !fits(TypeAlgorithm, channel, 1, layer, opcode))
+        return;
+    const QByteArray alg = text.isEmpty() ? program->LAY_X[std::size_t(layer)].MakeAlg() : text;
+    program->SetAlgData(layer, alg);
+    const bool sent = !sendEdit(TypeAlgorithm, channel, 1, layer, program->AlgData(layer), opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_Alg(channel, layer, alg);
+}
+
+void Send_Edit_Prog_Info(int channel, const QByteArray& block, int opcode, bool)
+{
+    sendProgramBlock(channel, 4, 0, block, opcode);
+}
+
+void Send_Edit_Prog_VPS(int channel, const QByteArray& block, int opcode, bool)
+{
+    sendProgramBlock(channel, 5, 0, block, opcode);
+}
+
+void Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool)
+{
+    // The keyboard reads the arpeggiator block at index 1.
+    sendProgramBlock(channel, 6, 1, block, opcode);
+}
+
+void Send_Edit_SetupFX(const QByteArray& text, int opcode, bool mirror)
+{
+    QByteArray block = text;
+    if (block.isEmpty()) {
+        const auto& multi = Program_Banks_Module::NQ4SET;
+        if (!multi)
+            return;
+        block = multi->PackFX();
+    }
+    const bool sent = !sendEdit(TypeMulti, 0, 1, 0, block, opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_Setup_FX(block);
+}
+
+void Send_Edit_MasterFX(const QByteArray& text, int opcode, bool mirror)
+{
+    QByteArray block = text;
+    if (block.isEmpty()) {
+        const auto& master = Declaration_Module::NQ4MASTER;
+        if (!master)
+            return;
+        block = master->PackFX();
+    }
+    const bool sent = !sendEdit(TypeMaster, 0, 1, 0, block, opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_Master_FX(block);
+}
+
+void Send_Edit_FXBase(int slot, const QByteArray& text, int opcode, bool mirror)
+{
+    FXChainClass* chain = chainAt(slot);
+    if (text.isEmpty() || !chain || !fits(TypeChain, 0, 0, slot, opcode))
+        return;
+    const QByteArray base = withWireSafeName(text);
+    ObjectModule::Cur_Chain = slot;
+    chain->SetChain(base, slot);
+    const bool sent = !sendEdit(TypeChain, 0, 0, slot, chain->BaseText, opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_FX_Chain(base, slot);
+}
+
+void Send_Edit_FXChainBox(int slot, int box, const QByteArray& text, int opcode, bool mirror)
+{
+    FXChainClass* chain = chainAt(slot);
+    if (text.isEmpty() || !chain || !validBox(box) || !fits(TypeChain, 0, BoxPartBase + box, slot, opcode))
+        return;
+    ObjectModule::Cur_Chain = slot;
+    chain->SetChainBox(text, box);
+    const bool sent
+        = !sendEdit(TypeChain, 0, BoxPartBase + box, slot, chain->BoxText[std::size_t(box)], opcode).isEmpty();
+    if (sent && mirror && engine())
+        engine()->Receive_Edit_FX_ChainBox(text, box);
+}
+
+void Send_Edit_FXBase_Info(int, const QByteArray& text, int opcode, bool)
+{
+    const int slot = ObjectModule::Cur_Chain;
+    FXChainClass* chain = chainAt(slot);
+    if (text.isEmpty() || !chain || !fits(TypeChain, 0, 4, slot, opcode))
+        return;
+    chain->Set_FVP(text);
+    sendEdit(TypeChain, 0, 4, slot, text, opcode);
+}
+
+void Send_Edit_FXBase_JS(int, const QByteArray& text, int opcode)
+{
+    if (text.isEmpty())
+        return;
+    sendEdit(TypeChain, 0, 0, ObjectModule::Cur_Chain, withWireSafeName(text), opcode);
+}
+
+void Send_Edit_FXChainBox_JS(int slot, int box, const QByteArray& text, int opcode)
+{
+    if (text.isEmpty() || !chainAt(slot) || !validBox(box) || !fits(TypeChain, 0, BoxPartBase + box, slot, opcode))
+        return;
+    ObjectModule::Cur_Chain = slot;
+    sendEdit(TypeChain, 0, BoxPartBase + box, slot, text, opcode);
+}
+
+} // namespace Sent_Module

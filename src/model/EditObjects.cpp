@@ -1,0 +1,96 @@
+#include "model/EditObjects.h"
+
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
+
+namespace {
+
+constexpr qsizetype NameLength = 20;
+
+bool validLayer(int layer) { return layer >= 0 && layer < 33; }
+
+} // namespace
+
+void NQ4ProgClass::CollectCommon()
+{
+    if (DAT_C.size() < 7)
+        DAT_C.append(7 - DAT_C.size(), '\0');
+    DAT_C[5] = char(MainCategory);
+    DAT_C[6] = char(SubCategory);
+}
+
+QByteArray NQ4ProgClass::PackCommon() const
+{
+    QByteArray name = ProgName.left(NameLength);
+    name.append(NameLength - name.size(), '\0');
+    return name + MIDI_codec_Module::Data_Pack(DAT_C);
+}
+
+void NQ4ProgClass::UnpackCommon(const QByteArray& text)
+{
+    if (text.size() <= NameLength)
+        return;
+    ProgName = text.left(NameLength);
+    DAT_C = MIDI_codec_Module::Data_Unpack(text.mid(NameLength));
+    if (DAT_C.size() > 6) {
+        MainCategory = static_cast<unsigned char>(DAT_C[5]);
+        SubCategory = static_cast<unsigned char>(DAT_C[6]);
+    }
+}
+
+void NQ4ProgClass::Display_Common(int channel) const
+{
+    if (ShowCommon)
+        ShowCommon(channel);
+}
+
+void NQ4ProgClass::SetAlgData(int layer, const QByteArray& text)
+{
+    if (validLayer(layer))
+        algData_[std::size_t(layer)] = text;
+}
+
+QByteArray NQ4ProgClass::AlgData(int layer) const
+{
+    return validLayer(layer) ? algData_[std::size_t(layer)] : QByteArray();
+}
+
+void NQ4ProgClass::Set_Layer(int layer, const QByteArray& record)
+{
+    if (validLayer(layer))
+        LAY_X[std::size_t(layer)].MLbL = record;
+}
+
+void NQ4ProgClass::Set_Summary(int channel, int layer) const
+{
+    using namespace Declaration_Module;
+    if (PrgCOMM_Win <= 0 || channel != CUR_CHANNEL || channel < 0 || channel >= int(DW6_MODE.size())
+        || DW6_MODE[std::size_t(channel)])
+        return;
+    if (ShowSummaryRow)
+        ShowSummaryRow(layer);
+}
+
+QByteArray NQ4ProgClass::PackLayer(int layer) const
+{
+    if (!validLayer(layer))
+        return {};
+    return MIDI_codec_Module::Data_Pack(LAY_X[std::size_t(layer)].Collect_Layer(layer));
+}
+
+QByteArray LayerIntClass::Collect_Layer(int) const
+{
+    // Edited values are not yet folded back into the record: the record as
+    // last received or set stands for the layer's state.
+    return MLbL;
+}
+
+QByteArray LayerIntClass::MakeAlg() const { return MIDI_codec_Module::Data_Pack(AlgRecord); }
+
+QByteArray MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXBlock); }
+
+void MasterClass::SetFX(const QByteArray& text) { FXBlock = MIDI_codec_Module::Data_Unpack(text); }
+
+QByteArray MultiClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXData); }
+
+void MultiClass::UnpackFX(const QByteArray& text) { FXData = MIDI_codec_Module::Data_Unpack(text); }

@@ -1,0 +1,26 @@
+#include "program/ui/PrgCOMM.h"
+
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "program/ProgramCommonPage.h"
+
+#include <QTimer>
+
+PrgCOMM::PrgCOMM() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("PrgCOMM"));
+    setWindowTitle(QStringLiteral("Program Common"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Dreq = new QTimer(this);
+    Dreq->setObjectName(QStringLiteral("Dreq"));
+    Dreq->setSingleShot(true);
+    Dreq->setInterval(50);
+    connect(Dreq, &QTimer::timeout, this, &PrgCOMM::Dreq_Action);
+
+    ProgramCommonPage::StartDreq = [this] { Dreq->start(); };
+}
+
+PrgCOMM::~PrgCOMM() { ProgramCommonPage::StartDreq = nullptr; }
+
+void PrgCOMM::Dreq_Action() { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); }

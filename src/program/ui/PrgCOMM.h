@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+
+#include <QWidget>
+
+class QTimer;
+
+// The program common page. So far it holds the data request timer that asks
+// the keyboard for the current channel's program common data after an edit
+// that makes the keyboard adjust other common values.
+class PrgCOMM : public QWidget, public SharedWindow<PrgCOMM> {
+    Q_OBJECT
+public:
+    PrgCOMM();
+    ~PrgCOMM() override;
+
+    // Created switched off with a period of 50 ms; started, it fires once.
+    QTimer* Dreq = nullptr;
+
+private:
+    void Dreq_Action();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+// Control-change runs written as "ch:controller=value", so a failing
+// comparison shows which controller went missing, changed or came extra.
+#include <QByteArray>
+#include <QList>
+
+#include <string>
+#include <vector>
+
+namespace ControlRuns {
+
+using Controls = std::vector<std::string>;
+
+inline std::string cc(int channel, int controller, int value)
+{
+    return std::to_string(channel) + ":" + std::to_string(controller) + "=" + std::to_string(value);
+}
+
+// The wire form of a signed parameter value: value + 8192 in two 7-bit halves.
+inline int high(int value) { return (value + 8192) / 128; }
+inline int low(int value) { return (value + 8192) % 128; }
+
+// A parameter message with its whole address.
+inline Controls full(int ch, int page, int c111, int c112, int c113, int c114, int value)
+{
+    return {cc(ch, 110, page), cc(ch, 111, c111), cc(ch, 112, c112), cc(ch, 113, c113),
+            cc(ch, 114, c114), cc(ch, 118, high(value)), cc(ch, 119, low(value))};
+}
+
+// Parameter number and value only: the rest of the address is cached.
+inline Controls tail(int ch, int c114, int value)
+{
+    return {cc(ch, 114, c114), cc(ch, 118, high(value)), cc(ch, 119, low(value))};
+}
+
+inline Controls operator+(Controls a, const Controls& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+inline Controls asControls(const QList<QByteArray>& messages)
+{
+    Controls run;
+    for (const QByteArray& m : messages) {
+        if (m.size() != 3 || (quint8(m[0]) & 0xF0) != 0xB0) {
+            run.push_back("not a control change: " + m.toHex(' ').toStdString());
+            continue;
+        }
+        run.push_back(cc(quint8(m[0]) & 0x0F, quint8(m[1]), quint8(m[2])));
+    }
+    return run;
+}
+
+} // namespace ControlRuns

@@ -1,0 +1,343 @@
+// Whole blocks sent to the keyboard's edit buffers, byte for byte, with the
+// local objects they update and the blocks they mirror into the receive
+// engine.
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "device/Sent_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+class EditBufferSends : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Model_Module::SetRT9();
+        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        MIDI_Module::setBackend(&backend);
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program = std::make_unique<NQ4ProgClass>();
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        Declaration_Module::NQ4MASTER = std::make_unique<MasterClass>();
+        Declaration_Module::NQ4Chain.clear();
+        for (int slot = 0; slot <= 500; ++slot)
+            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
+        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
+        ObjectModule::Cur_Chain = 0;
+
+        NQ4ProgClass::ShowCommon = [this](int channel) { shown.push_back({"common", channel}); };
+        NQ4ProgClass::ShowSummaryRow = [this](int layer) { shown.push_back({"summary", layer}); };
+        FIFOClass::ShowLayer = [this](int channel, int layer) { shown.push_back({"layer", channel * 100 + layer}); };
+        FIFOClass::ShowAlg = [this](int channel, int layer) { shown.push_back({"alg", channel * 100 + layer}); };
+    }
+    void TearDown() override
+    {
+        MIDI_Module::setBackend(nullptr);
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program.reset();
+        Program_Banks_Module::NQ4SET.reset();
+        Declaration_Module::NQ4MASTER.reset();
+        Declaration_Module::NQ4Chain.clear();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        NQ4ProgClass::ShowCommon = nullptr;
+        NQ4ProgClass::ShowSummaryRow = nullptr;
+        FIFOClass::ShowLayer = nullptr;
+        FIFOClass::ShowAlg = nullptr;
+        ObjectModule::Cur_Chain = 0;
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::PrgCOMM_Win = 0;
+        Declaration_Module::DW6_MODE.fill(false);
+    }
+
+    NQ4ProgClass& program(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
+    FXChainClass& chain(int slot) { return *Declaration_Module::NQ4Chain[std::size_t(slot)]; }
+    QList<QByteArray> one(const QByteArray& afterHeader) { return {Header + afterHeader}; }
+
+    VirtualMidiBackend backend;
+    std::vector<std::pair<QByteArray, int>> shown;
+};
+
+TEST_F(EditBufferSends, CommonBlockIsMadeFromTheProgramWithItsNameAndMirroredOnRequest)
+{
+    NQ4ProgClass& p = program(5);
+    p.ProgName = QByteArray("Grand") + QByteArray(15, '\0');
+    p.DAT_C = hex("80010203040506");
+    p.MainCategory = 3;
+    p.SubCategory = 4;
+    Declaration_Module::CUR_CHANNEL = 9; // the channel given wins
+
+    Sent_Module::Send_Edit_ProgCom(5, {}, 1, true);
+
+    const QByteArray name = QByteArray("Grand") + QByteArray(15, '\0');
+    // Categories collected into bytes 5 and 6, then 80 01 02 03 04 03 04 packed.
+    const QByteArray expected = Header + hex("02000005000001") + name + hex("0003081840600002f7");
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{expected});
+    EXPECT_EQ(MIDI_Module::SysexSend, expected);
+    EXPECT_EQ(p.DAT_C, hex("80010203040304"));
+    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"common", 5}}));
+
+    // The deferred send passes the mirror clear: nothing is shown again.
+    shown.clear();
+    backend.clearSent();
+    Sent_Module::Send_Edit_ProgCom(5, {}, 1, false);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{expected});
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(EditBufferSends, AGivenCommonBlockIsSentAsItIsAndTheMirrorAppliesIt)
+{
+    const QByteArray text = QByteArray("Strings") + QByteArray(13, '\0') + hex("010501f7");
+    Sent_Module::Send_Edit_ProgCom(2, text, 3, true);
+
+    EXPECT_EQ(backend.sent(), one(hex("02000002000003") + text));
+    EXPECT_EQ(program(2).ProgName, QByteArray("Strings") + QByteArray(13, '\0'));
+    EXPECT_EQ(program(2).DAT_C, hex("8142"));
+}
+
+TEST_F(EditBufferSends, ANonAsciiNameNeverPutsAByteAbove7FOnTheWire)
+{
+    program(0).ProgName = QByteArray("Caf\xc3\xa9") + QByteArray(15, '\0');
+    program(0).DAT_C = hex("01000000000000");
+    Sent_Module::Send_Edit_ProgCom(0, {}, 1, false);
+    ASSERT_EQ(backend.sent().size(), 1);
+    EXPECT_EQ(backend.sent()[0], Header + hex("02000000000001") + QByteArray("Caf  ") + QByteArray(15, '\0') + hex("0100000000000000f7"));
+
+    backend.clearSent();
+    const QByteArray base = QByteArray("\xe9tude") + QByteArray(15, '\0') + hex("0100f7");
+    Sent_Module::Send_Edit_FXBase(3, base, 1, false);
+    ASSERT_EQ(backend.sent().size(), 1);
+    EXPECT_EQ(backend.sent()[0], Header + hex("0d000000000301") + QByteArray(" tude") + QByteArray(15, '\0') + hex("0100f7"));
+}
+
+TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
+{
+    // A full layer record: 318 bytes pack to 364, then F7.
+    QByteArray record(318, '\0');
+    record[0] = char(0x81);
+    record[1] = char(0x42);
+    program(3).LAY_X[7].MLbL = record;
+
+    Sent_Module::Send_Edit_Layer(3, 7, {}, 1);
+    ASSERT_EQ(backend.sent().size(), 1);
+    const QByteArray& message = backend.sent()[0];
+    EXPECT_EQ(message.left(12), Header + hex("02000003010701"));
+    EXPECT_EQ(message.size(), 12 + 364 + 1);
+    EXPECT_EQ(message.mid(12, 3), hex("010501"));
+    EXPECT_EQ(message.back(), char(0xF7));
+    EXPECT_EQ(program(3).LAY_X[7].MLbL, record);
+    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"layer", 307}}));
+
+    // After an algorithm block the layer goes with opcode 5: the engine reads
+    // that as a status and does not apply the layer a second time.
+    shown.clear();
+    backend.clearSent();
+    Sent_Module::Send_Edit_Layer(3, 7, hex("0102"), 5);
+    EXPECT_EQ(backend.sent(), one(hex("02000003010705") + hex("010400f7")));
+    EXPECT_EQ(program(3).LAY_X[7].MLbL, hex("0102"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(EditBufferSends, LayerRefreshesTheSummaryRowOnlyWhereTheCommonWindowShowsIt)
+{
+    const struct {
+        const char* name;
+        int window, current;
+        bool organ;
+        bool refreshed;
+    } cases[] = {
+        {"open on this channel", 1, 4, false, true},
+        {"window closed", 0, 4, false, false},
+        {"another channel current", 1, 2, false, false},
+        {"organ-mode program", 1, 4, true, false},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::PrgCOMM_Win = c.window;
+        Declaration_Module::CUR_CHANNEL = c.current;
+        Declaration_Module::DW6_MODE[4] = c.organ;
+        shown.clear();
+        Sent_Module::Send_Edit_Layer(4, 2, hex("ff"), 5);
+        const bool refreshed = !shown.empty() && shown[0] == std::pair<QByteArray, int>{"summary", 2};
+        EXPECT_EQ(refreshed, c.refreshed) << c.name;
+    }
+}
+
+TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
+{
+    program(1).LAY_X[4].AlgRecord = hex("010203");
+    Sent_Module::Send_Edit_Alg(1, 4, {}, 1, true);
+
+    EXPECT_EQ(backend.sent(), one(hex("05000001010401") + hex("01040c00f7")));
+    EXPECT_EQ(program(1).AlgData(4), hex("01040c00f7"));
+    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"alg", 104}}));
+
+    shown.clear();
+    backend.clearSent();
+    Sent_Module::Send_Edit_Alg(1, 4, hex("7f01f7"), 3, false);
+    EXPECT_EQ(backend.sent(), one(hex("05000001010403") + hex("7f01f7")));
+    EXPECT_EQ(program(1).AlgData(4), hex("7f01f7"));
+    EXPECT_EQ(program(1).LAY_X[4].AlgRecord, hex("010203")) << "no mirror, diagram untouched";
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(EditBufferSends, InfoVirtualParameterAndArpeggiatorBlocks)
+{
+    const QByteArray block = hex("0a0bf7");
+    const struct {
+        const char* name;
+        std::function<void(const QByteArray&)> send;
+        const char* afterHeader;
+    } cases[] = {
+        {"info pages", [](const QByteArray& b) { Sent_Module::Send_Edit_Prog_Info(6, b, 3, true); }, "02000006040003"},
+        {"virtual parameters", [](const QByteArray& b) { Sent_Module::Send_Edit_Prog_VPS(6, b, 3, false); }, "02000006050003"},
+        {"arpeggiator, index 1", [](const QByteArray& b) { Sent_Module::Send_Edit_Prog_Arp(15, b, 1, true); }, "0200000f060101"},
+    };
+    for (const auto& c : cases) {
+        backend.clearSent();
+        c.send(block);
+        EXPECT_EQ(backend.sent(), one(hex(c.afterHeader) + block)) << c.name;
+        backend.clearSent();
+        c.send({});
+        EXPECT_TRUE(backend.sent().isEmpty()) << c.name << ", empty block";
+    }
+}
+
+TEST_F(EditBufferSends, MultiAndMasterEffectsAreMadeFromTheirObjectsOrTakenBackByTheMirror)
+{
+    Program_Banks_Module::NQ4SET->FXData = hex("ff");
+    Declaration_Module::NQ4MASTER->FXBlock = hex("010203");
+
+    Sent_Module::Send_Edit_SetupFX({}, 1, false);
+    Sent_Module::Send_Edit_MasterFX({}, 1, false);
+    EXPECT_EQ(backend.sent(),
+              (QList<QByteArray>{Header + hex("0b000000010001") + hex("7f01f7"),
+                                 Header + hex("04000000010001") + hex("01040c00f7")}));
+
+    backend.clearSent();
+    Sent_Module::Send_Edit_SetupFX(hex("010501f7"), 1, true);
+    Sent_Module::Send_Edit_MasterFX(hex("010501f7"), 1, false);
+    EXPECT_EQ(backend.sent().size(), 2);
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->FXData, hex("8142"));
+    EXPECT_EQ(Declaration_Module::NQ4MASTER->FXBlock, hex("010203")) << "mirror off";
+}
+
+TEST_F(EditBufferSends, ChainBaseAndBoxesMakeTheirSlotCurrentAndKeepTheText)
+{
+    const QByteArray base = QByteArray("Chain") + QByteArray(15, '\0') + hex("0100f7");
+    Sent_Module::Send_Edit_FXBase(32, base, 1, false);
+    EXPECT_EQ(backend.sent(), one(hex("0d000000002001") + base));
+    EXPECT_EQ(ObjectModule::Cur_Chain, 32) << "current even with the mirror off";
+    EXPECT_EQ(chain(32).BaseText, base);
+
+    int repaints = 0;
+    FIFOClass::ShowChain = [&repaints] { ++repaints; };
+    backend.clearSent();
+    Sent_Module::Send_Edit_FXChainBox(33, 15, hex("1122f7"), 3, true);
+    EXPECT_EQ(repaints, 1) << "mirrored";
+    FIFOClass::ShowChain = nullptr;
+    EXPECT_EQ(backend.sent(), one(hex("0d0000001f2103") + hex("1122f7"))) << "box 15 travels as part 31";
+    EXPECT_EQ(ObjectModule::Cur_Chain, 33);
+    EXPECT_EQ(chain(33).BoxText[15], hex("1122f7"));
+
+    // The modulation-info block goes to the current slot, whatever slot is given.
+    backend.clearSent();
+    Sent_Module::Send_Edit_FXBase_Info(7, hex("33f7"), 1, true);
+    EXPECT_EQ(backend.sent(), one(hex("0d000000042101") + hex("33f7")));
+    EXPECT_EQ(chain(33).FVP, hex("33f7"));
+    EXPECT_TRUE(chain(7).FVP.isEmpty());
+}
+
+TEST_F(EditBufferSends, EmptyChainTextsSendNothingAndChangeNothing)
+{
+    ObjectModule::Cur_Chain = 5;
+    Sent_Module::Send_Edit_FXBase(9, {}, 1, true);
+    Sent_Module::Send_Edit_FXChainBox(9, 0, {}, 1, true);
+    Sent_Module::Send_Edit_FXBase_Info(9, {}, 1, true);
+    Sent_Module::Send_Edit_FXBase_JS(9, {}, 1);
+    Sent_Module::Send_Edit_FXChainBox_JS(9, 0, {}, 1);
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(ObjectModule::Cur_Chain, 5);
+}
+
+TEST_F(EditBufferSends, TheExchangeSendsLeaveTheChainObjectAlone)
+{
+    chain(4).BaseText = hex("aa");
+    chain(6).BoxText[2] = hex("bb");
+    ObjectModule::Cur_Chain = 4;
+
+    Sent_Module::Send_Edit_FXBase_JS(6, hex("0102f7"), 1);
+    EXPECT_EQ(backend.sent(), one(hex("0d000000000401") + hex("0102f7"))) << "the current slot, not the one given";
+    EXPECT_EQ(ObjectModule::Cur_Chain, 4);
+    EXPECT_EQ(chain(4).BaseText, hex("aa"));
+
+    backend.clearSent();
+    Sent_Module::Send_Edit_FXChainBox_JS(6, 2, hex("0304f7"), 3);
+    EXPECT_EQ(backend.sent(), one(hex("0d000000120603") + hex("0304f7")));
+    EXPECT_EQ(ObjectModule::Cur_Chain, 6);
+    EXPECT_EQ(chain(6).BoxText[2], hex("bb"));
+}
+
+// Nothing may be half done: a value that cannot travel in its byte sends
+// nothing, changes no local object and mirrors nothing.
+TEST_F(EditBufferSends, UnaddressableValuesSendAndChangeNothing)
+{
+    ObjectModule::Cur_Chain = 1;
+    const struct {
+        const char* name;
+        std::function<void()> send;
+    } cases[] = {
+        {"slot 128", [] { Sent_Module::Send_Edit_FXBase(128, hex("01f7"), 1, true); }},
+        {"box slot 200", [] { Sent_Module::Send_Edit_FXChainBox(200, 0, hex("01f7"), 1, true); }},
+        {"box 16", [] { Sent_Module::Send_Edit_FXChainBox(2, 16, hex("01f7"), 1, true); }},
+        {"channel 16", [] { Sent_Module::Send_Edit_ProgCom(16, {}, 1, true); }},
+        {"layer 33", [] { Sent_Module::Send_Edit_Layer(0, 33, hex("01"), 1); }},
+        {"program opcode 128", [] { Sent_Module::Send_Edit_ProgCom(0, {}, 128, true); }},
+        {"layer opcode 200", [] { Sent_Module::Send_Edit_Layer(0, 0, hex("01"), 200); }},
+        {"chain opcode 128", [] { Sent_Module::Send_Edit_FXBase(2, hex("01f7"), 128, true); }},
+    };
+    for (const auto& c : cases) {
+        c.send();
+        EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
+        EXPECT_TRUE(shown.empty()) << c.name;
+        EXPECT_EQ(ObjectModule::Cur_Chain, 1) << c.name;
+    }
+    EXPECT_TRUE(chain(128).BaseText.isEmpty());
+    EXPECT_TRUE(chain(2).BaseText.isEmpty());
+    EXPECT_TRUE(program(0).LAY_X[0].MLbL.isEmpty());
+    EXPECT_TRUE(chain(2).BoxText[0].isEmpty());
+}
+
+TEST_F(EditBufferSends, WithoutEditObjectsNothingIsSent)
+{
+    Program_Banks_Module::NQ4EDIT[0].reset();
+    Program_Banks_Module::NQ4SET.reset();
+    Declaration_Module::NQ4MASTER.reset();
+    NQ4_MIDI_Declarations_Module::FIFO.reset();
+
+    Sent_Module::Send_Edit_ProgCom(0, {}, 1, true);
+    Sent_Module::Send_Edit_Layer(0, 0, {}, 1);
+    Sent_Module::Send_Edit_Alg(0, 0, {}, 1, true);
+    Sent_Module::Send_Edit_SetupFX({}, 1, true);
+    Sent_Module::Send_Edit_MasterFX({}, 1, true);
+    EXPECT_TRUE(backend.sent().isEmpty());
+
+    // A given block still goes out; only the mirror is skipped.
+    Sent_Module::Send_Edit_SetupFX(hex("01f7"), 1, true);
+    EXPECT_EQ(backend.sent(), one(hex("0b000000010001") + hex("01f7")));
+}
+
+} // namespace
