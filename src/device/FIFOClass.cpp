@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -125,4 +126,14 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray& text, int box)
         if (ShowChain)
             ShowChain();
     }
+}
+
+void FIFOClass::RequestOne(int kind, int number)
+{
+    RequestKind = kind;
+    RequestCount = 1;
+    if (kind == 201)
+        DumpReq_Module::ASK_ALG(number, 0, 0);
+    else if (kind == 8)
+        DumpReq_Module::ASK_SETUP_BASE(number);
 }

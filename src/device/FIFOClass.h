@@ -31,6 +31,13 @@ public:
     void Receive_Edit_FX_Chain(const QByteArray& text, int slot);
     void Receive_Edit_FX_ChainBox(const QByteArray& text, int box);
 
+    // Expects one item of kind and asks the keyboard for it: 201 the stored
+    // algorithm of that number, 8 the base block of the stored multi of that
+    // number; any other kind is only recorded.
+    void RequestOne(int kind, int number);
+    int RequestKind = 0;
+    int RequestCount = 0;
+
     // Installed by the views that repaint when a block has been applied.
     static inline std::function<void(int channel, int layer)> ShowLayer;
     static inline std::function<void(int channel, int layer)> ShowAlg;

@@ -1,8 +1,40 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 // The object-transfer engine: a new instance has no object open and no
 // transfer under way.
 class IOClass {
 public:
     bool TransferActive = false;
+
+    // Writing objects (the messages keep no state of the engine).
+    // Prepare: header, 5A 06 00, type, number, unpacked size, 18-byte name
+    // field (algorithms are always named "Alg"), F7.
+    QByteArray PPREPARE_OBJECT(int type, int id, int size, const QByteArray& name) const;
+    // One data slice: header, 5A 01 00, type, number, offset, unpacked slice
+    // size, the packed slice, checksum, F7.
+    QByteArray Format_Object(const QByteArray& slice, int offset, int type, int id) const;
+    // Save: header, 5A 21 00, type, number, F7.
+    QByteArray SAVE_OBJECT(int type, int id) const;
+    // Sum of the packed bytes modulo 16384.
+    static int MakeCheckSum(const QByteArray& packed);
+    // Appends prepare, slices of ObjectModule::Chunk_Size_OUT bytes and save
+    // to Write_Module::SendSpool; nothing without a queue. Sends nothing.
+    void SPOOL_OBJECT(const QByteArray& data, const QByteArray& name, int type, int id, const QString& description);
+
+    // Deleting a stored object. The delete message: header, 5A 07 00, type
+    // mod 128, type div 128, number mod 128, number div 128, F7; empty (and
+    // nothing recorded) when type or number lies outside 0 to 16383. It sends
+    // nothing itself; it records the delete as the engine's pending operation.
+    QByteArray DELETE_OBJECT(int type, int number);
+    // The keyboard's answer to the pending delete. Accepted: the object leaves
+    // the editor's own store only now (Master_Module::COM_Delete_OBJ_Done), so
+    // a refusal leaves the store as the keyboard still has it. Either way the
+    // delete is no longer pending; without a pending delete nothing happens.
+    void Delete_Answered(bool accepted);
+    bool DeletePending = false;
+    int DeleteType = 0;
+    int DeleteNumber = 0;
 };

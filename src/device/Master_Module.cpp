@@ -1,9 +1,14 @@
 #include "device/Master_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
+#include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
@@ -24,6 +29,18 @@ void followDeletion(int type)
     auto it = followers().find(type);
     if (it != followers().end() && it->second)
         it->second();
+}
+
+// The stored object's source in a dump message.
+constexpr int StoredSource = 0x20;
+
+void emptyAndRefresh(const DeleteKind& kind, int number)
+{
+    auto& store = Declaration_Module::NQ4OBJ;
+    if (!store || !DeleteKinds::Empty(*store, kind, number))
+        return;
+    if (DeleteKinds::ViewShown(kind))
+        followDeletion(kind.objectType);
 }
 
 // Command codes of the system-exclusive commands.
@@ -195,23 +212,64 @@ void COM_Mode_Trv(int mode)
         NRPN_Module::Send_NRPN_Any(0, PageKeyboardMode, 0, 0, 0, 11, mode + 1);
 }
 
+void COM_Delete(int kind, int number)
+{
+    if (number < 1)
+        return;
+    const DeleteKind* known = DeleteKinds::ByDumpType(kind);
+    if (known && (!Declaration_Module::NQ4OBJ || !DeleteKinds::InStore(*Declaration_Module::NQ4OBJ, *known, number)))
+        return;
+    const QByteArray message = Model_Module::Dump_Print(number, kind, StoredSource, 0, 0, QByteArray(1, char(0xF7)),
+                                                        Model_Module::OpDelete);
+    if (message.isEmpty())
+        return;
+    Opcode_Module::Register_ACK(Opcode_Module::AckDeletedBase + kind, kind, number);
+    MIDI_Module::Send_sysex(message);
+}
+
 void COM_Delete_OBJ(int type, int number)
 {
     using namespace Declaration_Module;
-    if (number < 1 || !NQ4OBJ)
+    if (number < 1)
         return;
-    if (type != 112 || number >= int(NQ4OBJ->Song.size()))
-        return;
-    const QString description = (QStringLiteral("Song: : ") + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'))
-                                 + QStringLiteral("   ") + NQ4OBJ->Song[number].DisplayName())
-                                    .trimmed();
-    OKSelect = Dialogs::ask(QStringLiteral("Delete ") + description + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
+    const DeleteKind* known = DeleteKinds::ByObjectType(type);
+    QString label;
+    if (known) {
+        if (!NQ4OBJ || !DeleteKinds::InStore(*NQ4OBJ, *known, number))
+            return;
+        label = DeleteKinds::Label(*NQ4OBJ, *known, number);
+    }
+    // Only the blanks at either end go; those inside the label stay.
+    while (label.startsWith(QLatin1Char(' ')))
+        label.remove(0, 1);
+    while (label.endsWith(QLatin1Char(' ')))
+        label.chop(1);
+
+    KMAIN_Module::NoDump = true;
+    OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
+    // Answered: a later activation of the main window is an ordinary one,
+    // also after Cancel or when the question was asked over another window.
+    KMAIN_Module::NoDump = false;
     if (OKSelect != Dialogs::Yes)
         return;
-    NQ4OBJ->Song[number] = ObjSongClass();
-    followDeletion(type);
-    // The keyboard's own copy is deleted by the object-transfer delete
-    // message, which joins here with the object-transfer engine.
+
+    if (!ObjectModule::I_O_I)
+        ObjectModule::I_O_I = std::make_shared<IOClass>();
+    const QByteArray message = ObjectModule::I_O_I->DELETE_OBJECT(type, number);
+    if (!message.isEmpty())
+        MIDI_Module::Send_sysex(message);
+}
+
+void COM_Delete_Done(int kind, int number)
+{
+    if (const DeleteKind* known = DeleteKinds::ByDumpType(kind))
+        emptyAndRefresh(*known, number);
+}
+
+void COM_Delete_OBJ_Done(int type, int number)
+{
+    if (const DeleteKind* known = DeleteKinds::ByObjectType(type))
+        emptyAndRefresh(*known, number);
 }
 
 void setDeletedObjectFollower(int type, std::function<void()> follower)

@@ -62,14 +62,42 @@ void AL_Connect_no(int channel, int layer, int stage, int value);   // 114 = 5, 
 void COM_Mode(int mode);
 void COM_Mode_Trv(int mode);
 
-// Deletes stored object number of an object type after asking "Delete " + the
-// object's description + "?"; only the confirming answer empties the object
-// in the whole-keyboard store and re-lists an open chooser of that type.
-// Numbers below 1 do nothing. Types served so far: 112 (songs).
+// Deleting a stored object, in the keyboard and in the whole-keyboard store.
+// The keyboard may refuse, so the store entry is emptied (a new empty object
+// of the kind) and the kind's view refreshed only once the keyboard has
+// acknowledged the delete; a refused delete leaves the store as it was and
+// shut-down never saves an object the keyboard still has as deleted.
+// Kinds (dump type / object type): program 2/138, algorithm 5/149, song 8/112,
+// shift pattern 9/163, velocity pattern 10/164, multi 11/155, FX chain 13/156,
+// intonation table 14/103, key map 16/133, sample setting 17/158, arpeggiator
+// preset 33/168.
+
+// Dump path, no question: header, kind, number div 128, number mod 128, 20 00
+// 00 12, F7, after registering follow-up 3000 + kind for that kind and number.
+// Numbers below 1, a number the kind's store array cannot hold, and a message
+// whose fields do not fit their bytes do nothing at all. A kind outside the
+// table is sent and registered all the same; its acknowledgement touches no
+// store entry.
+void COM_Delete(int kind, int number);
+// Object path: asks "Delete " + the kind's label (blanks at either end
+// removed) + "?"; after "Yes" sends the object-transfer delete that the
+// engine (ObjectModule::I_O_I) builds and records as pending. A number below
+// 1 or one the kind's store array cannot hold asks nothing. A type outside the
+// table asks with an empty label and, on "Yes", sends all the same.
+// KMAIN_Module::NoDump is set while the question is open.
 void COM_Delete_OBJ(int type, int number);
 
-// An open chooser of an object type installs how it re-lists itself after one
-// of its objects was deleted, and removes it (an empty function) on closing.
+// The keyboard has acknowledged a delete: empties the object in the
+// whole-keyboard store and refreshes its view. COM_Delete_Done is run by the
+// dump path's follow-up (Opcode_Module::ACK_ACTION), COM_Delete_OBJ_Done by
+// the object-transfer engine (IOClass::Delete_Answered). Kinds outside the
+// table and numbers outside the store do nothing.
+void COM_Delete_Done(int kind, int number);
+void COM_Delete_OBJ_Done(int type, int number);
+
+// A view of an object type (the chooser while it is open, the main window's
+// grids for 138 and 155) installs how it refreshes after one of its objects
+// was deleted, and removes it (an empty function) when it goes.
 void setDeletedObjectFollower(int type, std::function<void()> follower);
 
 } // namespace Master_Module

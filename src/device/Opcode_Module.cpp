@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
 
 namespace Opcode_Module {
 
@@ -75,8 +76,11 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
 
     if (code == AckChainAfterBoxInsert)
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, slot);
-    else if (code >= AckDeletedBase && code <= AckDeletedLast)
+    else if (code >= AckDeletedBase && code <= AckDeletedLast) {
+        // The keyboard has deleted it: only now does the local copy follow.
+        Master_Module::COM_Delete_Done(code - AckDeletedBase, number);
         reReadDeleted(code - AckDeletedBase, number);
+    }
     return true;
 }
 

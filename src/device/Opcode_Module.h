@@ -20,7 +20,7 @@ namespace Opcode_Module {
 enum AckCode : int {
     AckNone = 0,
     AckChainAfterBoxInsert = 1301,  // ask again for the chain base in ACK_LayerPlus
-    AckDeletedBase = 3000,          // 3000 + dump type: re-read the deleted stored object
+    AckDeletedBase = 3000,          // 3000 + dump type: empty the deleted object locally, re-read it
     AckDeletedLast = 4000,
 };
 

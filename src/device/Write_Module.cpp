@@ -2,12 +2,38 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "device/FIFOClass.h"
+#include "device/Master_Module.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "device/Sent_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/StoredObjectEdits.h"
 #include "platform/Dialogs.h"
+#include "program/New_ProgramModule.h"
 
 namespace {
 
-constexpr int NameField = 20;
+enum DumpType : int { TypeProgram = 2, TypeMulti = 11, TypeChain = 13 };
+enum ProgramPart : int { PartCommon = 0, PartLayer = 1, PartOrgan = 2, PartInfo = 4, PartVPS = 5 };
+
+constexpr int StoredSource = 32;
+constexpr int NameField = ObjectEdits::NameField;
+constexpr int LayerRecordPacked = 364;
+constexpr int OrganBlockPacked = 106;
+constexpr int AlgorithmNumberEntry = 300;
+constexpr int StoredAlgorithmKind = 201;
+constexpr char EndOfExclusive = char(0xF7);
+
+bool refused(int number)
+{
+    if (number >= 1)
+        return false;
+    Dialogs::message(QLatin1String(Write_Module::NoObjectZeroMessage));
+    return true;
+}
 
 QByteArray field(const QByteArray& name)
 {
@@ -16,12 +42,26 @@ QByteArray field(const QByteArray& name)
     return bytes;
 }
 
-// Puts the 20-byte name at the start of an object's image.
-void nameImage(QByteArray& image, const QByteArray& name)
+// The data of a store message: the fitted 18-byte name and F7.
+QByteArray storeName(const QByteArray& name)
 {
-    if (image.size() < NameField)
-        image.append(QByteArray(NameField - image.size(), '\0'));
-    image.replace(0, NameField, field(name));
+    return MacModule::FixName(ObjectEdits::AsciiName(name)) + EndOfExclusive;
+}
+
+// A block led by its 20-byte name carries the name unpacked; the rest is
+// packed and needs nothing.
+QByteArray withAsciiName(const QByteArray& data)
+{
+    return ObjectEdits::AsciiName(data.left(NameField)) + data.mid(NameField);
+}
+
+QByteArray zeroBlock(int length) { return QByteArray(length, '\0') + EndOfExclusive; }
+
+NQ4ProgClass* editedProgram(int channel)
+{
+    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
+        return nullptr;
+    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
 }
 
 template <typename Objects>
@@ -30,55 +70,198 @@ auto* storedObject(Objects& objects, int number)
     return (number >= 0 && std::size_t(number) < objects.size()) ? &objects[std::size_t(number)] : nullptr;
 }
 
+ObjProgramClass* storedProgram(int number)
+{
+    return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->Program, number) : nullptr;
+}
+
+ObjMultiClass* storedMulti(int number)
+{
+    return Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->Multi, number) : nullptr;
+}
+
+void sendEditCommon(int channel) { Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, true); }
+
 } // namespace
 
 namespace Write_Module {
 
+void Write_ProgCom(int number, const QByteArray& data, bool)
+{
+    if (data.isEmpty() || refused(number))
+        return;
+    Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartCommon, 0, withAsciiName(data), 1);
+}
+
+void Write_Prog_Info(int number, const QByteArray& block, bool)
+{
+    if (!refused(number))
+        Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartInfo, 0, block, 3);
+}
+
+void Write_Prog_VPS(int number, const QByteArray& block, bool)
+{
+    if (!refused(number))
+        Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartVPS, 0, block, 3);
+}
+
+void Write_SetupBase(int number, const QByteArray& data, bool)
+{
+    if (refused(number) || data.isEmpty())
+        return;
+    ObjMultiClass* multi = storedMulti(number);
+    if (!multi || !Model_Module::DumpFieldsFit(number, TypeMulti, StoredSource, 0, 0, 1))
+        return;
+    const QByteArray block = withAsciiName(data);
+    ObjectEdits::IMPORT_Base(*multi, block);
+    Model_Module::Dump_Send(number, TypeMulti, StoredSource, 0, 0, block, 1);
+}
+
+void Write_Prog_Obj(const QByteArray& name, int channel, int number)
+{
+    if (!refused(number))
+        Model_Module::Dump_Send(number, TypeProgram, channel, 0, 0, storeName(name), Model_Module::OpStore);
+}
+
+void Write_Setup_Obj(const QByteArray& name, int number)
+{
+    if (!refused(number))
+        Model_Module::Dump_Send(number, TypeMulti, 0, 0, 0, storeName(name), Model_Module::OpStore);
+}
+
+void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
+{
+    if (refused(number))
+        return;
+    const QByteArray message
+        = Model_Module::Dump_Print(number, TypeChain, 0, 0, slot, storeName(name), Model_Module::OpStore);
+    // A store that cannot be built leaves the keyboard where it was.
+    if (message.isEmpty())
+        return;
+    MIDI_Module::Send_sysex(message);
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    if (StartFXChainRequestTimer)
+        StartFXChainRequestTimer();
+}
+
+void Write_Alg_As(int channel, int layer, int number)
+{
+    if (refused(number))
+        return;
+    Master_Module::COM_ALGSave(channel, layer, number);
+    auto& table = New_ProgramModule::QVSLAY;
+    if (table.size() > std::size_t(AlgorithmNumberEntry))
+        table[AlgorithmNumberEntry].PutValue(channel, layer, number);
+    if (FIFOClass* engine = NQ4_MIDI_Declarations_Module::FIFO.get())
+        engine->RequestOne(StoredAlgorithmKind, number);
+}
+
 void Change_ProgNameEdit(int channel, const QByteArray& name)
 {
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return;
-    NQ4ProgClass* program = Program_Banks_Module::NQ4EDIT[channel].get();
+    NQ4ProgClass* program = editedProgram(channel);
     if (!program)
         return;
-    program->ProgName = field(MacModule::FixName(name));
+    program->ProgName = field(MacModule::FixName(ObjectEdits::AsciiName(name)));
+    sendEditCommon(channel);
+}
+
+void Change_ProgCatMEdit(int channel, int category)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program)
+        return;
+    program->MainCategory = category;
+    sendEditCommon(channel);
+}
+
+void Change_ProgCatSEdit(int channel, int subCategory)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program)
+        return;
+    program->SubCategory = subCategory;
+    sendEditCommon(channel);
+}
+
+void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
+        return;
+    const QByteArray named = field(ObjectEdits::AsciiName(name));
+    ObjectEdits::RenameLayer(program->LAY_X[std::size_t(layer)], named);
+    if (layer < int(program->LayerName.size()))
+        program->LayerName[std::size_t(layer)] = named;
+    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), 1);
+}
+
+void Change_SetupNameEdit(const QByteArray& name)
+{
+    MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+    if (!multi)
+        return;
+    multi->pName = name;
+    multi->Send_Edit_SetupBase();
 }
 
 void Change_ProgNameRom(int number, const QByteArray& name)
 {
-    if (number <= 0) {
-        Dialogs::message(QLatin1String(NoObjectZeroMessage));
+    ObjProgramClass* program = storedProgram(number);
+    if (!program) {
+        refused(number);
         return;
     }
-    if (!Declaration_Module::NQ4OBJ)
+    ObjectEdits::ReName(*program, ObjectEdits::AsciiName(name));
+    ObjectEdits::Write_ProgCom(*program, number, true);
+}
+
+void Change_ProgCatMRom(int number, int category)
+{
+    ObjProgramClass* program = storedProgram(number);
+    if (!program || program->IsEmpty())
         return;
-    if (auto* program = storedObject(Declaration_Module::NQ4OBJ->Program, number))
-        nameImage(program->DATA, name);
+    if (ObjectEdits::ReCatM(*program, category))
+        ObjectEdits::Send_ROM(*program, number, true);
 }
 
 void Change_SetupNameRom(int number, const QByteArray& name)
 {
-    if (number <= 0) {
-        Dialogs::message(QLatin1String(NoObjectZeroMessage));
+    ObjMultiClass* multi = storedMulti(number);
+    if (!multi) {
+        refused(number);
         return;
     }
-    if (!Declaration_Module::NQ4OBJ)
-        return;
-    auto* multi = storedObject(Declaration_Module::NQ4OBJ->Multi, number);
-    if (!multi || multi->IsEmpty())
-        return;
-    nameImage(multi->DATA, name);
+    ObjectEdits::ReName(*multi, ObjectEdits::AsciiName(name));
+    Write_SetupBase(number, ObjectEdits::EXPORT_Base(*multi), true);
 }
 
-void Change_ProgLayerNameEdit(int /*channel*/, int layer, const QByteArray& name)
+QByteArray Print_ZeroLayer(int number, int layer)
 {
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return;
-    NQ4ProgClass* program = Program_Banks_Module::NQ4EDIT[channel].get();
-    if (!program || layer < 0 || layer >= int(program->LayerName.size()))
-        return;
-    program->LayerName[layer] = field(name);
+    return Model_Module::Dump_Print(number, TypeProgram, StoredSource, PartLayer, layer, zeroBlock(LayerRecordPacked), 3);
+}
+
+QByteArray Print_ZeroDW6(int number)
+{
+    return Model_Module::Dump_Print(number, TypeProgram, StoredSource, PartOrgan, 0, zeroBlock(OrganBlockPacked), 3);
+}
+
+QByteArray Print_Edit_ZeroLayer(int channel, int layer, int opcode)
+{
+    return Model_Module::Dump_Print(0, TypeProgram, channel, PartLayer, layer, zeroBlock(LayerRecordPacked), opcode);
+}
+
+QByteArray Print_Edit_ZeroDW6(int channel, int opcode)
+{
+    return Model_Module::Dump_Print(0, TypeProgram, channel, PartOrgan, 0, zeroBlock(OrganBlockPacked), opcode);
+}
+
+QByteArray IPVP_Header(const QByteArray& block)
+{
+    const int length = int(block.size());
+    QByteArray header(4, '\0');
+    header[2] = char(length / 256);
+    header[3] = char(length - 256 * (length / 256));
+    return header;
 }
 
 } // namespace Write_Module

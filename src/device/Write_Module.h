@@ -2,33 +2,87 @@
 
 #include <QByteArray>
 
-// Writing names and objects into the edited programs, the object store and
-// the keyboard. Names are byte strings in the keyboard's encoding.
+#include <functional>
+
+// Stores into the keyboard's user banks and renames, keeping the editor's own
+// copies in step. Every store and rename goes out at once as one dump
+// message; the empty-block builders only return their message, for the
+// senders of whole programs to queue.
 //
-// Each operation below changes the editor's own copy. Sending the changed
-// block to the keyboard (the edit buffer or the stored object) is done by the
-// device message layer's senders, which these operations will call once they
-// exist.
+// Names are byte strings in the keyboard's encoding. The keyboard's names are
+// ASCII: every byte above 7F in a name given here becomes a space (in the
+// editor's copy and on the wire alike), so no name byte above 7F ever leaves.
+// A store message carries at most 16 bytes of the name, filled with zero
+// bytes to 18; name fields in blocks and images are 20 bytes, filled with
+// zero bytes.
+//
+// Every store refuses a number below 1 with the message
+// "Cannot save object with ID# 0!" and then sends and changes nothing.
 namespace Write_Module {
 
 inline const char* NoObjectZeroMessage = "Cannot save object with ID# 0!";
 
-// Names the program edited on channel (0 to 15) with the store-message form
-// of the name (at most 16 bytes), kept in its 20-byte field.
+// Stores of one block into a stored object (source 32, index 0). The data is
+// the block as the keyboard takes it, F7 included; the flag is not consulted.
+// Common block (type 2, part 0, opcode 1): empty data sends nothing and says
+// nothing, whatever the number.
+void Write_ProgCom(int number, const QByteArray& data, bool flag);
+// Info pages (part 4) and virtual parameter table (part 5), type 2, opcode 3:
+// they precede the common block of the same program.
+void Write_Prog_Info(int number, const QByteArray& block, bool flag);
+void Write_Prog_VPS(int number, const QByteArray& block, bool flag);
+// Multi base block (type 11, part 0, opcode 1): the stored multi of that
+// number takes the block first. Empty data sends nothing once the number has
+// passed.
+void Write_SetupBase(int number, const QByteArray& data, bool flag);
+
+// Stores an edit buffer into stored object number under name (opcode 17,
+// part 0; 31 bytes in all): a program from the channel's edit buffer, the
+// multi, and the effects chain of a chain slot. The chain store then leaves
+// effects-box editing of the current slot and starts the write dialog's
+// request timer.
+void Write_Prog_Obj(const QByteArray& name, int channel, int number);
+void Write_Setup_Obj(const QByteArray& name, int number);
+void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
+// Installed by the effects-chain write dialog: fires its request timer once.
+inline std::function<void()> StartFXChainRequestTimer;
+
+// Stores the algorithm of the channel's layer as stored algorithm number:
+// the keyboard command, then the layer's algorithm number takes it like an
+// edit, then the stored algorithm is asked for.
+void Write_Alg_As(int channel, int layer, int number);
+
+// Renames and category changes of the programs edited on a channel; each
+// then sends the program's common block (or the layer) to the edit buffer.
 void Change_ProgNameEdit(int channel, const QByteArray& name);
-
-// Writes the name over the first 20 bytes of stored program number's image
-// (bytes past the name are zero; a shorter image is extended). A number of 0
-// or less changes nothing and says so.
+void Change_ProgCatMEdit(int channel, int category);
+void Change_ProgCatSEdit(int channel, int subCategory);
+void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name);
+// The edited multi keeps the name as given; its base block goes to the edit
+// buffer.
+void Change_SetupNameEdit(const QByteArray& name);
+// The stored program takes the name, then its common block goes into its own
+// number (a number below 1 is refused after the local rename).
 void Change_ProgNameRom(int number, const QByteArray& name);
-
-// The same for stored multi number, when it holds data.
+// Only a stored program that holds data takes the category; it is then sent
+// whole into its own number through a new send queue.
+void Change_ProgCatMRom(int number, int category);
+// A stored multi that holds data takes the name; its base block then goes
+// through Write_SetupBase (a number below 1 is refused after the local
+// rename; an empty multi sends nothing).
 void Change_SetupNameRom(int number, const QByteArray& name);
 
-// Names layer of the program edited on the current channel
-// (Declaration_Module::CUR_CHANNEL): the name cut or filled with zero bytes to
-// 20. The channel given is the one the caller believes current; the current
-// channel decides.
-void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name);
+// Empty blocks as complete messages, not sent: an empty layer (364 zero
+// bytes) and an empty organ-mode block (106 zero bytes), each with F7, for a
+// stored program (source 32, opcode 3) or a channel's edit buffer (number 0,
+// the caller's opcode). Empty when a field does not fit its byte.
+QByteArray Print_ZeroLayer(int number, int layer);
+QByteArray Print_ZeroDW6(int number);
+QByteArray Print_Edit_ZeroLayer(int channel, int layer, int opcode);
+QByteArray Print_Edit_ZeroDW6(int channel, int opcode);
+
+// The 4 bytes put in front of an info or virtual-parameter block before the
+// two are packed: 0, 0, then the block's length as a 16-bit big-endian number.
+QByteArray IPVP_Header(const QByteArray& block);
 
 } // namespace Write_Module

@@ -83,6 +83,16 @@ public:
             DATA = image;
     }
 
+    // The name as last given; the base block carries it cut or filled with
+    // zero bytes to 20.
+    QByteArray pName;
+    // Sends the base block (name, then bytes 23 to 49 of the image 7-in-8
+    // packed with F7) to the keyboard's multi edit buffer (number 0, type 11,
+    // source 0, part 0, index 0, opcode 1), then repaints the base values.
+    // Nothing goes out while the image does not hold the base section.
+    void Send_Edit_SetupBase() const;
+    static inline std::function<void()> ShowBase;
+
     // The effects section, bytes as the keyboard stores them.
     QByteArray FXData;
     // The effects section 7-in-8 packed with F7.

@@ -6,8 +6,14 @@ NQ4Class::NQ4Class()
     : Program(2049)
     , Multi(5121)
     , Song(5121)
-    , Alg(2561)
-    , FXChain(8101)
+    , Alg(5121)
+    , FXChain(8121)
+    , Patt_Int(5121)
+    , Patt_Shift(5121)
+    , Patt_Vel(5121)
+    , KeyMap(8121)
+    , Sample(5121)
+    , Arp_Obj(5121)
 {
 }
 

@@ -2,6 +2,9 @@
 
 #include "model/StoredObject.h"
 
+#include <QList>
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -16,6 +19,11 @@ public:
     // While none is installed nothing is sent.
     using Sender = std::function<void(const ObjSongClass& song, int number)>;
     static inline Sender QueueForSending;
+
+    // "Bad" when the image is too short to hold a song, else empty.
+    QString OKD() const;
+    // Queueing into Write_Module::SendSpool: see StoredObjectSpool.cpp.
+    void Spool_Object(int number, bool skipEqual) const;
 };
 class ObjMultiClass : public StoredObject {
 public:
@@ -28,10 +36,58 @@ public:
 
     using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
     static inline ZoneStrip ShowInZoneStrip;
+
+    void Spool_Object(int number, bool skipEqual) const;
+    void Spool_Object_USER(int number) const;
+    // Repaints the main window's multi grid; installed by the bank browser.
+    static inline std::function<void()> RepaintGrid;
 };
-class ObjProgramClass : public StoredObject {};
-class ObjAlgClass : public StoredObject {};
-class ObjFXChainClass : public StoredObject {};
+class ObjProgramClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool gridRefresh, bool skipEqual) const;
+    void Spool_Object_USER(int number) const;
+    // The FX chains the program uses (1 to 8100; insert, aux 1, aux 2, then
+    // each layer's insert chain) and the user algorithms of its layers (above
+    // 1024), repeats kept.
+    QList<int> Get_ObjDep_PrgFX() const;
+    QList<int> Get_ObjDep_PrgAlg() const;
+    // Repaints the main window's program grid; installed by the bank browser.
+    static inline std::function<void()> RepaintGrid;
+};
+class ObjAlgClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+    void Spool_Object_USER(int number) const;
+};
+class ObjFXChainClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+    void Spool_Object_USER(int number) const;
+};
+class ObjKeyMapClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
+class ObjSampleClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
+class ObjPatShiftClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
+class ObjPatVelClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
+class ObjPatIntClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
+class ObjArpClass : public StoredObject {
+public:
+    void Spool_Object(int number, bool skipEqual) const;
+};
 
 // The whole-keyboard object store: one array per stored object kind, indexed
 // by object number; every element holds an object (an empty one where the
@@ -40,9 +96,15 @@ class NQ4Class {
 public:
     NQ4Class();
 
-    std::vector<ObjProgramClass> Program; // 0..2048
+    std::vector<ObjProgramClass> Program; // 0..2048, the program bank
     std::vector<ObjMultiClass> Multi;     // 0..5120
     std::vector<ObjSongClass> Song;       // 0..5120
-    std::vector<ObjAlgClass> Alg;         // 0..2560
-    std::vector<ObjFXChainClass> FXChain; // 0..8100
+    std::vector<ObjAlgClass> Alg;         // 0..5120
+    std::vector<ObjFXChainClass> FXChain; // 0..8120
+    std::vector<ObjPatIntClass> Patt_Int;     // 0..5120
+    std::vector<ObjPatShiftClass> Patt_Shift; // 0..5120
+    std::vector<ObjPatVelClass> Patt_Vel;     // 0..5120
+    std::vector<ObjKeyMapClass> KeyMap;       // 0..8120
+    std::vector<ObjSampleClass> Sample;       // 0..5120
+    std::vector<ObjArpClass> Arp_Obj;         // 0..5120
 };

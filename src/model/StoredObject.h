@@ -17,6 +17,13 @@ public:
     // one Latin-1 character.
     QString DisplayName() const;
     bool IsEmpty() const { return DATA.isEmpty(); }
+    // Present: the image holds at least one byte.
+    bool OK() const { return !DATA.isEmpty(); }
 
     QByteArray DATA;
+    // A second image: what was last sent from a data file to the object's
+    // own number (programs, multis, FX chains and algorithms).
+    QByteArray mDATA;
+    // A factory object.
+    bool ROM = false;
 };

@@ -1,51 +1,49 @@
-// Renaming the edited programs and the stored objects in the editor's copy.
-#include "app/Declaration_Module.h"
+// Renaming the edited programs, their layers, the edited multi and the stored
+// objects: the editor's copy and the message that tells the keyboard.
+#include "WriteFixture.h"
+
 #include "device/Write_Module.h"
-#include "main/Program_Banks_Module.h"
-#include "platform/Dialogs.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/StoredObjectEdits.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-QByteArray field(const char* text)
+using namespace WriteFixture;
+
+// A stored program image: name, five version bytes, the 133-byte common
+// block (main category at image byte 30) and room for a layer.
+QByteArray programImage(const char* name, int category)
 {
-    QByteArray bytes(text);
-    bytes.append(QByteArray(20 - bytes.size(), '\0'));
-    return bytes;
+    QByteArray image = field(name) + "NQ4\x04\x05";
+    for (int i = 0; i < 133; ++i)
+        image.append(char(i % 100));
+    image[30] = char(category);
+    return image + QByteArray(100, '\x11');
 }
 
-class RecordingDialogs : public Dialogs::Backend {
-public:
-    RecordingDialogs() { Dialogs::setBackend(this); }
-    ~RecordingDialogs() override { Dialogs::setBackend(nullptr); }
-    int ask(const QString&, Dialogs::Buttons) override { return Dialogs::Cancel; }
-    void message(const QString& text) override { messages << text; }
-    QString openFile(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QObject*) override { return 0; }
-    QStringList messages;
-};
+// A stored multi image: name, three bytes, the 27-byte base section, zones.
+QByteArray multiImage(const char* name)
+{
+    QByteArray image = field(name) + "abc";
+    for (int i = 0; i < 27; ++i)
+        image.append(char(40 + i));
+    return image + QByteArray(60, '\x22');
+}
 
-class WriteModuleNames : public ::testing::Test {
-protected:
-    WriteModuleNames()
-    {
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program = std::make_unique<NQ4ProgClass>();
-        Declaration_Module::CUR_CHANNEL = 0;
+bool everyByteBetweenF0AndF7IsSevenBit(const QByteArray& message)
+{
+    for (qsizetype i = 1; i + 1 < message.size(); ++i) {
+        if (quint8(message[i]) > 0x7F)
+            return false;
     }
-    ~WriteModuleNames() override
-    {
-        Declaration_Module::NQ4OBJ.reset();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program.reset();
-        Declaration_Module::CUR_CHANNEL = 0;
-    }
+    return true;
+}
 
-    RecordingDialogs dialogs;
-};
+class WriteModuleNames : public Fixture {};
 
 TEST_F(WriteModuleNames, EditedProgramTakesTheStoreMessageFormOfTheName)
 {
@@ -69,6 +67,34 @@ TEST_F(WriteModuleNames, EditedProgramTakesTheStoreMessageFormOfTheName)
     Write_Module::Change_ProgNameEdit(-1, "X");
 }
 
+TEST_F(WriteModuleNames, EditedProgramChangesSendTheCommonBlockToTheChannelsEditBuffer)
+{
+    struct Case {
+        const char* name;
+        void (*change)();
+        QByteArray name20;
+        int main, sub;
+    };
+    const std::vector<Case> cases = {
+        {"rename", [] { Write_Module::Change_ProgNameEdit(6, "Dark Pad With A Long Name"); },
+         field("Dark Pad With A "), 0, 0},
+        {"main category", [] { Write_Module::Change_ProgCatMEdit(6, 9); }, field("Dark Pad With A "), 9, 0},
+        {"sub-category", [] { Write_Module::Change_ProgCatSEdit(6, 4); }, field("Dark Pad With A "), 9, 4},
+    };
+    edited(6).DAT_C = hex("0102030405060708090a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearSent();
+        c.change();
+        QByteArray common = hex("0102030405060708090a");
+        common[5] = char(c.main);
+        common[6] = char(c.sub);
+        EXPECT_EQ(edited(6).DAT_C, common);
+        EXPECT_EQ(sent(), QList<QByteArray>{Header + hex("02000006000001") + c.name20
+                                           + MIDI_codec_Module::Data_Pack(common)});
+    }
+}
+
 TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
 {
     auto& program = Declaration_Module::NQ4OBJ->Program;
@@ -80,8 +106,23 @@ TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
     Write_Module::Change_ProgNameRom(10, "Lead");
     EXPECT_EQ(program[10].DATA, field("Lead")) << "a shorter image is extended to hold the name";
 
-    Write_Module::Change_ProgNameRom(2049, "Beyond"); // past the store: ignored
+    Write_Module::Change_ProgNameRom(5121, "Beyond"); // past the store: ignored
     EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(sent().isEmpty()) << "an image without its common block has nothing to store";
+}
+
+TEST_F(WriteModuleNames, StoredProgramRenameStoresItsCommonBlockUnderItsOwnNumber)
+{
+    auto& program = Declaration_Module::NQ4OBJ->Program[1025];
+    program.DATA = programImage("Old Organ", 3);
+    const QByteArray body = program.DATA.mid(20);
+
+    Write_Module::Change_ProgNameRom(1025, field("Jazz Organ"));
+
+    EXPECT_EQ(program.DATA, field("Jazz Organ") + body);
+    EXPECT_EQ(sent(), QList<QByteArray>{Header + hex("02080120000001") + field("Jazz Organ")
+                                       + MIDI_codec_Module::Data_Pack(body.mid(5, 133))});
+    EXPECT_EQ(sent().first().size(), 12 + 20 + 152 + 1) << "133 bytes pack to 152, then F7";
 }
 
 TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
@@ -91,35 +132,153 @@ TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
     Write_Module::Change_SetupNameRom(3, "Live Set");
     EXPECT_EQ(multi[3].DATA, field("Live Set") + "ZONES");
 
+    backend.clearSent();
     Write_Module::Change_SetupNameRom(4, "Nothing Here");
     EXPECT_TRUE(multi[4].DATA.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(WriteModuleNames, ObjectNumberZeroIsRefusedWithAMessage)
+TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
+{
+    auto& multi = Declaration_Module::NQ4OBJ->Multi[2000];
+    multi.DATA = multiImage("Old Set");
+    const QByteArray rest = multi.DATA.mid(20);
+
+    Write_Module::Change_SetupNameRom(2000, field("Rock Set"));
+
+    EXPECT_EQ(multi.DATA, field("Rock Set") + rest) << "the base section is imported back unchanged";
+    // 2000 = 15 * 128 + 80.
+    const QByteArray expected
+        = Header + hex("0b0f5020000001") + field("Rock Set") + MIDI_codec_Module::Data_Pack(rest.mid(3, 27));
+    EXPECT_EQ(sent(), QList<QByteArray>{expected});
+    EXPECT_EQ(expected.size(), 12 + 20 + 31 + 1);
+}
+
+TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnce)
 {
     auto& store = *Declaration_Module::NQ4OBJ;
-    store.Program[0].DATA = field("Edit");
-    store.Multi[0].DATA = field("Edit");
+    store.Program[0].DATA = programImage("Edit", 1);
+    store.Multi[0].DATA = multiImage("Edit");
+    const QByteArray programBody = store.Program[0].DATA.mid(20);
+    const QByteArray multiBody = store.Multi[0].DATA.mid(20);
+
     Write_Module::Change_ProgNameRom(0, "New");
+    Write_Module::Change_SetupNameRom(0, "New");
+    Write_Module::Change_ProgNameRom(-3, "New");
     Write_Module::Change_SetupNameRom(-3, "New");
-    EXPECT_EQ(dialogs.messages,
-              QStringList({QStringLiteral("Cannot save object with ID# 0!"), QStringLiteral("Cannot save object with ID# 0!")}));
-    EXPECT_EQ(store.Program[0].DATA, field("Edit"));
-    EXPECT_EQ(store.Multi[0].DATA, field("Edit"));
+
+    EXPECT_EQ(dialogs.messages, QStringList(4, QStringLiteral("Cannot save object with ID# 0!")));
+    EXPECT_TRUE(sent().isEmpty());
+    // The stored object renames itself first; only the store is refused.
+    EXPECT_EQ(store.Program[0].DATA, field("New") + programBody);
+    EXPECT_EQ(store.Multi[0].DATA, field("New") + multiBody);
 }
 
-TEST_F(WriteModuleNames, LayerNameGoesToTheCurrentChannelsProgram)
+TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhenItHoldsData)
 {
-    Declaration_Module::CUR_CHANNEL = 5;
-    Write_Module::Change_ProgLayerNameEdit(5, 2, "A Very Long Layer Name Indeed");
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[5]->LayerName[2], QByteArray("A Very Long Laye") + "r Na");
+    std::vector<std::pair<int, bool>> queued;
+    ObjectEdits::SendProgramROM = [&](const ObjProgramClass&, int number, bool newQueue) {
+        queued.push_back({number, newQueue});
+    };
+    auto& programs = Declaration_Module::NQ4OBJ->Program;
+    programs[12].DATA = programImage("Bass", 2);
 
-    Write_Module::Change_ProgLayerNameEdit(1, 3, "Top");
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[5]->LayerName[3], field("Top"));
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[1]->LayerName[3], QByteArray(20, '\0'));
+    Write_Module::Change_ProgCatMRom(13, 7); // empty
+    EXPECT_TRUE(programs[13].DATA.isEmpty());
+    EXPECT_TRUE(queued.empty());
 
-    Write_Module::Change_ProgLayerNameEdit(5, 32, "Out"); // no such layer
+    Write_Module::Change_ProgCatMRom(12, 7);
+    EXPECT_EQ(quint8(programs[12].DATA[30]), 7);
+    EXPECT_EQ(queued, (std::vector<std::pair<int, bool>>{{12, true}}));
+    EXPECT_TRUE(sent().isEmpty()) << "the program goes through the send queue, not at once";
+    ObjectEdits::SendProgramROM = nullptr;
+}
+
+TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEditBuffer)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    QByteArray record(318, '\x05');
+    edited(5).LAY_X[3].MLbL = record;
+
+    Write_Module::Change_ProgLayerNameEdit(5, 3, "A Very Long Layer Name Indeed");
+
+    const QByteArray name = QByteArray("A Very Long Layer Name Indeed").left(20);
+    record.replace(290, 20, name);
+    EXPECT_EQ(edited(5).LAY_X[3].MLbL, record);
+    EXPECT_EQ(edited(5).LayerName[3], name);
+    EXPECT_EQ(edited(0).LAY_X[3].MLbL, QByteArray()) << "the current channel is not the one renamed";
+    EXPECT_EQ(sent(), QList<QByteArray>{Header + hex("02000005010301") + MIDI_codec_Module::Data_Pack(record)});
+
+    backend.clearSent();
+    Write_Module::Change_ProgLayerNameEdit(5, 4, "Top");
+    QByteArray grown(318, '\0');
+    grown.replace(290, 20, field("Top"));
+    EXPECT_EQ(edited(5).LAY_X[4].MLbL, grown) << "a layer without a record gets a whole one";
+
+    backend.clearSent();
+    Write_Module::Change_ProgLayerNameEdit(5, 33, "Out"); // no such layer
     Write_Module::Change_ProgLayerNameEdit(5, -1, "Out");
+    Write_Module::Change_ProgLayerNameEdit(16, 1, "Out");
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(WriteModuleNames, EditedMultiKeepsTheTextAndItsBaseBlockCarriesTwentyBytes)
+{
+    MultiClass& multi = *Program_Banks_Module::NQ4SET;
+    int repaints = 0;
+    MultiClass::ShowBase = [&] { ++repaints; };
+
+    Write_Module::Change_SetupNameEdit("No Multi Image Yet");
+    EXPECT_EQ(multi.pName, QByteArray("No Multi Image Yet"));
+    EXPECT_TRUE(sent().isEmpty()) << "no base section to send";
+
+    multi.DATA = multiImage("Ignored");
+    const QByteArray longName = "A Multi Name Of Twenty Five";
+    Write_Module::Change_SetupNameEdit(longName);
+    EXPECT_EQ(multi.pName, longName);
+    Write_Module::Change_SetupNameEdit("Duo");
+
+    const QByteArray base = MIDI_codec_Module::Data_Pack(multi.DATA.mid(23, 27));
+    EXPECT_EQ(sent(), (QList<QByteArray>{Header + hex("0b000000000001") + longName.left(20) + base,
+                                         Header + hex("0b000000000001") + field("Duo") + base}));
+    EXPECT_EQ(repaints, 2);
+    MultiClass::ShowBase = nullptr;
+}
+
+TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
+{
+    const QByteArray cafe = "Caf\xC3\xA9 Piano";   // UTF-8 e-acute
+    const QByteArray spaced = "Caf   Piano";        // each byte above 7F a space
+    auto& store = *Declaration_Module::NQ4OBJ;
+    store.Program[7].DATA = programImage("P", 0);
+    store.Multi[7].DATA = multiImage("M");
+
+    Write_Module::Change_ProgNameEdit(2, cafe);
+    Write_Module::Change_ProgLayerNameEdit(2, 0, cafe);
+    Write_Module::Change_SetupNameEdit(cafe);
+    Write_Module::Change_ProgNameRom(7, cafe);
+    Write_Module::Change_SetupNameRom(7, cafe);
+
+    EXPECT_EQ(edited(2).ProgName, filled(spaced, 20));
+    EXPECT_EQ(edited(2).LAY_X[0].MLbL.mid(290, 20), filled(spaced, 20));
+    EXPECT_EQ(store.Program[7].DATA.left(20), filled(spaced, 20));
+    EXPECT_EQ(store.Multi[7].DATA.left(20), filled(spaced, 20));
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->pName, cafe) << "the edited multi keeps the text as given";
+    ASSERT_EQ(sent().size(), 4); // the edited multi holds no image: no base block
+    for (const QByteArray& message : sent()) {
+        SCOPED_TRACE(message.toHex(' ').toStdString());
+        EXPECT_TRUE(everyByteBetweenF0AndF7IsSevenBit(message));
+    }
+    EXPECT_EQ(sent()[0].mid(12, 20), filled(spaced, 20));
+    EXPECT_EQ(sent()[2].mid(12, 20), filled(spaced, 20));
+    EXPECT_EQ(sent()[3].mid(12, 20), filled(spaced, 20));
+
+    backend.clearSent();
+    Program_Banks_Module::NQ4SET->DATA = multiImage("M");
+    Write_Module::Change_SetupNameEdit(cafe);
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent()[0].mid(12, 20), filled(spaced, 20));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/IOClass.h"
 #include "device/Master_Module.h"
+#include "device/ObjectModule.h"
 #include "device/NRPN_Module.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
@@ -312,6 +314,11 @@ TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)
         ScriptedMenu menu(2);
         clickRow(window, 2, Qt::RightButton);
     }
+    // The keyboard may still refuse: the song leaves the store and the list
+    // only once it accepts the delete.
+    EXPECT_EQ(song(12), songImage("Mid", 20));
+    EXPECT_EQ(window.SnGrid->Heading, QStringLiteral("Found:"));
+    ObjectModule::I_O_I->Delete_Answered(true);
     EXPECT_TRUE(song(12).isEmpty());
     EXPECT_EQ(window.SnGrid->Heading, QStringLiteral("Sorted A...Z:"));
     EXPECT_EQ(window.ButF->Caption(), QStringLiteral("All"));
@@ -321,6 +328,7 @@ TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)
     window.GridShowType(2);
     dialogs.answers = {Dialogs::Yes};
     Master_Module::COM_Delete_OBJ(112, 3);
+    ObjectModule::I_O_I->Delete_Answered(true);
     EXPECT_EQ(window.SnGrid->Heading, QStringLiteral("Sorted A...Z:"));
     EXPECT_EQ(listed(window), (std::vector<int>{7}));
 
@@ -329,6 +337,7 @@ TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs.answers = {Dialogs::Yes};
     Master_Module::COM_Delete_OBJ(112, 7);
+    ObjectModule::I_O_I->Delete_Answered(true);
     EXPECT_TRUE(song(7).isEmpty());
     EXPECT_EQ(SongSelect::existing(), nullptr);
 }
@@ -346,6 +355,7 @@ TEST_F(SongSelectTest, EditMenuAndDeleteNeedASongNumber)
     song(30) = QByteArray(40, '\0');
     Master_Module::COM_Delete_OBJ(112, 30);
     EXPECT_EQ(dialogs.asked, (QStringList{"Delete Song: : 0030?"}));
+    ObjectModule::I_O_I->Delete_Answered(true);
     EXPECT_TRUE(song(30).isEmpty());
 }
 

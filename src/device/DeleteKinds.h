@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class NQ4Class;
+
+// The kinds of stored object that can be deleted, each known by its dump type
+// (the dump-form delete) and by its object type (the object-transfer delete).
+struct DeleteKind {
+    int dumpType = 0;
+    int objectType = 0;
+    // The first part of the question's label, before the four-digit number.
+    const char* prefix = "";
+    // What follows the number; the name follows only when withName is set.
+    const char* afterNumber = "   ";
+    bool withName = true;
+    // Whether the kind's view is refreshed after a deletion: always, only
+    // while its window is open, or never (key maps and sample settings).
+    enum class Refresh { Always, WhileOpen, Never } refresh = Refresh::WhileOpen;
+};
+
+namespace DeleteKinds {
+
+// Null for a code the table does not hold.
+const DeleteKind* ByDumpType(int dumpType);
+const DeleteKind* ByObjectType(int objectType);
+
+// Whether the kind's array in the store has an entry at number.
+bool InStore(const NQ4Class& store, const DeleteKind& kind, int number);
+// The label of the deletion question: prefix, number in four digits, then
+// "   " and the stored object's name (or the kind's own ending). The store
+// must hold the entry (InStore).
+QString Label(const NQ4Class& store, const DeleteKind& kind, int number);
+// Puts a new empty object of the kind at number; false when the store has no
+// entry there.
+bool Empty(NQ4Class& store, const DeleteKind& kind, int number);
+// Whether the kind's view is to be refreshed now (its window flag).
+bool ViewShown(const DeleteKind& kind);
+
+} // namespace DeleteKinds

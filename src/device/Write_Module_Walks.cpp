@@ -1,0 +1,130 @@
+#include "device/Write_Module_Walks.h"
+
+#include "device/SpoolClass.h"
+#include "model/NQ4Class.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int ProgramEnd = 2048;
+constexpr int AlgorithmFirst = 1025;
+constexpr int AlgorithmEnd = 2560;
+constexpr int TransmitWindow = 0;
+
+// Shows the bar for the walk and hides it however the walk ends.
+class BarShown {
+public:
+    explicit BarShown(WalkProgress* bar)
+        : bar(bar)
+    {
+        if (bar)
+            bar->setVisible(true);
+    }
+    ~BarShown()
+    {
+        if (bar)
+            bar->setVisible(false);
+    }
+    BarShown(const BarShown&) = delete;
+    BarShown& operator=(const BarShown&) = delete;
+    void step(int value) const
+    {
+        if (bar)
+            bar->SetValue(value);
+    }
+
+private:
+    WalkProgress* bar;
+};
+
+void yield() { QCoreApplication::processEvents(); }
+
+// The object at number when it exists; null for an empty number or one
+// beyond the store.
+template <typename T>
+const T* existing(const std::vector<T>& objects, int number)
+{
+    if (number < 0 || std::size_t(number) >= objects.size())
+        return nullptr;
+    const T& object = objects[std::size_t(number)];
+    return object.OK() ? &object : nullptr;
+}
+
+// A layer's algorithm counts only inside the user algorithm bank.
+const ObjAlgClass* userAlgorithm(const NQ4Class& store, int number)
+{
+    return number >= AlgorithmFirst && number <= AlgorithmEnd ? existing(store.Alg, number) : nullptr;
+}
+
+QString numberText(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+QString nameText(const StoredObject& object) { return object.DisplayName(); }
+
+void queueWithDependencies(const NQ4Class& store, const ObjProgramClass& program, int number, bool gridRefresh,
+                           bool skipEqual)
+{
+    program.Spool_Object(number, gridRefresh, skipEqual);
+    for (const int chain : program.Get_ObjDep_PrgFX()) {
+        if (const ObjFXChainClass* object = existing(store.FXChain, chain))
+            object->Spool_Object(chain, skipEqual);
+        yield();
+    }
+    for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
+        if (const ObjAlgClass* object = userAlgorithm(store, algorithm))
+            object->Spool_Object(algorithm, skipEqual);
+        yield();
+    }
+}
+
+void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program, int number, QStringList& lines)
+{
+    lines << QStringLiteral("PRG ") + numberText(number) + QLatin1Char(' ') + nameText(program);
+    for (const int chain : program.Get_ObjDep_PrgFX()) {
+        if (const ObjFXChainClass* object = existing(store.FXChain, chain))
+            lines << QStringLiteral("FXC ") + numberText(chain) + QLatin1Char(' ') + nameText(*object);
+        yield();
+    }
+    for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
+        if (userAlgorithm(store, algorithm))
+            lines << QStringLiteral("Alg ID# ") + numberText(algorithm);
+        yield();
+    }
+}
+
+} // namespace
+
+namespace Write_Module {
+
+void SpoolProgram_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
+{
+    SendSpool = std::make_shared<SpoolClass>();
+    const std::shared_ptr<SpoolClass> queue = SendSpool;
+    {
+        const BarShown shown(bar);
+        for (int number = 1; number <= ProgramEnd; ++number) {
+            shown.step(number);
+            if (const ObjProgramClass* program = existing(store.Program, number))
+                queueWithDependencies(store, *program, number, false, skipEqual);
+            yield();
+        }
+        if (ObjProgramClass::RepaintGrid)
+            ObjProgramClass::RepaintGrid();
+    }
+    queue->Start(TransmitWindow);
+}
+
+QStringList DisplayProgram_ALL_obj(NQ4Class& store, WalkProgress* bar)
+{
+    QStringList lines;
+    const BarShown shown(bar);
+    for (int number = 1; number <= ProgramEnd; ++number) {
+        shown.step(number);
+        if (const ObjProgramClass* program = existing(store.Program, number))
+            listWithDependencies(store, *program, number, lines);
+        yield();
+    }
+    return lines;
+}
+
+} // namespace Write_Module

@@ -1,0 +1,122 @@
+#include "model/StoredObjectEdits.h"
+
+#include "device/Model_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/EditObjects.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+constexpr char NoObjectZeroMessage[] = "Cannot save object with ID# 0!";
+constexpr int ProgramType = 2;
+constexpr int MultiType = 11;
+constexpr int StoredSource = 32;
+constexpr int CompletingBlock = 1;
+
+QByteArray nameField(const QByteArray& block)
+{
+    QByteArray field = block.left(ObjectEdits::NameField);
+    field.append(QByteArray(ObjectEdits::NameField - field.size(), '\0'));
+    return field;
+}
+
+void writeName(QByteArray& image, const QByteArray& block)
+{
+    if (image.size() < ObjectEdits::NameField)
+        image.append(QByteArray(ObjectEdits::NameField - image.size(), '\0'));
+    image.replace(0, ObjectEdits::NameField, nameField(block));
+}
+
+} // namespace
+
+namespace ObjectEdits {
+
+QByteArray AsciiName(QByteArray name)
+{
+    for (char& byte : name) {
+        if (static_cast<unsigned char>(byte) > 0x7F)
+            byte = ' ';
+    }
+    return name;
+}
+
+void ReName(ObjProgramClass& program, const QByteArray& block) { writeName(program.DATA, block); }
+
+void ReName(ObjMultiClass& multi, const QByteArray& block)
+{
+    if (!multi.IsEmpty())
+        writeName(multi.DATA, block);
+}
+
+bool ReCatM(ObjProgramClass& program, int category)
+{
+    if (program.DATA.size() <= ProgramCategoryAt)
+        return false;
+    program.DATA[ProgramCategoryAt] = char(category);
+    return true;
+}
+
+QByteArray EXPORT_Common(const ObjProgramClass& program)
+{
+    if (program.DATA.size() < ProgramCommonAt + ProgramCommonLength)
+        return {};
+    return program.DATA.left(NameField)
+        + MIDI_codec_Module::Data_Pack(program.DATA.mid(ProgramCommonAt, ProgramCommonLength));
+}
+
+void Write_ProgCom(const ObjProgramClass& program, int number, bool)
+{
+    if (number < 1) {
+        Dialogs::message(QLatin1String(NoObjectZeroMessage));
+        return;
+    }
+    const QByteArray block = EXPORT_Common(program);
+    if (!block.isEmpty())
+        Model_Module::Dump_Send(number, ProgramType, StoredSource, 0, 0, block, CompletingBlock);
+}
+
+void Send_ROM(const ObjProgramClass& program, int number, bool flag)
+{
+    if (SendProgramROM)
+        SendProgramROM(program, number, flag);
+}
+
+QByteArray EXPORT_Base(const ObjMultiClass& multi)
+{
+    if (multi.IsEmpty())
+        return {};
+    return nameField(multi.DATA) + MIDI_codec_Module::Data_Pack(multi.DATA.mid(MultiBaseAt, MultiBaseLength));
+}
+
+void IMPORT_Base(ObjMultiClass& multi, const QByteArray& data)
+{
+    QByteArray& image = multi.DATA;
+    const QByteArray base = MIDI_codec_Module::Data_Unpack(data.mid(NameField)).left(MultiBaseLength);
+    // The image keeps its size: a short one takes the base bytes that fall
+    // inside it, and an empty one stays empty.
+    for (qsizetype i = 0; i < base.size() && MultiBaseAt + i < image.size(); ++i)
+        image[MultiBaseAt + i] = base[i];
+    ReName(multi, data);
+}
+
+void RenameLayer(LayerIntClass& layer, const QByteArray& name)
+{
+    if (layer.MLbL.size() < LayerNameAt + NameField)
+        layer.MLbL.append(QByteArray(LayerRecordLength - layer.MLbL.size(), '\0'));
+    layer.MLbL.replace(LayerNameAt, NameField, nameField(name));
+}
+
+} // namespace ObjectEdits
+
+void MultiClass::Send_Edit_SetupBase() const
+{
+    using namespace ObjectEdits;
+    if (DATA.size() < MultiBaseAt + MultiBaseLength)
+        return;
+    const QByteArray block
+        = nameField(AsciiName(pName)) + MIDI_codec_Module::Data_Pack(DATA.mid(MultiBaseAt, MultiBaseLength));
+    Model_Module::Dump_Send(0, MultiType, 0, 0, 0, block, CompletingBlock);
+    if (ShowBase)
+        ShowBase();
+}

@@ -1,0 +1,214 @@
+// Queueing stored objects for the keyboard: each kind appends its
+// object-transfer messages to the send queue and the whole-keyboard store
+// takes the queued image, to be given back if the keyboard never receives it.
+#include "model/NQ4Class.h"
+
+#include "app/Declaration_Module.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
+
+namespace {
+
+constexpr int NameField = 20;
+
+template <typename T>
+using StoreArray = std::vector<T> NQ4Class::*;
+
+struct Kind {
+    int type;
+    const char* prefix; // nullptr: algorithms, described by number only
+};
+
+QByteArray nameOf(const StoredObject& object)
+{
+    QByteArray name = object.Name();
+    const qsizetype zero = name.indexOf('\0');
+    return zero < 0 ? name : name.first(zero);
+}
+
+QString numberText(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+// The keyboard's copy in the whole-keyboard store; null where that store
+// holds no object.
+template <typename T>
+T* keyboardCopy(StoreArray<T> array, int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 0 || std::size_t(number) >= (store->*array).size())
+        return nullptr;
+    return &(store->*array)[std::size_t(number)];
+}
+
+IOClass& engine()
+{
+    static IOClass writer;
+    return ObjectModule::I_O_I ? *ObjectModule::I_O_I : writer;
+}
+
+// Queues the object's messages; then the image (DATA, or mDATA for a user
+// send) of the keyboard's copy becomes the object's, undone by the queue
+// unless the keyboard acknowledges every message of the object.
+template <typename T>
+void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number, QByteArray StoredObject::*image)
+{
+    SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue)
+        return;
+    const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
+    const QByteArray body = kind.prefix ? object.DATA.mid(NameField) : object.DATA;
+    const QString description = kind.prefix
+        ? QLatin1String(kind.prefix) + numberText(number) + QLatin1Char(' ') + QString::fromLatin1(name)
+        : QStringLiteral("Alg ") + numberText(number);
+    const int first = queue->Count();
+    engine().SPOOL_OBJECT(body, name, kind.type, number, description);
+    const int last = queue->Count() - 1;
+
+    T* copy = keyboardCopy(array, number);
+    if (!copy)
+        return;
+    if (image == &StoredObject::mDATA && kind.type == 149 && object.DATA.size() != 24)
+        return;
+    const QByteArray before = copy->*image;
+    const QByteArray queued = object.DATA;
+    copy->*image = queued;
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    queue->AddUndo(first, last, [store, array, number, image, before, queued] {
+        // Only while the store is the same one and still holds what was
+        // queued; a later change by the user stays.
+        if (Declaration_Module::NQ4OBJ.get() != store)
+            return;
+        T& target = (store->*array)[std::size_t(number)];
+        if (target.*image == queued)
+            target.*image = before;
+    });
+}
+
+template <typename T>
+bool equalsKeyboardCopy(const T& object, StoreArray<T> array, int number)
+{
+    const T* copy = keyboardCopy(array, number);
+    return copy && !copy->DATA.isEmpty() && copy->DATA == object.DATA;
+}
+
+// The common path of every kind's Spool_Object; false when the object is not
+// present.
+template <typename T>
+bool spool(const T& object, StoreArray<T> array, const Kind& kind, int number, bool skipEqual)
+{
+    if (!object.OK())
+        return false;
+    if (skipEqual && equalsKeyboardCopy(object, array, number))
+        return true;
+    queueObject(object, array, kind, number, &StoredObject::DATA);
+    return true;
+}
+
+template <typename T>
+void spoolUser(const T& object, StoreArray<T> array, const Kind& kind, int number)
+{
+    if (object.OK())
+        queueObject(object, array, kind, number, &StoredObject::mDATA);
+}
+
+const Kind ProgramKind{138, "Program: "};
+const Kind MultiKind{155, "Multi: "};
+const Kind ChainKind{156, "FX Chain: "};
+const Kind AlgKind{149, nullptr};
+
+int byteAt(const QByteArray& image, qsizetype position) { return static_cast<unsigned char>(image[position]); }
+
+// Layer n's record within a stored program's image.
+qsizetype layerStart(int layer) { return 249 + 318 * qsizetype(layer); }
+
+int layerCount(const QByteArray& image) { return image.size() < 61 ? 0 : byteAt(image, 60); }
+
+} // namespace
+
+QString ObjSongClass::OKD() const { return DATA.size() < 101 ? QStringLiteral("Bad") : QString(); }
+
+void ObjSongClass::Spool_Object(int number, bool skipEqual) const
+{
+    if (OKD().isEmpty())
+        spool(*this, &NQ4Class::Song, Kind{112, "Song: "}, number, skipEqual);
+}
+
+void ObjMultiClass::Spool_Object(int number, bool skipEqual) const
+{
+    if (spool(*this, &NQ4Class::Multi, MultiKind, number, skipEqual) && RepaintGrid)
+        RepaintGrid();
+}
+
+void ObjMultiClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Multi, MultiKind, number); }
+
+void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const
+{
+    if (spool(*this, &NQ4Class::Program, ProgramKind, number, skipEqual) && gridRefresh && RepaintGrid)
+        RepaintGrid();
+}
+
+void ObjProgramClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Program, ProgramKind, number); }
+
+QList<int> ObjProgramClass::Get_ObjDep_PrgFX() const
+{
+    QList<int> chains;
+    const auto add = [&chains](int number) {
+        if (number >= 1 && number <= 8100)
+            chains.append(number);
+    };
+    for (const qsizetype position : {109, 121, 133})
+        add(DATA.size() < 152 ? 0 : byteAt(DATA, position) * 256 + byteAt(DATA, position + 1));
+    const int layers = layerCount(DATA);
+    for (int layer = 0; layer < layers; ++layer) {
+        const qsizetype at = layerStart(layer) + 276;
+        add(DATA.size() < at + 2 ? 0 : byteAt(DATA, at) * 256 + byteAt(DATA, at + 1));
+    }
+    return chains;
+}
+
+QList<int> ObjProgramClass::Get_ObjDep_PrgAlg() const
+{
+    QList<int> algorithms;
+    const int layers = layerCount(DATA);
+    for (int layer = 0; layer < layers; ++layer) {
+        const qsizetype at = layerStart(layer);
+        const int number = DATA.size() < at + 161 ? 0 : byteAt(DATA, at + 158) * 256 + byteAt(DATA, at + 160);
+        if (number > 1024)
+            algorithms.append(number);
+    }
+    return algorithms;
+}
+
+void ObjAlgClass::Spool_Object(int number, bool skipEqual) const { spool(*this, &NQ4Class::Alg, AlgKind, number, skipEqual); }
+void ObjAlgClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Alg, AlgKind, number); }
+
+void ObjFXChainClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::FXChain, ChainKind, number, skipEqual);
+}
+void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::FXChain, ChainKind, number); }
+
+void ObjKeyMapClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::KeyMap, Kind{133, "Keymap: "}, number, skipEqual);
+}
+void ObjSampleClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::Sample, Kind{158, "Sample Setting: "}, number, skipEqual);
+}
+void ObjPatShiftClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::Patt_Shift, Kind{163, "Shift Pattern: "}, number, skipEqual);
+}
+void ObjPatVelClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::Patt_Vel, Kind{164, "Velocity Pattern: "}, number, skipEqual);
+}
+void ObjPatIntClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::Patt_Int, Kind{103, "Intonation Table: "}, number, skipEqual);
+}
+void ObjArpClass::Spool_Object(int number, bool skipEqual) const
+{
+    spool(*this, &NQ4Class::Arp_Obj, Kind{168, "Arp Preset: "}, number, skipEqual);
+}
