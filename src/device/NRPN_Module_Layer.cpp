@@ -1,6 +1,7 @@
 #include "device/NRPN_Module_Layer.h"
 
 #include "device/NRPN_Module.h"
+#include "device/SwitchSense.h"
 #include "main/Program_Banks_Module.h"
 #include "model/LayerIntClass.h"
 
@@ -23,16 +24,6 @@ std::optional<int> recordByte(const LayerIntClass& layer, int id)
     if (position < 0 || position >= layer.MLbL.size())
         return std::nullopt;
     return quint8(layer.MLbL[position]);
-}
-
-// The keyboard holds the three pedal switches with the opposite sense.
-std::optional<int> inverted(int stored)
-{
-    if (stored == 0)
-        return 1;
-    if (stored == 1)
-        return 0;
-    return std::nullopt;
 }
 
 // Ids the keyboard reads as signed bytes: the envelope control sources and
@@ -213,9 +204,9 @@ std::optional<LayerValue> SharedLayerValue(const LayerIntClass& layer, int id, i
     case 26:
     case 27: {
         const auto stored = recordByte(layer, 22);
-        const auto sus = inverted(v[22]);
-        const auto sos = inverted(v[23]);
-        const auto frz = inverted(v[24]);
+        const auto sus = InvertedSwitch(v[22]);
+        const auto sos = InvertedSwitch(v[23]);
+        const auto frz = InvertedSwitch(v[24]);
         if (!stored || !sus || !sos || !frz)
             return refused(22);
         return LayerValue{22, (*stored & 0xC0) + v[25] + 2 * *sus + 4 * *sos + 8 * *frz + 16 * v[26] + 32 * v[27],

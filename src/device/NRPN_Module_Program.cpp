@@ -1,6 +1,7 @@
 #include "device/NRPN_Module_Program.h"
 
 #include "device/NRPN_Module.h"
+#include "device/SwitchSense.h"
 #include "main/Program_Banks_Module.h"
 #include "program/ProgramCommonPage.h"
 
@@ -17,16 +18,6 @@ constexpr int LegatoKey = 1103;
 constexpr int PortamentoKey = 1104;
 constexpr int AttackKey = 1105;
 constexpr int XFadeKey = 1199;
-
-// The keyboard holds "Legato Play" and "Attack" with the opposite sense.
-std::optional<int> inverted(int stored)
-{
-    if (stored == 0)
-        return 1;
-    if (stored == 1)
-        return 0;
-    return std::nullopt;
-}
 
 // Bits 1 to 7 of a stored common byte, when the block holds it.
 std::optional<int> storedUpperBits(const QByteArray& block, int position)
@@ -72,7 +63,7 @@ std::optional<Lookup> composed(const NQ4ProgClass& program, int parameter, int v
     case 102:
         return Lookup{MonophonicKey, c[102]};
     case 103: {
-        const auto sent = inverted(c[103]);
+        const auto sent = InvertedSwitch(c[103]);
         if (!sent)
             return std::nullopt;
         return Lookup{LegatoKey, *sent};
@@ -80,7 +71,7 @@ std::optional<Lookup> composed(const NQ4ProgClass& program, int parameter, int v
     case 104:
         return Lookup{PortamentoKey, c[104]};
     case 105: {
-        const auto sent = inverted(c[105]);
+        const auto sent = InvertedSwitch(c[105]);
         if (!sent)
             return std::nullopt;
         return Lookup{AttackKey, *sent};
