@@ -1,7 +1,9 @@
 #include "device/DumpReq_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
+#include "effects/WriteFX.h"
 #include "model/NQ4Class.h"
 
 namespace DumpReq_Module {
@@ -91,6 +93,34 @@ void ASK_FX_PRESET(int number, int part, int index)
 void ASK_FX_CHAIN(int number, int channel, int slot) { askChain(number, channel, 0, slot); }
 void ASK_FX_VP(int number, int channel, int slot) { askChain(number, channel, 4, slot); }
 void ASK_FX_CHAINBOX(int number, int channel, int box, int slot) { askChain(number, channel, 16 + box, slot); }
+
+namespace {
+
+// The second value tells the progress window that a plain fetch asked.
+constexpr int FetchCaller = -1;
+constexpr int StoredChainType = 156;
+
+void fetchStored(int code, int number)
+{
+    if (number < 1)
+        return;
+    M_BAR_PN::ShowRecR(code, FetchCaller, 0, 0, number);
+}
+
+} // namespace
+
+void ASK_ROM_PROGRAM(int number) { fetchStored(M_BAR_PN::CodeProgram, number); }
+void ASK_ROM_SETUP(int number) { fetchStored(M_BAR_PN::CodeMulti, number); }
+void ASK_ROM_FXCHAIN(int number) { fetchStored(M_BAR_PN::CodeFXChain, number); }
+void ASK_ROM_ALG(int number) { fetchStored(M_BAR_PN::CodeAlg, number); }
+
+void ASK_ROM_FXCHAIN_WRITE(int number)
+{
+    if (number < 1)
+        return;
+    WriteFX::SetStat(QStringLiteral("Receiving FX Chain..."));
+    WriteFX::FetchStored(StoredChainType, number, number);
+}
 
 void WRITE_MASTER() { Model_Module::Dump_Send(0, 4, 0, 0, 0, endOnly(), Model_Module::OpStore); }
 

@@ -53,6 +53,18 @@ void ASK_FX_CHAIN(int number, int channel, int slot);
 void ASK_FX_VP(int number, int channel, int slot);
 void ASK_FX_CHAINBOX(int number, int channel, int box, int slot);
 
+// Fetch one whole stored object through the object-transfer engine with the
+// progress window (M_BAR_PN::ShowRecR with the code, -1, 0, 0 and the
+// number) and return when the window closes. Nothing when number < 1.
+void ASK_ROM_PROGRAM(int number);
+void ASK_ROM_SETUP(int number);
+void ASK_ROM_FXCHAIN(int number);
+void ASK_ROM_ALG(int number);
+// Fetches stored effects chain `number` with the open chain write dialog's
+// own controls, so its local copy follows a store; returns at once. Nothing
+// when number < 1.
+void ASK_ROM_FXCHAIN_WRITE(int number);
+
 // Asks the keyboard to store its master settings: type 4, number 0, opcode 17,
 // no data.
 void WRITE_MASTER();
