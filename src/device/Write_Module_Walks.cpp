@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int ProgramEnd = 2048;
+constexpr int MultiEnd = 2048;
 constexpr int AlgorithmFirst = 1025;
 constexpr int AlgorithmEnd = 2560;
 constexpr int TransmitWindow = 0;
@@ -95,6 +96,47 @@ void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program,
 } // namespace
 
 namespace Write_Module {
+
+void SpoolSetup_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
+{
+    SendSpool = std::make_shared<SpoolClass>();
+    const std::shared_ptr<SpoolClass> queue = SendSpool;
+    {
+        const BarShown shown(bar);
+        for (int number = 1; number <= MultiEnd; ++number) {
+            shown.step(number);
+            if (const ObjMultiClass* multi = existing(store.Multi, number)) {
+                multi->Spool_Object(number, skipEqual);
+                for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
+                    if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
+                        queueWithDependencies(store, *program, zoneProgram, true, skipEqual);
+                    yield();
+                }
+            }
+            yield();
+        }
+    }
+    queue->Start(TransmitWindow);
+}
+
+QStringList DisplaylSetup_ALL_obj(NQ4Class& store, WalkProgress* bar)
+{
+    QStringList lines;
+    const BarShown shown(bar);
+    for (int number = 1; number <= MultiEnd; ++number) {
+        shown.step(number);
+        if (const ObjMultiClass* multi = existing(store.Multi, number)) {
+            lines << QStringLiteral("SET ") + numberText(number) + QLatin1Char(' ') + nameText(*multi);
+            for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
+                if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
+                    listWithDependencies(store, *program, zoneProgram, lines);
+                yield();
+            }
+        }
+        yield();
+    }
+    return lines;
+}
 
 void SpoolProgram_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
 {

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/MultiZones.h"
 
 namespace {
 
@@ -94,3 +95,10 @@ void MasterClass::SetFX(const QByteArray& text) { FXBlock = MIDI_codec_Module::D
 QByteArray MultiClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXData); }
 
 void MultiClass::UnpackFX(const QByteArray& text) { FXData = MIDI_codec_Module::Data_Unpack(text); }
+
+int MultiClass::read_ZONE_COUNT() const { return MultiZones::ZoneCount(DATA); }
+
+QList<int> MultiClass::ZoneSumValues(int zone) const
+{
+    return MultiZones::SummaryValues(DATA, zone, MultiZones::Rules::EditBuffer);
+}

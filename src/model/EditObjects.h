@@ -93,6 +93,12 @@ public:
     void Send_Edit_SetupBase() const;
     static inline std::function<void()> ShowBase;
 
+    // The zone-count byte; 0 when the image does not reach it.
+    int read_ZONE_COUNT() const;
+    // What the zone strip shows of a zone: program high and low byte, lowest
+    // and highest key, MIDI channel; all 0 for a zone the image does not hold.
+    QList<int> ZoneSumValues(int zone) const;
+
     // The effects section, bytes as the keyboard stores them.
     QByteArray FXData;
     // The effects section 7-in-8 packed with F7.

@@ -1,6 +1,7 @@
 #include "model/NQ4Class.h"
 
 #include "main/Program_Banks_Module.h"
+#include "model/MultiZones.h"
 
 NQ4Class::NQ4Class()
     : Program(2049)
@@ -36,4 +37,21 @@ void ObjMultiClass::Bring_Multi_Obj() const
     if (IsEmpty() || !Program_Banks_Module::NQ4SET)
         return;
     Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(DATA);
+}
+
+int ObjMultiClass::FUN_Zone_Count() const { return MultiZones::ZoneCount(DATA); }
+
+QList<int> ObjMultiClass::Get_ObjDep_Setup() const
+{
+    constexpr int FollowedZones = 16;
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(DATA, MultiZones::Rules::StoredMulti);
+    QList<int> programs;
+    for (qsizetype z = 0; z < zones.size() && z < FollowedZones; ++z)
+        programs.append(MultiZones::ZoneProgram(DATA, zones[z]));
+    return programs;
+}
+
+QList<int> ObjMultiClass::ZoneSumValues(int zone) const
+{
+    return MultiZones::SummaryValues(DATA, zone, MultiZones::Rules::StoredMulti);
 }

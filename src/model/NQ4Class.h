@@ -39,6 +39,15 @@ public:
 
     void Spool_Object(int number, bool skipEqual) const;
     void Spool_Object_USER(int number) const;
+
+    // The zone-count byte; 0 when the image does not reach it.
+    int FUN_Zone_Count() const;
+    // The program numbers of zones 0, 1 and so on, at most 16, repeats and
+    // any value kept (signed 16-bit); a zone the image does not hold is left
+    // out.
+    QList<int> Get_ObjDep_Setup() const;
+    // Program high and low byte, lowest and highest key, MIDI channel.
+    QList<int> ZoneSumValues(int zone) const;
     // Repaints the main window's multi grid; installed by the bank browser.
     static inline std::function<void()> RepaintGrid;
 };

@@ -1,0 +1,143 @@
+#include "model/MultiZones.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int ZoneTables = 17;
+constexpr int WalkedFrom = 100;
+
+int byteAt(const QByteArray& image, qint64 position)
+{
+    return position >= 0 && position < image.size() ? static_cast<unsigned char>(image[qsizetype(position)]) : 0;
+}
+
+// A 32-bit count field: the low 16 bits when the high 16 are clear, else -1.
+int count32(const QByteArray& image, qint64 p)
+{
+    if (byteAt(image, p) != 0 || byteAt(image, p + 1) != 0)
+        return -1;
+    return byteAt(image, p + 2) * 256 + byteAt(image, p + 3);
+}
+
+int signed16(const QByteArray& image, qint64 p)
+{
+    return static_cast<qint16>(static_cast<quint16>(byteAt(image, p) * 256 + byteAt(image, p + 1)));
+}
+
+int padLength(int type)
+{
+    switch (type) {
+    case 0: return 10;
+    case 1: return 12;
+    case 2: return 21;
+    case 3: return 39;
+    case 4: return 9;
+    default: return 6;
+    }
+}
+
+// Walks one zone section from p; returns where the next one starts.
+qint64 walkZone(const QByteArray& image, qint64 p, MultiZones::Rules rules, bool newLayout, MultiZones::Zone& zone)
+{
+    const bool stored = rules == MultiZones::Rules::StoredMulti;
+    const qint64 end = image.size();
+    const qint64 start = p;
+    p += 35;
+
+    const int controls = count32(image, p + 5);
+    p += 8;
+    for (int i = 0; i < controls && p < end; ++i)
+        p += byteAt(image, p + 3) == 0xFF ? 3 : 53;
+
+    const int switches = count32(image, p + 5);
+    p += 8;
+    for (int i = 0; i < switches && p < end; ++i) {
+        const int mark = byteAt(image, p + 4);
+        const bool empty = stored ? mark == 0xFF : mark >= 0x80;
+        p += empty ? 4 : (newLayout ? 157 : 153);
+    }
+
+    for (int pad = 0; pad < 8; ++pad)
+        p += padLength(count32(image, p + 3));
+    p += 4;
+
+    const qint64 arp = p;
+    if (byteAt(image, arp + 42) == 1) {
+        qint64 q = arp + 52;
+        q += 6 + byteAt(image, q);
+        q += 6 + byteAt(image, q);
+        q += 4 + byteAt(image, q);
+        q += 6;
+        q += 4 + byteAt(image, q);
+        p = q - 8;
+    } else {
+        qint64 q = arp + 46;
+        for (int list = 0; list < 4; ++list) {
+            const int flag = byteAt(image, q + 3);
+            const bool carries = stored ? flag != 0 : flag >= 1 && flag <= 127;
+            const int length = carries ? signed16(image, q + 5) : 0;
+            q += 6 + std::max(length, 0);
+        }
+        p = q;
+    }
+
+    p += 44;
+    zone.program = int(std::min<qint64>(p + 1, INT_MAX));
+    p += 5;
+    const int entries = signed16(image, p + 3);
+    p += 4 + 4 * qint64(std::max(entries, 0));
+    p += 3;
+    zone.offset = int(start);
+    zone.length = int(std::min<qint64>(p - start, INT_MAX));
+    return p;
+}
+
+} // namespace
+
+namespace MultiZones {
+
+bool NewLayout(const QByteArray& image) { return byteAt(image, 23) == 3 && byteAt(image, 24) > 10; }
+
+int ZoneCountPosition(const QByteArray& image) { return NewLayout(image) ? 67 : 49; }
+
+int ZoneCount(const QByteArray& image)
+{
+    const int position = ZoneCountPosition(image);
+    return position < image.size() ? byteAt(image, position) : 0;
+}
+
+int FirstZone(const QByteArray& image) { return NewLayout(image) ? 462 : 369; }
+
+QList<Zone> Walk(const QByteArray& image, Rules rules)
+{
+    QList<Zone> zones;
+    if (image.size() < WalkedFrom)
+        return zones;
+    const bool newLayout = NewLayout(image);
+    const int count = std::min(ZoneCount(image), ZoneTables);
+    qint64 p = FirstZone(image);
+    for (int z = 0; z < count && p < image.size(); ++z) {
+        Zone zone;
+        p = walkZone(image, p, rules, newLayout, zone);
+        if (qint64(zone.program) + 1 >= image.size())
+            break;
+        zones.append(zone);
+    }
+    return zones;
+}
+
+int ZoneProgram(const QByteArray& image, const Zone& zone) { return signed16(image, zone.program); }
+
+QList<int> SummaryValues(const QByteArray& image, int zone, Rules rules)
+{
+    const QList<Zone> zones = Walk(image, rules);
+    if (zone < 0 || zone >= zones.size())
+        return {0, 0, 0, 0, 0};
+    const Zone& z = zones[zone];
+    return {byteAt(image, z.program), byteAt(image, qint64(z.program) + 1), byteAt(image, qint64(z.offset) + 18),
+            byteAt(image, qint64(z.offset) + 19), byteAt(image, qint64(z.offset) + 3)};
+}
+
+} // namespace MultiZones

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+
+#include <array>
+#include <functional>
+
+// One zone summary of the strip: what its view draws.
+class ZoneSummaryClass {
+public:
+    // Program high and low byte, lowest and highest key, MIDI channel.
+    void SetZone(const QList<int>& values);
+    QList<int> Values;
+    bool Visible = false;
+};
+
+// The strip of 16 zone summaries of the main window's bank browser. The
+// summaries' state lives here so that it can be filled before (or without)
+// the strip's view, which reads it and repaints on Changed.
+class ZoneArrayCont {
+public:
+    static constexpr int Summaries = 16;
+
+    // Shows summaries 0 to highest that fit the strip's height; hides the
+    // others.
+    void ArrZones(int highest);
+
+    std::array<ZoneSummaryClass, Summaries> ZoneSum;
+    // The highest zone index last given; -1 shows none.
+    int Highest = -1;
+    // How many summaries, from the top, fit the strip's height; set by the
+    // view.
+    int Fitting = Summaries;
+    // Installed by the view.
+    std::function<void()> Changed;
+
+    // The strip of the main window.
+    static ZoneArrayCont& ZoneArr();
+};
