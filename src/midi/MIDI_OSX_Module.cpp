@@ -1,6 +1,7 @@
 #include "midi/MIDI_OSX_Module.h"
 
 #include "midi/MIDI_Module.h"
+#include "midi/MidiBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 
@@ -196,11 +197,7 @@ QByteArray ShortMessage(int status, int data1, int data2)
 {
     if (status < 0x80 || status > 0xFF)
         return {};
-    int dataBytes = 2;
-    if ((status >= 0xC0 && status <= 0xDF) || status == 0xF1 || status == 0xF3)
-        dataBytes = 1;
-    else if (status >= 0xF4 || status == 0xF0)
-        dataBytes = 0;
+    const int dataBytes = DataBytesFor(status);
     QByteArray message(1, char(status));
     if (dataBytes >= 1)
         message.append(char(data1 & 0x7F));

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "midi/MidiBytes.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/SysexCollector.h"
@@ -15,18 +16,6 @@
 namespace NQ4_MIDI_Module {
 
 namespace {
-
-// How many bytes a channel message of this status holds, status included.
-int channelMessageLength(int status)
-{
-    switch (status & 0xF0) {
-    case 0xC0:
-    case 0xD0:
-        return 2;
-    default:
-        return 3;
-    }
-}
 
 // A channel message as the views take it: byte 1 the status, bytes 2 and 3
 // the data (0 where the message has only one).
@@ -46,7 +35,7 @@ bool readChannelMessage(QByteArrayView bytes, ChannelMessage& message)
     const int status = uchar(bytes[0]);
     if (status < 0x80 || status > 0xEF)
         return false;
-    const int length = channelMessageLength(status);
+    const int length = 1 + DataBytesFor(status);
     if (bytes.size() < length)
         return false;
     for (int i = 1; i < length; ++i) {

@@ -1,6 +1,8 @@
 // Sending and listing programs with the FX chains and user algorithms they
 // use, as the data-file loader does.
 #include "app/Declaration_Module.h"
+#include "QueueInspection.h"
+
 #include "device/Model_Module.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module_Walks.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace queue_inspection;
 
 QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
 
@@ -40,34 +44,6 @@ QByteArray programImage(const QByteArray& name, int insert, int aux1, int aux2, 
         image[start + 160] = char(layers[n].algorithm % 256);
     }
     return image;
-}
-
-class RecordingBar : public WalkProgress {
-public:
-    void setVisible(bool visible) override { visibility.push_back(visible); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<bool> visibility;
-    std::vector<int> values;
-};
-
-// What each queued object is: its type code and number, in queue order.
-struct Queued {
-    int type, number;
-    bool operator==(const Queued&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Queued& q) { return out << q.type << ":" << q.number; }
-
-std::vector<Queued> objects(const SpoolClass& queue)
-{
-    std::vector<Queued> list;
-    for (int i = 0; i < queue.Count(); ++i) {
-        if (queue.itemType[i] == -1)
-            continue;
-        const QByteArray& m = queue.Item[i];
-        list.push_back({queue.itemType[i], int(static_cast<unsigned char>(m[10])) + 128 * int(m[11])});
-    }
-    return list;
 }
 
 class Walk : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include "MultiImageFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "QueueInspection.h"
+
 #include "device/Model_Module.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module_Walks.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace queue_inspection;
 
 using namespace multi_image;
 
@@ -35,34 +39,6 @@ std::vector<ZoneSpec> playing(std::initializer_list<int> programs)
     for (const int p : programs)
         zones.push_back({.program = p});
     return zones;
-}
-
-class RecordingBar : public WalkProgress {
-public:
-    void setVisible(bool visible) override { visibility.push_back(visible); }
-    void SetValue(int value) override { values.push_back(value); }
-    std::vector<bool> visibility;
-    std::vector<int> values;
-};
-
-struct Queued {
-    int type, number;
-    bool operator==(const Queued&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Queued& q) { return out << q.type << ":" << q.number; }
-
-// Each queued object's type and number, from its prepare message.
-std::vector<Queued> objects(const SpoolClass& queue)
-{
-    std::vector<Queued> list;
-    for (int i = 0; i < queue.Count(); ++i) {
-        if (queue.itemType[i] == -1)
-            continue;
-        const QByteArray& m = queue.Item[i];
-        list.push_back({queue.itemType[i], int(static_cast<unsigned char>(m[10])) + 128 * int(m[11])});
-    }
-    return list;
 }
 
 class MultiWalk : public ::testing::Test {
