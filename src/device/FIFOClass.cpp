@@ -2,138 +2,285 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
-#include "main/Program_Banks_Module.h"
-#include "midi/MIDI_codec_Module.h"
+#include "effects/New_FXModule.h"
+#include "midi/MIDI_Module.h"
+#include "multi/NewMLTModule.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
-// Dump reply layout after the five-byte header.
-constexpr int TypeAt = 5, BankAt = 6, ProgAt = 7, SourceAt = 8, PartAt = 9, IndexAt = 10, StatusAt = 11;
-constexpr qsizetype ShortestReply = 13;
-constexpr qsizetype DataAt = 12;
+// Message bytes of a dump reply: five header bytes, then the fields.
+constexpr qsizetype BlockStartsAt = 5;
+// A reply block shorter than this cannot hold the seven address bytes.
+constexpr qsizetype ShortestBlock = 11;
+// A data reply of this block length carries address fields and no data.
+constexpr qsizetype EmptyDataBlock = 12;
+constexpr int ObjectTransferOpen = 0x5A;
+constexpr int ObjectTransferData = 0x5B;
+// Algorithm edit-buffer replies have exactly this block length.
+constexpr qsizetype AlgorithmBlock = 40;
+// Follow-ups below this code are cancelled by a data reply.
+constexpr int SurvivingFollowUps = 2000;
 
-int byteAt(const QByteArray& message, int at) { return static_cast<unsigned char>(message[at]); }
-
-NQ4ProgClass* editedProgram(int channel)
+bool isIdentityReply(const QByteArray& message)
 {
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
+    return message.size() > 3 && static_cast<unsigned char>(message[1]) == 0x7E
+        && static_cast<unsigned char>(message[3]) == 0x06;
 }
 
-FXChainClass* currentChain()
+// Another device's dumps must never reach the edited objects: the
+// manufacturer, family and model bytes must be this keyboard's.
+bool headerIsOurs(const QByteArray& message)
 {
-    const int slot = ObjectModule::Cur_Chain;
-    auto& chains = Declaration_Module::NQ4Chain;
-    if (slot < 0 || slot >= int(chains.size()))
-        return nullptr;
-    return chains[std::size_t(slot)].get();
+    const QByteArray ours = MIDI_Module::SYSEX_HEADER();
+    return message.size() >= BlockStartsAt && message.left(4) == ours.left(4);
 }
 
 } // namespace
 
+namespace ReplyBlock {
+
+QByteArray FromMessage(const QByteArray& message)
+{
+    return QByteArray(4, '\0') + message.mid(BlockStartsAt);
+}
+
+int At(const QByteArray& block, int offset)
+{
+    if (offset < 0 || offset >= block.size())
+        return 0;
+    return static_cast<unsigned char>(block[offset]);
+}
+
+int Number(const QByteArray& block)
+{
+    return At(block, FIFOClass::NumberHighAt) * 128 + At(block, FIFOClass::NumberLowAt);
+}
+
+QByteArray Payload(const QByteArray& block) { return block.mid(FIFOClass::PayloadAt); }
+
+} // namespace ReplyBlock
+
 void FIFOClass::Receive(const QByteArray& message)
 {
     LastMessage = message;
+    dispatch(message, false);
 }
 
-void FIFOClass::Receive_OFF(const QByteArray& message)
+void FIFOClass::Receive_OFF(const QByteArray& message) { dispatch(message, true); }
+
+void FIFOClass::dispatch(const QByteArray& message, bool echo)
 {
-    if (message.size() < ShortestReply)
+    if (isIdentityReply(message)) {
+        DeviceInq(message);
         return;
-    if (byteAt(message, StatusAt) != 1) {
-        NQ4ERRORMESS(message);
+    }
+    if (!headerIsOurs(message))
+        return;
+    QByteArray block = ReplyBlock::FromMessage(message);
+    const int type = ReplyBlock::At(block, TypeAt);
+    if (type == ObjectTransferOpen || type == ObjectTransferData) {
+        if (ObjectModule::I_O_I)
+            ObjectModule::I_O_I->Receive(block);
         return;
     }
-    // A data message without data carries nothing to apply.
-    if (message.size() == ShortestReply)
+    if (block.size() < ShortestBlock)
         return;
-    const int type = byteAt(message, TypeAt);
-    const int number = byteAt(message, BankAt) * 128 + byteAt(message, ProgAt);
-    const int channel = byteAt(message, SourceAt);
-    const int part = byteAt(message, PartAt);
-    const int index = byteAt(message, IndexAt);
-    if (type == 2 && part == 1 && number == 0) {
-        NQ4ProgClass* program = editedProgram(channel);
-        if (!program || index > 32)
-            return;
-        program->Set_Layer(index, MIDI_codec_Module::Data_Unpack(message.mid(DataAt)));
-        if (ShowLayer)
-            ShowLayer(channel, index);
-    }
-}
 
-void FIFOClass::NQ4ERRORMESS(const QByteArray& reply)
-{
-    if (reply.size() < ShortestReply)
+    const int number = ReplyBlock::Number(block);
+    const int source = ReplyBlock::At(block, SourceAt);
+    const int part = ReplyBlock::At(block, PartAt);
+    const int index = ReplyBlock::At(block, IndexAt);
+    const int status = ReplyBlock::At(block, StatusAt);
+
+    if (status != 1) {
+        NQ4ERRORMESS(block);
         return;
-    const int status = byteAt(reply, StatusAt);
-    if (status == 0 && Opcode_Module::ACK_OPCODE >= 1) {
-        Opcode_Module::ACK_ACTION(byteAt(reply, BankAt) * 128 + byteAt(reply, ProgAt), byteAt(reply, TypeAt),
-                                  byteAt(reply, SourceAt), byteAt(reply, PartAt), byteAt(reply, IndexAt), status);
     }
-}
-
-void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& text)
-{
-    if (NQ4ProgClass* program = editedProgram(channel)) {
-        program->UnpackCommon(text);
-        program->Display_Common(channel);
-    }
-}
-
-void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& text)
-{
-    NQ4ProgClass* program = editedProgram(channel);
-    if (!program || layer < 0 || layer > 32)
+    if (block.size() == EmptyDataBlock)
         return;
-    program->SetAlgData(layer, text);
-    program->LAY_X[std::size_t(layer)].AlgRecord = MIDI_codec_Module::Data_Unpack(text);
-    if (ShowAlg)
-        ShowAlg(channel, layer);
-}
+    if (Opcode_Module::ACK_OPCODE < SurvivingFollowUps)
+        Opcode_Module::ACK_OPCODE = 0;
 
-void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& text)
-{
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
-        multi->UnpackFX(text);
-        if (ShowSetupFX)
-            ShowSetupFX();
+    if (source == StoredSource) {
+        if (FON)
+            ReceiveROM(block, number, type, part, index, status);
+        else
+            ReceiveROMCur(block, number, type, part, index, status);
+        return;
+    }
+
+    const QByteArray payload = ReplyBlock::Payload(block);
+    switch (type) {
+    case 2:
+        ReceiveBUFR_Program(block, source, type, part, index, status);
+        break;
+    case 4:
+        ReceiveBUFR_Master(block, part);
+        break;
+    case 5:
+        if (block.size() == AlgorithmBlock)
+            Receive_Edit_Alg(source, index, payload);
+        else
+            SendAgain(number, type, part, index, status, int(block.size()), int(AlgorithmBlock));
+        break;
+    case 11:
+        if (!echo && NewMLTModule::RecMLT_ON)
+            ReceiveFUN_Multi(block, source, type, part, index, status);
+        else
+            ReceiveBUFR_Setup(block, source, type, part, index, status);
+        break;
+    case 12:
+        if (!echo)
+            ReceiveROM_FXBox(block, number, type, part, index, status);
+        break;
+    case 13:
+        if (part == 0) {
+            Receive_Edit_FX_Chain(payload, index);
+            if (!echo && Declaration_Module::FXMODWin_Win == 1)
+                DumpReq_Module::ASK_FX_VP(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+        } else if (part >= 16 && part <= 31) {
+            // A chain has boxes 0 to 15 only.
+            Receive_Edit_FX_ChainBox(payload, part - 16);
+        } else if (part == 4 && !echo) {
+            Receive_Edit_FX_VP(payload, index);
+            if (New_FXModule::RecFX_ON)
+                RecFX::Action();
+        }
+        break;
+    default:
+        break;
     }
 }
 
-void FIFOClass::Receive_Edit_Master_FX(const QByteArray& text)
+void FIFOClass::StartRec(int kind, int a, int b, StaticText* status, ProgressBar* progress, QTimer* timer)
 {
-    if (auto& master = Declaration_Module::NQ4MASTER)
-        master->SetFX(text);
-}
-
-void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& text, int slot)
-{
-    if (FXChainClass* chain = currentChain()) {
-        chain->SetChain(text, slot);
-        if (ShowChain)
-            ShowChain();
-    }
-}
-
-void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray& text, int box)
-{
-    if (FXChainClass* chain = currentChain()) {
-        chain->SetChainBox(text, box);
-        if (ShowChain)
-            ShowChain();
+    using namespace DumpReq_Module;
+    RecType = kind;
+    STAT = status;
+    PBAR = progress;
+    TMR = timer;
+    TIMR_ON = true;
+    FON = true;
+    const int n = a * 128 + b;
+    auto setMaximum = [this](int maximum) {
+        if (PBAR)
+            PBAR->SetMaximum(maximum);
+    };
+    auto setCaption = [this](const QString& caption) {
+        if (STAT)
+            STAT->SetCaption(caption);
+    };
+    switch (kind) {
+    case 205:
+        ChanX = b;
+        ASK_PROGRAM_COMM(0, b);
+        break;
+    case 206:
+        ChanX = a;
+        LrNo = b;
+        setCaption(QStringLiteral("Requesting Layer %1...").arg(b + 1));
+        ASK_PROGRAM_LAYER(0, a, b);
+        break;
+    case 8:
+        setMaximum(2049);
+        ASK_SETUP_BASE(1);
+        break;
+    case 9:
+        ASK_SETUP_BASE(n);
+        break;
+    case 10:
+        ASK_SETUP_BASE(0);
+        break;
+    case 2006:
+        ChanX = a;
+        ZoneNo = b;
+        setCaption(QStringLiteral("Requesting Zone %1...").arg(b + 1));
+        ASK_SETUP_ZONE(0, b);
+        break;
+    case 501:
+        ASK_FX_CHAIN(n, 0, 0);
+        break;
+    case 502:
+        ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
+        break;
+    case 505:
+        ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, b, ObjectModule::Cur_Chain);
+        break;
+    case 13:
+        setMaximum(8101);
+        ASK_FX_CHAIN(1, 0, 0);
+        break;
+    case 200:
+        setMaximum(2561);
+        ASK_ALG(1, 0, 0);
+        break;
+    case 201:
+        ASK_ALG(1, 0, 0);
+        break;
+    default:
+        break;
     }
 }
 
 void FIFOClass::RequestOne(int kind, int number)
 {
-    RequestKind = kind;
-    RequestCount = 1;
-    if (kind == 201)
-        DumpReq_Module::ASK_ALG(number, 0, 0);
-    else if (kind == 8)
+    RecType = kind;
+    FON = true;
+    if (kind == 8)
         DumpReq_Module::ASK_SETUP_BASE(number);
+    else if (kind == 201)
+        DumpReq_Module::ASK_ALG(number, 0, 0);
+}
+
+void FIFOClass::StartRecNil(const QString& tag, int kind, int channel, int layer)
+{
+    RecType = kind;
+    Typex = tag;
+    FON = true;
+    if (kind == 206)
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+}
+
+void FIFOClass::FireTimerOnce()
+{
+    if (!TIMR_ON || !TMR)
+        return;
+    TMR->setSingleShot(true);
+    TMR->start();
+}
+
+void FIFOClass::CloseMe(int, int, int)
+{
+    FireTimerOnce();
+    RecType = 0;
+    Typex.clear();
+}
+
+void FIFOClass::TerminateREC(int objectType)
+{
+    switch (objectType) {
+    case 2:
+    case 5:
+    case 11:
+        FireTimerOnce();
+        break;
+    case 13:
+        FireTimerOnce();
+        if (Declaration_Module::FXSelect_Win > 0 && RepaintFXGrid)
+            RepaintFXGrid();
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected)
+{
+    if (!SendAgain_OK)
+        Dialogs::message(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
+    SendAgain_OK = !SendAgain_OK;
 }

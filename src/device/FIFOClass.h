@@ -1,46 +1,176 @@
 #pragma once
 
+#include "device/ReceptionControls.h"
+
 #include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
 
 #include <functional>
 
-// The receive engine: takes every complete system-exclusive message. A new
-// instance starts with no reception in progress.
+// The receive engine: every complete system-exclusive message from the
+// keyboard reaches Receive. Exactly one instance is current
+// (NQ4_MIDI_Declarations_Module::FIFO); a window that starts a reception
+// replaces it first, so a new instance starts with no reception in progress.
+//
+// A dump reply is handed on as a "reply block": four zero bytes, then the
+// message from its byte 5 to its F7. Offsets in the block: 4 object type (or
+// the object-transfer code 5A/5B), 5 and 6 the number's high and low 7 bits,
+// 7 source (32 for a stored object, otherwise the channel), 8 part, 9 index,
+// 10 status (1 data, 0 acknowledgement, other values a refusal), 11 onward
+// the packed data, then F7. The "payload" is the block from offset 11 on.
+//
+// Every operation is virtual and always called through the instance, so a
+// test or a window can override one.
 class FIFOClass {
 public:
-    void Receive(const QByteArray& message);
+    virtual ~FIFOClass() = default;
 
-    // The last message handed over, kept for the developer windows.
+    // Reply block offsets.
+    enum Offset : int {
+        TypeAt = 4,
+        NumberHighAt = 5,
+        NumberLowAt = 6,
+        SourceAt = 7,
+        PartAt = 8,
+        IndexAt = 9,
+        StatusAt = 10,
+        PayloadAt = 11,
+    };
+    // Source byte of a stored object.
+    static constexpr int StoredSource = 32;
+
+    // ---- Reception state -------------------------------------------------
+    // Kind of the reception in progress; 0 none.
+    int RecType = 0;
+    // A reception runs: replies about stored objects go to ReceiveROM,
+    // otherwise to ReceiveROMCur.
+    bool FON = false;
+    // Layer of a one-layer reception (kind 206).
+    int LrNo = 0;
+    // The calling window's status text, progress bar and timer. Guarded
+    // pointers: a window that closes during a reception leaves them empty.
+    QPointer<StaticText> STAT;
+    QPointer<ProgressBar> PBAR;
+    QPointer<QTimer> TMR;
+    // Zone of a one-zone reception (kind 2006); the box index while stored
+    // effects chain boxes arrive.
+    int ZoneNo = 0;
+    // Tag of a reception started without progress controls.
+    QString Typex;
+    // The end of the reception sets TMR to fire once.
+    bool TIMR_ON = false;
+    // Channel of a program, layer or zone reception.
+    int ChanX = 0;
+    // The last master reply block.
+    QByteArray Bouncer;
+    // Alternates with every wrong-size report.
+    bool SendAgain_OK = false;
+    // The last message handed to Receive, kept for the developer windows.
     QByteArray LastMessage;
 
-    // Handles a complete outgoing dump message as though the keyboard had
-    // sent it: status (the outgoing opcode) 1 applies its data, any other
-    // value goes to NQ4ERRORMESS. Messages too short to be a dump reply are
-    // ignored.
-    void Receive_OFF(const QByteArray& message);
-    // The status byte of a dump reply other than data: an acknowledgement
-    // first serves a registered follow-up.
-    void NQ4ERRORMESS(const QByteArray& reply);
+    // ---- Reception control -----------------------------------------------
+    virtual void StartRec(int kind, int a, int b, StaticText* status, ProgressBar* progress, QTimer* timer);
+    virtual void RequestOne(int kind, int number);
+    virtual void StartRecNil(const QString& tag, int kind, int channel, int layer);
+    virtual void CloseMe(int, int, int);
+    virtual void TerminateREC(int objectType);
+    virtual void SendAgain(int number, int type, int part, int index, int status, int received, int expected);
+    // Sets TMR to fire once when TIMR_ON is set and the window is still there.
+    void FireTimerOnce();
 
-    // Edit-buffer blocks as the keyboard would send them back.
-    void Receive_Edit_Prog_Comm(int channel, const QByteArray& text);
-    void Receive_Edit_Alg(int channel, int layer, const QByteArray& text);
-    void Receive_Edit_Setup_FX(const QByteArray& text);
-    void Receive_Edit_Master_FX(const QByteArray& text);
-    // Both go to the chain at the current slot (ObjectModule::Cur_Chain).
-    void Receive_Edit_FX_Chain(const QByteArray& text, int slot);
-    void Receive_Edit_FX_ChainBox(const QByteArray& text, int box);
+    // ---- Dispatch --------------------------------------------------------
+    virtual void Receive(const QByteArray& message);
+    // The echo entry: a message the editor has just sent, handled as though
+    // the keyboard had sent it back (its status byte is the opcode).
+    virtual void Receive_OFF(const QByteArray& message);
 
-    // Expects one item of kind and asks the keyboard for it: 201 the stored
-    // algorithm of that number, 8 the base block of the stored multi of that
-    // number; any other kind is only recorded.
-    void RequestOne(int kind, int number);
-    int RequestKind = 0;
-    int RequestCount = 0;
+    // ---- Status replies --------------------------------------------------
+    virtual void NQ4ERRORMESS(const QByteArray& block);
+    virtual void EXCEPTION_CHECK(const QByteArray& block);
+
+    // ---- Identity --------------------------------------------------------
+    virtual void DeviceInq(const QByteArray& message);
+    virtual void DeviceInq_nq4(const QByteArray& message);
+
+    // ---- Program edit buffer ---------------------------------------------
+    virtual void ReceiveBUFR_Program(const QByteArray& block, int source, int type, int part, int index, int status);
+    virtual void Receive_Edit_Prog_Comm(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_Layer(int channel, int layer, const QByteArray& payload);
+    virtual void Receive_Edit_DW6(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_LayerSumary(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_Prog_INFO(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_Prog_VPT(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_Prog_ARP(int channel, const QByteArray& payload);
+    virtual void Receive_Edit_Prog_EXTRA(int channel, const QByteArray& payload);
+
+    // ---- Stored programs outside a reception -----------------------------
+    virtual void ReceiveROMCur(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual void Receive_ROM_Prog_Comm_Cur(int number, const QByteArray& payload);
+    virtual void Receive_Rom_LayerSumary(int number, const QByteArray& payload);
+    virtual void ReceiveROM_ProgInfo(const QByteArray& block, int number, int type, int part, int index, int status);
+
+    // ---- Master ----------------------------------------------------------
+    virtual void ReceiveBUFR_Master(const QByteArray& block, int part);
+    virtual void Receive_Edit_Master_MIDI(const QByteArray& payload);
+    virtual void Receive_Edit_Master_FX(const QByteArray& payload);
+    virtual void Receive_Edit_Master_EDIT(const QByteArray& payload);
+    virtual void Receive_Edit_Master_VOLP(const QByteArray& payload);
+    virtual void Receive_Edit_Master_MESS(const QByteArray& payload);
+
+    // ---- Effects chains and stored objects in a reception ----------------
+    virtual void ReceiveROM(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual void ReceiveROM_FXChain(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual void ReceiveROM_FXChainBox(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual void ReceiveROM_FXBox(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual QString Receive_ROM_FX_Chain(int number, const QByteArray& data, bool repaint);
+    virtual QString Receive_ROM_FX_ChainBox(int number, int box, const QByteArray& data, int flag);
+    virtual void Receive_ROM_FX_Chain_Cur(int number, const QByteArray& data);
+    virtual void Receive_ROM_FX_ChainBox_Cur(int number, int box, const QByteArray& data);
+    virtual void Receive_Edit_FX_Chain(const QByteArray& data, int slot);
+    virtual void Receive_Edit_FX_ChainBox(const QByteArray& data, int box);
+    virtual void Receive_Edit_FX_VP(const QByteArray& data, int slot);
+
+    // ---- Algorithms ------------------------------------------------------
+    virtual void ReceiveROM_Alg(const QByteArray& block, int number, int type, int part, int index, int status);
+    virtual QString Receive_ROM_Alg(int number, const QByteArray& data, bool current);
+    virtual void Receive_Edit_Alg(int channel, int layer, const QByteArray& data);
+
+    // ---- Multis ----------------------------------------------------------
+    virtual void ReceiveBUFR_Setup(const QByteArray& block, int source, int type, int part, int index, int status);
+    virtual void Receive_Edit_Setup_Base(const QByteArray& payload);
+    virtual void Receive_Edit_Setup_FX(const QByteArray& payload);
+    virtual void Receive_Edit_Setup_Zone(int zone, const QByteArray& payload);
+    virtual void Receive_Edit_SetupSumary(const QByteArray& payload);
+    virtual void Receive_ROM_SetupSumary(int number, const QByteArray& payload);
+    virtual void ReceiveFUN_Multi(const QByteArray& block, int source, int type, int part, int index, int status);
+    virtual void ReceiveFUN_Multi_Base(const QByteArray& block);
+    virtual void ReceiveFUN_Multi_FX(const QByteArray& block);
+    virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int zone);
 
     // Installed by the views that repaint when a block has been applied.
     static inline std::function<void(int channel, int layer)> ShowLayer;
     static inline std::function<void(int channel, int layer)> ShowAlg;
     static inline std::function<void()> ShowSetupFX;
     static inline std::function<void()> ShowChain;
+    // The effects chain chooser's list, repainted when a chain reception ends.
+    static inline std::function<void()> RepaintFXGrid;
+
+private:
+    // Receive and Receive_OFF share every step but the few where the echo
+    // must not act as a real reply would.
+    void dispatch(const QByteArray& message, bool echo);
 };
+
+// Reading a reply block.
+namespace ReplyBlock {
+// The block of a dump message: four zero bytes, then the message from byte 5.
+QByteArray FromMessage(const QByteArray& message);
+// The byte at offset, 0 when the block is too short.
+int At(const QByteArray& block, int offset);
+// Object number from offsets 5 and 6.
+int Number(const QByteArray& block);
+// The packed data and closing F7, from offset 11.
+QByteArray Payload(const QByteArray& block);
+} // namespace ReplyBlock

@@ -9,6 +9,14 @@ class IOClass {
 public:
     bool TransferActive = false;
 
+    // Every object-transfer message the keyboard sends, as the receive
+    // engine's reply block (offset 4 the code 5A or 5B, offset 5 the message
+    // code). A data acknowledgement (code 02) releases the send queue's next
+    // entry; the other messages belong to the transfers.
+    void Receive(QByteArray& block);
+    // A data acknowledgement: while a send queue runs, it sends its next entry.
+    void Resp_Dack(const QByteArray& reply);
+
     // Writing objects (the messages keep no state of the engine).
     // Prepare: header, 5A 06 00, type, number, unpacked size, 18-byte name
     // field (algorithms are always named "Alg"), F7.

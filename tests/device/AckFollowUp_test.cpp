@@ -178,11 +178,11 @@ TEST_F(AckFollowUp, TheReceiveEnginesStatusHandlerPassesTheAcknowledgementOn)
     FIFOClass engine;
     Opcode_Module::Register_ACK(3011, 11, 1030);
 
-    engine.NQ4ERRORMESS(Header + QByteArray::fromHex("0b0806200000 05f7")); // refused
+    engine.Receive(Header + QByteArray::fromHex("0b0806200000 05f7")); // refused
     EXPECT_TRUE(reReads.empty());
-    engine.NQ4ERRORMESS(Header + QByteArray::fromHex("0b0807200000 00f7")); // multi 1031
+    engine.Receive(Header + QByteArray::fromHex("0b0807200000 00f7")); // multi 1031
     EXPECT_TRUE(reReads.empty());
-    engine.NQ4ERRORMESS(Header + QByteArray::fromHex("0b0806200000 00f7")); // multi 1030
+    engine.Receive(Header + QByteArray::fromHex("0b0806200000 00f7")); // multi 1030
     EXPECT_EQ(reReads, (std::vector<ReRead>{{508, 10, 0, 0, 1030, 0}}));
 }
 

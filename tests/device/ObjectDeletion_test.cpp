@@ -126,7 +126,7 @@ protected:
         QByteArray message = Header;
         for (int byte : {type, number / 128, number % 128, 0x20, 0, 0, status, 0xF7})
             message.append(char(byte));
-        FIFOClass().NQ4ERRORMESS(message);
+        FIFOClass().Receive(message);
     }
 
     VirtualMidiBackend backend;

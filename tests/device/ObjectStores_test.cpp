@@ -105,7 +105,7 @@ TEST_F(ObjectStores, NumberBelowOneIsRefusedByEveryStoreAndNothingMoves)
     EXPECT_EQ(multi.DATA, before);
     EXPECT_EQ(timerStarts, 0);
     EXPECT_EQ(tableChanges, 0);
-    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RequestCount, 0);
+    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 0);
 
     // An empty common block is tested before the number: nothing, not even the box.
     dialogs.messages.clear();
@@ -211,8 +211,8 @@ TEST_F(ObjectStores, AlgorithmStoreSendsTheCommandThenSetsTheLayerThenAsks)
     EXPECT_EQ(sent().mid(0, sent().size() - 1), command);
     EXPECT_EQ(changes, (std::vector<std::vector<int>>{{300, 3, 2, 1100}}));
     EXPECT_EQ(sentBeforeChange, command.size()) << "the layer takes the number after the command, before the request";
-    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RequestKind, 201);
-    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RequestCount, 1);
+    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 201);
+    EXPECT_TRUE(NQ4_MIDI_Declarations_Module::FIFO->FON);
 
     // A number outside the entry's range still stores and asks; the layer keeps its value.
     changes.clear();

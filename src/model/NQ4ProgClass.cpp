@@ -1,8 +1,7 @@
-#include "model/EditObjects.h"
+#include "model/NQ4ProgClass.h"
 
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
-#include "model/MultiZones.h"
 
 namespace {
 
@@ -87,18 +86,3 @@ QByteArray LayerIntClass::Collect_Layer(int) const
 }
 
 QByteArray LayerIntClass::MakeAlg() const { return MIDI_codec_Module::Data_Pack(AlgRecord); }
-
-QByteArray MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXBlock); }
-
-void MasterClass::SetFX(const QByteArray& text) { FXBlock = MIDI_codec_Module::Data_Unpack(text); }
-
-QByteArray MultiClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXData); }
-
-void MultiClass::UnpackFX(const QByteArray& text) { FXData = MIDI_codec_Module::Data_Unpack(text); }
-
-int MultiClass::read_ZONE_COUNT() const { return MultiZones::ZoneCount(DATA); }
-
-QList<int> MultiClass::ZoneSumValues(int zone) const
-{
-    return MultiZones::SummaryValues(DATA, zone, MultiZones::Rules::EditBuffer);
-}
