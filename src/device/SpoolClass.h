@@ -50,6 +50,10 @@ public:
     // The user cancelled, or the keyboard refused an entry: ends the queue;
     // the entries not acknowledged count as not received.
     void Cancel();
+    // The status road's names for the two: an acknowledgement with no
+    // follow-up sends the next entry; a refusal while the queue runs.
+    void Send() { Acknowledge(); }
+    void NQ4ERRORMESS(const QByteArray&) { Cancel(); }
 
     // A queue that will not be sent (its filling failed): undoes every
     // change registered and drops the entries; a running queue is cancelled.

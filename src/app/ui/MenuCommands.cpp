@@ -11,6 +11,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
 #include "files/NQ4_File_Module.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"

@@ -47,14 +47,3 @@ void ShowMe(int code, int, int)
     Dialogs::backend().runModal(&dialog);
 }
 } // namespace M_REC
-
-namespace M_TRN {
-void ShowMe(int code, int)
-{
-    TransferKind kind;
-    if (!TransferKinds::Transmit(code, kind))
-        return;
-    TransferRangeDialog dialog(QStringLiteral("M_TRN"), QStringLiteral("Transmit"), kind);
-    Dialogs::backend().runModal(&dialog);
-}
-} // namespace M_TRN

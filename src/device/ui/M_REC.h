@@ -28,8 +28,3 @@ namespace M_REC {
 // Sets up the receive range dialog for the kind and runs it modally.
 void ShowMe(int kind, int unused1 = 0, int unused2 = 0);
 }
-
-namespace M_TRN {
-// Sets up the transmit range dialog for the kind and runs it modally.
-void ShowMe(int kind, int unused = 0);
-}
