@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the received-message sorter: random byte streams cut into random
-# packets, checked for whole system-exclusive messages and clean memory. Installs
+# Fuzzes the received-message sorter (random byte streams cut into random
+# packets, checked for whole system-exclusive messages and clean memory) and the
+# receive engine's dispatch of whole replies. Installs
 # clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
 # build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
 # A failure leaves the input that caused it in build-fuzz/crashes/.
@@ -36,12 +37,19 @@ fi
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
-corpus=build-fuzz/corpus
 crashes=build-fuzz/crashes
-mkdir -p "$corpus" "$crashes"
-# A few whole messages to start from.
+mkdir -p "$crashes"
+
+# The sorter, from a few whole messages and channel messages.
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"
 printf '\xF0\x7D\x0A\x02\x00\x5A\x01\x02\xF7\xF0\x7E\x00\x06\x02\xF7' >"$corpus/seed-sysex"
 printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >"$corpus/seed-channel"
-
 build-fuzz/sorter_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -dict=fuzz/sorter.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus"
+
+# The receive engine's dispatch: the fuzzer builds the replies itself.
+reply_corpus=build-fuzz/reply-corpus
+mkdir -p "$reply_corpus"
+build-fuzz/reply_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$crashes/" -print_final_stats=1 "$reply_corpus"

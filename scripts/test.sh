@@ -36,5 +36,6 @@ cmake --build build-sanitize
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-# The received-message sorter under random byte streams, for a bounded time.
+# The received-message sorter and the reply dispatch under fuzzed input, for a
+# bounded time.
 scripts/fuzz.sh

@@ -3,6 +3,7 @@
 #include "app/ui/Intr.h"
 #include "app/ui/RT9Application.h"
 #include "controls/Global_Module.h"
+#include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
 #include "platform/rtmidi/RtMidiBackend.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     RT9Application app(argc, argv);
     app.watchTerminationSignals();
     DesktopSeams::install();
+    SpoolProgress::install();
 
     // The operating system's MIDI ports. Without a MIDI service the editor
     // runs with no back end, and start-up says that no client could be made.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // Values shared by the drawn controls and the windows.
 namespace Global_Module {
@@ -14,6 +15,20 @@ inline bool Force_Quit = false;
 // The connection flag: true while the keyboard has answered the identity
 // request, false from a poll until the answer comes.
 inline bool offline = false;
+// The user level the master's edit block names (master parameter 205): how
+// much of the bank lists the main window offers.
+inline int USER_TYPE_ADV = 0;
+// Installed by the main window: refreshes its bank list in program mode.
+inline std::function<void()> RefreshBankList;
+// Takes a new user level; only a change refreshes the bank list.
+inline void Change_Advanced_type(int level)
+{
+    if (level == USER_TYPE_ADV)
+        return;
+    USER_TYPE_ADV = level;
+    if (RefreshBankList)
+        RefreshBankList();
+}
 
 // The colours of a drawn grid list by scheme number, each 0xRRGGBB, in the
 // order the grid takes them: fixed-column back and text, back, text, third

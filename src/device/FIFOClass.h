@@ -87,12 +87,30 @@ public:
     virtual void Receive_OFF(const QByteArray& message);
 
     // ---- Status replies --------------------------------------------------
+    // Every dump reply whose status is not 1: an acknowledgement (0) runs the
+    // registered follow-up, or else releases the send queue's next entry and
+    // advances the FX box exchange or paste; a refusal goes to the running
+    // send queue, or else to EXCEPTION_CHECK.
     virtual void NQ4ERRORMESS(const QByteArray& block);
     virtual void EXCEPTION_CHECK(const QByteArray& block);
+    // Makes a channel the current one and asks for its program; installed by
+    // the main window. The get-channel reply's acknowledgement uses it.
+    static inline std::function<void(int channel)> SelectProgramChannel;
 
     // ---- Identity --------------------------------------------------------
+    // Names the connected model in the MIDI set-up window's status line and
+    // moves the connection start-up from 101 to 202 (master MIDI block asked).
+    // A reply shorter than the 15 bytes of a universal identity reply is
+    // ignored: its model and version bytes are not there to read.
     virtual void DeviceInq(const QByteArray& message);
+    // The older family: four of its models cannot work with this editor, so
+    // the editor says so and quits.
     virtual void DeviceInq_nq4(const QByteArray& message);
+    // How the editor quits after an incompatible model: by default a queued
+    // application quit, the same shut-down as any other quit (the main window
+    // closes without its exit question because Force_Quit is set, and the
+    // closing steps save what they save). Tests install a recorder.
+    static inline std::function<void()> QuitEditor;
 
     // ---- Program edit buffer ---------------------------------------------
     virtual void ReceiveBUFR_Program(const QByteArray& block, int source, int type, int part, int index, int status);
@@ -133,9 +151,20 @@ public:
     virtual void Receive_Edit_FX_VP(const QByteArray& data, int slot);
 
     // ---- Algorithms ------------------------------------------------------
+    // A stored algorithm (source 32) during a reception: kind 200 stores it
+    // and asks the next until the algorithm bank ends, kind 201 stores it,
+    // puts it into the current layer and ends the reception.
     virtual void ReceiveROM_Alg(const QByteArray& block, int number, int type, int part, int index, int status);
+    // Stores a stored algorithm; current also puts it into the current layer.
+    // "Algorithm <number>" for the status line, empty when current.
     virtual QString Receive_ROM_Alg(int number, const QByteArray& data, bool current);
+    // Puts an algorithm (7-in-8 packed, F7 optional) into a layer of a
+    // channel's edited program, rebuilds the diagram from it and refreshes
+    // the algorithm editor, the write-algorithm dialog and the layer window.
     virtual void Receive_Edit_Alg(int channel, int layer, const QByteArray& data);
+    // The last algorithm an all-algorithms reception asks for: the end of the
+    // stored algorithm bank.
+    static constexpr int LastStoredAlgorithm = 2560;
 
     // ---- Multis ----------------------------------------------------------
     virtual void ReceiveBUFR_Setup(const QByteArray& block, int source, int type, int part, int index, int status);
@@ -145,9 +174,12 @@ public:
     virtual void Receive_Edit_SetupSumary(const QByteArray& payload);
     virtual void Receive_ROM_SetupSumary(int number, const QByteArray& payload);
     virtual void ReceiveFUN_Multi(const QByteArray& block, int source, int type, int part, int index, int status);
-    virtual void ReceiveFUN_Multi_Base(const QByteArray& block);
-    virtual void ReceiveFUN_Multi_FX(const QByteArray& block);
-    virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int zone);
+    virtual void ReceiveFUN_Multi_Base(const QByteArray& block, int source, int type, int part, int index, int status);
+    virtual void ReceiveFUN_Multi_FX(const QByteArray& block, int source, int type, int part, int index, int status);
+    virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
+    // The multi editor's no-dump state: set when a whole multi has arrived,
+    // so the editor does not ask for it again; installed by the editor.
+    static inline std::function<void(bool)> Set_No_Dump;
 
     // Installed by the views that repaint when a block has been applied.
     static inline std::function<void(int channel, int layer)> ShowLayer;

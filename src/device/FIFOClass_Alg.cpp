@@ -1,21 +1,112 @@
 #include "device/FIFOClass.h"
 
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgWindows.h"
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "program/ModToVP_module.h"
 
-// The receive engine's algorithm receptions.
+// The receive engine's algorithm receptions: the algorithm of a layer of an
+// edited program, and stored algorithms during a reception.
 
-void FIFOClass::ReceiveROM_Alg(const QByteArray&, int, int, int, int, int) {}
-QString FIFOClass::Receive_ROM_Alg(int, const QByteArray&, bool) { return {}; }
+namespace {
+
+// A stored algorithm reply is 41 message bytes: its block is 40.
+constexpr int AlgorithmBlock = 40;
+constexpr int AllAlgorithms = 200;
+constexpr int OneAlgorithm = 201;
+constexpr int AlgorithmType = 5;
+
+NQ4ProgClass* editedProgram(int channel)
+{
+    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
+        return nullptr;
+    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
+}
+
+} // namespace
+
+void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, int part, int index, int status)
+{
+    if (block.size() != AlgorithmBlock) {
+        SendAgain(number, type, part, index, status, int(block.size()), AlgorithmBlock);
+        return;
+    }
+    const QByteArray data = ReplyBlock::Payload(block);
+    switch (RecType) {
+    case AllAlgorithms: {
+        if (PBAR)
+            PBAR->SetValue(number);
+        const QString stored = Receive_ROM_Alg(number, data, false);
+        if (STAT)
+            STAT->SetCaption(QStringLiteral("Received: ") + stored);
+        // The bank ends at its last algorithm: asking further would leave the
+        // reception waiting for a reply that never stores anything.
+        if (number >= LastStoredAlgorithm)
+            TerminateREC(AlgorithmType);
+        else
+            DumpReq_Module::ASK_ALG(number + 1, 0, 0);
+        break;
+    }
+    case OneAlgorithm:
+        Receive_ROM_Alg(number, data, true);
+        // Later stored-object replies are not part of this reception.
+        FON = false;
+        FireTimerOnce();
+        break;
+    default:
+        break;
+    }
+}
+
+QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool current)
+{
+    using namespace Declaration_Module;
+    if (NQ4OBJ && number >= 0 && number < int(NQ4OBJ->Alg.size()))
+        NQ4OBJ->Alg[std::size_t(number)].DATA = MIDI_codec_Module::Data_Unpack(data);
+    if (!current)
+        return QStringLiteral("Algorithm ") + QString::number(number);
+    Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);
+    if (ALG_Win > 0 && AlgWindows::RepaintAlgGrid)
+        AlgWindows::RepaintAlgGrid();
+    return {};
+}
+
 void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
 {
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()) || layer < 0 || layer > 32)
-        return;
-    NQ4ProgClass* program = Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
-    if (!program)
+    using namespace Declaration_Module;
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
         return;
     program->SetAlgData(layer, data);
-    program->LAY_X[std::size_t(layer)].AlgRecord = MIDI_codec_Module::Data_Unpack(data);
-    if (ShowAlg)
+
+    // A fresh diagram: nothing of the previous algorithm may show through.
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
+    LayerIntClass& lay = program->LAY_X[std::size_t(layer)];
+    lay.UnPackAlg(MIDI_codec_Module::Data_Unpack(data));
+
+    diagram.NoIns = lay.NoIns;
+    diagram.NoOuts = lay.NoOuts;
+    diagram.ConnectIN = lay.ConnectIN;
+    diagram.AlgTypeNo = lay.AlgType;
+
+    if (WriteAlg_Win > 0 && AlgWindows::WriteAlgSetAlg)
+        AlgWindows::WriteAlgSetAlg(lay.MakeAlg());
+
+    // The dialog may have drawn with a diagram of its own; the captions go on
+    // whatever diagram is current now.
+    using namespace ModToVP_module;
+    const auto slot = std::size_t(FunctionSlot);
+    const auto at = std::size_t(layer);
+    if (Alg_Fun_Module::AlgCnt)
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
+
+    // The editor shows the current layer's algorithm, whatever the channel.
+    if (ALG_Win > 0 && layer == CUR_LAYER && AlgWindows::ShowInOut)
+        AlgWindows::ShowInOut(lay.NoIns, lay.NoOuts);
+    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1 && ShowAlg)
         ShowAlg(channel, layer);
 }

@@ -1,46 +1,267 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
+#include "effects/FXBoxObjClass.h"
+#include "effects/New_FXModule.h"
+#include "library/Copy_FXBox.h"
+#include "model/GetFXAlg.h"
+#include "texts/FXPresetNamesModule.h"
 
-// The receive engine's effects chain and stored-object receptions.
+// The receive engine's effects chain receptions: the edited chain's base,
+// boxes and modulation block from an edit buffer, and the walk over stored
+// chains during a reception. ReceiveROM also routes the stored algorithms.
 
-void FIFOClass::ReceiveROM(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::ReceiveROM_FXChain(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::ReceiveROM_FXChainBox(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::ReceiveROM_FXBox(const QByteArray&, int, int, int, int, int) {}
-QString FIFOClass::Receive_ROM_FX_Chain(int, const QByteArray&, bool) { return {}; }
-QString FIFOClass::Receive_ROM_FX_ChainBox(int, int, const QByteArray&, int) { return {}; }
-void FIFOClass::Receive_ROM_FX_Chain_Cur(int, const QByteArray&) {}
-void FIFOClass::Receive_ROM_FX_ChainBox_Cur(int, int, const QByteArray&) {}
 namespace {
 
-FXChainClass* currentChain()
+constexpr int AlgorithmType = 5;
+constexpr int PresetType = 12;
+constexpr int ChainType = 13;
+constexpr int FirstBoxPart = 16;
+constexpr int LastBoxPart = 31; // a chain has boxes 0 to 15
+// A stored chain base reply block is exactly this long.
+constexpr int StoredBaseBlock = 300;
+// The last stored chain; the all-chains walk ends there.
+constexpr int LastStoredChain = 8100;
+constexpr int AllChains = 13;
+constexpr int OneChain = 501;
+
+FXChainClass* chainAt(int slot)
 {
-    const int slot = ObjectModule::Cur_Chain;
     auto& chains = Declaration_Module::NQ4Chain;
     if (slot < 0 || slot >= int(chains.size()))
         return nullptr;
     return chains[std::size_t(slot)].get();
 }
 
+FXChainClass* currentChain() { return chainAt(ObjectModule::Cur_Chain); }
+
+ObjFXChainClass* storedChain(int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 0 || number >= int(store->FXChain.size()))
+        return nullptr;
+    return &store->FXChain[std::size_t(number)];
+}
+
+// Box count of a stored chain as the object store holds it.
+int storedBoxCount(int number)
+{
+    ObjFXChainClass* chain = storedChain(number);
+    return chain ? chain->FUN_Box_Count() : 0;
+}
+
+void askBox(int box) { DumpReq_Module::ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, box, ObjectModule::Cur_Chain); }
+
+// Keeps a box of the edited chain in slot s of the exchange object.
+void copyIntoExchange(std::size_t s, const FXChainClass& chain, int box)
+{
+    FXBoxObjClass* exchange = FX_menu_Module::Exchange_FXBox.get();
+    if (!exchange)
+        return;
+    const auto at = std::size_t(box);
+    exchange->FromBX[s] = box;
+    exchange->FID[s] = chain.FXID[at];
+    exchange->NameX[s] = FXPresetNamesModule::FXPresetName(chain.FXID[at]);
+    exchange->DATAX[s] = chain.DAT_X[at];
+}
+
 } // namespace
+
+void FIFOClass::ReceiveROM(const QByteArray& block, int number, int type, int part, int index, int status)
+{
+    if (type == AlgorithmType)
+        ReceiveROM_Alg(block, number, type, part, index, status);
+    else if (type == PresetType)
+        ReceiveROM_FXBox(block, number, type, part, index, status);
+    else if (type == ChainType && part == 0)
+        ReceiveROM_FXChain(block, number, type, part, index, status);
+    else if (type == ChainType && part >= FirstBoxPart && part <= LastBoxPart)
+        ReceiveROM_FXChainBox(block, number, type, part, index, status);
+}
+
+void FIFOClass::ReceiveROM_FXChain(const QByteArray& block, int number, int type, int part, int index, int status)
+{
+    if (block.size() != StoredBaseBlock) {
+        SendAgain(number, type, part, index, status, int(block.size()), StoredBaseBlock);
+        return;
+    }
+    // The window that lent its controls has gone: the walk ends here.
+    if (!PBAR)
+        return;
+    PBAR->SetValue(number);
+    const QByteArray data = ReplyBlock::Payload(block);
+    if (RecType == AllChains) {
+        if (!STAT)
+            return;
+        STAT->SetCaption(QStringLiteral("Received: ") + Receive_ROM_FX_Chain(number, data, false));
+        DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
+    } else if (RecType == OneChain) {
+        Receive_ROM_FX_Chain(number, data, true);
+        PBAR->SetValue(number);
+        DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
+    }
+}
+
+void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, int part, int, int)
+{
+    if (part < FirstBoxPart || part > LastBoxPart || !PBAR)
+        return;
+    const int box = part - FirstBoxPart;
+    PBAR->SetValue(number);
+    ZoneNo = box;
+    if (!STAT)
+        return;
+    STAT->SetCaption(QStringLiteral("Received: ")
+                     + Receive_ROM_FX_ChainBox(number, box, ReplyBlock::Payload(block), 0));
+    const bool moreBoxes = box < storedBoxCount(number) - 1;
+    if (RecType == AllChains) {
+        if (moreBoxes)
+            DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
+        else if (number < LastStoredChain)
+            DumpReq_Module::ASK_FX_CHAIN(number + 1, 0, 0);
+        else
+            TerminateREC(ChainType); // the bank has no chain beyond this one
+    } else if (RecType == OneChain) {
+        if (moreBoxes)
+            DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
+        else
+            FireTimerOnce();
+    }
+}
+
+void FIFOClass::ReceiveROM_FXBox(const QByteArray& block, int, int, int, int, int) { GetFXAlg::MidiExclRec(block); }
+
+QString FIFOClass::Receive_ROM_FX_Chain(int number, const QByteArray&, bool repaint)
+{
+    if (repaint && Declaration_Module::FXSelect_Win == 1 && RepaintFXGrid)
+        RepaintFXGrid();
+    const ObjFXChainClass* chain = storedChain(number);
+    return QStringLiteral("No.  %1   ").arg(number) + (chain ? chain->DisplayName() : QString());
+}
+
+QString FIFOClass::Receive_ROM_FX_ChainBox(int number, int box, const QByteArray& data, int)
+{
+    return Receive_ROM_FX_Chain(number, data, false) + QStringLiteral(" Box %1").arg(box + 1);
+}
+
+void FIFOClass::Receive_ROM_FX_Chain_Cur(int, const QByteArray&) {}
+void FIFOClass::Receive_ROM_FX_ChainBox_Cur(int, int, const QByteArray&) {}
 
 void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
 {
-    if (FXChainClass* chain = currentChain()) {
-        chain->SetChain(data, slot);
-        if (ShowChain)
-            ShowChain();
+    // The base goes into the chain being edited; its slot then becomes the
+    // current one.
+    FXChainClass* chain = currentChain();
+    if (!chain)
+        return;
+    chain->SetChain(data, slot);
+    ObjectModule::Cur_Chain = slot;
+    if (ShowChain)
+        ShowChain();
+    const FXChainClass* named = chainAt(slot);
+    const QString name = named ? named->ChainName() : QString();
+    const QString baseStat = QStringLiteral("Base: ") + name;
+
+    if (Declaration_Module::FXMODWin_Win == 1) {
+        if (FXMOD::UpdateMeFM)
+            FXMOD::UpdateMeFM();
+        if (New_FXModule::RecFX_ON) {
+            RecFX::SetStat(baseStat);
+            if (RecFX::FlagX == RecFX::SendModInfo)
+                FXMOD::Send_INFOFX(slot);
+        }
+        return;
+    }
+    if (Declaration_Module::FXWin_Win == 1 && FXWin::SetLCDCaption)
+        FXWin::SetLCDCaption(0, name);
+    if (!New_FXModule::RecFX_ON)
+        return;
+    RecFX::SetStat(baseStat);
+    switch (RecFX::FlagX) {
+    case RecFX::ExchangeBoxes:
+    case RecFX::RequestBoxes:
+    case RecFX::RequestBox:
+        askBox(RecFX::Exchange_A);
+        break;
+    case RecFX::SendBox:
+        RecFX::FlagX = RecFX::PasteBoxSent;
+        if (const auto clipboard = FX_menu_Module::Copy_FXBox)
+            clipboard->Paste_Send_Box();
+        break;
+    default:
+        break;
     }
 }
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray& data, int box)
 {
-    if (FXChainClass* chain = currentChain()) {
-        chain->SetChainBox(data, box);
-        if (ShowChain)
-            ShowChain();
+    FXChainClass* chain = currentChain();
+    if (!chain || box < 0 || box >= FXChainClass::BoxCount)
+        return;
+    chain->SetChainBox(data, box);
+    if (ShowChain)
+        ShowChain();
+    if (!New_FXModule::RecFX_ON)
+        return;
+    RecFX::SetStat(QStringLiteral("Receiving FX Box: %1").arg(box + 1));
+
+    const int a = RecFX::Exchange_A;
+    const int b = RecFX::Exchange_B;
+    bool stepTaken = false;
+    switch (RecFX::FlagX) {
+    case RecFX::ExchangeBoxes:
+        if (box == a) {
+            copyIntoExchange(0, *chain, box);
+            askBox(b);
+            stepTaken = true;
+        }
+        if (box == b) {
+            copyIntoExchange(1, *chain, box);
+            RecFX::Action();
+            stepTaken = true;
+        }
+        break;
+    case RecFX::RequestBoxes:
+        if (box == a) {
+            askBox(b);
+            stepTaken = true;
+        }
+        if (box == b) {
+            RecFX::Action();
+            stepTaken = true;
+        }
+        break;
+    case RecFX::CopyBox:
+        if (box == a) {
+            Copy_Module::Copy_FXBox_Fun(0, box);
+            RecFX::Action();
+            stepTaken = true;
+        }
+        break;
+    case RecFX::RequestBox:
+        if (box == a) {
+            RecFX::Action();
+            stepTaken = true;
+        }
+        break;
+    default:
+        break;
     }
+    // Box A of an exchange or a two-box request is not tested as the last
+    // box: box B, already asked for, must still arrive for the step to end.
+    if (!stepTaken && chain->NoOfBoxes() == box + 1)
+        RecFX::Close();
 }
-void FIFOClass::Receive_Edit_FX_VP(const QByteArray&, int) {}
+
+void FIFOClass::Receive_Edit_FX_VP(const QByteArray& data, int slot)
+{
+    // Stored in the slot the reply names, current or not.
+    FXChainClass* chain = chainAt(slot);
+    if (!chain)
+        return;
+    chain->Set_FVP(data);
+    if (Declaration_Module::FXMODWin_Win == 1 && FXMOD::UpdateMeVP)
+        FXMOD::UpdateMeVP(chain->DAT_FVP);
+}

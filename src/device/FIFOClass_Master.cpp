@@ -1,16 +1,101 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
+#include "device/DumpReq_Module.h"
+#include "master/MasterWindows.h"
+#include "midi/MIDI_Module.h"
 
-// The receive engine's master receptions.
+// The receive engine's master receptions. The first master replies after a
+// connection also drive the start-up sequence: identity (101 -> 202, MIDI
+// block asked), MIDI block (202 -> 303, edit block asked), edit block
+// (303 -> 404, volume and pan block asked). Only those exact states advance,
+// so a master block arriving out of order or later asks for nothing.
 
-void FIFOClass::ReceiveBUFR_Master(const QByteArray&, int) {}
-void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray&) {}
+namespace {
+
+enum MasterPart : int { MidiPart = 0, EffectsPart = 1, EditPart = 2, VolumePanPart = 3, MessagesPart = 5 };
+
+constexpr int IdentityAccepted = 202;
+constexpr int MidiBlockReceived = 303;
+constexpr int EditBlockReceived = 404;
+
+} // namespace
+
+void FIFOClass::ReceiveBUFR_Master(const QByteArray& block, int part)
+{
+    // The master EQ window reads the last master reply, whatever its part.
+    Bouncer = block;
+    const QByteArray payload = ReplyBlock::Payload(block);
+    switch (part) {
+    case MidiPart:
+        Receive_Edit_Master_MIDI(payload);
+        if (MIDI_Module::ON_START_Sequence == IdentityAccepted) {
+            MIDI_Module::ON_START_Sequence = MidiBlockReceived;
+            DumpReq_Module::ASK_MASTER_EDIT();
+        }
+        break;
+    case EffectsPart:
+        Receive_Edit_Master_FX(payload);
+        break;
+    case EditPart:
+        Receive_Edit_Master_EDIT(payload);
+        if (MIDI_Module::ON_START_Sequence == MidiBlockReceived) {
+            MIDI_Module::ON_START_Sequence = EditBlockReceived;
+            DumpReq_Module::ASK_MASTER_VOLP();
+        }
+        break;
+    case VolumePanPart:
+        Receive_Edit_Master_VOLP(payload);
+        break;
+    case MessagesPart:
+        Receive_Edit_Master_MESS(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray& payload)
+{
+    if (auto& master = Declaration_Module::NQ4MASTER)
+        master->SetMM(payload);
+    if (Declaration_Module::MasterTab_Win == 1 && MasterWindows::DisplayMIDI_rt9)
+        MasterWindows::DisplayMIDI_rt9();
+}
+
 void FIFOClass::Receive_Edit_Master_FX(const QByteArray& payload)
 {
+    // SetFX refreshes the effects windows itself.
     if (auto& master = Declaration_Module::NQ4MASTER)
         master->SetFX(payload);
 }
-void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray&) {}
-void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray&) {}
-void FIFOClass::Receive_Edit_Master_MESS(const QByteArray&) {}
+
+void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray& payload)
+{
+    auto& master = Declaration_Module::NQ4MASTER;
+    if (!master)
+        return;
+    master->setEDIT(payload);
+    Global_Module::Change_Advanced_type(master->read_Master(MasterClass::UserTypeId));
+    if (Declaration_Module::MasterTab_Win == 1 && MasterWindows::DisplayEDIT_rt9)
+        MasterWindows::DisplayEDIT_rt9();
+}
+
+void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
+{
+    if (auto& master = Declaration_Module::NQ4MASTER) {
+        master->VolpData = payload;
+        master->UnpackVolp();
+    }
+}
+
+void FIFOClass::Receive_Edit_Master_MESS(const QByteArray& payload)
+{
+    if (auto& master = Declaration_Module::NQ4MASTER)
+        master->UnpackMESS(payload);
+    // Only the global-settings window asks for this block, so it is shown
+    // there without looking at the window's open flag.
+    if (MasterWindows::DisplayMIDI_MESS)
+        MasterWindows::DisplayMIDI_MESS();
+}

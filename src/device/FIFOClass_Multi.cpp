@@ -1,23 +1,274 @@
 #include "device/FIFOClass.h"
 
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "multi/NewMLTModule.h"
+#include "multi/ZoneArrayCont.h"
+#include "speech_front_end/QivClass.h"
 
-// The receive engine's multi receptions.
+#include <QStringList>
 
-void FIFOClass::ReceiveBUFR_Setup(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::Receive_Edit_Setup_Base(const QByteArray&) {}
+#include <algorithm>
+#include <array>
+
+// The receive engine's multi receptions: the base, effects block, zones and
+// zone summary of the multi in the keyboard's edit buffer.
+
+namespace {
+
+enum MultiPart { BasePart = 0, FXPart = 1, ZonePart = 2, SummaryPart = 3 };
+
+// Reply block lengths the keyboard sends, old layout first.
+constexpr qsizetype ShortBase = 63, LongBase = 84;
+constexpr qsizetype ShortFX = 377, LongFX = 463;
+constexpr int HighestZone = 15;
+constexpr int Channels = 16;
+constexpr int SummaryBytes = 5;
+
+constexpr int WholeMultiInEditBuffer = 10;
+constexpr int OneZone = 2006;
+
+QList<QList<int>> summaryZones(const QByteArray& payload, int& last)
+{
+    const int count = ReplyBlock::At(payload, 0);
+    const QByteArray data = MIDI_codec_Module::Data_Unpack(payload.mid(1));
+    // A count of 0 shows no zone; the packed data never reaches past the
+    // zones it holds either.
+    last = std::min({count, HighestZone + 1, int(data.size() / SummaryBytes)}) - 1;
+    QList<QList<int>> zones;
+    for (int z = 0; z <= last; ++z) {
+        QList<int> values;
+        for (int i = 0; i < SummaryBytes; ++i)
+            values.append(static_cast<unsigned char>(data[z * SummaryBytes + i]));
+        zones.append(values);
+    }
+    return zones;
+}
+
+// Fills the main window's zone strip and the speaking front end's zone rows.
+void showSummary(const QList<QList<int>>& zones, int last)
+{
+    ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
+    strip.ArrZones(last);
+    QStringList names;
+    for (int z = 0; z <= last; ++z) {
+        ZoneSummaryClass& summary = strip.ZoneSum[std::size_t(z)];
+        summary.SetZone(zones[z]);
+        names.append(summary.mProgName);
+    }
+    if (strip.Changed)
+        strip.Changed();
+    if (auto& tree = QIVS_Module::QIVC) {
+        tree->ADD_ZONES(QString(), names, last);
+        tree->SetControlFocus();
+    }
+}
+
+// The lowest channel no zone plays on; 0 when every channel is taken.
+int spareChannel(const QList<QList<int>>& zones)
+{
+    std::array<bool, Channels + 1> used{};
+    for (const QList<int>& zone : zones) {
+        const int channel = zone[4];
+        if (channel >= 1 && channel <= Channels)
+            used[std::size_t(channel)] = true;
+    }
+    for (int channel = 1; channel <= Channels; ++channel)
+        if (!used[std::size_t(channel)])
+            return channel;
+    return 0;
+}
+
+} // namespace
+
+void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type, int part, int index, int status)
+{
+    const QByteArray payload = ReplyBlock::Payload(block);
+    const int number = ReplyBlock::Number(block);
+    const qsizetype size = block.size();
+    const auto& multi = Program_Banks_Module::NQ4SET;
+    switch (part) {
+    case BasePart:
+        if (size != ShortBase && size != LongBase) {
+            SendAgain(number, type, part, index, status, int(size), int(ShortBase));
+            return;
+        }
+        Receive_Edit_Setup_Base(payload);
+        if (RecType == WholeMultiInEditBuffer) {
+            if (PBAR) {
+                PBAR->SetMaximum((multi ? multi->read_ZONE_COUNT() : 0) + 2);
+                PBAR->SetValue(1);
+            }
+            DumpReq_Module::ASK_SETUP_FX(0);
+        }
+        break;
+    case FXPart:
+        if (size != ShortFX && size != LongFX) {
+            SendAgain(number, type, part, index, status, int(size), int(ShortFX));
+            return;
+        }
+        Receive_Edit_Setup_FX(payload);
+        if (RecType == WholeMultiInEditBuffer) {
+            if (PBAR)
+                PBAR->SetValue(2);
+            DumpReq_Module::ASK_SETUP_ZONE(0, 0);
+        }
+        break;
+    case ZonePart:
+        // A multi has zones 0 to 15; any other index is no zone of it.
+        if (index > HighestZone)
+            return;
+        Receive_Edit_Setup_Zone(index, payload);
+        if (RecType == WholeMultiInEditBuffer) {
+            if (PBAR)
+                PBAR->SetValue(index + 2);
+            if (multi && index + 1 < multi->read_ZONE_COUNT()) {
+                DumpReq_Module::ASK_SETUP_ZONE(0, index + 1);
+            } else {
+                if (Declaration_Module::Setup_Win > 0 && Set_No_Dump)
+                    Set_No_Dump(true);
+                FireTimerOnce();
+            }
+        } else if (RecType == OneZone) {
+            CloseMe(0, source, index);
+        }
+        break;
+    case SummaryPart:
+        Receive_Edit_SetupSumary(payload);
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
+{
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
+        multi->Unpack_Base(payload);
+        multi->Display_Base();
+    }
+}
+
 void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
 {
     if (auto& multi = Program_Banks_Module::NQ4SET) {
-        multi->UnpackFX(payload);
-        if (ShowSetupFX)
-            ShowSetupFX();
+        multi->Unpack_FX(payload);
+        multi->Display_FX();
     }
 }
-void FIFOClass::Receive_Edit_Setup_Zone(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_SetupSumary(const QByteArray&) {}
-void FIFOClass::Receive_ROM_SetupSumary(int, const QByteArray&) {}
-void FIFOClass::ReceiveFUN_Multi(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::ReceiveFUN_Multi_Base(const QByteArray&) {}
-void FIFOClass::ReceiveFUN_Multi_FX(const QByteArray&) {}
-void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int) {}
+
+void FIFOClass::Receive_Edit_Setup_Zone(int zone, const QByteArray& payload)
+{
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
+        if (multi->Unpack_Zone(zone, payload))
+            multi->Display_Zone(zone);
+    }
+}
+
+void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)
+{
+    int last = -1;
+    const QList<QList<int>> zones = summaryZones(payload, last);
+    Declaration_Module::MSC_channel = spareChannel(zones);
+    showSummary(zones, last);
+}
+
+void FIFOClass::Receive_ROM_SetupSumary(int, const QByteArray& payload)
+{
+    int last = -1;
+    const QList<QList<int>> zones = summaryZones(payload, last);
+    showSummary(zones, last);
+}
+
+void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, int part, int index, int status)
+{
+    if (!NewMLTModule::RecMLT_ON)
+        return;
+    const QByteArray payload = ReplyBlock::Payload(block);
+    const int number = ReplyBlock::Number(block);
+    const qsizetype size = block.size();
+    switch (part) {
+    case BasePart:
+        if (size != ShortBase && size != LongBase) {
+            SendAgain(number, type, part, index, status, int(size), int(ShortBase));
+            return;
+        }
+        Receive_Edit_Setup_Base(payload);
+        ReceiveFUN_Multi_Base(block, source, type, part, index, status);
+        break;
+    case ZonePart:
+        if (index > HighestZone)
+            return;
+        Receive_Edit_Setup_Zone(index, payload);
+        ReceiveFUN_Multi_Zone(block, source, type, part, index, status);
+        break;
+    case FXPart:
+        if (size != ShortFX && size != LongFX) {
+            SendAgain(number, type, part, index, status, int(size), int(ShortFX));
+            return;
+        }
+        Receive_Edit_Setup_FX(payload);
+        ReceiveFUN_Multi_FX(block, source, type, part, index, status);
+        break;
+    default:
+        // While the progress window runs, summaries are not shown.
+        break;
+    }
+}
+
+void FIFOClass::ReceiveFUN_Multi_Base(const QByteArray&, int, int, int, int, int)
+{
+    RecMLT::SetStat(QStringLiteral("Received Multi Base..."));
+    switch (RecMLT::FlagX) {
+    case 118:
+        DumpReq_Module::ASK_SETUP_ZONE(0, RecMLT::Exchange_A);
+        break;
+    case 120: {
+        // The zone to insert waits in stored multi 256.
+        constexpr std::size_t ZoneSource = 256;
+        const auto& store = Declaration_Module::NQ4OBJ;
+        const auto& multi = Program_Banks_Module::NQ4SET;
+        if (!store || !multi || store->Multi.size() <= ZoneSource || !store->Multi[ZoneSource].OK())
+            return;
+        multi->Insert_Zone(store->Multi[ZoneSource].GET_ZONE(0));
+        break;
+    }
+    case 121:
+        DumpReq_Module::ASK_SETUP_FX(0);
+        break;
+    case 131:
+        RecMLT::Action();
+        break;
+    default:
+        break;
+    }
+}
+
+void FIFOClass::ReceiveFUN_Multi_FX(const QByteArray&, int, int, int, int, int) {}
+
+void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int index, int)
+{
+    switch (RecMLT::FlagX) {
+    case 110:
+        RecMLT::Exchange_A = index;
+        RecMLT::Action();
+        break;
+    case 118:
+        RecMLT::Action();
+        break;
+    case 130: {
+        const auto& multi = Program_Banks_Module::NQ4SET;
+        if (!multi)
+            return;
+        Paste_Module_Zone::Paste_Zone_Fun_One(RecMLT::Exchange_A, 1, multi->EXPORT_ZONE(index));
+        RecMLT::Exchange_A += 1;
+        RecMLT::Remove_Multi_zones();
+        break;
+    }
+    default:
+        break;
+    }
+}

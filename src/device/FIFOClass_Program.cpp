@@ -1,11 +1,46 @@
 #include "device/FIFOClass.h"
 
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "performance/Mix_Module.h"
+#include "program/ProgramCommonPage.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/VP_Module.h"
+#include "speech_front_end/QivClass.h"
+#include "texts/NQ4_Labels_Module.h"
 
-// The receive engine's program edit-buffer receptions.
+// The receive engine's program edit-buffer receptions: every block of a
+// channel's edited program, and the whole-program (205) and one-layer (206)
+// receptions that walk them.
 
 namespace {
+
+// Reply block sizes of the three fixed-size program blocks.
+constexpr qsizetype CommonBlock = 184;
+constexpr qsizetype LayerBlock = 376;
+constexpr qsizetype OrganBlock = 118;
+
+constexpr int WholeProgram = 205;
+constexpr int OneLayer = 206;
+// Layer objects 0 to 32; the summary's name list has as many entries.
+constexpr int HighestLayer = 32;
+
+// Layer summary record layout.
+constexpr int SummaryRecord = 52;
+constexpr int SummaryNameAt = 2;
+constexpr int SummaryNameLength = 20;
+constexpr int SummaryHighKeyAt = 22;
+constexpr int SummaryLowKeyAt = 23;
+constexpr int SummaryEnvelopeAt[6] = {28, 29, 31, 36, 37, 38};
+constexpr int SummaryGainAt = 40;
+constexpr int SummaryAltAt = 42;
+constexpr int SummaryFlagsAt = 43;
+constexpr int SecondKeyMapFlag = 32;
+constexpr int SummaryKeyMap1At = 44;
+constexpr int SummaryKeyMap2At = 46;
+constexpr int SummaryFxModeAt = 48;
 
 NQ4ProgClass* editedProgram(int channel)
 {
@@ -14,18 +49,157 @@ NQ4ProgClass* editedProgram(int channel)
     return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
 }
 
+VPTClass* virtualParameterTable(int channel)
+{
+    if (channel < 0 || channel >= int(VP_Module::INFOVP.size()))
+        return nullptr;
+    return &VP_Module::INFOVP[std::size_t(channel)];
+}
+
+bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
+
+bool commonWindowShows(int channel)
+{
+    return Declaration_Module::PrgCOMM_Win == 1 && channel == Declaration_Module::CUR_CHANNEL;
+}
+
+// One decoded layer summary record; bytes past the data read as 0.
+class SummaryRecordView {
+public:
+    SummaryRecordView(const QByteArray& records, int index)
+        : record_(records.mid(qsizetype(index) * SummaryRecord, SummaryRecord))
+    {
+    }
+    bool Present() const { return !record_.isEmpty(); }
+    int Byte(int at) const { return at < record_.size() ? static_cast<unsigned char>(record_[at]) : 0; }
+    int Word(int at) const { return Byte(at) * 256 + Byte(at + 1); }
+    int SignedByte(int at) const { return Byte(at) >= 128 ? Byte(at) - 256 : Byte(at); }
+    QByteArray Name() const { return record_.mid(SummaryNameAt, SummaryNameLength); }
+
+private:
+    QByteArray record_;
+};
+
+// A name field as a list shows it: its bytes up to the first zero byte.
+QString nameText(const QByteArray& field)
+{
+    const qsizetype end = field.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? field : field.left(end));
+}
+
 } // namespace
 
-void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int, int part, int index, int)
+void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int type, int part, int index, int status)
 {
-    if (part == 1)
-        Receive_Edit_Layer(source, index, ReplyBlock::Payload(block));
+    using namespace DumpReq_Module;
+    // Only the 16 channels' edit buffers hold a program.
+    const int channel = source;
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program)
+        return;
+    const QByteArray payload = ReplyBlock::Payload(block);
+    const int number = ReplyBlock::Number(block);
+    // The reception's own steps act only on the channel it asks for, so a
+    // reply of another channel (a mixer walk, say) cannot advance it.
+    const bool wholeProgram = RecType == WholeProgram && channel == ChanX;
+
+    switch (part) {
+    case 0: {
+        if (block.size() != CommonBlock) {
+            SendAgain(number, type, part, index, status, int(block.size()), int(CommonBlock));
+            return;
+        }
+        Receive_Edit_Prog_Comm(channel, payload);
+        if (wholeProgram) {
+            if (PBAR)
+                PBAR->SetMaximum(program->ProgramLayerNo);
+            ASK_PROGRAM_INFO(0, ChanX);
+        }
+        if (infoWindowOpen()) {
+            ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
+            ProgramInfoWindow::PRGp->Unpack_Common(payload);
+            // The reception has just asked this information block; its reply
+            // serves the window as well, and a second request would walk the
+            // layers twice.
+            if (!wholeProgram)
+                ASK_PROGRAM_INFO(0, channel);
+        }
+        Mix_Module::Request_Mixer(channel + 1);
+        if (commonWindowShows(channel))
+            ASK_PROGRAM_EXTRA(0, channel);
+        break;
+    }
+    case 1: {
+        if (block.size() != LayerBlock) {
+            SendAgain(number, type, part, index, status, int(block.size()), int(LayerBlock));
+            return;
+        }
+        const int layer = index;
+        if (layer > HighestLayer)
+            return;
+        Receive_Edit_Layer(channel, layer, payload);
+        if (wholeProgram) {
+            if (layer < program->ProgramLayerNo - 1) {
+                if (PBAR)
+                    PBAR->SetValue(layer);
+                ASK_PROGRAM_LAYER(0, ChanX, layer + 1);
+            } else {
+                FireTimerOnce();
+            }
+        } else if (RecType == OneLayer) {
+            CloseMe(0, channel, layer);
+        }
+        break;
+    }
+    case 2:
+        if (block.size() != OrganBlock) {
+            SendAgain(number, type, part, index, status, int(block.size()), int(OrganBlock));
+            return;
+        }
+        Receive_Edit_DW6(channel, payload);
+        break;
+    case 3:
+        Receive_Edit_LayerSumary(channel, payload);
+        break;
+    case 4:
+        Receive_Edit_Prog_INFO(channel, payload);
+        if (infoWindowOpen()) {
+            if (!ProgramInfoWindow::PRGp)
+                ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
+            ProgramInfoWindow::PRGp->DAT_I = program->DAT_I;
+            ProgramInfoWindow::Display_IP_FromDump(ProgramInfoWindow::PRGp->DAT_I);
+            ASK_PROGRAM_VPT(0, channel);
+        }
+        if (wholeProgram) {
+            if (PBAR)
+                PBAR->SetMaximum(program->ProgramLayerNo);
+            ASK_PROGRAM_LAYER(0, ChanX, 0);
+        }
+        break;
+    case 5:
+        Receive_Edit_Prog_VPT(channel, payload);
+        if (infoWindowOpen()) {
+            if (!ProgramInfoWindow::PRGp)
+                ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
+            ProgramInfoWindow::PRGp->DAT_VPS = program->DAT_VPS;
+            ProgramInfoWindow::Display_VP_FromDump(ProgramInfoWindow::PRGp->DAT_VPS);
+        }
+        break;
+    case 6:
+        Receive_Edit_Prog_ARP(channel, payload);
+        break;
+    case 7:
+        Receive_Edit_Prog_EXTRA(channel, payload);
+        break;
+    default:
+        break;
+    }
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = editedProgram(channel)) {
-        program->UnpackCommon(payload);
+        program->Unpack_Common(payload);
         program->Display_Common(channel);
     }
 }
@@ -33,19 +207,96 @@ void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 void FIFOClass::Receive_Edit_Layer(int channel, int layer, const QByteArray& payload)
 {
     NQ4ProgClass* program = editedProgram(channel);
-    if (!program || layer < 0 || layer > 32)
+    if (!program || layer < 0 || layer > HighestLayer)
         return;
-    program->Set_Layer(layer, MIDI_codec_Module::Data_Unpack(payload));
+    program->Unpack_Layer(layer, payload);
+    // The layer views' refresh (the program's Display_Layer).
     if (ShowLayer)
         ShowLayer(channel, layer);
 }
-void FIFOClass::Receive_Edit_DW6(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_LayerSumary(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_Prog_INFO(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_Prog_VPT(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_Prog_ARP(int, const QByteArray&) {}
-void FIFOClass::Receive_Edit_Prog_EXTRA(int, const QByteArray&) {}
-void FIFOClass::ReceiveROMCur(const QByteArray&, int, int, int, int, int) {}
-void FIFOClass::Receive_ROM_Prog_Comm_Cur(int, const QByteArray&) {}
-void FIFOClass::Receive_Rom_LayerSumary(int, const QByteArray&) {}
-void FIFOClass::ReceiveROM_ProgInfo(const QByteArray&, int, int, int, int, int) {}
+
+void FIFOClass::Receive_Edit_DW6(int channel, const QByteArray& payload)
+{
+    if (NQ4ProgClass* program = editedProgram(channel)) {
+        program->Unpack_DW6(payload);
+        program->Display_DW6(channel);
+    }
+}
+
+void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program || payload.isEmpty())
+        return;
+    const int count = static_cast<unsigned char>(payload[0]);
+    // The name list holds layers 0 to 32 only.
+    if (count > HighestLayer)
+        return;
+    const QByteArray records = MIDI_codec_Module::Data_Unpack(payload.mid(1));
+
+    QList<QByteArray> names;
+    for (int i = 0; i <= HighestLayer; ++i)
+        names << (i <= count ? SummaryRecordView(records, i).Name() : QByteArray());
+    program->ProgramLayerNo = count;
+
+    if (commonWindowShows(channel) && ProgramCommonPage::ShowLayerStrip) {
+        // Strips of records the data does not hold keep what they showed.
+        for (int i = 0; i < count; ++i) {
+            const SummaryRecordView record(records, i);
+            if (!record.Present())
+                break;
+            ProgramCommonPage::LayerStripSummary strip;
+            strip.keyMap1 = record.Word(SummaryKeyMap1At);
+            strip.name = names[i];
+            strip.keyMap2 = (record.Byte(SummaryFlagsAt) & SecondKeyMapFlag) ? record.Word(SummaryKeyMap2At) : 0;
+            strip.gain = NQ4_Labels_Module::PEPDB(record.SignedByte(SummaryGainAt));
+            strip.fxMode = record.Byte(SummaryFxModeAt);
+            strip.alt = record.Byte(SummaryAltAt);
+            strip.lowKey = record.Byte(SummaryLowKeyAt);
+            strip.highKey = record.Byte(SummaryHighKeyAt);
+            for (int e = 0; e < 6; ++e)
+                strip.envelope[std::size_t(e)] = record.Byte(SummaryEnvelopeAt[e]);
+            ProgramCommonPage::ShowLayerStrip(i, strip);
+        }
+    }
+
+    if (QIVS_Module::QIVC) {
+        QStringList texts;
+        for (const QByteArray& name : names)
+            texts << nameText(name);
+        QIVS_Module::QIVC->ADD_LAYERS(QString(), texts, count - 1);
+    }
+}
+
+void FIFOClass::Receive_Edit_Prog_INFO(int channel, const QByteArray& payload)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program)
+        return;
+    program->Unpack_Info(payload);
+    if (VPTClass* table = virtualParameterTable(channel))
+        table->Decode_IP(program->DAT_I);
+}
+
+void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
+{
+    NQ4ProgClass* program = editedProgram(channel);
+    if (!program)
+        return;
+    program->Unpack_VPTB(payload);
+    if (VPTClass* table = virtualParameterTable(channel))
+        table->Decode_VP(program->DAT_VPS);
+    program->Display_VPT(channel);
+}
+
+void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)
+{
+    if (NQ4ProgClass* program = editedProgram(channel))
+        program->Unpack_Arp(payload);
+}
+
+void FIFOClass::Receive_Edit_Prog_EXTRA(int channel, const QByteArray& payload)
+{
+    if (NQ4ProgClass* program = editedProgram(channel))
+        program->Unpack_Extra(payload);
+}

@@ -1,18 +1,86 @@
 #include "device/FIFOClass.h"
 
+#include "app/Declaration_Module.h"
+#include "device/Error_Handlers.h"
 #include "device/Opcode_Module.h"
+#include "device/SpoolClass.h"
+#include "effects/New_FXModule.h"
+#include "model/GetFXAlg.h"
 
-// The receive engine's status replies and refusals.
+// The receive engine's status replies: acknowledgements (status 0) of what
+// the editor sent, and refusals (any status but 0 and 1).
+
+namespace {
+
+// The reply to the get-channel command.
+constexpr int ChannelReport = 51;
+constexpr int EffectPreset = 12;
+
+bool queueRunning() { return Write_Module::SendSpoolON && Write_Module::SendSpool; }
+
+} // namespace
 
 void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
 {
     if (block.size() <= StatusAt)
         return;
+    const int type = ReplyBlock::At(block, TypeAt);
+    const int number = ReplyBlock::Number(block);
+    const int source = ReplyBlock::At(block, SourceAt);
+    const int part = ReplyBlock::At(block, PartAt);
+    const int index = ReplyBlock::At(block, IndexAt);
     const int status = ReplyBlock::At(block, StatusAt);
-    if (status == 0 && Opcode_Module::ACK_OPCODE >= 1) {
-        Opcode_Module::ACK_ACTION(ReplyBlock::Number(block), ReplyBlock::At(block, TypeAt),
-                                  ReplyBlock::At(block, SourceAt), ReplyBlock::At(block, PartAt),
-                                  ReplyBlock::At(block, IndexAt), status);
+
+    if (status != 0) {
+        // The queue shows the refusal and stops; nothing is retried.
+        if (queueRunning())
+            Write_Module::SendSpool->NQ4ERRORMESS(block);
+        else
+            EXCEPTION_CHECK(block);
+        return;
     }
+
+    // A registered follow-up takes the acknowledgement of its own object; an
+    // acknowledgement of anything else goes on as though none were waiting.
+    if (Opcode_Module::ACK_OPCODE > 0 && Opcode_Module::ACK_ACTION(number, type, source, part, index, status))
+        return;
+
+    if (queueRunning())
+        Write_Module::SendSpool->Send();
+
+    if (type == ChannelReport) {
+        // On this road the channel byte is the status byte, so only channel 0
+        // can be reported here.
+        const int channel = status;
+        if (channel != Declaration_Module::CUR_CHANNEL && SelectProgramChannel)
+            SelectProgramChannel(channel);
+    }
+
+    if (New_FXModule::RecFX_ON) {
+        switch (RecFX::FlagX) {
+        case RecFX::ModInfoSent:
+            RecFX::Action();
+            break;
+        case RecFX::ExchangeBoxes:
+            Error_Handlers::Handle_Err_ExchangeFX(block);
+            break;
+        case RecFX::PasteBoxSent:
+            Error_Handlers::Handle_Err_Paste_BaseFX(block);
+            break;
+        case RecFX::PasteBaseSent:
+            Error_Handlers::Handle_Err_BoxPasted_FX(block);
+            break;
+        default:
+            break;
+        }
+    }
+    // A multi transfer takes no action on acknowledgements.
 }
-void FIFOClass::EXCEPTION_CHECK(const QByteArray&) {}
+
+void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
+{
+    // Effect preset refusals reach the capture window like its data replies;
+    // other refusals with no queue running are dropped.
+    if (ReplyBlock::At(block, TypeAt) == EffectPreset)
+        GetFXAlg::MidiExclRec(block);
+}

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "device/ReceptionControls.h"
+
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 // The object-transfer engine: a new instance has no object open and no
 // transfer under way.
@@ -45,4 +49,45 @@ public:
     bool DeletePending = false;
     int DeleteType = 0;
     int DeleteNumber = 0;
+
+    // ---- Receptions of stored objects ----
+    // What the current reception is for (Action_Type).
+    enum Action : int { ActionNames = 784, ActionBank = 786, ActionOne = 787, ActionDelete = 783 };
+
+    int Ob_Type = 0;     // object type of the reception
+    int Ob_Offs = 0;     // offset of the slice last asked for
+    int Range_Lo = 0;    // first number; progress counts from it
+    int Range_Hi = 0;    // last number
+    int Action_Type = 0;
+    int RQ_Len = 0;      // the caller's request length, kept only
+    int cur_ID = 0;      // the number being received
+    int mOb_Type = 0;    // the object last opened, for a repeat
+    int mOb_ID = 0;
+    int Expected_Size = 0;
+    bool Receive_ON = false;
+    bool Controls_ON = false;
+    QString MES;         // "Done" once an open passed the range's end
+    // The caller's controls. Guarded: a window closed during a reception
+    // takes them with it, and the engine then simply stops showing progress.
+    QPointer<ProgressBar> PBar;
+    QPointer<StaticText> StatLab;
+    QPointer<QTimer> TimerTM;
+
+    // Lends the caller's progress bar, status text and timer to the engine.
+    void PREPARE_CONTROLS(ProgressBar* bar, StaticText* status, QTimer* timer);
+    // Starts receiving whole objects of the type from first to last: the
+    // bar's maximum becomes last - first and object first is opened.
+    void REQUEST_ROM_BANK(int type, int first, int last, int offset, int length);
+    // Ends the reception; the lent timer is set to fire once so the caller
+    // finishes its work.
+    void STOP_RECEIVE();
+    // Opens one stored object while a reception runs: "Done" (and the
+    // reception stopped) once number lies beyond the range, else empty.
+    QString Open_Object(int type, int number);
+    // The open message: header, 5A 20 00, type and number as two 7-bit
+    // groups each, low group first, F7.
+    static QByteArray OpenMessage(int type, int number);
+    // Progress of one object: the status text and the bar's value
+    // number - Range_Lo, while the controls are in use.
+    void Show_Progress(int number, const QString& status);
 };

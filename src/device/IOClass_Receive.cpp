@@ -19,6 +19,7 @@ void IOClass::Receive(QByteArray& block)
 
 void IOClass::Resp_Dack(const QByteArray&)
 {
-    if (Write_Module::SendSpoolON && Write_Module::SendSpool)
-        Write_Module::SendSpool->Acknowledge();
+    // Keeps the queue alive while it sends, even if sending replaces it.
+    if (const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool; Write_Module::SendSpoolON && queue)
+        queue->Send();
 }

@@ -2,6 +2,20 @@
 
 #include "midi/MIDI_Module.h"
 
+#include <QMetaObject>
+
+namespace {
+
+// Reply block offsets of the fields a refusal shows.
+enum : int { TypeAt = 4, NumberHighAt = 5, NumberLowAt = 6, SourceAt = 7, PartAt = 8, IndexAt = 9, StatusAt = 10 };
+
+int byteAt(const QByteArray& block, int offset)
+{
+    return offset < block.size() ? static_cast<unsigned char>(block[offset]) : 0;
+}
+
+} // namespace
+
 void SpoolClass::Add(const QByteArray& message, const QString& description, int kind)
 {
     Item.append(message);
@@ -18,13 +32,16 @@ void SpoolClass::AddUndo(int first, int last, std::function<void()> undo)
 
 void SpoolClass::Start(int startMode)
 {
-    if (Item.isEmpty() || running)
+    if (Item.isEmpty() || running || startMode < Large || startMode > Mixed)
         return;
     mode = startMode;
     running = true;
+    refused = false;
     Write_Module::SendSpoolON = true;
-    current = 0;
-    sendCurrent();
+    Pointer = 0;
+    // The pause is latched, yet the first entry goes out whatever it says.
+    Update(0);
+    sendNext();
     if (!ShowProgress)
         return;
     // Keeps the queue alive while the window runs, even when a new queue
@@ -35,23 +52,108 @@ void SpoolClass::Start(int startMode)
     ShowProgress(*this, mode);
     if (running)
         Cancel();
+    Clear();
+    WindX.clear();
+    Stat.clear();
+    PBar.clear();
+}
+
+void SpoolClass::Attach(QObject* window, StaticText* stat, ProgressBar* bar)
+{
+    WindX = window;
+    Stat = stat;
+    PBar = bar;
+    const int shown = mode == Small && Count() > 1 ? 1 : 0;
+    if (Stat && shown < ItemDesc.size())
+        Stat->SetCaption(ItemDesc[shown]);
+    if (PBar) {
+        PBar->SetMaximum(Count());
+        PBar->SetValue(0);
+    }
+}
+
+void SpoolClass::Send()
+{
+    if (!running) {
+        // No run of this queue: the acknowledgement belongs to nothing that
+        // is sending. Entries being filled stay; they will be started.
+        Write_Module::SendSpoolON = false;
+        return;
+    }
+    if (refused)
+        return;
+    if (outstanding) {
+        outstanding = false;
+        if (Pointer >= 1 && Pointer <= Count())
+            Acknowledged[Pointer - 1] = true;
+    }
+    if (Pointer >= Count()) {
+        if (PBar)
+            PBar->SetValue(Count());
+        Finish();
+        return;
+    }
+    Update(Pointer);
+    if (Paused)
+        return;
+    sendNext();
+    showProgress(ItemDesc.value(Pointer - 1), Pointer - 1);
+}
+
+void SpoolClass::Finish()
+{
+    const QPointer<QObject> window = WindX;
+    Write_Module::SendSpoolON = false;
+    end();
+    Clear();
+    WindX.clear();
+    Stat.clear();
+    PBar.clear();
+    // Closing the window ends its modal showing, so the Start waiting in it
+    // returns.
+    if (window)
+        QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
+}
+
+void SpoolClass::Contin()
+{
+    Pause = false;
+    Paused = false;
+    Send();
+}
+
+void SpoolClass::NQ4ERRORMESS(const QByteArray& reply)
+{
+    if (!running)
+        return;
+    refused = true;
+    if (Stat)
+        Stat->SetCaption(ErrorText(reply));
+}
+
+QString SpoolClass::ErrorText(const QByteArray& reply)
+{
+    const int number = byteAt(reply, NumberHighAt) * 128 + byteAt(reply, NumberLowAt);
+    return QStringLiteral("Error  ID#%1 D: %2 M: %3 S: %4 I: %5 F: %6")
+        .arg(number)
+        .arg(byteAt(reply, TypeAt))
+        .arg(byteAt(reply, SourceAt))
+        .arg(byteAt(reply, PartAt))
+        .arg(byteAt(reply, IndexAt))
+        .arg(byteAt(reply, StatusAt));
+}
+
+void SpoolClass::Clear()
+{
     Item.clear();
     ItemDesc.clear();
     itemType.clear();
     Acknowledged.clear();
+    Pointer = 0;
+    outstanding = false;
 }
 
-void SpoolClass::Acknowledge()
-{
-    if (!running || current < 0 || current >= Count())
-        return;
-    Acknowledged[current] = true;
-    if (++current < Count()) {
-        sendCurrent();
-        return;
-    }
-    end();
-}
+void SpoolClass::Update(int) { Paused = Pause; }
 
 void SpoolClass::Cancel()
 {
@@ -66,15 +168,22 @@ void SpoolClass::Abandon()
         return;
     }
     end();
-    Item.clear();
-    ItemDesc.clear();
-    itemType.clear();
-    Acknowledged.clear();
+    Clear();
 }
 
-void SpoolClass::sendCurrent()
+void SpoolClass::sendNext()
 {
-    MIDI_Module::Send_sysex(Item[current]);
+    MIDI_Module::Send_sysex(Item[Pointer]);
+    ++Pointer;
+    outstanding = true;
+}
+
+void SpoolClass::showProgress(const QString& text, int value)
+{
+    if (Stat)
+        Stat->SetCaption(text);
+    if (PBar)
+        PBar->SetValue(value);
 }
 
 void SpoolClass::end()
@@ -82,6 +191,7 @@ void SpoolClass::end()
     if (running)
         Write_Module::SendSpoolON = false;
     running = false;
+    outstanding = false;
     // Newest first, so an object queued twice gets back the image it had
     // before the first time.
     for (qsizetype i = undos.size() - 1; i >= 0; --i) {

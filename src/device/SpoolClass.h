@@ -1,7 +1,11 @@
 #pragma once
 
+#include "device/ReceptionControls.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +13,9 @@
 #include <memory>
 
 // The send queue: complete system-exclusive messages that go to the keyboard
-// one per acknowledgement. A new queue is empty.
+// one at a time, the next only when the keyboard has acknowledged the one
+// before, while a progress window shows how far the transfer has got. The
+// sender fills a new queue and starts it; the queue never builds a message.
 //
 // The editor's own object store takes an object's image when the object is
 // queued, before the keyboard has it. So that a queue that fails or is
@@ -17,16 +23,32 @@
 // receive, whoever changes the store while queueing registers how to undo
 // that change for the entries concerned (AddUndo); when the queue ends, every
 // change whose entries were not all acknowledged is undone, newest first.
+//
+// A run ends only on the acknowledgement of its last entry: a refusal of the
+// last message holds the run with the refusal shown, like any other refusal,
+// instead of passing for a completed transfer.
 class SpoolClass {
 public:
-    // One entry per index of the three lists.
+    // One entry per index of the lists: the message, the text shown while it
+    // is on its way, the sender's tag (the part number of a dump, the object
+    // type on an object's first message, -1 on its slices and save).
     QList<QByteArray> Item;
-    // Shown while the entry is sent.
     QStringList ItemDesc;
-    // The object type code on an object's first message, -1 on the others.
     QList<int> itemType;
     // Whether the keyboard acknowledged the entry.
     QList<bool> Acknowledged;
+
+    // Index of the next entry to send; during a run, the entries sent.
+    int Pointer = 0;
+    // Stop asked for (the transmit dialog's Stop), and latched before the next
+    // entry would go out: the entry keeps its turn until Contin.
+    bool Pause = false;
+    bool Paused = false;
+
+    // The progress window of the current run and the controls it lends.
+    QPointer<QObject> WindX;
+    QPointer<StaticText> Stat;
+    QPointer<ProgressBar> PBar;
 
     int Count() const { return int(Item.size()); }
     void Add(const QByteArray& message, const QString& description, int kind);
@@ -35,41 +57,68 @@ public:
     // indexes) are all acknowledged when the queue ends.
     void AddUndo(int first, int last, std::function<void()> undo);
 
-    // Nothing for an empty queue. Otherwise marks the queue running
-    // (Write_Module::SendSpoolON), sends the first entry and shows the
-    // progress (0 the transmit window, 1 the small progress window, 2 the
-    // transmit window without its range fields) through ShowProgress, which
-    // returns when the window closes; a queue still running then was
-    // cancelled and ends so. With no window installed the queue runs on and
-    // the keyboard's acknowledgements advance it.
+    // Start modes: the transmit dialog, the small progress panel, the
+    // transmit dialog without its range fields.
+    enum Mode : int { Large = 0, Small = 1, Mixed = 2 };
+
+    // Nothing for an empty queue, a running one or an unknown mode. Otherwise
+    // marks the queue running (Write_Module::SendSpoolON), sends the first
+    // entry whatever Pause says, and shows the mode's progress window through
+    // ShowProgress, which returns when the window closes; a queue still
+    // running then was closed by the user and ends as cancelled. With no
+    // window installed the queue runs on and acknowledgements advance it.
     void Start(int mode);
 
-    // The keyboard acknowledged the entry last sent: sends the next one, or,
-    // after the last, ends the queue as complete.
-    void Acknowledge();
-    // The user cancelled, or the keyboard refused an entry: ends the queue;
-    // the entries not acknowledged count as not received.
-    void Cancel();
-    // The status road's names for the two: an acknowledgement with no
-    // follow-up sends the next entry; a refusal while the queue runs.
-    void Send() { Acknowledge(); }
-    void NQ4ERRORMESS(const QByteArray&) { Cancel(); }
+    // One acknowledgement of the keyboard: the entry on its way arrived.
+    // Sends the next entry (unless a pause is latched), or, when the last
+    // entry was acknowledged, finishes. A queue that was never started stops
+    // the running flag and keeps its entries. Ignored after a refusal.
+    void Send();
+    // Ends the run (entries not acknowledged count as not received), empties
+    // the queue and closes the progress window.
+    void Finish();
+    // Resumes a paused run: sends the entry held back.
+    void Contin();
+    // A refusal or error reply (the receive engine's reply block): shown in
+    // the status text; nothing more is sent until the user ends the run.
+    void NQ4ERRORMESS(const QByteArray& reply);
+    // Empties the entries; Pause and Paused stay as they are.
+    void Clear();
+    // Latches the pause request before entry index would be sent.
+    void Update(int index);
 
+    // The window of a run lends its status text and bar; the queue shows its
+    // first description (the second in small mode, whose first entry is an
+    // object's prepare message without one) and the bar at 0 of Count.
+    void Attach(QObject* window, StaticText* stat, ProgressBar* bar);
+
+    // The names the earlier senders and the object-transfer tests use.
+    void Acknowledge() { Send(); }
+    // Ends a running queue without closing its window.
+    void Cancel();
     // A queue that will not be sent (its filling failed): undoes every
     // change registered and drops the entries; a running queue is cancelled.
     void Abandon();
 
     bool Running() const { return running; }
     // Index of the entry last sent; -1 before the start.
-    int Current() const { return current; }
+    int Current() const { return Pointer - 1; }
     int Mode() const { return mode; }
+    // The run stands still after a refusal.
+    bool Refused() const { return refused; }
 
-    // The progress window, installed by the transfer engine's views.
+    // The text a refusal shows: "Error  ID#" and the object number, then the
+    // type, source, part, index and status of the reply block.
+    static QString ErrorText(const QByteArray& reply);
+
+    // The progress window of a mode, installed by the views. It calls Attach,
+    // then runs modally and returns when the window has closed.
     using Progress = std::function<void(SpoolClass& queue, int mode)>;
     static inline Progress ShowProgress;
 
 private:
-    void sendCurrent();
+    void sendNext();
+    void showProgress(const QString& text, int value);
     void end();
 
     struct Undo {
@@ -78,7 +127,9 @@ private:
     };
     QList<Undo> undos;
     bool running = false;
-    int current = -1;
+    // An entry has been sent and its acknowledgement not yet received.
+    bool outstanding = false;
+    bool refused = false;
     int mode = 0;
 };
 

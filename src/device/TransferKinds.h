@@ -2,14 +2,28 @@
 
 #include <QString>
 
+#include <functional>
+
 // The kinds of the receive and transmit range dialogs: object type, the
 // status label and the default range.
 struct TransferKind {
+    // What a finished reception repaints besides saving the kind's file.
+    enum class View { None, ProgramGrid, MultiGrid, FXSelect, SongSelect, PatShift, PatVel, PatInt, KeyMapList, ArpSelect };
+
     int code = 0;
     int objectType = 0;
     QString label;
     int first = 1;
     int last = 1;
+    // Receive only: the engine's object offset and request length, the
+    // highest number of the kind's bank, the data file written after the
+    // reception (an object type for NQ4_File_Module::FILE_OBJ_SAVE, 0 for
+    // none) and the view repainted.
+    int offset = 0;
+    int requestLength = 0;
+    int bankEnd = 0;
+    int saveType = 0;
+    View view = View::None;
 };
 
 namespace TransferKinds {
@@ -18,4 +32,23 @@ namespace TransferKinds {
 bool Receive(int code, TransferKind& kind);
 bool Transmit(int code, TransferKind& kind);
 
+// The number a range field stands for: the leading decimal number of its
+// text (blanks and a sign allowed before it, a fraction dropped), 0 when the
+// text starts with none; held within the range of int.
+int FieldValue(const QString& text);
+
+// The widest last number the object-transfer messages are asked for.
+inline constexpr int HighestNumber = 8191;
+
 } // namespace TransferKinds
+
+// Repaints of the choosers and editors that show a received bank. Each
+// window installs its own while it exists; the receive dialog calls it only
+// while the window's open flag says it is open. An empty hook does nothing.
+namespace ReceivedBankViews {
+inline std::function<void()> FXSelectShowType; // FXSelect.GridShowType(GridMode)
+inline std::function<void()> PatShiftGrid;
+inline std::function<void()> PatVelGrid;
+inline std::function<void()> PatIntGrid;
+inline std::function<void()> ArpSelectGrid;
+} // namespace ReceivedBankViews

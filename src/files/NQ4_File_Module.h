@@ -34,3 +34,16 @@ QByteArray AllDataText();
 // in the save dialog, which proposes name. True when the file was written.
 bool Save_All_As(bool ask, const QString& name);
 } // namespace NQ4_File_Module
+
+namespace NQ4_File_Module {
+// The bank text of one object type kept in its own data file: the kind's bank
+// tags around one record for every number of the bank, empty objects
+// included. Empty for a type without such a file (programs, multis, FX
+// chains, algorithms and FX algorithms among them) or without a store.
+QByteArray ObjectBank(int type);
+// The data file of such a type: "RT9_" and the kind's name.
+QString ObjectFileName(int type);
+// Writes the bank of the type to its data file in the data folder, whatever
+// its length; any other type writes nothing.
+void FILE_OBJ_SAVE(int type);
+} // namespace NQ4_File_Module

@@ -7,6 +7,10 @@ namespace NQ4_Program_Setup_Module {
 // The 128 layer category names, "Layer Category 1" onwards.
 inline QStringList LayerCategoryNames;
 
+// A program number as the main window shows it before a name: the number in
+// decimal and three blanks.
+inline QString BANKNOPROGNO(int number) { return QString::number(number) + QStringLiteral("   "); }
+
 // Creates the shared data objects: 501 effects chains, the whole-keyboard
 // store, the 16 edited programs (current program 1 on every channel), the
 // master and the edited multi (current multi 1), and the category names.

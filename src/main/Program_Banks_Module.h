@@ -2,6 +2,9 @@
 
 #include "model/EditObjects.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -11,6 +14,10 @@ namespace Program_Banks_Module {
 inline std::array<std::unique_ptr<NQ4ProgClass>, 16> NQ4EDIT;
 // The edited multi.
 inline std::unique_ptr<MultiClass> NQ4SET;
+// Program category names: main categories by number, and the sub-category
+// names of each main category by number.
+inline QStringList CategoryPrg_M;
+inline QList<QStringList> CategoryPrg_S;
 // The layer map: for each layer parameter id, the byte position of its value
 // in a layer's device record.
 inline std::array<int, 501> LMN{};

@@ -20,4 +20,18 @@ public:
     QByteArray Collect_Layer(int layer) const;
     // The algorithm record from the diagram's state, 7-in-8 packed with F7.
     QByteArray MakeAlg() const;
+
+    // The layer's algorithm as UnPackAlg reads it from a 24-byte algorithm
+    // record: the record bytes, the block pattern (0 to 7: which of the
+    // blocks A-B, B-C and C-D are joined), the input and output counts of the
+    // diagram's buttons and the two input modes of each of the five stages.
+    std::array<int, 24> A{};
+    int AlgType = 0;
+    std::array<int, 5> NoIns{};
+    std::array<int, 4> NoOuts{};
+    std::array<std::array<int, 2>, 5> ConnectIN{};
+    // Reads an algorithm record (unpacked); bytes the record does not reach
+    // read as 0. The record is also kept as AlgRecord, so MakeAlg gives it
+    // back packed.
+    void UnPackAlg(const QByteArray& record);
 };

@@ -1,7 +1,32 @@
 #include "model/MultiClass.h"
 
+#include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MultiZones.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NameField = 20;
+constexpr int BaseAt = 23;
+// The new layout's base runs from 23 to its zone count at 67.
+constexpr int LongestBase = 45;
+constexpr int MultiType = 11;
+constexpr int ZonePart = 2;
+constexpr int ChannelInZone = 3;
+constexpr int Zones = 16;
+
+// Makes image at least length bytes long, zero bytes added.
+void reach(QByteArray& image, qsizetype length)
+{
+    if (image.size() < length)
+        image.append(QByteArray(length - image.size(), '\0'));
+}
+
+} // namespace
 
 QByteArray MultiClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXData); }
 
@@ -12,4 +37,135 @@ int MultiClass::read_ZONE_COUNT() const { return MultiZones::ZoneCount(DATA); }
 QList<int> MultiClass::ZoneSumValues(int zone) const
 {
     return MultiZones::SummaryValues(DATA, zone, MultiZones::Rules::EditBuffer);
+}
+
+void MultiClass::Unpack_Base(const QByteArray& data)
+{
+    Set_Base(data.left(NameField), MIDI_codec_Module::Data_Unpack(data.mid(NameField)));
+}
+
+void MultiClass::Set_Base(const QByteArray& name, const QByteArray& block)
+{
+    const qsizetype zero = name.indexOf('\0');
+    pName = zero < 0 ? name : name.left(zero);
+    const QByteArray base = block.left(LongestBase);
+    if (base.isEmpty())
+        return;
+    reach(DATA, BaseAt + base.size());
+    DATA.replace(BaseAt, base.size(), base);
+}
+
+void MultiClass::Unpack_FX(const QByteArray& data)
+{
+    UnpackFX(data);
+    Set_FX(FXData);
+}
+
+void MultiClass::Set_FX(const QByteArray& block)
+{
+    const bool newLayout = MultiZones::NewLayout(DATA);
+    const int at = newLayout ? 68 : 50;
+    const int length = newLayout ? 394 : 319;
+    const QByteArray section = block.left(length);
+    if (section.isEmpty())
+        return;
+    reach(DATA, at + length);
+    DATA.replace(at, section.size(), section);
+}
+
+bool MultiClass::Unpack_Zone(int zone, const QByteArray& data)
+{
+    return Set_Zone(zone, MIDI_codec_Module::Data_Unpack(data));
+}
+
+bool MultiClass::Set_Zone(int zone, const QByteArray& block)
+{
+    const int count = read_ZONE_COUNT();
+    if (zone < 0 || zone >= count || block.isEmpty())
+        return false;
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer);
+    qsizetype offset = 0;
+    QByteArray tail;
+    if (zone < zones.size()) {
+        offset = zones[zone].offset;
+        if (zone + 1 < zones.size())
+            tail = DATA.mid(zones[zone + 1].offset);
+    } else if (zone == zones.size()) {
+        offset = zones.isEmpty() ? MultiZones::FirstZone(DATA) : zones.last().offset + qsizetype(zones.last().length);
+        if (offset > DATA.size())
+            return false;
+    } else {
+        return false;
+    }
+    const QByteArray image = DATA.left(offset) + block + tail;
+    const QList<MultiZones::Zone> placed = MultiZones::Walk(image, MultiZones::Rules::EditBuffer);
+    if (zone >= placed.size() || placed[zone].offset != offset || placed[zone].length != block.size())
+        return false;
+    DATA = image;
+    return true;
+}
+
+QByteArray MultiClass::EXPORT_ZONE(int zone) const
+{
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer);
+    if (zone < 0 || zone >= zones.size())
+        return {};
+    return DATA.mid(zones[zone].offset, zones[zone].length);
+}
+
+void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
+{
+    const QByteArray section = EXPORT_ZONE(zone);
+    if (section.isEmpty())
+        return;
+    Model_Module::Dump_Send(0, MultiType, 0, ZonePart, zone, MIDI_codec_Module::Data_Pack(section), opcode);
+    Display_Zone(zone);
+}
+
+void MultiClass::Insert_Zone(const QByteArray& block)
+{
+    const int count = read_ZONE_COUNT();
+    if (count >= Zones) {
+        Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+        return;
+    }
+    if (DATA.size() <= MultiZones::ZoneCountPosition(DATA))
+        return;
+    const QByteArray before = DATA;
+    DATA[MultiZones::ZoneCountPosition(DATA)] = char(count + 1);
+    if (!Set_Zone(count, block)) {
+        DATA = before;
+        return;
+    }
+    const int channel = Declaration_Module::MSC_channel;
+    if (channel >= 1 && channel <= Zones)
+        DATA[MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer)[count].offset + ChannelInZone] = char(channel);
+    Send_Edit_SetupZone(count, 1);
+    Send_Edit_SetupBase();
+    if (OpenZoneEditor)
+        OpenZoneEditor(count);
+}
+
+QStringList MultiClass::BaseCaptions() const
+{
+    return {QString::number(Declaration_Module::CUR_SetNo) + QStringLiteral("   ") + QString::fromLatin1(pName),
+            QString(), QStringLiteral("Zones: %1").arg(read_ZONE_COUNT())};
+}
+
+void MultiClass::Display_Base() const
+{
+    if (ShowBase)
+        ShowBase();
+}
+
+void MultiClass::Display_FX() const
+{
+    if (ShowFX)
+        ShowFX();
+}
+
+void MultiClass::Display_Zone(int zone) const
+{
+    if (ShowZone)
+        ShowZone(zone);
 }

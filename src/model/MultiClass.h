@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -41,4 +42,58 @@ public:
     QByteArray PackFX() const;
     // Takes a packed effects section.
     void UnpackFX(const QByteArray& text);
+
+    // ---- Sections received from the keyboard ------------------------------
+    // The base reply's data: a 20-byte name field, then the packed base
+    // section (with or without its F7).
+    void Unpack_Base(const QByteArray& data);
+    // The effects reply's data: the packed effects section.
+    void Unpack_FX(const QByteArray& data);
+    // A zone reply's data: the packed zone section. False when the zone was
+    // not stored (see Set_Zone).
+    bool Unpack_Zone(int zone, const QByteArray& data);
+
+    // pName becomes name up to its first zero byte; block goes to the image
+    // from byte 23. The whole block is kept: the old layout's base ends with
+    // the zone count at 49, the new layout's (45 bytes) reaches its zone count
+    // at 67, so the count of a received multi is always the keyboard's. An
+    // image too short for the block grows with zero bytes.
+    void Set_Base(const QByteArray& name, const QByteArray& block);
+    // The effects section at 50 (old layout, 319 bytes) or 68 (new layout,
+    // 394 bytes); an image too short for it grows with zero bytes.
+    void Set_FX(const QByteArray& block);
+    // Replaces zone section zone by block; the later zones move by the
+    // difference in length. The zone following the last one the image holds
+    // is appended. Nothing changes, and false is returned, for a zone at or
+    // beyond the zone count, one that cannot be reached, or a block that is
+    // not one whole zone section: an image half-made of a broken zone would
+    // misplace every zone after it.
+    bool Set_Zone(int zone, const QByteArray& block);
+    // A copy of the zone section; empty for a zone the image does not hold.
+    QByteArray EXPORT_ZONE(int zone) const;
+    // pName.
+    QByteArray MultiName() const { return pName; }
+
+    // Sends zone section zone to the keyboard's multi edit buffer (type 11,
+    // source 0, part 2, index zone), packed, then shows the zone. Nothing
+    // goes out for a zone the image does not hold.
+    void Send_Edit_SetupZone(int zone, int opcode);
+    // Appends block as a new last zone with the spare channel
+    // (Declaration_Module::MSC_channel) and sends it and the base; a multi of
+    // 16 zones says "Cannot insert more zones!" and stays as it is.
+    void Insert_Zone(const QByteArray& block);
+
+    // ---- Views ------------------------------------------------------------
+    // The main window's multi display: the current multi number, three blanks
+    // and the name; an empty line; "Zones: " and the zone count.
+    QStringList BaseCaptions() const;
+    void Display_Base() const;
+    void Display_FX() const;
+    void Display_Zone(int zone) const;
+    // Installed by the views: the multi displays that read BaseCaptions
+    // (ShowBase above), the multi editor and EQ window (ShowFX), the views of
+    // one zone (ShowZone) and the zone editor opened on an inserted zone.
+    static inline std::function<void()> ShowFX;
+    static inline std::function<void(int zone)> ShowZone;
+    static inline std::function<void(int zone)> OpenZoneEditor;
 };

@@ -15,6 +15,7 @@ NQ4Class::NQ4Class()
     , KeyMap(8121)
     , Sample(5121)
     , Arp_Obj(5121)
+    , FX_Box(5121)
 {
 }
 
@@ -54,4 +55,12 @@ QList<int> ObjMultiClass::Get_ObjDep_Setup() const
 QList<int> ObjMultiClass::ZoneSumValues(int zone) const
 {
     return MultiZones::SummaryValues(DATA, zone, MultiZones::Rules::StoredMulti);
+}
+
+QByteArray ObjMultiClass::GET_ZONE(int zone) const
+{
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(DATA, MultiZones::Rules::StoredMulti);
+    if (zone < 0 || zone >= zones.size())
+        return {};
+    return DATA.mid(zones[zone].offset, zones[zone].length);
 }

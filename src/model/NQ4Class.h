@@ -48,6 +48,8 @@ public:
     QList<int> Get_ObjDep_Setup() const;
     // Program high and low byte, lowest and highest key, MIDI channel.
     QList<int> ZoneSumValues(int zone) const;
+    // A copy of the zone section; empty for a zone the image does not hold.
+    QByteArray GET_ZONE(int zone) const;
     // Repaints the main window's multi grid; installed by the bank browser.
     static inline std::function<void()> RepaintGrid;
 };
@@ -62,6 +64,25 @@ public:
     QList<int> Get_ObjDep_PrgAlg() const;
     // Repaints the main window's program grid; installed by the bank browser.
     static inline std::function<void()> RepaintGrid;
+
+    // Image bytes 30 and 31 (main and sub-category), byte 60 (the layer
+    // count), and byte 157 = 120 for an organ-mode program; 0 or false where
+    // the image does not reach.
+    int CatM() const { return imageByte(30); }
+    int CatS() const { return imageByte(31); }
+    int FUN_Layer_Count() const { return imageByte(60); }
+    bool DW6on() const { return imageByte(157) == 120; }
+    // Fills the program properties window with this program (number); the
+    // window installs the hook while it exists.
+    void DisplayProgramProperty(int number) const
+    {
+        if (ShowProperties)
+            ShowProperties(*this, number);
+    }
+    static inline std::function<void(const ObjProgramClass& program, int number)> ShowProperties;
+
+private:
+    int imageByte(int at) const { return at < DATA.size() ? static_cast<unsigned char>(DATA[at]) : 0; }
 };
 class ObjAlgClass : public StoredObject {
 public:
@@ -72,6 +93,15 @@ class ObjFXChainClass : public StoredObject {
 public:
     void Spool_Object(int number, bool skipEqual) const;
     void Spool_Object_USER(int number) const;
+
+    // Where the chain block's byte 2 lies in the image: the first position
+    // from 20 on holding 20 behind two zero bytes; 0 when there is none.
+    int OFS_BASE() const;
+    // The chain's box count, 349 bytes behind the base offset (0 when the
+    // image holds no chain block or does not reach it); also kept in
+    // Box_Count.
+    int FUN_Box_Count();
+    int Box_Count = 0;
 };
 class ObjKeyMapClass : public StoredObject {
 public:
@@ -97,6 +127,9 @@ class ObjArpClass : public StoredObject {
 public:
     void Spool_Object(int number, bool skipEqual) const;
 };
+// An effect preset (object type 151), received from the keyboard and kept in
+// its own data file.
+class ObjFXPresetClass : public StoredObject {};
 
 // The whole-keyboard object store: one array per stored object kind, indexed
 // by object number; every element holds an object (an empty one where the
@@ -116,4 +149,5 @@ public:
     std::vector<ObjKeyMapClass> KeyMap;       // 0..8120
     std::vector<ObjSampleClass> Sample;       // 0..5120
     std::vector<ObjArpClass> Arp_Obj;         // 0..5120
+    std::vector<ObjFXPresetClass> FX_Box;     // 0..5120
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <functional>
 
 // The multi transfer run by the multi progress window.
 namespace NewMLTModule {
@@ -9,4 +12,44 @@ namespace NewMLTModule {
 // then go to the transfer's handler instead of the edit-buffer handler.
 inline bool RecMLT_ON = false;
 
+// An acknowledgement that arrives during a multi transfer with no follow-up
+// registered: the transfer keeps waiting for its zone reply.
+inline void Handle_Err_Multi(const QByteArray&) {}
+
 } // namespace NewMLTModule
+
+// The multi progress window as the receive engine drives it: its job and the
+// zones it works on. The window itself lives with the views; it shows Stat
+// and installs its completion step here.
+namespace RecMLT {
+
+// The job: 110 copy a zone, 118, 120, 121, 131 (follow-ups of a base or zone
+// reply), 130 remove a zone by moving the later ones down.
+inline int FlagX = 0;
+// The job's zone; the removal job advances it up to Exchange_B, the last
+// zone.
+inline int Exchange_A = 0;
+inline int Exchange_B = 0;
+// The window's status line.
+inline QString Stat;
+inline std::function<void(const QString&)> StatChanged;
+inline void SetStat(const QString& text)
+{
+    Stat = text;
+    if (StatChanged)
+        StatChanged(text);
+}
+
+// The completion step of the job; nothing while no window is installed.
+inline std::function<void()> ActionHook;
+inline void Action()
+{
+    if (ActionHook)
+        ActionHook();
+}
+
+// The next step of the removal job: asks for the zone after Exchange_A
+// unless Exchange_A is already the last zone.
+void Remove_Multi_zones();
+
+} // namespace RecMLT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -8,10 +9,14 @@
 // One zone summary of the strip: what its view draws.
 class ZoneSummaryClass {
 public:
-    // Program high and low byte, lowest and highest key, MIDI channel.
+    // Program high and low byte, lowest and highest key, MIDI channel (1 to
+    // 16). Also takes the name of the zone's program (from the object store,
+    // or the number itself above the program bank) and the channel - 1.
     void SetZone(const QList<int>& values);
     QList<int> Values;
     bool Visible = false;
+    QString mProgName;
+    int Chan = 0;
 };
 
 // The strip of 16 zone summaries of the main window's bank browser. The

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <array>
 
 // A program's virtual parameter list: entry i is one virtual parameter, and
@@ -17,6 +19,12 @@ public:
     // The organ control map: for each organ parameter id 0..100, the entry
     // of the program virtual parameter list that drives it.
     std::array<int, 101> DW6_Map{};
+    // The program's information and virtual parameter blocks as last stored;
+    // reading their entries grows from these copies.
+    QByteArray IP_Block;
+    QByteArray VP_Block;
+    void Decode_IP(const QByteArray& block) { IP_Block = block; }
+    void Decode_VP(const QByteArray& block) { VP_Block = block; }
 };
 
 namespace VP_Module {

@@ -179,7 +179,14 @@ TEST_F(EditBufferSends, LayerRefreshesTheSummaryRowOnlyWhereTheCommonWindowShows
 TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
 {
     program(1).LAY_X[4].AlgRecord = hex("010203");
+    // The mirror refreshes the layer window when it shows that layer.
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::CUR_CHANNEL = 1;
+    Declaration_Module::CUR_LAYER = 4;
     Sent_Module::Send_Edit_Alg(1, 4, {}, 1, true);
+    Declaration_Module::LAYR_Win = 0;
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
 
     EXPECT_EQ(backend.sent(), one(hex("05000001010401") + hex("01040c00f7")));
     EXPECT_EQ(program(1).AlgData(4), hex("01040c00f7"));
@@ -219,7 +226,7 @@ TEST_F(EditBufferSends, InfoVirtualParameterAndArpeggiatorBlocks)
 TEST_F(EditBufferSends, MultiAndMasterEffectsAreMadeFromTheirObjectsOrTakenBackByTheMirror)
 {
     Program_Banks_Module::NQ4SET->FXData = hex("ff");
-    Declaration_Module::NQ4MASTER->FXBlock = hex("010203");
+    Declaration_Module::NQ4MASTER->DAT_F = hex("010203");
 
     Sent_Module::Send_Edit_SetupFX({}, 1, false);
     Sent_Module::Send_Edit_MasterFX({}, 1, false);
@@ -232,7 +239,7 @@ TEST_F(EditBufferSends, MultiAndMasterEffectsAreMadeFromTheirObjectsOrTakenBackB
     Sent_Module::Send_Edit_MasterFX(hex("010501f7"), 1, false);
     EXPECT_EQ(backend.sent().size(), 2);
     EXPECT_EQ(Program_Banks_Module::NQ4SET->FXData, hex("8142"));
-    EXPECT_EQ(Declaration_Module::NQ4MASTER->FXBlock, hex("010203")) << "mirror off";
+    EXPECT_EQ(Declaration_Module::NQ4MASTER->DAT_F, hex("010203")) << "mirror off";
 }
 
 TEST_F(EditBufferSends, ChainBaseAndBoxesMakeTheirSlotCurrentAndKeepTheText)

@@ -2,6 +2,8 @@
 
 // The objects the stores and renames reach, a virtual keyboard output and a
 // recording message box. Header F0 7D 0A 02 00.
+#include "DeviceWire.h"
+
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -10,8 +12,8 @@
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +21,8 @@
 
 namespace WriteFixture {
 
-inline const QByteArray Header = QByteArray::fromHex("f07d0a0200");
-
-inline QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+using device_wire::Header;
+using device_wire::hex;
 
 // A name filled with zero bytes to length.
 inline QByteArray filled(const QByteArray& text, int length)
@@ -29,18 +30,6 @@ inline QByteArray filled(const QByteArray& text, int length)
     return text + QByteArray(length - text.size(), '\0');
 }
 inline QByteArray field(const char* text) { return filled(text, 20); }
-
-class RecordingDialogs : public Dialogs::Backend {
-public:
-    RecordingDialogs() { Dialogs::setBackend(this); }
-    ~RecordingDialogs() override { Dialogs::setBackend(nullptr); }
-    int ask(const QString&, Dialogs::Buttons) override { return Dialogs::Cancel; }
-    void message(const QString& text) override { messages << text; }
-    QString openFile(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QObject*) override { return 0; }
-    QStringList messages;
-};
 
 class Fixture : public ::testing::Test {
 protected:
@@ -75,7 +64,7 @@ protected:
     QList<QByteArray> sent() const { return backend.sent(); }
 
     VirtualMidiBackend backend;
-    RecordingDialogs dialogs;
+    ScriptedDialogs dialogs;
 };
 
 } // namespace WriteFixture

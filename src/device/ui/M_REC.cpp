@@ -1,49 +1,280 @@
 #include "device/ui/M_REC.h"
+#include "device/ui/ShownControls.h"
 
+#include "app/Declaration_Module.h"
+#include "app/ui/SongSelect.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/ReceptionControls.h"
+#include "files/NQ4_File_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <QCloseEvent>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
-TransferRangeDialog::TransferRangeDialog(const QString& name, const QString& verb, const TransferKind& kind)
+namespace {
+
+constexpr int ClosePeriod = 200;
+
+QFont sized(int points)
 {
-    setObjectName(name);
-    setWindowTitle(verb);
-    setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    stat_ = new QLabel(verb + QLatin1Char(' ') + kind.label, this);
-    layout->addWidget(stat_);
-    auto* range = new QHBoxLayout;
-    from_ = new QSpinBox(this);
-    to_ = new QSpinBox(this);
-    for (QSpinBox* box : {from_, to_})
-        box->setRange(1, 8191);
-    from_->setValue(kind.first);
-    to_->setValue(kind.last);
-    range->addWidget(new QLabel(QStringLiteral("From"), this));
-    range->addWidget(from_);
-    range->addWidget(new QLabel(QStringLiteral("To"), this));
-    range->addWidget(to_);
-    layout->addLayout(range);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(cancel);
+    QFont font;
+    font.setPointSize(points);
+    return font;
 }
 
-QString TransferRangeDialog::statusText() const { return stat_->text(); }
-int TransferRangeDialog::first() const { return from_->value(); }
-int TransferRangeDialog::last() const { return to_->value(); }
-
-namespace M_REC {
-void ShowMe(int code, int, int)
+QLabel* label(const char* name, const QString& text, int points, QWidget* parent)
 {
-    TransferKind kind;
-    if (!TransferKinds::Receive(code, kind))
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(sized(points));
+    return l;
+}
+
+QLineEdit* field(const char* name, const QString& text, QWidget* parent)
+{
+    auto* f = new QLineEdit(text, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFont(sized(11));
+    return f;
+}
+
+// The field rule of both range fields: a number below 1 becomes "1", an empty
+// field stays empty; the last number also stops at the widest one asked.
+void applyFieldRule(QLineEdit* edit, bool capHigh)
+{
+    const QString text = edit->text();
+    if (text.isEmpty())
         return;
-    TransferRangeDialog dialog(QStringLiteral("M_REC"), QStringLiteral("Receive"), kind);
+    const int value = TransferKinds::FieldValue(text);
+    if (value < 1)
+        edit->setText(QStringLiteral("1"));
+    else if (capHigh && value > TransferKinds::HighestNumber)
+        edit->setText(QString::number(TransferKinds::HighestNumber));
+}
+
+void runHook(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+M_REC::M_REC()
+{
+    setObjectName(QStringLiteral("M_REC"));
+    setWindowTitle(QStringLiteral("Receive"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(397, 94);
+
+    StatT = label("StatT", QStringLiteral("-"), 12, this);
+    PBar = new QProgressBar(this);
+    PBar->setObjectName(QStringLiteral("PBar"));
+    PBar->setRange(0, 100);
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    Stat = label("Stat", QStringLiteral("-"), 11, this);
+    Stat1 = label("Stat1", QStringLiteral("From"), 11, this);
+    Stat1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    E_From = field("E_From", QStringLiteral("1"), this);
+    Stat11 = label("Stat11", QStringLiteral("To"), 11, this);
+    Stat11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    E_To = field("E_To", QStringLiteral("2560"), this);
+    CancelCom = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelCom->setObjectName(QStringLiteral("CancelCom"));
+    CancelCom->setAutoDefault(false);
+    StartCom = new QPushButton(QStringLiteral("Start"), this);
+    StartCom->setObjectName(QStringLiteral("StartCom"));
+    StartCom->setDefault(true);
+
+    TimerClose = new QTimer(this);
+    TimerClose->setObjectName(QStringLiteral("TimerClose"));
+    TimerClose->setInterval(ClosePeriod);
+    TimerClose->setSingleShot(true);
+
+    BarShown = ShownControls::ProgressShownBy(PBar);
+    StatShown = ShownControls::StatusShownBy(Stat);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(2);
+    layout->addWidget(StatT);
+    layout->addWidget(PBar);
+    layout->addWidget(Stat);
+    auto* row = new QHBoxLayout;
+    row->addWidget(Stat1);
+    row->addWidget(E_From);
+    row->addWidget(Stat11);
+    row->addWidget(E_To);
+    row->addWidget(CancelCom);
+    row->addWidget(StartCom);
+    layout->addLayout(row);
+
+    connect(E_From, &QLineEdit::textChanged, this, [this] { E_From_TextChange(); });
+    connect(E_To, &QLineEdit::textChanged, this, [this] { E_To_TextChange(); });
+    connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    connect(CancelCom, &QPushButton::clicked, this, [this] { CancelCom_Action(); });
+    connect(TimerClose, &QTimer::timeout, this, [this] { TimerClose_Action(); });
+}
+
+void M_REC::ShowMe(int kind, int, int)
+{
+    M_REC& dialog = instance();
+    dialog.prepare(kind);
     Dialogs::backend().runModal(&dialog);
 }
-} // namespace M_REC
+
+void M_REC::prepare(int kind)
+{
+    RecType = kind;
+    // Each opening starts from a fresh engine: whatever transfer was running
+    // loses its state.
+    NQ4_MIDI_Declarations_Module::Reset_IOI();
+    engine_ = ObjectModule::I_O_I;
+    TransferKind row;
+    known_ = TransferKinds::Receive(kind, row);
+    if (known_) {
+        kind_ = row;
+        RTT = row.label;
+        IO_Type = row.objectType;
+        IO_ID = row.first;
+        IO_Rec_Type = row.last;
+        IO_Ofs = row.offset;
+        IO_RegLen = row.requestLength;
+    }
+    E_From->setText(QString::number(IO_ID));
+    E_To->setText(QString::number(IO_Rec_Type));
+    StatT->setText(QStringLiteral("Receive ") + RTT);
+    E_From->setCursorPosition(int(E_From->text().size()));
+}
+
+void M_REC::E_From_TextChange() { applyFieldRule(E_From, false); }
+
+void M_REC::E_To_TextChange() { applyFieldRule(E_To, true); }
+
+void M_REC::StartCom_Action()
+{
+    int first = TransferKinds::FieldValue(E_From->text());
+    int last = TransferKinds::FieldValue(E_To->text());
+    if ((first != IO_ID || last != IO_Rec_Type) && last < first) {
+        Dialogs::message(QStringLiteral("Wrong Range!"));
+        return;
+    }
+    // Numbers past the kind's bank are not on the keyboard and have no place
+    // in the store, and object numbers start at 1: the range is held within
+    // the bank, and the fields show what is asked.
+    if (known_ && kind_.bankEnd > 0 && last > kind_.bankEnd)
+        last = kind_.bankEnd;
+    if (first < 1)
+        first = 1;
+    E_From->setText(QString::number(first));
+    E_To->setText(QString::number(last));
+    if (last < first || last > TransferKinds::HighestNumber || first < 0) {
+        Dialogs::message(QStringLiteral("Wrong Range!"));
+        return;
+    }
+    std::shared_ptr<IOClass> engine = engine_.lock();
+    if (!engine) {
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        engine_ = engine = ObjectModule::I_O_I;
+    }
+    StartCom->setEnabled(false);
+    IO_ID = first;
+    IO_Rec_Type = last;
+    engine->PREPARE_CONTROLS(BarShown, StatShown, TimerClose);
+    engine->REQUEST_ROM_BANK(IO_Type, first, last, IO_Ofs, IO_RegLen);
+}
+
+void M_REC::TimerClose_Action()
+{
+    if (closing_)
+        return;
+    CloseActions();
+}
+
+void M_REC::CloseActions()
+{
+    if (std::shared_ptr<IOClass> engine = engine_.lock())
+        engine->STOP_RECEIVE();
+    TimerClose->stop();
+    if (known_) {
+        if (kind_.saveType != 0)
+            NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
+        using View = TransferKind::View;
+        switch (kind_.view) {
+        case View::ProgramGrid: runHook(ObjProgramClass::RepaintGrid); break;
+        case View::MultiGrid: runHook(ObjMultiClass::RepaintGrid); break;
+        case View::FXSelect:
+            if (Declaration_Module::FXSelect_Win > 0)
+                runHook(ReceivedBankViews::FXSelectShowType);
+            break;
+        case View::SongSelect:
+            if (Declaration_Module::SongSelect_Win == 1) {
+                if (SongSelect* chooser = SongSelect::existing())
+                    chooser->SnGrid->PaintMe();
+            }
+            break;
+        case View::PatShift:
+            if (Declaration_Module::PatShiftEdit_win > 0)
+                runHook(ReceivedBankViews::PatShiftGrid);
+            break;
+        case View::PatVel:
+            if (Declaration_Module::PatVelEdit_win > 0)
+                runHook(ReceivedBankViews::PatVelGrid);
+            break;
+        case View::PatInt:
+            if (Declaration_Module::PatIntEdit_win > 0)
+                runHook(ReceivedBankViews::PatIntGrid);
+            break;
+        case View::ArpSelect:
+            if (Declaration_Module::ArpSelect_win)
+                runHook(ReceivedBankViews::ArpSelectGrid);
+            break;
+        case View::KeyMapList: // the key map chooser's list update does nothing
+        case View::None: break;
+        }
+    }
+    close();
+}
+
+void M_REC::CancelCom_Action()
+{
+    if (std::shared_ptr<IOClass> engine = engine_.lock())
+        engine->STOP_RECEIVE();
+    close();
+}
+
+void M_REC::endReception()
+{
+    closing_ = true;
+    if (std::shared_ptr<IOClass> engine = engine_.lock()) {
+        if (engine->Receive_ON)
+            engine->STOP_RECEIVE();
+    }
+    TimerClose->stop();
+}
+
+void M_REC::done(int result)
+{
+    endReception();
+    QDialog::done(result);
+}
+
+void M_REC::closeEvent(QCloseEvent* event)
+{
+    endReception();
+    QDialog::closeEvent(event);
+}

@@ -1,30 +1,83 @@
 #pragma once
 
+#include "app/ui/SharedWindow.h"
 #include "device/TransferKinds.h"
 
 #include <QDialog>
 
-class QLabel;
-class QSpinBox;
+#include <memory>
 
-// The receive and transmit range dialogs: the kind's status text and the range
-// of object numbers, run modally.
-class TransferRangeDialog : public QDialog {
+class IOClass;
+class ProgressBar;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class StaticText;
+
+// The receive range dialog: fetches a range of stored objects of one kind from
+// the keyboard into the object store through the object-transfer engine, which
+// drives the dialog's progress bar and status line. When the engine has passed
+// the last number it fires the close timer once; the timer's action saves the
+// kind's data file, repaints the views that show the kind and closes the
+// dialog. The instance is discarded when it closes.
+class M_REC : public QDialog, public SharedWindow<M_REC> {
     Q_OBJECT
 public:
-    TransferRangeDialog(const QString& name, const QString& verb, const TransferKind& kind);
+    // Prepares the shared instance for the kind (extra1 and extra2 are not
+    // used) with a fresh object-transfer engine and runs it modally.
+    static void ShowMe(int kind, int extra1 = 0, int extra2 = 0);
 
-    QString statusText() const;
-    int first() const;
-    int last() const;
+    void StartCom_Action();
+    void TimerClose_Action();
+    void CancelCom_Action();
+    void E_From_TextChange();
+    void E_To_TextChange();
+    // The end of a reception, run by the close timer.
+    void CloseActions();
+
+    int RecType = 0;
+    int IO_Type = 0;
+    int IO_ID = 0;
+    int IO_Rec_Type = 0;
+    int IO_Ofs = 0;
+    int IO_RegLen = 0;
+    QString RTT;
+
+    QLabel* StatT;
+    QProgressBar* PBar;
+    QLabel* Stat;
+    QLabel* Stat1;
+    QLineEdit* E_From;
+    QLabel* Stat11;
+    QLineEdit* E_To;
+    QPushButton* CancelCom;
+    QPushButton* StartCom;
+    QTimer* TimerClose;
+
+    // What the engine drives; PBar and Stat follow them.
+    ProgressBar* BarShown;
+    StaticText* StatShown;
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* stat_;
-    QSpinBox* from_;
-    QSpinBox* to_;
-};
+    friend class SharedWindow<M_REC>;
+    M_REC();
+    void prepare(int kind);
+    // Stops this dialog's reception, if one runs, and keeps the close timer
+    // from acting on a window that is going away.
+    void endReception();
 
-namespace M_REC {
-// Sets up the receive range dialog for the kind and runs it modally.
-void ShowMe(int kind, int unused1 = 0, int unused2 = 0);
-}
+    TransferKind kind_;
+    bool known_ = false;
+    bool closing_ = false;
+    // The engine this dialog started with; stopping it never stops another
+    // window's transfer.
+    std::weak_ptr<IOClass> engine_;
+};

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
+#include "device/FIFOClass.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 
@@ -22,6 +23,11 @@ SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
     ZonePanel->setGeometry(0, 5, 190, 170);
     SetupRiff = new SetupRiffCon(this);
     SetupRiff->setGeometry(200, 5, 130, 100);
+
+    FIFOClass::Set_No_Dump = [](bool flag) {
+        if (SetupWin* window = existing())
+            window->Set_No_Dump(flag);
+    };
 }
 
 void SetupWin::showMe()

@@ -17,6 +17,16 @@ public:
     // Shows the window, creating it on first use.
     static void showMe();
 
+    // While set, the editor does not ask the keyboard for the multi's base
+    // and current zone when it is activated again: they have just arrived.
+    void Set_No_Dump(bool flag)
+    {
+        NoDumpBase = flag;
+        NoDumpZone = flag;
+    }
+    bool NoDumpBase = false;
+    bool NoDumpZone = false;
+
     SetupZoneCon* ZonePanel = nullptr;
     SetupRiffCon* SetupRiff = nullptr;
 

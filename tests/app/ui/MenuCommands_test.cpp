@@ -5,11 +5,12 @@
 #include "app/ui/MenuBars.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "app/ui/PrefWin.h"
-#include "device/ui/M_REC.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QApplication>
 #include <QFile>
@@ -64,11 +65,14 @@ TEST_F(MenuCommands, ReceiveAndTransmitItemsOpenTheRangeDialogForTheirKind)
         QString status;
         int first = 0, last = 0;
         dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<TransferRangeDialog*>(window);
-            ASSERT_NE(dialog, nullptr);
-            status = dialog->statusText();
-            first = dialog->first();
-            last = dialog->last();
+            // Both range dialogs name their status line and range fields alike.
+            auto* statT = window->findChild<QLabel*>(QStringLiteral("StatT"));
+            auto* from = window->findChild<QLineEdit*>(QStringLiteral("E_From"));
+            auto* to = window->findChild<QLineEdit*>(QStringLiteral("E_To"));
+            ASSERT_TRUE(statT && from && to) << window->objectName().toStdString();
+            status = statT->text();
+            first = from->text().toInt();
+            last = to->text().toInt();
         };
         App::Dispatch(row.command);
         EXPECT_EQ(status, row.status) << row.command;

@@ -1,0 +1,128 @@
+// Dump replies, object-transfer messages and identity replies with fuzzed
+// fields and data reach the receive engine in a fuzzed reception state, with
+// the whole store, the edited objects and the views' flags in place. Whatever
+// arrives, nothing reads or writes out of bounds, nothing is thrown, and the
+// messages the engine sends in answer are whole system-exclusive messages.
+#include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
+#include "device/ObjectModule.h"
+#include "device/Opcode_Module.h"
+#include "effects/New_FXModule.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "multi/NewMLTModule.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <QCoreApplication>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+VirtualMidiBackend* backend;
+
+[[noreturn]] void fail(const char* what, const QByteArray& bytes)
+{
+    std::fprintf(stderr, "%s: %s\n", what, bytes.left(64).toHex(' ').constData());
+    std::abort();
+}
+
+void checkSent()
+{
+    for (const QByteArray& message : backend->sent()) {
+        if (message.isEmpty())
+            fail("an empty message went out", message);
+        if (uchar(message.front()) != 0xF0)
+            continue; // a parameter message
+        if (uchar(message.back()) != 0xF7)
+            fail("a system-exclusive message without F7", message);
+        for (qsizetype i = 1; i + 1 < message.size(); ++i) {
+            if (uchar(message[i]) > 0x7F)
+                fail("a byte above 7F inside a message", message);
+        }
+    }
+    backend->clearSent();
+}
+
+// The kinds a reception can run, and a few it cannot.
+constexpr int Kinds[] = {0, 8, 9, 10, 13, 200, 201, 205, 206, 300, 501, 502, 505, 2006, 3, 5};
+// Types and parts the dispatcher routes, so that most inputs reach a handler.
+constexpr int Types[] = {2, 4, 5, 11, 12, 13, 51, 64, 0x5A, 0x5B};
+
+QByteArray message(FuzzedDataProvider& input)
+{
+    const int shape = input.ConsumeIntegralInRange(0, 9);
+    if (shape == 0) {
+        // An identity reply of any length.
+        QByteArray identity = QByteArray::fromHex("f07e0006");
+        const std::vector<char> rest = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 20));
+        for (char byte : rest)
+            identity.append(char(byte & 0x7F));
+        identity.append(char(0xF7));
+        return identity;
+    }
+    QByteArray dump = MIDI_Module::SYSEX_HEADER();
+    dump.append(char(Types[input.ConsumeIntegralInRange<size_t>(0, std::size(Types) - 1)]));
+    const int fields = input.ConsumeIntegralInRange(0, 6);
+    for (int i = 0; i < fields; ++i) {
+        const bool small = input.ConsumeBool();
+        dump.append(char(small ? input.ConsumeIntegralInRange(0, 33) : input.ConsumeIntegralInRange(0, 127)));
+    }
+    const std::vector<char> data = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 1200));
+    for (char byte : data)
+        dump.append(char(byte & 0x7F));
+    dump.append(char(0xF7));
+    return dump;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    static VirtualMidiBackend virtualBackend;
+    backend = &virtualBackend;
+    Model_Module::SetRT9();
+    backend->openOutput(QStringLiteral("RT9 Virtual In"));
+    MIDI_Module::setBackend(backend);
+    NQ4_Program_Setup_Module::InitializeNQ4Class();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    NQ4_MIDI_Declarations_Module::Reset_FIFO();
+    NQ4_MIDI_Declarations_Module::Reset_IOI();
+    auto engine = NQ4_MIDI_Declarations_Module::FIFO;
+    engine->RecType = Kinds[input.ConsumeIntegralInRange<size_t>(0, std::size(Kinds) - 1)];
+    engine->FON = input.ConsumeBool();
+    engine->ChanX = input.ConsumeIntegralInRange(-1, 17);
+    engine->LrNo = input.ConsumeIntegralInRange(-1, 33);
+    engine->ZoneNo = input.ConsumeIntegralInRange(-1, 17);
+
+    using namespace Declaration_Module;
+    CUR_CHANNEL = input.ConsumeIntegralInRange(0, 15);
+    CUR_LAYER = input.ConsumeIntegralInRange(0, 32);
+    ObjectModule::Cur_Chain = input.ConsumeIntegralInRange(0, 500);
+    FXMODWin_Win = input.ConsumeIntegralInRange(0, 1);
+    PrgCOMM_Win = input.ConsumeIntegralInRange(0, 1);
+    NewMLTModule::RecMLT_ON = input.ConsumeBool();
+    New_FXModule::RecFX_ON = input.ConsumeBool();
+    Opcode_Module::ACK_OPCODE = input.ConsumeBool() ? 0 : input.ConsumeIntegralInRange(0, 3013);
+    MIDI_Module::ON_START_Sequence = input.PickValueInArray({0, 101, 202, 303, 404});
+
+    while (input.remaining_bytes() > 0) {
+        const QByteArray received = message(input);
+        if (input.ConsumeBool())
+            engine->Receive(received);
+        else
+            engine->Receive_OFF(received);
+        checkSent();
+    }
+    return 0;
+}

@@ -1,0 +1,169 @@
+#include "device/FIFOClass.h"
+
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "main/BankContView.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "program/ProgramInfoWindow.h"
+
+// Replies about stored objects while no reception holds them: the single
+// requests the windows make for one stored program, multi summary or
+// effects chain, each reply asking the next where a walk continues.
+
+namespace {
+
+constexpr int ProgramType = 2;
+constexpr int MultiType = 11;
+constexpr int ChainType = 13;
+// Chain box parts: 16 + box, boxes 0 to 15.
+constexpr int FirstBoxPart = 16;
+constexpr int HighestBox = 15;
+
+bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
+
+NQ4ProgClass& infoWindowProgram()
+{
+    if (!ProgramInfoWindow::PRGp)
+        ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
+    return *ProgramInfoWindow::PRGp;
+}
+
+const ObjProgramClass* storedProgram(int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 0 || number >= int(store->Program.size()))
+        return nullptr;
+    return &store->Program[std::size_t(number)];
+}
+
+ObjFXChainClass* storedChain(int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 0 || number >= int(store->FXChain.size()))
+        return nullptr;
+    return &store->FXChain[std::size_t(number)];
+}
+
+} // namespace
+
+void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int part, int, int)
+{
+    using namespace DumpReq_Module;
+    const QByteArray payload = ReplyBlock::Payload(block);
+    // Number 0 names an edit buffer, never a stored object: such a reply
+    // is shown but asks nothing, or the walk would read an edit buffer.
+    const bool walks = number > 0;
+    switch (type) {
+    case ProgramType:
+        switch (part) {
+        case 0:
+            Receive_ROM_Prog_Comm_Cur(number, payload);
+            if (infoWindowOpen()) {
+                ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
+                ProgramInfoWindow::PRGp->Unpack_Common(payload);
+                if (walks)
+                    ASK_PROGRAM_INFO(number, 0);
+            }
+            break;
+        case 3:
+            Receive_Rom_LayerSumary(number, payload);
+            break;
+        case 4:
+            if (infoWindowOpen()) {
+                NQ4ProgClass& shown = infoWindowProgram();
+                shown.Unpack_Info(payload);
+                ProgramInfoWindow::Display_IP_FromDump(shown.DAT_I);
+                if (walks)
+                    ASK_PROGRAM_VPT(number, 0);
+            }
+            break;
+        case 5:
+            if (infoWindowOpen()) {
+                NQ4ProgClass& shown = infoWindowProgram();
+                shown.Unpack_VPTB(payload);
+                ProgramInfoWindow::Display_VP_FromDump(shown.DAT_VPS);
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    case MultiType:
+        if (part == 3)
+            Receive_ROM_SetupSumary(number, payload);
+        break;
+    case ChainType: {
+        ZoneNo = part - FirstBoxPart;
+        if (part == 0) {
+            Receive_ROM_FX_Chain_Cur(number, payload);
+            if (walks)
+                ASK_FX_CHAINBOX(number, 0, 0, 0);
+        } else if (ZoneNo >= 0 && ZoneNo <= HighestBox) {
+            const int box = ZoneNo;
+            Receive_ROM_FX_ChainBox_Cur(number, box, payload);
+            // The walk follows the chain as the store holds it, never past
+            // the last box a chain can have.
+            ObjFXChainClass* chain = storedChain(number);
+            if (walks && chain && box < chain->FUN_Box_Count() - 1 && box < HighestBox)
+                ASK_FX_CHAINBOX(number, 0, box + 1, 0);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
+{
+    using namespace Declaration_Module;
+    if (ObjProgramClass::RepaintGrid)
+        ObjProgramClass::RepaintGrid();
+
+    const int channel = CUR_CHANNEL;
+    if (channel < 0 || channel > 15 || number != CUR_Prg[std::size_t(channel)])
+        return;
+    const ObjProgramClass* program = storedProgram(number);
+    if (!program)
+        return;
+    const int main = program->CatM();
+    const int sub = program->CatS();
+    const QStringList& mains = Program_Banks_Module::CategoryPrg_M;
+    const QList<QStringList>& subs = Program_Banks_Module::CategoryPrg_S;
+    if (main >= mains.size() || main >= subs.size() || sub >= subs[main].size())
+        return;
+
+    const QString caption0 = NQ4_Program_Setup_Module::BANKNOPROGNO(number) + program->DisplayName();
+    const bool organ = program->DW6on();
+    const QStringList captions{
+        caption0,
+        mains[main],
+        subs[main][sub],
+        organ ? QStringLiteral("-DW6-") : QStringLiteral("Layers: %1").arg(program->FUN_Layer_Count()),
+    };
+    const QString channelLine = organ ? caption0 + QStringLiteral("     -DW6-") : caption0;
+    if (BankContView::SetProgramCaptions)
+        BankContView::SetProgramCaptions(captions, main, sub);
+    if (ProgProp_Win > 0)
+        program->DisplayProgramProperty(number);
+    if (BankContView::SetChannelCaption)
+        BankContView::SetChannelCaption(
+            channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelLine);
+}
+
+void FIFOClass::Receive_Rom_LayerSumary(int, const QByteArray&)
+{
+    // A stored program's layer summary arrives when a program is selected on
+    // the keyboard; no view shows a stored program's layers yet, so it
+    // updates nothing.
+}
+
+void FIFOClass::ReceiveROM_ProgInfo(const QByteArray&, int number, int, int, int, int)
+{
+    if (RecType != 3 && RecType != 5)
+        return;
+    LrNo = 0;
+    if (number > 0)
+        DumpReq_Module::ASK_PROGRAM_DW6(number, 0);
+}

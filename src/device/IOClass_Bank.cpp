@@ -1,0 +1,84 @@
+#include "device/IOClass.h"
+
+#include "midi/MIDI_Module.h"
+
+namespace {
+
+constexpr int OpenCode = 0x20;
+constexpr int HighestField = 16383;
+
+} // namespace
+
+QByteArray IOClass::OpenMessage(int type, int number)
+{
+    QByteArray message = MIDI_Module::SYSEX_HEADER();
+    for (int byte : {0x5A, OpenCode, 0x00, type % 128, (type / 128) % 128, number % 128, (number / 128) % 128, 0xF7})
+        message.append(char(byte));
+    return message;
+}
+
+void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StaticText* status, QTimer* timer)
+{
+    PBar = bar;
+    StatLab = status;
+    TimerTM = timer;
+    Controls_ON = true;
+}
+
+void IOClass::REQUEST_ROM_BANK(int type, int first, int last, int offset, int length)
+{
+    Receive_ON = true;
+    cur_ID = first;
+    Ob_Type = type;
+    Ob_Offs = offset;
+    RQ_Len = length;
+    Range_Lo = first;
+    Range_Hi = last;
+    if (Controls_ON && PBar)
+        PBar->SetMaximum(last - first);
+    Action_Type = ActionBank;
+    // The first open is not repeated when it goes unanswered: the reception
+    // waits until its caller stops it.
+    MES = Open_Object(Ob_Type, first);
+}
+
+QString IOClass::Open_Object(int type, int number)
+{
+    if (!Receive_ON)
+        return QString();
+    if (number > Range_Hi) {
+        STOP_RECEIVE();
+        return QStringLiteral("Done");
+    }
+    mOb_Type = Ob_Type;
+    mOb_ID = cur_ID;
+    // A number the message cannot carry is never asked for: it would reach
+    // the keyboard as another object's number.
+    if (type < 0 || type > HighestField || number < 0 || number > HighestField)
+        return QString();
+    MIDI_Module::Send_sysex(OpenMessage(type, number));
+    return QString();
+}
+
+void IOClass::STOP_RECEIVE()
+{
+    Receive_ON = false;
+    Expected_Size = 0;
+    if (!Controls_ON)
+        return;
+    Controls_ON = false;
+    if (TimerTM) {
+        TimerTM->setSingleShot(true);
+        TimerTM->start();
+    }
+}
+
+void IOClass::Show_Progress(int number, const QString& status)
+{
+    if (!Controls_ON)
+        return;
+    if (StatLab)
+        StatLab->SetCaption(status);
+    if (PBar)
+        PBar->SetValue(number - Range_Lo);
+}

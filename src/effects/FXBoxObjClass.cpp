@@ -1,0 +1,148 @@
+#include "effects/FXBoxObjClass.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ObjectModule.h"
+#include "device/Sent_Module.h"
+#include "effects/New_FXModule.h"
+#include "midi/MIDI_codec_Module.h"
+
+namespace {
+
+constexpr int ChainType = 13;
+constexpr int BoxPartBase = 16;
+constexpr int EditOpcode = 1;
+constexpr qsizetype NameLength = 20;
+// Chain block layout: 30 modulation rows of ten bytes from byte 50, the
+// second byte of a row naming the box it modulates; each box's effect id
+// from byte 352, two bytes a box.
+constexpr int ModRowsAt = 50;
+constexpr int ModRowCount = 30;
+constexpr int ModRowLength = 10;
+constexpr int FirstBoxIdAt = 352;
+
+FXChainClass* editedChain()
+{
+    const int slot = ObjectModule::Cur_Chain;
+    auto& chains = Declaration_Module::NQ4Chain;
+    if (slot < 0 || slot >= int(chains.size()))
+        return nullptr;
+    return chains[std::size_t(slot)].get();
+}
+
+// The address bytes of the edit-buffer message to the current chain slot,
+// as the keyboard's acknowledgement repeats them: type, number (0, 0),
+// source 0, part, index = slot.
+QByteArray addressOf(int part)
+{
+    QByteArray address;
+    for (int byte : {ChainType, 0, 0, 0, part, ObjectModule::Cur_Chain})
+        address.append(char(byte));
+    return address;
+}
+
+void setBoxId(QByteArray& block, int box, int id)
+{
+    const qsizetype at = FirstBoxIdAt + 2 * box;
+    if (box < 0 || at + 1 >= block.size())
+        return;
+    block[at] = char((id >> 8) & 0xFF);
+    block[at + 1] = char(id & 0xFF);
+}
+
+// Calls f with the offset of each modulation row's box byte the block holds.
+template <typename F> void forEachRowBox(const QByteArray& block, F f)
+{
+    for (int row = 0; row < ModRowCount; ++row) {
+        const qsizetype at = ModRowsAt + ModRowLength * row + 1;
+        if (at < block.size())
+            f(at);
+    }
+}
+
+QByteArray baseText(const FXChainClass& chain, const QByteArray& block)
+{
+    QByteArray name = chain.BaseText.left(NameLength);
+    name.append(NameLength - name.size(), '\0');
+    return name + MIDI_codec_Module::Data_Pack(block);
+}
+
+} // namespace
+
+void FXBoxObjClass::Exchange(int a, int b)
+{
+    const FXChainClass* chain = editedChain();
+    if (!chain || DATAX[0].isEmpty() || DATAX[1].isEmpty())
+        return;
+    ToBX_A = a;
+    ToBX_B = b;
+    QByteArray block = chain->DAT_C;
+    setBoxId(block, a, FID[1]);
+    setBoxId(block, b, FID[0]);
+    forEachRowBox(block, [&block, a, b](qsizetype at) {
+        const int box = static_cast<unsigned char>(block[at]);
+        if (box == a)
+            block[at] = char(b);
+        else if (box == b)
+            block[at] = char(a);
+    });
+    exchangedBase = baseText(*chain, block);
+    Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, a, MIDI_codec_Module::Data_Pack(DATAX[1]),
+                                         EditOpcode);
+    Err_Mess_A = addressOf(BoxPartBase + a);
+}
+
+void FXBoxObjClass::Exchange_Send_Box_B()
+{
+    Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, ToBX_B, MIDI_codec_Module::Data_Pack(DATAX[0]),
+                                         EditOpcode);
+    Err_Mess_B = addressOf(BoxPartBase + ToBX_B);
+}
+
+void FXBoxObjClass::Exchange_Send_Base()
+{
+    Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, exchangedBase, EditOpcode);
+    Err_Mess_Base = addressOf(0);
+}
+
+void FXBoxObjClass::SendCopy(int box)
+{
+    ToBX_A = box;
+    FX_menu_Module::ReceiveFX(RecFX::SendBox, ObjectModule::Cur_Chain, box);
+}
+
+void FXBoxObjClass::Paste_Send_Box()
+{
+    if (DATAX[0].isEmpty())
+        return;
+    // No mirror: the box's own reply road would take it for the last box of
+    // a request and close the progress window in the middle of the paste.
+    Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, ToBX_A, MIDI_codec_Module::Data_Pack(DATAX[0]),
+                                      EditOpcode, false);
+    Err_Mess_A = addressOf(BoxPartBase + ToBX_A);
+}
+
+void FXBoxObjClass::Paste_Send_Base()
+{
+    const FXChainClass* chain = editedChain();
+    if (!chain)
+        return;
+    QByteArray block = chain->DAT_C;
+    // The rows that modulated the box's old effect do not fit the new one.
+    const int box = ToBX_A;
+    forEachRowBox(block, [&block, box](qsizetype at) {
+        if (static_cast<unsigned char>(block[at]) != box)
+            return;
+        const qsizetype row = at - 1;
+        for (int i = 0; i < ModRowLength && row + i < block.size(); ++i)
+            block[row + i] = char(i < 4 ? 0xFF : 0);
+    });
+    setBoxId(block, box, FID[0]);
+    Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), EditOpcode, false);
+    Err_Mess_Base = addressOf(0);
+}
+
+namespace FX_menu_Module {
+
+void ReceiveFX(int step, int boxA, int boxB) { RecFX::ShowMe(step, boxA, boxB); }
+
+} // namespace FX_menu_Module

@@ -1,0 +1,28 @@
+#include "library/Copy_FXBox.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ObjectModule.h"
+#include "effects/FXBoxObjClass.h"
+#include "texts/FXPresetNamesModule.h"
+
+namespace Copy_Module {
+
+void Copy_FXBox_Fun(int flag, int box)
+{
+    const int slot = ObjectModule::Cur_Chain;
+    auto& chains = Declaration_Module::NQ4Chain;
+    if (flag != 0 || box < 0 || box >= FXChainClass::BoxCount || slot < 0 || slot >= int(chains.size())
+        || !chains[std::size_t(slot)])
+        return;
+    const FXChainClass& chain = *chains[std::size_t(slot)];
+    auto& clipboard = FX_menu_Module::Copy_FXBox;
+    if (!clipboard)
+        clipboard = std::make_shared<FXBoxObjClass>();
+    const auto at = std::size_t(box);
+    clipboard->FromBX[0] = box;
+    clipboard->FID[0] = chain.FXID[at];
+    clipboard->NameX[0] = FXPresetNamesModule::FXPresetName(chain.FXID[at]);
+    clipboard->DATAX[0] = chain.DAT_X[at];
+}
+
+} // namespace Copy_Module

@@ -1,0 +1,65 @@
+#include "model/FXChainClass.h"
+
+#include "midi/MIDI_codec_Module.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype NameLength = 20;
+constexpr int BoxCountAt = 351;
+constexpr int FirstBoxIdAt = 352;
+
+int byteAt(const QByteArray& block, qsizetype at)
+{
+    return at >= 0 && at < block.size() ? static_cast<unsigned char>(block[at]) : 0;
+}
+
+int wordAt(const QByteArray& block, qsizetype at)
+{
+    if (at < 0 || at + 1 >= block.size())
+        return 0;
+    return byteAt(block, at) * 256 + byteAt(block, at + 1);
+}
+
+} // namespace
+
+void FXChainClass::SetChain(const QByteArray& text, int slot)
+{
+    BaseText = text;
+    Slot = slot;
+    DAT_C = text.size() > NameLength ? MIDI_codec_Module::Data_Unpack(text.mid(NameLength)) : QByteArray();
+    FXID.fill(0);
+    const int boxes = std::min(NoOfBoxes(), BoxCount);
+    for (int box = 0; box < boxes; ++box)
+        FXID[std::size_t(box)] = wordAt(DAT_C, FirstBoxIdAt + 2 * box);
+}
+
+void FXChainClass::SetChainBox(const QByteArray& text, int box)
+{
+    if (box < 0 || box >= BoxCount)
+        return;
+    const auto at = std::size_t(box);
+    BoxText[at] = text;
+    DAT_X[at] = MIDI_codec_Module::Data_Unpack(text);
+    FXAlg[at] = wordAt(DAT_X[at], 2);
+}
+
+void FXChainClass::Set_FVP(const QByteArray& text)
+{
+    FVP = text;
+    DAT_FVP = MIDI_codec_Module::Data_Unpack(text);
+}
+
+QString FXChainClass::ChainName() const
+{
+    if (BaseText.size() < NameLength)
+        return {};
+    QByteArray name = BaseText.left(NameLength);
+    const qsizetype zero = name.indexOf('\0');
+    if (zero >= 0)
+        name.truncate(zero);
+    return QString::fromLatin1(name);
+}
+
+int FXChainClass::NoOfBoxes() const { return byteAt(DAT_C, BoxCountAt); }

@@ -1,0 +1,14 @@
+#pragma once
+
+// The channel mixer's receive: it walks the 16 channels' common blocks one
+// reply at a time, each common reply asking for the next channel.
+namespace Mix_Module {
+
+// A mixer receive runs.
+inline bool Mix_Rec_ON = false;
+
+// While a mixer receive runs, asks the common block of the channel's edit
+// buffer; the request for channel 15 is the last and ends the receive.
+void Request_Mixer(int channel);
+
+} // namespace Mix_Module

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/NQ4ProgClass.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+// What the widget-free code reaches of the program info window (VinfoP):
+// the program it shows, filled block by block by the program receptions
+// while the window is open (Declaration_Module::VinfoP_Win), and the
+// repaints of its information grid. The window installs the repaint hooks
+// while it exists.
+namespace ProgramInfoWindow {
+
+// The program the window shows; its blocks are copies, independent of the
+// edited program of any channel.
+inline std::unique_ptr<NQ4ProgClass> PRGp;
+
+inline std::function<void(const QByteArray& info)> ShowInfo;
+inline std::function<void(const QByteArray& virtualParameters)> ShowVirtualParameters;
+
+inline void Display_IP_FromDump(const QByteArray& block)
+{
+    if (ShowInfo)
+        ShowInfo(block);
+}
+
+inline void Display_VP_FromDump(const QByteArray& block)
+{
+    if (ShowVirtualParameters)
+        ShowVirtualParameters(block);
+}
+
+} // namespace ProgramInfoWindow

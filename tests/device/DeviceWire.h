@@ -1,0 +1,70 @@
+#pragma once
+
+// The keyboard's system-exclusive messages as the tests build them: the
+// header every message starts with, then a dump's address (type, number high
+// and low, source, part, index) and its status byte. Also the virtual
+// keyboard output the receive tests start from.
+
+#include "device/Model_Module.h"
+#include "midi/MIDI_Module.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace device_wire {
+
+inline const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+
+inline QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+// A dump request: the address, status 0 and F7.
+inline QByteArray dumpRequest(int type, int number, int source, int part, int index)
+{
+    return Header + bytes({type, number / 128, number % 128, source, part, index, 0, 0xF7});
+}
+
+// A dump reply: the address, the status and what follows it (status 1 data
+// replies carry their data field, which ends in F7).
+inline QByteArray dumpReply(int type, int number, int source, int part, int index, int status, const QByteArray& data)
+{
+    return Header + bytes({type, number / 128, number % 128, source, part, index, status}) + data;
+}
+
+// The keyboard's 13-byte status reply about an object: 0 accepted, any
+// status but 0 and 1 refused.
+inline QByteArray statusReply(int type, int number, int source, int part, int index, int status)
+{
+    return dumpReply(type, number, source, part, index, status, QByteArray(1, char(0xF7)));
+}
+
+// The object-transfer engine's data acknowledgement (code 5A 02).
+inline QByteArray dataAcknowledgement() { return Header + hex("5a020000f7"); }
+
+// An RT9 whose messages go to a virtual output. A fixture's own SetUp calls
+// this one first (ASSERT_NO_FATAL_FAILURE), its own TearDown this one last.
+class KeyboardOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Model_Module::SetRT9();
+        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        MIDI_Module::setBackend(&backend);
+    }
+    void TearDown() override { MIDI_Module::setBackend(nullptr); }
+
+    VirtualMidiBackend backend;
+};
+
+} // namespace device_wire

@@ -1,0 +1,521 @@
+// Program blocks of a channel's edit buffer arriving from the keyboard: what
+// each stores and refreshes, the whole-program and one-layer receptions with
+// the exact requests they send, and the replies that must not be stored.
+#include "DeviceWire.h"
+
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "device/Model_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "performance/Mix_Module.h"
+#include "platform/VirtualMidiBackend.h"
+#include "program/ProgramCommonPage.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/VP_Module.h"
+#include "speech_front_end/QivClass.h"
+#include "support/ScriptedSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+using namespace device_wire;
+
+// A data reply (status 1) about a channel's edit buffer.
+QByteArray reply(int channel, int part, int index, const QByteArray& data)
+{
+    return dumpReply(2, 0, channel, part, index, 1, data);
+}
+
+// A dump request for a channel's program block.
+QByteArray request(int channel, int part, int index = 0) { return dumpRequest(2, 0, channel, part, index); }
+
+QByteArray commonBlock(int layers, bool organ = false)
+{
+    QByteArray block(133, '\0');
+    block[5] = 4;
+    block[6] = 2;
+    block[35] = char(layers);
+    if (organ)
+        block[132] = char(120);
+    return block;
+}
+
+// Name field and packed common block: a 185-byte reply.
+QByteArray commonData(const QByteArray& name, int layers)
+{
+    QByteArray field = name;
+    field.append(20 - field.size(), '\0');
+    return field + MIDI_codec_Module::Data_Pack(commonBlock(layers));
+}
+
+QByteArray layerRecord(int layer)
+{
+    QByteArray record(318, char(0x10 + layer));
+    record[0] = char(0x81);
+    return record;
+}
+
+// A block behind its 4-byte header, packed together.
+QByteArray headed(const QByteArray& block)
+{
+    return MIDI_codec_Module::Data_Pack(bytes({0, 0, int(block.size()) / 256, int(block.size()) % 256}) + block);
+}
+
+class ProgramReceptions : public KeyboardOutput {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
+        Dialogs::setBackend(&dialogs);
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program = std::make_unique<NQ4ProgClass>();
+        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
+        QIVS_Module::QIVC = std::make_unique<QivClass>();
+        VP_Module::INFOVP = {};
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++fired; });
+
+        NQ4ProgClass::ShowCommon = [this](int channel) { shown << QStringLiteral("common %1").arg(channel); };
+        FIFOClass::ShowLayer = [this](int channel, int layer) {
+            shown << QStringLiteral("layer %1 %2").arg(channel).arg(layer);
+        };
+        NQ4ProgClass::ShowDW6 = [this](int channel) { shown << QStringLiteral("organ %1").arg(channel); };
+        NQ4ProgClass::ShowVPT = [this](int channel) { shown << QStringLiteral("vpt %1").arg(channel); };
+        NQ4ProgClass::ShowArp = [this](const NQ4ProgClass& p) { shown << "arp " + p.DAT_ARP.toHex(); };
+        NQ4ProgClass::ShowExtra = [this](const NQ4ProgClass& p) { shown << "extra " + p.DAT_EX.value_or("?").toHex(); };
+        ProgramInfoWindow::ShowInfo = [this](const QByteArray& b) { shown << "info window " + b.toHex(); };
+        ProgramInfoWindow::ShowVirtualParameters = [this](const QByteArray& b) { shown << "vp window " + b.toHex(); };
+        ProgramCommonPage::ShowLayerStrip = [this](int strip, const ProgramCommonPage::LayerStripSummary& s) {
+            strips << QStringLiteral("%1: km %2 '%3' km %4 %5 fx %6 alt %7 keys %8-%9 env %10 %11 %12 %13 %14 %15")
+                          .arg(strip)
+                          .arg(s.keyMap1)
+                          .arg(QString::fromLatin1(s.name.left(s.name.indexOf('\0'))))
+                          .arg(s.keyMap2)
+                          .arg(s.gain)
+                          .arg(s.fxMode)
+                          .arg(s.alt)
+                          .arg(s.lowKey)
+                          .arg(s.highKey)
+                          .arg(s.envelope[0])
+                          .arg(s.envelope[1])
+                          .arg(s.envelope[2])
+                          .arg(s.envelope[3])
+                          .arg(s.envelope[4])
+                          .arg(s.envelope[5]);
+        };
+    }
+    void TearDown() override
+    {
+        Dialogs::setBackend(nullptr);
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        QIVS_Module::QIVC.reset();
+        ProgramInfoWindow::PRGp.reset();
+        NQ4ProgClass::ShowCommon = nullptr;
+        FIFOClass::ShowLayer = nullptr;
+        NQ4ProgClass::ShowDW6 = nullptr;
+        NQ4ProgClass::ShowVPT = nullptr;
+        NQ4ProgClass::ShowArp = nullptr;
+        NQ4ProgClass::ShowExtra = nullptr;
+        ProgramInfoWindow::ShowInfo = nullptr;
+        ProgramInfoWindow::ShowVirtualParameters = nullptr;
+        ProgramCommonPage::ShowLayerStrip = nullptr;
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::PrgCOMM_Win = 0;
+        Declaration_Module::VinfoP_Win = 0;
+        Mix_Module::Mix_Rec_ON = false;
+        KeyboardOutput::TearDown();
+    }
+
+    FIFOClass& engine() { return *NQ4_MIDI_Declarations_Module::FIFO; }
+    NQ4ProgClass& program(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
+    void receive(const QByteArray& message) { engine().Receive(message); }
+    // Lets a started timer fire; it counts every timeout.
+    void runTimers()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    void startWholeProgram(int channel)
+    {
+        engine().StartRec(205, 0, channel, &status, &progress, &timer);
+    }
+
+    ScriptedDialogs dialogs;
+    StaticText status;
+    ProgressBar progress;
+    QTimer timer;
+    int fired = 0;
+    QStringList shown;
+    QStringList strips;
+};
+
+TEST_F(ProgramReceptions, WholeProgramWalksCommonInfoAndLayersOfItsOwnChannel)
+{
+    // The current channel is another one: every request must name channel 3.
+    Declaration_Module::CUR_CHANNEL = 0;
+    startWholeProgram(3);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 0)});
+
+    backend.clearSent();
+    receive(reply(3, 0, 0, commonData("Grand", 3)));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 4)});
+    EXPECT_EQ(progress.Maximum(), 3);
+    EXPECT_EQ(program(3).ProgName, QByteArray("Grand") + QByteArray(15, '\0'));
+    EXPECT_EQ(program(3).DAT_C, commonBlock(3));
+    EXPECT_EQ(program(3).ProgramLayerNo, 3);
+
+    backend.clearSent();
+    receive(reply(3, 4, 0, headed(hex("0102030405"))));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 1, 0)});
+    EXPECT_EQ(program(3).DAT_I, hex("0102030405"));
+
+    QList<int> values;
+    for (int layer = 0; layer < 3; ++layer) {
+        SCOPED_TRACE(layer);
+        backend.clearSent();
+        receive(reply(3, 1, layer, MIDI_codec_Module::Data_Pack(layerRecord(layer))));
+        EXPECT_EQ(program(3).LAY_X[std::size_t(layer)].MLbL, layerRecord(layer));
+        if (layer < 2) {
+            EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 1, layer + 1)});
+            EXPECT_FALSE(timer.isActive());
+            values << progress.Value();
+        } else {
+            EXPECT_TRUE(backend.sent().isEmpty()) << "the last layer asks nothing";
+        }
+    }
+    EXPECT_EQ(values, (QList<int>{0, 1}));
+    EXPECT_EQ(shown, (QStringList{"common 3", "layer 3 0", "layer 3 1", "layer 3 2"}));
+
+    ASSERT_TRUE(timer.isActive());
+    EXPECT_TRUE(timer.isSingleShot());
+    runTimers();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(engine().RecType, 205) << "the caller's timer action ends the reception";
+}
+
+TEST_F(ProgramReceptions, ProgramWithoutLayersStillAsksLayerZeroAndEndsOnIt)
+{
+    startWholeProgram(9);
+    receive(reply(9, 0, 0, commonData("Empty", 0)));
+    backend.clearSent();
+    receive(reply(9, 4, 0, headed({})));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(9, 1, 0)});
+    EXPECT_EQ(progress.Maximum(), 0);
+
+    backend.clearSent();
+    receive(reply(9, 1, 0, MIDI_codec_Module::Data_Pack(layerRecord(0))));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    runTimers();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ProgramReceptions, ReplyOfAnotherChannelIsStoredButDoesNotAdvanceTheReception)
+{
+    startWholeProgram(3);
+    progress.SetMaximum(50);
+    backend.clearSent();
+    receive(reply(4, 0, 0, commonData("Other", 7)));
+    receive(reply(4, 1, 0, MIDI_codec_Module::Data_Pack(layerRecord(0))));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(progress.Maximum(), 50);
+    EXPECT_EQ(program(4).ProgramLayerNo, 7);
+    EXPECT_EQ(program(4).LAY_X[0].MLbL, layerRecord(0));
+    runTimers();
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(ProgramReceptions, OneLayerReceptionStoresItsLayerAndCloses)
+{
+    engine().StartRec(206, 2, 5, &status, &progress, &timer);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(2, 1, 5)});
+    backend.clearSent();
+    receive(reply(2, 1, 5, MIDI_codec_Module::Data_Pack(layerRecord(5))));
+    EXPECT_EQ(program(2).LAY_X[5].MLbL, layerRecord(5));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(engine().RecType, 0);
+    runTimers();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(ProgramReceptions, WrongSizeIsReportedAndNeitherStoredNorAdvanced)
+{
+    const QByteArray organ = MIDI_codec_Module::Data_Pack(QByteArray(92, '\x05'));
+    const struct {
+        const char* name;
+        QByteArray message;
+        const char* report;
+    } cases[] = {
+        {"common one byte long", reply(3, 0, 0, commonData("Long", 2) + hex("00")),
+         "Expected size : 184 Received: 185"},
+        {"common one byte short", reply(3, 0, 0, commonData("Short", 2).mid(1)), "Expected size : 184 Received: 183"},
+        {"layer one byte short", reply(3, 1, 0, MIDI_codec_Module::Data_Pack(layerRecord(0)).mid(1)),
+         "Expected size : 376 Received: 375"},
+        {"organ block one byte long", reply(3, 2, 0, hex("00") + organ), "Expected size : 118 Received: 119"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        program(3) = NQ4ProgClass();
+        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
+        startWholeProgram(3);
+        backend.clearSent();
+        dialogs.messages.clear();
+        shown.clear();
+
+        receive(c.message);
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.report)});
+        EXPECT_TRUE(backend.sent().isEmpty());
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_TRUE(program(3).DAT_C.isEmpty());
+        EXPECT_TRUE(program(3).LAY_X[0].MLbL.isEmpty());
+        EXPECT_TRUE(program(3).DAT_K.isEmpty());
+        // The report alternates: the same reply again shows nothing.
+        receive(c.message);
+        EXPECT_EQ(dialogs.messages.size(), 1);
+    }
+
+    // The right size of each is stored.
+    receive(reply(3, 2, 0, organ));
+    EXPECT_EQ(program(3).DAT_K, QByteArray(92, '\x05'));
+    EXPECT_EQ(shown, QStringList{"organ 3"});
+}
+
+TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
+{
+    receive(reply(6, 4, 0, headed(hex("aabbcc"))));
+    EXPECT_EQ(program(6).DAT_I, hex("aabbcc"));
+    EXPECT_EQ(VP_Module::INFOVP[6].IP_Block, hex("aabbcc"));
+
+    receive(reply(6, 5, 0, headed(hex("01020304"))));
+    EXPECT_EQ(program(6).DAT_VPS, hex("01020304"));
+    EXPECT_EQ(VP_Module::INFOVP[6].VP_Block, hex("01020304"));
+
+    receive(reply(6, 6, 0, headed(hex("0708"))));
+    EXPECT_EQ(program(6).DAT_ARP, hex("0708"));
+
+    EXPECT_FALSE(program(6).DAT_EX.has_value());
+    // The extra block has no header: every byte is kept.
+    receive(reply(6, 7, 0, MIDI_codec_Module::Data_Pack(hex("00112233"))));
+    EXPECT_EQ(program(6).DAT_EX, hex("00112233"));
+
+    // A header alone leaves an empty block.
+    receive(reply(6, 4, 0, headed({})));
+    EXPECT_TRUE(program(6).DAT_I.isEmpty());
+
+    EXPECT_EQ(shown, (QStringList{"vpt 6", "arp 0708", "extra 00112233"}));
+    EXPECT_TRUE(backend.sent().isEmpty()) << "outside a reception and with no window open nothing is asked";
+    for (int channel = 0; channel < 16; ++channel)
+        if (channel != 6)
+            EXPECT_TRUE(program(channel).DAT_I.isEmpty() && program(channel).DAT_EX == std::nullopt) << channel;
+}
+
+TEST_F(ProgramReceptions, ReplyAfterTheReceptionWasClearedIsStoredButTakesNoStep)
+{
+    startWholeProgram(3);
+    // What a window does to cancel.
+    engine().RecType = 0;
+    engine().TIMR_ON = false;
+    engine().FON = false;
+    progress.SetMaximum(50);
+    backend.clearSent();
+
+    receive(reply(3, 0, 0, commonData("Late", 4)));
+    receive(reply(3, 4, 0, headed(hex("01"))));
+    receive(reply(3, 1, 3, MIDI_codec_Module::Data_Pack(layerRecord(3))));
+    EXPECT_EQ(program(3).ProgramLayerNo, 4);
+    EXPECT_EQ(program(3).DAT_I, hex("01"));
+    EXPECT_EQ(program(3).LAY_X[3].MLbL, layerRecord(3));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(progress.Maximum(), 50);
+    EXPECT_EQ(progress.Value(), 0);
+    runTimers();
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(ProgramReceptions, CommonReplyAsksWhatTheOpenWindowsAndTheMixerWant)
+{
+    const struct {
+        const char* name;
+        int commonWindow, current, infoWindow;
+        bool mixer;
+        QList<QByteArray> requests;
+    } cases[] = {
+        {"no window", 0, 3, 0, false, {}},
+        {"common window on this channel", 1, 3, 0, false, {request(3, 7)}},
+        {"common window on another channel", 1, 2, 0, false, {}},
+        {"info window", 0, 3, 1, false, {request(3, 4)}},
+        {"mixer receive", 0, 3, 0, true, {request(4, 0)}},
+        {"all of them", 1, 3, 1, true, {request(3, 4), request(4, 0), request(3, 7)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Declaration_Module::PrgCOMM_Win = c.commonWindow;
+        Declaration_Module::CUR_CHANNEL = c.current;
+        Declaration_Module::VinfoP_Win = c.infoWindow;
+        Mix_Module::Mix_Rec_ON = c.mixer;
+        backend.clearSent();
+        receive(reply(3, 0, 0, commonData("Piano", 2)));
+        EXPECT_EQ(backend.sent(), c.requests);
+        EXPECT_EQ(program(3).ProgramLayerNo, 2);
+    }
+}
+
+TEST_F(ProgramReceptions, MixerWalkEndsAfterAskingTheLastChannel)
+{
+    Mix_Module::Mix_Rec_ON = true;
+    receive(reply(14, 0, 0, commonData("Bass", 1)));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(15, 0)});
+    EXPECT_FALSE(Mix_Module::Mix_Rec_ON);
+    backend.clearSent();
+    receive(reply(15, 0, 0, commonData("Lead", 1)));
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(ProgramReceptions, InfoWindowGetsItsOwnCopiesOneRequestPerReply)
+{
+    Declaration_Module::VinfoP_Win = 1;
+    receive(reply(5, 0, 0, commonData("Pad", 1)));
+    ASSERT_TRUE(ProgramInfoWindow::PRGp);
+    EXPECT_EQ(ProgramInfoWindow::PRGp->ProgName.left(3), QByteArray("Pad"));
+
+    backend.clearSent();
+    receive(reply(5, 4, 0, headed(hex("1122"))));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(5, 5)});
+    EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_I, hex("1122"));
+
+    backend.clearSent();
+    receive(reply(5, 5, 0, headed(hex("33445566"))));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_VPS, hex("33445566"));
+    EXPECT_EQ(shown, (QStringList{"common 5", "info window 1122", "vpt 5", "vp window 33445566"}));
+
+    // Later edits of the channel's program do not reach the window's copy.
+    program(5).DAT_I[0] = 'x';
+    EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_I, hex("1122"));
+}
+
+TEST_F(ProgramReceptions, WholeProgramWithInfoWindowOpenAsksTheInformationOnce)
+{
+    Declaration_Module::VinfoP_Win = 1;
+    startWholeProgram(3);
+    backend.clearSent();
+    receive(reply(3, 0, 0, commonData("Keys", 1)));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 4)});
+    backend.clearSent();
+    receive(reply(3, 4, 0, headed(hex("01"))));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{request(3, 5), request(3, 1, 0)}));
+    backend.clearSent();
+    receive(reply(3, 1, 0, MIDI_codec_Module::Data_Pack(layerRecord(0))));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    runTimers();
+    EXPECT_EQ(fired, 1);
+}
+
+// A layer summary: the count, then count packed 52-byte records.
+QByteArray summaryRecord(const QByteArray& name, int high, int low, int gain, int alt, int flags, int map1, int map2,
+                         int fxMode)
+{
+    QByteArray r(52, '\0');
+    r.replace(2, name.size(), name);
+    r[22] = char(high);
+    r[23] = char(low);
+    const int envelope[6] = {28, 29, 31, 36, 37, 38};
+    for (int e = 0; e < 6; ++e)
+        r[envelope[e]] = char(e + 1);
+    r[40] = char(gain);
+    r[42] = char(alt);
+    r[43] = char(flags);
+    r[44] = char(map1 / 256);
+    r[45] = char(map1 % 256);
+    r[46] = char(map2 / 256);
+    r[47] = char(map2 % 256);
+    r[48] = char(fxMode);
+    return r;
+}
+
+QByteArray summary(int count, const QByteArray& records)
+{
+    return bytes({count}) + MIDI_codec_Module::Data_Pack(records);
+}
+
+TEST_F(ProgramReceptions, LayerSummaryFillsStripsOfTheShownChannelAndTheSpeakingList)
+{
+    const QByteArray records = summaryRecord("Piano", 96, 36, 250, 2, 32, 300, 1025, 1)
+                               + summaryRecord("Strings", 127, 0, 3, 0, 0, 12, 999, 0);
+    Declaration_Module::PrgCOMM_Win = 1;
+    Declaration_Module::CUR_CHANNEL = 4;
+    receive(reply(4, 3, 0, summary(2, records)));
+    EXPECT_EQ(program(4).ProgramLayerNo, 2);
+    EXPECT_EQ(strips, (QStringList{
+                          "0: km 300 'Piano' km 1025 -6 dB fx 1 alt 2 keys 36-96 env 1 2 3 4 5 6",
+                          "1: km 12 'Strings' km 0 3 dB fx 0 alt 0 keys 0-127 env 1 2 3 4 5 6",
+                      }));
+    EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Piano", "Layer 2 Strings"}));
+
+    // Another channel: its count and the speaking list, no strip.
+    strips.clear();
+    receive(reply(7, 3, 0, summary(1, summaryRecord("Solo", 1, 1, 0, 0, 0, 0, 0, 0))));
+    EXPECT_EQ(program(7).ProgramLayerNo, 1);
+    EXPECT_TRUE(strips.isEmpty());
+    EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, QStringList{"Layer 1 Solo"});
+}
+
+TEST_F(ProgramReceptions, LayerSummaryThatDoesNotFitIsHandledWithoutReadingPastIt)
+{
+    Declaration_Module::PrgCOMM_Win = 1;
+    program(4).ProgramLayerNo = 5;
+
+    // More than 32 layers: ignored as a whole.
+    receive(reply(4, 3, 0, summary(33, summaryRecord("X", 1, 1, 0, 0, 0, 0, 0, 0))));
+    EXPECT_EQ(program(4).ProgramLayerNo, 5);
+    // A bare count byte that packs nothing (F7 reads as a count of 247).
+    receive(reply(4, 3, 0, hex("f7")));
+    EXPECT_EQ(program(4).ProgramLayerNo, 5);
+
+    // Three layers announced, one record sent: names past the data are empty
+    // and only the record present fills a strip.
+    Declaration_Module::CUR_CHANNEL = 4;
+    receive(reply(4, 3, 0, summary(3, summaryRecord("Only", 60, 40, 0, 0, 0, 0, 0, 0))));
+    EXPECT_EQ(program(4).ProgramLayerNo, 3);
+    EXPECT_EQ(strips.size(), 1);
+    EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Only", "Layer 2 ", "Layer 3 "}));
+}
+
+TEST_F(ProgramReceptions, RepliesAddressingNoProgramOrLayerAreIgnored)
+{
+    startWholeProgram(3);
+    backend.clearSent();
+    const QByteArray layer = MIDI_codec_Module::Data_Pack(layerRecord(0));
+    // Channel 16 and above hold no program; layer 33 does not exist.
+    receive(reply(16, 0, 0, commonData("Nowhere", 2)));
+    receive(reply(31, 1, 0, layer));
+    receive(reply(3, 1, 33, layer));
+    receive(reply(3, 1, 127, layer));
+    // Dump parts the program has no block for.
+    receive(reply(3, 8, 0, hex("0102f7")));
+    receive(reply(3, 127, 0, hex("0102f7")));
+    // Replies with no data: the closing F7 alone.
+    receive(reply(3, 0, 0, hex("f7")));
+    receive(reply(3, 4, 0, hex("f7")));
+    receive(reply(3, 7, 0, hex("f7")));
+
+    for (const auto& p : Program_Banks_Module::NQ4EDIT)
+        for (const auto& l : p->LAY_X)
+            EXPECT_TRUE(l.MLbL.isEmpty());
+    EXPECT_TRUE(program(3).DAT_C.isEmpty());
+    EXPECT_TRUE(program(3).DAT_I.isEmpty());
+    EXPECT_FALSE(program(3).DAT_EX.has_value());
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(engine().RecType, 205);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+} // namespace
