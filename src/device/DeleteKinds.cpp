@@ -34,7 +34,7 @@ bool withArray(Store& store, int dumpType, Fn&& fn)
     case 9: fn(store.Patt_Shift); return true;
     case 10: fn(store.Patt_Vel); return true;
     case 11: fn(store.Multi); return true;
-    case 13: fn(store.FXChain); return true;
+    case 13: fn(store.FXXChain); return true;
     case 14: fn(store.Patt_Int); return true;
     case 16: fn(store.KeyMap); return true;
     case 17: fn(store.Sample); return true;

@@ -7,6 +7,7 @@
 #include "device/Opcode_Module.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_Module.h"
+#include "model/BlockBytes.h"
 #include "multi/NewMLTModule.h"
 #include "platform/Dialogs.h"
 
@@ -48,12 +49,7 @@ QByteArray FromMessage(const QByteArray& message)
     return QByteArray(4, '\0') + message.mid(BlockStartsAt);
 }
 
-int At(const QByteArray& block, int offset)
-{
-    if (offset < 0 || offset >= block.size())
-        return 0;
-    return static_cast<unsigned char>(block[offset]);
-}
+int At(const QByteArray& block, int offset) { return BlockBytes::byteAt(block, offset); }
 
 int Number(const QByteArray& block)
 {

@@ -210,7 +210,7 @@ void FIFOClass::Receive_Edit_Layer(int channel, int layer, const QByteArray& pay
     if (!program || layer < 0 || layer > HighestLayer)
         return;
     program->Unpack_Layer(layer, payload);
-    // The layer views' refresh (the program's Display_Layer).
+    program->Display_Layer(channel, layer);
     if (ShowLayer)
         ShowLayer(channel, layer);
 }

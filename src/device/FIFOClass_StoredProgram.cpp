@@ -40,9 +40,9 @@ const ObjProgramClass* storedProgram(int number)
 ObjFXChainClass* storedChain(int number)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store || number < 0 || number >= int(store->FXChain.size()))
+    if (!store || number < 0 || number >= int(store->FXXChain.size()))
         return nullptr;
-    return &store->FXChain[std::size_t(number)];
+    return &store->FXXChain[std::size_t(number)];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "device/SpoolClass.h"
 
 #include "midi/MIDI_Module.h"
+#include "model/BlockBytes.h"
 
 #include <QMetaObject>
 
@@ -9,10 +10,7 @@ namespace {
 // Reply block offsets of the fields a refusal shows.
 enum : int { TypeAt = 4, NumberHighAt = 5, NumberLowAt = 6, SourceAt = 7, PartAt = 8, IndexAt = 9, StatusAt = 10 };
 
-int byteAt(const QByteArray& block, int offset)
-{
-    return offset < block.size() ? static_cast<unsigned char>(block[offset]) : 0;
-}
+using BlockBytes::byteAt;
 
 } // namespace
 

@@ -161,7 +161,7 @@ void Change_ProgNameEdit(int channel, const QByteArray& name)
     NQ4ProgClass* program = editedProgram(channel);
     if (!program)
         return;
-    program->ProgName = field(MacModule::FixName(ObjectEdits::AsciiName(name)));
+    program->pName = field(MacModule::FixName(ObjectEdits::AsciiName(name)));
     sendEditCommon(channel);
 }
 
@@ -170,7 +170,7 @@ void Change_ProgCatMEdit(int channel, int category)
     NQ4ProgClass* program = editedProgram(channel);
     if (!program)
         return;
-    program->MainCategory = category;
+    program->ProgramCatM = category;
     sendEditCommon(channel);
 }
 
@@ -179,7 +179,7 @@ void Change_ProgCatSEdit(int channel, int subCategory)
     NQ4ProgClass* program = editedProgram(channel);
     if (!program)
         return;
-    program->SubCategory = subCategory;
+    program->ProgramCatS = subCategory;
     sendEditCommon(channel);
 }
 

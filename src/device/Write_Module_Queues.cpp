@@ -38,7 +38,7 @@ void startOrAbandon(bool whole, int mode)
 // Visits numbers first to last of one array; false, having stopped, at a
 // number where the store holds no object.
 template <typename T, typename Visit>
-bool visit(std::vector<T>& objects, int first, int last, Visit&& each)
+bool visit(ObjectArray<T>& objects, int first, int last, Visit&& each)
 {
     for (int number = first; number <= last; ++number) {
         if (number < 0 || std::size_t(number) >= objects.size())
@@ -50,7 +50,7 @@ bool visit(std::vector<T>& objects, int first, int last, Visit&& each)
 }
 
 template <typename T>
-bool queueRange(std::vector<T>& objects, int first, int last, bool skipEqual)
+bool queueRange(ObjectArray<T>& objects, int first, int last, bool skipEqual)
 {
     return visit(objects, first, last, [skipEqual](const T& object, int number) {
         object.Spool_Object(number, skipEqual);
@@ -65,14 +65,14 @@ bool queuePrograms(NQ4Class& store, int first, int last, bool skipEqual, bool re
 }
 
 template <typename T>
-void rangeQueue(std::vector<T> NQ4Class::*array, NQ4Class& store, int first, int last, bool skipEqual)
+void rangeQueue(ObjectArray<T> NQ4Class::*array, NQ4Class& store, int first, int last, bool skipEqual)
 {
     newQueue();
     startOrAbandon(queueRange(store.*array, first, last, skipEqual), TransmitWindow);
 }
 
 template <typename T>
-bool queueUser(std::vector<T>& objects, int last)
+bool queueUser(ObjectArray<T>& objects, int last)
 {
     return visit(objects, 1, last, [](const T& object, int number) {
         if (!object.ROM && object.OK())
@@ -96,7 +96,7 @@ void SpoolSetup_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 }
 void SpoolFXChain_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
-    rangeQueue(&NQ4Class::FXChain, store, first, last, skipEqual);
+    rangeQueue(&NQ4Class::FXXChain, store, first, last, skipEqual);
 }
 void SpoolAlg_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
@@ -136,7 +136,7 @@ void Spool_ALL(NQ4Class& store, bool skipEqual)
     newQueue();
     const bool whole = queueRange(store.Multi, 1, MultiEnd, skipEqual)
         && queuePrograms(store, 1, ProgramEnd, skipEqual, false)
-        && queueRange(store.FXChain, 1, ChainEnd, skipEqual)
+        && queueRange(store.FXXChain, 1, ChainEnd, skipEqual)
         && queueRange(store.KeyMap, 1, KeyMapEnd, skipEqual)
         && queueRange(store.Sample, 1, SampleEnd, skipEqual)
         && queueRange(store.Patt_Vel, 1, PatternEnd, skipEqual)
@@ -152,7 +152,7 @@ void Spool_USER_ALL(NQ4Class& store)
 {
     newQueue();
     const bool whole = queueUser(store.Multi, MultiEnd) && queueUser(store.Program, ProgramEnd)
-        && queueUser(store.FXChain, ChainEnd) && queueUser(store.Alg, AlgEnd);
+        && queueUser(store.FXXChain, ChainEnd) && queueUser(store.Alg, AlgEnd);
     startOrAbandon(whole, TransmitWindowNoRange);
 }
 

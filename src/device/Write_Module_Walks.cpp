@@ -44,7 +44,7 @@ void yield() { QCoreApplication::processEvents(); }
 // The object at number when it exists; null for an empty number or one
 // beyond the store.
 template <typename T>
-const T* existing(const std::vector<T>& objects, int number)
+const T* existing(const ObjectArray<T>& objects, int number)
 {
     if (number < 0 || std::size_t(number) >= objects.size())
         return nullptr;
@@ -67,7 +67,7 @@ void queueWithDependencies(const NQ4Class& store, const ObjProgramClass& program
 {
     program.Spool_Object(number, gridRefresh, skipEqual);
     for (const int chain : program.Get_ObjDep_PrgFX()) {
-        if (const ObjFXChainClass* object = existing(store.FXChain, chain))
+        if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
             object->Spool_Object(chain, skipEqual);
         yield();
     }
@@ -82,7 +82,7 @@ void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program,
 {
     lines << QStringLiteral("PRG ") + numberText(number) + QLatin1Char(' ') + nameText(program);
     for (const int chain : program.Get_ObjDep_PrgFX()) {
-        if (const ObjFXChainClass* object = existing(store.FXChain, chain))
+        if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
             lines << QStringLiteral("FXC ") + numberText(chain) + QLatin1Char(' ') + nameText(*object);
         yield();
     }

@@ -106,7 +106,7 @@ namespace NQ4_File_Module {
 
 QByteArray ProgramBank() { return bankText(programs(), Declaration_Module::NQ4OBJ->Program, 2048); }
 QByteArray AlgBank() { return bankText(algorithms(), Declaration_Module::NQ4OBJ->Alg, 2560); }
-QByteArray FXChainBank() { return bankText(fxChains(), Declaration_Module::NQ4OBJ->FXChain, 8100); }
+QByteArray FXChainBank() { return bankText(fxChains(), Declaration_Module::NQ4OBJ->FXXChain, 8100); }
 QByteArray MultiBank() { return bankText(multis(), Declaration_Module::NQ4OBJ->Multi, 2048); }
 
 void PreLoad_NQ4()
@@ -116,7 +116,7 @@ void PreLoad_NQ4()
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     loadBank(programs(), store.Program, 2048);
     loadBank(multis(), store.Multi, 2048);
-    loadBank(fxChains(), store.FXChain, 8100);
+    loadBank(fxChains(), store.FXXChain, 8100);
     loadBank(algorithms(), store.Alg, 2560);
 }
 

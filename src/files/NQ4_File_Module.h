@@ -47,3 +47,18 @@ QString ObjectFileName(int type);
 // its length; any other type writes nothing.
 void FILE_OBJ_SAVE(int type);
 } // namespace NQ4_File_Module
+
+namespace NQ4_File_Module {
+// The bytes between the end of the first opening tag and the first closing
+// tag found from byte 15 of the text (bytes counted from 1); empty when the
+// opening tag is missing or no closing tag follows it. With the one-byte
+// tags F0 and F7 the result holds both tag bytes.
+QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text);
+// The same, searching the opening tag from PosInString and the closing tag
+// from PosInString + 15; a section found moves PosInString to its closing
+// tag, so sections are found one after another in the order they stand.
+QByteArray GET_DATA_FROM_FILE_fast(const QByteArray& open, const QByteArray& close, const QByteArray& text);
+// The search position of GET_DATA_FROM_FILE_fast, counted from 1 (0 reads as
+// the start of the text).
+inline int PosInString = 0;
+} // namespace NQ4_File_Module

@@ -21,5 +21,7 @@ inline QList<QStringList> CategoryPrg_S;
 // The layer map: for each layer parameter id, the byte position of its value
 // in a layer's device record.
 inline std::array<int, 501> LMN{};
+// Fills LMN once at start-up (see LayerIntClass::LayerMap).
+void SetLayerMap();
 
 } // namespace Program_Banks_Module

@@ -183,11 +183,10 @@ void Accept_PC(const QByteArray& message)
     const int channel = m.channel;
     MIDI_Pr[std::size_t(channel)] = m.data1;
     const int index = MIDI_bn[std::size_t(channel)] * 128 + MIDI_Pr[std::size_t(channel)];
-    // Any bank number can arrive; only a program the store holds can be
-    // selected.
-    const auto& store = Declaration_Module::NQ4OBJ;
-    const int programs = store ? int(store->Program.size()) - 1 : 0;
-    if (index >= programs)
+    // Any bank number can arrive; only a program of the program bank (1 to
+    // 2048) can be selected, and only once the store exists.
+    constexpr int ProgramBank = 2048;
+    if (!Declaration_Module::NQ4OBJ || index >= ProgramBank)
         return;
     if (channel == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::NQ4_Mode == 0)
         NQ4_Program_Setup_Module::Select_Prg_Program(channel, index);

@@ -6,12 +6,4 @@
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
-
-#include <QList>
-#include <QString>
-
-// An ordered list of strings.
-class STCollection {
-public:
-    QList<QString> Items;
-};
+#include "model/STCollection.h"

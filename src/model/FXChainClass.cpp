@@ -1,6 +1,7 @@
 #include "model/FXChainClass.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "model/BlockBytes.h"
 
 #include <algorithm>
 
@@ -10,10 +11,7 @@ constexpr qsizetype NameLength = 20;
 constexpr int BoxCountAt = 351;
 constexpr int FirstBoxIdAt = 352;
 
-int byteAt(const QByteArray& block, qsizetype at)
-{
-    return at >= 0 && at < block.size() ? static_cast<unsigned char>(block[at]) : 0;
-}
+using BlockBytes::byteAt;
 
 int wordAt(const QByteArray& block, qsizetype at)
 {

@@ -1,5 +1,7 @@
 #include "model/MultiZones.h"
 
+#include "model/BlockBytes.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -8,10 +10,7 @@ namespace {
 constexpr int ZoneTables = 17;
 constexpr int WalkedFrom = 100;
 
-int byteAt(const QByteArray& image, qint64 position)
-{
-    return position >= 0 && position < image.size() ? static_cast<unsigned char>(image[qsizetype(position)]) : 0;
-}
+using BlockBytes::byteAt;
 
 // A 32-bit count field: the low 16 bits when the high 16 are clear, else -1.
 int count32(const QByteArray& image, qint64 p)

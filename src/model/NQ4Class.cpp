@@ -3,20 +3,49 @@
 #include "main/Program_Banks_Module.h"
 #include "model/MultiZones.h"
 
+#include <QCoreApplication>
+
 NQ4Class::NQ4Class()
-    : Program(2049)
-    , Multi(5121)
-    , Song(5121)
-    , Alg(5121)
-    , FXChain(8121)
-    , Patt_Int(5121)
-    , Patt_Shift(5121)
-    , Patt_Vel(5121)
-    , KeyMap(8121)
-    , Sample(5121)
-    , Arp_Obj(5121)
-    , FX_Box(5121)
 {
+    const auto reserve = [](auto& array, int last) { array.entries_.reserve(std::size_t(last) + 1); };
+    reserve(Program, LastEntry);
+    reserve(Multi, LastEntry);
+    reserve(Sample, LastEntry);
+    reserve(KeyMap, LastLongEntry);
+    reserve(FXXChain, LastLongEntry);
+    reserve(Patt_Vel, LastEntry);
+    reserve(Patt_Shift, LastEntry);
+    reserve(Patt_Int, LastEntry);
+    reserve(Song, LastEntry);
+    reserve(Alg, LastEntry);
+    reserve(FX_Box, LastEntry);
+    reserve(Arp_Obj, LastEntry);
+
+    for (int i = 0; i <= LastEntry; ++i) {
+        Program.entries_.emplace_back();
+        Multi.entries_.emplace_back();
+        Sample.entries_.emplace_back();
+        KeyMap.entries_.emplace_back();
+        FXXChain.entries_.emplace_back();
+        Patt_Vel.entries_.emplace_back();
+        Patt_Shift.entries_.emplace_back();
+        Patt_Int.entries_.emplace_back();
+        Song.entries_.emplace_back();
+        Alg.entries_.emplace_back();
+        FX_Box.entries_.emplace_back();
+        Arp_Obj.entries_.emplace_back();
+        QCoreApplication::processEvents();
+    }
+    // Effects chains and key maps go on; the last entry made above is made
+    // afresh.
+    FXXChain.entries_.pop_back();
+    KeyMap.entries_.pop_back();
+    for (int i = LastEntry; i <= LastLongEntry; ++i) {
+        FXXChain.entries_.emplace_back();
+        KeyMap.entries_.emplace_back();
+        QCoreApplication::processEvents();
+    }
+    KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
 }
 
 void ObjSongClass::SendMe(int number) const

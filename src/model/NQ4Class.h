@@ -2,9 +2,11 @@
 
 #include "model/StoredObject.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -106,6 +108,8 @@ public:
 class ObjKeyMapClass : public StoredObject {
 public:
     void Spool_Object(int number, bool skipEqual) const;
+    // The image becomes a copy of block.
+    void CopyFrom(const QByteArray& block) { DATA = block; }
 };
 class ObjSampleClass : public StoredObject {
 public:
@@ -131,23 +135,76 @@ public:
 // its own data file.
 class ObjFXPresetClass : public StoredObject {};
 
+// One kind's entries in a store, indexed by object number. Entries 0 to
+// size() - 1 hold an object; the numbers above them up to bound() are kept
+// for the kind but hold none. Indexing checks the number: one outside the
+// entries that hold an object throws std::out_of_range, which ends the
+// operation instead of reading or writing past the array.
+template <class T>
+class ObjectArray {
+public:
+    using value_type = T;
+
+    explicit ObjectArray(int bound) : bound_(bound) {}
+
+    // The highest number the kind has room for.
+    int bound() const { return bound_; }
+    // The entries that hold an object: numbers 0 to size() - 1.
+    std::size_t size() const { return entries_.size(); }
+    bool holds(long long number) const { return number >= 0 && number < static_cast<long long>(entries_.size()); }
+
+    T& operator[](std::size_t number) { return entries_.at(number); }
+    const T& operator[](std::size_t number) const { return entries_.at(number); }
+    // The object at number; null where the number holds none.
+    T* find(long long number) { return holds(number) ? &entries_[std::size_t(number)] : nullptr; }
+    const T* find(long long number) const { return holds(number) ? &entries_[std::size_t(number)] : nullptr; }
+
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    friend class NQ4Class;
+    std::vector<T> entries_;
+    int bound_;
+};
+
 // The whole-keyboard object store: one array per stored object kind, indexed
-// by object number; every element holds an object (an empty one where the
-// keyboard has none).
+// by object number. Object numbers start at 1, so entry 0 stands for no
+// object; its one entry 0 with contents is the default key map. Every entry
+// of the created ranges holds an object, an empty one where the keyboard has
+// none.
 class NQ4Class {
 public:
+    // Builds every entry, letting the event loop run after each number as
+    // the other long loops do.
     NQ4Class();
+    NQ4Class(const NQ4Class&) = delete;
+    NQ4Class& operator=(const NQ4Class&) = delete;
 
-    std::vector<ObjProgramClass> Program; // 0..2048, the program bank
-    std::vector<ObjMultiClass> Multi;     // 0..5120
-    std::vector<ObjSongClass> Song;       // 0..5120
-    std::vector<ObjAlgClass> Alg;         // 0..5120
-    std::vector<ObjFXChainClass> FXChain; // 0..8120
-    std::vector<ObjPatIntClass> Patt_Int;     // 0..5120
-    std::vector<ObjPatShiftClass> Patt_Shift; // 0..5120
-    std::vector<ObjPatVelClass> Patt_Vel;     // 0..5120
-    std::vector<ObjKeyMapClass> KeyMap;       // 0..8120
-    std::vector<ObjSampleClass> Sample;       // 0..5120
-    std::vector<ObjArpClass> Arp_Obj;         // 0..5120
-    std::vector<ObjFXPresetClass> FX_Box;     // 0..5120
+    // The last number created for every kind, and for effects chains and
+    // key maps, which reach further.
+    static constexpr int LastEntry = 5120;
+    static constexpr int LastLongEntry = 8120;
+    // The room kept for effects chains, key maps and arpeggiator presets.
+    static constexpr int ChainBound = 10000;
+    static constexpr int KeyMapBound = 8200;
+    static constexpr int ArpBound = 8200;
+    // The key map every store knows before anything is loaded (entry 0 of
+    // KeyMap): its name padded with blanks to 22 bytes.
+    static constexpr char DefaultKeyMap[] = "QLX Sine              ";
+
+    ObjectArray<ObjAlgClass> Alg{LastEntry};
+    ObjectArray<ObjPatIntClass> Patt_Int{LastEntry};
+    ObjectArray<ObjPatShiftClass> Patt_Shift{LastEntry};
+    ObjectArray<ObjPatVelClass> Patt_Vel{LastEntry};
+    ObjectArray<ObjProgramClass> Program{LastEntry};
+    ObjectArray<ObjSongClass> Song{LastEntry};
+    ObjectArray<ObjFXChainClass> FXXChain{ChainBound}; // created to LastLongEntry
+    ObjectArray<ObjSampleClass> Sample{LastEntry};
+    ObjectArray<ObjKeyMapClass> KeyMap{KeyMapBound};   // created to LastLongEntry
+    ObjectArray<ObjFXPresetClass> FX_Box{LastEntry};
+    ObjectArray<ObjMultiClass> Multi{LastEntry};
+    ObjectArray<ObjArpClass> Arp_Obj{ArpBound};        // created to LastEntry
 };

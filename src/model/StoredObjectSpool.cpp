@@ -13,7 +13,7 @@ namespace {
 constexpr int NameField = 20;
 
 template <typename T>
-using StoreArray = std::vector<T> NQ4Class::*;
+using StoreArray = ObjectArray<T> NQ4Class::*;
 
 struct Kind {
     int type;
@@ -184,9 +184,9 @@ void ObjAlgClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Cla
 
 void ObjFXChainClass::Spool_Object(int number, bool skipEqual) const
 {
-    spool(*this, &NQ4Class::FXChain, ChainKind, number, skipEqual);
+    spool(*this, &NQ4Class::FXXChain, ChainKind, number, skipEqual);
 }
-void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::FXChain, ChainKind, number); }
+void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::FXXChain, ChainKind, number); }
 
 void ObjKeyMapClass::Spool_Object(int number, bool skipEqual) const
 {

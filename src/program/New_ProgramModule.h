@@ -2,6 +2,8 @@
 
 #include "controls/QvSVirPRGCont.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <vector>
 
@@ -25,6 +27,27 @@ inline std::array<std::array<int, 301>, 16> PRG_DW6{};
 // The nine-step drawbar position (0..8) of a value 0..127: steps are 14
 // values wide, except step 6 (84..99).
 int Drawbar_8_Value_Get(int value);
+
+// The values the tables show for each channel: program-common values by
+// common id, and each layer's values by layer id. The display fills them
+// from the edited program; nothing is sent.
+inline std::array<std::array<int, 501>, 16> PRG_COM{};
+inline std::array<std::array<std::array<int, 501>, 33>, 16> PRG_LAY{};
+
+// Copies a program's common values into the channel's common table.
+// Entry 53 (bend range down) is shown positive, and the controller
+// assignments 41 to 51 read 129 and above as "none" (-1).
+void APL_PrgCom(int channel, const std::array<int, 403>& values);
+// Copies a layer's expanded values into the channel's layer table.
+void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
+// Copies a received organ-mode block into the channel's organ table: the
+// organ parameter id is the byte's offset.
+void APL_DW6Layer(int channel, const QByteArray& block);
+// The organ value a block byte stands for: switch 5 is on when its byte is
+// not 255, switches 7 to 9 when it is 255; the level and transpose ids are
+// signed bytes.
+int DW6_Value(int id, int byte);
+bool DW6_IsSigned(int id);
 
 void Initialize_QVSCOM();
 void Initialize_QVSLAY();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 // The speaking front end's navigation tree.
@@ -33,6 +34,8 @@ public:
     QString SetupHeading;
     QStringList SetupZoneRows;
     QString EditProgramHeading;
+    // The caption of each channel's program in the channel list.
+    std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
 };
 

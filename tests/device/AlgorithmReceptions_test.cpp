@@ -134,7 +134,11 @@ TEST(AlgorithmRecord, JoinedBlocksShowTheOutputsOfTheirLastBlock)
         EXPECT_EQ(lay.ConnectIN[0], (std::array<int, 2>{15, 18}));
         EXPECT_EQ(lay.ConnectIN[4], (std::array<int, 2>{39, 42}));
         EXPECT_EQ(lay.A[0], 0x11);
-        EXPECT_EQ(lay.MakeAlg(), MIDI_codec_Module::Data_Pack(r)) << "the record goes back as it came";
+        // Packed again, each block's output flag stands at its last position.
+        QByteArray packed = r;
+        for (int p = 0; p < 4; ++p)
+            packed[20 + p] = char(c.outputs[std::size_t(p)]);
+        EXPECT_EQ(lay.PackAlg(), MIDI_codec_Module::Data_Pack(packed)) << "type " << c.type;
     }
     // A record too short for every field reads the missing bytes as 0.
     LayerIntClass lay;
@@ -188,7 +192,8 @@ TEST_F(AlgorithmReceptions, OpenWindowsFollowTheReceivedAlgorithm)
         {"layer window, current channel and layer", 0, 1, 0, 1, 0, {"layer 0/1"}},
         {"layer window, another channel", 5, 1, 0, 1, 0, {}},
         {"every window", 0, 1, 1, 1, 1,
-         {"write " + MIDI_codec_Module::Data_Pack(record()).toHex(), "in/out 12345 7799", "layer 0/1"}},
+         {"write " + MIDI_codec_Module::Data_Pack(record().replace(20, 4, hex("07070909"))).toHex(),
+          "in/out 12345 7799", "layer 0/1"}},
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 1;

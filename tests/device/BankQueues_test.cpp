@@ -248,19 +248,19 @@ TEST_F(Queues, AnEmptyRangeSendsNothingAndShowsNothing)
 
 TEST_F(Queues, SkipEqualComparesWithTheKeyboardCopy)
 {
-    keyboard().FXChain[10].DATA = image("Same", "abc");
-    keyboard().FXChain[11].DATA = image("Byte", "abc");
-    keyboard().FXChain[12].DATA = image("Long", "abc");
-    file.FXChain[10].DATA = image("Same", "abc");
-    file.FXChain[11].DATA = image("Byte", "abd");
-    file.FXChain[12].DATA = image("Long", "abcd");
-    file.FXChain[13].DATA = image("New", "n");
+    keyboard().FXXChain[10].DATA = image("Same", "abc");
+    keyboard().FXXChain[11].DATA = image("Byte", "abc");
+    keyboard().FXXChain[12].DATA = image("Long", "abc");
+    file.FXXChain[10].DATA = image("Same", "abc");
+    file.FXXChain[11].DATA = image("Byte", "abd");
+    file.FXXChain[12].DATA = image("Long", "abcd");
+    file.FXXChain[13].DATA = image("New", "n");
     recordQueue();
     duringProgress = [this](SpoolClass& queue) {
         queued = entries(queue);
         // The store took the images as they were queued.
-        EXPECT_EQ(keyboard().FXChain[11].DATA, file.FXChain[11].DATA);
-        EXPECT_EQ(keyboard().FXChain[13].DATA, file.FXChain[13].DATA);
+        EXPECT_EQ(keyboard().FXXChain[11].DATA, file.FXXChain[11].DATA);
+        EXPECT_EQ(keyboard().FXXChain[13].DATA, file.FXXChain[13].DATA);
     };
     Write_Module::SpoolFXChain_ALL(file, 1, 20, true);
     std::vector<int> numbers;
@@ -305,7 +305,7 @@ TEST_F(Queues, SpoolAllSendsEveryKindInBankOrder)
     file.Patt_Vel[2].DATA = image("V", "v");
     file.Sample[5120].DATA = image("SS", "s");
     file.KeyMap[5120].DATA = image("K", "k");
-    file.FXChain[8100].DATA = image("F", "f");
+    file.FXXChain[8100].DATA = image("F", "f");
     file.Program[2048].DATA = image("P", "p");
     file.Multi[2048].DATA = image("M", "m");
     file.KeyMap[5121].DATA = image("Beyond", "k");
@@ -337,8 +337,8 @@ TEST_F(Queues, UserSendSkipsFactoryObjectsAndKeepsTheKeyboardImages)
     file.Program[1].DATA = image("Factory", "p");
     file.Program[1].ROM = true;
     file.Multi[1030].DATA = image("User", "m");
-    file.FXChain[1].DATA = image("Factory", "f");
-    file.FXChain[1].ROM = true;
+    file.FXXChain[1].DATA = image("Factory", "f");
+    file.FXXChain[1].ROM = true;
     file.Alg[1100].DATA = QByteArray(24, 'a');
     file.Alg[1101].DATA = QByteArray(30, 'b');
     duringProgress = [this](SpoolClass& queue) {
@@ -396,13 +396,13 @@ TEST_F(Queues, ACancelledQueueGivesBackTheImagesTheKeyboardNeverReceived)
 
 TEST_F(Queues, AnObjectQueuedTwiceGetsItsFirstImageBack)
 {
-    keyboard().FXChain[5].DATA = image("Before", "b");
+    keyboard().FXXChain[5].DATA = image("Before", "b");
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
-    file.FXChain[5].DATA = image("After", "a");
-    file.FXChain[5].Spool_Object(5, false);
-    file.FXChain[5].Spool_Object(5, false);
+    file.FXXChain[5].DATA = image("After", "a");
+    file.FXXChain[5].Spool_Object(5, false);
+    file.FXXChain[5].Spool_Object(5, false);
     Write_Module::SendSpool->Start(0);
-    EXPECT_EQ(keyboard().FXChain[5].DATA, image("Before", "b"));
+    EXPECT_EQ(keyboard().FXXChain[5].DATA, image("Before", "b"));
 }
 
 TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
@@ -416,13 +416,13 @@ TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
     EXPECT_EQ(keyboard().KeyMap[8].DATA, file.KeyMap[8].DATA);
 
     // A range past the store's array: nothing goes out, the store is as it was.
-    file.Program[2045].DATA = image("Far", "f");
+    file.Program[5118].DATA = image("Far", "f");
     shown.clear();
     MIDI_Module::SysexSend.clear();
-    Write_Module::SpoolProgram_ALL(file, 2040, 2100, false);
+    Write_Module::SpoolProgram_ALL(file, 5113, 5200, false);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(MIDI_Module::SysexSend.isEmpty());
-    EXPECT_TRUE(keyboard().Program[2045].DATA.isEmpty());
+    EXPECT_TRUE(keyboard().Program[5118].DATA.isEmpty());
 }
 
 TEST_F(Queues, WithoutAWindowTheQueueRunsOnAcknowledgements)

@@ -61,7 +61,7 @@ protected:
             barHiddenBeforeSending = bar.visibility == std::vector<bool>{true, false};
         };
         ObjProgramClass::RepaintGrid = [this] { ++gridRepaints; };
-        file.FXChain[200].DATA = nameField("Chain") + "c";
+        file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
     ~Walk() override
@@ -118,7 +118,7 @@ TEST_F(Walk, AProgramEqualToTheKeyboardsStillLeadsToItsChangedChain)
 {
     file.Program[7].DATA = programImage("Seven", 200, 0, 0, {});
     keyboard().Program[7].DATA = file.Program[7].DATA;
-    keyboard().FXChain[200].DATA = nameField("Chain") + "old";
+    keyboard().FXXChain[200].DATA = nameField("Chain") + "old";
     Write_Module::SpoolProgram_ALL_obj(file, &bar, true);
     EXPECT_EQ(queued, (std::vector<Queued>{{156, 200}}));
     EXPECT_EQ(gridRepaints, 1) << "once, at the end of the walk";
@@ -158,7 +158,7 @@ TEST_F(Walk, AnEmptyStoreStepsTheBarThroughEveryNumberAndSendsNothing)
 TEST_F(Walk, TheListingGivesALineForEveryUse)
 {
     file.Program[7].DATA = programImage("Seven", 0, 0, 0, {{200, 1100}, {200, 1024}, {201, 1101}});
-    keyboard().FXChain[200].DATA = file.FXChain[200].DATA;
+    keyboard().FXXChain[200].DATA = file.FXXChain[200].DATA;
     const QStringList lines = Write_Module::DisplayProgram_ALL_obj(file, &bar);
     EXPECT_EQ(lines, (QStringList{"PRG 0007 Seven", "FXC 0200 Chain", "FXC 0200 Chain", "Alg ID# 1100"}))
         << "chain 201 and algorithm 1101 have no image";

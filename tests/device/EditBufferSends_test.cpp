@@ -1,6 +1,7 @@
 // Whole blocks sent to the keyboard's edit buffers, byte for byte, with the
 // local objects they update and the blocks they mirror into the receive
 // engine.
+#include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -8,6 +9,7 @@
 #include "device/Sent_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 
@@ -75,10 +77,10 @@ protected:
 TEST_F(EditBufferSends, CommonBlockIsMadeFromTheProgramWithItsNameAndMirroredOnRequest)
 {
     NQ4ProgClass& p = program(5);
-    p.ProgName = QByteArray("Grand") + QByteArray(15, '\0');
+    p.pName = QByteArray("Grand") + QByteArray(15, '\0');
     p.DAT_C = hex("80010203040506");
-    p.MainCategory = 3;
-    p.SubCategory = 4;
+    p.ProgramCatM = 3;
+    p.ProgramCatS = 4;
     Declaration_Module::CUR_CHANNEL = 9; // the channel given wins
 
     Sent_Module::Send_Edit_ProgCom(5, {}, 1, true);
@@ -105,13 +107,13 @@ TEST_F(EditBufferSends, AGivenCommonBlockIsSentAsItIsAndTheMirrorAppliesIt)
     Sent_Module::Send_Edit_ProgCom(2, text, 3, true);
 
     EXPECT_EQ(backend.sent(), one(hex("02000002000003") + text));
-    EXPECT_EQ(program(2).ProgName, QByteArray("Strings") + QByteArray(13, '\0'));
+    EXPECT_EQ(program(2).pName, QByteArray("Strings"));
     EXPECT_EQ(program(2).DAT_C, hex("8142"));
 }
 
 TEST_F(EditBufferSends, ANonAsciiNameNeverPutsAByteAbove7FOnTheWire)
 {
-    program(0).ProgName = QByteArray("Caf\xc3\xa9") + QByteArray(15, '\0');
+    program(0).pName = QByteArray("Caf\xc3\xa9") + QByteArray(15, '\0');
     program(0).DAT_C = hex("01000000000000");
     Sent_Module::Send_Edit_ProgCom(0, {}, 1, false);
     ASSERT_EQ(backend.sent().size(), 1);
@@ -130,7 +132,11 @@ TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
     QByteArray record(318, '\0');
     record[0] = char(0x81);
     record[1] = char(0x42);
-    program(3).LAY_X[7].MLbL = record;
+    // Block function codes the editor keeps as they are, so that the layer
+    // collected from its values gives the received record back.
+    for (int at : {163, 185, 229, 251})
+        record[at] = char(60);
+    program(3).LAY_X[7].SETLayer(7, record);
 
     Sent_Module::Send_Edit_Layer(3, 7, {}, 1);
     ASSERT_EQ(backend.sent().size(), 1);
@@ -169,6 +175,7 @@ TEST_F(EditBufferSends, LayerRefreshesTheSummaryRowOnlyWhereTheCommonWindowShows
         Declaration_Module::PrgCOMM_Win = c.window;
         Declaration_Module::CUR_CHANNEL = c.current;
         Declaration_Module::DW6_MODE[4] = c.organ;
+        program(4).DW6on = c.organ;
         shown.clear();
         Sent_Module::Send_Edit_Layer(4, 2, hex("ff"), 5);
         const bool refreshed = !shown.empty() && shown[0] == std::pair<QByteArray, int>{"summary", 2};
@@ -178,7 +185,15 @@ TEST_F(EditBufferSends, LayerRefreshesTheSummaryRowOnlyWhereTheCommonWindowShows
 
 TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
 {
-    program(1).LAY_X[4].AlgRecord = hex("010203");
+    // The diagram shows one block over all four positions feeding the
+    // output: its record joins positions 1 to 3 and names outputs 8 and 9.
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 7;
+    Alg_Fun_Module::AlgCnt->ConnectIN[4] = {2, 3};
+    QByteArray algorithm(24, '\0');
+    algorithm[1] = algorithm[2] = algorithm[3] = 2;
+    algorithm.replace(5, 10, QByteArray(8, '\x0a') + hex("0809"));
+    const QByteArray packed = MIDI_codec_Module::Data_Pack(algorithm);
     // The mirror refreshes the layer window when it shows that layer.
     Declaration_Module::LAYR_Win = 1;
     Declaration_Module::CUR_CHANNEL = 1;
@@ -188,8 +203,8 @@ TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
 
-    EXPECT_EQ(backend.sent(), one(hex("05000001010401") + hex("01040c00f7")));
-    EXPECT_EQ(program(1).AlgData(4), hex("01040c00f7"));
+    EXPECT_EQ(backend.sent(), one(hex("05000001010401") + packed));
+    EXPECT_EQ(program(1).AlgData(4), packed);
     EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"alg", 104}}));
 
     shown.clear();
@@ -197,8 +212,9 @@ TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
     Sent_Module::Send_Edit_Alg(1, 4, hex("7f01f7"), 3, false);
     EXPECT_EQ(backend.sent(), one(hex("05000001010403") + hex("7f01f7")));
     EXPECT_EQ(program(1).AlgData(4), hex("7f01f7"));
-    EXPECT_EQ(program(1).LAY_X[4].AlgRecord, hex("010203")) << "no mirror, diagram untouched";
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN[4], (std::array<int, 2>{2, 3})) << "no mirror, diagram untouched";
     EXPECT_TRUE(shown.empty());
+    Alg_Fun_Module::AlgCnt.reset();
 }
 
 TEST_F(EditBufferSends, InfoVirtualParameterAndArpeggiatorBlocks)

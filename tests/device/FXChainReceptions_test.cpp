@@ -132,7 +132,7 @@ protected:
     }
     FIFOClass& engine() { return *NQ4_MIDI_Declarations_Module::FIFO; }
     FXChainClass& chain(int slot) { return *Declaration_Module::NQ4Chain[std::size_t(slot)]; }
-    ObjFXChainClass& stored(int number) { return Declaration_Module::NQ4OBJ->FXChain[std::size_t(number)]; }
+    ObjFXChainClass& stored(int number) { return Declaration_Module::NQ4OBJ->FXXChain[std::size_t(number)]; }
 
     // Starts a step as the progress window does, then forgets its requests.
     void startStep(int step, int a, int b)

@@ -60,7 +60,7 @@ protected:
         ObjProgramClass::RepaintGrid = [this] { ++programGridRepaints; };
         ObjMultiClass::RepaintGrid = [this] { ++multiGridRepaints; };
         file.Program[1100].DATA = programImage("Piano", 200, 1100);
-        file.FXChain[200].DATA = nameField("Chain") + "c";
+        file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
     ~MultiWalk() override
@@ -128,7 +128,7 @@ TEST_F(MultiWalk, AMultiEqualToTheKeyboardsStillLeadsToItsChangedProgram)
     file.Multi[2].DATA = multiImage("Same", playing({1100}));
     keyboard().Multi[2].DATA = file.Multi[2].DATA;
     keyboard().Program[1100].DATA = nameField("Old");
-    keyboard().FXChain[200].DATA = file.FXChain[200].DATA;
+    keyboard().FXXChain[200].DATA = file.FXXChain[200].DATA;
     keyboard().Alg[1100].DATA = file.Alg[1100].DATA;
 
     Write_Module::SpoolSetup_ALL_obj(file, &bar, true);

@@ -103,7 +103,7 @@ protected:
         case 9: return s.Patt_Shift[number].DATA;
         case 10: return s.Patt_Vel[number].DATA;
         case 11: return s.Multi[number].DATA;
-        case 13: return s.FXChain[number].DATA;
+        case 13: return s.FXXChain[number].DATA;
         case 14: return s.Patt_Int[number].DATA;
         case 16: return s.KeyMap[number].DATA;
         case 17: return s.Sample[number].DATA;

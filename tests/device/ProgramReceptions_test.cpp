@@ -169,7 +169,7 @@ TEST_F(ProgramReceptions, WholeProgramWalksCommonInfoAndLayersOfItsOwnChannel)
     receive(reply(3, 0, 0, commonData("Grand", 3)));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{request(3, 4)});
     EXPECT_EQ(progress.Maximum(), 3);
-    EXPECT_EQ(program(3).ProgName, QByteArray("Grand") + QByteArray(15, '\0'));
+    EXPECT_EQ(program(3).pName, QByteArray("Grand"));
     EXPECT_EQ(program(3).DAT_C, commonBlock(3));
     EXPECT_EQ(program(3).ProgramLayerNo, 3);
 
@@ -298,6 +298,9 @@ TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
     EXPECT_EQ(program(6).DAT_VPS, hex("01020304"));
     EXPECT_EQ(VP_Module::INFOVP[6].VP_Block, hex("01020304"));
 
+    // The arpeggiator and extra blocks are shown by their windows while open.
+    Declaration_Module::ArpEdit_ON = true;
+    Declaration_Module::PrgCOMM_Win = 1;
     receive(reply(6, 6, 0, headed(hex("0708"))));
     EXPECT_EQ(program(6).DAT_ARP, hex("0708"));
 
@@ -310,7 +313,9 @@ TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
     receive(reply(6, 4, 0, headed({})));
     EXPECT_TRUE(program(6).DAT_I.isEmpty());
 
-    EXPECT_EQ(shown, (QStringList{"vpt 6", "arp 0708", "extra 00112233"}));
+    // The table's refresh is the organ window's: nothing for this program.
+    EXPECT_EQ(shown, (QStringList{"arp 0708", "extra 00112233"}));
+    Declaration_Module::ArpEdit_ON = false;
     EXPECT_TRUE(backend.sent().isEmpty()) << "outside a reception and with no window open nothing is asked";
     for (int channel = 0; channel < 16; ++channel)
         if (channel != 6)
@@ -384,7 +389,7 @@ TEST_F(ProgramReceptions, InfoWindowGetsItsOwnCopiesOneRequestPerReply)
     Declaration_Module::VinfoP_Win = 1;
     receive(reply(5, 0, 0, commonData("Pad", 1)));
     ASSERT_TRUE(ProgramInfoWindow::PRGp);
-    EXPECT_EQ(ProgramInfoWindow::PRGp->ProgName.left(3), QByteArray("Pad"));
+    EXPECT_EQ(ProgramInfoWindow::PRGp->pName.left(3), QByteArray("Pad"));
 
     backend.clearSent();
     receive(reply(5, 4, 0, headed(hex("1122"))));
@@ -395,7 +400,7 @@ TEST_F(ProgramReceptions, InfoWindowGetsItsOwnCopiesOneRequestPerReply)
     receive(reply(5, 5, 0, headed(hex("33445566"))));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_VPS, hex("33445566"));
-    EXPECT_EQ(shown, (QStringList{"common 5", "info window 1122", "vpt 5", "vp window 33445566"}));
+    EXPECT_EQ(shown, (QStringList{"common 5", "info window 1122", "vp window 33445566"}));
 
     // Later edits of the channel's program do not reach the window's copy.
     program(5).DAT_I[0] = 'x';

@@ -170,10 +170,10 @@ TEST_F(StoredProgramReceptions, NumberOrCategoryOutsideTheListsOnlyRepaintsTheGr
     receive(stored(2, 7, 0, commonData("x")));
     EXPECT_EQ(shown, (QStringList{"grid", "grid"}));
 
-    // Beyond the program bank.
+    // Beyond the store's program array (0 to 5120).
     shown.clear();
-    Declaration_Module::CUR_Prg[0] = 4000;
-    receive(stored(2, 4000, 0, commonData("x")));
+    Declaration_Module::CUR_Prg[0] = 6000;
+    receive(stored(2, 6000, 0, commonData("x")));
     EXPECT_EQ(shown, QStringList{"grid"});
 }
 
@@ -183,7 +183,7 @@ TEST_F(StoredProgramReceptions, InfoWindowReadsAStoredProgramInThreeReplies)
     receive(stored(2, 300, 0, commonData("Felt")));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{request(2, 300, 4)});
     ASSERT_TRUE(ProgramInfoWindow::PRGp);
-    EXPECT_EQ(ProgramInfoWindow::PRGp->ProgName.left(4), QByteArray("Felt"));
+    EXPECT_EQ(ProgramInfoWindow::PRGp->pName.left(4), QByteArray("Felt"));
 
     backend.clearSent();
     receive(stored(2, 300, 4, headed(hex("0a0b"))));
@@ -212,7 +212,7 @@ TEST_F(StoredProgramReceptions, WithTheInfoWindowClosedInformationRepliesAreDrop
 
 TEST_F(StoredProgramReceptions, StoredChainIsWalkedBoxByBoxAsTheStoreCountsThem)
 {
-    Declaration_Module::NQ4OBJ->FXChain[40].DATA = chainImage(3);
+    Declaration_Module::NQ4OBJ->FXXChain[40].DATA = chainImage(3);
     receive(stored(13, 40, 0, hex("01f7")));
     EXPECT_EQ(engine().ZoneNo, -16);
     QList<QByteArray> asked{request(13, 40, 16)};
@@ -229,7 +229,7 @@ TEST_F(StoredProgramReceptions, StoredChainIsWalkedBoxByBoxAsTheStoreCountsThem)
 TEST_F(StoredProgramReceptions, ChainWalkNeverAsksPastBoxFifteen)
 {
     // A chain image claiming 20 boxes, and a part (32) that names no box.
-    Declaration_Module::NQ4OBJ->FXChain[41].DATA = chainImage(20);
+    Declaration_Module::NQ4OBJ->FXXChain[41].DATA = chainImage(20);
     receive(stored(13, 41, 16 + 14, hex("01f7")));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{request(13, 41, 31)});
     backend.clearSent();
@@ -248,7 +248,7 @@ TEST_F(StoredProgramReceptions, NumberZeroNamesNoStoredObjectSoNothingIsAsked)
 {
     // Asking number 0 would read an edit buffer instead of a stored object.
     Declaration_Module::VinfoP_Win = 1;
-    Declaration_Module::NQ4OBJ->FXChain[0].DATA = chainImage(3);
+    Declaration_Module::NQ4OBJ->FXXChain[0].DATA = chainImage(3);
     receive(stored(2, 0, 0, commonData("Zero")));
     receive(stored(2, 0, 4, headed(hex("0a"))));
     receive(stored(13, 0, 0, hex("01f7")));

@@ -60,7 +60,7 @@ TEST_F(WriteModuleNames, EditedProgramTakesTheStoreMessageFormOfTheName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write_Module::Change_ProgNameEdit(6, c.given);
-        EXPECT_EQ(Program_Banks_Module::NQ4EDIT[6]->ProgName, c.stored);
+        EXPECT_EQ(Program_Banks_Module::NQ4EDIT[6]->PackCommon().left(20), c.stored);
     }
     // Channels that do not exist change nothing and do not fail.
     Write_Module::Change_ProgNameEdit(16, "X");
@@ -81,12 +81,14 @@ TEST_F(WriteModuleNames, EditedProgramChangesSendTheCommonBlockToTheChannelsEdit
         {"main category", [] { Write_Module::Change_ProgCatMEdit(6, 9); }, field("Dark Pad With A "), 9, 0},
         {"sub-category", [] { Write_Module::Change_ProgCatSEdit(6, 4); }, field("Dark Pad With A "), 9, 4},
     };
-    edited(6).DAT_C = hex("0102030405060708090a");
+    // Installed as a reception installs it: the block and its values.
+    edited(6).DAT_C = hex("0102030405000008090a");
+    edited(6).SetCommonEXP();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         backend.clearSent();
         c.change();
-        QByteArray common = hex("0102030405060708090a");
+        QByteArray common = hex("0102030405000008090a");
         common[5] = char(c.main);
         common[6] = char(c.sub);
         EXPECT_EQ(edited(6).DAT_C, common);
@@ -198,8 +200,15 @@ TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhen
 TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEditBuffer)
 {
     Declaration_Module::CUR_CHANNEL = 0;
+    // A received layer whose bytes its own values write back unchanged (the
+    // pan mode and gain sign bytes and the block function codes in the
+    // forms the writer gives them).
     QByteArray record(318, '\x05');
-    edited(5).LAY_X[3].MLbL = record;
+    record[220] = 0;
+    record[222] = 0;
+    for (int at : {163, 185, 229, 251})
+        record[at] = 2;
+    edited(5).LAY_X[3].SETLayer(3, record);
 
     Write_Module::Change_ProgLayerNameEdit(5, 3, "A Very Long Layer Name Indeed");
 
@@ -212,9 +221,10 @@ TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEdi
 
     backend.clearSent();
     Write_Module::Change_ProgLayerNameEdit(5, 4, "Top");
-    QByteArray grown(318, '\0');
-    grown.replace(290, 20, field("Top"));
-    EXPECT_EQ(edited(5).LAY_X[4].MLbL, grown) << "a layer without a record gets a whole one";
+    const QByteArray& grown = edited(5).LAY_X[4].MLbL;
+    EXPECT_EQ(grown.size(), 318) << "a layer without a record gets a whole one";
+    EXPECT_EQ(grown.mid(290, 20), field("Top"));
+    EXPECT_EQ(sent(), QList<QByteArray>{Header + hex("02000005010401") + MIDI_codec_Module::Data_Pack(grown)});
 
     backend.clearSent();
     Write_Module::Change_ProgLayerNameEdit(5, 33, "Out"); // no such layer
@@ -260,7 +270,7 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     Write_Module::Change_ProgNameRom(7, cafe);
     Write_Module::Change_SetupNameRom(7, cafe);
 
-    EXPECT_EQ(edited(2).ProgName, filled(spaced, 20));
+    EXPECT_EQ(edited(2).PackCommon().left(20), filled(spaced, 20));
     EXPECT_EQ(edited(2).LAY_X[0].MLbL.mid(290, 20), filled(spaced, 20));
     EXPECT_EQ(store.Program[7].DATA.left(20), filled(spaced, 20));
     EXPECT_EQ(store.Multi[7].DATA.left(20), filled(spaced, 20));

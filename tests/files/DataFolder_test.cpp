@@ -67,7 +67,7 @@ TEST_F(DataFolder, BankTextsHoldOneRecordPerObjectInNumberOrder)
     store().Multi[2049].DATA = "beyond the multi bank";
     EXPECT_EQ(NQ4_File_Module::MultiBank(), "Set**Bank>Set**Dat*>0007Set*-Dat*>m<Set*-Dat*<Set**Dat*0007<Set**Bank");
 
-    store().FXChain[8100].DATA = "fx";
+    store().FXXChain[8100].DATA = "fx";
     EXPECT_EQ(NQ4_File_Module::FXChainBank(),
               "FX***Bank>FX***Data>8100FX*-*Data>fx<FX*-*Data<FX***Data8100<FX***Bank");
 
@@ -122,7 +122,7 @@ TEST_F(DataFolder, OneMultiOrOneChainIsEnoughToBeWritten)
 {
     writeOldFiles();
     store().Multi[1].DATA = "m";
-    store().FXChain[1].DATA = "f";
+    store().FXXChain[1].DATA = "f";
     NQ4_File_Module::PreSave_App();
     EXPECT_EQ(readData(DataFiles[3]), NQ4_File_Module::MultiBank());
     EXPECT_EQ(readData(DataFiles[2]), NQ4_File_Module::FXChainBank());
@@ -144,9 +144,9 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
     s.Program[2048].DATA = lineEnds + QByteArray(200, 'z');
     s.Multi[1].DATA = QByteArray(500, 'M');
     s.Multi[2048].DATA = everyByte;
-    s.FXChain[1].DATA = "chain one";
-    s.FXChain[4321].DATA = everyByte;
-    s.FXChain[8100].DATA = lineEnds;
+    s.FXXChain[1].DATA = "chain one";
+    s.FXXChain[4321].DATA = everyByte;
+    s.FXXChain[8100].DATA = lineEnds;
     s.Alg[1].DATA = QByteArray(80, 'A');
     s.Alg[2560].DATA = everyByte;
     NQ4_File_Module::PreSave_App();
@@ -165,7 +165,7 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
     };
     EXPECT_EQ(images(store().Program), images(saved->Program));
     EXPECT_EQ(images(store().Multi), images(saved->Multi));
-    EXPECT_EQ(images(store().FXChain), images(saved->FXChain));
+    EXPECT_EQ(images(store().FXXChain), images(saved->FXXChain));
     EXPECT_EQ(images(store().Alg), images(saved->Alg));
 }
 

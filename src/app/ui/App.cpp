@@ -14,6 +14,7 @@
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -140,6 +141,7 @@ void Open_Editor()
         version->setText(QStringLiteral("Version ") + LongVersion());
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
+    Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();
     hideItem("Separator1");

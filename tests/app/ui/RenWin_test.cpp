@@ -119,7 +119,7 @@ TEST_F(RenWinTest, CommitRenamesTheObjectOfItsKind)
     EXPECT_EQ(NQ4OBJ->Multi[7].DATA, field("Split Bass") + "body");
 
     typeAndCommit(open("progcomedit", 3, QStringLiteral("Old")), QStringLiteral("Warm Strings"));
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[3]->ProgName, field("Warm Strings"));
+    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[3]->pName, field("Warm Strings"));
 
     // The layer belongs to the program of the channel current at the commit.
     RenWin& layer = open("LayerEdit", 1, QStringLiteral("Old"));
@@ -198,7 +198,7 @@ TEST_F(RenWinTest, LeavingAbandonsTheEditAndTheNextOpeningRetargets)
     EXPECT_FALSE(window.isVisible());
     ASSERT_FALSE(alive.isNull()) << "abandoning only hides";
     EXPECT_EQ(window.PrNo, 4);
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[4]->ProgName, QByteArray(20, '\0'));
+    EXPECT_TRUE(Program_Banks_Module::NQ4EDIT[4]->pName.isEmpty());
 
     RenWin& again = open("ProgComRom", 9, QStringLiteral(" Organ "));
     EXPECT_EQ(&again, &window) << "one rename window, retargeted";

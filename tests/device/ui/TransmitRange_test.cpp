@@ -216,7 +216,7 @@ TEST_F(TransmitRange, TheLastNumberIsCutToEachKindsBankEnd)
 {
     const QByteArray body(81, 's');
     store().Multi[2048].DATA = store().Multi[2049].DATA = image("M", body);
-    store().FXChain[8100].DATA = store().FXChain[8101].DATA = image("F", body);
+    store().FXXChain[8100].DATA = store().FXXChain[8101].DATA = image("F", body);
     store().Alg[2560].DATA = store().Alg[2561].DATA = QByteArray(24, 'a');
     store().Song[2560].DATA = store().Song[2561].DATA = image("S", body);
     store().Patt_Shift[2560].DATA = store().Patt_Shift[2561].DATA = image("H", body);
@@ -276,7 +276,7 @@ TEST_F(TransmitRange, AReversedRangeIsRefusedAndCancelThenCloses)
 // A refusal stops the run with the reply shown in the dialog; Cancel ends it.
 TEST_F(TransmitRange, ARefusalIsShownAndTheRunHeldUntilCancel)
 {
-    store().FXChain[3].DATA = image("Three", "3");
+    store().FXXChain[3].DATA = image("Three", "3");
     userActs = [&](M_TRN& dialog) {
         setRange(dialog, "3", "3");
         click(dialog.StartCom);

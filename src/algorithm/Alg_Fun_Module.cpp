@@ -1,0 +1,24 @@
+#include "algorithm/Alg_Fun_Module.h"
+
+namespace Alg_Fun_Module {
+
+int AlgFU(int functionCode)
+{
+    switch (functionCode) {
+    case 0: case 1: case 6: case 8: case 10: case 12: case 13: case 14: case 17: case 18: case 21: case 24:
+    case 25: case 26: case 28: case 29: case 30: case 31: case 32: case 33: case 35: case 44: case 46:
+    case 47: case 48: case 49: case 50: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+    case 59: case 60: case 68: case 71: case 91: case 102: case 103: case 108:
+        return 60;
+    case 5: return 2;
+    case 7: return 3;
+    case 9: return 4;
+    case 11: return 51;
+    case 22: return 15;
+    case 23: return 16;
+    case 34: return 45;
+    default: return functionCode;
+    }
+}
+
+} // namespace Alg_Fun_Module

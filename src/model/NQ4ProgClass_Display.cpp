@@ -1,0 +1,391 @@
+// The edited program against its per-parameter values and its views: the
+// common block expanded into CMN_E and written back, the per-layer summary,
+// the organ-mode value writer, and the display operations that fill the
+// parameter tables and refresh the windows open on the program.
+#include "model/BlockBytes.h"
+#include "model/NQ4ProgClass.h"
+
+#include "algorithm/AlgControl.h"
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/NRPN_Module_Organ.h"
+#include "main/BankContView.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "organ/DW6WinView.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/ModToVP_module.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramViews.h"
+#include "speech_front_end/QivClass.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int OrganModeMarker = 120;
+// Bytes of the common block this file reads or writes.
+constexpr int CommonLength = 133;
+
+void yieldToEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+bool validChannel(int channel) { return channel >= 0 && channel < 16; }
+
+// Reads of a block: a byte the block does not hold reads as 0, so a short
+// block expands to zeros instead of reading past its end.
+using BlockBytes::byteAt;
+int signedAt(const QByteArray& block, int at)
+{
+    const int b = byteAt(block, at);
+    return b >= 128 ? b - 256 : b;
+}
+int wordAt(const QByteArray& block, int at) { return byteAt(block, at) * 256 + byteAt(block, at + 1); }
+
+// Writes into a block: a byte the block does not hold is not written, so a
+// short block is never grown with invented bytes.
+void putByte(QByteArray& block, int at, int value)
+{
+    if (at >= 0 && at < block.size())
+        block[at] = char(value & 0xFF);
+}
+void putSigned(QByteArray& block, int at, int value) { putByte(block, at, value < 0 ? value + 256 : value); }
+void putWord(QByteArray& block, int at, int value)
+{
+    const int high = value / 256;
+    putByte(block, at, high);
+    putByte(block, at + 1, value - 256 * high);
+}
+// Controller assignments: a negative value means "none" and is stored as 255.
+void putAssignment(QByteArray& block, int at, int value) { putByte(block, at, value < 0 ? 255 : value); }
+
+QString categoryName(const QStringList& names, int index)
+{
+    return index >= 0 && index < names.size() ? names[index] : QString();
+}
+
+} // namespace
+
+// ---- Expansion and write-back ----------------------------------------------
+
+void NQ4ProgClass::SetCommonEXP()
+{
+    const QByteArray& c = DAT_C;
+    auto& e = CMN_E;
+    P_VersionMj = byteAt(c, 31);
+    P_VersionMn = byteAt(c, 32);
+    ProgramLayerNo = byteAt(c, 35);
+    ProgramCatM = byteAt(c, 5);
+    ProgramCatS = byteAt(c, 6);
+    ID_Insert = wordAt(c, 84);
+    ID_Aux1 = wordAt(c, 96);
+    ID_Aux2 = wordAt(c, 108);
+    DW6on = byteAt(c, 132) == OrganModeMarker;
+    e[8] = wordAt(c, 7);
+    for (int id = 40; id <= 52; ++id)
+        e[std::size_t(id)] = byteAt(c, id);
+    e[52] = byteAt(c, 52) % 2;
+    e[55] = signedAt(c, 55);
+    e[58] = signedAt(c, 58);
+    e[57] = byteAt(c, 57);
+    for (int id = 61; id <= 79; ++id)
+        e[std::size_t(id)] = byteAt(c, id);
+    e[84] = ID_Insert;
+    e[96] = ID_Aux1;
+    e[108] = ID_Aux2;
+    const int routing = byteAt(c, 83);
+    e[83] = routing & 1;
+    e[176] = (routing >> 1) & 1;
+    e[177] = (routing >> 2) & 1;
+    e[86] = byteAt(c, 86) % 128;
+    e[186] = byteAt(c, 86) / 128;
+    e[87] = byteAt(c, 87) % 128;
+    e[187] = byteAt(c, 87) / 128;
+    e[90] = byteAt(c, 90);
+    e[91] = byteAt(c, 91);
+    e[95] = byteAt(c, 95) % 2;
+    e[107] = byteAt(c, 107) % 2;
+    e[37] = signedAt(c, 37);
+    e[53] = signedAt(c, 53);
+    e[38] = byteAt(c, 38);
+    const int modes = byteAt(c, 36);
+    e[100] = (modes >> 2) & 1;
+    GlobalsON = e[100] != 0;
+    e[102] = modes & 1;
+    e[103] = (modes >> 4) & 1;
+    e[104] = (modes >> 1) & 1;
+    e[105] = (modes >> 3) & 1;
+    e[199] = (modes >> 7) & 1;
+}
+
+void NQ4ProgClass::CollectCommon()
+{
+    QByteArray& c = DAT_C;
+    const auto& e = CMN_E;
+    for (int id = 40; id <= 52; ++id)
+        putAssignment(c, id, e[std::size_t(id)]);
+    putWord(c, 7, e[8]);
+    putByte(c, 35, ProgramLayerNo);
+    putByte(c, 5, ProgramCatM);
+    putByte(c, 6, ProgramCatS);
+    putByte(c, 54, e[55] < 0 ? 255 : 0);
+    putSigned(c, 55, e[55]);
+    putSigned(c, 58, e[58]);
+    putByte(c, 57, e[57]);
+    putWord(c, 84, e[84]);
+    ID_Insert = e[84];
+    putByte(c, 86, e[86] + 128 * e[186]);
+    putByte(c, 87, e[87] + 128 * e[187]);
+    putByte(c, 90, e[90]);
+    putByte(c, 91, e[91]);
+    putByte(c, 95, (byteAt(c, 95) / 2) * 2 + e[95]);
+    putByte(c, 107, (byteAt(c, 107) / 2) * 2 + e[107]);
+    putWord(c, 96, e[96]);
+    ID_Aux1 = e[96];
+    putWord(c, 108, e[108]);
+    ID_Aux2 = e[108];
+    putSigned(c, 37, e[37]);
+    putSigned(c, 53, e[53]);
+    putByte(c, 38, e[38]);
+    putByte(c, 83, e[83] + 2 * e[176] + 4 * e[177]);
+    const int oldModes = byteAt(c, 36);
+    putByte(c, 36,
+            e[102] + 2 * e[104] + 4 * e[100] + 8 * (e[105] == 1 ? 1 : 0) + 16 * (e[103] == 1 ? 1 : 0)
+                + (oldModes & 0x60) + 128 * e[199]);
+    for (int id = 61; id <= 79; ++id)
+        putByte(c, id, e[std::size_t(id)]);
+}
+
+void NQ4ProgClass::Set_LayerDataEXP(int layer)
+{
+    if (layer < 0 || layer > 32)
+        return;
+    const QByteArray& record = LAY_X[std::size_t(layer)].MLbL;
+    const std::size_t at = std::size_t(layer);
+    LayerCatM[at] = byteAt(record, 16);
+    LayerCatS[at] = byteAt(record, 17);
+    LayFXMode[at] = byteAt(record, 280);
+    ID_LayInsert[at] = wordAt(record, 276);
+    // The layer map gives the algorithm's two bytes; until the map is
+    // loaded, the positions every layer record has (158 high, 160 low).
+    const auto& map = Program_Banks_Module::LMN;
+    const bool mapped = map[299] != 0 || map[300] != 0;
+    ID_Alg[at] = byteAt(record, mapped ? map[299] : 158) * 256 + byteAt(record, mapped ? map[300] : 160);
+}
+
+void NQ4ProgClass::UpDateDW6(int id, int value, bool send)
+{
+    int sent = value;
+    auto store = [&](int byte) {
+        if (id >= 0 && id < DAT_K.size())
+            DAT_K[id] = char(byte & 0xFF);
+    };
+    if (id == 5) {
+        sent = value == 0 ? 255 : 0;
+        store(sent);
+    } else if (id >= 7 && id <= 9) {
+        sent = value == 1 ? 255 : 0;
+        store(sent);
+    } else if (New_ProgramModule::DW6_IsSigned(id)) {
+        store(value < 0 ? value + 256 : value);
+    } else if (id == 40) {
+        store(value);
+    }
+    if (!send)
+        return;
+    // The program's own channel: the edit object of that channel, which may
+    // not be the channel the user is looking at.
+    const int channel = OwnChannel();
+    if (validChannel(channel))
+        NRPN_Module::Send_NRPN_DW6(channel, id, sent);
+}
+
+int NQ4ProgClass::OwnChannel() const
+{
+    for (int channel = 0; channel < 16; ++channel)
+        if (Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get() == this)
+            return channel;
+    // A program held for a window or a copy belongs to no channel: it edits
+    // what the user looks at.
+    return Declaration_Module::CUR_CHANNEL;
+}
+
+// ---- Display -----------------------------------------------------------------
+
+void NQ4ProgClass::Bring_Program(int channel)
+{
+    if (DAT_C.size() <= 9)
+        return;
+    Display_Common(channel);
+    if (DW6on) {
+        Display_DW6(channel);
+        Display_Layer(channel, 0);
+        return;
+    }
+    const int layers = std::clamp(ProgramLayerNo, 0, 32);
+    for (int i = 0; i < layers; ++i) {
+        Display_Layer(channel, i);
+        yieldToEvents();
+    }
+}
+
+void NQ4ProgClass::Display_Common(int channel) const
+{
+    using namespace Declaration_Module;
+    if (!validChannel(channel))
+        return;
+    const QString name = QString::fromLatin1(ProgramName());
+    QStringList captions(5);
+    captions[0] = name;
+    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, ProgramCatM);
+    if (ProgramCatM >= 0 && ProgramCatM < Program_Banks_Module::CategoryPrg_S.size())
+        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[ProgramCatM], ProgramCatS);
+
+    const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
+    if (QIVS_Module::QIVC)
+        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = label;
+    if (BankContView::SetChannelCaption)
+        BankContView::SetChannelCaption(
+            channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + label);
+
+    DW6_MODE[std::size_t(channel)] = DW6on;
+    New_ProgramModule::APL_PrgCom(channel, CMN_E);
+
+    if (DW6on) {
+        if (PrgCOMM_Win == 1 && PrgCOMMView::Close)
+            PrgCOMMView::Close();
+        if (LAYR_Win == 1 && LAYRView::Close)
+            LAYRView::Close();
+        if (DW6Win_win && channel == CUR_CHANNEL) {
+            if (DW6WinView::SetCaptions)
+                DW6WinView::SetCaptions(captions, ProgramCatM, ProgramCatS);
+            if (DW6WinView::DisplayCOM)
+                DW6WinView::DisplayCOM(channel);
+        }
+        DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
+    } else {
+        if (DW6Win_win && DW6WinView::Close)
+            DW6WinView::Close();
+        if (PrgCOMM_Win == 1 && channel == CUR_CHANNEL) {
+            const auto& current = Program_Banks_Module::NQ4EDIT[std::size_t(CUR_CHANNEL)];
+            const int layers = current ? current->ProgramLayerNo : ProgramLayerNo;
+            captions[3] = QStringLiteral("Layers:") + QString::number(layers);
+            if (PrgCOMMView::SetCaptions)
+                PrgCOMMView::SetCaptions(captions, ProgramCatM, ProgramCatS);
+            if (PrgCOMMView::Set_BLayers)
+                PrgCOMMView::Set_BLayers(layers - 1);
+            if (PrgCOMMView::DisplayProg)
+                PrgCOMMView::DisplayProg(channel);
+        }
+    }
+
+    if (WritePRGView::Write_Prog_ON && WritePRGView::Prog_Set) {
+        if (const auto& current = Program_Banks_Module::NQ4EDIT[std::size_t(CUR_CHANNEL)])
+            WritePRGView::Prog_Set(QString::fromLatin1(current->ProgramName()), current->ProgramCatM,
+                                   current->ProgramCatS);
+    }
+    if (MixerP_Win > 0 && MixerPView::UpChannel)
+        MixerPView::UpChannel(channel);
+    if (ShowCommon)
+        ShowCommon(channel);
+}
+
+void NQ4ProgClass::Display_Layer(int channel, int layer) const
+{
+    using namespace Declaration_Module;
+    if (!validChannel(channel) || layer < 0 || layer > 32)
+        return;
+    const LayerIntClass& source = LAY_X[std::size_t(layer)];
+    const auto& values = source.DAT_L;
+    New_ProgramModule::APL_StdLayer(channel, layer, values);
+    const bool current = channel == CUR_CHANNEL;
+
+    if (DW6on) {
+        if (current)
+            DumpReq_Module::ASK_PROGRAM_VPT(0, channel);
+        return;
+    }
+
+    Set_Summary(channel, layer);
+
+    if (Alg_Fun_Module::AlgCnt) {
+        using namespace ModToVP_module;
+        const std::size_t l = std::size_t(layer);
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[l][FunctionSlot], Mod_B_Box[l][FunctionSlot],
+                                              Mod_C_Box[l][FunctionSlot], Mod_D_Box[l][FunctionSlot]);
+    }
+
+    if (current && layer == CUR_LAYER && LAYR_Win == 1) {
+        QStringList captions(3);
+        captions[0] = QStringLiteral("%1   ").arg(layer + 1, 2, 10, QLatin1Char('0')) + QString::fromLatin1(source.Layer_Name());
+        const std::size_t at = std::size_t(layer);
+        if (LayerCatM[at] >= 0 && LayerCatM[at] < NQ4_Program_Setup_Module::LayerCategoryNames.size())
+            captions[1] = NQ4_Program_Setup_Module::LayerCategoryNames[LayerCatM[at]];
+        if (LAYRView::SetCaptions)
+            LAYRView::SetCaptions(captions, 0, 0);
+        if (LAYRView::DisplayLayer)
+            LAYRView::DisplayLayer();
+        if (LAYRView::DisplayAlg)
+            LAYRView::DisplayAlg();
+    }
+
+    if (!current)
+        return;
+    using LayerViews::Control;
+    const int stereo = values[6];
+    if (LayMix_Win > 0) {
+        if (LayerViews::LayMix_SetValue) {
+            LayerViews::LayMix_SetValue(Control::ParS, 0, layer, stereo);
+        }
+        if (LayerViews::LayMix_SetK2Visible)
+            LayerViews::LayMix_SetK2Visible(layer, stereo != 0);
+        if (LayerViews::LayMix_SetValue) {
+            LayerViews::LayMix_SetValue(Control::ParK1, 0, layer, values[0]);
+            LayerViews::LayMix_SetValue(Control::ParK2, 0, layer, values[1]);
+        }
+        for (int row = 0; row < 5; ++row) {
+            const int id = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
+            if (LayerViews::LayMix_SetValue && id >= 0 && id < int(values.size()))
+                LayerViews::LayMix_SetValue(Control::ParL, row, layer, values[std::size_t(id)]);
+            yieldToEvents();
+        }
+    }
+    if (LRARR_Win > 0) {
+        if (LayerViews::LRARR_SetValue)
+            LayerViews::LRARR_SetValue(Control::ParS, layer, stereo);
+        if (LayerViews::LRARR_SetK2Visible)
+            LayerViews::LRARR_SetK2Visible(layer, stereo != 0);
+        if (LayerViews::LRARR_SetValue) {
+            LayerViews::LRARR_SetValue(Control::ParK1, layer, values[0]);
+            LayerViews::LRARR_SetValue(Control::ParK2, layer, values[1]);
+        }
+    }
+    if (LRMake_Win > 0 && LayerViews::LRMAKE_UpdateControls)
+        LayerViews::LRMAKE_UpdateControls(layer);
+}
+
+void NQ4ProgClass::Display_DW6(int channel) const
+{
+    if (!validChannel(channel))
+        return;
+    New_ProgramModule::APL_DW6Layer(channel, DAT_K);
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
+    if (ShowDW6)
+        ShowDW6(channel);
+}
+
+void NQ4ProgClass::Display_Arp() const
+{
+    if (Declaration_Module::ArpEdit_ON && ShowArp)
+        ShowArp(*this);
+}
+
+void NQ4ProgClass::Display_Extra() const
+{
+    if (Declaration_Module::PrgCOMM_Win > 0 && ShowExtra)
+        ShowExtra(*this);
+}

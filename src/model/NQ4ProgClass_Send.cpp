@@ -1,0 +1,118 @@
+#include "model/NQ4ProgClass.h"
+
+#include "device/Model_Module.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int TypeProgram = 2;
+constexpr int StoredSource = 32;
+constexpr int PartCommon = 0;
+constexpr int PartLayer = 1;
+constexpr int PartOrgan = 2;
+constexpr int PartInfo = 4;
+constexpr int PartVPT = 5;
+constexpr int OpcodeCommon = 1;
+constexpr int OpcodeBlock = 3;
+constexpr int KindEmpty = -1;
+constexpr int MaxLayers = 32;
+
+// Where the messages go: a channel's edit buffer (number 0) or a stored
+// program, and the descriptions each form shows.
+struct Target {
+    int number;
+    int channel;
+    QString name;
+
+    bool stored() const { return number != 0; }
+    int source() const { return stored() ? StoredSource : channel; }
+    QString n() const { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+    QByteArray dump(int part, int index, const QByteArray& data, int opcode) const
+    {
+        return Model_Module::Dump_Print(number, TypeProgram, source(), part, index, data, opcode);
+    }
+    QByteArray emptyLayer(int index) const
+    {
+        return stored() ? Write_Module::Print_ZeroLayer(number, index)
+                        : Write_Module::Print_Edit_ZeroLayer(channel, index, OpcodeBlock);
+    }
+    QByteArray emptyOrgan() const
+    {
+        return stored() ? Write_Module::Print_ZeroDW6(number) : Write_Module::Print_Edit_ZeroDW6(channel, OpcodeBlock);
+    }
+    QString emptyText() const { return stored() ? QString() : QStringLiteral(" *** "); }
+    QString layerText(int layer) const
+    {
+        const QString text = name + QStringLiteral(" Layer ") + QString::number(layer + 1);
+        return stored() ? n() + QLatin1Char(' ') + text : text;
+    }
+};
+
+} // namespace
+
+void NQ4ProgClass::Send(int channel, int number, bool newQueue) const
+{
+    if (newQueue)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    // Hold the queue: the progress window may replace SendSpool while it runs.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    if (!queue)
+        return;
+    Spool(number, channel);
+    queue->Start(SpoolClass::Small);
+}
+
+void NQ4ProgClass::Spool(int number, int channel) const
+{
+    SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue)
+        return;
+    const Target to{number, channel, QString::fromLatin1(ProgramName())};
+    const auto add = [queue](const QByteArray& message, const QString& text, int kind) {
+        // A message whose address does not fit its bytes is never built; an
+        // empty entry would stall the queue, so it is left out.
+        if (!message.isEmpty())
+            queue->Add(message, text, kind);
+    };
+    // A layer within the count whose record is empty packs to nothing: it
+    // goes as the empty layer of its index, a whole message like any other.
+    const auto addLayer = [&](int layer) {
+        const QByteArray packed = PackLayer(layer);
+        if (packed.isEmpty())
+            add(to.emptyLayer(layer), to.emptyText(), KindEmpty);
+        else
+            add(to.dump(PartLayer, layer, packed, OpcodeBlock), to.layerText(layer), PartLayer);
+    };
+
+    if (!DAT_I.isEmpty())
+        add(to.dump(PartInfo, 0, Pack_Info(), OpcodeBlock),
+            to.stored() ? to.n() + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "), PartInfo);
+    if (!to.stored() || !DAT_VPS.isEmpty())
+        add(to.dump(PartVPT, 0, Pack_VPS(), OpcodeBlock),
+            to.stored() ? to.n() + QStringLiteral(" Virrual Par Table ")
+                        : QStringLiteral(" Virtual Parameter Table  "),
+            PartVPT);
+
+    if (DW6on) {
+        addLayer(0);
+        add(to.emptyLayer(1), to.emptyText(), KindEmpty);
+        add(to.dump(PartOrgan, 0, PackDW6(), OpcodeBlock),
+            to.stored() ? to.n() + QStringLiteral("  DW6 Seg") : to.name + QStringLiteral(" DW6 Segment"),
+            PartOrgan);
+    } else {
+        add(to.emptyOrgan(), to.emptyText(), KindEmpty);
+        const int layers = layersInUse();
+        for (int layer = 0; layer < layers; ++layer)
+            addLayer(layer);
+        if (layers < MaxLayers)
+            add(to.emptyLayer(layers), to.emptyText(), KindEmpty);
+    }
+
+    add(to.dump(PartCommon, 0, PackCommon(), OpcodeCommon),
+        to.stored() ? to.n() + QLatin1Char(' ') + to.name + QStringLiteral(" Common ") : QStringLiteral("Common"),
+        PartCommon);
+}

@@ -1,0 +1,443 @@
+// The edited program against its per-parameter values and its views: common
+// expansion and write-back, the per-layer summary values, the organ-mode
+// value writer (exact bytes on the virtual back end) and the displays.
+#include "algorithm/AlgControl.h"
+#include "device/DeviceWire.h"
+#include "device/EditedProgramFixture.h"
+#include "device/NRPN_Module_Organ.h"
+#include "main/BankContView.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "organ/DW6WinView.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/ModToVP_module.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramViews.h"
+#include "speech_front_end/QivClass.h"
+
+#include <gtest/gtest.h>
+
+using device_wire::dumpRequest;
+
+namespace {
+
+QByteArray commonBlock(std::initializer_list<std::pair<int, int>> bytes)
+{
+    QByteArray block(133, '\0');
+    for (auto [at, value] : bytes)
+        block[at] = char(value);
+    return block;
+}
+
+} // namespace
+
+// ---- Expansion ----------------------------------------------------------------
+
+TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> bytes;
+        std::initializer_list<std::pair<int, int>> entries;
+    };
+    const Case cases[] = {
+        {"song is 16-bit", {{7, 2}, {8, 5}}, {{8, 517}}},
+        {"signed bytes", {{37, 254}, {53, 12}, {55, 200}, {58, 127}}, {{37, -2}, {53, 12}, {55, -56}, {58, 127}}},
+        {"controller assignments as bytes, 255 stays 255", {{40, 255}, {41, 7}, {51, 130}}, {{40, 255}, {41, 7}, {51, 130}}},
+        {"switch 2 keeps bit 0 only", {{52, 0x43}}, {{52, 1}}},
+        {"bytes 61 to 79 pass", {{61, 9}, {79, 200}}, {{61, 9}, {79, 200}}},
+        {"routing bits of byte 83", {{83, 0x06}}, {{83, 0}, {176, 1}, {177, 1}}},
+        {"aux sends split at 128", {{86, 0x85}, {87, 0x10}}, {{86, 5}, {186, 1}, {87, 16}, {187, 0}}},
+        {"chains into entries", {{84, 1}, {85, 2}, {96, 0}, {97, 12}, {108, 31}, {109, 164}},
+         {{84, 258}, {96, 12}, {108, 8100}}},
+        {"outputs keep bit 0", {{95, 0xFF}, {107, 0xFE}}, {{95, 1}, {107, 0}}},
+        {"byte 36 bits", {{36, 0x9F}}, {{102, 1}, {104, 1}, {100, 1}, {105, 1}, {103, 1}, {199, 1}}},
+        {"byte 36 bits 5 and 6 are no value", {{36, 0x60}}, {{102, 0}, {104, 0}, {100, 0}, {105, 0}, {103, 0}, {199, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NQ4ProgClass p;
+        p.CopyFrom_Common("X", commonBlock(c.bytes));
+        for (auto [id, value] : c.entries)
+            EXPECT_EQ(p.CMN_E[std::size_t(id)], value) << "entry " << id;
+    }
+}
+
+TEST(CommonExpansion, PropertiesFollowTheBlock)
+{
+    NQ4ProgClass p;
+    p.CopyFrom_Common("X", commonBlock({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
+                                        {97, 3}, {109, 4}, {132, 120}}));
+    EXPECT_EQ(p.ProgramCatM, 4);
+    EXPECT_EQ(p.ProgramCatS, 9);
+    EXPECT_EQ(p.P_VersionMj, 2);
+    EXPECT_EQ(p.P_VersionMn, 1);
+    EXPECT_EQ(p.ProgramLayerNo, 3);
+    EXPECT_TRUE(p.GlobalsON);
+    EXPECT_EQ(p.ID_Insert, 257);
+    EXPECT_EQ(p.ID_Aux1, 3);
+    EXPECT_EQ(p.ID_Aux2, 4);
+    EXPECT_TRUE(p.DW6on);
+}
+
+TEST(CommonExpansion, ShortBlockReadsZerosAndWriteBackNeverGrowsIt)
+{
+    NQ4ProgClass p;
+    p.CMN_E.fill(77);
+    p.CopyFrom_Common("X", QByteArray::fromHex("00010203040506070809"));
+    EXPECT_EQ(p.CMN_E[8], 7 * 256 + 8);
+    EXPECT_EQ(p.CMN_E[84], 0);
+    EXPECT_EQ(p.ProgramLayerNo, 0);
+    p.CMN_E[40] = 5;
+    p.ProgramCatM = 11;
+    p.CollectCommon();
+    EXPECT_EQ(p.DAT_C.toHex(), QByteArray("00010203040b06070809"));
+}
+
+// ---- Write-back -----------------------------------------------------------------
+
+TEST(CommonWriteBack, ExpandThenCollectGivesTheSameBlock)
+{
+    // Every byte set, except where the block holds what the values cannot
+    // carry (byte 52 beyond bit 0, byte 54 against the sign of 55, byte 83
+    // beyond its three bits).
+    QByteArray block(133, '\0');
+    for (int i = 0; i < 133; ++i)
+        block[i] = char((i * 37 + 11) & 0xFF);
+    block[52] = 1;
+    block[55] = char(250);
+    block[54] = char(255);
+    block[83] = 5;
+    NQ4ProgClass p;
+    p.CopyFrom_Common("X", block);
+    p.CollectCommon();
+    EXPECT_EQ(p.DAT_C.toHex(), block.toHex());
+}
+
+TEST(CommonWriteBack, EdgeCasesOfTheMap)
+{
+    NQ4ProgClass p;
+    p.CopyFrom_Common("X", commonBlock({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
+    auto& e = p.CMN_E;
+    e[40] = -1;
+    e[45] = -1;
+    e[52] = 1;
+    e[95] = 1;
+    e[107] = 0;
+    e[55] = 3;
+    e[105] = 2; // only exactly 1 sets the bit
+    e[103] = 1;
+    e[102] = 1;
+    e[199] = 1;
+    e[37] = -12;
+    e[53] = -1;
+    e[84] = 8100;
+    p.CollectCommon();
+    const auto byte = [&](int at) { return int(static_cast<unsigned char>(p.DAT_C[at])); };
+    EXPECT_EQ(byte(40), 255);
+    EXPECT_EQ(byte(45), 255);
+    EXPECT_EQ(byte(52), 1);      // written whole: the other bits go
+    EXPECT_EQ(byte(95), 0xF1);   // upper 7 bits kept
+    EXPECT_EQ(byte(107), 0x80);
+    EXPECT_EQ(byte(54), 0);      // entry 55 not negative
+    EXPECT_EQ(byte(36), 0x60 + 1 + 16 + 128);
+    EXPECT_EQ(byte(37), 244);
+    EXPECT_EQ(byte(53), 255);
+    EXPECT_EQ(byte(84), 31);
+    EXPECT_EQ(byte(85), 164);
+    EXPECT_EQ(p.ID_Insert, 8100);
+    EXPECT_EQ(byte(10), 99);     // unnamed bytes untouched
+
+    // Written as 255, a negative assignment reads back as 255, not -1.
+    p.SetCommonEXP();
+    EXPECT_EQ(p.CMN_E[40], 255);
+
+    p.CMN_E[55] = -4;
+    p.CollectCommon();
+    EXPECT_EQ(byte(54), 255);
+    EXPECT_EQ(byte(55), 252);
+}
+
+TEST(LayerSummaryValues, RecordGivesCategoriesEffectsAndAlgorithm)
+{
+    NQ4ProgClass p;
+    QByteArray record(318, '\0');
+    record[16] = 7;
+    record[17] = 3;
+    record[276] = 1;
+    record[277] = 44;
+    record[280] = 1;
+    record[158] = 4;
+    record[160] = 2;
+    p.Set_Layer(5, record);
+    EXPECT_EQ(p.LayerCatM[5], 7);
+    EXPECT_EQ(p.LayerCatS[5], 3);
+    EXPECT_EQ(p.ID_LayInsert[5], 300);
+    EXPECT_EQ(p.LayFXMode[5], 1);
+    EXPECT_EQ(p.ID_Alg[5], 1026);
+
+    // A short record reads zeros past its end.
+    p.Set_Layer(6, QByteArray(20, char(9)));
+    EXPECT_EQ(p.LayerCatM[6], 9);
+    EXPECT_EQ(p.ID_LayInsert[6], 0);
+}
+
+// ---- Organ-mode values ------------------------------------------------------------
+
+class OrganValues : public EditedProgram::Fixture {};
+
+TEST_F(OrganValues, StoredByteAndSentValueFollowTheOrganTable)
+{
+    struct Case {
+        int id, value;
+        int stored; // -1: nothing stored
+        int sent;
+    };
+    const Case cases[] = {
+        {5, 0, 255, 255}, {5, 3, 0, 0},   {7, 1, 255, 255}, {7, 2, 0, 0},   {9, 1, 255, 255},
+        {14, -3, 253, -3}, {25, 20, 20, 20}, {85, -12, 244, -12}, {60, -1, 255, -1}, {40, 64, 64, 64},
+        {72, 5, -1, 5},    {80, 8, -1, 8},
+    };
+    NRPN_Module::Set_DW6_NRPN();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "id " << c.id << " value " << c.value);
+        backend.clearSent();
+        forgetAddress();
+        NQ4ProgClass& p = program(0);
+        p.DAT_K = QByteArray(92, char(0x11));
+        p.UpDateDW6(c.id, c.value, true);
+        EXPECT_EQ(int(static_cast<unsigned char>(p.DAT_K[c.id])), c.stored < 0 ? 0x11 : c.stored);
+        const std::size_t id = std::size_t(c.id);
+        EXPECT_EQ(sent(), EditedProgram::message(0, 3, 0, NRPN_Module::NR_DW6_S[id], NRPN_Module::NR_DW6_I[id],
+                                                 NRPN_Module::NR_DW6_P[id], c.sent));
+    }
+}
+
+TEST_F(OrganValues, SentOnTheProgramsOwnChannelNotTheCurrentOne)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    NQ4ProgClass& p = program(9);
+    p.DAT_K = QByteArray(92, '\0');
+    p.UpDateDW6(40, 70, true);
+    const EditedProgram::Controls run = sent();
+    ASSERT_FALSE(run.empty());
+    for (const std::string& control : run)
+        EXPECT_EQ(control.substr(0, 2), "9:") << control;
+    Declaration_Module::CUR_CHANNEL = 0;
+}
+
+TEST_F(OrganValues, NotSentWhenNotAskedAndNothingWrittenPastAShortBlock)
+{
+    NQ4ProgClass& p = program(0);
+    p.DAT_K = QByteArray(6, '\0');
+    p.UpDateDW6(40, 70, false);
+    p.UpDateDW6(5, 0, false);
+    EXPECT_EQ(p.DAT_K, QByteArray(5, '\0') + QByteArray(1, char(255)));
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+// ---- Displays -------------------------------------------------------------------------
+
+class Display : public EditedProgram::Fixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EditedProgram::Fixture::SetUp());
+        QIVS_Module::QIVC = std::make_unique<QivClass>();
+        Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+        Program_Banks_Module::CategoryPrg_M = {"Piano", "Organ"};
+        Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Tonewheel"}};
+        Declaration_Module::CUR_CHANNEL = 3;
+        Declaration_Module::CUR_Prg[3] = 17;
+        PrgCOMMView::Close = [this] { log << "close common"; };
+        PrgCOMMView::SetCaptions = [this](const QStringList& c, int m, int s) {
+            log << "common lcd " + c.join('|') + QStringLiteral(" %1 %2").arg(m).arg(s);
+        };
+        PrgCOMMView::Set_BLayers = [this](int last) { log << QStringLiteral("strips %1").arg(last); };
+        PrgCOMMView::DisplayProg = [this](int ch) { log << QStringLiteral("common controls %1").arg(ch); };
+        LAYRView::Close = [this] { log << "close layer"; };
+        LAYRView::SetCaptions = [this](const QStringList& c, int, int) { log << "layer lcd " + c.join('|'); };
+        LAYRView::DisplayLayer = [this] { log << "layer panels"; };
+        LAYRView::DisplayAlg = [this] { log << "layer alg"; };
+        DW6WinView::Close = [this] { log << "close organ"; };
+        DW6WinView::SetCaptions = [this](const QStringList& c, int, int) { log << "organ lcd " + c.join('|'); };
+        DW6WinView::DisplayCOM = [this](int ch) { log << QStringLiteral("organ controls %1").arg(ch); };
+        BankContView::SetChannelCaption = [this](int ch, const QString& caption) {
+            log << QStringLiteral("button %1 ").arg(ch) + caption;
+        };
+        LayerViews::LayMix_SetValue = [this](LayerViews::Control c, int row, int layer, int value) {
+            log << QStringLiteral("laymix %1 %2 %3 %4").arg(int(c)).arg(row).arg(layer).arg(value);
+        };
+        LayerViews::LayMix_SetK2Visible = [this](int layer, bool visible) {
+            log << QStringLiteral("laymix k2 %1 %2").arg(layer).arg(visible);
+        };
+        AlgControl::Redraw = [this](const AlgControl& a) {
+            log << QStringLiteral("diagram %1 %2").arg(a.Caption[0]).arg(a.Caption[1]);
+        };
+    }
+    void TearDown() override
+    {
+        PrgCOMMView::Close = nullptr;
+        PrgCOMMView::SetCaptions = nullptr;
+        PrgCOMMView::Set_BLayers = nullptr;
+        PrgCOMMView::DisplayProg = nullptr;
+        LAYRView::Close = nullptr;
+        LAYRView::SetCaptions = nullptr;
+        LAYRView::DisplayLayer = nullptr;
+        LAYRView::DisplayAlg = nullptr;
+        DW6WinView::Close = nullptr;
+        DW6WinView::SetCaptions = nullptr;
+        DW6WinView::DisplayCOM = nullptr;
+        BankContView::SetChannelCaption = nullptr;
+        LayerViews::LayMix_SetValue = nullptr;
+        LayerViews::LayMix_SetK2Visible = nullptr;
+        AlgControl::Redraw = nullptr;
+        QIVS_Module::QIVC.reset();
+        Alg_Fun_Module::AlgCnt.reset();
+        Program_Banks_Module::CategoryPrg_M.clear();
+        Program_Banks_Module::CategoryPrg_S.clear();
+        using namespace Declaration_Module;
+        CUR_CHANNEL = CUR_LAYER = 0;
+        CUR_Prg = {};
+        PrgCOMM_Win = LAYR_Win = LayMix_Win = 0;
+        DW6Win_win = ArpEdit_ON = false;
+        DW6_MODE = {};
+        New_ProgramModule::PRG_COM = {};
+        EditedProgram::Fixture::TearDown();
+    }
+
+    void install(int channel, std::initializer_list<std::pair<int, int>> bytes)
+    {
+        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlock(bytes));
+    }
+
+    // Dump requests from the type byte on: the fixture leaves the model
+    // bytes of the header unset.
+    QList<QByteArray> requests() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : backend.sent())
+            out << m.mid(5);
+        return out;
+    }
+    static QByteArray request(int channel, int part, int index) { return dumpRequest(2, 0, channel, part, index).mid(5); }
+
+    QStringList log;
+};
+
+TEST_F(Display, CommonOfAStandardProgramFillsTheTableAndTheOpenCommonWindow)
+{
+    Declaration_Module::PrgCOMM_Win = 1;
+    Declaration_Module::DW6Win_win = true;
+    install(3, {{5, 0}, {6, 1}, {35, 3}, {41, 200}, {53, 5}});
+    program(3).Display_Common(3);
+    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close organ",
+                                "common lcd Bright|Piano|Upright|Layers:3| 0 1", "strips 2", "common controls 3"}));
+    EXPECT_EQ(QIVS_Module::QIVC->ChanName[3], QStringLiteral("17   Bright"));
+    EXPECT_FALSE(Declaration_Module::DW6_MODE[3]);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[3][41], -1);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[3][53], -5);
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(Display, CommonOfAnOrganProgramClosesTheEditorsAndAsksForTheOrganBlock)
+{
+    Declaration_Module::PrgCOMM_Win = 1;
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::DW6Win_win = true;
+    install(3, {{5, 1}, {6, 0}, {132, 120}});
+    program(3).Display_Common(3);
+    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close common", "close layer",
+                                "organ lcd Bright|Organ|Tonewheel||", "organ controls 3"}));
+    EXPECT_TRUE(Declaration_Module::DW6_MODE[3]);
+    EXPECT_EQ(requests(), QList<QByteArray>{request(3, 2, 0)});
+}
+
+TEST_F(Display, CommonOfAnotherChannelLeavesTheWindowsAlone)
+{
+    Declaration_Module::PrgCOMM_Win = 1;
+    install(5, {{35, 2}});
+    program(5).Display_Common(5);
+    EXPECT_EQ(log, QStringList{"button 5 06:  0   Bright"});
+}
+
+TEST_F(Display, BringProgramOfAnOrganProgramShowsOnlyLayerZeroAfterTheOrganBlock)
+{
+    install(3, {{35, 4}, {132, 120}});
+    program(3).DAT_K = QByteArray(92, '\0');
+    program(3).Bring_Program(3);
+    // The common display asks for the organ block, the organ display for
+    // layer 0, layer 0's display for the virtual parameter table.
+    EXPECT_EQ(requests(), (QList<QByteArray>{request(3, 2, 0), request(3, 1, 0), request(3, 5, 0)}));
+}
+
+TEST_F(Display, BringProgramOfANeverReceivedProgramDoesNothing)
+{
+    program(3).DAT_C = QByteArray(9, char(1));
+    program(3).Bring_Program(3);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(Display, LayerOfTheCurrentLayerFillsTheLayerWindowAndTheLayerMixer)
+{
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::LayMix_Win = 1;
+    Declaration_Module::CUR_LAYER = 1;
+    NQ4_Program_Setup_Module::LayerCategoryNames = {"Keys", "Pads"};
+    GEN_StrLayer_Module::PARAMLAY = {76, 106, 107, 88, 89};
+    install(3, {{35, 2}});
+    QByteArray record(318, '\0');
+    record[16] = 1;
+    program(3).Set_Layer(1, record);
+    auto& v = program(3).LAY_X[1].DAT_L;
+    v[6] = 1;
+    v[0] = 10;
+    v[1] = 11;
+    v[76] = -3;
+    v[106] = 20;
+    v[107] = 90;
+    ModToVP_module::Mod_A_Box[1][14] = 33;
+    ModToVP_module::Mod_B_Box[1][14] = 44;
+    program(3).Display_Layer(3, 1);
+    const QString name = QString::fromLatin1(program(3).LAY_X[1].Layer_Name());
+    EXPECT_EQ(log, (QStringList{"diagram 33 44", "layer lcd 02   " + name + "|Pads|", "layer panels", "layer alg",
+                                "laymix 0 0 1 1", "laymix k2 1 1", "laymix 1 0 1 10", "laymix 2 0 1 11",
+                                "laymix 3 0 1 -3", "laymix 3 1 1 20", "laymix 3 2 1 90", "laymix 3 3 1 0",
+                                "laymix 3 4 1 0"}));
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[3][1][107], 90);
+    ModToVP_module::Mod_A_Box = {};
+    ModToVP_module::Mod_B_Box = {};
+    NQ4_Program_Setup_Module::LayerCategoryNames.clear();
+    GEN_StrLayer_Module::PARAMLAY = {};
+}
+
+TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndTouchesNoLayerWindow)
+{
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::LayMix_Win = 1;
+    Declaration_Module::PrgCOMM_Win = 1;
+    install(6, {{35, 1}});
+    program(6).LAY_X[0].DAT_L[76] = 5;
+    program(6).Display_Layer(6, 0);
+    EXPECT_EQ(log, QStringList{"diagram 0 0"});
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[6][0][76], 5);
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(Display, ArpeggiatorAndExtraBlocksGoOnlyToOpenWindows)
+{
+    QStringList shown;
+    NQ4ProgClass::ShowArp = [&](const NQ4ProgClass&) { shown << "arp"; };
+    NQ4ProgClass::ShowExtra = [&](const NQ4ProgClass&) { shown << "extra"; };
+    NQ4ProgClass p;
+    p.Display_Arp();
+    p.Display_Extra();
+    EXPECT_TRUE(shown.isEmpty());
+    Declaration_Module::ArpEdit_ON = true;
+    Declaration_Module::PrgCOMM_Win = 1;
+    p.Display_Arp();
+    p.Display_Extra();
+    EXPECT_EQ(shown, (QStringList{"arp", "extra"}));
+    NQ4ProgClass::ShowArp = nullptr;
+    NQ4ProgClass::ShowExtra = nullptr;
+}
