@@ -3,15 +3,78 @@
 #include "device/ReceptionControls.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class StoredObject;
 
 // The object-transfer engine: a new instance has no object open and no
 // transfer under way.
 class IOClass {
 public:
+    IOClass() = default;
+    IOClass(const IOClass&) = delete;
+    IOClass& operator=(const IOClass&) = delete;
+
     bool TransferActive = false;
+
+    // ---- The object-transfer messages ----
+    // Every message: header, 5A, code, 00, fields as 7-bit groups low group
+    // first (two groups for types, numbers and checksums, three for offsets
+    // and lengths), F7. The keyboard may also mark its messages 5B.
+    enum Code : int {
+        CodeRead = 0x00, CodeData = 0x01, CodeAcknowledge = 0x02, CodeRefuse = 0x03,
+        CodeInfo = 0x05, CodePrepare = 0x06, CodeDelete = 0x07,
+        CodeOpen = 0x20, CodeSave = 0x21, CodeSaveAs = 0x22,
+    };
+    // The keyboard's reasons for a refusal; it carries the code as one byte
+    // right after the message code's zero byte.
+    enum Refusal : int {
+        NackBadChecksum = 2, NackBadTypeOrId = 3, NackObjectNotFound = 4, NackObjectNotPrepared = 6,
+        NackSizeOrOffsetBad = 7, NackNoMemToProcess = 8, NackObjectBeingEdited = 9, NackMismatchedTypeId = 10,
+    };
+    // "Nack_object_not_found" and the like; empty for a code without a name.
+    static QString RefusalName(int code);
+
+    // One message's fields, as far as its code has them.
+    struct Message {
+        int code = -1;
+        int type = 0;
+        int number = 0;
+        int offset = 0;     // read, data, acknowledge
+        int length = 0;     // read, data, acknowledge: the slice; info, prepare: the whole object
+        QByteArray packed;  // data: the packed slice
+        int checksum = 0;   // data: the checksum as carried
+        QByteArray name;    // info: the raw name bytes (up to 20); prepare, save as: the 18-byte field
+        int refusal = -1;   // refuse: the refusal code, -1 when the message carries none
+        // A data message whose carried checksum is the sum of its packed bytes.
+        bool ChecksumMatches() const { return checksum == MakeCheckSum(packed); }
+    };
+    // Reads a reply block as the receive engine hands it on (four bytes, then
+    // the message from its 5A or 5B, so message position p at index p - 1).
+    // Nothing for a block that is not an object-transfer message or is too
+    // short for the fields its code has.
+    static std::optional<Message> ParseBlock(const QByteArray& block);
+    // The same for a whole message, F0 through F7.
+    static std::optional<Message> ParseMessage(const QByteArray& message);
+
+    // The editor's messages.
+    static QByteArray ReadMessage(int type, int number, int offset, int length);
+    static QByteArray DataMessage(const QByteArray& slice, int offset, int type, int number);
+    static QByteArray PrepareMessage(int type, int number, int size, const QByteArray& name);
+    static QByteArray SaveMessage(int type, int number);
+    static QByteArray SaveAsMessage(int type, int number, const QByteArray& name);
+    static QByteArray DeleteMessage(int type, int number);
+    // The keyboard's answers, as it sends them.
+    static QByteArray InfoMessage(int type, int number, int length, const QByteArray& name);
+    static QByteArray AcknowledgeMessage(int type, int number, int offset, int length);
+    static QByteArray RefuseMessage(int code);
 
     // Every object-transfer message the keyboard sends, as the receive
     // engine's reply block (offset 4 the code 5A or 5B, offset 5 the message
@@ -30,6 +93,8 @@ public:
     QByteArray Format_Object(const QByteArray& slice, int offset, int type, int id) const;
     // Save: header, 5A 21 00, type, number, F7.
     QByteArray SAVE_OBJECT(int type, int id) const;
+    // Save as: header, 5A 22 00, type, number, 18-byte name field, F7.
+    QByteArray SAVE_OBJECT_AS(int type, int id, const QByteArray& name) const;
     // Sum of the packed bytes modulo 16384.
     static int MakeCheckSum(const QByteArray& packed);
     // Appends prepare, slices of ObjectModule::Chunk_Size_OUT bytes and save
@@ -90,4 +155,65 @@ public:
     // Progress of one object: the status text and the bar's value
     // number - Range_Lo, while the controls are in use.
     void Show_Progress(int number, const QString& status);
+
+    // ---- Reading stored objects ----
+    static constexpr int NameCount = 10001;    // oName covers numbers 0 to 10000
+    static constexpr int MaxSliceRetries = 3;  // a bad slice is asked for again this often
+
+    int Ob_Len = 0;        // info: the whole object's length; data: the slice's length
+    int Slice_Len = 0;     // length of the slice last asked for
+    int Slice_Tries = 0;   // bad slices of the current read so far
+    std::vector<QString> oName = std::vector<QString>(NameCount);
+    QByteArray RecBlock;   // the current object's bytes received so far
+    bool RepeatReq = false;
+    bool RepeatReqCancel = false;
+    // What went wrong in the reception, for its caller to report: the numbers
+    // whose data stayed bad after every retry, and the refusals that left
+    // the local copy as it was (number and refusal code).
+    QList<int> Failed_IDs;
+    QList<QPair<int, int>> Kept_Refusals;
+    bool Transfer_Failed = false;
+
+    // The name received for a number, empty outside oName.
+    QString NameOf(int number) const;
+    // Reads one slice of the current object: sends the read for Ob_Type,
+    // cur_ID, offset and length at once. Always empty text.
+    QString Get_Opened_Obj(int offset, int length);
+    // Start receiving names only, or one whole object (first = last).
+    void REQUEST_ROM_BANK_NAME(int type, int first, int last, int offset, int length);
+    void REQUEST_ROM_ONE(int type, int first, int last, int offset, int length);
+    // Sends an open whatever the state; returns the message as hexadecimal
+    // text, each byte as two upper-case digits and two spaces.
+    QString Open_Object_Test(int type, int number);
+    int get_OBJ_id() const { return cur_ID; }
+    void set_OBJ_id(int id) { cur_ID = id; }
+
+    // The answers to opens and reads.
+    void Resp_Info(const QByteArray& block);
+    void Resp_Nack(int code);
+    // One data slice: checked against the read that asked for it, collected,
+    // and followed by the next read, or by filing the complete object.
+    void Receive_Load(const QByteArray& block);
+    // Where a complete object goes: into the whole-keyboard store under its
+    // type and number (no entry, nothing stored).
+    void File_Object(int type, int number, const QByteArray& data);
+    // The stored object of that type and number becomes an empty one.
+    void Clean_Object(int type, int number);
+    // The whole-keyboard store's entry for a type and number; null without a
+    // store, for a type it does not keep and for a number it has no entry for.
+    static StoredObject* StoredEntry(int type, int number);
+
+    // The repeat request: an unanswered open is sent again once the repeat
+    // timer fires. Arming is dropped while RepeatReqCancel is set.
+    void RepeatReqest();
+    void RepeatReqestCancel();
+    // The repeat timer is the shared timer window's TimerRR (1000 ms, single
+    // shot); its action re-sends the open of the object last opened.
+
+private:
+    // Every reception starts here: range, type, what it is for, first open.
+    void Start_Reception(int action, int type, int first, int last, int offset, int length);
+    // After an object: open the next number (bank and name scans) or end a
+    // one-object reception.
+    void Finish_Object();
 };

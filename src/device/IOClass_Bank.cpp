@@ -1,10 +1,10 @@
 #include "device/IOClass.h"
 
+#include "device/ClockWin.h"
 #include "midi/MIDI_Module.h"
 
 namespace {
 
-constexpr int OpenCode = 0x20;
 constexpr int HighestField = 16383;
 
 } // namespace
@@ -12,7 +12,7 @@ constexpr int HighestField = 16383;
 QByteArray IOClass::OpenMessage(int type, int number)
 {
     QByteArray message = MIDI_Module::SYSEX_HEADER();
-    for (int byte : {0x5A, OpenCode, 0x00, type % 128, (type / 128) % 128, number % 128, (number / 128) % 128, 0xF7})
+    for (int byte : {0x5A, int(CodeOpen), 0x00, type % 128, (type / 128) % 128, number % 128, (number / 128) % 128, 0xF7})
         message.append(char(byte));
     return message;
 }
@@ -27,6 +27,21 @@ void IOClass::PREPARE_CONTROLS(ProgressBar* bar, StaticText* status, QTimer* tim
 
 void IOClass::REQUEST_ROM_BANK(int type, int first, int last, int offset, int length)
 {
+    Start_Reception(ActionBank, type, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_BANK_NAME(int type, int first, int last, int offset, int length)
+{
+    Start_Reception(ActionNames, type, first, last, offset, length);
+}
+
+void IOClass::REQUEST_ROM_ONE(int type, int first, int last, int offset, int length)
+{
+    Start_Reception(ActionOne, type, first, last, offset, length);
+}
+
+void IOClass::Start_Reception(int action, int type, int first, int last, int offset, int length)
+{
     Receive_ON = true;
     cur_ID = first;
     Ob_Type = type;
@@ -34,9 +49,13 @@ void IOClass::REQUEST_ROM_BANK(int type, int first, int last, int offset, int le
     RQ_Len = length;
     Range_Lo = first;
     Range_Hi = last;
+    Failed_IDs.clear();
+    Kept_Refusals.clear();
+    Transfer_Failed = false;
+    Slice_Tries = 0;
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
-    Action_Type = ActionBank;
+    Action_Type = action;
     // The first open is not repeated when it goes unanswered: the reception
     // waits until its caller stops it.
     MES = Open_Object(Ob_Type, first);
@@ -44,10 +63,12 @@ void IOClass::REQUEST_ROM_BANK(int type, int first, int last, int offset, int le
 
 QString IOClass::Open_Object(int type, int number)
 {
+    RepeatReqCancel = false;
     if (!Receive_ON)
         return QString();
     if (number > Range_Hi) {
         STOP_RECEIVE();
+        RepeatReqestCancel();
         return QStringLiteral("Done");
     }
     mOb_Type = Ob_Type;
@@ -62,7 +83,10 @@ QString IOClass::Open_Object(int type, int number)
 
 void IOClass::STOP_RECEIVE()
 {
+    RepeatReqestCancel();
     Receive_ON = false;
+    if (ClockWin* clock = ClockWin::existing())
+        clock->TimerRR->stop();
     Expected_Size = 0;
     if (!Controls_ON)
         return;

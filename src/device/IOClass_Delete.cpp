@@ -1,11 +1,9 @@
 #include "device/IOClass.h"
 
 #include "device/Master_Module.h"
-#include "midi/MIDI_Module.h"
 
 namespace {
 
-constexpr int DeleteCode = 0x07;
 constexpr int HighestField = 16383;
 
 } // namespace
@@ -14,10 +12,11 @@ QByteArray IOClass::DELETE_OBJECT(int type, int number)
 {
     if (type < 0 || type > HighestField || number < 0 || number > HighestField)
         return {};
-    // Object-transfer fields go low 7 bits first, unlike the dump message.
-    QByteArray message = MIDI_Module::SYSEX_HEADER();
-    for (int byte : {0x5A, DeleteCode, 0x00, type % 128, type / 128, number % 128, number / 128, 0xF7})
-        message.append(char(byte));
+    const QByteArray message = DeleteMessage(type, number);
+    // The keyboard answers a delete with the info of what it now keeps at
+    // that number (a factory object may reappear there); that one info is
+    // taken as a request to receive the object anew.
+    Action_Type = ActionDelete;
     DeletePending = true;
     DeleteType = type;
     DeleteNumber = number;

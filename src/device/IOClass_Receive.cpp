@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int CodeAt = 5;
-constexpr int DataAcknowledgement = 0x02;
 
 } // namespace
 
@@ -13,8 +12,31 @@ void IOClass::Receive(QByteArray& block)
 {
     if (block.size() <= CodeAt)
         return;
-    if (static_cast<unsigned char>(block[CodeAt]) == DataAcknowledgement)
+    // Every answer the engine knows disarms the repeat; anything else leaves
+    // an armed repeat armed. Each handler is the last use of the engine here:
+    // a handler may start a reception that replaces this engine.
+    switch (static_cast<unsigned char>(block[CodeAt])) {
+    case CodeData:
+        RepeatReqestCancel();
+        Receive_Load(block);
+        break;
+    case CodeAcknowledge:
+        RepeatReqestCancel();
         Resp_Dack(block);
+        break;
+    case CodeRefuse: {
+        RepeatReqestCancel();
+        const std::optional<Message> refusal = ParseBlock(block);
+        Resp_Nack(refusal ? refusal->refusal : -1);
+        break;
+    }
+    case CodeInfo:
+        RepeatReqestCancel();
+        Resp_Info(block);
+        break;
+    default:
+        break;
+    }
 }
 
 void IOClass::Resp_Dack(const QByteArray&)

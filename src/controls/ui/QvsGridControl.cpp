@@ -6,34 +6,18 @@
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
+#include "device/ClockWin.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
-
-// One double-click window for every grid of the program: an ordinary click
-// raises Declaration_Module::Double_Click_ON and (re)starts this timer, whose
-// end lowers it again.
-void restartDoubleClickWindow()
-{
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(500);
-        QObject::connect(timer, &QTimer::timeout, [] { Declaration_Module::Double_Click_ON = false; });
-    }
-    timer->start();
-}
 
 bool isContextualClick(const QMouseEvent& event)
 {
@@ -268,8 +252,10 @@ void QvsGridControl::mousePressEvent(QMouseEvent* event)
         }
         return;
     }
+    // One double-click window for every grid of the program: the shared
+    // timer lowers the flag again once the interval has passed.
     Declaration_Module::Double_Click_ON = true;
-    restartDoubleClickWindow();
+    ClockWin::instance().TW_Cancel_DnlCick->start();
     xD = x;
     yD = y;
     if (x < width() - 18) {

@@ -1,0 +1,129 @@
+#include "device/ClockWin.h"
+
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/ObjectModule.h"
+#include "device/Sent_Module.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QPointer<ClockWin>& shared()
+{
+    static QPointer<ClockWin> window;
+    return window;
+}
+
+constexpr int CommonSendPeriod = 300;
+constexpr int RequestPeriod = 100;
+constexpr int DoubleClickPeriod = 500;
+constexpr int RepeatPeriod = 1000;
+
+} // namespace
+
+ClockWin& ClockWin::instance()
+{
+    QPointer<ClockWin>& window = shared();
+    if (!window)
+        window = new ClockWin;
+    return *window;
+}
+
+ClockWin* ClockWin::existing() { return shared().data(); }
+
+ClockWin::ClockWin() : QObject(QCoreApplication::instance())
+{
+    setObjectName(QStringLiteral("ClockWin"));
+    _CreateControls0();
+}
+
+QTimer* ClockWin::makeTimer(const char* name, int period, void (ClockWin::*action)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setSingleShot(true);
+    timer->setInterval(period);
+    connect(timer, &QTimer::timeout, this, action);
+    return timer;
+}
+
+void ClockWin::_CreateControls0()
+{
+    PrgCOMM_snd = makeTimer("PrgCOMM_snd", CommonSendPeriod, &ClockWin::PrgCOMM_snd_Action);
+    A_ALG = makeTimer("A_ALG", RequestPeriod, &ClockWin::A_ALG_Action);
+    A_CPL = makeTimer("A_CPL", RequestPeriod, &ClockWin::A_CPL_Action);
+    A_CSZ = makeTimer("A_CSZ", RequestPeriod, &ClockWin::A_CSZ_Action);
+    TW_Cancel_DnlCick = makeTimer("TW_Cancel_DnlCick", DoubleClickPeriod, &ClockWin::TW_Cancel_DnlCick_Action);
+    TimerRR = makeTimer("TimerRR", RepeatPeriod, &ClockWin::TimerRR_Action);
+}
+
+void ClockWin::Arm_PrgCOMM_snd(int channel)
+{
+    if (!prgCommChannels_.contains(channel))
+        prgCommChannels_.append(channel);
+    PrgCOMM_snd->start();
+}
+
+void ClockWin::PrgCOMM_snd_Action()
+{
+    // Started without a recorded channel, it sends the current one's block.
+    QList<int> channels;
+    channels.swap(prgCommChannels_);
+    if (channels.isEmpty())
+        channels.append(Declaration_Module::CUR_CHANNEL);
+    for (int channel : channels)
+        Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
+}
+
+void ClockWin::A_ALG_Action()
+{
+    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+}
+
+void ClockWin::A_CPL_Action()
+{
+    // The layer current now: the user may have stepped on since arming.
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    const int layer = Declaration_Module::CUR_LAYER;
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+    DumpReq_Module::ASK_ALG(0, channel, layer);
+    A_CPL_ON = false;
+}
+
+void ClockWin::A_CSZ_Action()
+{
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    A_CSZ_ON = false;
+}
+
+void ClockWin::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
+
+QString ClockWin::RepeatQuestion(int id)
+{
+    return QStringLiteral("Request object ID# ") + QString::number(id) + QStringLiteral(" again?");
+}
+
+void ClockWin::TimerRR_Action()
+{
+    // Held for the whole action: the question runs a nested event loop, in
+    // which a new reception may replace the engine.
+    const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
+    if (!engine || !engine->RepeatReq)
+        return;
+    const int type = engine->mOb_Type;
+    const int id = engine->mOb_ID;
+    // The first repeat of an object goes out unasked; asking for the same
+    // object once more is the user's call. After No the reception waits
+    // until its caller stops it.
+    if (type == nOb_Type && id == nOb_ID
+        && Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo) == Dialogs::No)
+        return;
+    nOb_Type = type;
+    nOb_ID = id;
+    engine->RepeatReqest();
+    engine->MES = engine->Open_Object(type, id);
+}

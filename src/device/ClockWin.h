@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QTimer;
+
+// The hidden owner of the timers that let several parts of the editor have
+// something done a little later, outside the event that asked for it. It is
+// never shown, so it is a plain object holding timers rather than a widget.
+//
+// Every timer is created switched off and single-shot with its period; a
+// caller arms one with start(), it fires once after its period, runs its
+// action and is off again. The timers carry their names as object names, so
+// they can also be found with findChild<QTimer*>(name).
+class ClockWin : public QObject {
+    Q_OBJECT
+public:
+    // The one instance, created on first use; it lives to the end of the run.
+    static ClockWin& instance();
+    // The instance when it exists, else nullptr; never creates it.
+    static ClockWin* existing();
+
+    // A layer request (zone request) was sent; the edit-layer (edit-zone)
+    // command defers a further one to A_CPL (A_CSZ) until that timer clears it.
+    bool A_CPL_ON = false;
+    bool A_CSZ_ON = false;
+    // The object whose open TimerRR repeated last. Kept across receptions:
+    // a second repeat of the same object asks the user first.
+    int nOb_ID = 0;
+    int nOb_Type = 0;
+
+    // 300 ms: sends the common block of the program being edited on each
+    // channel recorded by Arm_PrgCOMM_snd.
+    QTimer* PrgCOMM_snd = nullptr;
+    // 100 ms: asks the edit buffer for the algorithm of the current channel
+    // and layer.
+    QTimer* A_ALG = nullptr;
+    // 100 ms: asks for the current layer, then its algorithm; clears A_CPL_ON.
+    QTimer* A_CPL = nullptr;
+    // 100 ms: asks for the current zone of the multi edit buffer; clears
+    // A_CSZ_ON.
+    QTimer* A_CSZ = nullptr;
+    // 500 ms: ends the double-click interval of the drawn grids.
+    QTimer* TW_Cancel_DnlCick = nullptr;
+    // 1000 ms: the object-transfer engine's repeat request. The engine arms
+    // it (start) when it asks for an object and switches it off (stop) when
+    // the answer comes or the reception ends.
+    QTimer* TimerRR = nullptr;
+
+    // Arms PrgCOMM_snd for the common block of channel. The channel is taken
+    // now, not when the timer fires: an edit followed within the period by a
+    // switch to another channel still sends the edited channel's block. Each
+    // channel armed before the timer fires is sent once, in arming order.
+    void Arm_PrgCOMM_snd(int channel);
+    // The channels whose block the next PrgCOMM_snd sends.
+    const QList<int>& PrgCOMM_Channels() const { return prgCommChannels_; }
+
+    void PrgCOMM_snd_Action();
+    void A_ALG_Action();
+    void A_CPL_Action();
+    void A_CSZ_Action();
+    void TW_Cancel_DnlCick_Action();
+    void TimerRR_Action();
+
+    // The question a repeated repeat asks, for the object number.
+    static QString RepeatQuestion(int id);
+
+private:
+    ClockWin();
+    void _CreateControls0();
+    QTimer* makeTimer(const char* name, int period, void (ClockWin::*action)());
+
+    QList<int> prgCommChannels_;
+};

@@ -1,0 +1,150 @@
+#include "device/IOClass.h"
+
+#include "device/ClockWin.h"
+#include "device/M_BAR_PN.h"
+#include "device/ObjectModule.h"
+#include "device/Opcode_Module.h"
+#include "midi/MIDI_Module.h"
+
+namespace {
+
+constexpr int RepeatInterval = 1000;
+
+QString fourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+// The progress panel's step that receives an object of a type anew; 0 for a
+// type it does not fetch.
+int receiveStepFor(int type)
+{
+    switch (type) {
+    case 138: return 506;
+    case 155: return 508;
+    case 156: return 501;
+    case 112: return 509;
+    case 103: return 503;
+    case 164: return 505;
+    case 163: return 504;
+    case 168: return 5045;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QString IOClass::NameOf(int number) const
+{
+    return number >= 0 && number < NameCount ? oName[std::size_t(number)] : QString();
+}
+
+QString IOClass::Get_Opened_Obj(int offset, int length)
+{
+    Ob_Offs = offset;
+    Slice_Len = length;
+    MIDI_Module::Send_sysex(ReadMessage(Ob_Type, cur_ID, offset, length));
+    return QString();
+}
+
+QString IOClass::Open_Object_Test(int type, int number)
+{
+    const QByteArray message = OpenMessage(type, number);
+    MIDI_Module::Send_sysex(message);
+    QString text;
+    for (const char byte : message)
+        text += QStringLiteral("%1  ").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+void IOClass::Resp_Info(const QByteArray& block)
+{
+    const std::optional<Message> info = ParseBlock(block);
+    if (!info)
+        return;
+    const int n = info->number;
+    Ob_Type = info->type;
+    cur_ID = n;
+    Ob_Len = info->length;
+    if (n >= 0 && n < NameCount)
+        oName[std::size_t(n)] = Opcode_Module::TrimSpaceName(info->name);
+
+    switch (Action_Type) {
+    case ActionBank:
+    case ActionOne: {
+        // Each info starts its object afresh: nothing of an earlier object
+        // (or an earlier try at this one) stays in the collection.
+        Expected_Size = Ob_Len;
+        RecBlock.clear();
+        Slice_Tries = 0;
+        const int chunk = ObjectModule::Chunk_Size_IN > 0 ? ObjectModule::Chunk_Size_IN : Ob_Len;
+        if (Ob_Len <= 0)
+            Finish_Object();  // nothing to read
+        else
+            MES = Get_Opened_Obj(0, qMin(Ob_Len, chunk));
+        break;
+    }
+    case ActionNames:
+        cur_ID = n + 1;
+        MES = Open_Object(Ob_Type, cur_ID);
+        break;
+    case ActionDelete:
+        // Only the answer to the delete itself is received anew; the state
+        // ends with it, so later infos are taken as any other.
+        if (info->type == DeleteType && n == DeleteNumber) {
+            Action_Type = 0;
+            if (const int step = receiveStepFor(info->type))
+                M_BAR_PN::ShowRecR(step, -1, 0, 0, n);  // may replace this engine: nothing after it
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    Show_Progress(n, QStringLiteral("Receiving... ") + fourDigits(n) + QStringLiteral("  ") + NameOf(n));
+}
+
+void IOClass::Resp_Nack(int code)
+{
+    if (!Receive_ON)
+        return;
+    // Only an object the keyboard does not have is cleared here; any other
+    // refusal says nothing about the object, so the local copy stays and the
+    // refusal is kept for the caller to report.
+    const bool missing = code == NackObjectNotFound;
+    if (!missing)
+        Kept_Refusals.append({cur_ID, code});
+    if (Controls_ON) {
+        QString text = QStringLiteral("Checking... ") + fourDigits(cur_ID);
+        if (!missing) {
+            const QString name = RefusalName(code);
+            text += QStringLiteral("  ") + (name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name);
+        }
+        if (StatLab)
+            StatLab->SetCaption(text);
+        if (missing)
+            Clean_Object(Ob_Type, cur_ID);
+        if (PBar)
+            PBar->SetValue(cur_ID - Range_Lo);
+    }
+    cur_ID += 1;
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, cur_ID);
+}
+
+void IOClass::RepeatReqest()
+{
+    RepeatReq = true;
+    if (RepeatReqCancel) {
+        RepeatReq = false;
+        RepeatReqCancel = false;
+        return;
+    }
+    ClockWin::instance().TimerRR->start();
+}
+
+void IOClass::RepeatReqestCancel()
+{
+    if (!RepeatReq)
+        return;
+    RepeatReq = false;
+    if (ClockWin* clock = ClockWin::existing())
+        clock->TimerRR->stop();
+}

@@ -1,0 +1,245 @@
+#include "device/IOClass.h"
+
+#include "app/MacModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
+
+namespace {
+
+constexpr int AlgorithmType = 149;
+constexpr int NameLength = 20;
+
+// Each group is masked to 7 bits, so no value can put a status byte into
+// the message; callers keep values in range.
+void groups2(QByteArray& message, int value)
+{
+    const auto v = static_cast<unsigned>(value);
+    message.append(char(v & 0x7F));
+    message.append(char((v >> 7) & 0x7F));
+}
+
+void groups3(QByteArray& message, int value)
+{
+    const auto v = static_cast<unsigned>(value);
+    message.append(char(v & 0x7F));
+    message.append(char((v >> 7) & 0x7F));
+    message.append(char((v >> 14) & 0x7F));
+}
+
+QByteArray start(int code)
+{
+    QByteArray message = MIDI_Module::SYSEX_HEADER();
+    message.append(char(0x5A));
+    message.append(char(code));
+    message.append(char(0));
+    return message;
+}
+
+QByteArray start(int code, int type, int number)
+{
+    QByteArray message = start(code);
+    groups2(message, type);
+    groups2(message, number);
+    return message;
+}
+
+QByteArray finish(QByteArray message)
+{
+    message.append(char(0xF7));
+    return message;
+}
+
+// The first 16 bytes of the name, zero-filled to 18; a byte outside ASCII
+// travels as a space, since the keyboard cannot read one of 80 hex or above.
+QByteArray nameField(const QByteArray& name)
+{
+    QByteArray field = MacModule::FixName(name);
+    for (char& byte : field) {
+        if (static_cast<unsigned char>(byte) > 0x7F)
+            byte = ' ';
+    }
+    return field;
+}
+
+// A block holds message position p at index p - 1.
+int at(const QByteArray& block, int position) { return static_cast<unsigned char>(block[position - 1]); }
+int field2(const QByteArray& block, int position) { return at(block, position) + 128 * at(block, position + 1); }
+int field3(const QByteArray& block, int position)
+{
+    return at(block, position) + 128 * at(block, position + 1) + 16384 * at(block, position + 2);
+}
+// The block holds message position p when its size exceeds p - 1; the last
+// byte (the F7) is never a field.
+bool holds(const QByteArray& block, int lastPosition) { return block.size() - 1 > lastPosition - 1; }
+
+} // namespace
+
+QString IOClass::RefusalName(int code)
+{
+    switch (code) {
+    case NackBadChecksum: return QStringLiteral("Nack_bad_checksum");
+    case NackBadTypeOrId: return QStringLiteral("Nack_bad_type_or_id");
+    case NackObjectNotFound: return QStringLiteral("Nack_object_not_found");
+    case NackObjectNotPrepared: return QStringLiteral("Nack_object_not_prepared");
+    case NackSizeOrOffsetBad: return QStringLiteral("Nack_size_or_offset_bad");
+    case NackNoMemToProcess: return QStringLiteral("Nack_no_mem_to_process");
+    case NackObjectBeingEdited: return QStringLiteral("Nack_object_being_edited");
+    case NackMismatchedTypeId: return QStringLiteral("Nack_mismatched_type_id");
+    default: return QString();
+    }
+}
+
+std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
+{
+    // Marker at position 5, code at 6, position 7 not read.
+    if (!holds(block, 7))
+        return std::nullopt;
+    const int marker = at(block, 5);
+    if (marker != 0x5A && marker != 0x5B)
+        return std::nullopt;
+    Message m;
+    m.code = at(block, 6);
+    switch (m.code) {
+    case CodeRefuse:
+        if (holds(block, 8))
+            m.refusal = at(block, 8);
+        return m;
+    case CodeInfo:
+        if (!holds(block, 14))
+            return std::nullopt;
+        m.type = field2(block, 8);
+        m.number = field2(block, 10);
+        m.length = field3(block, 12);
+        // Name at 16 to 35, as much of it as came before the F7.
+        if (holds(block, 16))
+            m.name = block.mid(16 - 1, qMin<qsizetype>(NameLength, block.size() - 1 - (16 - 1)));
+        return m;
+    case CodeData:
+        // Fields, then at least the two checksum bytes before the F7.
+        if (block.size() < 20)
+            return std::nullopt;
+        m.type = field2(block, 8);
+        m.number = field2(block, 10);
+        m.offset = field3(block, 12);
+        m.length = field3(block, 15);
+        m.packed = block.mid(18 - 1, block.size() - 3 - (18 - 1));
+        m.checksum = static_cast<unsigned char>(block[block.size() - 3]) + 128 * static_cast<unsigned char>(block[block.size() - 2]);
+        return m;
+    case CodeRead:
+    case CodeAcknowledge:
+        // An acknowledgement may come without the echoed fields.
+        if (holds(block, 17)) {
+            m.type = field2(block, 8);
+            m.number = field2(block, 10);
+            m.offset = field3(block, 12);
+            m.length = field3(block, 15);
+        } else if (m.code == CodeRead) {
+            return std::nullopt;
+        }
+        return m;
+    case CodeOpen:
+    case CodeSave:
+    case CodeDelete:
+        if (!holds(block, 11))
+            return std::nullopt;
+        m.type = field2(block, 8);
+        m.number = field2(block, 10);
+        return m;
+    case CodePrepare:
+        if (!holds(block, 32))
+            return std::nullopt;
+        m.type = field2(block, 8);
+        m.number = field2(block, 10);
+        m.length = field3(block, 12);
+        m.name = block.mid(15 - 1, 18);
+        return m;
+    case CodeSaveAs:
+        if (!holds(block, 29))
+            return std::nullopt;
+        m.type = field2(block, 8);
+        m.number = field2(block, 10);
+        m.name = block.mid(12 - 1, 18);
+        return m;
+    default:
+        return m;
+    }
+}
+
+std::optional<IOClass::Message> IOClass::ParseMessage(const QByteArray& message)
+{
+    if (message.size() < 2 || static_cast<unsigned char>(message.front()) != 0xF0
+        || static_cast<unsigned char>(message.back()) != 0xF7)
+        return std::nullopt;
+    return ParseBlock(message.mid(1));
+}
+
+QByteArray IOClass::ReadMessage(int type, int number, int offset, int length)
+{
+    QByteArray message = start(CodeRead, type, number);
+    groups3(message, offset);
+    groups3(message, length);
+    return finish(message);
+}
+
+QByteArray IOClass::DataMessage(const QByteArray& slice, int offset, int type, int number)
+{
+    const QByteArray packed = MIDI_codec_Module::Data_Pack_NoF7(slice);
+    QByteArray message = start(CodeData, type, number);
+    groups3(message, offset);
+    groups3(message, int(slice.size()));
+    message.append(packed);
+    groups2(message, MakeCheckSum(packed));
+    return finish(message);
+}
+
+QByteArray IOClass::PrepareMessage(int type, int number, int size, const QByteArray& name)
+{
+    QByteArray message = start(CodePrepare, type, number);
+    groups3(message, size);
+    message.append(nameField(type == AlgorithmType ? QByteArray("Alg") : name));
+    return finish(message);
+}
+
+QByteArray IOClass::SaveMessage(int type, int number) { return finish(start(CodeSave, type, number)); }
+
+QByteArray IOClass::SaveAsMessage(int type, int number, const QByteArray& name)
+{
+    return finish(start(CodeSaveAs, type, number) + nameField(name));
+}
+
+QByteArray IOClass::DeleteMessage(int type, int number) { return finish(start(CodeDelete, type, number)); }
+
+QByteArray IOClass::InfoMessage(int type, int number, int length, const QByteArray& name)
+{
+    QByteArray message = start(CodeInfo, type, number);
+    groups3(message, length);
+    message.append(char(0));
+    QByteArray raw = name.left(NameLength);
+    raw.append(NameLength - raw.size(), ' ');
+    for (char& byte : raw)
+        byte = char(byte & 0x7F);
+    return finish(message + raw);
+}
+
+QByteArray IOClass::AcknowledgeMessage(int type, int number, int offset, int length)
+{
+    QByteArray message = start(CodeAcknowledge, type, number);
+    groups3(message, offset);
+    groups3(message, length);
+    return finish(message);
+}
+
+QByteArray IOClass::RefuseMessage(int code)
+{
+    QByteArray message = start(CodeRefuse);
+    message.append(char(code & 0x7F));
+    return finish(message);
+}
+
+int IOClass::MakeCheckSum(const QByteArray& packed)
+{
+    int sum = 0;
+    for (const char byte : packed)
+        sum = (sum + static_cast<unsigned char>(byte)) % 16384;
+    return sum;
+}

@@ -1,0 +1,401 @@
+// The object-transfer engine driven by the keyboard's answers: opening an
+// object, reading it slice by slice, scanning a range with progress, skipping
+// refused numbers, repeating an unanswered open, and refusing bad slices.
+#include "DeviceWire.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
+#include "device/IOClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/ObjectModule.h"
+#include "device/ReceptionControls.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/NQ4Class.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray pattern(int size, int seed = 0)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((i * 37 + 11 + seed) & 0xFF));
+    return bytes;
+}
+
+// Runs the event loop until the condition holds or a generous deadline passes.
+template <class F>
+bool waitFor(F condition)
+{
+    QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return condition();
+}
+
+QByteArray name20(const char* name)
+{
+    QByteArray field(name);
+    field.append(20 - field.size(), ' ');
+    return field;
+}
+
+class ObjectTransferEngine : public device_wire::KeyboardOutput {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
+        ObjectModule::I_O_I = current;
+        savedChunk = ObjectModule::Chunk_Size_IN;
+        ObjectModule::Chunk_Size_IN = 1000;
+        closeTimer.setInterval(50);
+    }
+    void TearDown() override
+    {
+        ObjectModule::Chunk_Size_IN = savedChunk;
+        Declaration_Module::NQ4OBJ.reset();
+        ObjectModule::I_O_I.reset();
+        KeyboardOutput::TearDown();
+    }
+
+    // Hands a keyboard message to the engine as the receive engine does.
+    void answer(const QByteArray& message)
+    {
+        QByteArray block = QByteArray(4, '\0') + message.mid(5);
+        engine.Receive(block);
+    }
+    // The data slice the keyboard sends for a read of an object.
+    static QByteArray slice(int type, int number, const QByteArray& object, int offset, int length)
+    {
+        return IOClass::DataMessage(object.mid(offset, length), offset, type, number);
+    }
+    static QTimer& repeatTimer() { return *ClockWin::instance().TimerRR; }
+    void lend() { engine.PREPARE_CONTROLS(&bar, &status, &closeTimer); }
+
+    // The repeat timer acts on the current engine: the test's.
+    std::shared_ptr<IOClass> current = std::make_shared<IOClass>();
+    IOClass& engine = *current;
+    ProgressBar bar;
+    StaticText status;
+    QTimer closeTimer;
+    int savedChunk = 0;
+};
+
+TEST_F(ObjectTransferEngine, ReadsOneObjectInSlicesAndFilesIt)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray object = pattern(2500);
+    lend();
+    engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 5)});
+    EXPECT_FALSE(engine.RepeatReq);  // the first open is not repeated
+
+    backend.clearSent();
+    answer(IOClass::InfoMessage(138, 5, 2500, "Piano"));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 1000)});
+    EXPECT_EQ(status.Caption(), QStringLiteral("Receiving... 0005  Piano               "));
+    EXPECT_FALSE(engine.RepeatReq);  // nor the first read
+
+    const struct {
+        int offset, length;
+        QByteArray next;
+    } steps[] = {
+        {0, 1000, IOClass::ReadMessage(138, 5, 1000, 1000)},
+        {1000, 1000, IOClass::ReadMessage(138, 5, 2000, 500)},
+        {2000, 500, QByteArray()},
+    };
+    for (const auto& s : steps) {
+        backend.clearSent();
+        answer(slice(138, 5, object, s.offset, s.length));
+        EXPECT_EQ(backend.sent(), s.next.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{s.next}) << s.offset;
+    }
+    EXPECT_EQ(status.Caption(), QStringLiteral("Receiving... 0005  Piano               --"));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[5].DATA, name20("Piano") + object);
+    EXPECT_FALSE(engine.Receive_ON);
+    EXPECT_FALSE(engine.RepeatReq);
+    EXPECT_TRUE(closeTimer.isActive());
+    EXPECT_FALSE(engine.Transfer_Failed);
+}
+
+TEST_F(ObjectTransferEngine, FirstReadAsksForAtMostOneChunk)
+{
+    const struct {
+        int size, length;
+    } cases[] = {{100, 100}, {999, 999}, {1000, 1000}, {1001, 1000}, {5000, 1000}};
+    for (const auto& c : cases) {
+        engine.REQUEST_ROM_BANK(164, 1, 9, 0, 0);
+        backend.clearSent();
+        answer(IOClass::InfoMessage(164, 1, c.size, "V"));
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(164, 1, 0, c.length)}) << c.size;
+        EXPECT_EQ(engine.Expected_Size, c.size);
+        engine.STOP_RECEIVE();
+    }
+}
+
+TEST_F(ObjectTransferEngine, RangeScanOpensEachNumberAndShowsProgress)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    lend();
+    engine.REQUEST_ROM_BANK(155, 10, 12, 0, 0);
+    EXPECT_EQ(bar.Maximum(), 2);
+    for (int n = 10; n <= 12; ++n) {
+        const QByteArray object = pattern(40, n);
+        backend.clearSent();
+        answer(IOClass::InfoMessage(155, n, 40, "Multi"));
+        EXPECT_EQ(bar.Value(), n - 10);
+        EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("Receiving... 00%1  Multi").arg(n)));
+        answer(slice(155, n, object, 0, 40));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA, name20("Multi") + object);
+        if (n < 12) {
+            EXPECT_EQ(backend.sent().last(), IOClass::OpenMessage(155, n + 1));
+            EXPECT_TRUE(engine.RepeatReq);  // the next open is repeated if unanswered
+        }
+    }
+    EXPECT_EQ(backend.sent().size(), 1);  // the last slice opens nothing
+    EXPECT_EQ(engine.MES, QStringLiteral("Done"));
+    EXPECT_FALSE(engine.Receive_ON);
+    EXPECT_FALSE(engine.RepeatReq);
+    EXPECT_TRUE(closeTimer.isActive());
+}
+
+TEST_F(ObjectTransferEngine, NameScanOpensEveryNumberAndReadsNothing)
+{
+    lend();
+    engine.REQUEST_ROM_BANK_NAME(138, 1, 3, 0, 0);
+    for (int n = 1; n <= 3; ++n)
+        answer(IOClass::InfoMessage(138, n, 5000, "Name"));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{IOClass::OpenMessage(138, 1), IOClass::OpenMessage(138, 2), IOClass::OpenMessage(138, 3)}));
+    EXPECT_EQ(engine.oName[3], QStringLiteral("Name                "));
+    EXPECT_EQ(engine.MES, QStringLiteral("Done"));
+    EXPECT_TRUE(closeTimer.isActive());
+    EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("Receiving... 0002")));
+}
+
+// Only "does not exist" clears the local copy; any other refusal keeps it and
+// is kept for the caller to report. Either way the scan goes on.
+TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsCleared)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const struct {
+        int code;
+        bool cleared;
+        const char* caption;
+    } cases[] = {
+        {IOClass::NackObjectNotFound, true, "Checking... 0005"},
+        {IOClass::NackObjectBeingEdited, false, "Checking... 0005  Nack_object_being_edited"},
+        {IOClass::NackNoMemToProcess, false, "Checking... 0005  Nack_no_mem_to_process"},
+        {-1, false, "Checking... 0005  refused (-1)"},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ->Program[5].DATA = "kept";
+        lend();
+        engine.REQUEST_ROM_BANK(138, 1, 10, 0, 0);
+        engine.set_OBJ_id(5);
+        backend.clearSent();
+        answer(c.code < 0 ? device_wire::Header + device_wire::hex("5a0300f7") : IOClass::RefuseMessage(c.code));
+
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[5].DATA.isEmpty(), c.cleared) << c.code;
+        EXPECT_EQ(status.Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(bar.Value(), 4);
+        EXPECT_EQ(engine.Kept_Refusals.isEmpty(), c.cleared);
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 6)});
+        EXPECT_TRUE(engine.RepeatReq);
+        EXPECT_TRUE(repeatTimer().isActive());
+        engine.STOP_RECEIVE();
+    }
+
+    // The last number's refusal ends the reception; outside one a refusal
+    // changes nothing.
+    engine.REQUEST_ROM_BANK(138, 1, 5, 0, 0);
+    engine.set_OBJ_id(5);
+    answer(IOClass::RefuseMessage(IOClass::NackObjectNotFound));
+    EXPECT_EQ(engine.MES, QStringLiteral("Done"));
+    EXPECT_FALSE(engine.RepeatReq);
+    backend.clearSent();
+    answer(IOClass::RefuseMessage(IOClass::NackObjectNotFound));
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(ObjectTransferEngine, UnansweredOpenIsRepeatedAfterASecond)
+{
+    engine.REQUEST_ROM_BANK(138, 1, 10, 0, 0);
+    answer(IOClass::RefuseMessage(IOClass::NackObjectNotFound));  // opens 2, repeat armed
+    EXPECT_EQ(repeatTimer().interval(), 1000);
+    EXPECT_TRUE(repeatTimer().isSingleShot());
+    backend.clearSent();
+
+    // The timer itself re-sends (no bound on how soon, only that it does).
+    EXPECT_TRUE(waitFor([&] { return !backend.sent().isEmpty(); }));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 2)});
+    EXPECT_TRUE(engine.RepeatReq);  // and arms itself again
+
+    // An answer disarms it; a message the engine does not know does not.
+    answer(device_wire::Header + device_wire::hex("5a0000f7"));
+    EXPECT_TRUE(engine.RepeatReq);
+    answer(IOClass::InfoMessage(138, 2, 10, "x"));
+    EXPECT_FALSE(engine.RepeatReq);
+    EXPECT_FALSE(repeatTimer().isActive());
+    backend.clearSent();
+    ClockWin::instance().TimerRR_Action();  // a timer that fires while nothing is armed sends nothing
+    EXPECT_TRUE(backend.sent().isEmpty());
+
+    // A cancel set beforehand drops the next arming.
+    engine.RepeatReqCancel = true;
+    engine.RepeatReqest();
+    EXPECT_FALSE(engine.RepeatReq);
+    EXPECT_FALSE(engine.RepeatReqCancel);
+    EXPECT_FALSE(repeatTimer().isActive());
+}
+
+TEST_F(ObjectTransferEngine, RepeatAfterAStalledReadStartsTheObjectOver)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray object = pattern(1500);
+    engine.REQUEST_ROM_BANK(156, 3, 3, 0, 0);
+    answer(IOClass::InfoMessage(156, 3, 1500, "Chain"));
+    answer(slice(156, 3, object, 0, 1000));  // asks for 1000.., repeat armed
+    backend.clearSent();
+    ClockWin::instance().TimerRR_Action();
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(156, 3)});
+    answer(IOClass::InfoMessage(156, 3, 1500, "Chain"));
+    EXPECT_TRUE(engine.RecBlock.isEmpty());
+    answer(slice(156, 3, object, 0, 1000));
+    answer(slice(156, 3, object, 1000, 500));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->FXXChain[3].DATA, name20("Chain") + object);
+}
+
+TEST_F(ObjectTransferEngine, BadSlicesAreDroppedAndAskedForAgain)
+{
+    const QByteArray object = pattern(1500);
+    QByteArray badSum = slice(138, 5, object, 0, 1000);
+    badSum[badSum.size() - 3] = char((badSum[badSum.size() - 3] + 1) & 0x7F);
+    QByteArray corrupted = slice(138, 5, object, 0, 1000);
+    corrupted[40] = char(corrupted[40] ^ 0x01);
+    const struct {
+        const char* what;
+        QByteArray message;
+    } cases[] = {
+        {"checksum", badSum},
+        {"corrupted byte", corrupted},
+        {"type", slice(155, 5, object, 0, 1000)},
+        {"number", slice(138, 6, object, 0, 1000)},
+        {"offset", slice(138, 5, object, 1000, 500)},
+        {"length", slice(138, 5, object, 0, 999)},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
+        answer(IOClass::InfoMessage(138, 5, 1500, "P"));
+        backend.clearSent();
+        answer(c.message);
+        EXPECT_TRUE(engine.RecBlock.isEmpty()) << c.what;
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 1000)}) << c.what;
+        EXPECT_TRUE(engine.RepeatReq) << c.what;
+        // The good slice that follows is taken as if nothing had happened.
+        answer(slice(138, 5, object, 0, 1000));
+        answer(slice(138, 5, object, 1000, 500));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[5].DATA, name20("P") + object) << c.what;
+        EXPECT_FALSE(engine.Transfer_Failed);
+    }
+}
+
+TEST_F(ObjectTransferEngine, ASliceThatStaysBadIsReportedAndNothingIsFiled)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    Declaration_Module::NQ4OBJ->Program[2].DATA = "old";
+    const QByteArray object = pattern(300);
+    QByteArray bad = slice(138, 2, object, 0, 300);
+    bad[30] = char(bad[30] ^ 0x02);
+    lend();
+    engine.REQUEST_ROM_BANK(138, 2, 3, 0, 0);
+    answer(IOClass::InfoMessage(138, 2, 300, "P"));
+    for (int i = 0; i < IOClass::MaxSliceRetries; ++i)
+        answer(bad);
+    EXPECT_TRUE(engine.Failed_IDs.isEmpty());
+    backend.clearSent();
+    answer(bad);
+    EXPECT_EQ(engine.Failed_IDs, QList<int>{2});
+    EXPECT_TRUE(engine.Transfer_Failed);
+    EXPECT_EQ(status.Caption(), QStringLiteral("Bad data: 0002"));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[2].DATA, QByteArray("old"));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 3)});  // the scan goes on
+}
+
+TEST_F(ObjectTransferEngine, CollectionHoldsOnlyTheCurrentObject)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray big = pattern(1500, 1);
+    const QByteArray small = pattern(60, 2);
+    engine.REQUEST_ROM_BANK(163, 1, 2, 0, 0);
+    answer(IOClass::InfoMessage(163, 1, 1500, "Big"));
+    answer(slice(163, 1, big, 0, 1000));  // half of it, then the keyboard moves on
+    engine.STOP_RECEIVE();
+    engine.REQUEST_ROM_BANK(163, 2, 2, 0, 0);
+    answer(IOClass::InfoMessage(163, 2, 60, "Small"));
+    answer(slice(163, 2, small, 0, 60));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[2].DATA, name20("Small") + small);
+
+    // A slice after the reception has ended is not added to anything.
+    backend.clearSent();
+    answer(slice(163, 2, small, 0, 60));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    // A number beyond the store's entries is read but has nowhere to go.
+    engine.REQUEST_ROM_ONE(163, 9000, 9000, 0, 0);
+    answer(IOClass::InfoMessage(163, 9000, 10, "Far"));
+    answer(slice(163, 9000, pattern(10), 0, 10));
+    EXPECT_FALSE(engine.Receive_ON);
+    EXPECT_EQ(IOClass::StoredEntry(163, 9000), nullptr);
+}
+
+TEST_F(ObjectTransferEngine, InfoAfterADeleteFetchesOnlyTheDeletedObjectOnce)
+{
+    const int before = M_BAR_PN::Requests;
+    engine.DELETE_OBJECT(138, 7);
+    EXPECT_EQ(engine.Action_Type, IOClass::ActionDelete);
+    answer(IOClass::InfoMessage(138, 8, 100, "Other"));
+    EXPECT_EQ(M_BAR_PN::Requests, before);
+    EXPECT_EQ(engine.Action_Type, IOClass::ActionDelete);
+
+    answer(IOClass::InfoMessage(138, 7, 100, "Factory"));
+    EXPECT_EQ(M_BAR_PN::Requests, before + 1);
+    EXPECT_EQ(M_BAR_PN::Last.code, 506);
+    EXPECT_EQ(M_BAR_PN::Last.second, -1);
+    EXPECT_EQ(M_BAR_PN::Last.number, 7);
+    EXPECT_NE(engine.Action_Type, IOClass::ActionDelete);
+
+    answer(IOClass::InfoMessage(138, 7, 100, "Factory"));
+    EXPECT_EQ(M_BAR_PN::Requests, before + 1);
+
+    engine.DELETE_OBJECT(168, 3);  // arpeggiator presets use their own step
+    answer(IOClass::InfoMessage(168, 3, 100, "Arp"));
+    EXPECT_EQ(M_BAR_PN::Last.code, 5045);
+}
+
+TEST_F(ObjectTransferEngine, IdleOpensSendNothingButTheTestOpenDoes)
+{
+    EXPECT_EQ(engine.Open_Object(138, 1), QString());
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(engine.Open_Object_Test(138, 1025), QStringLiteral("F0  7D  0A  02  00  5A  20  00  0A  01  01  08  F7  "));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 1025)});
+}
+
+TEST_F(ObjectTransferEngine, ReceivedNamesKeepOnlyPrintableBytes)
+{
+    QByteArray info = IOClass::InfoMessage(138, 4, 10, "");
+    const QByteArray raw = device_wire::bytes({0x41, 0x13, 0x14, 0x1F, 0x80, 0x42});
+    info.replace(16, raw.size(), raw);
+    engine.REQUEST_ROM_BANK_NAME(138, 1, 9, 0, 0);
+    answer(info);
+    EXPECT_EQ(engine.oName[4], QString::fromLatin1("A \x14\x1f B") + QString(14, ' '));
+
+    // A number beyond the names is handled without keeping its name.
+    answer(IOClass::InfoMessage(138, 12000, 10, "Far"));
+    EXPECT_EQ(engine.NameOf(12000), QString());
+}
+
+} // namespace
