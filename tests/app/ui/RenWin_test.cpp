@@ -119,7 +119,9 @@ TEST_F(RenWinTest, CommitRenamesTheObjectOfItsKind)
     EXPECT_EQ(NQ4OBJ->Multi[7].DATA, field("Split Bass") + "body");
 
     typeAndCommit(open("progcomedit", 3, QStringLiteral("Old")), QStringLiteral("Warm Strings"));
-    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[3]->pName, field("Warm Strings"));
+    // The name field as the common block carries it: whether the sent block's
+    // echo has come back (it cuts the name at its first zero) does not matter.
+    EXPECT_EQ(Program_Banks_Module::NQ4EDIT[3]->PackCommon().left(20), field("Warm Strings"));
 
     // The layer belongs to the program of the channel current at the commit.
     RenWin& layer = open("LayerEdit", 1, QStringLiteral("Old"));
