@@ -19,12 +19,7 @@ constexpr int AllAlgorithms = 200;
 constexpr int OneAlgorithm = 201;
 constexpr int AlgorithmType = 5;
 
-NQ4ProgClass* editedProgram(int channel)
-{
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
-}
+using Program_Banks_Module::EditedProgram;
 
 } // namespace
 
@@ -77,7 +72,7 @@ QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool curr
 void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
 {
     using namespace Declaration_Module;
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
         return;
     program->SetAlgData(layer, data);

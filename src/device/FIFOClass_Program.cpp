@@ -42,12 +42,7 @@ constexpr int SummaryKeyMap1At = 44;
 constexpr int SummaryKeyMap2At = 46;
 constexpr int SummaryFxModeAt = 48;
 
-NQ4ProgClass* editedProgram(int channel)
-{
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
-}
+using Program_Banks_Module::EditedProgram;
 
 VPTClass* virtualParameterTable(int channel)
 {
@@ -94,7 +89,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
     using namespace DumpReq_Module;
     // Only the 16 channels' edit buffers hold a program.
     const int channel = source;
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     const QByteArray payload = ReplyBlock::Payload(block);
@@ -198,7 +193,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
 
 void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = editedProgram(channel)) {
+    if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_Common(payload);
         program->Display_Common(channel);
     }
@@ -206,7 +201,7 @@ void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Layer(int channel, int layer, const QByteArray& payload)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || layer < 0 || layer > HighestLayer)
         return;
     program->Unpack_Layer(layer, payload);
@@ -217,7 +212,7 @@ void FIFOClass::Receive_Edit_Layer(int channel, int layer, const QByteArray& pay
 
 void FIFOClass::Receive_Edit_DW6(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = editedProgram(channel)) {
+    if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_DW6(payload);
         program->Display_DW6(channel);
     }
@@ -225,7 +220,7 @@ void FIFOClass::Receive_Edit_DW6(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || payload.isEmpty())
         return;
     const int count = static_cast<unsigned char>(payload[0]);
@@ -270,7 +265,7 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Prog_INFO(int channel, const QByteArray& payload)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     program->Unpack_Info(payload);
@@ -280,7 +275,7 @@ void FIFOClass::Receive_Edit_Prog_INFO(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     program->Unpack_VPTB(payload);
@@ -291,12 +286,12 @@ void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = editedProgram(channel))
+    if (NQ4ProgClass* program = EditedProgram(channel))
         program->Unpack_Arp(payload);
 }
 
 void FIFOClass::Receive_Edit_Prog_EXTRA(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = editedProgram(channel))
+    if (NQ4ProgClass* program = EditedProgram(channel))
         program->Unpack_Extra(payload);
 }

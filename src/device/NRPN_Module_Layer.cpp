@@ -256,9 +256,7 @@ namespace {
 // The edited program's layer, when the channel and layer exist.
 const LayerIntClass* editedLayer(int channel, int layer)
 {
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    const NQ4ProgClass* program = Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
     if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
         return nullptr;
     return &program->LAY_X[std::size_t(layer)];

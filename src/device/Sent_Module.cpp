@@ -21,12 +21,7 @@ constexpr int LayerCount = 33;
 constexpr int LastAddressable = 127;
 constexpr qsizetype NameLength = 20;
 
-NQ4ProgClass* editedProgram(int channel)
-{
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
-}
+using Program_Banks_Module::EditedProgram;
 
 FXChainClass* chainAt(int slot)
 {
@@ -83,7 +78,7 @@ void sendProgramBlock(int channel, int part, int index, const QByteArray& block,
 
 void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mirror)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || !fits(TypeProgram, channel, 0, 0, opcode))
         return;
     QByteArray block = text;
@@ -99,7 +94,7 @@ void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mir
 
 void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || !validLayer(layer) || !fits(TypeProgram, channel, 1, layer, opcode))
         return;
     const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(layer) : text;
@@ -115,7 +110,7 @@ void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
 
 void Send_Edit_Alg(int channel, int layer, const QByteArray& text, int opcode, bool mirror)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || !validLayer(layer) || !fits(TypeAlgorithm, channel, 1, layer, opcode))
         return;
     const QByteArray alg = text.isEmpty() ? program->LAY_X[std::size_t(layer)].MakeAlg() : text;

@@ -57,12 +57,7 @@ QByteArray withAsciiName(const QByteArray& data)
 
 QByteArray zeroBlock(int length) { return QByteArray(length, '\0') + EndOfExclusive; }
 
-NQ4ProgClass* editedProgram(int channel)
-{
-    if (channel < 0 || channel >= int(Program_Banks_Module::NQ4EDIT.size()))
-        return nullptr;
-    return Program_Banks_Module::NQ4EDIT[std::size_t(channel)].get();
-}
+using Program_Banks_Module::EditedProgram;
 
 template <typename Objects>
 auto* storedObject(Objects& objects, int number)
@@ -158,7 +153,7 @@ void Write_Alg_As(int channel, int layer, int number)
 
 void Change_ProgNameEdit(int channel, const QByteArray& name)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     program->pName = field(MacModule::FixName(ObjectEdits::AsciiName(name)));
@@ -167,7 +162,7 @@ void Change_ProgNameEdit(int channel, const QByteArray& name)
 
 void Change_ProgCatMEdit(int channel, int category)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     program->ProgramCatM = category;
@@ -176,7 +171,7 @@ void Change_ProgCatMEdit(int channel, int category)
 
 void Change_ProgCatSEdit(int channel, int subCategory)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program)
         return;
     program->ProgramCatS = subCategory;
@@ -185,7 +180,7 @@ void Change_ProgCatSEdit(int channel, int subCategory)
 
 void Change_ProgLayerNameEdit(int channel, int layer, const QByteArray& name)
 {
-    NQ4ProgClass* program = editedProgram(channel);
+    NQ4ProgClass* program = EditedProgram(channel);
     if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
         return;
     const QByteArray named = field(ObjectEdits::AsciiName(name));

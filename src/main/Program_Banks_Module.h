@@ -12,6 +12,14 @@ namespace Program_Banks_Module {
 
 // The program edited on each channel.
 inline std::array<std::unique_ptr<NQ4ProgClass>, 16> NQ4EDIT;
+// The program edited on a channel; null for a channel outside 0 to 15 or
+// before start-up has made it.
+inline NQ4ProgClass* EditedProgram(int channel)
+{
+    if (channel < 0 || channel >= int(NQ4EDIT.size()))
+        return nullptr;
+    return NQ4EDIT[std::size_t(channel)].get();
+}
 // The edited multi.
 inline std::unique_ptr<MultiClass> NQ4SET;
 // Program category names: main categories by number, and the sub-category
