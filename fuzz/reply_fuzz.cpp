@@ -1,12 +1,17 @@
 // Dump replies, object-transfer messages and identity replies with fuzzed
-// fields and data reach the receive engine in a fuzzed reception state, with
+// fields and data reach the receive engine in a fuzzed reception state (the
+// object-transfer engine reading a range, names or one object, or writing
+// one through the send queue), with
 // the whole store, the edited objects and the views' flags in place. Whatever
 // arrives, nothing reads or writes out of bounds, nothing is thrown, and the
 // messages the engine sends in answer are whole system-exclusive messages.
 #include "app/Declaration_Module.h"
+#include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ReceptionControls.h"
+#include "device/SpoolClass.h"
 #include "effects/New_FXModule.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
@@ -79,6 +84,85 @@ QByteArray message(FuzzedDataProvider& input)
     return dump;
 }
 
+// The object being received or written, so that many object-transfer
+// messages answer it.
+struct Transfer {
+    int type = 138;
+    int number = 1;
+};
+
+// An object-transfer message from the keyboard, well formed or nearly so:
+// data slices carry a right checksum unless a byte is then spoiled, so the
+// loader's collecting and filing are reached, not only its checks.
+QByteArray objectMessage(FuzzedDataProvider& input, const Transfer& transfer)
+{
+    const bool same = input.ConsumeBool();
+    const int type = same ? transfer.type : input.ConsumeIntegralInRange(0, 16383);
+    const int number = same ? transfer.number + input.ConsumeIntegralInRange(-1, 2) : input.ConsumeIntegralInRange(0, 16383);
+    const int length = input.ConsumeIntegralInRange(0, 5000);
+    QByteArray message;
+    switch (input.ConsumeIntegralInRange(0, 4)) {
+    case 0: {
+        const std::vector<char> slice = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 2100));
+        message = IOClass::DataMessage(QByteArray(slice.data(), qsizetype(slice.size())),
+            input.ConsumeIntegralInRange(0, 6000), type, number);
+        break;
+    }
+    case 1: message = IOClass::AcknowledgeMessage(type, number, input.ConsumeIntegralInRange(0, 6000), length); break;
+    case 2: message = IOClass::RefuseMessage(input.ConsumeIntegralInRange(0, 127)); break;
+    case 3: {
+        const std::vector<char> name = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 24));
+        QByteArray field;
+        for (char byte : name)
+            field.append(char(byte & 0x7F));
+        message = IOClass::InfoMessage(type, number, length, field);
+        break;
+    }
+    default: message = IOClass::OpenMessage(type, number); break;  // not the keyboard's: ignored
+    }
+    // Spoil one byte, or cut the message short (keeping its F7).
+    if (input.ConsumeBool() && message.size() > 7) {
+        const qsizetype at = input.ConsumeIntegralInRange<qsizetype>(6, message.size() - 2);
+        if (input.ConsumeBool())
+            message[at] = char(input.ConsumeIntegralInRange(0, 127));
+        else
+            message = message.left(at) + char(0xF7);
+    }
+    // Whatever arrives, the parser reads within the message.
+    (void)IOClass::ParseMessage(message);
+    return message;
+}
+
+// Puts the object-transfer engine into a reception (a range, a name scan or
+// one object) or a write, with a fuzzed slice size.
+void startTransfer(FuzzedDataProvider& input, Transfer& transfer)
+{
+    static StaticText status;
+    static ProgressBar bar;
+    static const int kinds[] = {103, 112, 133, 138, 149, 151, 155, 156, 157, 158, 163, 164, 168, 7};
+    transfer.type = input.PickValueInArray(kinds);
+    transfer.number = input.ConsumeIntegralInRange(0, 8200);
+    ObjectModule::Chunk_Size_IN = input.PickValueInArray({0, 1, 7, 128, 1024});
+    ObjectModule::Chunk_Size_OUT = input.PickValueInArray({0, 1, 128, 1024});
+    IOClass& engine = *ObjectModule::I_O_I;
+    if (input.ConsumeBool())
+        engine.PREPARE_CONTROLS(&bar, &status, nullptr);
+    const int last = transfer.number + input.ConsumeIntegralInRange(0, 3);
+    switch (input.ConsumeIntegralInRange(0, 4)) {
+    case 0: engine.REQUEST_ROM_BANK(transfer.type, transfer.number, last, 0, 0); break;
+    case 1: engine.REQUEST_ROM_BANK_NAME(transfer.type, transfer.number, last, 0, 0); break;
+    case 2: engine.REQUEST_ROM_ONE(transfer.type, transfer.number, transfer.number, 0, 0); break;
+    case 3: {
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        const std::vector<char> data = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 3000));
+        engine.SPOOL_OBJECT(QByteArray(data.data(), qsizetype(data.size())), "Fuzz", transfer.type, transfer.number, "Fuzz");
+        Write_Module::SendSpool->Start(SpoolClass::Small);
+        break;
+    }
+    default: (void)engine.DELETE_OBJECT(transfer.type, transfer.number); break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -116,13 +200,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Opcode_Module::ACK_OPCODE = input.ConsumeBool() ? 0 : input.ConsumeIntegralInRange(0, 3013);
     MIDI_Module::ON_START_Sequence = input.PickValueInArray({0, 101, 202, 303, 404});
 
+    // Each input starts from the slice sizes of a fresh start.
+    static const int chunkIn = ObjectModule::Chunk_Size_IN, chunkOut = ObjectModule::Chunk_Size_OUT;
+    ObjectModule::Chunk_Size_IN = chunkIn;
+    ObjectModule::Chunk_Size_OUT = chunkOut;
+    Transfer transfer;
+    if (input.ConsumeBool())
+        startTransfer(input, transfer);
     while (input.remaining_bytes() > 0) {
-        const QByteArray received = message(input);
+        const QByteArray received = input.ConsumeBool() ? objectMessage(input, transfer) : message(input);
         if (input.ConsumeBool())
             engine->Receive(received);
         else
             engine->Receive_OFF(received);
         checkSent();
     }
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
     return 0;
 }

@@ -81,8 +81,16 @@ public:
     // code). A data acknowledgement (code 02) releases the send queue's next
     // entry; the other messages belong to the transfers.
     void Receive(QByteArray& block);
-    // A data acknowledgement: while a send queue runs, it sends its next entry.
+    // A data acknowledgement: while a send queue runs, the acknowledgement
+    // that echoes the type and number of the entry on its way (and, for a
+    // slice, its offset and length) sends the next entry; any other is
+    // ignored. The queue ends only on the acknowledgement of its last entry,
+    // the save.
     void Resp_Dack(const QByteArray& reply);
+    // A refusal outside a reception: the write on its way was refused. The
+    // queue stands still showing the entry's description and the reason, and
+    // its end gives back the images the keyboard did not take.
+    void Resp_Refused_Write(int code);
 
     // Writing objects (the messages keep no state of the engine).
     // Prepare: header, 5A 06 00, type, number, unpacked size, 18-byte name
@@ -146,6 +154,10 @@ public:
     // Ends the reception; the lent timer is set to fire once so the caller
     // finishes its work.
     void STOP_RECEIVE();
+    // The caller given up by the user: when its timer is the one this
+    // engine's reception ends, the controls are taken back first (so stopping
+    // fires nothing and a late info starts no read), then the reception stops.
+    void Abandon(const QTimer* timer);
     // Opens one stored object while a reception runs: "Done" (and the
     // reception stopped) once number lies beyond the range, else empty.
     QString Open_Object(int type, int number);
@@ -195,8 +207,10 @@ public:
     // and followed by the next read, or by filing the complete object.
     void Receive_Load(const QByteArray& block);
     // Where a complete object goes: into the whole-keyboard store under its
-    // type and number (no entry, nothing stored).
-    void File_Object(int type, int number, const QByteArray& data);
+    // type and number (no entry, nothing stored), cut to Expected_Size except
+    // for algorithms; a program or multi received alone repaints its grid,
+    // and the object window, while open, shows programs, multis and chains.
+    void File_Object(int type, int number, const QByteArray& object);
     // The stored object of that type and number becomes an empty one.
     void Clean_Object(int type, int number);
     // The whole-keyboard store's entry for a type and number; null without a

@@ -106,3 +106,15 @@ void IOClass::Show_Progress(int number, const QString& status)
     if (PBar)
         PBar->SetValue(number - Range_Lo);
 }
+
+void IOClass::Abandon(const QTimer* timer)
+{
+    if (!timer || TimerTM != timer)
+        return;
+    Controls_ON = false;
+    PBar = nullptr;
+    StatLab = nullptr;
+    TimerTM = nullptr;
+    Action_Type = 0;
+    STOP_RECEIVE();
+}

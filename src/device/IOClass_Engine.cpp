@@ -1,14 +1,19 @@
 #include "device/IOClass.h"
 
+#include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/NQ4Class.h"
+#include "model/StoredObjectEdits.h"
 
 namespace {
 
 constexpr int RepeatInterval = 1000;
+constexpr int SongType = 112;
+constexpr int NameLength = 20;
 
 QString fourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
 
@@ -82,6 +87,11 @@ void IOClass::Resp_Info(const QByteArray& block)
         break;
     }
     case ActionNames:
+        // A song list is kept named from a name scan alone.
+        if (Ob_Type == SongType && Declaration_Module::NQ4OBJ) {
+            if (ObjSongClass* song = Declaration_Module::NQ4OBJ->Song.find(n))
+                ObjectEdits::ReName(*song, info->name.left(NameLength));
+        }
         cur_ID = n + 1;
         MES = Open_Object(Ob_Type, cur_ID);
         break;

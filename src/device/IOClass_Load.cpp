@@ -4,63 +4,60 @@
 #include "device/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
+#include "tools/Debug_Module.h"
 
 namespace {
 
 constexpr int AlgorithmType = 149;
+constexpr int ProgramType = 138;
+constexpr int MultiType = 155;
+constexpr int FXChainType = 156;
+constexpr int NameLength = 20;
 
 QString fourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
-
-// Calls f with the store's entry for the type and number, if there is one.
-template <class F>
-bool withEntry(int type, int number, F f)
-{
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store)
-        return false;
-    auto visit = [&](auto& array) {
-        auto* entry = array.find(number);
-        if (entry)
-            f(*entry);
-        return entry != nullptr;
-    };
-    switch (type) {
-    case 103: return visit(store->Patt_Int);
-    case 112: return visit(store->Song);
-    case 133: return visit(store->KeyMap);
-    case 138: return visit(store->Program);
-    case 149: return visit(store->Alg);
-    case 151: return visit(store->FX_Box);
-    case 155: return visit(store->Multi);
-    case 156: return visit(store->FXXChain);
-    case 158: return visit(store->Sample);
-    case 163: return visit(store->Patt_Shift);
-    case 164: return visit(store->Patt_Vel);
-    case 168: return visit(store->Arp_Obj);
-    default: return false;  // FX algorithms and unknown types are not kept
-    }
-}
 
 } // namespace
 
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
-    StoredObject* found = nullptr;
-    withEntry(type, number, [&](StoredObject& entry) { found = &entry; });
-    return found;
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Entry(type, number) : nullptr;
 }
 
 void IOClass::Clean_Object(int type, int number)
 {
-    withEntry(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
+    if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
+        store->VisitEntry(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
 }
 
-void IOClass::File_Object(int type, int number, const QByteArray& data)
+void IOClass::File_Object(int type, int number, const QByteArray& object)
 {
-    // The image is the name followed by the data; algorithms keep the data alone.
-    withEntry(type, number, [&](StoredObject& entry) {
-        entry.DATA = type == AlgorithmType ? data : NameOf(number).toLatin1() + data;
-    });
+    StoredObject* entry = StoredEntry(type, number);
+    if (!entry)
+        return;  // FX algorithms, unknown types and numbers beyond the store
+    // The image is the 20-byte name followed by the data; an algorithm keeps
+    // everything it received and no name.
+    if (type == AlgorithmType)
+        entry->PUT(object, QByteArray());
+    else
+        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameLength, ' ', true));
+    switch (type) {
+    case ProgramType:
+    case MultiType:
+        // A bank scan repaints its grid once at the end, not per object.
+        if (Action_Type != ActionBank) {
+            const auto& repaint = type == ProgramType ? ObjProgramClass::RepaintGrid : ObjMultiClass::RepaintGrid;
+            if (repaint)
+                repaint();
+        }
+        [[fallthrough]];
+    case FXChainType:
+        if (Debug_Module::DebugOb_Win && DebugIO::SetOB)
+            DebugIO::SetOB(entry->DATA, 0);
+        break;
+    default:
+        break;
+    }
 }
 
 void IOClass::Receive_Load(const QByteArray& block)
@@ -75,6 +72,7 @@ void IOClass::Receive_Load(const QByteArray& block)
     const QByteArray bytes = MIDI_codec_Module::Data_Unpack(slice->packed);
     // A slice is good only when it answers the read sent: the same object,
     // offset and length, a checksum that matches, and all its bytes present.
+    // A short slice is therefore asked for again rather than filed short.
     const bool good = slice->type == Ob_Type && slice->number == cur_ID && slice->offset == Ob_Offs
         && slice->length == Slice_Len && slice->ChecksumMatches() && bytes.size() >= slice->length;
     if (!good) {
@@ -94,18 +92,25 @@ void IOClass::Receive_Load(const QByteArray& block)
     }
     Slice_Tries = 0;
     Ob_Len = slice->length;
-    RecBlock.append(bytes.left(slice->length));
-    const int collected = int(RecBlock.size());
-    if (collected < Expected_Size) {
-        if (Controls_ON && StatLab)
-            StatLab->SetCaption(StatLab->Caption() + QLatin1Char('-'));
-        const int chunk = ObjectModule::Chunk_Size_IN > 0 ? ObjectModule::Chunk_Size_IN : Expected_Size;
-        const int length = collected + chunk < Expected_Size ? chunk : Expected_Size - collected;
-        MES = Get_Opened_Obj(collected, length);
-        RepeatReqest();
-        return;
+    QByteArray object;
+    if (RecBlock.isEmpty() && bytes.size() >= Expected_Size) {
+        // One slice holds the whole object.
+        object = bytes;
+    } else {
+        RecBlock.append(bytes.left(slice->length));
+        const int collected = int(RecBlock.size());
+        if (collected < Expected_Size) {
+            if (Controls_ON && StatLab)
+                StatLab->SetCaption(StatLab->Caption() + QLatin1Char('-'));
+            const int chunk = ObjectModule::Chunk_Size_IN > 0 ? ObjectModule::Chunk_Size_IN : Expected_Size;
+            const int length = collected + chunk < Expected_Size ? chunk : Expected_Size - collected;
+            MES = Get_Opened_Obj(collected, length);
+            RepeatReqest();
+            return;
+        }
+        object = RecBlock.left(Expected_Size);
     }
-    File_Object(Ob_Type, cur_ID, RecBlock.left(Expected_Size));
+    File_Object(Ob_Type, cur_ID, object);
     Finish_Object();
 }
 

@@ -27,7 +27,13 @@ void IOClass::Receive(QByteArray& block)
     case CodeRefuse: {
         RepeatReqestCancel();
         const std::optional<Message> refusal = ParseBlock(block);
-        Resp_Nack(refusal ? refusal->refusal : -1);
+        const int code = refusal ? refusal->refusal : -1;
+        // A refusal during a reception answers the open; otherwise it can
+        // only answer the write on its way.
+        if (Receive_ON)
+            Resp_Nack(code);
+        else
+            Resp_Refused_Write(code);
         break;
     }
     case CodeInfo:
@@ -39,9 +45,48 @@ void IOClass::Receive(QByteArray& block)
     }
 }
 
-void IOClass::Resp_Dack(const QByteArray&)
+namespace {
+
+// The object-transfer message the running send queue is waiting on to be
+// acknowledged; nothing while none is, or when that entry is some other
+// message.
+std::optional<IOClass::Message> outstandingObjectMessage(const SpoolClass& queue)
+{
+    if (!queue.Running() || queue.Refused())
+        return std::nullopt;
+    const int current = queue.Current();
+    if (current < 0 || current >= queue.Count())
+        return std::nullopt;
+    return IOClass::ParseMessage(queue.Item[current]);
+}
+
+} // namespace
+
+void IOClass::Resp_Dack(const QByteArray& reply)
 {
     // Keeps the queue alive while it sends, even if sending replaces it.
-    if (const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool; Write_Module::SendSpoolON && queue)
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    if (!Write_Module::SendSpoolON || !queue)
+        return;
+    const std::optional<Message> sent = outstandingObjectMessage(*queue);
+    const std::optional<Message> ack = ParseBlock(reply);
+    if (!sent || !ack)
+        return;
+    // The acknowledgement echoes the message it confirms: a stray or late
+    // one for another object or slice must not release the next entry.
+    bool echoes = ack->type == sent->type && ack->number == sent->number;
+    if (sent->code == CodeData)
+        echoes = echoes && ack->offset == sent->offset && ack->length == sent->length;
+    if (echoes)
         queue->Send();
+}
+
+void IOClass::Resp_Refused_Write(int code)
+{
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    if (!Write_Module::SendSpoolON || !queue || !outstandingObjectMessage(*queue))
+        return;
+    const QString name = RefusalName(code);
+    const QString reason = name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name;
+    queue->Refuse(queue->ItemDesc.value(queue->Current()) + QStringLiteral("  ") + reason);
 }

@@ -120,13 +120,15 @@ void SpoolClass::Contin()
     Send();
 }
 
-void SpoolClass::NQ4ERRORMESS(const QByteArray& reply)
+void SpoolClass::NQ4ERRORMESS(const QByteArray& reply) { Refuse(ErrorText(reply)); }
+
+void SpoolClass::Refuse(const QString& text)
 {
     if (!running)
         return;
     refused = true;
     if (Stat)
-        Stat->SetCaption(ErrorText(reply));
+        Stat->SetCaption(text);
 }
 
 QString SpoolClass::ErrorText(const QByteArray& reply)

@@ -82,6 +82,8 @@ public:
     // A refusal or error reply (the receive engine's reply block): shown in
     // the status text; nothing more is sent until the user ends the run.
     void NQ4ERRORMESS(const QByteArray& reply);
+    // The same for a refusal already put into words.
+    void Refuse(const QString& text);
     // Empties the entries; Pause and Paused stay as they are.
     void Clear();
     // Latches the pause request before entry index would be sent.

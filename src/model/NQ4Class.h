@@ -66,6 +66,11 @@ public:
     QList<int> Get_ObjDep_PrgAlg() const;
     // Repaints the main window's program grid; installed by the bank browser.
     static inline std::function<void()> RepaintGrid;
+    // Loads this stored program into the program edited on channel and shows
+    // it in the open program views of that channel. An empty stored program,
+    // or a channel without an edited program, changes nothing. number is the
+    // program's own number; the image already carries all that is loaded.
+    void Bring_Program_Obj(int channel, int number) const;
 
     // Image bytes 30 and 31 (main and sub-category), byte 60 (the layer
     // count), and byte 157 = 120 for an organ-mode program; 0 or false where
@@ -207,4 +212,44 @@ public:
     ObjectArray<ObjFXPresetClass> FX_Box{LastEntry};
     ObjectArray<ObjMultiClass> Multi{LastEntry};
     ObjectArray<ObjArpClass> Arp_Obj{ArpBound};        // created to LastEntry
+
+    // Calls f with the entry of an object-transfer type and number (103
+    // intonation, 112 song, 133 key map, 138 program, 149 algorithm, 151 FX
+    // preset, 155 multi, 156 FX chain, 158 sample, 163 shift, 164 velocity,
+    // 168 arpeggiator preset), as its own class; false, f not called, for a
+    // type the store does not keep (FX algorithms among them) and for a number
+    // it has no entry for.
+    template <class F>
+    bool VisitEntry(int type, int number, F&& f)
+    {
+        auto visit = [&](auto& array) {
+            auto* entry = array.find(number);
+            if (entry)
+                f(*entry);
+            return entry != nullptr;
+        };
+        switch (type) {
+        case 103: return visit(Patt_Int);
+        case 112: return visit(Song);
+        case 133: return visit(KeyMap);
+        case 138: return visit(Program);
+        case 149: return visit(Alg);
+        case 151: return visit(FX_Box);
+        case 155: return visit(Multi);
+        case 156: return visit(FXXChain);
+        case 158: return visit(Sample);
+        case 163: return visit(Patt_Shift);
+        case 164: return visit(Patt_Vel);
+        case 168: return visit(Arp_Obj);
+        default: return false;
+        }
+    }
+    // The entry itself; null where VisitEntry finds none.
+    StoredObject* Entry(int type, int number)
+    {
+        StoredObject* found = nullptr;
+        VisitEntry(type, number, [&](StoredObject& entry) { found = &entry; });
+        return found;
+    }
+    const StoredObject* Entry(int type, int number) const { return const_cast<NQ4Class*>(this)->Entry(type, number); }
 };

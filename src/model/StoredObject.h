@@ -19,6 +19,9 @@ public:
     bool IsEmpty() const { return DATA.isEmpty(); }
     // Present: the image holds at least one byte.
     bool OK() const { return !DATA.isEmpty(); }
+    // Replaces the image by the name followed by the data; every other
+    // property keeps its value. Algorithms are given an empty name.
+    void PUT(const QByteArray& data, const QByteArray& name) { DATA = name + data; }
 
     QByteArray DATA;
     // A second image: what was last sent from a data file to the object's

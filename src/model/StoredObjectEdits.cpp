@@ -43,6 +43,8 @@ QByteArray AsciiName(QByteArray name)
 
 void ReName(ObjProgramClass& program, const QByteArray& block) { writeName(program.DATA, block); }
 
+void ReName(ObjSongClass& song, const QByteArray& block) { writeName(song.DATA, block); }
+
 void ReName(ObjMultiClass& multi, const QByteArray& block)
 {
     if (!multi.IsEmpty())

@@ -7,6 +7,7 @@
 class LayerIntClass;
 class ObjMultiClass;
 class ObjProgramClass;
+class ObjSongClass;
 
 // Renames, category changes and base-block exchange of stored programs and
 // multis and of a program's layer records. They are free functions over the
@@ -38,6 +39,8 @@ QByteArray AsciiName(QByteArray name);
 void ReName(ObjProgramClass& program, const QByteArray& block);
 // Only a multi that holds data is renamed.
 void ReName(ObjMultiClass& multi, const QByteArray& block);
+// As for a program: an empty song gets an image of the name alone.
+void ReName(ObjSongClass& song, const QByteArray& block);
 // Byte 30 of an image that reaches it becomes the category; false (nothing
 // changed) for an empty or shorter image.
 bool ReCatM(ObjProgramClass& program, int category);

@@ -49,8 +49,25 @@ inline QByteArray statusReply(int type, int number, int source, int part, int in
     return dumpReply(type, number, source, part, index, status, QByteArray(1, char(0xF7)));
 }
 
-// The object-transfer engine's data acknowledgement (code 5A 02).
+// The object-transfer engine's data acknowledgement (code 5A 02), bare: it
+// echoes no message.
 inline QByteArray dataAcknowledgement() { return Header + hex("5a020000f7"); }
+
+// The keyboard's acknowledgement of an object-transfer message it received:
+// code 02, then the message's type and number and, for a data slice (code
+// 01), its offset and length, at the positions a data message has them;
+// zeros where the message has none.
+inline QByteArray acknowledgementOf(const QByteArray& message)
+{
+    constexpr int TypeAt = 8, OffsetAt = 12, FieldsEnd = 18;
+    QByteArray fields(FieldsEnd - TypeAt, 0);
+    const bool slice = message.size() > 6 && message[6] == 0x01;
+    for (int i = TypeAt; i < FieldsEnd && i < message.size() - 1; ++i) {
+        if (i < OffsetAt || slice)
+            fields[i - TypeAt] = message[i];
+    }
+    return Header + hex("5a0200") + fields + hex("f7");
+}
 
 // An RT9 whose messages go to a virtual output. A fixture's own SetUp calls
 // this one first (ASSERT_NO_FATAL_FAILURE), its own TearDown this one last.

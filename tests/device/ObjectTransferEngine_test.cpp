@@ -11,6 +11,7 @@
 #include "device/ReceptionControls.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
+#include "tools/Debug_Module.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -174,6 +175,24 @@ TEST_F(ObjectTransferEngine, NameScanOpensEveryNumberAndReadsNothing)
     EXPECT_EQ(engine.MES, QStringLiteral("Done"));
     EXPECT_TRUE(closeTimer.isActive());
     EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("Receiving... 0002")));
+}
+
+// A song list is named from a name scan alone: each song takes the 20 name
+// bytes, an empty one gets an image of its name; other kinds keep theirs.
+TEST_F(ObjectTransferEngine, NameScanOfSongsRenamesTheStoredSongs)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    store.Song[2].DATA = name20("Old") + "notes";
+    store.Program[2].DATA = name20("Kept");
+    engine.REQUEST_ROM_BANK_NAME(112, 1, 2, 0, 0);
+    answer(IOClass::InfoMessage(112, 1, 90, "Waltz"));
+    answer(IOClass::InfoMessage(112, 2, 90, "Polka"));
+    EXPECT_EQ(store.Song[1].DATA, name20("Waltz"));
+    EXPECT_EQ(store.Song[2].DATA, name20("Polka") + "notes");
+    engine.REQUEST_ROM_BANK_NAME(138, 2, 2, 0, 0);
+    answer(IOClass::InfoMessage(138, 2, 90, "Other"));
+    EXPECT_EQ(store.Program[2].DATA, name20("Kept"));
 }
 
 // Only "does not exist" clears the local copy; any other refusal keeps it and
@@ -396,6 +415,69 @@ TEST_F(ObjectTransferEngine, ReceivedNamesKeepOnlyPrintableBytes)
     // A number beyond the names is handled without keeping its name.
     answer(IOClass::InfoMessage(138, 12000, 10, "Far"));
     EXPECT_EQ(engine.NameOf(12000), QString());
+}
+
+// A slice may unpack to more bytes than the object: an algorithm keeps them
+// all (its record is what the keyboard sent), any other kind its own size.
+TEST_F(ObjectTransferEngine, AlgorithmsKeepEveryReceivedByteOtherKindsTheirSize)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray received = pattern(12);
+    for (const int type : {149, 112}) {
+        engine.REQUEST_ROM_ONE(type, 7, 7, 0, 0);
+        answer(IOClass::InfoMessage(type, 7, 10, "Held"));
+        QByteArray data = IOClass::DataMessage(received, 0, type, 7);
+        data[15] = 10;  // the slice's length field: the 10 bytes asked for
+        answer(data);
+        EXPECT_FALSE(engine.Receive_ON) << type;
+    }
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Alg[7].DATA, received);
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Song[7].DATA, name20("Held") + received.left(10));
+}
+
+// A program or multi received alone repaints its grid at once; a bank scan
+// repaints nothing per object. The object window, while open, is shown each
+// received program, multi and chain.
+TEST_F(ObjectTransferEngine, GridsAndTheObjectWindowFollowWhatIsFiled)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    int programRepaints = 0, multiRepaints = 0;
+    QList<int> shownTypes;
+    ObjProgramClass::RepaintGrid = [&] { ++programRepaints; };
+    ObjMultiClass::RepaintGrid = [&] { ++multiRepaints; };
+    Debug_Module::DebugOb_Win = true;
+    QByteArray lastShown;
+    DebugIO::SetOB = [&](const QByteArray& object, int first) {
+        EXPECT_EQ(first, 0);
+        lastShown = object;
+        shownTypes.append(engine.Ob_Type);
+    };
+    const auto receiveOne = [&](int type, int number, bool bank) {
+        if (bank)
+            engine.REQUEST_ROM_BANK(type, number, number + 1, 0, 0);
+        else
+            engine.REQUEST_ROM_ONE(type, number, number, 0, 0);
+        answer(IOClass::InfoMessage(type, number, 8, "X"));
+        answer(slice(type, number, pattern(8), 0, 8));
+        engine.STOP_RECEIVE();
+    };
+    receiveOne(138, 3, false);
+    EXPECT_EQ(programRepaints, 1);
+    EXPECT_EQ(lastShown, name20("X") + pattern(8));
+    receiveOne(138, 4, true);
+    EXPECT_EQ(programRepaints, 1) << "no repaint per object of a bank scan";
+    receiveOne(155, 2, false);
+    EXPECT_EQ(multiRepaints, 1);
+    receiveOne(156, 9, false);
+    receiveOne(112, 9, false);
+    EXPECT_EQ(shownTypes, (QList<int>{138, 138, 155, 156}));
+    Debug_Module::DebugOb_Win = false;
+    receiveOne(138, 5, false);
+    EXPECT_EQ(shownTypes.size(), 4) << "nothing reaches a closed object window";
+
+    ObjProgramClass::RepaintGrid = nullptr;
+    ObjMultiClass::RepaintGrid = nullptr;
+    DebugIO::SetOB = nullptr;
 }
 
 } // namespace

@@ -31,6 +31,9 @@ QByteArray entry(int number, int part) { return dumpReply(2, number, 32, part, 0
 
 QByteArray acknowledgement() { return statusReply(2, 0, 32, 0, 0, 0); }
 
+// A stored program's save message (object type 138).
+QByteArray objectEntry(int number) { return Header + bytes({0x5A, 0x21, 0, 138 % 128, 138 / 128, number % 128, number / 128, 0xF7}); }
+
 void receive(const QByteArray& message) { NQ4_MIDI_Declarations_Module::FIFO->Receive(message); }
 
 // The progress window a run attaches to: its close is what the queue's
@@ -72,19 +75,22 @@ protected:
     }
 
     SpoolClass& queue() { return *Write_Module::SendSpool; }
-    // Entries for programs 1025.. with descriptions "Entry k".
+    // Entries for programs 1025.. with descriptions "Entry k": dump parts,
+    // or object-transfer messages while objectRoad is set.
     void fill(int count)
     {
         for (int k = 0; k < count; ++k)
-            queue().Add(entry(1025 + k, 0), QStringLiteral("Entry %1").arg(k), 0);
+            queue().Add(queued(k), QStringLiteral("Entry %1").arg(k), 0);
     }
     QList<QByteArray> expectedFirst(int count) const
     {
         QList<QByteArray> list;
         for (int k = 0; k < count; ++k)
-            list << entry(1025 + k, 0);
+            list << queued(k);
         return list;
     }
+    QByteArray queued(int k) const { return objectRoad ? objectEntry(1025 + k) : entry(1025 + k, 0); }
+    bool objectRoad = false;
 
     FakeWindow window;
     StaticText stat;
@@ -99,7 +105,8 @@ TEST_F(SendQueue, OneEntryPerAcknowledgementWithItsProgressOnEitherRoad)
 {
     for (const bool objectTransfer : {false, true}) {
         SCOPED_TRACE(objectTransfer ? "data acknowledgements" : "status-0 dump replies");
-        const QByteArray ack = objectTransfer ? dataAcknowledgement() : acknowledgement();
+        objectRoad = objectTransfer;
+        const auto ack = [&] { return objectTransfer ? acknowledgementOf(backend.sent().last()) : acknowledgement(); };
         backend.clearSent();
         shown.clear();
         window.closes = 0;
@@ -110,13 +117,13 @@ TEST_F(SendQueue, OneEntryPerAcknowledgementWithItsProgressOnEitherRoad)
             EXPECT_EQ(backend.sent(), expectedFirst(1)) << "the first entry goes out at the start";
             EXPECT_TRUE(Write_Module::SendSpoolON);
             for (int k = 1; k <= 3; ++k) {
-                receive(ack);
+                receive(ack());
                 EXPECT_EQ(backend.sent(), expectedFirst(k + 1)) << "exactly one more entry";
                 progress.emplace_back(stat.Caption(), bar.Value());
             }
             EXPECT_EQ(window.closes, 0) << "the last entry is not yet acknowledged";
             EXPECT_TRUE(Write_Module::SendSpoolON);
-            receive(ack);
+            receive(ack());
             EXPECT_EQ(window.closes, 1);
         };
         queue().Start(SpoolClass::Large);
@@ -131,7 +138,7 @@ TEST_F(SendQueue, OneEntryPerAcknowledgementWithItsProgressOnEitherRoad)
         EXPECT_EQ(queue().Count(), 0);
         EXPECT_EQ(queue().Pointer, 0);
 
-        receive(ack);
+        receive(ack());
         EXPECT_EQ(backend.sent().size(), 4) << "a late acknowledgement reaches no queue";
     }
 }

@@ -187,12 +187,12 @@ TEST_F(TransmitRange, SendsARangeOfProgramsOneMessagePerAcknowledgement)
         EXPECT_EQ(backend.sent().first(), prepare(138, 1025, 1, "One"));
         EXPECT_EQ(dialog.PBar->maximum(), 6);
         for (int k = 1; k < 6; ++k) {
-            receive(dataAcknowledgement());
+            receive(acknowledgementOf(backend.sent().last()));
             progress.emplace_back(dialog.Stat->text(), dialog.PBar->value());
         }
         EXPECT_EQ(closes, 0) << "the save of 2048 is not acknowledged yet";
         EXPECT_TRUE(Write_Module::SendSpoolON);
-        receive(dataAcknowledgement());
+        receive(acknowledgementOf(backend.sent().last()));
         EXPECT_EQ(closes, 1);
     };
     M_TRN::ShowMe(3, 0);
@@ -283,10 +283,10 @@ TEST_F(TransmitRange, ARefusalIsShownAndTheRunHeldUntilCancel)
     };
     whileSending = [&](QObject& window) {
         auto& dialog = dynamic_cast<M_TRN&>(window);
-        receive(dataAcknowledgement()); // prepare accepted, slice sent
+        receive(acknowledgementOf(backend.sent().last())); // prepare accepted, slice sent
         receive(refusal(13, 3, 4));     // the keyboard refuses it
         EXPECT_EQ(dialog.Stat->text(), QStringLiteral("Error  ID#3 D: 13 M: 32 S: 0 I: 0 F: 4"));
-        receive(dataAcknowledgement());
+        receive(acknowledgementOf(backend.sent().last()));
         EXPECT_EQ(backend.sent().size(), 2) << "held: nothing more goes out";
         EXPECT_TRUE(Write_Module::SendSpoolON);
         click(dialog.CancelCom);
@@ -310,9 +310,9 @@ TEST_F(TransmitRange, StopHoldsAndStartAgainRestartsTheRange)
     whileSending = [&](QObject& window) {
         auto& dialog = dynamic_cast<M_TRN&>(window);
         if (queueRuns++ == 0) {
-            receive(dataAcknowledgement()); // slice of 1 sent
+            receive(acknowledgementOf(backend.sent().last())); // slice of 1 sent
             click(dialog.StopCom);
-            receive(dataAcknowledgement()); // slice acknowledged: save held
+            receive(acknowledgementOf(backend.sent().last())); // slice acknowledged: save held
             EXPECT_EQ(backend.sent().size(), 2);
             backend.clearSent();
             click(dialog.StartCom);
@@ -320,7 +320,7 @@ TEST_F(TransmitRange, StopHoldsAndStartAgainRestartsTheRange)
         }
         EXPECT_EQ(backend.sent().first(), prepare(133, 1, 1, "K1")) << "from the first object again";
         for (int k = 0; k < 6; ++k)
-            receive(dataAcknowledgement());
+            receive(acknowledgementOf(backend.sent().last()));
     };
     M_TRN::ShowMe(480, 0);
     EXPECT_EQ(queueRuns, 2);
@@ -342,9 +342,9 @@ TEST_F(TransmitRange, AShownDialogWaitsInItsEventLoopUntilTheQueueEnds)
         // The keyboard answers each message once the queue runs (the filler
         // itself lets the event loop run while it queues).
         auto* keyboard = new QTimer(&dialog);
-        QObject::connect(keyboard, &QTimer::timeout, [] {
+        QObject::connect(keyboard, &QTimer::timeout, [this] {
             if (Write_Module::SendSpoolON)
-                receive(dataAcknowledgement());
+                receive(acknowledgementOf(backend.sent().last()));
         });
         keyboard->start(1);
         // Never hang: a run that does not end is closed after a while.
