@@ -31,5 +31,10 @@ inline QList<QStringList> CategoryPrg_S;
 inline std::array<int, 501> LMN{};
 // Fills LMN once at start-up (see LayerIntClass::LayerMap).
 void SetLayerMap();
+// The name of program bank b (counted from 0): "ROM Bank 1" to "ROM Bank 8"
+// for 0 to 7, "USER Bank 1" to "USER Bank 8" for 8 to 15, else empty.
+QString BankNameLG(int bank);
+// "ROM Bank" for 0, "USER Bank" for any other value.
+QString BankNameLGx(int user);
 
 } // namespace Program_Banks_Module

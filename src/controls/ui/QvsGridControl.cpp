@@ -84,7 +84,9 @@ void QvsGridControl::ChangeMode(int mode, const std::vector<int>& values, int co
     Heading = heading;
     Rows = std::max(0, count);
     Row = RowSel = -1;
+    // Back to the top: the thumb too, not only the rows.
     IndexTop = 0;
+    Value = 0;
     PaintMe();
 }
 
