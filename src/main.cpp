@@ -3,6 +3,7 @@
 #include "app/ui/Intr.h"
 #include "app/ui/RT9Application.h"
 #include "controls/Global_Module.h"
+#include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
 #include "platform/rtmidi/RtMidiBackend.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     app.watchTerminationSignals();
     DesktopSeams::install();
     SpoolProgress::install();
+    M_BAR_PN::Panel::install();
 
     // The operating system's MIDI ports. Without a MIDI service the editor
     // runs with no back end, and start-up says that no client could be made.

@@ -84,19 +84,35 @@ void ClockWin::A_ALG_Action()
     DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
 }
 
+void ClockWin::Arm_A_CPL(int channel, int layer)
+{
+    layerRequest_ = LayerRequest{channel, layer};
+    A_CPL->start();
+}
+
+void ClockWin::Arm_A_CSZ(int zone)
+{
+    zoneRequest_ = zone;
+    A_CSZ->start();
+}
+
 void ClockWin::A_CPL_Action()
 {
-    // The layer current now: the user may have stepped on since arming.
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    const int layer = Declaration_Module::CUR_LAYER;
-    DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
-    DumpReq_Module::ASK_ALG(0, channel, layer);
+    // Each arming records the newest switch, so one request goes out for
+    // the layer the user stepped to last.
+    const LayerRequest request =
+        layerRequest_.value_or(LayerRequest{Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER});
+    layerRequest_.reset();
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, request.channel, request.layer);
+    DumpReq_Module::ASK_ALG(0, request.channel, request.layer);
     A_CPL_ON = false;
 }
 
 void ClockWin::A_CSZ_Action()
 {
-    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    const int zone = zoneRequest_.value_or(Declaration_Module::CUR_Zone);
+    zoneRequest_.reset();
+    DumpReq_Module::ASK_SETUP_ZONE(0, zone);
     A_CSZ_ON = false;
 }
 

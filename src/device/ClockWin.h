@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class QTimer;
 
 // The hidden owner of the timers that let several parts of the editor have
@@ -56,6 +58,15 @@ public:
     // The channels whose block the next PrgCOMM_snd sends.
     const QList<int>& PrgCOMM_Channels() const { return prgCommChannels_; }
 
+    // Arm A_CPL (A_CSZ) for the layer of channel (the zone) the user switched
+    // to last. Taken now, not when the timer fires: a channel switch, or an
+    // organ-mode program resetting the current layer to 0, within the period
+    // would otherwise ask for a layer the user never chose, possibly one the
+    // other channel's program does not have. Started without a recorded
+    // layer (zone), the timer asks for the current one.
+    void Arm_A_CPL(int channel, int layer);
+    void Arm_A_CSZ(int zone);
+
     void PrgCOMM_snd_Action();
     void A_ALG_Action();
     void A_CPL_Action();
@@ -72,4 +83,10 @@ private:
     QTimer* makeTimer(const char* name, int period, void (ClockWin::*action)());
 
     QList<int> prgCommChannels_;
+    struct LayerRequest {
+        int channel;
+        int layer;
+    };
+    std::optional<LayerRequest> layerRequest_;
+    std::optional<int> zoneRequest_;
 };

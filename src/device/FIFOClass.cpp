@@ -68,6 +68,18 @@ void FIFOClass::Receive(const QByteArray& message)
 
 void FIFOClass::Receive_OFF(const QByteArray& message) { dispatch(message, true); }
 
+void FIFOClass::Abandon(const QTimer* timer)
+{
+    if (!timer || TMR != timer)
+        return;
+    RecType = 0;
+    TIMR_ON = false;
+    FON = false;
+    STAT = nullptr;
+    PBAR = nullptr;
+    TMR = nullptr;
+}
+
 void FIFOClass::dispatch(const QByteArray& message, bool echo)
 {
     if (isIdentityReply(message)) {

@@ -79,6 +79,10 @@ public:
     virtual void SendAgain(int number, int type, int part, int index, int status, int received, int expected);
     // Sets TMR to fire once when TIMR_ON is set and the window is still there.
     void FireTimerOnce();
+    // A window given up by the user: when this engine's reception is the one
+    // that window's timer ends, it stops and takes back the lent controls, so
+    // no later reply works for it; another window's reception is left alone.
+    void Abandon(const QTimer* timer);
 
     // ---- Dispatch --------------------------------------------------------
     virtual void Receive(const QByteArray& message);

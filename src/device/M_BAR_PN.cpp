@@ -1,6 +1,19 @@
 #include "device/M_BAR_PN.h"
 
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "library/Copy_Module.h"
+#include "library/Lib_Prg_Module.h"
+#include "library/Paste_Module_Layer.h"
+#include "main/Program_Banks_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+
+#include <QTimer>
 
 namespace M_BAR_PN {
 
@@ -12,19 +25,103 @@ ShowFn& show()
     return fn;
 }
 
+// The layer a layer mode names, or null when the channel has no edited
+// program or the index lies outside the layer array.
+LayerIntClass* namedLayer()
+{
+    NQ4ProgClass* program = Program_Banks_Module::EditedProgram(ChanX);
+    if (!program || LayerX < 0 || LayerX >= int(program->LAY_X.size()))
+        return nullptr;
+    return &program->LAY_X[std::size_t(LayerX)];
+}
+
+ObjProgramClass* storedProgram(int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Program.find(number) : nullptr;
+}
+
+void followUp()
+{
+    switch (FunctionX) {
+    case CodeRemoveLayer:
+        if (NQ4ProgClass* program = Program_Banks_Module::EditedProgram(ChanX))
+            Paste_Module_Layer::DeleteLayer(*program, ChanX, LayerX);
+        break;
+    case CodeCopyLayer:
+        if (const LayerIntClass* layer = namedLayer())
+            Copy_Module::Copy_Layer_Fun(layer->Layer_Name(), layer->MLbL);
+        break;
+    case CodeDuplicateLayer:
+        if (const LayerIntClass* layer = namedLayer()) {
+            Copy_Module::Duplicate_Layer_Fun(layer->Layer_Name(), layer->MLbL);
+            // The name field comes first; only the wrapped data is pasted.
+            Paste_Module_Layer::Insert_Layer(
+                ChanX, NQ4_File_Module::U_Format_DATA(Copy_Module::Duplicate_Layer.mid(Copy_Module::LayerNameLength)));
+        }
+        break;
+    case CodeCopyProgram:
+        Copy_Module::Copy_Program_Fun(ChanX, 0, true);
+        break;
+    case CodeCopyFXChain:
+        Copy_Module::Copy_FXChain_Fun(ChanX, 0, true);
+        break;
+    case CodeCopyStoredProgram:
+        Copy_Module::Copy_Program_Fun(0, PrNo, true);
+        break;
+    case CodeAddToLibrary:
+        if (const ObjProgramClass* program = storedProgram(PrNo); program && program->OK())
+            Lib_Prg_Module::Add_Program_To_Lib(*program, program->CatM());
+        break;
+    case CodeCopyStoredMulti:
+        Copy_Module::Copy_Setup_Fun(PrNo, true);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
+
+Engine EngineFor(int code)
+{
+    switch (code) {
+    case CodeRemoveLayer:
+    case CodeCopyLayer:
+    case CodeDuplicateLayer:
+    case CodeCopyProgram:
+    case CodeCopyFXChain:
+    case CodeReceiveMulti:
+        return Engine::Receive;
+    default:
+        return ObjectTypeFor(code) > 0 ? Engine::ObjectTransfer : Engine::None;
+    }
+}
 
 int ObjectTypeFor(int code)
 {
     switch (code) {
     case CodeProgram:
+    case CodeCopyStoredProgram:
+    case CodeAddToLibrary:
         return 138;
     case CodeMulti:
+    case CodeCopyStoredMulti:
         return 155;
     case CodeFXChain:
         return 156;
     case CodeAlg:
         return 149;
+    case CodeSong:
+        return 112;
+    case CodeIntonation:
+        return 103;
+    case CodeShiftPattern:
+        return 163;
+    case CodeVelPattern:
+        return 164;
+    case CodeArpPreset:
+        return 168;
     default:
         return -1;
     }
@@ -33,12 +130,29 @@ int ObjectTypeFor(int code)
 QString StatusFor(int code, const QString& current)
 {
     switch (code) {
+    case CodeRemoveLayer:
+        return QStringLiteral("Removing Layer...");
+    case CodeCopyLayer:
+        return QStringLiteral("Copying Layer...");
+    case CodeDuplicateLayer:
+        return QStringLiteral("Duplicating Layer...");
+    case CodeCopyProgram:
+        return QStringLiteral("Copying Program..");
+    case CodeCopyFXChain:
+        return QStringLiteral("Copying FX Chain...");
+    case CodeReceiveMulti:
+        return QStringLiteral("Receiving Multi...");
     case CodeProgram:
+    case CodeCopyStoredProgram:
+    case CodeAddToLibrary:
         return QStringLiteral("Receiving Program...");
     case CodeMulti:
+    case CodeCopyStoredMulti:
         return QStringLiteral("Receiving Multi");
     case CodeFXChain:
         return QStringLiteral("Receiving FX Chain...");
+    case CodeSong:
+        return QStringLiteral("Receiving FX Song...");
     default:
         return current == QLatin1String("-") ? QStringLiteral("Receiving...") : current;
     }
@@ -48,15 +162,93 @@ void setShow(ShowFn fn) { show() = std::move(fn); }
 
 void ShowRecR(int code, int second, int a, int b, int number)
 {
-    // The fetch answers through the object-transfer engine; whatever the
-    // receive engine was collecting belongs to a reception that is over.
+    // The panel's fetch is the only reception in the receive engine: whatever
+    // it was collecting belongs to a reception that is over.
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
+    RecType = second;
+    PrNo = number;
+    ChanX = a;
+    LayerX = b;
+    FunctionX = code;
     Last = Reception{code, second, a, b, number};
     ++Requests;
     Stat = StatusFor(code, Stat);
-    // A copy, so that a window replacing the entry while it runs stays alive.
+    // A copy, so that a panel replacing the entry while it runs stays alive.
     if (const ShowFn fn = show())
         fn(Last, ObjectTypeFor(code));
+}
+
+Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
+{
+    Fetch fetch;
+    fetch.timer = timer;
+    switch (EngineFor(FunctionX)) {
+    case Engine::Receive: {
+        if (!NQ4_MIDI_Declarations_Module::FIFO)
+            NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        // Held: a reply handled inside StartRec may replace the engine.
+        const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
+        int first = 0;
+        int second = 0;
+        switch (FunctionX) {
+        case CodeRemoveLayer:
+        case CodeCopyProgram:
+            second = ChanX;
+            break;
+        case CodeCopyLayer:
+        case CodeDuplicateLayer:
+        case CodeCopyFXChain:
+            first = ChanX;
+            second = LayerX;
+            break;
+        default: // the multi being edited: 0 and 0
+            break;
+        }
+        fetch.receive = engine;
+        engine->StartRec(RecType, first, second, status, progress, timer);
+        break;
+    }
+    case Engine::ObjectTransfer: {
+        if (!ObjectModule::I_O_I)
+            NQ4_MIDI_Declarations_Module::Reset_IOI();
+        const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
+        fetch.transfer = engine;
+        engine->PREPARE_CONTROLS(progress, status, timer);
+        engine->REQUEST_ROM_ONE(ObjectTypeFor(FunctionX), PrNo, PrNo, 0, 0);
+        break;
+    }
+    case Engine::None:
+        break;
+    }
+    return fetch;
+}
+
+void CancelFetch(const Fetch& fetch)
+{
+    QTimer* timer = fetch.timer.data();
+    // Only the engine still running this panel's fetch is stopped: one that
+    // another window has since given a reception of its own is left alone.
+    if (const std::shared_ptr<FIFOClass> engine = fetch.receive.lock())
+        engine->Abandon(timer);
+    if (const std::shared_ptr<IOClass> engine = fetch.transfer.lock())
+        engine->Abandon(timer);
+    if (timer)
+        timer->stop();
+}
+
+void Actions()
+{
+    // The engine held here is the one the follow-up reads from; a follow-up
+    // that starts a reception of its own may replace it.
+    const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
+    if (engine) {
+        engine->RecType = 0;
+        engine->TIMR_ON = false;
+        engine->FON = false;
+    }
+    followUp();
+    if (engine)
+        engine->RecType = 0;
 }
 
 } // namespace M_BAR_PN

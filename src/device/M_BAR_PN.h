@@ -1,26 +1,56 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
-// The small progress window's receive entry: fetches one whole stored object
-// through the object-transfer engine while the window shows the progress.
+class FIFOClass;
+class IOClass;
+class ProgressBar;
+class StaticText;
+
+// The progress panel's logic: one thing is fetched from the keyboard, either
+// from a channel's edit buffers through the receive engine or as a stored
+// object through the object-transfer engine, and once the fetch has ended
+// the mode's follow-up runs (remove, copy or duplicate a layer, put a
+// program, multi or effects chain on its clipboard, add a program to the
+// library).
 //
-// The window itself lives with the views; this part holds what the window
-// would show and hands each request to the window installed with setShow.
+// The panel itself lives with the views; this part holds the panel's
+// properties, starts and cancels the fetch with the controls the panel lends
+// and runs the follow-up. ShowRecR hands each request to the panel installed
+// with setShow.
 namespace M_BAR_PN {
 
-// The progress-window codes and the object-transfer type each fetches.
+// The modes.
 enum Code : int {
-    CodeAlg = 500,      // stored algorithm, type 149
-    CodeFXChain = 501,  // stored effects chain, type 156
-    CodeProgram = 506,  // stored program, type 138
-    CodeMulti = 508,    // stored multi, type 155
+    CodeRemoveLayer = 340,
+    CodeCopyLayer = 1011,
+    CodeDuplicateLayer = 4011,
+    CodeCopyProgram = 1201,
+    CodeCopyFXChain = 1200,
+    CodeReceiveMulti = 4010,
+    CodeAlg = 500,          // stored algorithm, type 149
+    CodeFXChain = 501,      // stored effects chain, type 156
+    CodeIntonation = 503,   // type 103
+    CodeShiftPattern = 504, // type 163
+    CodeVelPattern = 505,   // type 164
+    CodeProgram = 506,      // stored program, type 138
+    CodeMulti = 508,        // stored multi, type 155
+    CodeSong = 509,         // type 112
+    CodeArpPreset = 5045,   // type 168
+    CodeCopyStoredProgram = 2008,
+    CodeCopyStoredMulti = 2009,
+    CodeAddToLibrary = 403,
 };
 
-// The arguments of one receive request, as ShowRecR takes them. `second`
-// only tells the window who asked; it changes nothing in the fetch.
+// The arguments of one request, as ShowRecR takes them: the mode, the
+// reception kind (`second`; callers of stored-object fetches pass -1 or
+// another number that nothing reads), the channel, the layer and the stored
+// object's number.
 struct Reception {
     int code = 0;
     int second = 0;
@@ -30,31 +60,69 @@ struct Reception {
 };
 
 // The last request, and how many requests arrived since the process began
-// (a caller that must not open the window can be checked by the count).
+// (a caller that must not open the panel can be checked by the count).
 inline Reception Last;
 inline int Requests = 0;
 
-// The window's status text; "-" until a request sets it.
+// The panel's properties, as the last ShowRecR set them.
+inline int PrNo = 0;      // stored object's number; 0 for an edit-buffer fetch
+inline int RecType = 0;   // reception kind handed to the receive engine
+inline int LayerX = 0;    // layer index for the layer modes
+inline int FunctionX = 0; // the mode
+inline int ChanX = 0;     // channel; the chain slot for mode 1200
+
+// The status text as requests set it; "-" until one does. The panel shows
+// its own label, which starts at "-" for each new panel.
 inline QString Stat = QStringLiteral("-");
 
-// The object-transfer type of a code: 138, 155, 156 or 149; -1 for any other
-// code, for which the window fetches nothing.
+// Which engine fetches for a mode.
+enum class Engine { None, Receive, ObjectTransfer };
+Engine EngineFor(int code);
+
+// The object-transfer type of a mode: 138, 155, 156, 112, 103, 163, 164, 168
+// or 149; -1 for a mode that fetches no stored object.
 int ObjectTypeFor(int code);
 
-// The status text the window shows for a code, given the text it shows now:
-// "Receiving Program...", "Receiving Multi", "Receiving FX Chain..."; any
-// other code keeps the current text, except that "-" becomes "Receiving...".
+// The status text a mode shows, given the text shown now: the mode's own
+// text where it has one; otherwise the current text, except that "-"
+// becomes "Receiving...".
 QString StatusFor(int code, const QString& current);
 
-// Starts the fetch and shows the window modally: hands its controls to the
-// object-transfer engine, asks for the object of type ObjectTypeFor(code)
-// from number to number, and returns when the window closes.
+// The panel that runs a request: it starts the fetch with StartFetch, shows
+// itself modally and returns when it has closed.
 using ShowFn = std::function<void(const Reception& request, int objectType)>;
 void setShow(ShowFn fn);
 
-// Drops any reception in progress (a fresh receive engine), records the
-// request, sets the status text, then runs the installed window. Without a
-// window nothing is fetched: the request is only recorded.
+// Drops any reception in progress (a fresh receive engine), stores the
+// request in the properties, sets the status text, then runs the installed
+// panel. Without a panel nothing is fetched: the request is only recorded.
 void ShowRecR(int code, int second, int a, int b, int number);
+
+// The fetch a panel started: the engine that runs it, so that closing the
+// panel stops that fetch and never another window's.
+struct Fetch {
+    std::weak_ptr<FIFOClass> receive;
+    std::weak_ptr<IOClass> transfer;
+    QPointer<QTimer> timer;
+    bool Started() const { return !receive.expired() || !transfer.expired(); }
+};
+
+// Starts the fetch of the mode in FunctionX with the panel's controls: the
+// receive engine's StartRec with RecType and the mode's two numbers, or the
+// object-transfer engine's one-object request for PrNo. A mode outside the
+// table starts nothing.
+Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer);
+
+// Ends a fetch whose panel the user closed: the receive engine's reception
+// is dropped (kind 0, no timer, controls taken back), the object-transfer
+// engine stops receiving and its repeat request is disarmed, and the close
+// timer is switched off. Replies that still come are handled as any reply,
+// but nothing of the panel runs any more.
+void CancelFetch(const Fetch& fetch);
+
+// The follow-up of the mode in FunctionX, run once when the close timer
+// fires: the receive engine's reception flags are cleared, the mode's
+// follow-up runs, and the reception kind is cleared again.
+void Actions();
 
 } // namespace M_BAR_PN

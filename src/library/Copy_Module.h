@@ -14,4 +14,31 @@ inline QByteArray Copy_Layer;
 inline QByteArray Copy_Alg;
 inline QByteArray Copy_Zone;
 
+// Entries filled in each clipboard list; a copy that starts a list afresh
+// sets its count to 0 first.
+inline int Copy_Program_Count = 0;
+inline int Copy_Setup_Count = 0;
+inline std::array<QByteArray, 1001> Copy_FXChain;
+inline int Copy_FXChain_Count = 0;
+// The duplicate-layer buffer, filled as the layer clipboard is.
+inline QByteArray Duplicate_Layer;
+
+// A layer clipboard text: the name made exactly this long (zero bytes added
+// or the rest cut), then the layer data between "D_a_t_a-->" and
+// "<--D_a_t_a"; data shorter than 21 bytes give no data part.
+constexpr int LayerNameLength = 20;
+QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data);
+void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data);
+void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data);
+// Program number 0: the program edited on the channel, formatted as its
+// tagged text record; otherwise that stored program's record. Each copy is
+// stored at the list's count, which then goes up by 1. Nothing is stored
+// for a program that is not there.
+void Copy_Program_Fun(int channel, int number, bool restart);
+// Multi number 0: the edited multi; otherwise that stored multi.
+void Copy_Setup_Fun(int number, bool restart);
+// Chain number 0: the effects chain being edited in the slot; otherwise that
+// stored chain.
+void Copy_FXChain_Fun(int slot, int number, bool restart);
+
 } // namespace Copy_Module

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+class ObjProgramClass;
 
 // The program library.
 namespace Lib_Prg_Module {
@@ -13,5 +19,22 @@ inline QByteArray LibraryText;
 inline QByteArray F_Collect_Library_Program() { return LibraryText; }
 
 inline const char* LibraryFileName = "nqd.4prl";
+
+// One program of the library: its stored image and its main category.
+struct LibraryProgram {
+    int category = 0;
+    QByteArray image;
+};
+// The programs added in this run, in the order added, and the number of
+// programs each main category holds.
+inline QList<LibraryProgram> Programs;
+inline QHash<int, int> ProgramCount;
+// Refreshes the librarian window when it shows the category; installed by it.
+inline std::function<void(int category)> RefreshCategory;
+
+// Nothing unless the program's image holds a byte; otherwise a copy of the
+// image joins the category as its new last entry, with that main category
+// written into it, and the category's count goes up by 1.
+void Add_Program_To_Lib(const ObjProgramClass& program, int category);
 
 } // namespace Lib_Prg_Module

@@ -17,5 +17,9 @@ namespace BankContView {
 inline std::function<void(const QStringList& captions, int mainCategory, int subCategory)> SetProgramCaptions;
 // ChanBut(channel).Caption.
 inline std::function<void(int channel, const QString& caption)> SetChannelCaption;
+// A channel became current: light its channel button (and no other), caption
+// the program grid (gridCaption, "Channel: " and the channel + 1) and show
+// the channel's current program.
+inline std::function<void(int channel, const QString& gridCaption)> ShowChannel;
 
 } // namespace BankContView

@@ -1,7 +1,10 @@
 #include "main/NQ4_Program_Setup_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/Master_Module.h"
+#include "main/BankContView.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
 
 namespace NQ4_Program_Setup_Module {
 
@@ -30,6 +33,20 @@ void Select_Prg_Program(int channel, int index)
         return;
     // The views that show the channel's program read it from here.
     Declaration_Module::CUR_Prg[std::size_t(channel)] = index + 1;
+}
+
+void Select_Prg_Channel(int channel)
+{
+    using namespace Declaration_Module;
+    if (channel < 0 || channel > 15)
+        return;
+    const bool changed = channel != CUR_CHANNEL;
+    CUR_CHANNEL = channel;
+    // In multi mode the keyboard's channel follows the zones, not the editor.
+    if (Win_Manage_Module::NQ4_Mode == 0)
+        Master_Module::COM_ChangeChannel(channel);
+    if (changed && BankContView::ShowChannel)
+        BankContView::ShowChannel(channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
 }
 
 } // namespace NQ4_Program_Setup_Module

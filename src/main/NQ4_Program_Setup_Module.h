@@ -21,4 +21,11 @@ void InitializeNQ4Class();
 // channel outside 0..15, does nothing.
 void Select_Prg_Program(int channel, int index);
 
+// Makes channel (0..15) the current channel: in program mode the keyboard is
+// told to switch too; when the channel changed, the main window's bank
+// browser moves its channel highlight, captions its program grid "Channel: "
+// with the channel + 1 and shows the channel's program (BankContView::
+// ShowChannel). A channel outside 0..15 does nothing.
+void Select_Prg_Channel(int channel);
+
 } // namespace NQ4_Program_Setup_Module

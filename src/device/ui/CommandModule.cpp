@@ -3,98 +3,236 @@
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "app/ui/PlaceholderWindow.h"
-#include "controls/ui/QvsGridControl.h"
+#include "controls/ui/JustCont.h"
+#include "controls/ui/LEDClass.h"
+#include "device/ClockWin.h"
+#include "device/DataReq_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/ObjectModule.h"
+#include "effects/FXWindows.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
+#include "program/Layer_Module.h"
 #include "program/ui/LAYR.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-
-#include <algorithm>
-#include <vector>
+#include "program/ui/PrgCOMM.h"
 
 namespace CommandModule {
+
+namespace {
+
+// Edit menu codes.
+constexpr int ProgramCommonPage = 100;
+constexpr int LayerPage = 101;
+constexpr int OrganPage = 102;
+constexpr int MultiPage = 200;
+
+// FX chain chooser modes and the chain slots they edit.
+constexpr int ModeAux1 = 501;
+constexpr int ModeAux2 = 502;
+constexpr int ModeProgramInsert = 503;
+constexpr int ModeLayerInsert = 504;
+constexpr int SlotAux1 = 32;
+constexpr int SlotAux2 = 33;
+constexpr int SlotProgramInsert = 35;
+
+bool organMode(int channel)
+{
+    return channel >= 0 && channel < int(Declaration_Module::DW6_MODE.size())
+        && Declaration_Module::DW6_MODE[std::size_t(channel)];
+}
+
+// The open layer window follows the layer switched to: title, switcher range
+// and value, solo and mute lamps. False when the channel has no edited
+// program to take the layer count from.
+bool refreshLayerWindow(LAYR& window)
+{
+    using namespace Declaration_Module;
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
+    if (!program)
+        return false;
+    window.setWindowTitle(QStringLiteral("Layer ") + QString::number(CUR_LAYER + 1));
+    window.activateWindow();
+    window.setFocus();
+    window.SwLayer->SetMinMax(0, program->ProgramLayerNo - 1);
+    window.SwLayer->SetValue(CUR_LAYER);
+    const bool known = CUR_LAYER >= 0 && CUR_LAYER < Layer_Module::LayerSlots;
+    const auto channel = std::size_t(CUR_CHANNEL);
+    const auto layer = std::size_t(known ? CUR_LAYER : 0);
+    window.SoloL->SetValue(known && Layer_Module::SoloL_ON[channel][layer]);
+    window.MuteL->SetValue(known && Layer_Module::MuteL_ON[channel][layer]);
+    window.ShowLayerZone();
+    return true;
+}
+
+} // namespace
 
 void Edit_Program(int channel, bool show)
 {
     using namespace Declaration_Module;
     if (channel != CUR_CHANNEL)
-        CUR_CHANNEL = channel;
-    const bool organ = DW6_MODE[channel];
-    if (show) {
-        if (organ) {
-            CUR_LAYER = 0;
-            PlaceholderWindow::show(QStringLiteral("DW6Win"), QStringLiteral("Organ Mode"), 102);
-        } else {
-            PlaceholderWindow::show(QStringLiteral("PrgCOMM"), QStringLiteral("Program Common"), 100);
-        }
-    } else {
-        App::FRM_FunctionSet(organ ? 102 : 100);
+        Select_ProgramChannel(channel);
+    if (!Loaded_PN) {
+        Select_Program(CUR_CHANNEL, 1, false);
+        Loaded_PN = true;
     }
+    // As the channel's program was last shown: Bring_Program below may
+    // change it.
+    const bool organ = organMode(CUR_CHANNEL);
+    if (organ)
+        CUR_LAYER = 0;
+    if (show) {
+        if (organ)
+            PlaceholderWindow::show(QStringLiteral("DW6Win"), QStringLiteral("Organ Mode"), OrganPage);
+        else
+            PrgCOMM::showMe();
+    }
+    NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+    if (!program)
+        return;
+    program->Bring_Program(channel);
+    if (show)
+        return;
+    App::FRM_FunctionSet(organ ? OrganPage : ProgramCommonPage);
+    if (organ)
+        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    else
+        Request_PRG_COM(channel);
+    // No parameter uses page 0: the next parameter message carries its whole
+    // address.
+    NRPN_Module::NRPN_1 = 0;
+}
+
+void Request_PRG_COM(int /*channel*/)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, channel);
+}
+
+void Select_ProgramChannel(int channel)
+{
+    NQ4_Program_Setup_Module::Select_Prg_Channel(channel);
+    DataReq_Module::GDT_PROGRAM_COMM(0, channel);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
 }
 
 void Edit_Layer(int channel, int layer, bool show)
 {
     using namespace Declaration_Module;
-    if (DW6_MODE[CUR_CHANNEL]) {
-        if (LAYR* layr = LAYR::existing())
-            layr->hide();
+    // An organ-mode program has no layers to edit.
+    if (organMode(CUR_CHANNEL)) {
+        if (LAYR_Win == 1) {
+            if (LAYR* window = LAYR::existing())
+                window->hide();
+        }
         return;
     }
-    if (ALG_Win > 0)
+    if (ALG_Win == 1)
         return;
-    CUR_CHANNEL = channel;
+    if (channel != CUR_CHANNEL)
+        Select_ProgramChannel(channel);
     CUR_LAYER = layer;
     if (show) {
         LAYR::showMe();
-    } else {
-        if (LAYR* layr = LAYR::existing())
-            layr->ShowLayerZone();
-        App::FRM_FunctionSet(101);
+        return;
     }
+    if (LAYR_Win > 0) {
+        if (LAYR* window = LAYR::existing(); window && !refreshLayerWindow(*window))
+            return;
+    }
+    NRPN_Module::NRPN_1 = 0;
+    App::FRM_FunctionSet(LayerPage);
+    // The first switch of a series is asked for at once; the rest only arm
+    // the timer, which asks for the last one.
+    ClockWin& clock = ClockWin::instance();
+    if (clock.A_CPL_ON) {
+        clock.Arm_A_CPL(CUR_CHANNEL, CUR_LAYER);
+        return;
+    }
+    clock.A_CPL_ON = true;
+    DumpReq_Module::ASK_PROGRAM_LAYER(0, CUR_CHANNEL, CUR_LAYER);
+    DumpReq_Module::ASK_ALG(0, CUR_CHANNEL, CUR_LAYER);
+}
+
+void Edit_Zone(int zone)
+{
+    using namespace Declaration_Module;
+    // The status of the zone being left would be offered to the zone status
+    // control, whose range (1 to 2) refuses every value offered; nothing
+    // carries a solo or mute state over to the new zone, so nothing is done.
+    CUR_Zone = zone;
+    if (Setup_Win == 1) {
+        if (SetupWin* window = SetupWin::existing())
+            window->Select_Zone(zone);
+    }
+    ClockWin& clock = ClockWin::instance();
+    if (clock.A_CSZ_ON) {
+        clock.Arm_A_CSZ(CUR_Zone);
+        return;
+    }
+    clock.A_CSZ_ON = true;
+    DumpReq_Module::ASK_SETUP_ZONE(0, CUR_Zone);
 }
 
 void Edit_Setup(bool show)
 {
-    if (show)
+    if (show) {
         SetupWin::showMe();
-    else
-        App::FRM_FunctionSet(200);
+        return;
+    }
+    NRPN_Module::NRPN_1 = 0;
+    DumpReq_Module::ASK_SETUP_BASE(0);
+    DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
+    App::FRM_FunctionSet(MultiPage);
 }
 
-bool FillList_Object(int kind, QvsGridControl& grid, const QString& heading, bool sorted)
+void Select_Program(int channel, int number, bool organ)
 {
-    if (kind != 112 || !Declaration_Module::NQ4OBJ)
-        return false;
-    // A row set loaded into the grid while this fill yields (another view
-    // chosen meanwhile) wins over this one.
-    const int loadsAtStart = grid.LoadCount();
-    QPointer<QvsGridControl> target(&grid);
+    using namespace Declaration_Module;
+    if (number < 0)
+        return;
+    Master_Module::COM_ChangeProgram(channel, number);
+    Loaded_PN = true;
+    const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr;
+    if (!stored)
+        return;
+    stored->Bring_Program_Obj(CUR_CHANNEL, number);
+    if (organ)
+        DumpReq_Module::ASK_PROGRAM_DW6(0, CUR_CHANNEL);
+    else
+        DumpReq_Module::ASK_SUMMARY_PROGRAM(number, 0);
+}
 
-    struct ListRow {
-        int number;
-        QString name;
-    };
-    std::vector<ListRow> rows;
-    for (int n = 1; n <= 2560; ++n) {
-        // The store may be replaced while we yield; look it up each time.
-        const auto* store = Declaration_Module::NQ4OBJ.get();
-        if (store && n < int(store->Song.size()) && !store->Song[n].IsEmpty())
-            rows.push_back({n, store->Song[n].DisplayName()});
-        QCoreApplication::processEvents();
-        if (!target || target->LoadCount() != loadsAtStart)
-            return false;
+void Select_Setup(int number)
+{
+    Master_Module::COM_ChangeSetup(number);
+    DumpReq_Module::ASK_SETUP_BASE(number);
+    DumpReq_Module::ASK_SUMMARY_SETUP(number);
+}
+
+void Edit_FXChains(int mode, int chain)
+{
+    using namespace Declaration_Module;
+    switch (mode) {
+    case ModeLayerInsert: ObjectModule::Cur_Chain = chain; break;
+    case ModeProgramInsert: ObjectModule::Cur_Chain = SlotProgramInsert; break;
+    case ModeAux1: ObjectModule::Cur_Chain = SlotAux1; break;
+    case ModeAux2: ObjectModule::Cur_Chain = SlotAux2; break;
+    default: break;
     }
-    if (sorted) {
-        std::stable_sort(rows.begin(), rows.end(), [](const ListRow& a, const ListRow& b) {
-            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-        });
-    }
-    std::vector<int> values{0};
-    for (const ListRow& row : rows)
-        values.push_back(row.number);
-    target->ChangeMode(1, values, int(rows.size()), heading);
-    return true;
+    const bool chooserOpen = FXSelect_Win > 0 && FXWindows::SetChooserVisible;
+    if (chooserOpen)
+        FXWindows::SetChooserVisible(false);
+    Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    if (FXWindows::ShowFXEdit)
+        FXWindows::ShowFXEdit(mode, chain);
+    // The chooser comes back even when no chain editor could run: it was
+    // hidden only to make room for it.
+    if (chooserOpen && FXSelect_Win > 0)
+        FXWindows::SetChooserVisible(true);
 }
 
 } // namespace CommandModule

@@ -2,22 +2,77 @@
 
 #include <QString>
 
+class QTreeWidget;
 class QvsGridControl;
 
 // Commands that request data and open the editors.
 namespace CommandModule {
 
-void Edit_Program(int channel, bool show);
-void Edit_Layer(int channel, int layer, bool show);
-void Edit_Setup(bool show);
+// The commands through which menus, the bank browser, the editors' switchers
+// and the speaking front end select what the keyboard plays and open the
+// editors. Channels are 0 to 15, program numbers 1 to 2048. show true opens
+// the editor window, which asks for its data when it becomes active; false
+// opens nothing, refreshes what is open, relabels the Edit menu and sends the
+// requests at once (layer and zone requests deferred while one is pending).
 
-// Lists in grid the stored objects of a kind that hold data: one row per
-// number 1..2560 whose object is not empty, in number order, or ordered by
-// name (letter case ignored, equal names by number) when sorted is true; the
-// grid then shows them in list mode under heading. It yields to the event loop
-// after every number; returns false, leaving the grid as it was, when the grid
-// went away or another row set was loaded into it meanwhile. Kinds served so
-// far: 112 (songs).
+// True once a program has been selected (Select_Program, or the first
+// Edit_Program); never cleared. Until then Edit_Program selects program 1.
+inline bool Loaded_PN = false;
+
+void Edit_Program(int channel, bool show);
+// Asks for the common block, then the layer summary, of the current
+// channel's edit buffer (every caller passes the current channel).
+void Request_PRG_COM(int channel);
+// Makes channel current in the main window and asks for its common block.
+void Select_ProgramChannel(int channel);
+// Does nothing while the algorithm window is open; for an organ-mode program
+// on the current channel it only hides the layer window.
+void Edit_Layer(int channel, int layer, bool show);
+// Makes zone current, shows it in the open multi window and asks for it;
+// never opens the multi window.
+void Edit_Zone(int zone);
+void Edit_Setup(bool show);
+// A negative number does nothing.
+void Select_Program(int channel, int number, bool organ);
+void Select_Setup(int number);
+// mode 501 Aux 1 (slot 32), 502 Aux 2 (33), 503 program insert (35), 504 a
+// layer's insert (slot chain, the layer index); another mode keeps the slot.
+// Runs the chain editor modally and returns when it closes.
+void Edit_FXChains(int mode, int chain);
+
+// The object grid fillers. Each decides which object numbers a grid shows,
+// in which order and under which heading, and loads them in list mode
+// (ChangeMode 1); they keep nothing between calls. Program numbers are 1 to
+// 1024 (ROM) and 1025 to Global_Module::Bank_USER_Prg_end (user), 128 a bank.
+
+// The 128 numbers of bank (counted from 0) under its name (empty above bank
+// 15), empty slots included; bank 32 starts at 4096, and bank 33 is the eight
+// GM drum kits, 951 to 958, under "GM Drum Kits".
+void FillList_Bank(int bank, QvsGridControl& grid);
+// Every ROM program (user 0) under "ROM Bank", else every user program under
+// "USER Bank".
+void FillList_RomOrUser(int user, QvsGridControl& grid);
+// The stored programs 1 to 2048 that hold data and whose main category is
+// category, ascending, under Program_Banks_Module::CategoryPrg_M at category
+// (empty where there is no such name). Yields to the event loop after every
+// number; returns false, leaving the grid as it was, when the grid or the
+// store went away or another row set was loaded into the grid meanwhile.
+bool FillList_Category(int category, QvsGridControl& grid);
+// The integer value of column 0 of each row of listBox, in the list box's
+// order, under an empty heading.
+void FillList_Selected(QvsGridControl& grid, const QTreeWidget& listBox);
+// Every stored object of kind that holds data, over the kind's numbers (103
+// intonation tables, 112 songs, 151 FX presets, 163 shift, 164 velocity
+// patterns, 168 arpeggiator presets: 1 to 2560; 138 programs, 155 multis: 1
+// to 2048; 133 key maps, 158 sample settings: 1 to 5120; 156 FX chains: 1 to
+// 8100; any other kind none), under heading. listBox is the scratch list that
+// orders them: afterwards it holds one row per object, column 0 the number,
+// column 1 the name, by number, or by name (letter case ignored, equal names
+// by number) when sorted. Yields to the event loop after every number scanned;
+// returns false, leaving grid and list box as they were, when either or the
+// store went away or another row set was loaded into the grid meanwhile.
+bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const QString& heading, bool sorted);
+// The same with a scratch list of its own for the call.
 bool FillList_Object(int kind, QvsGridControl& grid, const QString& heading, bool sorted);
 
 } // namespace CommandModule

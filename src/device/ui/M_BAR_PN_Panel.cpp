@@ -5,34 +5,69 @@
 #include "device/ui/ShownControls.h"
 #include "platform/Dialogs.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
-#include <QVBoxLayout>
+#include <QTimer>
 
 namespace M_BAR_PN {
+
+namespace {
+
+constexpr int EscapeKey = Qt::Key_Escape;
+
+} // namespace
 
 Panel::Panel()
 {
     setObjectName(QStringLiteral("M_BAR_PN"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    PBar = new QProgressBar(this);
-    PBar->setObjectName(QStringLiteral("PBar"));
-    PBar->setTextVisible(false);
-    Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setObjectName(QStringLiteral("Stat"));
+    setModal(true);
+    // A title bar without close, minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString());
+    setFixedSize(300, 36);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Stat = ShownControls::StatusLine(this, QRect(6, 3, 292, 20));
     Stat->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PBar);
-    layout->addWidget(Stat);
-    setFixedSize(320, 60);
+    PBar = ShownControls::ProgressLine(this, QRect(3, 23, 292, 10));
+    PBar->installEventFilter(this);
+
+    TimerClose = new QTimer(this);
+    TimerClose->setObjectName(QStringLiteral("TimerClose"));
+    TimerClose->setInterval(ClosePeriod);
+    TimerClose->setSingleShot(true);
+    connect(TimerClose, &QTimer::timeout, this, [this] { TimerClose_Action(); });
 
     StatText = ShownControls::StatusShownBy(Stat);
     StatText->setObjectName(QStringLiteral("Stat"));
+    StatText->SetCaption(QStringLiteral("-"));
     Progress = ShownControls::ProgressShownBy(PBar);
     Progress->setObjectName(QStringLiteral("PBar"));
+
+    current_ = this;
 }
+
+Panel& Panel::instance()
+{
+    if (!current_)
+        new Panel;  // makes itself the current panel
+    return *current_;
+}
+
+Panel* Panel::existing() { return current_.data(); }
+
+void Panel::install()
+{
+    setShow([](const Reception&, int) { instance().RunFetch(); });
+}
+
+void Panel::uninstall() { setShow(nullptr); }
 
 void Panel::RunQueue(SpoolClass& queue)
 {
@@ -40,13 +75,118 @@ void Panel::RunQueue(SpoolClass& queue)
     Dialogs::backend().runModal(this);
 }
 
+void Panel::RunFetch()
+{
+    // The mode's own text first; the engine may replace it as it starts.
+    if (const QString own = StatusFor(FunctionX, QString()); !own.isEmpty())
+        StatText->SetCaption(own);
+    // The fetch runs with the status line alone.
+    PBar->hide();
+    endFetch();  // a fetch of this panel still under way gives way to the new one
+    fetch_ = StartFetch(StatText, Progress, TimerClose);
+    fetching_ = fetch_.Started();
+    if (StatText->Caption() == QLatin1String("-"))
+        StatText->SetCaption(QStringLiteral("Receiving..."));
+    Dialogs::backend().runModal(this);
+}
+
+void Panel::TimerClose_Action()
+{
+    // Only a fetch that is still this panel's reaches its follow-up.
+    if (!fetching_ || inActions_)
+        return;
+    fetching_ = false;
+    inActions_ = true;
+    const QPointer<Panel> self(this);
+    // Hidden and no longer the open panel: the follow-up's own progress (a
+    // send queue) shows in a panel of its own rather than in this one, whose
+    // modal showing is ending.
+    if (current_ == this)
+        current_ = nullptr;
+    hide();
+    Actions();
+    if (self) {
+        inActions_ = false;
+        close();
+    }
+}
+
+void Panel::Stat_MouseDown() { closeByHand(); }
+
+void Panel::PBar_KeyDown(int key)
+{
+    if (key == EscapeKey)
+        closeByHand();
+}
+
+void Panel::Event_KeyDown(int key)
+{
+    if (key == EscapeKey)
+        closeByHand();
+}
+
+void Panel::closeByHand()
+{
+    endFetch();
+    if (current_ == this)
+        current_ = nullptr;
+    close();
+}
+
+void Panel::endFetch()
+{
+    if (!fetching_)
+        return;
+    fetching_ = false;
+    CancelFetch(fetch_);
+    fetch_ = Fetch{};
+}
+
+void Panel::done(int result)
+{
+    if (!inActions_)
+        endFetch();
+    QDialog::done(result);
+}
+
+void Panel::closeEvent(QCloseEvent* event)
+{
+    if (!inActions_)
+        endFetch();
+    if (current_ == this)
+        current_ = nullptr;
+    QDialog::closeEvent(event);
+}
+
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Stat && event->type() == QEvent::MouseButtonPress) {
-        close();
-        return true;
-    }
+    // Each handler reports its event as not handled.
+    if (watched == Stat && event->type() == QEvent::MouseButtonPress)
+        Stat_MouseDown();
+    else if (watched == PBar && event->type() == QEvent::KeyPress)
+        PBar_KeyDown(static_cast<QKeyEvent*>(event)->key());
     return QDialog::eventFilter(watched, event);
+}
+
+bool Panel::event(QEvent* event)
+{
+    // The panel itself takes the keyboard focus; no control holds it.
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return QDialog::event(event);
+}
+
+void Panel::keyPressEvent(QKeyEvent* event)
+{
+    // Not the dialog's own keys: Return presses no button here.
+    Event_KeyDown(event->key());
+    event->ignore();
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    closeByHand();
+    event->ignore();
 }
 
 } // namespace M_BAR_PN

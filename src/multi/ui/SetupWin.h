@@ -27,6 +27,12 @@ public:
     bool NoDumpBase = false;
     bool NoDumpZone = false;
 
+    // Lights the zone's button (and no other) and shows the zone on the open
+    // pages. The pages read the current zone themselves; the window records
+    // which zone button is lit.
+    void Select_Zone(int zone) { LitZone = zone; }
+    int LitZone = -1;
+
     SetupZoneCon* ZonePanel = nullptr;
     SetupRiffCon* SetupRiff = nullptr;
 

@@ -4,6 +4,9 @@
 #include "app/ui/App.h"
 #include "app/ui/NoteCatch.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/JustCont.h"
+#include "controls/ui/LEDClass.h"
+#include "device/ui/CommandModule.h"
 #include "controls/ui/KeyZoneClass.h"
 #include "program/New_ProgramModule.h"
 
@@ -38,6 +41,18 @@ LAYR::LAYR() : QWidget(nullptr, Qt::Window)
     ButK->setCaption(QStringLiteral("Key"));
     ButK->setGeometry(10, 10, 52, 20);
     connect(ButK, &Button_Class::Click, this, &LAYR::ButK_Action);
+
+    SwLayer = new JustCont(QStringLiteral("Layer "), this);
+    SwLayer->setObjectName(QStringLiteral("SwLayer"));
+    SwLayer->setGeometry(72, 10, 90, 20);
+    connect(SwLayer, &JustCont::ValueChanged, this,
+            [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); });
+    SoloL = new LEDClass(QStringLiteral("Solo"), this);
+    SoloL->setObjectName(QStringLiteral("SoloL"));
+    SoloL->setGeometry(172, 10, 60, 20);
+    MuteL = new LEDClass(QStringLiteral("Mute"), this);
+    MuteL->setObjectName(QStringLiteral("MuteL"));
+    MuteL->setGeometry(242, 10, 60, 20);
 
     ShowLayerZone();
 }

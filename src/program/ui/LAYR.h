@@ -5,7 +5,9 @@
 #include <QWidget>
 
 class Button_Class;
+class JustCont;
 class KeyZoneClass;
+class LEDClass;
 
 // The layer editor window. So far it holds the current layer's key zone and
 // the button that captures the zone from played keys.
@@ -24,6 +26,12 @@ public:
     KeyZoneClass* KeyZone = nullptr;
     // Opens the key-range capture for the current layer.
     Button_Class* ButK = nullptr;
+    // The layer switcher: stepping it edits the chosen layer of the current
+    // channel (without opening anything).
+    JustCont* SwLayer = nullptr;
+    // The current layer's solo and mute states.
+    LEDClass* SoloL = nullptr;
+    LEDClass* MuteL = nullptr;
 
 protected:
     bool event(QEvent* event) override;

@@ -18,6 +18,14 @@ public:
     // Created switched off with a period of 50 ms; started, it fires once.
     QTimer* Dreq = nullptr;
 
+    // Shows the window, creating it on first use.
+    static void showMe();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Dreq_Action();
 };

@@ -1,0 +1,75 @@
+#include "device/ReceiveThenAct.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ObjectModule.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "library/Lib_Prg_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/FXChainClass.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/LayMix_Rows.h"
+
+#include <QCoreApplication>
+
+namespace ReceiveThenAct {
+
+namespace {
+
+void addToLibrary(int channel)
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+    if (!program)
+        return;
+    // The stored-program image of the received program, as a program read
+    // from its text record would hold it.
+    ObjProgramClass stored;
+    stored.DATA = program->Render_Obj();
+    Lib_Prg_Module::Add_Program_To_Lib(stored, stored.CatM());
+}
+
+void refreshMixer()
+{
+    for (int row = 0; row < int(GEN_StrLayer_Module::PARAMLAY.size()); ++row) {
+        const int index = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
+        if (RefreshesMixerRow(index) && Declaration_Module::LayMix_Win > 0 && LayMixRows::PutValue)
+            LayMixRows::PutValue(row, index);
+        QCoreApplication::processEvents();
+    }
+}
+
+void saveChain()
+{
+    const auto& chains = Declaration_Module::NQ4Chain;
+    const int slot = ObjectModule::Cur_Chain;
+    if (slot < 0 || slot >= int(chains.size()) || !chains[std::size_t(slot)])
+        return;
+    const FXChainClass& chain = *chains[std::size_t(slot)];
+    NQ4_File_Module::Save_Single_FXChain(chain, 0, 0, true, chain.ChainName().trimmed());
+}
+
+} // namespace
+
+bool RefreshesMixerRow(int catalogueIndex)
+{
+    switch (catalogueIndex) {
+    case 275: case 277: case 278: case 279: case 281: case 282: case 283:
+    case 290: case 291: case 292: case 293: case 323: case 325: case 326:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FollowUp(const QString& function, int kind, int channel)
+{
+    if (function == QLatin1String("AddLib") && kind == KindProgram)
+        addToLibrary(channel);
+    else if (function == QLatin1String("LMix"))
+        refreshMixer();
+    else if (function == QLatin1String("saveas") && kind == KindFXChain)
+        saveChain();
+}
+
+} // namespace ReceiveThenAct

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class FXChainClass;
+
+// Reading clipboard texts, and saving a single effects chain.
+namespace NQ4_File_Module {
+
+// The part of the text between "D_a_t_a-->" and "<--D_a_t_a"; empty when
+// either marker is missing.
+QByteArray U_Format_DATA(const QByteArray& text);
+
+// Saves one effects chain as an effects chain file; the two numbers are not
+// used. The chain file writer installs SaveFXChainFile; until it does,
+// nothing is written and the result is false.
+bool Save_Single_FXChain(const FXChainClass& chain, int, int, bool askName, const QString& name);
+inline std::function<bool(const FXChainClass& chain, bool askName, const QString& name)> SaveFXChainFile;
+
+} // namespace NQ4_File_Module

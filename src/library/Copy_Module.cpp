@@ -1,0 +1,98 @@
+#include "library/Copy_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+
+namespace Copy_Module {
+
+namespace {
+
+// Stores a copy in a clipboard list; a full list takes nothing more.
+template <std::size_t N>
+void store(std::array<QByteArray, N>& list, int& count, bool restart, const QByteArray& text)
+{
+    if (restart)
+        count = 0;
+    if (count < 0 || count >= int(N))
+        return;
+    list[std::size_t(count)] = text;
+    ++count;
+}
+
+NQ4Class* objects() { return Declaration_Module::NQ4OBJ.get(); }
+
+} // namespace
+
+QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data)
+{
+    QByteArray text = name.left(LayerNameLength);
+    text.append(LayerNameLength - text.size(), '\0');
+    if (data.size() >= 21)
+        text += QByteArrayLiteral("D_a_t_a-->") + data + QByteArrayLiteral("<--D_a_t_a");
+    return text;
+}
+
+void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data) { Copy_Layer = Layer_Clip_Text(name, data); }
+
+void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data)
+{
+    Duplicate_Layer = Layer_Clip_Text(name, data);
+}
+
+void Copy_Program_Fun(int channel, int number, bool restart)
+{
+    QByteArray text;
+    if (number == 0) {
+        const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+        if (!program)
+            return;
+        text = program->Format_PRG(0);
+    } else {
+        const ObjProgramClass* stored = objects() ? objects()->Program.find(number) : nullptr;
+        if (!stored || !stored->OK())
+            return;
+        NQ4ProgClass program;
+        program.CopyFrom_Obj(*stored);
+        text = program.Format_PRG(number);
+    }
+    store(Copy_Program, Copy_Program_Count, restart, text);
+}
+
+void Copy_Setup_Fun(int number, bool restart)
+{
+    QByteArray text;
+    if (number == 0) {
+        if (!Program_Banks_Module::NQ4SET)
+            return;
+        text = Program_Banks_Module::NQ4SET->DATA;
+    } else {
+        const ObjMultiClass* stored = objects() ? objects()->Multi.find(number) : nullptr;
+        if (!stored || !stored->OK())
+            return;
+        text = stored->DATA;
+    }
+    store(Copy_Setup, Copy_Setup_Count, restart, text);
+}
+
+void Copy_FXChain_Fun(int slot, int number, bool restart)
+{
+    QByteArray text;
+    if (number == 0) {
+        const auto& chains = Declaration_Module::NQ4Chain;
+        if (slot < 0 || slot >= int(chains.size()) || !chains[std::size_t(slot)])
+            return;
+        text = chains[std::size_t(slot)]->BaseText;
+    } else {
+        const ObjFXChainClass* stored = objects() ? objects()->FXXChain.find(number) : nullptr;
+        if (!stored || !stored->OK())
+            return;
+        text = stored->DATA;
+    }
+    store(Copy_FXChain, Copy_FXChain_Count, restart, text);
+}
+
+} // namespace Copy_Module

@@ -1,0 +1,61 @@
+#include "library/Paste_Module_Layer.h"
+
+#include "device/Sent_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "platform/Dialogs.h"
+
+#include <utility>
+
+namespace Paste_Module_Layer {
+
+void DeleteLayer(NQ4ProgClass& program, int channel, int layer)
+{
+    if (program.DW6on)
+        return;
+    const int count = program.ProgramLayerNo;
+    if (layer < 0 || layer >= count) {
+        Dialogs::message(QStringLiteral("Layer %1 does not exist!").arg(layer + 1));
+        return;
+    }
+    if (count <= 1) {
+        Dialogs::message(QStringLiteral("Layer %1 cannot be removed!").arg(layer + 1));
+        return;
+    }
+    // Each later layer is set again under its new index: a layer's values
+    // are kept by index, so a plain copy would leave them behind.
+    const int last = qMin(count, MaxLayers) - 1;
+    for (int i = layer; i < last; ++i) {
+        const auto n = std::size_t(i);
+        const QByteArray record = std::as_const(program.LAY_X[n + 1]).Collect_Layer(i + 1);
+        program.Set_Layer(i, record);
+        program.Alg_Data[n] = program.Alg_Data[n + 1];
+        if (n + 1 < program.LayerName.size())
+            program.LayerName[n] = program.LayerName[n + 1];
+    }
+    program.Set_Layer(last, QByteArray());
+    program.Alg_Data[std::size_t(last)].clear();
+    program.ProgramLayerNo = count - 1;
+    program.CollectCommon();
+    program.Send(channel, 0, true);
+}
+
+void Insert_Layer(int channel, const QByteArray& record)
+{
+    NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+    if (!program)
+        return;
+    if (program->ProgramLayerNo >= MaxLayers) {
+        Dialogs::message(QStringLiteral("Cannot insert more layers!"));
+        return;
+    }
+    const int layer = qMax(program->ProgramLayerNo, 0);
+    program->ProgramLayerNo = layer + 1;
+    program->CollectCommon();
+    Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
+    program->Set_Layer(layer, record);
+    Sent_Module::Send_Edit_Layer(channel, layer, std::as_const(program->LAY_X[std::size_t(layer)]).Collect_Layer(layer), 1);
+    Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
+}
+
+} // namespace Paste_Module_Layer

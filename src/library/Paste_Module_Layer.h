@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+class NQ4ProgClass;
+
+// Removing a layer from, and inserting one into, a channel's edited program.
+namespace Paste_Module_Layer {
+
+// Nothing for an organ-mode program. A layer index past the program's last
+// layer shows "Layer <index + 1> does not exist!", the only layer of a
+// program "Layer <index + 1> cannot be removed!". Otherwise the layer goes,
+// the later layers move down, the layer count goes down by 1, the common
+// block is collected and the whole program is sent to the channel's edit
+// buffer.
+void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
+
+// With fewer than 32 layers in the channel's edited program: the layer count
+// goes up by 1 and the common block is sent, the record (unpacked) becomes
+// the new last layer and is sent, and the common block is sent again.
+// Otherwise "Cannot insert more layers!" is shown.
+void Insert_Layer(int channel, const QByteArray& record);
+
+// The most layers a program holds.
+constexpr int MaxLayers = 32;
+
+} // namespace Paste_Module_Layer

@@ -1,0 +1,169 @@
+// The receive-then-act window: the edited program or effects chain it has
+// the receive engine fetch, the follow-up its function text names once the
+// engine fires the close timer, and Return or Escape, which abandon the
+// fetch so that later replies run nothing of it.
+#include "FetchFixture.h"
+
+#include "device/ReceiveThenAct.h"
+#include "device/ui/M_REC_SM.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "model/FXChainClass.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/LayMix_Rows.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fetch_fixture;
+
+class ReceiveThenAct : public Fixture {
+protected:
+    void TearDown() override
+    {
+        delete M_REC_SM::existing();
+        dialogs.onModal = nullptr;
+        LayMixRows::PutValue = nullptr;
+        Declaration_Module::LayMix_Win = 0;
+        GEN_StrLayer_Module::PARAMLAY = {};
+        NQ4_File_Module::SaveFXChainFile = nullptr;
+        Declaration_Module::NQ4Chain.clear();
+        ObjectModule::Cur_Chain = 0;
+        Fixture::TearDown();
+    }
+    static bool waitUntilGone()
+    {
+        return QTest::qWaitFor([] { return M_REC_SM::existing() == nullptr; }, 3000);
+    }
+    // The whole program of a channel, as the keyboard answers the
+    // reception's requests one by one; the requests are collected.
+    void answerProgram(int channel, int layers, QList<QByteArray>& requests)
+    {
+        requests += takeSent();
+        keyboardSends(reply(channel, 0, 0, commonData("Channel Piano", layers, 9)));
+        requests += takeSent();
+        keyboardSends(infoReply(channel));
+        requests += takeSent();
+        for (int layer = 0; layer < layers; ++layer) {
+            keyboardSends(layerReply(channel, layer));
+            requests += takeSent();
+        }
+    }
+};
+
+TEST_F(ReceiveThenAct, AddLibFetchesTheChannelsProgramAndAddsItUnderItsOwnCategory)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    program(0).Rename("Current");
+    M_REC_SM::instance().ShowMe(QStringLiteral("AddLib"), 205, 5, 0, 0, 0, 0);
+    M_REC_SM* window = M_REC_SM::existing();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible()) << "shown modelessly: ShowMe has returned";
+    EXPECT_TRUE(dialogs.modalWindows.isEmpty());
+
+    QList<QByteArray> requests;
+    answerProgram(5, 2, requests);
+    EXPECT_EQ(requests, (QList<QByteArray>{request(5, 0), request(5, 4), request(5, 1, 0), request(5, 1, 1)}));
+    EXPECT_EQ(window->Stat->text(), QStringLiteral("-"));
+    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << "nothing before the close timer";
+    ASSERT_TRUE(waitUntilGone());
+
+    ASSERT_EQ(Lib_Prg_Module::Programs.size(), 1);
+    EXPECT_EQ(Lib_Prg_Module::Programs[0].category, 9);
+    EXPECT_EQ(Lib_Prg_Module::Programs[0].image, program(5).Render_Obj());
+    EXPECT_TRUE(Lib_Prg_Module::Programs[0].image.startsWith("Channel Piano"));
+    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 0);
+}
+
+TEST_F(ReceiveThenAct, ReturnOrEscapeAbandonsTheFetchAndLaterRepliesRunNothing)
+{
+    for (const auto key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        Lib_Prg_Module::Programs.clear();
+        M_REC_SM::instance().ShowMe(QStringLiteral("AddLib"), 205, 5);
+        QPointer<M_REC_SM> window = M_REC_SM::existing();
+        ASSERT_TRUE(window);
+        keyboardSends(reply(5, 0, 0, commonData("Half", 1)));
+        takeSent();
+        QTest::keyClick(window.data(), Qt::Key_A);
+        EXPECT_TRUE(window && window->isVisible()) << "another key leaves the window open";
+        QTest::keyClick(window.data(), key);
+        // The rest of the answers come after the window has gone.
+        keyboardSends(infoReply(5));
+        keyboardSends(layerReply(5, 0));
+        EXPECT_TRUE(waitUntilGone());
+        QTest::qWait(2 * M_REC_SM::ClosePeriod);
+
+        EXPECT_TRUE(takeSent().isEmpty()) << "the reception asks nothing more";
+        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << "no follow-up";
+        EXPECT_EQ(M_REC_SM::existing(), nullptr) << "not brought back";
+        const FIFOClass& engine = *NQ4_MIDI_Declarations_Module::FIFO;
+        EXPECT_EQ(engine.RecType, 0);
+        EXPECT_FALSE(engine.TIMR_ON);
+        EXPECT_FALSE(engine.FON);
+    }
+}
+
+TEST_F(ReceiveThenAct, LMixRefreshesTheEffectAndOutputRowsOfAnOpenMixerOnly)
+{
+    GEN_StrLayer_Module::PARAMLAY = {277, 100, 323, 5, 326};
+    QStringList refreshed;
+    LayMixRows::PutValue = [&](int row, int index) { refreshed << QStringLiteral("%1:%2").arg(row).arg(index); };
+    for (const int mixerOpen : {1, 0}) {
+        SCOPED_TRACE(mixerOpen);
+        refreshed.clear();
+        Declaration_Module::LayMix_Win = mixerOpen;
+        M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), 205, 2);
+        QList<QByteArray> requests;
+        answerProgram(2, 1, requests);
+        EXPECT_TRUE(waitUntilGone()) << "the window closes either way";
+        const QStringList expected = mixerOpen ? QStringList{"0:277", "2:323", "4:326"} : QStringList{};
+        EXPECT_EQ(refreshed, expected);
+    }
+}
+
+TEST_F(ReceiveThenAct, SaveAsSavesTheChainOfTheCurrentSlotUnderItsTrimmedName)
+{
+    Declaration_Module::NQ4Chain.resize(36);
+    for (auto& chain : Declaration_Module::NQ4Chain)
+        chain = std::make_unique<FXChainClass>();
+    ObjectModule::Cur_Chain = 35;
+    Declaration_Module::NQ4Chain[35]->BaseText = QByteArray("  Big Hall  ") + QByteArray(8, '\0') + "packed";
+    QStringList saved;
+    NQ4_File_Module::SaveFXChainFile = [&](const FXChainClass& chain, bool askName, const QString& name) {
+        EXPECT_EQ(&chain, Declaration_Module::NQ4Chain[35].get());
+        EXPECT_TRUE(askName);
+        saved << name;
+        return true;
+    };
+    M_REC_SM::instance().ShowMe(QStringLiteral("saveas"), 502, 0);
+    EXPECT_FALSE(takeSent().isEmpty()) << "the chain being edited is asked for";
+    // The end of the chain reception, as the engine ends it.
+    NQ4_MIDI_Declarations_Module::FIFO->FireTimerOnce();
+    ASSERT_TRUE(waitUntilGone());
+    EXPECT_EQ(saved, QStringList{QStringLiteral("Big Hall")});
+}
+
+TEST_F(ReceiveThenAct, LoadToPrgLoaderReturnsOnlyOnceTheProgramHasArrived)
+{
+    QList<QByteArray> requests;
+    bool closedBeforeReturn = false;
+    dialogs.onModal = [&](QObject* window) {
+        static_cast<QWidget*>(window)->show();
+        answerProgram(0, 2, requests);
+        closedBeforeReturn = waitUntilGone();
+    };
+    M_REC_SM::instance().ShowMeModal(QStringLiteral("LoadToPrgLoader"), 205, 0, 0, 0, 0, 0);
+
+    EXPECT_EQ(dialogs.modalWindows, QStringList{QStringLiteral("M_REC_SM")});
+    EXPECT_TRUE(closedBeforeReturn);
+    EXPECT_EQ(requests.size(), 4);
+    EXPECT_EQ(program(0).ProgramName(), QByteArray("Channel Piano"));
+    EXPECT_EQ(program(0).LAY_X[1].Layer_Name(), QByteArray("Layer 1"));
+}
+
+} // namespace
