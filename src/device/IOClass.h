@@ -114,7 +114,10 @@ public:
     // nothing recorded) when type or number lies outside 0 to 16383. It sends
     // nothing itself; it records the delete as the engine's pending operation.
     QByteArray DELETE_OBJECT(int type, int number);
-    // The keyboard's answer to the pending delete. Accepted: the object leaves
+    // The keyboard's answer to the pending delete, given by the engine: the
+    // info of the deleted number accepts it (the object is then fetched anew),
+    // a refusal "object not found" leaves the number empty, any other refusal
+    // refuses it. Accepted: the object leaves
     // the editor's own store only now (Master_Module::COM_Delete_OBJ_Done), so
     // a refusal leaves the store as the keyboard still has it. Either way the
     // delete is no longer pending; without a pending delete nothing happens.

@@ -100,6 +100,9 @@ void IOClass::Resp_Info(const QByteArray& block)
         // ends with it, so later infos are taken as any other.
         if (info->type == DeleteType && n == DeleteNumber) {
             Action_Type = 0;
+            // The keyboard took the delete: the old copy goes, and what the
+            // keyboard now keeps at that number is fetched in its place.
+            Delete_Answered(true);
             if (const int step = receiveStepFor(info->type))
                 M_BAR_PN::ShowRecR(step, -1, 0, 0, n);  // may replace this engine: nothing after it
             return;

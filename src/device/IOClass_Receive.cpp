@@ -28,12 +28,20 @@ void IOClass::Receive(QByteArray& block)
         RepeatReqestCancel();
         const std::optional<Message> refusal = ParseBlock(block);
         const int code = refusal ? refusal->refusal : -1;
-        // A refusal during a reception answers the open; otherwise it can
-        // only answer the write on its way.
-        if (Receive_ON)
+        // A refusal during a reception answers the open; otherwise it
+        // answers a delete waiting for its answer, or the write on its way.
+        if (Receive_ON) {
             Resp_Nack(code);
-        else
+        } else if (DeletePending) {
+            // The answer to the delete: "not found" means the number holds
+            // nothing now, so neither does the local copy; any other refusal
+            // leaves the object where it was.
+            if (Action_Type == ActionDelete)
+                Action_Type = 0;
+            Delete_Answered(code == NackObjectNotFound);
+        } else {
             Resp_Refused_Write(code);
+        }
         break;
     }
     case CodeInfo:

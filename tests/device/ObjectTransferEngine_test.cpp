@@ -395,6 +395,33 @@ TEST_F(ObjectTransferEngine, InfoAfterADeleteFetchesOnlyTheDeletedObjectOnce)
     EXPECT_EQ(M_BAR_PN::Last.code, 5045);
 }
 
+// The keyboard's answer to a delete decides the local copy: the info of the
+// number empties it before what the number holds now is fetched, "not found"
+// empties it, any other refusal keeps it.
+TEST_F(ObjectTransferEngine, TheKeyboardsAnswerToADeleteDecidesTheLocalCopy)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    StoredObject& song = Declaration_Module::NQ4OBJ->Song[4];
+    const struct {
+        const char* what;
+        QByteArray answer;
+        bool emptied;
+    } cases[] = {
+        {"info", IOClass::InfoMessage(112, 4, 100, "Factory"), true},
+        {"not found", IOClass::RefuseMessage(IOClass::NackObjectNotFound), true},
+        {"being edited", IOClass::RefuseMessage(IOClass::NackObjectBeingEdited), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        song.DATA = name20("Kept") + "notes";
+        engine.DELETE_OBJECT(112, 4);
+        answer(c.answer);
+        EXPECT_EQ(song.IsEmpty(), c.emptied);
+        EXPECT_FALSE(engine.DeletePending);
+        EXPECT_NE(engine.Action_Type, IOClass::ActionDelete);
+    }
+}
+
 TEST_F(ObjectTransferEngine, IdleOpensSendNothingButTheTestOpenDoes)
 {
     EXPECT_EQ(engine.Open_Object(138, 1), QString());
