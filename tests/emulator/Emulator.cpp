@@ -1,0 +1,291 @@
+#include "emulator/Emulator.h"
+
+#include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
+#include "emulator/Wire.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <QTimer>
+
+namespace rt9emu {
+
+namespace {
+
+int byteAt(const QByteArray& message, int at) { return static_cast<unsigned char>(message[at]); }
+
+constexpr int ObjectMarker = 0x5A;
+constexpr int ObjectReadCode = 0x00;
+
+// Controllers of parameter and command messages.
+enum Controller : int {
+    Page = 110,
+    Field111 = 111,
+    Field112 = 112,
+    Field113 = 113,
+    Parameter = 114,
+    Command = 115,
+    Value2High = 116,
+    Value2Low = 117,
+    ValueHigh = 118,
+    ValueLow = 119,
+};
+
+// System-exclusive keyboard commands: the code after the header.
+enum CommandCode : int {
+    ChangeProgram = 0x20,
+    ChangeMulti = 0x11,
+    ChangeChannel = 0x40,
+    GetChannel = 0x33,
+};
+
+// The parameter page of the mode switch, its parameter, and the values of
+// the two modes.
+constexpr int CommandPage = 12;
+constexpr int ModeParameter = 11;
+
+int decoded(int high, int low) { return wire::parameterValue(high, low); }
+
+} // namespace
+
+Emulator::Emulator(Model model, QObject* parent)
+    : QObject(parent)
+    , model_(model)
+    , header_(wire::headerOf(model))
+    , keyboard_(std::make_unique<KeyboardState>())
+    , objects_(std::make_unique<ObjectServer>(header_))
+{
+}
+
+Emulator::~Emulator() = default;
+
+void Emulator::setModel(Model model)
+{
+    model_ = model;
+    header_ = wire::headerOf(model);
+    objects_->setHeader(header_);
+}
+
+KeyboardState& Emulator::keyboard() { return *keyboard_; }
+ObjectServer& Emulator::objects() { return *objects_; }
+
+void Emulator::attach(VirtualMidiBackend& backend)
+{
+    send = [&backend](const QByteArray& message) { backend.deliverFromInstrument(message); };
+    connect(&backend, &VirtualMidiBackend::messageSent, this, &Emulator::receive);
+}
+
+void Emulator::receive(const QByteArray& message)
+{
+    received.append(message);
+    reply(answer(message));
+}
+
+QList<QByteArray> Emulator::answer(const QByteArray& message)
+{
+    if (message.isEmpty())
+        return {};
+    const int status = byteAt(message, 0);
+    if (status >= 0xB0 && status <= 0xBF && message.size() >= 3) {
+        // A packet may carry several control changes of one running status.
+        for (int i = 1; i + 1 < message.size(); i += 2)
+            takeController(status & 0x0F, byteAt(message, i), byteAt(message, i + 1));
+        return {};
+    }
+    if (status != 0xF0)
+        return {};
+    if (wire::isIdentityRequest(message))
+        return {wire::identityReply(model_, version)};
+    // Messages for another keyboard (manufacturer, family, model) are not ours.
+    if (message.size() < 6 || message.left(4) != header_.left(4))
+        return {};
+    if (byteAt(message, 5) == ObjectMarker) {
+        if (faults.stallNextSlice && message.size() > 6 && byteAt(message, 6) == ObjectReadCode) {
+            faults.stallNextSlice = false;
+            return {};
+        }
+        return objects_->handle(message);
+    }
+    if (message.size() < wire::BareLength)
+        return answerCommand(message);
+    return answerDump(message);
+}
+
+QList<QByteArray> Emulator::answerDump(const QByteArray& message)
+{
+    const std::optional<wire::Dump> dump = wire::parseDump(message);
+    if (!dump)
+        return {};
+    const wire::Address& a = dump->address;
+    auto refusal = [this, &a](int status) { return QList<QByteArray>{wire::statusReply(header_, a, status)}; };
+    auto accepted = [this, &a] { return QList<QByteArray>{wire::statusReply(header_, a, wire::Accepted)}; };
+
+    switch (dump->opcode) {
+    case wire::Request: {
+        const std::optional<QByteArray> data = keyboard_->replyData(a);
+        if (!data)
+            return refusal(wire::RefusedAddress);
+        QByteArray tail = *data;
+        if (faults.wrongSizeNext > 0)
+            tail.append(QByteArray(faults.wrongSizeNext, '\0'));
+        else if (faults.wrongSizeNext < 0)
+            tail.chop(qMin(-faults.wrongSizeNext, int(tail.size())));
+        faults.wrongSizeNext = 0;
+        return {wire::dumpMessage(header_, a, wire::Data, tail)};
+    }
+    case wire::SendLast:
+    case wire::SendMore:
+    case wire::SendAfterAlgorithm:
+        if (faults.refuseNextStore) {
+            faults.refuseNextStore = false;
+            return refusal(wire::RefusedStore);
+        }
+        if (!KeyboardState::layout(a.type, a.part))
+            return refusal(wire::RefusedAddress);
+        if (!keyboard_->apply(a, dump->data))
+            return refusal(wire::RefusedSize);
+        return accepted();
+    case wire::Store: {
+        if (faults.refuseNextStore) {
+            faults.refuseNextStore = false;
+            return refusal(wire::RefusedStore);
+        }
+        constexpr int MasterType = 4;
+        if (a.type == MasterType && a.number == 0)
+            return accepted();   // the master settings are kept as they are
+        constexpr int StoreNameLength = 18;
+        if (a.number < 1 || dump->data.size() != StoreNameLength)
+            return refusal(wire::RefusedStore);
+        if (!keyboard_->store(a, dump->data))
+            return refusal(wire::RefusedStore);
+        return accepted();
+    }
+    case wire::Delete:
+        if (faults.refuseNextStore) {
+            faults.refuseNextStore = false;
+            return refusal(wire::RefusedStore);
+        }
+        if (!a.stored() || !keyboard_->remove(a.type, a.number))
+            return refusal(wire::RefusedMissing);
+        return accepted();
+    default:
+        return refusal(wire::RefusedAddress);
+    }
+}
+
+QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
+{
+    if (byteAt(message, message.size() - 1) != wire::End)
+        return {};
+    const int code = byteAt(message, 5);
+    QList<int> fields;
+    for (int i = 6; i < message.size() - 1; ++i)
+        fields.append(byteAt(message, i));
+    auto field = [&fields](int i) { return i < fields.size() ? fields[i] : 0; };
+    KeyboardState& k = *keyboard_;
+    switch (code) {
+    case ChangeProgram:
+        if (fields.size() == 3 && field(0) < 16) {
+            const int number = field(1) * 128 + field(2);
+            k.currentProgram[field(0)] = number;
+            k.load(number, field(0));
+        }
+        break;
+    case ChangeMulti:
+        k.currentMulti = field(0) * 128 + field(1);
+        break;
+    case ChangeChannel:
+        k.currentChannel = field(0) & 0x0F;
+        break;
+    case GetChannel:
+        // The channel report: the command's code as the type, the current
+        // channel as the source.
+        return {wire::statusReply(header_, wire::Address{code, 0, k.currentChannel, 0, 0}, wire::Accepted)};
+    default:
+        break;   // the effects-box commands change nothing the editor reads back here
+    }
+    // Acknowledged like any message it acted on: the code, then its first
+    // three fields where the address goes.
+    return {wire::statusReply(header_, wire::Address{code, 0, field(0), field(1), field(2)}, wire::Accepted)};
+}
+
+void Emulator::takeController(int channel, int controller, int value)
+{
+    ChannelInput& in = inputs_[channel];
+    if (controller == Command) {
+        in.inCommand = true;
+        in.command = CommandMessage{};
+        in.command.channel = channel;
+        in.command.command = value;
+        return;
+    }
+    if (in.inCommand) {
+        // 111, 112, then the three values as high and low halves.
+        int& high1 = in.commandHigh[0]; int& high2 = in.commandHigh[1]; int& high3 = in.commandHigh[2];
+        switch (controller) {
+        case Field111: in.command.field111 = value; break;
+        case Field112: in.command.field112 = value; break;
+        case Field113: high1 = value; break;
+        case Parameter: in.command.value1 = decoded(high1, value); break;
+        case Value2High: high2 = value; break;
+        case Value2Low: in.command.value2 = decoded(high2, value); break;
+        case ValueHigh: high3 = value; break;
+        case ValueLow:
+            in.command.value3 = decoded(high3, value);
+            in.inCommand = false;
+            commandMessages.append(in.command);
+            // Like the editor, the keyboard takes the next parameter message
+            // with its whole address.
+            in.page = in.field111 = in.field112 = 0;
+            break;
+        default: break;
+        }
+        return;
+    }
+    switch (controller) {
+    case Page: in.page = value; break;
+    case Field111: in.field111 = value; break;
+    case Field112: in.field112 = value; break;
+    case Field113: in.field113 = value; break;
+    case Parameter: in.parameter = value; break;
+    case ValueHigh: in.high = value; break;
+    case ValueLow: {
+        const int v = decoded(in.high, value);
+        keyboard_->applyParameter({channel, in.page, in.field111, in.field112, in.field113, in.parameter}, v);
+        if (in.page == CommandPage && in.parameter == ModeParameter)
+            keyboard_->mode = v - 1;   // 1 program mode, 2 multi mode
+        break;
+    }
+    default: break;
+    }
+}
+
+void Emulator::reply(const QList<QByteArray>& answers)
+{
+    for (const QByteArray& message : answers) {
+        if (faults.dropNextReply) {
+            faults.dropNextReply = false;
+            continue;
+        }
+        // Always queued: a bank of thousands of objects must not recurse
+        // through the editor's handlers.
+        QTimer::singleShot(faults.replyDelayMs, this, [this, message] { deliver(message); });
+    }
+}
+
+void Emulator::deliver(const QByteArray& message)
+{
+    replied.append(message);
+    emit replySent(message);
+    if (send)
+        send(message);
+}
+
+void Emulator::sendUnsolicited(const QByteArray& message) { reply({message}); }
+
+void Emulator::sendUnsolicitedDump(const wire::Address& address)
+{
+    if (const std::optional<QByteArray> data = keyboard_->replyData(address))
+        reply({wire::dumpMessage(header_, address, wire::Data, *data)});
+}
+
+} // namespace rt9emu

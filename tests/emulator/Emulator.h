@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class VirtualMidiBackend;
+
+namespace rt9emu {
+
+class KeyboardState;
+class ObjectServer;
+namespace wire {
+struct Address;
+}
+
+// The keyboard models the editor tells apart by their identity replies.
+enum class Model {
+    RT9,
+    Tarvo,
+    TarvoSE,
+    OlderTarvo,
+    NQ4LE,
+    RT7,
+    NQ4K,
+    RT8,
+    Sevra,
+    NQ4,
+    VNex,
+};
+
+// Misbehaviour on demand. Each "Next" fault applies to the next reply the
+// emulator would send and then clears itself.
+struct Faults {
+    bool dropNextReply = false;     // the next reply is never sent
+    int replyDelayMs = 0;           // every reply waits this long (too late)
+    bool refuseNextStore = false;   // the next send, store or delete is refused (code 8)
+    int wrongSizeNext = 0;          // the next data reply's block is this many bytes longer (negative: shorter)
+    bool stallNextSlice = false;    // object transfer: the next slice read is never answered
+};
+
+// The keyboard's side of the device protocol, in process.
+class Emulator : public QObject {
+    Q_OBJECT
+public:
+    explicit Emulator(Model model = Model::RT9, QObject* parent = nullptr);
+    ~Emulator() override;
+
+    // Answers each message the backend's editor sends, queued, by deliverFromInstrument.
+    void attach(VirtualMidiBackend& backend);
+    // One whole message from the editor; the answers go out through `send`
+    // (queued, after replyDelayMs).
+    void receive(const QByteArray& message);
+    std::function<void(const QByteArray&)> send;   // set by attach, or by the standalone program
+
+    Faults faults;
+
+    Model model() const { return model_; }
+    // Another model from here on: its identity reply and its message header.
+    void setModel(Model model);
+    // The four version characters of the identity reply.
+    QByteArray version = QByteArrayLiteral("1.02");
+
+    KeyboardState& keyboard();      // edit buffers per channel, master blocks, stored dump-side blocks
+    ObjectServer& objects();        // stored objects served through the object-transfer protocol
+
+    // A message the keyboard sends of its own accord (a dump after a front-panel edit).
+    void sendUnsolicited(const QByteArray& message);
+    // The data reply the keyboard would give for the address, sent unasked.
+    void sendUnsolicitedDump(const wire::Address& address);
+
+    // A command message (controller 115 and its eight companions) as taken.
+    struct CommandMessage {
+        int channel = 0;
+        int command = 0;
+        int field111 = 0;
+        int field112 = 0;
+        int value1 = 0;
+        int value2 = 0;
+        int value3 = 0;
+        bool operator==(const CommandMessage&) const = default;
+    };
+    QList<CommandMessage> commandMessages;
+
+    QList<QByteArray> received;     // every message taken, for tests
+    QList<QByteArray> replied;      // every message actually sent back, for tests
+
+signals:
+    // Each answer as it leaves, after the faults have been applied.
+    void replySent(const QByteArray& message);
+
+private:
+    struct ChannelInput {
+        int page = 0;
+        int field111 = 0;
+        int field112 = 0;
+        int field113 = 0;
+        int parameter = 0;
+        int high = 0;
+        bool inCommand = false;
+        CommandMessage command;
+        std::array<int, 3> commandHigh{};
+    };
+
+    QList<QByteArray> answer(const QByteArray& message);
+    QList<QByteArray> answerDump(const QByteArray& message);
+    QList<QByteArray> answerCommand(const QByteArray& message);
+    void takeController(int channel, int controller, int value);
+    void reply(const QList<QByteArray>& answers);
+    void deliver(const QByteArray& message);
+
+    Model model_;
+    QByteArray header_;
+    std::array<ChannelInput, 16> inputs_{};
+    std::unique_ptr<KeyboardState> keyboard_;
+    std::unique_ptr<ObjectServer> objects_;
+};
+
+} // namespace rt9emu

@@ -1,0 +1,285 @@
+// The emulator alone, fed hand-made messages: the exact size of every block
+// it answers, sends and stores applied and acknowledged, what it refuses,
+// keyboard commands, parameter messages, and the faults on demand.
+#include "emulator/Emulator.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
+#include "emulator/Wire.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt9emu;
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+std::string hexOf(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
+
+const QByteArray Header = hex("f07d0a0200");
+
+QByteArray dump(int type, int number, int source, int part, int index, int opcode, const QByteArray& data = {})
+{
+    QByteArray m = Header;
+    for (int v : {type, number / 128, number % 128, source, part, index, opcode})
+        m += char(v);
+    return m + data + char(0xF7);
+}
+
+QByteArray request(int type, int number, int source, int part, int index)
+{
+    return dump(type, number, source, part, index, 0);
+}
+
+template<typename F>
+bool waitFor(F condition)
+{
+    QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return condition();
+}
+
+class EmulatorAlone : public ::testing::Test {
+protected:
+    EmulatorAlone()
+    {
+        emulator.send = [this](const QByteArray& m) { out.append(m); };
+    }
+    // Everything the emulator answers to one message (its replies are queued).
+    QList<QByteArray> ask(const QByteArray& message)
+    {
+        out.clear();
+        emulator.receive(message);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return out;
+    }
+    QByteArray askOne(const QByteArray& message)
+    {
+        const QList<QByteArray> replies = ask(message);
+        EXPECT_EQ(replies.size(), 1) << hexOf(message);
+        return replies.value(0);
+    }
+    QByteArray status(int type, int number, int source, int part, int index, int code)
+    {
+        return dump(type, number, source, part, index, code);
+    }
+
+    Emulator emulator;
+    QList<QByteArray> out;
+};
+
+TEST_F(EmulatorAlone, EveryRequestIsAnsweredWithItsAddressAndTheExactBlockSize)
+{
+    const struct {
+        const char* name;
+        QByteArray request;
+        int length;  // the whole reply, F0 to F7
+    } cases[] = {
+        {"program common of channel 3", request(2, 0, 3, 0, 0), 185},
+        {"layer 2 of channel 3", request(2, 0, 3, 1, 2), 377},
+        {"organ block", request(2, 0, 3, 2, 0), 119},
+        {"layer summary, one layer", request(2, 0, 3, 3, 0), 13 + 1 + 60},
+        {"stored program 1025 common", request(2, 1025, 32, 0, 0), 185},
+        {"stored program layer", request(2, 1025, 32, 1, 5), 377},
+        {"info", request(2, 0, 0, 4, 0), 13 + 78},
+        {"virtual parameters", request(2, 0, 0, 5, 0), 13 + 151},
+        {"arpeggiator", request(2, 0, 0, 6, 0), 13 + 85},
+        {"extra", request(2, 0, 0, 7, 0), 13 + 19},
+        {"master MIDI", request(4, 0, 0, 0, 0), 13 + 147},
+        {"master edit", request(4, 0, 0, 2, 0), 13 + 1029},
+        {"master volume and pan", request(4, 0, 0, 3, 0), 13 + 74},
+        {"edited algorithm of layer 4", request(5, 0, 1, 1, 4), 41},
+        {"stored algorithm 7", request(5, 7, 32, 0, 0), 41},
+        {"multi base", request(11, 0, 0, 0, 0), 64},
+        {"multi effects", request(11, 0, 0, 1, 0), 378},
+        {"multi summary, one zone", request(11, 0, 0, 3, 0), 13 + 1 + 6},
+        {"stored chain 8100", request(13, 8100, 32, 0, 0), 301},
+        {"chain box 15 of slot 2", request(13, 0, 0, 31, 2), 13 + 115},
+    };
+    for (const auto& c : cases) {
+        const QByteArray reply = askOne(c.request);
+        EXPECT_EQ(reply.size(), c.length) << c.name;
+        // The request's address with status 1.
+        QByteArray expectedHead = c.request.left(11) + char(1);
+        EXPECT_EQ(hexOf(reply.left(12)), hexOf(expectedHead)) << c.name;
+        EXPECT_EQ(uchar(reply.back()), 0xF7) << c.name;
+        for (int i = 1; i < reply.size() - 1; ++i)
+            ASSERT_LT(uchar(reply[i]), 0x80) << c.name << " byte " << i;
+    }
+    // Named blocks lead with their 20-byte name, recognisable at once.
+    EXPECT_EQ(askOne(request(2, 0, 3, 0, 0)).mid(12, 20), QByteArray("Init 4").leftJustified(20, '\0'));
+    EXPECT_EQ(askOne(request(2, 1025, 32, 0, 0)).mid(12, 20), QByteArray("Program 1025").leftJustified(20, '\0'));
+    EXPECT_EQ(askOne(request(11, 0, 0, 0, 0)).mid(12, 20), QByteArray("Init Multi").leftJustified(20, '\0'));
+}
+
+TEST_F(EmulatorAlone, SendsAreAppliedAndAcknowledgedAndMisfitsRefused)
+{
+    QByteArray layer(318, '\0');
+    layer[0] = char(0x55);
+    layer[317] = char(0xAA);
+    const QByteArray packedLayer = wire::pack(layer);
+
+    // A layer send into channel 3's layer 6, acknowledged with status 0.
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 1, 6, 1, packedLayer))), hexOf(status(2, 0, 3, 1, 6, 0)));
+    EXPECT_EQ(askOne(request(2, 0, 3, 1, 6)).mid(12, 364), packedLayer);
+    EXPECT_EQ(emulator.keyboard().layerCount(0, 3), 7) << "the layer summary grows with it";
+    // Opcode 5 (a layer right after its algorithm) and 3 are taken the same.
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 1, 0, 5, packedLayer))), hexOf(status(2, 0, 3, 1, 0, 0)));
+
+    // A common block sent with a new name: the name comes back with it.
+    const QByteArray name = QByteArray("Brass").leftJustified(20, '\0');
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 0, 0, 0, 1, name + wire::pack(QByteArray(133, 1))))),
+              hexOf(status(2, 0, 0, 0, 0, 0)));
+    EXPECT_EQ(askOne(request(2, 0, 0, 0, 0)).mid(12, 20), name);
+
+    // What the keyboard refuses: a layer one byte short (code 2), a block it
+    // has no part for (code 3), a fault-ordered refusal (code 8), each
+    // leaving the edit buffer as it was.
+    const QByteArray shortLayer = wire::pack(layer.left(317));
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 1, 6, 1, shortLayer))), hexOf(status(2, 0, 3, 1, 6, 2)));
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 9, 0, 1, packedLayer))), hexOf(status(2, 0, 3, 9, 0, 3)));
+    emulator.faults.refuseNextStore = true;
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 1, 6, 1, wire::pack(QByteArray(318, 7))))), hexOf(status(2, 0, 3, 1, 6, 8)));
+    EXPECT_FALSE(emulator.faults.refuseNextStore) << "a one-shot fault";
+    EXPECT_EQ(askOne(request(2, 0, 3, 1, 6)).mid(12, 364), packedLayer);
+    // Requests for blocks the keyboard does not have are refused too.
+    EXPECT_EQ(hexOf(askOne(request(4, 0, 0, 4, 0))), hexOf(status(4, 0, 0, 4, 0, 3)));
+}
+
+TEST_F(EmulatorAlone, StoresCopyTheEditBufferUnderTheUserNumberAndDeletesRemoveIt)
+{
+    QByteArray layer(318, '\0');
+    layer[10] = 42;
+    ask(dump(2, 0, 3, 1, 1, 3, wire::pack(layer)));
+    const QByteArray name = QByteArray("Strings").leftJustified(18, '\0');
+
+    // Store channel 3 as program 1030.
+    EXPECT_EQ(hexOf(askOne(dump(2, 1030, 3, 0, 0, 17, name))), hexOf(status(2, 1030, 3, 0, 0, 0)));
+    EXPECT_EQ(askOne(request(2, 1030, 32, 0, 0)).mid(12, 20), QByteArray("Strings").leftJustified(20, '\0'));
+    EXPECT_EQ(wire::unpack(askOne(request(2, 1030, 32, 1, 1)).mid(12)), layer);
+    EXPECT_EQ(emulator.keyboard().layerCount(1030, 32), 2);
+
+    // A program change brings it back into another channel's edit buffer.
+    EXPECT_EQ(ask(hex("f07d0a0200 20 05 08 06 f7")).size(), 1);
+    EXPECT_EQ(emulator.keyboard().currentProgram[5], 1030);
+    EXPECT_EQ(askOne(request(2, 0, 5, 0, 0)).mid(12, 20), QByteArray("Strings").leftJustified(20, '\0'));
+
+    // The master store carries no name and no number.
+    EXPECT_EQ(hexOf(askOne(dump(4, 0, 0, 0, 0, 17))), hexOf(status(4, 0, 0, 0, 0, 0)));
+    // Refused stores: number 0, a name that is not 18 bytes, a type with no edit buffer.
+    EXPECT_EQ(hexOf(askOne(dump(2, 0, 3, 0, 0, 17, name))), hexOf(status(2, 0, 3, 0, 0, 8)));
+    EXPECT_EQ(hexOf(askOne(dump(2, 9, 3, 0, 0, 17, "Short"))), hexOf(status(2, 9, 3, 0, 0, 8)));
+    EXPECT_EQ(hexOf(askOne(dump(5, 9, 0, 0, 0, 17, name))), hexOf(status(5, 9, 0, 0, 0, 8)));
+
+    // Delete: the user object goes, a second delete finds nothing (code 4).
+    EXPECT_EQ(hexOf(askOne(dump(2, 1030, 32, 0, 0, 18))), hexOf(status(2, 1030, 32, 0, 0, 0)));
+    EXPECT_EQ(hexOf(askOne(dump(2, 1030, 32, 0, 0, 18))), hexOf(status(2, 1030, 32, 0, 0, 4)));
+    EXPECT_EQ(askOne(request(2, 1030, 32, 0, 0)).mid(12, 20), QByteArray("Program 1030").leftJustified(20, '\0'));
+}
+
+TEST_F(EmulatorAlone, ParameterAndCommandMessagesOnControllers110To119)
+{
+    // Page 1, segment 1, parameter 3 ("Pitch Bend Range Up", byte 37) = 7 on
+    // channel 2, whole address; then parameter 19 ("Pitch Bend Range Dn",
+    // byte 53) = 12 with only 114, 118 and 119.
+    for (const char* cc : {"b2 6e 01", "b2 6f 00", "b2 70 01", "b2 71 00", "b2 72 03", "b2 76 40", "b2 77 07",
+                           "b2 72 13", "b2 76 40", "b2 77 0c"})
+        EXPECT_TRUE(ask(hex(cc)).isEmpty()) << "parameter messages are not answered";
+    const QByteArray common = emulator.keyboard().block({2, 0, 2, 0, 0}).data;
+    EXPECT_EQ(int(common[37]), 7);
+    EXPECT_EQ(int(common[53]), 12);
+    using A = KeyboardState::ParameterAddress;
+    EXPECT_EQ(emulator.keyboard().parameters.value(A{2, 1, 0, 1, 0, 19}, -999), 12);
+
+    // A signed value below zero, on a layer page: recorded by address.
+    for (const char* cc : {"b0 6e 02", "b0 6f 04", "b0 70 0b", "b0 71 00", "b0 72 0d", "b0 76 3f", "b0 77 7f"})
+        ask(hex(cc));
+    EXPECT_EQ(emulator.keyboard().parameters.value(A{0, 2, 4, 11, 0, 13}, -999), -1);
+
+    // The command message: command 12 on channel 0, all values 0.
+    for (const char* cc : {"b0 73 0c", "b0 6f 00", "b0 70 00", "b0 71 40", "b0 72 00", "b0 74 40", "b0 75 00",
+                           "b0 76 40", "b0 77 00"})
+        ask(hex(cc));
+    ASSERT_EQ(emulator.commandMessages.size(), 1);
+    EXPECT_EQ(emulator.commandMessages[0], (Emulator::CommandMessage{0, 12, 0, 0, 0, 0, 0}));
+    // Its 113 and 114 were values, not a parameter address.
+    EXPECT_EQ(emulator.keyboard().parameters.size(), 3);
+
+    // The mode switch: page 12, parameter 11, value 2 = multi mode.
+    for (const char* cc : {"b0 6e 0c", "b0 6f 00", "b0 70 00", "b0 71 00", "b0 72 0b", "b0 76 40", "b0 77 02"})
+        ask(hex(cc));
+    EXPECT_EQ(emulator.keyboard().mode, 1);
+}
+
+TEST_F(EmulatorAlone, KeyboardCommandsAreActedOnAndAcknowledged)
+{
+    EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 40 09 f7"))), hexOf(status(0x40, 0, 9, 0, 0, 0)));
+    EXPECT_EQ(emulator.keyboard().currentChannel, 9);
+    // Get channel: the channel report names the current channel.
+    EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 33 f7"))), hexOf(status(0x33, 0, 9, 0, 0, 0)));
+    EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 11 01 05 f7"))), hexOf(status(0x11, 0, 1, 5, 0, 0)));
+    EXPECT_EQ(emulator.keyboard().currentMulti, 133);
+    // The effects-box insertion, whose acknowledgement the editor follows up.
+    EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 23 00 23 04 f7"))), hexOf(status(0x23, 0, 0, 0x23, 4, 0)));
+}
+
+TEST_F(EmulatorAlone, IdentityAndMessagesForAnotherKeyboard)
+{
+    EXPECT_EQ(hexOf(askOne(hex("f07e7f0601f7"))), hexOf(wire::identityReply(Model::RT9, "1.02")));
+    emulator.setModel(Model::Tarvo);
+    emulator.version = "2.10";
+    EXPECT_EQ(hexOf(askOne(hex("f07e7f0601f7"))), "f0 7e 7f 06 02 7d 0b 00 01 00 32 2e 31 30 f7");
+    // A Tarvo answers in its own header and ignores the RT9's.
+    EXPECT_TRUE(ask(request(4, 0, 0, 0, 0)).isEmpty());
+    EXPECT_EQ(hexOf(askOne(hex("f07d0b0100 04 00 00 00 00 00 00 f7")).left(12)), "f0 7d 0b 01 00 04 00 00 00 00 00 01");
+    // Notes and other channel messages are ignored.
+    EXPECT_TRUE(ask(hex("90 3c 40")).isEmpty());
+}
+
+TEST_F(EmulatorAlone, FaultsOnDemand)
+{
+    const QByteArray ask185 = request(2, 0, 0, 0, 0);
+    // Dropped: no answer, once.
+    emulator.faults.dropNextReply = true;
+    EXPECT_TRUE(ask(ask185).isEmpty());
+    EXPECT_EQ(ask(ask185).size(), 1);
+
+    // Wrong size, once, either way.
+    emulator.faults.wrongSizeNext = 1;
+    EXPECT_EQ(askOne(ask185).size(), 186);
+    emulator.faults.wrongSizeNext = -2;
+    EXPECT_EQ(askOne(ask185).size(), 183);
+    EXPECT_EQ(askOne(ask185).size(), 185);
+
+    // Too late: nothing until the delay has passed, then the reply.
+    emulator.faults.replyDelayMs = 150;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(ask(ask185).isEmpty());
+    EXPECT_TRUE(waitFor([this] { return !out.isEmpty(); }));
+    EXPECT_GE(clock.elapsed(), 140);
+    emulator.faults.replyDelayMs = 0;
+
+    // Object transfer goes to the object server; a stalled slice is never
+    // answered, once.
+    emulator.objects().put(138, 5, QByteArray("Seven").leftJustified(20, ' ') + hex("01020304050607"));
+    const QByteArray read = Header + hex("5a00000a010500 000000 070000 f7");
+    emulator.faults.stallNextSlice = true;
+    EXPECT_TRUE(ask(read).isEmpty());
+    EXPECT_EQ(hexOf(askOne(read).left(8)), "f0 7d 0a 02 00 5a 01 00");
+
+    // Unsolicited dumps arrive without a request.
+    out.clear();
+    emulator.sendUnsolicitedDump({4, 0, 0, 2, 0});
+    EXPECT_TRUE(out.isEmpty()) << "queued, never from inside the call";
+    EXPECT_TRUE(waitFor([this] { return !out.isEmpty(); }));
+    EXPECT_EQ(out.value(0).size(), 13 + 1029);
+    EXPECT_TRUE(emulator.received.size() >= 6);
+}
+
+} // namespace

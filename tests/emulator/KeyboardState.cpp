@@ -1,0 +1,339 @@
+#include "emulator/KeyboardState.h"
+
+namespace rt9emu {
+
+namespace {
+
+constexpr int NameLength = 20;
+
+enum Type : int { Program = 2, Master = 4, Algorithm = 5, ArpPreset = 6, Multi = 11, EffectPreset = 12, Chain = 13 };
+enum ProgramPart : int { Common = 0, Layer = 1, Organ = 2, LayerSummary = 3, Info = 4, VirtualParameters = 5, Arp = 6, Extra = 7 };
+enum MultiPart : int { Base = 0, MultiEffects = 1, Zone = 2, ZoneSummary = 3 };
+enum ChainPart : int { ChainBase = 0, Modulation = 4, FirstBox = 16, LastBox = 31 };
+
+constexpr int LayerSummaryRecord = 52;
+constexpr int LayerSummaryNameAt = 2;
+constexpr int LayerSummaryHighKeyAt = 22;
+constexpr int ZoneSummaryRecord = 5;
+
+QByteArray nameField(const QByteArray& text)
+{
+    QByteArray name = text.left(NameLength);
+    name.append(QByteArray(NameLength - name.size(), '\0'));
+    return name;
+}
+
+} // namespace
+
+std::optional<KeyboardState::BlockLayout> KeyboardState::layout(int type, int part)
+{
+    switch (type) {
+    case Program:
+        switch (part) {
+        case Common: return BlockLayout{NameLength, 133, true};
+        case Layer: return BlockLayout{0, 318, true};
+        case Organ: return BlockLayout{0, 92, true};
+        case LayerSummary: return BlockLayout{0, 0, false};
+        case Info: return BlockLayout{0, 68, false};
+        case VirtualParameters: return BlockLayout{0, 132, false};
+        case Arp: return BlockLayout{0, 74, false};
+        case Extra: return BlockLayout{0, 16, false};
+        default: return std::nullopt;
+        }
+    case Master:
+        switch (part) {
+        case 0: return BlockLayout{0, 128, false};  // MIDI and main settings
+        case 1: return BlockLayout{0, 300, false};  // effects, EQ and compressor
+        case 2: return BlockLayout{0, 900, false};  // edit settings (user level at 889)
+        case 3: return BlockLayout{0, 64, false};   // volume and pan of the channels
+        case 5: return BlockLayout{0, 16, false};   // messages (contrast at 11)
+        default: return std::nullopt;
+        }
+    case Algorithm:
+        if (part == 0 || part == 1)
+            return BlockLayout{0, 24, true};
+        return std::nullopt;
+    case Multi:
+        switch (part) {
+        case Base: return BlockLayout{NameLength, 27, false};     // also taken at 45
+        case MultiEffects: return BlockLayout{0, 319, false};    // also taken at 394
+        case Zone: return BlockLayout{0, 40, false};
+        case ZoneSummary: return BlockLayout{0, 0, false};
+        default: return std::nullopt;
+        }
+    case EffectPreset:
+        return BlockLayout{0, 64, false};
+    case Chain:
+        if (part == ChainBase)
+            return BlockLayout{NameLength, 234, false};
+        if (part == Modulation)
+            return BlockLayout{0, 60, false};
+        if (part >= FirstBox && part <= LastBox)
+            return BlockLayout{0, 100, false};
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+KeyboardState::KeyboardState() = default;
+
+KeyboardState::Key KeyboardState::keyOf(const wire::Address& a)
+{
+    if (a.stored())
+        return {a.type, a.number, wire::StoredSource, a.part, a.type == Chain ? 0 : a.index};
+    switch (a.type) {
+    case Program:
+    case Algorithm:
+        return {a.type, 0, a.source & 0x0F, a.part, a.index};
+    case Chain:
+        // Asked for with the channel, sent with 0: one edit slot either way.
+        return {a.type, 0, 0, a.part, a.index};
+    case EffectPreset:
+        return {a.type, a.number, 0, a.part, a.index};
+    default:
+        return {a.type, 0, 0, a.part, a.index};
+    }
+}
+
+KeyboardState::Block KeyboardState::defaultBlock(const wire::Address& a) const
+{
+    const BlockLayout s = layout(a.type, a.part).value_or(BlockLayout{});
+    Block block;
+    block.data = QByteArray(s.length, '\0');
+    if (s.nameLength == 0)
+        return block;
+    QByteArray name;
+    if (a.type == Program)
+        name = a.stored() ? "Program " + QByteArray::number(a.number) : "Init " + QByteArray::number((a.source & 0x0F) + 1);
+    else if (a.type == Multi)
+        name = a.stored() ? "Multi " + QByteArray::number(a.number) : "Init Multi";
+    else if (a.type == Chain)
+        name = a.stored() ? "Chain " + QByteArray::number(a.number) : "Init Chain " + QByteArray::number(a.index);
+    block.name = nameField(name);
+    return block;
+}
+
+KeyboardState::Block& KeyboardState::block(const wire::Address& address)
+{
+    const Key key = keyOf(address);
+    auto it = blocks_.find(key);
+    if (it == blocks_.end())
+        it = blocks_.insert(key, defaultBlock(address));
+    return it.value();
+}
+
+bool KeyboardState::contains(const wire::Address& address) const { return blocks_.contains(keyOf(address)); }
+
+QByteArray KeyboardState::nameOf(const wire::Address& address)
+{
+    QByteArray name = block(address).name;
+    while (name.endsWith('\0'))
+        name.chop(1);
+    return name;
+}
+
+int KeyboardState::layerCount(int number, int source) const
+{
+    return layerCounts_.value({number, source == wire::StoredSource ? source : (source & 0x0F)}, 1);
+}
+
+void KeyboardState::setLayerCount(int number, int source, int count)
+{
+    layerCounts_[{number, source == wire::StoredSource ? source : (source & 0x0F)}] = count;
+}
+
+int KeyboardState::zoneCount(int number) const { return zoneCounts_.value(number, 1); }
+
+void KeyboardState::setZoneCount(int number, int count) { zoneCounts_[number] = count; }
+
+QByteArray KeyboardState::layerSummary(const wire::Address& a)
+{
+    // The count plain, then one record per layer, packed.
+    const int count = layerCount(a.number, a.source);
+    QByteArray records(count * LayerSummaryRecord, '\0');
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = nameField("Layer " + QByteArray::number(i + 1));
+        records.replace(i * LayerSummaryRecord + LayerSummaryNameAt, NameLength, name);
+        records[i * LayerSummaryRecord + LayerSummaryHighKeyAt] = char(127);
+    }
+    return QByteArray(1, char(count)) + wire::pack(records);
+}
+
+QByteArray KeyboardState::zoneSummary(const wire::Address& a)
+{
+    // The count plain, then five bytes per zone packed: program high and low
+    // (high x 256 + low), lowest key, highest key, channel 1 to 16.
+    const int count = zoneCount(a.stored() ? a.number : 0);
+    QByteArray zones;
+    for (int z = 0; z < count; ++z) {
+        const int program = z + 1;
+        zones += char(program / 256);
+        zones += char(program % 256);
+        zones += char(0);
+        zones += char(127);
+        zones += char(z % 16 + 1);
+    }
+    return QByteArray(1, char(count)) + wire::pack(zones);
+}
+
+std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
+{
+    if (!layout(a.type, a.part))
+        return std::nullopt;
+    if (a.type == Program && a.part == LayerSummary)
+        return layerSummary(a);
+    if (a.type == Multi && a.part == ZoneSummary)
+        return zoneSummary(a);
+    const Block& b = block(a);
+    return b.name + wire::pack(b.data);
+}
+
+bool KeyboardState::apply(const wire::Address& a, const QByteArray& data)
+{
+    const std::optional<BlockLayout> s = layout(a.type, a.part);
+    if (!s || (a.type == Program && a.part == LayerSummary) || (a.type == Multi && a.part == ZoneSummary))
+        return false;
+    if (data.size() < s->nameLength)
+        return false;
+    const QByteArray decoded = wire::unpack(data.mid(s->nameLength));
+    if (s->fixed && decoded.size() != s->length)
+        return false;
+    Block& b = block(a);
+    b.name = data.left(s->nameLength);
+    b.data = decoded;
+    if (a.type == Program && a.part == Layer && a.index + 1 > layerCount(a.number, a.source))
+        setLayerCount(a.number, a.source, a.index + 1);
+    return true;
+}
+
+bool KeyboardState::store(const wire::Address& a, const QByteArray& rawName)
+{
+    if (a.number < 1)
+        return false;
+    wire::Address from = a;
+    from.number = 0;
+    // The edit buffer the store names: a program's is the channel's, a
+    // chain's the slot's; a multi's is the one multi edit buffer.
+    const Key fromKey = keyOf(from);
+    const int type = std::get<0>(fromKey);
+    if (type != Program && type != Multi && type != Chain && type != ArpPreset)
+        return false;
+    const int fromSource = std::get<2>(fromKey);
+    const int fromIndex = std::get<4>(fromKey);
+    QList<std::pair<Key, Block>> copies;
+    for (auto it = blocks_.cbegin(); it != blocks_.cend(); ++it) {
+        const auto& [t, number, source, part, index] = it.key();
+        if (t != type || number != 0 || source != fromSource)
+            continue;
+        if (type == Chain && index != fromIndex)
+            continue;
+        copies.append({Key{t, a.number, int(wire::StoredSource), part, type == Chain ? 0 : index}, it.value()});
+    }
+    for (const auto& [key, b] : copies)
+        blocks_[key] = b;
+    // The stored object takes the store's name.
+    if (type != ArpPreset) {
+        wire::Address named{type, a.number, wire::StoredSource, 0, 0};
+        Block& head = block(named);
+        if (layout(type, 0) && layout(type, 0)->nameLength > 0) {
+            QByteArray name = rawName;
+            while (name.endsWith('\0'))
+                name.chop(1);
+            head.name = nameField(name);
+        }
+    }
+    if (type == Program)
+        setLayerCount(a.number, wire::StoredSource, layerCount(0, fromSource));
+    if (type == Multi)
+        setZoneCount(a.number, zoneCount(0));
+    if (!userObjects_.contains({type, a.number}))
+        userObjects_.append({type, a.number});
+    return true;
+}
+
+bool KeyboardState::remove(int type, int number)
+{
+    if (!userObjects_.removeOne({type, number}))
+        return false;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (std::get<0>(it.key()) == type && std::get<1>(it.key()) == number
+            && std::get<2>(it.key()) == wire::StoredSource)
+            it = blocks_.erase(it);
+        else
+            ++it;
+    }
+    layerCounts_.remove({number, wire::StoredSource});
+    if (type == Multi)
+        zoneCounts_.remove(number);
+    return true;
+}
+
+void KeyboardState::load(int number, int channel)
+{
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (std::get<0>(it.key()) == Program && std::get<1>(it.key()) == 0 && std::get<2>(it.key()) == channel)
+            it = blocks_.erase(it);
+        else
+            ++it;
+    }
+    QList<std::pair<Key, Block>> copies;
+    for (auto it = blocks_.cbegin(); it != blocks_.cend(); ++it) {
+        const auto& [t, n, source, part, index] = it.key();
+        if (t == Program && n == number && source == wire::StoredSource)
+            copies.append({Key{t, 0, channel, part, index}, it.value()});
+    }
+    for (const auto& [key, b] : copies)
+        blocks_[key] = b;
+    // The common block names the program even when it was never stored.
+    const wire::Address stored{Program, number, wire::StoredSource, Common, 0};
+    block(wire::Address{Program, 0, channel, Common, 0}) = block(stored);
+    setLayerCount(0, channel, layerCount(number, wire::StoredSource));
+}
+
+void KeyboardState::applyParameter(const ParameterAddress& address, int value)
+{
+    parameters[address] = value;
+    const auto [channel, page, layer, segment, instance, parameter] = address;
+    Q_UNUSED(layer);
+    constexpr int ProgramCommonPage = 1;
+    if (page != ProgramCommonPage)
+        return;
+    // Where a program-common parameter lives in the common block. The switch
+    // bits, the effects slots and the 16-bit chain numbers are only recorded.
+    int at = -1;
+    bool wide = false;
+    if (segment == 0 && instance == 0) {
+        if (parameter == 1)
+            at = 6;      // sub-category
+        else if (parameter == 2)
+            at = 7, wide = true;   // the song number, bytes 7 and 8
+        else if (parameter == 3)
+            at = 9;
+    } else if (segment == 1 && instance == 0) {
+        static constexpr int outputs[] = {55, 57, 58, 59};   // gain, pan mode, pan, and the byte after
+        if (parameter <= 19)
+            at = 34 + parameter;
+        else if (parameter <= 23)
+            at = outputs[parameter - 20];
+    } else if (segment == 2 && instance == 0 && parameter <= 4) {
+        at = 61 + parameter;     // common ASR
+    } else if (segment == 3 && instance == 0 && parameter <= 1) {
+        at = 67 + parameter;     // common function 1
+    } else if (segment == 3 && instance == 1 && parameter <= 2) {
+        at = 77 + parameter;     // common function 2
+    } else if (segment == 4 && instance == 0 && parameter <= 4) {
+        at = 71 + parameter;     // common LFO
+    }
+    if (at < 0)
+        return;
+    QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
+    if (wide) {
+        common[at] = char((value >> 8) & 0xFF);
+        common[at + 1] = char(value & 0xFF);
+    } else {
+        common[at] = char(value & 0xFF);
+    }
+}
+
+} // namespace rt9emu

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "emulator/Wire.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+
+#include <array>
+#include <optional>
+#include <tuple>
+
+namespace rt9emu {
+
+// The keyboard's memory as the dump side of the protocol sees it: the edit
+// buffers of the sixteen channels (program blocks and layer algorithms), the
+// master blocks, the multi edit buffer, the effects-chain edit slots, effect
+// presets and the stored objects that dump requests read and stores write.
+// Blocks are kept decoded, with the plain name that some of them lead with.
+class KeyboardState {
+public:
+    // The size of a block of the keyboard, by dump type and part.
+    struct BlockLayout {
+        int nameLength = 0;  // plain bytes before the packed block
+        int length = 0;      // the block decoded
+        bool fixed = false;  // a send of another size is refused
+    };
+    static std::optional<BlockLayout> layout(int type, int part);
+
+    struct Block {
+        QByteArray name;  // nameLength bytes
+        QByteArray data;  // decoded
+    };
+
+    KeyboardState();
+
+    // The block an address names, created with default content on first use.
+    // Edit-buffer addresses of one block share their entry whatever the
+    // requester's source byte (an effects chain is asked for with the channel
+    // and sent with source 0).
+    Block& block(const wire::Address& address);
+    bool contains(const wire::Address& address) const;
+
+    // The data field of a data reply about the address (without F7): the name,
+    // then the packed block; the layer and zone summaries are made from the
+    // program's layers and the multi's zones. Nothing for a block the keyboard
+    // does not have.
+    std::optional<QByteArray> replyData(const wire::Address& address);
+
+    // A send's data field (without F7) into the block; false (nothing
+    // changed) when the keyboard has no such block or a fixed-size block does
+    // not have its size.
+    bool apply(const wire::Address& address, const QByteArray& data);
+
+    // Copies the edit buffer that a store names (type, source = channel for a
+    // program, index = slot for an effects chain) under the user number, with
+    // the name given (the 18 raw bytes of the store, zero-filled to 20).
+    bool store(const wire::Address& address, const QByteArray& name);
+    // Removes a stored object stored by the user; false when there is none.
+    bool remove(int type, int number);
+    // Brings stored program number into a channel's edit buffer, as a
+    // program change does (a program never stored comes with default blocks).
+    void load(int number, int channel);
+    bool isUserObject(int type, int number) const { return userObjects_.contains({type, number}); }
+
+    // The name of a named block, its trailing zero bytes dropped.
+    QByteArray nameOf(const wire::Address& address);
+
+    // Number of layers of a program (edit buffer: source = channel; stored: 32).
+    int layerCount(int number, int source) const;
+    void setLayerCount(int number, int source, int count);
+    // Zones of a multi (edit buffer number 0).
+    int zoneCount(int number) const;
+    void setZoneCount(int number, int count);
+
+    // Parameter messages, by address: what the editor sent last for each.
+    using ParameterAddress = std::array<int, 6>;   // channel, page, 111, 112, 113, 114
+    QMap<ParameterAddress, int> parameters;
+    // Applies a parameter message: it is recorded, and program-common values
+    // (page 1) go into the channel's common block.
+    void applyParameter(const ParameterAddress& address, int value);
+
+    // Keyboard selections made by commands.
+    std::array<int, 16> currentProgram{};
+    int currentMulti = 0;
+    int currentChannel = 0;
+    int mode = 0;
+
+private:
+    using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index
+    static Key keyOf(const wire::Address& address);
+    Block defaultBlock(const wire::Address& address) const;
+    QByteArray layerSummary(const wire::Address& address);
+    QByteArray zoneSummary(const wire::Address& address);
+
+    QMap<Key, Block> blocks_;
+    QMap<std::pair<int, int>, int> layerCounts_;
+    QMap<int, int> zoneCounts_;
+    QList<std::pair<int, int>> userObjects_;
+};
+
+} // namespace rt9emu

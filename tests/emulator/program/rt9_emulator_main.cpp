@@ -1,0 +1,187 @@
+// rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
+// can be tried over a real MIDI server.
+//
+//   rt9-emulator [--name NAME] [--model MODEL] [--log]
+//
+// It opens an output port "NAME Out:to editor" and an input port
+// "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
+// both names), prints the two names, one per line, then "ready", and answers
+// everything the editor sends until it is told to stop (SIGTERM, SIGINT) or
+// its standard input closes. With --log each message it takes is printed as
+// "in <hex>" and each answer as "out <hex>".
+#include "Emulator.h"
+
+#include <rtmidi/RtMidi.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askStop(int) { stopAsked = 1; }
+
+const std::map<QString, rt9emu::Model>& models()
+{
+    static const std::map<QString, rt9emu::Model> table = {
+        {"rt9", rt9emu::Model::RT9},         {"tarvo", rt9emu::Model::Tarvo},
+        {"tarvose", rt9emu::Model::TarvoSE}, {"oldertarvo", rt9emu::Model::OlderTarvo},
+        {"nq4le", rt9emu::Model::NQ4LE},     {"rt7", rt9emu::Model::RT7},
+        {"nq4k", rt9emu::Model::NQ4K},       {"rt8", rt9emu::Model::RT8},
+        {"sevra", rt9emu::Model::Sevra},     {"nq4", rt9emu::Model::NQ4},
+        {"vnex", rt9emu::Model::VNex},
+    };
+    return table;
+}
+
+void print(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// What arrives from the editor, put back together into whole messages: a
+// system-exclusive message may come in more than one piece.
+class Assembler {
+public:
+    template <class F>
+    void take(const QByteArray& packet, F whole)
+    {
+        for (const char c : packet) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte == 0xF0) {
+                pending_ = QByteArray(1, c);
+            } else if (!pending_.isEmpty()) {
+                if (byte >= 0x80 && byte < 0xF8 && byte != 0xF7) {
+                    pending_.clear();  // a status byte cuts an unfinished message off
+                } else if (byte < 0xF8) {
+                    pending_.append(c);
+                    if (byte == 0xF7) {
+                        whole(pending_);
+                        pending_.clear();
+                    }
+                }
+                continue;
+            }
+            if (byte != 0xF0) {
+                // Channel messages come whole from the port.
+                whole(packet);
+                return;
+            }
+        }
+    }
+
+private:
+    QByteArray pending_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption nameOption("name", "Client name of the emulator's ports.", "name", "RT9 Emulator");
+    const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
+    const QCommandLineOption logOption("log", "Print every message taken and sent.");
+    parser.addOptions({nameOption, modelOption, logOption});
+    parser.process(app);
+
+    const auto model = models().find(parser.value(modelOption).toLower());
+    if (model == models().end()) {
+        std::fprintf(stderr, "unknown model: %s\n", qPrintable(parser.value(modelOption)));
+        return 2;
+    }
+    const std::string name = parser.value(nameOption).toStdString();
+    const bool log = parser.isSet(logOption);
+
+    // RtMidi only warns when it cannot reach a JACK server: its warnings
+    // are counted, so a port that was never made is noticed.
+    int problems = 0;
+    const RtMidiErrorCallback countProblem = [](RtMidiError::Type, const std::string& text, void* count) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        ++*static_cast<int*>(count);
+    };
+    std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<RtMidiIn> in;
+    try {
+        out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, name + " Out");
+        out->setErrorCallback(countProblem, &problems);
+        in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, name + " In", 4096);
+        in->setErrorCallback(countProblem, &problems);
+        out->openVirtualPort("to editor");
+        in->ignoreTypes(false, true, true);
+        in->openVirtualPort("from editor");
+    } catch (const RtMidiError& error) {
+        std::fprintf(stderr, "no JACK ports: %s\n", error.getMessage().c_str());
+        return 1;
+    }
+    if (problems > 0) {
+        std::fprintf(stderr, "no JACK ports (is a JACK server running?)\n");
+        return 1;
+    }
+
+    rt9emu::Emulator emulator(model->second);
+    emulator.send = [&out, log](const QByteArray& message) {
+        if (log)
+            print("out " + message.toHex());
+        out->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()));
+    };
+
+    // RtMidi calls back on its own thread: every packet goes to the main
+    // thread, where the emulator lives.
+    Assembler assembler;
+    struct Context {
+        QCoreApplication* app;
+        std::function<void(const QByteArray&)> take;
+    } context{&app, [&](const QByteArray& packet) {
+                  assembler.take(packet, [&](const QByteArray& message) {
+                      if (log)
+                          print("in " + message.toHex());
+                      emulator.receive(message);
+                  });
+              }};
+    in->setCallback(
+        [](double, std::vector<unsigned char>* bytes, void* data) {
+            auto* ctx = static_cast<Context*>(data);
+            const QByteArray packet(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+            QMetaObject::invokeMethod(ctx->app, [ctx, packet] { ctx->take(packet); }, Qt::QueuedConnection);
+        },
+        &context);
+
+    std::signal(SIGTERM, askStop);
+    std::signal(SIGINT, askStop);
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, &app, [] {
+        if (stopAsked)
+            QCoreApplication::quit();
+    });
+    stopWatch.start(50);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+
+    print(QByteArray::fromStdString(name + " Out:to editor"));
+    print(QByteArray::fromStdString(name + " In:from editor"));
+    print("ready");
+    const int code = app.exec();
+    in->cancelCallback();
+    return code;
+}
