@@ -12,6 +12,7 @@
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/NRPN_Module_Layer.h"
 #include "device/NRPN_Module_Program.h"
 #include "device/Sent_Module.h"
 #include "device/Write_Module.h"
@@ -193,7 +194,8 @@ TEST_F(EditorConversation, AStoreFromTheEditorIsKeptUnderItsNumberAndName)
 TEST_F(EditorConversation, ParameterMessagesChangeTheEmulatorsEditBuffer)
 {
     // Values as the program editing logic stores them; the keyboard gets
-    // the range down negated and the output gain as a signed byte.
+    // the range down negated (and keeps it as edited) and the output gain as
+    // a signed byte.
     const struct {
         int parameter;
         int stored;
@@ -201,7 +203,7 @@ TEST_F(EditorConversation, ParameterMessagesChangeTheEmulatorsEditBuffer)
         int expected;
     } cases[] = {
         {37, 7, 37, 7},       // "Pitch Bend Range Up"
-        {53, -12, 53, 12},    // "Pitch Bend Range Dn", sent negated
+        {53, -12, 53, 0xF4},  // "Pitch Bend Range Dn": sent as 12, kept as -12
         {55, -96, 55, 160},   // "Out Gain": -96 in one byte
         {63, 20, 63, 20},     // common ASR "Delay"
         {73, 5, 73, 5},       // common LFO "Max Rate"
@@ -218,6 +220,87 @@ TEST_F(EditorConversation, ParameterMessagesChangeTheEmulatorsEditBuffer)
     EXPECT_LT(emulator.received.size(), 7 * int(std::size(cases)));
     // Other channels' edit buffers are untouched.
     EXPECT_EQ(emulator.keyboard().block({2, 0, 3, 0, 0}).data, QByteArray(133, '\0'));
+}
+
+// The keyboard's layer record and the editor's are written by two separate
+// hands: every layer parameter message the editor sends leaves the emulator's
+// record exactly as the editor's own collection of the same values makes it.
+TEST_F(EditorConversation, LayerParameterMessagesLeaveTheRecordTheEditorWouldCollect)
+{
+    Program_Banks_Module::SetLayerMap();
+    // Bits no parameter owns, and a timbre shift for transpose and coarse
+    // pitch to be kept against.
+    QByteArray record(318, '\0');
+    record[4] = char(0xC0);     // above the two velocities
+    record[6] = char(0x80);     // above the pedal switches
+    record[7] = char(0x40);     // between the switch bits
+    record[19] = char(0xA0);    // above the pan table
+    record[62] = char(0x0E);    // above the amp envelope mode
+    record[141] = char(0x41);   // around the alternate method
+    record[159] = char(0x39);   // around the playback mode
+    record[146] = 3;            // timbre shift
+    record[132] = char(-5);     // transpose -2 kept as -5
+    record[148] = 7;            // coarse pitch 4 kept as 7
+    record[300] = 'N';
+    for (int function : {163, 185, 229, 251})
+        record[function] = 60;  // a function code the editor reads back as it is
+    emulator.keyboard().block({2, 0, 1, 1, 1}).data = record;
+    emulator.keyboard().setLayerCount(0, 1, 2);
+    LayerIntClass& layer = Program_Banks_Module::NQ4EDIT[1]->LAY_X[1];
+    layer.SETLayer(1, record);
+    ASSERT_EQ(layer.DAT_L[2], -2);
+    ASSERT_EQ(layer.DAT_L[218], 4);
+
+    const struct {
+        int id;
+        int value;
+    } edits[] = {
+        {19, -63},  {20, -1},   {106, 36},  {107, 96},  {10, 5},    {11, 2},    {17, 9},    {22, 1},
+        {25, 1},    {27, 1},    {13, 1},    {21, 1},    {12, 2},    {14, 4},    {15, 20},   {16, 90},
+        {83, 7},    {84, 9},    {88, 33},   {94, 12},   {121, 5},   {119, 44},  {101, -4},  {97, 120},
+        {105, 64},  {41, 1},    {124, -20}, {136, 130}, {141, -3},  {138, 200}, {143, 99},  {131, -128},
+        {28, 200},  {35, -50},  {144, 10},  {43, 5},    {42, 3},    {66, 255},  {75, 31},   {2, 12},
+        {7, 5},     {218, -7},  {219, 50},  {227, 140}, {3, -30},   {1, 700},   {0, 1025},  {5, 1},
+        {9, 77},    {8, 2},     {300, 1025}, {228, -9}, {301, 3},   {76, 100},  {80, -60},  {212, 6},
+        {216, -100}, {320, 2},  {79, 63},   {323, -10}, {325, 1},   {326, -64}, {275, 1},   {290, 1},
+        {277, 300}, {279, 50},  {293, 1},   {278, 127}, {280, 2},   {281, 3},   {283, 4},
+    };
+    for (const auto& e : edits) {
+        layer.DAT_L[std::size_t(e.id)] = e.value;
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(1, 1, e.id, e.value)) << e.id;
+    }
+    const QByteArray keyboard = emulator.keyboard().block({2, 0, 1, 1, 1}).data;
+    const QByteArray editor = std::as_const(layer).Collect_Layer(1);
+    ASSERT_EQ(keyboard.size(), 318);
+    for (int at = 0; at < 318; ++at)
+        EXPECT_EQ(uchar(keyboard[at]), uchar(editor[at])) << "record byte " << at;
+    // A few by hand, so a fault both hands share still shows.
+    EXPECT_EQ(uchar(keyboard[1]), 129) << "enable minimum -63";
+    EXPECT_EQ(uchar(keyboard[4]), 0xC0 + 8 * 2 + (7 - 5)) << "velocities";
+    EXPECT_EQ(uchar(keyboard[49]), 185) << "LFO 2 minimum rate -4";
+    EXPECT_EQ(uchar(keyboard[85]), 200) << "an envelope time above 127";
+    EXPECT_EQ(int(qint8(keyboard[132])), 12 - 5) << "transpose kept without the new timbre shift";
+    EXPECT_EQ(int(qint8(keyboard[148])), -7 + 5) << "coarse pitch kept with it";
+    EXPECT_EQ(uchar(keyboard[158]), 4);
+    EXPECT_EQ(uchar(keyboard[160]), 1);
+    EXPECT_EQ(uchar(keyboard[159]), 0x39 + 2 * 2) << "playback mode in bits 1 and 2";
+    EXPECT_EQ(uchar(keyboard[222]), 255);
+    EXPECT_EQ(uchar(keyboard[223]), 246);
+    EXPECT_EQ(uchar(keyboard[279]), 50 + 128);
+    EXPECT_EQ(keyboard[300], 'N') << "the name is no parameter's";
+
+    // An algorithm block slot (block C, slot 6) travels as a signed byte.
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(1, 1, 236, 200));
+    EXPECT_EQ(uchar(emulator.keyboard().block({2, 0, 1, 1, 1}).data[229 + 1 + 6]), 200);
+
+    // Layer 0 and other channels are untouched; a layer the program does not
+    // have is only recorded.
+    EXPECT_EQ(emulator.keyboard().block({2, 0, 1, 1, 0}).data, QByteArray(318, '\0'));
+    EXPECT_EQ(emulator.keyboard().block({2, 0, 2, 1, 1}).data, QByteArray(318, '\0'));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(1, 5, 76, 100));
+    EXPECT_FALSE(emulator.keyboard().contains({2, 0, 1, 1, 5}));
+    using A = KeyboardState::ParameterAddress;
+    EXPECT_EQ(emulator.keyboard().parameters.value(A{1, 2, 5, 11, 0, 1}, -999), 100);
 }
 
 TEST_F(EditorConversation, AnNQ4AnswersAndTheEditorSaysWhyAndQuits)

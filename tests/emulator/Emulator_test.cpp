@@ -192,7 +192,7 @@ TEST_F(EmulatorAlone, ParameterAndCommandMessagesOnControllers110To119)
         EXPECT_TRUE(ask(hex(cc)).isEmpty()) << "parameter messages are not answered";
     const QByteArray common = emulator.keyboard().block({2, 0, 2, 0, 0}).data;
     EXPECT_EQ(int(common[37]), 7);
-    EXPECT_EQ(int(common[53]), 12);
+    EXPECT_EQ(int(common[53]), -12) << "kept as the signed range down it stands for";
     using A = KeyboardState::ParameterAddress;
     EXPECT_EQ(emulator.keyboard().parameters.value(A{2, 1, 0, 1, 0, 19}, -999), 12);
 

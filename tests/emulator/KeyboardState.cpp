@@ -5,6 +5,7 @@ namespace rt9emu {
 namespace {
 
 constexpr int NameLength = 20;
+constexpr int BendRangeDownAt = 53;   // common block byte of "Pitch Bend Range Dn"
 
 enum Type : int { Program = 2, Master = 4, Algorithm = 5, ArpPreset = 6, Multi = 11, EffectPreset = 12, Chain = 13 };
 enum ProgramPart : int { Common = 0, Layer = 1, Organ = 2, LayerSummary = 3, Info = 4, VirtualParameters = 5, Arp = 6, Extra = 7 };
@@ -295,8 +296,12 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
 {
     parameters[address] = value;
     const auto [channel, page, layer, segment, instance, parameter] = address;
-    Q_UNUSED(layer);
     constexpr int ProgramCommonPage = 1;
+    constexpr int LayerPage = 2;
+    if (page == LayerPage) {
+        applyLayerParameter(channel, layer, segment, instance, parameter, value);
+        return;
+    }
     if (page != ProgramCommonPage)
         return;
     // Where a program-common parameter lives in the common block. The switch
@@ -327,12 +332,210 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     }
     if (at < 0)
         return;
+    // The range down travels as its size; the common block keeps it as the
+    // signed byte it is, so a dump gives back what was edited.
+    if (at == BendRangeDownAt)
+        value = -value;
     QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
     if (wide) {
         common[at] = char((value >> 8) & 0xFF);
         common[at + 1] = char(value & 0xFF);
     } else {
         common[at] = char(value & 0xFF);
+    }
+}
+
+namespace {
+
+// How a layer parameter's value lands in the layer record.
+enum class Form {
+    Byte,          // the low eight bits (signed values as two's complement)
+    Bits,          // only the bits of the mask, the others kept
+    Wide,          // 16 bits, high byte first, at the byte and the next
+    AlgorithmId,   // 16 bits, high byte at the byte, low byte two further on
+    EnableMin,     // the keyboard's offset encodings of the enable range
+    EnableMax,
+    MinRate,       // LFO minimum rates below zero sit above 184
+    Transpose,     // kept without the timbre shift
+    Coarse,        // kept with the timbre shift
+    TimbreShift,   // moves the two above so their values stay
+};
+
+struct LayerField {
+    int at = -1;
+    Form form = Form::Byte;
+    int mask = 0xFF;
+};
+
+// The first byte of each algorithm block (its function code); the slots follow.
+constexpr int BlockAt[] = {163, 185, 229, 251};
+constexpr int EnvelopeAt[] = {83, 99, 115};   // loop byte, then level and time of each stage
+constexpr int AsrAt[] = {22, 28};
+constexpr int FunctionAt[] = {34, 38, 54, 58};
+constexpr int LfoAt[] = {42, 48};
+constexpr int TimbreShiftAt = 146;
+constexpr int TransposeAt = 132;
+constexpr int CoarseAt = 148;
+
+// Where the keyboard keeps the layer parameter of a page-2 address.
+LayerField layerField(int segment, int instance, int parameter)
+{
+    const auto byte = [](int at) { return LayerField{at, Form::Byte}; };
+    switch (segment) {
+    case 1: {
+        if (instance != 0)
+            return {};
+        switch (parameter) {
+        case 0: return {1, Form::EnableMin};
+        case 3: return byte(2);     // key zone, low key
+        case 4: return byte(3);     // key zone, high key
+        case 5: return byte(4);     // both velocities in one byte
+        case 6: return byte(5);
+        case 7: return byte(6);     // the pedal byte
+        case 8: return byte(7);     // the switch byte
+        case 10: return {9, Form::EnableMax};
+        case 11: return byte(10);
+        case 12: return byte(11);
+        case 13: return byte(12);
+        case 14: return byte(13);
+        default: return {};
+        }
+    }
+    case 2:
+        return instance == 0 && parameter == 0 ? LayerField{19, Form::Bits, 0x0F} : LayerField{};
+    case 3:
+        return instance >= 0 && instance < 2 && parameter <= 4 ? byte(AsrAt[instance] + parameter) : LayerField{};
+    case 4:
+        return instance >= 0 && instance < 4 && parameter <= 2 ? byte(FunctionAt[instance] + parameter) : LayerField{};
+    case 5:
+        if (instance < 0 || instance >= 2 || parameter > 4)
+            return {};
+        return parameter == 1 ? LayerField{LfoAt[instance] + 1, Form::MinRate} : byte(LfoAt[instance] + parameter);
+    case 6: {
+        if (instance != 0)
+            return {};
+        if (parameter == 0)
+            return {62, Form::Bits, 0x01};   // amp envelope mode
+        static constexpr int controls[] = {63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
+        return parameter <= 13 ? byte(controls[parameter - 1]) : LayerField{};
+    }
+    case 7:
+        return instance == 0 && parameter <= 4 ? byte(77 + parameter) : LayerField{};
+    case 9:
+        return instance >= 0 && instance < 3 && parameter <= 14 ? byte(EnvelopeAt[instance] + parameter) : LayerField{};
+    case 10: {
+        if (instance != 0)
+            return {};
+        if (parameter >= 15 && parameter <= 24)
+            return parameter == 15 ? LayerField{CoarseAt, Form::Coarse} : byte(CoarseAt + parameter - 15);
+        switch (parameter) {
+        case 0: return byte(131);
+        case 1: return {TransposeAt, Form::Transpose};
+        case 3: return byte(134);
+        case 4: return byte(135);
+        case 7: return {138, Form::Wide};         // key map 2
+        case 9: return {141, Form::Bits, 0x20};   // alternate method
+        case 10: return {142, Form::Wide};        // key map 1
+        case 12: return byte(145);
+        case 13: return {TimbreShiftAt, Form::TimbreShift};
+        case 25: return byte(159);                // playback mode, with the byte's other bits
+        case 26: return {158, Form::AlgorithmId};
+        case 27: return byte(161);
+        default: return {};
+        }
+    }
+    case 11: {
+        if (instance >= 1 && instance <= 4) {
+            const int first = BlockAt[instance - 1];
+            if (parameter <= 11)
+                return byte(first + parameter);  // function code, then slots 0 to 10
+            return parameter == 12 ? byte(first + 14) : LayerField{};   // slot 13
+        }
+        if (instance != 0)
+            return {};
+        if (parameter >= 3 && parameter <= 10)
+            return byte(207 + parameter);
+        switch (parameter) {
+        case 1: return byte(208);
+        case 2: return byte(209);
+        case 13: return {222, Form::Wide};   // output gain, signed 16 bits
+        case 14: return byte(225);
+        case 15: return byte(226);
+        case 17: return byte(221);
+        case 18: return byte(220);           // pan mode, already times 32
+        default: return {};
+        }
+    }
+    case 12:
+        if (instance != 0)
+            return {};
+        if (parameter == 0)
+            return byte(275);
+        if (parameter == 1)
+            return {276, Form::Wide};        // insert chain
+        return parameter <= 7 ? byte(276 + parameter) : LayerField{};
+    default:
+        return {};
+    }
+}
+
+qint8 signedByte(const QByteArray& record, int at) { return qint8(record[at]); }
+
+} // namespace
+
+void KeyboardState::applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value)
+{
+    // The keyboard ignores a message for a layer the program does not have.
+    if (layer < 0 || layer >= layerCount(0, channel))
+        return;
+    const LayerField field = layerField(segment, instance, parameter);
+    if (field.at < 0)
+        return;
+    QByteArray& record = block(wire::Address{Program, 0, channel, Layer, layer}).data;
+    const BlockLayout shape = *layout(Program, Layer);
+    if (record.size() < shape.length)
+        record.append(QByteArray(shape.length - record.size(), '\0'));
+    const int at = field.at;
+    auto put = [&record](int position, int byte) { record[position] = char(byte & 0xFF); };
+    switch (field.form) {
+    case Form::Byte:
+        put(at, value);
+        break;
+    case Form::Bits:
+        put(at, (quint8(record[at]) & ~field.mask) | (value & field.mask));
+        break;
+    case Form::Wide:
+        put(at, value >> 8);
+        put(at + 1, value);
+        break;
+    case Form::AlgorithmId:
+        put(at, value >> 8);
+        put(at + 2, value);
+        break;
+    case Form::EnableMin:
+        put(at, value <= -64 ? value + 191 : value <= 63 ? value + 192 : value - 64);
+        break;
+    case Form::EnableMax:
+        put(at, value == 127 ? 0 : value >= 0 ? value + 129 : value + 128);
+        break;
+    case Form::MinRate:
+        put(at, value < 0 ? value + 189 : value);
+        break;
+    case Form::Transpose:
+        put(at, value - signedByte(record, TimbreShiftAt));
+        break;
+    case Form::Coarse:
+        put(at, value + signedByte(record, TimbreShiftAt));
+        break;
+    case Form::TimbreShift: {
+        const int shift = signedByte(record, TimbreShiftAt);
+        const int transpose = signedByte(record, TransposeAt) + shift;
+        const int coarse = signedByte(record, CoarseAt) - shift;
+        put(at, value);
+        put(TransposeAt, transpose - value);
+        put(CoarseAt, coarse + value);
+        break;
+    }
     }
 }
 

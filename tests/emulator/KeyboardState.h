@@ -77,8 +77,10 @@ public:
     // Parameter messages, by address: what the editor sent last for each.
     using ParameterAddress = std::array<int, 6>;   // channel, page, 111, 112, 113, 114
     QMap<ParameterAddress, int> parameters;
-    // Applies a parameter message: it is recorded, and program-common values
-    // (page 1) go into the channel's common block.
+    // Applies a parameter message: it is recorded, program-common values
+    // (page 1) go into the channel's common block and layer values (page 2)
+    // into the layer record named on controller 111, in the form the record
+    // keeps them. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
 
     // Keyboard selections made by commands.
@@ -91,6 +93,7 @@ private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index
     static Key keyOf(const wire::Address& address);
     Block defaultBlock(const wire::Address& address) const;
+    void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     QByteArray layerSummary(const wire::Address& address);
     QByteArray zoneSummary(const wire::Address& address);
 

@@ -1,0 +1,125 @@
+// The editor started in process as a user starts it, with the keyboard
+// emulator on the other end of the virtual MIDI ports: the MIDI settings name
+// the emulator's ports, start-up finds them by name, the splash loads the data
+// folder and opens the main window, and the main window's identity request
+// and the master requests are answered before a test drives anything.
+#pragma once
+
+#include "support/ShellFixture.h"
+
+#include "emulator/Emulator.h"
+#include "emulator/ObjectServer.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/ui/App.h"
+#include "app/ui/Intr.h"
+#include "main/ui/KMAIN.h"
+#include "midi/MIDI_Module.h"
+#include "model/MasterClass.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+// Spins the event loop until the condition holds or ms have passed.
+template <typename Condition>
+bool waitFor(Condition condition, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return condition();
+}
+
+// Lets every queued reply, and whatever it leads to, play out.
+inline void settle()
+{
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+}
+
+inline constexpr int ProgramType = 138;
+
+// A program's stored image as the keyboard keeps it: a 20-byte name padded
+// with spaces, then the data. The data runs through every byte value, so a
+// file or wire step that treats it as text shows.
+inline QByteArray programImage(const QByteArray& name, int size, int seed)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 7 + seed * 31) & 0xFF);
+    return rt9emu::ObjectServer::makeImage(ProgramType, name, data);
+}
+
+class EmulatedKeyboard : public ShellFixture {
+protected:
+    static constexpr const char* PortName = "RT9 Emulator";
+
+    EmulatedKeyboard()
+    {
+        midi.setPorts({PortName}, {PortName});
+        // In, controller keyboard, out: the ports are found by these names.
+        folders.writePref(QStringLiteral("vnq4med.ini"),
+                          QByteArray("0\n-1\n0\n") + PortName + "\n\n" + PortName + "\n");
+        emulator.attach(midi);
+    }
+
+    // Start-up as the application runs it in a fresh process: the open event's
+    // start-up, the splash (data folder on its first tick, main window on its
+    // seventh), the identity request and the master blocks answered.
+    void startEditor()
+    {
+        App::Open_Editor();
+        Intr::instance().show();
+        ASSERT_TRUE(waitFor([] { return KMAIN::existing() && KMAIN::existing()->isVisible() && !Intr::existing(); }))
+            << "the splash never opened the main window";
+        ASSERT_EQ(midi.openOutputName(), PortName);
+        ASSERT_EQ(midi.openInstrumentInputName(), PortName);
+        ASSERT_TRUE(waitFor([] {
+            return MIDI_Module::ON_START_Sequence == 404 && Declaration_Module::NQ4MASTER
+                && !Declaration_Module::NQ4MASTER->VolpData.isEmpty();
+        })) << "the start-up requests were not all answered";
+        settle();
+    }
+
+    // File > Exit, the exit question answered Yes, and then the application's
+    // close event's shut-down (what quitting the event loop runs).
+    void quitEditor()
+    {
+        ASSERT_NE(KMAIN::existing(), nullptr);
+        dialogs.answers = {Dialogs::Yes};
+        App::Dispatch(QStringLiteral("FileExit"));
+        ASSERT_FALSE(KMAIN::existing()->isVisible()) << "the main window stayed open";
+        App::Close_Editor();
+    }
+
+    // The end of the process: every window goes, and the module state is a
+    // fresh process's, the object store included.
+    void endProcess()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windows << window;
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetShellState();
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::ON_START_Sequence = 0;
+    }
+
+    QString dataFilePath(const char* name) const
+    {
+        return folders.appDir() + QLatin1String(MacModule::DataFolderName) + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    rt9emu::Emulator emulator;
+};
+
+} // namespace e2e

@@ -1,0 +1,261 @@
+// Transmitting the program bank, as a user does it: MIDI > Transmit Data >
+// Programs, a range typed into the transmit dialog and Start clicked. The
+// send queue sends each program as stored objects travel (prepare, slices,
+// save), one message at a time, the next only once the keyboard has
+// acknowledged the one before, and the keyboard files each program byte for
+// byte as the editor holds it. When the keyboard refuses a save in the
+// middle, the queue stops there, the dialog shows the refusal, the keyboard
+// holds exactly the programs the queue counts as acknowledged, and the
+// editor's store still holds every image, those the keyboard did not take
+// included, ready to be sent again.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
+#include "device/ui/M_TRN.h"
+#include "device/ui/SpoolProgress.h"
+#include "model/NQ4Class.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace e2e;
+using rt9emu::ObjectServer;
+
+// An object-transfer message's code and the number it is about.
+int codeOf(const QByteArray& m) { return uchar(m[6]); }
+int numberOf(const QByteArray& m) { return ObjectServer::get2(m, 10); }
+
+QByteArray storedProgram(int number) { return Declaration_Module::NQ4OBJ->Program[number].DATA; }
+
+class TransmitProgramBank : public EmulatedKeyboard {
+protected:
+    // As the application's main installs it: the queue shows its progress
+    // in the transmit dialog.
+    TransmitProgramBank() { SpoolProgress::install(); }
+    ~TransmitProgramBank() override { SpoolProgress::uninstall(); }
+
+    // Every object message the editor sends from now on, with the number of
+    // answers the keyboard had delivered when it went out.
+    struct Sent {
+        QByteArray message;
+        int answersBefore;
+    };
+    void recordTraffic()
+    {
+        const int repliedAtStart = int(emulator.replied.size());
+        QObject::connect(&midi, &VirtualMidiBackend::messageSent, &listening, [this, repliedAtStart](const QByteArray& m) {
+            if (ObjectServer::isObjectMessage(m))
+                sent.append({m, int(emulator.replied.size()) - repliedAtStart});
+        });
+    }
+    QList<Sent> sent;
+    QObject listening;   // ends the recording before the fixture goes
+};
+
+TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtARefusal)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const int chunk = 1024;   // the start-up's slice size for sending
+    ASSERT_EQ(ObjectModule::Chunk_Size_OUT, chunk);
+
+    // The editor's bank: one slice, three slices, the one the keyboard will
+    // refuse, and one the queue never reaches.
+    const std::map<int, QByteArray> bank{
+        {1025, programImage("Warm Pad", 700, 1)},
+        {1026, programImage("Big Stack", 2 * chunk + 300, 2)},
+        {1027, programImage("Refused Here", 500, 3)},
+        {1028, programImage("Never Reached", 400, 4)},
+    };
+    for (const auto& [number, image] : bank)
+        Declaration_Module::NQ4OBJ->Program[number].DATA = image;
+    // What the keyboard held before under the last two numbers.
+    const QByteArray old1027 = programImage("Old 1027", 300, 5);
+    const QByteArray old1028 = programImage("Old 1028", 300, 6);
+    emulator.objects().put(ProgramType, 1027, old1027);
+    emulator.objects().put(ProgramType, 1028, old1028);
+    // The keyboard refuses the save of 1027 once its prepare has arrived,
+    // the first time only.
+    bool refusing = true;
+    QObject fault;
+    QObject::connect(&midi, &VirtualMidiBackend::messageSent, &fault, [this, &refusing](const QByteArray& m) {
+        if (refusing && ObjectServer::isObjectMessage(m) && codeOf(m) == ObjectServer::Prepare && numberOf(m) == 1027) {
+            refusing = false;
+            emulator.objects().faults.refuseNextSave = true;
+            emulator.objects().faults.refuseCode = ObjectServer::NoMemToProcess;
+        }
+    });
+    recordTraffic();
+
+    // The menu item, where the user finds it.
+    QAction* item = App::menuItem(QStringLiteral("TransmitDataProgramBanks"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Programs"));
+    QAction* submenu = App::menuItem(QStringLiteral("MIDITransmit"));
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->text(), QStringLiteral("Transmit Data"));
+    ASSERT_NE(submenu->menu(), nullptr);
+    EXPECT_TRUE(submenu->menu()->actions().contains(item));
+
+    // The dialog's first modal run is the user's: the range typed, Start
+    // clicked. The queue's run of the same dialog happens inside that click:
+    // the keyboard's answers play out there until the refusal holds the run;
+    // then the user reads the status and clicks Cancel.
+    QPointer<M_TRN> dialog;
+    QString heading, proposedFrom, proposedTo, statusAtRefusal;
+    int barAtRefusal = -1, barMaximum = -1, sentAtRefusal = -1, sentAfterWaiting = -1;
+    QList<bool> acknowledged;
+    QList<int> entryTypes;
+    QStringList entryTexts;
+    int modalRuns = 0;
+    dialogs.onModal = [&](QObject* window) {
+        auto* shown = qobject_cast<M_TRN*>(window);
+        if (!shown)
+            return;
+        if (modalRuns++ == 0) {
+            dialog = shown;
+            heading = shown->StatT->text();
+            proposedFrom = shown->E_From->text();
+            proposedTo = shown->E_To->text();
+            shown->E_From->setText(QStringLiteral("1025"));
+            shown->E_To->setText(QStringLiteral("1028"));
+            QTest::mouseClick(shown->StartCom, Qt::LeftButton);
+            return;
+        }
+        const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+        ASSERT_TRUE(queue);
+        barMaximum = shown->PBar->maximum();
+        ASSERT_TRUE(waitFor([&] { return queue->Refused() || !Write_Module::SendSpoolON; }))
+            << "the run neither ended nor stopped; status: " << shown->Stat->text().toStdString();
+        statusAtRefusal = shown->Stat->text();
+        barAtRefusal = shown->PBar->value();
+        sentAtRefusal = int(sent.size());
+        // The keyboard has nothing more to answer: the run stays held.
+        settle();
+        QTest::qWait(200);
+        sentAfterWaiting = int(sent.size());
+        EXPECT_TRUE(Write_Module::SendSpoolON) << "held until the user ends it";
+        acknowledged = queue->Acknowledged;
+        entryTypes = queue->itemType;
+        entryTexts = queue->ItemDesc;
+        QTest::mouseClick(shown->CancelCom, Qt::LeftButton);
+    };
+    item->trigger();
+    settle();
+
+    EXPECT_EQ(modalRuns, 2) << "the range dialog, then the queue's run of it";
+    EXPECT_EQ(heading, QStringLiteral("Transmit Programs:"));
+    EXPECT_EQ(proposedFrom, QStringLiteral("1025"));
+    EXPECT_EQ(proposedTo, QStringLiteral("2048"));
+    EXPECT_FALSE(Write_Module::SendSpoolON) << "Cancel ended the run";
+
+    // The messages in their order: for each program its prepare, its slices
+    // at growing offsets, its save; nothing after the refused save.
+    QList<std::pair<int, int>> expectedOrder;   // code, number
+    for (int number : {1025, 1026, 1027}) {
+        const int size = int(ObjectServer::dataOf(ProgramType, bank.at(number)).size());
+        expectedOrder.append({ObjectServer::Prepare, number});
+        for (int offset = 0; offset < size; offset += chunk)
+            expectedOrder.append({ObjectServer::Data, number});
+        expectedOrder.append({ObjectServer::Save, number});
+    }
+    QList<std::pair<int, int>> order;
+    for (const Sent& s : sent)
+        order.append({codeOf(s.message), numberOf(s.message)});
+    EXPECT_EQ(order, expectedOrder);
+
+    // One message per acknowledgement: each went out only once the keyboard
+    // had answered every message before it, and never before.
+    for (int k = 0; k < int(sent.size()); ++k)
+        EXPECT_EQ(sent[k].answersBefore, k) << "message " << k << " went out after " << sent[k].answersBefore
+                                            << " answers";
+    EXPECT_EQ(sentAtRefusal, int(expectedOrder.size()));
+    EXPECT_EQ(sentAfterWaiting, sentAtRefusal) << "nothing went out after the refusal";
+
+    // The dialog reported the refusal and where the run stood.
+    EXPECT_EQ(barMaximum, int(entryTypes.size()));
+    EXPECT_EQ(statusAtRefusal, QStringLiteral("Program: 1027 Refused Here          Nack_no_mem_to_process"))
+        << "the refused program and the keyboard's reason";
+    EXPECT_EQ(barAtRefusal, int(expectedOrder.size()) - 1) << "the bar stands at the refused message";
+    EXPECT_EQ(emulator.objects().refusalsSent(), 1);
+
+    // The programs the queue counts as delivered: every message of the
+    // program acknowledged.
+    std::set<int> delivered, queued;
+    for (int i = 0; i < int(entryTypes.size());) {
+        ASSERT_EQ(entryTypes[i], ProgramType) << "entry " << i << " starts a program";
+        int end = i + 1;
+        while (end < int(entryTypes.size()) && entryTypes[end] != ProgramType)
+            ++end;
+        // The prepare goes without a text; its slices and save name the
+        // program ("Program: 1025 Warm Pad").
+        const int number = entryTexts.value(end - 1).section(QLatin1Char(' '), 1, 1).toInt();
+        queued.insert(number);
+        bool all = true;
+        for (int j = i; j < end; ++j)
+            all = all && acknowledged.value(j);
+        if (all)
+            delivered.insert(number);
+        i = end;
+    }
+    EXPECT_EQ(queued, (std::set<int>{1025, 1026, 1027, 1028}));
+    EXPECT_EQ(delivered, (std::set<int>{1025, 1026}));
+
+    // The keyboard holds exactly those, byte for byte as the editor's
+    // images; the refused and the unreached numbers keep what it had.
+    for (int number : delivered) {
+        EXPECT_EQ(emulator.objects().get(ProgramType, number), bank.at(number)) << number;
+        EXPECT_TRUE(emulator.objects().hasUser(ProgramType, number)) << number;
+    }
+    EXPECT_EQ(emulator.objects().get(ProgramType, 1027), old1027) << "the refused save took nothing";
+    EXPECT_EQ(emulator.objects().get(ProgramType, 1028), old1028) << "never sent";
+    EXPECT_EQ(emulator.objects().savesStored(), int(delivered.size()));
+
+    // The editor's store still holds every image unchanged, those the
+    // keyboard did not take included: nothing is lost and the range can be
+    // sent again.
+    for (const auto& [number, image] : bank)
+        EXPECT_EQ(storedProgram(number), image) << number;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // Sending the rest again, 1027 to 1028, now goes through to the end and
+    // the dialog closes itself.
+    sent.clear();
+    modalRuns = 0;
+    bool closedByQueue = false;
+    dialogs.onModal = [&](QObject* window) {
+        auto* shown = qobject_cast<M_TRN*>(window);
+        if (!shown)
+            return;
+        if (modalRuns++ == 0) {
+            QObject::connect(shown, &M_TRN::closed, [&closedByQueue] { closedByQueue = true; });
+            shown->E_From->setText(QStringLiteral("1027"));
+            shown->E_To->setText(QStringLiteral("1028"));
+            QTest::mouseClick(shown->StartCom, Qt::LeftButton);
+            return;
+        }
+        EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << shown->Stat->text().toStdString();
+    };
+    App::Dispatch(QStringLiteral("TransmitDataProgramBanks"));
+    settle();
+    EXPECT_TRUE(closedByQueue);
+    for (int number : {1027, 1028})
+        EXPECT_EQ(emulator.objects().get(ProgramType, number), bank.at(number)) << number;
+    for (int k = 0; k < int(sent.size()); ++k)
+        EXPECT_EQ(sent[k].answersBefore - sent[0].answersBefore, k) << "message " << k;
+    dialogs.onModal = nullptr;
+}
+
+} // namespace
