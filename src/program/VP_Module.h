@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
+#include <algorithm>
 #include <array>
 
 // A program's virtual parameter list: entry i is one virtual parameter, and
@@ -10,6 +12,24 @@
 class PVP_Class {
 public:
     std::array<int, 257> vp_MidiCC{};
+    // The number of entries in use, set when the virtual parameter block
+    // is decoded.
+    int MostCount = 0;
+    // The short description of each entry's control; empty until a program
+    // names it.
+    std::array<QString, 257> vp_DescriptionSh{};
+
+    // The short description of the first entry bound to the controller; the
+    // empty text when no entry in use is bound to it.
+    QString VP_DestinationSh(int controller) const
+    {
+        const int count = std::clamp(MostCount, 0, int(vp_MidiCC.size()));
+        for (int i = 0; i < count; ++i) {
+            if (vp_MidiCC[std::size_t(i)] == controller)
+                return vp_DescriptionSh[std::size_t(i)];
+        }
+        return QString();
+    }
 };
 
 // The virtual parameter table of the program edited on one channel.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
-
-// Display texts of parameter values.
-namespace NQ4_Labels_Module {
-
-// A level in decibels: the number, a blank and "dB".
-inline QString PEPDB(int value) { return QStringLiteral("%1 dB").arg(value); }
-
-} // namespace NQ4_Labels_Module
+// Display texts of parameter values: one free function per kind of value,
+// turning a raw value into the text a label or value menu shows. The empty
+// text marks a value the parameter does not have.
+#include "texts/NQ4_Labels_FX.h"
+#include "texts/NQ4_Labels_Master.h"
+#include "texts/NQ4_Labels_Objects.h"
+#include "texts/NQ4_Labels_Scales.h"
+#include "texts/NQ4_Labels_Sources.h"
+#include "texts/NQ4_Labels_Words.h"
