@@ -31,6 +31,11 @@ inline int Cur_LayerPlus = 0;
 // Shared objects and per-channel mode flags.
 inline std::unique_ptr<NQ4Class> NQ4OBJ;
 inline std::vector<std::unique_ptr<FXChainClass>> NQ4Chain;
+// The effects chain held in a slot of NQ4Chain; null for a slot without one.
+inline FXChainClass* ChainInSlot(int slot)
+{
+    return slot >= 0 && slot < int(NQ4Chain.size()) ? NQ4Chain[std::size_t(slot)].get() : nullptr;
+}
 inline std::unique_ptr<MasterClass> NQ4MASTER;
 inline std::array<bool, 16> DW6_MODE{};
 inline std::unique_ptr<ChordClass> Chord;

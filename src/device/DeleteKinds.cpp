@@ -1,6 +1,7 @@
 #include "device/DeleteKinds.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "model/NQ4Class.h"
 
 #include <QLatin1Char>
@@ -22,32 +23,6 @@ const DeleteKind Kinds[] = {
     {17, 158, "Sample: ", "   ", true, Refresh::Never},
     {33, 168, "Arp Preset:  ", "   ", true, Refresh::WhileOpen},
 };
-
-// Calls fn with the store's array of the kind; false for a kind without one.
-template <class Store, class Fn>
-bool withArray(Store& store, int dumpType, Fn&& fn)
-{
-    switch (dumpType) {
-    case 2: fn(store.Program); return true;
-    case 5: fn(store.Alg); return true;
-    case 8: fn(store.Song); return true;
-    case 9: fn(store.Patt_Shift); return true;
-    case 10: fn(store.Patt_Vel); return true;
-    case 11: fn(store.Multi); return true;
-    case 13: fn(store.FXXChain); return true;
-    case 14: fn(store.Patt_Int); return true;
-    case 16: fn(store.KeyMap); return true;
-    case 17: fn(store.Sample); return true;
-    case 33: fn(store.Arp_Obj); return true;
-    default: return false;
-    }
-}
-
-template <class Array>
-bool holds(const Array& array, int number)
-{
-    return number >= 0 && number < int(array.size());
-}
 
 } // namespace
 
@@ -71,35 +46,23 @@ const DeleteKind* ByObjectType(int objectType)
 
 bool InStore(const NQ4Class& store, const DeleteKind& kind, int number)
 {
-    bool found = false;
-    withArray(store, kind.dumpType, [&](const auto& array) { found = holds(array, number); });
-    return found;
+    return store.Entry(kind.objectType, number) != nullptr;
 }
 
 QString Label(const NQ4Class& store, const DeleteKind& kind, int number)
 {
-    QString label = QString::fromLatin1(kind.prefix) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'))
+    QString label = QString::fromLatin1(kind.prefix) + MacModule::FourDigits(number)
                     + QString::fromLatin1(kind.afterNumber);
     if (kind.withName) {
-        withArray(store, kind.dumpType, [&](const auto& array) {
-            if (holds(array, number))
-                label += array[std::size_t(number)].DisplayName();
-        });
+        if (const StoredObject* object = store.Entry(kind.objectType, number))
+            label += object->DisplayName();
     }
     return label;
 }
 
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number)
 {
-    bool emptied = false;
-    withArray(store, kind.dumpType, [&](auto& array) {
-        if (!holds(array, number))
-            return;
-        using Object = typename std::decay_t<decltype(array)>::value_type;
-        array[std::size_t(number)] = Object();
-        emptied = true;
-    });
-    return emptied;
+    return store.Clean(kind.objectType, number);
 }
 
 bool ViewShown(const DeleteKind& kind)

@@ -27,13 +27,7 @@ constexpr int LastStoredChain = 8100;
 constexpr int AllChains = 13;
 constexpr int OneChain = 501;
 
-FXChainClass* chainAt(int slot)
-{
-    auto& chains = Declaration_Module::NQ4Chain;
-    if (slot < 0 || slot >= int(chains.size()))
-        return nullptr;
-    return chains[std::size_t(slot)].get();
-}
+FXChainClass* chainAt(int slot) { return Declaration_Module::ChainInSlot(slot); }
 
 FXChainClass* currentChain() { return chainAt(ObjectModule::Cur_Chain); }
 

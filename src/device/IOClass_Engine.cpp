@@ -1,6 +1,7 @@
 #include "device/IOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"
 #include "device/ObjectModule.h"
@@ -11,28 +12,8 @@
 
 namespace {
 
-constexpr int RepeatInterval = 1000;
 constexpr int SongType = 112;
 constexpr int NameLength = 20;
-
-QString fourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
-
-// The progress panel's step that receives an object of a type anew; 0 for a
-// type it does not fetch.
-int receiveStepFor(int type)
-{
-    switch (type) {
-    case 138: return 506;
-    case 155: return 508;
-    case 156: return 501;
-    case 112: return 509;
-    case 103: return 503;
-    case 164: return 505;
-    case 163: return 504;
-    case 168: return 5045;
-    default: return 0;
-    }
-}
 
 } // namespace
 
@@ -103,7 +84,7 @@ void IOClass::Resp_Info(const QByteArray& block)
             // The keyboard took the delete: the old copy goes, and what the
             // keyboard now keeps at that number is fetched in its place.
             Delete_Answered(true);
-            if (const int step = receiveStepFor(info->type))
+            if (const int step = M_BAR_PN::RefetchCodeFor(info->type))
                 M_BAR_PN::ShowRecR(step, -1, 0, 0, n);  // may replace this engine: nothing after it
             return;
         }
@@ -111,7 +92,7 @@ void IOClass::Resp_Info(const QByteArray& block)
     default:
         break;
     }
-    Show_Progress(n, QStringLiteral("Receiving... ") + fourDigits(n) + QStringLiteral("  ") + NameOf(n));
+    Show_Progress(n, QStringLiteral("Receiving... ") + MacModule::FourDigits(n) + QStringLiteral("  ") + NameOf(n));
 }
 
 void IOClass::Resp_Nack(int code)
@@ -125,7 +106,7 @@ void IOClass::Resp_Nack(int code)
     if (!missing)
         Kept_Refusals.append({cur_ID, code});
     if (Controls_ON) {
-        QString text = QStringLiteral("Checking... ") + fourDigits(cur_ID);
+        QString text = QStringLiteral("Checking... ") + MacModule::FourDigits(cur_ID);
         if (!missing) {
             const QString name = RefusalName(code);
             text += QStringLiteral("  ") + (name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name);

@@ -1,6 +1,7 @@
 #include "device/IOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "device/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
@@ -14,8 +15,6 @@ constexpr int MultiType = 155;
 constexpr int FXChainType = 156;
 constexpr int NameLength = 20;
 
-QString fourDigits(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
-
 } // namespace
 
 StoredObject* IOClass::StoredEntry(int type, int number)
@@ -27,7 +26,7 @@ StoredObject* IOClass::StoredEntry(int type, int number)
 void IOClass::Clean_Object(int type, int number)
 {
     if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
-        store->VisitEntry(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
+        store->Clean(type, number);
 }
 
 void IOClass::File_Object(int type, int number, const QByteArray& object)
@@ -86,7 +85,7 @@ void IOClass::Receive_Load(const QByteArray& block)
         Failed_IDs.append(cur_ID);
         Transfer_Failed = true;
         if (Controls_ON && StatLab)
-            StatLab->SetCaption(QStringLiteral("Bad data: ") + fourDigits(cur_ID));
+            StatLab->SetCaption(QStringLiteral("Bad data: ") + MacModule::FourDigits(cur_ID));
         Finish_Object();
         return;
     }

@@ -127,6 +127,17 @@ int ObjectTypeFor(int code)
     }
 }
 
+int RefetchCodeFor(int type)
+{
+    static constexpr int Refetches[] = {CodeProgram, CodeMulti, CodeFXChain, CodeSong, CodeIntonation,
+                                        CodeShiftPattern, CodeVelPattern, CodeArpPreset};
+    for (const int code : Refetches) {
+        if (ObjectTypeFor(code) == type)
+            return code;
+    }
+    return 0;
+}
+
 QString StatusFor(int code, const QString& current)
 {
     switch (code) {

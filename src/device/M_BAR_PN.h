@@ -83,6 +83,11 @@ Engine EngineFor(int code);
 // or 149; -1 for a mode that fetches no stored object.
 int ObjectTypeFor(int code);
 
+// The mode that fetches an object of a type anew after the keyboard answered
+// its delete: 506, 508, 501, 509, 503, 504, 505 or 5045; 0 for a type the
+// panel does not fetch that way (algorithms among them).
+int RefetchCodeFor(int type);
+
 // The status text a mode shows, given the text shown now: the mode's own
 // text where it has one; otherwise the current text, except that "-"
 // becomes "Receiving...".

@@ -31,9 +31,11 @@ void addToLibrary(int channel)
 
 void refreshMixer()
 {
+    if (Declaration_Module::LayMix_Win <= 0 || !LayMixRows::PutValue)
+        return;  // no mixer open: no row to refresh
     for (int row = 0; row < int(GEN_StrLayer_Module::PARAMLAY.size()); ++row) {
         const int index = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
-        if (RefreshesMixerRow(index) && Declaration_Module::LayMix_Win > 0 && LayMixRows::PutValue)
+        if (RefreshesMixerRow(index))
             LayMixRows::PutValue(row, index);
         QCoreApplication::processEvents();
     }
@@ -41,12 +43,8 @@ void refreshMixer()
 
 void saveChain()
 {
-    const auto& chains = Declaration_Module::NQ4Chain;
-    const int slot = ObjectModule::Cur_Chain;
-    if (slot < 0 || slot >= int(chains.size()) || !chains[std::size_t(slot)])
-        return;
-    const FXChainClass& chain = *chains[std::size_t(slot)];
-    NQ4_File_Module::Save_Single_FXChain(chain, 0, 0, true, chain.ChainName().trimmed());
+    if (const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain))
+        NQ4_File_Module::Save_Single_FXChain(*chain, 0, 0, true, chain->ChainName().trimmed());
 }
 
 } // namespace

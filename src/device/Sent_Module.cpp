@@ -23,13 +23,7 @@ constexpr qsizetype NameLength = 20;
 
 using Program_Banks_Module::EditedProgram;
 
-FXChainClass* chainAt(int slot)
-{
-    auto& chains = Declaration_Module::NQ4Chain;
-    if (slot < 0 || slot > LastAddressable || slot >= int(chains.size()))
-        return nullptr;
-    return chains[std::size_t(slot)].get();
-}
+FXChainClass* chainAt(int slot) { return slot > LastAddressable ? nullptr : Declaration_Module::ChainInSlot(slot); }
 
 FIFOClass* engine() { return NQ4_MIDI_Declarations_Module::FIFO.get(); }
 

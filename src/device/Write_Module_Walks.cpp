@@ -1,5 +1,6 @@
 #include "device/Write_Module_Walks.h"
 
+#include "app/MacModule.h"
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
@@ -58,7 +59,6 @@ const ObjAlgClass* userAlgorithm(const NQ4Class& store, int number)
     return number >= AlgorithmFirst && number <= AlgorithmEnd ? existing(store.Alg, number) : nullptr;
 }
 
-QString numberText(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
 
 QString nameText(const StoredObject& object) { return object.DisplayName(); }
 
@@ -80,15 +80,15 @@ void queueWithDependencies(const NQ4Class& store, const ObjProgramClass& program
 
 void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program, int number, QStringList& lines)
 {
-    lines << QStringLiteral("PRG ") + numberText(number) + QLatin1Char(' ') + nameText(program);
+    lines << QStringLiteral("PRG ") + MacModule::FourDigits(number) + QLatin1Char(' ') + nameText(program);
     for (const int chain : program.Get_ObjDep_PrgFX()) {
         if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
-            lines << QStringLiteral("FXC ") + numberText(chain) + QLatin1Char(' ') + nameText(*object);
+            lines << QStringLiteral("FXC ") + MacModule::FourDigits(chain) + QLatin1Char(' ') + nameText(*object);
         yield();
     }
     for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
         if (userAlgorithm(store, algorithm))
-            lines << QStringLiteral("Alg ID# ") + numberText(algorithm);
+            lines << QStringLiteral("Alg ID# ") + MacModule::FourDigits(algorithm);
         yield();
     }
 }
@@ -126,7 +126,7 @@ QStringList DisplaylSetup_ALL_obj(NQ4Class& store, WalkProgress* bar)
     for (int number = 1; number <= MultiEnd; ++number) {
         shown.step(number);
         if (const ObjMultiClass* multi = existing(store.Multi, number)) {
-            lines << QStringLiteral("SET ") + numberText(number) + QLatin1Char(' ') + nameText(*multi);
+            lines << QStringLiteral("SET ") + MacModule::FourDigits(number) + QLatin1Char(' ') + nameText(*multi);
             for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
                 if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
                     listWithDependencies(store, *program, zoneProgram, lines);

@@ -20,14 +20,7 @@ constexpr int ModRowCount = 30;
 constexpr int ModRowLength = 10;
 constexpr int FirstBoxIdAt = 352;
 
-FXChainClass* editedChain()
-{
-    const int slot = ObjectModule::Cur_Chain;
-    auto& chains = Declaration_Module::NQ4Chain;
-    if (slot < 0 || slot >= int(chains.size()))
-        return nullptr;
-    return chains[std::size_t(slot)].get();
-}
+FXChainClass* editedChain() { return Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain); }
 
 // The address bytes of the edit-buffer message to the current chain slot,
 // as the keyboard's acknowledgement repeats them: type, number (0, 0),

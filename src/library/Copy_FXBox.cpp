@@ -9,12 +9,10 @@ namespace Copy_Module {
 
 void Copy_FXBox_Fun(int flag, int box)
 {
-    const int slot = ObjectModule::Cur_Chain;
-    auto& chains = Declaration_Module::NQ4Chain;
-    if (flag != 0 || box < 0 || box >= FXChainClass::BoxCount || slot < 0 || slot >= int(chains.size())
-        || !chains[std::size_t(slot)])
+    const FXChainClass* edited = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
+    if (flag != 0 || box < 0 || box >= FXChainClass::BoxCount || !edited)
         return;
-    const FXChainClass& chain = *chains[std::size_t(slot)];
+    const FXChainClass& chain = *edited;
     auto& clipboard = FX_menu_Module::Copy_FXBox;
     if (!clipboard)
         clipboard = std::make_shared<FXBoxObjClass>();

@@ -82,10 +82,10 @@ void Copy_FXChain_Fun(int slot, int number, bool restart)
 {
     QByteArray text;
     if (number == 0) {
-        const auto& chains = Declaration_Module::NQ4Chain;
-        if (slot < 0 || slot >= int(chains.size()) || !chains[std::size_t(slot)])
+        const FXChainClass* chain = Declaration_Module::ChainInSlot(slot);
+        if (!chain)
             return;
-        text = chains[std::size_t(slot)]->BaseText;
+        text = chain->BaseText;
     } else {
         const ObjFXChainClass* stored = objects() ? objects()->FXXChain.find(number) : nullptr;
         if (!stored || !stored->OK())

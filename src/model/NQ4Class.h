@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class ObjSongClass : public StoredObject {
@@ -243,6 +244,12 @@ public:
         case 168: return visit(Arp_Obj);
         default: return false;
         }
+    }
+    // Replaces the entry by a new empty object of its kind; false where
+    // VisitEntry finds none.
+    bool Clean(int type, int number)
+    {
+        return VisitEntry(type, number, [](auto& entry) { entry = std::decay_t<decltype(entry)>{}; });
     }
     // The entry itself; null where VisitEntry finds none.
     StoredObject* Entry(int type, int number)

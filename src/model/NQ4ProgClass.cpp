@@ -13,7 +13,7 @@
 namespace {
 
 constexpr qsizetype NameLength = 20;
-constexpr int LayerSlots = 33;
+constexpr int LayerSlots = NQ4ProgClass::LayerSlots;
 
 bool validLayer(int layer) { return layer >= 0 && layer < LayerSlots; }
 

@@ -67,7 +67,8 @@ public:
     // Layer names as last renamed on this channel (20-byte fields).
     std::array<QByteArray, 32> LayerName;
     // The layers by 0-based layer index; entry 32 is never part of a program.
-    std::array<LayerIntClass, 33> LAY_X;
+    static constexpr int LayerSlots = 33;
+    std::array<LayerIntClass, LayerSlots> LAY_X;
     // The virtual parameter table, arpeggiator (74 bytes, more with steps)
     // and pad (22 bytes) blocks; the first two without their header.
     QByteArray DAT_VPS;

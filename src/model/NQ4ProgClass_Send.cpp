@@ -1,5 +1,6 @@
 #include "model/NQ4ProgClass.h"
 
+#include "app/MacModule.h"
 #include "device/Model_Module.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
@@ -29,7 +30,7 @@ struct Target {
 
     bool stored() const { return number != 0; }
     int source() const { return stored() ? StoredSource : channel; }
-    QString n() const { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
+    QString n() const { return MacModule::FourDigits(number); }
 
     QByteArray dump(int part, int index, const QByteArray& data, int opcode) const
     {

@@ -4,6 +4,7 @@
 #include "model/NQ4Class.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
@@ -27,7 +28,6 @@ QByteArray nameOf(const StoredObject& object)
     return zero < 0 ? name : name.first(zero);
 }
 
-QString numberText(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
 
 // The keyboard's copy in the whole-keyboard store; null where that store
 // holds no object.
@@ -58,8 +58,8 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
     const QByteArray body = kind.prefix ? object.DATA.mid(NameField) : object.DATA;
     const QString description = kind.prefix
-        ? QLatin1String(kind.prefix) + numberText(number) + QLatin1Char(' ') + QString::fromLatin1(name)
-        : QStringLiteral("Alg ") + numberText(number);
+        ? QLatin1String(kind.prefix) + MacModule::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)
+        : QStringLiteral("Alg ") + MacModule::FourDigits(number);
     const int first = queue->Count();
     engine().SPOOL_OBJECT(body, name, kind.type, number, description);
     const int last = queue->Count() - 1;

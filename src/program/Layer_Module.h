@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/NQ4ProgClass.h"
+
 #include <array>
 
 // Layer editing state shared by the layer windows and commands.
 namespace Layer_Module {
 
-// Room for every layer a program can hold (0 to 32).
-inline constexpr int LayerSlots = 33;
+inline constexpr int LayerSlots = NQ4ProgClass::LayerSlots;
 
 // Each layer's solo and mute state as the editor last set them, by channel
 // (0..15) and layer.

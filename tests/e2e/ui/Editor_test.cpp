@@ -1,6 +1,8 @@
 // Runs the built editor as a user's system would: started, left to open its
 // main window, then asked by the system to stop.
 
+#include "EditorProcess.h"
+
 #include "app/MacModule.h"
 
 #include <QDir>
@@ -20,10 +22,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        // The data folder stands beside the executable, so the editor runs from
-        // a copy of its own in the temporary folder.
-        exe = dir.path() + "/rt9-editor";
-        ASSERT_TRUE(QFile::copy(RT9_EDITOR_EXE, exe));
         prefs = dir.path() + "/config/RT9 Editor/";
         QDir().mkpath(prefs);
     }
@@ -33,12 +31,7 @@ protected:
     int runAndStop(int signal)
     {
         QProcess editor;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        editor.setProcessEnvironment(env);
-        editor.setProcessChannelMode(QProcess::MergedChannels);
-        editor.start(exe, {});
+        EXPECT_TRUE(editor_process::start(editor, dir.path()));
         EXPECT_TRUE(editor.waitForStarted(10000));
         // Seven splash ticks of 180 ms open the main window; the rest is room
         // for a loaded machine. A stop before start-up has run saves nothing,
@@ -58,7 +51,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString exe;
     QString prefs;
 };
 

@@ -2,6 +2,8 @@
 // program of its own on JACK ports, the editor runs as a user starts it, finds
 // those ports by the names kept in its MIDI settings file, asks the keyboard
 // who it is and reads the master blocks one after another.
+#include "EditorProcess.h"
+
 #include "app/MacModule.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
@@ -109,14 +111,7 @@ protected:
             settings << QStringLiteral("off");
         ASSERT_TRUE(MacModule::WriteTextLines(prefs + "vnq4med.ini", settings));
 
-        const QString exe = dir.path() + "/rt9-editor";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", dir.path() + "/config");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        editor.setProcessEnvironment(env);
-        editor.setProcessChannelMode(QProcess::MergedChannels);
-        editor.start(exe, {});
+        ASSERT_TRUE(editor_process::start(editor, dir.path()));
         ASSERT_TRUE(editor.waitForStarted(10000));
     }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The built editor run as a program of its own: a copy of it in a temporary
+// folder (the data folder stands beside the executable), its configuration
+// folder there too, offscreen.
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace editor_process {
+
+// Copies the editor into the folder and starts it there; false when it could
+// not be copied.
+inline bool start(QProcess& editor, const QString& folder)
+{
+    const QString exe = folder + "/rt9-editor";
+    if (!QFile::exists(exe) && !QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe))
+        return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", folder + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    editor.setProcessEnvironment(env);
+    editor.setProcessChannelMode(QProcess::MergedChannels);
+    editor.start(exe, {});
+    return true;
+}
+
+} // namespace editor_process
