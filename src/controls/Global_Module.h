@@ -1,5 +1,9 @@
 #pragma once
 
+#include "main/Win_Manage_Module.h"
+
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,16 +22,40 @@ inline bool offline = false;
 // The user level the master's edit block names (master parameter 205): how
 // much of the bank lists the main window offers.
 inline int USER_TYPE_ADV = 0;
-// Installed by the main window: refreshes its bank list in program mode.
+// Installed by the main window: repaints its bank browser (which draws more
+// for the advanced level in program mode).
 inline std::function<void()> RefreshBankList;
-// Takes a new user level; only a change refreshes the bank list.
+// Takes a new user level; only a change, and only in program mode, repaints
+// the bank browser.
 inline void Change_Advanced_type(int level)
 {
     if (level == USER_TYPE_ADV)
         return;
     USER_TYPE_ADV = level;
-    if (RefreshBankList)
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode && RefreshBankList)
         RefreshBankList();
+}
+
+// A signed 16-bit big-endian field of the multi image; 0 for a field that
+// does not lie inside the buffer.
+inline int get_ValInt16(const QByteArray& buffer, int offset)
+{
+    if (offset < 0 || offset + 2 > buffer.size())
+        return 0;
+    const auto hi = static_cast<unsigned char>(buffer.at(offset));
+    const auto lo = static_cast<unsigned char>(buffer.at(offset + 1));
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(hi << 8 | lo));
+}
+
+// A 4-byte big-endian field that holds a small number: its value when the two
+// high bytes are 0, otherwise -1 (also for a field outside the buffer).
+inline int get_ValInt32(const QByteArray& buffer, int offset)
+{
+    if (offset < 0 || offset + 4 > buffer.size())
+        return -1;
+    if (buffer.at(offset) != 0 || buffer.at(offset + 1) != 0)
+        return -1;
+    return static_cast<unsigned char>(buffer.at(offset + 2)) * 256 + static_cast<unsigned char>(buffer.at(offset + 3));
 }
 
 // The colours of a drawn grid list by scheme number, each 0xRRGGBB, in the
@@ -36,7 +64,7 @@ inline void Change_Advanced_type(int level)
 // selected button text; entries 10 to 12 are unused. Hosts pass 2 for multi
 // lists, 5 or 7 for effects-chain lists, 8 for song and library lists; every
 // other number gives the default table.
-inline std::array<std::uint32_t, 13> SetGridColors(int scheme)
+inline std::array<std::uint32_t, 13> SetGridColors_TRV(int scheme)
 {
     switch (scheme) {
     case 2:
@@ -54,5 +82,7 @@ inline std::array<std::uint32_t, 13> SetGridColors(int scheme)
                 0x141414, 0x696969, 0xFFFF33, 0, 0, 0};
     }
 }
+
+inline std::array<std::uint32_t, 13> SetGridColors(int scheme) { return SetGridColors_TRV(scheme); }
 
 } // namespace Global_Module

@@ -55,7 +55,7 @@ void showSummary(const QList<QList<int>>& zones, int last)
     strip.ArrZones(last);
     QStringList names;
     for (int z = 0; z <= last; ++z) {
-        ZoneSummaryClass& summary = strip.ZoneSum[std::size_t(z)];
+        ZoneSummaryState& summary = strip.ZoneSum[std::size_t(z)];
         summary.SetZone(zones[z]);
         names.append(summary.mProgName);
     }

@@ -9,12 +9,12 @@ namespace KMAIN_Module {
 void Tarvo_SelectMode(int mode)
 {
     if (mode == 0) {
-        Win_Manage_Module::Change_Mode(1);
+        Win_Manage_Module::Change_Mode(Win_Manage_Module::MultiMode);
         if (Declaration_Module::CUR_MULTI < 1)
             Declaration_Module::CUR_MULTI = 1;
         Master_Module::COM_ChangeSetup(Declaration_Module::CUR_MULTI);
     } else if (mode == 1) {
-        Win_Manage_Module::Change_Mode(0);
+        Win_Manage_Module::Change_Mode(Win_Manage_Module::ProgramMode);
     }
 }
 

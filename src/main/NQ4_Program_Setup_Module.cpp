@@ -43,7 +43,7 @@ void Select_Prg_Channel(int channel)
     const bool changed = channel != CUR_CHANNEL;
     CUR_CHANNEL = channel;
     // In multi mode the keyboard's channel follows the zones, not the editor.
-    if (Win_Manage_Module::NQ4_Mode == 0)
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
         Master_Module::COM_ChangeChannel(channel);
     if (changed && BankContView::ShowChannel)
         BankContView::ShowChannel(channel, QStringLiteral("Channel: ") + QString::number(channel + 1));

@@ -19,7 +19,7 @@ namespace Win_Manage_Module {
 void Change_Mode(int mode)
 {
     NQ4_Mode = mode;
-    NQ4_MIDI_Module::Accept_Note = (mode == 1) ? 3 : 0;
+    NQ4_MIDI_Module::Accept_Note = (mode == MultiMode) ? 3 : 0;
     if (functionSet)
         functionSet(1);
 }

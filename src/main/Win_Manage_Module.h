@@ -9,8 +9,11 @@
 // preferences, the Edit menu's target and the shared key handler.
 namespace Win_Manage_Module {
 
-// 0 program, 1 multi, 2 song.
-inline int NQ4_Mode = 0;
+// The keyboard mode the editor works in. One numbering for the whole editor:
+// the mode switch, the menus, the MIDI note filter and the drawn controls all
+// compare NQ4_Mode with these.
+enum KeyboardMode : int { ProgramMode = 0, MultiMode = 1, SongMode = 2 };
+inline int NQ4_Mode = ProgramMode;
 // Entry 0 wheel step (+1 or -1), 1 label-slider resolution, 2 knob drag mode,
 // 3 the speaking front end's value chooser. Entries 0 to 9 are saved.
 inline std::array<int, 11> Pref_Control{};

@@ -1,20 +1,25 @@
 #include "multi/ZoneArrayCont.h"
 
 #include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
 
-void ZoneSummaryClass::SetZone(const QList<int>& values)
+void ZoneSummaryState::SetZone(const QList<int>& values)
 {
     constexpr int LastBankProgram = 2048;
     Values = values;
-    const auto value = [&values](qsizetype i) { return i < values.size() ? values[i] : 0; };
-    Chan = value(4) - 1;
-    const int program = value(0) * 256 + value(1);
+    Chan = Value(4) - 1;
+    const int program = Program();
     mProgName.clear();
-    if (program > LastBankProgram)
+    mCatM.clear();
+    if (program > LastBankProgram) {
         mProgName = QString::number(program);
-    else if (const auto& store = Declaration_Module::NQ4OBJ; store && program >= 0
-             && std::size_t(program) < store->Program.size())
-        mProgName = store->Program[std::size_t(program)].DisplayName();
+    } else if (const auto& store = Declaration_Module::NQ4OBJ; store && program >= 0
+               && std::size_t(program) < store->Program.size()) {
+        const ObjProgramClass& stored = store->Program[std::size_t(program)];
+        mProgName = stored.DisplayName();
+        mCatM = Program_Banks_Module::CategoryPrg_M.value(stored.CatM());
+    }
+    mChan = QStringLiteral("Chn: ") + QString::number(Value(4));
 }
 
 void ZoneArrayCont::ArrZones(int highest)

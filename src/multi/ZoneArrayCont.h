@@ -7,15 +7,23 @@
 #include <functional>
 
 // One zone summary of the strip: what its view draws.
-class ZoneSummaryClass {
+class ZoneSummaryState {
 public:
     // Program high and low byte, lowest and highest key, MIDI channel (1 to
-    // 16). Also takes the name of the zone's program (from the object store,
-    // or the number itself above the program bank) and the channel - 1.
+    // 16). Also takes the name and main category name of the zone's program
+    // (from the object store; above the program bank the number itself and
+    // no category), the channel text and the channel - 1.
     void SetZone(const QList<int>& values);
+    // Entry i of Values, 0 where the list is shorter.
+    int Value(qsizetype i) const { return i < Values.size() ? Values[i] : 0; }
+    // Program number: entry 0 x 256 + entry 1.
+    int Program() const { return Value(0) * 256 + Value(1); }
     QList<int> Values;
     bool Visible = false;
     QString mProgName;
+    QString mCatM;
+    // "Chn: " and the channel counted from 1.
+    QString mChan;
     int Chan = 0;
 };
 
@@ -30,7 +38,7 @@ public:
     // others.
     void ArrZones(int highest);
 
-    std::array<ZoneSummaryClass, Summaries> ZoneSum;
+    std::array<ZoneSummaryState, Summaries> ZoneSum;
     // The highest zone index last given; -1 shows none.
     int Highest = -1;
     // How many summaries, from the top, fit the strip's height; set by the

@@ -15,4 +15,8 @@ inline int VPiano_Win = 0;
 // release can end them, so until the key-release timer exists no key sounds.
 inline void PlayNoteON(const QString&) {}
 
+// The name of a note: its pitch ("C", "C#" ... "B") followed by its octave
+// counted from -1, so 0 is "C-1", 60 "C4" and 127 "G9".
+QString KEYLIST(int note);
+
 } // namespace Key_Piano_Module

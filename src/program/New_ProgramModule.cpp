@@ -62,6 +62,15 @@ bool DW6_IsSigned(int id)
         || id == 85;
 }
 
+void PCMN_ValueChanged(int channel, int id, int value)
+{
+    if (!validChannel(channel) || id < 0 || id >= int(PRG_COM[0].size()))
+        return;
+    PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
+    if (id < int(QVSCOM.size()))
+        QVSCOM[std::size_t(id)].PutValue(channel, 0, value);
+}
+
 void Initialize_QVSCOM()
 {
     QVSCOM.assign(501, QvSVirPRGCont());

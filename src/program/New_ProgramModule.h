@@ -16,6 +16,9 @@ inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300
 // The control that Return, Enter and the arrow keys of a window go to.
 inline QvSVirPRGCont* QVSACT = nullptr;
+// True while a parameter control is armed for keyboard and wheel edits; page
+// canvases clear it when the pointer moves off their controls.
+inline bool ACT_READY = false;
 
 // The organ-mode values of the program edited on each channel, by organ
 // parameter id: 8 drawbar steps (1 nine steps, 0 continuous), 72..80 the
@@ -48,6 +51,11 @@ void APL_DW6Layer(int channel, const QByteArray& block);
 // signed bytes.
 int DW6_Value(int id, int byte);
 bool DW6_IsSigned(int id);
+
+// A program-common parameter changed on a channel: the value is stored in the
+// channel's common table and the common parameter control's change path runs
+// (when the tables are set up). An unknown channel or id changes nothing.
+void PCMN_ValueChanged(int channel, int id, int value);
 
 void Initialize_QVSCOM();
 void Initialize_QVSLAY();

@@ -112,8 +112,8 @@ protected:
         Declaration_Module::MSC_channel = 0;
         Declaration_Module::Setup_Win = 0;
         strip().ArrZones(-1);
-        for (ZoneSummaryClass& s : strip().ZoneSum)
-            s = ZoneSummaryClass{};
+        for (ZoneSummaryState& s : strip().ZoneSum)
+            s = ZoneSummaryState{};
         KeyboardOutput::TearDown();
     }
 

@@ -19,7 +19,7 @@ protected:
     {
         strip.Fitting = ZoneArrayCont::Summaries;
         strip.Changed = [this] { ++repaints; };
-        for (ZoneSummaryClass& summary : strip.ZoneSum) {
+        for (ZoneSummaryState& summary : strip.ZoneSum) {
             summary.Values = Untouched;
             summary.Visible = true;
         }
@@ -33,14 +33,14 @@ protected:
     std::vector<bool> visible() const
     {
         std::vector<bool> shown;
-        for (const ZoneSummaryClass& summary : strip.ZoneSum)
+        for (const ZoneSummaryState& summary : strip.ZoneSum)
             shown.push_back(summary.Visible);
         return shown;
     }
     int valued() const
     {
         int n = 0;
-        for (const ZoneSummaryClass& summary : strip.ZoneSum)
+        for (const ZoneSummaryState& summary : strip.ZoneSum)
             n += summary.Values != Untouched;
         return n;
     }

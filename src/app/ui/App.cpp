@@ -8,6 +8,7 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/MenuBars.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/Visual_Par_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "files/NQ4_File_Module.h"
@@ -141,6 +142,9 @@ void Open_Editor()
         version->setText(QStringLiteral("Version ") + LongVersion());
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
+    // The shared LED and value-label pictures, once the edited multi exists
+    // and before any window that draws them opens.
+    Visual_Par_Module::LoadAllControlSupport();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();
@@ -196,10 +200,10 @@ void FRM_FunctionSet(int code)
     const bool zoneClip = !Copy_Module::Copy_Zone.isEmpty();
     switch (code) {
     case 1:
-        if (Win_Manage_Module::NQ4_Mode == 0) {
+        if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode) {
             copy = true;
             paste = programClip;
-        } else if (Win_Manage_Module::NQ4_Mode == 1) {
+        } else if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode) {
             copy = true;
             paste = multiClip;
         }

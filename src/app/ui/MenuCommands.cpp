@@ -116,7 +116,7 @@ const QHash<QString, Handler>& handlers()
         t["TransmitDataSongs"] = transmit(405);
         t["ReceiveDataFXPresets"] = receive(1313);
         t["ReceiveDataFXAlgs"] = receive(301);
-        t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(2); };
+        t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(Win_Manage_Module::SongMode); };
         t["ModeMIDISETTINGS"] = placeholder("MasterRT9", "Global Settings");
         t["EffectsEQCompressor"] = placeholder("MasterEQCOMP", "Master EQ and Compressor");
         t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };

@@ -69,7 +69,7 @@ void SetupSel::SelectMulti(int number)
             New_MasterModule::MSTPAR[42].PutValue(0, 0, number);
         return;
     }
-    if (Win_Manage_Module::NQ4_Mode != 1)
+    if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode)
         KMAIN_Module::Tarvo_SelectMode(0);
     Master_Module::COM_ChangeSetup(number);
     DumpReq_Module::ASK_SETUP_BASE(number);

@@ -1,10 +1,76 @@
 #include "controls/ui/Global_Module_Widgets.h"
 
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/Pictures.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace Global_Module {
 
-void Set_But_RGB(Button_Class& button, int functionCode)
+QColor GetColor_MAIN() { return QColor(0x03, 0x04, 0x05); }
+QColor GetColor_EDIT() { return QColor(0x14, 0x16, 0x18); }
+QColor GetGrpCaptionColor() { return QColor(0xF4, 0xF4, 0xF4); }
+QColor GetColor_Label() { return QColor(0xFF, 0xD8, 0xB0); }
+QColor GetColor_Envelope_Back() { return QColor(0x08, 0x08, 0x08); }
+QColor GetColor_Envelope_Draw() { return QColor(0x79, 0x91, 0xA2); }
+QColor GetColor_Envelope_Fill() { return QColor(0x2D, 0x38, 0x40); }
+QColor GetColor_Envelope_Grid() { return QColor(0x31, 0x31, 0x31); }
+QColor GetColor_Envelope_Draw_Alt() { return QColor(0x0D, 0xB7, 0xCA); }
+QColor GetColor_Envelope_Fill_Alt() { return QColor(0x0C, 0x28, 0x36); }
+QColor GetColor_Envelope_Grid_Alt() { return QColor(0x0B, 0x9C, 0xAC); }
+
+namespace {
+void fill(QPainter& g, const QRect& area, const QColor& colour)
+{
+    g.setPen(colour);
+    g.setBrush(colour);
+    g.fillRect(area, colour);
+}
+} // namespace
+
+void PaintBackground_MAIN(QPainter& g, int width, int height) { fill(g, QRect(0, 0, width, height), GetColor_MAIN()); }
+
+void PaintBackground_EDIT(QPainter& g, int width, int height) { fill(g, QRect(0, 0, width, height), GetColor_EDIT()); }
+
+void PaintBackground_EDIT_rect(QPainter& g, int left, int top, int width, int height)
+{
+    fill(g, QRect(left, top, width, height), GetColor_EDIT());
+}
+
+void SetGlass_1(QPainter& g, int left, int top, int width, int height, int grey)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    // The mask's grey levels become the glass's opacity (white clear, black
+    // solid); the picture itself is one flat grey.
+    QImage mask = Pictures::Glass_1_Mask()
+                      .toImage()
+                      .copy(0, 0, 607, 260)
+                      .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_Grayscale8);
+    const int level = std::clamp(grey, 0, 255);
+    QImage glass(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const uchar* m = mask.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(glass.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = qRgba(level, level, level, 255 - m[x]);
+    }
+    g.drawImage(left, top, glass);
+}
+
+QPixmap MakeDimmer(int width, int height, int grey)
+{
+    QPixmap veil(std::max(1, width), std::max(1, height));
+    veil.fill(QColor(0, 0, 0, 255 - std::clamp(grey, 0, 255)));
+    return veil;
+}
+
+void Set_But_RGB(Button_Class& button, int functionCode) { Set_But_RGB_TRV(button, functionCode); }
+
+void Set_But_RGB_TRV(Button_Class& button, int functionCode)
 {
     button.Style = functionCode == 10 ? 101 : 100;
     button.TextColor = QColor(255, 255, 255);

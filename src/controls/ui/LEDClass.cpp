@@ -1,30 +1,100 @@
 #include "controls/ui/LEDClass.h"
 
+#include "controls/ui/Visual_Par_Module.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-LEDClass::LEDClass(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+LEDClass::LEDClass(QWidget* parent) : QWidget(parent) {}
 
-void LEDClass::SetValue(bool value)
+const QPixmap* LEDClass::picture(int entry) const
 {
-    Value = value;
-    update();
+    using namespace Visual_Par_Module;
+    const PictureArray<3>* set = nullptr;
+    switch (Typex) {
+    case 0: set = &LedRd; break;
+    case 1: set = &LedYe; break;
+    case 2: set = &LedGr; break;
+    case 3: set = &LedPi; break;
+    case 4: set = &LedYem; break;
+    case 5: set = &LedRdm; break;
+    default: return nullptr;
+    }
+    // Hosts only set 0 or 1; anything outside the set's three pictures draws
+    // nothing rather than reading past it.
+    if (entry < 0 || entry >= int(set->size()))
+        return nullptr;
+    return &(*set)[std::size_t(entry)];
 }
 
-void LEDClass::mouseReleaseEvent(QMouseEvent* event)
+void LEDClass::show(const QPixmap* shown)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit Click();
+    if (surface_.size() != size()) {
+        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        resized.fill(Qt::transparent);
+        QPainter p(&resized);
+        p.drawImage(0, 0, surface_);
+        p.end();
+        surface_ = resized;
+    }
+    if (!shown)
+        return;
+    QPainter p(&surface_);
+    p.drawPixmap(0, 0, *shown);
+    p.end();
+    if (!painting_)
+        update();
+}
+
+void LEDClass::SetValue(int value)
+{
+    Value = value;
+    PicUP();
+}
+
+void LEDClass::PicUP() { show(picture(Value)); }
+
+void LEDClass::PicDN() { show(picture(2)); }
+
+void LEDClass::Event_Paint() { PicUP(); }
+
+bool LEDClass::Event_MouseDown(int, int)
+{
+    PicDN();
+    return true;
+}
+
+void LEDClass::Event_MouseUp(int x, int y)
+{
+    // The right edge counts as on the LED, the bottom edge does not.
+    if (x >= 0 && x <= width() && y >= 0 && y < height()) {
+        SetValue(Value == 0 ? 1 : 0);
+        emit Click(Value);
+    }
+    PicUP();
 }
 
 void LEDClass::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int d = qMin(height() - 4, 10);
-    painter.setBrush(Value ? QColor(255, 60, 40) : QColor(70, 20, 16));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(2, (height() - d) / 2, d, d);
-    painter.setPen(QColor(220, 220, 220));
-    painter.drawText(rect().adjusted(d + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, caption_);
+    // Drawing from the paint event must not ask for another paint.
+    painting_ = true;
+    Event_Paint();
+    painting_ = false;
+    QPainter p(this);
+    p.drawImage(0, 0, surface_);
+}
+
+void LEDClass::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    pressed_ = Event_MouseDown(at.x(), at.y());
+}
+
+void LEDClass::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    const QPoint at = event->position().toPoint();
+    Event_MouseUp(at.x(), at.y());
 }

@@ -1,8 +1,12 @@
 #include "controls/ui/Pictures.h"
 
+#include "controls/ui/Pictures_Draw.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <map>
 
 namespace {
 
@@ -61,9 +65,278 @@ QPixmap makeSplash()
     return pixmap;
 }
 
+// Every picture of the set with its size.
+struct PictureSize {
+    int resource;
+    int width;
+    int height;
+};
+constexpr PictureSize kSizes[] = {
+    {377, 2048, 116}, // BlackBrushedAluminum
+    {378, 607, 260}, // Glass_1_Mask
+    {280, 40, 14}, // Backgrd1
+    {306, 160, 38}, // LCD_pic
+    {322, 14, 10}, // iLedG0
+    {323, 14, 10}, // iLedG1
+    {324, 14, 10}, // iLedG2
+    {325, 14, 10}, // iLedP0
+    {326, 14, 10}, // iLedP1
+    {327, 14, 10}, // iLedP2
+    {328, 14, 10}, // iLedR0
+    {330, 14, 10}, // iLedR1
+    {331, 14, 10}, // IledR2
+    {332, 14, 10}, // iLedRm0
+    {333, 14, 10}, // iLedRm1
+    {334, 14, 10}, // iLedRm2
+    {335, 14, 10}, // IledY0
+    {336, 14, 10}, // IledY1
+    {337, 14, 10}, // IledY2
+    {338, 14, 10}, // iLedYm0
+    {339, 14, 10}, // iLedYm1
+    {340, 14, 10}, // iLedYm2
+    {234, 12, 10}, // slidTinyH
+    {249, 10, 10}, // EnvSuvHL
+    {250, 40, 10}, // EnvSuvHM
+    {251, 10, 10}, // EnvSuvHR
+    {252, 10, 10}, // EnvSuvVB
+    {253, 10, 40}, // EnvSuvVM
+    {254, 10, 10}, // EnvSuvVT
+    {235, 34, 11}, // ComAutodn
+    {236, 34, 11}, // ComAutoup
+    {237, 34, 11}, // ComMaindn
+    {238, 34, 11}, // ComMainup
+    {239, 34, 11}, // ComPostdn
+    {240, 34, 11}, // ComPostup
+    {241, 34, 11}, // ComPredn
+    {242, 34, 11}, // ComPreup
+    {243, 34, 11}, // ComPrgdn
+    {244, 34, 11}, // ComPrgup
+    {245, 34, 11}, // ComSubdn
+    {246, 34, 11}, // ComSubup
+    {391, 16, 30}, // SuvTmb
+    {264, 16, 16}, // Bottom_Ver
+    {265, 16, 16}, // Left_Hor
+    {266, 16, 16}, // right_Hor
+    {267, 42, 16}, // Thumb_Hor
+    {268, 16, 42}, // Thumb_Ver
+    {269, 16, 16}, // Top_Ver
+    {303, 150, 73}, // LCD_Tarvo_Stp
+    {304, 150, 82}, // LCD_frame
+    {308, 150, 73}, // Brass_Cat
+    {309, 150, 146}, // clavier_cat
+    {310, 150, 292}, // epiano_cat
+    {311, 150, 73}, // Guitar_Cat
+    {312, 150, 292}, // Organ_Cat
+    {314, 150, 73}, // Perc_Cat
+    {315, 150, 292}, // Piano_Cat
+    {316, 150, 73}, // strings_Cat
+    {318, 150, 73}, // synth_Cat
+    {319, 150, 73}, // unassigned_Cat
+    {320, 150, 73}, // Voices_Cat
+    {307, 336, 23}, // LCD_Zone_pic
+    {259, 269, 18}, // uOct127
+    {260, 269, 18}, // uOct127drk
+    {399, 2585, 46}, // Knob_RT9_46_Filmstrip
+    {405, 2585, 46}, // Knob_RT9_46_Filmstrip_pan
+    {341, 19, 12}, // iLed_Round_White_OFF
+    {343, 19, 12}, // iLed_Round_White_ON
+    {361, 8, 128}, // led_indicator
+    {364, 6, 9}, // led_indic_on
+    {381, 12, 17}, // slidHPX
+    {383, 1, 5}, // slidHP_C
+    {384, 5, 5}, // slidHP_L
+    {385, 5, 5}, // slidHP_R
+    {386, 17, 12}, // slidVPX
+    {388, 5, 5}, // slidVP_B
+    {389, 5, 1}, // slidVP_C
+    {390, 5, 5}, // slidVP_T
+};
+
+QPixmap makePicture(const PictureSize& size)
+{
+    using namespace PicturesDraw;
+    const int w = size.width;
+    const int h = size.height;
+    const auto route = [&](const char* name, bool pressed) { return RouteButton(name, pressed, w, h); };
+    const auto category = [&](Category c) { return CategoryStrip(c, h / 73, w, 73); };
+    switch (size.resource) {
+    case 377: return BrushedMetal(w, h);
+    case 378: return GlassMask(w, h);
+    case 280: return ValueLabelBack(w, h);
+    case 306: return LcdGlass(w, h);
+    case 307: return LcdZone(w, h);
+    case 304: return LcdFrame(w, h);
+    case 303: return category(Category::Multi);
+    case 308: return category(Category::Brass);
+    case 309: return category(Category::Clav);
+    case 310: return category(Category::EPiano);
+    case 311: return category(Category::Guitar);
+    case 312: return category(Category::Organ);
+    case 314: return category(Category::Perc);
+    case 315: return category(Category::Piano);
+    case 316: return category(Category::Strings);
+    case 318: return category(Category::Synth);
+    case 319: return category(Category::Unassigned);
+    case 320: return category(Category::Voices);
+    case 259: return KeyStrip(true, w, h);
+    case 260: return KeyStrip(false, w, h);
+    case 399: return KnobStrip(false, 55, 46, 47);
+    case 405: return KnobStrip(true, 55, 46, 47);
+    case 341: return RoundWhiteLed(false, w, h);
+    case 343: return RoundWhiteLed(true, w, h);
+    case 361: return LedColumn(w, h);
+    case 364: return LedColumnSegment(w, h);
+    case 234: return TinyThumb(w, h);
+    case 249: return EnvelopeTrack(Qt::Horizontal, TrackPiece::Start, w, h);
+    case 250: return EnvelopeTrack(Qt::Horizontal, TrackPiece::Middle, w, h);
+    case 251: return EnvelopeTrack(Qt::Horizontal, TrackPiece::End, w, h);
+    case 254: return EnvelopeTrack(Qt::Vertical, TrackPiece::Start, w, h);
+    case 253: return EnvelopeTrack(Qt::Vertical, TrackPiece::Middle, w, h);
+    case 252: return EnvelopeTrack(Qt::Vertical, TrackPiece::End, w, h);
+    case 384: return FaderTrack(Qt::Horizontal, TrackPiece::Start, w, h);
+    case 383: return FaderTrack(Qt::Horizontal, TrackPiece::Middle, w, h);
+    case 385: return FaderTrack(Qt::Horizontal, TrackPiece::End, w, h);
+    case 390: return FaderTrack(Qt::Vertical, TrackPiece::Start, w, h);
+    case 389: return FaderTrack(Qt::Vertical, TrackPiece::Middle, w, h);
+    case 388: return FaderTrack(Qt::Vertical, TrackPiece::End, w, h);
+    case 381: return FaderThumb(Qt::Horizontal, w, h);
+    case 386: return FaderThumb(Qt::Vertical, w, h);
+    case 235: return route("Auto", true);
+    case 236: return route("Auto", false);
+    case 237: return route("Main", true);
+    case 238: return route("Main", false);
+    case 239: return route("Post", true);
+    case 240: return route("Post", false);
+    case 241: return route("Pre", true);
+    case 242: return route("Pre", false);
+    case 243: return route("Prg", true);
+    case 244: return route("Prg", false);
+    case 245: return route("Sub", true);
+    case 246: return route("Sub", false);
+    case 269: return ScrollArrow(Qt::UpArrow, w, h);
+    case 264: return ScrollArrow(Qt::DownArrow, w, h);
+    case 265: return ScrollArrow(Qt::LeftArrow, w, h);
+    case 266: return ScrollArrow(Qt::RightArrow, w, h);
+    case 267: return ScrollThumb(Qt::Horizontal, w, h);
+    case 268: return ScrollThumb(Qt::Vertical, w, h);
+    case 391: return GridThumb(w, h);
+    default: break;
+    }
+    // The LEDs, 322 to 340 (329 is not one of them).
+    struct LedEntry {
+        int resource;
+        LedColour colour;
+        int state;
+    };
+    static constexpr LedEntry kLeds[] = {
+        {322, LedColour::Green, 0},     {323, LedColour::Green, 1},     {324, LedColour::Green, 2},
+        {325, LedColour::Blue, 0},      {326, LedColour::Blue, 1},      {327, LedColour::Blue, 2},
+        {328, LedColour::Red, 0},       {330, LedColour::Red, 1},       {331, LedColour::Red, 2},
+        {332, LedColour::RedAlt, 0},    {333, LedColour::RedAlt, 1},    {334, LedColour::RedAlt, 2},
+        {335, LedColour::Yellow, 0},    {336, LedColour::Yellow, 1},    {337, LedColour::Yellow, 2},
+        {338, LedColour::YellowAlt, 0}, {339, LedColour::YellowAlt, 1}, {340, LedColour::YellowAlt, 2},
+    };
+    for (const auto& led : kLeds)
+        if (led.resource == size.resource)
+            return Led(led.colour, led.state, w, h);
+    return QPixmap();
+}
+
 } // namespace
 
 namespace Pictures {
+
+const QPixmap& ByNumber(int resource)
+{
+    static std::map<int, QPixmap> made;
+    static const QPixmap none;
+    auto it = made.find(resource);
+    if (it != made.end())
+        return it->second;
+    for (const auto& size : kSizes)
+        if (size.resource == resource)
+            return made.emplace(resource, makePicture(size)).first->second;
+    return none;
+}
+
+const QPixmap& BlackBrushedAluminum() { return ByNumber(377); }
+const QPixmap& Glass_1_Mask() { return ByNumber(378); }
+const QPixmap& Backgrd1() { return ByNumber(280); }
+const QPixmap& LCD_pic() { return ByNumber(306); }
+const QPixmap& iLedG0() { return ByNumber(322); }
+const QPixmap& iLedG1() { return ByNumber(323); }
+const QPixmap& iLedG2() { return ByNumber(324); }
+const QPixmap& iLedP0() { return ByNumber(325); }
+const QPixmap& iLedP1() { return ByNumber(326); }
+const QPixmap& iLedP2() { return ByNumber(327); }
+const QPixmap& iLedR0() { return ByNumber(328); }
+const QPixmap& iLedR1() { return ByNumber(330); }
+const QPixmap& IledR2() { return ByNumber(331); }
+const QPixmap& iLedRm0() { return ByNumber(332); }
+const QPixmap& iLedRm1() { return ByNumber(333); }
+const QPixmap& iLedRm2() { return ByNumber(334); }
+const QPixmap& IledY0() { return ByNumber(335); }
+const QPixmap& IledY1() { return ByNumber(336); }
+const QPixmap& IledY2() { return ByNumber(337); }
+const QPixmap& iLedYm0() { return ByNumber(338); }
+const QPixmap& iLedYm1() { return ByNumber(339); }
+const QPixmap& iLedYm2() { return ByNumber(340); }
+const QPixmap& slidTinyH() { return ByNumber(234); }
+const QPixmap& EnvSuvHL() { return ByNumber(249); }
+const QPixmap& EnvSuvHM() { return ByNumber(250); }
+const QPixmap& EnvSuvHR() { return ByNumber(251); }
+const QPixmap& EnvSuvVB() { return ByNumber(252); }
+const QPixmap& EnvSuvVM() { return ByNumber(253); }
+const QPixmap& EnvSuvVT() { return ByNumber(254); }
+const QPixmap& ComAutodn() { return ByNumber(235); }
+const QPixmap& ComAutoup() { return ByNumber(236); }
+const QPixmap& ComMaindn() { return ByNumber(237); }
+const QPixmap& ComMainup() { return ByNumber(238); }
+const QPixmap& ComPostdn() { return ByNumber(239); }
+const QPixmap& ComPostup() { return ByNumber(240); }
+const QPixmap& ComPredn() { return ByNumber(241); }
+const QPixmap& ComPreup() { return ByNumber(242); }
+const QPixmap& ComPrgdn() { return ByNumber(243); }
+const QPixmap& ComPrgup() { return ByNumber(244); }
+const QPixmap& ComSubdn() { return ByNumber(245); }
+const QPixmap& ComSubup() { return ByNumber(246); }
+const QPixmap& SuvTmb() { return ByNumber(391); }
+const QPixmap& Bottom_Ver() { return ByNumber(264); }
+const QPixmap& Left_Hor() { return ByNumber(265); }
+const QPixmap& right_Hor() { return ByNumber(266); }
+const QPixmap& Thumb_Hor() { return ByNumber(267); }
+const QPixmap& Thumb_Ver() { return ByNumber(268); }
+const QPixmap& Top_Ver() { return ByNumber(269); }
+const QPixmap& LCD_Tarvo_Stp() { return ByNumber(303); }
+const QPixmap& LCD_frame() { return ByNumber(304); }
+const QPixmap& Brass_Cat() { return ByNumber(308); }
+const QPixmap& clavier_cat() { return ByNumber(309); }
+const QPixmap& epiano_cat() { return ByNumber(310); }
+const QPixmap& Guitar_Cat() { return ByNumber(311); }
+const QPixmap& Organ_Cat() { return ByNumber(312); }
+const QPixmap& Perc_Cat() { return ByNumber(314); }
+const QPixmap& Piano_Cat() { return ByNumber(315); }
+const QPixmap& strings_Cat() { return ByNumber(316); }
+const QPixmap& synth_Cat() { return ByNumber(318); }
+const QPixmap& unassigned_Cat() { return ByNumber(319); }
+const QPixmap& Voices_Cat() { return ByNumber(320); }
+const QPixmap& LCD_Zone_pic() { return ByNumber(307); }
+const QPixmap& uOct127() { return ByNumber(259); }
+const QPixmap& uOct127drk() { return ByNumber(260); }
+const QPixmap& Knob_RT9_46_Filmstrip() { return ByNumber(399); }
+const QPixmap& Knob_RT9_46_Filmstrip_pan() { return ByNumber(405); }
+const QPixmap& iLed_Round_White_OFF() { return ByNumber(341); }
+const QPixmap& iLed_Round_White_ON() { return ByNumber(343); }
+const QPixmap& led_indicator() { return ByNumber(361); }
+const QPixmap& led_indic_on() { return ByNumber(364); }
+const QPixmap& slidHPX() { return ByNumber(381); }
+const QPixmap& slidHP_C() { return ByNumber(383); }
+const QPixmap& slidHP_L() { return ByNumber(384); }
+const QPixmap& slidHP_R() { return ByNumber(385); }
+const QPixmap& slidVPX() { return ByNumber(386); }
+const QPixmap& slidVP_B() { return ByNumber(388); }
+const QPixmap& slidVP_C() { return ByNumber(389); }
+const QPixmap& slidVP_T() { return ByNumber(390); }
 
 const QPixmap& Splash_new()
 {

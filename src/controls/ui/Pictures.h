@@ -2,10 +2,121 @@
 
 #include <QPixmap>
 
-// Pictures the windows draw on, made by the editor's own drawing code.
+// The pictures the windows and drawn controls draw on, made by the editor's
+// own drawing code. Each is reached by its resource number or by an accessor
+// named after it; the first call makes it and every later call returns the
+// same picture for the rest of the run. Callers never modify them.
 namespace Pictures {
+
+// The picture of a resource number; a null picture for a number we do not
+// have.
+const QPixmap& ByNumber(int resource);
 
 // The backdrop of the splash and About windows.
 const QPixmap& Splash_new();
+
+// Group panel and FX chain skins: brushed metal, at least 1030 x 116.
+const QPixmap& BlackBrushedAluminum(); // 377
+// Grey-level mask of the glass highlight, at least 607 x 260.
+const QPixmap& Glass_1_Mask(); // 378
+// Value-label background, at least 40 x 14.
+const QPixmap& Backgrd1(); // 280
+// The flat LCD background, at least 160 x 38.
+const QPixmap& LCD_pic(); // 306
+
+// LEDs, 14 x 10: off, on, pressed, in six colour sets.
+const QPixmap& iLedG0(); // 322
+const QPixmap& iLedG1(); // 323
+const QPixmap& iLedG2(); // 324
+const QPixmap& iLedP0(); // 325
+const QPixmap& iLedP1(); // 326
+const QPixmap& iLedP2(); // 327
+const QPixmap& iLedR0(); // 328
+const QPixmap& iLedR1(); // 330
+const QPixmap& IledR2(); // 331
+const QPixmap& iLedRm0(); // 332
+const QPixmap& iLedRm1(); // 333
+const QPixmap& iLedRm2(); // 334
+const QPixmap& IledY0(); // 335
+const QPixmap& IledY1(); // 336
+const QPixmap& IledY2(); // 337
+const QPixmap& iLedYm0(); // 338
+const QPixmap& iLedYm1(); // 339
+const QPixmap& iLedYm2(); // 340
+
+// Thin slider thumb, 12 x 10.
+const QPixmap& slidTinyH(); // 234
+// Envelope slider tracks: ends 10 x 10, middle pieces 40 long, 10 thick.
+const QPixmap& EnvSuvHL(); // 249
+const QPixmap& EnvSuvHM(); // 250
+const QPixmap& EnvSuvHR(); // 251
+const QPixmap& EnvSuvVB(); // 252
+const QPixmap& EnvSuvVM(); // 253
+const QPixmap& EnvSuvVT(); // 254
+
+// Effects routing buttons, 34 x 11, released ("up") and pressed ("dn").
+const QPixmap& ComAutodn(); // 235
+const QPixmap& ComAutoup(); // 236
+const QPixmap& ComMaindn(); // 237
+const QPixmap& ComMainup(); // 238
+const QPixmap& ComPostdn(); // 239
+const QPixmap& ComPostup(); // 240
+const QPixmap& ComPredn(); // 241
+const QPixmap& ComPreup(); // 242
+const QPixmap& ComPrgdn(); // 243
+const QPixmap& ComPrgup(); // 244
+const QPixmap& ComSubdn(); // 245
+const QPixmap& ComSubup(); // 246
+
+// The drawn grid's scroll thumb: 16 wide at most; its height is the thumb's.
+const QPixmap& SuvTmb(); // 391
+
+// The drawn scroll bar: arrows 16 x 16, thumbs 16 x 42 and 42 x 16.
+const QPixmap& Bottom_Ver(); // 264
+const QPixmap& Left_Hor(); // 265
+const QPixmap& right_Hor(); // 266
+const QPixmap& Thumb_Hor(); // 267
+const QPixmap& Thumb_Ver(); // 268
+const QPixmap& Top_Ver(); // 269
+
+// The main window's displays: category pictures in frames of 150 x 73
+// stacked downwards, the multi picture and the frame over them (150 x 82,
+// open over the picture area).
+const QPixmap& LCD_Tarvo_Stp(); // 303
+const QPixmap& LCD_frame(); // 304
+const QPixmap& Brass_Cat(); // 308, one frame
+const QPixmap& clavier_cat(); // 309, two frames
+const QPixmap& epiano_cat(); // 310, four frames
+const QPixmap& Guitar_Cat(); // 311
+const QPixmap& Organ_Cat(); // 312, four frames
+const QPixmap& Perc_Cat(); // 314
+const QPixmap& Piano_Cat(); // 315, four frames
+const QPixmap& strings_Cat(); // 316
+const QPixmap& synth_Cat(); // 318
+const QPixmap& unassigned_Cat(); // 319
+const QPixmap& Voices_Cat(); // 320
+
+// The zone summary strip: an LCD panel (at least 336 x 23) and the 128-key
+// keyboard unlit and lit (at least 269 x 18, octaves 25 pixels wide).
+const QPixmap& LCD_Zone_pic(); // 307
+const QPixmap& uOct127(); // 259
+const QPixmap& uOct127drk(); // 260
+
+// The controller knobs: 55 frames of 46 x 46 at a 47-pixel pitch.
+const QPixmap& Knob_RT9_46_Filmstrip(); // 399
+const QPixmap& Knob_RT9_46_Filmstrip_pan(); // 405
+// The drawn parameter control's LED, sliders and LED column.
+const QPixmap& iLed_Round_White_OFF(); // 341
+const QPixmap& iLed_Round_White_ON(); // 343
+const QPixmap& led_indicator(); // 361
+const QPixmap& led_indic_on(); // 364
+const QPixmap& slidHPX(); // 381
+const QPixmap& slidHP_C(); // 383
+const QPixmap& slidHP_L(); // 384
+const QPixmap& slidHP_R(); // 385
+const QPixmap& slidVPX(); // 386
+const QPixmap& slidVP_B(); // 388
+const QPixmap& slidVP_C(); // 389
+const QPixmap& slidVP_T(); // 390
 
 } // namespace Pictures

@@ -11,6 +11,7 @@
 #include "program/New_ProgramModule.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 
 namespace {
 // Layer table entries of the key zone, and the layer key range (0 to 120).
@@ -47,12 +48,21 @@ LAYR::LAYR() : QWidget(nullptr, Qt::Window)
     SwLayer->setGeometry(72, 10, 90, 20);
     connect(SwLayer, &JustCont::ValueChanged, this,
             [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); });
-    SoloL = new LEDClass(QStringLiteral("Solo"), this);
-    SoloL->setObjectName(QStringLiteral("SoloL"));
-    SoloL->setGeometry(172, 10, 60, 20);
-    MuteL = new LEDClass(QStringLiteral("Mute"), this);
-    MuteL->setObjectName(QStringLiteral("MuteL"));
-    MuteL->setGeometry(242, 10, 60, 20);
+    // Solo and mute LEDs, each with its caption beside it.
+    auto placeLed = [this](const QString& name, int kind, const QString& caption, int left) {
+        auto* led = new LEDClass(this);
+        led->setObjectName(name);
+        led->Typex = kind;
+        led->setGeometry(left, 15, 14, 10);
+        auto* label = new QLabel(caption, this);
+        label->setGeometry(left + 18, 10, 40, 20);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(220, 220, 220));
+        label->setPalette(palette);
+        return led;
+    };
+    SoloL = placeLed(QStringLiteral("SoloL"), 4, QStringLiteral("Solo"), 172);
+    MuteL = placeLed(QStringLiteral("MuteL"), 5, QStringLiteral("Mute"), 242);
 
     ShowLayerZone();
 }

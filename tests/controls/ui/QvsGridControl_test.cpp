@@ -1,18 +1,23 @@
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ClockWin.h"
+#include "support/ScriptedSeams.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,10 +101,19 @@ TEST_F(GridTest, ColumnAndRowUnderAPoint)
         int x;
         int column;
     };
-    // Each column's last pixel, and everything right of the last column,
-    // report column 0.
-    for (const Case& c : {Case{0, 0}, Case{38, 0}, Case{39, 0}, Case{40, 1}, Case{203, 1}, Case{204, 0}, Case{229, 0}})
+    // Column i covers [its left edge, the next column's): the last pixel of
+    // each column is still that column, and right of the columns the row
+    // reads on in the last column.
+    for (const Case& c : {Case{0, 0}, Case{38, 0}, Case{39, 0}, Case{40, 1}, Case{203, 1}, Case{204, 1}, Case{205, 1},
+                          Case{229, 1}, Case{-3, 0}})
         EXPECT_EQ(grid->GetCurCol(c.x), c.column) << "x " << c.x;
+    grid->Initialize(40, 160, 130, 3);
+    for (const Case& c : {Case{199, 1}, Case{200, 2}, Case{329, 2}, Case{400, 2}})
+        EXPECT_EQ(grid->GetCurCol(c.x), c.column) << "3 columns, x " << c.x;
+    // A zero-width column never takes a click.
+    grid->Initialize(40, 200, 0, 3);
+    EXPECT_EQ(grid->GetCurCol(260), 1);
+    grid->Initialize(40, 165, 0, 2);
 
     grid->ChangeMode(0, {}, 30, QString());
     EXPECT_EQ(grid->GetCurRow(5), 0) << "the header band gives the top row";
@@ -306,6 +320,311 @@ TEST_F(GridTest, PaintsTheVisibleRowsWithTheSelectionBar)
     EXPECT_EQ(unselected, grid->ColorFixBack);
     // The rows fit: the strip is plain background.
     EXPECT_EQ(image.pixelColor(225, 300), grid->ColorBack);
+}
+
+// ---- selection, input and events ----
+
+TEST_F(GridTest, SelectingByValueInBothValueModes)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<int> values;
+        int count;
+        int value;
+        int row;
+    };
+    const Case cases[] = {
+        {"list: a carried value", 1, {0, 17, 5, 900}, 3, 900, 2},
+        {"list: a value no row carries", 1, {0, 17, 5, 900}, 3, 6, -1},
+        {"list: the first of two equal values", 1, {0, 8, 9, 8}, 3, 8, 0},
+        {"list: the placeholder is no row", 1, {0, 17, 5}, 2, 0, -1},
+        {"numbers: the last row", 0, {}, 2560, 2560, 2559},
+        {"numbers: the first row", 0, {}, 2560, 1, 0},
+        {"numbers: below the range", 0, {}, 2560, 0, -1},
+        {"numbers: above the range", 0, {}, 2560, 2561, -1},
+        {"numbers: an empty grid", 0, {}, 0, 1, -1},
+    };
+    for (const Case& c : cases) {
+        grid->ChangeMode(c.mode, c.values, c.count, QString());
+        grid->SetValue(c.value, false);
+        EXPECT_EQ(grid->Row, c.row) << c.name;
+        EXPECT_EQ(grid->RowSel, c.row) << c.name;
+        EXPECT_EQ(grid->GetValue(), c.row < 0 ? -1 : c.value) << c.name;
+    }
+}
+
+TEST_F(GridTest, SetValueScrollsByWholePagesOnlyWhenAsked)
+{
+    grid->ChangeMode(0, {}, 100, QString());
+    grid->SetValue(45, false);
+    EXPECT_EQ(grid->IndexTop, 0) << "the selected row may stay out of view";
+    grid->SetValue(45, true);
+    EXPECT_EQ(grid->IndexTop, 38) << "19 rows a page: rows 38..56 show row 44";
+    EXPECT_EQ(grid->Value, 0) << "the thumb keeps its place";
+    grid->SetValue(0, true);
+    EXPECT_EQ(grid->IndexTop, 0) << "nothing selected shows the top";
+}
+
+TEST_F(GridTest, RowsWithoutAValueShowNoTextAndReadNothingPastTheList)
+{
+    // More rows than values, by a short list or by setRows afterwards.
+    grid->ChangeMode(1, {0, 17, 5}, 4, QString());
+    EXPECT_EQ((std::vector<int>{grid->ValueOfRow(0), grid->ValueOfRow(1), grid->ValueOfRow(2), grid->ValueOfRow(3)}),
+              (std::vector<int>{17, 5, -1, -1}));
+    grid->ChangeMode(1, {0, 17, 5}, 2, QString());
+    grid->setRows(6);
+    EXPECT_EQ(grid->getRows(), 6);
+    EXPECT_EQ(grid->ValueOfRow(5), -1);
+    asked.clear();
+    grid->grab();
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 0}, {17, 1}, {5, 0}, {5, 1}}), asked)
+        << "rows without a value ask for no text";
+    click(60, rowY(4));
+    EXPECT_EQ(grid->Row, 4);
+    EXPECT_EQ(grid->GetValue(), -1);
+    grid->setRow(5);
+    EXPECT_EQ(grid->RowSel, 5);
+    EXPECT_EQ(grid->Selected(), (std::vector<int>{-1}));
+}
+
+TEST_F(GridTest, MouseDownOrderDecidesWhatAPressDoes)
+{
+    struct Case {
+        const char* name;
+        int x, y;
+        bool contextual;
+        bool owned;      // the drags that follow belong to the grid
+        bool dragOn;     // they move the thumb
+        int row;         // Row afterwards (3 before)
+        int changed;     // ValueChanged raised
+        int popped;      // Pop raised
+        int header;      // PopHeader raised
+        bool remembered; // the press may start a double click
+    };
+    const Case cases[] = {
+        {"header band", 60, 10, false, false, false, 3, 0, 0, 1, false},
+        {"header band, contextual", 60, 23, true, false, false, 3, 0, 0, 1, false},
+        {"row", 60, rowY(5), false, false, false, 5, 1, 0, 0, true},
+        {"row, contextual", 60, rowY(6), true, false, false, 6, 1, 1, 0, true},
+        {"last pixel left of the strip", 211, rowY(1), false, false, false, 1, 1, 0, 0, true},
+        {"thumb strip", 212, rowY(2), false, true, true, 3, 0, 0, 0, true},
+        {"thumb strip, contextual", 225, rowY(9), true, true, true, 3, 0, 0, 0, true},
+    };
+    grid->ChangeMode(0, {}, 30, QString());
+    for (const Case& c : cases) {
+        grid->setRow(3);
+        grid->xD = -1;
+        grid->DragON = !c.dragOn;
+        QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+        QSignalSpy popped(grid.get(), &QvsGridControl::Pop);
+        QSignalSpy header(grid.get(), &QvsGridControl::PopHeader);
+        grid->ContextualClick = c.contextual;
+        EXPECT_EQ(grid->Event_MouseDown(c.x, c.y), c.owned) << c.name;
+        grid->ContextualClick = false;
+        EXPECT_EQ(grid->DragON, c.dragOn) << c.name;
+        EXPECT_EQ(grid->Row, c.row) << c.name;
+        EXPECT_EQ(changed.size(), c.changed) << c.name;
+        EXPECT_EQ(popped.size(), c.popped) << c.name;
+        EXPECT_EQ(header.size(), c.header) << c.name;
+        if (c.header)
+            EXPECT_EQ(header.at(0).at(0).toInt(), 3) << c.name;
+        EXPECT_EQ(grid->xD == c.x && grid->yD == c.y, c.remembered) << c.name;
+        EXPECT_EQ(Declaration_Module::Double_Click_ON, c.remembered) << c.name;
+        Declaration_Module::Double_Click_ON = false;
+    }
+}
+
+TEST_F(GridTest, HeaderClickKeepsTheDoubleClickMemory)
+{
+    grid->ChangeMode(0, {}, 30, QString());
+    QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    click(60, rowY(0));
+    click(60, 5);
+    click(63, rowY(0) - 4);
+    EXPECT_EQ(doubled.size(), 1);
+}
+
+TEST_F(GridTest, DoubleClickWindowIsSharedByAllGrids)
+{
+    QvsGridControl other;
+    other.resize(230, 404);
+    other.Initialize(40, 165, 0, 2);
+    other.ChangeMode(0, {}, 30, QString());
+    grid->ChangeMode(0, {}, 30, QString());
+    QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    QSignalSpy otherDoubled(&other, &QvsGridControl::DoubleClick);
+
+    // The other grid's click keeps the window open for this grid's pair.
+    click(60, rowY(3));
+    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(8)));
+    click(62, rowY(3) + 2);
+    EXPECT_EQ(doubled.size(), 1);
+    // That double click closed the window for the other grid's pair too.
+    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(8)));
+    EXPECT_EQ(otherDoubled.size(), 0);
+}
+
+TEST_F(GridTest, EachOrdinaryClickRestartsTheDoubleClickTimer)
+{
+    grid->ChangeMode(0, {}, 30, QString());
+    QTimer* timer = ClockWin::instance().TW_Cancel_DnlCick;
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 500);
+    click(60, rowY(1));
+    EXPECT_TRUE(timer->isActive());
+    QTest::qWait(200);
+    click(60, rowY(9));
+    EXPECT_GT(timer->remainingTime(), 400) << "restarted, not left to run out";
+    EXPECT_TRUE(Declaration_Module::Double_Click_ON);
+    QTRY_VERIFY_WITH_TIMEOUT(!Declaration_Module::Double_Click_ON, 2000);
+    // Too late: the second press is swallowed, the third is ordinary.
+    QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+    QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    click(60, rowY(9));
+    click(60, rowY(9));
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(doubled.size(), 0);
+}
+
+TEST_F(GridTest, ContextualClickSelectsThenPopsInAnOrdinaryGrid)
+{
+    grid->ChangeMode(1, {0, 17, 5, 900}, 3, QString());
+    std::vector<std::string> log;
+    QObject::connect(grid.get(), &QvsGridControl::ValueChanged,
+                     [&](int v, int c) { log.push_back("changed " + std::to_string(v) + " " + std::to_string(c)); });
+    QObject::connect(grid.get(), &QvsGridControl::Pop, [&](int v, int c, int x, int y) {
+        log.push_back("pop " + std::to_string(v) + " " + std::to_string(c) + " " + std::to_string(x) + " " +
+                      std::to_string(y));
+    });
+    // Control-click is a contextual click too.
+    QTest::mouseClick(grid.get(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, rowY(1)));
+    QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, rowY(2)));
+    EXPECT_EQ(log, (std::vector<std::string>{"changed 5 1", "pop 5 1 100 " + std::to_string(rowY(1)), "changed 900 0",
+                                             "pop 900 0 20 " + std::to_string(rowY(2))}));
+}
+
+TEST_F(GridTest, KeysStepTheSelectionOrGoToTheHost)
+{
+    struct Case {
+        const char* name;
+        QString key;
+        int rowBefore;
+        bool result;
+        int rowAfter;
+        std::vector<int> changed;
+        QStringList host;
+    };
+    const QString left(QChar(28)), right(QChar(29)), up(QChar(30)), down(QChar(31));
+    const Case cases[] = {
+        {"left", left, 5, true, 4, {5}, {}},
+        {"up", up, 5, true, 4, {5}, {}},
+        {"right", right, 5, true, 6, {7}, {}},
+        {"down", down, 5, true, 6, {7}, {}},
+        {"down from nothing selects the first row", down, -1, true, 0, {1}, {}},
+        {"up from nothing does nothing", up, -1, true, -1, {}, {}},
+        {"up on the first row does nothing", up, 0, true, 0, {}, {}},
+        {"down on the last row chooses it again", down, 39, true, 39, {40}, {}},
+        {"another key goes to the host", QStringLiteral("x"), 5, false, 5, {}, {QStringLiteral("x")}},
+        {"Return", QString(QChar(13)), 5, false, 5, {}, {QString(QChar(13))}},
+    };
+    grid->ChangeMode(0, {}, 40, QString());
+    QStringList host;
+    grid->Key_Down = [&host](const QString& key) {
+        host << key;
+        return false;
+    };
+    for (const Case& c : cases) {
+        grid->setRow(c.rowBefore);
+        host.clear();
+        QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+        EXPECT_EQ(grid->Event_KeyDown(c.key), c.result) << c.name;
+        EXPECT_EQ(grid->Row, c.rowAfter) << c.name;
+        EXPECT_EQ(spyValues(changed), c.changed) << c.name;
+        for (const QList<QVariant>& call : changed)
+            EXPECT_EQ(call.at(1).toInt(), 1) << c.name;
+        EXPECT_EQ(host, c.host) << c.name;
+    }
+
+    // Through Qt: Return and Enter reach the host as chr(13) and chr(3).
+    host.clear();
+    QTest::keyClick(grid.get(), Qt::Key_Return);
+    QTest::keyClick(grid.get(), Qt::Key_Enter);
+    EXPECT_EQ(host, (QStringList{QString(QChar(13)), QString(QChar(3))}));
+}
+
+TEST_F(GridTest, MultiSelectGridKeysOnlyFollowShift)
+{
+    grid->MultiSelect = true;
+    grid->ChangeMode(0, {}, 40, QString());
+    grid->setRow(5);
+    bool hostAsked = false;
+    grid->Key_Down = [&hostAsked](const QString&) { return hostAsked = true; };
+    QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::sendEvent(grid.get(), &shiftDown);
+    EXPECT_TRUE(shiftDown.isAccepted());
+    EXPECT_TRUE(grid->MultiSelectON);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(grid.get(), &a);
+    EXPECT_TRUE(a.isAccepted()) << "a multi-select grid takes every key";
+    EXPECT_FALSE(grid->MultiSelectON);
+    EXPECT_EQ(grid->Row, 5);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_FALSE(hostAsked);
+}
+
+TEST_F(GridTest, WheelAlwaysConsumesAndForgetsTheClickItFollows)
+{
+    grid->ChangeMode(0, {}, 100, QString());
+    EXPECT_TRUE(grid->Event_MouseWheel(60, 100, 0, 1));
+    // Down the list until IndexTop is no longer below 100 - 404 / 20 + 2.
+    for (int i = 0; i < 100; ++i)
+        grid->Event_MouseWheel(60, 100, 0, 3);
+    EXPECT_EQ(grid->IndexTop, 82);
+    EXPECT_EQ(grid->Value, 81) << "the thumb stops at Max";
+    // Over the strip: positive turns move up the list.
+    grid->Event_MouseWheel(215, 100, 0, 1);
+    EXPECT_EQ(grid->Value, 80);
+    EXPECT_EQ(grid->IndexTop, 80);
+    grid->Event_MouseWheel(215, 100, 0, -1);
+    EXPECT_EQ(grid->Value, 81);
+
+    // A wheel turn between two presses on one spot: two ordinary clicks.
+    grid->SetPosition(0);
+    QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
+    QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    click(60, rowY(2));
+    EXPECT_EQ(grid->xD, 60);
+    EXPECT_TRUE(grid->Event_MouseWheel(60, rowY(2), 0, -1));
+    EXPECT_EQ(grid->xD, -999) << "even a turn at the top forgets the click";
+    click(60, rowY(2));
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(doubled.size(), 0);
+
+    grid->ChangeMode(0, {}, 19, QString());
+    EXPECT_TRUE(grid->Event_MouseWheel(60, 100, 0, 1)) << "consumed even when the rows fit";
+    EXPECT_EQ(grid->IndexTop, 0);
+}
+
+TEST_F(GridTest, FocusSpeaksTheFocusText)
+{
+    RecordingVoice voice;
+    Speech_Module::SpeechON = true;
+    Speech_Module::Texttospeech.clear();
+    grid->iTalk = QStringLiteral("Select Effect");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(grid.get(), &focus);
+    EXPECT_EQ(Speech_Module::SpeakText, QStringLiteral("Select Effect"));
+    QTRY_COMPARE_WITH_TIMEOUT(voice.said, QStringList{QStringLiteral("Select Effect")}, 1000);
+
+    // A grid without a focus text leaves what is waiting to be spoken.
+    Speech_Module::SpeakText = QStringLiteral("waiting");
+    grid->iTalk.clear();
+    grid->Event_GotFocus();
+    EXPECT_EQ(Speech_Module::SpeakText, QStringLiteral("waiting"));
+    Speech_Module::SpeechON = false;
 }
 
 TEST(GridColours, SchemesFeedTheGridColours)

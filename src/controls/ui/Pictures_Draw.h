@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdint>
+
+class QPainter;
+
+// The drawing behind Pictures: each function paints one picture of the set
+// (or one family of them) at the size Pictures asks for. Kept apart from the
+// accessors so the art can grow without touching the lookup.
+namespace PicturesDraw {
+
+// A small deterministic noise source, so every run draws the same pictures.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
+    // Uniform in 0..1.
+    double next()
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return (state_ & 0xFFFFFF) / double(0xFFFFFF);
+    }
+    // Uniform in -1..1.
+    double signedNext() { return next() * 2.0 - 1.0; }
+
+private:
+    std::uint32_t state_;
+};
+
+// A transparent 32-bit picture to paint on.
+QImage Blank(int width, int height);
+
+// Textures and panels.
+QPixmap BrushedMetal(int width, int height);
+QPixmap GlassMask(int width, int height);
+QPixmap ValueLabelBack(int width, int height);
+QPixmap LcdGlass(int width, int height);
+QPixmap LcdZone(int width, int height);
+QPixmap LcdFrame(int width, int height);
+
+// LEDs of the parameter pages: 0 off, 1 on, 2 held down.
+enum class LedColour { Red, Yellow, Green, Blue, RedAlt, YellowAlt };
+QPixmap Led(LedColour colour, int state, int width, int height);
+QPixmap RoundWhiteLed(bool on, int width, int height);
+QPixmap LedColumn(int width, int height);
+QPixmap LedColumnSegment(int width, int height);
+
+// Knobs: 55 frames side by side at a 47-pixel pitch.
+QPixmap KnobStrip(bool pan, int frames, int frameSize, int pitch);
+
+// Slider thumbs and track pieces.
+QPixmap TinyThumb(int width, int height);
+enum class TrackPiece { Start, Middle, End };
+QPixmap EnvelopeTrack(Qt::Orientation orientation, TrackPiece piece, int width, int height);
+QPixmap FaderTrack(Qt::Orientation orientation, TrackPiece piece, int width, int height);
+QPixmap FaderThumb(Qt::Orientation orientation, int width, int height);
+
+// Effects routing buttons: the route's name, raised or sunken.
+QPixmap RouteButton(const char* name, bool pressed, int width, int height);
+
+// Scroll bar arrows (pointing up, down, left, right) and thumbs.
+QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height);
+QPixmap ScrollThumb(Qt::Orientation orientation, int width, int height);
+QPixmap GridThumb(int width, int height);
+
+// The 128-key keyboard strip, unlit or lit.
+QPixmap KeyStrip(bool lit, int width, int height);
+
+// Category pictures: frames of frameHeight stacked downwards.
+enum class Category { Unassigned, Piano, EPiano, Clav, Organ, Strings, Brass, Voices, Synth, Guitar, Perc, Multi };
+QPixmap CategoryStrip(Category category, int frames, int width, int frameHeight);
+
+} // namespace PicturesDraw

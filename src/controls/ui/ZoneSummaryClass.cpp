@@ -1,0 +1,265 @@
+#include "controls/ui/ZoneSummaryClass.h"
+
+#include "app/MacModule.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/KeyStripLayout.h"
+#include "controls/ui/Pictures.h"
+#include "controls/ui/Visual_Par_Module.h"
+#include "performance/Key_Piano_Module.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int Notes = 128;
+
+bool isNote(int note) { return note >= 0 && note < Notes; }
+
+// Right button, or the left one with Control held (Qt reports the Mac's
+// Control key as Meta).
+bool isContextualClick(const QMouseEvent& event)
+{
+    if (event.button() == Qt::RightButton)
+        return true;
+    const Qt::KeyboardModifier control = MacModule::MACX ? Qt::MetaModifier : Qt::ControlModifier;
+    return event.button() == Qt::LeftButton && (event.modifiers() & control);
+}
+
+void drawText(QPainter& p, int x, int baseline, const QString& text, int size, bool bold, QRgb colour)
+{
+    p.setFont(DrawingHelpers::PixelFont(size, bold));
+    p.setPen(QColor::fromRgb(colour));
+    p.drawText(QPoint(x, baseline), text);
+}
+
+} // namespace
+
+ZoneSummaryClass::ZoneSummaryClass(QWidget* parent) : QWidget(parent) { Event_Open(); }
+
+void ZoneSummaryClass::Event_Open()
+{
+    MarkColor = QColor::fromRgb(0x00FFFF);
+    LabP = Visual_Par_Module::DrawBevelGlobal(32, 14);
+}
+
+std::pair<int, int> ZoneSummaryClass::LitColumns(int low, int high)
+{
+    // A key outside the keyboard has no place on it, so such a range lights
+    // nothing.
+    if (!isNote(low) || !isNote(high) || low > high)
+        return {0, 0};
+    const int d = KeyStripLayout::Left(low);
+    const int e = KeyStripLayout::Right(high) + 1;
+    if (e - d <= 0)
+        return {0, 0};
+    return {d, e};
+}
+
+QImage ZoneSummaryClass::SetKeyZone() const
+{
+    QImage keys(KeysWidth, KeysHeight, QImage::Format_ARGB32_Premultiplied);
+    keys.fill(Qt::transparent);
+    QPainter p(&keys);
+    p.drawPixmap(0, 0, Pictures::uOct127drk());
+    const auto [d, e] = LitColumns(KeyL, KeyR);
+    if (e > d) {
+        QImage lit(e - d, KeysHeight, QImage::Format_ARGB32_Premultiplied);
+        lit.fill(Qt::transparent);
+        {
+            QPainter q(&lit);
+            q.drawPixmap(-d, 0, Pictures::uOct127());
+        }
+        p.drawImage(d, 0, lit);
+    }
+    return keys;
+}
+
+void ZoneSummaryClass::SetZone(const QList<int>& values)
+{
+    ZoneSummaryState zone;
+    zone.SetZone(values);
+    SetZone(zone);
+}
+
+void ZoneSummaryClass::SetZone(const ZoneSummaryState& zone)
+{
+    Chan = zone.Chan;
+    IMG = QImage(StripWidth, StripHeight, QImage::Format_ARGB32_Premultiplied);
+    IMG.fill(QColor::fromRgb(0x000000));
+    const int program = zone.Program();
+    mProgName = zone.mProgName;
+    mCatM = zone.mCatM;
+    mChan = zone.mChan;
+    {
+        QPainter p(&IMG);
+        p.drawPixmap(QRect(20, 0, 336, 23), Pictures::LCD_Zone_pic(), QRect(0, 0, 336, 23));
+        // Texts are drawn unclipped in this order, so a long name runs under
+        // the category and channel.
+        drawText(p, Index >= 9 ? 1 : 7, 13, QString::number(Index + 1) + QLatin1Char('.'), 11, false, 0xC0C0C0);
+        drawText(p, 70, 13, mProgName, 11, true, 0xFFFFFF);
+        drawText(p, 40, 13, QString::number(program), 11, false, 0xFFFFFF);
+        drawText(p, 310, 13, mChan, 10, false, 0xFFFFFF);
+        drawText(p, 230, 13, mCatM, 10, false, 0xE9E9E9);
+
+        KeyL = MvalueL = zone.Value(2);
+        KeyR = MvalueR = zone.Value(3);
+        p.drawImage(KeysLeft, KeysTop, SetKeyZone());
+        p.drawPixmap(362, 1, LabP);
+        p.drawPixmap(666, 1, LabP);
+        drawText(p, 365, 12, Key_Piano_Module::KEYLIST(KeyL), 11, false, 0xFFFFF0);
+        drawText(p, 669, 12, Key_Piano_Module::KEYLIST(KeyR), 11, false, 0xFFFFF0);
+    }
+    if (isVisible()) {
+        if (surface_.size() != size()) {
+            resetSurface();
+        } else {
+            QPainter p(&surface_);
+            Event_Paint(p);
+        }
+        update();
+    }
+}
+
+QRect ZoneSummaryClass::markRect(int note) const
+{
+    return QRect(KeysLeft + KeyStripLayout::Left(note), MarkTop, MarkWidth, MarkHeight);
+}
+
+void ZoneSummaryClass::SetKeyNoteSm(int note)
+{
+    // Only incoming notes arrive here; anything else has no key to mark.
+    if (!isNote(note))
+        return;
+    KeysOn[std::size_t(note)] = true;
+    if (!isVisible() || surface_.isNull())
+        return;
+    const QRect r = markRect(note);
+    QPainter p(&surface_);
+    p.fillRect(r, MarkColor);
+    update(r);
+}
+
+void ZoneSummaryClass::ResetKeyNoteSm(int note)
+{
+    if (!isNote(note) || !isVisible() || surface_.isNull())
+        return;
+    const QRect r = markRect(note);
+    QPainter p(&surface_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(r, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setClipRect(r);
+    Event_Paint(p);
+    update(r);
+}
+
+void ZoneSummaryClass::ResetKeys()
+{
+    for (int note = 0; note < Notes; ++note) {
+        if (KeysOn[std::size_t(note)]) {
+            ResetKeyNoteSm(note);
+            KeysOn[std::size_t(note)] = false;
+        }
+    }
+}
+
+bool ZoneSummaryClass::Event_MouseDown(int, int, bool contextual)
+{
+    if (contextual) {
+        emit Pop();
+        return false;
+    }
+    if (isVisible() && !surface_.isNull()) {
+        const int w = width();
+        const int h = height();
+        QPainter p(&surface_);
+        p.setPen(QColor::fromRgb(0x808080));
+        p.drawLine(1, 0, w - 1, 0);
+        p.drawLine(0, 1, 0, h - 1);
+        p.setPen(QColor::fromRgb(0xCCCCCC));
+        p.drawLine(1, h - 2, w - 1, h - 2);
+        p.drawLine(w - 1, 1, w - 1, h);
+        update();
+    }
+    return true;
+}
+
+void ZoneSummaryClass::Event_MouseDrag(int, int) {}
+
+void ZoneSummaryClass::Event_MouseUp(int x, int y)
+{
+    const int w = width();
+    const int h = height();
+    if (isVisible() && !surface_.isNull()) {
+        QPainter p(&surface_);
+        Event_Paint(p);
+        p.setPen(QColor::fromRgb(0x0B131A));
+        p.drawLine(1, h - 2, w - 1, h - 2);
+        update();
+    }
+    if (x >= 0 && x <= w && y >= 0 && y <= h)
+        emit Click();
+}
+
+void ZoneSummaryClass::Event_Paint(QPainter& g)
+{
+    if (!IMG.isNull())
+        g.drawImage(0, 0, IMG);
+}
+
+void ZoneSummaryClass::resetSurface()
+{
+    surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    if (surface_.isNull())
+        return;
+    surface_.fill(Qt::transparent);
+    QPainter p(&surface_);
+    Event_Paint(p);
+}
+
+void ZoneSummaryClass::paintEvent(QPaintEvent*)
+{
+    if (surface_.size() != size())
+        resetSurface();
+    QPainter p(this);
+    p.drawImage(0, 0, surface_);
+}
+
+void ZoneSummaryClass::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resetSurface();
+}
+
+void ZoneSummaryClass::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    resetSurface();
+}
+
+void ZoneSummaryClass::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    pressed_ = Event_MouseDown(at.x(), at.y(), isContextualClick(*event));
+}
+
+void ZoneSummaryClass::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (pressed_) {
+        const QPoint at = event->position().toPoint();
+        Event_MouseDrag(at.x(), at.y());
+    }
+}
+
+void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    const QPoint at = event->position().toPoint();
+    Event_MouseUp(at.x(), at.y());
+}
