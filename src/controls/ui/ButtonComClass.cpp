@@ -2,7 +2,6 @@
 
 #include "controls/ui/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -47,24 +46,11 @@ constexpr int HitBottom = 11;
 
 } // namespace
 
-ButtonComClass::ButtonComClass(QWidget* parent) : QWidget(parent) {}
+ButtonComClass::ButtonComClass(QWidget* parent) : CanvasControl(PressAndRelease, parent) {}
 
 void ButtonComClass::show(const QPixmap* picture)
 {
-    if (surface_.size() != size()) {
-        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        resized.fill(Qt::transparent);
-        QPainter p(&resized);
-        p.drawImage(0, 0, surface_);
-        p.end();
-        surface_ = resized;
-    }
-    if (!picture)
-        return;
-    QPainter p(&surface_);
-    p.drawPixmap(0, 0, *picture);
-    p.end();
-    if (!painting_)
+    if (drawAtOrigin(surface_, picture) && !painting_)
         update();
 }
 
@@ -131,17 +117,3 @@ void ButtonComClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, surface_);
 }
 
-void ButtonComClass::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y());
-}
-
-void ButtonComClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
-}

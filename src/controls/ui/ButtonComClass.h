@@ -1,14 +1,15 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 // An effects routing button (34 x 11 in layouts): it shows the current route
 // as a picture and steps to the next route on each click, raising ChangeValue.
 // TypeX chooses the routes: 0 Main/Sub, 1 Post/Pre, 2 Auto/Main/Sub,
 // 3 Program/Post/Pre.
-class ButtonComClass : public QWidget {
+class ButtonComClass : public CanvasControl {
     Q_OBJECT
 public:
     explicit ButtonComClass(QWidget* parent = nullptr);
@@ -40,14 +41,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     // Draws the picture at (0, 0); null draws nothing.
     void show(const QPixmap* picture);
 
     QImage surface_;
-    bool pressed_ = false;
     bool painting_ = false;
 };

@@ -4,7 +4,6 @@
 #include "texts/NQ4_Labels_Scales.h"
 #include "texts/NQ4_Labels_Words.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,7 +49,8 @@ void EnvelopeEditorBase::paintBevel(QPainter& g, int w, int h)
     line(g, QColor::fromRgb(0x0C0C0C), 2, 2, 2, h - 3);
 }
 
-EnvelopeEditorBase::EnvelopeEditorBase(const Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+EnvelopeEditorBase::EnvelopeEditorBase(const Shape& shape, QWidget* parent)
+    : CanvasControl(TakesDrags | LeftButtonOnly, parent), shape_(shape)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -245,33 +245,6 @@ void EnvelopeEditorBase::paintEvent(QPaintEvent*)
         Event_Paint(g);
     }
     QPainter(this).drawImage(0, 0, surface_);
-}
-
-void EnvelopeEditorBase::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const QPoint at = event->position().toPoint();
-    tracking_ = Event_MouseDown(at.x(), at.y());
-}
-
-void EnvelopeEditorBase::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!tracking_)
-        return;
-    const QPoint at = event->position().toPoint();
-    Event_MouseDrag(at.x(), at.y());
-}
-
-void EnvelopeEditorBase::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!tracking_ || event->button() != Qt::LeftButton)
-        return;
-    tracking_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
 }
 
 // ---------------------------------------------------------------------------

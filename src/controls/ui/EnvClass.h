@@ -1,11 +1,12 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPen>
 #include <QPoint>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -19,7 +20,7 @@ class QPainter;
 // The graph is composed in the offscreen picture SLF; ParEnvel copies it onto
 // the control's composed surface, which the paint event shows, so a drag
 // never flickers. The control takes no keys, no wheel and no focus.
-class EnvelopeEditorBase : public QWidget {
+class EnvelopeEditorBase : public CanvasControl {
     Q_OBJECT
 public:
     // Where the graph picture sits inside the control, and its size.
@@ -123,9 +124,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     static void paintBevel(QPainter& g, int w, int h);
@@ -134,7 +135,6 @@ private:
 
     Shape shape_;
     bool opened_ = false;
-    bool tracking_ = false; // the last press grabbed a point
     QImage surface_;
 };
 

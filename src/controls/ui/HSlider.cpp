@@ -3,9 +3,7 @@
 #include "controls/ui/Pictures.h"
 #include "main/Win_Manage_Module.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -35,7 +33,7 @@ constexpr int ThumbCentre = 6;
 
 } // namespace
 
-HSlider::HSlider(QWidget* parent) : QWidget(parent) {}
+HSlider::HSlider(QWidget* parent) : CanvasControl(TakesDrags, parent) {}
 
 void HSlider::setMin(int value)
 {
@@ -171,30 +169,3 @@ void HSlider::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, surface_);
 }
 
-void HSlider::mousePressEvent(QMouseEvent* event)
-{
-    const bool contextual = event->button() == Qt::RightButton ||
-                            (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y(), contextual);
-}
-
-void HSlider::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    const QPoint at = event->position().toPoint();
-    Event_MouseDrag(at.x(), at.y());
-}
-
-void HSlider::mouseReleaseEvent(QMouseEvent*) { pressed_ = false; }
-
-void HSlider::wheelEvent(QWheelEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    // Qt counts a turn away from the user as positive; the slider counts
-    // scrolling down as positive.
-    const QPoint delta = -event->angleDelta();
-    if (!Event_MouseWheel(at.x(), at.y(), delta.x(), delta.y()))
-        event->ignore();
-}

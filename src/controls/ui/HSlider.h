@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
-#include <QWidget>
 
 // A thin horizontal slider: a picture thumb (12 pixels wide) on a dark groove.
 // Dragging, a contextual click or the wheel change the integer value; the host
@@ -10,7 +11,7 @@
 // Range (value units per pixel of travel) is worked out when Min or Max is
 // written, from the width at that moment; a later resize leaves it as it was,
 // so layouts write Min and Max once the slider has its final width.
-class HSlider : public QWidget {
+class HSlider : public CanvasControl {
     Q_OBJECT
 public:
     explicit HSlider(QWidget* parent = nullptr);
@@ -59,10 +60,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override { return Event_MouseWheel(x, y, deltaX, deltaY); }
 
 private:
     void recomputeRange();
@@ -72,5 +72,4 @@ private:
     bool mapsPixels() const;
 
     QImage surface_;
-    bool pressed_ = false;
 };

@@ -3,7 +3,6 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -13,7 +12,7 @@ constexpr int FrameHeight = 73;
 
 } // namespace
 
-LCDClass::LCDClass(QWidget* parent) : QWidget(parent)
+LCDClass::LCDClass(QWidget* parent) : CanvasControl(PressAndRelease, parent)
 {
     TextColors.fill(QColor::fromRgb(0x000000));
 }
@@ -166,19 +165,3 @@ void LCDClass::paintEvent(QPaintEvent*)
     Event_Paint(p);
 }
 
-void LCDClass::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y());
-}
-
-void LCDClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
-}

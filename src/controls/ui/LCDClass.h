@@ -1,10 +1,11 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 
@@ -15,7 +16,7 @@ class QPixmap;
 // Windows add their labels once and afterwards change only the texts (and the
 // main window the shown program's category, which picks the picture). A click
 // on a label raises Click with its number.
-class LCDClass : public QWidget {
+class LCDClass : public CanvasControl {
     Q_OBJECT
 public:
     static constexpr int MaxLabels = 6;
@@ -73,11 +74,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     void compose();
 
-    bool pressed_ = false;
 };

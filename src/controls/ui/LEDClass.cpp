@@ -2,10 +2,9 @@
 
 #include "controls/ui/Visual_Par_Module.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-LEDClass::LEDClass(QWidget* parent) : QWidget(parent) {}
+LEDClass::LEDClass(QWidget* parent) : CanvasControl(PressAndRelease, parent) {}
 
 const QPixmap* LEDClass::picture(int entry) const
 {
@@ -29,20 +28,7 @@ const QPixmap* LEDClass::picture(int entry) const
 
 void LEDClass::show(const QPixmap* shown)
 {
-    if (surface_.size() != size()) {
-        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        resized.fill(Qt::transparent);
-        QPainter p(&resized);
-        p.drawImage(0, 0, surface_);
-        p.end();
-        surface_ = resized;
-    }
-    if (!shown)
-        return;
-    QPainter p(&surface_);
-    p.drawPixmap(0, 0, *shown);
-    p.end();
-    if (!painting_)
+    if (drawAtOrigin(surface_, shown) && !painting_)
         update();
 }
 
@@ -84,17 +70,3 @@ void LEDClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, surface_);
 }
 
-void LEDClass::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y());
-}
-
-void LEDClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
-}

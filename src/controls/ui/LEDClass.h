@@ -1,14 +1,15 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
 
 // An on/off switch drawn as an LED (14 x 10 in layouts). A click released on
 // the LED toggles Value and raises Click with the new value; the holder passes
 // it on. Typex chooses the LED colour set: 0 red, 1 yellow, 2 green, 3 pink,
 // 4 the solo yellow, 5 the mute red; any other kind draws nothing.
-class LEDClass : public QWidget {
+class LEDClass : public CanvasControl {
     Q_OBJECT
 public:
     explicit LEDClass(QWidget* parent = nullptr);
@@ -36,8 +37,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     // Entry `entry` of the set of Typex; null when the kind or entry has none.
@@ -45,6 +46,5 @@ private:
     void show(const QPixmap* picture);
 
     QImage surface_;
-    bool pressed_ = false;
     bool painting_ = false;
 };

@@ -3,7 +3,6 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -16,7 +15,7 @@ int centredLeft(int width, const QString& text, double pixelsPerByte)
 }
 } // namespace
 
-LabelClass::LabelClass(QWidget* parent) : QWidget(parent) {}
+LabelClass::LabelClass(QWidget* parent) : CanvasControl(PressAndRelease, parent) {}
 
 void LabelClass::setCaption(const QString& text)
 {
@@ -111,15 +110,3 @@ void LabelClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, surface_);
 }
 
-void LabelClass::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
-}
-
-void LabelClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
-}

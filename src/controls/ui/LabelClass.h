@@ -1,16 +1,17 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 class QPainter;
 
 // A drawn text label on a plain colour, a bordered box or the LCD picture,
 // which reports clicks. The owner may draw over it from PaintMore, into
 // Surface().
-class LabelClass : public QWidget {
+class LabelClass : public CanvasControl {
     Q_OBJECT
 public:
     explicit LabelClass(QWidget* parent = nullptr);
@@ -49,12 +50,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     bool opened_ = false;
-    bool pressed_ = false;
     bool inPaint_ = false;
     QImage surface_;
 };

@@ -1,15 +1,14 @@
 #include "controls/ui/LscrollClass.h"
 
 #include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Pictures.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -37,7 +36,7 @@ int defaultRowHeight(const QAbstractItemView& list)
 
 } // namespace
 
-LscrollClass::LscrollClass(QWidget* parent) : QWidget(parent) {}
+LscrollClass::LscrollClass(QWidget* parent) : CanvasControl(TakesDrags, parent) {}
 
 float LscrollClass::scale() const
 {
@@ -75,7 +74,9 @@ QImage LscrollClass::Scroll_Hor() const
     QImage track(w, ArrowLength, QImage::Format_ARGB32_Premultiplied);
     if (track.isNull())
         return track;
-    track.fill(Qt::transparent);
+    // Opaque: the track is drawn over the last one, and a see-through one
+    // would leave the thumb and caption of every earlier position showing.
+    track.fill(Global_Module::GetColor_EDIT());
     QPainter p(&track);
     p.setPen(QColor::fromRgb(0x404040));
     p.setBrush(Qt::NoBrush);
@@ -238,34 +239,3 @@ void LscrollClass::resizeEvent(QResizeEvent* event)
     ensureSurface();
 }
 
-void LscrollClass::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    grabbed_ = Event_MouseDown(at.x(), at.y());
-}
-
-void LscrollClass::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (!grabbed_)
-        return;
-    const QPoint at = event->position().toPoint();
-    Event_MouseDrag(at.x(), at.y());
-}
-
-void LscrollClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    grabbed_ = false;
-}
-
-void LscrollClass::wheelEvent(QWheelEvent* event)
-{
-    // Qt counts a turn away from the user as positive; the bar counts a turn
-    // towards the user (scrolling down) as positive. Not handled: the event
-    // goes on to the parent.
-    const QPoint at = event->position().toPoint();
-    if (!Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y()))
-        event->ignore();
-}

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -13,7 +14,7 @@ class QAbstractItemView;
 // dark panes: arrows at both ends, a track and a 42-pixel thumb. It keeps a
 // position from 0 to Max, reports every change through Changed, and can drive
 // a bound list, whose row count then sets its range.
-class LscrollClass : public QWidget {
+class LscrollClass : public CanvasControl {
     Q_OBJECT
 public:
     explicit LscrollClass(QWidget* parent = nullptr);
@@ -57,10 +58,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override { return Event_MouseWheel(x, y, deltaX, deltaY); }
 
 private:
     bool vertical() const { return Orient == 0; }
@@ -74,5 +74,4 @@ private:
     void ensureSurface();
 
     QImage surface_;
-    bool grabbed_ = false;
 };

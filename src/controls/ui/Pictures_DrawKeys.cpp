@@ -13,11 +13,11 @@ QPixmap KeyStrip(bool lit, int width, int height)
     // columns still read as that key). The black keys cover exactly the
     // columns the table gives their notes, over the top part of the strip.
     // Lit and unlit pictures share this layout column for column.
-    const QColor white = lit ? QColor(150, 232, 244) : QColor(74, 77, 83);
-    const QColor whiteLow = lit ? QColor(96, 196, 214) : QColor(54, 56, 61);
-    const QColor divider = lit ? QColor(40, 140, 160) : QColor(34, 35, 39);
-    const QColor black = lit ? QColor(0, 150, 176) : QColor(16, 16, 18);
-    const QColor blackTop = lit ? QColor(70, 210, 230) : QColor(40, 41, 45);
+    const QColor white = lit ? QColor(246, 226, 170) : QColor(74, 77, 83);
+    const QColor whiteLow = lit ? QColor(214, 186, 120) : QColor(54, 56, 61);
+    const QColor divider = lit ? QColor(150, 120, 60) : QColor(34, 35, 39);
+    const QColor black = lit ? QColor(120, 84, 20) : QColor(16, 16, 18);
+    const QColor blackTop = lit ? QColor(190, 140, 50) : QColor(40, 41, 45);
     const int blackRows = height * 6 / 10;
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -7,7 +7,6 @@
 #include "midi/MIDI_Module.h"
 #include "program/New_ProgramModule.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,14 +109,6 @@ void QvSCCont::InitCOM()
     LayParCaptionColor = QColor::fromRgb(0xCBCBCB);
     LayParCntColor = QColor::fromRgb(0xE8E8E8);
     LayParCntFontSize = MacModule::MACX ? 10 : 11;
-}
-
-bool QvSCCont::IsContextClick(const QMouseEvent& event)
-{
-    if (event.button() == Qt::RightButton)
-        return true;
-    // Control-click on macOS, where Qt reports the Control key as Meta.
-    return MacModule::MACX && event.button() == Qt::LeftButton && (event.modifiers() & Qt::MetaModifier);
 }
 
 bool QvSCCont::EH_MouseDown(int x, int y, bool contextClick)

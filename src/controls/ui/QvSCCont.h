@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -79,7 +81,7 @@ public:
     void InitApear(int kind, int valueLabWidth, int align, bool hasBevel, bool hasCaption, int sliderSize);
 
     // Input, positions relative to (Left, Top). A contextual click (right
-    // button, or Control-click on macOS: see IsContextClick) is never taken;
+    // button, or Control-click: see IsContextClick) is never taken;
     // the two-argument form is a plain click.
     bool EH_MouseDown(int x, int y) { return EH_MouseDown(x, y, false); }
     bool EH_MouseDown(int x, int y, bool contextClick);
@@ -89,8 +91,9 @@ public:
     void EH_GotFocus(int x, int y);
     void EH_LostFocus(int x, int y);
 
-    // Whether a host's mouse press is a contextual-menu click.
-    static bool IsContextClick(const QMouseEvent& event);
+    // Whether a host's mouse press is a contextual-menu click, by the test
+    // every drawn control uses.
+    static bool IsContextClick(const QMouseEvent& event) { return CanvasControl::IsContextualClick(event); }
 
     // Values; none of these repaints: the next ImageX shows the new value.
     void PutValue(int channel, int layer, int value);

@@ -4,6 +4,7 @@
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/CanvasControl.h"
 #include "device/ClockWin.h"
 
 #include <QDrag>
@@ -19,20 +20,6 @@
 namespace {
 
 QColor rgb(std::uint32_t value) { return QColor::fromRgb(QRgb(value & 0xFFFFFF)); }
-
-// Right button, or the left one with the Control key (which Qt reports as
-// Meta on macOS).
-bool isContextualClick(const QMouseEvent& event)
-{
-    if (event.button() == Qt::RightButton)
-        return true;
-#ifdef Q_OS_MACOS
-    const Qt::KeyboardModifier control = Qt::MetaModifier;
-#else
-    const Qt::KeyboardModifier control = Qt::ControlModifier;
-#endif
-    return event.button() == Qt::LeftButton && (event.modifiers() & control);
-}
 
 // The key texts of the grid's key handling: the arrows as chr(28)..chr(31),
 // Return chr(13) and Enter chr(3), any other key as its own text.
@@ -422,7 +409,7 @@ void QvsGridControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     ShiftDown = event->modifiers() & Qt::ShiftModifier;
-    ContextualClick = isContextualClick(*event);
+    ContextualClick = CanvasControl::IsContextualClick(*event);
     QPointer<QvsGridControl> self(this);
     const bool owned = Event_MouseDown(int(event->position().x()), int(event->position().y()));
     if (self) {

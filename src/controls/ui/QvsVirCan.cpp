@@ -3,9 +3,7 @@
 #include "controls/ui/ParameterControlFace.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace {
 // Kinds whose press shows the picture at once: the LED, and the push button
@@ -14,7 +12,7 @@ constexpr int LedKind = 1;
 constexpr int PushButtonKind = 11;
 } // namespace
 
-QvsVirCan::QvsVirCan(QWidget* parent) : QWidget(parent) {}
+QvsVirCan::QvsVirCan(QWidget* parent) : CanvasControl(TakesDrags, parent) {}
 
 void QvsVirCan::Initialize(ParameterControlFace& control, int channel, int layer)
 {
@@ -26,16 +24,7 @@ void QvsVirCan::Initialize(ParameterControlFace& control, int channel, int layer
 
 void QvsVirCan::drawOnSurface(const QPixmap& picture)
 {
-    if (surface_.size() != size()) {
-        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        resized.fill(Qt::transparent);
-        QPainter p(&resized);
-        p.drawImage(0, 0, surface_);
-        p.end();
-        surface_ = resized;
-    }
-    QPainter p(&surface_);
-    p.drawPixmap(0, 0, picture);
+    drawAtOrigin(surface_, &picture);
 }
 
 void QvsVirCan::show(const QPixmap& picture)
@@ -99,41 +88,7 @@ void QvsVirCan::paintEvent(QPaintEvent*)
 void QvsVirCan::closeEvent(QCloseEvent* event)
 {
     control_ = nullptr;
-    pressed_ = false;
+    dropCanvasPress();
     QWidget::closeEvent(event);
 }
 
-void QvsVirCan::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y());
-}
-
-void QvsVirCan::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    const QPoint at = event->position().toPoint();
-    Event_MouseDrag(at.x(), at.y());
-}
-
-void QvsVirCan::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
-}
-
-void QvsVirCan::wheelEvent(QWheelEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    // Qt counts a turn away from the user as positive; the control counts
-    // scrolling down as positive.
-    const QPoint delta = -event->angleDelta();
-    if (Event_MouseWheel(at.x(), at.y(), delta.x(), delta.y()))
-        event->accept();
-    else
-        event->ignore();
-}

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
-#include <QWidget>
 
 class ParameterControlFace;
 class QPixmap;
@@ -11,7 +12,7 @@ class QPixmap;
 // aux send level beside the chain. The canvas takes the control's size, hands
 // every mouse and wheel event on in the control's page coordinates, and shows
 // the control's picture. It stays hidden until bound with Initialize.
-class QvsVirCan : public QWidget {
+class QvsVirCan : public CanvasControl {
     Q_OBJECT
 public:
     explicit QvsVirCan(QWidget* parent = nullptr);
@@ -40,10 +41,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override { return Event_MouseWheel(x, y, deltaX, deltaY); }
 
 private:
     // Draws a picture at (0, 0) at once, outside the paint event.
@@ -52,7 +53,6 @@ private:
 
     ParameterControlFace* control_ = nullptr;
     QImage surface_;
-    bool pressed_ = false;
     // A picture was just shown: the next paint copies it rather than asking
     // the control again.
     bool showPending_ = false;

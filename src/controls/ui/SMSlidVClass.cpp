@@ -3,9 +3,7 @@
 #include "controls/ui/Pictures.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -31,7 +29,7 @@ const QRgb ThumbColour = 0x9D9D9D;
 
 } // namespace
 
-SMSlidVClass::SMSlidVClass(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+SMSlidVClass::SMSlidVClass(QWidget* parent) : CanvasControl(TakesDrags, parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void SMSlidVClass::SetMinMax(int min, int max)
 {
@@ -250,34 +248,6 @@ void SMSlidVClass::showEvent(QShowEvent* event)
         Event_Open();
     }
     QWidget::showEvent(event);
-}
-
-void SMSlidVClass::mousePressEvent(QMouseEvent* event)
-{
-    const bool contextual = event->button() == Qt::RightButton ||
-                            (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::ControlModifier));
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y(), contextual);
-}
-
-void SMSlidVClass::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!pressed_)
-        return;
-    const QPoint at = event->position().toPoint();
-    Event_MouseDrag(at.x(), at.y());
-}
-
-void SMSlidVClass::mouseReleaseEvent(QMouseEvent*) { pressed_ = false; }
-
-void SMSlidVClass::wheelEvent(QWheelEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    // Qt counts a turn away from the user as positive; the slider counts
-    // scrolling down as positive.
-    const QPoint delta = -event->angleDelta();
-    if (!Event_MouseWheel(at.x(), at.y(), delta.x(), delta.y()))
-        event->ignore();
 }
 
 void SMSlidVClass::keyPressEvent(QKeyEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include <QImage>
 #include <QList>
-#include <QWidget>
 
 // A slider drawn from track pictures with a plain grey thumb, vertical
 // (CntType 0, Max at the top) or horizontal (any other CntType). Drags, clicks
@@ -12,7 +13,7 @@
 // press it asks the host (SetGroups) to fill HSMem with those values and HSMemX
 // with its own value, and every drag step reports them shifted by the same
 // amount (GroupChanged), always measured from the press.
-class SMSlidVClass : public QWidget {
+class SMSlidVClass : public CanvasControl {
     Q_OBJECT
 public:
     explicit SMSlidVClass(QWidget* parent = nullptr);
@@ -74,10 +75,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override { return Event_MouseWheel(x, y, deltaX, deltaY); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -90,6 +90,5 @@ private:
     void repaintNow();
 
     QImage surface_;
-    bool pressed_ = false;
     bool opened_ = false;
 };

@@ -1,13 +1,11 @@
 #include "controls/ui/ZoneSummaryClass.h"
 
-#include "app/MacModule.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/KeyStripLayout.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "performance/Key_Piano_Module.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -15,16 +13,6 @@ namespace {
 constexpr int Notes = 128;
 
 bool isNote(int note) { return note >= 0 && note < Notes; }
-
-// Right button, or the left one with Control held (Qt reports the Mac's
-// Control key as Meta).
-bool isContextualClick(const QMouseEvent& event)
-{
-    if (event.button() == Qt::RightButton)
-        return true;
-    const Qt::KeyboardModifier control = MacModule::MACX ? Qt::MetaModifier : Qt::ControlModifier;
-    return event.button() == Qt::LeftButton && (event.modifiers() & control);
-}
 
 void drawText(QPainter& p, int x, int baseline, const QString& text, int size, bool bold, QRgb colour)
 {
@@ -35,7 +23,7 @@ void drawText(QPainter& p, int x, int baseline, const QString& text, int size, b
 
 } // namespace
 
-ZoneSummaryClass::ZoneSummaryClass(QWidget* parent) : QWidget(parent) { Event_Open(); }
+ZoneSummaryClass::ZoneSummaryClass(QWidget* parent) : CanvasControl(TakesDrags, parent) { Event_Open(); }
 
 void ZoneSummaryClass::Event_Open()
 {
@@ -238,28 +226,3 @@ void ZoneSummaryClass::showEvent(QShowEvent* event)
     resetSurface();
 }
 
-void ZoneSummaryClass::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    pressed_ = Event_MouseDown(at.x(), at.y(), isContextualClick(*event));
-}
-
-void ZoneSummaryClass::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (pressed_) {
-        const QPoint at = event->position().toPoint();
-        Event_MouseDrag(at.x(), at.y());
-    }
-}
-
-void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (!pressed_)
-        return;
-    pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    Event_MouseUp(at.x(), at.y());
-}

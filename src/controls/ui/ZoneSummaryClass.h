@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ui/CanvasControl.h"
+
 #include "multi/ZoneArrayCont.h"
 
 #include <QColor>
@@ -7,7 +9,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <utility>
@@ -18,7 +19,7 @@
 // highest key. Notes played on the zone's channel are marked on the keyboard.
 // A plain click raises Click (the holder opens the zone); a contextual click
 // raises Pop.
-class ZoneSummaryClass : public QWidget {
+class ZoneSummaryClass : public CanvasControl {
     Q_OBJECT
 public:
     static constexpr int StripWidth = 700;
@@ -84,9 +85,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
 
 private:
     // Starts the surface afresh from IMG, as a repaint by the platform does.
@@ -94,5 +95,4 @@ private:
     QRect markRect(int note) const;
 
     QImage surface_;
-    bool pressed_ = false;
 };

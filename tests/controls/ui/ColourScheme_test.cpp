@@ -1,5 +1,7 @@
 // The colour scheme: byte readers, grid tables, button looks, the user level,
 // the dimmer and the glass; and the shared control pictures and skins.
+#include "DrawnControlTesting.h"
+
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+using DrawnControlTesting::image;
 
 TEST(GlobalModule, BigEndianReaders)
 {

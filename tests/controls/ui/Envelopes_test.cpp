@@ -1,6 +1,8 @@
 // The envelope graph editors: where points and the outline lie for the layer
 // window's sizes, which point a press grabs, what a drag changes and reports,
 // the value text of a held point, and the painted picture.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/EnvASRClass.h"
 #include "controls/ui/EnvClass.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -18,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using DrawnControlTesting::difference;
 
 // The editors as the layer window lays them out, opened.
 std::unique_ptr<EnvAmpClass> ampEditor()
@@ -78,16 +82,6 @@ QRgb glassed(const EnvelopeEditorBase& e, const QColor& colour, int x, int y)
 QImage shownGraph(const EnvelopeEditorBase& e)
 {
     return e.Surface().copy(e.Eleft, e.ETop, e.EWidth, e.EHeight).convertToFormat(QImage::Format_RGB32);
-}
-
-QRect differingArea(const QImage& a, const QImage& b)
-{
-    QRect area;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-    return area;
 }
 
 std::vector<int> row(const std::array<int, 13>& values, int first, int last)
@@ -357,7 +351,7 @@ TEST(Envelopes, HeldPointShowsItsValueTextUntilRelease)
 
         // A step that changes nothing but reaches the repaint shows the text.
         e->Event_MouseDrag(press.x(), press.y());
-        const QRect text = differingArea(e->SLF, idle);
+        const QRect text = difference(e->SLF, idle);
         ASSERT_FALSE(text.isEmpty());
         EXPECT_GE(text.left(), e->XX[c.point] + 4);
         EXPECT_GE(text.top(), c.baseline - 10);

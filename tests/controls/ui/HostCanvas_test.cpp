@@ -1,5 +1,7 @@
 // The canvas that hosts one parameter control: what it passes on, in which
 // coordinates, and which picture it shows after each event.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/ParameterControlFace.h"
 #include "controls/ui/QvsVirCan.h"
 
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using DrawnControlTesting::showExposed;
 
 // A parameter control that records every call. ImageQ is painted in one
 // colour (what a press paints) and ImageX answers with another, the colour of
@@ -149,8 +153,7 @@ TEST(QvsVirCan, PaintDrawsTheStoredPictureOnlyWhileVisible)
     canvas->grab();
     EXPECT_TRUE(face.calls.isEmpty()) << "hidden: nothing asked";
 
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     face.stored = Qt::cyan;
     const QImage painted = canvas->grab().toImage();
     EXPECT_EQ(painted.pixelColor(3, 3), QColor(Qt::cyan));
@@ -172,8 +175,7 @@ TEST(QvsVirCan, QtEventsReachTheControlOnlyAfterATakenPress)
         QWidget host;
         auto* canvas = new QvsVirCan(&host);
         canvas->Initialize(face, 1, 0);
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(showExposed(host));
         QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(canvas, QPoint(15, 5));
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(15, 5));
@@ -197,8 +199,7 @@ TEST(QvsVirCan, ClosingDropsTheControl)
     QWidget host;
     auto* canvas = new QvsVirCan(&host);
     canvas->Initialize(face, 0, 0);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     canvas->close();
     EXPECT_EQ(canvas->QVSC(), nullptr);
     face.calls.clear();

@@ -1,5 +1,7 @@
 // The drawn display: its two looks, label texts and edges, which category
 // picture shows, and which label a click hits.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
@@ -12,15 +14,8 @@
 
 namespace {
 
-QRect difference(const QImage& a, const QImage& b)
-{
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
+using DrawnControlTesting::difference;
+using DrawnControlTesting::showExposed;
 
 // Where a text lands when drawn with its left end at x and baseline at y.
 QRect textBox(QSize size, int x, int y, const QString& text, int fontSize, bool bold)
@@ -217,8 +212,7 @@ TEST(LCDClass, ClickThroughQtAndShownPicture)
     lcd->Add_Label(5, 5, 140, 18, false, 13, true, QColor::fromRgb(0xFFFFFF));
     lcd->Add_Label(5, 30, 140, 14, false, 10, false, QColor::fromRgb(0xC0C0C0));
     lcd->SetCaptions({"Grand", "Piano"}, 1, 2);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
 
     QSignalSpy clicks(lcd, &LCDClass::Click);
     QTest::mouseClick(lcd, Qt::LeftButton, {}, QPoint(50, 35));

@@ -1,4 +1,6 @@
 // Drawn labels, the status label, the caption panel and the FX label painter.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/FXVP_LabelClass.h"
 #include "controls/ui/LabelClass.h"
 #include "controls/ui/MoonPanelClass.h"
@@ -14,23 +16,9 @@
 
 namespace {
 
-QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
-
-struct Shown {
-    QWidget parent;
-    Shown() { parent.resize(300, 200); }
-    template <typename T> T* add(int w, int h)
-    {
-        auto* widget = new T(&parent);
-        widget->setGeometry(10, 10, w, h);
-        return widget;
-    }
-    void show()
-    {
-        parent.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    }
-};
+using DrawnControlTesting::image;
+using DrawnControlTesting::ShownParent;
+using DrawnControlTesting::showExposed;
 
 TEST(LabelClass, CaptionPlacementByByteEstimates)
 {
@@ -63,13 +51,13 @@ TEST(LabelClass, CaptionPlacementByByteEstimates)
 
 TEST(LabelClass, BackgroundChoiceAndBorder)
 {
-    Shown s;
+    ShownParent s;
     auto* label = s.add<LabelClass>(40, 20);
     label->BackColor = QColor(0, 0, 255);
     label->TextColor = QColor(255, 255, 255);
     label->FontSize = 10;
     label->HasBorder = true;
-    s.show();
+    ASSERT_TRUE(s.show());
     QSignalSpy more(label, &LabelClass::PaintMore);
 
     label->setCaption(QString());
@@ -125,9 +113,9 @@ TEST(LabelClass, ClickOnlyWhenReleasedInside)
     EXPECT_EQ(clicks.count(), 1);
 
     // Through real mouse events: press inside, release inside / outside.
-    Shown s;
+    ShownParent s;
     auto* shown = s.add<LabelClass>(50, 16);
-    s.show();
+    ASSERT_TRUE(s.show());
     QSignalSpy realClicks(shown, &LabelClass::Click);
     QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(10, 8));
     EXPECT_EQ(realClicks.count(), 1);
@@ -153,8 +141,7 @@ TEST(StatClass, DrawsOnlyItsTextFromX4AndIgnoresTheMouse)
     status->TextColor = QColor(0xDA, 0xDA, 0xDA);
     status->FontSize = 12;
     status->Centered = true;
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    ASSERT_TRUE(showExposed(parent));
     status->setCaption(QStringLiteral("MIDI OK"));
     const QImage face = status->Surface().convertToFormat(QImage::Format_ARGB32);
     int first = -1;
@@ -174,7 +161,7 @@ TEST(StatClass, DrawsOnlyItsTextFromX4AndIgnoresTheMouse)
 TEST(MoonPanelClass, FaceIsMadeOnOpenThenOpenMEFollows)
 {
     for (const bool paintMore : {false, true}) {
-        Shown s;
+        ShownParent s;
         auto* panel = s.add<MoonPanelClass>(200, 56);
         panel->Caption = QStringLiteral("PROGRAM");
         panel->Textsize = 16;
@@ -188,7 +175,7 @@ TEST(MoonPanelClass, FaceIsMadeOnOpenThenOpenMEFollows)
             faceReadyAtSignal = panel->Gg.size() == QSize(200, 56);
         });
         EXPECT_TRUE(panel->Gg.isNull());
-        s.show();
+        ASSERT_TRUE(s.show());
         EXPECT_EQ(panel->Gg.size(), QSize(200, 56));
         EXPECT_EQ(raised, paintMore ? 1 : 0);
         if (paintMore)

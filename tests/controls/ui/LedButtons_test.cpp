@@ -1,5 +1,7 @@
 // The LED switch and the effects routing button: which picture each shows,
 // where a release counts, how the value steps and what is reported.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/ButtonComClass.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/Pictures.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using DrawnControlTesting::showExposed;
 
 // The picture as it lands on a transparent surface of the control's size.
 QImage onSurface(const QPixmap& picture, QSize size)
@@ -132,8 +136,7 @@ TEST_F(LedFixture, QtClicksToggleAndReportTheNewValue)
     LEDClass led(&host);
     led.setGeometry(3, 3, 14, 10);
     led.Typex = 4;
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     QSignalSpy click(&led, &LEDClass::Click);
     QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(7, 5));
     QTest::mouseClick(&led, Qt::LeftButton, {}, QPoint(7, 5));
@@ -292,8 +295,7 @@ TEST(ButtonComClass, QtClickSteps)
     b.setGeometry(0, 0, 34, 11);
     b.TypeX = 1;
     b.SetValue(0);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     QSignalSpy change(&b, &ButtonComClass::ChangeValue);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(10, 5));

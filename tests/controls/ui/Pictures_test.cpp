@@ -113,9 +113,10 @@ TEST(Pictures, KeyboardStripsLightExactlyTheTablesColumns)
             const QRgb off = unlit.pixel(x, row);
             const QRgb on = lit.pixel(x, row);
             EXPECT_NE(off, on) << x;
-            // Unlit in greys, lit in the cyan accent.
+            // Unlit in greys, lit in the warm accent (the played-note marks
+            // are cyan and must stand out on it).
             EXPECT_LE(std::abs(qRed(off) - qBlue(off)), 12) << x;
-            EXPECT_GT(qBlue(on), qRed(on) + 60) << x;
+            EXPECT_GT(qRed(on), qBlue(on) + 60) << x;
         }
         if (KeyStripLayout::IsBlack(c.note))
             EXPECT_LT(qGray(unlit.pixel(c.left, 3)), qGray(unlit.pixel(c.left, 13)));

@@ -1,5 +1,7 @@
 // The drawn MIDI controller control: its set-up, the values it sends, its
 // mouse, wheel, key and focus handling, and the picture it paints.
+#include "DrawnControlTesting.h"
+
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "controls/QvSVirPRGCont.h"
@@ -27,6 +29,8 @@
 #include <vector>
 
 namespace {
+
+using DrawnControlTesting::showExposed;
 
 constexpr QRgb kEdit = 0xFF141618;
 constexpr QRgb kCyan = 0xFF00FFFF;
@@ -651,8 +655,7 @@ TEST_F(QvSCContTest, HostForwardsPlainAndContextualPresses)
     c.mValue = 50;
     c.ImageX();
     Host host(c);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
 
     QTest::mousePress(&host, Qt::RightButton, Qt::NoModifier, QPoint(40 + 30, 20 + 30));
     EXPECT_FALSE(host.taken);

@@ -1,6 +1,8 @@
 // What the drawn grid list draws, read from its composed surface at the
 // positions the layout fixes, and the thumb arithmetic that ties the thumb to
 // the top row.
+#include "DrawnControlTesting.h"
+
 #include "controls/Global_Module.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/QvsGridControl.h"
@@ -20,6 +22,8 @@
 
 namespace {
 
+using DrawnControlTesting::showExposed;
+
 QColor px(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 QColor grey(int v) { return QColor(v, v, v); }
 
@@ -37,8 +41,7 @@ protected:
             asked.push_back({value, column});
             return column == 0 ? QString::number(value) : QStringLiteral("Name %1").arg(value);
         };
-        host.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        EXPECT_TRUE(showExposed(host));
     }
     const QImage& face() const { return grid->Surface(); }
 
@@ -458,8 +461,7 @@ TEST(GridPaintCost, AFullPaintAsksOnlyTheVisibleRows)
                                                                           8098, 8099, 8100}));
 
     // Shown, one PaintMe composes the face once.
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     grid->TopIndex(4000);
     asked = 0;
     grid->PaintMe();

@@ -1,5 +1,7 @@
 // The drawn scroll bar: thumb geometry, clicks, drags, the wheel, position
 // rules, the track pictures and the list binding.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
@@ -15,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+using DrawnControlTesting::difference;
+using DrawnControlTesting::showExposed;
 
 std::unique_ptr<LscrollClass> bar(int length, int max, int orient = 0)
 {
@@ -36,17 +41,6 @@ QImage expectedVerticalTrack(int height, int t)
     QPainter p(&track);
     p.drawPixmap(0, t, Pictures::Thumb_Ver());
     return track;
-}
-
-// The smallest rectangle holding every pixel where two pictures differ.
-QRect difference(const QImage& a, const QImage& b)
-{
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
 }
 
 TEST(LscrollClass, ThumbEdgeUsesTheSinglePrecisionScale)
@@ -237,8 +231,7 @@ protected:
         scroll = new LscrollClass(&host);
         scroll->setGeometry(200, 0, 16, 50);
         scroll->LSB = list;
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(showExposed(host));
     }
     void rows(int count)
     {
@@ -291,8 +284,7 @@ TEST(LscrollClass, MouseThroughQtPagesAndDragsTheThumb)
     host.resize(100, 220);
     auto* b = new LscrollClass(&host);
     b->setGeometry(0, 0, 16, 200);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     QSignalSpy changed(b, &LscrollClass::Changed);
 
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, 195));

@@ -1,5 +1,7 @@
 // The drawn sliders: pixel-to-value mapping, what drags, clicks, the wheel
 // and the keys change and raise, the grouped change, and the painted picture.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/HSlider.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/SMSlidVClass.h"
@@ -17,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+using DrawnControlTesting::showExposed;
 
 // A wheel turn as Qt delivers it: positive angle = away from the user (up).
 bool wheelUp(QWidget& widget, QPoint at, int angle)
@@ -224,8 +228,7 @@ TEST(HSlider, QtClicksAndDrags)
     slider.setMin(0);
     slider.setMax(58);
     slider.setValue(20);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     QSignalSpy change(&slider, &HSlider::Change);
 
     QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(100, 5));
@@ -319,8 +322,7 @@ TEST(HSlider, ValueWriteRepaintsOnlyOnScreen)
     const QImage atZero = slider.Surface();
     slider.setValue(58);
     EXPECT_EQ(slider.Surface(), atZero) << "hidden: the write does not repaint";
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     slider.setValue(0);
     EXPECT_EQ(slider.Surface(), atZero);
     slider.setValue(58);
@@ -435,8 +437,7 @@ TEST(SMSlidVClass, QtKeysReachTheWindowToo)
     slider.setGeometry(0, 0, 10, 108);
     slider.Min = 0;
     slider.Max = 100;
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     slider.setValue(50);
     slider.setFocus();
     QTest::keyClick(&slider, Qt::Key_Up);
@@ -568,8 +569,7 @@ TEST(SMSlidVClass, OpeningTakesTheLayoutsRangeAndQtDragsIt)
     slider.Min = 0;
     slider.Max = 100;
     EXPECT_EQ(slider.Range, 0.0f);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(showExposed(host));
     EXPECT_FLOAT_EQ(slider.Range, 1.0f);
 
     slider.setValue(50); // thumb at 51

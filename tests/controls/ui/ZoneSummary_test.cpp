@@ -1,5 +1,7 @@
 // The zone summary strip: note names, what a zone's values fill in, the
 // composed strip, the lit key range, played-note marks and clicks.
+#include "DrawnControlTesting.h"
+
 #include "controls/ui/ZoneSummaryClass.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -15,28 +17,12 @@
 
 namespace {
 
+using DrawnControlTesting::difference;
+using DrawnControlTesting::filled;
+using DrawnControlTesting::image;
+using DrawnControlTesting::showExposed;
+
 constexpr QRgb Cyan = 0xFF00FFFF;
-
-QRect difference(const QImage& a, const QImage& b)
-{
-    QRect r;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
-
-QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
-
-bool filled(const QImage& img, const QRect& r, QRgb colour)
-{
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (img.pixel(x, y) != colour)
-                return false;
-    return true;
-}
 
 TEST(Key_Piano_Module, NoteNames)
 {
@@ -109,7 +95,7 @@ TEST_F(ZoneSummary, SetZoneComposesTheStrip)
     // The keyboard picture at (395, 1).
     EXPECT_EQ(img.copy(395, 1, 269, 18), strip.SetKeyZone());
     // The LCD panel from x 20, clear of the texts at its right end.
-    const QImage panel = image(Pictures::LCD_Zone_pic());
+    const QImage panel = image(Pictures::LCD_Zone_pic(), QImage::Format_ARGB32_Premultiplied);
     for (QPoint at : {QPoint(350, 0), QPoint(355, 22), QPoint(20, 0)})
         EXPECT_EQ(img.pixel(at), panel.pixel(at.x() - 20, at.y())) << at.x() << "," << at.y();
     // Black where nothing is drawn.
@@ -117,7 +103,7 @@ TEST_F(ZoneSummary, SetZoneComposesTheStrip)
         EXPECT_EQ(img.pixel(at), 0xFF000000u) << at.x() << "," << at.y();
     // The bevels at 362 and 666 (their corners stay open), left of the key
     // names.
-    const QImage bevel = image(strip.LabP);
+    const QImage bevel = image(strip.LabP, QImage::Format_ARGB32_Premultiplied);
     for (int x : {362, 666})
         for (QPoint at : {QPoint(1, 1), QPoint(2, 7), QPoint(1, 12), QPoint(31, 7), QPoint(20, 13)})
             EXPECT_EQ(img.pixel(x + at.x(), 1 + at.y()), bevel.pixel(at)) << x << ": " << at.x() << "," << at.y();
@@ -184,8 +170,8 @@ TEST(ZoneSummaryClass, LitColumnsFollowTheKeyLayout)
 
 TEST(ZoneSummaryClass, KeyZonePictureLightsExactlyTheRangesColumns)
 {
-    const QImage dark = image(Pictures::uOct127drk()).copy(0, 0, 269, 18);
-    const QImage lit = image(Pictures::uOct127()).copy(0, 0, 269, 18);
+    const QImage dark = image(Pictures::uOct127drk(), QImage::Format_ARGB32_Premultiplied).copy(0, 0, 269, 18);
+    const QImage lit = image(Pictures::uOct127(), QImage::Format_ARGB32_Premultiplied).copy(0, 0, 269, 18);
     const struct {
         int low, high, first, end;
     } cases[] = {{59, 60, 125, 126}, {0, 127, 0, 267}, {64, 60, 0, 0}};
@@ -210,8 +196,7 @@ protected:
         host.resize(720, 40);
         strip = new ZoneSummaryClass(&host);
         strip->setGeometry(0, 0, 700, 24);
-        host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(showExposed(host));
         strip->SetZone(QList<int>{0, 12, 36, 96, 1});
     }
     QImage surfaceAt(const QRect& r) const { return strip->Surface().copy(r); }

@@ -1,0 +1,94 @@
+#include "controls/ui/CanvasControl.h"
+
+#include "app/MacModule.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QWheelEvent>
+
+CanvasControl::CanvasControl(unsigned options, QWidget* parent) : QWidget(parent), options_(options) {}
+
+bool CanvasControl::IsContextualClick(const QMouseEvent& event)
+{
+    if (event.button() == Qt::RightButton)
+        return true;
+    const Qt::KeyboardModifier control = MacModule::MACX ? Qt::MetaModifier : Qt::ControlModifier;
+    return event.button() == Qt::LeftButton && (event.modifiers() & control);
+}
+
+bool CanvasControl::drawAtOrigin(QImage& surface, const QPixmap* picture) const
+{
+    if (surface.size() != size()) {
+        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        resized.fill(Qt::transparent);
+        QPainter p(&resized);
+        p.drawImage(0, 0, surface);
+        p.end();
+        surface = resized;
+    }
+    if (!picture)
+        return false;
+    QPainter p(&surface);
+    p.drawPixmap(0, 0, *picture);
+    return true;
+}
+
+bool CanvasControl::canvasPress(int, int, bool) { return false; }
+
+void CanvasControl::canvasDrag(int, int) {}
+
+void CanvasControl::canvasRelease(int, int) {}
+
+bool CanvasControl::canvasWheel(int, int, int, int) { return false; }
+
+void CanvasControl::mousePressEvent(QMouseEvent* event)
+{
+    if (leftButtonOnly() && event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    // A press may raise an event whose handler closes and deletes the control.
+    const QPointer<CanvasControl> alive(this);
+    const bool taken = canvasPress(at.x(), at.y(), IsContextualClick(*event));
+    if (alive)
+        pressTaken_ = taken;
+}
+
+void CanvasControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(options_ & TakesDrags)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    if (!pressTaken_)
+        return;
+    const QPoint at = event->position().toPoint();
+    canvasDrag(at.x(), at.y());
+}
+
+void CanvasControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!pressTaken_ || (leftButtonOnly() && event->button() != Qt::LeftButton))
+        return;
+    pressTaken_ = false;
+    const QPoint at = event->position().toPoint();
+    canvasRelease(at.x(), at.y());
+}
+
+void CanvasControl::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    // Qt counts a turn away from the user as positive.
+    const QPoint delta = -event->angleDelta();
+    if (canvasWheel(at.x(), at.y(), delta.x(), delta.y()))
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QTest>
+#include <QWidget>
+
+// Helpers shared by the drawn controls' tests: reading and comparing pixels,
+// and showing a parent window so that its controls have drawing surfaces.
+namespace DrawnControlTesting {
+
+// The smallest rectangle holding every pixel where two pictures of the same
+// size differ; empty when they are alike.
+inline QRect difference(const QImage& a, const QImage& b)
+{
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A picture as an image in a known format, so its pixels compare with a
+// surface's.
+inline QImage image(const QPixmap& pixmap, QImage::Format format = QImage::Format_ARGB32)
+{
+    return pixmap.toImage().convertToFormat(format);
+}
+
+// Whether every pixel of r has the colour.
+inline bool filled(const QImage& img, const QRect& r, QRgb colour)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixel(x, y) != colour)
+                return false;
+    return true;
+}
+
+// Shows a window (offscreen) and waits until it is exposed; false when it
+// never is.
+[[nodiscard]] inline bool showExposed(QWidget& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// A 300 x 200 parent window that places controls at (10, 10).
+struct ShownParent {
+    QWidget parent;
+    ShownParent() { parent.resize(300, 200); }
+    template <typename T> T* add(int w, int h)
+    {
+        auto* widget = new T(&parent);
+        widget->setGeometry(10, 10, w, h);
+        return widget;
+    }
+    [[nodiscard]] bool show() { return showExposed(parent); }
+};
+
+} // namespace DrawnControlTesting
