@@ -1,38 +1,523 @@
 #include "controls/QvSVirPRGCont.h"
 
+#include "algorithm/ALg_DSPModule.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "controls/ParameterControlPainter.h"
+#include "program/Layer_Module.h"
+
+#include <QCoreApplication>
+
 #include <map>
 
+ParameterControlPainter::~ParameterControlPainter() = default;
+
+ParameterControlPainter* QvSVirPRGCont::Painter = nullptr;
+
 namespace {
-std::map<int, QvSVirPRGCont::ChangeHandler>& handlers()
+
+// The value-label colour of the colour scheme (the drawn controls' label
+// colour), kept here as a number so that the set-up needs no window system.
+constexpr std::uint32_t SchemeLabelColor = 0xFFD8B0;
+constexpr std::uint32_t ValueTextColor = 0xE8E8E8;
+constexpr std::uint32_t CaptionColor = 0xCBCBCB;
+
+std::map<std::pair<QvSVirPRGCont::HandlerKind, int>, QvSVirPRGCont::Handler>& handlers()
 {
-    static std::map<int, QvSVirPRGCont::ChangeHandler> table;
+    static std::map<std::pair<QvSVirPRGCont::HandlerKind, int>, QvSVirPRGCont::Handler> table;
     return table;
 }
+
+// Layer entries whose value list has holes (control sources of range 0 to 998,
+// LFO shapes and the like): a step lands only on values that have a text.
+bool layerEntryWithHoles(int id)
+{
+    switch (id) {
+    case 9: case 14: case 17: case 83: case 86: case 91: case 98: case 99: case 103: case 104:
+    case 212: case 214: case 217: case 222: case 224: case 227:
+        return true;
+    default:
+        return (id >= 112 && id <= 123) || (id >= 136 && id <= 139);
+    }
+}
+
+// Block parameters of an algorithm block that name a control source.
+bool controlSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
+
+// Organ entries whose value is a control source. Their value list skips the
+// unused source numbers; the organ's other listed entries (14, 17, 83) take
+// every value of their range.
+bool organControlSource(int id)
+{
+    return id == 9 || id == 86 || id == 91 || id == 98 || id == 104;
+}
+
+// The first control-source number at or beyond value in the direction of the
+// step: the numbers 38 to 42, 128, 133 to 251 and 256 to 1000 name no source.
+int skipSourceGap(int value, int step)
+{
+    const bool up = step > 0;
+    if (value >= 38 && value <= 42)
+        return up ? 43 : 37;
+    if (value == 128)
+        return up ? 129 : 127;
+    if (value >= 133 && value <= 251)
+        return up ? 252 : 132;
+    if (value >= 256 && value <= 1000)
+        return up ? 1001 : 255;
+    return value;
+}
+
+int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+
 } // namespace
 
-void QvSVirPRGCont::Setup(int parId, int family, int group, int min, int max, const QString& caption)
+// --- Set-up -------------------------------------------------------------------
+
+void QvSVirPRGCont::InitBounds(int left, int top, int w, int h, bool visible, int backStyle)
 {
-    ParID = parId;
-    Family = family;
+    Left = left;
+    Top = top;
+    width = w;
+    Height = h;
+    Visible = visible;
+    BackStyle = backStyle;
+    if (Painter)
+        Painter->InitBounds(*this);
+    ScaleWN = 1.0f;
+}
+
+void QvSVirPRGCont::InitParams(int index, const QString& text, int domainType, int min, int max, int domain,
+                               int /*spare*/, int paramType, int param, int group, int wpx)
+{
+    xIndex = index;
+    caption = text;
+    DomainType = domainType;
+    Min = min;
+    Max = max;
+    Domain = domain;
+    ParamType = paramType;
+    Param = param;
+    Group = group;
+    WPX = wpx;
+    nValue = -999;
+}
+
+void QvSVirPRGCont::SetCont(int index, const QString& text, int min, int max, int domainType, int group, int nrpnS,
+                            int nrpnI, int nrpnP, int param)
+{
+    xIndex = index;
+    caption = text;
+    Min = min;
+    Max = max;
+    DomainType = domainType;
+    Group = group;
+    NRPN_s = nrpnS;
+    NRPN_i = nrpnI;
+    NRPN_p = nrpnP;
+    Param = param;
+    nValue = -999;
+}
+
+void QvSVirPRGCont::Setup(int index, int domainType, int group, int min, int max, const QString& text)
+{
+    xIndex = index;
+    DomainType = domainType;
     Group = group;
     Min = min;
     Max = max;
-    Caption = caption;
+    caption = text;
+    nValue = -999;
+}
+
+void QvSVirPRGCont::InitApear(int cntType, int valueLabWidth, int align, bool hasBevel, bool hasCaption,
+                              int sliderSize)
+{
+    CntType = cntType;
+    ValueLabWidth = valueLabWidth;
+    Align = align;
+    HasBevel = hasBevel;
+    HasCaption = hasCaption;
+    SliderSize = sliderSize;
+    switch (DomainType) {
+    case ParameterFamily::ProgramCommon:
+        if (Group == ParameterFamily::ArpeggiatorGroup)
+            InitSTP();
+        else
+            InitCOM();
+        break;
+    case ParameterFamily::VirtualParameter:
+        InitCOM();
+        break;
+    case ParameterFamily::EffectsModulation:
+    case ParameterFamily::OrganMode:
+    case ParameterFamily::Layer:
+        InitPRG();
+        break;
+    case ParameterFamily::Master:
+        InitMST();
+        break;
+    case ParameterFamily::Multi:
+        InitSTP();
+        break;
+    default:
+        // Effect box parameters are laid out by their own effect set-up.
+        break;
+    }
+    SetCaption(caption);
+}
+
+void QvSVirPRGCont::InitPRG() { familyLayout(false); }
+void QvSVirPRGCont::InitCOM() { familyLayout(false); }
+void QvSVirPRGCont::InitSTP() { familyLayout(false); }
+void QvSVirPRGCont::InitMST() { familyLayout(true); }
+
+void QvSVirPRGCont::familyLayout(bool master)
+{
+    LayParCntColor = ValueTextColor;
+    LayParLabColor = SchemeLabelColor;
+    LayParCaptionColor = CaptionColor;
+    LayParCntFontSize = MacModule::MACX ? 10 : 11;
+    const int len = byteLength(caption);
+    switch (CntType) {
+    case ControlKind::ValueBox:
+        // A value box always has its bevelled background, 18 high.
+        DrawBevel(ValueLabWidth, 18);
+        CapLeft = int(width - 5.5 * len) / 2;
+        break;
+    case ControlKind::Led:
+        SetMinMax(Min, Max);
+        if (Align == 0) {
+            KnTop = 15;
+            KnLeft = int((width + 19) / 2.0 - 9.5);
+            CapLeft = int((width + 19) / 2.0 - (int(5.5 * len) / 2));
+        } else if (Align == 1) {
+            KnTop = 4;
+            KnLeft = width - 19;
+        }
+        break;
+    case ControlKind::Knob:
+        SetMinMax(Min, Max);
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        KnLeft = (width - 50) / 2;
+        CapLeft = (width - 5 * len) / 2;
+        break;
+    case ControlKind::HorizontalSlider:
+        SetMinMax(Min, Max);
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        else if (Painter)
+            Painter->LabelSurface(*this, BackValue);
+        KnLeft = width - SliderSize;
+        CapLeft = KnLeft - ValueLabWidth - 4;
+        if (Align == 0)
+            KnTop = 13;
+        else if (Align == 1)
+            KnTop = 0;
+        break;
+    case ControlKind::VerticalSlider:
+    case ControlKind::Drawbar:
+        // The travel depends on KnTop, so the range is set again once KnTop is.
+        if (!master)
+            SetMinMax(Min, Max);
+        KnTop = 14;
+        KnLeft = (width - 19) / 2;
+        SetMinMax(Min, Max);
+        CapLeft = (width - 5 * len) / 2;
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        break;
+    case ControlKind::DragBox:
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        else if (Painter)
+            Painter->BlackLabel(*this);
+        KnLeft = 0;
+        CapLeft = int(width - 5.5 * len) / 2;
+        if (Align == 0) {
+            KnLeft = 0;
+            KnTop = 13;
+        } else if (Align == 1) {
+            KnLeft = width - ValueLabWidth;
+            KnTop = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void QvSVirPRGCont::SetCaption(const QString& text)
+{
+    caption = text;
+    if (Painter)
+        Painter->SetCaption(*this);
+}
+
+void QvSVirPRGCont::DrawBevel(int w, int h)
+{
+    if (Painter)
+        Painter->DrawBevel(*this, w, h);
+}
+
+// --- Value --------------------------------------------------------------------
+
+void QvSVirPRGCont::SetMinMax(int first, int last)
+{
+    Min = first;
+    Max = last;
+    Offset = width / 2 - ValueLabWidth / 2;
+    switch (CntType) {
+    case ControlKind::Led:
+        Min = 0;
+        Max = 1;
+        return;
+    case ControlKind::Knob:
+        Range = float(last - first);
+        return;
+    case ControlKind::VerticalSlider:
+    case ControlKind::Drawbar:
+        SliderZone = Height - KnTop - 16;
+        break;
+    case ControlKind::HorizontalSlider:
+        SliderZone = SliderSize;
+        break;
+    default:
+        return;
+    }
+    // 43 pixels of the track are the thumb and its margins; a track no longer
+    // than that has no travel, and Range 0 tells the drags so.
+    const int travel = SliderZone - 43;
+    Range = travel > 0 ? float(double(last - first) / travel) : 0.0f;
+}
+
+void QvSVirPRGCont::SetValue(int channel, int layer, int value)
+{
+    mValue = value;
+    if (Painter)
+        Painter->SetValue(*this, channel, layer);
 }
 
 void QvSVirPRGCont::PutValue(int channel, int index, int value)
 {
     if (value < Min || value > Max)
         return;
-    Value = value;
-    stored_[{channel, index}] = value;
-    int key = Family;
-    if (Group == ParameterFamily::ArpeggiatorGroup
-        && (Family == ParameterFamily::ProgramCommon || Family == ParameterFamily::Multi))
-        key = ParameterFamily::ArpeggiatorGroup;
-    auto it = handlers().find(key);
+    mValue = value;
+    CEXE_ValueChanged(channel, index, xIndex, value);
+}
+
+void QvSVirPRGCont::Increment(int channel, int layer, int step)
+{
+    int next = mValue + step;
+    if (next < Min || next > Max || next == mValue)
+        return;
+    const int before = mValue;
+    mValue = next;
+    switch (DomainType) {
+    case ParameterFamily::Layer: {
+        if (Domain == 0 && xIndex == 300)
+            return; // the algorithm is applied by its own window
+        const bool searched = (Domain == 0 && layerEntryWithHoles(xIndex))
+            || (Domain == 5 && controlSourceSlot(xIndex - 100 * MixP - 400));
+        if (searched && FindLabel(next).isEmpty()) {
+            if (!FindNext(channel, layer, next, step))
+                mValue = before;
+            return;
+        }
+        CEXE_ValueChanged(channel, layer, xIndex, mValue);
+        return;
+    }
+    case ParameterFamily::OrganMode:
+        if (Domain == 0 && organControlSource(xIndex)) {
+            next = skipSourceGap(next, step);
+            if (next < Min || next > Max) {
+                mValue = before;
+                return;
+            }
+            mValue = next;
+        }
+        CEXE_ValueChanged(channel, layer, xIndex, mValue);
+        return;
+    case ParameterFamily::ProgramCommon:
+    case ParameterFamily::Master:
+    case ParameterFamily::Multi:
+    case ParameterFamily::EffectBox:
+    case ParameterFamily::EffectsModulation:
+    // A stepped virtual parameter is sent like a dragged one, so that the
+    // keyboard never lags behind what the control shows.
+    case ParameterFamily::VirtualParameter:
+        CEXE_ValueChanged(channel, layer, xIndex, mValue);
+        return;
+    default:
+        return;
+    }
+}
+
+QString QvSVirPRGCont::FindLabel(int value) const
+{
+    switch (Domain) {
+    case 0:
+        return Layer_Module::Let_Layer_Label(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, xIndex,
+                                             value);
+    case 5:
+        // The block's own parameter number, not the entry's id, picks the text.
+        return ALg_DSPModule::Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
+    case -1:
+        return QString::number(value);
+    default:
+        return {};
+    }
+}
+
+bool QvSVirPRGCont::FindNext(int channel, int layer, int /*spare*/, int step)
+{
+    int candidate = mValue;
+    for (int tries = 0; tries <= Max; ++tries) {
+        candidate += step;
+        // The search never leaves the range: past an end there is nothing to
+        // send.
+        if (candidate < Min || candidate > Max)
+            return false;
+        if (!FindLabel(candidate).isEmpty()) {
+            mValue = candidate;
+            CEXE_ValueChanged(channel, layer, xIndex, candidate);
+            return true;
+        }
+        QCoreApplication::processEvents();
+    }
+    return false;
+}
+
+bool QvSVirPRGCont::ToggleValue(int channel, int layer)
+{
+    if (Min != 0 || Max != 1)
+        return false;
+    mValue = mValue == Min ? Max : Min;
+    CEXE_ValueChanged(channel, layer, xIndex, mValue);
+    return true;
+}
+
+// --- Dispatch -----------------------------------------------------------------
+
+void QvSVirPRGCont::dispatch(HandlerKind kind, int route, const ParameterAction& action)
+{
+    auto it = handlers().find({kind, route});
     if (it != handlers().end() && it->second)
-        it->second(*this, channel, index, value);
+        it->second(*this, action);
+}
+
+void QvSVirPRGCont::valueChanged(int channel, int layer, int id, int value, bool send)
+{
+    stored_[{channel, layer}] = value;
+    ParameterAction action{channel, layer, id, value, 0, 0, 0, true};
+    int route = DomainType;
+    switch (DomainType) {
+    case ParameterFamily::Layer:
+        if (Group == ParameterFamily::AlgorithmModulationGroup) {
+            route = ParameterFamily::AlgorithmModulationGroup;
+            action.block = MixP;
+            action.id = id - 100 * MixP - 400;
+        }
+        break;
+    case ParameterFamily::ProgramCommon:
+        if (Group == ParameterFamily::ArpeggiatorGroup || Group == ParameterFamily::ExtraGroup)
+            route = Group;
+        break;
+    case ParameterFamily::Multi:
+        if (Group == ParameterFamily::ArpeggiatorGroup)
+            route = Group;
+        break;
+    case ParameterFamily::OrganMode:
+        action.send = send;
+        break;
+    case ParameterFamily::Master:
+    case ParameterFamily::EffectBox:
+    case ParameterFamily::EffectsModulation:
+    case ParameterFamily::VirtualParameter:
+        break;
+    default:
+        return;
+    }
+    dispatch(HandlerKind::ValueChanged, route, action);
+}
+
+void QvSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int id, int value)
+{
+    valueChanged(channel, layer, id, value, !BlockDragSend);
+}
+
+void QvSVirPRGCont::CEXE_ValueChanging(int channel, int layer, int id, int value)
+{
+    valueChanged(channel, layer, id, value, true);
+}
+
+void QvSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int id, int value, int x, int y)
+{
+    const ParameterAction action{channel, layer, id, value, 0, x, y, true};
+    int route = DomainType;
+    switch (DomainType) {
+    case ParameterFamily::Layer:
+        if (Group == ParameterFamily::InsertChainGroup && id == ParameterFamily::InsertChainId)
+            route = ParameterFamily::InsertChainGroup;
+        break;
+    case ParameterFamily::ProgramCommon:
+        if (Group == ParameterFamily::ArpeggiatorGroup || Group == ParameterFamily::ExtraGroup)
+            route = Group;
+        break;
+    case ParameterFamily::Multi:
+        if (Group == ParameterFamily::ZoneProgramGroup && id == ParameterFamily::ZoneProgramId)
+            route = ParameterFamily::ZoneProgramGroup;
+        else if (Group == ParameterFamily::ArpeggiatorGroup)
+            route = Group;
+        break;
+    case ParameterFamily::EffectsModulation:
+    case ParameterFamily::EffectBox:
+    case ParameterFamily::OrganMode:
+    case ParameterFamily::Master:
+        break;
+    default:
+        return; // virtual parameters have no menu
+    }
+    dispatch(HandlerKind::ShowMenu, route, action);
+}
+
+void QvSVirPRGCont::Show_Menu(int channel, int layer, int x, int y)
+{
+    const QSize label = Painter ? Painter->LabelSize(*this) : QSize(0, 0);
+    CEXE_Show_Menu(channel, layer, xIndex, mValue, width - x - label.width(), label.height() - y);
+}
+
+namespace {
+// The families whose release and right click reach their table's handlers;
+// effect box parameters and virtual parameters have none.
+bool releaseAndRightClickGoOn(int domainType)
+{
+    switch (domainType) {
+    case ParameterFamily::Layer:
+    case ParameterFamily::EffectsModulation:
+    case ParameterFamily::ProgramCommon:
+    case ParameterFamily::OrganMode:
+    case ParameterFamily::Master:
+    case ParameterFamily::Multi:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void QvSVirPRGCont::CEXE_MouseUp(int channel, int layer, int id, int value)
+{
+    if (releaseAndRightClickGoOn(DomainType))
+        dispatch(HandlerKind::MouseUp, DomainType, {channel, layer, id, value, 0, 0, 0, true});
+}
+
+void QvSVirPRGCont::CEXE_RightClick(int channel, int layer, int id, int /*value*/)
+{
+    PROPERT();
+    if (releaseAndRightClickGoOn(DomainType))
+        dispatch(HandlerKind::RightClick, DomainType, {channel, layer, id, 0, 0, 0, 0, true});
 }
 
 int QvSVirPRGCont::StoredValue(int channel, int index, int fallback) const
@@ -41,7 +526,12 @@ int QvSVirPRGCont::StoredValue(int channel, int index, int fallback) const
     return it == stored_.end() ? fallback : it->second;
 }
 
-void QvSVirPRGCont::setChangeHandler(int familyOrGroup, ChangeHandler handler)
+void QvSVirPRGCont::setHandler(HandlerKind kind, int route, Handler handler)
 {
-    handlers()[familyOrGroup] = std::move(handler);
+    handlers()[{kind, route}] = std::move(handler);
+}
+
+void QvSVirPRGCont::setChangeHandler(int route, Handler handler)
+{
+    setHandler(HandlerKind::ValueChanged, route, std::move(handler));
 }

@@ -2,58 +2,229 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
 
-// Parameter family codes carried by every parameter control.
+class ParameterControlPainter;
+
+// Parameter family codes (a control's DomainType).
 namespace ParameterFamily {
 inline constexpr int ProgramCommon = 701;
-inline constexpr int Effects = 703;
-inline constexpr int EffectsModulation = 705;
+// The effect modulation window: modulation rows and function, LFO and ASR
+// settings.
+inline constexpr int EffectsModulation = 703;
+// A parameter of an effect box.
+inline constexpr int EffectBox = 705;
 inline constexpr int OrganMode = 707;
 inline constexpr int Layer = 709;
 inline constexpr int Master = 711;
 inline constexpr int Multi = 713;
 inline constexpr int VirtualParameter = 799;
-// Controls of this group (arpeggiator) of the program-common or multi family
-// go to the arpeggiator's change path.
+
+// Group codes the control itself reacts to. They double as handler routes:
+// a family's owner installs the handlers of these groups apart.
+// The arpeggiator of a program (701) or of a multi zone (713).
 inline constexpr int ArpeggiatorGroup = 470;
+// The program's extra parameters (701).
+inline constexpr int ExtraGroup = 480;
+// Algorithm-block modulation entries of a layer (709).
+inline constexpr int AlgorithmModulationGroup = 379;
+// With layer parameter 277: the layer's insert effects chain; its menu is the
+// effects chain chooser.
+inline constexpr int InsertChainGroup = 363;
+inline constexpr int InsertChainId = 277;
+// With multi parameter 93: a zone's program; its menu is the program chooser.
+inline constexpr int ZoneProgramGroup = 43;
+inline constexpr int ZoneProgramId = 93;
 } // namespace ParameterFamily
 
-// The parameter control behind every parameter table: its identity, range and
-// message address, and the one way to set its value from outside.
+// Control kinds (a control's CntType).
+namespace ControlKind {
+inline constexpr int ValueBox = 0;
+inline constexpr int Led = 1;
+inline constexpr int HorizontalSlider = 2;
+inline constexpr int Knob = 3;
+inline constexpr int VerticalSlider = 4;
+inline constexpr int DragBox = 5;
+inline constexpr int SwitchButton = 11;
+inline constexpr int Drawbar = 77;
+inline constexpr int ModulatedEffect = 100;
+} // namespace ControlKind
+
+// The parameter control behind every entry of every parameter table: the
+// parameter's identity, range, value and look, and the one road by which
+// every edit, menu request, release and right click reaches the handlers of
+// the parameter's family. It is not a widget: hosts show what its painter
+// draws and forward their events to it.
 class QvSVirPRGCont {
 public:
-    int ParID = 0;
-    int Family = 0;
-    int Group = 0;
+    int mValue = 0;
     int Min = 0;
-    int Max = 127;
-    QString Caption;
-    // Segment (controller 112), instance (113) and parameter number (114) of
+    int Max = 0;
+    // Knob: Max - Min; sliders and drawbar: value units per pixel of travel
+    // (0 when the travel is too short to have any).
+    float Range = 0;
+    QString ValueLabel;
+    // Value-text format number handed to the family's value-text function.
+    int Param = 0;
+    int CntType = 0;
+    int SliderZone = 0;
+    int Offset = 0;
+    int KnobIndex = 0;
+    int KnLeft = 0;
+    int CapLeft = 0;
+    int Align = 0;
+    int KnTop = 0;
+    int BackValue = 0;
+    int SliderSize = 0;
+    bool HasBevel = false;
+    // The value last painted; -999 makes the next value paint whatever it is.
+    int nValue = 0;
+    int ValueLabWidth = 0;
+    int ParamType = 0;
+    int EQT = 0;
+    // Algorithm block of an algorithm-modulation entry: the block parameter is
+    // xIndex - 100 * MixP - 400.
+    int MixP = 0;
+    // Value-text source: 0 family texts, -1 decimal, 99 decimal or "NONE",
+    // 5 algorithm-modulation texts, 1 family texts of some common entries.
+    int Domain = 0;
+    // Colours as 0xRRGGBB.
+    std::uint32_t LayParCaptionColor = 0;
+    std::uint32_t LayParCntColor = 0;
+    int LayParCntFontSize = 0;
+    std::uint32_t LayParLabColor = 0;
+    int DownB = 0;
+    int sValue = 0;
+    int Cur_X = 0;
+    int Cur_Y = 0;
+    bool DB_ON = false;
+    QString caption;
+    bool HasCaption = false;
+    int WPX = 0;
+    // The parameter id of the entry in its table; every dispatch carries it.
+    int xIndex = 0;
+    float ScaleWN = 0;
+    int width = 0;
+    int Height = 0;
+    int Left = 0;
+    int Top = 0;
+    QString HelpTag;
+    bool Visible = false;
+    int Group = 0;
+    // The parameter family (ParameterFamily).
+    int DomainType = 0;
+    int BackStyle = 0;
+    bool FXMoD = false;
+    int FXnoIndex = 0;
+    int mcntTypex = 0;
+    int FXPmIndex = 0;
+    int Unit_type = 0;
+    int Display_Type = 0;
+    int BoxNo = 0;
+    // Instance (controller 113), segment (112) and parameter number (114) of
     // the parameter message that carries this parameter.
-    int NRPN_s = 0;
     int NRPN_i = 0;
+    int NRPN_s = 0;
     int NRPN_p = 0;
-    int Value = 0;
+    int KnobType = 0;
+    std::uint32_t SliderColor = 0x202020;
+    int SliderType = 0;
+    // Organ entries: a change is stored without being sent; the organ editor
+    // sends the last one later through CEXE_ValueChanging.
+    bool BlockDragSend = false;
+    bool DragON = false;
 
-    void Setup(int parId, int family, int group, int min, int max, const QString& caption);
+    // Draws every control; installed by the drawn face of the widget library.
+    // Null: nothing is painted.
+    static ParameterControlPainter* Painter;
 
-    // Sets the value for (channel, layer or zone) from outside: a value outside
-    // Min..Max is ignored; otherwise it becomes the control's value and the
-    // change path of the control's family runs.
+    // --- Set-up -------------------------------------------------------------
+    void InitBounds(int left, int top, int w, int h, bool visible, int backStyle);
+    // The seventh argument is a leftover every table fills with 5555; it is
+    // not stored.
+    void InitParams(int index, const QString& text, int domainType, int min, int max, int domain, int spare,
+                    int paramType, int param, int group, int wpx);
+    // The identity call of the multi tables and the arpeggiator pages; Domain,
+    // ParamType and WPX stay as they are.
+    void SetCont(int index, const QString& text, int min, int max, int domainType, int group, int nrpnS, int nrpnI,
+                 int nrpnP, int param);
+    // Last of the set-up: the look, then the family's layout, then the caption.
+    void InitApear(int cntType, int valueLabWidth, int align, bool hasBevel, bool hasCaption, int sliderSize);
+    // The family layouts; InitCOM, InitSTP and InitPRG are one procedure.
+    void InitPRG();
+    void InitCOM();
+    void InitSTP();
+    void InitMST();
+    // The short identity call of tables that give no look yet.
+    void Setup(int index, int domainType, int group, int min, int max, const QString& text);
+    void SetCaption(const QString& text);
+    void DrawBevel(int w, int h);
+    // Hook run before the family's right-click handler; does nothing.
+    void PROPERT() {}
+
+    // --- Value --------------------------------------------------------------
+    void SetMinMax(int first, int last);
+    // A value from the keyboard or a store: stored as given and repainted.
+    void SetValue(int channel, int layer, int value);
+    // A value chosen in a menu or pop-up: ignored outside Min..Max, otherwise
+    // stored and dispatched, also when it equals the old one.
     void PutValue(int channel, int index, int value);
+    // A step by the arrow keys or the wheel; a step that would leave the range
+    // is refused whole.
+    void Increment(int channel, int layer, int step);
+    // The value text the control would show for value; empty for a value the
+    // parameter does not have.
+    QString FindLabel(int value) const;
+    // Moves on by step from mValue to the first value that has a text, within
+    // Min..Max, and dispatches it; false when there is none.
+    bool FindNext(int channel, int layer, int spare, int step);
+    // Flips a 0..1 value; false (and nothing changes) for any other range.
+    bool ToggleValue(int channel, int layer);
 
-    // The value last accepted for (channel, index), or fallback when none was.
+    // --- Dispatch to the family ---------------------------------------------
+    void CEXE_ValueChanged(int channel, int layer, int id, int value);
+    // As CEXE_ValueChanged, but an organ entry is always sent.
+    void CEXE_ValueChanging(int channel, int layer, int id, int value);
+    void CEXE_Show_Menu(int channel, int layer, int id, int value, int x, int y);
+    // The value menu placed as for a value box laid out to the right.
+    void Show_Menu(int channel, int layer, int x, int y);
+    void CEXE_MouseUp(int channel, int layer, int id, int value);
+    void CEXE_RightClick(int channel, int layer, int id, int value);
+
+    // The value last dispatched for (channel, index), or fallback when none was.
     int StoredValue(int channel, int index, int fallback) const;
 
-    // The change path of one family: (control, channel, index, value).
-    using ChangeHandler = std::function<void(QvSVirPRGCont&, int channel, int index, int value)>;
-    // Each family's owner installs its path; ArpeggiatorGroup names the
-    // arpeggiator's.
-    static void setChangeHandler(int familyOrGroup, ChangeHandler handler);
+    // What a family handler receives. index is the layer for layer entries,
+    // the zone for multi entries. For an algorithm-modulation entry id is the
+    // block parameter and block the algorithm block. send is false for an
+    // organ entry whose change is to be stored only. x and y place a menu.
+    struct ParameterAction {
+        int channel = 0;
+        int index = 0;
+        int id = 0;
+        int value = 0;
+        int block = 0;
+        int x = 0;
+        int y = 0;
+        bool send = true;
+    };
+    using Handler = std::function<void(QvSVirPRGCont&, const ParameterAction&)>;
+    using ChangeHandler = Handler;
+    // Every family offers the same four handlers.
+    enum class HandlerKind { ValueChanged, ShowMenu, MouseUp, RightClick };
+    // Each family's owner installs its handlers under its family code, and
+    // under the group codes of ParameterFamily that route apart; an empty
+    // handler removes one.
+    static void setHandler(HandlerKind kind, int route, Handler handler);
+    static void setChangeHandler(int route, Handler handler);
 
 private:
+    void dispatch(HandlerKind kind, int route, const ParameterAction& action);
+    void valueChanged(int channel, int layer, int id, int value, bool send);
+    void familyLayout(bool master);
+
     std::map<std::pair<int, int>, int> stored_;
 };

@@ -6,8 +6,10 @@ void makeTable(std::vector<QvSVirPRGCont>& table)
 {
     table.assign(5301, QvSVirPRGCont());
     for (int id = 0; id <= 5300; ++id) {
-        table[id].ParID = id;
-        table[id].Family = ParameterFamily::Multi;
+        table[id].xIndex = id;
+        table[id].DomainType = ParameterFamily::Multi;
+        // An entry the table gives no range of its own takes 0 to 127.
+        table[id].Max = 127;
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ObjectStores, NumberBelowOneIsRefusedByEveryStoreAndNothingMoves)
 {
     New_ProgramModule::Initialize_QVSLAY();
     int tableChanges = 0;
-    QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, [&](QvSVirPRGCont&, int, int, int) { ++tableChanges; });
+    QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, [&](QvSVirPRGCont&, const QvSVirPRGCont::ParameterAction&) { ++tableChanges; });
     auto& multi = Declaration_Module::NQ4OBJ->Multi[0];
     multi.DATA = field("Edit") + QByteArray(60, '\x01');
     const QByteArray before = multi.DATA;
@@ -194,8 +194,8 @@ TEST_F(ObjectStores, AlgorithmStoreSendsTheCommandThenSetsTheLayerThenAsks)
     New_ProgramModule::QVSLAY[300].Setup(300, ParameterFamily::Layer, 0, 0, 2560, QStringLiteral("Alg ID#"));
     std::vector<std::vector<int>> changes;
     qsizetype sentBeforeChange = -1;
-    QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, [&](QvSVirPRGCont& c, int ch, int layer, int value) {
-        changes.push_back({c.ParID, ch, layer, value});
+    QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, [&](QvSVirPRGCont& c, const QvSVirPRGCont::ParameterAction& a) {
+        changes.push_back({c.xIndex, a.channel, a.index, a.value});
         sentBeforeChange = backend.sent().size();
     });
 

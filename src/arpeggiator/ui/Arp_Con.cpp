@@ -28,7 +28,7 @@ void Arp_Con::SetFamily(int family)
 
 void Arp_Con::ParKZ_Click()
 {
-    const bool multi = ARP_PAR[KeyZoneLow].Family == ParameterFamily::Multi;
+    const bool multi = ARP_PAR[KeyZoneLow].DomainType == ParameterFamily::Multi;
     // The panel's own drags edit the zone being edited, so the capture does too.
     NoteCatch::instance().ShowMe(multi ? QStringLiteral("S432") : QStringLiteral("P432"), 0,
                                  Declaration_Module::CUR_Zone, ParKZ->KeyL(), ParKZ->KeyR());

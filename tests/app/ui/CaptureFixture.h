@@ -48,9 +48,9 @@ protected:
         New_SetupModule::Initialize_QVSSTP();
         New_ProgramModule::Initialize_QVSLAY();
         for (int path : Paths)
-            QvSVirPRGCont::setChangeHandler(path, [this, path](QvSVirPRGCont& control, int channel, int index,
-                                                               int value) {
-                changes.push_back({path, control.ParID, channel, index, value});
+            QvSVirPRGCont::setChangeHandler(path, [this, path](QvSVirPRGCont& control,
+                                                               const QvSVirPRGCont::ParameterAction& a) {
+                changes.push_back({path, control.xIndex, a.channel, a.index, a.value});
             });
     }
 

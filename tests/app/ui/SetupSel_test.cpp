@@ -32,9 +32,9 @@ protected:
         midi.openOutput(QStringLiteral("RT9 Virtual In"));
         NQ4_Program_Setup_Module::InitializeNQ4Class();
         New_MasterModule::Initialize_MSTPAR();
-        QvSVirPRGCont::setChangeHandler(ParameterFamily::Master, [this](QvSVirPRGCont& c, int channel, int index,
-                                                                          int value) {
-            masterWrites.push_back({c.ParID, channel, index, value});
+        QvSVirPRGCont::setChangeHandler(ParameterFamily::Master, [this](QvSVirPRGCont& c,
+                                                                          const QvSVirPRGCont::ParameterAction& a) {
+            masterWrites.push_back({c.xIndex, a.channel, a.index, a.value});
         });
         Win_Manage_Module::NQ4_Mode = 1;
         Declaration_Module::NQ4OBJ->Multi[1].DATA = QByteArray("Stage Split\0\0\0\0\0\0\0\0\0extra", 25);
@@ -98,7 +98,7 @@ TEST_F(SetupSelTest, KindMStoresEveryClickInTheMastersMulti)
     clickRow(window, 0);
     clickRow(window, 9);
     EXPECT_EQ(masterWrites, (std::vector<std::array<int, 4>>{{42, 0, 0, 5}, {42, 0, 0, 1}, {42, 0, 0, 10}}));
-    EXPECT_EQ(New_MasterModule::MSTPAR[42].Value, 10);
+    EXPECT_EQ(New_MasterModule::MSTPAR[42].mValue, 10);
     EXPECT_TRUE(midi.sent().isEmpty()) << "the master's own change path does the sending";
 
     // Numbers past the entry's range (1..2048) are ignored.

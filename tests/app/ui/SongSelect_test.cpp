@@ -58,8 +58,8 @@ protected:
         New_MasterModule::Initialize_MSTPAR();
         New_SetupModule::Initialize_QVSSTP();
         for (int family : {ParameterFamily::ProgramCommon, ParameterFamily::Master, ParameterFamily::Multi}) {
-            QvSVirPRGCont::setChangeHandler(family, [this](QvSVirPRGCont& c, int channel, int index, int value) {
-                writes.push_back({c.Family, c.ParID, channel, index, value});
+            QvSVirPRGCont::setChangeHandler(family, [this](QvSVirPRGCont& c, const QvSVirPRGCont::ParameterAction& a) {
+                writes.push_back({c.DomainType, c.xIndex, a.channel, a.index, a.value});
             });
         }
         ObjSongClass::QueueForSending = [this](const ObjSongClass& song, int number) {

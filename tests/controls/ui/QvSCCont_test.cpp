@@ -605,9 +605,8 @@ TEST_F(QvSCContTest, ValueChangingReachesTheProgramCommonTable)
     New_ProgramModule::Initialize_QVSCOM();
     std::vector<std::array<int, 3>> changes;
     QvSVirPRGCont::setChangeHandler(ParameterFamily::ProgramCommon,
-                                    [&](QvSVirPRGCont& control, int channel, int index, int value) {
-                                        changes.push_back({channel, control.ParID, value});
-                                        (void)index;
+                                    [&](QvSVirPRGCont& control, const QvSVirPRGCont::ParameterAction& a) {
+                                        changes.push_back({a.channel, control.xIndex, a.value});
                                     });
     makeKnob();
     c.CEXE_ValueChanging(3, 7, 8, 100);
