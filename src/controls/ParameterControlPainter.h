@@ -33,4 +33,32 @@ public:
     virtual void SetValue(QvSVirPRGCont& /*control*/, int /*channel*/, int /*layer*/) {}
     // The size of the control's value-box picture; empty while it has none.
     virtual QSize LabelSize(const QvSVirPRGCont& /*control*/) const { return QSize(0, 0); }
+
+    // --- Hooks of editing by mouse, wheel and keys ---------------------------
+    // A slider (2, 4) or drawbar (77) repaints its body for a press on its
+    // track (DownB still 0; it becomes 1 right after, so the next paint shows
+    // the pressed thumb) and after every release (DownB back to 0).
+    virtual void OnSliderPress(QvSVirPRGCont& /*control*/) {}
+    virtual void OnSliderRelease(QvSVirPRGCont& /*control*/) {}
+    // An LED released outside its box: repaint it for mValue.
+    virtual void OnLedReleasedOutside(QvSVirPRGCont& /*control*/) {}
+    // A switch button's pressed face on the press, its released face when the
+    // release falls outside the control.
+    virtual void OnSwitchPress(QvSVirPRGCont& /*control*/) {}
+    virtual void OnSwitchReleasedOutside(QvSVirPRGCont& /*control*/) {}
+    // Focus: the cyan outline at (0, 0), width - 1 by Height - 1; losing the
+    // focus repaints the control by kind.
+    virtual void OnFocusIn(QvSVirPRGCont& /*control*/) {}
+    virtual void OnFocusOut(QvSVirPRGCont& /*control*/) {}
+
+    // --- Hooks of the value setters and stored-value views -------------------
+    // A value setter redraws the control's element for its mValue: kind is
+    // the step to draw (ControlKind::Led, Knob, HorizontalSlider,
+    // VerticalSlider, Drawbar, or SwitchButton for the switch's up face).
+    virtual void PaintElement(QvSVirPRGCont& /*control*/, int /*kind*/) {}
+    // Draws the family's value box with the control's ValueLabel.
+    virtual void PaintValueBox(QvSVirPRGCont& /*control*/) {}
+    // A modulated effect parameter: the FXModup picture at (15, 27) instead of
+    // its value.
+    virtual void PaintModulated(QvSVirPRGCont& /*control*/) {}
 };

@@ -295,6 +295,7 @@ void QvSVirPRGCont::SetMinMax(int first, int last)
 void QvSVirPRGCont::SetValue(int channel, int layer, int value)
 {
     mValue = value;
+    SetFamilyValue(channel, layer);
     if (Painter)
         Painter->SetValue(*this, channel, layer);
 }

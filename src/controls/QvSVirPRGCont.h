@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 class ParameterControlPainter;
@@ -220,6 +221,79 @@ public:
     // handler removes one.
     static void setHandler(HandlerKind kind, int route, Handler handler);
     static void setChangeHandler(int route, Handler handler);
+
+    // --- Editing by mouse, wheel and keys -----------------------------------
+    // The host passes its events in its own coordinates; the control takes off
+    // its Left and Top. A contextual click (secondary button or Control-click)
+    // goes to the family's right-click handler and is never taken; the
+    // four-argument press is a plain click. True when the press is taken, so
+    // that the host delivers the drags and the release.
+    bool EH_MouseDown(int channel, int layer, int x, int y) { return EH_MouseDown(channel, layer, x, y, false); }
+    bool EH_MouseDown(int channel, int layer, int x, int y, bool contextual);
+    void EH_MouseDrag(int channel, int layer, int x, int y);
+    void EH_MouseUp(int channel, int layer, int x, int y);
+    // One step of Win_Manage_Module::Pref_Control[0] per event, whatever the
+    // size of deltaY; always false (the host reports the wheel as handled).
+    bool EH_MouseWheel(int channel, int layer, int x, int y, int deltaY);
+    // The pointer is over the control: a visible control becomes the armed
+    // one that Return, Enter and the arrow keys go to.
+    void EH_MouseMove(int channel, int layer, int x, int y);
+    // Return and Enter open the value pop-up, the arrows step by one, only
+    // while a control is armed; always true (every key counts as handled).
+    bool EH_KeyDown(int channel, int layer, const QString& key);
+    void EH_GotFocus(int channel, int layer);
+    void EH_LostFocus(int channel, int layer);
+    // Speaks caption and value (when speech is on) and has the focus outline
+    // drawn; Outfocus has the control repainted.
+    void InFocus();
+    void Outfocus();
+
+    // The knob's value offset from Min for a pointer at (x, y) in control
+    // coordinates; none at the knob's centre, which has no angle.
+    std::optional<int> GetValueK(int x, int y) const;
+    // Slider values for a pointer offset from KnTop (vertical, Max at the top)
+    // or KnLeft (horizontal, Min at the left); not clamped.
+    int GetValueV(int offset) const;
+    int GetValueH(int offset) const;
+
+    // Opens the value pop-up for this control; an LED has none. id and value
+    // are not read: the pop-up reads the control.
+    void CEXE_PopCnt(int channel, int layer, int id, int value);
+    // The width of this control's value pop-up: ValueLabWidth + 10 for a value
+    // box, + 40 for knobs, sliders, drawbars and drag boxes, 0 for any other
+    // kind, and 100 for any width below 50. 0 for an LED, which has none.
+    int PopUpWidth() const;
+    // The value pop-up window installs itself here; unset, no pop-up opens.
+    static inline std::function<void(QvSVirPRGCont&, int channel, int layer)> OpenValuePopUp;
+
+    // --- Value setters and stored-value views -------------------------------
+    // The family setters run by SetValue: each shows mValue when it is at
+    // least Min and differs from the value last shown (nValue), repaints the
+    // control's element through the painter and builds ValueLabel from the
+    // family's value texts. They send nothing and call no handler.
+    void SetValueLAY(int channel, int layer);
+    void SetValueCOM(int channel);
+    void SetValueARP();
+    void SetValueDW6(int channel);
+    void SetValueMST();
+    void SetValueSTP();
+    void SetValueFXF();
+    void SetValueFXR();
+    void SetValueVIR(int channel);
+    // The family setter of this control for the value already in mValue.
+    void SetFamilyValue(int channel, int layer);
+    // Stores text in ValueLabel and has the family's value box drawn.
+    void ValueLab(const QString& text);
+    // Loads the value of (channel, layer) from the family's value store, after
+    // bringing a dependent range up to date, and runs SetValue with it. The
+    // layer is the zone of a multi control. The picture-returning view of a
+    // host (ImageX) is the painter's: it refreshes, repaints and returns the
+    // control's picture.
+    void Refresh(int channel, int layer);
+    // Refresh, then the value text.
+    QString ValueText(int channel, int layer);
+
+    // --- Effect parameter controls ------------------------------------------
 
 private:
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);

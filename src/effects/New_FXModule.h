@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 // The effects chain transfers run by the FX transfer progress window.
@@ -10,6 +11,11 @@ namespace New_FXModule {
 
 // True while the FX transfer progress window runs a step.
 inline bool RecFX_ON = false;
+
+// Per modulation row (0 to 29 used), the effect algorithm of the box the row
+// modulates; 0 when the row names no box. Kept up to date by the effect
+// modulation window.
+inline std::array<int, 33> MOD_BoxFXID{};
 
 } // namespace New_FXModule
 

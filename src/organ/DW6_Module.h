@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The organ-mode editor's helpers that need no window.
 namespace DW6_Module {
 
@@ -12,5 +14,17 @@ int VP_DW6_Map(int id);
 // give 1, 43..63 give 2, 64..84 give 3, 85..105 give 4, 106..127 give 5,
 // anything else 0.
 int VibChorSelect_get(int value);
+
+// The display text of an organ-mode value by format number (0 to 24 and 26;
+// any other format gives the empty text). Format 18 names the drawbar a
+// control follows: " None" for 0. The channel is not read.
+inline QString Let_DW6_Label(int /*channel*/, int format, int value)
+{
+    if (format < 0 || format > 26 || format == 25)
+        return {};
+    if (format == 18)
+        return value == 0 ? QStringLiteral(" None") : QStringLiteral(" DrawBar  ") + QString::number(value);
+    return QString::number(value);
+}
 
 } // namespace DW6_Module

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/NQ4ProgClass.h"
+#include "texts/NQ4_Labels_Objects.h"
+#include "texts/NQ4_Labels_Scales.h"
+#include "texts/NQ4_Labels_Words.h"
 
 #include <QString>
 
@@ -17,10 +20,32 @@ inline std::array<std::array<bool, LayerSlots>, 16> SoloL_ON{};
 inline std::array<std::array<bool, LayerSlots>, 16> MuteL_ON{};
 
 // The display text of a layer parameter value by format number (normally the
-// layer parameter id). No format has a text of its own yet, so every value
-// shows in decimal.
-inline QString Let_Layer_Label(int /*channel*/, int /*layer*/, int /*format*/, int value)
+// layer parameter id): envelope and ASR times and levels have their scales,
+// format 1277 is the clean insert-chain text (no text for a chain that is not
+// stored); every other format shows the value in decimal for now.
+inline QString Let_Layer_Label(int /*channel*/, int /*layer*/, int format, int value)
 {
+    if ((format >= 28 && format <= 34) || (format >= 44 && format <= 50) || (format >= 60 && format <= 66)
+        || (format >= 88 && format <= 90) || (format >= 93 && format <= 95))
+        return NQ4_Labels_Module::PEPASR(value);
+    if ((format >= 35 && format <= 40) || (format >= 51 && format <= 57) || (format >= 67 && format <= 73)
+        || format == 144)
+        return NQ4_Labels_Module::PEPPERCENT(value);
+    if (format == 1277)
+        return NQ4_Labels_Module::PEPINSERTclean(value);
+    return QString::number(value);
+}
+
+// The display text of a program-common value by parameter id. Ids 1008,
+// 1084, 1096 and 1108 are the clean song and chain texts of the program's
+// song and effects chains (no text for an object that is not stored); every
+// other id shows the value in decimal for now.
+inline QString Let_PrgCommon_Label(int /*channel*/, int id, int value)
+{
+    if (id == 1008)
+        return NQ4_Labels_Module::PEPSONGNAMEclean(value);
+    if (id == 1084 || id == 1096 || id == 1108)
+        return NQ4_Labels_Module::PEPFXCHAINclean(value);
     return QString::number(value);
 }
 

@@ -3,6 +3,8 @@
 #include "controls/QvSVirPRGCont.h"
 
 #include <QByteArray>
+#include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -11,6 +13,10 @@
 // control per parameter id.
 namespace New_ProgramModule {
 
+// The editor window activated last (a widget; the core only keeps it);
+// unset until the first editor window is activated. The value pop-up brings
+// it back to the front after it hides.
+inline QPointer<QObject> Cur_Form;
 inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500
 inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300

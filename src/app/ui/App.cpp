@@ -8,6 +8,9 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/MenuBars.h"
 #include "controls/Global_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/Cnt_POP.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
@@ -145,6 +148,8 @@ void Open_Editor()
     // The shared LED and value-label pictures, once the edited multi exists
     // and before any window that draws them opens.
     Visual_Par_Module::LoadAllControlSupport();
+    QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
+    ParameterControlDrawing::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();

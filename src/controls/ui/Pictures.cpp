@@ -138,6 +138,8 @@ constexpr PictureSize kSizes[] = {
     {260, 269, 18}, // uOct127drk
     {399, 2585, 46}, // Knob_RT9_46_Filmstrip
     {405, 2585, 46}, // Knob_RT9_46_Filmstrip_pan
+    {402, 50, 54}, // Knob_RT9_Stamp
+    {403, 42, 42}, // Knob_Kavex_x432pxShadow
     {341, 19, 12}, // iLed_Round_White_OFF
     {343, 19, 12}, // iLed_Round_White_ON
     {361, 8, 128}, // led_indicator
@@ -182,6 +184,8 @@ QPixmap makePicture(const PictureSize& size)
     case 260: return KeyStrip(false, w, h);
     case 399: return KnobStrip(false, 55, 46, 47);
     case 405: return KnobStrip(true, 55, 46, 47);
+    case 402: return KnobStamp(w, h);
+    case 403: return KnobShadow(w, h);
     case 341: return RoundWhiteLed(false, w, h);
     case 343: return RoundWhiteLed(true, w, h);
     case 361: return LedColumn(w, h);
@@ -325,6 +329,28 @@ const QPixmap& uOct127() { return ByNumber(259); }
 const QPixmap& uOct127drk() { return ByNumber(260); }
 const QPixmap& Knob_RT9_46_Filmstrip() { return ByNumber(399); }
 const QPixmap& Knob_RT9_46_Filmstrip_pan() { return ByNumber(405); }
+const QPixmap& Knob_RT9_Stamp() { return ByNumber(402); }
+const QPixmap& Knob_Kavex_x432pxShadow() { return ByNumber(403); }
+const QPixmap& Drawbar_Brown()
+{
+    static const QPixmap picture = PicturesDraw::Drawbar(PicturesDraw::DrawbarColour::Brown, 20, 200);
+    return picture;
+}
+const QPixmap& Drawbar_White()
+{
+    static const QPixmap picture = PicturesDraw::Drawbar(PicturesDraw::DrawbarColour::White, 20, 200);
+    return picture;
+}
+const QPixmap& FXModup()
+{
+    static const QPixmap picture = PicturesDraw::RouteButton("MOD", false, 24, 12);
+    return picture;
+}
+const QPixmap& Drawbar_Black()
+{
+    static const QPixmap picture = PicturesDraw::Drawbar(PicturesDraw::DrawbarColour::Black, 20, 200);
+    return picture;
+}
 const QPixmap& iLed_Round_White_OFF() { return ByNumber(341); }
 const QPixmap& iLed_Round_White_ON() { return ByNumber(343); }
 const QPixmap& led_indicator() { return ByNumber(361); }

@@ -105,6 +105,17 @@ const QPixmap& uOct127drk(); // 260
 // The controller knobs: 55 frames of 46 x 46 at a 47-pixel pitch.
 const QPixmap& Knob_RT9_46_Filmstrip(); // 399
 const QPixmap& Knob_RT9_46_Filmstrip_pan(); // 405
+// The parameter knob's backing stamp (50 x 54, white drawn as transparent)
+// and its drop shadow (42 x 42).
+const QPixmap& Knob_RT9_Stamp(); // 402
+const QPixmap& Knob_Kavex_x432pxShadow(); // 403
+// Organ drawbars, 20 x 200: a stalk with its handle at the lower end. They
+// have no resource number of their own.
+const QPixmap& Drawbar_Brown();
+const QPixmap& Drawbar_White();
+const QPixmap& Drawbar_Black();
+// Shown by a modulated effect parameter instead of its value, 24 x 12.
+const QPixmap& FXModup();
 // The drawn parameter control's LED, sliders and LED column.
 const QPixmap& iLed_Round_White_OFF(); // 341
 const QPixmap& iLed_Round_White_ON(); // 343

@@ -51,6 +51,14 @@ QPixmap LedColumnSegment(int width, int height);
 
 // Knobs: 55 frames side by side at a 47-pixel pitch.
 QPixmap KnobStrip(bool pan, int frames, int frameSize, int pitch);
+// The parameter knob's backing stamp and its soft drop shadow.
+QPixmap KnobStamp(int width, int height);
+QPixmap KnobShadow(int width, int height);
+
+// Organ drawbars: a stalk with step marks and a coloured handle at its lower
+// end.
+enum class DrawbarColour { Brown, White, Black };
+QPixmap Drawbar(DrawbarColour colour, int width, int height);
 
 // Slider thumbs and track pieces.
 QPixmap TinyThumb(int width, int height);

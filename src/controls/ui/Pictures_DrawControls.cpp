@@ -440,3 +440,78 @@ QPixmap GridThumb(int width, int height)
 }
 
 } // namespace PicturesDraw
+
+namespace PicturesDraw {
+
+QPixmap KnobStamp(int width, int height)
+{
+    // White is the transparent colour of this picture: only the ring of ticks
+    // shows around a knob.
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(width / 2.0 - 2.0, 21.0);
+    p.setPen(QPen(QColor(120, 124, 130), 1.0));
+    for (int i = 0; i <= 10; ++i) {
+        const double deg = 235.0 - 29.0 * i;
+        const double a = deg * M_PI / 180.0;
+        const QPointF dir(std::cos(a), -std::sin(a));
+        p.drawLine(c + dir * 22.5, c + dir * 24.5);
+    }
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap KnobShadow(int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(width / 2.0, height / 2.0), width / 2.0);
+    g.setColorAt(0.0, QColor(0, 0, 0, 150));
+    g.setColorAt(0.75, QColor(0, 0, 0, 90));
+    g.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QRectF(0, 0, width, height));
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap Drawbar(DrawbarColour colour, int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    const int handle = 26;
+    const int stalkLeft = width / 2 - 4;
+    // The stalk: a metal rod with the nine step marks.
+    QLinearGradient rod(stalkLeft, 0, stalkLeft + 8, 0);
+    rod.setColorAt(0.0, QColor(120, 122, 126));
+    rod.setColorAt(0.5, QColor(210, 212, 216));
+    rod.setColorAt(1.0, QColor(90, 92, 96));
+    p.fillRect(stalkLeft, 0, 8, height - handle, rod);
+    p.setPen(QColor(30, 30, 32));
+    const int stepPitch = (height - handle - 10) / 9;
+    for (int i = 1; i <= 8; ++i)
+        p.drawLine(stalkLeft, height - handle - i * stepPitch, stalkLeft + 7, height - handle - i * stepPitch);
+    // The handle.
+    QColor face;
+    QColor text;
+    switch (colour) {
+    case DrawbarColour::Brown: face = QColor(112, 62, 30); text = QColor(240, 230, 210); break;
+    case DrawbarColour::White: face = QColor(232, 230, 222); text = QColor(20, 20, 20); break;
+    case DrawbarColour::Black: face = QColor(24, 24, 26); text = QColor(235, 235, 235); break;
+    }
+    QLinearGradient cap(0, height - handle, width, height);
+    cap.setColorAt(0.0, face.lighter(130));
+    cap.setColorAt(1.0, face.darker(140));
+    p.fillRect(0, height - handle, width, handle, cap);
+    p.setPen(face.darker(200));
+    p.drawRect(0, height - handle, width - 1, handle - 1);
+    p.setPen(text);
+    p.drawLine(4, height - handle / 2, width - 5, height - handle / 2);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace PicturesDraw

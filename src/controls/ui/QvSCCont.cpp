@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
+#include "controls/KnobAngle.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
@@ -314,40 +315,7 @@ void QvSCCont::CEXE_ValueChanging(int channel, int /*layer*/, int parameterId, i
 
 void QvSCCont::CEXE_RightClick() { PROPERT(); }
 
-std::optional<int> QvSCCont::GetValueK(int x, int y) const
-{
-    // Single precision throughout, so the values match the knob's frames.
-    const int d = width / 2;
-    const float dx = float(x - d);
-    const float dy = float(y - d); // y grows downwards
-    if (dx == 0.0f && dy == 0.0f)
-        return std::nullopt;
-    // The angle clockwise (as seen on screen) from straight down, 0..360.
-    float a = dy != 0.0f ? std::atan(dx / dy) * 57.295828f : 0.0f;
-    if (dx > 0.0f) {
-        if (dy < 0.0f)
-            a = 180.0f - a;
-        else if (dy == 0.0f)
-            a = 270.0f;
-        else
-            a = (90.0f - a) + 270.0f;
-    } else if (dx == 0.0f) {
-        a = dy < 0.0f ? 180.0f : 0.0f;
-    } else {
-        if (dy > 0.0f)
-            a = -a;
-        else if (dy < 0.0f)
-            a = (90.0f - a) + 90.0f;
-        else
-            a = 90.0f;
-    }
-    // 290 degrees of travel from 35 degrees past straight down; the 70
-    // degrees about straight down are the dead zone.
-    const float m = std::clamp(a - 35.0f, 0.0f, 290.0f);
-    const float r = 127.0f / 290.0f;
-    const float product = m * r;
-    return int(product);
-}
+std::optional<int> QvSCCont::GetValueK(int x, int y) const { return KnobAngle::Offset(x, y, width, 127.0f); }
 
 float QvSCCont::SliderPosV(int value) const
 {

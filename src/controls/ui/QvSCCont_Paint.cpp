@@ -2,6 +2,7 @@
 // its kind, the value label, the slider scales, the bevel and the shadow.
 #include "controls/ui/QvSCCont.h"
 
+#include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
@@ -169,7 +170,7 @@ void QvSCCont::PaintKnob()
         return;
     // Drawn over the old face, which is not erased.
     QPainter g(&ImageQ);
-    g.drawPixmap(KnLeft, 14, *strip, 47 * KnobIndex, 0, 46, 46);
+    ControlDrawing::DrawKnobFrame(g, KnLeft, 14, *strip, KnobIndex, 46);
 }
 
 void QvSCCont::PaintLed()
@@ -177,24 +178,15 @@ void QvSCCont::PaintLed()
     if (ImageQ.isNull())
         return;
     QPainter g(&ImageQ);
-    g.drawPixmap(KnLeft, KnTop, mValue != 0 ? Pictures::iLed_Round_White_ON() : Pictures::iLed_Round_White_OFF());
+    ControlDrawing::DrawLed(g, KnLeft, KnTop, mValue != 0);
 }
 
 void QvSCCont::PaintSlidV()
 {
     if (ImageQ.isNull() || SliderZone <= 0)
         return;
-    QImage track(19, SliderZone, QImage::Format_ARGB32_Premultiplied);
-    track.fill(SliderColor);
-    {
-        QPainter t(&track);
-        for (int y = 20; y <= SliderZone - 20; ++y)
-            t.drawPixmap(7, y, Pictures::slidVP_C());
-        t.drawPixmap(7, 15, Pictures::slidVP_T());
-        t.drawPixmap(7, SliderZone - 20, Pictures::slidVP_B());
-        const QPixmap& thumb = Pictures::slidVPX();
-        t.drawPixmap(DownB + 1, int(SliderPosV(mValue)) - thumb.height() / 2, thumb);
-    }
+    const QImage track = ControlDrawing::VerticalSliderBody(
+        SliderZone, SliderColor, DownB + 1, int(SliderPosV(mValue)) - Pictures::slidVPX().height() / 2);
     {
         QPainter g(&ImageQ);
         g.drawImage(KnLeft, KnTop, track);
@@ -209,17 +201,8 @@ void QvSCCont::PaintSlidH()
 {
     if (ImageQ.isNull() || SliderZone <= 0)
         return;
-    QImage track(SliderZone, 19, QImage::Format_ARGB32_Premultiplied);
-    track.fill(SliderColor);
-    {
-        QPainter t(&track);
-        for (int x = 20; x <= SliderZone - 20; ++x)
-            t.drawPixmap(x, 7, Pictures::slidHP_C());
-        t.drawPixmap(15, 7, Pictures::slidHP_L());
-        t.drawPixmap(SliderZone - 20, 7, Pictures::slidHP_R());
-        const QPixmap& thumb = Pictures::slidHPX();
-        t.drawPixmap(int(SliderPosH(mValue)) - thumb.width() / 2, DownB + 1, thumb);
-    }
+    const QImage track = ControlDrawing::HorizontalSliderBody(
+        SliderZone, SliderColor, int(SliderPosH(mValue)) - Pictures::slidHPX().width() / 2, DownB + 1);
     QPainter g(&ImageQ);
     g.drawImage(KnLeft, KnTop, track);
 }
@@ -228,19 +211,8 @@ void QvSCCont::Indic_SliderQelV()
 {
     if (ImageQ.isNull())
         return;
-    const float y0 = float(KnTop) + 20.5f;
-    const float s = float(SliderZone - 35) / 9.0f;
-    const float small[] = {y0 + s + 1, y0 + 2 * s + 1, y0 + 3 * s + 1, y0 + 5 * s + 3, y0 + 6 * s + 3, y0 + 7 * s + 3};
-    const float large[] = {y0, y0 + 4 * s + 2, y0 + 8 * s + 4};
     QPainter g(&ImageQ);
-    g.setPen(Qt::NoPen);
-    for (float y : small)
-        g.fillRect(KnLeft + 22, int(y), 3, 3, QColor::fromRgb(0x6C6C6C));
-    g.setBrush(QColor::fromRgb(0xBFBFBF));
-    for (float y : large)
-        g.drawEllipse(KnLeft + 21, int(y), 5, 5);
-    for (float y : small)
-        g.drawEllipse(KnLeft + 22, int(y), 3, 3);
+    ControlDrawing::DrawDotScale(g, KnLeft, KnTop, SliderZone);
 }
 
 void QvSCCont::Indic_SliderTrvV()
@@ -248,10 +220,7 @@ void QvSCCont::Indic_SliderTrvV()
     if (ImageQ.isNull())
         return;
     QPainter g(&ImageQ);
-    g.drawPixmap(KnLeft + 24, KnTop, Pictures::led_indicator());
-    // One segment per 12 values, filling upwards: 0..11 light one.
-    for (int i = 0; i <= mValue / 12; ++i)
-        g.drawPixmap(KnLeft + 25, KnTop + 116 - 11 * i, Pictures::led_indic_on());
+    ControlDrawing::DrawLedLadder(g, KnLeft, KnTop, mValue);
 }
 
 void QvSCCont::DrawBevel(int w, int h)
@@ -288,24 +257,5 @@ void QvSCCont::DrawBevel(int w, int h)
 
 QImage QvSCCont::AddShadow(int w, int h, int grey, int count, int step)
 {
-    // Grey is the mask's level: 0 opaque black, 255 invisible.
-    QImage shadow(w, h, QImage::Format_ARGB32);
-    if (shadow.isNull())
-        return shadow;
-    auto band = [&](int row, int g) {
-        if (row < 0 || row >= h)
-            return;
-        const QRgb pixel = qRgba(0, 0, 0, 255 - std::clamp(g, 0, 255));
-        for (int x = 0; x < w; ++x)
-            shadow.setPixel(x, row, pixel);
-    };
-    for (int row = 0; row < h; ++row)
-        band(row, grey);
-    int g = grey;
-    for (int i = 0; i <= count; ++i) {
-        g = std::min(255, g + step);
-        band(h + i - count, g);
-        band(h + i - count + 1, g);
-    }
-    return shadow;
+    return ControlDrawing::ShadowBand(w, h, grey, count, step);
 }

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 struct RtMidiBackend::Input {
     RtMidiBackend* owner = nullptr;
@@ -117,6 +119,13 @@ bool openByName(Port& port, const QString& name, const char* portName, std::atom
 
 } // namespace
 
+void ReleaseOutput(RtMidiOut& output)
+{
+    output.closePort();
+    // Many JACK periods, also when the machine is busy.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 RtMidiBackend::RtMidiBackend(Service service, QObject* parent)
     : MidiBackend(parent)
 {
@@ -139,6 +148,8 @@ RtMidiBackend::~RtMidiBackend()
         if (input && input->port)
             input->port->cancelCallback();
     }
+    if (output_)
+        ReleaseOutput(*output_);
     output_.reset();
     instrument_.reset();
     controller_.reset();

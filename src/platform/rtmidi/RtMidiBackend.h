@@ -10,6 +10,13 @@
 class RtMidiIn;
 class RtMidiOut;
 
+// Closes an output before it is destroyed and gives JACK's process thread
+// time to finish the cycle it may be in: RtMidi's JACK output frees its send
+// buffer in its destructor while a cycle that began before the port closed
+// can still be reading it (seen as a crash in that thread on a loaded
+// machine). A cycle that begins after the close finds no port and stops.
+void ReleaseOutput(RtMidiOut& output);
+
 // The operating system's MIDI ports through RtMidi: the ALSA sequencer on
 // Linux (JACK when no sequencer client can be made), CoreMIDI on macOS and the
 // multimedia MIDI services on Windows.

@@ -46,6 +46,11 @@ public:
         fromEditor.ignoreTypes(false, false, false);
         fromEditor.openVirtualPort("from editor");
     }
+    ~JackPeer()
+    {
+        ReleaseOutput(toEditor);
+        ReleaseOutput(keys);
+    }
 
     // The names the editor lists these ports under.
     static QString instrumentOut() { return QString::fromStdString(peerClient("Out") + ":to editor"); }

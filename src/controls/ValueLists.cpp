@@ -1,0 +1,139 @@
+#include "controls/ValueLists.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ParControlRow.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "texts/FX_Fun_Module.h"
+
+#include <stdexcept>
+
+void ValueList::ClearRows()
+{
+    Capt.clear();
+    ValInx.clear();
+    Count = -1;
+}
+
+bool ValueList::AddRow(const QString& text, int value)
+{
+    if (Rows() >= MaxRows)
+        return false;
+    Capt.push_back(text);
+    ValInx.push_back(value);
+    Count = Rows() - 1;
+    return true;
+}
+
+int ValueList::MatchRow(const QString& typed) const
+{
+    QString text = typed.trimmed();
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    if (text.isEmpty())
+        return -1;
+    const int last = std::min(Count, Rows() - 1);
+    for (int row = 0; row <= last; ++row) {
+        if (Capt[std::size_t(row)].startsWith(text, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}
+
+namespace ValueLists {
+
+namespace {
+NQ4Class& store()
+{
+    if (!Declaration_Module::NQ4OBJ)
+        throw std::invalid_argument("the object store does not exist");
+    return *Declaration_Module::NQ4OBJ;
+}
+} // namespace
+
+bool MakePrgNo(ValueList& list)
+{
+    const NQ4Class& objects = store();
+    for (int number = 1; number <= 2048; ++number) {
+        const ObjProgramClass* program = objects.Program.find(number);
+        if (program && program->OK())
+            list.AddRow(QString::number(number) + QLatin1Char(' ') + program->DisplayName(), number);
+    }
+    return true;
+}
+
+bool MakeMAFX(ValueList& list, const ParControlRow* row, int index)
+{
+    list.IndexX = index;
+    if (!row)
+        throw std::invalid_argument("no effect parameter row");
+    list.MinX = row->Min;
+    list.MaxX = row->Max;
+    const bool percent = index >= 0 && index < int(row->dBt.size()) && row->dBt[std::size_t(index)] != 0;
+    for (long long v = list.MinX; v <= list.MaxX; ++v) {
+        const int value = int(v);
+        QString text;
+        switch (row->ParamType) {
+        case 0:
+            text = QString::number(value);
+            break;
+        case 1:
+            text = QString::number(value) + QStringLiteral(" dB");
+            break;
+        case 2:
+            if (percent)
+                text = QString::number(value) + QStringLiteral(" %");
+            else
+                text = value == 0 ? QStringLiteral("OFF") : QString::number(value - 96) + QStringLiteral(" dB");
+            break;
+        case 3:
+            text = value == -1 ? QStringLiteral("PRG") : QString::number(value - 96) + QStringLiteral(" dB");
+            break;
+        default:
+            return true;
+        }
+        if (!list.AddRow(text, value))
+            break;
+    }
+    return true;
+}
+
+bool MakeFXC(ValueList& list)
+{
+    for (long long v = list.MinX; v <= list.MaxX; ++v) {
+        if (!list.AddRow(FX_Fun_Module::Let_FXCOM_VALUELAB(0, int(v)), int(v)))
+            break;
+    }
+    return true;
+}
+
+void AddKeyMaps(ValueList& list)
+{
+    const auto& keyMaps = store().KeyMap;
+    // By name first, then by number and name: a typed name and a typed number
+    // each find the key map.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k <= 999; ++k) {
+            const ObjKeyMapClass& keyMap = keyMaps[std::size_t(k)];
+            if (!keyMap.OK())
+                continue;
+            const QString name = QString::fromLatin1(keyMap.Name());
+            list.AddRow(pass == 0 ? name : QString::number(k) + QStringLiteral("  ") + name, k);
+        }
+    }
+}
+
+void AddAlternativeInputs(ValueList& list)
+{
+    list.AddRow(QStringLiteral("NONE"), 127);
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    if (!program)
+        throw std::invalid_argument("no edited program on the current channel");
+    // The layer being edited cannot feed itself.
+    for (int i = 0; i < program->ProgramLayerNo; ++i) {
+        if (i != Declaration_Module::CUR_LAYER)
+            list.AddRow(QString::number(i + 1), i);
+    }
+}
+
+} // namespace ValueLists

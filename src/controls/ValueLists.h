@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class ParControlRow;
+class QvSVirPRGCont;
+
+// The list of a value pop-up: row texts (Capt) and the value each row stands
+// for (ValInx), in row order, with Count the index of the last row (-1 for a
+// list without rows). A list holds at most MaxRows rows; rows past that are
+// dropped rather than letting one huge range grow without bound.
+class ValueList {
+public:
+    static constexpr int MaxRows = 70001;
+
+    std::vector<QString> Capt;
+    std::vector<int> ValInx;
+    int Count = -1;
+    // Lowest and highest value a builder walks.
+    int MinX = 0;
+    int MaxX = 0;
+    int IndexX = 0;
+
+    // Removes every row.
+    void ClearRows();
+    // Adds a row; false (and nothing added) when the list is full.
+    bool AddRow(const QString& text, int value);
+    // A value without a text is one the parameter does not have: no row.
+    void AddRowIfText(const QString& text, int value)
+    {
+        if (!text.isEmpty())
+            AddRow(text, value);
+    }
+    int Rows() const { return int(Capt.size()); }
+
+    // The row a typed text picks: blanks around it dropped, a leading "."
+    // read as "0.", then the first row (0 to Count) that begins with it,
+    // letter case ignored. -1 for an empty text or when no row matches.
+    int MatchRow(const QString& typed) const;
+};
+
+// The lists both pop-ups share.
+namespace ValueLists {
+
+// Every stored program (numbers 1 to 2048) as its number, one blank and its
+// name; the value is the program number.
+bool MakePrgNo(ValueList& list);
+// The values of entry index of an effect parameter row in the row's format.
+// A missing row is a missing object: throws std::invalid_argument after
+// IndexX was set and before any row is added.
+bool MakeMAFX(ValueList& list, const ParControlRow* row, int index);
+// The values MinX..MaxX of an effect-chain common setting.
+bool MakeFXC(ValueList& list);
+
+// The stored key maps 0 to 999 twice: by name, then by number, two blanks
+// and name; each row's value is the key-map id.
+void AddKeyMaps(ValueList& list);
+// "NONE" (127), then every layer of the current channel's edited program but
+// the current layer, shown counted from 1 and valued from 0. Throws
+// std::invalid_argument when the channel has no edited program.
+void AddAlternativeInputs(ValueList& list);
+
+} // namespace ValueLists

@@ -1,0 +1,382 @@
+// The parameter control's picture: background, caption, bevel, the LED, knob
+// and slider painters, the repaint by kind and the focus outline.
+#include "controls/ui/ParameterControlDrawing.h"
+
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/ControlDrawing.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/Pictures.h"
+#include "controls/ui/Visual_Par_Module.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QRgb EditColour = 0x141618;
+
+} // namespace
+
+ParameterControlDrawing& ParameterControlDrawing::instance()
+{
+    static ParameterControlDrawing painter;
+    return painter;
+}
+
+void ParameterControlDrawing::Install() { QvSVirPRGCont::Painter = &instance(); }
+
+ParameterControlDrawing::Face* ParameterControlDrawing::face(const QvSVirPRGCont& control)
+{
+    auto it = faces_.find(&control);
+    if (it == faces_.end() || it->second.ImageQ.isNull())
+        return nullptr;
+    return &it->second;
+}
+
+const ParameterControlDrawing::Face* ParameterControlDrawing::face(const QvSVirPRGCont& control) const
+{
+    auto it = faces_.find(&control);
+    if (it == faces_.end() || it->second.ImageQ.isNull())
+        return nullptr;
+    return &it->second;
+}
+
+const QImage& ParameterControlDrawing::ImageQ(const QvSVirPRGCont& control) const
+{
+    static const QImage none;
+    auto it = faces_.find(&control);
+    return it == faces_.end() ? none : it->second.ImageQ;
+}
+
+const QImage& ParameterControlDrawing::LabP(const QvSVirPRGCont& control) const
+{
+    static const QImage none;
+    auto it = faces_.find(&control);
+    return it == faces_.end() ? none : it->second.LabP;
+}
+
+void ParameterControlDrawing::Forget(const QvSVirPRGCont& control) { faces_.erase(&control); }
+
+// --- Set-up pictures ------------------------------------------------------------
+
+void ParameterControlDrawing::InitBounds(QvSVirPRGCont& control)
+{
+    Face& f = faces_[&control];
+    f.ImageQ = QImage(std::max(0, control.width), std::max(0, control.Height), QImage::Format_ARGB32_Premultiplied);
+    if (f.ImageQ.isNull())
+        return;
+    f.ImageQ.fill(Qt::transparent);
+    QPainter g(&f.ImageQ);
+    if (control.BackStyle == 1) {
+        g.fillRect(0, 0, control.width, control.Height, QColor::fromRgb(EditColour));
+    } else if (control.BackStyle == 2) {
+        // The page's texture continues under the control from its own column.
+        g.drawPixmap(0, 0, Pictures::BlackBrushedAluminum(), control.Left, 0, control.width, control.Height);
+    }
+}
+
+void ParameterControlDrawing::DrawBevel(QvSVirPRGCont& control, int w, int h)
+{
+    Face& f = faces_[&control];
+    f.LabP = QImage(std::max(0, w), std::max(0, h), QImage::Format_ARGB32_Premultiplied);
+    if (f.LabP.isNull())
+        return;
+    f.LabP.fill(Qt::transparent);
+    QPainter g(&f.LabP);
+    const QPixmap& lcd = Pictures::LCD_pic();
+    if (w < 160)
+        g.drawPixmap(0, 0, lcd);
+    else
+        g.drawPixmap(QRect(0, 0, w, h), lcd, QRect(0, 0, 160, lcd.height()));
+    g.setPen(QColor::fromRgb(0x616161));
+    g.drawLine(0, 0, w, 0);
+    g.drawLine(0, 0, 0, h);
+    g.setPen(QColor::fromRgb(0x000000));
+    g.drawLine(0, h - 1, w, h - 1);
+    g.drawLine(w - 1, 0, w - 1, h);
+}
+
+void ParameterControlDrawing::LabelSurface(QvSVirPRGCont& control, int backValue)
+{
+    Face& f = faces_[&control];
+    f.LabP = QImage(std::max(0, control.ValueLabWidth), 14, QImage::Format_ARGB32_Premultiplied);
+    if (f.LabP.isNull())
+        return;
+    f.LabP.fill(Qt::transparent);
+    if (backValue >= 0 && backValue < int(Visual_Par_Module::ContrLabSurf.size())) {
+        QPainter g(&f.LabP);
+        g.drawPixmap(0, 0, Visual_Par_Module::ContrLabSurf[std::size_t(backValue)]);
+    }
+}
+
+void ParameterControlDrawing::BlackLabel(QvSVirPRGCont& control)
+{
+    Face& f = faces_[&control];
+    f.LabP = QImage(std::max(0, control.ValueLabWidth), 14, QImage::Format_ARGB32_Premultiplied);
+    if (!f.LabP.isNull())
+        f.LabP.fill(Qt::black);
+}
+
+QSize ParameterControlDrawing::LabelSize(const QvSVirPRGCont& control) const
+{
+    auto it = faces_.find(&control);
+    return it == faces_.end() ? QSize(0, 0) : it->second.LabP.size();
+}
+
+void ParameterControlDrawing::SetCaption(QvSVirPRGCont& control)
+{
+    Face* f = face(control);
+    if (!f || !control.HasCaption)
+        return;
+    int x = 0;
+    int y = 0;
+    switch (control.CntType) {
+    case ControlKind::ValueBox:
+    case ControlKind::Led:
+    case ControlKind::DragBox:
+    case ControlKind::ModulatedEffect:
+    case ControlKind::HorizontalSlider:
+        if (control.Align == 0) {
+            x = control.CapLeft + (control.CntType == ControlKind::HorizontalSlider ? 5 : 0);
+            y = 8;
+        } else if (control.Align == 1) {
+            y = 13;
+        } else {
+            return;
+        }
+        break;
+    case ControlKind::Knob:
+    case ControlKind::VerticalSlider:
+    case ControlKind::Drawbar:
+        x = control.CapLeft;
+        y = 8;
+        break;
+    default:
+        return;
+    }
+    QPainter g(&f->ImageQ);
+    g.setFont(DrawingHelpers::PixelFont(11, false));
+    g.setPen(QColor::fromRgb(control.LayParCaptionColor));
+    g.drawText(QPoint(x, y), control.caption);
+}
+
+void ParameterControlDrawing::SetParamGlass(QvSVirPRGCont& control, const QImage& page)
+{
+    Face* f = face(control);
+    if (!f)
+        return;
+    {
+        QPainter g(&f->ImageQ);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(0, 0, page, control.Left, control.Top, control.width, control.Height);
+    }
+    SetCaption(control);
+}
+
+// --- Repaint ------------------------------------------------------------------
+
+void ParameterControlDrawing::SetValue(QvSVirPRGCont& /*control*/, int /*channel*/, int /*layer*/) {}
+
+void ParameterControlDrawing::Repaint(QvSVirPRGCont& control)
+{
+    switch (control.CntType) {
+    case ControlKind::ValueBox:
+    case ControlKind::DragBox:
+        break;
+    case ControlKind::Led:
+        PaintLed(control);
+        return;
+    case ControlKind::HorizontalSlider:
+        PaintSlidH(control);
+        break;
+    case ControlKind::Knob:
+        PaintKnob(control);
+        break;
+    case ControlKind::VerticalSlider:
+        PaintSlidV(control);
+        break;
+    case ControlKind::Drawbar:
+        PaintDrawBar(control);
+        break;
+    default:
+        // Switch buttons are drawn by their value and mouse steps only.
+        return;
+    }
+    ValueLab(control, control.ValueLabel);
+}
+
+void ParameterControlDrawing::ValueLab(QvSVirPRGCont& control, const QString& text)
+{
+    control.ValueLabel = text;
+    if (Face* f = face(control))
+        valueBox(control, *f);
+}
+
+void ParameterControlDrawing::PaintValueBox(QvSVirPRGCont& control) { ValueLab(control, control.ValueLabel); }
+
+void ParameterControlDrawing::PaintElement(QvSVirPRGCont& control, int kind)
+{
+    switch (kind) {
+    case ControlKind::Led: PaintLed(control); break;
+    case ControlKind::Knob: PaintKnob(control); break;
+    case ControlKind::HorizontalSlider: PaintSlidH(control); break;
+    case ControlKind::VerticalSlider: PaintSlidV(control); break;
+    case ControlKind::Drawbar: PaintDrawBar(control); break;
+    case ControlKind::SwitchButton: PicUp(control); break;
+    default: break;
+    }
+}
+
+void ParameterControlDrawing::PaintModulated(QvSVirPRGCont& control)
+{
+    if (Face* f = face(control)) {
+        QPainter g(&f->ImageQ);
+        g.drawPixmap(15, 27, Pictures::FXModup());
+    }
+}
+
+// --- Mouse and focus steps ---------------------------------------------------------
+
+void ParameterControlDrawing::OnSliderPress(QvSVirPRGCont& control)
+{
+    switch (control.CntType) {
+    case ControlKind::HorizontalSlider: PaintSlidH(control); break;
+    case ControlKind::VerticalSlider: PaintSlidV(control); break;
+    case ControlKind::Drawbar: PaintDrawBar(control); break;
+    default: break;
+    }
+}
+
+void ParameterControlDrawing::OnSliderRelease(QvSVirPRGCont& control) { OnSliderPress(control); }
+void ParameterControlDrawing::OnLedReleasedOutside(QvSVirPRGCont& control) { PaintLed(control); }
+void ParameterControlDrawing::OnSwitchPress(QvSVirPRGCont& control) { PicDn(control); }
+void ParameterControlDrawing::OnSwitchReleasedOutside(QvSVirPRGCont& control) { PicUp(control); }
+void ParameterControlDrawing::OnFocusIn(QvSVirPRGCont& control) { InFocus(control); }
+void ParameterControlDrawing::OnFocusOut(QvSVirPRGCont& control) { Outfocus(control); }
+
+void ParameterControlDrawing::InFocus(QvSVirPRGCont& control)
+{
+    // Speaking is the control's own step; only the outline is drawn here.
+    Face* f = face(control);
+    if (!f)
+        return;
+    QPainter g(&f->ImageQ);
+    g.setPen(QColor::fromRgb(0x00FFFF));
+    g.setBrush(Qt::NoBrush);
+    // width - 1 by Height - 1, so the last column and row stay as they were.
+    g.drawRect(0, 0, control.width - 2, control.Height - 2);
+}
+
+void ParameterControlDrawing::Outfocus(QvSVirPRGCont& control) { Repaint(control); }
+
+// --- LED, knob and sliders ------------------------------------------------------------
+
+void ParameterControlDrawing::PaintLed(QvSVirPRGCont& control)
+{
+    Face* f = face(control);
+    if (!f)
+        return;
+    QPainter g(&f->ImageQ);
+    // The lit and dark pictures share one outline, but their soft edges would
+    // blend into each other: the control's background goes back first.
+    const QSize size = Pictures::iLed_Round_White_OFF().size();
+    if (control.BackStyle == 1) {
+        g.fillRect(QRect(QPoint(control.KnLeft, control.KnTop), size), QColor::fromRgb(EditColour));
+    } else if (control.BackStyle == 2) {
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawPixmap(control.KnLeft, control.KnTop, Pictures::BlackBrushedAluminum(), control.Left + control.KnLeft,
+                     control.KnTop, size.width(), size.height());
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    ControlDrawing::DrawLed(g, control.KnLeft, control.KnTop, control.mValue != control.Min);
+}
+
+int ParameterControlDrawing::KnobFrame(int value, int min, int max)
+{
+    // An empty range has no angle to show: the knob rests at its start.
+    if (max == min)
+        return 0;
+    // The knob turns through 290 degrees, 5.3 degrees per frame; the steps
+    // are kept in single precision so frames near a border fall as they
+    // always have.
+    const float range = float(max - min);
+    const float step = float(290.0 / double(range));
+    const float angle = float(290.0 - (double(range) - double(value - min)) * double(step));
+    const double frame = double(angle) / 5.3;
+    if (frame < 0)
+        return 0;
+    return std::min(54, int(frame));
+}
+
+void ParameterControlDrawing::PaintKnob(QvSVirPRGCont& control)
+{
+    control.Range = float(control.Max - control.Min);
+    control.KnobIndex = KnobFrame(control.mValue, control.Min, control.Max);
+    control.KnLeft = (control.width - 46) / 2;
+    Face* f = face(control);
+    if (!f)
+        return;
+    const int x = control.KnLeft;
+    QPainter g(&f->ImageQ);
+    g.drawPixmap(x, 14, Pictures::Knob_RT9_Stamp());
+    if (control.BackStyle == 2) {
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawPixmap(x, 14, Pictures::BlackBrushedAluminum(), control.Left + x, 14, 50, 54);
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        g.fillRect(x, 14, 50, 54, QColor::fromRgb(EditColour));
+    }
+    g.drawPixmap(x + 4, 22, Pictures::Knob_Kavex_x432pxShadow());
+    if (control.KnobType < 2)
+        ControlDrawing::DrawKnobFrame(g, x, 14, Pictures::Knob_RT9_46_Filmstrip(), control.KnobIndex, 42);
+    else if (control.KnobType == 2)
+        ControlDrawing::DrawKnobFrame(g, x, 14, Pictures::Knob_RT9_46_Filmstrip_pan(), control.KnobIndex, 42);
+}
+
+int ParameterControlDrawing::ThumbTopV(int value, int max, float range, int downB)
+{
+    // A track too short for any travel (range 0) keeps the thumb at its start.
+    if (range <= 0.0f)
+        return 1 + downB;
+    return int(double(max - value) / double(range) + 1 + downB);
+}
+
+int ParameterControlDrawing::ThumbLeftH(int value, int min, float range, int downB)
+{
+    if (range <= 0.0f)
+        return 1 + downB;
+    return int(double(value - min) / double(range) + 1 + downB);
+}
+
+void ParameterControlDrawing::PaintSlidV(QvSVirPRGCont& control)
+{
+    Face* f = face(control);
+    if (!f || control.SliderZone <= 0)
+        return;
+    const QImage body = ControlDrawing::VerticalSliderBody(
+        control.SliderZone, QColor::fromRgb(control.SliderColor), 1 + control.DownB,
+        ThumbTopV(control.mValue, control.Max, control.Range, control.DownB));
+    {
+        QPainter g(&f->ImageQ);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(control.KnLeft, control.KnTop, body);
+    }
+    if (control.SliderType == 0)
+        Indic_SliderQelV(control);
+    else
+        Indic_SliderTrvV(control);
+}
+
+void ParameterControlDrawing::PaintSlidH(QvSVirPRGCont& control)
+{
+    Face* f = face(control);
+    if (!f || control.SliderZone <= 0)
+        return;
+    const QImage body = ControlDrawing::HorizontalSliderBody(
+        control.SliderZone, QColor::fromRgb(control.SliderColor), ThumbLeftH(control.mValue, control.Min, control.Range, control.DownB),
+        1 + control.DownB);
+    QPainter g(&f->ImageQ);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(control.KnLeft, control.KnTop, body);
+}

@@ -1,0 +1,244 @@
+#include "ParameterControlTesting.h"
+
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/ParameterControlDrawing.h"
+#include "controls/ui/Pictures.h"
+#include "controls/ui/Visual_Par_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+namespace {
+
+using namespace ParameterControlTesting;
+
+class ValueBoxTest : public ParameterControlPaintingTest {
+protected:
+    // Draws the box with an empty text, then with text, and returns whether
+    // the second picture is the first plus text at the pen position at.
+    bool showsAt(QvSVirPRGCont& c, const QString& text, const QPoint& at, bool bold = false)
+    {
+        painter.ValueLab(c, QString());
+        const QImage box = argb(image(c));
+        painter.ValueLab(c, text);
+        const bool plain = c.CntType == ControlKind::ValueBox;
+        const QFont font = DrawingHelpers::PixelFont(plain ? 11 : c.LayParCntFontSize, bold);
+        const QImage expected = withText(box, text, at, font, plain ? c.LayParLabColor : c.LayParCntColor);
+        return argb(image(c)) == expected;
+    }
+    // Whether the value text leaves the picture as it was.
+    bool drawsNothing(QvSVirPRGCont& c, const QString& text)
+    {
+        const QImage before = argb(image(c));
+        painter.ValueLab(c, text);
+        return argb(image(c)) == before && c.ValueLabel == text;
+    }
+    int measured(const QvSVirPRGCont& c, const QString& text) const
+    {
+        const bool plain = c.CntType == ControlKind::ValueBox;
+        return QFontMetrics(DrawingHelpers::PixelFont(plain ? 11 : c.LayParCntFontSize, false)).horizontalAdvance(text);
+    }
+};
+
+TEST_F(ValueBoxTest, ValueBoxBelowTheCaptionCentresByFamily)
+{
+    const QString text = QStringLiteral("Saw");
+    for (int family : {ParameterFamily::Layer, ParameterFamily::ProgramCommon, ParameterFamily::EffectsModulation,
+                       ParameterFamily::Master, ParameterFamily::Multi, ParameterFamily::OrganMode}) {
+        Look s;
+        s.family = family;
+        s.kind = ControlKind::ValueBox;
+        s.width = 73;
+        s.height = 34;
+        s.labelWidth = 60;
+        s.caption = false;
+        auto c = make(s);
+        ASSERT_EQ(painter.LabP(*c).size(), QSize(60, 18));
+        const int w = measured(*c, text);
+        const bool onControl = family == ParameterFamily::Layer || family == ParameterFamily::EffectsModulation;
+        // 73 wide, box 60: the layer text starts at 6 + (60 - w) / 2.
+        const int x = onControl ? int(6 + (60 - w) / 2.0) : int((60 - w) / 2.0);
+        EXPECT_TRUE(showsAt(*c, text, QPoint(x, 27))) << family;
+        // The box itself stays at x 0, row 14.
+        EXPECT_EQ(argb(image(*c)).pixel(30, 14), argb(painter.LabP(*c)).pixel(30, 0)) << family;
+    }
+}
+
+TEST_F(ValueBoxTest, ValueBoxAtTheTopRightIsBoldOnlyForLowLayerIds)
+{
+    struct Case { int family, id; bool bold; };
+    for (const Case& k : {Case{709, 0, true}, Case{703, 1, true}, Case{709, 2, false}, Case{701, 0, false},
+                          Case{711, 1, false}}) {
+        Look s;
+        s.family = k.family;
+        s.kind = ControlKind::ValueBox;
+        s.id = k.id;
+        s.width = 120;
+        s.height = 20;
+        s.labelWidth = 50;
+        s.align = 1;
+        s.caption = false;
+        auto c = make(s);
+        const QString text = QStringLiteral("Mono");
+        // Placed by the regular width in either weight.
+        const QPoint at(int(70 + (50 - measured(*c, text)) / 2.0), 13);
+        EXPECT_TRUE(showsAt(*c, text, at, k.bold)) << k.family << " " << k.id;
+        EXPECT_FALSE(showsAt(*c, text, at, !k.bold)) << k.family << " " << k.id;
+    }
+}
+
+TEST_F(ValueBoxTest, SlidersPlaceTheTextByTheByteEstimate)
+{
+    Look v;
+    v.kind = ControlKind::VerticalSlider;
+    v.width = 60;
+    v.height = 150;
+    v.labelWidth = 40;
+    v.caption = false;
+    auto c = make(v);
+    ASSERT_EQ(c->Offset, 10);
+    EXPECT_TRUE(showsAt(*c, QStringLiteral("127"), QPoint(21, 147)));
+    EXPECT_TRUE(showsAt(*c, QStringLiteral("1270"), QPoint(18, 147)));
+    // Multibyte characters count by their bytes.
+    EXPECT_TRUE(showsAt(*c, QString::fromUtf8("\xc2\xb5s"), QPoint(21, 147)));
+
+    // Truncation before adding the offset: 41 wide, 7 bytes.
+    v.labelWidth = 41;
+    v.width = 61;
+    auto odd = make(v);
+    ASSERT_EQ(odd->Offset, 10);
+    EXPECT_TRUE(showsAt(*odd, QStringLiteral("1234567"), QPoint(10, 147)));
+
+    // ... and after it on a horizontal slider with CapLeft 10.
+    Look h;
+    h.kind = ControlKind::HorizontalSlider;
+    h.width = 170;
+    h.height = 34;
+    h.sliderSize = 114;
+    h.labelWidth = 41;
+    h.caption = false;
+    auto hs = make(h);
+    hs->CapLeft = 10;
+    EXPECT_TRUE(showsAt(*hs, QStringLiteral("1234567"), QPoint(9, hs->KnTop + 13)));
+    EXPECT_EQ(argb(image(*hs)).pixel(30, hs->KnTop + 2), argb(painter.LabP(*hs)).pixel(20, 0));
+
+    // A vertical slider without a frame shows the shared label strip.
+    v.bevel = false;
+    auto plain = make(v);
+    painter.ValueLab(*plain, QString());
+    EXPECT_EQ(argb(image(*plain)).copy(0, 136, 60, 14), argb(Visual_Par_Module::ContrLabSurf[0].toImage()));
+}
+
+TEST_F(ValueBoxTest, KnobBoxBackgroundsByFamily)
+{
+    Look s;
+    s.width = 60;
+    s.height = 80;
+    s.labelWidth = 40;
+    s.bevel = true;
+    s.caption = false;
+    // Framed box centred at row 63; text measured and centred on the control.
+    auto framed = make(s);
+    const QString text = QStringLiteral("64");
+    EXPECT_TRUE(showsAt(*framed, text, QPoint(int((60 - measured(*framed, text)) / 2.0), 74)));
+    EXPECT_EQ(region(image(*framed), QRect(10, 63, 40, 1)), region(painter.LabP(*framed), QRect(0, 0, 40, 1)));
+
+    // No frame, no background: the dark band, 16 rows high.
+    s.bevel = false;
+    s.backStyle = 0;
+    auto dark = make(s);
+    painter.ValueLab(*dark, QString());
+    EXPECT_EQ(image(*dark).pixel(0, 78), Edit);
+    EXPECT_EQ(qAlpha(image(*dark).pixel(0, 79)), 0);
+
+    // Brushed background: the strip of the page from the control's column,
+    // 15 rows.
+    s.backStyle = 2;
+    s.left = 300;
+    auto brushed = make(s);
+    const_cast<QImage&>(image(*brushed)).fill(Qt::white);
+    painter.ValueLab(*brushed, QString());
+    const QImage metal = argb(Pictures::BlackBrushedAluminum().toImage());
+    EXPECT_EQ(region(image(*brushed), QRect(0, 63, 60, 15)), metal.copy(300, 63, 60, 15));
+    EXPECT_EQ(image(*brushed).pixel(0, 78), 0xFFFFFFFF);
+
+    // An effect-box knob shows the strip even with a frame, and places its
+    // text by the byte estimate.
+    s.family = ParameterFamily::EffectBox;
+    s.bevel = true;
+    s.backStyle = 1;
+    auto effect = make(s);
+    // Effect boxes are laid out by their own set-up; the least of it here.
+    effect->SetMinMax(0, 127);
+    effect->LayParCntFontSize = 11;
+    ASSERT_EQ(effect->Offset, 10);
+    const_cast<QImage&>(image(*effect)).fill(Qt::white);
+    EXPECT_TRUE(showsAt(*effect, text, QPoint((40 - 12) / 2 + 10, 74)));
+    EXPECT_EQ(region(image(*effect), QRect(0, 64, 10, 14)), metal.copy(300, 64, 10, 14));
+
+    // Multi knobs centre the framed box and place the text by the estimate.
+    s.family = ParameterFamily::Multi;
+    s.left = 0;
+    auto multi = make(s);
+    ASSERT_EQ(multi->Offset, 10);
+    EXPECT_TRUE(showsAt(*multi, text, QPoint((40 - 12) / 2 + 10, 74)));
+}
+
+TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
+{
+    Look s;
+    s.kind = ControlKind::Led;
+    s.width = 40;
+    s.height = 30;
+    auto led = make(s);
+    EXPECT_TRUE(drawsNothing(*led, QStringLiteral("ON")));
+
+    Look v;
+    v.family = ParameterFamily::VirtualParameter;
+    auto virt = make(v);
+    EXPECT_TRUE(drawsNothing(*virt, QStringLiteral("12")));
+
+    // The multi and master families have no drawbar box, the organ family has.
+    Look d;
+    d.kind = ControlKind::Drawbar;
+    d.width = 40;
+    d.height = 150;
+    d.caption = false;
+    d.bevel = false;
+    d.family = ParameterFamily::Multi;
+    auto multi = make(d);
+    EXPECT_TRUE(drawsNothing(*multi, QStringLiteral("8")));
+    d.family = ParameterFamily::OrganMode;
+    auto organ = make(d);
+    EXPECT_TRUE(showsAt(*organ, QStringLiteral("8"), QPoint((40 - 6) / 2 + organ->Offset, 147)));
+
+    // Effect boxes show no box for sliders or plain value boxes.
+    Look e;
+    e.family = ParameterFamily::EffectBox;
+    e.kind = ControlKind::VerticalSlider;
+    e.height = 150;
+    auto effect = make(e);
+    EXPECT_TRUE(drawsNothing(*effect, QStringLiteral("3")));
+}
+
+TEST_F(ValueBoxTest, DragBoxMeasuresFromKnLeft)
+{
+    Look s;
+    s.family = ParameterFamily::Master;
+    s.kind = ControlKind::DragBox;
+    s.width = 120;
+    s.height = 20;
+    s.labelWidth = 50;
+    s.align = 1;
+    s.bevel = false;
+    s.caption = false;
+    auto c = make(s);
+    ASSERT_EQ(c->KnLeft, 70);
+    const QString text = QStringLiteral("Off");
+    EXPECT_TRUE(showsAt(*c, text, QPoint(int((50 - measured(*c, text)) / 2.0) + 70, 13)));
+    EXPECT_EQ(image(*c).pixel(71, 3), 0xFF000000); // the black label
+}
+
+} // namespace
