@@ -12,33 +12,13 @@
 #include "program/Layer_Module.h"
 #include "texts/FX_Fun_Module.h"
 #include "texts/FX_Module.h"
-#include "texts/NQ4_Labels_Module.h"
 
 #include <stdexcept>
-
-namespace {
-
-bool inAny(int id, std::initializer_list<std::pair<int, int>> ranges)
-{
-    for (const auto& [first, last] : ranges) {
-        if (id >= first && id <= last)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 template <class TextOf>
 bool ParameterValueLists::walkRange(TextOf textOf)
 {
-    for (long long v = MinX; v <= MaxX; ++v) {
-        const QString text = textOf(int(v));
-        if (text.isEmpty())
-            continue;
-        if (!AddRow(text, int(v)))
-            break;
-    }
+    AddRange(textOf);
     return true;
 }
 
@@ -111,10 +91,8 @@ bool ParameterValueLists::Make_LAY()
         ValueLists::AddKeyMaps(*this);
         return true;
     }
-    if (inAny(xIndex, {{28, 34}, {44, 50}, {60, 66}, {88, 90}, {93, 95}}))
-        return walkRange([](int v) { return NQ4_Labels_Module::PEPASR(v); });
-    if (inAny(xIndex, {{35, 40}, {51, 57}, {67, 73}, {144, 144}}))
-        return walkRange([](int v) { return NQ4_Labels_Module::PEPPERCENT(v); });
+    if (ValueLists::AddAsrOrPercentRows(*this, xIndex))
+        return true;
     // Layer texts are always those of channel 0, layer 0.
     const int format = xIndex == 277 ? 1277 : xIndex;
     return walkRange([&](int v) { return Layer_Module::Let_Layer_Label(0, 0, format, v); });

@@ -1,6 +1,7 @@
 #include "controls/QvSVirPRGCont.h"
 
 #include "app/Speech_Module.h"
+#include "controls/ControlInput.h"
 #include "controls/KnobAngle.h"
 #include "controls/ParameterControlPainter.h"
 #include "main/Win_Manage_Module.h"
@@ -96,10 +97,7 @@ bool QvSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool cont
         // Taken only; the release toggles.
         return insideLed(*this, x, y);
     case ControlKind::DragBox: {
-        if (x < KnLeft || x > KnLeft + labelSize(*this).width())
-            return false;
-        const bool taken = (Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft);
-        if (!taken)
+        if (!ControlInput::DragBoxTakes(x, y, KnLeft, KnTop, labelSize(*this).width(), Align))
             return false;
         BackValue = mValue;
         KnobIndex = x;
@@ -288,24 +286,11 @@ bool QvSVirPRGCont::EH_KeyDown(int channel, int layer, const QString& key)
 {
     if (key.isEmpty())
         return true;
-    int step = 0;
-    bool popUp = false;
-    switch (key.at(0).unicode()) {
-    case 3:  // Enter
-    case 13: // Return
-        popUp = true;
-        break;
-    case 28: // left
-    case 31: // down
-        step = -1;
-        break;
-    case 29: // right
-    case 30: // up
-        step = 1;
-        break;
-    default:
+    const int code = key.at(0).unicode();
+    const bool popUp = code == 3 || code == 13; // Enter, Return
+    const int step = ControlInput::ArrowStep(key);
+    if (!popUp && step == 0)
         return true;
-    }
     if (!New_ProgramModule::ACT_READY)
         return true;
     if (popUp)

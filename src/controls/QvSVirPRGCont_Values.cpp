@@ -26,6 +26,15 @@ namespace {
 
 QString decimal(int value) { return QString::number(value); }
 
+// A domain or group of -1 shows the value as a plain number.
+bool showsPlainNumber(QvSVirPRGCont& c, int kind)
+{
+    if (kind != -1)
+        return false;
+    c.ValueLab(decimal(c.mValue));
+    return true;
+}
+
 // Program-common ids whose visibility follows "Monophonic" and "Portamento".
 constexpr int MonophonicId = 102;
 constexpr int LegatoId = 103;
@@ -164,31 +173,19 @@ void QvSVirPRGCont::ValueLab(const QString& text)
 
 void QvSVirPRGCont::SetValueLAY(int channel, int layer)
 {
-    if (!showElement(*this, {false, true}))
+    if (!showElement(*this, {false, true}) || showsPlainNumber(*this, Domain))
         return;
-    switch (Domain) {
-    case 0:
+    if (Domain == 0)
         ValueLab(Layer_Module::Let_Layer_Label(channel, layer, xIndex, mValue));
-        break;
-    case 5:
+    else if (Domain == 5)
         ValueLab(ALg_DSPModule::Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, mValue));
-        break;
-    case -1:
-        ValueLab(decimal(mValue));
-        break;
-    default:
-        break;
-    }
 }
 
 void QvSVirPRGCont::SetValueCOM(int channel)
 {
-    if (!showElement(*this, {true, true}))
+    if (!showElement(*this, {true, true}) || showsPlainNumber(*this, Domain))
         return;
     switch (Domain) {
-    case -1:
-        ValueLab(decimal(mValue));
-        break;
     case 99:
         ValueLab(mValue < 0 ? QStringLiteral("NONE") : decimal(mValue));
         break;
@@ -208,11 +205,9 @@ void QvSVirPRGCont::SetValueARP()
 
 void QvSVirPRGCont::SetValueDW6(int channel)
 {
-    if (!showElement(*this, {true, false}))
+    if (!showElement(*this, {true, false}) || showsPlainNumber(*this, Domain))
         return;
-    if (Domain == -1)
-        ValueLab(decimal(mValue));
-    else if (Domain == 99 || Param == 25)
+    if (Domain == 99 || Param == 25)
         // The drawbars count down from the top of their travel.
         ValueLab(decimal(Max - mValue));
     else
@@ -221,7 +216,7 @@ void QvSVirPRGCont::SetValueDW6(int channel)
 
 void QvSVirPRGCont::SetValueMST()
 {
-    if (!showElement(*this, {false, true}))
+    if (!showElement(*this, {false, true}) || showsPlainNumber(*this, Group))
         return;
     switch (Group) {
     case 31: case 32: case 33: case 34:
@@ -229,9 +224,6 @@ void QvSVirPRGCont::SetValueMST()
         break;
     case 1: case 3: case 5: case 7: case 23: case 27:
         ValueLab(Setup_Module::Let_Setup_Label(Param, mValue));
-        break;
-    case -1:
-        ValueLab(decimal(mValue));
         break;
     default:
         break;
@@ -247,7 +239,7 @@ void QvSVirPRGCont::SetValueSTP()
 
 void QvSVirPRGCont::SetValueFXF()
 {
-    if (!showElement(*this, {false, true}))
+    if (!showElement(*this, {false, true}) || showsPlainNumber(*this, Group))
         return;
     switch (Group) {
     case 7: {

@@ -5,8 +5,11 @@
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "texts/FX_Fun_Module.h"
+#include "texts/NQ4_Labels_Module.h"
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 void ValueList::ClearRows()
 {
@@ -134,6 +137,26 @@ void AddAlternativeInputs(ValueList& list)
         if (i != Declaration_Module::CUR_LAYER)
             list.AddRow(QString::number(i + 1), i);
     }
+}
+
+bool AddAsrOrPercentRows(ValueList& list, int layerParameter)
+{
+    const auto inAny = [layerParameter](std::initializer_list<std::pair<int, int>> ranges) {
+        for (const auto& [first, last] : ranges) {
+            if (layerParameter >= first && layerParameter <= last)
+                return true;
+        }
+        return false;
+    };
+    if (inAny({{28, 34}, {44, 50}, {60, 66}, {88, 90}, {93, 95}})) {
+        list.AddRange([](int v) { return NQ4_Labels_Module::PEPASR(v); });
+        return true;
+    }
+    if (inAny({{35, 40}, {51, 57}, {67, 73}, {144, 144}})) {
+        list.AddRange([](int v) { return NQ4_Labels_Module::PEPPERCENT(v); });
+        return true;
+    }
+    return false;
 }
 
 } // namespace ValueLists

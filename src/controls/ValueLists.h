@@ -34,6 +34,17 @@ public:
             AddRow(text, value);
     }
     int Rows() const { return int(Capt.size()); }
+    // One row per value MinX..MaxX that textOf gives a text, until the list
+    // is full.
+    template <class TextOf>
+    void AddRange(TextOf textOf)
+    {
+        for (long long v = MinX; v <= MaxX; ++v) {
+            const QString text = textOf(int(v));
+            if (!text.isEmpty() && !AddRow(text, int(v)))
+                return;
+        }
+    }
 
     // The row a typed text picks: blanks around it dropped, a leading "."
     // read as "0.", then the first row (0 to Count) that begins with it,
@@ -61,5 +72,9 @@ void AddKeyMaps(ValueList& list);
 // the current layer, shown counted from 1 and valued from 0. Throws
 // std::invalid_argument when the channel has no edited program.
 void AddAlternativeInputs(ValueList& list);
+// The layer parameters whose values read as ASR times or as percentages, by
+// their number: their rows over MinX..MaxX. False, and nothing added, for any
+// other parameter.
+bool AddAsrOrPercentRows(ValueList& list, int layerParameter);
 
 } // namespace ValueLists

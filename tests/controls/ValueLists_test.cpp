@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -33,6 +34,14 @@ QByteArray named(const char* name)
     QByteArray image(name);
     image.append(QByteArray(24, '\0'));
     return image;
+}
+
+// Gives each listed object of a store table its name, by object number.
+template <class Objects>
+void nameObjects(Objects& objects, std::initializer_list<std::pair<int, const char*>> names)
+{
+    for (const auto& [number, name] : names)
+        objects[number].DATA = named(name);
 }
 
 // A store with nothing in it but what a test puts there, an edited program
@@ -111,10 +120,7 @@ TEST(ValueListMatch, RowsPastCountAreNeverConsulted)
 TEST_F(ValueListsTest, ProgramNumbersListStoredProgramsWithTheirNames)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Program[1].DATA = named("Grand");
-    store.Program[2].DATA = named("");
-    store.Program[1030].DATA = named("Pad 1030");
-    store.Program[2049].DATA = named("Beyond");
+    nameObjects(store.Program, {{1, "Grand"}, {2, ""}, {1030, "Pad 1030"}, {2049, "Beyond"}});
     ValueList list;
     EXPECT_TRUE(ValueLists::MakePrgNo(list));
     EXPECT_EQ(rowsOf(list), (Rows{{"1 Grand", 1}, {"2 ", 2}, {"1030 Pad 1030", 1030}}));
@@ -221,12 +227,8 @@ TEST_F(ValueListsTest, ProgramCommonNumberOrNoneAndTypedLetterChoosesNone)
 TEST_F(ValueListsTest, ProgramSongAndChainsOfferOnlyStoredObjects)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Song[3].DATA = named("Alpha");
-    store.Song[12].DATA = named("Beta");
-    store.Song[5].DATA = named(" unused");
-    store.Song[7].DATA = named("");
-    store.FXXChain[2].DATA = named("Hall");
-    store.FXXChain[8100].DATA = named("Last");
+    nameObjects(store.Song, {{3, "Alpha"}, {12, "Beta"}, {5, " unused"}, {7, ""}});
+    nameObjects(store.FXXChain, {{2, "Hall"}, {8100, "Last"}});
 
     QvSVirPRGCont song = control(701, 8, 1, 2560);
     ParameterValueLists lists;
@@ -241,8 +243,7 @@ TEST_F(ValueListsTest, ProgramSongAndChainsOfferOnlyStoredObjects)
 TEST_F(ValueListsTest, LayerKeyMapsByNameThenByNumber)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.KeyMap[0].DATA = named("Sine");
-    store.KeyMap[5].DATA = named("5th Piano");
+    nameObjects(store.KeyMap, {{0, "Sine"}, {5, "5th Piano"}});
     QvSVirPRGCont keyMap = control(709, 0, 0, 0);
     ParameterValueLists lists;
     ASSERT_TRUE(lists.BuildFor(keyMap, 0, 0));
@@ -381,8 +382,7 @@ TEST_F(ValueListsTest, PanelLayerListsByParameterNumber)
 {
     using PanelValueLists::LayerParameter;
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.KeyMap[0].DATA = named("Sine");
-    store.KeyMap[5].DATA = named("Piano");
+    nameObjects(store.KeyMap, {{0, "Sine"}, {5, "Piano"}});
 
     ValueList keyMaps;
     ASSERT_TRUE(PanelValueLists::MakeLayerList(keyMaps, 1, LayerParameter{3, 2}));
@@ -420,9 +420,8 @@ TEST_F(ValueListsTest, PanelLayerListsByParameterNumber)
 TEST_F(ValueListsTest, PanelMultiListsByControlIndex)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Song[1].DATA = named("Intro");
-    store.Song[3].DATA = named("Finale");
-    store.Program[9].DATA = named("Organ");
+    nameObjects(store.Song, {{1, "Intro"}, {3, "Finale"}});
+    nameObjects(store.Program, {{9, "Organ"}});
 
     ValueList songs;
     ASSERT_TRUE(PanelValueLists::MakeMultiList(songs, 460, 0, 3, 0));

@@ -2,11 +2,9 @@
 
 #include "app/ui/SharedWindow.h"
 #include "controls/ValueLists.h"
+#include "controls/ui/OneLinePopUp.h"
 
-#include <QComboBox>
 #include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 class ParControlRow;
 class ParameterLAY;
@@ -15,12 +13,11 @@ class ParameterSTP;
 // The combo box of the panel pop-up. Its list kind (TyPeX) decides what is
 // listed and where a chosen value goes; a value is applied only on Return or
 // Enter.
-class CntCombo : public QComboBox, public ValueList {
+class CntCombo : public OneLineCombo, public ValueList {
     Q_OBJECT
 public:
     explicit CntCombo(QWidget* parent = nullptr);
 
-    bool StandAlone = false;
     QString TyPeX;
     QPointer<QWidget> TheForm;
     QPointer<ParameterLAY> PLMP;
@@ -40,35 +37,32 @@ public:
     bool MakeMAFX(int index);
     bool MakePrgNo(int index);
 
-    bool Event_KeyDown(const QString& key);
     void Event_Change();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void applyTyped() override { ChangeValue(); }
+    QWidget* ownWindow() const override;
 
 private:
     bool build(int index);
 };
 
 // The one-line pop-up of the panel controls.
-class CntCnt : public QWidget, public SharedWindow<CntCnt> {
+class CntCnt : public OneLinePopUpWindow, public SharedWindow<CntCnt> {
     Q_OBJECT
 public:
     CntCnt();
 
     CntCombo* Combo = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // The caller has placed and sized the window and stored itself in the
     // combo box.
     void ShowMe(const QString& kind, int index, QWidget* form);
 
-    bool Event_KeyDown(const QString& key);
-    void Event_Deactivate();
-    void Timer1_Action();
     void Combo_TextChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void applyTyped() override { Combo->ChangeValue(); }
+    // The window that opened the list.
+    QWidget* owner() const override { return Combo->TheForm; }
 };

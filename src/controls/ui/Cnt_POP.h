@@ -2,10 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "controls/ParameterValueLists.h"
-
-#include <QComboBox>
-#include <QTimer>
-#include <QWidget>
+#include "controls/ui/OneLinePopUp.h"
 
 class QvSVirPRGCont;
 
@@ -13,12 +10,10 @@ class QvSVirPRGCont;
 // one control and applies each text it changes to that matches a row. It
 // also works without its window (StandAlone), as the list engine of the
 // speaking front end.
-class Cnt_Combo : public QComboBox, public ParameterValueLists {
+class Cnt_Combo : public OneLineCombo, public ParameterValueLists {
     Q_OBJECT
 public:
     explicit Cnt_Combo(QWidget* parent = nullptr);
-
-    bool StandAlone = false;
 
     // Builds the list of the control's family and, inside its window, shows
     // the window with the focus in an empty text. True when a list was built.
@@ -26,23 +21,20 @@ public:
     // Applies the first row the text begins with to the control.
     void ChangeValue(const QString& text) { ParameterValueLists::ChangeValue(text); }
 
-    // True when the key is consumed. Return/Enter apply the text and, in the
-    // window, close it; Escape closes the window without applying anything.
-    bool Event_KeyDown(const QString& key);
     void Event_TextChanged(const QString& text);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void applyTyped() override { ChangeValue(currentText()); }
+    QWidget* ownWindow() const override;
 };
 
 // The one-line pop-up of a parameter control's value box.
-class Cnt_POP : public QWidget, public SharedWindow<Cnt_POP> {
+class Cnt_POP : public OneLinePopUpWindow, public SharedWindow<Cnt_POP> {
     Q_OBJECT
 public:
     Cnt_POP();
 
     Cnt_Combo* Combo = nullptr;
-    QTimer* Timer1 = nullptr;
 
     // Builds the control's list and, when there is one, shows the pop-up at
     // (left, top) in screen coordinates, width wide, with an empty text.
@@ -51,12 +43,8 @@ public:
     // pop-up width; what the parameter control's pop-up seam is set to.
     static void OpenAtMouse(QvSVirPRGCont& control, int channel, int layer);
 
-    // Keys that reach the window while its combo box lacks the focus.
-    bool Event_KeyDown(const QString& key);
-    void Event_Deactivate();
-    void Timer1_Action();
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void applyTyped() override { Combo->ChangeValue(Combo->currentText()); }
+    // The program window being edited.
+    QWidget* owner() const override;
 };

@@ -2,27 +2,22 @@
 
 #include "controls/ui/CntCnt.h"
 
-namespace {
-
 // The pop-up's width: the value box plus 40 for a value box, slider, knob or
 // drag box, 0 for any other kind; it stands 40 pixels right of the control.
-template <class Control>
-bool placePopUp(const Control& control, int left, int top)
+bool PanelParameterControl::placePopUp(int left, int top) const
 {
-    if (control.CntType == 1)
+    if (CntType == 1)
         return false;
-    const bool sized = control.CntType == 0 || (control.CntType >= 2 && control.CntType <= 5);
-    const int w = sized ? control.ValueLabWidth + 40 : 0;
+    const bool sized = CntType == 0 || (CntType >= 2 && CntType <= 5);
+    const int w = sized ? ValueLabWidth + 40 : 0;
     CntCnt& pop = CntCnt::instance();
-    pop.setGeometry(left + control.x() + w - control.ValueLabWidth, top + control.y(), w, pop.height());
+    pop.setGeometry(left + x() + w - ValueLabWidth, top + y(), w, pop.height());
     return true;
 }
 
-} // namespace
-
 void ParameterLAY::PopCnt(int left, int top, QWidget* window)
 {
-    if (!placePopUp(*this, left, top))
+    if (!placePopUp(left, top))
         return;
     CntCnt& pop = CntCnt::instance();
     pop.Combo->PLMP = this;
@@ -39,7 +34,7 @@ void ParameterLAY::PutValue(int value)
 
 void ParameterSTP::PopCnt(int left, int top, QWidget* window)
 {
-    if (!placePopUp(*this, left, top))
+    if (!placePopUp(left, top))
         return;
     CntCnt& pop = CntCnt::instance();
     pop.Combo->PSTP = this;

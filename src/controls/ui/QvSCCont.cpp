@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
+#include "controls/ControlInput.h"
 #include "controls/KnobAngle.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -135,10 +136,7 @@ bool QvSCCont::EH_MouseDown(int x, int y, bool contextClick)
         // Taken but not toggled: the host decides what a click on the LED does.
         return x >= KnLeft && x <= KnLeft + 19 && y >= KnTop && y <= KnTop + 12;
     case ValueBox: {
-        if (x < KnLeft || x > KnLeft + LabP.width())
-            return false;
-        const bool taken = (Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft);
-        if (!taken)
+        if (!ControlInput::DragBoxTakes(x, y, KnLeft, KnTop, LabP.width(), Align))
             return false;
         BackValue = mValue;
         KnobIndex = x;
@@ -238,21 +236,10 @@ bool QvSCCont::EH_MouseWheel(int delta)
 
 bool QvSCCont::EH_KeyDown(const QString& key)
 {
-    if (key.isEmpty())
+    // Enter, Return and every other key but the arrows: consumed, no action.
+    const int step = ControlInput::ArrowStep(key);
+    if (step == 0)
         return true;
-    int step = 0;
-    switch (key.at(0).unicode()) {
-    case 28: // left
-    case 31: // down
-        step = -1;
-        break;
-    case 29: // right
-    case 30: // up
-        step = 1;
-        break;
-    default: // Enter, Return and every other key: consumed, no action
-        return true;
-    }
     if (New_ProgramModule::ACT_READY)
         Increment(step);
     return true;

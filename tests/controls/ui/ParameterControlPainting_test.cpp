@@ -79,9 +79,7 @@ TEST_F(ParameterControlPaintingTest, KnobPaintsBackgroundShadowAndFrameAtItsPlac
 
 TEST_F(ParameterControlPaintingTest, KnobWithAnEmptyRangePaintsFrameZero)
 {
-    Look s;
-    s.min = 3;
-    s.max = 3;
+    Look s{.min = 3, .max = 3};
     auto c = make(s);
     c->mValue = 3;
     painter.PaintKnob(*c);
@@ -115,9 +113,7 @@ TEST_F(ParameterControlPaintingTest, VerticalThumbPositions)
 
 TEST_F(ParameterControlPaintingTest, VerticalSliderBodyIsDrawnWithItsThumbAndDotScale)
 {
-    Look s;
-    s.kind = ControlKind::VerticalSlider;
-    s.width = 40;
+    Look s{.kind = ControlKind::VerticalSlider, .width = 40};
     s.height = 144; // KnTop 14: body 114 high
     auto c = make(s);
     ASSERT_EQ(c->SliderZone, 114);
@@ -163,11 +159,7 @@ TEST_F(ParameterControlPaintingTest, DotScalePositions)
 
 TEST_F(ParameterControlPaintingTest, HorizontalSliderThumbAndShortTrack)
 {
-    Look s;
-    s.kind = ControlKind::HorizontalSlider;
-    s.width = 200;
-    s.height = 34;
-    s.sliderSize = 114;
+    Look s{.kind = ControlKind::HorizontalSlider, .width = 200, .height = 34, .sliderSize = 114};
     auto c = make(s);
     c->SliderColor = 0x205020;
     c->mValue = 127;
@@ -217,10 +209,7 @@ TEST_F(ParameterControlPaintingTest, LedLadderLightsOneStepPerTwelveValues)
 
 TEST_F(ParameterControlPaintingTest, LedShowsOffAtMinAndOnOtherwise)
 {
-    Look s;
-    s.kind = ControlKind::Led;
-    s.width = 40;
-    s.height = 30;
+    Look s{.kind = ControlKind::Led, .width = 40, .height = 30};
     auto c = make(s);
     const QRect led(c->KnLeft, c->KnTop, 19, 12);
     const QRect source(0, 0, 19, 12);
@@ -248,13 +237,8 @@ TEST_F(ParameterControlPaintingTest, DrawbarShifts)
 
 TEST_F(ParameterControlPaintingTest, DrawbarPicksItsBarAndLaysTheShadowBand)
 {
-    Look s;
-    s.family = ParameterFamily::OrganMode;
-    s.kind = ControlKind::Drawbar;
-    s.max = 8;
-    s.width = 34;
-    s.height = 150;
-    s.bevel = false;
+    Look s{.family = ParameterFamily::OrganMode, .kind = ControlKind::Drawbar, .max = 8, .width = 34, .height = 150,
+           .bevel = false};
     struct Case { int id; const QPixmap* bar; };
     const Case cases[] = {{72, &Pictures::Drawbar_Brown()}, {76, &Pictures::Drawbar_Black()},
                           {80, &Pictures::Drawbar_White()}, {81, nullptr}};
@@ -317,14 +301,8 @@ TEST_F(ParameterControlPaintingTest, SwitchFacesByFamilyParameterAndValue)
 
 TEST_F(ParameterControlPaintingTest, SwitchButtonDrawsItsFacesIntoThePicture)
 {
-    Look s;
-    s.family = ParameterFamily::ProgramCommon;
-    s.kind = ControlKind::SwitchButton;
-    s.id = 95;
-    s.max = 1;
-    s.width = 34;
-    s.height = 11;
-    s.caption = false;
+    Look s{.family = ParameterFamily::ProgramCommon, .kind = ControlKind::SwitchButton, .id = 95, .max = 1, .width = 34,
+           .height = 11, .caption = false};
     auto c = make(s);
     c->mValue = 1;
     painter.PicUp(*c);
@@ -344,14 +322,8 @@ TEST_F(ParameterControlPaintingTest, SwitchButtonDrawsItsFacesIntoThePicture)
 
 TEST_F(ParameterControlPaintingTest, ControlStepsReachThePainterThroughItsHooks)
 {
-    Look s;
-    s.family = ParameterFamily::Layer;
-    s.kind = ControlKind::SwitchButton;
-    s.id = 292;
-    s.max = 1;
-    s.width = 34;
-    s.height = 11;
-    s.caption = false;
+    Look s{.family = ParameterFamily::Layer, .kind = ControlKind::SwitchButton, .id = 292, .max = 1, .width = 34,
+           .height = 11, .caption = false};
     auto c = make(s);
     const QRect face(0, 0, 34, 11);
     // A value arrives: the released face and its word.
@@ -377,12 +349,7 @@ TEST_F(ParameterControlPaintingTest, ControlStepsReachThePainterThroughItsHooks)
 
 TEST_F(ParameterControlPaintingTest, BrushedBackgroundStartsAtTheControlsColumn)
 {
-    Look s;
-    s.left = 217;
-    s.backStyle = 2;
-    s.caption = false;
-    s.bevel = false;
-    s.kind = ControlKind::DragBox;
+    Look s{.kind = ControlKind::DragBox, .left = 217, .backStyle = 2, .bevel = false, .caption = false};
     auto c = make(s);
     const QImage metal = argb(Pictures::BlackBrushedAluminum().toImage());
     EXPECT_EQ(region(image(*c), QRect(0, 0, 60, 12)), metal.copy(217, 0, 60, 12));
@@ -424,14 +391,8 @@ TEST_F(ParameterControlPaintingTest, CaptionPlacesByKindAndAlign)
         {ControlKind::SwitchButton, 0, 7, std::nullopt},
     };
     for (const Case& k : cases) {
-        Look s;
-        s.kind = k.kind;
-        s.align = k.align;
-        s.width = 120;
-        s.height = 150;
-        s.sliderSize = 60;
-        s.caption = true;
-        s.text = QString();
+        Look s{.kind = k.kind, .width = 120, .height = 150, .align = k.align, .caption = true, .sliderSize = 60,
+               .text = QString()};
         auto c = make(s);
         c->CapLeft = k.capLeft;
         c->LayParCaptionColor = 0x00FF00;
@@ -531,13 +492,8 @@ TEST_F(ParameterControlPaintingTest, FocusOutlineAndRepaint)
 
 TEST_F(ParameterControlPaintingTest, HostCanvasShowsTheControlAndForwardsTheMouse)
 {
-    Look s;
-    s.kind = ControlKind::VerticalSlider;
-    s.family = ParameterFamily::VirtualParameter;
-    s.width = 40;
-    s.height = 144;
-    s.left = 5;
-    s.caption = false;
+    Look s{.family = ParameterFamily::VirtualParameter, .kind = ControlKind::VerticalSlider, .left = 5, .width = 40,
+           .height = 144, .caption = false};
     auto c = make(s);
     c->mValue = 127;
     QvSVirPRGContFace face(*c, painter);
@@ -575,54 +531,25 @@ TEST_F(ParameterControlPaintingTest, GalleryPicture)
     Look knob;
     knob.text = QStringLiteral("Cutoff");
     add(knob, 90, QStringLiteral("90"));
-    Look v;
-    v.kind = ControlKind::VerticalSlider;
-    v.width = 50;
-    v.height = 150;
-    v.text = QStringLiteral("Level");
+    Look v{.kind = ControlKind::VerticalSlider, .width = 50, .height = 150, .text = QStringLiteral("Level")};
     add(v, 100, QStringLiteral("100"));
     v.text = QStringLiteral("Send");
     add(v, 30, QStringLiteral("30"));
     controls.back()->SliderType = 1;
     painter.PaintSlidV(*controls.back());
-    Look h;
-    h.kind = ControlKind::HorizontalSlider;
-    h.width = 180;
-    h.height = 34;
-    h.sliderSize = 120;
-    h.text = QStringLiteral("Pan");
+    Look h{.kind = ControlKind::HorizontalSlider, .width = 180, .height = 34, .sliderSize = 120,
+           .text = QStringLiteral("Pan")};
     add(h, 64, QStringLiteral("64"));
-    Look led;
-    led.kind = ControlKind::Led;
-    led.width = 40;
-    led.height = 30;
-    led.text = QStringLiteral("Mono");
+    Look led{.kind = ControlKind::Led, .width = 40, .height = 30, .text = QStringLiteral("Mono")};
     add(led, 1, QStringLiteral("ON"));
-    Look bar;
-    bar.family = ParameterFamily::OrganMode;
-    bar.kind = ControlKind::Drawbar;
-    bar.id = 72;
-    bar.max = 8;
-    bar.width = 34;
-    bar.height = 150;
-    bar.bevel = false;
-    bar.text = QStringLiteral("16'");
+    Look bar{.family = ParameterFamily::OrganMode, .kind = ControlKind::Drawbar, .id = 72, .max = 8, .width = 34,
+             .height = 150, .bevel = false, .text = QStringLiteral("16'")};
     add(bar, 6, QStringLiteral("6"));
-    Look box;
-    box.kind = ControlKind::ValueBox;
-    box.family = ParameterFamily::ProgramCommon;
-    box.width = 90;
-    box.height = 34;
-    box.labelWidth = 80;
-    box.text = QStringLiteral("Mode");
+    Look box{.family = ParameterFamily::ProgramCommon, .kind = ControlKind::ValueBox, .width = 90, .height = 34,
+             .labelWidth = 80, .text = QStringLiteral("Mode")};
     add(box, 1, QStringLiteral("Poly"));
-    Look sw;
-    sw.kind = ControlKind::SwitchButton;
-    sw.family = ParameterFamily::ProgramCommon;
-    sw.id = 95;
-    sw.max = 1;
-    sw.width = 34;
-    sw.height = 11;
+    Look sw{.family = ParameterFamily::ProgramCommon, .kind = ControlKind::SwitchButton, .id = 95, .max = 1,
+            .width = 34, .height = 11};
     add(sw, 1, QString());
 
     QImage sheet(680, 170, QImage::Format_ARGB32);

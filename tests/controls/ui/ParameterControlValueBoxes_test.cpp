@@ -47,13 +47,8 @@ TEST_F(ValueBoxTest, ValueBoxBelowTheCaptionCentresByFamily)
     const QString text = QStringLiteral("Saw");
     for (int family : {ParameterFamily::Layer, ParameterFamily::ProgramCommon, ParameterFamily::EffectsModulation,
                        ParameterFamily::Master, ParameterFamily::Multi, ParameterFamily::OrganMode}) {
-        Look s;
-        s.family = family;
-        s.kind = ControlKind::ValueBox;
-        s.width = 73;
-        s.height = 34;
-        s.labelWidth = 60;
-        s.caption = false;
+        Look s{.family = family, .kind = ControlKind::ValueBox, .width = 73, .height = 34, .labelWidth = 60,
+               .caption = false};
         auto c = make(s);
         ASSERT_EQ(painter.LabP(*c).size(), QSize(60, 18));
         const int w = measured(*c, text);
@@ -71,15 +66,8 @@ TEST_F(ValueBoxTest, ValueBoxAtTheTopRightIsBoldOnlyForLowLayerIds)
     struct Case { int family, id; bool bold; };
     for (const Case& k : {Case{709, 0, true}, Case{703, 1, true}, Case{709, 2, false}, Case{701, 0, false},
                           Case{711, 1, false}}) {
-        Look s;
-        s.family = k.family;
-        s.kind = ControlKind::ValueBox;
-        s.id = k.id;
-        s.width = 120;
-        s.height = 20;
-        s.labelWidth = 50;
-        s.align = 1;
-        s.caption = false;
+        Look s{.family = k.family, .kind = ControlKind::ValueBox, .id = k.id, .width = 120, .height = 20,
+               .labelWidth = 50, .align = 1, .caption = false};
         auto c = make(s);
         const QString text = QStringLiteral("Mono");
         // Placed by the regular width in either weight.
@@ -91,12 +79,7 @@ TEST_F(ValueBoxTest, ValueBoxAtTheTopRightIsBoldOnlyForLowLayerIds)
 
 TEST_F(ValueBoxTest, SlidersPlaceTheTextByTheByteEstimate)
 {
-    Look v;
-    v.kind = ControlKind::VerticalSlider;
-    v.width = 60;
-    v.height = 150;
-    v.labelWidth = 40;
-    v.caption = false;
+    Look v{.kind = ControlKind::VerticalSlider, .width = 60, .height = 150, .labelWidth = 40, .caption = false};
     auto c = make(v);
     ASSERT_EQ(c->Offset, 10);
     EXPECT_TRUE(showsAt(*c, QStringLiteral("127"), QPoint(21, 147)));
@@ -112,13 +95,8 @@ TEST_F(ValueBoxTest, SlidersPlaceTheTextByTheByteEstimate)
     EXPECT_TRUE(showsAt(*odd, QStringLiteral("1234567"), QPoint(10, 147)));
 
     // ... and after it on a horizontal slider with CapLeft 10.
-    Look h;
-    h.kind = ControlKind::HorizontalSlider;
-    h.width = 170;
-    h.height = 34;
-    h.sliderSize = 114;
-    h.labelWidth = 41;
-    h.caption = false;
+    Look h{.kind = ControlKind::HorizontalSlider, .width = 170, .height = 34, .labelWidth = 41, .caption = false,
+           .sliderSize = 114};
     auto hs = make(h);
     hs->CapLeft = 10;
     EXPECT_TRUE(showsAt(*hs, QStringLiteral("1234567"), QPoint(9, hs->KnTop + 13)));
@@ -133,12 +111,7 @@ TEST_F(ValueBoxTest, SlidersPlaceTheTextByTheByteEstimate)
 
 TEST_F(ValueBoxTest, KnobBoxBackgroundsByFamily)
 {
-    Look s;
-    s.width = 60;
-    s.height = 80;
-    s.labelWidth = 40;
-    s.bevel = true;
-    s.caption = false;
+    Look s{.width = 60, .height = 80, .labelWidth = 40, .bevel = true, .caption = false};
     // Framed box centred at row 63; text measured and centred on the control.
     auto framed = make(s);
     const QString text = QStringLiteral("64");
@@ -188,10 +161,7 @@ TEST_F(ValueBoxTest, KnobBoxBackgroundsByFamily)
 
 TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
 {
-    Look s;
-    s.kind = ControlKind::Led;
-    s.width = 40;
-    s.height = 30;
+    Look s{.kind = ControlKind::Led, .width = 40, .height = 30};
     auto led = make(s);
     EXPECT_TRUE(drawsNothing(*led, QStringLiteral("ON")));
 
@@ -201,13 +171,8 @@ TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
     EXPECT_TRUE(drawsNothing(*virt, QStringLiteral("12")));
 
     // The multi and master families have no drawbar box, the organ family has.
-    Look d;
-    d.kind = ControlKind::Drawbar;
-    d.width = 40;
-    d.height = 150;
-    d.caption = false;
-    d.bevel = false;
-    d.family = ParameterFamily::Multi;
+    Look d{.family = ParameterFamily::Multi, .kind = ControlKind::Drawbar, .width = 40, .height = 150, .bevel = false,
+           .caption = false};
     auto multi = make(d);
     EXPECT_TRUE(drawsNothing(*multi, QStringLiteral("8")));
     d.family = ParameterFamily::OrganMode;
@@ -215,25 +180,15 @@ TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
     EXPECT_TRUE(showsAt(*organ, QStringLiteral("8"), QPoint((40 - 6) / 2 + organ->Offset, 147)));
 
     // Effect boxes show no box for sliders or plain value boxes.
-    Look e;
-    e.family = ParameterFamily::EffectBox;
-    e.kind = ControlKind::VerticalSlider;
-    e.height = 150;
+    Look e{.family = ParameterFamily::EffectBox, .kind = ControlKind::VerticalSlider, .height = 150};
     auto effect = make(e);
     EXPECT_TRUE(drawsNothing(*effect, QStringLiteral("3")));
 }
 
 TEST_F(ValueBoxTest, DragBoxMeasuresFromKnLeft)
 {
-    Look s;
-    s.family = ParameterFamily::Master;
-    s.kind = ControlKind::DragBox;
-    s.width = 120;
-    s.height = 20;
-    s.labelWidth = 50;
-    s.align = 1;
-    s.bevel = false;
-    s.caption = false;
+    Look s{.family = ParameterFamily::Master, .kind = ControlKind::DragBox, .width = 120, .height = 20,
+           .labelWidth = 50, .align = 1, .bevel = false, .caption = false};
     auto c = make(s);
     ASSERT_EQ(c->KnLeft, 70);
     const QString text = QStringLiteral("Off");
