@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // Input rules every drawn control follows, whichever window hosts it.
 namespace ControlInput {
 
@@ -33,6 +35,46 @@ inline bool DragBoxTakes(int x, int y, int knLeft, int knTop, int boxWidth, int 
     if (x < knLeft || x > knLeft + boxWidth)
         return false;
     return (align == 0 && y > knTop) || (align == 1 && x > knLeft);
+}
+
+// Entries whose value names a control source (the organ's and the layer
+// mixer's numbering): 9, 86, 91, 98 and 104. Their value lists skip the
+// numbers that name no source; neighbouring entries such as 14, 17 and 83 take
+// every value of their range.
+inline bool IsControlSourceEntry(int id)
+{
+    return id == 9 || id == 86 || id == 91 || id == 98 || id == 104;
+}
+
+// The first control-source number at or beyond value in the direction of the
+// step: the numbers 38 to 42, 128, 133 to 251 and 256 to 1000 name no source.
+inline int SkipSourceGap(int value, int step)
+{
+    const bool up = step > 0;
+    if (value >= 38 && value <= 42)
+        return up ? 43 : 37;
+    if (value == 128)
+        return up ? 129 : 127;
+    if (value >= 133 && value <= 251)
+        return up ? 252 : 132;
+    if (value >= 256 && value <= 1000)
+        return up ? 1001 : 255;
+    return value;
+}
+
+// The value under a pointer offset along a slider's travel, which starts
+// 20.5 pixels in: vertical sliders count down from Max, horizontal ones up
+// from Min; range is value units per pixel. Not clamped.
+inline int SliderValueV(int offset, int max, float range)
+{
+    const int t = int(double(offset) - 20.5);
+    return max - int(std::floor(double(t) * double(range)));
+}
+
+inline int SliderValueH(int offset, int min, float range)
+{
+    const int t = int(double(offset) - 20.5);
+    return min + int(std::floor(double(t) * double(range)));
 }
 
 } // namespace ControlInput

@@ -61,4 +61,13 @@ public:
     // A modulated effect parameter: the FXModup picture at (15, 27) instead of
     // its value.
     virtual void PaintModulated(QvSVirPRGCont& /*control*/) {}
+
+    // --- Hooks of effect parameter controls ----------------------------------
+    // A new picture of width x Height holding the page's brushed aluminium
+    // from column Left on, whatever the control's BackStyle.
+    virtual void EffectBackground(QvSVirPRGCont& /*control*/) {}
+    // The effect caption: "Arial" 11 in 0xE1AC48 at (CapLeft, 8) for kinds 0,
+    // 1, 5 and 100; a knob first lays a fresh 15-pixel strip of the aluminium
+    // under it; other kinds draw none.
+    virtual void EffectCaption(QvSVirPRGCont& /*control*/) {}
 };

@@ -3,6 +3,7 @@
 #include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/ControlInput.h"
 #include "controls/ParameterControlPainter.h"
 #include "program/Layer_Module.h"
 
@@ -43,30 +44,6 @@ bool layerEntryWithHoles(int id)
 
 // Block parameters of an algorithm block that name a control source.
 bool controlSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
-
-// Organ entries whose value is a control source. Their value list skips the
-// unused source numbers; the organ's other listed entries (14, 17, 83) take
-// every value of their range.
-bool organControlSource(int id)
-{
-    return id == 9 || id == 86 || id == 91 || id == 98 || id == 104;
-}
-
-// The first control-source number at or beyond value in the direction of the
-// step: the numbers 38 to 42, 128, 133 to 251 and 256 to 1000 name no source.
-int skipSourceGap(int value, int step)
-{
-    const bool up = step > 0;
-    if (value >= 38 && value <= 42)
-        return up ? 43 : 37;
-    if (value == 128)
-        return up ? 129 : 127;
-    if (value >= 133 && value <= 251)
-        return up ? 252 : 132;
-    if (value >= 256 && value <= 1000)
-        return up ? 1001 : 255;
-    return value;
-}
 
 int byteLength(const QString& text) { return int(text.toUtf8().size()); }
 
@@ -330,8 +307,8 @@ void QvSVirPRGCont::Increment(int channel, int layer, int step)
         return;
     }
     case ParameterFamily::OrganMode:
-        if (Domain == 0 && organControlSource(xIndex)) {
-            next = skipSourceGap(next, step);
+        if (Domain == 0 && ControlInput::IsControlSourceEntry(xIndex)) {
+            next = ControlInput::SkipSourceGap(next, step);
             if (next < Min || next > Max) {
                 mValue = before;
                 return;

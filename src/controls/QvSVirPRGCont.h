@@ -294,6 +294,37 @@ public:
     QString ValueText(int channel, int layer);
 
     // --- Effect parameter controls ------------------------------------------
+    // Effect parameters take their name, range and value-text types from the
+    // effect algorithm catalogue each time their box's effect changes.
+    // One-time set-up of a box parameter control (invisible until its box
+    // shows it).
+    void InitFXR(int box, int index, int w, int h);
+    // (Re)configures the control for parameter index of algorithm: a fresh
+    // brushed background, the catalogue's definition, the kind (modulated
+    // look while FXMoD, else a drag box for a range within 0..2 and a knob
+    // otherwise, kept in mcntTypex), the layout and the caption. The next
+    // SetValue always paints.
+    void InitializeFX(int algorithm, int index);
+    // Takes the catalogue's definition (remembered in FXnoIndex and
+    // FXPmIndex) and draws the caption for the current kind.
+    void SetParamFXC(int algorithm, int index);
+    // Switches the modulated look on or off, rebuilding the last
+    // configuration only when the state really changes.
+    void SetFXMOD(bool modulated);
+    // A modulation row's adjust (MFX_SetParam) or depth (MFX_SetParamD)
+    // control takes the range and value-text types of the parameter its row
+    // modulates; caption, kind and layout stay. The depth control's scale
+    // follows the new range.
+    void MFX_SetParam(int algorithm, int index);
+    void MFX_SetParamD(int algorithm, int index);
+    // Opens the speaking front end's value chooser for this control: its
+    // value combo when Win_Manage_Module::Pref_Control[3] is non-zero, its
+    // value list otherwise. The front end installs the two choosers here;
+    // an unset one opens nothing.
+    void CEXE_QIV(int channel, int layer);
+    using SpokenValueChooser = std::function<void(QvSVirPRGCont&, int channel, int layer, int value)>;
+    static inline SpokenValueChooser ShowSpokenValueCombo;
+    static inline SpokenValueChooser ShowSpokenValueList;
 
 private:
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);

@@ -330,17 +330,9 @@ void QvSVirPRGCont::Outfocus()
 
 std::optional<int> QvSVirPRGCont::GetValueK(int x, int y) const { return KnobAngle::Offset(x, y, width, Range); }
 
-int QvSVirPRGCont::GetValueV(int offset) const
-{
-    const int t = int(double(offset) - 20.5);
-    return Max - int(std::floor(double(t) * double(Range)));
-}
+int QvSVirPRGCont::GetValueV(int offset) const { return ControlInput::SliderValueV(offset, Max, Range); }
 
-int QvSVirPRGCont::GetValueH(int offset) const
-{
-    const int t = int(double(offset) - 20.5);
-    return Min + int(std::floor(double(t) * double(Range)));
-}
+int QvSVirPRGCont::GetValueH(int offset) const { return ControlInput::SliderValueH(offset, Min, Range); }
 
 int QvSVirPRGCont::PopUpWidth() const
 {

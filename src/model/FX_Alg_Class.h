@@ -1,10 +1,64 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <memory>
+#include <optional>
+#include <vector>
+
+// The parameter definitions of one effect algorithm: its 42-byte parameter
+// entries one after the other (empty when the catalogue has none).
+class FXAlg_Param_Class {
+public:
+    QByteArray DATA;
+};
 
 // The effect algorithm catalogue (categories, names, parameter definitions,
-// preset names), one shared instance made at start-up.
-class FX_Alg_Class {};
+// preset names), one shared instance made at start-up. Parameter entries are
+// addressed by (algorithm number, parameter index); entry k of an algorithm
+// is bytes 42k to 42k+41 of its DATA: name at 2-21, then minimum, maximum,
+// display type and unit type, 16 bits each, high byte first.
+class FX_Alg_Class {
+public:
+    static constexpr int EntrySize = 42;
+    // Algorithms 0 to LastBuilt have parameter objects; up to LastNumber
+    // the numbers are known but hold none.
+    static constexpr int LastBuilt = 1000;
+    static constexpr int LastNumber = 2560;
+
+    // Without factory tables every algorithm has an empty definition.
+    FX_Alg_Class();
+    // Builds the parameter objects from a parameter-definition text.
+    explicit FX_Alg_Class(const QByteArray& parametersDat);
+
+    // Fills the parameter objects 0 to LastBuilt from the definition text.
+    void LoadTo_FX_Algs_Params(const QByteArray& parametersDat);
+    // The body of algorithm's record in the definition text: between
+    // "<FXP" + digits and ">FXP" + digits (at least three digits); empty
+    // when the record is missing or unclosed.
+    static QByteArray GET_FXALGPARDATA(const QByteArray& parametersDat, int algorithm);
+
+    // The per-parameter queries. An index at or beyond the algorithm's
+    // entries answers an empty name and 0. An algorithm above LastBuilt
+    // holds no parameter object (std::invalid_argument, the missing-object
+    // error); one outside 0..LastNumber is std::out_of_range.
+    QByteArray Get_Alg_Param(int algorithm, int index) const;
+    QString get_Param_Name(int algorithm, int index) const;
+    // Raw values above 32000 stand for negative numbers (raw - 65536).
+    int get_Param_Min(int algorithm, int index) const;
+    int get_Param_Max(int algorithm, int index) const;
+    int get_Param_DisplayType(int algorithm, int index) const;
+    int get_Param_UnitType(int algorithm, int index) const;
+
+private:
+    const FXAlg_Param_Class& parameters(int algorithm) const;
+    // The 16-bit field at offset within parameter entry index; 0 when the
+    // entry is short.
+    int field(int algorithm, int index, int offset) const;
+
+    std::vector<std::optional<FXAlg_Param_Class>> FXAPar;
+};
 
 namespace FXALGModule {
 inline std::unique_ptr<FX_Alg_Class> FX_Alg_Obj;

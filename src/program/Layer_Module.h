@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Declaration_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "texts/NQ4_Labels_Objects.h"
 #include "texts/NQ4_Labels_Scales.h"
@@ -34,6 +35,13 @@ inline QString Let_Layer_Label(int /*channel*/, int /*layer*/, int format, int v
     if (format == 1277)
         return NQ4_Labels_Module::PEPINSERTclean(value);
     return QString::number(value);
+}
+
+// The display text of a value of a layer parameter of one layer of the
+// edited channel's program.
+inline QString Let_Layer_LabelX(int layer, int id, int value)
+{
+    return Let_Layer_Label(Declaration_Module::CUR_CHANNEL, layer, id, value);
 }
 
 // The display text of a program-common value by parameter id. Ids 1008,

@@ -4,6 +4,7 @@
 #include "controls/PanelValueLists.h"
 #include "controls/ParControlRow.h"
 #include "controls/ui/PanelParameterControls.h"
+#include "controls/ui/ParameterLAYM.h"
 
 #include <stdexcept>
 
@@ -62,7 +63,9 @@ void CntCombo::ChangeValue()
         if (PSTP)
             PSTP->PutValue(value);
     } else if (TyPeX == QLatin1String("LMX")) {
-        if (PLMP)
+        if (PLMIX)
+            PLMIX->PutValue(value);
+        else if (PLMP)
             PLMP->PutValue(value);
     } else if (TyPeX == QLatin1String("MAFX")) {
         if (ParArr)
@@ -72,9 +75,17 @@ void CntCombo::ChangeValue()
 
 bool CntCombo::MakeLMX(int index)
 {
+    PanelValueLists::LayerParameter control;
+    if (PLMIX) {
+        control.Min = PLMIX->Min;
+        control.Max = PLMIX->Max;
+        control.Domain = PLMIX->Domain;
+        control.MixP = PLMIX->MixP;
+        control.DB_ON = PLMIX->DB_ON;
+        return PanelValueLists::MakeLayerList(*this, index, control);
+    }
     if (!PLMP)
         throw std::invalid_argument("no layer-parameter control opened the list");
-    PanelValueLists::LayerParameter control;
     control.Min = PLMP->Min;
     control.Max = PLMP->Max;
     control.Domain = PLMP->Domain;

@@ -8,6 +8,7 @@
 
 class ParControlRow;
 class ParameterLAY;
+class ParameterLAYM;
 class ParameterSTP;
 
 // The combo box of the panel pop-up. Its list kind (TyPeX) decides what is
@@ -21,6 +22,9 @@ public:
     QString TyPeX;
     QPointer<QWidget> TheForm;
     QPointer<ParameterLAY> PLMP;
+    // The layer mixer's control, when it opened the "LMX" list instead of a
+    // panel control.
+    QPointer<ParameterLAYM> PLMIX;
     QPointer<ParameterSTP> PSTP;
     ParControlRow* ParArr = nullptr;
 

@@ -1,6 +1,7 @@
 #include "controls/ui/PanelParameterControls.h"
 
 #include "controls/ui/CntCnt.h"
+#include "controls/ui/ParameterLAYM.h"
 
 // The pop-up's width: the value box plus 40 for a value box, slider, knob or
 // drag box, 0 for any other kind; it stands 40 pixels right of the control.
@@ -21,6 +22,7 @@ void ParameterLAY::PopCnt(int left, int top, QWidget* window)
         return;
     CntCnt& pop = CntCnt::instance();
     pop.Combo->PLMP = this;
+    pop.Combo->PLMIX = nullptr;
     pop.ShowMe(QStringLiteral("LMX"), ParamType, window);
 }
 

@@ -236,6 +236,44 @@ void ParameterControlDrawing::PaintModulated(QvSVirPRGCont& control)
     }
 }
 
+void ParameterControlDrawing::EffectBackground(QvSVirPRGCont& control)
+{
+    Face& f = faces_[&control];
+    f.ImageQ = QImage(std::max(0, control.width), std::max(0, control.Height), QImage::Format_ARGB32_Premultiplied);
+    if (f.ImageQ.isNull())
+        return;
+    f.ImageQ.fill(Qt::transparent);
+    QPainter g(&f.ImageQ);
+    g.drawPixmap(0, 0, Pictures::BlackBrushedAluminum(), control.Left, 0, control.width, control.Height);
+}
+
+void ParameterControlDrawing::EffectCaption(QvSVirPRGCont& control)
+{
+    Face* f = face(control);
+    if (!f)
+        return;
+    QPainter g(&f->ImageQ);
+    switch (control.CntType) {
+    case ControlKind::Knob:
+        // The knob's caption row is cleared first: a longer name of the
+        // previous effect would otherwise show through.
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawPixmap(0, 0, Pictures::BlackBrushedAluminum(), control.Left, 0, control.width, 15);
+        g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
+    case ControlKind::ValueBox:
+    case ControlKind::Led:
+    case ControlKind::DragBox:
+    case ControlKind::ModulatedEffect:
+        break;
+    default:
+        return;
+    }
+    g.setFont(DrawingHelpers::PixelFont(11, false));
+    g.setPen(QColor::fromRgb(0xE1AC48));
+    g.drawText(QPoint(control.CapLeft, 8), control.caption);
+}
+
 // --- Mouse and focus steps ---------------------------------------------------------
 
 void ParameterControlDrawing::OnSliderPress(QvSVirPRGCont& control)

@@ -55,6 +55,8 @@ public:
     void PaintElement(QvSVirPRGCont& control, int kind) override;
     void PaintValueBox(QvSVirPRGCont& control) override;
     void PaintModulated(QvSVirPRGCont& control) override;
+    void EffectBackground(QvSVirPRGCont& control) override;
+    void EffectCaption(QvSVirPRGCont& control) override;
 
     // --- The painters -------------------------------------------------------
     // Repaints by kind: the element, then the value box with ValueLabel.

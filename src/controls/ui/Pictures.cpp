@@ -346,6 +346,11 @@ const QPixmap& FXModup()
     static const QPixmap picture = PicturesDraw::RouteButton("MOD", false, 24, 12);
     return picture;
 }
+const QPixmap& SmallArr()
+{
+    static const QPixmap picture = PicturesDraw::SmallArrow(9, 8);
+    return picture;
+}
 const QPixmap& Drawbar_Black()
 {
     static const QPixmap picture = PicturesDraw::Drawbar(PicturesDraw::DrawbarColour::Black, 20, 200);

@@ -129,5 +129,8 @@ const QPixmap& slidVPX(); // 386
 const QPixmap& slidVP_B(); // 388
 const QPixmap& slidVP_C(); // 389
 const QPixmap& slidVP_T(); // 390
+// The arrow of the layer mixer's value box that opens a list, 9 x 8. It has
+// no resource number of its own.
+const QPixmap& SmallArr();
 
 } // namespace Pictures

@@ -74,6 +74,8 @@ QPixmap RouteButton(const char* name, bool pressed, int width, int height);
 QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height);
 QPixmap ScrollThumb(Qt::Orientation orientation, int width, int height);
 QPixmap GridThumb(int width, int height);
+// The small arrow of a value box that opens a list.
+QPixmap SmallArrow(int width, int height);
 
 // The 128-key keyboard strip, unlit or lit.
 QPixmap KeyStrip(bool lit, int width, int height);

@@ -514,4 +514,17 @@ QPixmap Drawbar(DrawbarColour colour, int width, int height)
     return QPixmap::fromImage(image);
 }
 
+QPixmap SmallArrow(int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(0xBBF3FD));
+    // A small triangle pointing down, the sign of a list that opens.
+    const QPointF points[] = {{0.0, 1.0}, {double(width), 1.0}, {width / 2.0, double(height) - 1.0}};
+    p.drawPolygon(points, 3);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 } // namespace PicturesDraw
