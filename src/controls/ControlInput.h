@@ -37,6 +37,20 @@ inline bool DragBoxTakes(int x, int y, int knLeft, int knTop, int boxWidth, int 
     return (align == 0 && y > knTop) || (align == 1 && x > knLeft);
 }
 
+// Whether a knob takes a press in the knob mode of the preferences: the
+// vertical mode (0) starts the drag from the value at the press, recording it
+// and the press row; the circular mode (1) follows the pointer's angle; any
+// other mode takes nothing.
+inline bool KnobPressTakes(int mode, int value, int y, int& backValue, int& pressY)
+{
+    if (mode == 0) {
+        backValue = value;
+        pressY = y;
+        return true;
+    }
+    return mode == 1;
+}
+
 // Entries whose value names a control source (the organ's and the layer
 // mixer's numbering): 9, 86, 91, 98 and 104. Their value lists skip the
 // numbers that name no source; neighbouring entries such as 14, 17 and 83 take

@@ -28,9 +28,6 @@ public:
     virtual void BlackLabel(QvSVirPRGCont& control) = 0;
     // Draws the control's caption.
     virtual void SetCaption(QvSVirPRGCont& control) = 0;
-    // The family's value setter: repaints the control for its mValue and
-    // builds its value text. The value is already stored when this runs.
-    virtual void SetValue(QvSVirPRGCont& /*control*/, int /*channel*/, int /*layer*/) {}
     // The size of the control's value-box picture; empty while it has none.
     virtual QSize LabelSize(const QvSVirPRGCont& /*control*/) const { return QSize(0, 0); }
 

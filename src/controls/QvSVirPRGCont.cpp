@@ -273,8 +273,6 @@ void QvSVirPRGCont::SetValue(int channel, int layer, int value)
 {
     mValue = value;
     SetFamilyValue(channel, layer);
-    if (Painter)
-        Painter->SetValue(*this, channel, layer);
 }
 
 void QvSVirPRGCont::PutValue(int channel, int index, int value)

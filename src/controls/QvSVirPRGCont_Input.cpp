@@ -106,13 +106,8 @@ bool QvSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool cont
     case ControlKind::Knob: {
         if (x < KnLeft || x > KnLeft + 50)
             return false;
-        const int mode = Win_Manage_Module::Pref_Control[KnobModePref];
-        if (mode == VerticalKnob) {
-            BackValue = mValue;
-            sValue = y;
-            return true;
-        }
-        return mode == CircularKnob;
+        return ControlInput::KnobPressTakes(Win_Manage_Module::Pref_Control[KnobModePref], mValue, y, BackValue,
+                                            sValue);
     }
     case ControlKind::HorizontalSlider:
         DragON = false;

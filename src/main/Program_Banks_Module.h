@@ -34,6 +34,11 @@ void SetLayerMap();
 // The name of program bank b (counted from 0): "ROM Bank 1" to "ROM Bank 8"
 // for 0 to 7, "USER Bank 1" to "USER Bank 8" for 8 to 15, else empty.
 QString BankNameLG(int bank);
+// Menus of the edited program's layers ("Layer 1" to "Layer count") and the
+// edited multi's zones ("Zone 1" ...) at the screen point (x, y): the chosen
+// index from 0, or -1 when the menu closes without a choice or is empty.
+int PopProgramLayers(int count, int x, int y);
+int PopSetupZones(int count, int x, int y);
 // "ROM Bank" for 0, "USER Bank" for any other value.
 QString BankNameLGx(int user);
 

@@ -25,7 +25,6 @@ public:
     void LabelSurface(QvSVirPRGCont&, int backValue) override { add("LabelSurface", backValue); }
     void BlackLabel(QvSVirPRGCont& c) override { add("BlackLabel", c.ValueLabWidth); }
     void SetCaption(QvSVirPRGCont& c) override { calls.push_back("SetCaption " + c.caption.toStdString()); }
-    void SetValue(QvSVirPRGCont& c, int channel, int layer) override { add("SetValue", channel, layer, c.mValue); }
     QSize LabelSize(const QvSVirPRGCont&) const override { return label; }
 
 private:
@@ -229,12 +228,13 @@ TEST_F(ParameterControl, ShortSliderTrackLeavesRangeZero)
     }
 }
 
-TEST_F(ParameterControl, SetValueStoresAnyValueAndRepaints)
+// The family setters that paint are tested with the painting; here only that
+// a value from the holder is kept whatever its range and raises nothing.
+TEST_F(ParameterControl, SetValueStoresAnyValueWithoutAnEvent)
 {
     QvSVirPRGCont c = control(709, 0, 14, 0, 10);
     c.SetValue(2, 3, 500);
     EXPECT_EQ(c.mValue, 500);
-    EXPECT_EQ(painter.calls, std::vector<std::string>({"SetValue 2 3 500"}));
     EXPECT_TRUE(calls.empty());
 }
 

@@ -4,7 +4,7 @@
 #include "controls/PanelValueLists.h"
 #include "controls/ParControlRow.h"
 #include "controls/ui/PanelParameterControls.h"
-#include "controls/ui/ParameterLAYM.h"
+#include "controls/ui/ParameterLAY.h"
 
 #include <stdexcept>
 
@@ -63,9 +63,7 @@ void CntCombo::ChangeValue()
         if (PSTP)
             PSTP->PutValue(value);
     } else if (TyPeX == QLatin1String("LMX")) {
-        if (PLMIX)
-            PLMIX->PutValue(value);
-        else if (PLMP)
+        if (PLMP)
             PLMP->PutValue(value);
     } else if (TyPeX == QLatin1String("MAFX")) {
         if (ParArr)
@@ -76,14 +74,6 @@ void CntCombo::ChangeValue()
 bool CntCombo::MakeLMX(int index)
 {
     PanelValueLists::LayerParameter control;
-    if (PLMIX) {
-        control.Min = PLMIX->Min;
-        control.Max = PLMIX->Max;
-        control.Domain = PLMIX->Domain;
-        control.MixP = PLMIX->MixP;
-        control.DB_ON = PLMIX->DB_ON;
-        return PanelValueLists::MakeLayerList(*this, index, control);
-    }
     if (!PLMP)
         throw std::invalid_argument("no layer-parameter control opened the list");
     control.Min = PLMP->Min;

@@ -8,7 +8,6 @@
 
 class ParControlRow;
 class ParameterLAY;
-class ParameterLAYM;
 class ParameterSTP;
 
 // The combo box of the panel pop-up. Its list kind (TyPeX) decides what is
@@ -21,10 +20,9 @@ public:
 
     QString TyPeX;
     QPointer<QWidget> TheForm;
+    // The layer-parameter control (single or group) that opened an "LMX"
+    // list.
     QPointer<ParameterLAY> PLMP;
-    // The layer mixer's control, when it opened the "LMX" list instead of a
-    // panel control.
-    QPointer<ParameterLAYM> PLMIX;
     QPointer<ParameterSTP> PSTP;
     ParControlRow* ParArr = nullptr;
 

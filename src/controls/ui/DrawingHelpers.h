@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -23,6 +24,19 @@ inline QFont PixelFont(int size, bool bold)
     font.setPixelSize(std::max(1, size));
     font.setBold(bold);
     return font;
+}
+
+// The keyboard-focus ring: a one-pixel cyan outline from the corner, the
+// control's width less 1 wide and its height less 1 high.
+inline void DrawFocusRing(QPainter& g, int width, int height)
+{
+    const QColor cyan = QColor::fromRgb(0x00FFFF);
+    const int w = width - 1;
+    const int h = height - 1;
+    g.fillRect(0, 0, w, 1, cyan);
+    g.fillRect(0, h - 1, w, 1, cyan);
+    g.fillRect(0, 0, 1, h, cyan);
+    g.fillRect(w - 1, 0, 1, h, cyan);
 }
 
 } // namespace DrawingHelpers

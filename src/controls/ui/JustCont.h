@@ -1,40 +1,41 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+#include "controls/ui/ParameterLAY.h"
 
-// A drawn stepping control (the layer and zone switchers): a value within
-// Min..Max shown as its label, "Layer " or "Zone " followed by value + 1.
-// The wheel and the arrow keys step it and raise ValueChanged; values set by
-// code repaint it without raising anything.
-class JustCont : public QWidget {
+#include <functional>
+
+// The layer and zone chooser: the layer-parameter engine showing which layer
+// (or zone) is edited. Its value label opens a list of the edited program's
+// layers or the edited multi's zones; a choice, a wheel step or a drag is
+// reported through ValueChanged and shown only when the holder sets it back
+// with SetValue. It takes no focus and has no value pop-up.
+class JustCont : public ParameterLAY {
     Q_OBJECT
 public:
-    explicit JustCont(const QString& labelPrefix, QWidget* parent = nullptr);
+    // What the value text and the list show.
+    enum Command { Number = 0, Layers = 1, Zones = 2 };
 
-    int Min = 0;
-    int Max = 0;
-    // The value shown; starts below any range, so the first SetValue shows.
-    int Value = -1;
+    explicit JustCont(QWidget* parent = nullptr);
 
-    void SetMinMax(int min, int max);
-    // Stores value; when it is not below Min and differs from the value
-    // shown, repaints the control and its label.
-    void SetValue(int value);
-    // What the label shows.
-    QString Label() const { return label_; }
+    int CommandType = Number;
+    // Asked before the list opens on a press of the value label; true keeps
+    // the list closed.
+    std::function<bool()> ShowMenuHandler;
 
-signals:
-    void ValueChanged(int value);
+    void Init() override;
+    void PutValue(int v) override;
+    void Increment(int step) override;
+    void Increase(int /*direction*/) override {}
+    void PopCnt(int /*left*/, int /*top*/, QWidget* /*window*/) override {}
+    void ValueLab(const QString& text) override;
+    void SetCaption(const QString& text) override;
+    // Opens the list with its corner at the mouse position moved by (dx, dy).
+    void SetMenus(int dx, int dy);
+
+    bool Event_MouseDown(int x, int y, bool contextual) override;
+    bool Event_MouseWheel(int x, int y, int deltaY) override;
+    void Event_Paint() override { Repaint(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void stepBy(int step);
-    QString prefix_;
-    QString label_;
-    int shown_ = -1;
+    QString valueText(int v) const override;
 };

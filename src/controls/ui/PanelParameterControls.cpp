@@ -1,7 +1,6 @@
 #include "controls/ui/PanelParameterControls.h"
 
 #include "controls/ui/CntCnt.h"
-#include "controls/ui/ParameterLAYM.h"
 
 // The pop-up's width: the value box plus 40 for a value box, slider, knob or
 // drag box, 0 for any other kind; it stands 40 pixels right of the control.
@@ -14,24 +13,6 @@ bool PanelParameterControl::placePopUp(int left, int top) const
     CntCnt& pop = CntCnt::instance();
     pop.setGeometry(left + x() + w - ValueLabWidth, top + y(), w, pop.height());
     return true;
-}
-
-void ParameterLAY::PopCnt(int left, int top, QWidget* window)
-{
-    if (!placePopUp(left, top))
-        return;
-    CntCnt& pop = CntCnt::instance();
-    pop.Combo->PLMP = this;
-    pop.Combo->PLMIX = nullptr;
-    pop.ShowMe(QStringLiteral("LMX"), ParamType, window);
-}
-
-void ParameterLAY::PutValue(int value)
-{
-    if (value < Min || value > Max)
-        return;
-    mValue = value;
-    emit ValueChanged(value);
 }
 
 void ParameterSTP::PopCnt(int left, int top, QWidget* window)

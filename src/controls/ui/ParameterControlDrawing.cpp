@@ -176,8 +176,6 @@ void ParameterControlDrawing::SetParamGlass(QvSVirPRGCont& control, const QImage
 
 // --- Repaint ------------------------------------------------------------------
 
-void ParameterControlDrawing::SetValue(QvSVirPRGCont& /*control*/, int /*channel*/, int /*layer*/) {}
-
 void ParameterControlDrawing::Repaint(QvSVirPRGCont& control)
 {
     switch (control.CntType) {
@@ -300,10 +298,7 @@ void ParameterControlDrawing::InFocus(QvSVirPRGCont& control)
     if (!f)
         return;
     QPainter g(&f->ImageQ);
-    g.setPen(QColor::fromRgb(0x00FFFF));
-    g.setBrush(Qt::NoBrush);
-    // width - 1 by Height - 1, so the last column and row stay as they were.
-    g.drawRect(0, 0, control.width - 2, control.Height - 2);
+    DrawingHelpers::DrawFocusRing(g, control.width, control.Height);
 }
 
 void ParameterControlDrawing::Outfocus(QvSVirPRGCont& control) { Repaint(control); }

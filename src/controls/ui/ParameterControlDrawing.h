@@ -40,9 +40,6 @@ public:
     void LabelSurface(QvSVirPRGCont& control, int backValue) override;
     void BlackLabel(QvSVirPRGCont& control) override;
     void SetCaption(QvSVirPRGCont& control) override;
-    // The family setter that ran just before has already painted through
-    // PaintElement and PaintValueBox; nothing is left to do here.
-    void SetValue(QvSVirPRGCont& control, int channel, int layer) override;
     QSize LabelSize(const QvSVirPRGCont& control) const override;
 
     void OnSliderPress(QvSVirPRGCont& control) override;

@@ -1,5 +1,7 @@
 #include "controls/ui/QvSCCont.h"
 
+#include "controls/ui/DrawingHelpers.h"
+
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "controls/ControlInput.h"
@@ -261,13 +263,7 @@ void QvSCCont::InFocus()
         return;
     // An outline width - 1 wide and Height - 1 high from the corner.
     QPainter g(&ImageQ);
-    const QColor cyan = QColor::fromRgb(0x00FFFF);
-    const int w = width - 1;
-    const int h = Height - 1;
-    g.fillRect(0, 0, w, 1, cyan);
-    g.fillRect(0, h - 1, w, 1, cyan);
-    g.fillRect(0, 0, 1, h, cyan);
-    g.fillRect(w - 1, 0, 1, h, cyan);
+    DrawingHelpers::DrawFocusRing(g, width, Height);
 }
 
 void QvSCCont::PutValue(int /*channel*/, int /*layer*/, int value)

@@ -43,9 +43,13 @@ LAYR::LAYR() : QWidget(nullptr, Qt::Window)
     ButK->setGeometry(10, 10, 52, 20);
     connect(ButK, &Button_Class::Click, this, &LAYR::ButK_Action);
 
-    SwLayer = new JustCont(QStringLiteral("Layer "), this);
+    SwLayer = new JustCont(this);
     SwLayer->setObjectName(QStringLiteral("SwLayer"));
-    SwLayer->setGeometry(72, 10, 90, 20);
+    SwLayer->CommandType = JustCont::Layers;
+    SwLayer->CntType = JustCont::ValueBox;
+    SwLayer->Align = 1;
+    SwLayer->ValueLabWidth = 100;
+    SwLayer->setGeometry(72, 10, 108, 20);
     connect(SwLayer, &JustCont::ValueChanged, this,
             [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); });
     // Solo and mute LEDs, each with its caption beside it.

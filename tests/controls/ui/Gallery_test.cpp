@@ -11,10 +11,12 @@
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/HSlider.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/LabelClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
+#include "controls/ui/ParameterLAY.h"
 #include "controls/ui/QvSCCont.h"
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/SMSlidVClass.h"
@@ -152,6 +154,35 @@ TEST(ControlGallery, EveryControlPaintsOnOnePage)
         knob->mValue = i * 42;
         page.knobs.push_back(std::move(knob));
     }
+    // The layer parameter controls, one of each kind, and the layer chooser.
+    struct LayerControlSpec {
+        int kind, x, y, w, h, labelWidth, align;
+        const char* caption;
+    };
+    std::vector<ParameterLAY*> layerControls;
+    for (const LayerControlSpec& k : std::initializer_list<LayerControlSpec>{
+             {ParameterLAY::ValueBox, 720, 60, 120, 34, 100, 0, "Filter Type"},
+             {ParameterLAY::Led, 850, 60, 60, 34, 0, 0, "Stereo"},
+             {ParameterLAY::Knob, 720, 100, 80, 80, 50, 0, ""},
+             {ParameterLAY::VerticalSlider, 810, 100, 40, 186, 0, 0, ""},
+             {ParameterLAY::DragBox, 860, 100, 100, 30, 60, 0, ""}}) {
+        auto* c = place<ParameterLAY>(page, k.x, k.y, k.w, k.h);
+        c->CntType = k.kind;
+        c->ValueLabWidth = k.labelWidth;
+        c->Align = k.align;
+        c->HasBevel = true;
+        c->HasCaption = *k.caption != 0;
+        c->caption = QString::fromLatin1(k.caption);
+        c->CapLeft = 2;
+        c->Domain = -1;
+        layerControls.push_back(c);
+    }
+    auto* chooser = place<JustCont>(page, 860, 140, 108, 20);
+    chooser->CommandType = JustCont::Layers;
+    chooser->Align = 1;
+    chooser->ValueLabWidth = 100;
+    chooser->caption = QStringLiteral("L");
+
     page.fxLabel.Initialize(180, 20);
     page.fxLabel.Visible = true;
 
@@ -191,6 +222,12 @@ TEST(ControlGallery, EveryControlPaintsOnOnePage)
     zone->SetKeyNoteSm(60);
     zone->SetKeyNoteSm(64);
     status->setCaption(QStringLiteral("Keyboard connected"));
+    for (ParameterLAY* c : layerControls) {
+        c->SetMinMax(0, 127);
+        c->SetValue(c->CntType == ParameterLAY::Led ? 1 : 90);
+    }
+    chooser->SetMinMax(0, 3);
+    chooser->SetValue(2);
     QCoreApplication::processEvents();
 
     const QImage shot = page.grab().toImage();

@@ -2,7 +2,9 @@
 
 #include "DrawnControlTesting.h"
 #include "controls/ui/Visual_Par_Module.h"
+#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 
 #include <QSignalSpy>
@@ -317,6 +319,134 @@ TEST(ParameterLAYMDragBox, ClickOpensPopUpAndMovedReleaseReportsTheValue)
     EXPECT_EQ(popped.count(), 1);
     ASSERT_EQ(up.count(), 1);
     EXPECT_EQ(up[0][0].toInt(), 50);
+}
+
+// PrepareMix over a program edited on channel 2 whose layers carry the values
+// a case puts in them.
+struct PrepareMix : ::testing::Test {
+    QWidget parent;
+    ParameterLAYM* c = nullptr;
+    void SetUp() override
+    {
+        Visual_Par_Module::LoadAllControlSupport();
+        Program_Banks_Module::NQ4EDIT[2] = std::make_unique<NQ4ProgClass>();
+        GEN_StrLayer_Module::LR_Min.fill(0);
+        GEN_StrLayer_Module::LR_Max.fill(0);
+        GEN_StrLayer_Module::LR_Min[2] = -128;
+        GEN_StrLayer_Module::LR_Max[2] = 127;
+        GEN_StrLayer_Module::LR_Max[278] = 120;
+        GEN_StrLayer_Module::LR_Max[280] = 2;
+        GEN_StrLayer_Module::LR_Max[281] = 31;
+        GEN_StrLayer_Module::LR_Max[323] = 120;
+        parent.resize(200, 200);
+        c = new ParameterLAYM(&parent);
+        c->setGeometry(0, 0, 132, 78);
+        c->lmValue.fill(-7);
+    }
+    void TearDown() override
+    {
+        Program_Banks_Module::NQ4EDIT[2].reset();
+        GEN_StrLayer_Module::LR_Min.fill(0);
+        GEN_StrLayer_Module::LR_Max.fill(0);
+    }
+    // Sets parameter id of layers 0, 1, 2 ... to the values given.
+    void layers(int id, std::initializer_list<int> values)
+    {
+        int i = 0;
+        for (int v : values)
+            Program_Banks_Module::NQ4EDIT[2]->LAY_X[std::size_t(i++)].DAT_L[std::size_t(id)] = v;
+    }
+    std::vector<int> entries(int count) const { return {c->lmValue.begin(), c->lmValue.begin() + count}; }
+};
+
+// The transpositions' range follows each layer's timbre shift; the last
+// layer's range stays.
+TEST_F(PrepareMix, TranspositionRangesFollowTheTimbreShift)
+{
+    layers(7, {3, -20, 40});
+    layers(2, {1, 2, 3});
+    layers(218, {4, 5, 6});
+    c->ParamType = 2;
+    c->PrepareMix(2, 2);
+    EXPECT_EQ(std::make_pair(c->Min, c->Max), std::make_pair(-88, 167));
+    EXPECT_EQ(entries(4), (std::vector<int>{1, 2, 3, -7}));
+    EXPECT_EQ(c->CntType, ParameterLAYM::DragBox);
+    c->ParamType = 218;
+    c->PrepareMix(2, 2);
+    EXPECT_EQ(std::make_pair(c->Min, c->Max), std::make_pair(-168, 87));
+    EXPECT_EQ(entries(3), (std::vector<int>{4, 5, 6}));
+}
+
+// The sends belong to layers with their own FX, scaled by their type; the
+// first layer without its own FX ends the reading.
+TEST_F(PrepareMix, SendsReadOnlyLayersWithTheirOwnFx)
+{
+    layers(280, {1, 1, 0, 1});
+    layers(290, {0, 1, 0, 0});
+    layers(278, {100, 90, 80, 70});
+    c->ParamType = 278;
+    c->PrepareMix(2, 3);
+    EXPECT_EQ(std::make_pair(c->Min, c->Max), std::make_pair(0, 100));
+    EXPECT_EQ(entries(4), (std::vector<int>{100, 90, -7, -7}));
+
+    layers(290, {2, 2});
+    c->lmValue.fill(-7);
+    c->PrepareMix(2, 1);
+    EXPECT_EQ(std::make_pair(c->Min, c->Max), std::make_pair(0, 120)); // the catalogue's
+    EXPECT_EQ(entries(2), (std::vector<int>{100, 90}));
+}
+
+// The other FX parameters are read, then the layer's mode decides whether
+// the reading goes on.
+TEST_F(PrepareMix, FxParametersStopAfterALayerTheyDoNotApplyTo)
+{
+    layers(280, {2, 0, 2});
+    layers(281, {5, 6, 7});
+    layers(323, {50, 60, 70});
+    c->ParamType = 281;
+    c->PrepareMix(2, 2);
+    EXPECT_EQ(entries(3), (std::vector<int>{5, 6, -7}));
+    c->lmValue.fill(-7);
+    c->ParamType = 323;
+    layers(280, {1, 2, 1});
+    c->PrepareMix(2, 2);
+    EXPECT_EQ(entries(3), (std::vector<int>{50, 60, -7}));
+    c->lmValue.fill(-7);
+    c->ParamType = 280;
+    c->PrepareMix(2, 2);
+    EXPECT_EQ(entries(3), (std::vector<int>{1, 2, 1}));
+}
+
+// Looks and layer counts: parameters without a reading rule write nothing,
+// a slider is always a knob, and the last layer bounds the reading.
+TEST_F(PrepareMix, LooksAndLayerBounds)
+{
+    c->ParamType = 91;
+    c->PrepareMix(2, 32);
+    EXPECT_EQ(c->CntType, ParameterLAYM::ValueBox);
+    EXPECT_EQ(c->ValueLabWidth, 110);
+    EXPECT_EQ(c->lmValue[0], -7);
+
+    c->ParamType = 77;
+    c->CntType = ParameterLAYM::VerticalSlider;
+    c->HasBevel = false;
+    c->ValueLabWidth = 33;
+    c->SetParLayControl();
+    EXPECT_EQ(c->CntType, ParameterLAYM::Knob);
+    EXPECT_FALSE(c->HasBevel);
+    EXPECT_EQ(c->ValueLabWidth, 33);
+
+    c->ParamType = 6;
+    c->PrepareMix(2, -1);
+    EXPECT_EQ(c->CntType, ParameterLAYM::Led);
+    EXPECT_EQ(std::make_pair(c->Min, c->Max), std::make_pair(0, 1));
+    EXPECT_EQ(c->lmValue[0], -7);
+    layers(6, {1});
+    Program_Banks_Module::NQ4EDIT[2]->LAY_X[32].DAT_L[6] = 1;
+    c->PrepareMix(2, 40);
+    EXPECT_EQ(c->lmValue[0], 1);
+    EXPECT_EQ(c->lmValue[32], 1);
+    EXPECT_EQ(c->lmValue[1], 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/Cnt_POP.h"
 #include "controls/ui/PanelParameterControls.h"
+#include "controls/ui/ParameterLAY.h"
 #include "program/New_ProgramModule.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "../DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
@@ -22,6 +23,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -410,8 +412,8 @@ TEST_F(EditCommands, EditLayerRefreshesTheOpenLayerWindow)
         EXPECT_EQ(window.windowTitle(), QLatin1String(s.title));
         EXPECT_EQ(window.SwLayer->Min, 0);
         EXPECT_EQ(window.SwLayer->Max, 3);
-        EXPECT_EQ(window.SwLayer->Value, s.layer);
-        EXPECT_EQ(window.SwLayer->Label(), QStringLiteral("Layer %1").arg(s.layer + 1));
+        EXPECT_EQ(window.SwLayer->Value(), s.layer);
+        EXPECT_EQ(window.SwLayer->ValueLabel, QStringLiteral("Layer %1").arg(s.layer + 1));
         EXPECT_EQ(window.SoloL->Value, s.solo) << s.title;
         EXPECT_EQ(window.MuteL->Value, s.mute) << s.title;
     }
@@ -430,11 +432,26 @@ TEST_F(EditCommands, TheLayerSwitcherEditsTheChosenLayer)
     clock->A_CPL_Action();                  // as if that request's period had passed
     backend.clearSent();
 
-    QTest::keyClick(window.SwLayer, Qt::Key_Up);
+    // The label's list offers the program's three layers; the second is taken.
+    QStringList offered;
+    PopUpMenu::setPresenter([&offered](const QList<PopUpMenu::Entry>& entries, int, int) {
+        for (const auto& e : entries)
+            offered << e.text;
+        return 1;
+    });
+    QTest::mouseClick(window.SwLayer, Qt::LeftButton, {}, QPoint(100, 10));
+    PopUpMenu::setPresenter(nullptr);
+    EXPECT_EQ(offered, QStringList({"Layer 1", "Layer 2", "Layer 3"}));
     EXPECT_EQ(CUR_LAYER, 1);
+    EXPECT_EQ(window.SwLayer->ValueLabel, QStringLiteral("Layer 2"));
     EXPECT_EQ(backend.sent(), layerRequest(0, 1));
-    QTest::keyClick(window.SwLayer, Qt::Key_Up);
-    QTest::keyClick(window.SwLayer, Qt::Key_Up); // past the last layer: nothing
+    // The wheel steps on, one layer a notch, and stops at the last layer.
+    Win_Manage_Module::Pref_Control[0] = 1;
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent wheel(QPointF(100, 10), window.SwLayer->mapToGlobal(QPointF(100, 10)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.SwLayer, &wheel);
+    }
     EXPECT_EQ(CUR_LAYER, 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Layer 3"));
     ASSERT_NO_FATAL_FAILURE(waitForTimer(clock->A_CPL));

@@ -1,10 +1,12 @@
-#include "controls/ui/ParameterLAYM.h"
+#include "controls/ui/ParameterLAY.h"
 
+#include "app/Speech_Module.h"
 #include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -27,25 +29,25 @@ int byteLength(const QString& text) { return int(text.toUtf8().size()); }
 
 } // namespace
 
-QImage& ParameterLAYM::canvas()
+QImage& ParameterLAY::canvas()
 {
     drawAtOrigin(surface_, nullptr);
     return surface_;
 }
 
-void ParameterLAYM::touched()
+void ParameterLAY::touched()
 {
     if (!inPaint_)
         update();
 }
 
-void ParameterLAYM::Event_Paint()
+void ParameterLAY::Event_Paint()
 {
     if (isVisible())
         Repaint();
 }
 
-void ParameterLAYM::paintEvent(QPaintEvent* /*event*/)
+void ParameterLAY::paintEvent(QPaintEvent* /*event*/)
 {
     inPaint_ = true;
     Event_Paint();
@@ -54,8 +56,10 @@ void ParameterLAYM::paintEvent(QPaintEvent* /*event*/)
     p.drawImage(0, 0, surface_);
 }
 
-void ParameterLAYM::Repaint()
+void ParameterLAY::Repaint()
 {
+    if (variant_.repaintsCaption)
+        SetCaption(caption);
     switch (CntType) {
     case ValueBox:
     case DragBox: ValueLab(ValueLabel); break;
@@ -76,7 +80,7 @@ void ParameterLAYM::Repaint()
     }
 }
 
-void ParameterLAYM::PaintLed()
+void ParameterLAY::PaintLed()
 {
     {
         QPainter g(&canvas());
@@ -85,7 +89,7 @@ void ParameterLAYM::PaintLed()
     touched();
 }
 
-void ParameterLAYM::PaintKnob()
+void ParameterLAY::PaintKnob()
 {
     if (Range == 0.0f) {
         // Max equals Min: one value, shown at the start of the travel.
@@ -109,7 +113,7 @@ void ParameterLAYM::PaintKnob()
     touched();
 }
 
-void ParameterLAYM::PaintSlidV()
+void ParameterLAY::PaintSlidV()
 {
     if (SliderZone <= 0)
         return;
@@ -132,7 +136,7 @@ void ParameterLAYM::PaintSlidV()
     touched();
 }
 
-void ParameterLAYM::PaintSlidH()
+void ParameterLAY::PaintSlidH()
 {
     if (SliderZone <= 0)
         return;
@@ -145,53 +149,52 @@ void ParameterLAYM::PaintSlidH()
     touched();
 }
 
-void ParameterLAYM::ValueLab(const QString& text)
+void ParameterLAY::ValueLab(const QString& text)
 {
     ValueLabel = text;
     const int b = byteLength(text);
-    QFont font;
-    QColor colour;
-    QPoint picture(0, 0);
-    QPoint baseline(0, 0);
-    bool withPicture = true;
     switch (CntType) {
     case Knob:
-        font = DrawingHelpers::PixelFont(LayParCntFontSize, false);
-        colour = LayParCntColor;
-        withPicture = HasBevel;
-        picture = QPoint((width() - LabP.width()) / 2, 63);
-        baseline = QPoint((ValueLabWidth - 6 * b) / 2 + Offset, 74);
-        break;
+        drawLabel(HasBevel ? &LabP : nullptr, QPoint((width() - LabP.width()) / 2, 63),
+                  DrawingHelpers::PixelFont(LayParCntFontSize, false), LayParCntColor,
+                  QPoint((ValueLabWidth - 6 * b) / 2 + Offset, 74), text);
+        return;
     case DragBox:
-        font = DrawingHelpers::PixelFont(LayParCntFontSize, false);
-        colour = LayParCntColor;
-        picture = QPoint(KnLeft, KnTop + 2);
-        baseline = QPoint((ValueLabWidth - 6 * b) / 2 + KnLeft, KnTop + 13);
-        break;
+        drawLabel(&LabP, QPoint(KnLeft, KnTop + 2), DrawingHelpers::PixelFont(LayParCntFontSize, false),
+                  LayParCntColor, QPoint((ValueLabWidth - 6 * b) / 2 + KnLeft, KnTop + 13), text);
+        return;
     case ValueBox: {
         int e = 0;
-        if (Align == 0 || Align == 2)
+        int top = 0;
+        if (Align == 0) {
             e = (width() - LabP.width()) / 2;
-        else if (Align == 1)
+            top = variant_.labelTop;
+        } else if (Align == 1) {
             e = width() - LabP.width();
-        else
+        } else if (Align == 2) {
+            e = (width() - LabP.width()) / 2;
+        } else {
             return;
-        font = DrawingHelpers::PixelFont(11, Align == 2);
-        colour = Align == 2 ? QColor::fromRgb(0xFFFF00) : LayParLabColor;
-        picture = QPoint(e, 0);
-        baseline = QPoint(e + 5, 13);
-        break;
+        }
+        drawLabel(&LabP, QPoint(e, top), DrawingHelpers::PixelFont(11, Align == 2),
+                  Align == 2 ? QColor::fromRgb(0xFFFF00) : LayParLabColor, QPoint(e + 5, top + 13), text);
+        return;
     }
     default:
         return;
     }
-    // Without its picture the box has nothing to show the text on.
-    if (withPicture && LabP.isNull())
+}
+
+void ParameterLAY::drawLabel(const QImage* picture, QPoint at, const QFont& font, const QColor& colour,
+                             QPoint baseline, const QString& text)
+{
+    // Without its picture a box has nothing to show the text on.
+    if (picture && picture->isNull())
         return;
     {
         QPainter g(&canvas());
-        if (withPicture)
-            g.drawImage(picture, LabP);
+        if (picture)
+            g.drawImage(at, *picture);
         g.setFont(font);
         g.setPen(colour);
         g.drawText(baseline, text);
@@ -199,18 +202,21 @@ void ParameterLAYM::ValueLab(const QString& text)
     touched();
 }
 
-void ParameterLAYM::SetCaption(const QString& text)
+void ParameterLAY::SetCaption(const QString& text)
 {
     caption = text;
+    if (variant_.captionOnRequest && !HasCaption)
+        return;
     if (CntType != ValueBox && CntType != Led)
         return;
-    QPoint at;
     if (Align == 0)
-        at = QPoint(CapLeft, 8);
+        drawCaptionAt(QPoint(CapLeft, 8), text);
     else if (Align == 1)
-        at = QPoint(0, 13);
-    else
-        return;
+        drawCaptionAt(QPoint(0, 13), text);
+}
+
+void ParameterLAY::drawCaptionAt(QPoint at, const QString& text)
+{
     {
         QPainter g(&canvas());
         g.setFont(DrawingHelpers::PixelFont(11, false));
@@ -220,7 +226,42 @@ void ParameterLAYM::SetCaption(const QString& text)
     touched();
 }
 
-void ParameterLAYM::DrawBevel(int w, int h)
+void ParameterLAY::InFocus()
+{
+    if (Speech_Module::SpeechON) {
+        if (CntType == Led)
+            Speech_Module::Talk(toolTip() + (mValue == 0 ? QStringLiteral(" OFF") : QStringLiteral(" ON")));
+        else
+            Speech_Module::Talk(caption + QLatin1Char(' ') + ValueLabel);
+    }
+    {
+        QPainter g(&canvas());
+        DrawingHelpers::DrawFocusRing(g, width(), height());
+    }
+    touched();
+}
+
+void ParameterLAY::Outfocus()
+{
+    // The ring lies on the surface: start afresh and let the paint event
+    // redraw the face from what the control holds.
+    surface_.fill(Qt::transparent);
+    update();
+}
+
+void ParameterLAY::focusInEvent(QFocusEvent* event)
+{
+    CanvasControl::focusInEvent(event);
+    InFocus();
+}
+
+void ParameterLAY::focusOutEvent(QFocusEvent* event)
+{
+    CanvasControl::focusOutEvent(event);
+    Outfocus();
+}
+
+void ParameterLAY::DrawBevel(int w, int h)
 {
     LabP = QImage(std::max(0, w), std::max(0, h), QImage::Format_ARGB32);
     if (LabP.isNull())
