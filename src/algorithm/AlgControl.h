@@ -20,18 +20,72 @@ public:
     // none (-1).
     std::array<int, 4> Caption{-1, -1, -1, -1};
 
+    // A laid-out block in the coordinates of the diagram's picture (440 x 82).
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        bool contains(int x, int y) const
+        {
+            return width > 0 && x >= left && x < left + width && y >= top && y < top + height;
+        }
+    };
+    // Where the four block positions sit in the picture.
+    static constexpr int BoxLeft = 40;
+    static constexpr int BoxPitch = 95;
+    static constexpr int BoxWidth = 75;
+    static constexpr int BoxTop = 22;
+    static constexpr int BoxHeight = 38;
+
+    // One flag per block position: true where a block begins, so the
+    // position has inputs of its own. Set by SetAlg.
+    std::array<bool, 4> BOXE{};
+    // The block beginning at each position, spanning the positions joined to
+    // it; empty where no block begins. Set by SetAlg.
+    std::array<Box, 4> Boxes{};
+
     // Sets the block captions from the four block functions by AlgTypeNo and
     // redraws the diagram.
     void ALGTYPECONFIG(int functionA, int functionB, int functionC, int functionD)
     {
         const std::array<int, 4> functions{functionA, functionB, functionC, functionD};
+        for (int block = 0; block < 4; ++block)
+            Caption[std::size_t(block)] = joinedToPrevious(block) ? -1 : functions[std::size_t(block)];
+        SetAlg();
+    }
+
+    // Lays out the blocks of the current algorithm (BOXE, Boxes) and has
+    // the drawing side redraw the picture.
+    void SetAlg()
+    {
         for (int block = 0; block < 4; ++block) {
-            const bool joinedToPrevious = block > 0 && (AlgTypeNo >> (block - 1)) & 1;
-            Caption[std::size_t(block)] = joinedToPrevious ? -1 : functions[std::size_t(block)];
+            const auto at = std::size_t(block);
+            BOXE[at] = !joinedToPrevious(block);
+            Boxes[at] = Box{};
+            if (!BOXE[at])
+                continue;
+            int last = block;
+            while (last < 3 && joinedToPrevious(last + 1))
+                ++last;
+            Boxes[at] = Box{BoxLeft + BoxPitch * block, BoxTop, BoxPitch * (last - block) + BoxWidth, BoxHeight};
         }
         if (Redraw)
             Redraw(*this);
     }
+
+    // The position (0 to 3) of the block holding the point of the picture,
+    // or -1 outside every block.
+    int GetBox(int x, int y) const
+    {
+        for (int block = 0; block < 4; ++block)
+            if (BOXE[std::size_t(block)] && Boxes[std::size_t(block)].contains(x, y))
+                return block;
+        return -1;
+    }
+
+    // Block pattern bit (block - 1) joins a block to the one before it.
+    bool joinedToPrevious(int block) const { return block > 0 && (AlgTypeNo >> (block - 1)) & 1; }
 
     // Installed by the drawing side: repaints the diagram's picture.
     static inline std::function<void(const AlgControl&)> Redraw;

@@ -1,28 +1,48 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include <QString>
 
-// One row of effect parameter entries (the aux rows of the master and multi
-// effect pages): one range and one value format for every entry of the row.
-class ParControlRow {
-public:
+#include <array>
+
+// What an effect parameter row (the aux-send rows of the master and multi
+// effect pages) holds in common for all its positions: one range, one
+// value-text rule and, per position, the percent scale flag. The drawn row
+// derives from it; the value list of the row's pop-up reads it without any
+// widget.
+struct ParControlRowFormat {
+    // Positions 0 to 16: a row has at most 17.
+    static constexpr int Positions = 17;
+
     int Min = 0;
     int Max = 0;
-    // Value format of the row: 0 plain, 1 dB, 2 dB or percent by entry with
-    // "OFF" at 0, 3 dB with "PRG" at -1.
+    // Value-text rule: 0 plain, 1 dB, 2 dB or percent by position with "OFF"
+    // at 0, 3 the multi send texts (see CaptionType).
     int ParamType = 0;
-    // By entry: not 0 when the entry's values are percentages.
-    std::vector<int> dBt;
+    // With ParamType 3: 69 the zone sends' percent texts, anything else the
+    // channel sends' dB texts.
+    int CaptionType = 0;
+    // Per position: 1 puts the position on a 0 to 100 scale.
+    std::array<int, Positions> dBt{};
 
-    // Raised with (entry index, value) for a value inside Min..Max.
-    std::function<void(int index, int value)> ValueChanged;
+    static bool IsPosition(int i) { return i >= 0 && i < Positions; }
+    // The percent flag of a position; 0 for a position the row cannot have.
+    int dBtAt(int i) const { return IsPosition(i) ? dBt[std::size_t(i)] : 0; }
+    // The highest value a step may reach at a position: 100 on the percent
+    // scale, Max otherwise.
+    int StepTop(int i) const { return dBtAt(i) == 1 ? 100 : Max; }
 
-    void PutValue(int index, int value)
+    // The position under x with columns every pitch pixels: the first 8
+    // pixels of each column are a gap (-1). Every x from 8 up is position 0
+    // when the pitch is 0.
+    static int FindIndex(int x, int pitch)
     {
-        if (value < Min || value > Max)
-            return;
-        if (ValueChanged)
-            ValueChanged(index, value);
+        const int column = pitch != 0 ? x / pitch : 0;
+        if (x - column * pitch <= 7)
+            return -1;
+        return column;
     }
+
+    // The text the row shows for value v at position i; a null text for a
+    // rule that shows none.
+    QString ValueText(int i, int v) const;
 };

@@ -65,7 +65,7 @@ bool MakePrgNo(ValueList& list)
     return true;
 }
 
-bool MakeMAFX(ValueList& list, const ParControlRow* row, int index)
+bool MakeMAFX(ValueList& list, const ParControlRowFormat* row, int index)
 {
     list.IndexX = index;
     if (!row)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class ParControlRow;
+struct ParControlRowFormat;
 class QvSVirPRGCont;
 
 // The list of a value pop-up: row texts (Capt) and the value each row stands
@@ -61,7 +61,7 @@ bool MakePrgNo(ValueList& list);
 // The values of entry index of an effect parameter row in the row's format.
 // A missing row is a missing object: throws std::invalid_argument after
 // IndexX was set and before any row is added.
-bool MakeMAFX(ValueList& list, const ParControlRow* row, int index);
+bool MakeMAFX(ValueList& list, const ParControlRowFormat* row, int index);
 // The values MinX..MaxX of an effect-chain common setting.
 bool MakeFXC(ValueList& list);
 

@@ -150,7 +150,7 @@ TEST(EffectRowList, ValuesInTheRowsFormat)
         {1, 0, 0, 1, {{"0 dB", 0}, {"1 dB", 1}}, {"1 dB", 1}, 1},
     };
     for (const Case& c : cases) {
-        ParControlRow row;
+        ParControlRowFormat row;
         row.ParamType = c.paramType;
         row.Min = c.min;
         row.Max = c.max;
@@ -167,7 +167,7 @@ TEST(EffectRowList, ValuesInTheRowsFormat)
 
 TEST(EffectRowList, UnknownFormatEmptyRangeAndMissingRow)
 {
-    ParControlRow row;
+    ParControlRowFormat row;
     row.ParamType = 4;
     row.Max = 10;
     ValueList list;
@@ -184,19 +184,6 @@ TEST(EffectRowList, UnknownFormatEmptyRangeAndMissingRow)
     EXPECT_THROW(ValueLists::MakeMAFX(missing, nullptr, 7), std::invalid_argument);
     EXPECT_EQ(missing.IndexX, 7);
     EXPECT_EQ(missing.Count, -1);
-}
-
-TEST(EffectRowList, ChosenValueReachesTheRowOnlyInsideItsRange)
-{
-    ParControlRow row;
-    row.Min = 0;
-    row.Max = 10;
-    std::vector<std::pair<int, int>> raised;
-    row.ValueChanged = [&](int index, int value) { raised.emplace_back(index, value); };
-    row.PutValue(2, 10);
-    row.PutValue(2, 11);
-    row.PutValue(2, -1);
-    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{2, 10}}));
 }
 
 TEST(EffectChainCommonList, PlainNumbersOfTheGivenRange)

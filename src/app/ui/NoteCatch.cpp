@@ -188,7 +188,7 @@ NoteCatch::NoteCatch()
                        QRect(10, 1, 274, 16));
     KeyZone = new KeyZoneClass(this, 1);
     KeyZone->setObjectName(QStringLiteral("KeyZone"));
-    KeyZone->setGeometry(10, 23, 602, 59);
+    KeyZone->move(10, 23); // the control sizes itself for its range
     connect(KeyZone, &KeyZoneClass::ValueChangedL, this, &NoteCatch::KeyZone_ValueChanged);
     connect(KeyZone, &KeyZoneClass::ValueChangedR, this, &NoteCatch::KeyZone_ValueChanged);
     placeButtons(628, 38, 64);

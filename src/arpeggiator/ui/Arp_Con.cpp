@@ -15,8 +15,8 @@ Arp_Con::Arp_Con(QWidget* parent, int family) : QWidget(parent), ARP_PAR(KeyZone
     SetFamily(family);
     ParKZ = new ZoneKeyClass(this);
     ParKZ->setObjectName(QStringLiteral("ParKZ"));
-    ParKZ->setGeometry(10, 10, 110, 20);
-    connect(ParKZ, &ZoneKeyClass::clicked, this, &Arp_Con::ParKZ_Click);
+    ParKZ->setGeometry(10, 10, 336, 18);
+    connect(ParKZ, &ZoneKeyClass::Click, this, &Arp_Con::ParKZ_Click);
 }
 
 void Arp_Con::SetFamily(int family)
@@ -31,5 +31,5 @@ void Arp_Con::ParKZ_Click()
     const bool multi = ARP_PAR[KeyZoneLow].DomainType == ParameterFamily::Multi;
     // The panel's own drags edit the zone being edited, so the capture does too.
     NoteCatch::instance().ShowMe(multi ? QStringLiteral("S432") : QStringLiteral("P432"), 0,
-                                 Declaration_Module::CUR_Zone, ParKZ->KeyL(), ParKZ->KeyR());
+                                 Declaration_Module::CUR_Zone, ParKZ->mValueL, ParKZ->mValueR);
 }

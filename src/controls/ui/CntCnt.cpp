@@ -2,7 +2,7 @@
 
 #include "app/Speech_Module.h"
 #include "controls/PanelValueLists.h"
-#include "controls/ParControlRow.h"
+#include "controls/ui/ParControlRow.h"
 #include "controls/ui/PanelParameterControls.h"
 #include "controls/ui/ParameterLAY.h"
 

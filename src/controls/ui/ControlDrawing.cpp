@@ -44,6 +44,19 @@ QImage HorizontalSliderBody(int zone, const QColor& colour, int thumbX, int thum
     return body;
 }
 
+void DrawSliderTicks(QPainter& g, int x, int knTop, int zone)
+{
+    const int n = int(double(knTop) + 20.5 + 3.0);
+    const float gap = float(double(zone - 40) / 16.0);
+    const auto at = [&](int i) { return int(double(n) + double(i) * double(gap)); };
+    const QColor grey = QColor::fromRgb(0xE0E0E0);
+    for (int i = 1; i <= 14; ++i)
+        g.fillRect(x, at(i), 4, 1, grey);
+    for (int i : {0, 4, 12, 15})
+        g.fillRect(x, at(i), 7, 1, grey);
+    g.fillRect(x, at(8), 7, 1, QColor::fromRgb(0xFFA74F));
+}
+
 void DrawLed(QPainter& g, int x, int y, bool on)
 {
     g.drawPixmap(x, y, on ? Pictures::iLed_Round_White_ON() : Pictures::iLed_Round_White_OFF());

@@ -28,6 +28,11 @@ QImage VerticalSliderBody(int zone, const QColor& colour, int thumbX, int thumbY
 // The horizontal body, zone wide and 19 high, laid out the same way across.
 QImage HorizontalSliderBody(int zone, const QColor& colour, int thumbX, int thumbY);
 
+// The tick scale right of a vertical slider body of length zone whose top is
+// at knTop: short ticks from x to x + 3, long ones to x + 6 at both ends and
+// at a quarter and three quarters, the middle one orange.
+void DrawSliderTicks(QPainter& g, int x, int knTop, int zone);
+
 // The round white LED, lit or dark, at (x, y).
 void DrawLed(QPainter& g, int x, int y, bool on);
 

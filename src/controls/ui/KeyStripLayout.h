@@ -23,6 +23,10 @@ constexpr int Right(int note)
     return kOctaveWidth * (note / 12) + kRight[note % 12];
 }
 
+// One past the last column of the note's key: the note covers
+// Left(note) <= x < End(note).
+constexpr int End(int note) { return Right(note) + 1; }
+
 // Black keys are the sharps: C#, D#, F#, G#, A#.
 constexpr bool IsBlack(int note)
 {

@@ -1,62 +1,131 @@
 #pragma once
 
-#include <QWidget>
+#include "controls/ui/CanvasControl.h"
 
-#include <vector>
+#include <QImage>
 
-// A key-zone editor drawn over a piano keyboard: one row per entry, each row a
-// bar from its low key to its high key. Dragging or wheeling an end of a row
-// moves that end and raises ValueChangedL or ValueChangedR with the row; the
-// arrays already hold the new ends when the signal arrives.
-class KeyZoneClass : public QWidget {
+#include <array>
+
+class QPainter;
+
+// Edits one or more key ranges over a piano keyboard of the 128 MIDI notes.
+// The keyboard band runs across the top; below it each range has a row of
+// its own: a track, a bar from the low note to the high note with a handle at
+// each end, and the two note names in black boxes at the row's ends. The user
+// drags a handle or turns the wheel over a row; every change is reported with
+// the range's index through ValueChangedL / ValueChangedR, and the holder
+// reads ValueL / ValueR at that index. The keyboard band shows the current
+// range's keys in the normal look and every other key dimmed.
+//
+// A holder sets ChannelCount, runs Initialize (the constructor does, for the
+// count it is given; again after a later change of the count), then fills
+// every range with SetValueLR.
+class KeyZoneClass : public CanvasControl {
     Q_OBJECT
 public:
-    static constexpr int RowHeight = 17;
-    static constexpr int KeyCount = 128;
+    // Every per-range array has 33 entries; at most 32 ranges are shown.
+    static constexpr int Entries = 33;
+    static constexpr int MaxRanges = 32;
+    // Where the keyboard band sits, and where the rows begin.
+    static constexpr int BandLeft = 35;
+    static constexpr int BandWidth = 526;
+    static constexpr int BandHeight = 36;
+    static constexpr int RowsTop = 40;
+    static constexpr int RowPitch = 17;
+    static constexpr int RowHeight = 16;
+    using Array = std::array<int, Entries>;
 
     explicit KeyZoneClass(QWidget* parent = nullptr, int channelCount = 1);
 
-    int ChannelCount() const { return int(ValueL.size()); }
-    // Sets the number of rows; new rows span the whole keyboard.
-    void SetChannelCount(int count);
+    // Low and high note of each range.
+    Array ValueL{};
+    Array ValueR{};
+    // Each range's notes as the last SetValueL / SetValueR on it left them.
+    Array mValueL{};
+    Array mValueR{};
+    // The range whose handles the pointer tests and drags and whose span the
+    // keyboard band shows.
+    int CurIndex = 0;
+    // Ranges shown, 1 to 32.
+    int ChannelCount = 1;
+    // Left margin of the keyboard band and of every track.
+    int PP = 0;
+    // The edge the pointer holds: 0 the low edge, 1 the high edge.
+    int HL = 0;
+    // x of each range's edges in control coordinates, as last drawn.
+    Array PoLValue{};
+    Array PoRValue{};
+    // Each range's notes as the last drag step of that edge left them.
+    Array nValueL{};
+    Array nValueR{};
 
-    // Low and high key of each row.
-    std::vector<int> ValueL;
-    std::vector<int> ValueR;
+    // Release after a taken press: ZonePointer(false, PP), then Repaint.
+    void Event_MouseUp(int x, int y);
+    // True takes the drag: a press on a handle of the row's range.
+    bool Event_MouseDown(int x, int y);
+    // Moves the held edge to the note under x; the edges meet but never cross.
+    void Event_MouseDrag(int x, int y);
+    void Event_Paint(QPainter& g);
+    void Event_Open();
+    // Sets the cursor and HL; with two ranges or more the row under the
+    // pointer becomes the current range.
+    void Event_MouseMove(int x, int y);
+    // Steps the low edge (left half) or the high edge (right half) of the
+    // row's range; never consumes the wheel, so always false.
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // Draws the range's row, then the keyboard band.
+    void PaintRange(int index);
+    // The note's x on the keyboard band.
+    static int GetPos(int note);
+    void SetValueL(int index, int note);
+    void Repaint();
+    void SetValueR(int index, int note);
+    // Stores both notes as given (high first), draws the row and the band;
+    // raises nothing.
+    void SetValueLR(int index, int high, int low);
+    // Left margin 35, every shown range opened to 127 at the top, size
+    // 596 x (17 x ChannelCount + 42). Draws nothing.
+    void Initialize();
 
-    // Sets row's ends (high first, as the editors call it) and repaints the
-    // row and the piano; raises no signal. A row that does not exist is
-    // ignored.
-    void SetValueLR(int row, int high, int low);
-
-    // Where a key lies across the widget, for drawing and hit testing.
-    double KeyLeft(int key) const;
-    double KeyRight(int key) const;
-    // The key whose centre is nearest to x.
-    int KeyAtX(int x) const;
-    // The row under y, or -1 over the piano.
-    int RowAtY(int y) const;
+    // What the control shows; every drawing goes here first.
+    const QImage& Surface() const { return surface_; }
 
 signals:
-    void ValueChangedL(int row);
-    void ValueChangedR(int row);
+    void ValueChangedL(int index);
+    void ValueChangedR(int index);
+    // During a drag, true and the moved edge's x in the holding window; at
+    // the release, false and PP.
+    void ZonePointer(bool dragging, int x);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
+    void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override
+    {
+        return Event_MouseWheel(x, y, deltaX, deltaY);
+    }
 
 private:
-    enum class End { None, Low, High };
-    End nearerEnd(int row, int key) const;
-    // Moves one end of row to key (kept within the keyboard and not past the
-    // other end); raises the row's signal when the end moved.
-    void moveEnd(int row, End end, int key);
-    double whiteWidth() const;
-    int pianoTop() const { return ChannelCount() * RowHeight; }
+    void PaintPiano();
+    void Increment(bool low, bool high, int index, int step);
 
-    int dragRow_ = -1;
-    End dragEnd_ = End::None;
+    // The ranges shown, ChannelCount kept inside 0..32.
+    int shownRanges() const;
+    static bool isEntry(int index) { return index >= 0 && index < Entries; }
+    // The row under y, or -1 above the rows or past the last range.
+    int rowAt(int y) const;
+    // The edge a press or hover at x finds on range c: 0 low, 1 high, -1 none.
+    int edgeAt(int c, int x, bool lowWins) const;
+    // Brings the surface to the control's size, keeping what it shows.
+    void ensureSurface();
+    void composeAll();
+    // Has Qt show the surface after a change.
+    void shown();
+
+    bool inPaint_ = false;
+
+    QImage surface_;
 };

@@ -14,17 +14,6 @@
 
 namespace {
 
-// A horizontal line of one pixel's height from x1 to x2, both ends drawn.
-void hLine(QPainter& g, int x1, int x2, int y, const QColor& colour)
-{
-    g.fillRect(x1, y, x2 - x1 + 1, 1, colour);
-}
-
-void vLine(QPainter& g, int x, int y1, int y2, const QColor& colour)
-{
-    g.fillRect(x, y1, 1, y2 - y1 + 1, colour);
-}
-
 int byteLength(const QString& text) { return int(text.toUtf8().size()); }
 
 } // namespace
@@ -122,16 +111,7 @@ void ParameterLAY::PaintSlidV()
     {
         QPainter g(&canvas());
         g.drawImage(KnLeft, KnTop, body);
-        // The scale of ticks right of the body, its middle tick orange.
-        const int n = int(double(KnTop) + 20.5 + 3.0);
-        const float gap = float(double(SliderZone - 40) / 16.0);
-        const auto at = [&](int i) { return int(double(n) + double(i) * double(gap)); };
-        const QColor grey = QColor::fromRgb(0xE0E0E0);
-        for (int i = 1; i <= 14; ++i)
-            hLine(g, KnLeft + 19, KnLeft + 22, at(i), grey);
-        for (int i : {0, 4, 12, 15})
-            hLine(g, KnLeft + 19, KnLeft + 25, at(i), grey);
-        hLine(g, KnLeft + 19, KnLeft + 25, at(8), QColor::fromRgb(0xFFA74F));
+        ControlDrawing::DrawSliderTicks(g, KnLeft + 19, KnTop, SliderZone);
     }
     touched();
 }
@@ -263,32 +243,5 @@ void ParameterLAY::focusOutEvent(QFocusEvent* event)
 
 void ParameterLAY::DrawBevel(int w, int h)
 {
-    LabP = QImage(std::max(0, w), std::max(0, h), QImage::Format_ARGB32);
-    if (LabP.isNull())
-        return;
-    LabP.fill(Qt::transparent);
-    QPainter g(&LabP);
-    const auto grey = [](int k) { return QColor::fromRgb(k, k, k); };
-    // Darkening from row 10 down, then lightening down to row 10, which ends
-    // as the lightest row.
-    for (int r = 10; r <= 20; ++r)
-        hLine(g, 0, w, r, grey(62 - 3 * r));
-    for (int r = 0; r <= 10; ++r)
-        hLine(g, 0, w, r, grey(5 + 3 * r));
-    const QColor dark = QColor::fromRgb(0x463E40);
-    hLine(g, 0, w, 0, dark);
-    vLine(g, 0, 0, h, dark);
-    g.fillRect(1, 1, 1, 1, dark);
-    g.fillRect(1, h - 2, 1, 1, dark);
-    const QColor light = QColor::fromRgb(0x76676B);
-    hLine(g, 0, w, h - 1, light);
-    vLine(g, w - 1, 0, h, light);
-    g.fillRect(w - 2, h - 2, 1, 1, light);
-    g.end();
-    // Transparent corners round the box off.
-    const QRgb clear = qRgba(0, 0, 0, 0);
-    LabP.setPixel(0, 0, clear);
-    LabP.setPixel(w - 1, 0, clear);
-    LabP.setPixel(w - 1, h - 1, clear);
-    LabP.setPixel(0, h - 1, clear);
+    LabP = Visual_Par_Module::DrawBevelGlobal(w, h).toImage().convertToFormat(QImage::Format_ARGB32);
 }

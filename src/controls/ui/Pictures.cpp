@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -65,6 +66,35 @@ QPixmap makeSplash()
     return pixmap;
 }
 
+// The layer strip tile: a dark blue-grey panel with a faint top light and a
+// darker bottom edge, even across so that tiles join without a seam.
+QPixmap makeLayerTile(int width, int height)
+{
+    QImage tile(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const int k = y == 0 ? 18 : y == height - 1 ? -8 : 6 - y / 4;
+        const QRgb c = qRgb(std::clamp(30 + k, 0, 255), std::clamp(31 + k, 0, 255), std::clamp(40 + k, 0, 255));
+        for (int x = 0; x < width; ++x)
+            tile.setPixel(x, y, c);
+    }
+    return QPixmap::fromImage(tile);
+}
+
+// The chain caption plate: pale grey, lighter at the top, a darker rim.
+QPixmap makeChainCaption(int width, int height)
+{
+    QImage plate(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const int g = 200 - 3 * y;
+        for (int x = 0; x < width; ++x)
+            plate.setPixel(x, y, qRgb(g, g, g + 4));
+    }
+    QPainter p(&plate);
+    p.setPen(QColor(120, 120, 126));
+    p.drawRect(0, 0, width - 1, height - 1);
+    return QPixmap::fromImage(plate);
+}
+
 // Every picture of the set with its size.
 struct PictureSize {
     int resource;
@@ -114,6 +144,20 @@ constexpr PictureSize kSizes[] = {
     {245, 34, 11}, // ComSubdn
     {246, 34, 11}, // ComSubup
     {391, 16, 30}, // SuvTmb
+    {285, 20, 20}, // trv_but_L
+    {283, 600, 20}, // trv_but_C
+    {287, 20, 20}, // trv_but_R
+    {286, 20, 20}, // trv_but_L_dn
+    {284, 600, 20}, // trv_but_C_dn
+    {288, 20, 20}, // trv_but_R_dn
+    {291, 20, 20}, // trv_b_but_L
+    {289, 600, 20}, // trv_b_but_C
+    {294, 20, 20}, // trv_b_but_R
+    {292, 20, 20}, // trv_b_but_L_dn
+    {290, 600, 20}, // trv_b_but_C_dn
+    {293, 20, 20}, // trv_b_but_R_dn
+    {295, 120, 25}, // rt9_rub_0
+    {296, 120, 25}, // rt9_rub_1
     {264, 16, 16}, // Bottom_Ver
     {265, 16, 16}, // Left_Hor
     {266, 16, 16}, // right_Hor
@@ -134,6 +178,7 @@ constexpr PictureSize kSizes[] = {
     {319, 150, 73}, // unassigned_Cat
     {320, 150, 73}, // Voices_Cat
     {307, 336, 23}, // LCD_Zone_pic
+    {300, 40, 34}, // LaySumImg_C
     {259, 269, 18}, // uOct127
     {260, 269, 18}, // uOct127drk
     {399, 2585, 46}, // Knob_RT9_46_Filmstrip
@@ -180,6 +225,7 @@ QPixmap makePicture(const PictureSize& size)
     case 318: return category(Category::Synth);
     case 319: return category(Category::Unassigned);
     case 320: return category(Category::Voices);
+    case 300: return makeLayerTile(w, h);
     case 259: return KeyStrip(true, w, h);
     case 260: return KeyStrip(false, w, h);
     case 399: return KnobStrip(false, 55, 46, 47);
@@ -224,6 +270,20 @@ QPixmap makePicture(const PictureSize& size)
     case 267: return ScrollThumb(Qt::Horizontal, w, h);
     case 268: return ScrollThumb(Qt::Vertical, w, h);
     case 391: return GridThumb(w, h);
+    case 285: return RubberButton(false, false, ButtonPiece::LeftCap, w, h);
+    case 283: return RubberButton(false, false, ButtonPiece::Centre, w, h);
+    case 287: return RubberButton(false, false, ButtonPiece::RightCap, w, h);
+    case 286: return RubberButton(false, true, ButtonPiece::LeftCap, w, h);
+    case 284: return RubberButton(false, true, ButtonPiece::Centre, w, h);
+    case 288: return RubberButton(false, true, ButtonPiece::RightCap, w, h);
+    case 291: return RubberButton(true, false, ButtonPiece::LeftCap, w, h);
+    case 289: return RubberButton(true, false, ButtonPiece::Centre, w, h);
+    case 294: return RubberButton(true, false, ButtonPiece::RightCap, w, h);
+    case 292: return RubberButton(true, true, ButtonPiece::LeftCap, w, h);
+    case 290: return RubberButton(true, true, ButtonPiece::Centre, w, h);
+    case 293: return RubberButton(true, true, ButtonPiece::RightCap, w, h);
+    case 295: return RT9Button(false, w, h);
+    case 296: return RT9Button(true, w, h);
     default: break;
     }
     // The LEDs, 322 to 340 (329 is not one of them).
@@ -305,6 +365,20 @@ const QPixmap& ComPrgup() { return ByNumber(244); }
 const QPixmap& ComSubdn() { return ByNumber(245); }
 const QPixmap& ComSubup() { return ByNumber(246); }
 const QPixmap& SuvTmb() { return ByNumber(391); }
+const QPixmap& trv_but_L() { return ByNumber(285); }
+const QPixmap& trv_but_C() { return ByNumber(283); }
+const QPixmap& trv_but_R() { return ByNumber(287); }
+const QPixmap& trv_but_L_dn() { return ByNumber(286); }
+const QPixmap& trv_but_C_dn() { return ByNumber(284); }
+const QPixmap& trv_but_R_dn() { return ByNumber(288); }
+const QPixmap& trv_b_but_L() { return ByNumber(291); }
+const QPixmap& trv_b_but_C() { return ByNumber(289); }
+const QPixmap& trv_b_but_R() { return ByNumber(294); }
+const QPixmap& trv_b_but_L_dn() { return ByNumber(292); }
+const QPixmap& trv_b_but_C_dn() { return ByNumber(290); }
+const QPixmap& trv_b_but_R_dn() { return ByNumber(293); }
+const QPixmap& rt9_rub_0() { return ByNumber(295); }
+const QPixmap& rt9_rub_1() { return ByNumber(296); }
 const QPixmap& Bottom_Ver() { return ByNumber(264); }
 const QPixmap& Left_Hor() { return ByNumber(265); }
 const QPixmap& right_Hor() { return ByNumber(266); }
@@ -325,6 +399,12 @@ const QPixmap& synth_Cat() { return ByNumber(318); }
 const QPixmap& unassigned_Cat() { return ByNumber(319); }
 const QPixmap& Voices_Cat() { return ByNumber(320); }
 const QPixmap& LCD_Zone_pic() { return ByNumber(307); }
+const QPixmap& LaySumImg_C() { return ByNumber(300); }
+const QPixmap& MixChanFX()
+{
+    static const QPixmap picture = makeChainCaption(54, 12);
+    return picture;
+}
 const QPixmap& uOct127() { return ByNumber(259); }
 const QPixmap& uOct127drk() { return ByNumber(260); }
 const QPixmap& Knob_RT9_46_Filmstrip() { return ByNumber(399); }

@@ -68,6 +68,25 @@ const QPixmap& ComPrgup(); // 244
 const QPixmap& ComSubdn(); // 245
 const QPixmap& ComSubup(); // 246
 
+// The push button's rubber look: caps 20 x 20 and a centre piece 600 x 20,
+// released and pressed ("_dn"); the "trv_b_" set is the second variant.
+const QPixmap& trv_but_L(); // 285
+const QPixmap& trv_but_C(); // 283
+const QPixmap& trv_but_R(); // 287
+const QPixmap& trv_but_L_dn(); // 286
+const QPixmap& trv_but_C_dn(); // 284
+const QPixmap& trv_but_R_dn(); // 288
+const QPixmap& trv_b_but_L(); // 291
+const QPixmap& trv_b_but_C(); // 289
+const QPixmap& trv_b_but_R(); // 294
+const QPixmap& trv_b_but_L_dn(); // 292
+const QPixmap& trv_b_but_C_dn(); // 290
+const QPixmap& trv_b_but_R_dn(); // 293
+// The push button's RT9 look, 120 x 25, released and pressed; the 20 x 25
+// block at x 100 is the right end.
+const QPixmap& rt9_rub_0(); // 295
+const QPixmap& rt9_rub_1(); // 296
+
 // The drawn grid's scroll thumb: 16 wide at most; its height is the thumb's.
 const QPixmap& SuvTmb(); // 391
 
@@ -95,6 +114,12 @@ const QPixmap& strings_Cat(); // 316
 const QPixmap& synth_Cat(); // 318
 const QPixmap& unassigned_Cat(); // 319
 const QPixmap& Voices_Cat(); // 320
+
+// The layer summary strip's background tile, 40 x 34, repeated across it.
+const QPixmap& LaySumImg_C(); // 300
+// Background of an effect row's chain caption, 54 x 12, light enough for
+// black text.
+const QPixmap& MixChanFX();
 
 // The zone summary strip: an LCD panel (at least 336 x 23) and the 128-key
 // keyboard unlit and lit (at least 269 x 18, octaves 25 pixels wide).
@@ -132,5 +157,10 @@ const QPixmap& slidVP_T(); // 390
 // The arrow of the layer mixer's value box that opens a list, 9 x 8. It has
 // no resource number of its own.
 const QPixmap& SmallArr();
+// One octave of the key-zone editor's keyboard, 49 x 36, in the normal and
+// the dimmed look; the keys follow the editor's key table column for column.
+// They have no resource number of their own.
+const QPixmap& OctaveSM12();
+const QPixmap& OctaveSM12D();
 
 } // namespace Pictures

@@ -70,6 +70,13 @@ QPixmap FaderThumb(Qt::Orientation orientation, int width, int height);
 // Effects routing buttons: the route's name, raised or sunken.
 QPixmap RouteButton(const char* name, bool pressed, int width, int height);
 
+// Push button faces: the rubber look's left cap, centre piece and right cap
+// (grey, or blue for the second set), and the RT9 look's face, whose last 20
+// columns are its right end.
+enum class ButtonPiece { LeftCap, Centre, RightCap };
+QPixmap RubberButton(bool blue, bool pressed, ButtonPiece piece, int width, int height);
+QPixmap RT9Button(bool pressed, int width, int height);
+
 // Scroll bar arrows (pointing up, down, left, right) and thumbs.
 QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height);
 QPixmap ScrollThumb(Qt::Orientation orientation, int width, int height);

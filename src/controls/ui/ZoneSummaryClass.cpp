@@ -1,6 +1,7 @@
 #include "controls/ui/ZoneSummaryClass.h"
 
 #include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/KeyRangePicture.h"
 #include "controls/ui/KeyStripLayout.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
@@ -31,37 +32,9 @@ void ZoneSummaryClass::Event_Open()
     LabP = Visual_Par_Module::DrawBevelGlobal(32, 14);
 }
 
-std::pair<int, int> ZoneSummaryClass::LitColumns(int low, int high)
-{
-    // A key outside the keyboard has no place on it, so such a range lights
-    // nothing.
-    if (!isNote(low) || !isNote(high) || low > high)
-        return {0, 0};
-    const int d = KeyStripLayout::Left(low);
-    const int e = KeyStripLayout::Right(high) + 1;
-    if (e - d <= 0)
-        return {0, 0};
-    return {d, e};
-}
+std::pair<int, int> ZoneSummaryClass::LitColumns(int low, int high) { return KeyRangePicture::LitColumns(low, high); }
 
-QImage ZoneSummaryClass::SetKeyZone() const
-{
-    QImage keys(KeysWidth, KeysHeight, QImage::Format_ARGB32_Premultiplied);
-    keys.fill(Qt::transparent);
-    QPainter p(&keys);
-    p.drawPixmap(0, 0, Pictures::uOct127drk());
-    const auto [d, e] = LitColumns(KeyL, KeyR);
-    if (e > d) {
-        QImage lit(e - d, KeysHeight, QImage::Format_ARGB32_Premultiplied);
-        lit.fill(Qt::transparent);
-        {
-            QPainter q(&lit);
-            q.drawPixmap(-d, 0, Pictures::uOct127());
-        }
-        p.drawImage(d, 0, lit);
-    }
-    return keys;
-}
+QImage ZoneSummaryClass::SetKeyZone() const { return KeyRangePicture::Make(KeyL, KeyR); }
 
 void ZoneSummaryClass::SetZone(const QList<int>& values)
 {

@@ -1,119 +1,196 @@
 #include "controls/ui/ZoneVelClass.h"
 
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/Visual_Par_Module.h"
+#include "main/Win_Manage_Module.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
+
 constexpr int MaxVelocity = 127;
-// A press has to move this far before it counts as a drag, so a click never
-// nudges an end.
-constexpr int DragThreshold = 3;
+constexpr int BarWidth = 20;
+constexpr int BarHeight = 130;
+
+bool onTopPlate(int y) { return y >= 19 && y <= 32; }
+bool onBottomPlate(int y) { return y >= 130 && y <= 145; }
+bool overTop(int y) { return y >= 14 && y <= 32; }
+
+int clampTo(int v, int low) { return v > MaxVelocity ? MaxVelocity : (v < low ? low : v); }
+
 } // namespace
 
-ZoneVelClass::ZoneVelClass(QWidget* parent) : QWidget(parent) {}
-
-void ZoneVelClass::Set_VelZone(int low, int high)
+ZoneVelClass::ZoneVelClass(QWidget* parent) : CanvasControl(TakesDrags, parent)
 {
-    bottom_ = low;
-    top_ = high;
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    Event_Open();
+}
+
+void ZoneVelClass::Event_Open() { LabP = Visual_Par_Module::DrawBevelGlobal(32, 14); }
+
+QImage ZoneVelClass::SetVelZone() const
+{
+    QImage bar(BarWidth, BarHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&bar);
+    p.fillRect(0, 0, BarWidth, BarHeight, QColor::fromRgb(0x353535));
+    p.setPen(QColor::fromRgb(0x747474));
+    p.drawRect(0, 0, BarWidth - 1, BarHeight - 1);
+    // Velocity v lies on row 128 - v; a bottom above the top has no bar (a
+    // negative height must not be drawn turned round).
+    const int height = VelT - VelB + 1;
+    if (height > 0) {
+        const int y = 128 - VelT;
+        p.fillRect(1, y, 18, height, Global_Module::GetColor_Envelope_Fill());
+        p.setPen(Global_Module::GetColor_Envelope_Draw());
+        p.drawRect(1, y, 17, height - 1);
+    }
+    return bar;
+}
+
+void ZoneVelClass::compose(int bottom, int top)
+{
+    VelB = mValueB = bottom;
+    VelT = mValueT = top;
+    if (surface_.size() != size()) {
+        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    }
+    surface_.fill(Qt::transparent);
+    QPainter p(&surface_);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    font.setBold(false);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(0xCBCBCB));
+    p.drawText(QPoint(1, 8), Caption);
+    p.drawImage(0, BarY, SetVelZone());
+    p.drawPixmap(PlateX, TopPlateY, LabP);
+    p.drawPixmap(PlateX, BottomPlateY, LabP);
+    p.setPen(QColor::fromRgb(0xFFFFF0));
+    const QString topText = QString::number(VelT);
+    const QString bottomText = QString::number(VelB);
+    p.drawText(QPoint(ValueTextX(topText), 26), topText);
+    p.drawText(QPoint(ValueTextX(bottomText), 142), bottomText);
+}
+
+void ZoneVelClass::Set_VelZone(int bottom, int top)
+{
+    compose(bottom, top);
     update();
 }
 
 void ZoneVelClass::SetCaption(const QString& caption)
 {
-    caption_ = caption;
-    update();
+    Caption = caption;
+    Set_VelZone(VelB, VelT);
 }
 
-int ZoneVelClass::VelocityAtY(int y) const
-{
-    const int span = std::max(1, trackBottom() - trackTop());
-    const int value = int(std::lround(double(trackBottom() - y) * MaxVelocity / span));
-    return std::clamp(value, 0, MaxVelocity);
-}
-
-int ZoneVelClass::YOfVelocity(int velocity) const
-{
-    const int span = trackBottom() - trackTop();
-    return trackBottom() - int(std::lround(double(std::clamp(velocity, 0, MaxVelocity)) * span / MaxVelocity));
-}
+void ZoneVelClass::Event_Paint() { Set_VelZone(VelB, VelT); }
 
 void ZoneVelClass::paintEvent(QPaintEvent*)
 {
+    compose(VelB, VelT);
     QPainter p(this);
-    p.fillRect(rect(), QColor(30, 34, 36));
-    p.setPen(QColor(80, 86, 92));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
-    p.setPen(QColor(220, 220, 220));
-    p.drawText(QRect(0, 1, width(), 13), Qt::AlignCenter, caption_);
-
-    const QRect track(width() / 2 - 6, trackTop(), 12, trackBottom() - trackTop());
-    p.fillRect(track, QColor(18, 20, 22));
-    const int yTop = YOfVelocity(std::max(top_, bottom_));
-    const int yBottom = YOfVelocity(std::min(top_, bottom_));
-    p.fillRect(QRect(track.left(), yTop, track.width(), std::max(1, yBottom - yTop)), QColor(90, 190, 110));
-
-    p.setPen(QColor(120, 230, 140));
-    p.drawText(QRect(0, 15, width(), 13), Qt::AlignCenter, QString::number(top_));
-    p.drawText(QRect(0, height() - 15, width(), 13), Qt::AlignCenter, QString::number(bottom_));
+    p.drawImage(0, 0, surface_);
 }
 
-void ZoneVelClass::mousePressEvent(QMouseEvent* event)
+bool ZoneVelClass::Event_MouseDown(int, int y, bool contextual)
 {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
+    if (contextual) {
+        emit Pop();
+        return false;
     }
-    pressed_ = true;
-    dragging_ = false;
-    pressY_ = event->position().toPoint().y();
-    const int v = VelocityAtY(pressY_);
-    if (v >= top_)
-        dragTop_ = true;
-    else if (v <= bottom_)
-        dragTop_ = false;
+    if (y <= 18) {
+        emit Click();
+        return false;
+    }
+    if (onTopPlate(y)) {
+        TOne = true;
+        BackValue = MaxVelocity - mValueT;
+    } else if (onBottomPlate(y)) {
+        TOne = false;
+        BackValue = MaxVelocity - mValueB;
+    } else {
+        return false;
+    }
+    knobindex = y;
+    return true;
+}
+
+// The holder hears of the new value before the redraw.
+void ZoneVelClass::stepTop(int v)
+{
+    if (v < VelB)
+        return;
+    mValueT = v;
+    emit ValueChangedT(v);
+    Set_VelZone(VelB, v);
+}
+
+void ZoneVelClass::stepBottom(int v)
+{
+    if (v > VelT)
+        return;
+    mValueB = v;
+    emit ValueChangedB(v);
+    Set_VelZone(v, VelT);
+}
+
+void ZoneVelClass::Event_MouseDrag(int, int y)
+{
+    // The handle's value at the press plus the pixels moved upward; a drag
+    // never takes a velocity below 1.
+    const int v = clampTo((MaxVelocity - BackValue) + (knobindex - y), 1);
+    if (v == nValue)
+        return;
+    nValue = v;
+    if (TOne)
+        stepTop(v);
     else
-        dragTop_ = (top_ - v) <= (v - bottom_);
+        stepBottom(v);
+}
+
+void ZoneVelClass::Event_MouseMove(int, int y)
+{
+    if (overTop(y)) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = QStringLiteral("T");
+    } else if (onBottomPlate(y)) {
+        setCursor(Qt::SizeVerCursor);
+        BorT = QStringLiteral("B");
+    } else {
+        BorT.clear();
+        unsetCursor();
+    }
+}
+
+void ZoneVelClass::Event_MouseExit() { unsetCursor(); }
+
+bool ZoneVelClass::Event_MouseWheel(int, int, int, int deltaY)
+{
+    const int p = Win_Manage_Module::Pref_Control[0];
+    const int step = deltaY < 0 ? -p : (deltaY > 0 ? p : 0);
+    // The wheel can take a velocity down to 0.
+    if (BorT == QLatin1String("B"))
+        stepBottom(clampTo(mValueB + step, 0));
+    else if (BorT == QLatin1String("T"))
+        stepTop(clampTo(mValueT + step, 0));
+    return false;
 }
 
 void ZoneVelClass::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!pressed_)
+    if (event->buttons() == Qt::NoButton) {
+        const QPoint at = event->position().toPoint();
+        Event_MouseMove(at.x(), at.y());
         return;
-    const int y = event->position().toPoint().y();
-    if (!dragging_ && std::abs(y - pressY_) < DragThreshold)
-        return;
-    dragging_ = true;
-    const int v = VelocityAtY(y);
-    if (dragTop_) {
-        const int value = std::max(v, bottom_);
-        if (value != top_) {
-            top_ = value;
-            update();
-            emit ValueChangedT();
-        }
-    } else {
-        const int value = std::min(v, top_);
-        if (value != bottom_) {
-            bottom_ = value;
-            update();
-            emit ValueChangedB();
-        }
     }
+    CanvasControl::mouseMoveEvent(event);
 }
 
-void ZoneVelClass::mouseReleaseEvent(QMouseEvent* event)
+void ZoneVelClass::leaveEvent(QEvent* event)
 {
-    const bool click = pressed_ && !dragging_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    dragging_ = false;
-    if (click)
-        emit clicked();
+    CanvasControl::leaveEvent(event);
+    Event_MouseExit();
 }

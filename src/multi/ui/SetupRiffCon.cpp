@@ -15,10 +15,10 @@ ZoneKeyClass* SetupRiffCon::makeRange(const char* name, const char* kind, int to
 {
     auto* control = new ZoneKeyClass(this);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(10, top, 110, 20);
+    control->setGeometry(10, top, 336, 20);
     const QString code = QLatin1String(kind);
-    connect(control, &ZoneKeyClass::clicked, this, [this, control, code] {
-        NoteCatch::instance().ShowMe(code, 0, ZIndex, control->KeyL(), control->KeyR());
+    connect(control, &ZoneKeyClass::Click, this, [this, control, code] {
+        NoteCatch::instance().ShowMe(code, 0, ZIndex, control->mValueL, control->mValueR);
     });
     return control;
 }

@@ -11,24 +11,24 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("SetupZoneCon"));
     ZoneKey = new ZoneKeyClass(this);
     ZoneKey->setObjectName(QStringLiteral("ZoneKey"));
-    ZoneKey->setGeometry(10, 10, 110, 20);
-    connect(ZoneKey, &ZoneKeyClass::clicked, this, &SetupZoneCon::ZoneKey_Click);
+    ZoneKey->setGeometry(10, 10, 336, 18);
+    connect(ZoneKey, &ZoneKeyClass::Click, this, &SetupZoneCon::ZoneKey_Click);
 
     VelZone = new ZoneVelClass(this);
     VelZone->setObjectName(QStringLiteral("VelZone"));
-    VelZone->setGeometry(130, 2, 55, 163);
+    VelZone->setGeometry(130, 2, 55, 150);
     VelZone->SetCaption(QStringLiteral("Vel Zone"));
-    connect(VelZone, &ZoneVelClass::clicked, this, &SetupZoneCon::VelZone_Click);
+    connect(VelZone, &ZoneVelClass::Click, this, &SetupZoneCon::VelZone_Click);
 }
 
 void SetupZoneCon::ZoneKey_Click()
 {
-    NoteCatch::instance().ShowMe(QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, ZoneKey->KeyL(),
-                                 ZoneKey->KeyR());
+    NoteCatch::instance().ShowMe(QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, ZoneKey->mValueL,
+                                 ZoneKey->mValueR);
 }
 
 void SetupZoneCon::VelZone_Click()
 {
-    VeloCatch::instance().ShowMe(QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, VelZone->ValueB(),
-                                 VelZone->ValueT());
+    VeloCatch::instance().ShowMe(QStringLiteral("Szone"), 0, Declaration_Module::CUR_Zone, VelZone->mValueB,
+                                 VelZone->mValueT);
 }

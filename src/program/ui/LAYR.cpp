@@ -33,14 +33,17 @@ LAYR::LAYR() : QWidget(nullptr, Qt::Window)
 
     KeyZone = new KeyZoneClass(this, 1);
     KeyZone->setObjectName(QStringLiteral("KeyZone"));
-    KeyZone->setGeometry(10, 40, 602, 59);
+    KeyZone->move(10, 40); // the control sizes itself for its ranges
     connect(KeyZone, &KeyZoneClass::ValueChangedL, this, [this](int row) { KeyZone_Dragged(row, ZoneLow); });
     connect(KeyZone, &KeyZoneClass::ValueChangedR, this, [this](int row) { KeyZone_Dragged(row, ZoneHigh); });
 
     ButK = new Button_Class(this);
     ButK->setObjectName(QStringLiteral("ButK"));
-    ButK->setCaption(QStringLiteral("Key"));
     ButK->setGeometry(10, 10, 52, 20);
+    ButK->TextColor = QColor(255, 255, 255);
+    ButK->FontSize = 11;
+    ButK->RC = ButK->GC = ButK->BC = 35;
+    ButK->setCaption(QStringLiteral("Key"));
     connect(ButK, &Button_Class::Click, this, &LAYR::ButK_Action);
 
     SwLayer = new JustCont(this);

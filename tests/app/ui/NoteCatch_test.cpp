@@ -29,12 +29,15 @@ using Range = std::pair<int, int>;
 
 Range shown(const NoteCatch& window) { return {window.KeyZone->ValueL[0], window.KeyZone->ValueR[0]}; }
 Range captured(const NoteCatch& window) { return {window.ValueL, window.ValueH}; }
-Range shown(const ZoneKeyClass& control) { return {control.KeyL(), control.KeyR()}; }
+Range shown(const ZoneKeyClass& control) { return {control.KeyL, control.KeyR}; }
 
+// A key's place on the key zone's row, and a point on the handle of a range
+// edge drawn at that key.
 QPoint keyPoint(const KeyZoneClass& zone, int key)
 {
-    return QPoint(int((zone.KeyLeft(key) + zone.KeyRight(key)) / 2), KeyZoneClass::RowHeight / 2);
+    return QPoint(zone.PP + KeyZoneClass::GetPos(key), KeyZoneClass::RowsTop + KeyZoneClass::RowHeight / 2);
 }
+QPoint handlePoint(const KeyZoneClass& zone, int key) { return keyPoint(zone, key) + QPoint(2, 0); }
 
 class NoteCatchTest : public CaptureFixture {
 protected:
@@ -119,7 +122,7 @@ TEST_F(NoteCatchTest, DragReplacesTheRangeAndTheNextKeyCompletesTheOldPair)
     NoteCatch& window = open("Szone", 0, 3, 36, 96);
     window.SetValue(50); // first key of a pair
     // Grab the low end and pull it to key 40.
-    QTest::mousePress(window.KeyZone, Qt::LeftButton, {}, keyPoint(*window.KeyZone, 38));
+    QTest::mousePress(window.KeyZone, Qt::LeftButton, {}, handlePoint(*window.KeyZone, 36));
     QTest::mouseMove(window.KeyZone, keyPoint(*window.KeyZone, 40));
     QTest::mouseRelease(window.KeyZone, Qt::LeftButton, {}, keyPoint(*window.KeyZone, 40));
     EXPECT_EQ(captured(window), Range(40, 96));
@@ -130,7 +133,8 @@ TEST_F(NoteCatchTest, DragReplacesTheRangeAndTheNextKeyCompletesTheOldPair)
 
     NoteCatch& again = open("Szone", 0, 3, 36, 96);
     again.SetValue(50);
-    QTest::mousePress(again.KeyZone, Qt::LeftButton, {}, keyPoint(*again.KeyZone, 100));
+    QTest::mousePress(again.KeyZone, Qt::LeftButton, {}, handlePoint(*again.KeyZone, 96));
+    QTest::mouseMove(again.KeyZone, keyPoint(*again.KeyZone, 100));
     QTest::mouseRelease(again.KeyZone, Qt::LeftButton, {}, keyPoint(*again.KeyZone, 100));
     EXPECT_EQ(captured(again), Range(36, 100));
     again.SetValue(70);

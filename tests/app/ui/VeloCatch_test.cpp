@@ -91,7 +91,7 @@ TEST_F(VeloCatchTest, OkBeforeAnyNoteWritesWhatTheZonePageHandedOver)
     SetupZoneCon& page = *SetupWin::existing()->ZonePanel;
     page.VelZone->Set_VelZone(30, 90);
     Declaration_Module::CUR_Zone = 2;
-    QTest::mouseClick(page.VelZone, Qt::LeftButton);
+    QTest::mouseClick(page.VelZone, Qt::LeftButton, {}, QPoint(27, 5)); // on the caption
     VeloCatch* window = VeloCatch::existing();
     ASSERT_NE(window, nullptr) << "a click on the zone page's velocity range opens the window";
     EXPECT_EQ(window->TypeX, QStringLiteral("Szone"));
@@ -116,8 +116,9 @@ TEST_F(VeloCatchTest, DragInTheWindowSetsTheRangeOkApplies)
 {
     VeloCatch& window = open("szone", 3, 40, 100);
     ZoneVelClass& control = *window.VelZone;
-    const QPoint top(control.width() / 2, control.YOfVelocity(100));
-    const QPoint lower(control.width() / 2, control.YOfVelocity(80));
+    // Grab the top plate and pull it 20 pixels down: one step a pixel.
+    const QPoint top(control.width() / 2, 25);
+    const QPoint lower(control.width() / 2, 45);
     QTest::mousePress(&control, Qt::LeftButton, {}, top);
     QTest::mouseMove(&control, lower);
     QTest::mouseRelease(&control, Qt::LeftButton, {}, lower);
@@ -137,7 +138,7 @@ TEST_F(VeloCatchTest, LifecycleFollowsTheKeyRangeWindow)
     EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     EXPECT_EQ(window.size(), QSize(201, 167));
-    EXPECT_EQ(window.VelZone->Caption(), QStringLiteral("Vel Zone"));
+    EXPECT_EQ(window.VelZone->Caption, QStringLiteral("Vel Zone"));
     window.SetValue(40);
 
     QTest::keyClick(&window, Qt::Key_Return);

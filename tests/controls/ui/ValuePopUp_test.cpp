@@ -1,7 +1,7 @@
 // The one-line value pop-up of a parameter control: what it lists, which
 // typed or chosen text reaches the control, and how it closes.
 #include "controls/QvSVirPRGCont.h"
-#include "controls/ParControlRow.h"
+#include "controls/ui/ParControlRow.h"
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/Cnt_POP.h"
 #include "controls/ui/PanelParameterControls.h"
@@ -332,7 +332,8 @@ TEST_F(PanelPopUpTest, EffectRowGetsTheEntryAndValue)
     row.Max = 127;
     row.dBt = {0, 0, 0};
     std::vector<std::pair<int, int>> raised;
-    row.ValueChanged = [&](int index, int value) { raised.emplace_back(index, value); };
+    QObject::connect(&row, &ParControlRow::ValueChanged,
+                     [&](int index, int value) { raised.emplace_back(index, value); });
     CntCnt& pop = CntCnt::instance();
     pop.Combo->ParArr = &row;
     pop.ShowMe(QStringLiteral("MAFX"), 2, &host);

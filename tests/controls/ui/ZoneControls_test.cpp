@@ -13,10 +13,13 @@
 
 namespace {
 
+// A key's place on a range's row, and a point on the handle of an edge drawn
+// at that key.
 QPoint keyPoint(const KeyZoneClass& zone, int row, int key)
 {
-    return QPoint(int((zone.KeyLeft(key) + zone.KeyRight(key)) / 2), row * KeyZoneClass::RowHeight + 8);
+    return QPoint(zone.PP + KeyZoneClass::GetPos(key), KeyZoneClass::RowsTop + row * KeyZoneClass::RowPitch + 8);
 }
+QPoint handlePoint(const KeyZoneClass& zone, int row, int key) { return keyPoint(zone, row, key) + QPoint(2, 0); }
 
 void wheel(QWidget& widget, QPoint at, int notches)
 {
@@ -36,24 +39,27 @@ TEST(ZoneKeyClass, NoteNames)
         EXPECT_EQ(ZoneKeyClass::NoteName(c.key), QLatin1String(c.name)) << c.key;
 }
 
-TEST(ZoneKeyClass, ShowsBothNamesAndRaisesClickOnly)
+TEST(ZoneKeyClass, ShowsTheRangeAndAClickBetweenThePlatesOnlyClicks)
 {
     ZoneKeyClass control;
-    control.resize(110, 20);
-    QSignalSpy clicked(&control, &ZoneKeyClass::clicked);
+    control.resize(336, 18);
+    QSignalSpy clicked(&control, &ZoneKeyClass::Click);
+    QSignalSpy low(&control, &ZoneKeyClass::ValueChangedL);
     control.Set_KeyZone(48, 73);
     EXPECT_EQ(clicked.count(), 0);
-    EXPECT_EQ(control.KeyL(), 48);
-    EXPECT_EQ(control.KeyR(), 73);
-    EXPECT_EQ(control.DisplayText(), QStringLiteral("C3 - C#5"));
-    QTest::mouseClick(&control, Qt::LeftButton);
+    EXPECT_EQ(control.KeyL, 48);
+    EXPECT_EQ(control.KeyR, 73);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(150, 9));
     EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(clicked.count(), 1) << "a press on a plate grabs the handle";
+    EXPECT_EQ(low.count(), 0);
 }
 
-TEST(KeyZoneClass, DragMovesTheNearerEndOfTheRowUnderTheMouse)
+TEST(KeyZoneClass, DragMovesTheHandleOfTheRowUnderTheMouse)
 {
     KeyZoneClass zone(nullptr, 2);
-    zone.resize(602, 2 * KeyZoneClass::RowHeight + 40);
+    EXPECT_EQ(zone.size(), QSize(596, 2 * KeyZoneClass::RowPitch + 42));
     zone.SetValueLR(0, 96, 36);
     zone.SetValueLR(1, 84, 48);
     QSignalSpy low(&zone, &KeyZoneClass::ValueChangedL);
@@ -62,7 +68,7 @@ TEST(KeyZoneClass, DragMovesTheNearerEndOfTheRowUnderTheMouse)
 
     int seenLow = -1;
     QObject::connect(&zone, &KeyZoneClass::ValueChangedL, [&](int row) { seenLow = zone.ValueL[row]; });
-    QTest::mousePress(&zone, Qt::LeftButton, {}, keyPoint(zone, 1, 50));
+    QTest::mousePress(&zone, Qt::LeftButton, {}, handlePoint(zone, 1, 48));
     QTest::mouseMove(&zone, keyPoint(zone, 1, 43));
     QTest::mouseRelease(&zone, Qt::LeftButton, {}, keyPoint(zone, 1, 43));
     EXPECT_EQ(zone.ValueL[1], 43);
@@ -70,32 +76,37 @@ TEST(KeyZoneClass, DragMovesTheNearerEndOfTheRowUnderTheMouse)
     EXPECT_EQ(low.last().at(0).toInt(), 1);
     EXPECT_EQ(zone.ValueL[0], 36) << "other rows stay";
 
-    // The low end cannot pass the high end.
-    QTest::mousePress(&zone, Qt::LeftButton, {}, keyPoint(zone, 1, 43));
+    // The low end cannot pass the high end: past it the drag is refused.
+    QTest::mousePress(&zone, Qt::LeftButton, {}, handlePoint(zone, 1, 43));
+    QTest::mouseMove(&zone, keyPoint(zone, 1, 84));
     QTest::mouseMove(&zone, keyPoint(zone, 1, 100));
     QTest::mouseRelease(&zone, Qt::LeftButton, {}, keyPoint(zone, 1, 100));
     EXPECT_EQ(zone.ValueL[1], 84);
 
     // Over the piano nothing is dragged.
     const int before = int(low.count() + high.count());
-    QTest::mouseClick(&zone, Qt::LeftButton, {}, QPoint(300, zone.height() - 5));
+    QTest::mousePress(&zone, Qt::LeftButton, {}, QPoint(300, 10));
+    QTest::mouseMove(&zone, QPoint(100, 10));
+    QTest::mouseRelease(&zone, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(int(low.count() + high.count()), before);
 }
 
-TEST(KeyZoneClass, WheelStepsTheNearerEnd)
+TEST(KeyZoneClass, WheelStepsTheEdgeOfTheHalfUnderThePointer)
 {
     Win_Manage_Module::Pref_Control[0] = 1;
     KeyZoneClass zone;
-    zone.resize(602, 59);
     zone.SetValueLR(0, 72, 48);
     QSignalSpy high(&zone, &KeyZoneClass::ValueChangedR);
-    wheel(zone, keyPoint(zone, 0, 70), 2);
-    EXPECT_EQ(zone.ValueR[0], 74);
+    // Scrolling down (a turn towards the user) steps by the preference.
+    wheel(zone, keyPoint(zone, 0, 70), -1);
+    EXPECT_EQ(zone.ValueR[0], 73);
     EXPECT_EQ(high.count(), 1);
 
     Win_Manage_Module::Pref_Control[0] = -1; // the user's reversed wheel
-    wheel(zone, keyPoint(zone, 0, 70), 1);
-    EXPECT_EQ(zone.ValueR[0], 73);
+    wheel(zone, keyPoint(zone, 0, 70), -1);
+    EXPECT_EQ(zone.ValueR[0], 72);
+    wheel(zone, keyPoint(zone, 0, 20), -1);
+    EXPECT_EQ(zone.ValueL[0], 47) << "the left half steps the low edge";
     Win_Manage_Module::Pref_Control[0] = 0;
 }
 
@@ -106,15 +117,16 @@ TEST(ZoneVelClass, DragMovesAnEndAndAClickOnlyClicks)
     control.Set_VelZone(20, 100);
     QSignalSpy top(&control, &ZoneVelClass::ValueChangedT);
     QSignalSpy bottom(&control, &ZoneVelClass::ValueChangedB);
-    QSignalSpy clicked(&control, &ZoneVelClass::clicked);
+    QSignalSpy clicked(&control, &ZoneVelClass::Click);
 
-    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(27, control.YOfVelocity(60)));
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(27, 5));
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(control.ValueB(), 20);
     EXPECT_EQ(control.ValueT(), 100);
 
-    const QPoint from(27, control.YOfVelocity(22));
-    const QPoint to(27, control.YOfVelocity(50));
+    // The bottom plate pulled 30 pixels up.
+    const QPoint from(27, 138);
+    const QPoint to(27, 108);
     QTest::mousePress(&control, Qt::LeftButton, {}, from);
     QTest::mouseMove(&control, to);
     QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
