@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/ObjAlgClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/StoredObject.h"
+#include "model/StoredObjectKinds.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,136 +15,6 @@
 #include <functional>
 #include <type_traits>
 #include <vector>
-
-class ObjSongClass : public StoredObject {
-public:
-    // Sends the song to the keyboard as stored song number (object type 112)
-    // through a new send queue. An image shorter than 101 bytes holds no song
-    // data and is not sent.
-    void SendMe(int number) const;
-
-    // Where SendMe hands a song to go out: the send queue installs itself here.
-    // While none is installed nothing is sent.
-    using Sender = std::function<void(const ObjSongClass& song, int number)>;
-    static inline Sender QueueForSending;
-
-    // "Bad" when the image is too short to hold a song, else empty.
-    QString OKD() const;
-    // Queueing into Write_Module::SendSpool: see StoredObjectSpool.cpp.
-    void Spool_Object(int number, bool skipEqual) const;
-};
-class ObjMultiClass : public StoredObject {
-public:
-    // Shows this stored multi's zones in the main window's zone strip, through
-    // the strip that installs itself below; nothing while none is installed.
-    void SetV_SetupSum() const;
-    // Brings this stored multi into the multi edit buffer; an empty one
-    // leaves the edit buffer as it was.
-    void Bring_Multi_Obj() const;
-
-    using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
-    static inline ZoneStrip ShowInZoneStrip;
-
-    void Spool_Object(int number, bool skipEqual) const;
-    void Spool_Object_USER(int number) const;
-
-    // The zone-count byte; 0 when the image does not reach it.
-    int FUN_Zone_Count() const;
-    // The program numbers of zones 0, 1 and so on, at most 16, repeats and
-    // any value kept (signed 16-bit); a zone the image does not hold is left
-    // out.
-    QList<int> Get_ObjDep_Setup() const;
-    // Program high and low byte, lowest and highest key, MIDI channel.
-    QList<int> ZoneSumValues(int zone) const;
-    // A copy of the zone section; empty for a zone the image does not hold.
-    QByteArray GET_ZONE(int zone) const;
-    // Repaints the main window's multi grid; installed by the bank browser.
-    static inline std::function<void()> RepaintGrid;
-};
-class ObjProgramClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool gridRefresh, bool skipEqual) const;
-    void Spool_Object_USER(int number) const;
-    // The FX chains the program uses (1 to 8100; insert, aux 1, aux 2, then
-    // each layer's insert chain) and the user algorithms of its layers (above
-    // 1024), repeats kept.
-    QList<int> Get_ObjDep_PrgFX() const;
-    QList<int> Get_ObjDep_PrgAlg() const;
-    // Repaints the main window's program grid; installed by the bank browser.
-    static inline std::function<void()> RepaintGrid;
-    // Loads this stored program into the program edited on channel and shows
-    // it in the open program views of that channel. An empty stored program,
-    // or a channel without an edited program, changes nothing. number is the
-    // program's own number; the image already carries all that is loaded.
-    void Bring_Program_Obj(int channel, int number) const;
-
-    // Image bytes 30 and 31 (main and sub-category), byte 60 (the layer
-    // count), and byte 157 = 120 for an organ-mode program; 0 or false where
-    // the image does not reach.
-    int CatM() const { return imageByte(30); }
-    int CatS() const { return imageByte(31); }
-    int FUN_Layer_Count() const { return imageByte(60); }
-    bool DW6on() const { return imageByte(157) == 120; }
-    // Fills the program properties window with this program (number); the
-    // window installs the hook while it exists.
-    void DisplayProgramProperty(int number) const
-    {
-        if (ShowProperties)
-            ShowProperties(*this, number);
-    }
-    static inline std::function<void(const ObjProgramClass& program, int number)> ShowProperties;
-
-private:
-    int imageByte(int at) const { return at < DATA.size() ? static_cast<unsigned char>(DATA[at]) : 0; }
-};
-class ObjAlgClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-    void Spool_Object_USER(int number) const;
-};
-class ObjFXChainClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-    void Spool_Object_USER(int number) const;
-
-    // Where the chain block's byte 2 lies in the image: the first position
-    // from 20 on holding 20 behind two zero bytes; 0 when there is none.
-    int OFS_BASE() const;
-    // The chain's box count, 349 bytes behind the base offset (0 when the
-    // image holds no chain block or does not reach it); also kept in
-    // Box_Count.
-    int FUN_Box_Count();
-    int Box_Count = 0;
-};
-class ObjKeyMapClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-    // The image becomes a copy of block.
-    void CopyFrom(const QByteArray& block) { DATA = block; }
-};
-class ObjSampleClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-};
-class ObjPatShiftClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-};
-class ObjPatVelClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-};
-class ObjPatIntClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-};
-class ObjArpClass : public StoredObject {
-public:
-    void Spool_Object(int number, bool skipEqual) const;
-};
-// An effect preset (object type 151), received from the keyboard and kept in
-// its own data file.
-class ObjFXPresetClass : public StoredObject {};
 
 // One kind's entries in a store, indexed by object number. Entries 0 to
 // size() - 1 hold an object; the numbers above them up to bound() are kept

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/StoredObject.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ObjMultiClass : public StoredObject {
+public:
+    // Shows this stored multi's zones in the main window's zone strip, through
+    // the strip that installs itself below; nothing while none is installed.
+    void SetV_SetupSum() const;
+    // Brings this stored multi into the multi edit buffer; an empty one
+    // leaves the edit buffer as it was.
+    void Bring_Multi_Obj() const;
+
+    using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
+    static inline ZoneStrip ShowInZoneStrip;
+
+    void Spool_Object(int number, bool skipEqual) const;
+    void Spool_Object_USER(int number) const;
+
+    // The zone-count byte; 0 when the image does not reach it.
+    int FUN_Zone_Count() const;
+    // The program numbers of zones 0, 1 and so on, at most 16, repeats and
+    // any value kept (signed 16-bit); a zone the image does not hold is left
+    // out.
+    QList<int> Get_ObjDep_Setup() const;
+    // Program high and low byte, lowest and highest key, MIDI channel.
+    QList<int> ZoneSumValues(int zone) const;
+    // A copy of the zone section; empty for a zone the image does not hold.
+    QByteArray GET_ZONE(int zone) const;
+    // Repaints the main window's multi grid; installed by the bank browser.
+    static inline std::function<void()> RepaintGrid;
+};
