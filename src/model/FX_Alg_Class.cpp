@@ -41,6 +41,44 @@ QByteArray FX_Alg_Class::GET_FXALGPARDATA(const QByteArray& parametersDat, int a
     return body <= e ? parametersDat.mid(body, e - body) : QByteArray();
 }
 
+namespace {
+
+QByteArray entryOf(const QByteArray& table, int algorithm, int width)
+{
+    if (algorithm < 0)
+        return {};
+    return table.mid(qsizetype(algorithm) * width, width);
+}
+
+int byteOf(const QByteArray& table, qsizetype at)
+{
+    return at >= 0 && at < table.size() ? int(quint8(table[at])) : 0;
+}
+
+} // namespace
+
+QString FX_Alg_Class::algCategory(int algorithm) const
+{
+    return QString::fromLatin1(entryOf(fx_alg_catehories, algorithm, 4)).toUpper();
+}
+
+QString FX_Alg_Class::algName(int algorithm) const
+{
+    return QString::fromLatin1(entryOf(fx_alg_names, algorithm, 20)).trimmed();
+}
+
+int FX_Alg_Class::algParCount(int algorithm) const
+{
+    if (algorithm == 600)
+        return 5;
+    return algorithm < 0 ? 0 : byteOf(fx_alg_param_count, algorithm);
+}
+
+int FX_Alg_Class::algParOffset(int algorithm) const
+{
+    return algorithm < 0 ? 0 : byteOf(fx_alg_param_pOffset, 2 * qsizetype(algorithm) + 1);
+}
+
 const FXAlg_Param_Class& FX_Alg_Class::parameters(int algorithm) const
 {
     if (algorithm < 0 || algorithm > LastNumber)

@@ -39,6 +39,27 @@ public:
     // when the record is missing or unclosed.
     static QByteArray GET_FXALGPARDATA(const QByteArray& parametersDat, int algorithm);
 
+    // The per-algorithm tables, indexed by algorithm number n: the parameter
+    // count (byte n), the parameter offset (byte 2n + 1; byte 2n is not
+    // used), the name (20 bytes at 20n) and the category code (4 bytes at
+    // 4n). Empty until the factory tables are loaded; a number whose entry
+    // lies beyond its table answers 0 or the bytes that exist.
+    QByteArray fx_alg_param_count;
+    QByteArray fx_alg_param_pOffset;
+    QByteArray fx_alg_names;
+    QByteArray fx_alg_catehories;
+
+    // The category code in upper case.
+    QString algCategory(int algorithm) const;
+    // The name without blanks at either end.
+    QString algName(int algorithm) const;
+    // The keyboard reports algorithm 600 with a count that does not match
+    // its boxes; it has 5 parameters.
+    int algParCount(int algorithm) const;
+    // How many two-byte value slots of a box stand before the algorithm's
+    // first parameter value.
+    int algParOffset(int algorithm) const;
+
     // The per-parameter queries. An index at or beyond the algorithm's
     // entries answers an empty name and 0. An algorithm above LastBuilt
     // holds no parameter object (std::invalid_argument, the missing-object

@@ -48,14 +48,6 @@ NQ4Class::NQ4Class()
     KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
 }
 
-void ObjSongClass::SendMe(int number) const
-{
-    if (DATA.size() < 101)
-        return;
-    if (QueueForSending)
-        QueueForSending(*this, number);
-}
-
 void ObjMultiClass::SetV_SetupSum() const
 {
     if (ShowInZoneStrip)

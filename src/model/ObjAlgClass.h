@@ -2,8 +2,82 @@
 
 #include "model/StoredObject.h"
 
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+
+// A stored algorithm: the layout of a layer's four DSP blocks, kept as the
+// 24 bytes the keyboard stores, unpacked. An algorithm carries no name field;
+// it is always called "Alg".
+//
+// The image layout (0-based): bytes 1 to 3 the join flags of blocks 1-2, 2-3
+// and 3-4 (bit of value 2 set: joined), bytes 5 to 14 the input modes of the
+// five stages, bytes 15 to 19 the double-stage flags, bytes 20 to 23 one byte
+// per block position.
+//
+// It stays a StoredObject so the store and the transfer engine handle it like
+// every other kind; the name rules below hide the family's own.
 class ObjAlgClass : public StoredObject {
 public:
-    void Spool_Object(int number, bool skipEqual) const;
+    static constexpr int ImageSize = 24;
+    static constexpr int ObjectType = 149;
+    static constexpr char RecordOpen[] = "Alg**Data>";
+    static constexpr char RecordClose[] = "<Alg**Data";
+
+    QByteArray Name() const { return QByteArrayLiteral("Alg"); }
+    QString DisplayName() const { return QStringLiteral("Alg"); }
+    // An algorithm has no name to change.
+    void ReName(const QByteArray&) {}
+
+    // A block of exactly 24 bytes becomes the image. Any other block is the
+    // packed form (Import_Old). A block that gives no 24-byte image leaves
+    // the image as it was, so a damaged file record destroys nothing; an
+    // empty block (the record of an empty object) empties it.
+    void CopyFrom(const QByteArray& block);
+    // The image becomes the data; the name block is not read.
+    void PUT(const QByteArray& data, const QByteArray& /*name*/) { DATA = data; }
+
+    // "Alg**Data>", the number in four digits, the image as held,
+    // "<Alg**Data" and the same four digits: 52 bytes, 28 for an empty image.
+    QByteArray Format_Alg(int number) const;
+    // The image of the first algorithm record of a block of at least 100
+    // bytes (several records). A shorter block, a block without a readable
+    // record or a record that holds no 24-byte image leaves the image as it
+    // was; a record with no image empties it.
+    void U_Format_ME(const QByteArray& block);
+
+    // The image block itself: changing it changes the object.
+    QByteArray& Get_Data() { return DATA; }
+    const QByteArray& Get_Data() const { return DATA; }
+
+    // Queues the algorithm as stored object number on the current send queue
+    // and the store's algorithm takes the image; with compare set, nothing
+    // when the store's algorithm holds the same image. Starts nothing.
+    void Spool_Object(int number, bool compare) const;
+    // A new send queue with this algorithm as object number, started with
+    // the small progress window.
+    void SendMe(int number) const;
+    // Queues the algorithm like Spool_Object, unconditionally; the store's
+    // algorithm keeps its image and holds this one as its second copy.
     void Spool_Object_USER(int number) const;
+
+    // The image becomes the unpacked content of the packed block (with or
+    // without its closing F7); an empty block empties it. A block that is
+    // not packed data (a byte above 7F before the end) or does not unpack to
+    // 24 bytes leaves the image as it was.
+    void Import_Old(const QByteArray& packed);
+
+    // The 110 x 22 thumbnail of the algorithm, the background alone for an
+    // empty one. Drawn by the widget side (ObjAlgClass_Thumbnail.cpp): only
+    // code linked with the widget library can call it.
+    QImage MakeImg() const;
+
+    // Block pattern 0 to 7: bit 0 blocks 1 and 2 joined, bit 1 blocks 2 and
+    // 3, bit 2 blocks 3 and 4; 0 for an empty image.
+    int AlgTypeNo() const;
+
+    // A block of exactly 24 bytes becomes the second copy; any other block is
+    // ignored.
+    void mCopyFrom(const QByteArray& block);
 };

@@ -1,4 +1,10 @@
-#include "model/NQ4Class.h"
+#include "model/ObjFXChainClass.h"
+
+#include "effects/FXRack.h"
+#include "model/FX_Alg_Class.h"
+#include "texts/FXPresetNamesModule.h"
+
+#include "app/Declaration_Module.h"
 
 // A stored effects chain's reading of its own image.
 
@@ -7,8 +13,62 @@ namespace {
 constexpr int NameLength = 20;
 constexpr int BaseMarker = 20;
 constexpr int BoxCountBehindBase = 349;
+constexpr int BoxesBehindBase = 350;
+constexpr int ChainBytesFromBase = 350;
+constexpr int BoxHead = 8;
+constexpr int PresetNumbers = 352;
+constexpr int ModRowsStart = 50;
+constexpr int ModRowsLength = 300;
+// Values above this stand for negative numbers (value - 65536).
+constexpr int LargestPositive = 32000;
+
+int byteAt(const QByteArray& image, qsizetype at)
+{
+    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
+}
+
+int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
+
+bool validBox(int box) { return box >= 0 && box < ObjFXChainClass::MaxBoxes; }
+
+// The catalogue exists from start-up on; before that every algorithm reads as
+// unknown.
+const FX_Alg_Class& catalogue()
+{
+    if (FXALGModule::FX_Alg_Obj)
+        return *FXALGModule::FX_Alg_Obj;
+    static const FX_Alg_Class empty;
+    return empty;
+}
 
 } // namespace
+
+ObjFXChainClass::ObjFXChainClass(const ObjFXChainClass& other)
+    : StoredObject(other), cache(other.cache ? std::make_unique<BoxTables>(*other.cache) : nullptr)
+{
+}
+
+ObjFXChainClass& ObjFXChainClass::operator=(const ObjFXChainClass& other)
+{
+    if (this != &other) {
+        StoredObject::operator=(other);
+        cache = other.cache ? std::make_unique<BoxTables>(*other.cache) : nullptr;
+    }
+    return *this;
+}
+
+const ObjFXChainClass::BoxTables& ObjFXChainClass::Tables() const
+{
+    static const BoxTables none;
+    return cache ? *cache : none;
+}
+
+ObjFXChainClass::BoxTables& ObjFXChainClass::tables()
+{
+    if (!cache)
+        cache = std::make_unique<BoxTables>();
+    return *cache;
+}
 
 int ObjFXChainClass::OFS_BASE() const
 {
@@ -23,7 +83,121 @@ int ObjFXChainClass::FUN_Box_Count()
 {
     // An image without a chain block has no boxes to count.
     const int base = OFS_BASE();
-    const qsizetype at = qsizetype(base) + BoxCountBehindBase;
-    Box_Count = base > 0 && at < DATA.size() ? static_cast<unsigned char>(DATA[at]) : 0;
-    return Box_Count;
+    const int count = base > 0 ? std::min(byteAt(DATA, qsizetype(base) + BoxCountBehindBase), MaxBoxes) : 0;
+    tables().Box_Count = count;
+    return count;
+}
+
+void ObjFXChainClass::Set_Par_Obj()
+{
+    BoxTables& t = tables();
+    const int base = OFS_BASE();
+    if (base == 0) {
+        t.Box_Count = 0;
+        t.OFF_INFO = int(DATA.size());
+        return;
+    }
+    t.Box_Count = std::min(byteAt(DATA, qsizetype(base) + BoxCountBehindBase), MaxBoxes);
+    qsizetype p = qsizetype(base) + BoxesBehindBase;
+    for (int k = 0; k < t.Box_Count; ++k) {
+        t.Box_Offset[k] = int(p);
+        t.Box_IDno[k] = wordAt(DATA, p);
+        t.Box_Len[k] = BoxHead + 2 * wordAt(DATA, p + 6);
+        p += t.Box_Len[k];
+    }
+    t.OFF_INFO = int(p);
+}
+
+QByteArray ObjFXChainClass::GET_BASE()
+{
+    Set_Par_Obj();
+    const int base = OFS_BASE();
+    if (base == 0)
+        return QByteArray();
+    QByteArray block = DATA.mid(NameLength, 2) + DATA.mid(base, ChainBytesFromBase);
+    block = block.leftJustified(ChainBlockSize, '\0', true);
+    // The image's chain block does not hold the boxes' preset numbers: they
+    // come from the boxes themselves.
+    block.replace(PresetNumbers, ChainBlockSize - PresetNumbers, QByteArray(ChainBlockSize - PresetNumbers, '\0'));
+    const BoxTables& t = Tables();
+    for (int k = 0; k < t.Box_Count; ++k) {
+        block[PresetNumbers + 2 * k] = char(t.Box_IDno[k] / 256);
+        block[PresetNumbers + 2 * k + 1] = char(t.Box_IDno[k] % 256);
+    }
+    return block;
+}
+
+QByteArray ObjFXChainClass::GET_MODS()
+{
+    const QByteArray base = GET_BASE();
+    return base.isEmpty() ? QByteArray() : base.mid(ModRowsStart, ModRowsLength);
+}
+
+QByteArray ObjFXChainClass::GET_BOX(int box)
+{
+    Set_Par_Obj();
+    const BoxTables& t = Tables();
+    // Entries behind the box count are left over from another image.
+    if (box < 0 || box >= t.Box_Count)
+        return QByteArray();
+    return DATA.mid(qsizetype(t.Box_Offset[box]) + 2, t.Box_Len[box] - 2);
+}
+
+QByteArray ObjFXChainClass::GET_INFO()
+{
+    Set_Par_Obj();
+    return Tables().OFF_INFO < DATA.size() ? DATA.mid(Tables().OFF_INFO) : QByteArray();
+}
+
+void ObjFXChainClass::Set_Par_Box(int box)
+{
+    if (!validBox(box))
+        return;
+    const QByteArray x = GET_BOX(box);
+    BoxTables& t = tables();
+    const FX_Alg_Class& fx = catalogue();
+    const int algorithm = wordAt(x, 2);
+    const int count = fx.algParCount(algorithm);
+    const int offset = fx.algParOffset(algorithm);
+    t.FXAlg[box] = algorithm;
+    t.NoOfBoxParam[box] = count;
+    t.AlgCat[box] = fx.algCategory(algorithm);
+    t.ChainMap_Caption[box] = t.AlgCat[box];
+    // Every parameter of the algorithm, the box's last value included, as
+    // far as the box holds it.
+    for (int m = 0; m < std::min(count, MaxValues); ++m) {
+        const qsizetype j = 6 + 2 * (qsizetype(offset) + m);
+        if (j + 1 >= x.size())
+            break;
+        const int v = wordAt(x, j);
+        t.FBX_PAR[box][m] = v <= LargestPositive ? v : v - 65536;
+    }
+}
+
+void ObjFXChainClass::Set_Par_Box_src(int box)
+{
+    if (!validBox(box))
+        return;
+    const QByteArray x = GET_BOX(box);
+    BoxTables& t = tables();
+    t.FXAlg[box] = wordAt(x, 2);
+    t.AlgCat[box] = catalogue().algCategory(t.FXAlg[box]);
+}
+
+QString ObjFXChainClass::FXBOXNAME(int box) const
+{
+    if (box < 0 || box >= int(Tables().Box_IDno.size()))
+        return QString();
+    return FXPresetNamesModule::FXPresetName(Tables().Box_IDno[box]);
+}
+
+void ObjFXChainClass::SetChainBox(const QByteArray& /*block*/, int box, bool /*flag*/) const
+{
+    if (!validBox(box))
+        return;
+    const BoxTables& t = Tables();
+    if (FXRack::SelectChainFX)
+        FXRack::SelectChainFX(box, t.FXAlg[box], t.NoOfBoxParam[box], t.AlgCat[box]);
+    if (Declaration_Module::FXMore_Win > 0 && FXRack::SelectMoreFX)
+        FXRack::SelectMoreFX(t.FXAlg[box], t.NoOfBoxParam[box], t.AlgCat[box]);
 }

@@ -8,8 +8,145 @@
 
 #include <functional>
 
+// A program kept in one of the keyboard's banks: DATA is its image exactly as
+// the keyboard stores it, unpacked, name first (layout: StoredProgramImage.h).
+// An empty image holds no program; its readers give empty blocks, 0, false
+// or the empty text and its writers change nothing. Every fixed position is
+// checked against the image: a field the image does not reach reads as 0
+// and takes no write. Block results are new blocks; argument blocks are
+// copied, never kept. GET_ and SET_ blocks are raw; EXPORT_ and IMPORT_
+// blocks are 7-in-8 packed and end with F7.
 class ObjProgramClass : public StoredObject {
 public:
+    // ---- The image as a whole and its front part ----------------------------
+    static QByteArray Empty() { return {}; }
+    void CopyFrom(const QByteArray& image) { DATA = image; }
+    void mCopyFrom(const QByteArray& image) { mDATA = image; }
+    // Becomes the template program (number 999 of the object store) named
+    // "INITIAL"; empty when there is no store or the template is empty.
+    void NEW_Program();
+    int File_Version() const { return 0; }
+
+    // Bytes 0 to 19 become the block's first 20 bytes, zero bytes where it is
+    // shorter; an image shorter than the name field takes no write.
+    void ReName(const QByteArray& name);
+    // Image bytes 30 and 31 (main and sub-category), byte 60 (the layer
+    // count), and byte 157 = 120 for an organ-mode program; 0 or false where
+    // the image does not reach.
+    int CatM() const;
+    int CatS() const;
+    void ReCatM(int category);
+    void ReCatS(int category);
+    int FUN_Layer_Count() const;
+    void Change_Layer_Count(int count);
+    bool DW6on() const;
+    // The globals switch: bit 4 of byte 61 (program-common "Globals").
+    bool GlobalsON() const;
+    void Set_GlobalsON(bool on);
+
+    // Bytes 20 to 29 become "NQ4", 4, 5, "NQ4", 3, 3.
+    void Stamp_Version();
+    void Stamp_Version_DW6() {}
+
+    static int OF_Layer(int layer);
+    int OF_Info() const;
+
+    // Common block, bytes 25 to 157 (133 bytes); EXPORT_ puts the 20 name
+    // bytes as they stand in front of the packed block (173 bytes).
+    QByteArray GET_Common() const;
+    QByteArray EXPORT_Common() const;
+    // Name and common block from EXPORT_Common's form or from a name and a
+    // raw block; both stamp the versions. Byte 157, the program mode, comes
+    // with the common block. A common block shorter than 133 bytes changes
+    // nothing.
+    void IMPORT_Common(const QByteArray& data);
+    void SET_Common(const QByteArray& name, const QByteArray& common);
+    // Organ block, bytes 157 to 248 (92 bytes); a block shorter than 92 bytes
+    // changes nothing.
+    QByteArray GET_DW6() const;
+    QByteArray EXPORT_DW6() const;
+    void IMPORT_DW6(const QByteArray& packed);
+    void SET_DW6(const QByteArray& organ);
+
+    // ---- Layer records -------------------------------------------------------
+    // The layer's 318 bytes; a layer without a name of its own (the name field
+    // "LayerNameHere0123456" or twenty blanks) shows its first key map's name
+    // in the copy; the image keeps the placeholder. Empty for a layer outside
+    // 0 to 31.
+    QByteArray GET_Layer(int layer) const;
+    // The layer's bytes as stored, packed (365 bytes).
+    QByteArray EXPORT_Layer(int layer) const;
+    // The first 318 bytes of the record replace those of a layer that the
+    // layer count names and the image holds; the count stays. A record
+    // shorter than 318 bytes changes nothing.
+    void IMPORT_Layer(int layer, const QByteArray& packed);
+    void SET_Layer(int layer, const QByteArray& record);
+    void Stamp_Version_Layer(int /*layer*/) {}
+    QByteArray Name_Layer(int layer) const;
+    void ReName_Layer(int layer, const QByteArray& name);
+    // Single fields of a layer record; 0 where the image does not reach.
+    int CatM_Layer(int layer) const;
+    int FUN_FX_Layer_Type(int layer) const;
+    int FUN_FX_Layer_Route(int layer) const;
+    bool FUN_FX_Layer_ON(int layer) const { return FUN_FX_Layer_Type(layer) == 1; }
+    int FUN_FX_Layer_ID(int layer) const;
+    int FUN_Alg_Layer_ID(int layer) const;
+    // Inserts a copy of layer 0 (GET_Layer(0)) at the index, or behind the
+    // last layer for an index past it; removes the layer at the index, or
+    // the last one. A program keeps 1 to 32 layers; the layer end byte goes
+    // at 32 layers and comes back below.
+    void Layer_Insert(int layer);
+    void Layer_Delete(int layer);
+
+    // ---- The blocks behind the layers ----------------------------------------
+    // info, virtual-parameter, arpeggiator and pad blocks, back to back.
+    int Len_Info() const;
+    int OF_VPS() const;
+    int Len_VPS() const;
+    int OF_ARP() const;
+    int Len_ARP() const;
+    int OF_PAD() const;
+    int Len_PAD() const { return 22; }
+    QByteArray GET_Info() const;
+    QByteArray GET_VPS() const;
+    QByteArray GET_ARP() const;
+    QByteArray GET_PAD() const;
+    // Packed payloads: a 4-byte length header (0, 0, length high, length low)
+    // in front of the block, 7-in-8 packed with F7.
+    QByteArray PACK_Info_Data() const;
+    QByteArray EXPORT_info() const { return PACK_Info_Data(); }
+    QByteArray PACK_VirTable_Data() const;
+    // The arpeggiator block's payload; on sets the block's state byte to 1
+    // in the payload only.
+    QByteArray PACK_Arp_Data(bool stateOn) const;
+    // Replace the info block (then stamp its version 1, 2) or the
+    // virtual-parameter block (its version as it came); the blocks behind
+    // move with the new length. A block shorter than its 4-byte header, or
+    // an image that does not reach the block's start, changes nothing.
+    void IMPORT_Info(const QByteArray& payload);
+    void SET_Info(const QByteArray& block);
+    void IMPORT_VirPar(const QByteArray& payload);
+    void Stamp_Version_Info();
+    // "CLASSIC", "STEP SEQ  " and the step count, or empty.
+    QByteArray get_ARP_Type() const;
+    int get_ArpType() const { return 0; }
+
+    // ---- Single fields of the info and virtual-parameter blocks --------------
+    QByteArray VP_ip_String(int index) const;
+    int VP_Version_IP() const;
+    int VP_Item_Count_IP() const;
+    int VP_ip_Cnt_No(int index) const;
+    // -1 for a record without a controller (128 and above).
+    int VP_ip_Cnt_Val(int index) const;
+    int VP_Item_Count_VP() const;
+    int VP_Version_VP() const;
+    int VP_vp_subsystem(int index) const;
+    int VP_vp_control_id(int index) const;
+    int VP_vp_value(int index) const;
+    int VP_vp_midi_cc(int index) const;
+    int VP_MostCount() const;
+
+    // ---- Transfer, dependencies, properties ----------------------------------
     void Spool_Object(int number, bool gridRefresh, bool skipEqual) const;
     void Spool_Object_USER(int number) const;
     // The FX chains the program uses (1 to 8100; insert, aux 1, aux 2, then
@@ -25,13 +162,6 @@ public:
     // program's own number; the image already carries all that is loaded.
     void Bring_Program_Obj(int channel, int number) const;
 
-    // Image bytes 30 and 31 (main and sub-category), byte 60 (the layer
-    // count), and byte 157 = 120 for an organ-mode program; 0 or false where
-    // the image does not reach.
-    int CatM() const { return imageByte(30); }
-    int CatS() const { return imageByte(31); }
-    int FUN_Layer_Count() const { return imageByte(60); }
-    bool DW6on() const { return imageByte(157) == 120; }
     // Fills the program properties window with this program (number); the
     // window installs the hook while it exists.
     void DisplayProgramProperty(int number) const
@@ -42,5 +172,7 @@ public:
     static inline std::function<void(const ObjProgramClass& program, int number)> ShowProperties;
 
 private:
-    int imageByte(int at) const { return at < DATA.size() ? static_cast<unsigned char>(DATA[at]) : 0; }
+    qsizetype layerField(int layer, int field) const;
+    bool replaceBlock(qsizetype at, qsizetype length, const QByteArray& block);
+    int vpEntryByte(int index, int field) const;
 };

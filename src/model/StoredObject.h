@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // One stored object of the keyboard held as its raw image, name first.
 class StoredObject {
 public:
@@ -22,6 +24,14 @@ public:
     // Replaces the image by the name followed by the data; every other
     // property keeps its value. Algorithms are given an empty name.
     void PUT(const QByteArray& data, const QByteArray& name) { DATA = name + data; }
+    // The image becomes a copy of block (copy-on-write: a later change to
+    // either side never reaches the other).
+    void CopyFrom(const QByteArray& block) { DATA = block; }
+    // Bytes 0 to 19 take the block's first 20 bytes, zero bytes after the
+    // block's end; bytes from 20 on stay. Renaming never makes an object: an
+    // empty image stays empty, and a present image shorter than a name field
+    // is first filled up with zero bytes to 20.
+    void ReName(const QByteArray& block);
 
     QByteArray DATA;
     // A second image: what was last sent from a data file to the object's
@@ -29,4 +39,23 @@ public:
     QByteArray mDATA;
     // A factory object.
     bool ROM = false;
+
+    static constexpr int ImageNameLength = 20;
+
+protected:
+    // Puts a new send queue in place of the current one, lets fill queue the
+    // object and starts the queue with the small progress window.
+    static void SendInNewQueue(const std::function<void()>& fill);
+    // The tagged record of the image under number: opening tag, the number in
+    // four digits, the image, closing tag, the four digits again.
+    QByteArray TaggedRecord(const char* open, const char* close, int number) const;
+    // Takes the image back from a record: the bytes between the tags with the
+    // four-digit number dropped. A block shorter than minimum, or one that
+    // cannot be read (a tag missing, the closing tag before the opening one,
+    // no room for the number), leaves the image as it is and gives false:
+    // a damaged file never costs the object its data.
+    bool ReadTaggedRecord(const char* open, const char* close, const QByteArray& block, int minimum);
+    // The body behind the name when the image holds at least 23 bytes; a
+    // shorter image is given whole, name included.
+    QByteArray BodyOrImage() const { return DATA.size() >= 23 ? DATA.mid(ImageNameLength) : DATA; }
 };

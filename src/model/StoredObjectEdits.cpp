@@ -43,7 +43,7 @@ QByteArray AsciiName(QByteArray name)
 
 void ReName(ObjProgramClass& program, const QByteArray& block) { writeName(program.DATA, block); }
 
-void ReName(ObjSongClass& song, const QByteArray& block) { writeName(song.DATA, block); }
+void ReName(ObjSongClass& song, const QByteArray& block) { song.ReName(block); }
 
 void ReName(ObjMultiClass& multi, const QByteArray& block)
 {

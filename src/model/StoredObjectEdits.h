@@ -39,7 +39,7 @@ QByteArray AsciiName(QByteArray name);
 void ReName(ObjProgramClass& program, const QByteArray& block);
 // Only a multi that holds data is renamed.
 void ReName(ObjMultiClass& multi, const QByteArray& block);
-// As for a program: an empty song gets an image of the name alone.
+// The song's own ReName: an empty song gets an image of the name alone.
 void ReName(ObjSongClass& song, const QByteArray& block);
 // Byte 30 of an image that reaches it becomes the category; false (nothing
 // changed) for an empty or shorter image.

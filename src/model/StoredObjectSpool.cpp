@@ -21,6 +21,18 @@ struct Kind {
     const char* prefix; // nullptr: algorithms, described by number only
 };
 
+// The store's array of each simple kind.
+template <class T>
+StoreArray<T> storeArray();
+template <> StoreArray<ObjPatShiftClass> storeArray<ObjPatShiftClass>() { return &NQ4Class::Patt_Shift; }
+template <> StoreArray<ObjPatVelClass> storeArray<ObjPatVelClass>() { return &NQ4Class::Patt_Vel; }
+template <> StoreArray<ObjPatIntClass> storeArray<ObjPatIntClass>() { return &NQ4Class::Patt_Int; }
+template <> StoreArray<ObjSampleClass> storeArray<ObjSampleClass>() { return &NQ4Class::Sample; }
+template <> StoreArray<ObjKeyMapClass> storeArray<ObjKeyMapClass>() { return &NQ4Class::KeyMap; }
+template <> StoreArray<ObjSongClass> storeArray<ObjSongClass>() { return &NQ4Class::Song; }
+template <> StoreArray<ObjArpClass> storeArray<ObjArpClass>() { return &NQ4Class::Arp_Obj; }
+template <> StoreArray<ObjFXPresetClass> storeArray<ObjFXPresetClass>() { return &NQ4Class::FX_Box; }
+
 QByteArray nameOf(const StoredObject& object)
 {
     QByteArray name = object.Name();
@@ -125,14 +137,6 @@ int layerCount(const QByteArray& image) { return image.size() < 61 ? 0 : byteAt(
 
 } // namespace
 
-QString ObjSongClass::OKD() const { return DATA.size() < 101 ? QStringLiteral("Bad") : QString(); }
-
-void ObjSongClass::Spool_Object(int number, bool skipEqual) const
-{
-    if (OKD().isEmpty())
-        spool(*this, &NQ4Class::Song, Kind{112, "Song: "}, number, skipEqual);
-}
-
 void ObjMultiClass::Spool_Object(int number, bool skipEqual) const
 {
     if (spool(*this, &NQ4Class::Multi, MultiKind, number, skipEqual) && RepaintGrid)
@@ -188,27 +192,72 @@ void ObjFXChainClass::Spool_Object(int number, bool skipEqual) const
 }
 void ObjFXChainClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::FXXChain, ChainKind, number); }
 
-void ObjKeyMapClass::Spool_Object(int number, bool skipEqual) const
+// The simpler kinds: one shape over each kind's constants.
+
+template <class Self>
+QString StoredKindObject<Self>::Description(int number) const
 {
-    spool(*this, &NQ4Class::KeyMap, Kind{133, "Keymap: "}, number, skipEqual);
+    return QLatin1String(Self::Kind.label) + MacModule::FourDigits(number) + QLatin1Char(' ')
+        + QString::fromLatin1(nameOf(*this));
 }
-void ObjSampleClass::Spool_Object(int number, bool skipEqual) const
+
+template <class Self>
+void StoredKindObject<Self>::Spool_Object(int number, bool compare) const
 {
-    spool(*this, &NQ4Class::Sample, Kind{158, "Sample Setting: "}, number, skipEqual);
+    const Self& self = static_cast<const Self&>(*this);
+    spool(self, storeArray<Self>(), Kind{Self::Kind.type, Self::Kind.label}, number, compare);
 }
-void ObjPatShiftClass::Spool_Object(int number, bool skipEqual) const
+
+namespace {
+
+} // namespace
+
+void StoredObject::SendInNewQueue(const std::function<void()>& fill)
 {
-    spool(*this, &NQ4Class::Patt_Shift, Kind{163, "Shift Pattern: "}, number, skipEqual);
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    // Held here: the progress window may put another queue in SendSpool.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    fill();
+    queue->Start(SpoolClass::Small);
 }
-void ObjPatVelClass::Spool_Object(int number, bool skipEqual) const
+
+template <class Self>
+void StoredKindObject<Self>::SendMe(int number) const
 {
-    spool(*this, &NQ4Class::Patt_Vel, Kind{164, "Velocity Pattern: "}, number, skipEqual);
+    if (OK())
+        SendInNewQueue([&] { Spool_Object(number, false); });
 }
-void ObjPatIntClass::Spool_Object(int number, bool skipEqual) const
+
+template class StoredKindObject<ObjPatShiftClass>;
+template class StoredKindObject<ObjPatVelClass>;
+template class StoredKindObject<ObjPatIntClass>;
+template class StoredKindObject<ObjSampleClass>;
+template class StoredKindObject<ObjKeyMapClass>;
+template class StoredKindObject<ObjSongClass>;
+template class StoredKindObject<ObjArpClass>;
+template class StoredKindObject<ObjFXPresetClass>;
+
+void ObjSongClass::Spool_Object(int number, bool compare) const
 {
-    spool(*this, &NQ4Class::Patt_Int, Kind{103, "Intonation Table: "}, number, skipEqual);
+    if (OKD().isEmpty())
+        StoredKindObject::Spool_Object(number, compare);
 }
-void ObjArpClass::Spool_Object(int number, bool skipEqual) const
+
+void ObjSongClass::SendMe(int number) const
 {
-    spool(*this, &NQ4Class::Arp_Obj, Kind{168, "Arp Preset: "}, number, skipEqual);
+    if (!OKD().isEmpty())
+        return;
+    if (QueueForSending) {
+        QueueForSending(*this, number);
+        return;
+    }
+    SendInNewQueue([&] { Spool_Object(number, false); });
+}
+
+void ObjFXPresetClass::Spool_Object(int number) const { StoredKindObject::Spool_Object(number, false); }
+
+void ObjFXPresetClass::SendMe(int number) const
+{
+    if (OK())
+        SendInNewQueue([&] { Spool_Object(number); });
 }

@@ -1,7 +1,9 @@
 #include "model/StoredProgramImage.h"
 
 #include "model/BlockBytes.h"
-#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
+
+#include <algorithm>
 
 namespace ProgramImage {
 
@@ -11,25 +13,15 @@ using BlockBytes::byteAt;
 
 int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
 
-// What the image holds of [at, at + length).
-QByteArray slice(const QByteArray& image, qsizetype at, qsizetype length)
-{
-    if (at < 0 || at >= image.size() || length <= 0)
-        return {};
-    return image.mid(at, length);
-}
-
-constexpr int ArpBaseLength = 74;
-
 // Where the arpeggiator block ends when the information block starts at
 // infoAt; -1 when the blocks run past the image.
 qsizetype blocksEnd(const QByteArray& image, qsizetype infoAt)
 {
     qsizetype at = infoAt + InfoLength(image, infoAt);
-    if (at > image.size())
+    if (at + BlockHeaderLength > image.size())
         return -1;
     at += VPSLength(image, at);
-    if (at > image.size())
+    if (at + Arp::BaseLength > image.size())
         return -1;
     at += ArpLength(image, at);
     return at > image.size() ? -1 : at;
@@ -37,92 +29,100 @@ qsizetype blocksEnd(const QByteArray& image, qsizetype infoAt)
 
 } // namespace
 
-int LayerCount(const QByteArray& image) { return image.size() > 60 ? byteAt(image, 60) : 0; }
+QByteArray Slice(const QByteArray& image, qsizetype at, qsizetype length)
+{
+    if (at < 0 || at >= image.size() || length <= 0)
+        return {};
+    return image.mid(at, length);
+}
+
+int LayerCount(const QByteArray& image) { return byteAt(image, LayerCountAt); }
 
 qsizetype InfoAt(const QByteArray& image)
 {
     const int layers = std::min(LayerCount(image), MaxLayers);
-    const qsizetype afterLayers = LayersAt + qsizetype(LayerLength) * layers;
-    const qsizetype withEnd = afterLayers + 1;
+    const qsizetype afterLayers = LayerAt(layers);
     if (layers < MaxLayers)
-        return withEnd;
+        return afterLayers + 1;
+    // A full program has no end byte; an image that only reads whole with
+    // one (blocks, then nothing or the pad) was written with it.
     const auto fills = [&image](qsizetype infoAt) {
         const qsizetype end = blocksEnd(image, infoAt);
-        return end >= 0 && (image.size() - end == 0 || image.size() - end == PadLength);
+        return end >= 0 && (image.size() == end || image.size() - end == PadLength);
     };
-    if (!fills(withEnd) && fills(afterLayers))
-        return afterLayers;
-    return withEnd;
+    if (!fills(afterLayers) && fills(afterLayers + 1))
+        return afterLayers + 1;
+    return afterLayers;
 }
 
 qsizetype InfoLength(const QByteArray& image, qsizetype at)
 {
-    if (at + 4 > image.size())
+    if (at < 0)
+        return 0;
+    if (at + BlockHeaderLength > image.size())
         return std::max<qsizetype>(0, image.size() - at);
     const int count = wordAt(image, at + 2);
-    qsizetype length = 4;
+    qsizetype length = BlockHeaderLength;
+    // The walk stops at the image's end, so a damaged count cannot run on.
     for (int record = 0; record < count && at + length < image.size(); ++record)
-        length += 8 + wordAt(image, at + length + 6);
+        length += InfoRecordHead + wordAt(image, at + length + 6);
     return length;
 }
 
 qsizetype VPSLength(const QByteArray& image, qsizetype at)
 {
-    if (at + 4 > image.size())
+    if (at < 0)
+        return 0;
+    if (at + BlockHeaderLength > image.size())
         return std::max<qsizetype>(0, image.size() - at);
-    return 4 + 4 * qsizetype(wordAt(image, at + 2));
+    return BlockHeaderLength + VPSEntryLength * qsizetype(wordAt(image, at + 2));
 }
 
 qsizetype ArpLength(const QByteArray& image, qsizetype at)
 {
-    if (byteAt(image, at + 41) == 1)
-        return ArpBaseLength + 4 * qsizetype(byteAt(image, at + 51));
-    return ArpBaseLength;
+    if (byteAt(image, at + Arp::Mode) == Arp::StepSequencer)
+        return Arp::BaseLength + 4 * qsizetype(byteAt(image, at + Arp::Steps));
+    return Arp::BaseLength;
 }
 
-QByteArray GET_Common(const ObjProgramClass& program) { return slice(program.DATA, CommonAt, CommonLength); }
-
-QByteArray GET_DW6(const ObjProgramClass& program) { return slice(program.DATA, OrganAt, OrganLength); }
-
-QByteArray GET_Layer(const ObjProgramClass& program, int layer)
+qsizetype VPSAt(const QByteArray& image)
 {
-    if (layer < 0 || layer >= MaxLayers)
-        return {};
-    return slice(program.DATA, LayersAt + qsizetype(LayerLength) * layer, LayerLength);
-}
-
-QByteArray GET_Info(const ObjProgramClass& program)
-{
-    const QByteArray& image = program.DATA;
-    const qsizetype at = InfoAt(image);
-    return slice(image, at, InfoLength(image, at));
-}
-
-QByteArray GET_VPS(const ObjProgramClass& program)
-{
-    const QByteArray& image = program.DATA;
     const qsizetype infoAt = InfoAt(image);
-    const qsizetype at = infoAt + InfoLength(image, infoAt);
-    return slice(image, at, VPSLength(image, at));
+    return infoAt + InfoLength(image, infoAt);
 }
 
-QByteArray GET_ARP(const ObjProgramClass& program)
+qsizetype ArpAt(const QByteArray& image)
 {
-    const QByteArray& image = program.DATA;
-    const qsizetype infoAt = InfoAt(image);
-    qsizetype at = infoAt + InfoLength(image, infoAt);
-    at += VPSLength(image, at);
-    return slice(image, at, ArpLength(image, at));
+    const qsizetype vpsAt = VPSAt(image);
+    return vpsAt + VPSLength(image, vpsAt);
 }
 
-QByteArray GET_PAD(const ObjProgramClass& program)
+qsizetype PadAt(const QByteArray& image)
 {
-    const QByteArray& image = program.DATA;
-    const qsizetype infoAt = InfoAt(image);
-    qsizetype at = infoAt + InfoLength(image, infoAt);
-    at += VPSLength(image, at);
-    at += ArpLength(image, at);
-    return slice(image, at, PadLength);
+    const qsizetype arpAt = ArpAt(image);
+    return arpAt + ArpLength(image, arpAt);
 }
+
+qsizetype InfoRecordAt(const QByteArray& image, qsizetype at, int index)
+{
+    if (index < 0 || at < 0)
+        return -1;
+    const int count = wordAt(image, at + 2);
+    qsizetype record = at + BlockHeaderLength;
+    for (int k = 0; k < count && record < image.size(); ++k) {
+        if (k == index)
+            return record;
+        record += InfoRecordHead + wordAt(image, record + 6);
+    }
+    return -1;
+}
+
+QByteArray GET_Common(const ObjProgramClass& program) { return program.GET_Common(); }
+QByteArray GET_DW6(const ObjProgramClass& program) { return program.GET_DW6(); }
+QByteArray GET_Layer(const ObjProgramClass& program, int layer) { return program.GET_Layer(layer); }
+QByteArray GET_Info(const ObjProgramClass& program) { return program.GET_Info(); }
+QByteArray GET_VPS(const ObjProgramClass& program) { return program.GET_VPS(); }
+QByteArray GET_ARP(const ObjProgramClass& program) { return program.GET_ARP(); }
+QByteArray GET_PAD(const ObjProgramClass& program) { return program.GET_PAD(); }
 
 } // namespace ProgramImage

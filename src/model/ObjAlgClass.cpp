@@ -1,0 +1,91 @@
+#include "model/ObjAlgClass.h"
+
+#include "device/SpoolClass.h"
+#include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
+#include "midi/MIDI_codec_Module.h"
+
+#include <memory>
+
+namespace {
+
+// A reader of a whole bank wants several records: one record alone is
+// shorter than this and is not read.
+constexpr qsizetype MinimumRecordBlock = 100;
+constexpr qsizetype NumberDigits = 4;
+
+int byteAt(const QByteArray& image, qsizetype position)
+{
+    return position < image.size() ? static_cast<unsigned char>(image[position]) : 0;
+}
+
+// Packed data holds 7-bit bytes only; one closing F7 may follow.
+bool looksPacked(const QByteArray& packed)
+{
+    const qsizetype end = packed.endsWith(char(0xF7)) ? packed.size() - 1 : packed.size();
+    for (qsizetype i = 0; i < end; ++i)
+        if (static_cast<unsigned char>(packed[i]) > 0x7F)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void ObjAlgClass::CopyFrom(const QByteArray& block)
+{
+    if (block.size() == ImageSize)
+        DATA = QByteArray(block.constData(), block.size());
+    else
+        Import_Old(block);
+}
+
+void ObjAlgClass::Import_Old(const QByteArray& packed)
+{
+    if (packed.isEmpty()) {
+        DATA = QByteArray();
+        return;
+    }
+    if (!looksPacked(packed))
+        return;
+    const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);
+    if (image.size() == ImageSize)
+        DATA = image;
+}
+
+QByteArray ObjAlgClass::Format_Alg(int number) const
+{
+    return TaggedText::Record(RecordOpen, RecordClose, number, DATA);
+}
+
+void ObjAlgClass::U_Format_ME(const QByteArray& block)
+{
+    if (block.size() < MinimumRecordBlock)
+        return;
+    const QByteArray content = NQ4_File_Module::GET_DATA_FROM_FILE(RecordOpen, RecordClose, block);
+    // A record always holds its number; less means a tag is missing.
+    if (content.size() < NumberDigits)
+        return;
+    const QByteArray image = content.mid(NumberDigits);
+    if (image.isEmpty() || image.size() == ImageSize)
+        DATA = image;
+}
+
+void ObjAlgClass::SendMe(int number) const
+{
+    if (!OK())
+        return;
+    SendInNewQueue([&] { Spool_Object(number, false); });
+}
+
+int ObjAlgClass::AlgTypeNo() const
+{
+    if (!OK())
+        return 0;
+    return byteAt(DATA, 1) / 2 + byteAt(DATA, 2) / 2 * 2 + byteAt(DATA, 3) / 2 * 4;
+}
+
+void ObjAlgClass::mCopyFrom(const QByteArray& block)
+{
+    if (block.size() == ImageSize)
+        mDATA = QByteArray(block.constData(), block.size());
+}

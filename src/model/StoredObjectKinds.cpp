@@ -1,0 +1,99 @@
+#include "model/StoredObjectKinds.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "model/FX_Alg_Class.h"
+
+namespace {
+
+int byteAt(const QByteArray& image, qsizetype at)
+{
+    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
+}
+
+// Only blanks are taken off: names are blank-filled by the keyboard, and any
+// other byte at either end belongs to the name.
+QString withoutOuterBlanks(const QByteArray& name)
+{
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name[first] == ' ')
+        ++first;
+    while (last > first && name[last - 1] == ' ')
+        --last;
+    return QString::fromLatin1(name.mid(first, last - first));
+}
+
+} // namespace
+
+void ObjSongClass::ReName(const QByteArray& block)
+{
+    if (DATA.isEmpty())
+        DATA = QByteArray(ImageNameLength, '\0');
+    StoredObject::ReName(block);
+}
+
+int ObjArpClass::ArpBlockLength(const QByteArray& block)
+{
+    constexpr int BaseLength = 74;
+    constexpr int ModeInBlock = ModeAt - ImageNameLength;
+    constexpr int StepsInBlock = StepsAt - ImageNameLength;
+    constexpr int StepSequencer = 1;
+    constexpr int BytesPerStep = 4;
+    if (block.size() <= StepsInBlock)
+        return 0;
+    return byteAt(block, ModeInBlock) == StepSequencer ? BaseLength + BytesPerStep * byteAt(block, StepsInBlock)
+                                                       : BaseLength;
+}
+
+void ObjArpClass::DisplayPreset() const
+{
+    if (!Declaration_Module::ArpEdit_ON)
+        return;
+    if (ShowPresetName)
+        ShowPresetName(withoutOuterBlanks(Name()));
+    // The editor reads a whole arpeggiator block; a shorter body would leave
+    // it reading past the end, so such a preset shows its name alone.
+    const QByteArray body = DATA.mid(ImageNameLength);
+    const int needed = ArpBlockLength(body);
+    if (Arrange_Arp_Prg && DATA.size() >= 10 && needed > 0 && body.size() >= needed)
+        Arrange_Arp_Prg(body);
+}
+
+QString ObjArpClass::getMode() const
+{
+    if (DATA.isEmpty())
+        return QStringLiteral("'");
+    if (DATA.size() <= ModeAt)
+        return QString();
+    switch (byteAt(DATA, ModeAt)) {
+    case 0: return QStringLiteral("CLASSIC");
+    case 1: return QStringLiteral("STEP. SEQ: ") + QString::number(byteAt(DATA, StepsAt));
+    default: return QString();
+    }
+}
+
+int ObjFXPresetClass::AlgNumber() const
+{
+    if (DATA.size() <= AlgorithmAt + 1)
+        return -1;
+    return byteAt(DATA, AlgorithmAt) * 256 + byteAt(DATA, AlgorithmAt + 1);
+}
+
+QString ObjFXPresetClass::AlgType() const
+{
+    const int algorithm = AlgNumber();
+    const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
+    if (algorithm < 0 || !catalogue)
+        return QString();
+    return catalogue->algCategory(algorithm);
+}
+
+QString ObjFXPresetClass::AlgName() const
+{
+    const int algorithm = AlgNumber();
+    if (algorithm < 0)
+        return QString();
+    const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
+    return MacModule::FourDigits(algorithm) + QLatin1Char(' ') + (catalogue ? catalogue->algName(algorithm) : QString());
+}
