@@ -26,6 +26,18 @@ inline QFont PixelFont(int size, bool bold)
     return font;
 }
 
+// The sunken frame of a pressed strip: grey top and left edges, a light right
+// edge and a light line along row bottomRow.
+inline void DrawPressedFrame(QPainter& g, int width, int height, int bottomRow)
+{
+    g.setPen(QColor::fromRgb(0x808080));
+    g.drawLine(1, 0, width - 1, 0);
+    g.drawLine(0, 1, 0, height - 1);
+    g.setPen(QColor::fromRgb(0xCCCCCC));
+    g.drawLine(1, bottomRow, width - 1, bottomRow);
+    g.drawLine(width - 1, 1, width - 1, height);
+}
+
 // The keyboard-focus ring: a one-pixel cyan outline from the corner, the
 // control's width less 1 wide and its height less 1 high.
 inline void DrawFocusRing(QPainter& g, int width, int height)

@@ -97,12 +97,7 @@ bool ZoneSumClass::Event_MouseDown(int, int, bool contextual)
     const int w = width();
     const int h = height();
     QPainter p(&surface_);
-    p.setPen(QColor::fromRgb(0x808080));
-    p.drawLine(1, 0, w - 1, 0);
-    p.drawLine(0, 1, 0, h - 1);
-    p.setPen(QColor::fromRgb(0xCCCCCC));
-    p.drawLine(1, h - 1, w - 1, h - 1);
-    p.drawLine(w - 1, 1, w - 1, h);
+    DrawingHelpers::DrawPressedFrame(p, w, h, h - 1);
     update();
     return true;
 }
