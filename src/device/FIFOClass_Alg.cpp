@@ -59,8 +59,10 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
 QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool current)
 {
     using namespace Declaration_Module;
-    if (NQ4OBJ && number >= 0 && number < int(NQ4OBJ->Alg.size()))
-        NQ4OBJ->Alg[std::size_t(number)].DATA = MIDI_codec_Module::Data_Unpack(data);
+    // The algorithm's own reader refuses a block that does not unpack to a
+    // whole algorithm, so a damaged reply never replaces a stored one.
+    if (ObjAlgClass* stored = NQ4OBJ ? NQ4OBJ->Alg.find(number) : nullptr)
+        stored->CopyFrom(data);
     if (!current)
         return QStringLiteral("Algorithm ") + QString::number(number);
     Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);

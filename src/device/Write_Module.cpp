@@ -206,8 +206,8 @@ void Change_ProgNameRom(int number, const QByteArray& name)
         refused(number);
         return;
     }
-    ObjectEdits::ReName(*program, ObjectEdits::AsciiName(name));
-    ObjectEdits::Write_ProgCom(*program, number, true);
+    program->ReName(ObjectEdits::AsciiName(name));
+    program->Write_ProgCom(number, true);
 }
 
 void Change_ProgCatMRom(int number, int category)
@@ -216,7 +216,7 @@ void Change_ProgCatMRom(int number, int category)
     if (!program || program->IsEmpty())
         return;
     if (ObjectEdits::ReCatM(*program, category))
-        ObjectEdits::Send_ROM(*program, number, true);
+        program->Send_ROM(number, true);
 }
 
 void Change_SetupNameRom(int number, const QByteArray& name)

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "files/TaggedText.h"
+#include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
 #include <QFile>
@@ -64,6 +65,17 @@ QByteArray unwrapInner(const Kind& kind, const QByteArray& record)
     return record.mid(kind.innerOpen.size(), record.size() - kind.innerOpen.size() - kind.innerClose.size());
 }
 
+// Each kind's record goes through that kind's own reader, which leaves an
+// object whose record cannot be read as it was; body is the text between the
+// record's outer tags, its number in front.
+void readRecord(const Kind&, ObjProgramClass& program, const QByteArray& body) { program.U_Format_PRG(body); }
+void readRecord(const Kind&, ObjFXChainClass& chain, const QByteArray& body) { chain.U_Format_FXC(body); }
+void readRecord(const Kind&, ObjAlgClass& alg, const QByteArray& body) { alg.CopyFrom(body.mid(4)); }
+void readRecord(const Kind& kind, ObjMultiClass& multi, const QByteArray& body)
+{
+    multi.DATA = unwrapInner(kind, body.mid(4));
+}
+
 template <typename Objects>
 void loadBank(const Kind& kind, Objects& objects, int last)
 {
@@ -88,7 +100,7 @@ void loadBank(const Kind& kind, Objects& objects, int last)
         bool ok = false;
         const int number = number4.toInt(&ok);
         if (ok && number >= 1 && number <= last && number < int(objects.size()))
-            objects[number].DATA = unwrapInner(kind, text.mid(imageStart, close - imageStart));
+            readRecord(kind, objects[number], text.mid(imageStart - 4, close - imageStart + 4));
         position = close + kind.recordClose.size() + 4;
     }
 }

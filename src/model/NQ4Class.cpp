@@ -54,15 +54,6 @@ void ObjMultiClass::SetV_SetupSum() const
         ShowInZoneStrip(*this);
 }
 
-void ObjProgramClass::Bring_Program_Obj(int channel, int /*number*/) const
-{
-    NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
-    if (IsEmpty() || !edited)
-        return;
-    edited->CopyFrom_Obj(*this);
-    edited->Bring_Program(channel);
-}
-
 void ObjMultiClass::Bring_Multi_Obj() const
 {
     if (IsEmpty() || !Program_Banks_Module::NQ4SET)

@@ -5,23 +5,13 @@
 #include "model/NQ4ProgClass.h"
 
 #include "files/NQ4_File_Module.h"
+#include "model/ProgramRecordTags.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-const QByteArray ProgOpen = "Prog*Dat*>";
-const QByteArray ProgClose = "<Prog*Dat*";
-const QByteArray CommonOpen = "Prog*Comm>";
-const QByteArray CommonClose = "<Prog*Comm";
-const QByteArray OrganOpen = "DW6**Data>";
-const QByteArray OrganClose = "<DW6**Data";
-const QByteArray LayerOpen = "Layer*Dat>";
-const QByteArray LayerClose = "<Layer*Dat";
-const QByteArray InfoOpen = "<InfoPages";
-const QByteArray InfoClose = "InfoPages>";
-const QByteArray TableOpen = "<VirParTab";
-const QByteArray TableClose = "VirParTab>";
+using namespace ProgramRecordTags;
 
 // The writer never produces a layer section above 031, so the reader reads
 // no more than that either, whatever a damaged common block claims.
@@ -41,9 +31,9 @@ void yieldToEvents()
 QByteArray NQ4ProgClass::Format_PRG(int number) const
 {
     const QByteArray n = programNumber(number);
-    QByteArray text = ProgOpen + n + CommonOpen + PackCommon() + CommonClose;
+    QByteArray text = RecordOpen + n + CommonOpen + PackCommon() + CommonClose;
     if (!DAT_K.isEmpty())
-        text += OrganOpen + "000" + PackDW6() + OrganClose + "000";
+        text += OrganOpen + OrganNumber + PackDW6() + OrganClose + OrganNumber;
     const int layers = std::clamp(ProgramLayerNo, 0, MostLayerSections);
     for (int i = 0; i < layers; ++i) {
         const QByteArray index = sectionNumber(i);
@@ -52,7 +42,7 @@ QByteArray NQ4ProgClass::Format_PRG(int number) const
     }
     text += InfoOpen + Pack_Info() + InfoClose;
     text += TableOpen + Pack_VPS() + TableClose;
-    return text + ProgClose + n;
+    return text + RecordClose + n;
 }
 
 void NQ4ProgClass::U_Format_PRG(const QByteArray& text)
@@ -62,7 +52,7 @@ void NQ4ProgClass::U_Format_PRG(const QByteArray& text)
         return;
     Unpack_Common(common);
 
-    const QByteArray organ = NQ4_File_Module::GET_DATA_FROM_FILE(OrganOpen + "000", OrganClose + "000", text);
+    const QByteArray organ = NQ4_File_Module::GET_DATA_FROM_FILE(OrganOpen + OrganNumber, OrganClose + OrganNumber, text);
     if (!organ.isEmpty())
         Unpack_DW6(organ);
 
@@ -84,5 +74,5 @@ void NQ4ProgClass::U_Format_PRG(const QByteArray& text)
 void NQ4ProgClass::U_Format_PRG_no(const QByteArray& text, int number)
 {
     const QByteArray n = programNumber(number);
-    U_Format_PRG(NQ4_File_Module::GET_DATA_FROM_FILE(ProgOpen + n, ProgClose + n, text));
+    U_Format_PRG(NQ4_File_Module::GET_DATA_FROM_FILE(RecordOpen + n, RecordClose + n, text));
 }

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+
+class NQ4ProgClass;
 
 // A program kept in one of the keyboard's banks: DATA is its image exactly as
 // the keyboard stores it, unpacked, name first (layout: StoredProgramImage.h).
@@ -147,29 +150,119 @@ public:
     int VP_MostCount() const;
 
     // ---- Transfer, dependencies, properties ----------------------------------
+    // File records (ObjProgramClass_Record.cpp). Format_PRG: "Prog*Dat*>",
+    // the number in 4 digits, "Prog_Dat*>", the image as held, "<Prog_Dat*",
+    // "<Prog*Dat*", the 4 digits. Format_LIB: "<NQ4Pr_Lib", 5 digits, the
+    // image, "NQ4Pr_Lib>", the 5 digits.
+    QByteArray Format_PRG(int number) const;
+    QByteArray Format_LIB(int number) const;
+    // The image becomes the program a record carries: the image between the
+    // inner tags, or one built from the sections of the older record on the
+    // template program. A record of 99 bytes or fewer, or one that cannot be
+    // read whole, leaves the image as it was.
+    void U_Format_PRG(const QByteArray& record);
+    // The image becomes one built from the sections of an older record alone
+    // (no blocks behind the layers); a current record is ignored.
+    void U_Format_PRG_Old(const QByteArray& record);
+    // Dump form (ObjProgramClass_Send.cpp). Spool_PRG appends the program's
+    // dump messages to Write_Module::SendSpool: number 0 goes into the edit
+    // buffer of channel, any other number into that stored program. Organ
+    // program: layer 0, a zero layer 1, the organ block; any other: a zero
+    // organ block, every layer, a zero layer behind the last below 32; then
+    // info pages, virtual parameter table and, last, the common block. An
+    // image that does not hold every block it sends queues nothing.
+    void Spool_PRG(int number, int channel) const;
+    // A new queue with Spool_PRG(0, channel), started with the small
+    // progress window.
+    void Send_EDIT(int channel) const;
+    // Single blocks stored at once into stored program number, outside the
+    // queue; a number below 1 shows "Cannot save object with ID# 0!" and
+    // nothing else. The flags have no effect. Write_Prog_Info takes the
+    // packed info block into this image and the store's program too;
+    // Write_DW6 gives the organ block to the store's program and returns
+    // the empty text.
+    void Write_ProgCom(int number, bool flag) const;
+    void Write_Prog_Info(int number, const QByteArray& block);
+    QByteArray Write_DW6(int number, bool flag) const;
+    // Object form (ObjProgramClass_Transfer.cpp). Send_ROM queues the
+    // program (into a new queue when asked), repaints the grid and starts
+    // the queue. Spool_Object queues the image without its name as object
+    // 138 and the store's program takes the image; with skipEqual nothing is
+    // queued when the store's program already holds the same image. The grid
+    // repaints on request for any program with an image.
+    void Send_ROM(int number, bool newQueue) const;
     void Spool_Object(int number, bool gridRefresh, bool skipEqual) const;
+    // Queued the same way; the store's program takes the image as its mDATA.
     void Spool_Object_USER(int number) const;
+    // Nothing: the edited program needs no conversion.
+    void Convert(NQ4ProgClass& program) const;
     // The FX chains the program uses (1 to 8100; insert, aux 1, aux 2, then
     // each layer's insert chain) and the user algorithms of its layers (above
     // 1024), repeats kept.
+    // (ObjProgramClass_Deps.cpp.) Layer walks stop at 32 layers.
     QList<int> Get_ObjDep_PrgFX() const;
     QList<int> Get_ObjDep_PrgAlg() const;
+    // Renumbering in the image only (nothing is sent or saved): the number
+    // goes in as high byte = number div 256 and low byte = the rest. An empty
+    // image, a negative layer or a field the image does not hold takes no
+    // write; Change_LayAlg leaves the byte between its two halves alone.
+    void Change_AUX1(int number);
+    void Change_AUX2(int number);
+    void Change_Insert(int number);
+    void Change_LayAlg(int layer, int number);
+    void Change_LayInsert(int layer, int number);
+    // One value of algorithm block A, B, C or D of a layer: slots 0 to 10 and
+    // 13 as signed bytes, slot 14 the block's function code as the DSP
+    // function catalogue normalises it, any other slot 0.
+    int get_Mod_A_Box(int layer, int slot) const;
+    int get_Mod_B_Box(int layer, int slot) const;
+    int get_Mod_C_Box(int layer, int slot) const;
+    int get_Mod_D_Box(int layer, int slot) const;
+    // Loads the name, common block, organ block, layers (an organ program:
+    // layer 0 alone) and the blocks behind the layers into the program edited
+    // on channel and shows them. An image without a whole common block, or a
+    // channel without an edited program, changes nothing (false).
+    bool Mod_Program_Obj(int channel, int unused) const;
+    // Program-level parameters straight in the image
+    // (ObjProgramClass_Params.cpp). Common ids are the program-common
+    // parameter ids (most are the byte's place in the common block; some
+    // name a bit, a two-byte number or a signed pair); an id none of them
+    // reads as 0 and takes no write, and an image of 151 bytes or fewer reads
+    // 0 for all. Organ id k is image byte 157 + k, read raw (0 to 255); ids
+    // outside the organ block read 0.
+    int PAR_GET_Common(int id) const;
+    void PAR_SET_Common(int id, int value);
+    int PAR_GET_DW6(int id) const;
+    // Stores the organ value in its stored form (flags 7 to 9 as 255 or 0,
+    // flag 5 inverted, signed ids as a byte) and, when send is set, sends it
+    // on the current channel, flags as their stored byte; an id the image
+    // keeps nothing for is still sent.
+    void PAR_SET_DW6(int id, int value, bool send);
+    // The organ parameter message for id on channel; nothing for an id
+    // without an address.
+    void Send_NRPN_DW6(int channel, int id, int value) const;
     // Repaints the main window's program grid; installed by the bank browser.
     static inline std::function<void()> RepaintGrid;
-    // Loads this stored program into the program edited on channel and shows
-    // it in the open program views of that channel. An empty stored program,
-    // or a channel without an edited program, changes nothing. number is the
-    // program's own number; the image already carries all that is loaded.
+    // Mod_Program_Obj, then the program-common window's layer strip is laid
+    // out again when it shows that channel. number is not needed.
     void Bring_Program_Obj(int channel, int number) const;
 
-    // Fills the program properties window with this program (number); the
-    // window installs the hook while it exists.
-    void DisplayProgramProperty(int number) const
-    {
-        if (ShowProperties)
-            ShowProperties(*this, number);
-    }
+    // Fills the program properties window with this program and shows it
+    // (ObjProgramClass_Properties.cpp): number is the program's number, 0 for
+    // a library program. An empty image shows nothing. The window installs
+    // the hook while it exists and builds its texts from the functions below.
+    void DisplayProgramProperty(int number) const;
     static inline std::function<void(const ObjProgramClass& program, int number)> ShowProperties;
+    // The display's five captions: number and name (the name alone for a
+    // number below 1), sub-category, main category, two empty; a category
+    // without a name gives an empty caption.
+    QStringList PropertyCaptions(int number) const;
+    // "FX Insert: ", "Aux 1: ", "Aux 2: ", "Layers: " and each layer's
+    // effects and algorithm lines; a chain number the store keeps no chain
+    // at shows no name.
+    QStringList PropertyLines() const;
+    // Each line followed by Declaration_Module::NL, the last one too.
+    static QString PropertyText(const QStringList& lines);
 
 private:
     qsizetype layerField(int layer, int field) const;

@@ -4,14 +4,11 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
-#include "platform/Dialogs.h"
+#include "model/StoredProgramImage.h"
 
 namespace {
 
-constexpr char NoObjectZeroMessage[] = "Cannot save object with ID# 0!";
-constexpr int ProgramType = 2;
 constexpr int MultiType = 11;
-constexpr int StoredSource = 32;
 constexpr int CompletingBlock = 1;
 
 QByteArray nameField(const QByteArray& block)
@@ -41,7 +38,7 @@ QByteArray AsciiName(QByteArray name)
     return name;
 }
 
-void ReName(ObjProgramClass& program, const QByteArray& block) { writeName(program.DATA, block); }
+void ReName(ObjProgramClass& program, const QByteArray& block) { program.ReName(block); }
 
 void ReName(ObjSongClass& song, const QByteArray& block) { song.ReName(block); }
 
@@ -53,35 +50,10 @@ void ReName(ObjMultiClass& multi, const QByteArray& block)
 
 bool ReCatM(ObjProgramClass& program, int category)
 {
-    if (program.DATA.size() <= ProgramCategoryAt)
+    if (program.DATA.size() <= ProgramImage::CatMAt)
         return false;
-    program.DATA[ProgramCategoryAt] = char(category);
+    program.ReCatM(category);
     return true;
-}
-
-QByteArray EXPORT_Common(const ObjProgramClass& program)
-{
-    if (program.DATA.size() < ProgramCommonAt + ProgramCommonLength)
-        return {};
-    return program.DATA.left(NameField)
-        + MIDI_codec_Module::Data_Pack(program.DATA.mid(ProgramCommonAt, ProgramCommonLength));
-}
-
-void Write_ProgCom(const ObjProgramClass& program, int number, bool)
-{
-    if (number < 1) {
-        Dialogs::message(QLatin1String(NoObjectZeroMessage));
-        return;
-    }
-    const QByteArray block = EXPORT_Common(program);
-    if (!block.isEmpty())
-        Model_Module::Dump_Send(number, ProgramType, StoredSource, 0, 0, block, CompletingBlock);
-}
-
-void Send_ROM(const ObjProgramClass& program, int number, bool flag)
-{
-    if (SendProgramROM)
-        SendProgramROM(program, number, flag);
 }
 
 QByteArray EXPORT_Base(const ObjMultiClass& multi)

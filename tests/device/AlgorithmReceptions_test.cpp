@@ -307,6 +307,37 @@ TEST_F(AlgorithmReceptions, AWrongSizeDuringAReceptionStopsItWithoutStoring)
     EXPECT_FALSE(timer.isActive());
 }
 
+TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsItWas)
+{
+    // Replies of the right size whose data does not unpack to an algorithm:
+    // a byte with its top bit set inside the packed data, and a reply whose
+    // last data byte stands where its F7 belongs (29 packed bytes, 25 data
+    // bytes).
+    QByteArray highBit = storedReply(7);
+    highBit[20] = char(0x85);
+    QByteArray noEnd = storedReply(7);
+    noEnd[noEnd.size() - 1] = 0x01;
+    const struct {
+        const char* name;
+        QByteArray message;
+    } cases[] = {{"byte above 7F", highBit}, {"no closing F7", noEnd}};
+
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ->Alg[7].DATA = record(0x33);
+        StaticText status;
+        ProgressBar progress;
+        QTimer timer;
+        fifo().StartRec(200, 0, 0, &status, &progress, &timer);
+        ASSERT_EQ(c.message.size(), 41) << c.name;
+        receive(c.message);
+        EXPECT_EQ(progress.Value(), 7) << c.name << ": the reply reached the store";
+        EXPECT_EQ(storedImage(7), record(0x33)) << c.name;
+    }
+    // A good reply still replaces it.
+    receive(storedReply(7, record(0x44)));
+    EXPECT_EQ(storedImage(7), record(0x44));
+}
+
 TEST_F(AlgorithmReceptions, AStoredAlgorithmDuringAnotherKindOfReceptionIsLeftAlone)
 {
     StaticText status;

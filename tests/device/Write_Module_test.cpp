@@ -2,6 +2,7 @@
 // objects: the editor's copy and the message that tells the keyboard.
 #include "WriteFixture.h"
 
+#include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/StoredObjectEdits.h"
@@ -106,7 +107,7 @@ TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
 
     program[10].DATA = "abc";
     Write_Module::Change_ProgNameRom(10, "Lead");
-    EXPECT_EQ(program[10].DATA, field("Lead")) << "a shorter image is extended to hold the name";
+    EXPECT_EQ(program[10].DATA, "abc") << "an image shorter than the name field is no program to rename";
 
     Write_Module::Change_ProgNameRom(5121, "Beyond"); // past the store: ignored
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -179,22 +180,28 @@ TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnc
 
 TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhenItHoldsData)
 {
-    std::vector<std::pair<int, bool>> queued;
-    ObjectEdits::SendProgramROM = [&](const ObjProgramClass&, int number, bool newQueue) {
-        queued.push_back({number, newQueue});
-    };
     auto& programs = Declaration_Module::NQ4OBJ->Program;
     programs[12].DATA = programImage("Bass", 2);
+    const std::shared_ptr<SpoolClass> previous = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool = previous;
 
     Write_Module::Change_ProgCatMRom(13, 7); // empty
     EXPECT_TRUE(programs[13].DATA.isEmpty());
-    EXPECT_TRUE(queued.empty());
+    EXPECT_EQ(Write_Module::SendSpool, previous);
+    EXPECT_EQ(previous->Count(), 0);
 
     Write_Module::Change_ProgCatMRom(12, 7);
     EXPECT_EQ(quint8(programs[12].DATA[30]), 7);
-    EXPECT_EQ(queued, (std::vector<std::pair<int, bool>>{{12, true}}));
-    EXPECT_TRUE(sent().isEmpty()) << "the program goes through the send queue, not at once";
-    ObjectEdits::SendProgramROM = nullptr;
+    // The whole program goes as stored object 12 through a new queue, started
+    // with its first message; the rest follows the keyboard's replies.
+    ASSERT_NE(Write_Module::SendSpool, previous);
+    const SpoolClass& queue = *Write_Module::SendSpool;
+    EXPECT_TRUE(queue.Running());
+    EXPECT_EQ(queue.itemType.value(0), 138);
+    EXPECT_EQ(queue.ItemDesc.last(), "Program: 0012 Bass");
+    EXPECT_EQ(sent(), QList<QByteArray>{queue.Item.first()}) << "only the first message goes at once";
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
 }
 
 TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEditBuffer)

@@ -1,5 +1,7 @@
 #include "emulator/KeyboardState.h"
 
+#include <algorithm>
+
 namespace rt9emu {
 
 namespace {
@@ -16,6 +18,19 @@ constexpr int LayerSummaryRecord = 52;
 constexpr int LayerSummaryNameAt = 2;
 constexpr int LayerSummaryHighKeyAt = 22;
 constexpr int ZoneSummaryRecord = 5;
+
+// A block behind its 4-byte length header: 0, 0, then the length as a
+// 16-bit number, high byte first.
+std::optional<QByteArray> headedBlock(const QByteArray& decoded)
+{
+    constexpr int HeaderLength = 4;
+    if (decoded.size() < HeaderLength || decoded[0] != 0 || decoded[1] != 0)
+        return std::nullopt;
+    const int length = uchar(decoded[2]) * 256 + uchar(decoded[3]);
+    if (length != decoded.size() - HeaderLength)
+        return std::nullopt;
+    return decoded.mid(HeaderLength);
+}
 
 QByteArray nameField(const QByteArray& text)
 {
@@ -200,12 +215,26 @@ bool KeyboardState::apply(const wire::Address& a, const QByteArray& data)
     const QByteArray decoded = wire::unpack(data.mid(s->nameLength));
     if (s->fixed && decoded.size() != s->length)
         return false;
+    const bool payload = a.type == Program && (a.part == Info || a.part == VirtualParameters);
+    if (payload && !headedBlock(decoded))
+        return false;
     Block& b = block(a);
     b.name = data.left(s->nameLength);
     b.data = decoded;
-    if (a.type == Program && a.part == Layer && a.index + 1 > layerCount(a.number, a.source))
-        setLayerCount(a.number, a.source, a.index + 1);
+    if (a.type == Program && a.part == Layer) {
+        if (std::all_of(decoded.cbegin(), decoded.cend(), [](char c) { return c == 0; }))
+            setLayerCount(a.number, a.source, a.index);
+        else if (a.index + 1 > layerCount(a.number, a.source))
+            setLayerCount(a.number, a.source, a.index + 1);
+    }
     return true;
+}
+
+std::optional<QByteArray> KeyboardState::payloadBlock(const wire::Address& a)
+{
+    if (a.type != Program || (a.part != Info && a.part != VirtualParameters) || !contains(a))
+        return std::nullopt;
+    return headedBlock(block(a).data);
 }
 
 bool KeyboardState::store(const wire::Address& a, const QByteArray& rawName)

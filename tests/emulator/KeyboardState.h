@@ -50,8 +50,15 @@ public:
 
     // A send's data field (without F7) into the block; false (nothing
     // changed) when the keyboard has no such block or a fixed-size block does
-    // not have its size.
+    // not have its size. A program's info pages and virtual parameter table
+    // travel behind a 4-byte length header (0, 0, length high, length low)
+    // and are refused when the header does not give the length that follows.
+    // A layer of zero bytes alone is the end mark of a program dump: the
+    // program has as many layers as its index.
     bool apply(const wire::Address& address, const QByteArray& data);
+    // The info pages or virtual parameter table of a program without their
+    // length header; nothing for another block or one that holds no header.
+    std::optional<QByteArray> payloadBlock(const wire::Address& address);
 
     // Copies the edit buffer that a store names (type, source = channel for a
     // program, index = slot for an effects chain) under the user number, with

@@ -137,18 +137,20 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
         everyByte.append(char(b));
     const QByteArray lineEnds("\r\n\n\r\x1A\x00", 6);
 
+    // Each kind's record reader reads only what can be an object of its
+    // kind: programs and chains of 80 bytes and more, 24-byte algorithms.
     NQ4Class& s = store();
     s.Program[1].DATA = QByteArray(300, 'P');
     s.Program[2].DATA = everyByte;
-    s.Program[1024].DATA = "Prog_Dat*>looks like the inner tag<Prog_Dat*";
+    s.Program[1024].DATA = "Prog_Dat*>looks like the inner tag<Prog_Dat*" + QByteArray(60, 'q');
     s.Program[2048].DATA = lineEnds + QByteArray(200, 'z');
     s.Multi[1].DATA = QByteArray(500, 'M');
     s.Multi[2048].DATA = everyByte;
-    s.FXXChain[1].DATA = "chain one";
+    s.FXXChain[1].DATA = "chain one" + QByteArray(80, 'c');
     s.FXXChain[4321].DATA = everyByte;
-    s.FXXChain[8100].DATA = lineEnds;
-    s.Alg[1].DATA = QByteArray(80, 'A');
-    s.Alg[2560].DATA = everyByte;
+    s.FXXChain[8100].DATA = lineEnds + QByteArray(80, 'e');
+    s.Alg[1].DATA = QByteArray(24, 'A');
+    s.Alg[2560].DATA = everyByte.right(24);
     NQ4_File_Module::PreSave_App();
     for (const QString& file : DataFiles)
         ASSERT_TRUE(QFileInfo::exists(dataPath(file))) << file.toStdString();
@@ -171,16 +173,44 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
 
 TEST_F(DataFolder, LoadingKeepsObjectsThatTheFilesDoNotHold)
 {
+    const QByteArray five = "five" + QByteArray(96, '5');
     writeData(DataFiles[0], "Prog*Bank>" + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
-                                                                 "Prog_Dat*>five<Prog_Dat*")
+                                                                 "Prog_Dat*>" + five + "<Prog_Dat*")
                                 + "<Prog*Bank");
     store().Program[4].DATA = "kept";
     store().Program[5].DATA = "replaced";
     store().Multi[1].DATA = "multi kept";
     NQ4_File_Module::PreLoad_NQ4();
     EXPECT_EQ(store().Program[4].DATA, "kept");
-    EXPECT_EQ(store().Program[5].DATA, "five");
+    EXPECT_EQ(store().Program[5].DATA, five);
     EXPECT_EQ(store().Multi[1].DATA, "multi kept");
+}
+
+TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
+{
+    const QByteArray image = QByteArray("stored") + QByteArray(100, 's');
+    // A program and a chain record whose inner closing tag is lost, and
+    // algorithm records that hold no 24-byte algorithm.
+    writeData(DataFiles[0], "Prog*Bank>"
+                                + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
+                                                     "Prog_Dat*>" + QByteArray(120, 'x'))
+                                + "<Prog*Bank");
+    writeData(DataFiles[2], "FX***Bank>"
+                                + TaggedText::Record("FX***Data>", "<FX***Data", 6,
+                                                     "FX*-*Data>" + QByteArray(120, 'x'))
+                                + "<FX***Bank");
+    writeData(DataFiles[1], "Alg**Bank>" + TaggedText::Record("Alg**Data>", "<Alg**Data", 7, QByteArray(23, 'a'))
+                                + TaggedText::Record("Alg**Data>", "<Alg**Data", 8, QByteArray(25, '\xF0'))
+                                + "<Alg**Bank");
+    store().Program[5].DATA = image;
+    store().FXXChain[6].DATA = image;
+    store().Alg[7].DATA = QByteArray(24, '7');
+    store().Alg[8].DATA = QByteArray(24, '8');
+    NQ4_File_Module::PreLoad_NQ4();
+    EXPECT_EQ(store().Program[5].DATA, image);
+    EXPECT_EQ(store().FXXChain[6].DATA, image);
+    EXPECT_EQ(store().Alg[7].DATA, QByteArray(24, '7'));
+    EXPECT_EQ(store().Alg[8].DATA, QByteArray(24, '8'));
 }
 
 TEST_F(DataFolder, AMissingDataFolderLoadsNothingAndIsNotMade)

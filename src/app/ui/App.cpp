@@ -17,6 +17,7 @@
 #include "files/NQ4_File_Module.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
+#include "library/ui/ProgProp.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -150,6 +151,7 @@ void Open_Editor()
     Visual_Par_Module::LoadAllControlSupport();
     QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
     ParameterControlDrawing::Install();
+    ProgProp::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();

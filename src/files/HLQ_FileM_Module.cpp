@@ -1,0 +1,137 @@
+#include "files/HLQ_FileM_Module.h"
+
+#include "app/MacModule.h"
+#include "files/FileKinds.h"
+#include "platform/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace HLQ_FileM_Module {
+
+bool SetFileDial(int kind, int mode, const QString& name) { return SetFileDial_RT9(kind, mode, name); }
+
+bool SetFileDial_RT9(int kind, int mode, const QString& name)
+{
+    const FileType* type = FileKinds::byCode(kind);
+    if (!type)
+        return false;
+    DefExt = type->Extensions;
+    FILEMANFileName = name;
+
+    if (mode == Save) {
+        FILEMANDialogTitle = QStringLiteral("Save ") + type->Name + QStringLiteral(" As...");
+        if (!ShowMeOpen(Save, *type, name))
+            return false;
+        return MacModule::Save_File(FILEMANFileName, FILEMANData);
+    }
+    if (mode == Open) {
+        FILEMANDialogTitle = QStringLiteral("Load ") + type->Name;
+        FILEMANData.clear();
+        // An open dialog never suggests a name, whatever the caller passed.
+        if (!ShowMeOpen(Open, *type, QString()))
+            return false;
+        // An empty or unreadable file still counts as chosen; each loader
+        // decides what an empty text means.
+        FILEMANData = Load_File(FILEMANFileName);
+        return true;
+    }
+    return false;
+}
+
+bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text)
+{
+    if (!FileKinds::byCode(kind))
+        return false;
+    if (ask || path.isEmpty()) {
+        FILEMANData = text;
+        return SetFileDial(kind, Save, path);
+    }
+    return MacModule::Save_File(path, text);
+}
+
+bool LoadKindFile(int kind, bool ask, const QString& path)
+{
+    if (!FileKinds::byCode(kind))
+        return false;
+    if (ask || path.isEmpty())
+        return SetFileDial(kind, Open, path);
+    FILEMANData = Load_File(path);
+    return true;
+}
+
+bool ShowMeOpen(int mode, const FileType& kind, const QString& name)
+{
+    QString path;
+    if (mode == Save) {
+        path = Dialogs::backend().saveFile(FILEMANDialogTitle, GetRidOdWildCh(name), kind.filter());
+        if (path.isEmpty())
+            return false;
+        FILEMANFileName = QFileInfo(path).absoluteFilePath();
+        // The macOS save dialog returns the name as typed; the kind's extension
+        // is added unless the name already ends with it or with one of the
+        // family's older endings of the same length.
+        if (MacModule::MACX && !DefExt.isEmpty()) {
+            const QString ending = FILEMANFileName.right(DefExt.size());
+            if (ending.compare(DefExt, Qt::CaseInsensitive) != 0 && !CheckExtensions(ending))
+                FILEMANFileName += DefExt;
+        }
+        return true;
+    }
+    if (mode == Open) {
+        // The seam's open dialog takes no suggested name; the only caller
+        // passes none.
+        Q_UNUSED(name);
+        path = Dialogs::backend().openFile(FILEMANDialogTitle, kind.filter());
+        if (path.isEmpty())
+            return false;
+        FILEMANFileName = QFileInfo(path).absoluteFilePath();
+        return true;
+    }
+    return false;
+}
+
+QByteArray Load_File(const QString& path)
+{
+    if (path.isEmpty())
+        return QByteArray();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QByteArray();
+    const qint64 size = info.size();
+    if (size <= 0 || size > MaxFileBytes)
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray data = file.read(size);
+    // A short read (the file shrank, or the read failed) gives no text rather
+    // than a truncated one that a reader might half-apply.
+    if (data.size() != size)
+        return QByteArray();
+    return data;
+}
+
+QString GetRidOdWildCh(const QString& name)
+{
+    static const QString pathCharacters = QStringLiteral("/\\,.;:'?*");
+    QString cleaned = name;
+    for (QChar& c : cleaned) {
+        if (pathCharacters.contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return cleaned;
+}
+
+bool CheckExtensions(const QString& text)
+{
+    static const char* const older[] = {".nqd", ".4pb", ".4pr", ".4ab", ".4xb", ".4fx", ".4sb", ".4ss",
+                                        ".4ag", ".4xf", ".dw6", ".4ly", ".4prl", ".4mix", ".4stp", ".4prg"};
+    for (const char* ext : older) {
+        if (text.compare(QLatin1String(ext), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace HLQ_FileM_Module

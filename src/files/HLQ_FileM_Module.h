@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct FileType;
+
+// The one place through which the editor's files are chosen and read: the
+// open and save dialogs by file kind code, the whole-file reader, and the text
+// handed over between a caller and a dialog.
+//
+// A save builds its text into FILEMANData and calls SetFileDial(kind, 2, name);
+// a load calls SetFileDial(kind, 1, "") and takes the file's text from
+// FILEMANData (and its path from FILEMANFileName). A caller that knows the path
+// reads with Load_File and writes with MacModule::Save_File.
+namespace HLQ_FileM_Module {
+
+// Dialog modes.
+enum Mode { Open = 1, Save = 2 };
+
+// Before a save dialog, the text to be written; after an open dialog, the
+// whole content of the chosen file (empty after a cancel or an empty file).
+inline QByteArray FILEMANData;
+// The name argument of the last dialog call, replaced by the chosen file's
+// absolute path when the user chose one.
+inline QString FILEMANFileName;
+inline QString FILEMANDialogTitle;
+// The extension of the last dialog call's kind.
+inline QString DefExt;
+
+// Files beyond this size are not read: no file of the editor comes near it,
+// and reading one whole would only exhaust memory.
+inline constexpr qint64 MaxFileBytes = qint64(256) * 1024 * 1024;
+
+// Runs the open (mode 1) or save (mode 2) dialog of the kind code. True when
+// a file was chosen and, for a save, FILEMANData was written to it. A kind
+// code outside the table returns false before anything changes or shows.
+bool SetFileDial(int kind, int mode, const QString& name);
+bool SetFileDial_RT9(int kind, int mode, const QString& name);
+
+// The file operations' calling convention, an ask flag and a path: with the
+// flag true or the path empty the kind's dialog runs (a save offering the path
+// as the suggested name), otherwise the path is written or read directly.
+// A save returns whether the text was written. A load leaves the text in
+// FILEMANData and returns false only when the dialog was cancelled; a missing
+// or unreadable file at a given path gives an empty text, for the loader to
+// judge. Both return false for a kind code outside the table.
+bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text);
+bool LoadKindFile(int kind, bool ask, const QString& path);
+
+// One dialog of the kind; true when the user chose a file, whose absolute path
+// is then in FILEMANFileName.
+bool ShowMeOpen(int mode, const FileType& kind, const QString& name);
+
+// The whole content of the file at the absolute path, byte for byte; empty
+// when there is no such file, it is empty, too big or cannot be read.
+QByteArray Load_File(const QString& path);
+
+// The suggested name of a save dialog: every path, separator and wildcard
+// character and every control character becomes a blank, so a name that came
+// from the keyboard or a file can never lead the dialog into another folder.
+// The length does not change.
+QString GetRidOdWildCh(const QString& name);
+
+// True when the text is one of the extensions of the family's older files,
+// letter case ignored; a save keeps such an ending rather than adding its own.
+bool CheckExtensions(const QString& text);
+
+} // namespace HLQ_FileM_Module

@@ -1,0 +1,184 @@
+// The dump form of a stored program: its blocks as program dump messages,
+// queued into a channel's edit buffer or a stored program number, or single
+// blocks stored at once.
+#include "model/ObjProgramClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "device/Model_Module.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/NQ4Class.h"
+#include "model/StoredObjectEdits.h"
+#include "model/StoredProgramImage.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace {
+
+using namespace ProgramImage;
+
+constexpr int ProgramType = 2;
+constexpr int StoredSource = 32;
+enum Part : int { PartCommon = 0, PartLayer = 1, PartOrgan = 2, PartInfo = 4, PartVPS = 5 };
+// The common block completes a program; every other block is followed by it.
+constexpr int OpLast = Model_Module::OpBlock;
+constexpr int OpMore = Model_Module::OpBlockMore;
+// Queue kinds of the entries that carry no program data.
+constexpr int ZeroKind = -1;
+
+bool refused(int number)
+{
+    if (number >= 1)
+        return false;
+    Dialogs::message(QLatin1String(Write_Module::NoObjectZeroMessage));
+    return true;
+}
+
+ObjProgramClass* storedProgram(int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Program.find(number) : nullptr;
+}
+
+// The name travels unpacked in front of the packed common block; a byte of
+// 80 hex or above would end the message early, so it goes as a blank, as
+// every name the editor sends.
+QByteArray sendableCommon(const QByteArray& exported)
+{
+    return ObjectEdits::AsciiName(exported.left(NameLength)) + exported.mid(NameLength);
+}
+
+bool holdsWholeCommon(const ObjProgramClass& program) { return program.GET_Common().size() == CommonLength; }
+bool holdsWholeOrgan(const ObjProgramClass& program) { return program.GET_DW6().size() == OrganLength; }
+
+struct Entry {
+    QByteArray message;
+    QString description;
+    int kind;
+};
+
+} // namespace
+
+void ObjProgramClass::Spool_PRG(int number, int channel) const
+{
+    if (!OK())
+        return;
+    // Read from a copy: the layer loop yields to the event loop, and what is
+    // queued must be one program whatever happens meanwhile.
+    const ObjProgramClass program = *this;
+    const bool edit = number == 0;
+    // Sources 16 to 31 name no edit buffer (32 is the stored program road).
+    if (edit && (channel < 0 || channel > 15))
+        return;
+    const int messageNumber = edit ? 0 : number;
+    const int source = edit ? channel : StoredSource;
+    const bool organ = program.DW6on();
+    const int layers = organ ? 1 : program.FUN_Layer_Count();
+    // Every block sent must be whole: a truncated image would put short
+    // blocks, or messages without their closing F7, on the wire.
+    if (layers > MaxLayers || program.DATA.size() < LayerAt(layers) || !holdsWholeCommon(program)
+        || !holdsWholeOrgan(program))
+        return;
+
+    const QString name = program.DisplayName();
+    const QString digits = MacModule::FourDigits(number);
+    const QString stored = digits + QLatin1Char(' ');
+    const auto layerText = [&](int i) {
+        const QString text = name + QStringLiteral(" Layer ") + QString::number(i + 1);
+        return edit ? text : stored + text;
+    };
+    const QString zeroText = edit ? QStringLiteral(" *** ") : QString();
+    const auto dump = [&](int part, int index, const QByteArray& data, int opcode) {
+        return Model_Module::Dump_Print(messageNumber, ProgramType, source, part, index, data, opcode);
+    };
+    const auto zeroLayer = [&](int index) {
+        return edit ? Write_Module::Print_Edit_ZeroLayer(source, index, OpMore)
+                    : Write_Module::Print_ZeroLayer(messageNumber, index);
+    };
+
+    std::vector<Entry> entries;
+    if (organ) {
+        entries.push_back({dump(PartLayer, 0, program.EXPORT_Layer(0), OpMore), layerText(0), PartLayer});
+        entries.push_back({zeroLayer(1), zeroText, ZeroKind});
+        entries.push_back({dump(PartOrgan, 0, program.EXPORT_DW6(), OpMore),
+                           edit ? name + QStringLiteral(" DW6 Segment") : stored + QStringLiteral(" DW6 Seg"),
+                           PartOrgan});
+    } else {
+        entries.push_back({edit ? Write_Module::Print_Edit_ZeroDW6(source, OpMore)
+                                : Write_Module::Print_ZeroDW6(messageNumber),
+                           zeroText, ZeroKind});
+        for (int i = 0; i < layers; ++i) {
+            entries.push_back({dump(PartLayer, i, program.EXPORT_Layer(i), OpMore), layerText(i), PartLayer});
+            QCoreApplication::processEvents();
+        }
+        if (layers < MaxLayers)
+            entries.push_back({zeroLayer(layers), zeroText, ZeroKind});
+    }
+    entries.push_back({dump(PartInfo, 0, program.PACK_Info_Data(), OpMore),
+                       edit ? QStringLiteral(" Info Page ") : digits + QStringLiteral(" Info Page "), PartInfo});
+    entries.push_back({dump(PartVPS, 0, program.PACK_VirTable_Data(), OpMore),
+                       edit ? QStringLiteral(" Virtual Param Table ") : digits + QStringLiteral(" Virtual Param Table "),
+                       PartVPS});
+    entries.push_back({dump(PartCommon, 0, sendableCommon(program.EXPORT_Common()), OpLast),
+                       edit ? QStringLiteral("Common") : stored + name + QStringLiteral(" Common "), PartCommon});
+
+    // A number or channel that does not fit its byte builds no message: then
+    // none of the program goes, rather than part of it.
+    for (const Entry& entry : entries)
+        if (entry.message.isEmpty())
+            return;
+    SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue)
+        return;
+    for (const Entry& entry : entries)
+        queue->Add(entry.message, entry.description, entry.kind);
+}
+
+void ObjProgramClass::Send_EDIT(int channel) const
+{
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    // Held here: the progress window may put another queue in SendSpool.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    Spool_PRG(0, channel);
+    queue->Start(SpoolClass::Small);
+}
+
+void ObjProgramClass::Write_ProgCom(int number, bool /*flag*/) const
+{
+    if (refused(number) || !holdsWholeCommon(*this))
+        return;
+    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartCommon, 0, sendableCommon(EXPORT_Common()), OpLast);
+}
+
+void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)
+{
+    if (refused(number))
+        return;
+    // A block without even its length header carries no info pages (and no
+    // closing F7): nothing is taken or sent. Neither is anything when the
+    // message cannot be built, so the store never claims what was not sent.
+    if (MIDI_codec_Module::Data_Unpack(block).size() < BlockHeaderLength
+        || !Model_Module::DumpFieldsFit(number, ProgramType, StoredSource, PartInfo, 0, OpMore))
+        return;
+    IMPORT_Info(block);
+    if (ObjProgramClass* copy = storedProgram(number); copy && copy != this)
+        copy->SET_Info(GET_Info());
+    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartInfo, 0, block, OpMore);
+}
+
+QByteArray ObjProgramClass::Write_DW6(int number, bool /*flag*/) const
+{
+    if (refused(number) || !holdsWholeOrgan(*this)
+        || !Model_Module::DumpFieldsFit(number, ProgramType, StoredSource, PartOrgan, 0, OpMore))
+        return {};
+    const QByteArray packed = EXPORT_DW6();
+    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartOrgan, 0, packed, OpMore);
+    if (ObjProgramClass* copy = storedProgram(number))
+        copy->IMPORT_DW6(packed);
+    return {};
+}

@@ -1,0 +1,58 @@
+// The object form of a stored program's transfer (the whole image as stored
+// object 138 through the object-transfer protocol) and loading a stored
+// program into a channel's edited program.
+#include "model/ObjProgramClass.h"
+
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "model/StoredObjectQueue.h"
+#include "model/StoredProgramImage.h"
+#include "program/ProgramViews.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace StoredObjectQueue;
+
+const Kind ProgramKind{138, "Program: "};
+
+} // namespace
+
+void ObjProgramClass::Send_ROM(int number, bool newQueue) const
+{
+    if (newQueue || !Write_Module::SendSpool)
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    // Held here: the progress window may put another queue in SendSpool.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    Spool_Object(number, false, false);
+    if (RepaintGrid)
+        RepaintGrid();
+    // Started also onto a queue already holding entries: one run sends them
+    // all, this program last.
+    queue->Start(SpoolClass::Small);
+}
+
+void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const
+{
+    if (spool(*this, &NQ4Class::Program, ProgramKind, number, skipEqual) && gridRefresh && RepaintGrid)
+        RepaintGrid();
+}
+
+void ObjProgramClass::Spool_Object_USER(int number) const
+{
+    spoolUser(*this, &NQ4Class::Program, ProgramKind, number);
+}
+
+void ObjProgramClass::Convert(NQ4ProgClass& /*program*/) const {}
+
+void ObjProgramClass::Bring_Program_Obj(int channel, int number) const
+{
+    if (!Mod_Program_Obj(channel, number))
+        return;
+    const int last = DW6on() ? 0 : std::min(FUN_Layer_Count(), ProgramImage::MaxLayers) - 1;
+    if (Declaration_Module::PrgCOMM_Win == 1 && channel == Declaration_Module::CUR_CHANNEL
+        && PrgCOMMView::Set_BLayers)
+        PrgCOMMView::Set_BLayers(last);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// Queueing a stored object for the keyboard, shared by every kind: the
+// object-transfer messages go into the current send queue and the
+// whole-keyboard store takes the queued image at once, to be given back if
+// the keyboard never receives it.
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
+#include "model/NQ4Class.h"
+
+namespace StoredObjectQueue {
+
+inline constexpr int NameField = 20;
+
+template <typename T>
+using StoreArray = ObjectArray<T> NQ4Class::*;
+
+struct Kind {
+    int type;
+    const char* prefix; // nullptr: algorithms, described by number only
+};
+
+// The name up to its first zero byte.
+inline QByteArray nameOf(const StoredObject& object)
+{
+    QByteArray name = object.Name();
+    const qsizetype zero = name.indexOf('\0');
+    return zero < 0 ? name : name.first(zero);
+}
+
+// The keyboard's copy in the whole-keyboard store; null where that store
+// holds no object.
+template <typename T>
+T* keyboardCopy(StoreArray<T> array, int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store || number < 0 || std::size_t(number) >= (store->*array).size())
+        return nullptr;
+    return &(store->*array)[std::size_t(number)];
+}
+
+inline IOClass& engine()
+{
+    static IOClass writer;
+    return ObjectModule::I_O_I ? *ObjectModule::I_O_I : writer;
+}
+
+// Queues the object's messages; then the image (DATA, or mDATA for a user
+// send) of the keyboard's copy becomes the object's, undone by the queue
+// unless the keyboard acknowledges every message of the object.
+template <typename T>
+void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int number, QByteArray StoredObject::*image)
+{
+    SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue)
+        return;
+    const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
+    const QByteArray body = kind.prefix ? object.DATA.mid(NameField) : object.DATA;
+    const QString description = kind.prefix
+        ? QLatin1String(kind.prefix) + MacModule::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)
+        : QStringLiteral("Alg ") + MacModule::FourDigits(number);
+    const int first = queue->Count();
+    engine().SPOOL_OBJECT(body, name, kind.type, number, description);
+    const int last = queue->Count() - 1;
+
+    T* copy = keyboardCopy(array, number);
+    if (!copy)
+        return;
+    if (image == &StoredObject::mDATA && kind.type == 149 && object.DATA.size() != 24)
+        return;
+    const QByteArray before = copy->*image;
+    const QByteArray queued = object.DATA;
+    copy->*image = queued;
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    queue->AddUndo(first, last, [store, array, number, image, before, queued] {
+        // Only while the store is the same one and still holds what was
+        // queued; a later change by the user stays.
+        if (Declaration_Module::NQ4OBJ.get() != store)
+            return;
+        T& target = (store->*array)[std::size_t(number)];
+        if (target.*image == queued)
+            target.*image = before;
+    });
+}
+
+template <typename T>
+bool equalsKeyboardCopy(const T& object, StoreArray<T> array, int number)
+{
+    const T* copy = keyboardCopy(array, number);
+    return copy && !copy->DATA.isEmpty() && copy->DATA == object.DATA;
+}
+
+// The common path of every kind's Spool_Object; false when the object is not
+// present.
+template <typename T>
+bool spool(const T& object, StoreArray<T> array, const Kind& kind, int number, bool skipEqual)
+{
+    if (!object.OK())
+        return false;
+    if (skipEqual && equalsKeyboardCopy(object, array, number))
+        return true;
+    queueObject(object, array, kind, number, &StoredObject::DATA);
+    return true;
+}
+
+template <typename T>
+void spoolUser(const T& object, StoreArray<T> array, const Kind& kind, int number)
+{
+    if (object.OK())
+        queueObject(object, array, kind, number, &StoredObject::mDATA);
+}
+
+} // namespace StoredObjectQueue

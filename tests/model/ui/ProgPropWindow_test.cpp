@@ -1,0 +1,145 @@
+// The program properties window filled from a stored program: display
+// captions, where-used and property texts, the refresh, and a picture of it.
+#include "../ProgramRefsFixture.h"
+#include "device/MultiImageFixture.h"
+#include "support/ScriptedSeams.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/LCDClass.h"
+#include "library/ui/ProgProp.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Property_Module.h"
+#include "model/NQ4Class.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ProgramRefsFixture::LayerRefs;
+using ProgramRefsFixture::Refs;
+
+struct Shown {
+    int number = -1;
+    QStringList captions;
+    QString whereUsed;
+    QString properties;
+};
+
+class ProgPropWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        Declaration_Module::NL = QStringLiteral("\n");
+        Declaration_Module::NQ4OBJ->FXXChain[7].DATA = QByteArray("Plate Verb") + QByteArray(10, '\0');
+        Declaration_Module::NQ4OBJ->Multi[12].DATA = multi_image::multiImage("Live Set", {{.program = 1025}});
+        Program_Banks_Module::CategoryPrg_M = {"None", "Piano", "Organ"};
+        Program_Banks_Module::CategoryPrg_S = {{"-"}, {"Grand", "Upright"}, {"A", "B", "C", "D", "E", "Pipe"}};
+        Property_Module::ResetProgamInSetups = false;
+        ProgProp::Install();
+        dialogs.onModal = [this](QObject* window) {
+            auto* w = qobject_cast<ProgProp*>(window);
+            ASSERT_NE(w, nullptr);
+            Shown s;
+            s.number = w->LAstChecked;
+            for (int i = 0; i < 5; ++i)
+                s.captions << w->LCD->Caption[std::size_t(i)];
+            s.whereUsed = w->EditF->toPlainText();
+            s.properties = w->EditP->toPlainText();
+            shown.push_back(s);
+            if (duringModal)
+                duringModal(*w);
+        };
+    }
+    void TearDown() override
+    {
+        delete ProgProp::existing();
+        ObjProgramClass::ShowProperties = nullptr;
+        Declaration_Module::NQ4OBJ.reset();
+        Program_Banks_Module::CategoryPrg_M.clear();
+        Program_Banks_Module::CategoryPrg_S.clear();
+        Property_Module::ResetProgamInSetups = false;
+    }
+    ObjProgramClass& stored(int number, const Refs& refs)
+    {
+        ObjProgramClass& p = Declaration_Module::NQ4OBJ->Program[std::size_t(number)];
+        p.DATA = ProgramRefsFixture::image(refs);
+        return p;
+    }
+
+    ScriptedDialogs dialogs;
+    std::vector<Shown> shown;
+    std::function<void(ProgProp&)> duringModal;
+};
+
+const Refs TwoLayers{.insert = 7,
+                     .layers = {LayerRefs{.fxType = 0}, LayerRefs{.fxType = 1, .chain = 7, .algorithm = 1030}},
+                     .name = "Bright Keys",
+                     .catM = 2,
+                     .catS = 5};
+
+TEST_F(ProgPropWindow, BankProgramFillsEveryFieldAndRunsModally)
+{
+    stored(1025, TwoLayers).DisplayProgramProperty(1025);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(dialogs.modalWindows, QStringList{"ProgProp"});
+    EXPECT_EQ(shown[0].number, 1025);
+    EXPECT_EQ(shown[0].captions, (QStringList{"1025   Bright Keys", "Pipe", "Organ", "", ""}));
+    EXPECT_EQ(shown[0].whereUsed, "0012  Live Set:  Zone 1\n");
+    EXPECT_EQ(shown[0].properties, "FX Insert: 7 Plate Verb\nAux 1: NONE\nAux 2: NONE\nLayers: 2\n"
+                                   "Layer 1 FX: PROGRAM\nLayer 1 ALG: NONE\nLayer 2 FX: 7 Plate Verb\n"
+                                   "Layer 2 ALG: 1030\n");
+}
+
+TEST_F(ProgPropWindow, LibraryProgramSearchesNoMultiAndEmptyProgramShowsNothing)
+{
+    ObjProgramClass library;
+    library.DATA = ProgramRefsFixture::image(TwoLayers);
+    library.DisplayProgramProperty(0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].number, 0);
+    EXPECT_EQ(shown[0].captions[0], "Bright Keys");
+    EXPECT_EQ(shown[0].whereUsed, "");
+    EXPECT_FALSE(Property_Module::ResetProgamInSetups) << "no search made";
+
+    ObjProgramClass().DisplayProgramProperty(4);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ProgPropWindow, RefreshSearchesAfreshAndRefillsTheOpenWindow)
+{
+    stored(1025, TwoLayers);
+    duringModal = [this](ProgProp& w) {
+        if (shown.size() > 1)
+            return;
+        // A multi stored meanwhile shows only after the refresh.
+        Declaration_Module::NQ4OBJ->Multi[40].DATA = multi_image::multiImage("New Set", {{.program = 1025}});
+        w.Refresh->click();
+        shown.push_back({w.LAstChecked, {}, w.EditF->toPlainText(), w.EditP->toPlainText()});
+    };
+    Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(dialogs.modalWindows.size(), 1) << "refilled in place, not run again";
+    EXPECT_EQ(shown[1].whereUsed, "0012  Live Set:  Zone 1\n0040  New Set:  Zone 1\n");
+}
+
+TEST_F(ProgPropWindow, Picture)
+{
+    Declaration_Module::NQ4OBJ->Multi[300].DATA = multi_image::multiImage("Duo", {{.program = 7}, {.program = 1025}});
+    duringModal = [](ProgProp& w) {
+        const QImage picture = w.grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(300, 420));
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            EXPECT_TRUE(picture.save(folder + QStringLiteral("/program_properties.png")));
+        }
+    };
+    stored(1025, TwoLayers).DisplayProgramProperty(1025);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+} // namespace
