@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the received-message sorter (random byte streams cut into random
 # packets, checked for whole system-exclusive messages and clean memory) and the
-# receive engine's dispatch of whole replies. Installs
+# receive engine's dispatch of whole replies, and the tagged text container with
+# the record readers of the device data files (random texts). Installs
 # clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
 # build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
 # A failure leaves the input that caused it in build-fuzz/crashes/.
@@ -53,3 +54,13 @@ reply_corpus=build-fuzz/reply-corpus
 mkdir -p "$reply_corpus"
 build-fuzz/reply_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$reply_corpus"
+
+# The tagged text container and the record readers: the first byte picks the
+# kind, the rest is the text; seeded with a small bank of each shape.
+records_corpus=build-fuzz/records-corpus
+mkdir -p "$records_corpus"
+printf '\x00Prog*Bank>012Prog*Dat*>0001Prog_Dat*>%0100d<Prog_Dat*<Prog*Dat*0001<Prog*Bank' 0 >"$records_corpus/seed-programs"
+printf '\x03Song*Dat*>0001abc<Song*Dat*0001Song*Dat*>0003D_a_t_a-->%021d<--D_a_t_a<Song*Dat*0003' 0 \
+  >"$records_corpus/seed-songs"
+build-fuzz/records_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+  -dict=fuzz/records.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$records_corpus"

@@ -59,6 +59,13 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, c
 // tag, so sections are found one after another in the order they stand.
 QByteArray GET_DATA_FROM_FILE_fast(const QByteArray& open, const QByteArray& close, const QByteArray& text);
 // The search position of GET_DATA_FROM_FILE_fast, counted from 1 (0 reads as
-// the start of the text).
+// the start of the text). Callers set it to 0 before a run over one text;
+// only one such run may be under way at a time.
 inline int PosInString = 0;
+// The number in the 4 bytes behind the first occurrence of tag (the digits
+// at their start); 0 when the tag is absent.
+int Get_ID_Nu_File(const QByteArray& text, const QByteArray& tag);
+// The bank number in the 3 bytes behind the first "Prog*Bank>"; 0 when no
+// digit follows, -1 when there is no such tag.
+int Get_File_Bank_No(const QByteArray& text);
 } // namespace NQ4_File_Module

@@ -10,8 +10,11 @@ class FXChainClass;
 // Reading clipboard texts, and saving a single effects chain.
 namespace NQ4_File_Module {
 
-// The part of the text between "D_a_t_a-->" and "<--D_a_t_a"; empty when
-// either marker is missing.
+// The whole-data wrapper: "D_a_t_a-->", the data, "<--D_a_t_a"; empty for
+// data of 20 bytes or fewer.
+QByteArray Format_DATA(const QByteArray& data);
+// The data inside the first whole-data wrapper of the text, found as any
+// tagged data is (GET_DATA_FROM_FILE); empty when either marker is missing.
 QByteArray U_Format_DATA(const QByteArray& text);
 
 // Saves one effects chain as an effects chain file; the two numbers are not

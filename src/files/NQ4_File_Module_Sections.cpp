@@ -1,8 +1,9 @@
 #include "files/NQ4_File_Module.h"
+#include "files/NQ4_File_Module_Clip.h"
 
 #include "files/TaggedText.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace NQ4_File_Module {
 
@@ -13,18 +14,39 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, c
 
 QByteArray GET_DATA_FROM_FILE_fast(const QByteArray& open, const QByteArray& close, const QByteArray& text)
 {
-    if (open.isEmpty() || close.isEmpty())
+    qsizetype found = 0;
+    const QByteArray data = TaggedText::ExtractFrom(open, close, text, PosInString, &found);
+    // A text past 2 GB has positions the 32-bit cursor cannot hold; the
+    // cursor then stays where it was rather than wrap to a wrong place.
+    if (found > 0 && found <= std::numeric_limits<int>::max())
+        PosInString = int(found);
+    return data;
+}
+
+int Get_ID_Nu_File(const QByteArray& text, const QByteArray& tag)
+{
+    return TaggedText::NumberAfter(text, tag, 4, nullptr);
+}
+
+int Get_File_Bank_No(const QByteArray& text)
+{
+    bool found = false;
+    const int number = TaggedText::NumberAfter(text, QByteArrayLiteral("Prog*Bank>"), 3, &found);
+    return found ? number : -1;
+}
+
+QByteArray Format_DATA(const QByteArray& data)
+{
+    // Nothing shorter than a name field is worth wrapping.
+    constexpr qsizetype Shortest = 21;
+    if (data.size() < Shortest)
         return QByteArray();
-    const qsizetype from = std::max<qsizetype>(PosInString, 1) - 1;
-    const qsizetype opening = text.indexOf(open, from);
-    if (opening < 0)
-        return QByteArray();
-    const qsizetype closing = text.indexOf(close, std::max<qsizetype>(PosInString, 0) + 14);
-    const qsizetype start = opening + open.size();
-    if (closing < start)
-        return QByteArray();
-    PosInString = int(closing + 1);
-    return text.mid(start, closing - start);
+    return TaggedText::WrapOpen + data + TaggedText::WrapClose;
+}
+
+QByteArray U_Format_DATA(const QByteArray& text)
+{
+    return GET_DATA_FROM_FILE(TaggedText::WrapOpen, TaggedText::WrapClose, text);
 }
 
 } // namespace NQ4_File_Module

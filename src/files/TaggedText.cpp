@@ -1,20 +1,91 @@
 #include "files/TaggedText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace TaggedText {
+
+namespace {
+
+// A closing tag is looked for only from 15 bytes past the search's start
+// (14 bytes in): a record's opening tag and number fill the bytes before it.
+constexpr qsizetype CloseSearchOffset = 14;
+
+const TagKind AllKinds[] = {
+    {138, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*", 2048},
+    {155, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*", 2048},
+    {156, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data", 8100},
+    {112, "Song*Bank>", "<Song*Bank", "Song*Dat*>", "<Song*Dat*", 2560},
+    {158, "Samp*Bank>", "<Samp*Bank", "Samp*Dat*>", "<Samp*Dat*", 5120},
+    {133, "KeyM*Bank>", "<KeyM*Bank", "KeyM*Dat*>", "<KeyM*Dat*", 5120},
+    {149, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", 2560},
+    {164, "PatV*Bank>", "<PatV*Bank", "PatV*Dat*>", "<PatV*Dat*", 2560},
+    {163, "PatS*Bank>", "<PatS*Bank", "PatS*Dat*>", "<PatS*Dat*", 2560},
+    {168, "Arp *Bank>", "<Arp *Bank", "Arp *Dat*>", "<Arp *Dat*", 2560},
+    {103, "IntT*Bank>", "<IntT*Bank", "IntT*Dat*>", "<IntT*Dat*", 2560},
+    // The preset bank tags say "FXpr" where its record tags say "FXps".
+    {151, "FXpr*Bank>", "<FXpr*Bank", "FXps*Dat*>", "<FXps*Dat*", 8100},
+};
+
+} // namespace
+
+std::span<const TagKind> Kinds() { return AllKinds; }
+
+const TagKind* KindOf(int type)
+{
+    const auto* kind = std::find_if(std::begin(AllKinds), std::end(AllKinds),
+                                    [type](const TagKind& k) { return k.type == type; });
+    return kind == std::end(AllKinds) ? nullptr : kind;
+}
+
+QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
+                       qsizetype* found)
+{
+    if (open.isEmpty() || close.isEmpty())
+        return QByteArray();
+    from = std::max<qsizetype>(from, 0);
+    const qsizetype a = text.indexOf(open, std::max<qsizetype>(from, 1) - 1) + 1;
+    const qsizetype b = text.indexOf(close, from + CloseSearchOffset) + 1;
+    if (a < 1 || b < 1 || a >= b)
+        return QByteArray();
+    QByteArray result;
+    if (open == QByteArray(1, char(0xF0)) && close == QByteArray(1, char(0xF7))) {
+        result = text.mid(a - 1, b - a + 1);
+    } else {
+        // A closing tag that begins inside the opening one (overlapping
+        // caller-chosen tags) leaves no bytes between them.
+        const qsizetype length = b - a - open.size();
+        if (length < 0)
+            return QByteArray();
+        result = text.mid(a - 1 + open.size(), length);
+    }
+    if (found)
+        *found = b;
+    return result;
+}
 
 QByteArray Extract(const QByteArray& open, const QByteArray& close, const QByteArray& text)
 {
-    const qsizetype a = text.indexOf(open) + 1;
-    const qsizetype b = text.indexOf(close, 14) + 1;
-    if (a < 1 || b < 1 || a >= b)
-        return QByteArray();
-    if (open == QByteArray(1, char(0xF0)) && close == QByteArray(1, char(0xF7)))
-        return text.mid(a - 1, b - a + 1);
-    const qsizetype length = b - a - open.size();
-    if (length < 0)
-        return QByteArray();
-    return text.mid(a - 1 + open.size(), length);
+    return ExtractFrom(open, close, text, 0, nullptr);
 }
+
+int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* found)
+{
+    const qsizetype at = tag.isEmpty() ? -1 : text.indexOf(tag);
+    if (found)
+        *found = at >= 0;
+    if (at < 0)
+        return 0;
+    int number = 0;
+    for (qsizetype i = at + tag.size(); i < text.size() && i < at + tag.size() + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            break;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 QByteArray Number4(int number) { return QByteArray::number(number).rightJustified(4, '0').right(4); }
 
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image)

@@ -2,19 +2,55 @@
 
 #include <QByteArray>
 
+#include <span>
+
 // The tagged text container of the device data files: each object's image
 // stands between an opening and a closing tag, each followed by the object's
-// number in four digits. Positions are 1-based byte positions.
+// number in four digits. There are no length fields and no escaping: a record
+// is found by searching for its tags. Positions are 1-based byte positions.
 namespace TaggedText {
 
+// The tags of one stored object kind and the numbers its records may carry.
+struct TagKind {
+    int type; // object-transfer type code
+    const char* bankOpen;
+    const char* bankClose;
+    const char* recordOpen;
+    const char* recordClose;
+    int last; // records are numbered 1 to last
+};
+
+// Every stored object kind: programs, multis, FX chains, songs, sample
+// settings, key maps, algorithms, velocity and shift patterns, arpeggiator
+// presets, intonation tables, FX presets.
+std::span<const TagKind> Kinds();
+// The kind of a type code; null for a type without records of its own.
+const TagKind* KindOf(int type);
+
 // The data between the first opening tag and the first closing tag that
-// begins at byte 15 or later; empty when not found.
+// begins at byte 15 or later; empty when not found. With the one-byte tags
+// F0 and F7 the result is the whole system-exclusive message, both end bytes
+// included.
 QByteArray Extract(const QByteArray& open, const QByteArray& close, const QByteArray& text);
+// The same with the opening tag searched from byte from (0 counts as 1) and
+// the closing tag from byte from + 15. On a result, *found is set to the
+// closing tag's position; otherwise it is left alone.
+QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
+                       qsizetype* found);
+
+// The number spelt by the digits at the start of the count bytes behind the
+// first occurrence of tag; 0 when they begin with no digit. *found tells
+// whether the tag is there at all (0 when it is not).
+int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* found);
 
 // Four zero-filled digits.
 QByteArray Number4(int number);
 
 // One record: open tag + number + image + close tag + number.
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image);
+
+// The whole-data wrapper around a raw image inside a larger text.
+inline constexpr char WrapOpen[] = "D_a_t_a-->";
+inline constexpr char WrapClose[] = "<--D_a_t_a";
 
 } // namespace TaggedText

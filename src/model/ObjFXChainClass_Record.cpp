@@ -22,8 +22,7 @@ constexpr qsizetype CloseSearchFrom = 14;
 
 QByteArray ObjFXChainClass::Format_FXC(int number) const
 {
-    const QByteArray digits = TaggedText::Number4(number);
-    return OuterOpen + digits + InnerOpen + DATA + InnerClose + OuterClose + digits;
+    return TaggedText::Record(OuterOpen, OuterClose, number, InnerOpen + DATA + InnerClose);
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray& record)

@@ -20,6 +20,15 @@ public:
     using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
     static inline ZoneStrip ShowInZoneStrip;
 
+    // The file record (ObjMultiClass_Record.cpp): "Set**Dat*>", the number
+    // in four digits, "Set*-Dat*>", the image, "<Set*-Dat*", "<Set**Dat*",
+    // the same digits; for an empty image too.
+    QByteArray Format_STP(int number) const;
+    // The image between the inner tags of a record body (what stands between
+    // the outer tags). A body of 99 bytes or fewer, or one whose inner tags
+    // cannot be found, leaves the image as it was.
+    void U_Format_STP(const QByteArray& body);
+
     void Spool_Object(int number, bool skipEqual) const;
     void Spool_Object_USER(int number) const;
 

@@ -126,8 +126,7 @@ QByteArray borrowedOrgan(const QByteArray& commonBlock)
 
 QByteArray ObjProgramClass::Format_PRG(int number) const
 {
-    const QByteArray n = TaggedText::Number4(number);
-    return RecordOpen + n + ImageOpen + DATA + ImageClose + RecordClose + n;
+    return TaggedText::Record(RecordOpen, RecordClose, number, ImageOpen + DATA + ImageClose);
 }
 
 QByteArray ObjProgramClass::Format_LIB(int number) const

@@ -2,6 +2,9 @@
 // with no lengths and no escaping.
 #include "files/TaggedText.h"
 
+#include "files/NQ4_File_Module.h"
+#include "files/NQ4_File_Module_Clip.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,110 @@ TEST(TaggedText, ImagesMayHoldAnyByte)
     const QByteArray text = TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 1, image)
                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 2, "two");
     EXPECT_EQ(TaggedText::Extract("Prog*Dat*>0001", "<Prog*Dat*0001", text), image);
+}
+
+// The container as the file module offers it: every kind's tags, the
+// sequential run over a bank, the numbers behind tags and the whole-data
+// wrapper.
+
+TEST(TaggedText, EveryKindsRecordsAreFoundByNumberInItsBank)
+{
+    ASSERT_EQ(TaggedText::Kinds().size(), 12u);
+    for (const TaggedText::TagKind& kind : TaggedText::Kinds()) {
+        SCOPED_TRACE(kind.recordOpen);
+        ASSERT_EQ(TaggedText::KindOf(kind.type), &kind);
+        for (const char* tag : {kind.bankOpen, kind.bankClose, kind.recordOpen, kind.recordClose})
+            EXPECT_EQ(qstrlen(tag), 10u) << tag;
+        // The closing record tag is "<" and the opening tag's name.
+        EXPECT_EQ(QByteArray(kind.recordClose), "<" + QByteArray(kind.recordOpen).left(9));
+
+        const QByteArray first = bytes(30, 'A');
+        const QByteArray last = bytes(40, 'a');
+        const QByteArray records = TaggedText::Record(kind.recordOpen, kind.recordClose, 1, first)
+                                   + TaggedText::Record(kind.recordOpen, kind.recordClose, kind.last, last);
+        const QByteArray bank = kind.bankOpen + records + kind.bankClose;
+        const QByteArray n1 = TaggedText::Number4(1);
+        const QByteArray nLast = TaggedText::Number4(kind.last);
+
+        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE(kind.recordOpen + n1, kind.recordClose + n1, bank), first);
+        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE(kind.recordOpen + nLast, kind.recordClose + nLast, bank), last);
+        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE(kind.bankOpen, kind.bankClose, bank), records);
+
+        NQ4_File_Module::PosInString = 0;
+        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(kind.recordOpen + n1, kind.recordClose + n1, bank), first);
+        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(kind.recordOpen + nLast, kind.recordClose + nLast, bank),
+                  last);
+        // The cursor is the 1-based position of the closing tag just found.
+        EXPECT_EQ(NQ4_File_Module::PosInString, bank.lastIndexOf(kind.recordClose + nLast) + 1);
+    }
+    EXPECT_EQ(TaggedText::KindOf(150), nullptr);
+}
+
+TEST(TaggedText, SequentialExtractionReadsABankInOnePass)
+{
+    const auto record = [](int n, const QByteArray& image) {
+        return TaggedText::Record("Song*Dat*>", "<Song*Dat*", n, image);
+    };
+    const QByteArray bank = "Song*Bank>" + record(1, "image one") + record(2, "image two") + record(4, "image four")
+                            + "<Song*Bank";
+    const auto fast = [&](int n) {
+        const QByteArray digits = TaggedText::Number4(n);
+        return NQ4_File_Module::GET_DATA_FROM_FILE_fast("Song*Dat*>" + digits, "<Song*Dat*" + digits, bank);
+    };
+    NQ4_File_Module::PosInString = 0;
+    EXPECT_EQ(fast(1), "image one");
+    EXPECT_EQ(fast(2), "image two");
+    const int afterTwo = NQ4_File_Module::PosInString;
+    EXPECT_EQ(afterTwo, bank.indexOf("<Song*Dat*0002") + 1);
+    EXPECT_EQ(fast(3), "");
+    EXPECT_EQ(NQ4_File_Module::PosInString, afterTwo);
+    EXPECT_EQ(fast(4), "image four");
+    EXPECT_EQ(fast(2), "") << "a record before the cursor is not found";
+
+    // The system-exclusive tags work sequentially too, and an empty text
+    // leaves the cursor alone.
+    const QByteArray f0(1, char(0xF0)), f7(1, char(0xF7));
+    const QByteArray twoMessages = QByteArray(15, '\0') + QByteArray::fromHex("f00102f7f00304f7");
+    NQ4_File_Module::PosInString = 0;
+    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(f0, f7, twoMessages), QByteArray::fromHex("f00102f7"));
+    EXPECT_EQ(NQ4_File_Module::PosInString, 19);
+    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(f0, f7, {}), "");
+    EXPECT_EQ(NQ4_File_Module::PosInString, 19);
+}
+
+TEST(TaggedText, NumbersBehindTags)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        int id, bank;
+    } cases[] = {
+        {"program record 137", "xxProg*Dat*>0137image", 137, -1},
+        {"no tags", "Set**Dat*>0137", 0, -1},
+        {"bank 012", "Prog*Bank>012Prog*Dat*>0001", 1, 12},
+        {"bank tag followed by a record", "Prog*Bank>Prog*Dat*>0005", 5, 0},
+        {"digits at the start only", "Prog*Bank>7x9Prog*Dat*>12ab", 12, 7},
+        {"tag at the very end", "Prog*Bank>", 0, 0},
+        {"empty text", "", 0, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NQ4_File_Module::Get_ID_Nu_File(c.text, "Prog*Dat*>"), c.id) << c.name;
+        EXPECT_EQ(NQ4_File_Module::Get_File_Bank_No(c.text), c.bank) << c.name;
+    }
+}
+
+TEST(TaggedText, WholeDataWrapper)
+{
+    EXPECT_EQ(NQ4_File_Module::Format_DATA(bytes(20)), "");
+    const QByteArray data = bytes(21);
+    const QByteArray wrapped = NQ4_File_Module::Format_DATA(data);
+    EXPECT_EQ(wrapped, "D_a_t_a-->" + data + "<--D_a_t_a");
+    EXPECT_EQ(wrapped.size(), 41);
+    EXPECT_EQ(NQ4_File_Module::U_Format_DATA(wrapped), data);
+    // A clipboard entry: a 20-byte name in front of the wrapped image.
+    EXPECT_EQ(NQ4_File_Module::U_Format_DATA(bytes(20, 'N') + wrapped), data);
+    EXPECT_EQ(NQ4_File_Module::U_Format_DATA("D_a_t_a-->open only"), "");
+    EXPECT_EQ(NQ4_File_Module::U_Format_DATA("<--D_a_t_a" + wrapped.mid(0, 30)), "");
 }
 
 } // namespace

@@ -1,0 +1,166 @@
+#include "files/Load_Obj_from_File_Module.h"
+
+#include "files/TaggedText.h"
+#include "model/NQ4Class.h"
+
+#include <algorithm>
+
+namespace Load_Obj_from_File_Module {
+
+namespace {
+
+constexpr int NumberDigits = 4;
+// Opening and closing markers: a 10-byte tag and the four digits.
+constexpr qsizetype MarkerLength = 14;
+// A text whose half-way mark is this or less is never cut.
+constexpr qsizetype ShortestCut = 1000;
+// What a cut keeps in front of the half-way mark.
+constexpr qsizetype KeptBeforeMark = 100;
+// Programs go on searching from the closing marker of the last record; every
+// other kind from its opening marker.
+constexpr int CursorAtClose = 138;
+
+} // namespace
+
+Parser::MarkerIndex::MarkerIndex(const QByteArray& text, const QByteArray& tag)
+{
+    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+        const qsizetype digits = at + tag.size();
+        if (digits + NumberDigits > text.size())
+            break;
+        int number = 0;
+        bool allDigits = true;
+        for (qsizetype i = digits; i < digits + NumberDigits && allDigits; ++i) {
+            const char c = text[i];
+            allDigits = c >= '0' && c <= '9';
+            number = number * 10 + (c - '0');
+        }
+        if (allDigits)
+            markers_.emplace_back(number, at);
+    }
+    // Found in text order, so each number's positions stay ascending.
+    std::stable_sort(markers_.begin(), markers_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+qsizetype Parser::MarkerIndex::Find(int number, qsizetype from) const
+{
+    const auto found = std::lower_bound(markers_.begin(), markers_.end(), std::pair<int, qsizetype>(number, from));
+    return found != markers_.end() && found->first == number ? found->second : -1;
+}
+
+Parser::Parser(const QByteArray& text) : text_(text), halfWay_(text.size() / 2) {}
+
+QByteArray Parser::LoadedDATA() const { return text_.mid(dropped_); }
+
+const Parser::MarkerIndex& Parser::Index(const char* tag)
+{
+    const QByteArray key(tag);
+    auto found = indexes_.find(key);
+    if (found == indexes_.end())
+        found = indexes_.emplace(key, MarkerIndex(text_, key)).first;
+    return found->second;
+}
+
+QByteArray Parser::Extract(int type, int number)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    if (!kind)
+        return QByteArray();
+    // Both searches run from the cursor as it stood before this call: the
+    // opening marker from it, the closing one from 15 bytes further (1-based
+    // positions within LoadedDATA; the index holds positions in the whole
+    // text, dropped_ bytes further on).
+    const qsizetype openFrom = dropped_ + std::max<qsizetype>(cursor_, 1) - 1;
+    const qsizetype closeFrom = dropped_ + cursor_ + MarkerLength;
+    const qsizetype openAt = Index(kind->recordOpen).Find(number, openFrom);
+    const qsizetype closeAt = Index(kind->recordClose).Find(number, closeFrom);
+    const qsizetype b = openAt < 0 ? 0 : openAt - dropped_ + 1;
+    const qsizetype d = closeAt < 0 ? 0 : closeAt - dropped_ + 1;
+    cursor_ = type == CursorAtClose ? d : b;
+    if (b < 1 || d <= b + MarkerLength)
+        return QByteArray();
+    return text_.mid(openAt + MarkerLength, d - b - MarkerLength);
+}
+
+void Parser::HalfWayCut()
+{
+    if (cursor_ < halfWay_ || halfWay_ <= ShortestCut)
+        return;
+    dropped_ += halfWay_ - KeptBeforeMark - 1;
+    halfWay_ = (text_.size() - dropped_) / 2;
+    cursor_ = 0;
+}
+
+template <class Objects, class Fill>
+bool Parser::Read(int type, Objects& objects, Fill fill)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    halfWay_ = (text_.size() - dropped_) / 2;
+    cursor_ = 0;
+    for (int number = 1; number <= kind->last; ++number) {
+        const QByteArray body = Extract(type, number);
+        // Every index is bounded: a number the store keeps no object for
+        // (FX presets 5121 to 8100) is passed over, not read past the array.
+        if (!body.isEmpty()) {
+            if (auto* object = objects.find(number))
+                fill(*object, body);
+        }
+        HalfWayCut();
+    }
+    return true;
+}
+
+bool Parser::LoadTo_Program_All(NQ4Class& store)
+{
+    return Read(138, store.Program, [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+}
+bool Parser::LoadTo_Setup_All(NQ4Class& store)
+{
+    return Read(155, store.Multi, [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+}
+bool Parser::LoadTo_FXChain_All(NQ4Class& store)
+{
+    return Read(156, store.FXXChain, [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+}
+bool Parser::LoadTo_Alg_All(NQ4Class& store)
+{
+    return Read(149, store.Alg, [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+}
+
+namespace {
+// The kinds whose image is the record body itself.
+const auto copyBody = [](StoredObject& o, const QByteArray& body) { o.CopyFrom(body); };
+} // namespace
+
+bool Parser::LoadTo_Song_All(NQ4Class& store) { return Read(112, store.Song, copyBody); }
+bool Parser::LoadTo_Sample_All(NQ4Class& store) { return Read(158, store.Sample, copyBody); }
+bool Parser::LoadTo_Keymap_All(NQ4Class& store) { return Read(133, store.KeyMap, copyBody); }
+bool Parser::LoadTo_Pat_Vel_All(NQ4Class& store) { return Read(164, store.Patt_Vel, copyBody); }
+bool Parser::LoadTo_Pat_Shift_All(NQ4Class& store) { return Read(163, store.Patt_Shift, copyBody); }
+bool Parser::LoadTo_Pat_Int_All(NQ4Class& store) { return Read(103, store.Patt_Int, copyBody); }
+bool Parser::LoadTo_FX_Presets_All(NQ4Class& store) { return Read(151, store.FX_Box, copyBody); }
+bool Parser::LoadTo_Arp_All(NQ4Class& store) { return Read(168, store.Arp_Obj, copyBody); }
+
+bool Parser::LoadTo(int type, NQ4Class& store)
+{
+    switch (type) {
+    case 138: return LoadTo_Program_All(store);
+    case 155: return LoadTo_Setup_All(store);
+    case 156: return LoadTo_FXChain_All(store);
+    case 112: return LoadTo_Song_All(store);
+    case 158: return LoadTo_Sample_All(store);
+    case 133: return LoadTo_Keymap_All(store);
+    case 149: return LoadTo_Alg_All(store);
+    case 164: return LoadTo_Pat_Vel_All(store);
+    case 163: return LoadTo_Pat_Shift_All(store);
+    case 103: return LoadTo_Pat_Int_All(store);
+    case 151: return LoadTo_FX_Presets_All(store);
+    case 168: return LoadTo_Arp_All(store);
+    default: return false;
+    }
+}
+
+bool LoadAll(int type, NQ4Class& store, const QByteArray& text) { return Parser(text).LoadTo(type, store); }
+
+} // namespace Load_Obj_from_File_Module

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class NQ4Class;
+
+// Reads every stored object of one kind out of a text of tagged records into
+// a whole-keyboard object store. The reader of a kind walks the kind's object
+// numbers from 1 upward, takes the body of each number's record and hands it
+// to the object already at that number, which fills itself from it through
+// its own record reader. A number without a usable record leaves its object
+// as it was, and so does a record its object cannot read: a damaged text never
+// costs an object its data, and objects the text does not name keep theirs.
+namespace Load_Obj_from_File_Module {
+
+// The parse state of one load: the text being read (LoadedDATA), the search
+// cursor (GETINCX) and the half-way mark (HalfWay). One parser per text, so
+// two loads never share a cursor; nothing in it yields to the event loop.
+//
+// The cursor makes a bank one forward pass: each search starts where the
+// last record of the kind was found (for programs, at its closing marker),
+// so a record that stands before the record of the number below it is
+// missed. A number without a record sends the next search back to the start
+// of the text. Once the cursor reaches the middle of a text longer than 2001
+// bytes, the part already read is dropped but for the 100 bytes before the
+// middle, and the cursor starts again at the new start.
+class Parser {
+public:
+    explicit Parser(const QByteArray& text);
+
+    // The text still held: the caller's text less what the half-way cut
+    // dropped.
+    QByteArray LoadedDATA() const;
+    // The 1-based position where the next search for an opening marker
+    // starts (0 also means the first byte).
+    qsizetype GETINCX() const { return cursor_; }
+    // Half the length of LoadedDATA, as taken at the start and after each cut.
+    qsizetype HalfWay() const { return halfWay_; }
+
+    // The record body of one number: the bytes between the opening marker
+    // (the kind's record tag and the number in four digits) and its closing
+    // marker; empty when there is none, when the closing marker does not
+    // follow the opening one or when nothing stands between them. Moves the
+    // cursor. A direct caller calls them for ascending numbers and runs
+    // HalfWayCut after each, as the readers do.
+    QByteArray GET_PROGRAMDATA(int number) { return Extract(138, number); }
+    QByteArray GET_SETUPDATA(int number) { return Extract(155, number); }
+    QByteArray GET_FXCHAINDATA(int number) { return Extract(156, number); }
+    QByteArray GET_SONGDATA(int number) { return Extract(112, number); }
+    QByteArray GET_SAMPLEDATA(int number) { return Extract(158, number); }
+    QByteArray GET_KEYMAPDATA(int number) { return Extract(133, number); }
+    QByteArray GET_ALGDATA(int number) { return Extract(149, number); }
+    QByteArray GET_PATVELDATA(int number) { return Extract(164, number); }
+    QByteArray GET_PATSHIFTDATA(int number) { return Extract(163, number); }
+    QByteArray GET_PATINTDATA(int number) { return Extract(103, number); }
+    QByteArray GET_FXPRESETDATA(int number) { return Extract(151, number); }
+    QByteArray GET_ARPPRESETDATA(int number) { return Extract(168, number); }
+    // The extractor of a type code; empty for a type without records.
+    QByteArray Extract(int type, int number);
+    // When the cursor has reached the half-way mark of a text longer than
+    // 2001 bytes: drops all but the last 100 bytes before the mark, takes
+    // the new mark and puts the cursor back at the start.
+    void HalfWayCut();
+
+    // The readers: each walks its kind's numbers (programs and multis 1 to
+    // 2048; songs, algorithms, patterns, intonation tables and arpeggiator
+    // presets 1 to 2560; sample settings and key maps 1 to 5120; FX chains
+    // and FX presets 1 to 8100) and fills the store's objects. A record
+    // numbered beyond the store's objects of the kind (FX presets above
+    // 5120) is passed over. They start afresh on LoadedDATA as it stands and
+    // always return true.
+    bool LoadTo_Program_All(NQ4Class& store);
+    bool LoadTo_Setup_All(NQ4Class& store);
+    bool LoadTo_FXChain_All(NQ4Class& store);
+    bool LoadTo_Song_All(NQ4Class& store);
+    bool LoadTo_Sample_All(NQ4Class& store);
+    bool LoadTo_Keymap_All(NQ4Class& store);
+    bool LoadTo_Alg_All(NQ4Class& store);
+    bool LoadTo_Pat_Vel_All(NQ4Class& store);
+    bool LoadTo_Pat_Shift_All(NQ4Class& store);
+    bool LoadTo_Pat_Int_All(NQ4Class& store);
+    bool LoadTo_FX_Presets_All(NQ4Class& store);
+    bool LoadTo_Arp_All(NQ4Class& store);
+    // The reader of a type code; false, nothing read, for a type without one.
+    bool LoadTo(int type, NQ4Class& store);
+
+private:
+    // Where each numbered marker of one tag stands in the whole text, so a
+    // search costs no pass over the text: a text with few records, or a huge
+    // one, is read as fast as a full bank.
+    class MarkerIndex {
+    public:
+        MarkerIndex(const QByteArray& text, const QByteArray& tag);
+        // The first 0-based position at or after from of the tag followed by
+        // number in four digits; -1 when there is none.
+        qsizetype Find(int number, qsizetype from) const;
+
+    private:
+        std::vector<std::pair<int, qsizetype>> markers_; // (number, position), sorted
+    };
+
+    const MarkerIndex& Index(const char* tag);
+    template <class Objects, class Fill>
+    bool Read(int type, Objects& objects, Fill fill);
+
+    QByteArray text_;
+    qsizetype dropped_ = 0; // bytes the half-way cut removed from the front
+    qsizetype cursor_ = 0;
+    qsizetype halfWay_ = 0;
+    std::map<QByteArray, MarkerIndex> indexes_;
+};
+
+// One reader over a text of its own: the usual call.
+bool LoadAll(int type, NQ4Class& store, const QByteArray& text);
+
+} // namespace Load_Obj_from_File_Module

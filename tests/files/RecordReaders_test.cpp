@@ -1,0 +1,345 @@
+// The readers that fill a store from a text of tagged records: every kind
+// round-trips through its own record writer and reader, bad texts change
+// nothing they cannot read whole, and the cursor and the half-way cut walk a
+// bank in one pass.
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/TaggedText.h"
+#include "model/NQ4Class.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+using Load_Obj_from_File_Module::LoadAll;
+using Load_Obj_from_File_Module::Parser;
+
+// A store is large; one per test binary is built and emptied between tests.
+class RecordReaders : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shared = std::make_unique<NQ4Class>(); }
+    static void TearDownTestSuite() { shared.reset(); }
+    void SetUp() override
+    {
+        for (const TaggedText::TagKind& kind : TaggedText::Kinds())
+            for (int n = 0; n <= NQ4Class::LastLongEntry; ++n)
+                store().Clean(kind.type, n);
+    }
+    static NQ4Class& store() { return *shared; }
+    static QByteArray image(int type, int number) { return imageOf(store(), type, number); }
+    static QByteArray imageOf(NQ4Class& s, int type, int number)
+    {
+        const StoredObject* entry = s.Entry(type, number);
+        return entry ? entry->DATA : QByteArray("<no object>");
+    }
+    static inline std::unique_ptr<NQ4Class> shared;
+};
+
+// Bytes of every value but those that could spell a tag's "<" or ">".
+QByteArray imageBytes(int size, int seed)
+{
+    QByteArray out(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        char c = char((i * 7 + seed * 31) & 0xFF);
+        if (c == '<' || c == '>')
+            c = 0;
+        out[i] = c;
+    }
+    return out;
+}
+
+// Each kind's own record writer, and an image of a size the kind holds.
+struct KindCase {
+    int type;
+    int imageSize;
+    std::function<QByteArray(int number, const QByteArray& image)> record;
+};
+
+template <class T>
+QByteArray formatMe(int number, const QByteArray& image)
+{
+    T object;
+    object.DATA = image;
+    return object.Format_ME(number);
+}
+
+const KindCase Kinds[] = {
+    {138, 900,
+     [](int n, const QByteArray& image) {
+         ObjProgramClass o;
+         o.DATA = image;
+         return o.Format_PRG(n);
+     }},
+    {155, 300,
+     [](int n, const QByteArray& image) {
+         ObjMultiClass o;
+         o.DATA = image;
+         return o.Format_STP(n);
+     }},
+    {156, 700,
+     [](int n, const QByteArray& image) {
+         ObjFXChainClass o;
+         o.DATA = image;
+         return o.Format_FXC(n);
+     }},
+    {149, 24,
+     [](int n, const QByteArray& image) {
+         ObjAlgClass o;
+         o.DATA = image;
+         return o.Format_Alg(n);
+     }},
+    {112, 400, formatMe<ObjSongClass>},
+    {158, 120, formatMe<ObjSampleClass>},
+    {133, 150, formatMe<ObjKeyMapClass>},
+    {164, 60, formatMe<ObjPatVelClass>},
+    {163, 60, formatMe<ObjPatShiftClass>},
+    {168, 90, formatMe<ObjArpClass>},
+    {103, 40, formatMe<ObjPatIntClass>},
+    {151, 100, formatMe<ObjFXPresetClass>},
+};
+
+TEST_F(RecordReaders, EveryKindRoundTripsThroughItsOwnRecord)
+{
+    for (const KindCase& c : Kinds) {
+        const TaggedText::TagKind& tags = *TaggedText::KindOf(c.type);
+        SCOPED_TRACE(tags.recordOpen);
+        // The highest number both the kind's records and the store reach
+        // (FX presets stop at 5120 in the store).
+        int top = tags.last;
+        while (!store().Entry(c.type, top))
+            --top;
+        const int numbers[] = {1, 2, top / 2, top - 1};
+        QByteArray bank = tags.bankOpen;
+        for (int n : numbers)
+            bank += c.record(n, imageBytes(c.imageSize, n));
+        bank += tags.bankClose;
+
+        store().Entry(c.type, 3)->DATA = "kept: the text names no number 3";
+        EXPECT_TRUE(LoadAll(c.type, store(), bank));
+        for (int n : numbers)
+            EXPECT_EQ(image(c.type, n), imageBytes(c.imageSize, n)) << n;
+        EXPECT_EQ(image(c.type, 3), "kept: the text names no number 3");
+        EXPECT_EQ(image(c.type, top), "");
+    }
+}
+
+TEST_F(RecordReaders, OnlyTheKindsOwnRecordsAreRead)
+{
+    // An all-data text: every kind's bank one after another; each reader
+    // picks its own kind out of it.
+    QByteArray all;
+    for (const KindCase& c : Kinds)
+        all += TaggedText::KindOf(c.type)->bankOpen + c.record(5, imageBytes(c.imageSize, c.type))
+               + TaggedText::KindOf(c.type)->bankClose;
+    for (const KindCase& c : Kinds) {
+        LoadAll(c.type, store(), all);
+        EXPECT_EQ(image(c.type, 5), imageBytes(c.imageSize, c.type)) << c.type;
+    }
+    for (const KindCase& c : Kinds)
+        EXPECT_EQ(image(c.type, 6), "") << c.type;
+    EXPECT_FALSE(LoadAll(150, store(), all));
+}
+
+TEST_F(RecordReaders, BadTextsChangeNoObjectTheyCannotFill)
+{
+    const QByteArray song = imageBytes(200, 1);
+    const QByteArray whole = TaggedText::Record("Song*Dat*>", "<Song*Dat*", 1, song)
+                             + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, song)
+                             + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 3, song);
+    std::mt19937 random(7);
+    QByteArray binary(64 * 1024, '\0');
+    for (char& b : binary)
+        b = char(random());
+    const struct {
+        const char* name;
+        QByteArray text;
+        QByteArray one, two, three; // songs 1 to 3 afterwards
+    } cases[] = {
+        {"whole", whole, song, song, song},
+        {"empty", "", "old", "old", "old"},
+        {"binary", binary, "old", "old", "old"},
+        {"truncated in song 3", whole.left(whole.size() - 30), song, song, "old"},
+        {"truncated inside a closing marker", whole.left(whole.size() - 2), song, song, "old"},
+        {"empty body", TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, ""), "old", "old", "old"},
+        {"closing marker before the opening one",
+         "<Song*Dat*0001" + QByteArray(20, 'x') + "Song*Dat*>0001body", "old", "old", "old"},
+        {"wrong number on the closing marker",
+         "Song*Dat*>0001" + song + "<Song*Dat*0002" + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 3, song),
+         "old", "old", song},
+        {"number not in digits", "Song*Dat*>00x1" + song + "<Song*Dat*00x1", "old", "old", "old"},
+        {"number 0 and numbers beyond the range",
+         TaggedText::Record("Song*Dat*>", "<Song*Dat*", 0, song)
+             + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2561, song),
+         "old", "old", "old"},
+        {"lower case tags", whole.toLower(), "old", "old", "old"},
+    };
+    for (const auto& c : cases) {
+        for (int n = 0; n <= 3; ++n)
+            store().Song[n].DATA = "old";
+        store().Song[2561].DATA = "old";
+        EXPECT_TRUE(LoadAll(112, store(), c.text)) << c.name;
+        EXPECT_EQ(store().Song[0].DATA, "old") << c.name;
+        EXPECT_EQ(store().Song[1].DATA, c.one) << c.name;
+        EXPECT_EQ(store().Song[2].DATA, c.two) << c.name;
+        EXPECT_EQ(store().Song[3].DATA, c.three) << c.name;
+        EXPECT_EQ(store().Song[2561].DATA, "old") << c.name;
+    }
+}
+
+TEST_F(RecordReaders, KindsWithInnerTagsKeepTheirDataWhenARecordIsDamaged)
+{
+    const QByteArray body = imageBytes(300, 3);
+    const struct {
+        int type;
+        QByteArray record;
+    } cases[] = {
+        // Inner closing tag lost, the outer one intact.
+        {138, "Prog*Dat*>0001Prog_Dat*>" + body + "<Prog*Dat*0001"},
+        {155, "Set**Dat*>0001Set*-Dat*>" + body + "<Set**Dat*0001"},
+        {156, "FX***Data>0001FX*-*Data>" + body + "<FX***Data0001"},
+        // Bodies too short to hold an object.
+        {138, TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>short<Prog_Dat*")},
+        {155, TaggedText::Record("Set**Dat*>", "<Set**Dat*", 1, "Set*-Dat*>short<Set*-Dat*")},
+        {156, TaggedText::Record("FX***Data>", "<FX***Data", 1, "FX*-*Data>short<FX*-*Data")},
+        // An algorithm whose record holds neither a 24-byte image nor one
+        // packed to 24 bytes.
+        {149, TaggedText::Record("Alg**Data>", "<Alg**Data", 1, imageBytes(23, 1))},
+        {149, TaggedText::Record("Alg**Data>", "<Alg**Data", 1, QByteArray(28, '\xF0'))},
+    };
+    for (const auto& c : cases) {
+        store().Entry(c.type, 1)->DATA = "kept";
+        LoadAll(c.type, store(), c.record);
+        EXPECT_EQ(image(c.type, 1), "kept") << c.record.left(40).constData();
+    }
+}
+
+TEST_F(RecordReaders, FXPresetRecordsBeyondTheStoreArePassedOver)
+{
+    QByteArray bank = "FXpr*Bank>";
+    for (int n : {1, 5120, 5121, 8100})
+        bank += TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", n, "preset " + QByteArray::number(n));
+    bank += "<FXpr*Bank";
+    ASSERT_EQ(store().FX_Box.size(), 5121u);
+    EXPECT_TRUE(LoadAll(151, store(), bank));
+    EXPECT_EQ(store().FX_Box[1].DATA, "preset 1");
+    EXPECT_EQ(store().FX_Box[5120].DATA, "preset 5120");
+
+    // FX chains reach 8100 and get theirs.
+    ObjFXChainClass chain;
+    chain.DATA = imageBytes(200, 8100);
+    const QByteArray chains = chain.Format_FXC(8100);
+    EXPECT_TRUE(LoadAll(156, store(), chains));
+    EXPECT_EQ(store().FXXChain[8100].DATA, imageBytes(200, 8100));
+}
+
+TEST_F(RecordReaders, TheCursorWalksForwardAndRestartsAfterAMissingNumber)
+{
+    const auto song = [](int n) { return TaggedText::Record("Song*Dat*>", "<Song*Dat*", n, "song " + QByteArray::number(n)); };
+    const auto program = [](int n) {
+        return TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", n, "Prog_Dat*>" + imageBytes(100, n) + "<Prog_Dat*");
+    };
+
+    // A gap: the search after number 2 starts again at the start.
+    LoadAll(112, store(), song(1) + song(2) + song(4) + song(5));
+    EXPECT_EQ(store().Song[4].DATA, "song 4");
+    EXPECT_EQ(store().Song[5].DATA, "song 5");
+
+    // Out of order: 3 stands before 2, whose search left the cursor behind it.
+    LoadAll(112, store(), song(1) + song(3) + song(2) + "tail");
+    EXPECT_EQ(store().Song[2].DATA, "song 2");
+    EXPECT_EQ(store().Song[3].DATA, "") << "a record before the one below it is missed";
+
+    // Programs search on from the last closing marker.
+    Parser parser(program(1) + program(2));
+    EXPECT_EQ(parser.GET_PROGRAMDATA(1), "Prog_Dat*>" + imageBytes(100, 1) + "<Prog_Dat*");
+    EXPECT_EQ(parser.GETINCX(), program(1).indexOf("<Prog*Dat*0001") + 1);
+    EXPECT_EQ(parser.GET_PROGRAMDATA(2), "Prog_Dat*>" + imageBytes(100, 2) + "<Prog_Dat*");
+    // A program record without its closing marker sends the cursor home.
+    Parser open(program(1).left(60));
+    EXPECT_EQ(open.GET_PROGRAMDATA(1), "");
+    EXPECT_EQ(open.GETINCX(), 0);
+    // Every other kind searches on from the last opening marker.
+    Parser songs(song(1) + song(2));
+    EXPECT_EQ(songs.GET_SONGDATA(2), "song 2");
+    EXPECT_EQ(songs.GETINCX(), song(1).size() + 1);
+}
+
+TEST_F(RecordReaders, TheHalfWayCutDropsWhatWasReadAndStillFindsTheNextRecord)
+{
+    // 2002 bytes: the half-way mark is 1001.
+    const QByteArray one = TaggedText::Record("Song*Dat*>", "<Song*Dat*", 1, QByteArray(1100, 'a'));
+    const QByteArray two = TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, QByteArray(2002 - one.size() - 28, 'b'));
+    const QByteArray text = one + two;
+    ASSERT_EQ(text.size(), 2002);
+
+    Parser parser(text);
+    EXPECT_EQ(parser.HalfWay(), 1001);
+    EXPECT_EQ(parser.GET_SONGDATA(1), QByteArray(1100, 'a'));
+    parser.HalfWayCut();
+    EXPECT_EQ(parser.LoadedDATA(), text) << "the cursor stands at 1, below the mark";
+    EXPECT_EQ(parser.GET_SONGDATA(2), two.mid(14, two.size() - 28));
+    ASSERT_GE(parser.GETINCX(), 1001);
+    parser.HalfWayCut();
+    EXPECT_EQ(parser.LoadedDATA(), text.mid(900)) << "the text from byte 901 on";
+    EXPECT_EQ(parser.GETINCX(), 0);
+    EXPECT_EQ(parser.HalfWay(), 551);
+
+    // A text of 2001 bytes is never cut.
+    Parser small(text.left(2001));
+    small.GET_SONGDATA(1);
+    small.GET_SONGDATA(2);
+    small.HalfWayCut();
+    EXPECT_EQ(small.LoadedDATA().size(), 2001);
+
+    // A whole reader over many cuts finds every record.
+    QByteArray bank;
+    for (int n = 1; n <= 2560; ++n)
+        bank += TaggedText::Record("Song*Dat*>", "<Song*Dat*", n, imageBytes(n % 300 + 1, n));
+    Parser reader(bank);
+    reader.LoadTo_Song_All(store());
+    for (int n = 1; n <= 2560; ++n)
+        ASSERT_EQ(store().Song[n].DATA, imageBytes(n % 300 + 1, n)) << n;
+    EXPECT_LT(reader.LoadedDATA().size(), bank.size() / 100);
+
+    // A second reader on the same parser sees only the tail the first left.
+    for (int n = 1; n <= 2560; ++n)
+        store().Song[n].DATA.clear();
+    reader.LoadTo_Song_All(store());
+    EXPECT_EQ(store().Song[1].DATA, "");
+    EXPECT_EQ(store().Song[2560].DATA, imageBytes(2560 % 300 + 1, 2560));
+}
+
+TEST_F(RecordReaders, TwoLoadsUnderWayAtOnceKeepTheirOwnCursor)
+{
+    const auto song = [](int n, const char* what) {
+        return TaggedText::Record("Song*Dat*>", "<Song*Dat*", n, QByteArray(what) + QByteArray(1500, '.'));
+    };
+    Parser first(song(1, "first 1") + song(2, "first 2") + song(3, "first 3"));
+    Parser second(song(1, "second 1") + song(2, "second 2"));
+    EXPECT_TRUE(first.GET_SONGDATA(1).startsWith("first 1"));
+    first.HalfWayCut();
+    EXPECT_TRUE(second.GET_SONGDATA(1).startsWith("second 1"));
+    second.HalfWayCut();
+    EXPECT_TRUE(first.GET_SONGDATA(2).startsWith("first 2"));
+    first.HalfWayCut();
+    EXPECT_TRUE(second.GET_SONGDATA(2).startsWith("second 2"));
+    EXPECT_TRUE(first.GET_SONGDATA(3).startsWith("first 3"));
+}
+
+TEST_F(RecordReaders, AHugeTextIsReadWhole)
+{
+    // 64 MB of filler with a record at each end and one in the middle.
+    const QByteArray filler(32 * 1024 * 1024, 'x');
+    const QByteArray text = TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 1, "first") + filler
+                            + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 2600, "middle") + filler
+                            + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 5120, "last");
+    EXPECT_TRUE(LoadAll(133, store(), text));
+    EXPECT_EQ(store().KeyMap[1].DATA, "first");
+    EXPECT_EQ(store().KeyMap[2600].DATA, "middle");
+    EXPECT_EQ(store().KeyMap[5120].DATA, "last");
+}
+
+} // namespace
