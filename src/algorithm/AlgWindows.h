@@ -12,6 +12,8 @@ namespace AlgWindows {
 
 // The algorithm editor (AlgWin): repaints its algorithm grid "AlgGrid".
 inline std::function<void()> RepaintAlgGrid;
+// The algorithm bank window (AlgBank): repaints its algorithm grid "AlgGrid".
+inline std::function<void()> RepaintBankGrid;
 // The algorithm editor: sets its input buttons "INNO"(0 to 4) and output
 // buttons "OUTNO"(0 to 3), then draws the diagram into its canvas "AlgC".
 inline std::function<void(const std::array<int, 5>& inputs, const std::array<int, 4>& outputs)> ShowInOut;

@@ -22,43 +22,16 @@ constexpr int CursorAtClose = 138;
 
 } // namespace
 
-Parser::MarkerIndex::MarkerIndex(const QByteArray& text, const QByteArray& tag)
-{
-    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
-        const qsizetype digits = at + tag.size();
-        if (digits + NumberDigits > text.size())
-            break;
-        int number = 0;
-        bool allDigits = true;
-        for (qsizetype i = digits; i < digits + NumberDigits && allDigits; ++i) {
-            const char c = text[i];
-            allDigits = c >= '0' && c <= '9';
-            number = number * 10 + (c - '0');
-        }
-        if (allDigits)
-            markers_.emplace_back(number, at);
-    }
-    // Found in text order, so each number's positions stay ascending.
-    std::stable_sort(markers_.begin(), markers_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-}
-
-qsizetype Parser::MarkerIndex::Find(int number, qsizetype from) const
-{
-    const auto found = std::lower_bound(markers_.begin(), markers_.end(), std::pair<int, qsizetype>(number, from));
-    return found != markers_.end() && found->first == number ? found->second : -1;
-}
-
 Parser::Parser(const QByteArray& text) : text_(text), halfWay_(text.size() / 2) {}
 
 QByteArray Parser::LoadedDATA() const { return text_.mid(dropped_); }
 
-const Parser::MarkerIndex& Parser::Index(const char* tag)
+const RecordMarkerIndex& Parser::Index(const char* tag)
 {
     const QByteArray key(tag);
     auto found = indexes_.find(key);
     if (found == indexes_.end())
-        found = indexes_.emplace(key, MarkerIndex(text_, key)).first;
+        found = indexes_.emplace(key, RecordMarkerIndex(text_, key)).first;
     return found->second;
 }
 

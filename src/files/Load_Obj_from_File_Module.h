@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/RecordMarkerIndex.h"
+
 #include <QByteArray>
 
 #include <map>
@@ -89,21 +91,7 @@ public:
     bool LoadTo(int type, NQ4Class& store);
 
 private:
-    // Where each numbered marker of one tag stands in the whole text, so a
-    // search costs no pass over the text: a text with few records, or a huge
-    // one, is read as fast as a full bank.
-    class MarkerIndex {
-    public:
-        MarkerIndex(const QByteArray& text, const QByteArray& tag);
-        // The first 0-based position at or after from of the tag followed by
-        // number in four digits; -1 when there is none.
-        qsizetype Find(int number, qsizetype from) const;
-
-    private:
-        std::vector<std::pair<int, qsizetype>> markers_; // (number, position), sorted
-    };
-
-    const MarkerIndex& Index(const char* tag);
+    const RecordMarkerIndex& Index(const char* tag);
     template <class Objects, class Fill>
     bool Read(int type, Objects& objects, Fill fill);
 
@@ -111,10 +99,36 @@ private:
     qsizetype dropped_ = 0; // bytes the half-way cut removed from the front
     qsizetype cursor_ = 0;
     qsizetype halfWay_ = 0;
-    std::map<QByteArray, MarkerIndex> indexes_;
+    std::map<QByteArray, RecordMarkerIndex> indexes_;
 };
 
 // One reader over a text of its own: the usual call.
 bool LoadAll(int type, NQ4Class& store, const QByteArray& text);
+
+} // namespace Load_Obj_from_File_Module
+
+// The loads of the data-file loader: the programs, multis, FX chains and
+// algorithms of an all-data file read into the loader's own store, each
+// object the keyboard holds already marked ROM so the loader leaves it out
+// when it sends. Programs and multis 1 to 1024 are the keyboard's ROM banks:
+// they are marked and not read; only the user numbers, 1025 to the user
+// bank's end, are read. Every algorithm and FX chain read is compared with
+// the same-numbered object of the reference (the built-in store) and marked
+// when the two images are equal. The loads only ever set marks, never clear
+// one. A number the target (or, for a found algorithm or chain, the
+// reference) holds no object for throws std::out_of_range, ending the load
+// with what it filled and marked so far.
+namespace Load_Obj_from_File_Module {
+
+// Each reads text, the kind's bank section; the program and multi loads do
+// not use the reference.
+void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+void LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+void LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+
+// The loader window's whole load: takes each kind's bank section out of an
+// all-data text and reads it, programs, multis, FX chains, algorithms.
+void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData);
 
 } // namespace Load_Obj_from_File_Module

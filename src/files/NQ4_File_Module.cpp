@@ -2,168 +2,145 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "files/TaggedText.h"
+#include "files/FactoryData.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/Preset_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QFile>
+#include <QStringList>
 
 namespace {
 
-struct Kind {
-    const char* file;
-    QByteArray bankOpen, bankClose, recordOpen, recordClose;
-    // Programs, multis and FX chains wrap the image in an inner pair of tags.
-    QByteArray innerOpen, innerClose;
-    int threshold; // a bank text of this many bytes or fewer is not written
-};
-
-const Kind& programs()
+// Writes a bank text longer than the threshold (below it the text cannot
+// hold a bank worth keeping, and the file already there stays); the name of
+// a file that could not be written goes to failed.
+void save(const char* file, const QByteArray& text, qsizetype threshold, QStringList& failed)
 {
-    static const Kind k{NQ4_File_Module::ProgramFile, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*",
-                        "Prog_Dat*>", "<Prog_Dat*", 100};
-    return k;
-}
-const Kind& multis()
-{
-    static const Kind k{NQ4_File_Module::MultiFile, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*",
-                        "Set*-Dat*>", "<Set*-Dat*", 50};
-    return k;
-}
-const Kind& fxChains()
-{
-    static const Kind k{NQ4_File_Module::FXChainFile, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data",
-                        "FX*-*Data>", "<FX*-*Data", 50};
-    return k;
-}
-const Kind& algorithms()
-{
-    static const Kind k{NQ4_File_Module::AlgFile, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", {}, {}, 50};
-    return k;
-}
-
-template <typename Objects>
-QByteArray bankText(const Kind& kind, const Objects& objects, int last)
-{
-    QByteArray text = kind.bankOpen;
-    for (int number = 1; number <= last && number < int(objects.size()); ++number) {
-        const QByteArray& image = objects[number].DATA;
-        if (image.isEmpty())
-            continue;
-        text += TaggedText::Record(kind.recordOpen, kind.recordClose, number,
-                                   kind.innerOpen + image + kind.innerClose);
-    }
-    text += kind.bankClose;
-    return text;
-}
-
-QByteArray unwrapInner(const Kind& kind, const QByteArray& record)
-{
-    if (kind.innerOpen.isEmpty() || !record.startsWith(kind.innerOpen) || !record.endsWith(kind.innerClose)
-        || record.size() < kind.innerOpen.size() + kind.innerClose.size())
-        return record;
-    return record.mid(kind.innerOpen.size(), record.size() - kind.innerOpen.size() - kind.innerClose.size());
-}
-
-// Each kind's record goes through that kind's own reader, which leaves an
-// object whose record cannot be read as it was; body is the text between the
-// record's outer tags, its number in front.
-void readRecord(const Kind&, ObjProgramClass& program, const QByteArray& body) { program.U_Format_PRG(body); }
-void readRecord(const Kind&, ObjFXChainClass& chain, const QByteArray& body) { chain.U_Format_FXC(body); }
-void readRecord(const Kind&, ObjAlgClass& alg, const QByteArray& body) { alg.CopyFrom(body.mid(4)); }
-void readRecord(const Kind& kind, ObjMultiClass& multi, const QByteArray& body)
-{
-    multi.DATA = unwrapInner(kind, body.mid(4));
-}
-
-template <typename Objects>
-void loadBank(const Kind& kind, Objects& objects, int last)
-{
-    QFile file(MacModule::app_App_Path + QLatin1String(MacModule::DataFolderName) + QLatin1Char('/')
-               + QLatin1String(kind.file));
-    if (!file.open(QIODevice::ReadOnly))
+    if (text.size() <= threshold)
         return;
-    const QByteArray text = file.readAll();
-    // One pass over the records in the order they stand, each found by its
-    // opening tag and number and ended by the closing tag with the same number.
-    qsizetype position = 0;
-    while ((position = text.indexOf(kind.recordOpen, position)) >= 0) {
-        const qsizetype imageStart = position + kind.recordOpen.size() + 4;
-        if (imageStart > text.size())
-            break;
-        const QByteArray number4 = text.mid(position + kind.recordOpen.size(), 4);
-        const qsizetype close = text.indexOf(kind.recordClose + number4, imageStart);
-        if (close < 0) {
-            position = imageStart;
-            continue;
-        }
-        bool ok = false;
-        const int number = number4.toInt(&ok);
-        if (ok && number >= 1 && number <= last && number < int(objects.size()))
-            readRecord(kind, objects[number], text.mid(imageStart - 4, close - imageStart + 4));
-        position = close + kind.recordClose.size() + 4;
-    }
-}
-
-void save(const Kind& kind, const QByteArray& text)
-{
-    if (text.size() <= kind.threshold)
-        return;
-    MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), QLatin1String(kind.file), text);
+    if (!MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), QLatin1String(file), text))
+        failed << QLatin1String(file);
 }
 
 } // namespace
 
 namespace NQ4_File_Module {
 
-QByteArray ProgramBank() { return bankText(programs(), Declaration_Module::NQ4OBJ->Program, 2048); }
-QByteArray AlgBank() { return bankText(algorithms(), Declaration_Module::NQ4OBJ->Alg, 2560); }
-QByteArray FXChainBank() { return bankText(fxChains(), Declaration_Module::NQ4OBJ->FXXChain, 8100); }
-QByteArray MultiBank() { return bankText(multis(), Declaration_Module::NQ4OBJ->Multi, 2048); }
+void PreLoad_NQ4() { Load_ALL_NQ4(); }
 
-void PreLoad_NQ4()
-{
-    if (!Declaration_Module::NQ4OBJ)
-        return;
-    NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    loadBank(programs(), store.Program, 2048);
-    loadBank(multis(), store.Multi, 2048);
-    loadBank(fxChains(), store.FXXChain, 8100);
-    loadBank(algorithms(), store.Alg, 2560);
-}
+void PreSave_App() { Save_ALL_NQ4(QString()); }
 
-void PreSave_App()
+bool Save_All_As(bool ask, const QString& name)
 {
-    if (!Declaration_Module::NQ4OBJ)
-        return;
-    save(programs(), ProgramBank());
-    save(algorithms(), AlgBank());
-    save(fxChains(), FXChainBank());
-    save(multis(), MultiBank());
+    // The text is built before any dialog opens.
+    const QByteArray text = Save_ALL_NQ4(QStringLiteral("SSS"));
+    return HLQ_FileM_Module::SaveKindFile(AllDataKind, ask, name, text);
 }
 
 } // namespace NQ4_File_Module
 
 namespace NQ4_File_Module {
 
-QByteArray AllDataText()
+const std::array<DataFile, 12>& DataFiles()
+{
+    static const std::array<DataFile, 12> files{{
+        {138, "Program Data.dat", true},
+        {155, "Setup Data.dat", true},
+        {156, "FX Chain Data.dat", true},
+        {112, "RT9_Song_Data.dat", false},
+        {158, "RT9_Sample_Data.dat", false},
+        {133, "RT9_KeyMap_Data.dat", false},
+        {149, "Alg Data.dat", true},
+        {164, "RT9_Pat_Vel_Data.dat", false},
+        {163, "RT9_Pat_Shift_Data.dat", false},
+        {168, "RT9_Arp_Data.dat", false},
+        {103, "RT9_Pat_Int_Data.dat", false},
+        {151, "RT9_FX Preset Data.dat", false},
+    }};
+    return files;
+}
+
+QString DataFilePath(const QString& fileName)
+{
+    return MacModule::app_App_Path + QLatin1String(MacModule::DataFolderName) + QLatin1Char('/') + fileName;
+}
+
+QByteArray BankText(int type)
+{
+    switch (type) {
+    case 138: return S_Format_NQ4_Program_All();
+    case 155: return S_Format_NQ4_Setup_Bank();
+    case 156: return S_Format_NQ4_FX_Chain_Bank();
+    case 149: return S_Format_NQ4_Alg_Bank();
+    case 112: return S_Format_NQ4_Song_Bank();
+    case 163: return S_Format_NQ4_PatShift_Bank();
+    case 164: return S_Format_NQ4_PatVel_Bank();
+    case 103: return S_Format_NQ4_PatInt_Bank();
+    case 133: return S_Format_NQ4_KeyMap_Bank();
+    case 158: return S_Format_NQ4_Sample_Bank();
+    case 168: return S_Format_NQ4_Arp_Bank();
+    case 151: return S_Format_NQ4_FXPreset_Bank();
+    default: return QByteArray();
+    }
+}
+
+void Load_ALL_NQ4()
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
+        return;
+    for (const DataFile& file : DataFiles()) {
+        // A missing folder, a missing or unreadable file and an empty one all
+        // read as the empty text.
+        QByteArray text = HLQ_FileM_Module::Load_File(DataFilePath(QLatin1String(file.name)));
+        if (file.type == 151) {
+            // A preset file too short to hold the keyboard's presets is a
+            // leftover: the factory presets take its place.
+            if (text.size() < FXPresetFileMinimum)
+                text = GET_DATA_FROM_FILE("FXpr*Bank>", "<FXpr*Bank", FactoryData::FXPresetData());
+            Load_Obj_from_File_Module::LoadAll(file.type, *store, text);
+        } else if (text.isEmpty()) {
+            Preset_Module::Load_Factory_Presets(file.type, store);
+        } else {
+            // Each text gets a parser of its own: no two loads share a cursor.
+            Load_Obj_from_File_Module::LoadAll(file.type, *store, text);
+        }
+    }
+}
+
+QByteArray Save_ALL_NQ4(const QString& mode)
 {
     if (!Declaration_Module::NQ4OBJ)
         return QByteArray();
-    return ProgramBank() + MultiBank() + FXChainBank() + AlgBank();
+    if (mode.isEmpty()) {
+        QStringList failed;
+        save(ProgramFile, S_Format_NQ4_Program_All(), ProgramFileMinimum, failed);
+        save(AlgFile, S_Format_NQ4_Alg_Bank(), BankFileMinimum, failed);
+        save(FXChainFile, S_Format_NQ4_FX_Chain_Bank(), BankFileMinimum, failed);
+        save(MultiFile, S_Format_NQ4_Setup_Bank(), BankFileMinimum, failed);
+        ReportFailedWrites(failed);
+        return QByteArray();
+    }
+    QByteArray text;
+    for (int type : {138, 155, 156, 149, 112, 163, 164, 103, 133, 158, 168})
+        text += BankText(type);
+    return text;
 }
 
-bool Save_All_As(bool ask, const QString& name)
+void ReportFailedWrites(const QStringList& fileNames)
 {
-    const QByteArray text = AllDataText();
-    QString path = name;
-    if (ask || name.isEmpty()) {
-        path = Dialogs::backend().saveFile(QStringLiteral("Save RT9 All Data As"), name,
-                                           QStringLiteral("RT9 All Data (*.rt9all)"));
-        if (path.isEmpty())
-            return false;
-    }
-    return MacModule::Save_File(path, text);
+    if (fileNames.isEmpty())
+        return;
+    // Lost data would only show at the next start, as objects gone back to
+    // the factory set: say so while the user can still act.
+    QString text = QStringLiteral("These data files could not be written to the folder \"%1\":")
+                       .arg(QLatin1String(MacModule::DataFolderName));
+    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    for (const QString& name : fileNames)
+        text += nl + name;
+    Dialogs::message(text);
 }
 
 } // namespace NQ4_File_Module

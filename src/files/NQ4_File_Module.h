@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
 
 // The device data files of the data folder "RT9 Data".
 namespace NQ4_File_Module {
@@ -12,27 +16,49 @@ void PreLoad_NQ4();
 // A bank text too short to hold a record leaves the file in the folder as it is.
 void PreSave_App();
 
-// The bank section of one kind: bank tags around one record per object that
-// holds data, in number order.
-QByteArray ProgramBank();
-QByteArray AlgBank();
-QByteArray FXChainBank();
-QByteArray MultiBank();
+// The data files of "RT9 Data", in the order the start-up load reads them.
+// Those written at exit are the program, multi, FX chain and algorithm
+// banks; the others are rewritten whenever their bank changes.
+struct DataFile {
+    int type; // object type code
+    const char* name;
+    bool writtenAtExit;
+};
+const std::array<DataFile, 12>& DataFiles();
+// The absolute path of a file in the data folder.
+QString DataFilePath(const QString& fileName);
+// An FX preset data file shorter than this is replaced by the factory presets.
+inline constexpr qsizetype FXPresetFileMinimum = 100000;
+// Reads every data file into the whole-keyboard store, the kind's factory
+// data where a file is missing or empty (sample settings: nothing).
+void Load_ALL_NQ4();
+// With an empty mode, writes the four exit files of the data folder and
+// returns nothing; with any other mode, returns the all-data text and writes
+// nothing.
+QByteArray Save_ALL_NQ4(const QString& mode);
+// The bank text of an object type code, as its data file and the all-data
+// text hold it.
+QByteArray BankText(int type);
+// Tells the user which data files could not be written; nothing for none.
+void ReportFailedWrites(const QStringList& fileNames);
 
 inline const char* ProgramFile = "Program Data.dat";
 inline const char* AlgFile = "Alg Data.dat";
 inline const char* FXChainFile = "FX Chain Data.dat";
 inline const char* MultiFile = "Setup Data.dat";
+// A bank text of this many bytes or fewer is not written at exit: programs,
+// and the other three kinds written then.
+inline constexpr qsizetype ProgramFileMinimum = 100;
+inline constexpr qsizetype BankFileMinimum = 50;
 
 } // namespace NQ4_File_Module
 
 namespace NQ4_File_Module {
-// The all-data text: the bank sections joined (programs, multis, FX chains,
-// algorithms).
-QByteArray AllDataText();
 // Saves the all-data text. With ask true (or no name) the user chooses the file
 // in the save dialog, which proposes name. True when the file was written.
 bool Save_All_As(bool ask, const QString& name);
+// The file kind code of all-data files.
+inline constexpr int AllDataKind = 7;
 } // namespace NQ4_File_Module
 
 namespace NQ4_File_Module {
@@ -68,4 +94,156 @@ int Get_ID_Nu_File(const QByteArray& text, const QByteArray& tag);
 // The bank number in the 3 bytes behind the first "Prog*Bank>"; 0 when no
 // digit follows, -1 when there is no such tag.
 int Get_File_Bank_No(const QByteArray& text);
+} // namespace NQ4_File_Module
+
+class NQ4Class;
+
+namespace NQ4_File_Module {
+// Object bank files: one bank section of one stored kind. Each writer renders
+// its kind's bank from the device image (empty when there is none): the bank
+// tags around one record per number of the kind's range, empty objects
+// included; the algorithms' writer only holds the algorithms with an image.
+QByteArray S_Format_NQ4_Alg_Bank();
+QByteArray S_Format_NQ4_FX_Chain_Bank();
+QByteArray S_Format_NQ4_Setup_Bank();
+QByteArray S_Format_NQ4_Program_All();
+QByteArray S_Format_NQ4_Song_Bank();
+QByteArray S_Format_NQ4_PatShift_Bank();
+QByteArray S_Format_NQ4_PatVel_Bank();
+QByteArray S_Format_NQ4_PatInt_Bank();
+QByteArray S_Format_NQ4_Sample_Bank();
+QByteArray S_Format_NQ4_KeyMap_Bank();
+QByteArray S_Format_NQ4_FXPreset_Bank();
+QByteArray S_Format_NQ4_Arp_Bank();
+// Saves the bank of a dialog kind code (1, 3, 15, 17 to 21, 195) with the
+// save dialog (ask, or no path) or straight to path. True when written.
+bool Save_Bank_Obj(int kind, bool ask, const QString& path);
+// Reads a bank file of a dialog kind code (1, 3, 17 to 22, 195) into image,
+// object by object; objects without a usable record keep what they held. A
+// file whose section names a record that cannot be read is refused whole,
+// with DamagedFileText, and image is left as it was. True when the kind's
+// bank section was found and taken in.
+bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path);
+// Shown when a chosen file holds the section it should but a record in it
+// is broken (cut short or edited by hand): nothing of it is taken.
+inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
+} // namespace NQ4_File_Module
+
+namespace NQ4_File_Module {
+// The user program bank file: programs 1025 to 2048 of the device image.
+QByteArray S_Format_NQ4_Program_Bank_USER_Prg();
+bool Save_Bank_Program_USER(bool ask, const QString& path);
+// Loads a user program bank file into programs 1025 to 2048. With offer, the
+// program list is repainted and the user is asked whether to transmit the
+// user bank. True when at least one record was found and taken.
+bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
+bool LoadTo_Bank_Program_USER_Data(bool offer);
+// Files the programs of the program bank file in FILEMANData into the program
+// library. True when records were found.
+bool LoadTo_Bank_Program_Data_To_Lib();
+// Opens the transmit dialog for the user programs; installed by the windows.
+inline std::function<void()> TransmitUserPrograms;
+} // namespace NQ4_File_Module
+
+#include <array>
+#include <functional>
+
+class NQ4ProgClass;
+class FXChainClass;
+
+// Single-object files: algorithms, programs, layers, multis and FX chains.
+// Each save and load takes an ask flag and a path: with the flag true or no
+// path the file kind's dialog runs, otherwise the path is written or read
+// directly. A file whose content cannot be used is refused with a message and
+// changes and sends nothing.
+namespace NQ4_File_Module {
+
+// One algorithm block's mod-box slots 0 to 14.
+using ModSlots = std::array<int, 15>;
+
+// ---- Algorithms (NQ4_File_Module_Alg.cpp) ----------------------------------
+
+// The single-algorithm text: "Alg**Data>0000", the algorithm block,
+// "<Alg**Data0000", then "AlgFnData>", the low byte of each slot of A, B, C
+// and D in turn, and "<AlgFnData".
+QByteArray S_Format_nQ4_AlgFun(const QByteArray& block, const ModSlots& a, const ModSlots& b, const ModSlots& c,
+                               const ModSlots& d);
+// Reads it back: the block is the algorithm section less its 4-digit number
+// (not tested here); each slot is a byte 0 to 255, 0 where the mod section
+// is short or missing.
+void U_Format_NQ4_AlgFun(const QByteArray& text, QByteArray& block, ModSlots& a, ModSlots& b, ModSlots& c,
+                         ModSlots& d);
+// Only the block: a 33-byte section gives its last 29 bytes, a 24-byte one
+// is taken whole; any other length leaves block as it was.
+void U_Format_NQ4_Alg(const QByteArray& text, QByteArray& block);
+// The body of algorithm record number (without the number); empty when the
+// text holds no such record.
+QByteArray U_Format_NQ4_Alg_One(const QByteArray& text, int number);
+// The block as it may go to the keyboard: a 29-byte packed block (28 bytes
+// below 80 hex, then F7) as it is, a 24-byte image packed; empty for
+// anything else.
+QByteArray AlgBlockForKeyboard(const QByteArray& block);
+
+bool Save_Single_Alg(const QByteArray& block, const ModSlots& a, const ModSlots& b, const ModSlots& c,
+                     const ModSlots& d, bool ask, const QString& path);
+// Sets the layer's mod-box rows from the file, puts its algorithm into the
+// channel's edit buffer (mirrored) and then sends the layer again with
+// opcode 5. False when cancelled or refused.
+bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& path);
+// Loads an algorithm bank file into the whole-keyboard store; then repaints
+// the open algorithm windows and, with the bank window open, offers to
+// transmit the user algorithms.
+void LoadTo_Bank_Alg_File(bool ask, const QString& path);
+
+inline const char* AlgFileRefused = "This file holds no usable algorithm.";
+inline const char* AlgBankRefused = "This file holds no algorithm bank.";
+
+// ---- Programs and layers (NQ4_File_Module_ProgLayer.cpp) --------------------
+
+// The edited program's record under 0000: organ-mode file kind for an
+// organ-mode program, program file kind otherwise. The two numbers are not
+// used.
+bool Save_Single_Program(const NQ4ProgClass& program, int, int, bool ask, const QString& path);
+// The stored program's record under its own number, whether or not it holds
+// data. False for a number the store does not hold.
+bool Save_Single_Program_ROM(int number, bool ask, const QString& path);
+// "Layer*Dat>" + the index in 3 digits + the packed layer with F7 +
+// "<Layer*Dat" + the same digits.
+QByteArray S_Format_NQ4_Layer(const NQ4ProgClass& program, int layer);
+bool Save_Single_Layer(const NQ4ProgClass& program, int layer, bool ask, const QString& path);
+// A negative index: the first layer section without its 3-digit number.
+// Otherwise the section opened by "Layer*Dat>" + the index in 3 digits, up
+// to the first "<Layer*Dat".
+QByteArray U_Format_NQ4_Layer(const QByteArray& text, int layer);
+// Puts the file's layer into that layer of the channel's edit buffer, whatever
+// layer it was saved from. Only a packed layer that unpacks to a whole
+// 318-byte record is taken.
+void LoadTo_Single_Layer_Edit(int channel, int layer, bool ask, const QString& path);
+
+inline const char* LayerFileRefused = "This file holds no usable layer.";
+inline constexpr qsizetype LayerRecordSize = 318;
+
+// ---- Multis and FX chains (NQ4_File_Module_MultiChain.cpp) ------------------
+
+// Loads a multi bank file into the store (multis 1 to 2048); with refresh,
+// repaints the multi grid and offers to transmit the multis.
+void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh);
+// False, with nothing written, for a multi without data.
+bool Save_Single_Setup_ROM(int number, bool ask, const QString& path);
+// Sends the file's chain to the keyboard's FX chain edit buffer through a new
+// send queue. A file without a whole chain (base block, a box count of 16 or
+// less, every counted box, each a 7-bit block ending in F7) is refused.
+void LoadTo_Single_FXChain_Edit(int channel, bool ask, const QString& path);
+// Refuses an incomplete chain with the check's message; else writes its
+// record under 0000. Installed as the chain file writer of
+// Save_Single_FXChain.
+bool Save_Single_FXChain_File(const FXChainClass& chain, bool ask, const QString& path);
+
+inline const char* ChainFileRefused = "This file holds no usable FX chain.";
+inline const char* MultiBankRefused = "This file holds no multi bank.";
+
+// The transmit range dialog for an object kind (8 multis, 200 algorithms);
+// installed by the views.
+inline std::function<void(int kind)> ShowTransmitRange;
+
 } // namespace NQ4_File_Module

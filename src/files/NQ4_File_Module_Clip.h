@@ -18,8 +18,8 @@ QByteArray Format_DATA(const QByteArray& data);
 QByteArray U_Format_DATA(const QByteArray& text);
 
 // Saves one effects chain as an effects chain file; the two numbers are not
-// used. The chain file writer installs SaveFXChainFile; until it does,
-// nothing is written and the result is false.
+// used. Written by Save_Single_FXChain_File unless SaveFXChainFile is
+// installed in its place.
 bool Save_Single_FXChain(const FXChainClass& chain, int, int, bool askName, const QString& name);
 inline std::function<bool(const FXChainClass& chain, bool askName, const QString& name)> SaveFXChainFile;
 

@@ -31,6 +31,15 @@ inline QList<LibraryProgram> Programs;
 inline QHash<int, int> ProgramCount;
 // Refreshes the librarian window when it shows the category; installed by it.
 inline std::function<void(int category)> RefreshCategory;
+// Refreshes the librarian window's program count of every category; installed
+// by it.
+inline std::function<void()> RefreshCounts;
+// The categories the librarian shows are 0 to LastCategory.
+inline constexpr int LastCategory = 20;
+// The category shown in the librarian window.
+inline int Cur_LPrgCat = 0;
+// The number of programs the category holds.
+inline int LIB_PRG_SIZE(int category) { return ProgramCount.value(category); }
 
 // Nothing unless the program's image holds a byte; otherwise a copy of the
 // image joins the category as its new last entry, with that main category

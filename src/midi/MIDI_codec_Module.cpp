@@ -88,6 +88,21 @@ QByteArray Data_Pack_NoF7(const QByteArray& data)
     return packBytes(data, false);
 }
 
+bool SevenBit(const QByteArray& packed)
+{
+    const qsizetype end = packed.endsWith(char(0xF7)) ? packed.size() - 1 : packed.size();
+    for (qsizetype i = 0; i < end; ++i) {
+        if (static_cast<unsigned char>(packed[i]) > 0x7F)
+            return false;
+    }
+    return true;
+}
+
+bool WholePacked(const QByteArray& packed)
+{
+    return packed.size() >= 2 && packed.endsWith(char(0xF7)) && SevenBit(packed);
+}
+
 QByteArray Data_Unpack(const QByteArray& packed)
 {
     qsizetype n = packed.size();

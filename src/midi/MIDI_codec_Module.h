@@ -11,7 +11,7 @@
 // first as its lowest byte, and packed byte k holds bits 7k..7k+6 of it. A
 // short last group of r data bytes travels as r + 1 packed bytes.
 //
-// All five routines are pure: they keep no state and never change their input.
+// All the routines are pure: they keep no state and never change their input.
 namespace MIDI_codec_Module {
 
 // The packed groups followed by F7: the data part of dump and edit-buffer
@@ -27,6 +27,12 @@ QByteArray Data_Pack_NoF7(const QByteArray& data);
 // each data byte keeps the low 8 bits of its computed value. A last group of
 // a single packed byte carries no whole data byte and gives nothing.
 QByteArray Data_Unpack(const QByteArray& packed);
+
+// Whether every byte is a 7-bit one, but for one closing F7 that may
+// follow: packed data as a message can carry it. WholePacked also asks for
+// the closing F7 and at least one byte before it.
+bool SevenBit(const QByteArray& packed);
+bool WholePacked(const QByteArray& packed);
 
 // Packs the entries of values (upper bound U = size - 1) for the layer
 // algorithm block, then keeps at most length bytes and appends F7. Groups

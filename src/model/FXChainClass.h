@@ -44,4 +44,23 @@ public:
     QString ChainName() const;
     // Byte 351 of the chain block; 0 when the block does not reach it.
     int NoOfBoxes() const;
+
+    // ---- Chain files (FXChainClass_File.cpp) --------------------------------
+
+    // The chain file record under number: "FX***Data>" + 4 digits, the base
+    // text between "FXCh*Data>" and "<FXCh*Data", then each present box
+    // below the box count (at most 16) between "FXBX*Data>" and "<FXBX*Data",
+    // both followed by the box index in 2 digits, then "<FX***Data" + the 4
+    // digits. Empty when there is no base text.
+    QByteArray Format_FXC(int number) const;
+    // Fills the chain from a chain file text: the base section goes into the
+    // chain for the slot ObjectModule::Cur_Chain, then each box below the new
+    // box count (at most 16) whose section is present. A text without the
+    // base section changes nothing.
+    void U_Format_FXC(const QByteArray& text);
+    // Queues every present box (part 16 + box, opcode 3) and then the base
+    // (part 0, opcode 1) as type 13 dumps of object number, source 32, index
+    // 0, onto a new send queue when asked, and starts the queue with the
+    // small progress window. The channel is not used.
+    void Send_FX(int number, int channel, bool newQueue) const;
 };

@@ -20,14 +20,7 @@ int byteAt(const QByteArray& image, qsizetype position)
 }
 
 // Packed data holds 7-bit bytes only; one closing F7 may follow.
-bool looksPacked(const QByteArray& packed)
-{
-    const qsizetype end = packed.endsWith(char(0xF7)) ? packed.size() - 1 : packed.size();
-    for (qsizetype i = 0; i < end; ++i)
-        if (static_cast<unsigned char>(packed[i]) > 0x7F)
-            return false;
-    return true;
-}
+bool looksPacked(const QByteArray& packed) { return MIDI_codec_Module::SevenBit(packed); }
 
 } // namespace
 

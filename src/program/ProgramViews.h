@@ -47,6 +47,10 @@ inline std::function<void(const QStringList& captions, int mainCategory, int sub
 inline std::function<void()> DisplayLayer;
 // AlgC.DisplayAlg: redraws the window's algorithm display.
 inline std::function<void()> DisplayAlg;
+// While set, the window's activation asks the keyboard for nothing: a layer
+// file's open dialog sets it, so that closing the dialog does not fetch the
+// layer the file is about to replace.
+inline bool HoldRequest = false;
 
 } // namespace LAYRView
 

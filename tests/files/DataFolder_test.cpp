@@ -1,10 +1,14 @@
 // The four banks written to "RT9 Data" at exit, the length below which an
 // existing file is left alone, and the start-up load of what was written.
+#include "files/FileDialogRecorder.h"
+#include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
+#include "files/Preset_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,6 +31,15 @@ protected:
     void TearDown() override { Declaration_Module::NQ4OBJ.reset(); }
 
     NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+
+    template <class Objects>
+    static std::vector<QByteArray> images(const Objects& objects)
+    {
+        std::vector<QByteArray> out;
+        for (const auto& o : objects)
+            out.push_back(o.DATA);
+        return out;
+    }
     QString dataPath(const QString& file) const { return folders.appDir() + QStringLiteral("RT9 Data/") + file; }
 
     QByteArray readData(const QString& file) const
@@ -48,86 +62,48 @@ protected:
             writeData(file, "old " + file.toLatin1());
     }
 
+    static QString nl() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
+
     TempFolders folders;
 };
 
-TEST_F(DataFolder, BankTextsHoldOneRecordPerObjectInNumberOrder)
-{
-    store().Program[3].DATA = "three";
-    store().Program[1].DATA = "one";
-    store().Program[2048].DATA = "last";
-    EXPECT_EQ(NQ4_File_Module::ProgramBank(),
-              "Prog*Bank>"
-              "Prog*Dat*>0001Prog_Dat*>one<Prog_Dat*<Prog*Dat*0001"
-              "Prog*Dat*>0003Prog_Dat*>three<Prog_Dat*<Prog*Dat*0003"
-              "Prog*Dat*>2048Prog_Dat*>last<Prog_Dat*<Prog*Dat*2048"
-              "<Prog*Bank");
-
-    store().Multi[7].DATA = "m";
-    store().Multi[2049].DATA = "beyond the multi bank";
-    EXPECT_EQ(NQ4_File_Module::MultiBank(), "Set**Bank>Set**Dat*>0007Set*-Dat*>m<Set*-Dat*<Set**Dat*0007<Set**Bank");
-
-    store().FXXChain[8100].DATA = "fx";
-    EXPECT_EQ(NQ4_File_Module::FXChainBank(),
-              "FX***Bank>FX***Data>8100FX*-*Data>fx<FX*-*Data<FX***Data8100<FX***Bank");
-
-    store().Alg[2560].DATA = "alg";
-    EXPECT_EQ(NQ4_File_Module::AlgBank(), "Alg**Bank>Alg**Data>2560alg<Alg**Data2560<Alg**Bank");
-}
-
-TEST_F(DataFolder, AnEmptyStoreLeavesEveryFileAsItWas)
+TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
 {
     writeOldFiles();
+    writeData("RT9_Song_Data.dat", "old songs");
+    store().Program[1].DATA = "a program";
+    store().Alg[2].DATA = QByteArray(24, 'a');
+    store().Song[1].DATA = "a song";
     NQ4_File_Module::PreSave_App();
-    for (const QString& file : DataFiles)
-        EXPECT_EQ(readData(file), "old " + file.toLatin1()) << file.toStdString();
+    EXPECT_EQ(readData("Program Data.dat"), NQ4_File_Module::S_Format_NQ4_Program_All());
+    EXPECT_EQ(readData("Alg Data.dat"), NQ4_File_Module::S_Format_NQ4_Alg_Bank());
+    EXPECT_EQ(readData("FX Chain Data.dat"), NQ4_File_Module::S_Format_NQ4_FX_Chain_Bank());
+    EXPECT_EQ(readData("Setup Data.dat"), NQ4_File_Module::S_Format_NQ4_Setup_Bank());
+    EXPECT_EQ(readData("RT9_Song_Data.dat"), "old songs");
+    EXPECT_EQ(QDir(folders.appDir() + QStringLiteral("RT9 Data")).entryList(QDir::Files).size(), 5);
 }
 
-TEST_F(DataFolder, AnEmptyStoreDoesNotMakeTheFolder)
-{
-    NQ4_File_Module::PreSave_App();
-    EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("RT9 Data")));
-}
-
-// A program bank of one record is 68 bytes plus the image; an algorithm bank
-// of one record 48 plus the image.
-TEST_F(DataFolder, BankTextsAtOrBelowTheirThresholdAreNotWritten)
+// The algorithm bank holds only algorithms with an image: one record is 48
+// bytes plus the image, the bank tags 20.
+TEST_F(DataFolder, ABankTextAtOrBelowItsThresholdLeavesTheOldFile)
 {
     const struct {
         const char* name;
-        int programImage;
         int algImage;
-        bool programWritten;
-        bool algWritten;
+        bool written;
     } cases[] = {
-        {"at the thresholds", 32, 2, false, false},
-        {"one byte over", 33, 3, true, true},
+        {"no algorithm", 0, false},
+        {"at the threshold", 2, false},
+        {"one byte over", 3, true},
     };
     for (const auto& c : cases) {
-        store().Program[1].DATA = QByteArray(c.programImage, 'p');
         store().Alg[1].DATA = QByteArray(c.algImage, 'a');
-        ASSERT_EQ(NQ4_File_Module::ProgramBank().size(), c.programImage == 32 ? 100 : 101);
-        ASSERT_EQ(NQ4_File_Module::AlgBank().size(), c.algImage == 2 ? 50 : 51);
+        ASSERT_EQ(NQ4_File_Module::S_Format_NQ4_Alg_Bank().size(), c.algImage ? 48 + c.algImage : 20) << c.name;
         writeOldFiles();
         NQ4_File_Module::PreSave_App();
-        EXPECT_EQ(readData(DataFiles[0]), c.programWritten ? NQ4_File_Module::ProgramBank() : "old Program Data.dat")
+        EXPECT_EQ(readData(DataFiles[1]), c.written ? NQ4_File_Module::S_Format_NQ4_Alg_Bank() : "old Alg Data.dat")
             << c.name;
-        EXPECT_EQ(readData(DataFiles[1]), c.algWritten ? NQ4_File_Module::AlgBank() : "old Alg Data.dat") << c.name;
-        EXPECT_EQ(readData(DataFiles[2]), "old FX Chain Data.dat") << c.name;
-        EXPECT_EQ(readData(DataFiles[3]), "old Setup Data.dat") << c.name;
     }
-}
-
-TEST_F(DataFolder, OneMultiOrOneChainIsEnoughToBeWritten)
-{
-    writeOldFiles();
-    store().Multi[1].DATA = "m";
-    store().FXXChain[1].DATA = "f";
-    NQ4_File_Module::PreSave_App();
-    EXPECT_EQ(readData(DataFiles[3]), NQ4_File_Module::MultiBank());
-    EXPECT_EQ(readData(DataFiles[2]), NQ4_File_Module::FXChainBank());
-    EXPECT_EQ(readData(DataFiles[0]), "old Program Data.dat");
-    EXPECT_EQ(readData(DataFiles[1]), "old Alg Data.dat");
 }
 
 TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
@@ -213,22 +189,33 @@ TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
     EXPECT_EQ(store().Alg[8].DATA, QByteArray(24, '8'));
 }
 
-TEST_F(DataFolder, AMissingDataFolderLoadsNothingAndIsNotMade)
+TEST_F(DataFolder, AMissingDataFolderLoadsTheFactoryDataAndIsNotMade)
 {
-    store().Program[1].DATA = "kept";
+    store().Program[1].DATA = "replaced by the factory organ program";
+    store().Program[2].DATA = "no factory program here";
     NQ4_File_Module::PreLoad_NQ4();
-    EXPECT_EQ(store().Program[1].DATA, "kept");
+    EXPECT_EQ(store().Program[1].Name(), "Organ");
+    EXPECT_EQ(store().Program[2].DATA, "no factory program here");
     EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("RT9 Data")));
 }
 
-TEST_F(DataFolder, AFailedWriteAtExitIsSilent)
+TEST_F(DataFolder, AFailedWriteAtExitIsReported)
 {
+    ScriptedDialogs dialogs;
+    // A file where the folder should be: nothing can be written into it.
     QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     store().Program[1].DATA = QByteArray(200, 'p');
-    NQ4_File_Module::PreSave_App(); // must neither crash nor raise
+    NQ4_File_Module::PreSave_App();
     EXPECT_TRUE(QFileInfo(folders.appDir() + QStringLiteral("RT9 Data")).isFile());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    // The algorithm bank is empty and is not written, so it cannot fail.
+    EXPECT_EQ(dialogs.messages[0].toStdString(),
+              (QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
+               + QStringLiteral("Program Data.dat") + nl() + QStringLiteral("FX Chain Data.dat") + nl()
+               + QStringLiteral("Setup Data.dat"))
+                  .toStdString());
 }
 
 TEST_F(DataFolder, WithoutAStoreNothingHappens)
@@ -239,6 +226,253 @@ TEST_F(DataFolder, WithoutAStoreNothingHappens)
     NQ4_File_Module::PreLoad_NQ4();
     for (const QString& file : DataFiles)
         EXPECT_EQ(readData(file), "old " + file.toLatin1());
+}
+
+// What the start-up load does with each of the twelve data files: a file with
+// a record loads it, an empty or missing one the kind's factory data.
+struct StartUpKind {
+    const char* file;
+    int type;
+    QByteArray record; // a record of number 7, as the kind's bank holds it
+    std::function<QByteArray(const NQ4Class&)> image7;
+    QByteArray image; // what record 7 holds
+};
+
+const std::vector<StartUpKind>& startUpKinds()
+{
+    static const QByteArray program = "seven" + QByteArray(200, 'p');
+    static const QByteArray chain = "seven" + QByteArray(200, 'c');
+    static const QByteArray multi = "seven" + QByteArray(200, 'm');
+    static const QByteArray alg = QByteArray(24, '\x11');
+    static const QByteArray other = "object seven";
+    auto plain = [](const char* open, const char* close) {
+        return TaggedText::Record(open, close, 7, other);
+    };
+    static const std::vector<StartUpKind> kinds{
+        {"Program Data.dat", 138, TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 7, "Prog_Dat*>" + program + "<Prog_Dat*"),
+         [](const NQ4Class& s) { return s.Program[7].DATA; }, program},
+        {"Setup Data.dat", 155, TaggedText::Record("Set**Dat*>", "<Set**Dat*", 7, "Set*-Dat*>" + multi + "<Set*-Dat*"),
+         [](const NQ4Class& s) { return s.Multi[7].DATA; }, multi},
+        {"FX Chain Data.dat", 156, TaggedText::Record("FX***Data>", "<FX***Data", 7, "FX*-*Data>" + chain + "<FX*-*Data"),
+         [](const NQ4Class& s) { return s.FXXChain[7].DATA; }, chain},
+        {"RT9_Song_Data.dat", 112, plain("Song*Dat*>", "<Song*Dat*"), [](const NQ4Class& s) { return s.Song[7].DATA; },
+         other},
+        {"RT9_Sample_Data.dat", 158, plain("Samp*Dat*>", "<Samp*Dat*"),
+         [](const NQ4Class& s) { return s.Sample[7].DATA; }, other},
+        {"RT9_KeyMap_Data.dat", 133, plain("KeyM*Dat*>", "<KeyM*Dat*"),
+         [](const NQ4Class& s) { return s.KeyMap[7].DATA; }, other},
+        {"Alg Data.dat", 149, TaggedText::Record("Alg**Data>", "<Alg**Data", 7, alg),
+         [](const NQ4Class& s) { return s.Alg[7].DATA; }, alg},
+        {"RT9_Pat_Vel_Data.dat", 164, plain("PatV*Dat*>", "<PatV*Dat*"),
+         [](const NQ4Class& s) { return s.Patt_Vel[7].DATA; }, other},
+        {"RT9_Pat_Shift_Data.dat", 163, plain("PatS*Dat*>", "<PatS*Dat*"),
+         [](const NQ4Class& s) { return s.Patt_Shift[7].DATA; }, other},
+        {"RT9_Arp_Data.dat", 168, plain("Arp *Dat*>", "<Arp *Dat*"), [](const NQ4Class& s) { return s.Arp_Obj[7].DATA; },
+         other},
+        {"RT9_Pat_Int_Data.dat", 103, plain("IntT*Dat*>", "<IntT*Dat*"),
+         [](const NQ4Class& s) { return s.Patt_Int[7].DATA; }, other},
+    };
+    return kinds;
+}
+
+TEST_F(DataFolder, TheTwelveFilesAreReadInTheirOrder)
+{
+    QStringList names;
+    for (const NQ4_File_Module::DataFile& f : NQ4_File_Module::DataFiles())
+        names << QLatin1String(f.name);
+    EXPECT_EQ(names, QStringList({"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "RT9_Song_Data.dat",
+                                  "RT9_Sample_Data.dat", "RT9_KeyMap_Data.dat", "Alg Data.dat",
+                                  "RT9_Pat_Vel_Data.dat", "RT9_Pat_Shift_Data.dat", "RT9_Arp_Data.dat",
+                                  "RT9_Pat_Int_Data.dat", "RT9_FX Preset Data.dat"}));
+}
+
+TEST_F(DataFolder, StartUpReadsEachFileOrItsFactoryData)
+{
+    for (const StartUpKind& kind : startUpKinds()) {
+        // With a record in the file, the record is read.
+        writeData(kind.file, "bank tags are not looked at" + kind.record);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_File_Module::PreLoad_NQ4();
+        EXPECT_EQ(kind.image7(store()), kind.image) << kind.file;
+
+        // An empty file is the factory data; so is a missing one.
+        for (bool missing : {false, true}) {
+            if (missing)
+                QFile::remove(dataPath(kind.file));
+            else
+                writeData(kind.file, QByteArray());
+            Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+            store().Sample[7].DATA = "sample settings kept";
+            NQ4_File_Module::PreLoad_NQ4();
+            NQ4Class factory;
+            factory.Sample[7].DATA = "sample settings kept";
+            Preset_Module::Load_Factory_Presets(kind.type, &factory);
+            EXPECT_EQ(kind.image7(store()), kind.image7(factory)) << kind.file << (missing ? " missing" : " empty");
+        }
+    }
+    // The whole store against one filled by the factory loads alone.
+    NQ4Class factory;
+    for (const StartUpKind& kind : startUpKinds())
+        Preset_Module::Load_Factory_Presets(kind.type, &factory);
+    EXPECT_EQ(images(store().Program), images(factory.Program));
+    EXPECT_EQ(images(store().Alg), images(factory.Alg));
+    EXPECT_EQ(images(store().FXXChain), images(factory.FXXChain));
+    EXPECT_FALSE(store().Program[999].DATA.isEmpty());
+    EXPECT_FALSE(store().Alg[1].DATA.isEmpty());
+    EXPECT_EQ(store().Sample[7].DATA, "sample settings kept");
+}
+
+TEST_F(DataFolder, APresetFileShorterThanAFullBankGivesWayToTheFactoryPresets)
+{
+    const QByteArray image = "preset seven";
+    const QByteArray record = TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", 7, image);
+    const struct {
+        qsizetype size;
+        bool loaded;
+    } cases[] = {{0, false}, {99999, false}, {100000, true}, {100001, true}};
+    for (const auto& c : cases) {
+        QByteArray file = record;
+        if (c.size)
+            file += QByteArray(c.size - record.size(), ' ');
+        writeData("RT9_FX Preset Data.dat", file);
+        store().FX_Box[7].DATA = "before";
+        NQ4_File_Module::PreLoad_NQ4();
+        EXPECT_EQ(store().FX_Box[7].DATA, c.loaded ? image : QByteArray("before")) << c.size;
+    }
+}
+
+TEST_F(DataFolder, BadDataFilesLoadWhatIsWholeAndNeverCrash)
+{
+    const QByteArray one = "one" + QByteArray(200, '1');
+    const QByteArray two = "two" + QByteArray(200, '2');
+    const QByteArray whole = "Prog*Bank>"
+                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>" + one + "<Prog_Dat*")
+                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 2, "Prog_Dat*>" + two + "<Prog_Dat*")
+                             + "<Prog*Bank";
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary.append(char((i * 131 + 7) & 0xFF));
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArray image1, image2;
+    } cases[] = {
+        // Record 2 lost its end: it is not read, and 1 still is.
+        {"truncated", whole.left(whole.size() - 40), one, "kept 2"},
+        {"binary", binary, "kept 1", "kept 2"},
+        {"number edited by hand", QByteArray(whole).replace("<Prog*Dat*0002", "<Prog*Dat*0003"), one, "kept 2"},
+        {"tags without digits", "Prog*Dat*>Prog_Dat*>x<Prog_Dat*<Prog*Dat*", "kept 1", "kept 2"},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        store().Program[1].DATA = "kept 1";
+        store().Program[2].DATA = "kept 2";
+        for (const StartUpKind& kind : startUpKinds())
+            writeData(kind.file, c.file);
+        writeData("RT9_FX Preset Data.dat", c.file);
+        NQ4_File_Module::PreLoad_NQ4();
+        EXPECT_EQ(store().Program[1].DATA, c.image1) << c.name;
+        EXPECT_EQ(store().Program[2].DATA, c.image2) << c.name;
+    }
+}
+
+TEST_F(DataFolder, TheAllDataTextIsElevenBankSectionsInOrder)
+{
+    const char* sections[][2] = {
+        {"Prog*Bank>", "<Prog*Bank"}, {"Set**Bank>", "<Set**Bank"}, {"FX***Bank>", "<FX***Bank"},
+        {"Alg**Bank>", "<Alg**Bank"}, {"Song*Bank>", "<Song*Bank"}, {"PatS*Bank>", "<PatS*Bank"},
+        {"PatV*Bank>", "<PatV*Bank"}, {"IntT*Bank>", "<IntT*Bank"}, {"KeyM*Bank>", "<KeyM*Bank"},
+        {"Samp*Bank>", "<Samp*Bank"}, {"Arp *Bank>", "<Arp *Bank"},
+    };
+    store().Program[5].DATA = "a program";
+    store().FX_Box[1].DATA = "an FX preset";
+    const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
+    qsizetype at = 0;
+    for (const auto& tags : sections) {
+        ASSERT_TRUE(text.mid(at).startsWith(tags[0])) << tags[0] << " at " << at;
+        at = text.indexOf(tags[1], at);
+        ASSERT_GE(at, 0) << tags[1];
+        at += 10;
+    }
+    EXPECT_EQ(at, text.size()) << "nothing after the last section";
+    EXPECT_FALSE(text.contains("FXpr*Bank>"));
+    using namespace NQ4_File_Module;
+    EXPECT_EQ(text, S_Format_NQ4_Program_All() + S_Format_NQ4_Setup_Bank() + S_Format_NQ4_FX_Chain_Bank()
+                        + S_Format_NQ4_Alg_Bank() + S_Format_NQ4_Song_Bank() + S_Format_NQ4_PatShift_Bank()
+                        + S_Format_NQ4_PatVel_Bank() + S_Format_NQ4_PatInt_Bank() + S_Format_NQ4_KeyMap_Bank()
+                        + S_Format_NQ4_Sample_Bank() + S_Format_NQ4_Arp_Bank());
+    EXPECT_TRUE(NQ4_File_Module::Save_ALL_NQ4(QString()).isEmpty()) << "the data-folder mode returns nothing";
+}
+
+TEST_F(DataFolder, SaveAllAsGoesThroughTheAllDataDialogOrStraightToThePath)
+{
+    store().Program[1].DATA = "a program";
+    const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
+    const QString chosen = folders.appDir() + QStringLiteral("chosen.vrt9");
+    const QString given = folders.appDir() + QStringLiteral("given.vrt9");
+    const struct {
+        const char* name;
+        bool ask;
+        QString path;
+        QString dialogAnswer;
+        bool result;
+        int dialogs;
+        QString written;
+    } cases[] = {
+        {"ask", true, QStringLiteral("Untitled"), chosen, true, 1, chosen},
+        {"no name", false, QString(), chosen, true, 1, chosen},
+        {"cancelled", true, QStringLiteral("Untitled"), QString(), false, 1, QString()},
+        {"a path", false, given, chosen, true, 0, given},
+        {"a path that cannot be written", false, folders.appDir() + QStringLiteral("no/such/folder.vrt9"), chosen,
+         false, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(chosen);
+        QFile::remove(given);
+        FileDialogRecorder dialogs;
+        dialogs.chosenPath = c.dialogAnswer;
+        EXPECT_EQ(NQ4_File_Module::Save_All_As(c.ask, c.path), c.result) << c.name;
+        ASSERT_EQ(dialogs.titles.size(), c.dialogs) << c.name;
+        if (c.dialogs) {
+            EXPECT_EQ(dialogs.titles[0], QStringLiteral("Save RT9 All Data As...")) << c.name;
+            EXPECT_EQ(dialogs.filters[0], FileKinds::byCode(7)->filter()) << c.name;
+            EXPECT_EQ(dialogs.proposedNames.value(0), c.path) << c.name;
+        }
+        for (const QString& path : {chosen, given}) {
+            QFile f(path);
+            if (path == c.written) {
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+                EXPECT_EQ(f.readAll(), text) << c.name;
+            } else {
+                EXPECT_FALSE(f.exists()) << c.name << " " << path.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(DataFolder, BankChangesRewriteOnlyTheirOwnDataFile)
+{
+    for (int type : {138, 149, 155, 156, 157, 0, 999}) {
+        NQ4_File_Module::FILE_OBJ_SAVE(type);
+        EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("RT9 Data"))) << type;
+    }
+    store().Song[12].DATA = "a song";
+    NQ4_File_Module::FILE_OBJ_SAVE(112);
+    EXPECT_EQ(readData("RT9_Song_Data.dat"), NQ4_File_Module::ObjectBank(112));
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4_File_Module::PreLoad_NQ4();
+    EXPECT_EQ(store().Song[12].DATA, "a song");
+}
+
+TEST_F(DataFolder, ABankChangeThatCannotBeWrittenIsReported)
+{
+    ScriptedDialogs dialogs;
+    QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    NQ4_File_Module::FILE_OBJ_SAVE(168);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("RT9_Arp_Data.dat"))) << dialogs.messages[0].toStdString();
 }
 
 } // namespace

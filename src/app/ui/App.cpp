@@ -15,6 +15,7 @@
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "files/NQ4_File_Module.h"
+#include "files/ui/FileWindows.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/ProgProp.h"
@@ -152,6 +153,7 @@ void Open_Editor()
     QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
     ParameterControlDrawing::Install();
     ProgProp::Install();
+    FileWindows::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();

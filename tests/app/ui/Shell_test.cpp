@@ -30,7 +30,8 @@ TEST_F(Splash, LoadsTheDataOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     QDir().mkpath(folders.appDir() + "RT9 Data");
     QFile file(folders.appDir() + "RT9 Data/Setup Data.dat");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QByteArray image = QByteArray("Stage Split").leftJustified(40, '\0');
+    // A multi record's body must be long enough to hold a multi (over 99 bytes).
+    const QByteArray image = QByteArray("Stage Split").leftJustified(200, '\0');
     file.write("Set**Bank>Set**Dat*>0007Set*-Dat*>" + image + "<Set*-Dat*<Set**Dat*0007<Set**Bank");
     file.close();
     startUp();

@@ -138,9 +138,10 @@ TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
     const QString data = folders.appDir() + "RT9 Data/";
     EXPECT_TRUE(QFile::exists(data + "Program Data.dat"));
     EXPECT_TRUE(QFile::exists(data + "Setup Data.dat"));
-    // Banks with nothing in them leave the folder as it was.
+    // Every bank but the algorithms' holds a record for every number, empty
+    // or not; an algorithm bank with nothing in it leaves the folder as it was.
+    EXPECT_TRUE(QFile::exists(data + "FX Chain Data.dat"));
     EXPECT_FALSE(QFile::exists(data + "Alg Data.dat"));
-    EXPECT_FALSE(QFile::exists(data + "FX Chain Data.dat"));
     EXPECT_FALSE(QFile::exists(folders.prefDir() + "nqd.4prl"));
 }
 

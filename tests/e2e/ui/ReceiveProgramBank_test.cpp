@@ -257,11 +257,16 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
 
     // Quitting writes the store to the program data file.
     ASSERT_NO_FATAL_FAILURE(quitEditor());
+    // The program bank holds a record for every number up to 2304, empty
+    // programs included.
+    const std::map<int, QByteArray> held{{1025, keyboard.at(1025)}, {1026, keyboard.at(1026)},
+                                         {1028, keyboard.at(1028)}, {1030, keyboard.at(1030)}, {1500, untouched}};
     QByteArray expectedFile = "Prog*Bank>";
-    for (const auto& [number, image] :
-         std::map<int, QByteArray>{{1025, keyboard.at(1025)}, {1026, keyboard.at(1026)}, {1028, keyboard.at(1028)},
-                                   {1030, keyboard.at(1030)}, {1500, untouched}})
+    for (int number = 1; number <= 2304; ++number) {
+        const auto found = held.find(number);
+        const QByteArray image = found == held.end() ? QByteArray() : found->second;
         expectedFile += TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number, "Prog_Dat*>" + image + "<Prog_Dat*");
+    }
     expectedFile += "<Prog*Bank";
     EXPECT_EQ(readFile(programFile), expectedFile);
 

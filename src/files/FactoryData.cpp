@@ -1,0 +1,62 @@
+#include "files/FactoryData.h"
+
+#include <QFile>
+
+// The factory texts live in a static library: naming the resource's
+// initialiser keeps the linker from dropping it.
+static void initFactoryResources() { Q_INIT_RESOURCE(factory); }
+
+namespace {
+
+QByteArray readResource(const char* name)
+{
+    static const bool initialised = (initFactoryResources(), true);
+    (void)initialised;
+    QFile file(QStringLiteral(":/factory/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+#define RT9_FACTORY_TEXT(accessor)                                                                                     \
+    QByteArray accessor()                                                                                              \
+    {                                                                                                                  \
+        static const QByteArray text = readResource(#accessor ".txt");                                                 \
+        return text;                                                                                                   \
+    }
+
+namespace FactoryData {
+
+RT9_FACTORY_TEXT(RT9_Program_Data)
+RT9_FACTORY_TEXT(RT9_Setup_Data)
+RT9_FACTORY_TEXT(RT9_FX_Chain_Data)
+RT9_FACTORY_TEXT(RT9_Song_Data)
+RT9_FACTORY_TEXT(RT9_KeyMap_Data)
+RT9_FACTORY_TEXT(RT9_Alg_Data)
+RT9_FACTORY_TEXT(RT9_Pat_Vel_Data)
+RT9_FACTORY_TEXT(RT9_Pat_Shift_Data)
+RT9_FACTORY_TEXT(RT9_Arp_Data)
+RT9_FACTORY_TEXT(RT9_Pat_Int_Data)
+RT9_FACTORY_TEXT(FXPresetData)
+
+QByteArray ForType(int type)
+{
+    switch (type) {
+    case 138: return RT9_Program_Data();
+    case 155: return RT9_Setup_Data();
+    case 156: return RT9_FX_Chain_Data();
+    case 112: return RT9_Song_Data();
+    case 133: return RT9_KeyMap_Data();
+    case 149: return RT9_Alg_Data();
+    case 164: return RT9_Pat_Vel_Data();
+    case 163: return RT9_Pat_Shift_Data();
+    case 168: return RT9_Arp_Data();
+    case 103: return RT9_Pat_Int_Data();
+    case 151: return FXPresetData();
+    default: return QByteArray();
+    }
+}
+
+} // namespace FactoryData
+
+#undef RT9_FACTORY_TEXT

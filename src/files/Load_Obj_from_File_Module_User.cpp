@@ -1,0 +1,87 @@
+#include "files/Load_Obj_from_File_Module.h"
+
+#include "controls/Global_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "model/NQ4Class.h"
+
+namespace Load_Obj_from_File_Module {
+
+namespace {
+
+// The keyboard's ROM banks of programs and multis.
+constexpr int LastROMNumber = 1024;
+constexpr int LastAlgNumber = 2560;
+constexpr int LastChainNumber = 8100;
+
+// Marks the ROM numbers, then reads the user numbers of one kind. The
+// parse state lives in this load's own parser, so nothing done between two
+// loads can move its cursor.
+template <class Objects, class Fill>
+void loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Fill fill)
+{
+    for (int number = 1; number <= LastROMNumber; ++number)
+        objects[number].ROM = true;
+    Parser parser(text);
+    for (int number = LastROMNumber + 1; number <= userEnd; ++number) {
+        const QByteArray body = parser.Extract(type, number);
+        if (!body.isEmpty())
+            fill(objects[number], QByteArray(body.constData(), body.size()));
+        parser.HalfWayCut();
+    }
+}
+
+// Reads every number of one kind and marks each object read whose image
+// then equals the reference's object of that number.
+template <class Objects, class Fill>
+void loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
+                          Fill fill)
+{
+    Parser parser(text);
+    for (int number = 1; number <= last; ++number) {
+        const QByteArray body = parser.Extract(type, number);
+        if (!body.isEmpty()) {
+            auto& object = objects[number];
+            fill(object, QByteArray(body.constData(), body.size()));
+            if (object.DATA == reference[number].DATA)
+                object.ROM = true;
+        }
+        parser.HalfWayCut();
+    }
+}
+
+} // namespace
+
+void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
+{
+    loadUserBank(138, target.Program, Global_Module::Bank_USER_Prg_end, text,
+                 [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+}
+
+void LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
+{
+    loadUserBank(155, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
+                 [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+}
+
+void LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
+{
+    loadAgainstReference(149, target.Alg, reference.Alg, LastAlgNumber, text,
+                         [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+}
+
+void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
+{
+    loadAgainstReference(156, target.FXXChain, reference.FXXChain, LastChainNumber, text,
+                         [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+}
+
+void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
+{
+    using NQ4_File_Module::GET_DATA_FROM_FILE;
+    LoadTo_USER_Program_All(target, reference, GET_DATA_FROM_FILE("Prog*Bank>", "<Prog*Bank", allData));
+    LoadTo_USER_Setup_All(target, reference, GET_DATA_FROM_FILE("Set**Bank>", "<Set**Bank", allData));
+    LoadTo_USER_FXChain_All(target, reference, GET_DATA_FROM_FILE("FX***Bank>", "<FX***Bank", allData));
+    LoadTo_USER_Alg_All(target, reference, GET_DATA_FROM_FILE("Alg**Bank>", "<Alg**Bank", allData));
+}
+
+} // namespace Load_Obj_from_File_Module

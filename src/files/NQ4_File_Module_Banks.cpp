@@ -1,0 +1,235 @@
+#include "files/NQ4_File_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/RecordCursor.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int GroupSize = 128;
+constexpr int LastFXChain = 8100;
+
+// Renders groups of 128 consecutive records, 1 to last,, and appends each
+// group to the bank once: a key map bank holds 5120 records, an FX chain bank
+// 8100, and appending every record to the growing bank would copy it over
+// and over.
+template <class Objects, class Render>
+QByteArray groupedBank(const char* open, const char* close, const Objects& objects, int last, Render render)
+{
+    QByteArray body;
+    for (int first = 1; first <= last; first += GroupSize) {
+        QByteArray group;
+        for (int number = first; number < first + GroupSize && number <= last; ++number)
+            group += render(objects[number], number);
+        body += group;
+    }
+    return QByteArray(open) + body + close;
+}
+
+template <class Objects>
+QByteArray meBank(const char* open, const char* close, const Objects& objects, int groups)
+{
+    return groupedBank(open, close, objects, groups * GroupSize,
+                       [](const auto& object, int number) { return object.Format_ME(number); });
+}
+
+const NQ4Class* device() { return Declaration_Module::NQ4OBJ.get(); }
+
+// The bank kinds a bank file can be read into, by dialog kind code.
+struct BankKind {
+    int code;
+    const char* bankOpen;
+    const char* bankClose;
+    const char* recordOpen;
+    const char* recordClose;
+    int last; // records 1 to last are read
+};
+
+const BankKind* bankKind(int code)
+{
+    static const BankKind kinds[] = {
+        {1, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", 2560},
+        {3, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data", 8100},
+        {17, "KeyM*Bank>", "<KeyM*Bank", "KeyM*Dat*>", "<KeyM*Dat*", 5120},
+        {18, "IntT*Bank>", "<IntT*Bank", "IntT*Dat*>", "<IntT*Dat*", 2560},
+        {19, "PatS*Bank>", "<PatS*Bank", "PatS*Dat*>", "<PatS*Dat*", 2560},
+        {20, "PatV*Bank>", "<PatV*Bank", "PatV*Dat*>", "<PatV*Dat*", 2560},
+        {21, "Song*Bank>", "<Song*Bank", "Song*Dat*>", "<Song*Dat*", 2560},
+        {22, "Samp*Bank>", "<Samp*Bank", "Samp*Dat*>", "<Samp*Dat*", 5120},
+        {195, "Arp *Bank>", "<Arp *Bank", "Arp *Dat*>", "<Arp *Dat*", 2560},
+    };
+    for (const BankKind& kind : kinds) {
+        if (kind.code == code)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Takes one record body into its object by the kind's rule.
+void takeBody(int code, NQ4Class& store, int number, const QByteArray& body)
+{
+    auto copyNonEmpty = [&](auto& array) {
+        if (!body.isEmpty())
+            array[number].CopyFrom(body);
+    };
+    switch (code) {
+    case 1:
+        // 24 bytes are an image; a longer or shorter body above 15 bytes is
+        // the older packed record, which the algorithm unpacks itself.
+        if (body.size() > 15)
+            store.Alg[number].CopyFrom(body);
+        break;
+    case 3: store.FXXChain[number].U_Format_FXC(body); break;
+    case 17: copyNonEmpty(store.KeyMap); break;
+    case 18: copyNonEmpty(store.Patt_Int); break;
+    case 19: copyNonEmpty(store.Patt_Shift); break;
+    case 20: copyNonEmpty(store.Patt_Vel); break;
+    case 21: copyNonEmpty(store.Song); break;
+    case 22: copyNonEmpty(store.Sample); break;
+    case 195: copyNonEmpty(store.Arp_Obj); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+namespace NQ4_File_Module {
+
+QByteArray S_Format_NQ4_Alg_Bank()
+{
+    const NQ4Class* store = device();
+    if (!store)
+        return QByteArray();
+    QByteArray body;
+    for (int number = 1; number <= 2560; ++number) {
+        if (store->Alg[number].OK())
+            body += store->Alg[number].Format_Alg(number);
+    }
+    return QByteArrayLiteral("Alg**Bank>") + body + QByteArrayLiteral("<Alg**Bank");
+}
+
+QByteArray S_Format_NQ4_FX_Chain_Bank()
+{
+    const NQ4Class* store = device();
+    if (!store)
+        return QByteArray();
+    // Every chain the store and the start-up load hold, up to 8100: a bank
+    // ending at 6912 would lose the chains above it at the next exit.
+    return groupedBank("FX***Bank>", "<FX***Bank", store->FXXChain, LastFXChain,
+                       [](const ObjFXChainClass& chain, int number) { return chain.Format_FXC(number); });
+}
+
+QByteArray S_Format_NQ4_Setup_Bank()
+{
+    const NQ4Class* store = device();
+    if (!store)
+        return QByteArray();
+    return groupedBank("Set**Bank>", "<Set**Bank", store->Multi, 18 * GroupSize,
+                       [](const ObjMultiClass& multi, int number) { return multi.Format_STP(number); });
+}
+
+QByteArray S_Format_NQ4_Program_All()
+{
+    const NQ4Class* store = device();
+    if (!store)
+        return QByteArray();
+    return groupedBank("Prog*Bank>", "<Prog*Bank", store->Program, 18 * GroupSize,
+                       [](const ObjProgramClass& program, int number) { return program.Format_PRG(number); });
+}
+
+QByteArray S_Format_NQ4_Song_Bank()
+{
+    return device() ? meBank("Song*Bank>", "<Song*Bank", device()->Song, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_PatShift_Bank()
+{
+    return device() ? meBank("PatS*Bank>", "<PatS*Bank", device()->Patt_Shift, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_PatVel_Bank()
+{
+    return device() ? meBank("PatV*Bank>", "<PatV*Bank", device()->Patt_Vel, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_PatInt_Bank()
+{
+    return device() ? meBank("IntT*Bank>", "<IntT*Bank", device()->Patt_Int, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_Sample_Bank()
+{
+    return device() ? meBank("Samp*Bank>", "<Samp*Bank", device()->Sample, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_KeyMap_Bank()
+{
+    return device() ? meBank("KeyM*Bank>", "<KeyM*Bank", device()->KeyMap, 40) : QByteArray();
+}
+QByteArray S_Format_NQ4_FXPreset_Bank()
+{
+    // The preset bank tags say "FXpr" where its record tags say "FXps".
+    return device() ? meBank("FXpr*Bank>", "<FXpr*Bank", device()->FX_Box, 20) : QByteArray();
+}
+QByteArray S_Format_NQ4_Arp_Bank()
+{
+    return device() ? meBank("Arp *Bank>", "<Arp *Bank", device()->Arp_Obj, 20) : QByteArray();
+}
+
+bool Save_Bank_Obj(int kind, bool ask, const QString& path)
+{
+    QByteArray text;
+    switch (kind) {
+    case 1: text = S_Format_NQ4_Alg_Bank(); break;
+    case 3: text = S_Format_NQ4_FX_Chain_Bank(); break;
+    case 15: text = S_Format_NQ4_Setup_Bank(); break;
+    case 17: text = S_Format_NQ4_KeyMap_Bank(); break;
+    case 18: text = S_Format_NQ4_PatInt_Bank(); break;
+    case 19: text = S_Format_NQ4_PatShift_Bank(); break;
+    case 20: text = S_Format_NQ4_PatVel_Bank(); break;
+    case 21: text = S_Format_NQ4_Song_Bank(); break;
+    case 195: text = S_Format_NQ4_Arp_Bank(); break;
+    default: return false;
+    }
+    // No device image renders nothing: an empty file would only replace a
+    // good one.
+    if (text.isEmpty())
+        return false;
+    return HLQ_FileM_Module::SaveKindFile(kind, ask, path, text);
+}
+
+bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
+{
+    HLQ_FileM_Module::FILEMANData.clear();
+    if (!HLQ_FileM_Module::LoadKindFile(kind, ask, path))
+        return false;
+    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
+    if (text.isEmpty())
+        return false;
+    const BankKind* bank = bankKind(kind);
+    if (!bank)
+        return false;
+    const QByteArray section = GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, text);
+    if (section.isEmpty())
+        return false;
+
+    // Every record is read before any object changes, so a broken file
+    // leaves the store as it was instead of half filled.
+    RecordCursor records(section, bank->recordOpen, bank->recordClose);
+    std::vector<std::pair<int, QByteArray>> bodies;
+    for (int number = 1; number <= bank->last; ++number) {
+        const std::optional<QByteArray> body = records.Next(number);
+        if (body) {
+            bodies.emplace_back(number, *body);
+        } else if (records.Follows(number)) {
+            Dialogs::message(QString::fromLatin1(DamagedFileText));
+            return false;
+        }
+    }
+    for (const auto& [number, body] : bodies)
+        takeBody(kind, image, number, body);
+    return true;
+}
+
+} // namespace NQ4_File_Module

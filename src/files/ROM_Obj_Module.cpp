@@ -1,0 +1,19 @@
+#include "files/ROM_Obj_Module.h"
+
+#include "files/FactoryData.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "model/NQ4Class.h"
+
+namespace ROM_Obj_Module {
+
+void Initialize_ROM_Obj()
+{
+    if (rom_OBJECT_intialized)
+        return;
+    rom_OBJECT = std::make_unique<NQ4Class>();
+    rom_OBJECT_intialized = true;
+    Load_Obj_from_File_Module::LoadAll(149, *rom_OBJECT, FactoryData::RT9_Alg_Data());
+    Load_Obj_from_File_Module::LoadAll(156, *rom_OBJECT, FactoryData::RT9_FX_Chain_Data());
+}
+
+} // namespace ROM_Obj_Module

@@ -1,0 +1,40 @@
+#include "files/RecordCursor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Digits = 4;
+constexpr int HighestNumber = 9999;
+// The closing marker is looked for from 15 bytes past the search's start
+// (14 bytes in): an opening tag and its number fill the bytes before it.
+constexpr qsizetype CloseSearchOffset = 14;
+
+} // namespace
+
+RecordCursor::RecordCursor(const QByteArray& section, const QByteArray& recordOpen, const QByteArray& recordClose)
+    : section_(section), markerLength_(recordOpen.size() + Digits), opens_(section, recordOpen),
+      closes_(section, recordClose)
+{
+}
+
+std::optional<QByteArray> RecordCursor::Next(int number)
+{
+    if (number < 0 || number > HighestNumber)
+        return std::nullopt;
+    const qsizetype open = opens_.Find(number, std::max<qsizetype>(position_, 1) - 1);
+    const qsizetype close = closes_.Find(number, position_ + CloseSearchOffset);
+    if (open < 0 || close < 0 || open >= close)
+        return std::nullopt;
+    const qsizetype length = close - open - markerLength_;
+    if (length < 0)
+        return std::nullopt;
+    position_ = close + 1;
+    return section_.mid(open + markerLength_, length);
+}
+
+bool RecordCursor::Follows(int number) const
+{
+    return number >= 0 && number <= HighestNumber
+        && opens_.Find(number, std::max<qsizetype>(position_, 1) - 1) >= 0;
+}

@@ -1,0 +1,32 @@
+#include "files/RecordMarkerIndex.h"
+
+#include <algorithm>
+
+RecordMarkerIndex::RecordMarkerIndex(const QByteArray& text, const QByteArray& tag)
+{
+    if (tag.isEmpty())
+        return;
+    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
+        const qsizetype digits = at + tag.size();
+        if (digits + Digits > text.size())
+            break;
+        int number = 0;
+        bool allDigits = true;
+        for (qsizetype i = digits; i < digits + Digits && allDigits; ++i) {
+            const char c = text[i];
+            allDigits = c >= '0' && c <= '9';
+            number = number * 10 + (c - '0');
+        }
+        if (allDigits)
+            markers_.emplace_back(number, at);
+    }
+    // Found in text order, so each number's positions stay ascending.
+    std::stable_sort(markers_.begin(), markers_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+qsizetype RecordMarkerIndex::Find(int number, qsizetype from) const
+{
+    const auto found = std::lower_bound(markers_.begin(), markers_.end(), std::pair<int, qsizetype>(number, from));
+    return found != markers_.end() && found->first == number ? found->second : -1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <utility>
+#include <vector>
+
+// Where each numbered marker of one record tag (the tag followed by the
+// record's number in four digits) stands in a text, found in one pass, so a
+// search for a number costs no further pass over the text: a text with few
+// records, or a huge one, is read as fast as a full bank.
+class RecordMarkerIndex {
+public:
+    static constexpr int Digits = 4;
+
+    RecordMarkerIndex(const QByteArray& text, const QByteArray& tag);
+    // The first 0-based position at or after from of the tag followed by
+    // number; -1 when there is none.
+    qsizetype Find(int number, qsizetype from) const;
+
+private:
+    std::vector<std::pair<int, qsizetype>> markers_; // (number, position), sorted
+};

@@ -1,0 +1,296 @@
+// Single-algorithm texts and files, and the algorithm bank load: what is
+// written, what is read back, what goes to the keyboard's edit buffer and
+// what a bad file is refused with.
+#include "files/SingleFileFixture.h"
+
+#include "emulator/Emulator.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/Wire.h"
+
+#include "algorithm/AlgWindows.h"
+#include "files/TaggedText.h"
+#include "midi/MIDI_codec_Module.h"
+#include "program/ModToVP_module.h"
+
+namespace F = NQ4_File_Module;
+
+namespace {
+
+const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+
+// A packed algorithm block as the layer makes it: 28 bytes below 80 hex, F7.
+QByteArray packedBlock()
+{
+    QByteArray image(24, '\0');
+    for (int i = 0; i < 24; ++i)
+        image[i] = char(i * 7 + 3);
+    return MIDI_codec_Module::Data_Pack(image);
+}
+
+F::ModSlots ramp(int start)
+{
+    F::ModSlots values{};
+    for (int i = 0; i < 15; ++i)
+        values[std::size_t(i)] = start + i;
+    return values;
+}
+
+class AlgorithmFiles : public SingleFileTest {
+protected:
+    void SetUp() override
+    {
+        SingleFileTest::SetUp();
+        // Layer 2 of channel 4 holds a whole record, so it can be collected
+        // again and sent.
+        edited(4).Set_Layer(2, QByteArray(318, '\x01'));
+        for (auto* table : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
+                            &ModToVP_module::Mod_D_Box})
+            (*table)[2].fill(9);
+    }
+    void TearDown() override
+    {
+        AlgWindows::RepaintAlgGrid = nullptr;
+        AlgWindows::RepaintBankGrid = nullptr;
+        SingleFileTest::TearDown();
+    }
+};
+
+TEST(AlgorithmText, IsLaidOutByteForByteAndReadsBackTheBlockAndTheLowBytesOfEverySlot)
+{
+    const QByteArray block = packedBlock();
+    F::ModSlots a = ramp(0), b = ramp(100), c = ramp(200), d = ramp(0);
+    a[3] = -1;  // low eight bits: 255
+    d[14] = 300; // 44
+    const QByteArray text = F::S_Format_nQ4_AlgFun(block, a, b, c, d);
+
+    ASSERT_EQ(text.size(), 137);
+    EXPECT_EQ(text.left(14), "Alg**Data>0000");
+    EXPECT_EQ(text.mid(14, 29), block);
+    EXPECT_EQ(text.mid(43, 24), "<Alg**Data0000AlgFnData>");
+    EXPECT_EQ(uchar(text[67 + 3]), 255);
+    EXPECT_EQ(uchar(text[82]), 100);
+    EXPECT_EQ(text.right(10), "<AlgFnData");
+
+    QByteArray readBlock;
+    F::ModSlots ra{}, rb{}, rc{}, rd{};
+    F::U_Format_NQ4_AlgFun(text, readBlock, ra, rb, rc, rd);
+    EXPECT_EQ(readBlock, block);
+    a[3] = 255;
+    d[14] = 44;
+    EXPECT_EQ(ra, a);
+    EXPECT_EQ(rb, b);
+    EXPECT_EQ(rc, c);
+    EXPECT_EQ(rd, d);
+
+    // An empty mod section, or a short one, reads as zeros where it ends.
+    F::ModSlots za = ramp(1), zb = ramp(1), zc = ramp(1), zd = ramp(1);
+    F::U_Format_NQ4_AlgFun("Alg**Data>0000" + block + "<Alg**Data0000AlgFnData><AlgFnData", readBlock, za, zb, zc,
+                           zd);
+    EXPECT_EQ(za, F::ModSlots{});
+    EXPECT_EQ(zd, F::ModSlots{});
+    // (The closing tag counts only from the text's 15th byte on.)
+    F::U_Format_NQ4_AlgFun("----AlgFnData>\x05\x06<AlgFnData", readBlock, za, zb, zc, zd);
+    EXPECT_EQ(za[0], 5);
+    EXPECT_EQ(za[1], 6);
+    EXPECT_EQ(za[2], 0);
+    EXPECT_TRUE(readBlock.isEmpty());
+}
+
+TEST(AlgorithmText, BlockAloneIsTakenOnlyFromASectionOfAnAcceptedLength)
+{
+    const QByteArray kept = "kept";
+    struct Case {
+        const char* name;
+        QByteArray section;
+        QByteArray expected;
+    };
+    const QByteArray block = packedBlock();
+    const QByteArray image(24, '\x11');
+    const Case cases[] = {
+        {"number and packed block", "0000" + block, block},
+        {"stored image", image, image},
+        {"30 bytes", QByteArray(30, 'x'), kept},
+        {"empty", QByteArray(), kept},
+    };
+    for (const Case& c : cases) {
+        QByteArray out = kept;
+        F::U_Format_NQ4_Alg("Alg**Data>" + c.section + "<Alg**Data0000", out);
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
+TEST(AlgorithmText, RecordByNumberIsTheBodyBetweenItsOwnTags)
+{
+    const QByteArray text = "Alg**Bank>Alg**Data>0011AAAA<Alg**Data0011Alg**Data>0012BBBBBBBB<Alg**Data0012<Alg**Bank";
+    EXPECT_EQ(F::U_Format_NQ4_Alg_One(text, 12), "BBBBBBBB");
+    EXPECT_EQ(F::U_Format_NQ4_Alg_One(text, 11), "AAAA");
+    EXPECT_TRUE(F::U_Format_NQ4_Alg_One(text, 13).isEmpty());
+}
+
+TEST_F(AlgorithmFiles, SavedFileLoadsIntoALayerAndGoesToTheEditBufferWithTheLayerAfterIt)
+{
+    const QByteArray block = packedBlock();
+    const F::ModSlots a = ramp(10), b = ramp(20), c = ramp(30), d = ramp(40);
+    dialogs.chosenPath = path("one.alg");
+    ASSERT_TRUE(F::Save_Single_Alg(block, a, b, c, d, true, QString()));
+    EXPECT_EQ(read(dialogs.chosenPath), F::S_Format_nQ4_AlgFun(block, a, b, c, d));
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QString()});
+
+    ASSERT_TRUE(F::LoadTo_Single_Alg_Edit(4, 2, false, dialogs.chosenPath));
+    // Slots 0 to 13 as loaded; slot 14, the block's function, follows the
+    // algorithm as the mirrored block is taken in.
+    for (int slot = 0; slot < 14; ++slot) {
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[2][std::size_t(slot)], a[std::size_t(slot)]) << slot;
+        EXPECT_EQ(ModToVP_module::Mod_D_Box[2][std::size_t(slot)], d[std::size_t(slot)]) << slot;
+    }
+
+    const QList<QByteArray> sent = backend.sent();
+    ASSERT_EQ(sent.size(), 2);
+    // Type 5, channel 4 as source, part 1, layer 2, status 1, the block.
+    EXPECT_EQ(sent[0], Header + QByteArray::fromHex("05000004010201") + block);
+    // Then the layer, collected again with the loaded mod slots, status 5.
+    EXPECT_EQ(sent[1].left(12), Header + QByteArray::fromHex("02000004010205"));
+    const QByteArray record = MIDI_codec_Module::Data_Unpack(sent[1].mid(12));
+    ASSERT_EQ(record.size(), 318);
+    for (int slot = 0; slot <= 10; ++slot) {
+        EXPECT_EQ(record[ModToVP_module::SlotByte(163, slot)], char(a[std::size_t(slot)])) << slot;
+        EXPECT_EQ(record[ModToVP_module::SlotByte(251, slot)], char(d[std::size_t(slot)])) << slot;
+    }
+
+    // The keyboard's own reading of both messages.
+    rt9emu::Emulator keyboard;
+    keyboard.send = [](const QByteArray&) {};
+    for (const QByteArray& message : sent)
+        keyboard.receive(message);
+    EXPECT_EQ(keyboard.keyboard().block({5, 0, 4, 1, 2}).data, MIDI_codec_Module::Data_Unpack(block));
+    EXPECT_EQ(keyboard.keyboard().block({2, 0, 4, 1, 2}).data, record);
+}
+
+TEST_F(AlgorithmFiles, StoredImageInTheFileIsPackedBeforeItIsSent)
+{
+    QByteArray image(24, '\0');
+    image[1] = 2;
+    image[20] = 0x55;
+    write(path("img.alg"), "Alg**Data>0000" + image + "<Alg**Data0000AlgFnData><AlgFnData");
+    ASSERT_TRUE(F::LoadTo_Single_Alg_Edit(4, 2, false, path("img.alg")));
+    ASSERT_FALSE(backend.sent().isEmpty());
+    EXPECT_EQ(backend.sent()[0], Header + QByteArray::fromHex("05000004010201") + MIDI_codec_Module::Data_Pack(image));
+    EXPECT_EQ(backend.sent()[0].size(), 12 + 29);
+}
+
+TEST_F(AlgorithmFiles, BadFilesAreRefusedWithAMessageAndNothingIsSentOrChanged)
+{
+    QByteArray highByte = packedBlock();
+    highByte[5] = char(0x85);
+    QByteArray noEnd = packedBlock();
+    noEnd[28] = 0x10;
+    const QByteArray mods = "AlgFnData>" + QByteArray(60, '\x33') + "<AlgFnData";
+    const auto file = [&](const QByteArray& block) { return "Alg**Data>0000" + block + "<Alg**Data0000" + mods; };
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray()},
+        {"no algorithm section", mods},
+        {"block one byte short", file(packedBlock().left(28))},
+        {"block one byte long", file(packedBlock() + '\x01')},
+        {"byte above 7F", file(highByte)},
+        {"no closing F7", file(noEnd)},
+        {"cut in the middle", file(packedBlock()).left(30)},
+        {"binary", QByteArray("\x00\xff\xf0\xf7\x80", 5).repeated(50)},
+    };
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        write(path("bad.alg"), c.text);
+        EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(4, 2, false, path("bad.alg"))) << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList{F::AlgFileRefused}) << c.name;
+        EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[2][0], 9) << c.name;
+    }
+}
+
+TEST_F(AlgorithmFiles, CancelledDialogOrALayerOutsideTheProgramReadsAndSendsNothing)
+{
+    EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(4, 2, true, QString()));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    write(path("one.alg"), F::S_Format_nQ4_AlgFun(packedBlock(), ramp(1), ramp(1), ramp(1), ramp(1)));
+    EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(4, 33, false, path("one.alg")));
+    EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(4, -1, false, path("one.alg")));
+    EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(16, 2, false, path("one.alg")));
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+QByteArray algBank(const QList<std::pair<int, QByteArray>>& records)
+{
+    QByteArray text = "Alg**Bank>";
+    for (const auto& [number, body] : records)
+        text += TaggedText::Record("Alg**Data>", "<Alg**Data", number, body);
+    return text + "<Alg**Bank";
+}
+
+TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor)
+{
+    const QByteArray one(24, '\x01'), seven(24, '\x07'), last(24, '\x0a');
+    store().Alg[8].DATA = QByteArray(24, '\x08');
+    store().Alg[9].DATA = QByteArray(24, '\x09');
+    dialogs.chosenPath = path("bank.alg");
+    write(dialogs.chosenPath, algBank({{1, one}, {7, seven}, {8, QByteArray(15, '\x55')}, {9, QByteArray(20, 'z')},
+                                       {2560, last}}));
+    F::LoadTo_Bank_Alg_File(true, QString());
+    EXPECT_EQ(store().Alg[1].DATA, one);
+    EXPECT_EQ(store().Alg[7].DATA, seven);
+    EXPECT_EQ(store().Alg[2560].DATA, last);
+    EXPECT_EQ(store().Alg[8].DATA, QByteArray(24, '\x08'));
+    EXPECT_EQ(store().Alg[9].DATA, QByteArray(24, '\x09'));
+    EXPECT_TRUE(store().Alg[2].DATA.isEmpty());
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(AlgorithmFiles, BankLoadRepaintsTheOpenWindowsAndOnlyTheBankWindowAsksToTransmit)
+{
+    int editorPaints = 0, bankPaints = 0;
+    AlgWindows::RepaintAlgGrid = [&] { ++editorPaints; };
+    AlgWindows::RepaintBankGrid = [&] { ++bankPaints; };
+    write(path("bank.alg"), algBank({{3, QByteArray(24, '\x03')}}));
+
+    Declaration_Module::ALG_Win = 1;
+    F::LoadTo_Bank_Alg_File(false, path("bank.alg"));
+    EXPECT_EQ(editorPaints, 1);
+    EXPECT_EQ(bankPaints, 0);
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    Declaration_Module::ALG_Win = 0;
+    Declaration_Module::ALGBank_Win = 1;
+    const std::pair<int, QList<int>> answers[] = {
+        {Dialogs::Cancel, {}}, {Dialogs::No, {}}, {Dialogs::Yes, {200}}};
+    for (const auto& [answer, expected] : answers) {
+        transmitted.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {answer};
+        F::LoadTo_Bank_Alg_File(false, path("bank.alg"));
+        EXPECT_EQ(dialogs.asked, QStringList{"Transmit Alg User Data?\nThis may replace existing User Algs."});
+        EXPECT_EQ(Declaration_Module::OKSelect, answer);
+        EXPECT_EQ(transmitted, expected) << answer;
+    }
+    EXPECT_EQ(bankPaints, 3);
+    EXPECT_EQ(editorPaints, 1);
+}
+
+TEST_F(AlgorithmFiles, BankFileWithoutItsBankTagsIsRefusedWhole)
+{
+    Declaration_Module::ALGBank_Win = 1;
+    const QByteArray whole = algBank({{1, QByteArray(24, '\x01')}, {2, QByteArray(24, '\x02')}});
+    const QByteArray texts[] = {QByteArray(), whole.left(whole.size() - 5), whole.mid(10)};
+    for (const QByteArray& text : texts) {
+        dialogs.messages.clear();
+        write(path("bad.alg"), text);
+        F::LoadTo_Bank_Alg_File(false, path("bad.alg"));
+        EXPECT_EQ(dialogs.messages, QStringList{F::AlgBankRefused});
+        EXPECT_TRUE(store().Alg[1].DATA.isEmpty());
+        EXPECT_TRUE(dialogs.asked.isEmpty());
+    }
+}
+
+} // namespace

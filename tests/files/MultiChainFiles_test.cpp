@@ -1,0 +1,188 @@
+// Multi bank and multi files, and FX chain files: the check before a chain is
+// saved, the chain file's record, and its load straight to the keyboard.
+#include "files/SingleFileFixture.h"
+
+#include "emulator/Emulator.h"
+#include "emulator/KeyboardState.h"
+
+#include "files/Check_Obj_Module.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "files/TaggedText.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/FXChainClass.h"
+
+namespace F = NQ4_File_Module;
+
+namespace {
+
+const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+
+QByteArray multiImage(char fill) { return QByteArray("Multi", 5) + QByteArray(120, fill); }
+
+// A chain of boxes boxes, each box present unless listed in missing.
+FXChainClass chainOf(int boxes, QList<int> missing = {})
+{
+    QByteArray block(360, '\0');
+    block[351] = char(boxes);
+    FXChainClass chain;
+    chain.SetChain(QByteArray("Chain One").leftJustified(20, '\0') + MIDI_codec_Module::Data_Pack(block), 0);
+    for (int box = 0; box < std::min(boxes, 16); ++box) {
+        if (!missing.contains(box))
+            chain.SetChainBox(MIDI_codec_Module::Data_Pack(QByteArray(100, char(box + 1))), box);
+    }
+    return chain;
+}
+
+class MultiChainFiles : public SingleFileTest {};
+
+TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
+{
+    store().Multi[5].DATA = multiImage('5');
+    store().Multi[7].DATA = multiImage('7');
+    QByteArray bank = "Set**Bank>";
+    ObjMultiClass empty, a, b, c;
+    a.DATA = multiImage('a');
+    b.DATA = multiImage('b');
+    c.DATA = multiImage('c');
+    bank += empty.Format_STP(5) + a.Format_STP(1025) + b.Format_STP(2048) + c.Format_STP(2049);
+    bank += TaggedText::Record("Set**Dat*>", "<Set**Dat*", 7, "Set*-Dat*>short<Set*-Dat*");
+    write(path("multis"), bank + "<Set**Bank");
+    F::LoadTo_Bank_Setup(false, path("multis"), false);
+    EXPECT_EQ(store().Multi[1025].DATA, a.DATA);
+    EXPECT_EQ(store().Multi[2048].DATA, b.DATA);
+    EXPECT_TRUE(store().Multi[2049].DATA.isEmpty());
+    EXPECT_EQ(store().Multi[5].DATA, multiImage('5'));
+    EXPECT_EQ(store().Multi[7].DATA, multiImage('7'));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    // A file cut before its bank's closing tag changes nothing at all.
+    write(path("cut"), (bank + "<Set**Bank").left(bank.size() - 30));
+    store().Multi[1025].DATA = multiImage('x');
+    F::LoadTo_Bank_Setup(false, path("cut"), true);
+    EXPECT_EQ(store().Multi[1025].DATA, multiImage('x'));
+    EXPECT_EQ(dialogs.messages, QStringList{F::MultiBankRefused});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialogOnlyOnYes)
+{
+    int repaints = 0;
+    ObjMultiClass::RepaintGrid = [&] { ++repaints; };
+    write(path("multis"), "Set**Bank>" + ObjMultiClass().Format_STP(1) + "<Set**Bank");
+    dialogs.chosenPath = path("multis");
+    const std::pair<int, QList<int>> answers[] = {{Dialogs::Cancel, {}}, {Dialogs::No, {}}, {Dialogs::Yes, {8}}};
+    for (const auto& [answer, expected] : answers) {
+        transmitted.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {answer};
+        F::LoadTo_Bank_Setup(true, QString(), true);
+        EXPECT_EQ(dialogs.asked, QStringList{"Transmit Multi Data?\nThis may replace existing Multis."});
+        EXPECT_EQ(transmitted, expected) << answer;
+    }
+    EXPECT_EQ(repaints, 3);
+    ObjMultiClass::RepaintGrid = nullptr;
+}
+
+TEST_F(MultiChainFiles, StoredMultiIsSavedUnderItsNumberOnlyWhenItHoldsData)
+{
+    store().Multi[1025].DATA = multiImage('m');
+    dialogs.chosenPath = path("m.mlt");
+    ASSERT_TRUE(F::Save_Single_Setup_ROM(1025, true, QStringLiteral("Multi")));
+    EXPECT_EQ(read(dialogs.chosenPath), "Set**Dat*>1025Set*-Dat*>" + multiImage('m') + "<Set*-Dat*<Set**Dat*1025");
+    EXPECT_FALSE(F::Save_Single_Setup_ROM(1026, true, QString()));
+    EXPECT_FALSE(F::Save_Single_Setup_ROM(999999, false, path("x")));
+    EXPECT_EQ(dialogs.proposedNames, QStringList{"Multi"});
+}
+
+TEST_F(MultiChainFiles, ChainCheckNamesWhatIsMissing)
+{
+    const std::pair<const char*, QString> missingBase{"FXChain data missing - Receive object again.", {}};
+    FXChainClass noBase = chainOf(3);
+    noBase.BaseText.clear();
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(nullptr), missingBase.first);
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&noBase), missingBase.first);
+    const FXChainClass secondMissing = chainOf(3, {1, 2});
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&secondMissing), "FXChain Box No. 2 - Receive object again.");
+    const FXChainClass tooMany = chainOf(17);
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&tooMany), missingBase.first);
+    const FXChainClass none = chainOf(0), full = chainOf(16);
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&none), QString());
+    EXPECT_EQ(Check_Obj_Module::Check_FXChain(&full), QString());
+}
+
+TEST_F(MultiChainFiles, IncompleteChainIsNeverWritten)
+{
+    dialogs.chosenPath = path("c.fxc");
+    EXPECT_FALSE(F::Save_Single_FXChain(chainOf(3, {1}), 0, 0, true, QString()));
+    EXPECT_EQ(dialogs.messages, QStringList{"FXChain Box No. 2 - Receive object again."});
+    EXPECT_FALSE(QFile::exists(dialogs.chosenPath));
+}
+
+TEST_F(MultiChainFiles, SavedChainCarriesItsBoxesInOrderAndLoadsToTheEditBuffer)
+{
+    const FXChainClass chain = chainOf(16);
+    dialogs.chosenPath = path("c.fxc");
+    ASSERT_TRUE(F::Save_Single_FXChain(chain, 0, 0, true, QStringLiteral("Chain One")));
+    const QByteArray text = read(dialogs.chosenPath);
+    EXPECT_TRUE(text.startsWith("FX***Data>0000FXCh*Data>" + chain.BaseText + "<FXCh*Data"));
+    EXPECT_TRUE(text.endsWith("<FXBX*Data15<FX***Data0000"));
+    qsizetype at = text.indexOf("<FXCh*Data");
+    for (int box = 0; box < 16; ++box) {
+        const QByteArray digits = QByteArray::number(box).rightJustified(2, '0');
+        const qsizetype next = text.indexOf("FXBX*Data>" + digits + chain.BoxText[std::size_t(box)] + "<FXBX*Data" + digits);
+        EXPECT_GT(next, at) << box;
+        at = next;
+    }
+
+    F::LoadTo_Single_FXChain_Edit(3, false, dialogs.chosenPath);
+    ASSERT_TRUE(Write_Module::SendSpool);
+    // Sixteen boxes then the base; the queue sends one and waits for each
+    // acknowledgement.
+    QList<QByteArray> sent = backend.sent();
+    for (int i = 0; i < 17 && Write_Module::SendSpool->Running(); ++i) {
+        Write_Module::SendSpool->Acknowledge();
+        sent = backend.sent();
+    }
+    ASSERT_EQ(sent.size(), 17);
+    EXPECT_EQ(sent[0], Header + QByteArray::fromHex("0d0000201000" "03") + chain.BoxText[0]);
+    EXPECT_EQ(sent[16], Header + QByteArray::fromHex("0d0000200000" "01") + chain.BaseText);
+
+    rt9emu::Emulator keyboard;
+    keyboard.send = [](const QByteArray&) {};
+    for (const QByteArray& message : sent)
+        keyboard.receive(message);
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).name, chain.BaseText.left(20));
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).data, chain.DAT_C);
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 16 + 15, 0}).data, QByteArray(100, char(16)));
+}
+
+TEST_F(MultiChainFiles, ChainFilesWithoutAWholeChainAreRefusedAndSendNothing)
+{
+    const QByteArray good = chainOf(2).Format_FXC(0);
+    QByteArray highBox = good;
+    highBox[good.indexOf("FXBX*Data>01") + 14] = char(0x81);
+    FXChainClass many = chainOf(17);
+    QByteArray tooMany = "FX***Data>0000FXCh*Data>" + many.BaseText + "<FXCh*Data";
+    for (int box = 0; box < 16; ++box)
+        tooMany += "FXBX*Data>" + QByteArray::number(box).rightJustified(2, '0') + many.BoxText[std::size_t(box)]
+            + "<FXBX*Data" + QByteArray::number(box).rightJustified(2, '0');
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty file", QByteArray()},
+        {"no chain section", "FX***Data>0000FXBX*Data>00" + chainOf(1).BoxText[0] + "<FXBX*Data00<FX***Data0000"},
+        {"box missing", chainOf(3, {2}).Format_FXC(0)},
+        {"box count above 16", tooMany + "<FX***Data0000"},
+        {"byte above 7F in a box", highBox},
+        {"cut file", good.left(good.size() / 2)},
+        {"binary", QByteArray("\xff\xf0\x00", 3).repeated(200)},
+    };
+    for (const auto& [name, text] : cases) {
+        dialogs.messages.clear();
+        write(path("bad.fxc"), text);
+        F::LoadTo_Single_FXChain_Edit(3, false, path("bad.fxc"));
+        EXPECT_EQ(dialogs.messages, QStringList{F::ChainFileRefused}) << name;
+        EXPECT_TRUE(backend.sent().isEmpty()) << name;
+        EXPECT_FALSE(Write_Module::SendSpool && Write_Module::SendSpool->Count() > 0) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+// The user program bank file (programs 1025 to 2048) and the import of a
+// program bank file into the program library: a saved file loads back, both
+// numberings of the records load, the transmit offer, the library filing and
+// the files that are refused without changing anything.
+#include "support/ScriptedSeams.h"
+#include "support/TempFolders.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
+#include "library/Lib_Prg_Module.h"
+#include "model/NQ4Class.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace NQ4_File_Module;
+
+// A program image long enough to be read back from a record, with its main
+// category at byte 30 and bytes of every value behind it.
+QByteArray programImage(int seed, int category = 3, int size = 400)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 13 + seed * 7) & 0xFF);
+    data.replace(0, 8, QByteArray("Prog") + TaggedText::Number4(seed));
+    data[30] = char(category);
+    return data;
+}
+
+QByteArray record(int number, const QByteArray& image)
+{
+    ObjProgramClass program;
+    program.DATA = image;
+    return program.Format_PRG(number);
+}
+
+QByteArray userBank(const std::map<int, QByteArray>& records)
+{
+    QByteArray text = "ProgUBank>000";
+    for (const auto& [number, image] : records)
+        text += record(number, image);
+    return text + "<ProgUBank000";
+}
+
+QByteArray programBank(const QByteArray& bankNumber, const std::map<int, QByteArray>& records)
+{
+    QByteArray text = "Prog*Bank>" + bankNumber;
+    for (const auto& [number, image] : records)
+        text += record(number, image);
+    return text + "<Prog*Bank";
+}
+
+const QString TransmitQuestion = QStringLiteral(
+    "Transmit Program Data to USER Bank \nThis will replace existing programs in USER Bank.");
+const QString SortQuestion = QStringLiteral("Sort bank programs into corresponding library categories?");
+
+class UserProgramBank : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        Declaration_Module::NL = QStringLiteral("\n");
+        HLQ_FileM_Module::FILEMANData.clear();
+        ObjProgramClass::RepaintGrid = [this] { ++repaints; };
+        TransmitUserPrograms = [this] { ++transmits; };
+        Lib_Prg_Module::Programs.clear();
+        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Cur_LPrgCat = 4;
+        Lib_Prg_Module::RefreshCounts = [this] { ++countRefreshes; };
+        Lib_Prg_Module::RefreshCategory = [this](int category) { shownCategory = category; };
+    }
+    void TearDown() override
+    {
+        ObjProgramClass::RepaintGrid = nullptr;
+        TransmitUserPrograms = nullptr;
+        Lib_Prg_Module::RefreshCounts = nullptr;
+        Lib_Prg_Module::RefreshCategory = nullptr;
+        Lib_Prg_Module::Programs.clear();
+        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Cur_LPrgCat = 0;
+        Declaration_Module::NQ4OBJ.reset();
+    }
+
+    static NQ4Class& device() { return *Declaration_Module::NQ4OBJ; }
+    static QByteArray& program(int number) { return device().Program[number].DATA; }
+    QString path(const char* name) const { return folders.appDir() + QLatin1String(name); }
+    QString file(const QByteArray& text) const
+    {
+        const QString f = path("bank.t_pb");
+        EXPECT_TRUE(MacModule::Save_File(f, text));
+        return f;
+    }
+    // Every program's image, to show that a refused load changed none.
+    static QList<QByteArray> snapshot()
+    {
+        QList<QByteArray> images;
+        for (const ObjProgramClass& p : device().Program)
+            images << p.DATA;
+        return images;
+    }
+    static QList<std::pair<int, QByteArray>> library()
+    {
+        QList<std::pair<int, QByteArray>> filed;
+        for (const auto& p : Lib_Prg_Module::Programs)
+            filed.append({p.category, p.image});
+        return filed;
+    }
+
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+    int repaints = 0;
+    int transmits = 0;
+    int countRefreshes = 0;
+    int shownCategory = -1;
+};
+
+TEST_F(UserProgramBank, TheSavedFileLoadsBackIntoTheUserPrograms)
+{
+    program(1025) = programImage(1);
+    program(1500) = programImage(2);
+    program(2048) = programImage(3);
+    program(1024) = programImage(4);   // not a user program: not saved
+
+    const QString saved = path("user.t_pb");
+    ASSERT_TRUE(Save_Bank_Program_USER(false, saved));
+    QFile f(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_EQ(text, S_Format_NQ4_Program_Bank_USER_Prg());
+    EXPECT_TRUE(text.startsWith("ProgUBank>000Prog*Dat*>1025Prog_Dat*>"));
+    EXPECT_TRUE(text.endsWith("<Prog*Dat*2048<ProgUBank000"));
+    EXPECT_TRUE(text.contains("Prog*Dat*>1026Prog_Dat*><Prog_Dat*<Prog*Dat*1026")) << "an empty program keeps its record";
+    EXPECT_EQ(text.count("Prog*Dat*>"), 1024);
+    EXPECT_FALSE(text.contains(programImage(4)));
+
+    // Into a fresh image whose user programs hold something else.
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    program(1025) = "old";
+    program(1026) = programImage(9);   // its saved record is empty: kept
+    program(1024) = "not a user program";
+    ASSERT_TRUE(LoadTo_Bank_Program_USER(false, saved, false));
+    EXPECT_EQ(program(1025), programImage(1));
+    EXPECT_EQ(program(1500), programImage(2));
+    EXPECT_EQ(program(2048), programImage(3));
+    EXPECT_EQ(program(1026), programImage(9));
+    EXPECT_EQ(program(1024), "not a user program");
+    EXPECT_EQ(repaints, 0);
+    EXPECT_TRUE(dialogs.asked.isEmpty()) << "offer false asks nothing";
+}
+
+TEST_F(UserProgramBank, RecordsNumberedByPositionOrByProgramBothLoad)
+{
+    const struct {
+        const char* name;
+        std::map<int, QByteArray> records;
+        std::map<int, QByteArray> expected; // program number -> image
+    } cases[] = {
+        {"by position", {{1, programImage(1)}, {1024, programImage(2)}}, {{1025, programImage(1)}, {2048, programImage(2)}}},
+        {"by program number", {{1025, programImage(1)}, {2048, programImage(2)}}, {{1025, programImage(1)}, {2048, programImage(2)}}},
+        {"positions 3 and 700 only", {{3, programImage(5)}, {700, programImage(6)}}, {{1027, programImage(5)}, {1724, programImage(6)}}},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        program(1026) = "kept";
+        ASSERT_TRUE(LoadTo_Bank_Program_USER(false, file(userBank(c.records)), false)) << c.name;
+        for (const auto& [number, image] : c.expected)
+            EXPECT_EQ(program(number), image) << c.name << " " << number;
+        int changed = 0;
+        for (int n = 1; n <= 5120; ++n)
+            changed += !program(n).isEmpty();
+        EXPECT_EQ(changed, int(c.expected.size()) + 1) << c.name << ": nothing else changed";
+    }
+
+    // A first record directly behind the opening tag loses three bytes of its
+    // tag to the bank number: it is not found; the others are.
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray text = "ProgUBank>" + record(1, programImage(1)) + record(2, programImage(2)) + "<ProgUBank000";
+    ASSERT_TRUE(LoadTo_Bank_Program_USER(false, file(text), false));
+    EXPECT_TRUE(program(1025).isEmpty());
+    EXPECT_EQ(program(1026), programImage(2));
+}
+
+TEST_F(UserProgramBank, ALoadOffersTheTransmissionAndOnlyYesOpensIt)
+{
+    const struct {
+        int answer;
+        int transmits;
+    } cases[] = {{Dialogs::Yes, 1}, {Dialogs::No, 0}, {Dialogs::Cancel, 0}};
+    const QString bank = file(userBank({{3, programImage(5)}}));
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        repaints = transmits = 0;
+        dialogs.asked.clear();
+        dialogs.answers = {c.answer};
+        ASSERT_TRUE(LoadTo_Bank_Program_USER(false, bank, true)) << c.answer;
+        EXPECT_EQ(repaints, 1) << "the program list shows the loaded names";
+        EXPECT_EQ(dialogs.asked, QStringList{TransmitQuestion});
+        EXPECT_EQ(Declaration_Module::OKSelect, c.answer);
+        EXPECT_EQ(transmits, c.transmits) << c.answer;
+        EXPECT_EQ(program(1027), programImage(5)) << "the loaded program stays, whatever the answer";
+    }
+}
+
+TEST_F(UserProgramBank, DialogsOpenAndSaveTheProgramBankKind)
+{
+    program(1025) = programImage(1);
+    dialogs.chosenPath = path("chosen.t_pb");
+    ASSERT_TRUE(Save_Bank_Program_USER(true, QStringLiteral("My Bank")));
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("My Bank")});
+    EXPECT_EQ(HLQ_FileM_Module::FILEMANData, S_Format_NQ4_Program_Bank_USER_Prg());
+
+    program(1025) = "changed";
+    ASSERT_TRUE(LoadTo_Bank_Program_USER(true, QString(), false));
+    EXPECT_EQ(program(1025), programImage(1));
+
+    dialogs.chosenPath.clear();
+    program(1025) = "changed";
+    EXPECT_FALSE(LoadTo_Bank_Program_USER(true, QString(), true));
+    EXPECT_FALSE(Save_Bank_Program_USER(true, QString()));
+    EXPECT_EQ(program(1025), "changed");
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
+{
+    const QByteArray good = userBank({{1, programImage(1)}, {2, programImage(2)}, {3, programImage(3)}});
+    QByteArray lostClose = good;
+    lostClose.replace("<Prog*Dat*0002", "");
+    QByteArray lostInnerTag = good;
+    lostInnerTag.replace(lostInnerTag.indexOf("<Prog_Dat*", lostInnerTag.indexOf("Prog*Dat*>0003")), 10, "xxxxxxxxxx");
+    const struct {
+        const char* name;
+        QByteArray text; // null: no file
+        bool damaged;
+    } cases[] = {
+        {"no file", QByteArray(), false},
+        {"an empty file", "", false},
+        {"binary bytes", QByteArray("\xf0\x00\x7f\xff\xf7", 5), false},
+        {"cut before the bank's closing tag", good.left(good.size() - 30), false},
+        {"no user bank section", programBank("000", {{1, programImage(1)}}), false},
+        {"a section without records", "ProgUBank>000<ProgUBank000", false},
+        {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", false},
+        {"a record's closing tag lost", lostClose, true},
+        {"a program's inner closing tag edited away", lostInnerTag, true},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        program(1025) = "held";
+        const QList<QByteArray> before = snapshot();
+        dialogs.messages.clear();
+        QString at = path("bad.t_pb");
+        QFile::remove(at);
+        if (!c.text.isNull())
+            at = file(c.text);
+        EXPECT_FALSE(LoadTo_Bank_Program_USER(false, at, true)) << c.name;
+        EXPECT_TRUE(snapshot() == before) << c.name << ": no program changed";
+        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
+            << c.name;
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
+        EXPECT_EQ(repaints + transmits, 0) << c.name;
+    }
+}
+
+TEST_F(UserProgramBank, ImportReadsRecordsNumberedByBankOrElseByPosition)
+{
+    const struct {
+        const char* name;
+        QByteArray bank;
+        std::map<int, QByteArray> records;
+        QList<QByteArray> filed; // in position order
+    } cases[] = {
+        {"bank 7: 897 to 1024", "007", {{897, programImage(1)}, {1024, programImage(2)}}, {programImage(1), programImage(2)}},
+        {"bank 32: 4096 to 4223", "032", {{4096, programImage(3)}, {4223, programImage(4)}}, {programImage(3), programImage(4)}},
+        {"bank 0: 1 to 128", "000", {{1, programImage(5)}, {128, programImage(6)}}, {programImage(5), programImage(6)}},
+        {"bank 5 numbered by position", "005", {{1, programImage(7)}, {2, programImage(8)}}, {programImage(7), programImage(8)}},
+        {"bank 5 with one record by bank: the others are not read", "005",
+         {{1, programImage(7)}, {2, programImage(8)}, {642, programImage(9)}}, {programImage(9)}},
+        {"a bank number past four digits reads by position", "999", {{1, programImage(10)}}, {programImage(10)}},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Programs.clear();
+        Lib_Prg_Module::ProgramCount.clear();
+        dialogs.answers = {Dialogs::Yes};
+        HLQ_FileM_Module::FILEMANData = programBank(c.bank, c.records);
+        ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
+        QList<QByteArray> filed;
+        for (const auto& p : Lib_Prg_Module::Programs)
+            filed << p.image;
+        EXPECT_EQ(filed, c.filed) << c.name;
+    }
+}
+
+TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
+{
+    // Categories 2 and 9, and 25, which names no category of the library.
+    HLQ_FileM_Module::FILEMANData =
+        programBank("000", {{1, programImage(1, 2)}, {2, programImage(2, 9)}, {3, programImage(3, 25)}});
+    const auto withCategory = [](QByteArray image, int category) {
+        image[30] = char(category);
+        return image;
+    };
+
+    dialogs.answers = {Dialogs::Yes};   // OK: each to its own category
+    ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
+    EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
+    const QList<std::pair<int, QByteArray>> sorted{
+        {2, programImage(1, 2)}, {9, programImage(2, 9)}, {4, withCategory(programImage(3, 25), 4)}};
+    EXPECT_EQ(library(), sorted);
+    EXPECT_EQ(countRefreshes, 1);
+    EXPECT_EQ(shownCategory, 4);
+
+    // Cancel: all into the current category, its byte set to it; a second
+    // import of the same file files every program again.
+    Lib_Prg_Module::Programs.clear();
+    Lib_Prg_Module::ProgramCount.clear();
+    countRefreshes = 0;
+    for (int round = 0; round < 2; ++round) {
+        dialogs.answers = {Dialogs::Cancel};
+        ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
+    }
+    QList<std::pair<int, QByteArray>> current;
+    for (int round = 0; round < 2; ++round) {
+        for (int seed : {1, 2, 3})
+            current.append({4, withCategory(programImage(seed, seed == 1 ? 2 : seed == 2 ? 9 : 25), 4)});
+    }
+    EXPECT_EQ(library(), current);
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(4), 6);
+    EXPECT_EQ(countRefreshes, 0) << "only the current category is redisplayed";
+    EXPECT_EQ(Lib_Prg_Module::ProgramCount.size(), 1) << "no category outside the library";
+}
+
+TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
+{
+    // Bodies of 99 bytes or fewer are found but carry nothing: the question
+    // is still asked, nothing is filed, and the import succeeds.
+    HLQ_FileM_Module::FILEMANData = programBank("000", {{1, QByteArray(50, 'x')}, {2, QByteArray()}});
+    dialogs.answers = {Dialogs::Yes};
+    EXPECT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
+    EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
+    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty());
+
+    QByteArray broken = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
+    broken.replace("<Prog*Dat*0002", "");
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool damaged;
+    } cases[] = {
+        {"an empty text", "", false},
+        {"no program bank tag", userBank({{1, programImage(1)}}), false},
+        {"no record in either numbering", programBank("003", {{900, programImage(1)}}), false},
+        {"a record cut short", broken, true},
+    };
+    for (const auto& c : cases) {
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        HLQ_FileM_Module::FILEMANData = c.text;
+        EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
+        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << c.name;
+        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
+            << c.name;
+    }
+}
+
+} // namespace
