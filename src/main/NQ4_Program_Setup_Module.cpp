@@ -22,6 +22,7 @@ void InitializeNQ4Class()
     CUR_SetNo = 1;
     NQ4MASTER = std::make_unique<MasterClass>();
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    Program_Banks_Module::FillCategoryNames();
     LayerCategoryNames.clear();
     for (int i = 1; i <= 128; ++i)
         LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);

@@ -5,56 +5,186 @@
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"
 
-#include <QList>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace Property_Module {
 
 namespace {
 
-// Zone programs of multi m at index m; an empty list for a multi the store
-// holds no image for.
-QList<QList<int>>& zoneCache()
+// One place of an object that may use the searched number: its table column,
+// the suffix of its line and, when read from the image, the number it holds.
+struct Slot {
+    int column;
+    QString suffix;
+    int value = 0;
+};
+
+// What sets one kind of search apart.
+struct Kind {
+    int last;                                   // objects 1 to last
+    bool& flag;
+    std::shared_ptr<const DoubleIntClass>& table;
+    // The object's name, or null when the store holds no object at n.
+    std::function<const StoredObject*(const NQ4Class&, int n)> object;
+    // The object's places by its current counts; with the values read from
+    // the image when readValues is set.
+    std::function<QList<Slot>(const NQ4Class&, int n, bool readValues)> placesOf;
+};
+
+// Bumped by CancelSearches: a search that sees it change stops.
+int g_cancelEpoch = 0;
+// Bumped by each build, so that a build that ran nested inside another's
+// yield is not overwritten by the older one finishing after it.
+int g_buildSerial = 0;
+
+QString zoneSuffix(int zone) { return QStringLiteral(":  Zone ") + QString::number(zone + 1); }
+QString layerSuffix(int layer) { return QStringLiteral(":  Layer ") + QString::number(layer + 1); }
+
+const StoredObject* presentProgram(const NQ4Class& store, int n)
 {
-    static QList<QList<int>> cache;
-    return cache;
+    const ObjProgramClass* p = store.Program.find(n);
+    return p && p->OK() ? p : nullptr;
 }
 
-void rebuildCache(const std::function<void(int)>& progress)
+const StoredObject* presentMulti(const NQ4Class& store, int n)
 {
-    QList<QList<int>>& cache = zoneCache();
-    cache = QList<QList<int>>(LastSearchedMulti + 1);
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    for (int multi = 1; multi <= LastSearchedMulti; ++multi) {
-        const ObjMultiClass* object = store ? store->Multi.find(multi) : nullptr;
-        if (object && object->OK())
-            cache[multi] = object->Get_ObjDep_Setup();
-        if (progress)
-            progress(multi / 16);
+    const ObjMultiClass* m = store.Multi.find(n);
+    return m && m->OK() ? m : nullptr;
+}
+
+int layerCount(const ObjProgramClass& program) { return std::clamp(program.FUN_Layer_Count(), 0, MostLayers); }
+
+QList<Slot> zoneSlots(const NQ4Class& store, int n, bool readValues)
+{
+    QList<Slot> places;
+    const ObjMultiClass* multi = store.Multi.find(n);
+    if (!multi)
+        return places;
+    const int zones = std::clamp(multi->FUN_Zone_Count(), 0, MostZones);
+    const QList<int> programs = readValues ? multi->Get_ObjDep_Setup() : QList<int>();
+    for (int z = 0; z < zones; ++z)
+        places.append({z, zoneSuffix(z), programs.value(z)});
+    return places;
+}
+
+QList<Slot> chainSlots(const NQ4Class& store, int n, bool readValues)
+{
+    QList<Slot> places;
+    const ObjProgramClass* program = store.Program.find(n);
+    if (!program)
+        return places;
+    // The program's own chains, by their common parameter ids.
+    const std::pair<int, const char*> own[] = {{84, ":  FX Insert"}, {96, ":  Aux 1"}, {108, ":  Aux 2"}};
+    for (int i = 0; i < 3; ++i)
+        places.append({i, QString::fromLatin1(own[i].second), readValues ? program->PAR_GET_Common(own[i].first) : 0});
+    const int layers = layerCount(*program);
+    for (int k = 0; k < layers; ++k) {
+        // A layer's insert chain counts only while the layer is in FX mode 1;
+        // otherwise its slot stays 0, which no search matches.
+        const int chain = readValues && program->FUN_FX_Layer_ON(k) ? program->FUN_FX_Layer_ID(k) : 0;
+        places.append({3 + k, layerSuffix(k), chain});
     }
-    ResetProgamInSetups = true;
+    return places;
+}
+
+QList<Slot> algorithmSlots(const NQ4Class& store, int n, bool readValues)
+{
+    QList<Slot> places;
+    const ObjProgramClass* program = store.Program.find(n);
+    if (!program)
+        return places;
+    const int layers = layerCount(*program);
+    for (int k = 0; k < layers; ++k)
+        places.append({k, layerSuffix(k), readValues ? program->FUN_Alg_Layer_ID(k) : 0});
+    return places;
+}
+
+// Lets the event loop run; false when the search must stop: cancelled, or
+// the store it reads was replaced or dropped meanwhile.
+bool yieldAndGoOn(int epoch, const NQ4Class* store)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    return epoch == g_cancelEpoch && Declaration_Module::NQ4OBJ.get() == store;
+}
+
+void search(const Kind& kind, int number, STCollection& list, const Progress& progress)
+{
+    if (number == 0)
+        return;
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
+        return;
+    const int epoch = g_cancelEpoch;
+    const bool build = !kind.flag || !kind.table;
+    // A nested search (run from a yield) may replace the table; this one
+    // keeps reading the table it started with.
+    const std::shared_ptr<const DoubleIntClass> cached = build ? nullptr : kind.table;
+    const auto built = build ? std::make_shared<DoubleIntClass>() : nullptr;
+    const int serial = build ? ++g_buildSerial : 0;
+
+    QStringList lines;
+    for (int n = 1; n <= kind.last; ++n) {
+        // Objects are looked up afresh after every yield: a handler that ran
+        // meanwhile may have changed the store's contents.
+        if (const StoredObject* object = kind.object(*store, n)) {
+            const QString head = MacModule::FourDigits(n) + QStringLiteral("  ") + object->DisplayName();
+            for (const Slot& slot : kind.placesOf(*store, n, build)) {
+                int value = 0;
+                if (build) {
+                    value = slot.value;
+                    built->Values(n, slot.column) = value;
+                } else {
+                    value = cached->Values(n, slot.column);
+                }
+                if (value == number)
+                    lines.append(head + slot.suffix);
+            }
+        }
+        if (build && progress)
+            progress(n / 16);
+        if (!yieldAndGoOn(epoch, store))
+            return;
+    }
+
+    if (build && serial == g_buildSerial) {
+        kind.table = built;
+        kind.flag = true;
+    }
+    for (const QString& line : lines)
+        list.Add(line);
 }
 
 } // namespace
 
-void FindProgamInSetups(int number, STCollection& list, const std::function<void(int value)>& progress)
+void FindProgamInSetups(int number, STCollection& list, const Progress& progress)
 {
-    if (number == 0)
+    // Zone programs are signed 16-bit values; only the store's own numbers
+    // name a program.
+    if (number < 1 || number > NQ4Class::LastEntry)
         return;
-    if (!ResetProgamInSetups || zoneCache().size() != LastSearchedMulti + 1)
-        rebuildCache(progress);
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const QList<QList<int>>& cache = zoneCache();
-    for (int multi = 1; multi <= LastSearchedMulti; ++multi) {
-        const QList<int>& programs = cache[multi];
-        for (qsizetype zone = 0; zone < programs.size(); ++zone) {
-            if (programs[zone] != number)
-                continue;
-            const ObjMultiClass* object = store ? store->Multi.find(multi) : nullptr;
-            const QString name = object ? object->DisplayName() : QString();
-            list.Add(MacModule::FourDigits(multi) + QStringLiteral("  ") + name + QStringLiteral(":  Zone ")
-                     + QString::number(zone + 1));
-        }
-    }
+    search({LastSearchedMulti, ResetProgamInSetups, ProgInSetup, presentMulti, zoneSlots}, number, list, progress);
 }
+
+void FindFXChainInPrograms(int chain, STCollection& list, const Progress& progress)
+{
+    if (chain < 0)
+        return;
+    search({LastFXSearchedProgram, ResetFXChainInPrograms, FXChainInProg, presentProgram, chainSlots}, chain, list,
+           progress);
+}
+
+void FindAlgInPrograms(int algorithm, STCollection& list, const Progress& progress)
+{
+    if (algorithm < 0)
+        return;
+    search({LastAlgSearchedProgram, ResetAlgInPrograms, AlgInPrograms, presentProgram, algorithmSlots}, algorithm,
+           list, progress);
+}
+
+void CancelSearches() { ++g_cancelEpoch; }
 
 } // namespace Property_Module

@@ -1,25 +1,74 @@
 #pragma once
 
+#include "app/DoubleIntClass.h"
+
 #include <functional>
+#include <memory>
 
 class STCollection;
 
-// Where a stored program is used: the zones of the stored multis that play
-// it, for the program properties window.
+// Where stored objects are used: the multi zones that play a program, the
+// programs that use an effects chain, the program layers that use an
+// algorithm.
+//
+// Each kind of search keeps a table of what it read. The first search after
+// start-up or after its flag is cleared reads every image and builds the
+// table; later searches of that kind, for any number, compare against the
+// table and only ask the store which objects are present and how many zones
+// or layers they have now. Only clearing the flag (the callers' reset and
+// refresh buttons) brings image changes into a table.
+//
+// Every search appends one line per use to the caller's list: the object
+// number in four digits, two blanks, the object's name and a suffix. A
+// search lets the event loop run after each object. Cancelling (or
+// replacing the store) meanwhile makes it return with the list, the table
+// and the flag exactly as they were: the lines and a new table are put in
+// place only when the whole pass is done.
 namespace Property_Module {
 
-// True while the cache of every stored multi's zone programs is current;
-// clearing it makes the next search rebuild the cache.
+// The bar of a building search: told the object number divided by 16 after
+// each object (0 to 128 for multis and effects chains, 0 to 160 for
+// algorithms); a search from the table reports nothing.
+using Progress = std::function<void(int value)>;
+
+// True while ProgInSetup is built and in use; clearing it makes the next
+// search rebuild the table from the images.
 inline bool ResetProgamInSetups = false;
+// (multi, zone) -> the zone's program, for multis 1 to LastSearchedMulti.
+inline std::shared_ptr<const DoubleIntClass> ProgInSetup;
 
-// The multis searched: 1 to this number.
+inline bool ResetFXChainInPrograms = false;
+// (program, 0 / 1 / 2) -> the insert, aux 1 and aux 2 chains; (program,
+// 3 + layer) -> the layer's insert chain where its FX mode is 1.
+inline std::shared_ptr<const DoubleIntClass> FXChainInProg;
+
+inline bool ResetAlgInPrograms = false;
+// (program, layer) -> the layer's algorithm.
+inline std::shared_ptr<const DoubleIntClass> AlgInPrograms;
+
 inline constexpr int LastSearchedMulti = 2048;
+inline constexpr int LastFXSearchedProgram = 2048;
+inline constexpr int LastAlgSearchedProgram = 2560;
+// A damaged image may claim any zone or layer count; no multi has more than
+// 16 zones and no program more than 32 layers, which keeps every slot inside
+// the tables' 41 columns.
+inline constexpr int MostZones = 16;
+inline constexpr int MostLayers = 32;
 
-// Appends one line per zone of a stored multi whose program is number: the
-// multi number in four digits, two blanks, its name, ":  Zone " and the zone
-// counted from 1. Nothing for number 0. A search that rebuilds the cache
-// reports its progress after each multi (the multi number divided by 16);
-// a search that reads the cache reports none.
-void FindProgamInSetups(int number, STCollection& list, const std::function<void(int value)>& progress = {});
+// The zones of the stored multis whose program is number: ":  Zone " and
+// the zone from 1. Nothing for 0 or a number the program store has no room
+// for.
+void FindProgamInSetups(int number, STCollection& list, const Progress& progress = {});
+// The stored programs that use the chain: ":  FX Insert", ":  Aux 1",
+// ":  Aux 2", then ":  Layer " and the layer from 1 for each layer in FX
+// mode 1 whose insert chain it is. Nothing for 0 or a negative number.
+void FindFXChainInPrograms(int chain, STCollection& list, const Progress& progress = {});
+// The layers of the stored programs 1 to 2560 that use the algorithm:
+// ":  Layer " and the layer from 1. Nothing for 0 or a negative number.
+void FindAlgInPrograms(int algorithm, STCollection& list, const Progress& progress = {});
+
+// Stops every search under way at its next yield, leaving its list, table
+// and flag untouched.
+void CancelSearches();
 
 } // namespace Property_Module

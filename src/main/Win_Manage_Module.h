@@ -20,6 +20,9 @@ inline std::array<int, 11> Pref_Control{};
 // Entry 0 editor start screen, 1 check for USB MIDI, 2 exit question
 // (0 ask, 1 do not ask). Entries 0 to 9 are saved.
 inline std::array<int, 11> Pref_StartUp{};
+// The multi being edited has changes: every multi edit sets it, and nothing
+// sets it back for the rest of the run.
+inline bool SetupHasChanged = false;
 // The window the Edit menu serves (written by the Edit menu state only).
 inline int FRMcur = 0;
 inline int LEdiType = 0;

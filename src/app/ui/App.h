@@ -12,6 +12,10 @@ class QAction;
 // state.
 namespace App {
 
+// True only while the application restarts itself, so that closing the main
+// window then does not quit.
+inline bool cancelquit = false;
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once.

@@ -346,8 +346,10 @@ void QvsGridControl::ResizeMe(int height, int)
 {
     if (RowHeight <= 0)
         return;
-    const int rows = (height - HeadHeight - 5) / RowHeight;
-    resize(width(), std::max(0, rows * RowHeight + HeadHeight));
+    // Never fewer than no rows: a height too low for one row leaves the
+    // header, not a grid cut into it.
+    const int rows = std::max(0, (height - HeadHeight - 5) / RowHeight);
+    resize(width(), rows * RowHeight + HeadHeight);
     PaintMe();
 }
 

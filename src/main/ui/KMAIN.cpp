@@ -1,30 +1,108 @@
 #include "main/ui/KMAIN.h"
 
+#include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/StatClass.h"
+#include "device/Master_Module.h"
+#include "device/NRPN_Module.h"
+#include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/KMAIN_Module_Grids.h"
 #include "midi/MIDI_Module.h"
+#include "midi/ui/MIDI_IO.h"
+#include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QLinearGradient>
 #include <QMenuBar>
-#include <QStatusBar>
+#include <QPainter>
+
+// ---- the bottom bar ----
+
+KMAINBottomBar::KMAINBottomBar(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("BottomBar"));
+}
+
+const QPixmap& KMAINBottomBar::BankBarPicHB()
+{
+    // One 40-pixel tile of brushed dark metal with a light top edge, so the
+    // tiled bar reads as one strip.
+    static const QPixmap picture = [] {
+        QPixmap tile(TileStep, BarHeight);
+        QPainter painter(&tile);
+        QLinearGradient shade(0, 0, 0, BarHeight);
+        shade.setColorAt(0.0, QColor(58, 60, 64));
+        shade.setColorAt(0.15, QColor(36, 38, 42));
+        shade.setColorAt(1.0, QColor(18, 19, 21));
+        painter.fillRect(tile.rect(), shade);
+        painter.setPen(QColor(88, 90, 96));
+        painter.drawLine(0, 0, TileStep - 1, 0);
+        return tile;
+    }();
+    return picture;
+}
+
+void KMAINBottomBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPixmap& picture = BankBarPicHB();
+    for (int x = 0; x <= width(); x += TileStep)
+        painter.drawPixmap(x, 0, picture);
+}
+
+// ---- the window ----
+
+namespace {
+
+StatClass* makeStatus(QWidget* bar, const QString& name, int left, int width)
+{
+    // Places are in the window's layout: the labels sit 3 pixels into the
+    // bar, whose top is 628 in a window 648 high.
+    constexpr int LabelTop = 631 - 628;
+    auto* label = new StatClass(bar);
+    label->setObjectName(name);
+    label->setGeometry(left, LabelTop, width, 15);
+    label->TextColor = QColor(218, 218, 218);
+    label->FontSize = 12;
+    label->Centered = false;
+    return label;
+}
+
+} // namespace
 
 KMAIN::KMAIN()
 {
     setObjectName(QStringLiteral("KMAIN"));
-    resize(1000, 640);
-    auto* centre = new QLabel(this);
-    centre->setObjectName(QStringLiteral("BankCnt"));
-    centre->setAlignment(Qt::AlignCenter);
-    centre->setText(QStringLiteral("RT9 Editor"));
-    centre->setStyleSheet(QStringLiteral("background-color: rgb(50, 52, 56); color: rgb(220, 220, 220);"
-                                         "font-size: 28px;"));
-    setCentralWidget(centre);
-    statusBar()->showMessage(QStringLiteral(" "));
+    setMinimumSize(560, 590);
+    setMaximumSize(32000, 32000);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("KMAINClient"));
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(35, 35, 35));
+    client->setPalette(palette);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    BankCnt = new BankCont(client);
+    BankCnt->move(0, 0);
+    BottomBar = new KMAINBottomBar(client);
+    BottomBar->setGeometry(0, 628, 1015, KMAINBottomBar::BarHeight);
+    StatC = makeStatus(BottomBar, QStringLiteral("StatC"), 160, 56);
+    Stat = makeStatus(BottomBar, QStringLiteral("Stat"), 12, 136);
+    StatP = makeStatus(BottomBar, QStringLiteral("StatP"), 222, 55);
+    StatO = makeStatus(BottomBar, QStringLiteral("StatO"), 289, 604);
+
+    resize(InitialWidth, InitialHeight);
+    if (!KeyPlayer)
+        KeyPlayer = &Key_Piano_Module::PlayNoteON;
 }
 
 void KMAIN::showMe()
@@ -46,19 +124,71 @@ void KMAIN::showEvent(QShowEvent* event)
 
 void KMAIN::Event_Open()
 {
+    QPalette palette = Client()->palette();
+    palette.setColor(QPalette::Window, QColor(3, 4, 5));
+    Client()->setPalette(palette);
     setWindowTitle(QStringLiteral("RT9 Editor"));
     if (QMenuBar* bar = App::menuBar())
         setMenuBar(bar);
+    BankCnt->Arrange_Me(0);
+    // Elsewhere the first resize event fits the browser; on macOS none comes
+    // for a window that opens at its layout size.
+    if (MacModule::MACX)
+        ResizeMe();
     // The connection check: the keyboard answers the identity request with
-    // its model.
+    // its model. Then one search for the keyboard's own USB ports, a second
+    // later, in case none were chosen yet.
     MIDI_Module::POLL();
+    MIDI_IO& setup = MIDI_IO::instance();
+    setup.SearchForIF.setSingleShot(true);
+    setup.SearchForIF.start();
+}
+
+void KMAIN::Event_Activate()
+{
+    setFocus(Qt::ActiveWindowFocusReason);
+    // A page never used: the next parameter message repeats its whole address.
+    NRPN_Module::NRPN_1 = 0;
+    // Closing a pop-up menu or a question over this window activates it
+    // again; that activation must not repeat the mode command.
+    if (KMAIN_Module::NoDump) {
+        KMAIN_Module::NoDump = false;
+        return;
+    }
+    Master_Module::COM_Mode(Win_Manage_Module::NQ4_Mode);
+    App::FRM_FunctionSet(1);
 }
 
 bool KMAIN::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(1);
+        Event_Activate();
     return QMainWindow::event(event);
+}
+
+bool KMAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    // The client area is the layout's window: it resizes with every step of a
+    // drag (only the bottom bar follows), and its resize is the one that fits.
+    if (watched == Client() && event->type() == QEvent::Resize)
+        ResizeMe();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void KMAIN::placeBottomBar()
+{
+    QWidget* client = Client();
+    BottomBar->setGeometry(0, client->height() - KMAINBottomBar::BarHeight, client->width(),
+                           KMAINBottomBar::BarHeight);
+}
+
+void KMAIN::ResizeMe()
+{
+    KMAIN_Module::ResizeGrids_mlt(*BankCnt);
+    KMAIN_Module::ResizeGrids_prg(*BankCnt);
+    placeBottomBar();
+    QWidget* client = Client();
+    BankCnt->resize(client->width(), client->height() - BottomBar->height());
 }
 
 bool KMAIN::handleCommand(const QString& name)
@@ -78,14 +208,24 @@ void KMAIN::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
-    QApplication::quit();
+    // During the application's own restart the main window closes and a new
+    // one opens after the splash; the application keeps running.
+    if (App::cancelquit)
+        return;
+    if (QuitApplication)
+        QuitApplication();
+    else
+        QApplication::quit();
 }
 
 void KMAIN::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+    if (event->key() == Qt::Key_Escape && isFullScreen())
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    // Every key, Escape included, also reaches the piano: it plays notes,
+    // moves the octave and the velocity and toggles sustain.
+    const QString text = event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text();
+    if (KeyPlayer && !text.isEmpty())
+        KeyPlayer(text);
+    event->ignore();
 }

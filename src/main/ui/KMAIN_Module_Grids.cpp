@@ -1,0 +1,40 @@
+#include "main/ui/KMAIN_Module_Grids.h"
+
+#include "controls/ui/QvsGridControl.h"
+#include "main/GridFitting.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/KMAIN.h"
+#include "multi/ui/ZoneArrayContView.h"
+
+namespace KMAIN_Module {
+
+void ResizeGrids_mlt(BankCont& browser)
+{
+    QvsGridControl& grid = *browser.SpGrid;
+    grid.ResizeMe(GridFitting::AvailableHeight(browser.height(), grid.y()), grid.width());
+    ZoneArrayContView& strip = *browser.ZoneArr;
+    strip.resize(strip.width(), GridFitting::ZoneStripHeight(grid.y(), grid.height(), strip.y()));
+    // A hidden strip hears of its new size only when it shows; the summaries
+    // that fit are known at once.
+    strip.Refresh();
+}
+
+void ResizeGrids_prg(BankCont& browser)
+{
+    QvsGridControl& grid = *browser.PRGGrid;
+    grid.ResizeMe(GridFitting::AvailableHeight(browser.height(), grid.y()), grid.width());
+}
+
+void ResizeGrids_mlt()
+{
+    if (KMAIN* main = KMAIN::existing())
+        ResizeGrids_mlt(*main->BankCnt);
+}
+
+void ResizeGrids_prg()
+{
+    if (KMAIN* main = KMAIN::existing())
+        ResizeGrids_prg(*main->BankCnt);
+}
+
+} // namespace KMAIN_Module
