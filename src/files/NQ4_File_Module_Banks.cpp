@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
+#include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -41,32 +42,16 @@ QByteArray meBank(const char* open, const char* close, const Objects& objects, i
 
 const NQ4Class* device() { return Declaration_Module::NQ4OBJ.get(); }
 
-// The bank kinds a bank file can be read into, by dialog kind code.
-struct BankKind {
-    int code;
-    const char* bankOpen;
-    const char* bankClose;
-    const char* recordOpen;
-    const char* recordClose;
-    int last; // records 1 to last are read
-};
-
-const BankKind* bankKind(int code)
+// The tags and numbers of the bank kinds a bank file can be read into, by
+// dialog kind code; null for a code without such a bank.
+const TaggedText::TagKind* bankKind(int code)
 {
-    static const BankKind kinds[] = {
-        {1, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", 2560},
-        {3, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data", 8100},
-        {17, "KeyM*Bank>", "<KeyM*Bank", "KeyM*Dat*>", "<KeyM*Dat*", 5120},
-        {18, "IntT*Bank>", "<IntT*Bank", "IntT*Dat*>", "<IntT*Dat*", 2560},
-        {19, "PatS*Bank>", "<PatS*Bank", "PatS*Dat*>", "<PatS*Dat*", 2560},
-        {20, "PatV*Bank>", "<PatV*Bank", "PatV*Dat*>", "<PatV*Dat*", 2560},
-        {21, "Song*Bank>", "<Song*Bank", "Song*Dat*>", "<Song*Dat*", 2560},
-        {22, "Samp*Bank>", "<Samp*Bank", "Samp*Dat*>", "<Samp*Dat*", 5120},
-        {195, "Arp *Bank>", "<Arp *Bank", "Arp *Dat*>", "<Arp *Dat*", 2560},
+    static const std::pair<int, int> typeOfCode[] = {
+        {1, 149}, {3, 156}, {17, 133}, {18, 103}, {19, 163}, {20, 164}, {21, 112}, {22, 158}, {195, 168},
     };
-    for (const BankKind& kind : kinds) {
-        if (kind.code == code)
-            return &kind;
+    for (const auto& [dialogCode, type] : typeOfCode) {
+        if (dialogCode == code)
+            return TaggedText::KindOf(type);
     }
     return nullptr;
 }
@@ -207,7 +192,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     if (text.isEmpty())
         return false;
-    const BankKind* bank = bankKind(kind);
+    const TaggedText::TagKind* bank = bankKind(kind);
     if (!bank)
         return false;
     const QByteArray section = GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, text);
