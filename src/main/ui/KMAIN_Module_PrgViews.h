@@ -1,0 +1,16 @@
+#pragma once
+
+// The program list views of the bank browser's program grid.
+namespace KMAIN_Module {
+
+// View codes 1 "A...Z", 2 "Found", 3 search by name, 4 search by number.
+void BOrgClick_prg(int view);
+// The user bank view.
+void Org_User_Prg();
+// One bank (0 to 15), its first program selected on the current channel.
+void BBankClick_prg(int bank);
+// A contextual click on the program grid: program number, column and the
+// click point on the screen.
+void PRGGridPop_prg(int program, int column, int x, int y);
+
+} // namespace KMAIN_Module

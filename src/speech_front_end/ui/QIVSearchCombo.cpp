@@ -1,0 +1,9 @@
+#include "speech_front_end/ui/QIVSearchCombo.h"
+
+QIVSearchCombo::QIVSearchCombo(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+}
+
+QIVSearchCombo::~QIVSearchCombo() = default;
