@@ -28,8 +28,8 @@ int show(const QList<Entry>& entries, int x, int y)
     const int position = g_presenter(entries, x, y);
     if (position < 0 || position >= entries.size())
         return -1;
-    const int tag = entries.at(position).tag;
-    return tag > 0 ? tag - 1 : -1;
+    const Entry& chosen = entries.at(position);
+    return chosen.tag > 0 && chosen.enabled ? chosen.tag - 1 : -1;
 }
 
 void setPresenter(Presenter presenter) { g_presenter = std::move(presenter); }

@@ -13,6 +13,7 @@ namespace PopUpMenu {
 struct Entry {
     QString text;   // "-" for a separator
     int tag = 0;    // 0 for a separator; otherwise the entry's index + 1
+    bool enabled = true;   // a disabled entry is shown greyed and cannot be chosen
 };
 
 // Entries from a list of texts: "-" gives a separator, an empty text ends the
@@ -20,7 +21,7 @@ struct Entry {
 QList<Entry> entriesFrom(const QStringList& items);
 
 // Shows the entries at (x, y); returns the chosen entry's tag - 1, or -1 when
-// nothing (or an untagged entry) was chosen.
+// nothing (or an untagged or disabled entry) was chosen.
 int show(const QList<Entry>& entries, int x, int y);
 
 // The function that shows a menu and returns the chosen entry's position in

@@ -9,6 +9,8 @@ namespace Arp_Module {
 // The arpeggiator values by parameter id, as the arpeggiator editor last
 // stored or received them.
 inline std::array<int, 501> ARP_VAL{};
+// The arpeggiator preset library window is open.
+inline bool ArpLib_on = false;
 
 // The display text of an arpeggiator value by format number. No format has a
 // text of its own yet: every value shows in decimal, as an unknown format

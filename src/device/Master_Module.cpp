@@ -121,11 +121,8 @@ void COM_ChangeProgram(int channel, int number)
         return;
     CUR_Prg[std::size_t(channel)] = number;
     sendCommand(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
-    // The main window counts programs from 0 in the store's order, while
-    // program numbers start at 1; program 0 (the edit buffer) has no place in
-    // it and shows nothing new.
     if (channel == CUR_CHANNEL)
-        NQ4_Program_Setup_Module::Select_Prg_Program(channel, number - 1);
+        NQ4_Program_Setup_Module::Select_Prg_Program(channel, number);
 }
 
 void COM_ChangeSetup(int number)

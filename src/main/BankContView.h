@@ -17,9 +17,12 @@ namespace BankContView {
 inline std::function<void(const QStringList& captions, int mainCategory, int subCategory)> SetProgramCaptions;
 // ChanBut(channel).Caption.
 inline std::function<void(int channel, const QString& caption)> SetChannelCaption;
-// A channel became current: light its channel button (and no other), caption
-// the program grid (gridCaption, "Channel: " and the channel + 1) and show
-// the channel's current program.
+// A channel became current: light its channel button (and no other) and
+// caption the program grid (gridCaption, "Channel: " and the channel + 1).
+// The channel's program is shown afterwards by the program selection.
 inline std::function<void(int channel, const QString& gridCaption)> ShowChannel;
+// PRGGrid.SetValue(program, false): selects the program's row without
+// scrolling it into view.
+inline std::function<void(int program)> SelectProgramRow;
 
 } // namespace BankContView

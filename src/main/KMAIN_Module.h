@@ -7,8 +7,13 @@ namespace KMAIN_Module {
 // command; cleared once the question is answered, whatever the answer.
 inline bool NoDump = false;
 
-// 0: multi mode (current multi at least 1, then selected on the keyboard);
-// 1: program mode.
+// The main window's view switch. 0 multi mode (the browser arranged for
+// multis, the current multi, at least 1, selected on the keyboard); 1 program
+// mode; 2 song mode (the browser keeps its arrangement); 3 and 4 the global
+// settings window; 5 the master effects window; 6 the master EQ and
+// compressor window; any other value nothing. Defined with the browser's
+// command dispatch (main/ui/KMAIN_Module_Browser.cpp): it arranges the
+// browser.
 void Tarvo_SelectMode(int mode);
 
 } // namespace KMAIN_Module

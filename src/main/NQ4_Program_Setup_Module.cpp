@@ -1,53 +1,167 @@
 #include "main/NQ4_Program_Setup_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
 #include "device/Master_Module.h"
 #include "main/BankContView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "master/MasterWindows.h"
+#include "model/NQ4Class.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/ProgramViews.h"
+#include "speech_front_end/QivClass.h"
+
+#include <QCoreApplication>
 
 namespace NQ4_Program_Setup_Module {
+
+namespace {
+
+constexpr int Channels = 16;
+
+bool validChannel(int channel) { return channel >= 0 && channel < Channels; }
+
+// The store's program under number, or null where the store holds none: the
+// master's volume and pan block carries any 16-bit number, and a number
+// past the store is shown as an empty program, never looked up.
+const ObjProgramClass* storedProgram(int number)
+{
+    const auto& store = Declaration_Module::NQ4OBJ;
+    return store ? store->Program.find(number) : nullptr;
+}
+
+QString categoryName(const QStringList& names, int number) { return names.value(number); }
+
+void yieldToEvents() { QCoreApplication::processEvents(); }
+
+} // namespace
+
+void CategoryRT9MLoad() { Program_Banks_Module::FillCategoryNames(); }
 
 void InitializeNQ4Class()
 {
     using namespace Declaration_Module;
     NQ4Chain.clear();
-    for (int i = 0; i <= 500; ++i)
+    for (int i = 0; i <= 500; ++i) {
         NQ4Chain.push_back(std::make_unique<FXChainClass>());
+        yieldToEvents();
+    }
     NQ4OBJ = std::make_unique<NQ4Class>();
-    for (int channel = 0; channel < 16; ++channel) {
-        Program_Banks_Module::NQ4EDIT[channel] = std::make_unique<NQ4ProgClass>();
-        CUR_Prg[channel] = 1;
+    for (int channel = 0; channel < Channels; ++channel) {
+        Program_Banks_Module::NQ4EDIT[std::size_t(channel)] = std::make_unique<NQ4ProgClass>();
+        CUR_Prg[std::size_t(channel)] = 1;
+        yieldToEvents();
     }
     CUR_SetNo = 1;
     NQ4MASTER = std::make_unique<MasterClass>();
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
-    Program_Banks_Module::FillCategoryNames();
+    // Does nothing while the store is still empty, as it is here; kept so a
+    // store filled before start-up ends brings its first multi along.
+    if (ObjMultiClass* first = NQ4OBJ->Multi.find(1))
+        first->Bring_Multi_Obj();
+    CategoryRT9MLoad();
     LayerCategoryNames.clear();
-    for (int i = 1; i <= 128; ++i)
+    for (int i = 1; i <= 128; ++i) {
         LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
+        yieldToEvents();
+    }
+    MasterWindows::ShowChannelPrograms = &Show_Channel_Programs;
 }
 
-void Select_Prg_Program(int channel, int index)
+QStringList ProgramCaptions(int number)
 {
-    if (index < 0 || channel < 0 || channel > 15)
+    const ObjProgramClass* program = storedProgram(number);
+    const int main = program ? program->CatM() : 0;
+    const int sub = program ? program->CatS() : 0;
+    const QString name = program ? program->DisplayName() : QString();
+    QStringList captions(4);
+    captions[0] = BANKNOPROGNO(number) + name;
+    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, main);
+    if (main >= 0 && main < Program_Banks_Module::CategoryPrg_S.size())
+        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[main], sub);
+    if (program && program->DW6on())
+        captions[3] = QStringLiteral("-DW6-");
+    else
+        captions[3] = QStringLiteral("Layers: ") + QString::number(program ? program->FUN_Layer_Count() : 0);
+    return captions;
+}
+
+QString ChannelProgramCaption(int number)
+{
+    const ObjProgramClass* program = storedProgram(number);
+    QString caption = BANKNOPROGNO(number) + (program ? program->DisplayName() : QString());
+    if (program && program->DW6on())
+        caption += QStringLiteral("     -DW6-");
+    return caption;
+}
+
+QString ChannelButtonCaption(int channel, int number)
+{
+    return QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + ChannelProgramCaption(number);
+}
+
+void Select_Prg_Program(int channel, int program)
+{
+    using namespace Declaration_Module;
+    if (program < 0 || !validChannel(channel))
         return;
-    // The views that show the channel's program read it from here.
-    Declaration_Module::CUR_Prg[std::size_t(channel)] = index + 1;
+    if (VinfoP_Win == 1) {
+        if (ProgramInfoWindow::Close)
+            ProgramInfoWindow::Close();
+        else
+            VinfoP_Win = 0;
+    }
+    CUR_Prg[std::size_t(channel)] = program;
+
+    const ObjProgramClass* stored = storedProgram(program);
+    const QStringList captions = ProgramCaptions(program);
+    const QString channelCaption = ChannelProgramCaption(program);
+    if (BankContView::SetProgramCaptions)
+        BankContView::SetProgramCaptions(captions, stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
+    if (BankContView::SetChannelCaption)
+        BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
+    if (QIVS_Module::QIVC)
+        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = channelCaption;
+    if (MixerP_Win > 0 && MixerPView::SetPrgChannel)
+        MixerPView::SetPrgChannel(channel, program);
+    if (BankContView::SelectProgramRow)
+        BankContView::SelectProgramRow(program);
+    if (ProgProp_Win > 0 && stored)
+        stored->DisplayProgramProperty(program);
+    Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
 }
 
 void Select_Prg_Channel(int channel)
 {
     using namespace Declaration_Module;
-    if (channel < 0 || channel > 15)
+    if (!validChannel(channel))
         return;
-    const bool changed = channel != CUR_CHANNEL;
+    const int old = CUR_CHANNEL;
     CUR_CHANNEL = channel;
-    // In multi mode the keyboard's channel follows the zones, not the editor.
+    // In multi and song mode the keyboard's channel follows the zones, not
+    // the editor.
     if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
         Master_Module::COM_ChangeChannel(channel);
-    if (changed && BankContView::ShowChannel)
+    if (channel == old)
+        return;
+    if (BankContView::ShowChannel)
         BankContView::ShowChannel(channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
+    Select_Prg_Program(channel, CUR_Prg[std::size_t(channel)]);
+}
+
+void Show_Channel_Programs()
+{
+    using namespace Declaration_Module;
+    for (int channel = 0; channel < Channels; ++channel) {
+        const int program = CUR_Prg[std::size_t(channel)];
+        if (BankContView::SetChannelCaption)
+            BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
+        if (QIVS_Module::QIVC)
+            QIVS_Module::QIVC->ChanName[std::size_t(channel)] = ChannelProgramCaption(program);
+    }
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
+        Select_Prg_Program(CUR_CHANNEL, CUR_Prg[std::size_t(CUR_CHANNEL)]);
 }
 
 } // namespace NQ4_Program_Setup_Module

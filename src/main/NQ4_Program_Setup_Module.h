@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
+// Which of the 16 MIDI channels is current and which program each channel
+// plays, and the views that show that choice: the channel selector's
+// buttons, the bank browser's program display and grid, the mixer, the
+// program info and properties windows, the speaking front end and speech.
+// Channels are 0 to 15 here and shown as 1 to 16.
 namespace NQ4_Program_Setup_Module {
 
-// The 128 layer category names, "Layer Category 1" onwards.
+// The 128 layer category names, "Layer Category 1" onwards (the same names
+// as Program_Banks_Module::CategoryPrg_L).
 inline QStringList LayerCategoryNames;
 
 // A program number as the main window shows it before a name: the number in
@@ -14,18 +21,50 @@ inline QString BANKNOPROGNO(int number) { return QString::number(number) + QStri
 // Creates the shared data objects: 501 effects chains, the whole-keyboard
 // store, the 16 edited programs (current program 1 on every channel), the
 // master and the edited multi (current multi 1), and the category names.
+// It also lets the master's volume and pan block show the channels'
+// programs (Show_Channel_Programs).
 void InitializeNQ4Class();
 
-// Makes program `index` (0-based into the whole-keyboard store's programs)
-// the selected program of the channel (0..15). A negative index, or a
-// channel outside 0..15, does nothing.
-void Select_Prg_Program(int channel, int index);
+// Fills Program_Banks_Module's main and sub-category names (and the layer
+// category names).
+void CategoryRT9MLoad();
+
+// The four captions the program display shows for program number: number
+// and name, main category name, sub-category name, and "-DW6-" for an
+// organ-mode program or "Layers: " with the layer count. A number the store
+// does not hold (negative, above its last entry, or no store yet) counts as
+// an empty program: the number and three blanks, category 0, no
+// sub-category, "Layers: 0".
+QStringList ProgramCaptions(int number);
+
+// The program part of a channel button's caption: number, three blanks,
+// name, and "     -DW6-" for an organ-mode program.
+QString ChannelProgramCaption(int number);
+// The whole caption of channel's button: channel + 1 as two digits, ":  "
+// and the channel's program caption.
+QString ChannelButtonCaption(int channel, int number);
+
+// Makes a program the selected program of a channel (0..15) and shows it:
+// closes the program info window, records Declaration_Module::CUR_Prg, fills
+// the program display, captions the channel's button and the speaking front
+// end's channel entry, follows in the open mixer, selects the program's row
+// in the program grid (no scrolling), shows it in the open program
+// properties window and speaks number and name. Sends nothing to the
+// keyboard. A negative program, or a channel outside 0..15, does nothing.
+void Select_Prg_Program(int channel, int program);
 
 // Makes channel (0..15) the current channel: in program mode the keyboard is
-// told to switch too; when the channel changed, the main window's bank
-// browser moves its channel highlight, captions its program grid "Channel: "
-// with the channel + 1 and shows the channel's program (BankContView::
-// ShowChannel). A channel outside 0..15 does nothing.
+// told to switch too, every time; when the channel really changed, the
+// selector's highlight moves, the program grid is titled "Channel: " with
+// the channel + 1 (BankContView::ShowChannel) and the channel's program is
+// shown (Select_Prg_Program). A channel outside 0..15 does nothing.
 void Select_Prg_Channel(int channel);
+
+// After the master's volume and pan block set every channel's program: each
+// channel's button and speaking front end entry take the program's caption,
+// and in program mode the current channel's program is selected again. The
+// block carries 16-bit numbers; one the store does not hold shows as a
+// number without a name.
+void Show_Channel_Programs();
 
 } // namespace NQ4_Program_Setup_Module

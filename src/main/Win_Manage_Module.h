@@ -27,14 +27,60 @@ inline bool SetupHasChanged = false;
 inline int FRMcur = 0;
 inline int LEdiType = 0;
 
-// Switches the editor's mode (0 program, 1 multi, 2 song).
+// Switches the editor's mode (0 program, 1 multi, 2 song): closes the open
+// editor windows, points the Edit menu at the main window, tells the keyboard
+// the mode (program and multi only) and asks again for what the main window
+// shows. Any other value is stored as it is; only the steps that do not test
+// the mode run for it.
 void Change_Mode(int mode);
+// Closes every editor window whose open flag is set, in EditorWindows' order.
+void CleanUp();
+// Leaving multi mode with unsaved multi edits: the edits stay in the keyboard's
+// edit buffer, so nothing is asked, sent or cleared.
+void AskToSaveSetup();
+
+// An editor window that the mode switch closes, by the window's object name,
+// and whether its open flag says it is open (integer flags count above 0).
+struct EditorWindow {
+    const char* name;
+    bool (*isOpen)();
+};
+// In the order the clean-up closes them.
+const std::array<EditorWindow, 32>& EditorWindows();
+// Closes the editor window called name; its own close handling clears its open
+// flag. The user interface installs it, as it does the next one.
+inline std::function<void(const QString& name)> closeEditorWindow;
+// Hides the main window's channel selector (entering multi mode).
+inline std::function<void()> hideChannelSelector;
 
 // Performs one Edit command ("c", "p", "w", "r", "u", "d") on the window named
-// by FRMcur. Windows register what they do for their code.
+// by FRMcur: the main window by keyboard mode (the current program or
+// multi), the program, organ, layer, algorithm and multi editors by their
+// own table; undo and redo do nothing. A window that registers a handler
+// for its code answers in place of the table.
 void FRM_Function(const QString& letter);
 using EditHandler = std::function<void(const QString& letter)>;
 void setEditHandler(int code, EditHandler handler);
+
+// Copy (1), paste (2) or write (3) of stored program (kind 138) or multi
+// (kind 155) number; does nothing unless number is above 0.
+void Editor_ROM_Functions(int kind, int action, int number);
+// Opens the program write dialog for the current channel's edited program (a
+// channel whose program number is 0 is set to 1 first); nothing in song mode.
+void Write_Program();
+// Opens the program info window for the current channel's program, selecting
+// program 1 first when no program has been selected yet.
+void Program_Info();
+// The user program and multi numbers: the only ones a paste may overwrite.
+inline constexpr int FirstUserNumber = 1025;
+inline constexpr int LastUserNumber = 2048;
+// The question asked before a paste replaces a stored program or multi
+// (kind 138 or 155) that holds data.
+QString PasteQuestion(int kind, int number, const QString& name);
+// Set when the multi or arpeggiator-preset write dialog opens, cleared when
+// any write dialog closes. (The program write dialog's own flag is
+// WritePRGView::Write_Prog_ON.)
+inline bool Write_Set_ON = false;
 
 // Called after every mode change so the Edit menu follows (the application
 // installs it).

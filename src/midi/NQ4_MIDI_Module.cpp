@@ -189,7 +189,7 @@ void Accept_PC(const QByteArray& message)
     if (!Declaration_Module::NQ4OBJ || index >= ProgramBank)
         return;
     if (channel == Declaration_Module::CUR_CHANNEL && Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
-        NQ4_Program_Setup_Module::Select_Prg_Program(channel, index);
+        NQ4_Program_Setup_Module::Select_Prg_Program(channel, index + 1);
 }
 
 void Accept_NT(int channel, int note, int velocity)

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
+#include "device/NRPN_Module_MultiMaster.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MultiZones.h"
 #include "platform/Dialogs.h"
@@ -168,4 +169,9 @@ void MultiClass::Display_Zone(int zone) const
 {
     if (ShowZone)
         ShowZone(zone);
+}
+
+void MultiClass::Upd_Zone(int zone, int id, int value, int segment, int instance, int parameter) const
+{
+    NRPN_Module::Send_NRPN_Setup_Zone(0, zone, id, value, segment, instance, parameter);
 }

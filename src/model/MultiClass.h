@@ -78,6 +78,10 @@ public:
     // source 0, part 2, index zone), packed, then shows the zone. Nothing
     // goes out for a zone the image does not hold.
     void Send_Edit_SetupZone(int zone, int opcode);
+    // Sends one zone parameter as a parameter message on channel index 0:
+    // page 5, the zone, the entry's segment, instance and parameter, and the
+    // value. It writes nothing into the image.
+    void Upd_Zone(int zone, int id, int value, int segment, int instance, int parameter) const;
     // Appends block as a new last zone with the spare channel
     // (Declaration_Module::MSC_channel) and sends it and the base; a multi of
     // 16 zones says "Cannot insert more zones!" and stays as it is.

@@ -1,5 +1,12 @@
 #include "multi/New_SetupModule.h"
 
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "model/MultiClass.h"
+#include "model/MultiZones.h"
+#include "multi/Setup_Menu_Module.h"
+
 namespace {
 
 void makeTable(std::vector<QvSVirPRGCont>& table)
@@ -20,9 +27,40 @@ void setAddress(QvSVirPRGCont& control, int segment, int instance, int parameter
     control.NRPN_p = parameter;
 }
 
+constexpr int ZoneGroup = ParameterFamily::ZoneProgramGroup;
+
+// The zone's program field in the edited multi: a signed 16-bit big-endian
+// value. A zone the image does not hold is left alone.
+void storeZoneProgram(MultiClass& multi, int zone, int program)
+{
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(multi.DATA, MultiZones::Rules::EditBuffer);
+    if (zone < 0 || zone >= zones.size())
+        return;
+    const int at = zones[zone].program;
+    if (at < 0 || at + 1 >= multi.DATA.size())
+        return;
+    multi.DATA[at] = char((program >> 8) & 0xFF);
+    multi.DATA[at + 1] = char(program & 0xFF);
+}
+
 } // namespace
 
 namespace New_SetupModule {
+
+void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value)
+{
+    if (Declaration_Module::GONOT || control.Group != ZoneGroup)
+        return;
+    if (id == ProgramAssignId)
+        control.ValueLabel = Setup_Menu_Module::SelectPrgForSetup(zone, value);
+    MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+    if (!multi)
+        return;
+    if (id == ProgramAssignId)
+        storeZoneProgram(*multi, zone, value);
+    multi->Upd_Zone(zone, id, value, control.NRPN_s, control.NRPN_i, control.NRPN_p);
+    Win_Manage_Module::SetupHasChanged = true;
+}
 
 void Initialize_QVSSTP()
 {
@@ -37,6 +75,14 @@ void Initialize_QVSSTP()
     MLT_ZONE[35].Setup(35, multi, 0, 0, 127, QStringLiteral("Velocity High"));
     setAddress(MLT_ZONE[35], 1, 0, 3);
 
+    // The zone's program, and the bank and number in bank the keyboard
+    // addresses it by.
+    MLT_ZONE[MidiBankId].SetCont(MidiBankId, QStringLiteral("MIDI Bank"), 0, 2048, multi, ZoneGroup, 0, 0, 8, 0);
+    MLT_ZONE[MidiProgramId].SetCont(MidiProgramId, QStringLiteral("MIDI Program"), 0, 127, multi, ZoneGroup, 0, 0, 9,
+                                    4);
+    MLT_ZONE[ProgramAssignId].SetCont(ProgramAssignId, QStringLiteral("Program Assign"), 1, 2048, multi, ZoneGroup, 0,
+                                      0, 14, 1);
+
     makeTable(MLT_RIFF);
     MLT_RIFF[260].Setup(260, multi, 35, 1, 2560, QStringLiteral("Song"));
     MLT_RIFF[265].Setup(265, multi, 35, 0, 127, QStringLiteral("Root Note"));
@@ -44,6 +90,10 @@ void Initialize_QVSSTP()
     MLT_RIFF[267].Setup(267, multi, 35, 0, 127, QStringLiteral("Trigger High"));
     MLT_RIFF[268].Setup(268, multi, 35, 0, 127, QStringLiteral("Release Low"));
     MLT_RIFF[269].Setup(269, multi, 35, 0, 127, QStringLiteral("Release High"));
+
+    QvSVirPRGCont::setChangeHandler(multi, [](QvSVirPRGCont& control, const QvSVirPRGCont::ParameterAction& action) {
+        STP_ValueChanged(control, action.index, action.id, action.value);
+    });
 }
 
 } // namespace New_SetupModule

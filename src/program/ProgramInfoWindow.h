@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+class ObjProgramClass;
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,12 @@ namespace ProgramInfoWindow {
 // The program the window shows; its blocks are copies, independent of the
 // edited program of any channel.
 inline std::unique_ptr<NQ4ProgClass> PRGp;
+
+// VinfoP.ShowMeObj: shows the window for a stored program (number, the
+// store's program) on the current channel; Close closes it. Without the
+// window installed both do nothing.
+inline std::function<void(int number, const ObjProgramClass& program)> ShowMeObj;
+inline std::function<void()> Close;
 
 inline std::function<void(const QByteArray& info)> ShowInfo;
 inline std::function<void(const QByteArray& virtualParameters)> ShowVirtualParameters;

@@ -84,5 +84,7 @@ inline std::function<void(const QString& name, int mainCategory, int subCategory
 namespace MixerPView {
 
 inline std::function<void(int channel)> UpChannel;
+// MixerNQ4Class.SetPrgChannel: the channel's strip shows the program.
+inline std::function<void(int channel, int program)> SetPrgChannel;
 
 } // namespace MixerPView

@@ -22,6 +22,8 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
+#include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -153,7 +155,9 @@ void Open_Editor()
     QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
     ParameterControlDrawing::Install();
     ProgProp::Install();
+    ProgSelect::Install();
     FileWindows::Install();
+    EditorCleanUp::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();

@@ -59,8 +59,10 @@ int showMenu(const QList<PopUpMenu::Entry>& entries, int x, int y)
 {
     QMenu menu;
     QList<QAction*> actions;
-    for (const PopUpMenu::Entry& entry : entries)
+    for (const PopUpMenu::Entry& entry : entries) {
         actions << (entry.tag == 0 ? menu.addSeparator() : menu.addAction(entry.text));
+        actions.last()->setEnabled(entry.enabled);
+    }
     QAction* chosen = menu.exec(QPoint(x, y));
     return chosen ? int(actions.indexOf(chosen)) : -1;
 }

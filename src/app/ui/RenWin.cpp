@@ -74,7 +74,15 @@ void RenWin::ShowMe(const QString& kind, int index, const QString& text, int tex
 
 QByteArray RenWin::CommittedName(const QString& text)
 {
-    QByteArray name = text.toUtf8().left(TypedNameBytes);
+    // The keyboard stores names in its single-byte character set (ISO
+    // 8859-1), one byte per character, so the cut falls between characters;
+    // a character it cannot show is stored as "?".
+    QByteArray name;
+    for (const char32_t code : text.toUcs4()) {
+        if (name.size() == TypedNameBytes)
+            break;
+        name.append(code <= 0xFF ? char(code) : '?');
+    }
     MacModule::NameStrN(name, NameFieldBytes);
     return name;
 }

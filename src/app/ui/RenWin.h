@@ -26,8 +26,8 @@ public:
     // Commits the field's text as the name and closes the window.
     void CloseMe();
 
-    // The committed form of a typed name: its first 16 bytes, filled with zero
-    // bytes to 20.
+    // The committed form of a typed name: its first 16 characters in the
+    // keyboard's single-byte character set, filled with zero bytes to 20.
     static QByteArray CommittedName(const QString& text);
 
     int PrNo = 0;

@@ -404,7 +404,9 @@ void multi(QPainter& p, int w, int h)
         c.setAlpha(170);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        p.drawRoundedRect(QRectF(spans[i].from, h - 27 - i * 6, spans[i].to - spans[i].from, 4), 2, 2);
+        // Kept between the name line and the keys, so the multi display's name
+        // stays readable over them.
+        p.drawRoundedRect(QRectF(spans[i].from, h - 24 - i * 3, spans[i].to - spans[i].from, 2.5), 1, 1);
     }
 }
 

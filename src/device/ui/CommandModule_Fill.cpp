@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ui/NumberedRow.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 
@@ -65,35 +66,6 @@ int lastNumberOfKind(int kind)
         return 0;
     }
 }
-
-// A row of the scratch list. Sorted on the name column it orders by name with
-// letter case ignored and equal names by number, so the order never depends on
-// where the rows stood before the sort.
-class ScratchRow : public QTreeWidgetItem {
-public:
-    ScratchRow(int number, const QString& name) : number_(number)
-    {
-        setText(0, QString::number(number));
-        setText(1, name);
-    }
-
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        const auto* row = dynamic_cast<const ScratchRow*>(&other);
-        if (!row)
-            return QTreeWidgetItem::operator<(other);
-        if (column == 1) {
-            const int order = text(1).compare(row->text(1), Qt::CaseInsensitive);
-            if (order != 0)
-                return order < 0;
-        }
-        return number_ < row->number_;
-    }
-
-private:
-    int number_;
-};
 
 // A list box cell read as a number: leading blanks skipped, then an optional
 // sign, digits and decimals, rounded; text that starts with no number reads 0.
@@ -207,7 +179,7 @@ bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const
 
     // Scan first, touching neither the list box nor the grid: a fill that is
     // abandoned while it yields leaves both as they were.
-    std::vector<ScratchRow*> rows;
+    std::vector<NumberedRow*> rows;
     const auto dropRows = [&rows] {
         qDeleteAll(rows);
         rows.clear();
@@ -217,7 +189,7 @@ bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const
         const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
         const StoredObject* object = store->Entry(kind, n);
         if (object && object->OK())
-            rows.push_back(new ScratchRow(n, object->DisplayName()));
+            rows.push_back(new NumberedRow(n, object->DisplayName()));
         if (!watch.yield()) {
             dropRows();
             return false;

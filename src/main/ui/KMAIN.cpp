@@ -130,6 +130,9 @@ void KMAIN::Event_Open()
     setWindowTitle(QStringLiteral("RT9 Editor"));
     if (QMenuBar* bar = App::menuBar())
         setMenuBar(bar);
+    // Qt has shown the window's children by now, so the browser's opening
+    // may yield while it loads the first program list.
+    BankCnt->Open();
     BankCnt->Arrange_Me(0);
     // Elsewhere the first resize event fits the browser; on macOS none comes
     // for a window that opens at its layout size.

@@ -1,5 +1,7 @@
 #pragma once
 
+class BankCont;
+
 // The program list views of the bank browser's program grid.
 namespace KMAIN_Module {
 
@@ -12,5 +14,10 @@ void BBankClick_prg(int bank);
 // A contextual click on the program grid: program number, column and the
 // click point on the screen.
 void PRGGridPop_prg(int program, int column, int x, int y);
+
+// The main window's browser with its program search box hidden (a search
+// list still being prepared is dropped, so the box does not show up over the
+// view that took its place); nullptr while there is no main window.
+BankCont* HideProgramSearchBox();
 
 } // namespace KMAIN_Module

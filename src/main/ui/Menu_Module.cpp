@@ -1,19 +1,64 @@
 #include "main/ui/Menu_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "app/PopUpMenu.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "main/ui/Menu_Module_Windows.h"
+
+#include <QLatin1String>
+#include <QWidget>
+
 namespace Menu_Module {
 
-void PopUpPrgFile(int, int, int) {}
-void PopUpPrgMIDI(int, int, int) {}
-void HandlerPopUpBank(int, int) {}
-void PopUpSetupFile(int, int) {}
-void PopUpSetupMIDI(int, int) {}
-void HandlerPopUpSetupBank(int) {}
-void InitializeProgramBank(int) {}
-void InitializeSetupBank() {}
-void PopNAMM(QWidget*, int, int) {}
-void PopUpPrgInBank(int, int, int) {}
-void HandlerPopUpInBank(int, int, const QString&) {}
-void PopUpSetupInBank(int, int, int) {}
-void HandlerPopUpSetupInBank(int, int, const QString&) {}
+QString Title(int number, const QString& name)
+{
+    return QLatin1Char('(') + QString::number(number) + QLatin1String(")  ") + name;
+}
+
+int ShowItems(const QList<MenuItem>& items, int x, int y)
+{
+    // The seam's tags count from 1 (0 marks a separator) and show() gives back
+    // tag - 1, so each item carries its code + 1.
+    QList<PopUpMenu::Entry> entries;
+    for (const MenuItem& item : items) {
+        if (item.caption == QLatin1String("-"))
+            entries.append({item.caption, 0});
+        else
+            entries.append({item.caption, item.code + 1, item.enabled});
+    }
+    return qMax(0, PopUpMenu::show(entries, x, y));
+}
+
+void PopNAMM(QWidget* window, int x, int y)
+{
+    if (!window)
+        return;
+    constexpr int FullScreen = 1;
+    if (ShowItems({{QStringLiteral("Full Screen ON/OFF"), FullScreen}}, x, y) == FullScreen)
+        window->setWindowState(window->windowState() ^ Qt::WindowFullScreen);
+}
 
 } // namespace Menu_Module
+
+namespace Menu_Module::Windows {
+
+void ProgramArrangement(int, int)
+{
+    PlaceholderWindow::show(QLatin1String(ProgramLoaderName), QStringLiteral("Program Arrangement"));
+}
+
+void MultiArrangement(int)
+{
+    PlaceholderWindow::show(QLatin1String(SetupLoaderName), QStringLiteral("Multi Arrangement"));
+}
+
+void ProgramInfo(int)
+{
+    if (Declaration_Module::VinfoP_Win > 0) {
+        if (PlaceholderWindow* open = PlaceholderWindow::existing(QLatin1String(ProgramInfoName)))
+            open->close();
+    }
+    PlaceholderWindow::show(QLatin1String(ProgramInfoName), QStringLiteral("Program Info"));
+}
+
+} // namespace Menu_Module::Windows

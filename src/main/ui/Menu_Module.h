@@ -1,23 +1,65 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QWidget;
 
 // The bank menus (File and MIDI of the program and multi banks) and the
 // context menus of a program or multi in the bank browser.
+//
+// Each pop-up is built afresh from items that carry a caption and a choice
+// code, blocks until it closes, and hands a chosen nonzero code to its
+// handler; other windows call the handlers directly with a code. Dismissing a
+// menu, a separator and code 0 run nothing.
 namespace Menu_Module {
+
+// The program-number cursor of the developer window that lists virtual
+// parameter tables; nothing here reads it.
+inline int test_PN = 209;
+
+// One menu item. A separator has the caption "-" and code 0.
+struct MenuItem {
+    QString caption;
+    int code = 0;
+    bool enabled = true;
+    bool operator==(const MenuItem&) const = default;
+};
+
+// The items of each menu, in menu order. The context menus' lists are empty
+// when the number gets no menu (below 1, an empty ROM number, a number above
+// the user range).
+QList<MenuItem> PrgFileItems();
+QList<MenuItem> PrgMIDIItems();
+QList<MenuItem> SetupFileItems();
+QList<MenuItem> SetupMIDIItems();
+QList<MenuItem> PrgInBankItems(int program);
+QList<MenuItem> SetupInBankItems(int multi);
+
+// "(" + number + ")  " + name: how the context menus name their object.
+QString Title(int number, const QString& name);
+
+// Shows the items at (x, y) through the pop-up seam and returns the chosen
+// item's code; 0 when the menu was dismissed or a separator or a disabled
+// item was chosen.
+int ShowItems(const QList<MenuItem>& items, int x, int y);
 
 void PopUpPrgFile(int bank, int x, int y);
 void PopUpPrgMIDI(int bank, int x, int y);
+// Also called by the program librarian with 500 (load) and 600 (save).
 void HandlerPopUpBank(int bank, int code);
 void PopUpSetupFile(int x, int y);
 void PopUpSetupMIDI(int x, int y);
 void HandlerPopUpSetupBank(int code);
+// Empty the local store only (programs bank * 128 + 1 to + 128 of a bank 0 to
+// 15, or every multi 1 to 2048) and repaint the main window's grid; nothing
+// is asked or sent.
 void InitializeProgramBank(int bank);
 void InitializeSetupBank();
+// "Full Screen ON/OFF": toggles the window's full-screen state.
 void PopNAMM(QWidget* window, int x, int y);
 
+// The context menus open where the pointer is; x and y are not used.
 void PopUpPrgInBank(int program, int x, int y);
 void HandlerPopUpInBank(int code, int program, const QString& name);
 void PopUpSetupInBank(int multi, int x, int y);

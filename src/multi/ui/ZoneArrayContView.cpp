@@ -20,6 +20,11 @@ ZoneArrayContView::ZoneArrayContView(QWidget* parent)
     }
     Scroll = new QScrollBar(Qt::Vertical, this);
     Scroll->setObjectName(QStringLiteral("ZoneScroll"));
+    // Dark like the browser's grids beside it; the platform's light default
+    // would be the one bright thing on the multi page.
+    Scroll->setStyleSheet(QStringLiteral("QScrollBar:vertical { background: #0F0F0F; width: 16px; }"
+                                         "QScrollBar::handle:vertical { background: #4F4F4F; min-height: 20px; border-radius: 3px; }"
+                                         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"));
     resize(ZoneSummaryClass::StripWidth + ScrollWidth, ZoneArrayCont::Summaries * ZoneSummaryClass::StripHeight);
     state_.Changed = [this] { Refresh(); };
 }

@@ -1,9 +1,237 @@
 #include "speech_front_end/ui/QIVSearchCombo.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
+#include "device/ui/CommandModule.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/KMAIN.h"
+#include "main/ui/KMAIN_Module_PrgViews.h"
+#include "model/NQ4Class.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+const QString ProgramNameMode = QStringLiteral("By Program Name Search");
+const QString ProgramNumberMode = QStringLiteral("By Program Number");
+const QString ProgramBankMode = QStringLiteral("By Program Bank");
+const QString CategoryMode = QStringLiteral("By Category");
+const QString SetupNameMode = QStringLiteral("By Setup Name Search");
+const QString SetupNumberMode = QStringLiteral("By Setup Number");
+
+constexpr int LastListedNumber = 2048;
+
+bool sameMode(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool isProgramMode(const QString& mode)
+{
+    return sameMode(mode, ProgramNameMode) || sameMode(mode, ProgramNumberMode) || sameMode(mode, ProgramBankMode)
+        || sameMode(mode, CategoryMode);
+}
+
+bool isSetupMode(const QString& mode) { return sameMode(mode, SetupNameMode) || sameMode(mode, SetupNumberMode); }
+
+BankCont* browser()
+{
+    KMAIN* main = KMAIN::existing();
+    return main ? main->BankCnt : nullptr;
+}
+
+QString numbered(int number, const QString& name) { return QString::number(number) + u' ' + name; }
+
+} // namespace
+
 QIVSearchCombo::QIVSearchCombo(QWidget* parent)
     : QComboBox(parent)
 {
     setEditable(true);
+    // Return acts on the current row; it never adds the typed text as a row.
+    setInsertPolicy(QComboBox::NoInsert);
+    if (QCompleter* completion = completer()) {
+        completion->setCompletionMode(QCompleter::InlineCompletion);
+        completion->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    connect(this, qOverload<int>(&QComboBox::activated), this, &QIVSearchCombo::picked);
+    // Keys can reach the edit field without passing the box (while the
+    // completion list is open); typing is watched there too, and repeated
+    // matches of one row act once.
+    if (QLineEdit* edit = lineEdit())
+        connect(edit, &QLineEdit::textEdited, this, [this] { TextTyped(currentText()); });
 }
 
 QIVSearchCombo::~QIVSearchCombo() = default;
+
+void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
+{
+    int preparation = ++preparations_;
+    hide();
+    clear();
+    ENO.clear();
+    ITEMZ.clear();
+    ListUBound = -1;
+    lastTyped_ = -1;
+    SearchMode = mode;
+
+    // The rows are gathered aside and put in only when the walk is complete,
+    // so a walk that is overtaken leaves no half-filled box behind.
+    QList<int> numbers;
+    QStringList texts;
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    QPointer<QIVSearchCombo> self(this);
+    // Yield only once the box's window is on screen: events handled while a
+    // window is still being shown can pull objects out from under the show.
+    const QWindow* window = this->window()->windowHandle();
+    const bool yields = window && window->isVisible();
+    const auto stillWanted = [&] {
+        if (yields)
+            QCoreApplication::processEvents();
+        return self && preparations_ == preparation && store && Declaration_Module::NQ4OBJ.get() == store;
+    };
+    const auto add = [&](int number, const QString& text) {
+        if (numbers.size() <= LastRow) {
+            numbers.append(number);
+            texts.append(text);
+        }
+    };
+
+    if (sameMode(mode, ProgramNameMode) || sameMode(mode, ProgramNumberMode)) {
+        const bool byName = sameMode(mode, ProgramNameMode);
+        for (int n = 1; store && n <= LastListedNumber; ++n) {
+            const ObjProgramClass& program = store->Program[std::size_t(n)];
+            if (program.OK())
+                add(n, byName ? program.DisplayName() : numbered(n, program.DisplayName()));
+            if (!stillWanted())
+                return;
+        }
+    } else if (sameMode(mode, SetupNameMode) || sameMode(mode, SetupNumberMode)) {
+        const bool byName = sameMode(mode, SetupNameMode);
+        for (int n = 1; store && n <= LastListedNumber; ++n) {
+            const ObjMultiClass& multi = store->Multi[std::size_t(n)];
+            if (multi.OK())
+                add(n, byName ? multi.DisplayName() : numbered(n, multi.DisplayName()));
+            if (!stillWanted())
+                return;
+        }
+    } else if (sameMode(mode, ProgramBankMode)) {
+        // The bank view hides this box as every view change does, and drops
+        // the preparation under way, which is this one; it does not yield.
+        KMAIN_Module::BBankClick_prg(index);
+        if (!self)
+            return;
+        preparation = preparations_;
+        BankCont* bank = browser();
+        if (!bank || !bank->PRGGrid || !store)
+            return;
+        // The grid's rows as the bank view left them, read once: the grid may
+        // be loaded again while the walk yields.
+        std::vector<int> rows;
+        for (int r = 0; r < bank->PRGGrid->getRows(); ++r)
+            rows.push_back(bank->PRGGrid->ValueOfRow(r));
+        for (int n : rows) {
+            const ObjProgramClass* program = store->Program.find(n);
+            add(n, numbered(n, program ? program->DisplayName() : QString()));
+            if (!stillWanted())
+                return;
+        }
+    }
+
+    ENO = numbers;
+    ITEMZ = texts;
+    ListUBound = int(ITEMZ.size()) - 1;
+    addItems(ITEMZ);
+    setCurrentIndex(-1);
+    clearEditText();
+    show();
+}
+
+void QIVSearchCombo::SEARCH(int i)
+{
+    if (i < 0 || i > ListUBound || i >= ENO.size() || SearchMode.isEmpty())
+        return;
+    const int number = ENO[i];
+    if (isProgramMode(SearchMode)) {
+        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, number, false);
+        if (BankCont* bank = browser(); bank && bank->PRGGrid)
+            bank->PRGGrid->SetValue(number, false);
+    } else if (isSetupMode(SearchMode)) {
+        Master_Module::COM_ChangeSetup(number);
+        DumpReq_Module::ASK_SETUP_BASE(number);
+        if (BankCont* bank = browser(); bank && bank->SpGrid)
+            bank->SpGrid->SetValue(number, true);
+    }
+}
+
+int QIVSearchCombo::FindSelected(const QString& text) const
+{
+    if (text.isEmpty())
+        return -1;
+    for (int i = 0; i < ITEMZ.size(); ++i) {
+        if (ITEMZ[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void QIVSearchCombo::TextTyped(const QString& text)
+{
+    const int row = FindSelected(text);
+    if (row < 0) {
+        lastTyped_ = -1;
+        return;
+    }
+    if (row == lastTyped_)
+        return;
+    lastTyped_ = row;
+    act(row, true);
+}
+
+void QIVSearchCombo::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Handled here, not by the combo box, which would look the text up
+        // itself and report it as a pick.
+        if (currentIndex() >= 0)
+            act(currentIndex(), false);
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+    const bool edits = !event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if (edits && isEditable())
+        TextTyped(currentText());
+}
+
+void QIVSearchCombo::act(int row, bool speak)
+{
+    if (row < 0 || row > ListUBound || row >= ITEMZ.size() || SearchMode.isEmpty())
+        return;
+    const QString text = ITEMZ[row];
+    QPointer<QIVSearchCombo> self(this);
+    SEARCH(row);
+    if (!self)
+        return;
+    emit CHANGED();
+    if (speak)
+        Speech_Module::SpeakNow(text);
+}
+
+void QIVSearchCombo::picked(int row)
+{
+    // The combo box also reports a typed text that equals a row as a pick
+    // when the field loses the focus; that row was acted on while typing.
+    if (row >= 0 && row == lastTyped_ && currentText().compare(ITEMZ.value(row), Qt::CaseInsensitive) == 0)
+        return;
+    lastTyped_ = -1;
+    act(row, true);
+}

@@ -1,18 +1,82 @@
 #pragma once
 
 #include <QComboBox>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QKeyEvent;
 
 // The speaking search combo box of the bank browser's list views: it is
 // prepared with a mode text that names the list it searches, and picking one
 // of its rows selects that row's program or multi.
+//
+// Acting on a row: a pick from the drop-down (or an arrow step, which the
+// combo box reports the same way), Return or Enter while a row is current, or
+// typed text equal to a whole row (letter case aside; the box's inline
+// auto-completion helps) runs SEARCH on it and raises CHANGED; a pick or a
+// typed match also speaks the row's text.
 class QIVSearchCombo : public QComboBox {
     Q_OBJECT
 public:
     explicit QIVSearchCombo(QWidget* parent = nullptr);
     ~QIVSearchCombo() override;
 
+    // The highest row index the box holds (2561 rows).
+    static constexpr int LastRow = 2560;
+
+    // The list the box was last prepared for; empty before that, and while
+    // empty the box searches nothing.
     QString SearchMode;
+    // By row index: the row's object number and its text.
+    QList<int> ENO;
+    QStringList ITEMZ;
+    // The index of the last row, -1 when there is none.
+    int ListUBound = -1;
+
+    // Hides the box, removes its rows, then fills them for mode:
+    // "By Program Name Search" / "By Program Number" (the present programs 1
+    // to 2048, the name / the number, a blank and the name), "By Program Bank"
+    // (shows bank index in the main window's program grid first, then one row
+    // per grid row: number, blank, name), "By Setup Name Search" / "By Setup
+    // Number" (the present multis, as the program modes). The walk yields to
+    // the event loop after each number; when the box is prepared again or the
+    // store goes away meanwhile, this preparation is dropped and the box stays
+    // hidden and empty. Otherwise it ends with an empty text, shown.
+    void PREPARESEARCH(int index, const QString& mode);
+    // Acts on row i (nothing for a row the box does not hold, or while
+    // SearchMode is empty): a program mode selects the program on the current
+    // channel and its row in the program grid without scrolling; a multi mode
+    // makes the multi current on the keyboard, asks for its base block and
+    // selects it in the multi grid, scrolled into view.
+    void SEARCH(int i);
+    // The first row whose whole text equals text, letter case ignored; -1 for
+    // an empty text or when no row does.
+    int FindSelected(const QString& text) const;
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    // Drops a preparation still walking (a later view took over the list):
+    // the box stays hidden and empty instead of showing when the walk ends.
+    void CancelPreparation() { ++preparations_; }
+
+    // Acts on the current text as a typed text: runs the row it equals, unless
+    // that row was the last one typed (each keystroke of the same name would
+    // otherwise select the program again).
+    void TextTyped(const QString& text);
 
 signals:
     void CHANGED();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // SEARCH, CHANGED, and speech when speak.
+    void act(int row, bool speak);
+    void picked(int row);
+
+    // Counts preparations, so a walk still yielding can tell it was overtaken.
+    int preparations_ = 0;
+    // The row the last typed text matched, -1 when none: repeated matches of
+    // the same row while typing act once.
+    int lastTyped_ = -1;
 };

@@ -93,10 +93,13 @@ TEST_F(RenWinTest, CommittedNamesAreSixteenBytesFilledToTwenty)
         {"short", QStringLiteral("Pad"), field("Pad")},
         {"empty", QString(), QByteArray(20, '\0')},
         {"trailing spaces are kept", QStringLiteral("Pad  "), field("Pad  ")},
-        {"sixteen characters of two bytes are cut after byte sixteen",
+        {"accented letters are one byte each in the keyboard's character set",
          QString::fromUtf8("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
-                           "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"),
-         QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9") + QByteArray(4, '\0')},
+                           "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9x"),
+         QByteArray(16, char(0xE9)) + QByteArray(4, '\0')},
+        {"a character outside the set is one question mark, never a split pair",
+         QString::fromUtf8("Pad \xe2\x82\xac \xf0\x9f\x8e\xb9 Keys 12345"),
+         field("Pad ? ? Keys 123")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

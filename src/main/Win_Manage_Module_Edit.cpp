@@ -1,0 +1,187 @@
+// The operations on one stored program or multi of the keyboard (copy to the
+// clipboard, paste the clipboard over it, write), the program write shortcut
+// and the key handler shared by the editor windows.
+#include "main/Win_Manage_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "controls/QvSVirPRGCont.h"
+#include "device/M_BAR_PN.h"
+#include "device/SpoolClass.h"
+#include "library/Copy_Module.h"
+#include "library/WriteDialogs.h"
+#include "main/KMAIN_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
+#include "performance/Key_Piano_Module.h"
+#include "platform/Dialogs.h"
+#include "program/New_ProgramModule.h"
+
+namespace Win_Manage_Module {
+
+namespace {
+
+constexpr int KindProgram = 138;
+constexpr int KindMulti = 155;
+constexpr int ActionCopy = 1;
+constexpr int ActionPaste = 2;
+constexpr int ActionWrite = 3;
+// The multi write dialog's mode for a stored multi's number.
+constexpr int WriteStoredMulti = 11;
+// The program write dialog's mode for the current channel's edited program.
+constexpr int WriteEditedProgram = 2;
+
+bool userNumber(int number) { return number >= FirstUserNumber && number <= LastUserNumber; }
+
+QString kindWord(int kind) { return kind == KindProgram ? QStringLiteral("Program") : QStringLiteral("Multi"); }
+
+// A paste writes straight into the keyboard's bank, so it is limited to the
+// user bank and asks before it replaces something stored there. True when
+// the paste may go ahead.
+bool pasteAllowed(int kind, int number, const StoredObject* target)
+{
+    if (!userNumber(number)) {
+        KMAIN_Module::NoDump = true;
+        Dialogs::message(QStringLiteral("Cannot paste into %1 %2: only USER numbers (%3 to %4) can be replaced.")
+                             .arg(kindWord(kind))
+                             .arg(number)
+                             .arg(FirstUserNumber)
+                             .arg(LastUserNumber));
+        return false;
+    }
+    if (!target || !target->OK())
+        return true;
+    KMAIN_Module::NoDump = true;
+    return Dialogs::ask(PasteQuestion(kind, number, target->DisplayName()), Dialogs::Buttons::YesNo)
+        == Dialogs::Yes;
+}
+
+void pasteProgram(int number)
+{
+    const QByteArray& entry = Copy_Module::Copy_Program[0];
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (entry.isEmpty() || !store)
+        return;
+    ObjProgramClass* target = store->Program.find(number);
+    if (!pasteAllowed(KindProgram, number, target) || !target)
+        return;
+    // Read into a fresh program first: an entry that cannot be read leaves
+    // the stored program, and the keyboard's, as they were.
+    ObjProgramClass pasted;
+    pasted.U_Format_PRG(entry);
+    if (!pasted.OK())
+        return;
+    target->DATA = pasted.DATA;
+    target->Send_ROM(number, true);
+}
+
+void pasteMulti(int number)
+{
+    const QByteArray& entry = Copy_Module::Copy_Setup[0];
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (entry.isEmpty() || !store)
+        return;
+    ObjMultiClass* target = store->Multi.find(number);
+    if (!pasteAllowed(KindMulti, number, target) || !target)
+        return;
+    ObjMultiClass pasted;
+    pasted.U_Format_STP(entry);
+    // The multi clipboard holds the copied multi's image as it is (name
+    // first), not a file record.
+    if (!pasted.OK())
+        pasted.DATA = entry;
+    target->DATA = pasted.DATA;
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    // Held here: the progress window may put another queue in SendSpool.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    target->Spool_Object(number, false);
+    if (ObjMultiClass::RepaintGrid)
+        ObjMultiClass::RepaintGrid();
+    queue->Start(SpoolClass::Small);
+}
+
+} // namespace
+
+QString PasteQuestion(int kind, int number, const QString& name)
+{
+    return QStringLiteral("%1 %2 \"%3\" is stored in the keyboard. Replace it with the copied %4?")
+        .arg(kindWord(kind))
+        .arg(number)
+        .arg(name.trimmed())
+        .arg(kindWord(kind).toLower());
+}
+
+void Editor_ROM_Functions(int kind, int action, int number)
+{
+    if (number <= 0)
+        return;
+    switch (action) {
+    case ActionCopy:
+        if (kind == KindProgram)
+            M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyStoredProgram, -1, 0, 0, number);
+        else if (kind == KindMulti)
+            M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyStoredMulti, -1, 0, 0, number);
+        break;
+    case ActionPaste:
+        if (kind == KindProgram)
+            pasteProgram(number);
+        else if (kind == KindMulti)
+            pasteMulti(number);
+        break;
+    case ActionWrite:
+        // A stored program's Write opens the program write dialog for the
+        // current channel's edited program, as the browser's WRITE button
+        // does: the stored program itself has nothing unsaved to write.
+        if (kind == KindProgram) {
+            Write_Program();
+        } else if (kind == KindMulti) {
+            const MultiClass* edited = Program_Banks_Module::NQ4SET.get();
+            WriteSTP::ShowMe(number, WriteStoredMulti, edited ? edited->MultiName() : QByteArray(), 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Write_Program()
+{
+    using namespace Declaration_Module;
+    if (NQ4_Mode != ProgramMode && NQ4_Mode != MultiMode)
+        return;
+    int& program = CUR_Prg[std::size_t(CUR_CHANNEL)];
+    if (program == 0)
+        program = 1;
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
+    WritePRG::ShowMe(program, WriteEditedProgram, edited ? edited->ProgramName() : QByteArray(),
+                     edited ? edited->ProgramCatM : 0, edited ? edited->ProgramCatS : 0);
+}
+
+bool Win_Key_Down(const std::function<void()>& close, int a, int b, const QString& key, bool command)
+{
+    if (key.isEmpty())
+        return false;
+    const char16_t code = key.at(0).unicode();
+    // Command-W closes the window on macOS; the key then goes on like any
+    // other (to the computer-keyboard piano, which has no note on W).
+    if (MacModule::MACX && command && key.at(0).toLower() == u'w' && close)
+        close();
+    switch (code) {
+    case 27:
+        if (close)
+            close();
+        return true;
+    case 3:
+    case 13:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+        return New_ProgramModule::QVSACT && New_ProgramModule::QVSACT->EH_KeyDown(a, b, key);
+    default:
+        Key_Piano_Module::PlayNoteON(key);
+        return true;
+    }
+}
+
+} // namespace Win_Manage_Module

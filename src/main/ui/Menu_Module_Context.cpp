@@ -1,0 +1,267 @@
+// The context menus of a program or a multi in the bank browser's lists.
+#include "main/ui/Menu_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
+#include "device/DeleteKinds.h"
+#include "device/M_BAR_PN.h"
+#include "device/Master_Module.h"
+#include "library/Copy_Module.h"
+#include "main/KMAIN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/KMAIN_Module_Browser.h"
+#include "main/ui/Menu_Module_Windows.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+
+#include <QCursor>
+
+namespace Menu_Module {
+
+namespace {
+
+enum ContextCode : int {
+    Copy = 1,
+    Paste = 2,
+    SaveArrangement = 3,
+    LoadArrangement = 4,
+    Delete = 5,
+    Rename = 6,
+    InfoPage = 9,
+    AddToLibrary = 10,
+    Properties = 11,
+};
+
+constexpr int ProgramType = 138;
+constexpr int MultiType = 155;
+constexpr int ProgramDumpType = 2;
+constexpr int CopyAction = 1;
+constexpr int PasteAction = 2;
+constexpr int LastRomNumber = 1024;
+// The copied object's name, blank-padded, opens every clipboard entry.
+constexpr int ClipboardNameLength = 20;
+
+enum class Place { None, RomPresent, UserPresent, UserEmpty };
+
+// Which menu a number gets: empty ROM numbers and numbers outside the ROM and
+// user ranges get none.
+Place placeOf(int number, bool present, int userEnd)
+{
+    if (number < 1)
+        return Place::None;
+    if (number <= LastRomNumber)
+        return present ? Place::RomPresent : Place::None;
+    if (number <= userEnd)
+        return present ? Place::UserPresent : Place::UserEmpty;
+    return Place::None;
+}
+
+const ObjProgramClass* storedProgram(int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Program.find(number) : nullptr;
+}
+
+const ObjMultiClass* storedMulti(int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Multi.find(number) : nullptr;
+}
+
+QString nameOf(const StoredObject* entry) { return entry ? entry->DisplayName() : QString(); }
+
+// Enabled with the copied object's name when the clipboard holds one;
+// otherwise a disabled item that runs nothing.
+MenuItem pasteItem(const QByteArray& clipboard, const QString& emptyCaption)
+{
+    if (clipboard.isEmpty())
+        return {emptyCaption, 0, false};
+    return {QStringLiteral("Paste/Write: ") + QString::fromLatin1(clipboard.left(ClipboardNameLength)), Paste};
+}
+
+const MenuItem Separator{QStringLiteral("-"), 0};
+
+bool isUserProgram(int number)
+{
+    return number > LastRomNumber && number <= Global_Module::Bank_USER_Prg_end;
+}
+
+// Asked as the multi delete asks; the program's entry is emptied only when
+// the keyboard acknowledges the delete (Master_Module::COM_Delete).
+void deleteProgram(int number)
+{
+    using namespace Declaration_Module;
+    const DeleteKind* kind = DeleteKinds::ByDumpType(ProgramDumpType);
+    if (!NQ4OBJ || !kind || !DeleteKinds::InStore(*NQ4OBJ, *kind, number))
+        return;
+    // Only the blanks at either end go; those inside the label stay.
+    QString label = DeleteKinds::Label(*NQ4OBJ, *kind, number);
+    while (label.startsWith(QLatin1Char(' ')))
+        label.remove(0, 1);
+    while (label.endsWith(QLatin1Char(' ')))
+        label.chop(1);
+    KMAIN_Module::NoDump = true;
+    OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
+    KMAIN_Module::NoDump = false;
+    if (OKSelect == Dialogs::Yes)
+        Master_Module::COM_Delete(ProgramDumpType, number);
+}
+
+} // namespace
+
+QList<MenuItem> PrgInBankItems(int program)
+{
+    const ObjProgramClass* entry = storedProgram(program);
+    const bool present = entry && entry->OK();
+    const Place place = placeOf(program, present, Global_Module::Bank_USER_Prg_end);
+    const QString title = Title(program, nameOf(entry));
+    const MenuItem copy{QStringLiteral("Copy ") + title, Copy};
+    const MenuItem paste = pasteItem(Copy_Module::Copy_Program[0], QStringLiteral("Paste/Write Program"));
+    const MenuItem load{QStringLiteral("Load/Write Program from File"), LoadArrangement};
+    const MenuItem library{QStringLiteral("Add to Program Library"), AddToLibrary};
+    const MenuItem info{QStringLiteral("Info Page") + title, InfoPage};
+    const MenuItem properties{QStringLiteral("Program Properties"), Properties};
+
+    switch (place) {
+    case Place::RomPresent:
+        // No Delete: the keyboard keeps its factory programs.
+        return {copy, library, Separator, info, properties};
+    case Place::UserPresent:
+        return {copy,
+                paste,
+                {QStringLiteral("Rename ") + title, Rename},
+                Separator,
+                load,
+                {QStringLiteral("Save ") + title + QStringLiteral(" As..."), SaveArrangement},
+                library,
+                Separator,
+                {QStringLiteral("Delete ") + title, Delete},
+                Separator,
+                info,
+                properties};
+    case Place::UserEmpty:
+        return {paste, load};
+    case Place::None:
+        break;
+    }
+    return {};
+}
+
+QList<MenuItem> SetupInBankItems(int multi)
+{
+    const ObjMultiClass* entry = storedMulti(multi);
+    const bool present = entry && entry->OK();
+    const Place place = placeOf(multi, present, Global_Module::Bank_USER_Mlt_end);
+    const QString title = Title(multi, nameOf(entry));
+    const MenuItem copy{QStringLiteral("Copy ") + title, Copy};
+    const MenuItem paste = pasteItem(Copy_Module::Copy_Setup[0], QStringLiteral("Paste/Write Multi"));
+    const MenuItem load{QStringLiteral("Load/Write Multi from File"), LoadArrangement};
+    const MenuItem remove{QStringLiteral("Delete ") + title, Delete};
+
+    switch (place) {
+    case Place::RomPresent:
+        return {copy, Separator, remove};
+    case Place::UserPresent:
+        return {copy,
+                paste,
+                {QStringLiteral("Rename ") + title, Rename},
+                Separator,
+                load,
+                {QStringLiteral("Save ") + title + QStringLiteral(" As..."), SaveArrangement},
+                Separator,
+                remove};
+    case Place::UserEmpty:
+        return {copy, paste, load};
+    case Place::None:
+        break;
+    }
+    return {};
+}
+
+void PopUpPrgInBank(int program, int, int)
+{
+    const QList<MenuItem> items = PrgInBankItems(program);
+    if (items.isEmpty())
+        return;
+    // The main window's activation when the menu closes must not repeat the
+    // mode command.
+    KMAIN_Module::NoDump = true;
+    const QPoint pointer = QCursor::pos();
+    if (const int code = ShowItems(items, pointer.x(), pointer.y()))
+        HandlerPopUpInBank(code, program, nameOf(storedProgram(program)));
+}
+
+void HandlerPopUpInBank(int code, int program, const QString&)
+{
+    switch (code) {
+    case Copy:
+        Win_Manage_Module::Editor_ROM_Functions(ProgramType, CopyAction, program);
+        break;
+    case Paste:
+        Win_Manage_Module::Editor_ROM_Functions(ProgramType, PasteAction, program);
+        break;
+    case SaveArrangement:
+    case LoadArrangement:
+        Windows::ProgramArrangement(Declaration_Module::CUR_CHANNEL, program);
+        break;
+    case Delete:
+        // Also reached directly (the speaking front end): never for a ROM
+        // number.
+        if (isUserProgram(program))
+            deleteProgram(program);
+        break;
+    case Rename:
+        KMAIN_Module::RenameProgramHere_prg();
+        break;
+    case InfoPage:
+        if (storedProgram(program))
+            Windows::ProgramInfo(program);
+        break;
+    case AddToLibrary:
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeAddToLibrary, -1, 0, 0, program);
+        break;
+    case Properties:
+        if (const ObjProgramClass* entry = storedProgram(program))
+            entry->DisplayProgramProperty(program);
+        break;
+    default:
+        break;
+    }
+}
+
+void PopUpSetupInBank(int multi, int, int)
+{
+    const QList<MenuItem> items = SetupInBankItems(multi);
+    if (items.isEmpty())
+        return;
+    KMAIN_Module::NoDump = true;
+    const QPoint pointer = QCursor::pos();
+    if (const int code = ShowItems(items, pointer.x(), pointer.y()))
+        HandlerPopUpSetupInBank(code, multi, nameOf(storedMulti(multi)));
+}
+
+void HandlerPopUpSetupInBank(int code, int multi, const QString&)
+{
+    switch (code) {
+    case Copy:
+        Win_Manage_Module::Editor_ROM_Functions(MultiType, CopyAction, multi);
+        break;
+    case Paste:
+        Win_Manage_Module::Editor_ROM_Functions(MultiType, PasteAction, multi);
+        break;
+    case SaveArrangement:
+    case LoadArrangement:
+        Windows::MultiArrangement(multi);
+        break;
+    case Delete:
+        Master_Module::COM_Delete_OBJ(MultiType, multi);
+        break;
+    case Rename:
+        KMAIN_Module::RenameSetupHere_mlt();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Menu_Module

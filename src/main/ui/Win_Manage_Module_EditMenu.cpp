@@ -1,0 +1,208 @@
+// The Edit menu's commands sent to the window the menu serves, and the
+// program info shortcut. Both reach windows (the in-place rename, the
+// program selection command), so they live with the user interface.
+#include "main/Win_Manage_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "device/M_BAR_PN.h"
+#include "device/Sent_Module.h"
+#include "device/ui/CommandModule.h"
+#include "files/NQ4_File_Module.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "library/Copy_Module.h"
+#include "library/Paste_Module_Zone.h"
+#include "main/Program_Banks_Module.h"
+#include "main/ui/KMAIN_Module_Browser.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+#include "program/ModToVP_module.h"
+#include "program/ProgramInfoWindow.h"
+
+#include <map>
+
+namespace Win_Manage_Module {
+
+namespace {
+
+// The Edit menu's targets.
+constexpr int MainWindow = 1;
+constexpr int ProgramCommonPage = 100;
+constexpr int LayerEditor = 101;
+constexpr int OrganEditor = 102;
+constexpr int AlgorithmEditor = 103;
+constexpr int MultiEditor = 200;
+
+constexpr int KindProgram = 138;
+constexpr int KindMulti = 155;
+
+std::map<int, EditHandler>& handlers()
+{
+    static std::map<int, EditHandler> table;
+    return table;
+}
+
+void mainWindow(QChar letter)
+{
+    using namespace Declaration_Module;
+    int kind = 0;
+    int number = 0;
+    if (NQ4_Mode == ProgramMode) {
+        kind = KindProgram;
+        number = CUR_Prg[std::size_t(CUR_CHANNEL)];
+    } else if (NQ4_Mode == MultiMode) {
+        kind = KindMulti;
+        number = CUR_SetNo;
+    } else {
+        return;
+    }
+    switch (letter.unicode()) {
+    case 'c':
+        Editor_ROM_Functions(kind, 1, number);
+        break;
+    case 'p':
+        Editor_ROM_Functions(kind, 2, number);
+        break;
+    case 'w':
+        Editor_ROM_Functions(kind, 3, number);
+        break;
+    case 'r':
+        if (kind == KindProgram)
+            KMAIN_Module::RenameProgramHere_prg();
+        else
+            KMAIN_Module::RenameSetupHere_mlt();
+        break;
+    default:
+        break;
+    }
+}
+
+// The program common page and the organ-mode editor: the channel's edited
+// program as a whole.
+void programPage(QChar letter)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    switch (letter.unicode()) {
+    case 'c':
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyProgram, 205, channel, 0, 0);
+        break;
+    case 'p': {
+        const QByteArray& entry = Copy_Module::Copy_Program[0];
+        if (entry.isEmpty())
+            return;
+        NQ4ProgClass program;
+        program.U_Format_PRG(entry);
+        program.Send(channel, 0, true);
+        break;
+    }
+    case 'w':
+        Write_Program();
+        break;
+    default:
+        break;
+    }
+}
+
+void algorithmEditor(QChar letter)
+{
+    using namespace Declaration_Module;
+    const int channel = CUR_CHANNEL;
+    const int layer = CUR_LAYER;
+    switch (letter.unicode()) {
+    case 'c': {
+        NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+        if (!program || layer < 0 || layer >= int(program->LAY_X.size()) || layer >= int(ModToVP_module::Mod_A_Box.size()))
+            return;
+        const auto row = std::size_t(layer);
+        Copy_Module::Copy_Alg = NQ4_File_Module::S_Format_nQ4_AlgFun(
+            program->LAY_X[row].MakeAlg(), ModToVP_module::Mod_A_Box[row], ModToVP_module::Mod_B_Box[row],
+            ModToVP_module::Mod_C_Box[row], ModToVP_module::Mod_D_Box[row]);
+        break;
+    }
+    case 'p': {
+        if (Copy_Module::Copy_Alg.isEmpty())
+            return;
+        QByteArray record;
+        NQ4_File_Module::U_Format_NQ4_Alg(Copy_Module::Copy_Alg, record);
+        Sent_Module::Send_Edit_Alg(channel, layer, record, 1, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void multiEditor(QChar letter)
+{
+    using namespace Declaration_Module;
+    switch (letter.unicode()) {
+    case 'p':
+        if (!Copy_Module::Copy_Zone.isEmpty())
+            Paste_Module_Zone::Paste_Zone_Fun_One(CUR_Zone, 1, NQ4_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
+        break;
+    case 'w':
+        Editor_ROM_Functions(KindMulti, 3, CUR_SetNo);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void setEditHandler(int code, EditHandler handler) { handlers()[code] = std::move(handler); }
+
+void FRM_Function(const QString& letter)
+{
+    if (letter.size() != 1)
+        return;
+    const QChar code = letter.at(0);
+    // Undo and redo are offered but do nothing anywhere.
+    if (code == u'u' || code == u'd')
+        return;
+    // A window that registered its own handling answers for its code.
+    if (auto it = handlers().find(FRMcur); it != handlers().end() && it->second) {
+        it->second(letter);
+        return;
+    }
+    switch (FRMcur) {
+    case MainWindow:
+        mainWindow(code);
+        break;
+    case ProgramCommonPage:
+    case OrganEditor:
+        programPage(code);
+        break;
+    case LayerEditor:
+        if (code == u'w')
+            Write_Program();
+        break;
+    case AlgorithmEditor:
+        algorithmEditor(code);
+        break;
+    case MultiEditor:
+        multiEditor(code);
+        break;
+    default:
+        break;
+    }
+}
+
+void Program_Info()
+{
+    using namespace Declaration_Module;
+    if (!CommandModule::Loaded_PN) {
+        CommandModule::Select_Program(CUR_CHANNEL, 1, false);
+        CommandModule::Loaded_PN = true;
+    }
+    const int number = CUR_Prg[std::size_t(CUR_CHANNEL)];
+    if (number == 0)
+        return;
+    if (VinfoP_Win > 0 && ProgramInfoWindow::Close)
+        ProgramInfoWindow::Close();
+    const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr;
+    // A number the store does not hold has no program to show.
+    if (stored && ProgramInfoWindow::ShowMeObj)
+        ProgramInfoWindow::ShowMeObj(number, *stored);
+}
+
+} // namespace Win_Manage_Module

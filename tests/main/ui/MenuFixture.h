@@ -1,0 +1,92 @@
+#pragma once
+
+// What the bank and context menu tests share: the running shell with its main
+// window over the virtual back end, a store to fill, and a pop-up seam that
+// records every entry shown (caption, code, enabled) and picks one.
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/PopUpMenu.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "device/Model_Module.h"
+#include "main/KMAIN_Module.h"
+#include "main/ui/KMAIN.h"
+#include "main/ui/Menu_Module.h"
+#include "model/NQ4Class.h"
+
+#include <QCoreApplication>
+
+#include <ostream>
+
+namespace Menu_Module {
+inline void PrintTo(const MenuItem& item, std::ostream* out)
+{
+    *out << '{' << '"' << item.caption.toStdString() << "\", " << item.code << (item.enabled ? "" : ", disabled") << '}';
+}
+} // namespace Menu_Module
+
+// Records each shown menu and answers with the entry whose caption is
+// `pick` (none: dismissed).
+class RecordingMenu {
+public:
+    RecordingMenu()
+    {
+        PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int x, int y) {
+            ++shows;
+            at = {x, y};
+            shown.clear();
+            for (const PopUpMenu::Entry& e : entries) {
+                // Back to the menu's own codes: the seam carries code + 1.
+                shown.append({e.text, e.tag > 0 ? e.tag - 1 : 0, e.enabled});
+                noDumpWhileShown = KMAIN_Module::NoDump;
+            }
+            for (int i = 0; i < entries.size(); ++i)
+                if (entries[i].text == pick && (pickIndex < 0 || i == pickIndex))
+                    return i;
+            return -1;
+        });
+    }
+    ~RecordingMenu() { PopUpMenu::setPresenter(nullptr); }
+
+    QString pick;
+    int pickIndex = -1;   // with several entries of one caption (separators)
+    int shows = 0;
+    QPoint at;
+    bool noDumpWhileShown = false;
+    QList<Menu_Module::MenuItem> shown;
+};
+
+class MenuFixture : public ShellFixture {
+protected:
+    MenuFixture()
+    {
+        startUp();
+        Model_Module::SetRT9();
+        if (!Declaration_Module::NQ4OBJ)
+            Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        midi.openOutput(QStringLiteral("RT9 Virtual In"));
+        KMAIN::showMe();
+        QCoreApplication::processEvents();
+        midi.clearSent();
+        KMAIN_Module::NoDump = false;
+    }
+    ~MenuFixture() override { KMAIN_Module::NoDump = false; }
+
+    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+
+    // A present object: the 20-byte name field, then some data.
+    static QByteArray image(const QByteArray& name, int length = 200)
+    {
+        QByteArray bytes = name.leftJustified(20, '\0', true);
+        bytes.append(QByteArray(length - 20, char(0x11)));
+        return bytes;
+    }
+
+    static bool windowOpen(const char* name)
+    {
+        const PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
+        return window && window->isVisible();
+    }
+
+    RecordingMenu menu;
+};

@@ -1,0 +1,200 @@
+// The keyboard mode switch: the editor windows it closes, what it tells the
+// keyboard for each mode, and the state it leaves behind.
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ui/ArpEdit.h"
+#include "device/Model_Module.h"
+#include "device/NRPN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/CategoryControl.h"
+#include "main/ui/FrameViewPrgControl.h"
+#include "main/ui/ChannelCon.h"
+#include "main/ui/KMAIN.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "multi/New_SetupModule.h"
+#include "multi/ui/SetupWin.h"
+#include "program/ui/LAYR.h"
+#include "program/ui/PrgCOMM.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+
+const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+
+QByteArray cc(int controller, int value)
+{
+    QByteArray message(3, '\0');
+    message[0] = char(0xB0);
+    message[1] = char(controller);
+    message[2] = char(value);
+    return message;
+}
+
+// The mode message with its whole address: page 12, layer, segment and
+// instance 0, parameter 11.
+QList<QByteArray> modeMessage(int value)
+{
+    return {cc(110, 12), cc(111, 0), cc(112, 0), cc(113, 0), cc(114, 11), cc(118, 64), cc(119, value)};
+}
+
+const QByteArray AskChannel = Header + QByteArray::fromHex("33f7");
+const QByteArray AskMasterVolumePan = Header + QByteArray::fromHex("04000000030000f7");
+
+class ModeSwitchTest : public ShellFixture {
+protected:
+    ModeSwitchTest()
+    {
+        startUp();
+        Model_Module::SetRT9();
+        midi.openOutput(QStringLiteral("RT9 Virtual In"));
+        KMAIN::showMe();
+        midi.clearSent();
+    }
+    ~ModeSwitchTest() override
+    {
+        Win_Manage_Module::SetupHasChanged = false;
+        NQ4_MIDI_Module::Accept_Note = 0;
+        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::SetupSel_Win = 0;
+        Declaration_Module::PrgCOMM_Win = 0;
+        Declaration_Module::ArpEdit_ON = false;
+        Declaration_Module::DW6Win_win = false;
+        Arp_Module::ArpLib_on = false;
+        New_SetupModule::MultiFX_ON = false;
+    }
+
+    static ChannelCon& channelSelector() { return *KMAIN::existing()->BankCnt->SETCHANNEL; }
+};
+
+TEST_F(ModeSwitchTest, EachModeSendsItsMessageAndRequestsAndPointsTheEditMenuAtTheMainWindow)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        QList<QByteArray> sent;
+        int acceptNote;
+        bool selectorHidden;
+    };
+    const std::vector<Case> cases = {
+        {"program", 0, modeMessage(1) + QList<QByteArray>{AskChannel, AskMasterVolumePan}, 0, false},
+        {"multi", 1, modeMessage(2) + QList<QByteArray>{AskMasterVolumePan}, 3, true},
+        {"song", 2, {AskMasterVolumePan}, 0, false},
+        {"unknown", 7, {AskMasterVolumePan}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        channelSelector().ShowMe();
+        Win_Manage_Module::FRMcur = 200;
+        NQ4_MIDI_Module::Accept_Note = 2;
+        midi.clearSent();
+
+        Win_Manage_Module::Change_Mode(c.mode);
+
+        EXPECT_EQ(midi.sent(), c.sent);
+        EXPECT_EQ(Win_Manage_Module::NQ4_Mode, c.mode);
+        EXPECT_EQ(NQ4_MIDI_Module::Accept_Note, c.acceptNote);
+        EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+        EXPECT_EQ(channelSelector().isHidden(), c.selectorHidden);
+        // Hidden by the switch, the selector no longer holds the program
+        // panels disabled.
+        BankCont& browser = *KMAIN::existing()->BankCnt;
+        EXPECT_EQ(browser.FrameCats->isEnabled(), c.selectorHidden);
+        EXPECT_EQ(browser.FrameView_prg->isEnabled(), c.selectorHidden);
+    }
+}
+
+TEST_F(ModeSwitchTest, SwitchingToTheCurrentModeDoesEverythingAgain)
+{
+    Win_Manage_Module::Change_Mode(1);
+    SetupWin::showMe();
+    midi.clearSent();
+    Win_Manage_Module::FRMcur = 200;
+
+    Win_Manage_Module::Change_Mode(1);
+
+    EXPECT_EQ(Declaration_Module::Setup_Win, 0);
+    EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+    EXPECT_EQ(midi.sent(), modeMessage(2) + QList<QByteArray>{AskMasterVolumePan});
+    // The selector stays hidden: the switch never shows it again.
+    EXPECT_TRUE(channelSelector().isHidden());
+    Win_Manage_Module::Change_Mode(0);
+    EXPECT_TRUE(channelSelector().isHidden());
+}
+
+TEST_F(ModeSwitchTest, SongModeLeavesTheNextParameterMessageToCarryItsWholeAddress)
+{
+    Win_Manage_Module::Change_Mode(0);
+    NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 1);
+    Win_Manage_Module::Change_Mode(2);
+    midi.clearSent();
+
+    NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 1);
+
+    EXPECT_EQ(midi.sent(), modeMessage(1));
+}
+
+TEST_F(ModeSwitchTest, UnsavedMultiEditsAskNothingAndKeepTheirFlag)
+{
+    Win_Manage_Module::SetupHasChanged = true;
+    for (int mode : {0, 2}) {
+        Win_Manage_Module::Change_Mode(mode);
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged) << mode;
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << mode;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << mode;
+        EXPECT_TRUE(dialogs.modalWindows.isEmpty()) << mode;
+    }
+}
+
+TEST_F(ModeSwitchTest, ClosesTheOpenEditorWindowsAndLeavesTheRestOpen)
+{
+    SetupWin::showMe();
+    PrgCOMM::showMe();
+    LAYR::showMe();
+    ArpEdit::showMe();
+    QPointer<SetupWin> multiEditor = SetupWin::existing();
+    QPointer<PrgCOMM> common = PrgCOMM::existing();
+    QPointer<LAYR> layers = LAYR::existing();
+    QPointer<ArpEdit> arpeggiator = ArpEdit::existing();
+    ASSERT_EQ(Declaration_Module::Setup_Win, 1);
+    ASSERT_TRUE(Declaration_Module::ArpEdit_ON);
+    // On screen, but its flag says it is not open (negative counts as not).
+    Declaration_Module::LAYR_Win = -1;
+
+    Win_Manage_Module::Change_Mode(1);
+
+    EXPECT_FALSE(multiEditor && multiEditor->isVisible());
+    EXPECT_FALSE(common && common->isVisible());
+    EXPECT_FALSE(arpeggiator && arpeggiator->isVisible());
+    EXPECT_EQ(Declaration_Module::Setup_Win, 0);
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+    EXPECT_FALSE(Declaration_Module::ArpEdit_ON);
+    ASSERT_TRUE(layers);
+    EXPECT_TRUE(layers->isVisible());
+    EXPECT_TRUE(KMAIN::existing()->isVisible());
+    layers->close();
+}
+
+TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
+{
+    QStringList closed;
+    const auto installed = Win_Manage_Module::closeEditorWindow;
+    Win_Manage_Module::closeEditorWindow = [&closed](const QString& name) { closed << name; };
+    Declaration_Module::DW6Win_win = true;
+    New_SetupModule::MultiFX_ON = true;
+    Arp_Module::ArpLib_on = true;
+    Declaration_Module::Setup_Win = 1;
+    Declaration_Module::PrgCOMM_Win = 2;
+    Declaration_Module::SetupSel_Win = 0;
+
+    Win_Manage_Module::CleanUp();
+
+    Win_Manage_Module::closeEditorWindow = installed;
+    EXPECT_EQ(closed, (QStringList{"SetupWin", "ArpLib", "PrgCOMM", "DW6Win", "MultiFX"}));
+}
+
+} // namespace
