@@ -23,6 +23,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
+#include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -158,6 +159,7 @@ void Open_Editor()
     ProgSelect::Install();
     FileWindows::Install();
     EditorCleanUp::Install();
+    Menu_Module::Windows::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     MacModule::StartMeUp();

@@ -3,7 +3,9 @@
 #include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
+#include "library/WriteDialogs.h"
 #include "main/ui/Menu_Module_Windows.h"
+#include "program/ProgramInfoWindow.h"
 
 #include <QLatin1String>
 #include <QWidget>
@@ -59,6 +61,22 @@ void ProgramInfo(int)
             open->close();
     }
     PlaceholderWindow::show(QLatin1String(ProgramInfoName), QStringLiteral("Program Info"));
+}
+
+void Install()
+{
+    if (!ProgramInfoWindow::ShowMeObj)
+        ProgramInfoWindow::ShowMeObj = [](int number, const ObjProgramClass&) { ProgramInfo(number); };
+    if (!ProgramInfoWindow::Close) {
+        ProgramInfoWindow::Close = [] {
+            if (PlaceholderWindow* open = PlaceholderWindow::existing(QLatin1String(ProgramInfoName)))
+                open->close();
+        };
+    }
+    if (!WritePRG::Show)
+        WritePRG::Show = [](const WritePRG::Request&) { PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program")); };
+    if (!WriteSTP::Show)
+        WriteSTP::Show = [](const WriteSTP::Request&) { PlaceholderWindow::show(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi")); };
 }
 
 } // namespace Menu_Module::Windows

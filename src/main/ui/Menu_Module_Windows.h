@@ -18,4 +18,10 @@ void MultiArrangement(int multi);
 // on the new program.
 void ProgramInfo(int program);
 
+// Points the program info window's and the write dialogs' hooks at these
+// placeholders, so the Edit menu, the channel selector and the browser's
+// WRITE and PARAMS buttons open something the user can see. Hooks already
+// installed are kept.
+void Install();
+
 } // namespace Menu_Module::Windows

@@ -2,10 +2,16 @@
 // what each choice opens or writes, and the two bank initialisers.
 #include "main/ui/MenuFixture.h"
 
+#include "app/Declaration_Module.h"
+#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "library/WriteDialogs.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/Menu_Module_Windows.h"
+#include "model/NQ4Class.h"
+#include "program/ProgramInfoWindow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -275,6 +281,43 @@ TEST_F(BankMenus, FullScreenTogglesBackAfterTwoChoices)
     Menu_Module::PopNAMM(&window, 5, 6);
     EXPECT_FALSE(window.isFullScreen()) << "dismissed";
     Menu_Module::PopNAMM(nullptr, 5, 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BankMenus, WindowsNotBuiltYetOpenAsPlaceholdersUnderTheirOwnNames)
+{
+    const auto savedInfo = ProgramInfoWindow::ShowMeObj;
+    const auto savedClose = ProgramInfoWindow::Close;
+    const auto savedWritePrg = WritePRG::Show;
+    const auto savedWriteStp = WriteSTP::Show;
+    ProgramInfoWindow::ShowMeObj = nullptr;
+    ProgramInfoWindow::Close = nullptr;
+    WritePRG::Show = nullptr;
+    WriteSTP::Show = nullptr;
+    Menu_Module::Windows::Install();
+
+    WritePRG::ShowMe(1030, 2, "Warm Pad", 1, 0);
+    WriteSTP::ShowMe(1025, 11, "Split", 0);
+    ProgramInfoWindow::ShowMeObj(1030, Declaration_Module::NQ4OBJ->Program[1030]);
+    for (const char* name : {"WritePRG", "WriteSTP", "VinfoP"}) {
+        PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_TRUE(window->isVisible()) << name;
+    }
+    ProgramInfoWindow::Close();
+    QCoreApplication::processEvents();
+    const PlaceholderWindow* info = PlaceholderWindow::existing(QStringLiteral("VinfoP"));
+    EXPECT_TRUE(!info || !info->isVisible());
+    for (const char* name : {"WritePRG", "WriteSTP"})
+        PlaceholderWindow::existing(QLatin1String(name))->close();
+
+    ProgramInfoWindow::ShowMeObj = savedInfo;
+    ProgramInfoWindow::Close = savedClose;
+    WritePRG::Show = savedWritePrg;
+    WriteSTP::Show = savedWriteStp;
 }
 
 } // namespace
