@@ -9,7 +9,6 @@ namespace Load_Obj_from_File_Module {
 
 namespace {
 
-constexpr int NumberDigits = 4;
 // Opening and closing markers: a 10-byte tag and the four digits.
 constexpr qsizetype MarkerLength = 14;
 // A text whose half-way mark is this or less is never cut.

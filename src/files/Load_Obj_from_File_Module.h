@@ -5,8 +5,6 @@
 #include <QByteArray>
 
 #include <map>
-#include <utility>
-#include <vector>
 
 class NQ4Class;
 

@@ -2,6 +2,7 @@
 
 #include "controls/Global_Module.h"
 #include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
 namespace Load_Obj_from_File_Module {
@@ -25,7 +26,7 @@ void loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& tex
     for (int number = LastROMNumber + 1; number <= userEnd; ++number) {
         const QByteArray body = parser.Extract(type, number);
         if (!body.isEmpty())
-            fill(objects[number], QByteArray(body.constData(), body.size()));
+            fill(objects[number], body);
         parser.HalfWayCut();
     }
 }
@@ -41,7 +42,7 @@ void loadAgainstReference(int type, Objects& objects, const Objects& reference, 
         const QByteArray body = parser.Extract(type, number);
         if (!body.isEmpty()) {
             auto& object = objects[number];
-            fill(object, QByteArray(body.constData(), body.size()));
+            fill(object, body);
             if (object.DATA == reference[number].DATA)
                 object.ROM = true;
         }
@@ -77,11 +78,14 @@ void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const 
 
 void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
 {
-    using NQ4_File_Module::GET_DATA_FROM_FILE;
-    LoadTo_USER_Program_All(target, reference, GET_DATA_FROM_FILE("Prog*Bank>", "<Prog*Bank", allData));
-    LoadTo_USER_Setup_All(target, reference, GET_DATA_FROM_FILE("Set**Bank>", "<Set**Bank", allData));
-    LoadTo_USER_FXChain_All(target, reference, GET_DATA_FROM_FILE("FX***Bank>", "<FX***Bank", allData));
-    LoadTo_USER_Alg_All(target, reference, GET_DATA_FROM_FILE("Alg**Bank>", "<Alg**Bank", allData));
+    const auto bank = [&allData](int type) {
+        const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+        return NQ4_File_Module::GET_DATA_FROM_FILE(kind->bankOpen, kind->bankClose, allData);
+    };
+    LoadTo_USER_Program_All(target, reference, bank(138));
+    LoadTo_USER_Setup_All(target, reference, bank(155));
+    LoadTo_USER_FXChain_All(target, reference, bank(156));
+    LoadTo_USER_Alg_All(target, reference, bank(149));
 }
 
 } // namespace Load_Obj_from_File_Module

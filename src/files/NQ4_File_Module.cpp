@@ -46,13 +46,13 @@ namespace NQ4_File_Module {
 const std::array<DataFile, 12>& DataFiles()
 {
     static const std::array<DataFile, 12> files{{
-        {138, "Program Data.dat", true},
-        {155, "Setup Data.dat", true},
-        {156, "FX Chain Data.dat", true},
+        {138, ProgramFile, true},
+        {155, MultiFile, true},
+        {156, FXChainFile, true},
         {112, "RT9_Song_Data.dat", false},
         {158, "RT9_Sample_Data.dat", false},
         {133, "RT9_KeyMap_Data.dat", false},
-        {149, "Alg Data.dat", true},
+        {149, AlgFile, true},
         {164, "RT9_Pat_Vel_Data.dat", false},
         {163, "RT9_Pat_Shift_Data.dat", false},
         {168, "RT9_Arp_Data.dat", false},

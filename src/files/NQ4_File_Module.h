@@ -145,9 +145,6 @@ bool LoadTo_Bank_Program_Data_To_Lib();
 inline std::function<void()> TransmitUserPrograms;
 } // namespace NQ4_File_Module
 
-#include <array>
-#include <functional>
-
 class NQ4ProgClass;
 class FXChainClass;
 

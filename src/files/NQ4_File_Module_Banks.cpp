@@ -16,28 +16,26 @@ namespace {
 constexpr int GroupSize = 128;
 constexpr int LastFXChain = 8100;
 
-// Renders groups of 128 consecutive records, 1 to last,, and appends each
-// group to the bank once: a key map bank holds 5120 records, an FX chain bank
-// 8100, and appending every record to the growing bank would copy it over
-// and over.
+// The bank tags of a type code around its rendered records 1 to last.
+// QByteArray grows its capacity geometrically, so appending record by record
+// stays linear even for the 8100 records of an FX chain bank.
 template <class Objects, class Render>
-QByteArray groupedBank(const char* open, const char* close, const Objects& objects, int last, Render render)
+QByteArray renderedBank(int type, const Objects& objects, int last, Render render)
 {
-    QByteArray body;
-    for (int first = 1; first <= last; first += GroupSize) {
-        QByteArray group;
-        for (int number = first; number < first + GroupSize && number <= last; ++number)
-            group += render(objects[number], number);
-        body += group;
-    }
-    return QByteArray(open) + body + close;
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    QByteArray text(kind->bankOpen);
+    for (int number = 1; number <= last; ++number)
+        text += render(objects[number], number);
+    return text + kind->bankClose;
 }
 
+// A bank of a kind whose records are its objects' images, in groups of 128
+// numbers.
 template <class Objects>
-QByteArray meBank(const char* open, const char* close, const Objects& objects, int groups)
+QByteArray meBank(int type, const Objects& objects, int groups)
 {
-    return groupedBank(open, close, objects, groups * GroupSize,
-                       [](const auto& object, int number) { return object.Format_ME(number); });
+    return renderedBank(type, objects, groups * GroupSize,
+                        [](const auto& object, int number) { return object.Format_ME(number); });
 }
 
 const NQ4Class* device() { return Declaration_Module::NQ4OBJ.get(); }
@@ -57,28 +55,20 @@ const TaggedText::TagKind* bankKind(int code)
 }
 
 // Takes one record body into its object by the kind's rule.
-void takeBody(int code, NQ4Class& store, int number, const QByteArray& body)
+void takeBody(int type, NQ4Class& store, int number, const QByteArray& body)
 {
-    auto copyNonEmpty = [&](auto& array) {
-        if (!body.isEmpty())
-            array[number].CopyFrom(body);
-    };
-    switch (code) {
-    case 1:
+    switch (type) {
+    case 149:
         // 24 bytes are an image; a longer or shorter body above 15 bytes is
         // the older packed record, which the algorithm unpacks itself.
         if (body.size() > 15)
             store.Alg[number].CopyFrom(body);
         break;
-    case 3: store.FXXChain[number].U_Format_FXC(body); break;
-    case 17: copyNonEmpty(store.KeyMap); break;
-    case 18: copyNonEmpty(store.Patt_Int); break;
-    case 19: copyNonEmpty(store.Patt_Shift); break;
-    case 20: copyNonEmpty(store.Patt_Vel); break;
-    case 21: copyNonEmpty(store.Song); break;
-    case 22: copyNonEmpty(store.Sample); break;
-    case 195: copyNonEmpty(store.Arp_Obj); break;
-    default: break;
+    case 156: store.FXXChain[number].U_Format_FXC(body); break;
+    default:
+        if (!body.isEmpty())
+            store.VisitEntry(type, number, [&body](auto& object) { object.CopyFrom(body); });
+        break;
     }
 }
 
@@ -106,8 +96,8 @@ QByteArray S_Format_NQ4_FX_Chain_Bank()
         return QByteArray();
     // Every chain the store and the start-up load hold, up to 8100: a bank
     // ending at 6912 would lose the chains above it at the next exit.
-    return groupedBank("FX***Bank>", "<FX***Bank", store->FXXChain, LastFXChain,
-                       [](const ObjFXChainClass& chain, int number) { return chain.Format_FXC(number); });
+    return renderedBank(156, store->FXXChain, LastFXChain,
+                        [](const ObjFXChainClass& chain, int number) { return chain.Format_FXC(number); });
 }
 
 QByteArray S_Format_NQ4_Setup_Bank()
@@ -115,8 +105,8 @@ QByteArray S_Format_NQ4_Setup_Bank()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return groupedBank("Set**Bank>", "<Set**Bank", store->Multi, 18 * GroupSize,
-                       [](const ObjMultiClass& multi, int number) { return multi.Format_STP(number); });
+    return renderedBank(155, store->Multi, 18 * GroupSize,
+                        [](const ObjMultiClass& multi, int number) { return multi.Format_STP(number); });
 }
 
 QByteArray S_Format_NQ4_Program_All()
@@ -124,42 +114,41 @@ QByteArray S_Format_NQ4_Program_All()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return groupedBank("Prog*Bank>", "<Prog*Bank", store->Program, 18 * GroupSize,
-                       [](const ObjProgramClass& program, int number) { return program.Format_PRG(number); });
+    return renderedBank(138, store->Program, 18 * GroupSize,
+                        [](const ObjProgramClass& program, int number) { return program.Format_PRG(number); });
 }
 
 QByteArray S_Format_NQ4_Song_Bank()
 {
-    return device() ? meBank("Song*Bank>", "<Song*Bank", device()->Song, 20) : QByteArray();
+    return device() ? meBank(112, device()->Song, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatShift_Bank()
 {
-    return device() ? meBank("PatS*Bank>", "<PatS*Bank", device()->Patt_Shift, 20) : QByteArray();
+    return device() ? meBank(163, device()->Patt_Shift, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatVel_Bank()
 {
-    return device() ? meBank("PatV*Bank>", "<PatV*Bank", device()->Patt_Vel, 20) : QByteArray();
+    return device() ? meBank(164, device()->Patt_Vel, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatInt_Bank()
 {
-    return device() ? meBank("IntT*Bank>", "<IntT*Bank", device()->Patt_Int, 20) : QByteArray();
+    return device() ? meBank(103, device()->Patt_Int, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_Sample_Bank()
 {
-    return device() ? meBank("Samp*Bank>", "<Samp*Bank", device()->Sample, 20) : QByteArray();
+    return device() ? meBank(158, device()->Sample, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_KeyMap_Bank()
 {
-    return device() ? meBank("KeyM*Bank>", "<KeyM*Bank", device()->KeyMap, 40) : QByteArray();
+    return device() ? meBank(133, device()->KeyMap, 40) : QByteArray();
 }
 QByteArray S_Format_NQ4_FXPreset_Bank()
 {
-    // The preset bank tags say "FXpr" where its record tags say "FXps".
-    return device() ? meBank("FXpr*Bank>", "<FXpr*Bank", device()->FX_Box, 20) : QByteArray();
+    return device() ? meBank(151, device()->FX_Box, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_Arp_Bank()
 {
-    return device() ? meBank("Arp *Bank>", "<Arp *Bank", device()->Arp_Obj, 20) : QByteArray();
+    return device() ? meBank(168, device()->Arp_Obj, 20) : QByteArray();
 }
 
 bool Save_Bank_Obj(int kind, bool ask, const QString& path)
@@ -213,7 +202,7 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
         }
     }
     for (const auto& [number, body] : bodies)
-        takeBody(kind, image, number, body);
+        takeBody(bank->type, image, number, body);
     return true;
 }
 

@@ -5,26 +5,12 @@
 
 namespace {
 
-// The kinds whose data file is rewritten whenever their bank changes.
-struct ObjectFile {
-    int type;
-    const char* name; // behind "RT9_"
-};
-
-const ObjectFile* objectFile(int type)
+// The kinds whose data file is rewritten whenever their bank changes: those
+// of the data folder not written at exit.
+const NQ4_File_Module::DataFile* objectFile(int type)
 {
-    static const ObjectFile files[] = {
-        {103, "Pat_Int_Data.dat"},
-        {112, "Song_Data.dat"},
-        {133, "KeyMap_Data.dat"},
-        {151, "FX Preset Data.dat"},
-        {158, "Sample_Data.dat"},
-        {163, "Pat_Shift_Data.dat"},
-        {164, "Pat_Vel_Data.dat"},
-        {168, "Arp_Data.dat"},
-    };
-    for (const ObjectFile& file : files) {
-        if (file.type == type)
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {
+        if (file.type == type && !file.writtenAtExit)
             return &file;
     }
     return nullptr;
@@ -36,16 +22,15 @@ namespace NQ4_File_Module {
 
 QByteArray ObjectBank(int type)
 {
-    const ObjectFile* file = objectFile(type);
-    if (!file || !Declaration_Module::NQ4OBJ)
+    if (!objectFile(type) || !Declaration_Module::NQ4OBJ)
         return QByteArray();
     return BankText(type);
 }
 
 QString ObjectFileName(int type)
 {
-    const ObjectFile* file = objectFile(type);
-    return file ? QStringLiteral("RT9_") + QLatin1String(file->name) : QString();
+    const DataFile* file = objectFile(type);
+    return file ? QLatin1String(file->name) : QString();
 }
 
 void FILE_OBJ_SAVE(int type)

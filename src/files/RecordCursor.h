@@ -5,8 +5,6 @@
 #include <QByteArray>
 
 #include <optional>
-#include <utility>
-#include <vector>
 
 // Reads the numbered records of one kind out of one bank section, one number
 // after the other, as a forward scan: each search for an opening marker (the
@@ -35,8 +33,6 @@ public:
     bool Follows(int number) const;
     // Back to the start of the section.
     void Restart() { position_ = 0; }
-    // The 1-based position of the last closing marker found; 0 before any.
-    qsizetype Position() const { return position_; }
 
 private:
     QByteArray section_;

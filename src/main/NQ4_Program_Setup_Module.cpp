@@ -35,6 +35,17 @@ QString categoryName(const QStringList& names, int number) { return names.value(
 
 void yieldToEvents() { QCoreApplication::processEvents(); }
 
+// The channel's button and the speaking front end's channel entry name the
+// channel's program.
+void captionChannel(int channel, int program)
+{
+    const QString caption = ChannelProgramCaption(program);
+    if (BankContView::SetChannelCaption)
+        BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
+    if (QIVS_Module::QIVC)
+        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = caption;
+}
+
 } // namespace
 
 void CategoryRT9MLoad() { Program_Banks_Module::FillCategoryNames(); }
@@ -115,14 +126,9 @@ void Select_Prg_Program(int channel, int program)
     CUR_Prg[std::size_t(channel)] = program;
 
     const ObjProgramClass* stored = storedProgram(program);
-    const QStringList captions = ProgramCaptions(program);
-    const QString channelCaption = ChannelProgramCaption(program);
     if (BankContView::SetProgramCaptions)
-        BankContView::SetProgramCaptions(captions, stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
-    if (BankContView::SetChannelCaption)
-        BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
-    if (QIVS_Module::QIVC)
-        QIVS_Module::QIVC->ChanName[std::size_t(channel)] = channelCaption;
+        BankContView::SetProgramCaptions(ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
+    captionChannel(channel, program);
     if (MixerP_Win > 0 && MixerPView::SetPrgChannel)
         MixerPView::SetPrgChannel(channel, program);
     if (BankContView::SelectProgramRow)
@@ -153,13 +159,8 @@ void Select_Prg_Channel(int channel)
 void Show_Channel_Programs()
 {
     using namespace Declaration_Module;
-    for (int channel = 0; channel < Channels; ++channel) {
-        const int program = CUR_Prg[std::size_t(channel)];
-        if (BankContView::SetChannelCaption)
-            BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
-        if (QIVS_Module::QIVC)
-            QIVS_Module::QIVC->ChanName[std::size_t(channel)] = ChannelProgramCaption(program);
-    }
+    for (int channel = 0; channel < Channels; ++channel)
+        captionChannel(channel, CUR_Prg[std::size_t(channel)]);
     if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
         Select_Prg_Program(CUR_CHANNEL, CUR_Prg[std::size_t(CUR_CHANNEL)]);
 }

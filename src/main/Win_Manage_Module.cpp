@@ -1,7 +1,6 @@
 #include "main/Win_Manage_Module.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
 #include "arpeggiator/Arp_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"

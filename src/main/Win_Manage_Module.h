@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
+
 #include <QString>
 
 #include <array>
@@ -62,6 +65,14 @@ void FRM_Function(const QString& letter);
 using EditHandler = std::function<void(const QString& letter)>;
 void setEditHandler(int code, EditHandler handler);
 
+// The object kinds of a stored program and a stored multi, as the keyboard's
+// object transfer numbers them.
+inline constexpr int KindProgram = ObjProgramClass::ObjectType;
+inline constexpr int KindMulti = ObjMultiClass::ObjectType;
+// What Editor_ROM_Functions does with the stored object.
+inline constexpr int ActionCopy = 1;
+inline constexpr int ActionPaste = 2;
+inline constexpr int ActionWrite = 3;
 // Copy (1), paste (2) or write (3) of stored program (kind 138) or multi
 // (kind 155) number; does nothing unless number is above 0.
 void Editor_ROM_Functions(int kind, int action, int number);

@@ -21,11 +21,6 @@ namespace Win_Manage_Module {
 
 namespace {
 
-constexpr int KindProgram = 138;
-constexpr int KindMulti = 155;
-constexpr int ActionCopy = 1;
-constexpr int ActionPaste = 2;
-constexpr int ActionWrite = 3;
 // The multi write dialog's mode for a stored multi's number.
 constexpr int WriteStoredMulti = 11;
 // The program write dialog's mode for the current channel's edited program.

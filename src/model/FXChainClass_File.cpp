@@ -8,6 +8,7 @@
 #include "device/SpoolClass.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
+#include "model/StoredObjectEdits.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,11 +35,8 @@ QByteArray twoDigits(int box) { return QByteArray::number(box).rightJustified(2,
 // 7F travels as a space, as it would show when read back.
 QByteArray wireSafeName(QByteArray base)
 {
-    for (qsizetype i = 0; i < std::min(NameLength, base.size()); ++i) {
-        if (static_cast<unsigned char>(base[i]) > 0x7F)
-            base[i] = ' ';
-    }
-    return base;
+    const qsizetype name = std::min(NameLength, base.size());
+    return base.replace(0, name, ObjectEdits::AsciiName(base.left(name)));
 }
 
 } // namespace

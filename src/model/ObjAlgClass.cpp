@@ -19,9 +19,6 @@ int byteAt(const QByteArray& image, qsizetype position)
     return position < image.size() ? static_cast<unsigned char>(image[position]) : 0;
 }
 
-// Packed data holds 7-bit bytes only; one closing F7 may follow.
-bool looksPacked(const QByteArray& packed) { return MIDI_codec_Module::SevenBit(packed); }
-
 } // namespace
 
 void ObjAlgClass::CopyFrom(const QByteArray& block)
@@ -38,7 +35,8 @@ void ObjAlgClass::Import_Old(const QByteArray& packed)
         DATA = QByteArray();
         return;
     }
-    if (!looksPacked(packed))
+    // Packed data holds 7-bit bytes only; one closing F7 may follow.
+    if (!MIDI_codec_Module::SevenBit(packed))
         return;
     const QByteArray image = MIDI_codec_Module::Data_Unpack(packed);
     if (image.size() == ImageSize)

@@ -10,6 +10,8 @@
 
 class ObjMultiClass : public StoredObject {
 public:
+    static constexpr int ObjectType = 155;
+
     // Shows this stored multi's zones in the main window's zone strip, through
     // the strip that installs itself below; nothing while none is installed.
     void SetV_SetupSum() const;

@@ -21,6 +21,8 @@ class NQ4ProgClass;
 // blocks are 7-in-8 packed and end with F7.
 class ObjProgramClass : public StoredObject {
 public:
+    static constexpr int ObjectType = 138;
+
     // ---- The image as a whole and its front part ----------------------------
     static QByteArray Empty() { return {}; }
     void CopyFrom(const QByteArray& image) { DATA = image; }

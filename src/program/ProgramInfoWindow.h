@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 
-class ObjProgramClass;
-
 #include <functional>
 #include <memory>
+
+class ObjProgramClass;
 
 // What the widget-free code reaches of the program info window (VinfoP):
 // the program it shows, filled block by block by the program receptions

@@ -4,6 +4,7 @@
 
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
+#include "main/GridFitting.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -346,10 +347,7 @@ void QvsGridControl::ResizeMe(int height, int)
 {
     if (RowHeight <= 0)
         return;
-    // Never fewer than no rows: a height too low for one row leaves the
-    // header, not a grid cut into it.
-    const int rows = std::max(0, (height - HeadHeight - 5) / RowHeight);
-    resize(width(), rows * RowHeight + HeadHeight);
+    resize(width(), GridFitting::FittedGridHeight(height, HeadHeight, RowHeight));
     PaintMe();
 }
 

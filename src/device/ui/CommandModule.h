@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTreeWidget;
 class QvsGridControl;
 
@@ -74,5 +76,10 @@ void FillList_Selected(QvsGridControl& grid, const QTreeWidget& listBox);
 bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const QString& heading, bool sorted);
 // The same with a scratch list of its own for the call.
 bool FillList_Object(int kind, QvsGridControl& grid, const QString& heading, bool sorted);
+// The same over the kind's numbers first to last only; stillWanted, asked
+// after every yield, drops the fill too when it answers false (a later view
+// took the grid over).
+bool FillList_Object(int kind, int first, int last, QvsGridControl& grid, QTreeWidget& listBox,
+                     const QString& heading, bool sorted, const std::function<bool()>& stillWanted);
 
 } // namespace CommandModule

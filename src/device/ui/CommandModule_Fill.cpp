@@ -3,7 +3,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
-#include "device/ui/NumberedRow.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 
@@ -19,6 +18,36 @@
 namespace CommandModule {
 
 namespace {
+
+// A row of a hidden sort list: column 0 an object number, column 1 its name.
+// Sorted on the name column it orders by name with letter case ignored and
+// equal names by number, so the order never depends on where the rows stood
+// before the sort.
+class NumberedRow : public QTreeWidgetItem {
+public:
+    NumberedRow(int number, const QString& name) : number_(number)
+    {
+        setText(0, QString::number(number));
+        setText(1, name);
+    }
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const auto* row = dynamic_cast<const NumberedRow*>(&other);
+        if (!row)
+            return QTreeWidgetItem::operator<(other);
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 1) {
+            const int order = text(1).compare(row->text(1), Qt::CaseInsensitive);
+            if (order != 0)
+                return order < 0;
+        }
+        return number_ < row->number_;
+    }
+
+private:
+    int number_;
+};
 
 // Row numbers as the grid takes them: entry 0 is a placeholder, entries 1 to
 // count the rows in order.
@@ -173,6 +202,12 @@ void FillList_Selected(QvsGridControl& grid, const QTreeWidget& listBox)
 
 bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const QString& heading, bool sorted)
 {
+    return FillList_Object(kind, 1, lastNumberOfKind(kind), grid, listBox, heading, sorted, {});
+}
+
+bool FillList_Object(int kind, int first, int last, QvsGridControl& grid, QTreeWidget& listBox,
+                     const QString& heading, bool sorted, const std::function<bool()>& stillWanted)
+{
     if (!Declaration_Module::NQ4OBJ)
         return false;
     FillWatch watch(grid, &listBox);
@@ -184,13 +219,13 @@ bool FillList_Object(int kind, QvsGridControl& grid, QTreeWidget& listBox, const
         qDeleteAll(rows);
         rows.clear();
     };
-    const int last = lastNumberOfKind(kind);
-    for (int n = 1; n <= last; ++n) {
+    last = std::min(last, lastNumberOfKind(kind));
+    for (int n = first; n <= last; ++n) {
         const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
         const StoredObject* object = store->Entry(kind, n);
         if (object && object->OK())
             rows.push_back(new NumberedRow(n, object->DisplayName()));
-        if (!watch.yield()) {
+        if (!watch.yield() || (stillWanted && !stillWanted())) {
             dropRows();
             return false;
         }

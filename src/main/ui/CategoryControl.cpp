@@ -5,10 +5,8 @@
 #include "device/ui/CommandModule.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/BankCont.h"
-#include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -32,14 +32,11 @@ void closeByName(const QString& name)
 
 void hideChannelSelector()
 {
-    KMAIN* main = KMAIN::existing();
-    if (!main || !main->BankCnt)
-        return;
     // The selector's own hide, not a bare hide: while it is shown it keeps the
     // category and program view panels disabled, and program mode must find
     // them usable again.
-    if (main->BankCnt->SETCHANNEL)
-        main->BankCnt->SETCHANNEL->HideMe();
+    if (BankCont* browser = KMAIN::Browser(); browser && browser->SETCHANNEL)
+        browser->SETCHANNEL->HideMe();
 }
 
 } // namespace

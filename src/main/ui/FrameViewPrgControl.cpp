@@ -3,10 +3,8 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "main/ui/BankCont.h"
-#include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
-#include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QEvent>
 #include <QPainter>

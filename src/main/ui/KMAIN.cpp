@@ -187,11 +187,17 @@ void KMAIN::placeBottomBar()
 
 void KMAIN::ResizeMe()
 {
-    KMAIN_Module::ResizeGrids_mlt(*BankCnt);
-    KMAIN_Module::ResizeGrids_prg(*BankCnt);
     placeBottomBar();
     QWidget* client = Client();
-    BankCnt->resize(client->width(), client->height() - BottomBar->height());
+    const QSize browserSize(client->width(), client->height() - BottomBar->height());
+    // A browser that changes size fits its grids in its own resize event; one
+    // that keeps its size is fitted here.
+    if (BankCnt->size() != browserSize) {
+        BankCnt->resize(browserSize);
+        return;
+    }
+    KMAIN_Module::ResizeGrids_mlt(*BankCnt);
+    KMAIN_Module::ResizeGrids_prg(*BankCnt);
 }
 
 bool KMAIN::handleCommand(const QString& name)

@@ -58,6 +58,13 @@ public:
     // application loop Qt ignores a quit, so a test could not see it).
     static inline std::function<void()> QuitApplication;
 
+    // The main window's bank browser; nullptr while there is no main window.
+    static BankCont* Browser()
+    {
+        const KMAIN* main = existing();
+        return main ? main->BankCnt : nullptr;
+    }
+
     BankCont* BankCnt = nullptr;
     KMAINBottomBar* BottomBar = nullptr;
     StatClass* StatC = nullptr;

@@ -25,12 +25,6 @@ namespace KMAIN_Module {
 
 namespace {
 
-BankCont* browser()
-{
-    KMAIN* main = KMAIN::existing();
-    return main ? main->BankCnt : nullptr;
-}
-
 // The screen point just below a button at (left, top) of the given height in
 // the browser: where its pop-up menus open. The browser fills the main
 // window's client area from its top-left corner, under the menu bar where
@@ -59,7 +53,7 @@ void Tarvo_SelectMode(int mode)
     switch (mode) {
     case 0:
         Win_Manage_Module::Change_Mode(Win_Manage_Module::MultiMode);
-        if (BankCont* b = browser())
+        if (BankCont* b = KMAIN::Browser())
             b->Arrange_Me(1);
         if (CUR_MULTI < 1)
             CUR_MULTI = 1;
@@ -67,7 +61,7 @@ void Tarvo_SelectMode(int mode)
         break;
     case 1:
         Win_Manage_Module::Change_Mode(Win_Manage_Module::ProgramMode);
-        if (BankCont* b = browser())
+        if (BankCont* b = KMAIN::Browser())
             b->Arrange_Me(0);
         break;
     case 2:
@@ -91,7 +85,7 @@ void Tarvo_SelectMode(int mode)
 
 void Prog_Functions(int code, int left, int top, int height)
 {
-    BankCont* b = browser();
+    BankCont* b = KMAIN::Browser();
     if (!b)
         return;
     if (b->SearchBox_prg->isVisible())
@@ -112,7 +106,7 @@ void Prog_Functions(int code, int left, int top, int height)
 
 void Multi_Functions(int code, int left, int top, int height)
 {
-    BankCont* b = browser();
+    BankCont* b = KMAIN::Browser();
     if (!b)
         return;
     if (b->SearchBox_mlt->isVisible())
@@ -138,7 +132,7 @@ void BarButPClick_prg(int action, int x, int y)
     case 3: CommandModule::Edit_Program(CUR_CHANNEL, true); break;
     case 4: Win_Manage_Module::Program_Info(); break;
     case 5:
-        if (BankCont* b = browser())
+        if (BankCont* b = KMAIN::Browser())
             b->SETCHANNEL->ShowMe();
         break;
     default: break;
@@ -166,7 +160,7 @@ QString NameOnDisplay(const QString& line)
 void RenameProgramHere_prg()
 {
     using namespace Declaration_Module;
-    BankCont* b = browser();
+    BankCont* b = KMAIN::Browser();
     if (!b)
         return;
     QString name = NameOnDisplay(b->LCD_prg->Caption[0]);
@@ -180,7 +174,7 @@ void RenameProgramHere_prg()
 
 void RenameSetupHere_mlt()
 {
-    BankCont* b = browser();
+    BankCont* b = KMAIN::Browser();
     if (!b)
         return;
     const QString name = NameOnDisplay(b->LCD_mlt->Caption[0]);

@@ -27,14 +27,14 @@ void ResizeGrids_prg(BankCont& browser)
 
 void ResizeGrids_mlt()
 {
-    if (KMAIN* main = KMAIN::existing())
-        ResizeGrids_mlt(*main->BankCnt);
+    if (BankCont* browser = KMAIN::Browser())
+        ResizeGrids_mlt(*browser);
 }
 
 void ResizeGrids_prg()
 {
-    if (KMAIN* main = KMAIN::existing())
-        ResizeGrids_prg(*main->BankCnt);
+    if (BankCont* browser = KMAIN::Browser())
+        ResizeGrids_prg(*browser);
 }
 
 } // namespace KMAIN_Module

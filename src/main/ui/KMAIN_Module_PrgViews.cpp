@@ -35,12 +35,6 @@ struct Row {
     QString name;
 };
 
-BankCont* browser()
-{
-    KMAIN* main = KMAIN::existing();
-    return main ? main->BankCnt : nullptr;
-}
-
 // Counts the view changes, so that a walk still yielding can tell that a
 // later view took over the grid.
 int viewChanges = 0;
@@ -82,7 +76,7 @@ bool mayYield(const QWidget& widget)
 // touched.
 bool presentPrograms(const std::vector<int>& numbers, std::vector<Row>& rows)
 {
-    BankCont* bank = browser();
+    BankCont* bank = KMAIN::Browser();
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!bank || !bank->PRGGrid || !store)
         return false;
@@ -113,7 +107,7 @@ std::vector<int> numberRun(int first, int last)
 // Puts rows into the sort list in their order and fills the grid from it.
 void fillFromSortList(const std::vector<Row>& rows)
 {
-    BankCont* bank = browser();
+    BankCont* bank = KMAIN::Browser();
     if (!bank || !bank->PRGGrid || !bank->SortList_prg)
         return;
     QTreeWidget& list = *bank->SortList_prg;
@@ -148,7 +142,7 @@ void allPrograms(QvsGridControl& grid) { grid.ChangeMode(0, {0}, LastProgram, QS
 
 BankCont* HideProgramSearchBox()
 {
-    BankCont* bank = browser();
+    BankCont* bank = KMAIN::Browser();
     if (bank)
         hideSearchBox(*bank);
     return bank;
@@ -156,7 +150,7 @@ BankCont* HideProgramSearchBox()
 
 void BOrgClick_prg(int view)
 {
-    BankCont* bank = browser();
+    BankCont* bank = KMAIN::Browser();
     if (!bank || !bank->PRGGrid)
         return;
     ++viewChanges;
@@ -199,7 +193,7 @@ void BOrgClick_prg(int view)
 
 void Org_User_Prg()
 {
-    BankCont* bank = browser();
+    BankCont* bank = KMAIN::Browser();
     if (!bank || !bank->PRGGrid)
         return;
     ++viewChanges;
@@ -209,7 +203,7 @@ void Org_User_Prg()
 
 void BBankClick_prg(int bank)
 {
-    BankCont* browserPane = browser();
+    BankCont* browserPane = KMAIN::Browser();
     // Only the sixteen program banks hold programs; any other number would
     // select a number the keyboard has no program under.
     if (!browserPane || !browserPane->PRGGrid || bank < 0 || bank > LastBank)

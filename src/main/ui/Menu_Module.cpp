@@ -23,7 +23,7 @@ int ShowItems(const QList<MenuItem>& items, int x, int y)
     // tag - 1, so each item carries its code + 1.
     QList<PopUpMenu::Entry> entries;
     for (const MenuItem& item : items) {
-        if (item.caption == QLatin1String("-"))
+        if (item.caption == Separator.caption)
             entries.append({item.caption, 0});
         else
             entries.append({item.caption, item.code + 1, item.enabled});

@@ -14,10 +14,6 @@ class QWidget;
 // menu, a separator and code 0 run nothing.
 namespace Menu_Module {
 
-// The program-number cursor of the developer window that lists virtual
-// parameter tables; nothing here reads it.
-inline int test_PN = 209;
-
 // One menu item. A separator has the caption "-" and code 0.
 struct MenuItem {
     QString caption;
@@ -25,6 +21,7 @@ struct MenuItem {
     bool enabled = true;
     bool operator==(const MenuItem&) const = default;
 };
+inline const MenuItem Separator{QStringLiteral("-"), 0};
 
 // The items of each menu, in menu order. The context menus' lists are empty
 // when the number gets no menu (below 1, an empty ROM number, a number above

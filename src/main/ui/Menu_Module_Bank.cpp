@@ -52,14 +52,6 @@ constexpr int ProgramsPerBank = 128;
 // of the user range.
 constexpr int LastMulti = 2048;
 
-const MenuItem Separator{QStringLiteral("-"), 0};
-
-BankCont* browser()
-{
-    KMAIN* main = KMAIN::existing();
-    return main ? main->BankCnt : nullptr;
-}
-
 QString multiName(int multi)
 {
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
@@ -207,7 +199,7 @@ void InitializeProgramBank(int bank)
     const int first = bank * ProgramsPerBank + 1;
     for (int number = first; number < first + ProgramsPerBank; ++number)
         store->Program[number] = ObjProgramClass();
-    if (BankCont* bankCont = browser())
+    if (BankCont* bankCont = KMAIN::Browser())
         bankCont->PRGGrid->PaintMe();
 }
 
@@ -218,7 +210,7 @@ void InitializeSetupBank()
         return;
     for (int number = 1; number <= LastMulti; ++number)
         store->Multi[number] = ObjMultiClass();
-    if (BankCont* bankCont = browser())
+    if (BankCont* bankCont = KMAIN::Browser())
         bankCont->SpGrid->PaintMe();
 }
 

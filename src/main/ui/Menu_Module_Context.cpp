@@ -32,12 +32,10 @@ enum ContextCode : int {
     Properties = 11,
 };
 
-constexpr int ProgramType = 138;
-constexpr int MultiType = 155;
+using Win_Manage_Module::KindMulti;
+using Win_Manage_Module::KindProgram;
 constexpr int ProgramDumpType = 2;
-constexpr int CopyAction = 1;
-constexpr int PasteAction = 2;
-constexpr int LastRomNumber = 1024;
+constexpr int LastRomNumber = Win_Manage_Module::FirstUserNumber - 1;
 // The copied object's name, blank-padded, opens every clipboard entry.
 constexpr int ClipboardNameLength = 20;
 
@@ -79,8 +77,6 @@ MenuItem pasteItem(const QByteArray& clipboard, const QString& emptyCaption)
     return {QStringLiteral("Paste/Write: ") + QString::fromLatin1(clipboard.left(ClipboardNameLength)), Paste};
 }
 
-const MenuItem Separator{QStringLiteral("-"), 0};
-
 bool isUserProgram(int number)
 {
     return number > LastRomNumber && number <= Global_Module::Bank_USER_Prg_end;
@@ -105,6 +101,19 @@ void deleteProgram(int number)
     KMAIN_Module::NoDump = false;
     if (OKSelect == Dialogs::Yes)
         Master_Module::COM_Delete(ProgramDumpType, number);
+}
+
+// Shows a context menu where the pointer is and returns the chosen code; 0,
+// and nothing shown, for an empty menu.
+int showAtPointer(const QList<MenuItem>& items)
+{
+    if (items.isEmpty())
+        return 0;
+    // The main window's activation when the menu closes must not repeat the
+    // mode command.
+    KMAIN_Module::NoDump = true;
+    const QPoint pointer = QCursor::pos();
+    return ShowItems(items, pointer.x(), pointer.y());
 }
 
 } // namespace
@@ -180,14 +189,7 @@ QList<MenuItem> SetupInBankItems(int multi)
 
 void PopUpPrgInBank(int program, int, int)
 {
-    const QList<MenuItem> items = PrgInBankItems(program);
-    if (items.isEmpty())
-        return;
-    // The main window's activation when the menu closes must not repeat the
-    // mode command.
-    KMAIN_Module::NoDump = true;
-    const QPoint pointer = QCursor::pos();
-    if (const int code = ShowItems(items, pointer.x(), pointer.y()))
+    if (const int code = showAtPointer(PrgInBankItems(program)))
         HandlerPopUpInBank(code, program, nameOf(storedProgram(program)));
 }
 
@@ -195,10 +197,10 @@ void HandlerPopUpInBank(int code, int program, const QString&)
 {
     switch (code) {
     case Copy:
-        Win_Manage_Module::Editor_ROM_Functions(ProgramType, CopyAction, program);
+        Win_Manage_Module::Editor_ROM_Functions(KindProgram, Win_Manage_Module::ActionCopy, program);
         break;
     case Paste:
-        Win_Manage_Module::Editor_ROM_Functions(ProgramType, PasteAction, program);
+        Win_Manage_Module::Editor_ROM_Functions(KindProgram, Win_Manage_Module::ActionPaste, program);
         break;
     case SaveArrangement:
     case LoadArrangement:
@@ -231,12 +233,7 @@ void HandlerPopUpInBank(int code, int program, const QString&)
 
 void PopUpSetupInBank(int multi, int, int)
 {
-    const QList<MenuItem> items = SetupInBankItems(multi);
-    if (items.isEmpty())
-        return;
-    KMAIN_Module::NoDump = true;
-    const QPoint pointer = QCursor::pos();
-    if (const int code = ShowItems(items, pointer.x(), pointer.y()))
+    if (const int code = showAtPointer(SetupInBankItems(multi)))
         HandlerPopUpSetupInBank(code, multi, nameOf(storedMulti(multi)));
 }
 
@@ -244,17 +241,17 @@ void HandlerPopUpSetupInBank(int code, int multi, const QString&)
 {
     switch (code) {
     case Copy:
-        Win_Manage_Module::Editor_ROM_Functions(MultiType, CopyAction, multi);
+        Win_Manage_Module::Editor_ROM_Functions(KindMulti, Win_Manage_Module::ActionCopy, multi);
         break;
     case Paste:
-        Win_Manage_Module::Editor_ROM_Functions(MultiType, PasteAction, multi);
+        Win_Manage_Module::Editor_ROM_Functions(KindMulti, Win_Manage_Module::ActionPaste, multi);
         break;
     case SaveArrangement:
     case LoadArrangement:
         Windows::MultiArrangement(multi);
         break;
     case Delete:
-        Master_Module::COM_Delete_OBJ(MultiType, multi);
+        Master_Module::COM_Delete_OBJ(KindMulti, multi);
         break;
     case Rename:
         KMAIN_Module::RenameSetupHere_mlt();

@@ -45,7 +45,6 @@ const QColor LibraryCaption(0xE9, 0xB4, 0x65);
 
 constexpr int GridTop = 27;
 constexpr int LastProgram = 2048;
-constexpr int FirstUserProgram = 1025;
 // Where the framed view area lies; its buttons are placed relative to it.
 constexpr int ViewLeft = 318;
 constexpr int ViewTop = 27;
@@ -312,7 +311,7 @@ void ProgSelect::BOrg_Click(int index)
 void ProgSelect::Sel_User_Prg()
 {
     SortList->clear();
-    listPresent(FirstUserProgram, Global_Module::Bank_USER_Prg_end, false);
+    listPresent(Win_Manage_Module::FirstUserNumber, Global_Module::Bank_USER_Prg_end, false);
 }
 
 void ProgSelect::listPresent(int first, int last, bool sorted)

@@ -32,9 +32,6 @@ constexpr int OrganEditor = 102;
 constexpr int AlgorithmEditor = 103;
 constexpr int MultiEditor = 200;
 
-constexpr int KindProgram = 138;
-constexpr int KindMulti = 155;
-
 std::map<int, EditHandler>& handlers()
 {
     static std::map<int, EditHandler> table;
@@ -57,13 +54,13 @@ void mainWindow(QChar letter)
     }
     switch (letter.unicode()) {
     case 'c':
-        Editor_ROM_Functions(kind, 1, number);
+        Editor_ROM_Functions(kind, ActionCopy, number);
         break;
     case 'p':
-        Editor_ROM_Functions(kind, 2, number);
+        Editor_ROM_Functions(kind, ActionPaste, number);
         break;
     case 'w':
-        Editor_ROM_Functions(kind, 3, number);
+        Editor_ROM_Functions(kind, ActionWrite, number);
         break;
     case 'r':
         if (kind == KindProgram)
@@ -140,7 +137,7 @@ void multiEditor(QChar letter)
             Paste_Module_Zone::Paste_Zone_Fun_One(CUR_Zone, 1, NQ4_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));
         break;
     case 'w':
-        Editor_ROM_Functions(KindMulti, 3, CUR_SetNo);
+        Editor_ROM_Functions(KindMulti, ActionWrite, CUR_SetNo);
         break;
     default:
         break;

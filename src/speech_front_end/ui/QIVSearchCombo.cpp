@@ -41,12 +41,6 @@ bool isProgramMode(const QString& mode)
 
 bool isSetupMode(const QString& mode) { return sameMode(mode, SetupNameMode) || sameMode(mode, SetupNumberMode); }
 
-BankCont* browser()
-{
-    KMAIN* main = KMAIN::existing();
-    return main ? main->BankCnt : nullptr;
-}
-
 QString numbered(int number, const QString& name) { return QString::number(number) + u' ' + name; }
 
 } // namespace
@@ -129,7 +123,7 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
         if (!self)
             return;
         preparation = preparations_;
-        BankCont* bank = browser();
+        BankCont* bank = KMAIN::Browser();
         if (!bank || !bank->PRGGrid || !store)
             return;
         // The grid's rows as the bank view left them, read once: the grid may
@@ -161,12 +155,12 @@ void QIVSearchCombo::SEARCH(int i)
     const int number = ENO[i];
     if (isProgramMode(SearchMode)) {
         CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, number, false);
-        if (BankCont* bank = browser(); bank && bank->PRGGrid)
+        if (BankCont* bank = KMAIN::Browser(); bank && bank->PRGGrid)
             bank->PRGGrid->SetValue(number, false);
     } else if (isSetupMode(SearchMode)) {
         Master_Module::COM_ChangeSetup(number);
         DumpReq_Module::ASK_SETUP_BASE(number);
-        if (BankCont* bank = browser(); bank && bank->SpGrid)
+        if (BankCont* bank = KMAIN::Browser(); bank && bank->SpGrid)
             bank->SpGrid->SetValue(number, true);
     }
 }

@@ -35,11 +35,10 @@ public:
             ++shows;
             at = {x, y};
             shown.clear();
-            for (const PopUpMenu::Entry& e : entries) {
-                // Back to the menu's own codes: the seam carries code + 1.
+            noDumpWhileShown = KMAIN_Module::NoDump;
+            // Back to the menu's own codes: the seam carries code + 1.
+            for (const PopUpMenu::Entry& e : entries)
                 shown.append({e.text, e.tag > 0 ? e.tag - 1 : 0, e.enabled});
-                noDumpWhileShown = KMAIN_Module::NoDump;
-            }
             for (int i = 0; i < entries.size(); ++i)
                 if (entries[i].text == pick && (pickIndex < 0 || i == pickIndex))
                     return i;
