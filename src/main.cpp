@@ -1,14 +1,10 @@
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
-#include "app/ui/Intr.h"
 #include "app/ui/RT9Application.h"
-#include "controls/Global_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
 #include "platform/rtmidi/RtMidiBackend.h"
-
-#include <QTimer>
 
 #include <memory>
 
@@ -27,12 +23,6 @@ int main(int argc, char** argv)
         midi.reset();
     MIDI_Module::setBackend(midi.get());
 
-    // The end of the desktop session quits without the exit question.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, [] { Global_Module::Force_Quit = true; });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
-
-    // The splash is the default window; start-up runs once the event loop does.
-    Intr::instance().show();
-    QTimer::singleShot(0, [] { App::Event_Open(); });
+    App::Launch();
     return app.exec();
 }

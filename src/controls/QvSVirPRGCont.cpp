@@ -7,7 +7,6 @@
 #include "controls/ParameterControlPainter.h"
 #include "program/Layer_Module.h"
 
-#include <QCoreApplication>
 
 #include <map>
 
@@ -360,7 +359,6 @@ bool QvSVirPRGCont::FindNext(int channel, int layer, int /*spare*/, int step)
             CEXE_ValueChanged(channel, layer, xIndex, candidate);
             return true;
         }
-        QCoreApplication::processEvents();
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include "model/EditObjects.h"
 #include "multi/ZoneArrayCont.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -16,10 +15,8 @@ void SetV_SetupSum(const MultiClass& multi)
     ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
     const int highest = std::min(multi.read_ZONE_COUNT() - 1, ZoneArrayCont::Summaries - 1);
     strip.ArrZones(highest);
-    for (int zone = 0; zone <= highest; ++zone) {
+    for (int zone = 0; zone <= highest; ++zone)
         strip.ZoneSum[std::size_t(zone)].SetZone(multi.ZoneSumValues(zone));
-        QCoreApplication::processEvents();
-    }
     if (strip.Changed)
         strip.Changed();
 }

@@ -11,7 +11,6 @@
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMix_Rows.h"
 
-#include <QCoreApplication>
 
 namespace ReceiveThenAct {
 
@@ -37,7 +36,6 @@ void refreshMixer()
         const int index = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
         if (RefreshesMixerRow(index))
             LayMixRows::PutValue(row, index);
-        QCoreApplication::processEvents();
     }
 }
 

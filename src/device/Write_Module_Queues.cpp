@@ -3,7 +3,6 @@
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -44,7 +43,6 @@ bool visit(ObjectArray<T>& objects, int first, int last, Visit&& each)
         if (number < 0 || std::size_t(number) >= objects.size())
             return false;
         each(objects[std::size_t(number)], number);
-        QCoreApplication::processEvents();
     }
     return true;
 }

@@ -4,8 +4,6 @@
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr int ProgramEnd = 2048;
@@ -40,8 +38,6 @@ private:
     WalkProgress* bar;
 };
 
-void yield() { QCoreApplication::processEvents(); }
-
 // The object at number when it exists; null for an empty number or one
 // beyond the store.
 template <typename T>
@@ -69,12 +65,10 @@ void queueWithDependencies(const NQ4Class& store, const ObjProgramClass& program
     for (const int chain : program.Get_ObjDep_PrgFX()) {
         if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
             object->Spool_Object(chain, skipEqual);
-        yield();
     }
     for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
         if (const ObjAlgClass* object = userAlgorithm(store, algorithm))
             object->Spool_Object(algorithm, skipEqual);
-        yield();
     }
 }
 
@@ -84,12 +78,10 @@ void listWithDependencies(const NQ4Class& store, const ObjProgramClass& program,
     for (const int chain : program.Get_ObjDep_PrgFX()) {
         if (const ObjFXChainClass* object = existing(store.FXXChain, chain))
             lines << QStringLiteral("FXC ") + MacModule::FourDigits(chain) + QLatin1Char(' ') + nameText(*object);
-        yield();
     }
     for (const int algorithm : program.Get_ObjDep_PrgAlg()) {
         if (userAlgorithm(store, algorithm))
             lines << QStringLiteral("Alg ID# ") + MacModule::FourDigits(algorithm);
-        yield();
     }
 }
 
@@ -110,10 +102,8 @@ void SpoolSetup_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
                 for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
                     if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
                         queueWithDependencies(store, *program, zoneProgram, true, skipEqual);
-                    yield();
                 }
             }
-            yield();
         }
     }
     queue->Start(TransmitWindow);
@@ -130,10 +120,8 @@ QStringList DisplaylSetup_ALL_obj(NQ4Class& store, WalkProgress* bar)
             for (const int zoneProgram : multi->Get_ObjDep_Setup()) {
                 if (const ObjProgramClass* program = existing(store.Program, zoneProgram))
                     listWithDependencies(store, *program, zoneProgram, lines);
-                yield();
             }
         }
-        yield();
     }
     return lines;
 }
@@ -148,7 +136,6 @@ void SpoolProgram_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
             shown.step(number);
             if (const ObjProgramClass* program = existing(store.Program, number))
                 queueWithDependencies(store, *program, number, false, skipEqual);
-            yield();
         }
         if (ObjProgramClass::RepaintGrid)
             ObjProgramClass::RepaintGrid();
@@ -164,7 +151,6 @@ QStringList DisplayProgram_ALL_obj(NQ4Class& store, WalkProgress* bar)
         shown.step(number);
         if (const ObjProgramClass* program = existing(store.Program, number))
             listWithDependencies(store, *program, number, lines);
-        yield();
     }
     return lines;
 }

@@ -9,17 +9,35 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 namespace {
 
-// Writes a bank text longer than the threshold (below it the text cannot
-// hold a bank worth keeping, and the file already there stays); the name of
-// a file that could not be written goes to failed.
-void save(const char* file, const QByteArray& text, qsizetype threshold, QStringList& failed)
+QByteArray fingerprint(const QByteArray& bankText)
 {
-    if (text.size() <= threshold)
+    return QCryptographicHash::hash(bankText, QCryptographicHash::Sha1);
+}
+
+// Writes the bank of one exit kind back to its data file: only when the
+// store was filled from that file in this run (a store that never loaded it
+// holds nothing of the user's), only when the bank changed since (a run
+// without edits leaves the file byte for byte as it was), and only when the
+// text is longer than the threshold (below it the text cannot hold a bank
+// worth keeping). The name of a file that could not be written goes to
+// failed.
+void save(const NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
+{
+    if (!store.Loaded(type))
         return;
+    const QByteArray text = NQ4_File_Module::BankText(type);
+    if (text.size() <= threshold || !store.ChangedSinceLoad(type, fingerprint(text)))
+        return;
+    const char* file = nullptr;
+    for (const NQ4_File_Module::DataFile& each : NQ4_File_Module::DataFiles()) {
+        if (each.type == type)
+            file = each.name;
+    }
     if (!MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), QLatin1String(file), text))
         failed << QLatin1String(file);
 }
@@ -95,6 +113,7 @@ void Load_ALL_NQ4()
         // A missing folder, a missing or unreadable file and an empty one all
         // read as the empty text.
         QByteArray text = HLQ_FileM_Module::Load_File(DataFilePath(QLatin1String(file.name)));
+        const bool fromFile = !text.isEmpty();
         if (file.type == 151) {
             // A preset file too short to hold the keyboard's presets is a
             // leftover: the factory presets take its place.
@@ -107,19 +126,24 @@ void Load_ALL_NQ4()
             // Each text gets a parser of its own: no two loads share a cursor.
             Load_Obj_from_File_Module::LoadAll(file.type, *store, text);
         }
+        // What the kind's bank holds right after a load from its file: the
+        // exit save compares with it, so a run without edits writes nothing
+        // back. Factory data has no file yet and is written at exit.
+        store->MarkLoaded(file.type, fromFile && file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
     }
 }
 
 QByteArray Save_ALL_NQ4(const QString& mode)
 {
-    if (!Declaration_Module::NQ4OBJ)
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!store)
         return QByteArray();
     if (mode.isEmpty()) {
         QStringList failed;
-        save(ProgramFile, S_Format_NQ4_Program_All(), ProgramFileMinimum, failed);
-        save(AlgFile, S_Format_NQ4_Alg_Bank(), BankFileMinimum, failed);
-        save(FXChainFile, S_Format_NQ4_FX_Chain_Bank(), BankFileMinimum, failed);
-        save(MultiFile, S_Format_NQ4_Setup_Bank(), BankFileMinimum, failed);
+        save(*store, ObjProgramClass::ObjectType, ProgramFileMinimum, failed);
+        save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
+        save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
+        save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
         ReportFailedWrites(failed);
         return QByteArray();
     }

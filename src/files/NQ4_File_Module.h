@@ -12,8 +12,9 @@ namespace NQ4_File_Module {
 
 // Loads the banks from their data files into the whole-keyboard store.
 void PreLoad_NQ4();
-// Writes the program, algorithm, FX chain and multi banks to their data files.
-// A bank text too short to hold a record leaves the file in the folder as it is.
+// Writes the program, algorithm, FX chain and multi banks to their data files:
+// each only when the store loaded it in this run and it changed since. A bank
+// text too short to hold a record leaves the file in the folder as it is.
 void PreSave_App();
 
 // The data files of "RT9 Data", in the order the start-up load reads them.
@@ -30,10 +31,12 @@ QString DataFilePath(const QString& fileName);
 // An FX preset data file shorter than this is replaced by the factory presets.
 inline constexpr qsizetype FXPresetFileMinimum = 100000;
 // Reads every data file into the whole-keyboard store, the kind's factory
-// data where a file is missing or empty (sample settings: nothing).
+// data where a file is missing or empty (sample settings: nothing), and
+// marks each kind loaded in the store with what its bank then holds.
 void Load_ALL_NQ4();
-// With an empty mode, writes the four exit files of the data folder and
-// returns nothing; with any other mode, returns the all-data text and writes
+// With an empty mode, writes those of the four exit files of the data folder
+// whose banks were loaded and have changed (see PreSave_App), and returns
+// nothing; with any other mode, returns the all-data text and writes
 // nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
 // The bank text of an object type code, as its data file and the all-data

@@ -12,8 +12,6 @@
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
-#include <QCoreApplication>
-
 namespace NQ4_Program_Setup_Module {
 
 namespace {
@@ -33,7 +31,6 @@ const ObjProgramClass* storedProgram(int number)
 
 QString categoryName(const QStringList& names, int number) { return names.value(number); }
 
-void yieldToEvents() { QCoreApplication::processEvents(); }
 
 // The channel's button and the speaking front end's channel entry name the
 // channel's program.
@@ -54,15 +51,12 @@ void InitializeNQ4Class()
 {
     using namespace Declaration_Module;
     NQ4Chain.clear();
-    for (int i = 0; i <= 500; ++i) {
+    for (int i = 0; i <= 500; ++i)
         NQ4Chain.push_back(std::make_unique<FXChainClass>());
-        yieldToEvents();
-    }
     NQ4OBJ = std::make_unique<NQ4Class>();
     for (int channel = 0; channel < Channels; ++channel) {
         Program_Banks_Module::NQ4EDIT[std::size_t(channel)] = std::make_unique<NQ4ProgClass>();
         CUR_Prg[std::size_t(channel)] = 1;
-        yieldToEvents();
     }
     CUR_SetNo = 1;
     NQ4MASTER = std::make_unique<MasterClass>();
@@ -73,10 +67,8 @@ void InitializeNQ4Class()
         first->Bring_Multi_Obj();
     CategoryRT9MLoad();
     LayerCategoryNames.clear();
-    for (int i = 1; i <= 128; ++i) {
+    for (int i = 1; i <= 128; ++i)
         LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
-        yieldToEvents();
-    }
     MasterWindows::ShowChannelPrograms = &Show_Channel_Programs;
 }
 

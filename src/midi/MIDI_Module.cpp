@@ -8,7 +8,6 @@
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -99,10 +98,8 @@ void POLL()
 
 void Set_Silence()
 {
-    for (int channel = 0; channel < 16; ++channel) {
+    for (int channel = 0; channel < 16; ++channel)
         Send_CC(176 + channel, 123, 0);
-        QCoreApplication::processEvents();
-    }
 }
 
 void Set_OnOffLine(bool flag) { Global_Module::offline = flag; }

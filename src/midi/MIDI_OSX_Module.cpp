@@ -5,7 +5,6 @@
 #include "platform/Dialogs.h"
 #include "platform/MidiBackend.h"
 
-#include <QCoreApplication>
 
 #include <array>
 
@@ -30,7 +29,6 @@ void listPorts(const QStringList& ports, std::array<QString, 65>& names, int& co
     for (int p = 0; p < count; ++p) {
         names[std::size_t(p) + 1] = ports.at(p);
         real << ports.at(p);
-        QCoreApplication::processEvents();
     }
 }
 

@@ -3,8 +3,6 @@
 #include "main/Program_Banks_Module.h"
 #include "model/MultiZones.h"
 
-#include <QCoreApplication>
-
 NQ4Class::NQ4Class()
 {
     const auto reserve = [](auto& array, int last) { array.entries_.reserve(std::size_t(last) + 1); };
@@ -34,7 +32,6 @@ NQ4Class::NQ4Class()
         Alg.entries_.emplace_back();
         FX_Box.entries_.emplace_back();
         Arp_Obj.entries_.emplace_back();
-        QCoreApplication::processEvents();
     }
     // Effects chains and key maps go on; the last entry made above is made
     // afresh.
@@ -43,7 +40,6 @@ NQ4Class::NQ4Class()
     for (int i = LastEntry; i <= LastLongEntry; ++i) {
         FXXChain.entries_.emplace_back();
         KeyMap.entries_.emplace_back();
-        QCoreApplication::processEvents();
     }
     KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
 }

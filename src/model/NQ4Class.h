@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -58,8 +59,8 @@ private:
 // none.
 class NQ4Class {
 public:
-    // Builds every entry, letting the event loop run after each number as
-    // the other long loops do.
+    // Builds every entry without yielding: nothing may see a store that is
+    // half made.
     NQ4Class();
     NQ4Class(const NQ4Class&) = delete;
     NQ4Class& operator=(const NQ4Class&) = delete;
@@ -134,4 +135,22 @@ public:
         return found;
     }
     const StoredObject* Entry(int type, int number) const { return const_cast<NQ4Class*>(this)->Entry(type, number); }
+
+    // The data files behind this store. A kind is written back to its file
+    // only when this store was filled from that file (or from the kind's
+    // factory data) in this run, and only when its bank text has changed
+    // since: a store that never loaded a kind, or a run without edits,
+    // leaves the file as it is. The fingerprint is a digest of the kind's
+    // bank text; an empty one (a kind that came from factory data) counts
+    // as changed.
+    void MarkLoaded(int type, const QByteArray& fingerprint) { loadedBanks_[type] = fingerprint; }
+    bool Loaded(int type) const { return loadedBanks_.count(type) != 0; }
+    bool ChangedSinceLoad(int type, const QByteArray& fingerprint) const
+    {
+        const auto found = loadedBanks_.find(type);
+        return found == loadedBanks_.end() || found->second.isEmpty() || found->second != fingerprint;
+    }
+
+private:
+    std::map<int, QByteArray> loadedBanks_;
 };

@@ -19,19 +19,11 @@
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr int OrganModeMarker = 120;
 // Bytes of the common block this file reads or writes.
 constexpr int CommonLength = 133;
-
-void yieldToEvents()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
 
 bool validChannel(int channel) { return channel >= 0 && channel < 16; }
 
@@ -228,7 +220,6 @@ void NQ4ProgClass::Bring_Program(int channel)
     const int layers = std::clamp(ProgramLayerNo, 0, 32);
     for (int i = 0; i < layers; ++i) {
         Display_Layer(channel, i);
-        yieldToEvents();
     }
 }
 
@@ -350,7 +341,6 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
             const int id = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
             if (LayerViews::LayMix_SetValue && id >= 0 && id < int(values.size()))
                 LayerViews::LayMix_SetValue(Control::ParL, row, layer, values[std::size_t(id)]);
-            yieldToEvents();
         }
     }
     if (LRARR_Win > 0) {

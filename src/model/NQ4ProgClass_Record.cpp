@@ -7,7 +7,6 @@
 #include "files/NQ4_File_Module.h"
 #include "model/ProgramRecordTags.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -19,12 +18,6 @@ constexpr int MostLayerSections = 32;
 
 QByteArray programNumber(int number) { return QByteArray::number(number).rightJustified(4, '0'); }
 QByteArray sectionNumber(int number) { return QByteArray::number(number).rightJustified(3, '0'); }
-
-void yieldToEvents()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
 
 } // namespace
 
@@ -38,7 +31,6 @@ QByteArray NQ4ProgClass::Format_PRG(int number) const
     for (int i = 0; i < layers; ++i) {
         const QByteArray index = sectionNumber(i);
         text += LayerOpen + index + PackLayer(i) + LayerClose + index;
-        yieldToEvents();
     }
     text += InfoOpen + Pack_Info() + InfoClose;
     text += TableOpen + Pack_VPS() + TableClose;
@@ -64,7 +56,6 @@ void NQ4ProgClass::U_Format_PRG(const QByteArray& text)
             = NQ4_File_Module::GET_DATA_FROM_FILE_fast(LayerOpen + index, LayerClose + index, text);
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
-        yieldToEvents();
     }
 
     Unpack_Info(NQ4_File_Module::GET_DATA_FROM_FILE(InfoOpen, InfoClose, text));

@@ -14,7 +14,6 @@
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 
-#include <QCoreApplication>
 
 #include <vector>
 
@@ -68,9 +67,7 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
 {
     if (!OK())
         return;
-    // Read from a copy: the layer loop yields to the event loop, and what is
-    // queued must be one program whatever happens meanwhile.
-    const ObjProgramClass program = *this;
+    const ObjProgramClass& program = *this;
     const bool edit = number == 0;
     // Sources 16 to 31 name no edit buffer (32 is the stored program road).
     if (edit && (channel < 0 || channel > 15))
@@ -114,7 +111,6 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
                            zeroText, ZeroKind});
         for (int i = 0; i < layers; ++i) {
             entries.push_back({dump(PartLayer, i, program.EXPORT_Layer(i), OpMore), layerText(i), PartLayer});
-            QCoreApplication::processEvents();
         }
         if (layers < MaxLayers)
             entries.push_back({zeroLayer(layers), zeroText, ZeroKind});

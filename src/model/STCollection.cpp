@@ -1,7 +1,5 @@
 #include "model/STCollection.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <utility>
 
@@ -9,8 +7,6 @@ namespace {
 
 // A new list has room for 101 strings before its first Add.
 constexpr int InitialEntries = 101;
-
-void yield() { QCoreApplication::processEvents(); }
 
 } // namespace
 
@@ -38,10 +34,8 @@ void STCollection::Remove(int first, int last)
     // beyond the old items land beyond the new count.
     QList<QString> moved = itemsCovering(count);
     moved.resize(count + n);
-    for (int i = first; i < count; ++i) {
+    for (int i = first; i < count; ++i)
         moved[i] = moved[i + n];
-        yield();
-    }
     Item = std::move(moved);
     Count = count - n;
 }
@@ -58,26 +52,20 @@ void STCollection::Clear() { Count = 0; }
 void STCollection::Insert(const QList<QString>& texts, int position)
 {
     const int count = Count;
-    const QList<QString> added = texts; // the caller's list may change while the loop yields
+    const QList<QString> added = texts; // texts may be this list's own items
     const int m = int(added.size());
     position = std::clamp(position, 0, count);
     const QList<QString> items = itemsCovering(count);
     QList<QString> old;
     old.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         old.append(items[i]);
-        yield();
-    }
     QList<QString> grown = items;
     grown.resize(count + m);
-    for (int i = 0; i < m; ++i) {
+    for (int i = 0; i < m; ++i)
         grown[position + i] = added[i];
-        yield();
-    }
-    for (int i = position; i < count; ++i) {
+    for (int i = position; i < count; ++i)
         grown[i + m] = old[i];
-        yield();
-    }
     Item = std::move(grown);
     Count = count + m;
 }
@@ -100,10 +88,8 @@ void STCollection::Remove1st()
     if (count < 0)
         return;
     QList<QString> moved = itemsCovering(count + 1);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         moved[i] = moved[i + 1];
-        yield();
-    }
     Item = std::move(moved);
     Count = count;
 }

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include <QStringList>
+
 namespace {
 
 class NoDialogs final : public Dialogs::Backend {
@@ -13,6 +15,8 @@ public:
 
 NoDialogs g_none;
 Dialogs::Backend* g_backend = &g_none;
+bool g_holding = false;
+QStringList g_held;
 
 } // namespace
 
@@ -21,5 +25,24 @@ namespace Dialogs {
 Backend& backend() { return *g_backend; }
 
 void setBackend(Backend* backend) { g_backend = backend ? backend : &g_none; }
+
+void message(const QString& text)
+{
+    if (g_holding)
+        g_held << text;
+    else
+        backend().message(text);
+}
+
+void holdMessages() { g_holding = true; }
+
+void releaseMessages()
+{
+    g_holding = false;
+    // A message may itself lead to another one (or to holding again); each
+    // is taken off the list before it shows.
+    while (!g_holding && !g_held.isEmpty())
+        backend().message(g_held.takeFirst());
+}
 
 } // namespace Dialogs

@@ -34,6 +34,14 @@ Backend& backend();
 void setBackend(Backend* backend);
 
 inline int ask(const QString& text, Buttons buttons) { return backend().ask(text, buttons); }
-inline void message(const QString& text) { backend().message(text); }
+// Shows a message, or keeps it for later while messages are held.
+void message(const QString& text);
+
+// While held, messages wait, in order, instead of opening: start-up holds
+// them until the main window is open, so that none opens behind it and
+// leaves the main window waiting for an answer it cannot show. Releasing
+// stops holding and shows the waiting messages one after another.
+void holdMessages();
+void releaseMessages();
 
 } // namespace Dialogs

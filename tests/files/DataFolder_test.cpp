@@ -31,6 +31,13 @@ protected:
     void TearDown() override { Declaration_Module::NQ4OBJ.reset(); }
 
     NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+    // As after a start-up load from files that held nothing: whatever the
+    // test then puts in the store counts as an edit.
+    void loadedEmpty()
+    {
+        for (int type : {138, 149, 155, 156})
+            store().MarkLoaded(type, QByteArray());
+    }
 
     template <class Objects>
     static std::vector<QByteArray> images(const Objects& objects)
@@ -69,6 +76,7 @@ protected:
 
 TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
 {
+    loadedEmpty();
     writeOldFiles();
     writeData("RT9_Song_Data.dat", "old songs");
     store().Program[1].DATA = "a program";
@@ -81,6 +89,37 @@ TEST_F(DataFolder, ExitWritesTheFourBanksAndNothingElse)
     EXPECT_EQ(readData("Setup Data.dat"), NQ4_File_Module::S_Format_NQ4_Setup_Bank());
     EXPECT_EQ(readData("RT9_Song_Data.dat"), "old songs");
     EXPECT_EQ(QDir(folders.appDir() + QStringLiteral("RT9 Data")).entryList(QDir::Files).size(), 5);
+}
+
+// A store that never loaded a kind holds nothing of the user's, and a run
+// without edits must leave every file byte for byte as it was, even one the
+// editor would write differently (here: text around the records).
+TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
+{
+    const QByteArray program = "seven" + QByteArray(200, 'p');
+    const QByteArray file = "written by hand Prog*Bank>"
+                            + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 7, "Prog_Dat*>" + program + "<Prog_Dat*")
+                            + "<Prog*Bank and more";
+    const struct {
+        const char* name;
+        bool load;
+        bool edit;
+        bool written;
+    } cases[] = {
+        {"never loaded, edited", false, true, false},
+        {"loaded, not edited", true, false, false},
+        {"loaded and edited", true, true, true},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        writeData(DataFiles[0], file);
+        if (c.load)
+            NQ4_File_Module::PreLoad_NQ4();
+        if (c.edit)
+            store().Program[1025].DATA = "Warm Pad" + QByteArray(200, 'w');
+        NQ4_File_Module::PreSave_App();
+        EXPECT_EQ(readData(DataFiles[0]), c.written ? NQ4_File_Module::S_Format_NQ4_Program_All() : file) << c.name;
+    }
 }
 
 // The algorithm bank holds only algorithms with an image: one record is 48
@@ -96,6 +135,7 @@ TEST_F(DataFolder, ABankTextAtOrBelowItsThresholdLeavesTheOldFile)
         {"at the threshold", 2, false},
         {"one byte over", 3, true},
     };
+    loadedEmpty();
     for (const auto& c : cases) {
         store().Alg[1].DATA = QByteArray(c.algImage, 'a');
         ASSERT_EQ(NQ4_File_Module::S_Format_NQ4_Alg_Bank().size(), c.algImage ? 48 + c.algImage : 20) << c.name;
@@ -108,6 +148,7 @@ TEST_F(DataFolder, ABankTextAtOrBelowItsThresholdLeavesTheOldFile)
 
 TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
 {
+    loadedEmpty();
     QByteArray everyByte;
     for (int b = 0; b < 256; ++b)
         everyByte.append(char(b));
@@ -201,6 +242,7 @@ TEST_F(DataFolder, AMissingDataFolderLoadsTheFactoryDataAndIsNotMade)
 
 TEST_F(DataFolder, AFailedWriteAtExitIsReported)
 {
+    loadedEmpty();
     ScriptedDialogs dialogs;
     // A file where the folder should be: nothing can be written into it.
     QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));

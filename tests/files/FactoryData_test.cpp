@@ -93,8 +93,7 @@ TEST(FactoryTexts, AreWhatTheGeneratorWrites)
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed, the generator cannot run";
-    const QDir source = QFileInfo(QStringLiteral(__FILE__)).dir();
-    const QString script = source.absoluteFilePath(QStringLiteral("../../scripts/make_factory_data.py"));
+    const QString script = QStringLiteral(RT9_SOURCE_DIR "/scripts/make_factory_data.py");
     QTemporaryDir out;
     ASSERT_EQ(QProcess::execute(python, {script, out.path()}), 0);
 

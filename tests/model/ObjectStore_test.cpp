@@ -155,7 +155,9 @@ TEST_F(ObjectStore, KeyMapCopyFromTakesAnImageOfItsOwn)
     EXPECT_EQ(map.Name(), "Stretch Tuning");
 }
 
-TEST(ObjectStoreConstruction, LetsTheEventLoopRunWhileItBuilds)
+// A timer or a message handled while the store is half made would find
+// the old store, or none, and load into it.
+TEST(ObjectStoreConstruction, BuildsWithoutLettingTheEventLoopRun)
 {
     int ticks = 0;
     QTimer tick;
@@ -164,5 +166,5 @@ TEST(ObjectStoreConstruction, LetsTheEventLoopRunWhileItBuilds)
     tick.start();
     const auto store = std::make_unique<NQ4Class>();
     tick.stop();
-    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(ticks, 0);
 }

@@ -173,7 +173,7 @@ TEST(STCollection, Remove1stDropsTheFirstItemAndIsANoOpOnAnEmptyList)
 // Moving items lets the event loop run after each entry; a handler that
 // changes the list meanwhile must not make the move read or write past the
 // array, and the list stays whole.
-TEST(STCollection, ChangesMadeWhileAMoveYieldsLeaveTheListWhole)
+TEST(STCollection, NothingCanChangeTheListInTheMiddleOfAMove)
 {
     const QList<QString> start{"a", "b", "c", "d", "e", "f"};
     const struct {
@@ -202,7 +202,7 @@ TEST(STCollection, ChangesMadeWhileAMoveYieldsLeaveTheListWhole)
         meddler.start();
         c.move(list);
         meddler.stop();
-        EXPECT_GT(ticks, 0) << "the move let the event loop run";
+        EXPECT_EQ(ticks, 0) << "the move let the event loop run";
         EXPECT_EQ(items(list), c.result) << "the move's result is put in place whole";
     }
 }

@@ -12,6 +12,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "platform/Dialogs.h"
 #include "program/GEN_StrLayer_Module.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ void ResetShellState()
     Copy_Module::Copy_Layer.clear();
     Copy_Module::Copy_Alg.clear();
     Copy_Module::Copy_Zone.clear();
+    App::Reset();
+    // Messages held by a launch that never reached its main window.
+    Dialogs::releaseMessages();
 }
 
 ShellFixture::ShellFixture()
@@ -88,4 +92,4 @@ ShellFixture::~ShellFixture()
     ResetShellState();
 }
 
-void ShellFixture::startUp() { App::Open_Editor(); }
+void ShellFixture::startUp() { App::Event_Open(); }

@@ -5,7 +5,9 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
+#include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"
+#include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
@@ -31,6 +33,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "model/FX_Alg_Class.h"
 #include "multi/New_SetupModule.h"
+#include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
 
@@ -39,12 +42,13 @@
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
 
 QPointer<QMenuBar> g_menuBar;
-bool g_opened = false;
 bool g_closed = false;
 std::function<void(const QString&)> g_urlOpener;
 
@@ -58,6 +62,16 @@ void setEnabled(const char* name, bool enabled)
 {
     if (QAction* item = App::menuItem(QLatin1String(name)))
         item->setEnabled(enabled);
+}
+
+// Quits the application's event loop. Asked before that loop runs (the system
+// can ask that early), a quit would be dropped: it then waits for the loop.
+void quitFromTheEventLoop()
+{
+    if (QThread::currentThread()->loopLevel() == 0)
+        QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
+    else
+        QCoreApplication::quit();
 }
 
 // Runs one shut-down step; an error in it is swallowed so that the steps after
@@ -89,20 +103,49 @@ void setMenuBar(QMenuBar* bar) { g_menuBar = bar; }
 
 QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
 
-void Event_Open()
+void Launch()
 {
-    if (g_opened)
-        return;
-    g_opened = true;
-    Open_Editor();
+    StartUpOrder::SetQuitAction([] {
+        Global_Module::Force_Quit = true;
+        quitFromTheEventLoop();
+    });
+    // Start-up's messages wait for the main window (the splash opens it on
+    // its seventh tick, and a message shown before would hide behind it).
+    Dialogs::holdMessages();
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
+        // The end of the desktop session quits without the exit question.
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, [] { Global_Module::Force_Quit = true; });
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { Event_Close(); });
+    }
+    // The splash shows and start-up runs once the event loop does: a quit
+    // asked for before then is heard by the loop, never dropped.
+    Intr::instance();
+    QTimer::singleShot(0, qApp, [] {
+        if (StartUpOrder::QuitRequested())
+            return;
+        Intr::instance().show();
+        Event_Open();
+    });
 }
+
+void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
 
 void Event_Close()
 {
-    if (g_closed || !g_opened)
+    // Shut-down saves what start-up set up; before start-up has run there is
+    // nothing of this run to save, and the files stay as they are.
+    if (g_closed || !StartUpOrder::Done(StartUpOrder::Step::Open) || StartUpOrder::Running())
         return;
     g_closed = true;
     Close_Editor();
+}
+
+void Reset()
+{
+    g_closed = false;
+    StartUpOrder::Reset();
 }
 
 void Open_Editor()

@@ -16,10 +16,18 @@ namespace App {
 // window then does not quit.
 inline bool cancelquit = false;
 
+// Readies the application before its event loop runs: shut-down on quit, the
+// quit that the system's requests run, start-up's messages held until the
+// main window is open, and the splash and start-up as the loop's first work.
+void Launch();
+
 // The application's Open event: runs start-up once.
 void Event_Open();
-// The application's Close event: runs shut-down once.
+// The application's Close event: runs shut-down once, and only after
+// start-up has run.
 void Event_Close();
+// Back to a fresh process's state (tests).
+void Reset();
 
 void Open_Editor();
 void Close_Editor();

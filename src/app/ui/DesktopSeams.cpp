@@ -2,6 +2,7 @@
 
 #include "app/PopUpMenu.h"
 #include "app/ui/MsgWin.h"
+#include "main/ui/KMAIN.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/TextToSpeechVoice.h"
 
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -30,11 +32,16 @@ public:
 
     void message(const QString& text) override
     {
-        // The window behind may close itself while the message is up (the
-        // splash does, when start-up reports that MIDI has no client), so the
-        // box has no parent that could delete it under the running dialog.
-        QMessageBox box(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
-        box.exec();
+        // Owned by the main window while it shows, so the box stays above it
+        // (a box behind it would leave it waiting for an answer out of
+        // sight). The box is made on the heap and watched: should its owner
+        // go while it is up, the box goes with it and the run ends.
+        KMAIN* main = KMAIN::existing();
+        QWidget* owner = main && main->isVisible() ? main : nullptr;
+        QPointer<QMessageBox> box
+            = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok, owner);
+        box->exec();
+        delete box.data();
     }
 
     QString openFile(const QString& caption, const QString& filter) override

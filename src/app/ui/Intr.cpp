@@ -1,11 +1,14 @@
 #include "app/ui/Intr.h"
 
 #include "app/Miscellaneous.h"
+#include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "controls/ui/Pictures.h"
 #include "files/NQ4_File_Module.h"
 #include "main/ui/KMAIN.h"
+#include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -79,12 +82,19 @@ void Intr::paintEvent(QPaintEvent*)
 
 void Intr::Timer3_Action()
 {
+    // The ticks count from the end of start-up: one that a nested event loop
+    // delivers while start-up or the data load still runs is not one of them.
+    if (!StartUpOrder::Done(StartUpOrder::Step::Open) || StartUpOrder::Running())
+        return;
     ++g3;
     if (g3 == 1) {
-        NQ4_File_Module::PreLoad_NQ4();
+        StartUpOrder::Run(StartUpOrder::Step::LoadData, LoadData);
     } else if (g3 == 7) {
         Timer3.stop();
-        KMAIN::showMe();
+        StartUpOrder::Run(StartUpOrder::Step::ShowMain, &KMAIN::showMe);
         close();
+        // What start-up had to say shows now, above the main window, from the
+        // event loop rather than inside this tick.
+        QTimer::singleShot(0, qApp, [] { Dialogs::releaseMessages(); });
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "files/NQ4_File_Module.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 
@@ -21,6 +24,8 @@ public:
     QLabel* LabCp;
 
     void Timer3_Action();
+    // What the first tick loads: the device data files.
+    std::function<void()> LoadData = &NQ4_File_Module::PreLoad_NQ4;
 
 protected:
     void showEvent(QShowEvent* event) override;

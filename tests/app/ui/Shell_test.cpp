@@ -1,6 +1,7 @@
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/Miscellaneous.h"
 #include "app/ui/Intr.h"
@@ -57,12 +58,29 @@ TEST_F(Splash, LoadsTheDataOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
 
 TEST_F(Splash, AnErrorInTheDataLoadDoesNotStopTheTimer)
 {
-    // Without start-up there is no object store: the first tick loads nothing.
+    startUp();
+    Intr& splash = Intr::instance();
+    splash.LoadData = [] { throw std::runtime_error("a data file could not be read"); };
+    splash.show();
+    EXPECT_THROW(splash.Timer3_Action(), std::runtime_error);
+    EXPECT_EQ(splash.g3, 1);
+    EXPECT_TRUE(splash.Timer3.isActive());
+    for (int tick = 2; tick <= 7; ++tick)
+        splash.Timer3_Action();
+    ASSERT_NE(KMAIN::existing(), nullptr);
+    EXPECT_TRUE(KMAIN::existing()->isVisible());
+}
+
+TEST_F(Splash, TicksBeforeStartUpHasRunDoNotCount)
+{
     Intr& splash = Intr::instance();
     splash.show();
     splash.Timer3_Action();
+    EXPECT_EQ(splash.g3, 0);
+    EXPECT_FALSE(StartUpOrder::Done(StartUpOrder::Step::LoadData));
+    startUp();
+    splash.Timer3_Action();
     EXPECT_EQ(splash.g3, 1);
-    EXPECT_TRUE(splash.Timer3.isActive());
 }
 
 using MainWindow = ShellFixture;

@@ -7,6 +7,7 @@
 #include "controls/Global_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "files/NQ4_File_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -129,6 +130,9 @@ using ShutDown = ShellFixture;
 TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
 {
     startUp();
+    // As the splash's first tick does: the data folder is empty, so every
+    // kind takes its factory data.
+    NQ4_File_Module::PreLoad_NQ4();
     Declaration_Module::NQ4OBJ->Program[1025].DATA = QByteArray("Warm Pad").leftJustified(120, '\0');
     Declaration_Module::NQ4OBJ->Multi[3].DATA = QByteArray("Split Bass").leftJustified(60, '\0');
     App::Close_Editor();
@@ -136,12 +140,8 @@ TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
     EXPECT_EQ(fileLines(folders.prefDir() + "vnq4med.ini").size(), 24);
     EXPECT_EQ(fileLines(folders.prefDir() + "vsrt9mc.ini").size(), 56);
     const QString data = folders.appDir() + "RT9 Data/";
-    EXPECT_TRUE(QFile::exists(data + "Program Data.dat"));
-    EXPECT_TRUE(QFile::exists(data + "Setup Data.dat"));
-    // Every bank but the algorithms' holds a record for every number, empty
-    // or not; an algorithm bank with nothing in it leaves the folder as it was.
-    EXPECT_TRUE(QFile::exists(data + "FX Chain Data.dat"));
-    EXPECT_FALSE(QFile::exists(data + "Alg Data.dat"));
+    for (const char* file : {"Program Data.dat", "Setup Data.dat", "FX Chain Data.dat", "Alg Data.dat"})
+        EXPECT_TRUE(QFile::exists(data + file)) << file;
     EXPECT_FALSE(QFile::exists(folders.prefDir() + "nqd.4prl"));
 }
 

@@ -3,6 +3,8 @@
 
 #include "EditorProcess.h"
 
+#include "support/UsersDataFolder.h"
+
 #include "app/MacModule.h"
 
 #include <QDir>
@@ -84,6 +86,29 @@ TEST_F(EditorRun, AnInterruptKeepsWhatTheSettingsFileCarried)
     EXPECT_EQ(settings[8], "C:\\Patches\\cubase.txt");
     EXPECT_EQ(settings[32], "kept");
     EXPECT_EQ(settings[41], "1");
+}
+
+// A logout stops the editor whenever it comes: during start-up, while the
+// splash loads the data, or once the main window is up. Each time the editor
+// quits and the user's data files are left byte for byte as they were.
+TEST(EditorStopped, AtAnyMomentTheDataFolderStaysAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + "/RT9 Data/";
+    writeUsersDataFolder(data);
+    const auto before = folderBytes(data);
+    ASSERT_EQ(before.size(), 4u);
+    for (int ms : {50, 500, 1000, 2000, 4000}) {
+        QProcess editor;
+        ASSERT_TRUE(editor_process::start(editor, dir.path()));
+        ASSERT_TRUE(editor.waitForStarted(10000));
+        QThread::msleep(ms);
+        ::kill(pid_t(editor.processId()), SIGTERM);
+        EXPECT_TRUE(editor.waitForFinished(20000)) << "still running after a stop at " << ms << " ms";
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << ms << " ms: " << editor.readAll().toStdString();
+        EXPECT_EQ(folderBytes(data), before) << "after a stop at " << ms << " ms";
+    }
 }
 
 } // namespace

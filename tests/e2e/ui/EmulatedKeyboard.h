@@ -75,7 +75,7 @@ protected:
     // seventh), the identity request and the master blocks answered.
     void startEditor()
     {
-        App::Open_Editor();
+        App::Event_Open();
         Intr::instance().show();
         ASSERT_TRUE(waitFor([] { return KMAIN::existing() && KMAIN::existing()->isVisible() && !Intr::existing(); }))
             << "the splash never opened the main window";

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Declaration_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "files/Preset_Module.h"
+#include "model/NQ4Class.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <map>
+
+// The data folder as a user's earlier run left it: the four banks written at
+// exit, holding factory data and a program and a multi of the user's own.
+// Leaves no store behind, as a fresh process has none.
+inline void writeUsersDataFolder(const QString& folder)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (int type : {138, 155, 156, 149})
+        Preset_Module::Load_Factory_Presets(type, &store);
+    store.Program[1025].DATA = store.Program[1].DATA;
+    store.Program[1025].ReName("Warm Pad");
+    store.Multi[2048].DATA = QByteArray("Split Bass").leftJustified(400, '\x05');
+    QDir().mkpath(folder);
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {
+        QFile out(folder + QLatin1String(file.name));
+        if (file.writtenAtExit && out.open(QIODevice::WriteOnly))
+            out.write(NQ4_File_Module::BankText(file.type));
+    }
+    Declaration_Module::NQ4OBJ.reset();
+}
+
+// Every file of a folder with its bytes.
+inline std::map<QString, QByteArray> folderBytes(const QString& folder)
+{
+    std::map<QString, QByteArray> bytes;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile f(folder + name);
+        bytes[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return bytes;
+}
