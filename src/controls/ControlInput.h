@@ -62,6 +62,7 @@ inline bool IsControlSourceEntry(int id)
 
 // The first control-source number at or beyond value in the direction of the
 // step: the numbers 38 to 42, 128, 133 to 251 and 256 to 1000 name no source.
+// Stepping up past the last source, 255, wraps round to the first, 0.
 inline int SkipSourceGap(int value, int step)
 {
     const bool up = step > 0;
@@ -72,7 +73,7 @@ inline int SkipSourceGap(int value, int step)
     if (value >= 133 && value <= 251)
         return up ? 252 : 132;
     if (value >= 256 && value <= 1000)
-        return up ? 1001 : 255;
+        return up ? 0 : 255;
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include "files/FileKinds.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -67,15 +68,7 @@ bool ShowMeOpen(int mode, const FileType& kind, const QString& name)
         path = Dialogs::backend().saveFile(FILEMANDialogTitle, GetRidOdWildCh(name), kind.filter());
         if (path.isEmpty())
             return false;
-        FILEMANFileName = QFileInfo(path).absoluteFilePath();
-        // The macOS save dialog returns the name as typed; the kind's extension
-        // is added unless the name already ends with it or with one of the
-        // family's older endings of the same length.
-        if (MacModule::MACX && !DefExt.isEmpty()) {
-            const QString ending = FILEMANFileName.right(DefExt.size());
-            if (ending.compare(DefExt, Qt::CaseInsensitive) != 0 && !CheckExtensions(ending))
-                FILEMANFileName += DefExt;
-        }
+        FILEMANFileName = SavedPath(path, DefExt);
         return true;
     }
     if (mode == Open) {
@@ -89,6 +82,20 @@ bool ShowMeOpen(int mode, const FileType& kind, const QString& name)
         return true;
     }
     return false;
+}
+
+QString SavedPath(const QString& chosen, const QString& extension)
+{
+    // The name and its folder are taken apart as the dialog gave them and only
+    // the name grows: a name of "." or ".." must become a file in that folder,
+    // never the folder itself or the one above it.
+    const QFileInfo info(chosen);
+    const QString name = info.fileName();
+    // A name shorter than the extension cannot end with it, nor with an older
+    // ending of the same length.
+    const QString ending = name.size() >= extension.size() ? name.right(extension.size()) : QString();
+    const bool ended = ending.compare(extension, Qt::CaseInsensitive) == 0 || CheckExtensions(ending);
+    return QDir(info.path()).absoluteFilePath(ended ? name : name + extension);
 }
 
 QByteArray Load_File(const QString& path)

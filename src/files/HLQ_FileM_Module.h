@@ -22,7 +22,8 @@ enum Mode { Open = 1, Save = 2 };
 // whole content of the chosen file (empty after a cancel or an empty file).
 inline QByteArray FILEMANData;
 // The name argument of the last dialog call, replaced by the chosen file's
-// absolute path when the user chose one.
+// absolute path when the user chose one (for a save, the path written, see
+// SavedPath).
 inline QString FILEMANFileName;
 inline QString FILEMANDialogTitle;
 // The extension of the last dialog call's kind.
@@ -51,6 +52,13 @@ bool LoadKindFile(int kind, bool ask, const QString& path);
 // One dialog of the kind; true when the user chose a file, whose absolute path
 // is then in FILEMANFileName.
 bool ShowMeOpen(int mode, const FileType& kind, const QString& name);
+
+// The absolute path a save dialog's answer is written to. The dialogs return
+// the name as typed, and the open dialog offers only files with the kind's
+// extension, so the extension is added unless the name already ends with it
+// (letter case ignored) or with an older ending of the same length. Only the
+// file name grows, inside the folder the dialog returned.
+QString SavedPath(const QString& chosen, const QString& extension);
 
 // The whole content of the file at the absolute path, byte for byte; empty
 // when there is no such file, it is empty, too big or cannot be read.

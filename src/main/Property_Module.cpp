@@ -126,6 +126,13 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
     const auto built = build ? std::make_shared<DoubleIntClass>() : nullptr;
     const int serial = build ? ++g_buildSerial : 0;
 
+    // Erases the bar, when this is a build, as the walk starts and ends.
+    const auto eraseBar = [&] {
+        if (build && progress.erase)
+            progress.erase();
+    };
+    eraseBar();
+
     QStringList lines;
     for (int n = 1; n <= kind.last; ++n) {
         // Objects are looked up afresh after every yield: a handler that ran
@@ -144,11 +151,14 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
                     lines.append(head + slot.suffix);
             }
         }
-        if (build && progress)
-            progress(n / 16);
-        if (!yieldAndGoOn(epoch, store))
+        if (build && progress.value)
+            progress.value(n / 16);
+        if (!yieldAndGoOn(epoch, store)) {
+            eraseBar();
             return;
+        }
     }
+    eraseBar();
 
     if (build && serial == g_buildSerial) {
         kind.table = built;

@@ -26,10 +26,15 @@ class STCollection;
 // place only when the whole pass is done.
 namespace Property_Module {
 
-// The bar of a building search: told the object number divided by 16 after
-// each object (0 to 128 for multis and effects chains, 0 to 160 for
-// algorithms); a search from the table reports nothing.
-using Progress = std::function<void(int value)>;
+// The bar of a building search; a search from the table reports nothing.
+struct Progress {
+    // Told the object number divided by 16 after each object (0 to 128 for
+    // multis and effects chains, 0 to 160 for algorithms).
+    std::function<void(int value)> value;
+    // Erases what the bar has drawn: before the walk over the images and when
+    // it ends, also when it stops early, so that no bar stays drawn after it.
+    std::function<void()> erase;
+};
 
 // True while ProgInSetup is built and in use; clearing it makes the next
 // search rebuild the table from the images.

@@ -131,7 +131,7 @@ TEST_F(AlgorithmFiles, SavedFileLoadsIntoALayerAndGoesToTheEditBufferWithTheLaye
 {
     const QByteArray block = packedBlock();
     const F::ModSlots a = ramp(10), b = ramp(20), c = ramp(30), d = ramp(40);
-    dialogs.chosenPath = path("one.alg");
+    dialogs.chosenPath = path("one.t_ag");
     ASSERT_TRUE(F::Save_Single_Alg(block, a, b, c, d, true, QString()));
     EXPECT_EQ(read(dialogs.chosenPath), F::S_Format_nQ4_AlgFun(block, a, b, c, d));
     EXPECT_EQ(dialogs.proposedNames, QStringList{QString()});
@@ -234,7 +234,7 @@ TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor
     const QByteArray one(24, '\x01'), seven(24, '\x07'), last(24, '\x0a');
     store().Alg[8].DATA = QByteArray(24, '\x08');
     store().Alg[9].DATA = QByteArray(24, '\x09');
-    dialogs.chosenPath = path("bank.alg");
+    dialogs.chosenPath = path("bank.t_ab");
     write(dialogs.chosenPath, algBank({{1, one}, {7, seven}, {8, QByteArray(15, '\x55')}, {9, QByteArray(20, 'z')},
                                        {2560, last}}));
     F::LoadTo_Bank_Alg_File(true, QString());

@@ -6,12 +6,14 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -286,19 +288,27 @@ TEST_F(BankFiles, DialogsAndDirectPaths)
     EXPECT_EQ(read(file), S_Format_NQ4_Song_Bank());
     EXPECT_TRUE(dialogs.proposedNames.isEmpty());
 
-    // Through the save dialog: the bank text is handed over and written.
-    dialogs.chosenPath = path("chosen.bin");
+    // Through the save dialog under a bare name: the bank text is handed over
+    // and written under the name with the kind's extension, on every platform.
+    dialogs.chosenPath = path("chosen");
     ASSERT_TRUE(Save_Bank_Obj(21, true, QString()));
     EXPECT_EQ(HLQ_FileM_Module::FILEMANData, S_Format_NQ4_Song_Bank());
-    EXPECT_EQ(read(dialogs.chosenPath), S_Format_NQ4_Song_Bank());
+    const QString saved = path("chosen.zsng");
+    EXPECT_EQ(read(saved), S_Format_NQ4_Song_Bank());
+    EXPECT_FALSE(QFile::exists(dialogs.chosenPath));
     EXPECT_FALSE(Save_Bank_Obj(22, true, QString())) << "sample settings are not saved by this operation";
     EXPECT_FALSE(Save_Bank_Obj(10, true, QString())) << "program banks are saved elsewhere";
 
-    // The open dialog: chosen, then cancelled.
+    // The open dialog offers only the kind's extension; the saved bank is
+    // among what it shows, and loads back by that name. Then a cancel.
+    const QStringList offered =
+        QDir(folders.appDir()).entryList({QLatin1Char('*') + FileTypesObj::SongBankData().Extensions}, QDir::Files);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("chosen.zsng")});
+    dialogs.chosenPath = saved;
     NQ4Class store;
     ASSERT_TRUE(LoadTo_Bank_Obj(21, store, true, QString()));
     EXPECT_EQ(store.Song[1].DATA, "song");
-    EXPECT_EQ(HLQ_FileM_Module::FILEMANData, read(dialogs.chosenPath));
+    EXPECT_EQ(HLQ_FileM_Module::FILEMANData, read(saved));
     dialogs.chosenPath.clear();
     store.Song[1].DATA = "mine";
     EXPECT_FALSE(LoadTo_Bank_Obj(21, store, true, QString()));

@@ -198,7 +198,10 @@ TEST_F(FileAccess, TheAskFlagOrAnEmptyPathRunsTheDialogOtherwiseThePathIsUsed)
     EXPECT_TRUE(H::FILEMANData.isEmpty()) << "a missing file gives no text, for the loader to judge";
 }
 
-TEST_F(FileAccess, OnMacOSASaveEndsWithTheKindsExtensionOrAnOlderOneOfTheSameLength)
+// A save under a typed name without the kind's extension gets it, on every
+// platform, so that the open dialog, which offers only that extension, finds
+// the file again.
+TEST_F(FileAccess, ASaveEndsWithTheKindsExtensionOrAnOlderOneOfTheSameLength)
 {
     struct Row {
         int code;
@@ -209,6 +212,7 @@ TEST_F(FileAccess, OnMacOSASaveEndsWithTheKindsExtensionOrAnOlderOneOfTheSameLen
         {10, "bank", "bank.t_pb"},
         {10, "bank.t_pb", "bank.t_pb"},
         {10, "bank.T_PB", "bank.T_PB"},         // letter case ignored
+        {10, "bank.t_p", "bank.t_p.t_pb"},
         {12, "lib.4prl", "lib.4prl"},           // an older ending of the same length is kept
         {12, "lib.4PRL", "lib.4PRL"},
         {13, "prog.4pr", "prog.4pr.t_pr"},      // too short to be compared as one
@@ -216,27 +220,32 @@ TEST_F(FileAccess, OnMacOSASaveEndsWithTheKindsExtensionOrAnOlderOneOfTheSameLen
         {195, "arps", "arps.zarpbank"},
         {195, "arps.zarpbank", "arps.zarpbank"},
         {195, "arps.4prl", "arps.4prl.zarpbank"}, // nine bytes compared: no older ending is that long
+        {195, ".4prl", ".4prl.zarpbank"},         // a name shorter than the extension never ends with it
         {7, "all.tvro", "all.tvro.vrt9"},
+        // Names of folders become files inside the chosen folder, never the
+        // folder itself or the one above it.
+        {10, ".", "..t_pb"},
+        {10, "..", "...t_pb"},
+        {10, "sub/..", "sub/...t_pb"},
     };
-    MacModule::MACX = true;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.typed);
-        dialogs.chosenPath = path(QString::fromLatin1(row.typed));
-        H::FILEMANData = QByteArray(row.written);
-        EXPECT_TRUE(H::SetFileDial(row.code, 2, QStringLiteral("x")));
-        const QString expected = path(QString::fromLatin1(row.written));
-        EXPECT_EQ(H::FILEMANFileName, expected);
-        EXPECT_EQ(read(expected), QByteArray(row.written));
-        QFile::remove(expected);
+    ASSERT_TRUE(QDir(folders.appDir()).mkdir(QStringLiteral("sub")));
+    for (const bool mac : {false, true}) {
+        MacModule::MACX = mac;
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.typed) + (mac ? " on macOS" : ""));
+            dialogs.chosenPath = path(QString::fromLatin1(row.typed));
+            H::FILEMANData = QByteArray(row.written);
+            EXPECT_TRUE(H::SetFileDial(row.code, 2, QStringLiteral("x")));
+            const QString expected = path(QString::fromLatin1(row.written));
+            EXPECT_EQ(H::FILEMANFileName, expected);
+            EXPECT_EQ(read(expected), QByteArray(row.written));
+            QFile::remove(expected);
+        }
     }
     EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(QLatin1Char(',')).toStdString();
-
-    // Elsewhere the dialog's own path is used as it stands.
-    MacModule::MACX = false;
-    dialogs.chosenPath = path(QStringLiteral("bank"));
-    EXPECT_TRUE(H::SetFileDial(10, 2, QStringLiteral("x")));
-    EXPECT_EQ(H::FILEMANFileName, path(QStringLiteral("bank")));
-    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("bank"))));
+    EXPECT_TRUE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folders.appDir() + QStringLiteral("..")).entryList({QStringLiteral("*.t_pb")}).isEmpty())
+        << "nothing written above the chosen folder";
 }
 
 TEST_F(FileAccess, ASaveThatCannotBeCompletedReportsFalseAndKeepsTheOldFile)

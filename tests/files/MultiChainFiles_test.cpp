@@ -86,7 +86,7 @@ TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialo
 TEST_F(MultiChainFiles, StoredMultiIsSavedUnderItsNumberOnlyWhenItHoldsData)
 {
     store().Multi[1025].DATA = multiImage('m');
-    dialogs.chosenPath = path("m.mlt");
+    dialogs.chosenPath = path("m.t_mt");
     ASSERT_TRUE(F::Save_Single_Setup_ROM(1025, true, QStringLiteral("Multi")));
     EXPECT_EQ(read(dialogs.chosenPath), "Set**Dat*>1025Set*-Dat*>" + multiImage('m') + "<Set*-Dat*<Set**Dat*1025");
     EXPECT_FALSE(F::Save_Single_Setup_ROM(1026, true, QString()));
@@ -112,7 +112,7 @@ TEST_F(MultiChainFiles, ChainCheckNamesWhatIsMissing)
 
 TEST_F(MultiChainFiles, IncompleteChainIsNeverWritten)
 {
-    dialogs.chosenPath = path("c.fxc");
+    dialogs.chosenPath = path("c.t_fx");
     EXPECT_FALSE(F::Save_Single_FXChain(chainOf(3, {1}), 0, 0, true, QString()));
     EXPECT_EQ(dialogs.messages, QStringList{"FXChain Box No. 2 - Receive object again."});
     EXPECT_FALSE(QFile::exists(dialogs.chosenPath));
@@ -121,7 +121,7 @@ TEST_F(MultiChainFiles, IncompleteChainIsNeverWritten)
 TEST_F(MultiChainFiles, SavedChainCarriesItsBoxesInOrderAndLoadsToTheEditBuffer)
 {
     const FXChainClass chain = chainOf(16);
-    dialogs.chosenPath = path("c.fxc");
+    dialogs.chosenPath = path("c.t_fx");
     ASSERT_TRUE(F::Save_Single_FXChain(chain, 0, 0, true, QStringLiteral("Chain One")));
     const QByteArray text = read(dialogs.chosenPath);
     EXPECT_TRUE(text.startsWith("FX***Data>0000FXCh*Data>" + chain.BaseText + "<FXCh*Data"));

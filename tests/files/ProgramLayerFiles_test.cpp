@@ -52,14 +52,15 @@ TEST_F(ProgramLayerFiles, EditedProgramIsSavedUnder0000AsAnOrganModeFileOnlyInOr
 {
     NQ4ProgClass& program = edited(0);
     program.Set_Layer(0, layerRecord('\x02'));
-    watching.chosenPath = path("prog");
+    watching.chosenPath = path("prog"); // typed bare: each kind adds its own extension
     for (const bool organ : {false, true}) {
         program.DW6on = organ;
         watching.filters.clear();
         ASSERT_TRUE(F::Save_Single_Program(program, 0, 0, true, QStringLiteral("My Prog")));
         EXPECT_EQ(watching.filters, QStringList{filterOf(organ ? 6 : 13)});
-        EXPECT_EQ(read(watching.chosenPath), program.Format_PRG(0));
-        EXPECT_TRUE(read(watching.chosenPath).startsWith("Prog*Dat*>0000"));
+        const QString written = path(organ ? "prog.tdw6" : "prog.t_pr");
+        EXPECT_EQ(read(written), program.Format_PRG(0));
+        EXPECT_TRUE(read(written).startsWith("Prog*Dat*>0000"));
     }
     EXPECT_EQ(watching.proposedNames, (QStringList{"My Prog", "My Prog"}));
 }
@@ -72,7 +73,7 @@ TEST_F(ProgramLayerFiles, StoredProgramIsSavedUnderItsOwnNumberEvenWhenEmpty)
     QByteArray organImage(200, '\x01');
     organImage[157] = 120;
     store().Program[38].DATA = organImage;
-    watching.chosenPath = path("organ.prg");
+    watching.chosenPath = path("organ.tdw6");
     ASSERT_TRUE(F::Save_Single_Program_ROM(38, true, QString()));
     EXPECT_EQ(watching.filters, QStringList{filterOf(6)});
     EXPECT_EQ(read(watching.chosenPath), store().Program[38].Format_PRG(38));
@@ -82,7 +83,7 @@ TEST_F(ProgramLayerFiles, StoredProgramIsSavedUnderItsOwnNumberEvenWhenEmpty)
 TEST_F(ProgramLayerFiles, LayerSavedFromLayer5LoadsIntoLayer2AndGoesToTheEditBuffer)
 {
     edited(0).Set_Layer(5, layerRecord('\x11'));
-    watching.chosenPath = path("five.lay");
+    watching.chosenPath = path("five.t_lr");
     ASSERT_TRUE(F::Save_Single_Layer(edited(0), 5, true, QStringLiteral("LayerX")));
     EXPECT_EQ(watching.filters, QStringList{filterOf(11)});
     const QByteArray text = read(watching.chosenPath);
@@ -123,7 +124,7 @@ TEST_F(ProgramLayerFiles, LayerSectionByIndexOrTheFirstOneInAProgramRecord)
 TEST_F(ProgramLayerFiles, LayerFilesWithoutOneWholeLayerAreRefusedAndSendNothing)
 {
     // A layer without a record saves as its tags alone.
-    watching.chosenPath = path("empty.lay");
+    watching.chosenPath = path("empty.t_lr");
     ASSERT_TRUE(F::Save_Single_Layer(edited(0), 4, true, QString()));
     EXPECT_EQ(read(watching.chosenPath), "Layer*Dat>004<Layer*Dat004");
 
@@ -154,8 +155,8 @@ TEST_F(ProgramLayerFiles, LayerFilesWithoutOneWholeLayerAreRefusedAndSendNothing
 
 TEST_F(ProgramLayerFiles, LayerWindowHoldsItsRequestOnlyWhileTheOpenDialogIsUp)
 {
-    write(path("one.lay"), "Layer*Dat>000" + MIDI_codec_Module::Data_Pack(layerRecord('\x05')) + "<Layer*Dat000");
-    watching.chosenPath = path("one.lay");
+    write(path("one.t_lr"), "Layer*Dat>000" + MIDI_codec_Module::Data_Pack(layerRecord('\x05')) + "<Layer*Dat000");
+    watching.chosenPath = path("one.t_lr");
     F::LoadTo_Single_Layer_Edit(3, 2, true, QString());
     Declaration_Module::LAYR_Win = 1;
     F::LoadTo_Single_Layer_Edit(3, 2, true, QString());

@@ -27,16 +27,27 @@ QByteArray programImage(const QByteArray& name, Refs refs)
 
 QStringList linesOf(const STCollection& list) { return list.Item.mid(0, list.Count); }
 
-// Counts the bar's reports and keeps the last value.
+// Counts the bar's reports and erasures and keeps the last value, and
+// whether the bar was left erased.
 struct Bar {
     int reports = 0;
     int value = -1;
+    int erasures = 0;
+    bool drawn = false;
     Property_Module::Progress fn()
     {
-        return [this](int v) {
-            ++reports;
-            value = v;
-        };
+        return {.value =
+                    [this](int v) {
+                        EXPECT_EQ(erasures, 1) << "the bar is erased before the first value";
+                        ++reports;
+                        value = v;
+                        drawn = true;
+                    },
+                .erase =
+                    [this] {
+                        ++erasures;
+                        drawn = false;
+                    }};
     }
 };
 
@@ -103,12 +114,15 @@ TEST_F(WhereUsed, ChainSearchListsEveryPlaceInOrderBuiltAndFromTheTable)
     EXPECT_EQ(chainLines(7, &bar), expected);
     EXPECT_EQ(bar.reports, 2048);
     EXPECT_EQ(bar.value, 128);
+    EXPECT_EQ(bar.erasures, 2);
+    EXPECT_FALSE(bar.drawn) << "the walk ends with the bar erased";
     EXPECT_TRUE(Property_Module::ResetFXChainInPrograms);
 
     Bar later;
     EXPECT_EQ(chainLines(7, &later), expected) << "the table gives the same answer";
     EXPECT_EQ(chainLines(8, &later), QStringList{"0007  Other:  FX Insert"});
     EXPECT_EQ(later.reports, 0) << "a search from the table leaves the bar alone";
+    EXPECT_EQ(later.erasures, 0);
     EXPECT_TRUE(chainLines(9).isEmpty());
 }
 
@@ -127,9 +141,12 @@ TEST_F(WhereUsed, AlgorithmSearchCoversPrograms1To2560AndAll32Layers)
     EXPECT_EQ(algLines(300, &bar), expected);
     EXPECT_EQ(bar.reports, 2560);
     EXPECT_EQ(bar.value, 160);
+    EXPECT_EQ(bar.erasures, 2);
+    EXPECT_FALSE(bar.drawn);
     EXPECT_EQ(algLines(300, &bar), expected);
     EXPECT_EQ(algLines(299), QStringList{"0003  Big:  Layer 6"});
     EXPECT_EQ(bar.reports, 2560);
+    EXPECT_EQ(bar.erasures, 2);
 }
 
 TEST_F(WhereUsed, TheTableKeepsWhatItReadUntilItsFlagIsCleared)
@@ -138,6 +155,8 @@ TEST_F(WhereUsed, TheTableKeepsWhatItReadUntilItsFlagIsCleared)
     Bar bar;
     EXPECT_EQ(zoneLines(5, &bar), QStringList{"0005  Stage:  Zone 1"});
     EXPECT_EQ(bar.value, 128);
+    EXPECT_EQ(bar.erasures, 2);
+    EXPECT_FALSE(bar.drawn);
 
     // Edits after the build: a renamed multi with its zone changed, and a
     // multi stored afresh. The table still has the old numbers, read under
@@ -181,6 +200,7 @@ TEST_F(WhereUsed, NumbersThatNameNoObjectSearchNothing)
         c.search(list, bar.fn());
         EXPECT_EQ(linesOf(list), QStringList{"kept"}) << c.name;
         EXPECT_EQ(bar.reports, 0) << c.name;
+        EXPECT_EQ(bar.erasures, 0) << c.name;
         EXPECT_FALSE(c.flag) << c.name << ": no table built";
     }
 }
@@ -231,6 +251,7 @@ TEST_F(WhereUsed, CancellingABuildLeavesListTableAndFlagAsTheyWere)
     EXPECT_FALSE(Property_Module::ResetFXChainInPrograms);
     EXPECT_EQ(Property_Module::FXChainInProg, nullptr);
     EXPECT_LT(bar.reports, 2048) << "the search stopped early";
+    EXPECT_FALSE(bar.drawn) << "a stopped walk leaves no bar drawn either";
 
     // The next search builds as if none had been tried.
     EXPECT_EQ(chainLines(7), QStringList{"0100  Used:  FX Insert"});

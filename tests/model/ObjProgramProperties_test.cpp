@@ -130,10 +130,10 @@ TEST_F(StoredProgramProperties, WhereUsedListsEveryZoneOfEveryMultiPlayingThePro
     multis[2049].DATA = multiImage("Beyond", {{.program = 1025}});
     int progress = -1;
     int reports = 0;
-    const auto bar = [&](int value) {
+    const Property_Module::Progress bar{.value = [&](int value) {
         progress = value;
         ++reports;
-    };
+    }};
 
     STCollection none;
     Property_Module::FindProgamInSetups(0, none, bar);

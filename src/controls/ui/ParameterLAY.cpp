@@ -209,7 +209,8 @@ void ParameterLAY::Increment(int step)
             return; // stored; its own window applies it
         if (ControlInput::IsControlSourceEntry(ParamType)) {
             // Numbers that name no source are stepped over in the step's
-            // direction; past an end of the range the step is refused.
+            // direction (up from the last source round to the first); a
+            // source outside the range refuses the step.
             const int source = ControlInput::SkipSourceGap(v, step);
             if (source < Min || source > Max) {
                 mValue = before;

@@ -83,10 +83,10 @@ void ProgProp::Display(const ObjProgramClass& program, int number)
     LAstChecked = number;
     STCollection zones;
     if (number > 0) {
-        Property_Module::FindProgamInSetups(number, zones, [this](int value) {
-            pbAR->update();
-            pbAR->SetValue(value);
-        });
+        Property_Module::Progress progress;
+        progress.value = [this](int value) { pbAR->SetValue(value); };
+        progress.erase = [this] { pbAR->Reset(); };
+        Property_Module::FindProgamInSetups(number, zones, progress);
     }
     LCD->SetCaptions(program.PropertyCaptions(number), 0, 0);
     EditF->setPlainText(ObjProgramClass::PropertyText(zones.Item.mid(0, zones.Count)));

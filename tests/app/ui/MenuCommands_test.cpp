@@ -109,7 +109,7 @@ TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
 
 TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)
 {
-    const QString path = folders.prefDir() + "all.rt9all";
+    const QString path = folders.prefDir() + "all.vrt9";
     dialogs.chosenPath = path;
     App::Dispatch("FileSaveNQ4as");
     EXPECT_EQ(dialogs.proposedNames, QStringList({"Untitled"}));

@@ -163,7 +163,8 @@ TEST_F(LevelKnob, KnobWithOneValueHasAFrame)
 }
 
 // Control-source entries step over the numbers that name no source, in the
-// step's direction; other entries take every value.
+// step's direction, and up from the last source round to the first; other
+// entries take every value.
 TEST(ParameterLAYMIncrement, SourceGapsFollowTheStepDirection)
 {
     struct Case {
@@ -171,16 +172,19 @@ TEST(ParameterLAYMIncrement, SourceGapsFollowTheStepDirection)
         int from;
         int step;
         int expected;
+        int max = 1001;
     } cases[] = {
         {9, 37, 1, 43}, {9, 43, -1, 37}, {9, 127, 1, 129}, {9, 129, -1, 127},
         {9, 251, -1, 132}, {9, 132, 1, 252}, {14, 37, 1, 38}, {83, 43, -1, 42},
+        {9, 255, 1, 0}, {104, 250, 10, 0}, {9, 255, 1, 0, 256}, {9, 1001, -1, 255},
+        {14, 255, 1, 256},
     };
     for (const Case& k : cases) {
         ParameterLAYM c;
         c.Domain = 0;
         c.ParamType = k.param;
         c.Min = 0;
-        c.Max = 1001;
+        c.Max = k.max;
         c.mValue = k.from;
         QSignalSpy changed(&c, &ParameterLAYM::ValueChanged);
         c.Increment(k.step);
@@ -188,17 +192,26 @@ TEST(ParameterLAYMIncrement, SourceGapsFollowTheStepDirection)
         ASSERT_EQ(changed.count(), 1);
         EXPECT_EQ(changed[0][0].toInt(), k.expected);
     }
-    // A jump past the range is refused.
-    ParameterLAYM c;
-    c.Domain = 0;
-    c.ParamType = 9;
-    c.Min = 0;
-    c.Max = 500;
-    c.mValue = 255;
-    QSignalSpy changed(&c, &ParameterLAYM::ValueChanged);
-    c.Increment(1);
-    EXPECT_EQ(c.mValue, 255);
-    EXPECT_EQ(changed.count(), 0);
+    // A jump past the range is refused: over the gap beyond Max, round to a
+    // first source below Min, or a step past Max itself.
+    const struct {
+        int from;
+        int step;
+        int min;
+        int max;
+    } refused[] = {{37, 1, 0, 40}, {255, 1, 1, 500}, {255, 1, 0, 255}};
+    for (const auto& k : refused) {
+        ParameterLAYM c;
+        c.Domain = 0;
+        c.ParamType = 9;
+        c.Min = k.min;
+        c.Max = k.max;
+        c.mValue = k.from;
+        QSignalSpy changed(&c, &ParameterLAYM::ValueChanged);
+        c.Increment(k.step);
+        EXPECT_EQ(c.mValue, k.from) << k.from << " in " << k.min << ".." << k.max;
+        EXPECT_EQ(changed.count(), 0);
+    }
 }
 
 TEST(ParameterLAYMIncrement, AlgorithmNumberIsStoredWithoutAnEvent)

@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/PBarClass.h"
 #include "library/ui/ProgProp.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,15 @@ namespace {
 
 using ProgramRefsFixture::LayerRefs;
 using ProgramRefsFixture::Refs;
+
+int opaquePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) != 0;
+    return count;
+}
 
 struct Shown {
     int number = -1;
@@ -118,7 +129,17 @@ TEST_F(ProgPropWindow, RefreshSearchesAfreshAndRefillsTheOpenWindow)
             return;
         // A multi stored meanwhile shows only after the refresh.
         Declaration_Module::NQ4OBJ->Multi[40].DATA = multi_image::multiImage("New Set", {{.program = 1025}});
+        w.show(); // the scripted modal run shows nothing, and a hidden bar draws nothing
+        int mostDrawn = 0;
+        QTimer during; // looks at the bar at the walk's yields
+        QObject::connect(&during, &QTimer::timeout,
+                         [&] { mostDrawn = std::max(mostDrawn, opaquePixels(w.pbAR->Surface())); });
+        during.start(0);
         w.Refresh->click();
+        during.stop();
+        EXPECT_GT(mostDrawn, 0) << "the walk draws the bar";
+        EXPECT_EQ(opaquePixels(w.pbAR->Surface()), 0) << "the bar is erased when the walk ends";
+        EXPECT_EQ(w.pbAR->VAlue, 128);
         shown.push_back({w.LAstChecked, {}, w.EditF->toPlainText(), w.EditP->toPlainText()});
     };
     Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
