@@ -8,6 +8,7 @@
 #include "device/ObjectModule.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
+#include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -40,6 +41,7 @@ void ResetShellState()
     Win_Manage_Module::NQ4_Mode = 0;
     Win_Manage_Module::FRMcur = 0;
     Win_Manage_Module::LEdiType = 0;
+    KMAIN_Module::NoDump = false;
     ObjectModule::Chunk_Size_IN = 2048;
     ObjectModule::Chunk_Size_OUT = 1024;
     MIDI_Module::MIDI_IN_NUMBER = 0;
