@@ -242,11 +242,11 @@ void COM_Delete_OBJ(int type, int number)
     while (label.endsWith(QLatin1Char(' ')))
         label.chop(1);
 
+    // Left set whatever the answer: the main window's activation when the
+    // question closes comes after this returns, and it is that activation
+    // that clears the flag instead of repeating the mode command.
     KMAIN_Module::NoDump = true;
     OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
-    // Answered: a later activation of the main window is an ordinary one,
-    // also after Cancel or when the question was asked over another window.
-    KMAIN_Module::NoDump = false;
     if (OKSelect != Dialogs::Yes)
         return;
 

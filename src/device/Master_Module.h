@@ -84,7 +84,8 @@ void COM_Delete(int kind, int number);
 // engine (ObjectModule::I_O_I) builds and records as pending. A number below
 // 1 or one the kind's store array cannot hold asks nothing. A type outside the
 // table asks with an empty label and, on "Yes", sends all the same.
-// KMAIN_Module::NoDump is set while the question is open.
+// Sets KMAIN_Module::NoDump before asking and leaves it set after any
+// answer: the main window's next activation clears it.
 void COM_Delete_OBJ(int type, int number);
 
 // The keyboard has acknowledged a delete: empties the object in the

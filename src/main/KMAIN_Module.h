@@ -2,9 +2,11 @@
 
 namespace KMAIN_Module {
 
-// Set while a question about deleting a stored object is open, so that the
-// main window's activation when that question closes sends no keyboard-mode
-// command; cleared once the question is answered, whatever the answer.
+// Set just before a pop-up menu or a question opens over the main window.
+// The main window's next activation, normally the one when the menu or
+// question closes, only clears it: no keyboard-mode command, no Edit menu
+// set-up. Nothing else clears it, whatever the answer to the question, since
+// that activation arrives only after the question has returned.
 inline bool NoDump = false;
 
 // The main window's view switch. 0 multi mode (the browser arranged for

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/CommandModule.h"
 #include "device/Master_Module.h"
 #include "main/BankContView.h"
 #include "main/Program_Banks_Module.h"
@@ -153,8 +154,12 @@ void Show_Channel_Programs()
     using namespace Declaration_Module;
     for (int channel = 0; channel < Channels; ++channel)
         captionChannel(channel, CUR_Prg[std::size_t(channel)]);
-    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode) {
+        // The keyboard has told which program the channel plays, so the
+        // first Edit Program edits that one instead of changing it to 1.
+        CommandModule::Loaded_PN = true;
         Select_Prg_Program(CUR_CHANNEL, CUR_Prg[std::size_t(CUR_CHANNEL)]);
+    }
 }
 
 } // namespace NQ4_Program_Setup_Module

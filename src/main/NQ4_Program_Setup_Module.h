@@ -62,7 +62,8 @@ void Select_Prg_Channel(int channel);
 
 // After the master's volume and pan block set every channel's program: each
 // channel's button and speaking front end entry take the program's caption,
-// and in program mode the current channel's program is selected again. The
+// and in program mode the current channel's program counts as loaded
+// (CommandModule::Loaded_PN) and is selected again in the browser. The
 // block carries 16-bit numbers; one the store does not hold shows as a
 // number without a name.
 void Show_Channel_Programs();

@@ -296,11 +296,11 @@ TEST_F(ObjectDeletion, ObjectPathRefusalCancelAndUnknownTypes)
     entry(11, 1030) = stored;
 
     // Cancel: nothing sent, nothing changed, and the main window's next
-    // activation is an ordinary one again.
+    // activation is still to be silenced.
     dialogs.answers = {Dialogs::Cancel};
     Master_Module::COM_Delete_OBJ(155, 1030);
     EXPECT_EQ(dialogs.noDumpWhileAsking, std::vector<bool>{true});
-    EXPECT_FALSE(KMAIN_Module::NoDump);
+    EXPECT_TRUE(KMAIN_Module::NoDump);
     EXPECT_EQ(Declaration_Module::OKSelect, int(Dialogs::Cancel));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_FALSE(ObjectModule::I_O_I->DeletePending);
@@ -309,9 +309,10 @@ TEST_F(ObjectDeletion, ObjectPathRefusalCancelAndUnknownTypes)
 
     // The keyboard refuses: the store keeps the multi; a late answer finds
     // nothing pending.
+    KMAIN_Module::NoDump = false;
     dialogs.answers = {Dialogs::Yes};
     Master_Module::COM_Delete_OBJ(155, 1030);
-    EXPECT_FALSE(KMAIN_Module::NoDump);
+    EXPECT_TRUE(KMAIN_Module::NoDump);
     ObjectModule::I_O_I->Delete_Answered(false);
     EXPECT_EQ(entry(11, 1030), stored);
     ObjectModule::I_O_I->Delete_Answered(true);

@@ -92,7 +92,7 @@ TEST_F(EmulatorAlone, EveryRequestIsAnsweredWithItsAddressAndTheExactBlockSize)
         {"extra", request(2, 0, 0, 7, 0), 13 + 19},
         {"master MIDI", request(4, 0, 0, 0, 0), 13 + 147},
         {"master edit", request(4, 0, 0, 2, 0), 13 + 1029},
-        {"master volume and pan", request(4, 0, 0, 3, 0), 13 + 74},
+        {"master volume and pan", request(4, 0, 0, 3, 0), 13 + 147},
         {"edited algorithm of layer 4", request(5, 0, 1, 1, 4), 41},
         {"stored algorithm 7", request(5, 7, 32, 0, 0), 41},
         {"multi base", request(11, 0, 0, 0, 0), 64},
@@ -168,6 +168,14 @@ TEST_F(EmulatorAlone, StoresCopyTheEditBufferUnderTheUserNumberAndDeletesRemoveI
     EXPECT_EQ(ask(hex("f07d0a0200 20 05 08 06 f7")).size(), 1);
     EXPECT_EQ(emulator.keyboard().currentProgram[5], 1030);
     EXPECT_EQ(askOne(request(2, 0, 5, 0, 0)).mid(12, 20), QByteArray("Strings").leftJustified(20, '\0'));
+    // The volume and pan block tells each channel's program (high, low at
+    // the third and fourth of its eight values): 1 until a change.
+    QByteArray volumePan = askOne(request(4, 0, 0, 3, 0)).mid(12);
+    volumePan.chop(1);
+    volumePan = wire::unpack(volumePan);
+    ASSERT_EQ(volumePan.size(), 128);
+    EXPECT_EQ(hexOf(volumePan.mid(5 * 8 + 2, 2)), "04 06");
+    EXPECT_EQ(hexOf(volumePan.mid(4 * 8 + 2, 2)), "00 01");
 
     // The master store carries no name and no number.
     EXPECT_EQ(hexOf(askOne(dump(4, 0, 0, 0, 0, 17))), hexOf(status(4, 0, 0, 0, 0, 0)));

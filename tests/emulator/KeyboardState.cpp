@@ -13,11 +13,17 @@ enum Type : int { Program = 2, Master = 4, Algorithm = 5, ArpPreset = 6, Multi =
 enum ProgramPart : int { Common = 0, Layer = 1, Organ = 2, LayerSummary = 3, Info = 4, VirtualParameters = 5, Arp = 6, Extra = 7 };
 enum MultiPart : int { Base = 0, MultiEffects = 1, Zone = 2, ZoneSummary = 3 };
 enum ChainPart : int { ChainBase = 0, Modulation = 4, FirstBox = 16, LastBox = 31 };
+enum MasterPart : int { VolumePan = 3 };
 
 constexpr int LayerSummaryRecord = 52;
 constexpr int LayerSummaryNameAt = 2;
 constexpr int LayerSummaryHighKeyAt = 22;
 constexpr int ZoneSummaryRecord = 5;
+// Volume and pan of the channels: eight values per channel, the program the
+// channel plays as the third (high) and fourth (low).
+constexpr int Channels = 16;
+constexpr int VolumePanEntry = 8;
+constexpr int VolumePanProgramAt = 2;
 
 // A block behind its 4-byte length header: 0, 0, then the length as a
 // 16-bit number, high byte first.
@@ -61,7 +67,7 @@ std::optional<KeyboardState::BlockLayout> KeyboardState::layout(int type, int pa
         case 0: return BlockLayout{0, 128, false};  // MIDI and main settings
         case 1: return BlockLayout{0, 300, false};  // effects, EQ and compressor
         case 2: return BlockLayout{0, 900, false};  // edit settings (user level at 889)
-        case 3: return BlockLayout{0, 64, false};   // volume and pan of the channels
+        case VolumePan: return BlockLayout{0, Channels * VolumePanEntry, false};
         case 5: return BlockLayout{0, 16, false};   // messages (contrast at 11)
         default: return std::nullopt;
         }
@@ -92,7 +98,7 @@ std::optional<KeyboardState::BlockLayout> KeyboardState::layout(int type, int pa
     }
 }
 
-KeyboardState::KeyboardState() = default;
+KeyboardState::KeyboardState() { currentProgram.fill(1); }
 
 KeyboardState::Key KeyboardState::keyOf(const wire::Address& a)
 {
@@ -176,6 +182,21 @@ QByteArray KeyboardState::layerSummary(const wire::Address& a)
     return QByteArray(1, char(count)) + wire::pack(records);
 }
 
+QByteArray KeyboardState::volumeAndPan(const wire::Address& a)
+{
+    // The block as kept, with each channel's program as the program changes
+    // left it; a block cut short keeps only the numbers it has room for.
+    QByteArray data = block(a).data;
+    for (int c = 0; c < Channels; ++c) {
+        const int at = c * VolumePanEntry + VolumePanProgramAt;
+        if (at + 1 >= data.size())
+            break;
+        data[at] = char(currentProgram[std::size_t(c)] / 256);
+        data[at + 1] = char(currentProgram[std::size_t(c)] % 256);
+    }
+    return wire::pack(data);
+}
+
 QByteArray KeyboardState::zoneSummary(const wire::Address& a)
 {
     // The count plain, then five bytes per zone packed: program high and low
@@ -201,6 +222,8 @@ std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
         return layerSummary(a);
     if (a.type == Multi && a.part == ZoneSummary)
         return zoneSummary(a);
+    if (a.type == Master && a.part == VolumePan)
+        return volumeAndPan(a);
     const Block& b = block(a);
     return b.name + wire::pack(b.data);
 }

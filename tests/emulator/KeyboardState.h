@@ -90,7 +90,8 @@ public:
     // keeps them. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
 
-    // Keyboard selections made by commands.
+    // Keyboard selections made by commands; every channel starts on program
+    // 1. The volume and pan block reports the channels' programs.
     std::array<int, 16> currentProgram{};
     int currentMulti = 0;
     int currentChannel = 0;
@@ -103,6 +104,7 @@ private:
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     QByteArray layerSummary(const wire::Address& address);
     QByteArray zoneSummary(const wire::Address& address);
+    QByteArray volumeAndPan(const wire::Address& address);
 
     QMap<Key, Block> blocks_;
     QMap<std::pair<int, int>, int> layerCounts_;

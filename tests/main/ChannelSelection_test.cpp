@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/CommandModule.h"
 #include "device/M_BAR_PN.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
@@ -241,18 +242,27 @@ TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselects
     CUR_Prg[3] = 1025;
     CUR_CHANNEL = 3;
 
+    // Multi mode: the buttons only, and the channel's program is not taken
+    // as known to the edit commands.
+    CommandModule::Loaded_PN = false;
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::MultiMode;
     NQ4_Program_Setup_Module::Show_Channel_Programs();
+    EXPECT_EQ(shown.size(), 16);
+    EXPECT_FALSE(CommandModule::Loaded_PN);
+
+    // Program mode: the current channel's program is selected, and counts as
+    // loaded, so the first Edit Program keeps it.
+    shown.clear();
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+    NQ4_Program_Setup_Module::Show_Channel_Programs();
+    EXPECT_TRUE(CommandModule::Loaded_PN);
+    CommandModule::Loaded_PN = false;
     ASSERT_EQ(shown.size(), 16 + 3);
     EXPECT_EQ(shown[0], "button 0 01:  5000   ");
     EXPECT_EQ(shown[3], "button 3 04:  1025   Grand");
     EXPECT_EQ(shown[15], "button 15 16:  65000   ");
     EXPECT_EQ(QIVS_Module::QIVC->ChanName[15], "65000   ");
     EXPECT_EQ(shown[16], "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3");
-
-    shown.clear();
-    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::MultiMode;
-    NQ4_Program_Setup_Module::Show_Channel_Programs();
-    EXPECT_EQ(shown.size(), 16) << "multi mode: the buttons only";
 }
 
 TEST_F(ChannelSelection, StartUpMakesTheSharedObjectsAndLetsTheMasterShowChannelPrograms)

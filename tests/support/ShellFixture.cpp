@@ -5,9 +5,11 @@
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
+#include "device/CommandModule.h"
 #include "device/ObjectModule.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
+#include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -41,6 +43,8 @@ void ResetShellState()
     Win_Manage_Module::NQ4_Mode = 0;
     Win_Manage_Module::FRMcur = 0;
     Win_Manage_Module::LEdiType = 0;
+    KMAIN_Module::NoDump = false;
+    CommandModule::Loaded_PN = false;
     ObjectModule::Chunk_Size_IN = 2048;
     ObjectModule::Chunk_Size_OUT = 1024;
     MIDI_Module::MIDI_IN_NUMBER = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/CommandModule.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,10 +18,6 @@ namespace CommandModule {
 // the editor window, which asks for its data when it becomes active; false
 // opens nothing, refreshes what is open, relabels the Edit menu and sends the
 // requests at once (layer and zone requests deferred while one is pending).
-
-// True once a program has been selected (Select_Program, or the first
-// Edit_Program); never cleared. Until then Edit_Program selects program 1.
-inline bool Loaded_PN = false;
 
 void Edit_Program(int channel, bool show);
 // Asks for the common block, then the layer summary, of the current

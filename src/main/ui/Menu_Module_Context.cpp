@@ -96,9 +96,9 @@ void deleteProgram(int number)
         label.remove(0, 1);
     while (label.endsWith(QLatin1Char(' ')))
         label.chop(1);
+    // Left set whatever the answer, as for the multi delete.
     KMAIN_Module::NoDump = true;
     OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
-    KMAIN_Module::NoDump = false;
     if (OKSelect == Dialogs::Yes)
         Master_Module::COM_Delete(ProgramDumpType, number);
 }

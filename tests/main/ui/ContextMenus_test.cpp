@@ -291,7 +291,7 @@ TEST_F(Deletions, AProgramIsDeletedOnlyAfterTheQuestionAndLeavesTheStoreOnlyWhen
     EXPECT_EQ(dialogs.asked, QStringList{"Delete Program: 1030   Warm Pad?"});
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_TRUE(store().Program[1030].OK());
-    EXPECT_FALSE(KMAIN_Module::NoDump) << "the question was answered";
+    EXPECT_TRUE(KMAIN_Module::NoDump) << "left for the main window's next activation";
 
     // Confirmed: the delete goes out and the entry waits for the answer.
     deleteProgram1030(Dialogs::Yes);

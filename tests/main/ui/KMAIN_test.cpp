@@ -7,13 +7,16 @@
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/ZoneSummaryClass.h"
 #include "controls/ui/StatClass.h"
+#include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
+#include "library/Copy_Module.h"
 #include "main/BankContView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
+#include "main/ui/Menu_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -27,6 +30,9 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -174,6 +180,61 @@ TEST_F(MainWindowTest, NoDumpSuppressesExactlyOneActivation)
     activate(main);
     EXPECT_EQ(midi.sent(), modeCommand(2));
     EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+}
+
+// Each question over the window sets the flag before it asks and leaves it
+// set, whatever the answer: the window's activation when a real question
+// closes arrives only after the question has returned, and it is that
+// activation the flag must silence. The one after it is an ordinary one.
+TEST_F(MainWindowTest, AQuestionSilencesOnlyTheActivationThatFollowsIt)
+{
+    KMAIN& main = open();
+    Model_Module::SetRT9();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    const QByteArray named = QByteArray("Stored").leftJustified(20, '\0') + QByteArray(180, char(0x11));
+    using Win_Manage_Module::KindProgram;
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        bool question;   // false: a message with only OK
+    } questions[] = {
+        {"multi delete", [] { Menu_Module::HandlerPopUpSetupInBank(5, 1030, {}); }, true},
+        {"program delete", [] { Menu_Module::HandlerPopUpInBank(5, 1030, {}); }, true},
+        {"paste over a stored user program",
+         [] { Win_Manage_Module::Editor_ROM_Functions(KindProgram, Win_Manage_Module::ActionPaste, 1030); }, true},
+        {"paste refused on a factory number",
+         [] { Win_Manage_Module::Editor_ROM_Functions(KindProgram, Win_Manage_Module::ActionPaste, 5); }, false},
+    };
+    for (const auto& q : questions) {
+        for (int answer : {int(Dialogs::Yes), int(Dialogs::No), int(Dialogs::Cancel)}) {
+            if (!q.question && answer != Dialogs::Yes)
+                continue;
+            SCOPED_TRACE(std::string(q.what) + ", answer " + std::to_string(answer));
+            store.Program[1030].DATA = named;
+            store.Multi[1030].DATA = named;
+            Copy_Module::Copy_Program[0] = "clipboard";
+            Win_Manage_Module::NQ4_Mode = 1;
+            KMAIN_Module::NoDump = false;
+            dialogs.asked.clear();
+            dialogs.messages.clear();
+            dialogs.answers = {answer};
+
+            q.ask();
+            ASSERT_EQ(dialogs.asked.size() + dialogs.messages.size(), 1);
+            EXPECT_TRUE(KMAIN_Module::NoDump);
+
+            midi.clearSent();
+            Win_Manage_Module::FRMcur = 0;
+            activate(main);
+            EXPECT_TRUE(midi.sent().isEmpty()) << "no mode command when the question closes";
+            EXPECT_EQ(Win_Manage_Module::FRMcur, 0) << "nor the Edit menu set up";
+            EXPECT_FALSE(KMAIN_Module::NoDump);
+
+            activate(main);
+            EXPECT_EQ(midi.sent(), modeCommand(2));
+            EXPECT_EQ(Win_Manage_Module::FRMcur, 1);
+        }
+    }
 }
 
 TEST_F(MainWindowTest, TheExitQuestionDecidesWhetherTheApplicationEnds)
