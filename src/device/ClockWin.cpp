@@ -133,10 +133,10 @@ void ClockWin::TimerRR_Action()
     const int type = engine->mOb_Type;
     const int id = engine->mOb_ID;
     // The first repeat of an object goes out unasked; asking for the same
-    // object once more is the user's call. After No the reception waits
-    // until its caller stops it.
+    // object once more is the user's call, and Return asks again. After No
+    // the reception waits until its caller stops it.
     if (type == nOb_Type && id == nOb_ID
-        && Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo) == Dialogs::No)
+        && Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes) == Dialogs::No)
         return;
     nOb_Type = type;
     nOb_ID = id;

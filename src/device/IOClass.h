@@ -233,4 +233,9 @@ private:
     // After an object: open the next number (bank and name scans) or end a
     // one-object reception.
     void Finish_Object();
+    // Asks for one slice of the current object. While a reception runs the
+    // read is covered by the repeat request, the first read of an object as
+    // much as the later ones: a lost reply then leads to the repeat, never to
+    // a reception that waits for ever.
+    void Read_Slice(int offset, int length);
 };

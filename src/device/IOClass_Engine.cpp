@@ -30,6 +30,15 @@ QString IOClass::Get_Opened_Obj(int offset, int length)
     return QString();
 }
 
+void IOClass::Read_Slice(int offset, int length)
+{
+    MES = Get_Opened_Obj(offset, length);
+    // Outside a reception (an info taken while idle) there is nothing to
+    // repeat: the repeat re-sends opens only while a reception runs.
+    if (Receive_ON)
+        RepeatReqest();
+}
+
 QString IOClass::Open_Object_Test(int type, int number)
 {
     const QByteArray message = OpenMessage(type, number);
@@ -64,7 +73,7 @@ void IOClass::Resp_Info(const QByteArray& block)
         if (Ob_Len <= 0)
             Finish_Object();  // nothing to read
         else
-            MES = Get_Opened_Obj(0, qMin(Ob_Len, chunk));
+            Read_Slice(0, qMin(Ob_Len, chunk));
         break;
     }
     case ActionNames:

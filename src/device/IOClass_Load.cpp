@@ -76,8 +76,7 @@ void IOClass::Receive_Load(const QByteArray& block)
         && slice->length == Slice_Len && slice->ChecksumMatches() && bytes.size() >= slice->length;
     if (!good) {
         if (++Slice_Tries <= MaxSliceRetries) {
-            MES = Get_Opened_Obj(Ob_Offs, Slice_Len);
-            RepeatReqest();
+            Read_Slice(Ob_Offs, Slice_Len);
             return;
         }
         // The object cannot be had intact: nothing of it is filed, the
@@ -103,8 +102,7 @@ void IOClass::Receive_Load(const QByteArray& block)
                 StatLab->SetCaption(StatLab->Caption() + QLatin1Char('-'));
             const int chunk = ObjectModule::Chunk_Size_IN > 0 ? ObjectModule::Chunk_Size_IN : Expected_Size;
             const int length = collected + chunk < Expected_Size ? chunk : Expected_Size - collected;
-            MES = Get_Opened_Obj(collected, length);
-            RepeatReqest();
+            Read_Slice(collected, length);
             return;
         }
         object = RecBlock.left(Expected_Size);

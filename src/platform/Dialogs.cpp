@@ -6,7 +6,7 @@ namespace {
 
 class NoDialogs final : public Dialogs::Backend {
 public:
-    int ask(const QString&, Dialogs::Buttons) override { return Dialogs::Cancel; }
+    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
     void message(const QString&) override {}
     QString openFile(const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }

@@ -13,11 +13,16 @@ enum class Buttons { YesNoCancel, YesCancel, YesNo };
 // Answers as the message window numbers its buttons.
 enum Answer { Cancel = 0, Yes = 1, No = 2 };
 
+// The button Return presses when the caller names none: No in a yes-or-no
+// question, Cancel wherever there is one.
+constexpr Answer usualDefault(Buttons buttons) { return buttons == Buttons::YesNo ? No : Cancel; }
+
 class Backend {
 public:
     virtual ~Backend() = default;
-    // A modal question; returns the pressed button as an Answer.
-    virtual int ask(const QString& text, Buttons buttons) = 0;
+    // A modal question whose Return key presses defaultButton; returns the
+    // pressed button as an Answer.
+    virtual int ask(const QString& text, Buttons buttons, Answer defaultButton) = 0;
     // A modal message with one button.
     virtual void message(const QString& text) = 0;
     // File dialogs; an empty result means the user cancelled.
@@ -33,7 +38,11 @@ Backend& backend();
 // to everything, which is what runs before the desktop backend is installed.
 void setBackend(Backend* backend);
 
-inline int ask(const QString& text, Buttons buttons) { return backend().ask(text, buttons); }
+inline int ask(const QString& text, Buttons buttons, Answer defaultButton)
+{
+    return backend().ask(text, buttons, defaultButton);
+}
+inline int ask(const QString& text, Buttons buttons) { return ask(text, buttons, usualDefault(buttons)); }
 // Shows a message, or keeps it for later while messages are held.
 void message(const QString& text);
 

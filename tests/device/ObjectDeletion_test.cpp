@@ -30,7 +30,7 @@ const std::vector<int> ObjectTypes{138, 149, 112, 163, 164, 155, 156, 103, 133, 
 // the main window was told to ignore its next activation.
 class AnsweringDialogs : public Dialogs::Backend {
 public:
-    int ask(const QString& text, Dialogs::Buttons) override
+    int ask(const QString& text, Dialogs::Buttons, Dialogs::Answer) override
     {
         asked.push_back(text);
         noDumpWhileAsking.push_back(KMAIN_Module::NoDump);

@@ -59,6 +59,7 @@ protected:
     void TearDown() override
     {
         ObjectModule::Chunk_Size_IN = savedChunk;
+        repeatTimer().stop();
         Declaration_Module::NQ4OBJ.reset();
         ObjectModule::I_O_I.reset();
         KeyboardOutput::TearDown();
@@ -100,7 +101,8 @@ TEST_F(ObjectTransferEngine, ReadsOneObjectInSlicesAndFilesIt)
     answer(IOClass::InfoMessage(138, 5, 2500, "Piano"));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 1000)});
     EXPECT_EQ(status.Caption(), QStringLiteral("Receiving... 0005  Piano               "));
-    EXPECT_FALSE(engine.RepeatReq);  // nor the first read
+    EXPECT_TRUE(engine.RepeatReq);  // the first read is, as every later one
+    EXPECT_TRUE(repeatTimer().isActive());
 
     const struct {
         int offset, length;
@@ -253,10 +255,14 @@ TEST_F(ObjectTransferEngine, UnansweredOpenIsRepeatedAfterASecond)
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 2)});
     EXPECT_TRUE(engine.RepeatReq);  // and arms itself again
 
-    // An answer disarms it; a message the engine does not know does not.
+    // An answer disarms it (the info's read arms it anew); a message the
+    // engine does not know does not.
     answer(device_wire::Header + device_wire::hex("5a0000f7"));
     EXPECT_TRUE(engine.RepeatReq);
     answer(IOClass::InfoMessage(138, 2, 10, "x"));
+    EXPECT_EQ(backend.sent().last(), IOClass::ReadMessage(138, 2, 0, 10));
+    EXPECT_TRUE(engine.RepeatReq);
+    answer(IOClass::AcknowledgeMessage(138, 2, 0, 10));
     EXPECT_FALSE(engine.RepeatReq);
     EXPECT_FALSE(repeatTimer().isActive());
     backend.clearSent();
@@ -428,6 +434,20 @@ TEST_F(ObjectTransferEngine, IdleOpensSendNothingButTheTestOpenDoes)
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(engine.Open_Object_Test(138, 1025), QStringLiteral("F0  7D  0A  02  00  5A  20  00  0A  01  01  08  F7  "));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 1025)});
+}
+
+// A late info after a reception has ended is still answered with a read, but
+// nothing is left repeating: with no reception the repeat could only ask the
+// user about an object nobody waits for.
+TEST_F(ObjectTransferEngine, AnInfoAfterTheReceptionEndedArmsNoRepeat)
+{
+    engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
+    engine.STOP_RECEIVE();
+    backend.clearSent();
+    answer(IOClass::InfoMessage(138, 5, 100, "Late"));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 100)});
+    EXPECT_FALSE(engine.RepeatReq);
+    EXPECT_FALSE(repeatTimer().isActive());
 }
 
 TEST_F(ObjectTransferEngine, ReceivedNamesKeepOnlyPrintableBytes)

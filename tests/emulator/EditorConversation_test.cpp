@@ -2,6 +2,7 @@
 // emulator over the virtual back end: what the editor sends reaches the
 // emulator as messageSent, the answers come back queued through the
 // instrument input and are stored by the editor's receive engine.
+#include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/Wire.h"
@@ -65,15 +66,7 @@ class EditorConversation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
-        ASSERT_TRUE(backend.openInstrumentInput(QStringLiteral("RT9 Virtual Out")));
-        MIDI_Module::setBackend(&backend);
-        // The instrument input's road into the editor.
-        QObject::connect(&backend, &MidiBackend::instrumentPacket, &backend,
-                         [](const QByteArray& packet) { NQ4_MIDI_Module::SysexFilter(packet); });
-        NQ4_MIDI_Module::MIDImex.clear();
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        ASSERT_TRUE(openEditorRoad(backend));
         Declaration_Module::NQ4MASTER = std::make_unique<MasterClass>();
         Declaration_Module::MasterTab_Win = 0;
         for (auto& program : Program_Banks_Module::NQ4EDIT)

@@ -1,6 +1,7 @@
 // The keyboard's object-transfer side: first its answers byte for byte to
 // hand-made messages, then the editor's own engine reading, writing and
 // recovering against it over the virtual MIDI back end.
+#include "emulator/EditorRoad.h"
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using rt9emu::ObjectServer;
+using rt9emu::openEditorRoad;
 
 namespace {
 
@@ -328,13 +330,8 @@ class EditorAgainstServer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Model_Module::SetRT9();
         backend.setPorts({QStringLiteral("RT9 Virtual Out")}, {QStringLiteral("RT9 Virtual In")});
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
-        ASSERT_TRUE(backend.openInstrumentInput(QStringLiteral("RT9 Virtual Out")));
-        MIDI_Module::setBackend(&backend);
-        QObject::connect(&backend, &MidiBackend::instrumentPacket, &backend,
-                         [](const QByteArray& packet) { NQ4_MIDI_Module::SysexFilter(packet); });
+        ASSERT_TRUE(openEditorRoad(backend));
         QObject::connect(
             &backend, &VirtualMidiBackend::messageSent, &backend,
             [this](const QByteArray& message) {
@@ -343,9 +340,7 @@ protected:
             },
             Qt::QueuedConnection);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
         NQ4_MIDI_Declarations_Module::Reset_IOI();
-        NQ4_MIDI_Module::MIDImex.clear();
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         Write_Module::SendSpoolON = false;
         savedIn = ObjectModule::Chunk_Size_IN;
@@ -465,7 +460,7 @@ TEST_F(EditorAgainstServer, AStalledSliceIsRepeatedAndTheTransferCompletes)
 {
     const QByteArray image = name20("Stalled") + pattern(2500, 9);
     server.put(164, 1999, image);
-    // The second read is the first one the editor repeats when unanswered.
+    // The answer to the second read is lost: the repeat opens the object anew.
     server.faults.stallSliceAt = 1000;
     engine().REQUEST_ROM_ONE(164, 1999, 1999, 0, 0);
     ASSERT_TRUE(waitFor([&] { return !engine().Receive_ON; }));

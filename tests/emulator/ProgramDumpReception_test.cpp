@@ -1,6 +1,7 @@
 // A stored program sent by the editor lands in the keyboard: the dump form
 // into an edit buffer or a stored number, read back by the emulator's own
 // framing and codec, and the object form through the object server.
+#include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
@@ -131,14 +132,7 @@ class ProgramSendToKeyboard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
-        ASSERT_TRUE(backend.openInstrumentInput(QStringLiteral("RT9 Virtual Out")));
-        MIDI_Module::setBackend(&backend);
-        QObject::connect(&backend, &MidiBackend::instrumentPacket, &backend,
-                         [](const QByteArray& packet) { NQ4_MIDI_Module::SysexFilter(packet); });
-        NQ4_MIDI_Module::MIDImex.clear();
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        ASSERT_TRUE(openEditorRoad(backend));
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)

@@ -21,7 +21,7 @@ class RecordingDialogs : public Dialogs::Backend {
 public:
     RecordingDialogs() { Dialogs::setBackend(this); }
     ~RecordingDialogs() override { Dialogs::setBackend(nullptr); }
-    int ask(const QString&, Dialogs::Buttons) override { return Dialogs::Cancel; }
+    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
     void message(const QString& text) override { messages << text; }
     QString openFile(const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }

@@ -6,9 +6,10 @@ ScriptedDialogs::ScriptedDialogs() { Dialogs::setBackend(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { Dialogs::setBackend(nullptr); }
 
-int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons)
+int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons, Dialogs::Answer defaultButton)
 {
     asked << text;
+    defaults << defaultButton;
     return answers.isEmpty() ? Dialogs::Cancel : answers.takeFirst();
 }
 

@@ -16,7 +16,7 @@ public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    int ask(const QString& text, Dialogs::Buttons buttons) override;
+    int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override;
     void message(const QString& text) override;
     QString openFile(const QString& caption, const QString& filter) override;
     QString saveFile(const QString& caption, const QString& proposedName, const QString& filter) override;
@@ -24,6 +24,7 @@ public:
 
     QList<int> answers;          // taken in order; Cancel when empty
     QStringList asked;           // every question's text
+    QList<Dialogs::Answer> defaults; // every question's default button (what Return presses)
     QStringList messages;        // every message's text
     QStringList proposedNames;   // every save dialog's proposed name
     QString chosenPath;          // what file dialogs return

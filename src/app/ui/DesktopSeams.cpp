@@ -18,16 +18,17 @@ namespace {
 
 class DesktopDialogs final : public Dialogs::Backend {
 public:
-    int ask(const QString& text, Dialogs::Buttons buttons) override
+    int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
     {
         if (buttons == Dialogs::Buttons::YesNo) {
-            // Parentless, like every box here: a window behind it may close
+            // Parentless: a window behind it may close
             // itself while the question is up.
-            const auto answer = QMessageBox::question(nullptr, QStringLiteral("RT9 Editor"), text,
-                                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const auto answer = QMessageBox::question(
+                nullptr, QStringLiteral("RT9 Editor"), text, QMessageBox::Yes | QMessageBox::No,
+                defaultButton == Dialogs::Yes ? QMessageBox::Yes : QMessageBox::No);
             return answer == QMessageBox::Yes ? Dialogs::Yes : Dialogs::No;
         }
-        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel);
+        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton);
     }
 
     void message(const QString& text) override

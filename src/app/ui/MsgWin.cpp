@@ -55,10 +55,12 @@ void MsgWin::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-int MsgWin::Run(const QString& text, bool withNo)
+int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton)
 {
     MsgWin window;
     window.PushB[2]->setVisible(withNo);
+    if (defaultButton != Dialogs::No || withNo)
+        window.PushB[defaultButton]->setDefault(true);
     window.Stat->setText(text);
     // A window closed without a button (only the system can do that: it has
     // no close box) answers Cancel, never a stale earlier answer.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <QDialog>
 
 #include <array>
@@ -20,7 +22,9 @@ public:
     static void Ask(const QString& text);
 
     // Runs the window itself modally: the desktop's answer to a question.
-    static int Run(const QString& text, bool withNo);
+    // Return presses defaultButton ("Cancel" unless a caller names another
+    // shown button).
+    static int Run(const QString& text, bool withNo, Dialogs::Answer defaultButton = Dialogs::Cancel);
 
     QLabel* Stat;
     std::array<QPushButton*, 3> PushB; // index = answer

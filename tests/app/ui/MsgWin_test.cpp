@@ -75,7 +75,7 @@ TEST(MsgWin, CallersReadTheAnswerFromOKSelect)
 {
     class OneAnswer : public Dialogs::Backend {
     public:
-        int ask(const QString& t, Dialogs::Buttons b) override
+        int ask(const QString& t, Dialogs::Buttons b, Dialogs::Answer) override
         {
             text = t;
             buttons = b;

@@ -1,0 +1,62 @@
+// The desktop's questions: Return presses the button the caller named as the
+// default, and the usual one (No, or Cancel where there is one) otherwise.
+#include "app/ui/DesktopSeams.h"
+
+#include "app/PopUpMenu.h"
+#include "platform/Dialogs.h"
+#include "platform/Speech.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Presses Return in the question once it is up, whichever window shows it.
+void pressReturnWhenShown()
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QWidget* question = QApplication::activeModalWidget(); question && question->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            QTest::keyClick(question, Qt::Key_Return);
+        }
+    });
+    poll->start();
+}
+
+TEST(DesktopSeams, ReturnPressesTheDefaultButton)
+{
+    DesktopSeams::install();
+    const struct {
+        Dialogs::Buttons buttons;
+        std::optional<Dialogs::Answer> defaultButton;  // none: the usual one
+        int expected;
+    } rows[] = {
+        {Dialogs::Buttons::YesNo, std::nullopt, Dialogs::No},
+        {Dialogs::Buttons::YesNo, Dialogs::Yes, Dialogs::Yes},
+        {Dialogs::Buttons::YesNoCancel, std::nullopt, Dialogs::Cancel},
+        {Dialogs::Buttons::YesNoCancel, Dialogs::Yes, Dialogs::Yes},
+        {Dialogs::Buttons::YesNoCancel, Dialogs::No, Dialogs::No},
+        {Dialogs::Buttons::YesCancel, std::nullopt, Dialogs::Cancel},
+        {Dialogs::Buttons::YesCancel, Dialogs::Yes, Dialogs::Yes},
+    };
+    for (const auto& row : rows) {
+        pressReturnWhenShown();
+        const int answer = row.defaultButton ? Dialogs::ask("Request object ID# 7 again?", row.buttons, *row.defaultButton)
+                                             : Dialogs::ask("Request object ID# 7 again?", row.buttons);
+        EXPECT_EQ(answer, row.expected) << int(row.buttons) << " default " << row.defaultButton.value_or(Dialogs::Answer(-1));
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// A bank reception against the emulator when the keyboard's answer to a read
+// is lost, at the first read of an object or at a later one: the repeat timer
+// asks for the object again instead of leaving the reception waiting, and a
+// second loss of the same object is the user's call, with "Yes" on Return.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/ObjectServer.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "platform/VirtualMidiBackend.h"
+#include "support/ScriptedSeams.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rt9emu::ObjectServer;
+using rt9emu::openEditorRoad;
+
+constexpr int ProgramType = 138;
+constexpr int Chunk = 1000;
+constexpr int ObjectSize = 2500;  // read as slices at 0, 1000 and 2000
+constexpr int First = 1;
+constexpr int Last = 3;
+
+QByteArray image(int number)
+{
+    QByteArray bytes = QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ');
+    for (int i = 0; i < ObjectSize; ++i)
+        bytes.append(char((i * 31 + number * 7) & 0xFF));
+    return bytes;
+}
+
+class LostObjectReplies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        savedChunk = ObjectModule::Chunk_Size_IN;
+        ObjectModule::Chunk_Size_IN = Chunk;
+        clock().TimerRR->stop();
+        clock().nOb_ID = clock().nOb_Type = 0;
+        emulator.attach(backend);
+        for (int n = First; n <= Last; ++n)
+            emulator.objects().put(ProgramType, n, image(n));
+    }
+    void TearDown() override
+    {
+        clock().TimerRR->stop();
+        ObjectModule::Chunk_Size_IN = savedChunk;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    static ClockWin& clock() { return ClockWin::instance(); }
+    IOClass& engine() { return *ObjectModule::I_O_I; }
+
+    // A new reception of programs First to Last, as the receive range
+    // dialog starts one: a new engine, then the bank request.
+    void startBank()
+    {
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        emulator.received.clear();
+        engine().REQUEST_ROM_BANK(ProgramType, First, Last, 0, 0);
+    }
+
+    // Lets every queued answer, and every message it leads to, play out.
+    // The repeat timer is never waited for: it is fired by repeat().
+    void settle()
+    {
+        qsizetype seen = -1;
+        for (int round = 0; round < 1000 && seen != emulator.received.size() + emulator.replied.size(); ++round) {
+            seen = emulator.received.size() + emulator.replied.size();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+    }
+
+    // What the repeat timer does when its 1000 ms have passed; only an armed
+    // timer may fire.
+    void repeat()
+    {
+        ASSERT_TRUE(clock().TimerRR->isActive()) << "the repeat request was not armed";
+        clock().TimerRR->stop();
+        QMetaObject::invokeMethod(clock().TimerRR, "timeout", Qt::DirectConnection);
+    }
+
+    // The editor's messages, framed by the emulator's own hand.
+    QByteArray message(int code, std::initializer_list<int> twoGroups, std::initializer_list<int> threeGroups)
+    {
+        QByteArray m = emulator.objects().header();
+        m.append(char(0x5A)).append(char(code)).append('\0');
+        for (int v : twoGroups)
+            ObjectServer::put2(m, v);
+        for (int v : threeGroups)
+            ObjectServer::put3(m, v);
+        return m.append(char(0xF7));
+    }
+    QByteArray open(int number) { return message(ObjectServer::Open, {ProgramType, number}, {}); }
+    QByteArray read(int number, int offset, int length)
+    {
+        return message(ObjectServer::Read, {ProgramType, number}, {offset, length});
+    }
+    // One whole object asked for: its open and its reads, up to the read at
+    // offset stop when one is given.
+    QList<QByteArray> objectMessages(int number, int stop = -1)
+    {
+        QList<QByteArray> out{open(number)};
+        for (int offset = 0; offset < ObjectSize; offset += Chunk) {
+            out.append(read(number, offset, qMin(Chunk, ObjectSize - offset)));
+            if (offset == stop)
+                break;
+        }
+        return out;
+    }
+
+    // The reception has ended and every program is filed as the keyboard holds it.
+    void expectComplete(const char* row)
+    {
+        EXPECT_FALSE(engine().Receive_ON) << row;
+        EXPECT_FALSE(engine().Transfer_Failed) << row;
+        EXPECT_FALSE(clock().TimerRR->isActive()) << row;
+        for (int n = First; n <= Last; ++n)
+            EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[n].DATA, emulator.objects().get(ProgramType, n))
+                << row << " program " << n;
+    }
+
+    VirtualMidiBackend backend;
+    rt9emu::Emulator emulator;
+    ScriptedDialogs dialogs;
+    int savedChunk = 0;
+};
+
+const struct LostRead {
+    const char* row;
+    int offset;  // of the read whose answer is lost
+} LostReads[] = {{"first read", 0}, {"later read", Chunk}};
+
+TEST_F(LostObjectReplies, ALostAnswerIsAskedForAgainUnaskedAndTheBankCompletes)
+{
+    for (const LostRead& lost : LostReads) {
+        startBank();
+        emulator.objects().faults.stallSliceAt = lost.offset;
+        settle();
+        // The reception stands at the read whose answer never came, with the
+        // repeat armed.
+        const QList<QByteArray> beforeLoss = objectMessages(First, lost.offset);
+        EXPECT_EQ(emulator.received, beforeLoss) << lost.row;
+        EXPECT_TRUE(engine().Receive_ON) << lost.row;
+
+        repeat();
+        EXPECT_EQ(emulator.received.mid(beforeLoss.size()), QList<QByteArray>{open(First)}) << lost.row;
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << lost.row;
+
+        // The object starts over from its open; the bank goes on to its end.
+        settle();
+        EXPECT_EQ(emulator.received, beforeLoss + objectMessages(First) + objectMessages(2) + objectMessages(3))
+            << lost.row;
+        expectComplete(lost.row);
+        clock().nOb_ID = clock().nOb_Type = 0;  // each row starts with no object repeated yet
+    }
+}
+
+TEST_F(LostObjectReplies, LostAgainTheUserIsAskedWithYesOnReturn)
+{
+    const Dialogs::Answer answers[] = {Dialogs::Yes, Dialogs::No};
+    for (const LostRead& lost : LostReads) {
+        for (const Dialogs::Answer answer : answers) {
+            const std::string row = std::string(lost.row) + (answer == Dialogs::Yes ? ", Yes" : ", No");
+            startBank();
+            emulator.objects().faults.stallSliceAt = lost.offset;
+            settle();
+            repeat();
+            emulator.objects().faults.stallSliceAt = lost.offset;  // the same answer is lost again
+            settle();
+            EXPECT_TRUE(clock().TimerRR->isActive()) << row;
+
+            dialogs.asked.clear();
+            dialogs.defaults.clear();
+            dialogs.answers = {answer};
+            const qsizetype before = emulator.received.size();
+            repeat();
+            EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")}) << row;
+            EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Yes}) << row;
+            if (answer == Dialogs::No) {
+                // Nothing more goes out; the reception waits for its caller.
+                EXPECT_EQ(emulator.received.size(), before) << row;
+                EXPECT_FALSE(clock().TimerRR->isActive()) << row;
+                EXPECT_TRUE(engine().Receive_ON) << row;
+                engine().STOP_RECEIVE();
+            } else {
+                EXPECT_EQ(emulator.received.mid(before), QList<QByteArray>{open(First)}) << row;
+                settle();
+                EXPECT_EQ(emulator.received.mid(before), objectMessages(First) + objectMessages(2) + objectMessages(3))
+                    << row;
+                expectComplete(row.c_str());
+            }
+            clock().nOb_ID = clock().nOb_Type = 0;
+        }
+    }
+}
+
+} // namespace
