@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ParameterFamily.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,37 +11,6 @@
 #include <utility>
 
 class ParameterControlPainter;
-
-// Parameter family codes (a control's DomainType).
-namespace ParameterFamily {
-inline constexpr int ProgramCommon = 701;
-// The effect modulation window: modulation rows and function, LFO and ASR
-// settings.
-inline constexpr int EffectsModulation = 703;
-// A parameter of an effect box.
-inline constexpr int EffectBox = 705;
-inline constexpr int OrganMode = 707;
-inline constexpr int Layer = 709;
-inline constexpr int Master = 711;
-inline constexpr int Multi = 713;
-inline constexpr int VirtualParameter = 799;
-
-// Group codes the control itself reacts to. They double as handler routes:
-// a family's owner installs the handlers of these groups apart.
-// The arpeggiator of a program (701) or of a multi zone (713).
-inline constexpr int ArpeggiatorGroup = 470;
-// The program's extra parameters (701).
-inline constexpr int ExtraGroup = 480;
-// Algorithm-block modulation entries of a layer (709).
-inline constexpr int AlgorithmModulationGroup = 379;
-// With layer parameter 277: the layer's insert effects chain; its menu is the
-// effects chain chooser.
-inline constexpr int InsertChainGroup = 363;
-inline constexpr int InsertChainId = 277;
-// With multi parameter 93: a zone's program; its menu is the program chooser.
-inline constexpr int ZoneProgramGroup = 43;
-inline constexpr int ZoneProgramId = 93;
-} // namespace ParameterFamily
 
 // Control kinds (a control's CntType).
 namespace ControlKind {

@@ -74,6 +74,20 @@ public:
     // pName.
     QByteArray MultiName() const { return pName; }
 
+    // ---- Parameters by id --------------------------------------------------
+    // One parameter of the edited multi by its table entry's group code
+    // (ParameterFamily), the zone and the entry's id. Held so far: the zone
+    // page's key range (17, 18) and velocity range (34, 35). A parameter with
+    // no field here reads 0.
+    int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
+    // Stores the low bits the field holds (a one-byte field keeps the low 8)
+    // and nothing else. False, with nothing stored, when the parameter has a
+    // field but the image does not hold the zone; a parameter with no field
+    // here stores nothing and gives true.
+    bool w_MULTI_PAR_VALUE(int group, int zone, int id, int value);
+    int r_MULTI_PAR_VALUE_Zone_Common(int zone, int id) const;
+    bool w_MULTI_PAR_VALUE_Zone_Common(int zone, int id, int value);
+
     // Sends zone section zone to the keyboard's multi edit buffer (type 11,
     // source 0, part 2, index zone), packed, then shows the zone. Nothing
     // goes out for a zone the image does not hold.

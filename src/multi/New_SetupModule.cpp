@@ -20,14 +20,30 @@ void makeTable(std::vector<QvSVirPRGCont>& table)
     }
 }
 
-void setAddress(QvSVirPRGCont& control, int segment, int instance, int parameter)
-{
-    control.NRPN_s = segment;
-    control.NRPN_i = instance;
-    control.NRPN_p = parameter;
-}
+constexpr int ZoneGroup = ParameterFamily::ZoneGroup;
 
-constexpr int ZoneGroup = ParameterFamily::ZoneProgramGroup;
+// The zone page's entries: what each is called, its range, the segment,
+// instance and parameter number of its zone parameter message, and its
+// value-text format.
+struct ZoneRow {
+    int id;
+    const char* caption;
+    int min, max;
+    int segment, instance, parameter;
+    int format;
+};
+
+// The zone's program, and the bank and number in bank the keyboard addresses
+// it by; the key and velocity range.
+constexpr ZoneRow ZoneRows[] = {
+    {New_SetupModule::MidiBankId, "MIDI Bank", 0, 2048, 0, 0, 8, 0},
+    {New_SetupModule::MidiProgramId, "MIDI Program", 0, 127, 0, 0, 9, 4},
+    {New_SetupModule::KeyZoneLowId, "Key Zone Low", 0, 127, 0, 0, 15, 1000},
+    {New_SetupModule::KeyZoneHighId, "Key Zone High", 0, 127, 0, 0, 16, 1000},
+    {New_SetupModule::VelocityLowId, "Velocity Low", 0, 127, 1, 0, 2, 0},
+    {New_SetupModule::VelocityHighId, "Velocity High", 0, 127, 1, 0, 3, 0},
+    {New_SetupModule::ProgramAssignId, "Program Assign", 1, 2048, 0, 0, 14, 1},
+};
 
 // The zone's program field in the edited multi: a signed 16-bit big-endian
 // value. A zone the image does not hold is left alone.
@@ -56,6 +72,10 @@ void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value)
     MultiClass* multi = Program_Banks_Module::NQ4SET.get();
     if (!multi)
         return;
+    // A value the edited multi cannot hold does not go to the keyboard
+    // either: the two would no longer agree.
+    if (!multi->w_MULTI_PAR_VALUE(ZoneGroup, zone, id, value))
+        return;
     if (id == ProgramAssignId)
         storeZoneProgram(*multi, zone, value);
     multi->Upd_Zone(zone, id, value, control.NRPN_s, control.NRPN_i, control.NRPN_p);
@@ -65,25 +85,12 @@ void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value)
 void Initialize_QVSSTP()
 {
     makeTable(MLT_ZONE);
-    const int multi = ParameterFamily::Multi;
-    MLT_ZONE[17].Setup(17, multi, 0, 0, 127, QStringLiteral("Key Zone Low"));
-    setAddress(MLT_ZONE[17], 0, 0, 15);
-    MLT_ZONE[18].Setup(18, multi, 0, 0, 127, QStringLiteral("Key Zone High"));
-    setAddress(MLT_ZONE[18], 0, 0, 16);
-    MLT_ZONE[34].Setup(34, multi, 0, 0, 127, QStringLiteral("Velocity Low"));
-    setAddress(MLT_ZONE[34], 1, 0, 2);
-    MLT_ZONE[35].Setup(35, multi, 0, 0, 127, QStringLiteral("Velocity High"));
-    setAddress(MLT_ZONE[35], 1, 0, 3);
-
-    // The zone's program, and the bank and number in bank the keyboard
-    // addresses it by.
-    MLT_ZONE[MidiBankId].SetCont(MidiBankId, QStringLiteral("MIDI Bank"), 0, 2048, multi, ZoneGroup, 0, 0, 8, 0);
-    MLT_ZONE[MidiProgramId].SetCont(MidiProgramId, QStringLiteral("MIDI Program"), 0, 127, multi, ZoneGroup, 0, 0, 9,
-                                    4);
-    MLT_ZONE[ProgramAssignId].SetCont(ProgramAssignId, QStringLiteral("Program Assign"), 1, 2048, multi, ZoneGroup, 0,
-                                      0, 14, 1);
+    for (const ZoneRow& row : ZoneRows)
+        MLT_ZONE[row.id].SetCont(row.id, QLatin1String(row.caption), row.min, row.max, ParameterFamily::Multi, ZoneGroup,
+                                 row.segment, row.instance, row.parameter, row.format);
 
     makeTable(MLT_RIFF);
+    const int multi = ParameterFamily::Multi;
     MLT_RIFF[260].Setup(260, multi, 35, 1, 2560, QStringLiteral("Song"));
     MLT_RIFF[265].Setup(265, multi, 35, 0, 127, QStringLiteral("Root Note"));
     MLT_RIFF[266].Setup(266, multi, 35, 0, 127, QStringLiteral("Trigger Low"));

@@ -252,8 +252,9 @@ void NoteCatch::CloseMe()
     const QString& kind = TypeX;
 
     if (isKind(kind, "Szone")) {
-        auto& zone = New_SetupModule::MLT_ZONE;
-        const StoredRange r = writeRange(entry(zone, 17), entry(zone, 18), 0, Lindex, ValueL, ValueH, openedL_, openedH_);
+        using namespace New_SetupModule;
+        const StoredRange r = writeRange(entry(MLT_ZONE, KeyZoneLowId), entry(MLT_ZONE, KeyZoneHighId), 0, Lindex,
+                                         ValueL, ValueH, openedL_, openedH_);
         if (SetupWin* window = SetupWin::existing())
             window->ZonePanel->ZoneKey->Set_KeyZone(r.low, r.high);
         return;

@@ -10,12 +10,6 @@
 
 #include <QLabel>
 
-namespace {
-// Zone table entries of the velocity range.
-constexpr int VelocityLow = 34;
-constexpr int VelocityHigh = 35;
-} // namespace
-
 VeloCatch::VeloCatch()
     : CaptureWindow(QStringLiteral("VeloCatch"), 201, 167, QColor(45, 44, 38), Declaration_Module::VeloCatch_Win)
 {
@@ -87,12 +81,12 @@ void VeloCatch::CloseMe()
     if (TypeX.compare(QLatin1String("Szone"), Qt::CaseInsensitive) != 0)
         return;
     auto& zone = New_SetupModule::MLT_ZONE;
-    if (zone.size() <= std::size_t(VelocityHigh))
+    if (zone.size() <= std::size_t(New_SetupModule::VelocityHighId))
         return;
     // Through the zone table, as an edit on the zone page would: the edited
     // multi, the keyboard and the open views all take the new range.
-    QvSVirPRGCont& low = zone[VelocityLow];
-    QvSVirPRGCont& high = zone[VelocityHigh];
+    QvSVirPRGCont& low = zone[New_SetupModule::VelocityLowId];
+    QvSVirPRGCont& high = zone[New_SetupModule::VelocityHighId];
     low.PutValue(0, LIndex, ValueL);
     high.PutValue(0, LIndex, ValueH);
     if (SetupWin* window = SetupWin::existing())

@@ -1,6 +1,7 @@
 // The key-range capture window: played keys taken in pairs, drags in its own
-// key zone, OK writing through the owning table and redrawing the opener, and
-// the ways it closes without applying.
+// key zone, OK writing through the owning table (for a zone: into the edited
+// multi and out to the keyboard) and redrawing the opener, and the ways it
+// closes without applying.
 #include "CaptureFixture.h"
 
 #include "app/ui/NoteCatch.h"
@@ -25,7 +26,12 @@
 
 namespace {
 
+using namespace ControlRuns;
 using Range = std::pair<int, int>;
+
+// Where the zone common block keeps the key range.
+constexpr int KeyLowAt = 18;
+constexpr int KeyHighAt = 19;
 
 Range shown(const NoteCatch& window) { return {window.KeyZone->ValueL[0], window.KeyZone->ValueR[0]}; }
 Range captured(const NoteCatch& window) { return {window.ValueL, window.ValueH}; }
@@ -129,7 +135,8 @@ TEST_F(NoteCatchTest, DragReplacesTheRangeAndTheNextKeyCompletesTheOldPair)
     EXPECT_EQ(window.Count, 1) << "a drag leaves the pair in progress alone";
 
     pressOK(window);
-    EXPECT_EQ(changes, (std::vector<TableChange>{{713, 17, 0, 3, 40}, {713, 18, 0, 3, 96}}));
+    EXPECT_EQ(multi().DATA, multiWith(3, {{KeyLowAt, 40}, {KeyHighAt, 96}}));
+    EXPECT_EQ(sent(), full(0, 5, 3, 0, 0, 15, 40) + tail(0, 16, 96));
 
     NoteCatch& again = open("Szone", 0, 3, 36, 96);
     again.SetValue(50);
@@ -141,6 +148,40 @@ TEST_F(NoteCatchTest, DragReplacesTheRangeAndTheNextKeyCompletesTheOldPair)
     EXPECT_EQ(captured(again), Range(50, 70)) << "the next key completes the pair begun before the drag";
 }
 
+// The fault this guards against: a zone range that the zone page showed while
+// neither the edited multi nor the keyboard took it.
+TEST_F(NoteCatchTest, ZoneRangeReachesTheEditedMultiAndTheKeyboard)
+{
+    SetupWin::showMe();
+    const ZoneKeyClass& opener = *SetupWin::existing()->ZonePanel->ZoneKey;
+    const struct {
+        const char* kind;
+        int zone;
+        std::vector<int> keys;
+        Range range;
+    } cases[] = {
+        {"Szone", 1, {80, 40}, {40, 80}},
+        {"SZONE", 3, {40, 80}, {40, 80}},
+        {"szone", 0, {0, 127}, {0, 127}},
+        {"Szone", 2, {64, 64}, {64, 64}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " zone " + std::to_string(c.zone));
+        multi().DATA = multiBefore;
+        Win_Manage_Module::SetupHasChanged = false;
+        NoteCatch& window = open(c.kind, 0, c.zone, 10, 20);
+        for (int key : c.keys)
+            window.SetValue(key);
+        NRPN_Module::NRPN_1 = 0;
+        keyboard.clearSent();
+        pressOK(window);
+        EXPECT_EQ(multi().DATA, multiWith(c.zone, {{KeyLowAt, c.range.first}, {KeyHighAt, c.range.second}}));
+        EXPECT_EQ(sent(), full(0, 5, c.zone, 0, 0, 15, c.range.first) + tail(0, 16, c.range.second));
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+        EXPECT_EQ(shown(opener), c.range);
+    }
+}
+
 TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
 {
     SetupWin::showMe();
@@ -148,6 +189,12 @@ TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
     ArpEdit::showMe();
     SetupWin& setup = *SetupWin::existing();
     Arp_Con& arp = *ArpEdit::existing()->ArpX;
+    auto& riff = New_SetupModule::MLT_RIFF;
+    // What the riff table took for (0, zone 6): its entries do not reach the
+    // edited multi yet, so the table's own store is what shows the write.
+    auto riffTaken = [&riff](int lowId) {
+        return Range(riff[lowId].StoredValue(0, 6, -1), riff[lowId + 1].StoredValue(0, 6, -1));
+    };
 
     const struct {
         const char* kind;
@@ -155,16 +202,17 @@ TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
         int lIndex;
         std::function<void()> prepare;
         std::vector<TableChange> writes;
+        std::function<Range()> taken;
         std::function<Range()> opener;
     } cases[] = {
-        {"Szone", 0, 4, nullptr, {{713, 17, 0, 4, 40}, {713, 18, 0, 4, 80}}, [&] { return shown(*setup.ZonePanel->ZoneKey); }},
-        {"SZONE", 0, 5, nullptr, {{713, 17, 0, 5, 40}, {713, 18, 0, 5, 80}}, [&] { return shown(*setup.ZonePanel->ZoneKey); }},
-        {"Lzone", 3, 2, nullptr, {{709, 106, 3, 2, 40}, {709, 107, 3, 2, 80}},
+        {"Lzone", 3, 2, nullptr, {{709, 106, 3, 2, 40}, {709, 107, 3, 2, 80}}, nullptr,
          [] { return Range(LAYR::existing()->KeyZone->ValueL[0], LAYR::existing()->KeyZone->ValueR[0]); }},
-        {"S466", 0, 6, nullptr, {{713, 266, 0, 6, 40}, {713, 267, 0, 6, 80}}, [&] { return shown(*setup.SetupRiff->ParZT); }},
-        {"S468", 0, 6, nullptr, {{713, 268, 0, 6, 40}, {713, 269, 0, 6, 80}}, [&] { return shown(*setup.SetupRiff->ParZR); }},
-        {"S432", 0, 7, [&] { arp.SetFamily(713); }, {{470, 6, 0, 7, 40}, {470, 5, 0, 7, 80}}, [&] { return shown(*arp.ParKZ); }},
-        {"P432", 0, 7, [&] { arp.SetFamily(701); }, {{470, 6, 0, 7, 40}, {470, 5, 0, 7, 80}}, [&] { return shown(*arp.ParKZ); }},
+        {"S466", 0, 6, nullptr, {}, [&] { return riffTaken(266); }, [&] { return shown(*setup.SetupRiff->ParZT); }},
+        {"S468", 0, 6, nullptr, {}, [&] { return riffTaken(268); }, [&] { return shown(*setup.SetupRiff->ParZR); }},
+        {"S432", 0, 7, [&] { arp.SetFamily(713); }, {{470, 6, 0, 7, 40}, {470, 5, 0, 7, 80}}, nullptr,
+         [&] { return shown(*arp.ParKZ); }},
+        {"P432", 0, 7, [&] { arp.SetFamily(701); }, {{470, 6, 0, 7, 40}, {470, 5, 0, 7, 80}}, nullptr,
+         [&] { return shown(*arp.ParKZ); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -175,6 +223,8 @@ TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
         play(window, {80, 40});
         pressOK(window);
         EXPECT_EQ(changes, c.writes);
+        if (c.taken)
+            EXPECT_EQ(c.taken(), Range(40, 80));
         EXPECT_EQ(c.opener(), Range(40, 80));
     }
 }
@@ -185,7 +235,9 @@ TEST_F(NoteCatchTest, RootNoteWritesOnlyTheLowEnd)
     NoteCatch& window = open("S463", 0, 2, 60, 60);
     play(window, {55});
     pressOK(window);
-    EXPECT_EQ(changes, (std::vector<TableChange>{{713, 265, 0, 2, 55}}));
+    const auto& riff = New_SetupModule::MLT_RIFF;
+    EXPECT_EQ(riff[265].StoredValue(0, 2, -1), 55);
+    EXPECT_EQ(riff[266].StoredValue(0, 2, -1), -1) << "nothing but the root note is written";
     EXPECT_EQ(shown(*SetupWin::existing()->SetupRiff->ParRN), Range(55, 55));
 }
 
@@ -196,7 +248,7 @@ TEST_F(NoteCatchTest, OtherKindsApplyNothing)
     NoteCatch& window = open("Pzone", 0, 1, 10, 20);
     play(window, {30, 40});
     pressOK(window);
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
     EXPECT_EQ(shown(*SetupWin::existing()->ZonePanel->ZoneKey), Range(1, 2));
 }
 
@@ -208,7 +260,7 @@ TEST_F(NoteCatchTest, ArpeggiatorRangeNeedsTheArpeggiatorWindowOpen)
         NoteCatch& window = open(kind, 0, 1, 10, 20);
         play(window, {30, 40});
         pressOK(window);
-        EXPECT_TRUE(changes.empty());
+        expectNothingApplied();
     }
 }
 
@@ -284,7 +336,7 @@ TEST_F(NoteCatchTest, ClickingElsewhereClosesLaterWithoutApplying)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
     EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
 }
 
 // Clicking the opener's control while the window is up deactivates it and
@@ -325,7 +377,7 @@ TEST_F(NoteCatchTest, KeysAndCancelNeverApply)
     QTest::mouseClick(second.ButCancel, Qt::LeftButton);
     flushDeletes();
     EXPECT_TRUE(secondAlive.isNull());
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
 }
 
 TEST_F(NoteCatchTest, OpenersHandOverKindIndicesAndRange)

@@ -18,7 +18,12 @@
 
 namespace {
 
+using namespace ControlRuns;
 using Range = std::pair<int, int>;
+
+// Where the zone common block keeps the velocity range.
+constexpr int VelocityLowAt = 31;
+constexpr int VelocityHighAt = 32;
 
 Range captured(const VeloCatch& window) { return {window.ValueL, window.ValueH}; }
 Range shown(const ZoneVelClass& control) { return {control.ValueB(), control.ValueT()}; }
@@ -34,10 +39,21 @@ protected:
 
     void pressOK(VeloCatch& window)
     {
+        // What OK sends starts with a whole address.
+        NRPN_Module::NRPN_1 = 0;
+        keyboard.clearSent();
         QPointer<VeloCatch> alive(&window);
         QTest::mouseClick(window.ButOK, Qt::LeftButton);
         flushDeletes();
         EXPECT_TRUE(alive.isNull()) << "OK closes the window";
+    }
+
+    // The range in the zone of the edited multi and on the wire.
+    void expectApplied(int zone, Range range)
+    {
+        EXPECT_EQ(multi().DATA, multiWith(zone, {{VelocityLowAt, range.first}, {VelocityHighAt, range.second}}));
+        EXPECT_EQ(sent(), full(0, 5, zone, 1, 0, 2, range.first) + tail(0, 3, range.second));
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
     }
 };
 
@@ -70,19 +86,33 @@ TEST_F(VeloCatchTest, PlayedVelocitiesSetLowThenHigh)
 }
 
 // The fault this guards against: sending the range to the keyboard while the
-// edited multi and the zone table kept the old one.
-TEST_F(VeloCatchTest, OkWritesBothEndsThroughTheZoneTable)
+// edited multi kept the old one, or neither taking it.
+TEST_F(VeloCatchTest, OkWritesBothEndsIntoTheEditedMultiAndSendsThem)
 {
     SetupWin::showMe();
-    VeloCatch& window = open("Szone", 5, 1, 127);
-    window.SetValue(40);
-    window.SetValue(100);
-    pressOK(window);
-
-    EXPECT_EQ(changes, (std::vector<TableChange>{{713, 34, 0, 5, 40}, {713, 35, 0, 5, 100}}));
-    EXPECT_EQ(New_SetupModule::MLT_ZONE[34].StoredValue(0, 5, -1), 40);
-    EXPECT_EQ(New_SetupModule::MLT_ZONE[35].StoredValue(0, 5, -1), 100);
-    EXPECT_EQ(shown(*SetupWin::existing()->ZonePanel->VelZone), Range(40, 100));
+    const struct {
+        const char* name;
+        int zone;
+        std::vector<int> velocities;
+        Range range;
+    } cases[] = {
+        {"a zone behind one of every block", 1, {40, 100}, {40, 100}},
+        {"the last zone", 3, {40, 100}, {40, 100}},
+        {"the first zone, both ends at 0", 0, {0, 0}, {0, 0}},
+        {"a falling pair keeps the first velocity", 2, {100, 40}, {100, 100}},
+        {"one velocity alone", 2, {127}, {127, 127}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        multi().DATA = multiBefore;
+        Win_Manage_Module::SetupHasChanged = false;
+        VeloCatch& window = open("Szone", c.zone, 1, 127);
+        for (int velocity : c.velocities)
+            window.SetValue(velocity);
+        pressOK(window);
+        expectApplied(c.zone, c.range);
+        EXPECT_EQ(shown(*SetupWin::existing()->ZonePanel->VelZone), c.range);
+    }
 }
 
 TEST_F(VeloCatchTest, OkBeforeAnyNoteWritesWhatTheZonePageHandedOver)
@@ -99,7 +129,7 @@ TEST_F(VeloCatchTest, OkBeforeAnyNoteWritesWhatTheZonePageHandedOver)
     EXPECT_FALSE(window->StatUse->isVisible());
 
     pressOK(*window);
-    EXPECT_EQ(changes, (std::vector<TableChange>{{713, 34, 0, 2, 30}, {713, 35, 0, 2, 90}}));
+    expectApplied(2, {30, 90});
 }
 
 TEST_F(VeloCatchTest, OtherKindsSendNothing)
@@ -109,7 +139,7 @@ TEST_F(VeloCatchTest, OtherKindsSendNothing)
     window.SetValue(10);
     window.SetValue(20);
     pressOK(window);
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
 }
 
 TEST_F(VeloCatchTest, DragInTheWindowSetsTheRangeOkApplies)
@@ -126,7 +156,7 @@ TEST_F(VeloCatchTest, DragInTheWindowSetsTheRangeOkApplies)
     EXPECT_EQ(captured(window), Range(40, 80));
 
     pressOK(window);
-    EXPECT_EQ(changes, (std::vector<TableChange>{{713, 34, 0, 3, 40}, {713, 35, 0, 3, 80}}));
+    expectApplied(3, {40, 80});
 }
 
 TEST_F(VeloCatchTest, LifecycleFollowsTheKeyRangeWindow)
@@ -147,7 +177,7 @@ TEST_F(VeloCatchTest, LifecycleFollowsTheKeyRangeWindow)
     flushDeletes();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(Declaration_Module::VeloCatch_Win, 0);
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
 
     VeloCatch& fresh = open("Szone", 0, 0, 127);
     EXPECT_EQ(fresh.INCR, 0);
@@ -158,7 +188,7 @@ TEST_F(VeloCatchTest, LifecycleFollowsTheKeyRangeWindow)
     activate(other);
     EXPECT_EQ(fresh.Timer1->interval(), 200);
     EXPECT_TRUE(QTest::qWaitFor([&] { return freshAlive.isNull(); }, 2000));
-    EXPECT_TRUE(changes.empty());
+    expectNothingApplied();
 }
 
 } // namespace
