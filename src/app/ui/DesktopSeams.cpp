@@ -21,8 +21,8 @@ public:
     int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
     {
         if (buttons == Dialogs::Buttons::YesNo) {
-            // Parentless: a window behind it may close
-            // itself while the question is up.
+            // Parentless: a window behind it may close itself while the
+            // question is up.
             const auto answer = QMessageBox::question(
                 nullptr, QStringLiteral("RT9 Editor"), text, QMessageBox::Yes | QMessageBox::No,
                 defaultButton == Dialogs::Yes ? QMessageBox::Yes : QMessageBox::No);

@@ -521,6 +521,9 @@ TEST_F(ParameterControlPaintingTest, HostCanvasShowsTheControlAndForwardsTheMous
 
 TEST_F(ParameterControlPaintingTest, GalleryPicture)
 {
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     std::vector<std::unique_ptr<QvSVirPRGCont>> controls;
     auto add = [&](Look s, int value, const QString& label) {
         auto c = make(s);
@@ -562,7 +565,7 @@ TEST_F(ParameterControlPaintingTest, GalleryPicture)
             x += c->width + 10;
         }
     }
-    EXPECT_TRUE(sheet.scaled(sheet.size() * 2).save(QStringLiteral("/tmp/face/controls.png")));
+    EXPECT_TRUE(sheet.scaled(sheet.size() * 2).save(folder + QStringLiteral("/parameter-controls.png")));
 }
 
 } // namespace
