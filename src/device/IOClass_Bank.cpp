@@ -56,8 +56,9 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
     Action_Type = action;
-    // The first open is not repeated when it goes unanswered: the reception
-    // waits until its caller stops it.
+    // Armed like every later open: an unanswered first open is asked for
+    // again rather than leaving the reception waiting for ever.
+    RepeatReqest();
     MES = Open_Object(Ob_Type, first);
 }
 

@@ -83,6 +83,7 @@ void IOClass::Resp_Info(const QByteArray& block)
                 ObjectEdits::ReName(*song, info->name.left(NameLength));
         }
         cur_ID = n + 1;
+        RepeatReqest();
         MES = Open_Object(Ob_Type, cur_ID);
         break;
     case ActionDelete:

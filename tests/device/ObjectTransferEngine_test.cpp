@@ -95,7 +95,7 @@ TEST_F(ObjectTransferEngine, ReadsOneObjectInSlicesAndFilesIt)
     lend();
     engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 5)});
-    EXPECT_FALSE(engine.RepeatReq);  // the first open is not repeated
+    EXPECT_TRUE(engine.RepeatReq);  // the first open is repeated when unanswered
 
     backend.clearSent();
     answer(IOClass::InfoMessage(138, 5, 2500, "Piano"));
@@ -170,8 +170,12 @@ TEST_F(ObjectTransferEngine, NameScanOpensEveryNumberAndReadsNothing)
 {
     lend();
     engine.REQUEST_ROM_BANK_NAME(138, 1, 3, 0, 0);
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 3; ++n) {
+        // Every open waits for its answer with the repeat armed.
+        EXPECT_TRUE(repeatTimer().isActive()) << n;
         answer(IOClass::InfoMessage(138, n, 5000, "Name"));
+    }
+    EXPECT_FALSE(repeatTimer().isActive());
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{IOClass::OpenMessage(138, 1), IOClass::OpenMessage(138, 2), IOClass::OpenMessage(138, 3)}));
     EXPECT_EQ(engine.oName[3], QStringLiteral("Name                "));
     EXPECT_EQ(engine.MES, QStringLiteral("Done"));

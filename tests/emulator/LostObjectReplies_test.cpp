@@ -1,5 +1,6 @@
-// A bank reception against the emulator when the keyboard's answer to a read
-// is lost, at the first read of an object or at a later one: the repeat timer
+// A bank reception against the emulator when the keyboard's answer is lost:
+// to the reception's first open, or to the first or a later read of an
+// object. The repeat timer
 // asks for the object again instead of leaving the reception waiting, and a
 // second loss of the same object is the user's call, with "Yes" on Return.
 #include "emulator/EditorRoad.h"
@@ -113,6 +114,9 @@ protected:
     {
         return message(ObjectServer::Read, {ProgramType, number}, {offset, length});
     }
+    // The keyboard will not answer that message once.
+    void loseAnswer(const struct LostRead& lost);
+
     // One whole object asked for: its open and its reads, up to the read at
     // offset stop when one is given.
     QList<QByteArray> objectMessages(int number, int stop = -1)
@@ -145,18 +149,27 @@ protected:
 
 const struct LostRead {
     const char* row;
-    int offset;  // of the read whose answer is lost
-} LostReads[] = {{"first read", 0}, {"later read", Chunk}};
+    int offset;  // of the read whose answer is lost; -1: the first open's
+} LostReads[] = {{"first open", -1}, {"first read", 0}, {"later read", Chunk}};
+
+void LostObjectReplies::loseAnswer(const LostRead& lost)
+{
+    if (lost.offset < 0)
+        emulator.objects().faults.dropNextReply = true;
+    else
+        emulator.objects().faults.stallSliceAt = lost.offset;
+}
 
 TEST_F(LostObjectReplies, ALostAnswerIsAskedForAgainUnaskedAndTheBankCompletes)
 {
     for (const LostRead& lost : LostReads) {
+        loseAnswer(lost);
         startBank();
-        emulator.objects().faults.stallSliceAt = lost.offset;
         settle();
-        // The reception stands at the read whose answer never came, with the
-        // repeat armed.
-        const QList<QByteArray> beforeLoss = objectMessages(First, lost.offset);
+        // The reception stands at the message whose answer never came, with
+        // the repeat armed.
+        const QList<QByteArray> beforeLoss = lost.offset < 0 ? QList<QByteArray>{open(First)}
+                                                             : objectMessages(First, lost.offset);
         EXPECT_EQ(emulator.received, beforeLoss) << lost.row;
         EXPECT_TRUE(engine().Receive_ON) << lost.row;
 
@@ -179,11 +192,11 @@ TEST_F(LostObjectReplies, LostAgainTheUserIsAskedWithYesOnReturn)
     for (const LostRead& lost : LostReads) {
         for (const Dialogs::Answer answer : answers) {
             const std::string row = std::string(lost.row) + (answer == Dialogs::Yes ? ", Yes" : ", No");
+            loseAnswer(lost);
             startBank();
-            emulator.objects().faults.stallSliceAt = lost.offset;
             settle();
+            loseAnswer(lost);  // the same answer is lost again
             repeat();
-            emulator.objects().faults.stallSliceAt = lost.offset;  // the same answer is lost again
             settle();
             EXPECT_TRUE(clock().TimerRR->isActive()) << row;
 
