@@ -4,7 +4,6 @@
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Pictures.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -17,37 +16,22 @@ constexpr int kBandPitch = 115;
 constexpr int kBandHeight = 116;
 constexpr int kStretchFrom = 1030;
 
-// Nested skins (a punch started from an event handled while another punch
-// yields) do not yield themselves, so yields never stack up.
-int g_punchDepth = 0;
-
 void punchSkin(QPixmap& picture)
 {
     const int w = picture.width();
     const int h = picture.height();
     if (w <= 0 || h <= 0)
         return;
-    // Painted aside and handed over at the end: events handled while the
-    // painter yields may draw the caller's picture, which must stay whole.
     QImage skin(w, h, QImage::Format_ARGB32_Premultiplied);
     skin.fill(Qt::black);
-    ++g_punchDepth;
     const QPixmap& metal = Pictures::BlackBrushedAluminum();
-    for (const int top : SkinBandTops(h)) {
-        {
-            QPainter p(&skin);
-            if (w < kStretchFrom)
-                p.drawPixmap(0, top, metal);
-            else
-                p.drawPixmap(QRect(0, top, w, kBandHeight), metal, QRect(0, 0, kStretchFrom, kBandHeight));
-        }
-        // Timers and MIDI input go on while a tall skin is painted; user
-        // input waits, so the panel cannot be closed under the painter.
-        if (g_punchDepth == 1)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    --g_punchDepth;
     QPainter p(&skin);
+    for (const int top : SkinBandTops(h)) {
+        if (w < kStretchFrom)
+            p.drawPixmap(0, top, metal);
+        else
+            p.drawPixmap(QRect(0, top, w, kBandHeight), metal, QRect(0, 0, kStretchFrom, kBandHeight));
+    }
     p.setPen(QColor::fromRgb(0x2A2A2A));
     p.drawLine(1, 1, 0, h);
     p.setPen(QColor::fromRgb(0x000000));
