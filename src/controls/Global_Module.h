@@ -22,18 +22,28 @@ inline bool offline = false;
 // The user level the master's edit block names (master parameter 205): how
 // much of the bank lists the main window offers.
 inline int USER_TYPE_ADV = 0;
-// Installed by the main window: repaints its bank browser (which draws more
-// for the advanced level in program mode).
-inline std::function<void()> RefreshBankList;
-// Takes a new user level; only a change, and only in program mode, repaints
-// the bank browser.
+// The two lists of the main window's bank browser.
+enum class BankList { Programs, Multis };
+// Installed by the main window while it is open: lists the store's programs
+// or multis again in the list's current view, and repaints the browser.
+inline std::function<void(BankList)> RefreshBankList;
+// What every change of the store's programs or multis as a whole calls (a
+// reception, a bank file load, a deletion, a paste); nothing while the main
+// window is closed.
+inline void ShowInBankList(BankList list)
+{
+    if (RefreshBankList)
+        RefreshBankList(list);
+}
+// Takes a new user level; only a change, and only in program mode, refreshes
+// the bank browser (which draws more for the advanced level).
 inline void Change_Advanced_type(int level)
 {
     if (level == USER_TYPE_ADV)
         return;
     USER_TYPE_ADV = level;
-    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode && RefreshBankList)
-        RefreshBankList();
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
+        ShowInBankList(BankList::Programs);
 }
 
 // A signed 16-bit big-endian field of the multi image; 0 for a field that

@@ -11,12 +11,12 @@ namespace {
 using Refresh = DeleteKind::Refresh;
 
 const DeleteKind Kinds[] = {
-    {2, 138, "Program: ", "   ", true, Refresh::Always},
+    {2, 138, "Program: ", "   ", true, Refresh::ProgramList},
     {5, 149, "Alg ID: ", "  Alg ", false, Refresh::WhileOpen},
     {8, 112, "Song: : ", "   ", true, Refresh::WhileOpen},
     {9, 163, "Shift Pattern:  ", "   ", true, Refresh::WhileOpen},
     {10, 164, "Velocity Pattern: ", "   ", true, Refresh::WhileOpen},
-    {11, 155, "Multi ", "   ", true, Refresh::Always},
+    {11, 155, "Multi ", "   ", true, Refresh::MultiList},
     {13, 156, "FX Chain:  ", "   ", true, Refresh::WhileOpen},
     {14, 103, "Intonation Table: ", "   ", true, Refresh::WhileOpen},
     {16, 133, "KeyMap: ", "   ", true, Refresh::Never},
@@ -69,7 +69,7 @@ bool ViewShown(const DeleteKind& kind)
 {
     using namespace Declaration_Module;
     if (kind.refresh != Refresh::WhileOpen)
-        return kind.refresh == Refresh::Always;
+        return kind.refresh != Refresh::Never;
     switch (kind.dumpType) {
     case 5: return ALG_Win > 0;
     case 8: return SongSelect_Win > 0;
@@ -79,6 +79,15 @@ bool ViewShown(const DeleteKind& kind)
     case 14: return PatIntEdit_win > 0;
     case 33: return ArpSelect_win;
     default: return false;
+    }
+}
+
+std::optional<Global_Module::BankList> BankListOf(const DeleteKind& kind)
+{
+    switch (kind.refresh) {
+    case Refresh::ProgramList: return Global_Module::BankList::Programs;
+    case Refresh::MultiList: return Global_Module::BankList::Multis;
+    default: return std::nullopt;
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "controls/Global_Module.h"
+
 #include <QString>
+
+#include <optional>
 
 class NQ4Class;
 
@@ -14,9 +18,10 @@ struct DeleteKind {
     // What follows the number; the name follows only when withName is set.
     const char* afterNumber = "   ";
     bool withName = true;
-    // Whether the kind's view is refreshed after a deletion: always, only
-    // while its window is open, or never (key maps and sample settings).
-    enum class Refresh { Always, WhileOpen, Never } refresh = Refresh::WhileOpen;
+    // Which view is refreshed after a deletion: a list of the main window
+    // (always), the kind's own window's only while it is open, or none (key
+    // maps and sample settings).
+    enum class Refresh { ProgramList, MultiList, WhileOpen, Never } refresh = Refresh::WhileOpen;
 };
 
 namespace DeleteKinds {
@@ -36,5 +41,7 @@ QString Label(const NQ4Class& store, const DeleteKind& kind, int number);
 bool Empty(NQ4Class& store, const DeleteKind& kind, int number);
 // Whether the kind's view is to be refreshed now (its window flag).
 bool ViewShown(const DeleteKind& kind);
+// The main window's list that shows the kind, if one does.
+std::optional<Global_Module::BankList> BankListOf(const DeleteKind& kind);
 
 } // namespace DeleteKinds

@@ -1,6 +1,7 @@
 #include "device/Master_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
 #include "device/IOClass.h"
@@ -15,6 +16,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -39,7 +41,11 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     auto& store = Declaration_Module::NQ4OBJ;
     if (!store || !DeleteKinds::Empty(*store, kind, number))
         return;
-    if (DeleteKinds::ViewShown(kind))
+    // Programs and multis are listed by the main window, whose lists lose
+    // the deleted row; every other kind by its own window while it is open.
+    if (const std::optional<Global_Module::BankList> list = DeleteKinds::BankListOf(kind))
+        Global_Module::ShowInBankList(*list);
+    else if (DeleteKinds::ViewShown(kind))
         followDeletion(kind.objectType);
 }
 

@@ -96,9 +96,10 @@ void COM_Delete_OBJ(int type, int number);
 void COM_Delete_Done(int kind, int number);
 void COM_Delete_OBJ_Done(int type, int number);
 
-// A view of an object type (the chooser while it is open, the main window's
-// grids for 138 and 155) installs how it refreshes after one of its objects
-// was deleted, and removes it (an empty function) when it goes.
+// A chooser of an object type installs, while it is open, how it refreshes
+// after one of its objects was deleted, and removes it (an empty function)
+// when it goes. Programs and multis show in the main window's lists, which
+// refresh through Global_Module::RefreshBankList.
 void setDeletedObjectFollower(int type, std::function<void()> follower);
 
 } // namespace Master_Module

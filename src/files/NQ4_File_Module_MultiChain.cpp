@@ -3,6 +3,7 @@
 #include "files/NQ4_File_Module_Clip.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
 #include "files/Check_Obj_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
@@ -62,8 +63,7 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Setup_All(*store);
     if (!refresh)
         return;
-    if (ObjMultiClass::RepaintGrid)
-        ObjMultiClass::RepaintGrid();
+    Global_Module::ShowInBankList(Global_Module::BankList::Multis);
     using namespace Declaration_Module;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Multi Data?") + NL
                                 + QStringLiteral("This may replace existing Multis."),

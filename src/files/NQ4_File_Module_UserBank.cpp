@@ -1,6 +1,7 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "library/Lib_Prg_Module.h"
@@ -133,8 +134,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         store->Program[number].CopyFrom(image);
 
     if (offer) {
-        if (ObjProgramClass::RepaintGrid)
-            ObjProgramClass::RepaintGrid();
+        Global_Module::ShowInBankList(Global_Module::BankList::Programs);
         Declaration_Module::OKSelect = Dialogs::ask(QStringLiteral("Transmit Program Data to USER Bank ")
                                                         + Declaration_Module::NL
                                                         + QStringLiteral("This will replace existing programs in USER Bank."),

@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/M_BAR_PN.h"
 #include "device/SpoolClass.h"
@@ -67,6 +68,9 @@ void pasteProgram(int number)
     if (!pasted.OK())
         return;
     target->DATA = pasted.DATA;
+    // Shown before the send, whose progress window runs until the keyboard
+    // has the program.
+    Global_Module::ShowInBankList(Global_Module::BankList::Programs);
     target->Send_ROM(number, true);
 }
 
@@ -90,8 +94,7 @@ void pasteMulti(int number)
     // Held here: the progress window may put another queue in SendSpool.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     target->Spool_Object(number, false);
-    if (ObjMultiClass::RepaintGrid)
-        ObjMultiClass::RepaintGrid();
+    Global_Module::ShowInBankList(Global_Module::BankList::Multis);
     queue->Start(SpoolClass::Small);
 }
 

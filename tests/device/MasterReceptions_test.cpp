@@ -53,7 +53,7 @@ protected:
         Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::CUR_Prg = {};
         Global_Module::USER_TYPE_ADV = 0;
-        Global_Module::RefreshBankList = [this] { shown << "bank list"; };
+        Global_Module::RefreshBankList = [this](Global_Module::BankList) { shown << "bank list"; };
         MasterWindows::DisplayMIDI_rt9 = [this] { shown << "MIDI"; };
         MasterWindows::DisplayEDIT_rt9 = [this] { shown << "EDIT"; };
         MasterWindows::DisplayFX_rt9 = [this] { shown << "FX"; };

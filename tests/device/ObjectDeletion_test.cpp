@@ -1,6 +1,7 @@
 // Deleting stored objects: the bytes of both delete forms, the question, and
 // the store, which follows only once the keyboard has acknowledged.
 #include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/Master_Module.h"
@@ -68,6 +69,10 @@ protected:
             [this](int code, int, int, int, int number) { reReads.push_back({code, number}); });
         for (int type : ObjectTypes)
             Master_Module::setDeletedObjectFollower(type, [this, type] { ++refreshed[type]; });
+        // The main window's lists show programs and multis.
+        Global_Module::RefreshBankList = [this](Global_Module::BankList list) {
+            ++refreshed[list == Global_Module::BankList::Programs ? 138 : 155];
+        };
         KMAIN_Module::NoDump = false;
         Declaration_Module::OKSelect = 0;
     }
@@ -75,6 +80,7 @@ protected:
     {
         for (int type : ObjectTypes)
             Master_Module::setDeletedObjectFollower(type, nullptr);
+        Global_Module::RefreshBankList = nullptr;
         setWindowsOpen(false);
         MIDI_Module::setBackend(nullptr);
         Dialogs::setBackend(nullptr);

@@ -5,6 +5,7 @@
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 
+#include "controls/Global_Module.h"
 #include "files/Check_Obj_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "files/TaggedText.h"
@@ -67,7 +68,9 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
 TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialogOnlyOnYes)
 {
     int repaints = 0;
-    ObjMultiClass::RepaintGrid = [&] { ++repaints; };
+    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
+        repaints += list == Global_Module::BankList::Multis ? 1 : 100;
+    };
     write(path("multis"), "Set**Bank>" + ObjMultiClass().Format_STP(1) + "<Set**Bank");
     dialogs.chosenPath = path("multis");
     const std::pair<int, QList<int>> answers[] = {{Dialogs::Cancel, {}}, {Dialogs::No, {}}, {Dialogs::Yes, {8}}};
@@ -80,7 +83,7 @@ TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialo
         EXPECT_EQ(transmitted, expected) << answer;
     }
     EXPECT_EQ(repaints, 3);
-    ObjMultiClass::RepaintGrid = nullptr;
+    Global_Module::RefreshBankList = nullptr;
 }
 
 TEST_F(MultiChainFiles, StoredMultiIsSavedUnderItsNumberOnlyWhenItHoldsData)

@@ -7,6 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
@@ -70,7 +71,9 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NL = QStringLiteral("\n");
         HLQ_FileM_Module::FILEMANData.clear();
-        ObjProgramClass::RepaintGrid = [this] { ++repaints; };
+        Global_Module::RefreshBankList = [this](Global_Module::BankList list) {
+            repaints += list == Global_Module::BankList::Programs ? 1 : 100;
+        };
         TransmitUserPrograms = [this] { ++transmits; };
         Lib_Prg_Module::Programs.clear();
         Lib_Prg_Module::ProgramCount.clear();
@@ -80,7 +83,7 @@ protected:
     }
     void TearDown() override
     {
-        ObjProgramClass::RepaintGrid = nullptr;
+        Global_Module::RefreshBankList = nullptr;
         TransmitUserPrograms = nullptr;
         Lib_Prg_Module::RefreshCounts = nullptr;
         Lib_Prg_Module::RefreshCategory = nullptr;

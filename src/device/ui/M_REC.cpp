@@ -3,6 +3,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/SongSelect.h"
+#include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
@@ -215,8 +216,8 @@ void M_REC::CloseActions()
             NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
         using View = TransferKind::View;
         switch (kind_.view) {
-        case View::ProgramGrid: runHook(ObjProgramClass::RepaintGrid); break;
-        case View::MultiGrid: runHook(ObjMultiClass::RepaintGrid); break;
+        case View::ProgramGrid: Global_Module::ShowInBankList(Global_Module::BankList::Programs); break;
+        case View::MultiGrid: Global_Module::ShowInBankList(Global_Module::BankList::Multis); break;
         case View::FXSelect:
             if (Declaration_Module::FXSelect_Win > 0)
                 runHook(ReceivedBankViews::FXSelectShowType);

@@ -1,10 +1,7 @@
 #include "main/ui/CategoryControl.h"
 
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/QvsGridControl.h"
-#include "device/ui/CommandModule.h"
 #include "main/Program_Banks_Module.h"
-#include "main/ui/BankCont.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 
@@ -79,11 +76,7 @@ void CategoryControl::BCat_Click(int i)
     if (i < 1 || i > ButtonCount)
         return;
     if (LocationType == 0) {
-        BankCont* bank = KMAIN_Module::HideProgramSearchBox();
-        if (!bank)
-            return;
-        if (bank->PRGGrid)
-            CommandModule::FillList_Category(i, *bank->PRGGrid);
+        KMAIN_Module::BCatClick_prg(i);
     } else if (LocationType == 1) {
         emit CategoryChosen(i);
     }

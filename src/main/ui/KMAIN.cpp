@@ -10,6 +10,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN_Module_Grids.h"
+#include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ui/MIDI_IO.h"
 #include "performance/Key_Piano_Module.h"
@@ -105,6 +106,12 @@ KMAIN::KMAIN()
         KeyPlayer = &Key_Piano_Module::PlayNoteON;
 }
 
+KMAIN::~KMAIN()
+{
+    // The refresh reaches this window's browser.
+    Global_Module::RefreshBankList = nullptr;
+}
+
 void KMAIN::showMe()
 {
     KMAIN& window = instance();
@@ -134,6 +141,9 @@ void KMAIN::Event_Open()
     // may yield while it loads the first program list.
     BankCnt->Open();
     BankCnt->Arrange_Me(0);
+    // From now on a change of the store's programs or multis as a whole (a
+    // reception, a bank file load, a deletion, a paste) shows in the lists.
+    Global_Module::RefreshBankList = &KMAIN_Module::RefreshBankList;
     // Elsewhere the first resize event fits the browser; on macOS none comes
     // for a window that opens at its layout size.
     if (MacModule::MACX)

@@ -34,6 +34,7 @@ class KMAIN : public QMainWindow, public SharedWindow<KMAIN>, public CommandTarg
     Q_OBJECT
 public:
     KMAIN();
+    ~KMAIN() override;
 
     // Shows the main window (brings it to the front), creating it on first use.
     static void showMe();

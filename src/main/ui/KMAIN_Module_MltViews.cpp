@@ -3,6 +3,7 @@
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/CommandModule.h"
+#include "main/BankListViews.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
@@ -73,6 +74,7 @@ void BOrgClick_mlt(int view)
         break;
     case 1:
     case 2:
+        BankListViews::MultiView = {BankListViews::ListView::Source::Present, 0, view == 1};
         showPresent(1, BankCont::LastBankNumber, view == 1);
         break;
     case 3:
@@ -92,6 +94,7 @@ void BOrgClick_mlt(int view)
 void Org_User_Mlt()
 {
     ++g_viewChanges;
+    BankListViews::MultiView = {BankListViews::ListView::Source::User, 0, false};
     const int last = std::min(Global_Module::Bank_USER_Mlt_end, BankCont::LastBankNumber);
     showPresent(FirstUserMulti, last, false);
 }

@@ -5,6 +5,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/Write_Module.h"
 #include "device/ui/CommandModule.h"
+#include "main/BankListViews.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
@@ -157,19 +158,24 @@ void BOrgClick_prg(int view)
     startViewChange(*bank);
     QvsGridControl& grid = *bank->PRGGrid;
 
+    using BankListViews::ProgramView;
+    using Source = BankListViews::ListView::Source;
     switch (view) {
     case 1: { // "A...Z": what the grid lists, or every number in range mode
         std::vector<int> numbers;
         if (grid.ModeX == 0) {
             numbers = numberRun(1, LastProgram);
+            ProgramView = {Source::Present, 0, true};
         } else {
             for (int r = 0; r < grid.getRows(); ++r)
                 numbers.push_back(grid.ValueOfRow(r));
+            ProgramView.byName = true;
         }
         showPresent(numbers, true);
         break;
     }
     case 2: // "Found"
+        ProgramView = {Source::Present, 0, false};
         showPresent(numberRun(1, LastProgram), false);
         break;
     case 3:
@@ -198,6 +204,7 @@ void Org_User_Prg()
         return;
     ++viewChanges;
     startViewChange(*bank);
+    BankListViews::ProgramView = {BankListViews::ListView::Source::User, 0, false};
     showPresent(numberRun(FirstUserProgram, std::min(Global_Module::Bank_USER_Prg_end, LastProgram)), false);
 }
 
@@ -211,6 +218,7 @@ void BBankClick_prg(int bank)
     ++viewChanges;
     hideSearchBox(*browserPane);
     QvsGridControl& grid = *browserPane->PRGGrid;
+    BankListViews::ProgramView = {BankListViews::ListView::Source::Bank, bank, false};
     CommandModule::FillList_Bank(bank, grid);
 
     using namespace Declaration_Module;
@@ -220,6 +228,16 @@ void BBankClick_prg(int bank)
     const int first = bank * ProgramsPerBank + 1;
     grid.SetValue(first, false);
     CommandModule::Select_Program(channel, first, false);
+}
+
+void BCatClick_prg(int category)
+{
+    BankCont* bank = HideProgramSearchBox();
+    if (!bank || !bank->PRGGrid)
+        return;
+    ++viewChanges;
+    BankListViews::ProgramView = {BankListViews::ListView::Source::Category, category, false};
+    CommandModule::FillList_Category(category, *bank->PRGGrid);
 }
 
 void PRGGridPop_prg(int program, int column, int x, int y)

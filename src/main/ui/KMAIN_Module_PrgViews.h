@@ -11,6 +11,8 @@ void BOrgClick_prg(int view);
 void Org_User_Prg();
 // One bank (0 to 15), its first program selected on the current channel.
 void BBankClick_prg(int bank);
+// The programs of one main category, from the category panel.
+void BCatClick_prg(int category);
 // A contextual click on the program grid: program number, column and the
 // click point on the screen.
 void PRGGridPop_prg(int program, int column, int x, int y);

@@ -86,7 +86,10 @@ TEST(GlobalModule, UserLevelRefreshesTheBankBrowserOnlyOnAChangeInProgramMode)
 {
     const int savedMode = Win_Manage_Module::NQ4_Mode;
     int refreshes = 0;
-    Global_Module::RefreshBankList = [&] { ++refreshes; };
+    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
+        EXPECT_EQ(list, Global_Module::BankList::Programs);
+        ++refreshes;
+    };
     Global_Module::USER_TYPE_ADV = 0;
 
     Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;

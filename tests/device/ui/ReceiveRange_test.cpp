@@ -52,6 +52,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ObjProgramClass::RepaintGrid = nullptr;
         ObjMultiClass::RepaintGrid = nullptr;
+        Global_Module::RefreshBankList = nullptr;
         ReceivedBankViews::FXSelectShowType = nullptr;
         ReceivedBankViews::PatShiftGrid = nullptr;
         ReceivedBankViews::PatVelGrid = nullptr;
@@ -288,6 +289,11 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
 {
     int repaints = 0;
     auto count = [&repaints] { ++repaints; };
+    // The main window's two lists, as it installs their refresh.
+    std::function<void()> programList, multiList;
+    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
+        (list == Global_Module::BankList::Programs ? programList : multiList)();
+    };
     const struct {
         int kind;
         const char* file; // written after the reception, or nullptr
@@ -295,8 +301,8 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         std::function<void(bool)> showWindow; // nullptr: repainted whenever
     } rows[] = {
         {1, nullptr, nullptr, nullptr},
-        {3, nullptr, &ObjProgramClass::RepaintGrid, nullptr},
-        {8, nullptr, &ObjMultiClass::RepaintGrid, nullptr},
+        {3, nullptr, &programList, nullptr},
+        {8, nullptr, &multiList, nullptr},
         {13, nullptr, &ReceivedBankViews::FXSelectShowType, [](bool on) { Declaration_Module::FXSelect_Win = on; }},
         {200, nullptr, nullptr, nullptr},
         {301, nullptr, nullptr, nullptr},
@@ -315,7 +321,8 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
     for (std::function<void()>* hook :
-         {&ObjProgramClass::RepaintGrid, &ObjMultiClass::RepaintGrid, &ReceivedBankViews::FXSelectShowType,
+         {&programList, &multiList, &ObjProgramClass::RepaintGrid, &ObjMultiClass::RepaintGrid,
+          &ReceivedBankViews::FXSelectShowType,
           &ReceivedBankViews::PatShiftGrid, &ReceivedBankViews::PatVelGrid, &ReceivedBankViews::PatIntGrid,
           &ReceivedBankViews::ArpSelectGrid})
         *hook = count;

@@ -3,9 +3,11 @@
 // editor opens each number in turn (the keyboard's info names it), reads the
 // program slice by slice, passes over numbers the keyboard does not hold, and
 // files every program in its object store; the dialog's bar and status line
-// follow the numbers. Quitting writes the store to the program data file, and
-// the next start loads it back.
+// follow the numbers, and once the bank is in, the main window's program list
+// shows it. Quitting writes the store to the program data file, and the next
+// start loads it back.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "support/GridRows.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
@@ -14,6 +16,7 @@
 #include "device/ui/M_REC.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
+#include "main/ui/BankCont.h"
 #include "model/NQ4Class.h"
 
 #include <QAction>
@@ -91,10 +94,10 @@ void PrintTo(const Shown& s, std::ostream* os)
     *os << "{code " << s.code << ", " << s.number << ", bar " << s.bar << ", \"" << s.status.toStdString() << "\"}";
 }
 
-class ReceiveProgramBank : public EmulatedKeyboard {
-protected:
-    ~ReceiveProgramBank() override { ObjProgramClass::RepaintGrid = nullptr; }
-};
+using ReceiveProgramBank = EmulatedKeyboard;
+
+// The main window's program list as the user reads it.
+std::vector<std::string> programList() { return GridRows(*KMAIN::existing()->BankCnt->PRGGrid); }
 
 TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARestart)
 {
@@ -127,14 +130,8 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
     ASSERT_EQ(storedProgram(1027), stale) << "the start-up load";
     ASSERT_EQ(storedProgram(1500), untouched);
     ASSERT_EQ(ObjectModule::Chunk_Size_IN, chunk);
-
-    // The view that shows the bank is repainted once, with the whole bank in
-    // the store (the bank browser installs this hook).
-    QList<QByteArray> storeAtRepaint;
-    ObjProgramClass::RepaintGrid = [&storeAtRepaint] {
-        for (int number = 1025; number <= 1031; ++number)
-            storeAtRepaint << storedProgram(number);
-    };
+    // The main window opens on the programs the data folder held.
+    EXPECT_EQ(programList(), (std::vector<std::string>{"1027 Deleted Since", "1500 Not Asked"}));
 
     // The menu item, where the user finds it.
     QAction* item = App::menuItem(QStringLiteral("ReceiveProgramBank"));
@@ -242,9 +239,10 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
     EXPECT_TRUE(storedProgram(1031).isEmpty()) << "past the range";
     EXPECT_EQ(storedProgram(1500), untouched);
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName(), QStringLiteral("Big Stack Layers 20 "));
-    const QList<QByteArray> expectedAtRepaint{keyboard.at(1025), keyboard.at(1026), {},
-                                              keyboard.at(1028), {}, keyboard.at(1030), {}};
-    EXPECT_EQ(storeAtRepaint, expectedAtRepaint) << "one repaint, after the last program";
+    // The main window lists what the store now holds, in its view of the
+    // present programs by number: the received names, the deleted one gone.
+    EXPECT_EQ(programList(), (std::vector<std::string>{"1025 Warm Pad", "1026 Exact Slice", "1028 One Byte Over",
+                                                       "1030 Big Stack Layers 20", "1500 Not Asked"}));
 
     const IOClass& engine = *ObjectModule::I_O_I;
     EXPECT_EQ(engine.NameOf(1028), QStringLiteral("One Byte Over       ")) << "the name from the keyboard's info";

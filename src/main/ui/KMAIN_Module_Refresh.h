@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/Global_Module.h"
+
+// Showing in the main window's bank browser what the store holds after the
+// store's programs or multis changed as a whole.
+namespace KMAIN_Module {
+
+// Lists the store's programs or multis again in the list's current view (a
+// list of every number is only repainted), keeping the list's heading, its
+// selected row where that is still listed, and its scroll position; then
+// repaints the browser. Never yields. Nothing while there is no main window.
+// The main window installs it as Global_Module::RefreshBankList.
+void RefreshBankList(Global_Module::BankList list);
+
+} // namespace KMAIN_Module

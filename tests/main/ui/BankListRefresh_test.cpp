@@ -1,0 +1,300 @@
+// The main window's program and multi lists after the store changed under
+// them: each reception, bank file load, deletion and paste lists the store
+// again at once, in the view the user chose; and what the lists show when the
+// main window opens. Read from the rows and cell texts of the grids
+// themselves, with the keyboard emulator answering the editor.
+#include "main/ui/MenuFixture.h"
+#include "support/GridRows.h"
+
+#include "emulator/Emulator.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
+
+#include "app/MacModule.h"
+#include "controls/Global_Module.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/ui/M_REC.h"
+#include "library/Copy_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/KMAIN_Module_MltViews.h"
+#include "main/ui/KMAIN_Module_PrgViews.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
+
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int ProgramType = 138;
+constexpr int MultiType = 155;
+
+// A stored object: the name in its 20-byte field, then data with the main
+// category at image byte 30.
+QByteArray storedImage(const QByteArray& name, int category = 1)
+{
+    QByteArray bytes = name.leftJustified(20, '\0', true) + QByteArray(180, char(0x11));
+    bytes[30] = char(category);
+    return bytes;
+}
+
+using Rows = std::vector<std::string>;
+
+class BankListRefresh : public MenuFixture {
+protected:
+    BankListRefresh() { Global_Module::Bank_USER_Prg_end = Global_Module::Bank_USER_Mlt_end = 2048; }
+    ~BankListRefresh() override
+    {
+        Global_Module::Bank_USER_Prg_end = Global_Module::Bank_USER_Mlt_end = 0;
+        Copy_Module::Copy_Program[0].clear();
+        Copy_Module::Copy_Setup[0].clear();
+    }
+
+    static BankCont& browser() { return *KMAIN::existing()->BankCnt; }
+    static QvsGridControl& programs() { return *browser().PRGGrid; }
+    static QvsGridControl& multis() { return *browser().SpGrid; }
+
+    // Two programs and two multis, one factory and one user each, listed as
+    // "Found" in both lists.
+    void storeAndList()
+    {
+        for (ObjProgramClass& p : store().Program)
+            p.DATA.clear();
+        for (ObjMultiClass& m : store().Multi)
+            m.DATA.clear();
+        store().Program[5].DATA = storedImage("Grand Piano");
+        store().Program[1030].DATA = storedImage("Warm Pad");
+        store().Multi[7].DATA = storedImage("Split");
+        store().Multi[1030].DATA = storedImage("Stack");
+        KMAIN_Module::BOrgClick_prg(2);
+        KMAIN_Module::BOrgClick_mlt(2);
+    }
+};
+
+// With the keyboard emulator answering: receptions, deletions and pastes go
+// through the keyboard.
+class BankListRefreshWithKeyboard : public BankListRefresh {
+protected:
+    BankListRefreshWithKeyboard()
+    {
+        // The keyboard's answers come back through the instrument input.
+        midi.openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
+        NQ4_MIDI_Module::MIDImex.clear();
+        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        if (!ObjectModule::I_O_I)
+            ObjectModule::I_O_I = std::make_shared<IOClass>();
+        emulator.attach(midi);
+    }
+
+    // The store as storeAndList makes it, the keyboard holding the same user
+    // objects.
+    void storeListAndKeyboard()
+    {
+        storeAndList();
+        emulator.objects().clear();
+        emulator.keyboard().store({2, 1030, 0, 0, 0}, "Warm Pad");
+        emulator.objects().put(MultiType, 1030, storedImage("Stack"));
+    }
+
+    // The receive range dialog of kind, answered as the user does (a range
+    // typed, Start clicked), until the reception's end closes it.
+    void receive(int kind, const char* from, const char* to)
+    {
+        QPointer<M_REC> dialog;
+        dialogs.onModal = [&](QObject* window) {
+            dialog = qobject_cast<M_REC*>(window);
+            if (!dialog)
+                return;
+            dialog->E_From->setText(QLatin1String(from));
+            dialog->E_To->setText(QLatin1String(to));
+            QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+        };
+        M_REC::ShowMe(kind);
+        dialogs.onModal = nullptr;
+        QDeadlineTimer deadline(10000);
+        while (dialog && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        EXPECT_TRUE(dialog.isNull()) << "the reception never ended";
+    }
+
+    // A bank file chosen in the file dialog of the File menu's load item; the
+    // offer to send it to the keyboard declined.
+    void loadFile(const QByteArray& text, const std::function<void()>& openMenu, const char* item)
+    {
+        dialogs.chosenPath = folders.appDir() + QStringLiteral("bank");
+        ASSERT_TRUE(MacModule::Save_File(dialogs.chosenPath, text));
+        dialogs.answers = {Dialogs::No};
+        menu.pick = QLatin1String(item);
+        openMenu();
+    }
+
+    // Lets the keyboard's queued answers play out.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    rt9emu::Emulator emulator;
+};
+
+TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
+{
+    const Rows programsBefore{"5 Grand Piano", "1030 Warm Pad"};
+    const Rows multisBefore{"7 Split", "1030 Stack"};
+    const QByteArray fromFile = storedImage("From File");
+    const struct {
+        const char* what;
+        bool programList; // which list the change is about; the other stays
+        std::function<void()> change;
+        Rows rows;
+    } cases[] = {
+        // The keyboard holds 1026 but no longer 1030.
+        {"program reception", true,
+         [&] {
+             emulator.objects().put(ProgramType, 1026, storedImage("Received"));
+             receive(3, "1025", "1031");
+         },
+         {"5 Grand Piano", "1026 Received"}},
+        {"multi reception", false,
+         [&] {
+             emulator.objects().clear();
+             emulator.objects().put(MultiType, 1031, storedImage("Got"));
+             receive(8, "1025", "1031");
+         },
+         {"7 Split", "1031 Got"}},
+        {"user program bank file", true,
+         [&] {
+             ObjProgramClass program;
+             program.DATA = fromFile;
+             loadFile("ProgUBank>000" + program.Format_PRG(1100) + "<ProgUBank000",
+                      [] { Menu_Module::PopUpPrgFile(8, 0, 0); }, "Load User Program Data ");
+         },
+         {"5 Grand Piano", "1030 Warm Pad", "1100 From File"}},
+        {"multi bank file", false,
+         [&] {
+             ObjMultiClass multi;
+             multi.DATA = fromFile;
+             loadFile("Set**Bank>" + multi.Format_STP(1100) + "<Set**Bank", [] { Menu_Module::PopUpSetupFile(0, 0); },
+                      "Load Multi User Data");
+         },
+         {"7 Split", "1030 Stack", "1100 From File"}},
+        {"program deletion", true,
+         [&] {
+             dialogs.answers = {Dialogs::Yes};
+             menu.pick = QStringLiteral("Delete (1030)  Warm Pad");
+             Menu_Module::PopUpPrgInBank(1030, 0, 0);
+             settle();
+         },
+         {"5 Grand Piano"}},
+        {"multi deletion", false,
+         [&] {
+             dialogs.answers = {Dialogs::Yes};
+             menu.pick = QStringLiteral("Delete (1030)  Stack");
+             Menu_Module::PopUpSetupInBank(1030, 0, 0);
+             settle();
+         },
+         {"7 Split"}},
+        {"program paste", true,
+         [&] {
+             ObjProgramClass copied;
+             copied.DATA = storedImage("Pasted");
+             Copy_Module::Copy_Program[0] = copied.Format_PRG(5);
+             Win_Manage_Module::Editor_ROM_Functions(ProgramType, 2, 1100);
+         },
+         {"5 Grand Piano", "1030 Warm Pad", "1100 Pasted"}},
+        {"multi paste", false,
+         [&] {
+             Copy_Module::Copy_Setup[0] = storedImage("Pasted");
+             Win_Manage_Module::Editor_ROM_Functions(MultiType, 2, 1100);
+         },
+         {"7 Split", "1030 Stack", "1100 Pasted"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeListAndKeyboard();
+        ASSERT_EQ(GridRows(programs()), programsBefore);
+        ASSERT_EQ(GridRows(multis()), multisBefore);
+        dialogs.asked.clear();
+        c.change();
+        EXPECT_EQ(GridRows(programs()), c.programList ? c.rows : programsBefore);
+        EXPECT_EQ(GridRows(multis()), c.programList ? multisBefore : c.rows);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    }
+}
+
+TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
+{
+    // A bank's rows: every number, present or not.
+    const auto bank8 = [](const std::map<int, std::string>& names) {
+        Rows rows;
+        for (int n = 1025; n <= 1152; ++n)
+            rows.push_back(std::to_string(n) + ' ' + (names.count(n) ? names.at(n) : std::string()));
+        return rows;
+    };
+    const struct {
+        const char* what;
+        bool programList;
+        std::function<void()> choose;
+        Rows rows; // after 1100 "Added" arrived and 7 and 130 went
+    } cases[] = {
+        {"Found", true, [] { KMAIN_Module::BOrgClick_prg(2); }, {"5 Grand Piano", "1030 Warm Pad", "1100 Added"}},
+        {"A...Z", true, [] { KMAIN_Module::BOrgClick_prg(1); }, {"1100 Added", "5 Grand Piano", "1030 Warm Pad"}},
+        {"USER", true, [] { KMAIN_Module::Org_User_Prg(); }, {"1030 Warm Pad", "1100 Added"}},
+        {"a bank", true, [] { KMAIN_Module::BBankClick_prg(8); }, bank8({{1030, "Warm Pad"}, {1100, "Added"}})},
+        {"a bank by name", true, [] { KMAIN_Module::BBankClick_prg(8); KMAIN_Module::BOrgClick_prg(1); },
+         {"1100 Added", "1030 Warm Pad"}},
+        {"a category", true, [] { KMAIN_Module::BCatClick_prg(2); }, {"1030 Warm Pad", "1100 Added"}},
+        {"a category by name", true, [] { KMAIN_Module::BCatClick_prg(2); KMAIN_Module::BOrgClick_prg(1); },
+         {"1100 Added", "1030 Warm Pad"}},
+        {"multis A...Z", false, [] { KMAIN_Module::BOrgClick_mlt(1); }, {"1100 Added", "1030 Stack"}},
+        {"user multis", false, [] { KMAIN_Module::Org_User_Mlt(); }, {"1030 Stack", "1100 Added"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeAndList();
+        store().Program[130].DATA = storedImage("Mid", 2);
+        store().Program[1030].DATA = storedImage("Warm Pad", 2);
+        c.choose();
+        QvsGridControl& grid = c.programList ? programs() : multis();
+        grid.SetValue(1030, false);
+        const QString heading = grid.Heading;
+
+        store().Program[130].DATA.clear();
+        store().Program[1100].DATA = storedImage("Added", 2);
+        store().Multi[7].DATA.clear();
+        store().Multi[1100].DATA = storedImage("Added");
+        Global_Module::ShowInBankList(c.programList ? Global_Module::BankList::Programs
+                                                    : Global_Module::BankList::Multis);
+        EXPECT_EQ(GridRows(grid), c.rows);
+        EXPECT_EQ(grid.Heading, heading);
+        EXPECT_EQ(grid.GetValue(), 1030) << "the selected row stays selected";
+    }
+}
+
+TEST_F(BankListRefresh, TheMainWindowOpensOnThePresentProgramsAndEveryMultiNumber)
+{
+    delete KMAIN::existing();
+    store().Program[5].DATA = storedImage("Grand Piano");
+    store().Program[1030].DATA = storedImage("Warm Pad");
+    store().Multi[7].DATA = storedImage("Split");
+    // No main window: nothing to list in, and nothing breaks.
+    Global_Module::ShowInBankList(Global_Module::BankList::Programs);
+
+    KMAIN::showMe();
+    EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1030 Warm Pad"}));
+    const Rows multiRows = GridRows(multis());
+    ASSERT_EQ(multiRows.size(), 2048u);
+    EXPECT_EQ(multiRows[6], "7 Split");
+    EXPECT_EQ(multiRows[2047], "2048 ");
+}
+
+} // namespace
