@@ -1,5 +1,7 @@
 #include "app/ui/RT9Application.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -7,6 +9,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     RT9Application app(argc, argv);
+    // The drawn controls ask for Arial. Where a machine has no Arial, the
+    // font it gets instead is the machine's choice (another font package can
+    // change it); the tests compare pixels, so they always draw with the
+    // DejaVu Sans the set-up installs.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
