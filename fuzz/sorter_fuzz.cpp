@@ -50,26 +50,11 @@ void openEveryView()
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
     WhatPlay_Win = 1;
-    PatShiftEdit_win = 1;
-    ArpSelect_win = true;
-    CC_Sliders_Win = true;
-    CC_Knobs_Win = true;
-    DW6Win_win = true;
     Key_Piano_Module::VPiano_Win = 1;
     NQ4OBJ = std::make_unique<NQ4Class>();
 
-    using namespace MidiFollowers;
-    NoteCatch.install(&owner, checkValue);
-    VeloCatch.install(&owner, checkValue);
-    VPiano.install(&owner, {checkValue, checkValue, checkValue, checkValue});
-    PatShiftEdit.install(&owner, {[] { return true; }, checkValue});
-    ArpSelect.install(&owner, {[] { return true; }, checkValue});
-    const ControllerPanelHooks panel{[] { return 0; }, [](int, int value) { checkValue(value); },
-                                     [](int, int value) { checkValue(value); }, [] {}};
-    CC_Sliders.install(&owner, panel);
-    CC_Knobs.install(&owner, panel);
-    DW6Win.install(&owner, {[](int) {}, [](int) {}, [](int) {}, [] {}});
-    ReceivedSysex.install(&owner, checkWholeMessage);
+    MidiFollowers::NoteCatch.install(&owner, checkValue);
+    MidiFollowers::VeloCatch.install(&owner, checkValue);
 }
 
 } // namespace
