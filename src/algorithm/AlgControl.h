@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 
 // The full-size algorithm diagram: what the algorithm editor, the layer
@@ -55,8 +54,7 @@ public:
         SetAlg();
     }
 
-    // Lays out the blocks of the current algorithm (BOXE, Boxes) and has
-    // the drawing side redraw the picture.
+    // Lays out the blocks of the current algorithm (BOXE, Boxes).
     void SetAlg()
     {
         for (int block = 0; block < 4; ++block) {
@@ -70,8 +68,6 @@ public:
                 ++last;
             Boxes[at] = Box{BoxLeft + BoxPitch * block, BoxTop, BoxPitch * (last - block) + BoxWidth, BoxHeight};
         }
-        if (Redraw)
-            Redraw(*this);
     }
 
     // The position (0 to 3) of the block holding the point of the picture,
@@ -86,9 +82,6 @@ public:
 
     // Block pattern bit (block - 1) joins a block to the one before it.
     bool joinedToPrevious(int block) const { return block > 0 && (AlgTypeNo >> (block - 1)) & 1; }
-
-    // Installed by the drawing side: repaints the diagram's picture.
-    static inline std::function<void(const AlgControl&)> Redraw;
 };
 
 namespace Alg_Fun_Module {

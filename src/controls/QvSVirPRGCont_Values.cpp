@@ -9,7 +9,6 @@
 #include "controls/ParameterControlPainter.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
-#include "main/Program_Banks_Module.h"
 #include "master/NQ4_MIDI_MODE_Module.h"
 #include "model/MasterClass.h"
 #include "multi/Setup_Module.h"
@@ -389,11 +388,10 @@ void QvSVirPRGCont::Refresh(int channel, int layer)
             SetValue(channel, layer, Declaration_Module::NQ4MASTER->read_Master(xIndex));
         return;
     case ParameterFamily::Multi:
-        if (Group == ParameterFamily::ArpeggiatorGroup)
-            SetValue(channel, layer, entryOr0(Arp_Module::ARP_VAL, xIndex));
-        else
-            SetValue(channel, layer,
-                     Setup_Module::r_MULTI_PAR_VALUE(Program_Banks_Module::NQ4SET.get(), Group, layer, xIndex));
+        // Only the arpeggiator's values are read here; every other multi
+        // value shows 0.
+        SetValue(channel, layer,
+                 Group == ParameterFamily::ArpeggiatorGroup ? entryOr0(Arp_Module::ARP_VAL, xIndex) : 0);
         return;
     default:
         // Virtual parameters keep no stored value.

@@ -278,8 +278,6 @@ void FIFOClass::TerminateREC(int objectType)
         break;
     case 13:
         FireTimerOnce();
-        if (Declaration_Module::FXSelect_Win > 0 && RepaintFXGrid)
-            RepaintFXGrid();
         break;
     default:
         break;

@@ -188,10 +188,6 @@ public:
     // Installed by the views that repaint when a block has been applied.
     static inline std::function<void(int channel, int layer)> ShowLayer;
     static inline std::function<void(int channel, int layer)> ShowAlg;
-    static inline std::function<void()> ShowSetupFX;
-    static inline std::function<void()> ShowChain;
-    // The effects chain chooser's list, repainted when a chain reception ends.
-    static inline std::function<void()> RepaintFXGrid;
 
 private:
     // Receive and Receive_OFF share every step but the few where the echo

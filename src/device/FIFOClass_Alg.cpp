@@ -1,7 +1,6 @@
 #include "device/FIFOClass.h"
 
 #include "algorithm/AlgControl.h"
-#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -66,8 +65,6 @@ QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool curr
     if (!current)
         return QStringLiteral("Algorithm ") + QString::number(number);
     Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);
-    if (ALG_Win > 0 && AlgWindows::RepaintAlgGrid)
-        AlgWindows::RepaintAlgGrid();
     return {};
 }
 
@@ -90,20 +87,11 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     diagram.ConnectIN = lay.ConnectIN;
     diagram.AlgTypeNo = lay.AlgType;
 
-    if (WriteAlg_Win > 0 && AlgWindows::WriteAlgSetAlg)
-        AlgWindows::WriteAlgSetAlg(lay.MakeAlg());
-
-    // The dialog may have drawn with a diagram of its own; the captions go on
-    // whatever diagram is current now.
     using namespace ModToVP_module;
     const auto slot = std::size_t(FunctionSlot);
     const auto at = std::size_t(layer);
-    if (Alg_Fun_Module::AlgCnt)
-        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
+    diagram.ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
 
-    // The editor shows the current layer's algorithm, whatever the channel.
-    if (ALG_Win > 0 && layer == CUR_LAYER && AlgWindows::ShowInOut)
-        AlgWindows::ShowInOut(lay.NoIns, lay.NoOuts);
     if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1 && ShowAlg)
         ShowAlg(channel, layer);
 }

@@ -6,8 +6,6 @@
 #include "effects/FXBoxObjClass.h"
 #include "effects/New_FXModule.h"
 #include "library/Copy_FXBox.h"
-#include "model/GetFXAlg.h"
-#include "texts/FXPresetNamesModule.h"
 
 // The receive engine's effects chain receptions: the edited chain's base,
 // boxes and modulation block from an edit buffer, and the walk over stored
@@ -57,7 +55,6 @@ void copyIntoExchange(std::size_t s, const FXChainClass& chain, int box)
     const auto at = std::size_t(box);
     exchange->FromBX[s] = box;
     exchange->FID[s] = chain.FXID[at];
-    exchange->NameX[s] = FXPresetNamesModule::FXPresetName(chain.FXID[at]);
     exchange->DATAX[s] = chain.DAT_X[at];
 }
 
@@ -92,7 +89,6 @@ void FIFOClass::ReceiveROM_FXChain(const QByteArray& block, int number, int type
         STAT->SetCaption(QStringLiteral("Received: ") + Receive_ROM_FX_Chain(number, data, false));
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
     } else if (RecType == OneChain) {
-        Receive_ROM_FX_Chain(number, data, true);
         PBAR->SetValue(number);
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
     }
@@ -125,12 +121,11 @@ void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, 
     }
 }
 
-void FIFOClass::ReceiveROM_FXBox(const QByteArray& block, int, int, int, int, int) { GetFXAlg::MidiExclRec(block); }
+// Nothing in the editor takes effect preset replies.
+void FIFOClass::ReceiveROM_FXBox(const QByteArray&, int, int, int, int, int) {}
 
-QString FIFOClass::Receive_ROM_FX_Chain(int number, const QByteArray&, bool repaint)
+QString FIFOClass::Receive_ROM_FX_Chain(int number, const QByteArray&, bool)
 {
-    if (repaint && Declaration_Module::FXSelect_Win == 1 && RepaintFXGrid)
-        RepaintFXGrid();
     const ObjFXChainClass* chain = storedChain(number);
     return QStringLiteral("No.  %1   ").arg(number) + (chain ? chain->DisplayName() : QString());
 }
@@ -152,15 +147,11 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
         return;
     chain->SetChain(data, slot);
     ObjectModule::Cur_Chain = slot;
-    if (ShowChain)
-        ShowChain();
     const FXChainClass* named = chainAt(slot);
     const QString name = named ? named->ChainName() : QString();
     const QString baseStat = QStringLiteral("Base: ") + name;
 
     if (Declaration_Module::FXMODWin_Win == 1) {
-        if (FXMOD::UpdateMeFM)
-            FXMOD::UpdateMeFM();
         if (New_FXModule::RecFX_ON) {
             RecFX::SetStat(baseStat);
             if (RecFX::FlagX == RecFX::SendModInfo)
@@ -168,8 +159,6 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
         }
         return;
     }
-    if (Declaration_Module::FXWin_Win == 1 && FXWin::SetLCDCaption)
-        FXWin::SetLCDCaption(0, name);
     if (!New_FXModule::RecFX_ON)
         return;
     RecFX::SetStat(baseStat);
@@ -195,8 +184,6 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const QByteArray& data, int box)
     if (!chain || box < 0 || box >= FXChainClass::BoxCount)
         return;
     chain->SetChainBox(data, box);
-    if (ShowChain)
-        ShowChain();
     if (!New_FXModule::RecFX_ON)
         return;
     RecFX::SetStat(QStringLiteral("Receiving FX Box: %1").arg(box + 1));
@@ -256,6 +243,4 @@ void FIFOClass::Receive_Edit_FX_VP(const QByteArray& data, int slot)
     if (!chain)
         return;
     chain->Set_FVP(data);
-    if (Declaration_Module::FXMODWin_Win == 1 && FXMOD::UpdateMeVP)
-        FXMOD::UpdateMeVP(chain->DAT_FVP);
 }

@@ -3,7 +3,6 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
-#include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
 
 // The receive engine's master receptions. The first master replies after a
@@ -60,13 +59,10 @@ void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray& payload)
 {
     if (auto& master = Declaration_Module::NQ4MASTER)
         master->SetMM(payload);
-    if (Declaration_Module::MasterTab_Win == 1 && MasterWindows::DisplayMIDI_rt9)
-        MasterWindows::DisplayMIDI_rt9();
 }
 
 void FIFOClass::Receive_Edit_Master_FX(const QByteArray& payload)
 {
-    // SetFX refreshes the effects windows itself.
     if (auto& master = Declaration_Module::NQ4MASTER)
         master->SetFX(payload);
 }
@@ -78,8 +74,6 @@ void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray& payload)
         return;
     master->setEDIT(payload);
     Global_Module::Change_Advanced_type(master->read_Master(MasterClass::UserTypeId));
-    if (Declaration_Module::MasterTab_Win == 1 && MasterWindows::DisplayEDIT_rt9)
-        MasterWindows::DisplayEDIT_rt9();
 }
 
 void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
@@ -94,8 +88,4 @@ void FIFOClass::Receive_Edit_Master_MESS(const QByteArray& payload)
 {
     if (auto& master = Declaration_Module::NQ4MASTER)
         master->UnpackMESS(payload);
-    // Only the global-settings window asks for this block, so it is shown
-    // there without looking at the window's open flag.
-    if (MasterWindows::DisplayMIDI_MESS)
-        MasterWindows::DisplayMIDI_MESS();
 }

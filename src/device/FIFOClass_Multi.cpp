@@ -146,26 +146,20 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
 
 void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
+    if (auto& multi = Program_Banks_Module::NQ4SET)
         multi->Unpack_Base(payload);
-        multi->Display_Base();
-    }
 }
 
 void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
+    if (auto& multi = Program_Banks_Module::NQ4SET)
         multi->Unpack_FX(payload);
-        multi->Display_FX();
-    }
 }
 
 void FIFOClass::Receive_Edit_Setup_Zone(int zone, const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
-        if (multi->Unpack_Zone(zone, payload))
-            multi->Display_Zone(zone);
-    }
+    if (auto& multi = Program_Banks_Module::NQ4SET)
+        multi->Unpack_Zone(zone, payload);
 }
 
 void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)
@@ -239,9 +233,6 @@ void FIFOClass::ReceiveFUN_Multi_Base(const QByteArray&, int, int, int, int, int
     case 121:
         DumpReq_Module::ASK_SETUP_FX(0);
         break;
-    case 131:
-        RecMLT::Action();
-        break;
     default:
         break;
     }
@@ -254,10 +245,6 @@ void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int inde
     switch (RecMLT::FlagX) {
     case 110:
         RecMLT::Exchange_A = index;
-        RecMLT::Action();
-        break;
-    case 118:
-        RecMLT::Action();
         break;
     case 130: {
         const auto& multi = Program_Banks_Module::NQ4SET;

@@ -5,7 +5,6 @@
 #include "device/Opcode_Module.h"
 #include "device/SpoolClass.h"
 #include "effects/New_FXModule.h"
-#include "model/GetFXAlg.h"
 
 // The receive engine's status replies: acknowledgements (status 0) of what
 // the editor sent, and refusals (any status but 0 and 1).
@@ -14,7 +13,6 @@ namespace {
 
 // The reply to the get-channel command.
 constexpr int ChannelReport = 51;
-constexpr int EffectPreset = 12;
 
 bool queueRunning() { return Write_Module::SendSpoolON && Write_Module::SendSpool; }
 
@@ -77,10 +75,5 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     // A multi transfer takes no action on acknowledgements.
 }
 
-void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
-{
-    // Effect preset refusals reach the capture window like its data replies;
-    // other refusals with no queue running are dropped.
-    if (ReplyBlock::At(block, TypeAt) == EffectPreset)
-        GetFXAlg::MidiExclRec(block);
-}
+// A refusal with no queue running is dropped: nothing waits for it.
+void FIFOClass::EXCEPTION_CHECK(const QByteArray&) {}

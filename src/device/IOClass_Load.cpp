@@ -5,14 +5,12 @@
 #include "device/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
-#include "tools/Debug_Module.h"
 
 namespace {
 
 constexpr int AlgorithmType = 149;
 constexpr int ProgramType = 138;
 constexpr int MultiType = 155;
-constexpr int FXChainType = 156;
 constexpr int NameLength = 20;
 
 } // namespace
@@ -49,10 +47,6 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
             if (repaint)
                 repaint();
         }
-        [[fallthrough]];
-    case FXChainType:
-        if (Debug_Module::DebugOb_Win && DebugIO::SetOB)
-            DebugIO::SetOB(entry->DATA, 0);
         break;
     default:
         break;

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The kinds of the receive and transmit range dialogs: object type, the
 // status label and the default range.
 struct TransferKind {
@@ -41,14 +39,3 @@ int FieldValue(const QString& text);
 inline constexpr int HighestNumber = 8191;
 
 } // namespace TransferKinds
-
-// Repaints of the choosers and editors that show a received bank. Each
-// window installs its own while it exists; the receive dialog calls it only
-// while the window's open flag says it is open. An empty hook does nothing.
-namespace ReceivedBankViews {
-inline std::function<void()> FXSelectShowType; // FXSelect.GridShowType(GridMode)
-inline std::function<void()> PatShiftGrid;
-inline std::function<void()> PatVelGrid;
-inline std::function<void()> PatIntGrid;
-inline std::function<void()> ArpSelectGrid;
-} // namespace ReceivedBankViews

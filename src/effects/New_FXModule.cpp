@@ -28,8 +28,6 @@ QString stepText(int step, int a, int b)
 void SetStat(const QString& text)
 {
     Stat = text;
-    if (ShowStat)
-        ShowStat(text);
 }
 
 void ShowMe(int step, int boxA, int boxB)
@@ -49,16 +47,10 @@ void ShowMe(int step, int boxA, int boxB)
         DumpReq_Module::ASK_FX_CHAINBOX(0, channel, boxA, ObjectModule::Cur_Chain);
     else
         DumpReq_Module::ASK_FX_CHAIN(0, channel, ObjectModule::Cur_Chain);
-    if (ShowWindow)
-        ShowWindow();
 }
 
 void Action()
 {
-    if (ActionHook) {
-        ActionHook();
-        return;
-    }
     if (FlagX == ExchangeBoxes) {
         const auto& exchange = FX_menu_Module::Exchange_FXBox;
         if (exchange && !exchange->DATAX[0].isEmpty() && !exchange->DATAX[1].isEmpty())
@@ -73,24 +65,15 @@ void Close()
     New_FXModule::RecFX_ON = false;
     if (const auto& engine = NQ4_MIDI_Declarations_Module::FIFO)
         engine->RecType = 0;
-    // The window's own close event comes back here.
-    static bool closing = false;
-    if (closing || !CloseWindow)
-        return;
-    closing = true;
-    CloseWindow();
-    closing = false;
 }
 
 } // namespace RecFX
 
 namespace FXMOD {
 
-void Send_INFOFX(int slot)
+void Send_INFOFX(int)
 {
     RecFX::FlagX = RecFX::ModInfoSent;
-    if (SendInfo)
-        SendInfo(slot);
 }
 
 } // namespace FXMOD

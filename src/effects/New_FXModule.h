@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 // The effects chain transfers run by the FX transfer progress window.
 namespace New_FXModule {
@@ -21,8 +20,7 @@ inline std::array<int, 33> MOD_BoxFXID{};
 
 // The FX transfer progress window as the receive engine drives it: its step
 // and the two boxes it works on live here, so the replies and
-// acknowledgements can advance it without a window; the window binds its
-// status line and its showing to the hooks below.
+// acknowledgements can advance it without a window.
 namespace RecFX {
 
 // Steps.
@@ -45,52 +43,30 @@ inline int Exchange_B = 0;
 // The window's status line ("Stat").
 inline QString Stat;
 
-// Sets the status line and shows it in the window when one is bound.
+// Sets the status line.
 void SetStat(const QString& text);
 
 // Starts a step: a fresh receive engine, the step and boxes recorded (a new
 // exchange object for step 111), RecFX_ON set, the status line written and
 // the first request sent (box A for step 110, otherwise the edited chain's
-// base); then the window is shown modally through ShowWindow, which returns
-// when it closes. Without a window the call returns at once and the replies
-// drive the step on.
+// base). The call returns at once and the replies drive the step on.
 void ShowMe(int step, int boxA, int boxB);
 
 // The step's follow-up once its data are complete: step 111 exchanges the two
-// boxes when both copies hold data; every other step closes the window.
+// boxes when both copies hold data; every other step ends the transfer.
 void Action();
 
-// The window closes: RecFX_ON is cleared, the receive engine's reception kind
-// too, and a bound window is closed.
+// The transfer ends: RecFX_ON is cleared, and the receive engine's reception
+// kind too.
 void Close();
-
-// Replaces Action (a view or a test that watches the steps).
-inline std::function<void()> ActionHook;
-// The window's bindings: status line, modal showing, closing.
-inline std::function<void(const QString& text)> ShowStat;
-inline std::function<void()> ShowWindow;
-inline std::function<void()> CloseWindow;
 
 } // namespace RecFX
 
 // The "FX Mods" window's modulation pane, as the receive engine reaches it.
 namespace FXMOD {
 
-// Refreshes the 30 modulation rows from the current chain.
-inline std::function<void()> UpdateMeFM;
-// Shows a chain's modulation-info block.
-inline std::function<void(const QByteArray& block)> UpdateMeVP;
-// Encodes, packs and sends the pane's modulation information to a chain slot
-// of the edit buffer; installed by the pane.
-inline std::function<void(int slot)> SendInfo;
-
 // The pane's INFOFX.Send: step 1014 first, so that the acknowledgement of
 // what goes out closes the progress window.
 void Send_INFOFX(int slot);
 
 } // namespace FXMOD
-
-// The FX chain editor window's display, line by line.
-namespace FXWin {
-inline std::function<void(int line, const QString& text)> SetLCDCaption;
-}

@@ -1,7 +1,6 @@
 // Single-algorithm files and texts, and the algorithm bank load.
 #include "files/NQ4_File_Module.h"
 
-#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/Sent_Module.h"
 #include "files/HLQ_FileM_Module.h"
@@ -151,12 +150,8 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Alg_All(*store);
 
     using namespace Declaration_Module;
-    if (ALG_Win > 0 && AlgWindows::RepaintAlgGrid)
-        AlgWindows::RepaintAlgGrid();
     if (ALGBank_Win <= 0)
         return;
-    if (AlgWindows::RepaintBankGrid)
-        AlgWindows::RepaintBankGrid();
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Alg User Data?") + NL
                                 + QStringLiteral("This may replace existing User Algs."),
                             Dialogs::Buttons::YesNoCancel);

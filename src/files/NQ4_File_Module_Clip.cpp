@@ -5,7 +5,7 @@ namespace NQ4_File_Module {
 
 bool Save_Single_FXChain(const FXChainClass& chain, int, int, bool askName, const QString& name)
 {
-    return SaveFXChainFile ? SaveFXChainFile(chain, askName, name) : Save_Single_FXChain_File(chain, askName, name);
+    return Save_Single_FXChain_File(chain, askName, name);
 }
 
 } // namespace NQ4_File_Module

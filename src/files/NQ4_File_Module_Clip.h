@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 class FXChainClass;
 
 // Reading clipboard texts, and saving a single effects chain.
@@ -17,10 +15,8 @@ QByteArray Format_DATA(const QByteArray& data);
 // tagged data is (GET_DATA_FROM_FILE); empty when either marker is missing.
 QByteArray U_Format_DATA(const QByteArray& text);
 
-// Saves one effects chain as an effects chain file; the two numbers are not
-// used. Written by Save_Single_FXChain_File unless SaveFXChainFile is
-// installed in its place.
+// Saves one effects chain as an effects chain file (Save_Single_FXChain_File);
+// the two numbers are not used.
 bool Save_Single_FXChain(const FXChainClass& chain, int, int, bool askName, const QString& name);
-inline std::function<bool(const FXChainClass& chain, bool askName, const QString& name)> SaveFXChainFile;
 
 } // namespace NQ4_File_Module

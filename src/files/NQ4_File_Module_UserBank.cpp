@@ -204,10 +204,6 @@ bool LoadTo_Bank_Program_Data_To_Lib()
             category = current;
         Lib_Prg_Module::Add_Program_To_Lib(program, category);
     }
-    if (sorted && Lib_Prg_Module::RefreshCounts)
-        Lib_Prg_Module::RefreshCounts();
-    if (Lib_Prg_Module::RefreshCategory)
-        Lib_Prg_Module::RefreshCategory(current);
     return true;
 }
 

@@ -16,8 +16,6 @@ void Add_Program_To_Lib(const ObjProgramClass& program, int category)
     ObjectEdits::ReCatM(copy, category);
     Programs.append(LibraryProgram{category, copy.DATA});
     ProgramCount[category] += 1;
-    if (RefreshCategory)
-        RefreshCategory(category);
 }
 
 } // namespace Lib_Prg_Module

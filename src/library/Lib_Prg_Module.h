@@ -4,8 +4,6 @@
 #include <QHash>
 #include <QList>
 
-#include <functional>
-
 class ObjProgramClass;
 
 // The program library.
@@ -29,11 +27,6 @@ struct LibraryProgram {
 // programs each main category holds.
 inline QList<LibraryProgram> Programs;
 inline QHash<int, int> ProgramCount;
-// Refreshes the librarian window when it shows the category; installed by it.
-inline std::function<void(int category)> RefreshCategory;
-// Refreshes the librarian window's program count of every category; installed
-// by it.
-inline std::function<void()> RefreshCounts;
 // The categories the librarian shows are 0 to LastCategory.
 inline constexpr int LastCategory = 20;
 // The category shown in the librarian window.

@@ -7,18 +7,6 @@
 // (Declaration_Module) where the window should only follow while open.
 namespace MasterWindows {
 
-// The global-settings window (MasterRT9). Its refreshes ask for the next
-// master block themselves: the MIDI block's asks the edit block, the edit
-// block's the effects block, the effects block's the messages block.
-inline std::function<void()> DisplayMIDI_rt9;
-inline std::function<void()> DisplayEDIT_rt9;
-inline std::function<void()> DisplayFX_rt9;
-// The contrast control (master parameter 103).
-inline std::function<void()> DisplayMIDI_MESS;
-// The master effects window (Master_AFX.UpdateAFX).
-inline std::function<void()> UpdateAFX;
-// The master EQ and compressor window (MasterEQCOMP.UpdateMe).
-inline std::function<void()> UpdateEQCOMP;
 // The channel buttons, the program selection and the mixer after the
 // channels' current programs changed with the volume and pan data.
 inline std::function<void()> ShowChannelPrograms;

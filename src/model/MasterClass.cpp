@@ -99,15 +99,8 @@ QByteArray MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT
 
 void MasterClass::SetFX(const QByteArray& text)
 {
-    using namespace Declaration_Module;
     FXData = text;
     DAT_F = MIDI_codec_Module::Data_Unpack(text);
-    if (MasterTab_Win == 1 && MasterWindows::DisplayFX_rt9)
-        MasterWindows::DisplayFX_rt9();
-    if (Master_AFX_win > 0 && MasterWindows::UpdateAFX)
-        MasterWindows::UpdateAFX();
-    if (MasterEQCOMP_Win > 0 && MasterWindows::UpdateEQCOMP)
-        MasterWindows::UpdateEQCOMP();
 }
 
 void MasterClass::setEDIT(const QByteArray& data)

@@ -57,7 +57,7 @@ public:
     void SetMM(const QByteArray& data);
     // The effects block 7-in-8 packed with F7.
     QByteArray PackFX() const;
-    // Installs the effects block and refreshes the open master windows.
+    // Installs the effects block.
     void SetFX(const QByteArray& text);
     // Installs the edit block; its bytes 2 and 3 name the keyboard's current
     // multi.

@@ -120,7 +120,6 @@ void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
     if (section.isEmpty())
         return;
     Model_Module::Dump_Send(0, MultiType, 0, ZonePart, zone, MIDI_codec_Module::Data_Pack(section), opcode);
-    Display_Zone(zone);
 }
 
 void MultiClass::Insert_Zone(const QByteArray& block)
@@ -143,32 +142,12 @@ void MultiClass::Insert_Zone(const QByteArray& block)
         DATA[MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer)[count].offset + ChannelInZone] = char(channel);
     Send_Edit_SetupZone(count, 1);
     Send_Edit_SetupBase();
-    if (OpenZoneEditor)
-        OpenZoneEditor(count);
 }
 
 QStringList MultiClass::BaseCaptions() const
 {
     return {QString::number(Declaration_Module::CUR_SetNo) + QStringLiteral("   ") + QString::fromLatin1(pName),
             QString(), QStringLiteral("Zones: %1").arg(read_ZONE_COUNT())};
-}
-
-void MultiClass::Display_Base() const
-{
-    if (ShowBase)
-        ShowBase();
-}
-
-void MultiClass::Display_FX() const
-{
-    if (ShowFX)
-        ShowFX();
-}
-
-void MultiClass::Display_Zone(int zone) const
-{
-    if (ShowZone)
-        ShowZone(zone);
 }
 
 void MultiClass::Upd_Zone(int zone, int id, int value, int segment, int instance, int parameter) const

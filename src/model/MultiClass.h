@@ -4,8 +4,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <functional>
-
 // The edited multi as a byte image.
 class MultiClass {
 public:
@@ -25,10 +23,9 @@ public:
     QByteArray pName;
     // Sends the base block (name, then bytes 23 to 49 of the image 7-in-8
     // packed with F7) to the keyboard's multi edit buffer (number 0, type 11,
-    // source 0, part 0, index 0, opcode 1), then repaints the base values.
-    // Nothing goes out while the image does not hold the base section.
+    // source 0, part 0, index 0, opcode 1). Nothing goes out while the image
+    // does not hold the base section.
     void Send_Edit_SetupBase() const;
-    static inline std::function<void()> ShowBase;
 
     // The zone-count byte; 0 when the image does not reach it.
     int read_ZONE_COUNT() const;
@@ -89,8 +86,8 @@ public:
     bool w_MULTI_PAR_VALUE_Zone_Common(int zone, int id, int value);
 
     // Sends zone section zone to the keyboard's multi edit buffer (type 11,
-    // source 0, part 2, index zone), packed, then shows the zone. Nothing
-    // goes out for a zone the image does not hold.
+    // source 0, part 2, index zone), packed. Nothing goes out for a zone the
+    // image does not hold.
     void Send_Edit_SetupZone(int zone, int opcode);
     // Sends one zone parameter as a parameter message on channel index 0:
     // page 5, the zone, the entry's segment, instance and parameter, and the
@@ -105,13 +102,4 @@ public:
     // The main window's multi display: the current multi number, three blanks
     // and the name; an empty line; "Zones: " and the zone count.
     QStringList BaseCaptions() const;
-    void Display_Base() const;
-    void Display_FX() const;
-    void Display_Zone(int zone) const;
-    // Installed by the views: the multi displays that read BaseCaptions
-    // (ShowBase above), the multi editor and EQ window (ShowFX), the views of
-    // one zone (ShowZone) and the zone editor opened on an inserted zone.
-    static inline std::function<void()> ShowFX;
-    static inline std::function<void(int zone)> ShowZone;
-    static inline std::function<void(int zone)> OpenZoneEditor;
 };

@@ -1,10 +1,7 @@
 #include "model/ObjFXChainClass.h"
 
-#include "effects/FXRack.h"
 #include "model/FX_Alg_Class.h"
-#include "texts/FXPresetNamesModule.h"
 
-#include "app/Declaration_Module.h"
 
 // A stored effects chain's reading of its own image.
 
@@ -182,22 +179,4 @@ void ObjFXChainClass::Set_Par_Box_src(int box)
     BoxTables& t = tables();
     t.FXAlg[box] = wordAt(x, 2);
     t.AlgCat[box] = catalogue().algCategory(t.FXAlg[box]);
-}
-
-QString ObjFXChainClass::FXBOXNAME(int box) const
-{
-    if (box < 0 || box >= int(Tables().Box_IDno.size()))
-        return QString();
-    return FXPresetNamesModule::FXPresetName(Tables().Box_IDno[box]);
-}
-
-void ObjFXChainClass::SetChainBox(const QByteArray& /*block*/, int box, bool /*flag*/) const
-{
-    if (!validBox(box))
-        return;
-    const BoxTables& t = Tables();
-    if (FXRack::SelectChainFX)
-        FXRack::SelectChainFX(box, t.FXAlg[box], t.NoOfBoxParam[box], t.AlgCat[box]);
-    if (Declaration_Module::FXMore_Win > 0 && FXRack::SelectMoreFX)
-        FXRack::SelectMoreFX(t.FXAlg[box], t.NoOfBoxParam[box], t.AlgCat[box]);
 }

@@ -87,12 +87,6 @@ public:
     void Set_Par_Box(int box);
     // Only the algorithm and category of box k.
     void Set_Par_Box_src(int box);
-    // The name of the FX preset box k uses, by Box_IDno as last filled.
-    QString FXBOXNAME(int box) const;
-    // Shows box k in the FX chain editor's rack unit k and, while the box
-    // detail window is open, in its rack unit; the block and the flag are not
-    // read.
-    void SetChainBox(const QByteArray& block, int box, bool flag) const;
     QByteArray PACK_Box(int /*box*/) const { return QByteArray(); }
     int FXID(int /*box*/) const { return 0; }
 

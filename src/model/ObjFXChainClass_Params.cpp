@@ -188,7 +188,7 @@ QString ObjFXChainClass::FX_MODX()
         const int displayType = definitionField(&FX_Alg_Class::get_Param_DisplayType, algorithm, parameter);
         const int unitType = definitionField(&FX_Alg_Class::get_Param_UnitType, algorithm, parameter);
         const QString cells[] = {
-            QStringLiteral("Box %1:   ").arg(box + 1) + (known ? FXBOXNAME(box) : QString()),
+            QStringLiteral("Box %1:   ").arg(box + 1),
             FX_Fun_Module::Let_FXMOD_VALUELAB(algorithm, 502, displayType, unitType, parameter),
             FX_Fun_Module::Let_FXMOD_VALUELAB(algorithm, 503, displayType, unitType, signedAt(block, row + 4)),
             FX_Fun_Module::Let_FXMOD_VALUELAB(algorithm, 504, displayType, unitType, signedAt(block, row + 6)),

@@ -91,6 +91,4 @@ void MultiClass::Send_Edit_SetupBase() const
     const QByteArray block
         = nameField(AsciiName(pName)) + MIDI_codec_Module::Data_Pack(DATA.mid(MultiBaseAt, MultiBaseLength));
     Model_Module::Dump_Send(0, MultiType, 0, 0, 0, block, CompletingBlock);
-    if (ShowBase)
-        ShowBase();
 }

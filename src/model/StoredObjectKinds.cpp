@@ -46,18 +46,13 @@ int ObjArpClass::ArpBlockLength(const QByteArray& block)
                                                        : BaseLength;
 }
 
-void ObjArpClass::DisplayPreset() const
+QString ObjArpClass::PresetCaption() const { return withoutOuterBlanks(Name()); }
+
+QByteArray ObjArpClass::CompleteArpBlock() const
 {
-    if (!Declaration_Module::ArpEdit_ON)
-        return;
-    if (ShowPresetName)
-        ShowPresetName(withoutOuterBlanks(Name()));
-    // The editor reads a whole arpeggiator block; a shorter body would leave
-    // it reading past the end, so such a preset shows its name alone.
     const QByteArray body = DATA.mid(ImageNameLength);
     const int needed = ArpBlockLength(body);
-    if (Arrange_Arp_Prg && DATA.size() >= 10 && needed > 0 && body.size() >= needed)
-        Arrange_Arp_Prg(body);
+    return DATA.size() >= 10 && needed > 0 && body.size() >= needed ? body : QByteArray();
 }
 
 QString ObjArpClass::getMode() const

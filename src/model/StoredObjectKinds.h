@@ -115,12 +115,13 @@ public:
 
     QByteArray Get_Data() const { return BodyOrImage(); }
 
-    // Shows the preset in the arpeggiator editor while it is open: the name
-    // without blanks at either end on the display's caption line 0, and the
-    // body as the editor's arpeggiator values and step grid. Only a complete
-    // arpeggiator block is handed on; a shorter body leaves the editor's
-    // values as they are. With the editor closed nothing happens.
-    void DisplayPreset() const;
+    // What the arpeggiator editor shows of the preset: the name without
+    // blanks at either end on its display's caption line 0, and the body as
+    // its arpeggiator values and step grid. Only a complete arpeggiator block
+    // is shown (empty otherwise): the editor reads a whole block, and a
+    // shorter body would leave it reading past the end.
+    QString PresetCaption() const;
+    QByteArray CompleteArpBlock() const;
     // The chooser's mode column: "'" for an empty preset, "CLASSIC", "STEP.
     // SEQ: " and the stored number of steps, or empty for any other mode (and
     // for an image too short to hold the mode).
@@ -129,11 +130,6 @@ public:
     // A complete arpeggiator block is 74 bytes, with 4 bytes per step behind
     // them in step sequencer mode; 0 when the block is too short to tell.
     static int ArpBlockLength(const QByteArray& block);
-
-    // The arpeggiator editor installs these while it exists: its display's
-    // caption line 0 (LCDClass.SetCaption(0, name, 0, 0)) and Arrange_Arp_Prg.
-    static inline std::function<void(const QString& name)> ShowPresetName;
-    static inline std::function<void(const QByteArray& block)> Arrange_Arp_Prg;
 };
 
 // An effect preset: bytes 22 and 23 hold the number of its effect algorithm

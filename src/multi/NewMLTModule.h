@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // The multi transfer run by the multi progress window.
 namespace NewMLTModule {
 
@@ -19,8 +17,7 @@ inline void Handle_Err_Multi(const QByteArray&) {}
 } // namespace NewMLTModule
 
 // The multi progress window as the receive engine drives it: its job and the
-// zones it works on. The window itself lives with the views; it shows Stat
-// and installs its completion step here.
+// zones it works on. The window itself lives with the views and shows Stat.
 namespace RecMLT {
 
 // The job: 110 copy a zone, 118, 120, 121, 131 (follow-ups of a base or zone
@@ -32,21 +29,7 @@ inline int Exchange_A = 0;
 inline int Exchange_B = 0;
 // The window's status line.
 inline QString Stat;
-inline std::function<void(const QString&)> StatChanged;
-inline void SetStat(const QString& text)
-{
-    Stat = text;
-    if (StatChanged)
-        StatChanged(text);
-}
-
-// The completion step of the job; nothing while no window is installed.
-inline std::function<void()> ActionHook;
-inline void Action()
-{
-    if (ActionHook)
-        ActionHook();
-}
+inline void SetStat(const QString& text) { Stat = text; }
 
 // The next step of the removal job: asks for the zone after Exchange_A
 // unless Exchange_A is already the last zone.

@@ -17,11 +17,4 @@ QString Let_Setup_Label(int format, int value)
     return QString::number(value);
 }
 
-int r_MULTI_PAR_VALUE(const MultiClass* multi, int group, int zone, int id)
-{
-    if (!multi || !MultiParReader)
-        return 0;
-    return MultiParReader(*multi, group, zone, id);
-}
-
 } // namespace Setup_Module

@@ -4,10 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "effects/New_FXModule_Values.h"
-#include "main/Program_Banks_Module.h"
 #include "model/MasterClass.h"
-#include "model/MultiClass.h"
-#include "multi/Setup_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Limits.h"
 
@@ -66,7 +63,6 @@ protected:
     {
         QvSVirPRGCont::Painter = nullptr;
         New_ProgramModule::QVSCOM.clear();
-        Setup_Module::MultiParReader = nullptr;
     }
 
     static QvSVirPRGCont control(int family, int group, int id, int min, int max, int domain = 0, int param = 0,
@@ -376,20 +372,6 @@ TEST_F(ValueSetters, RefreshReadsTheMasterSettings)
     QvSVirPRGCont c = control(711, -1, 8, 0, 127);
     EXPECT_EQ(c.ValueText(0, 0), QStringLiteral("3"));
     Declaration_Module::NQ4MASTER.reset();
-}
-
-TEST_F(ValueSetters, RefreshReadsTheMultiByGroupWithTheLayerAsZone)
-{
-    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
-    std::vector<std::vector<int>> asked;
-    Setup_Module::MultiParReader = [&](const MultiClass&, int group, int zone, int id) {
-        asked.push_back({group, zone, id});
-        return 61;
-    };
-    QvSVirPRGCont c = control(713, -1, 93, 0, 127);
-    EXPECT_EQ(c.ValueText(0, 4), QStringLiteral("61"));
-    EXPECT_EQ(asked, std::vector<std::vector<int>>({{-1, 4, 93}}));
-    Program_Banks_Module::NQ4SET.reset();
 }
 
 TEST_F(ValueSetters, RefreshOfLayerParameter2TakesTheLayersRangeFirst)

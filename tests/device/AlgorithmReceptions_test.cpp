@@ -5,7 +5,6 @@
 #include "DeviceWire.h"
 
 #include "algorithm/AlgControl.h"
-#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -70,13 +69,6 @@ protected:
         ModToVP_module::Mod_B_Box = {};
         ModToVP_module::Mod_C_Box = {};
         ModToVP_module::Mod_D_Box = {};
-        AlgWindows::RepaintAlgGrid = [this] { shown << "grid"; };
-        AlgWindows::ShowInOut = [this](const std::array<int, 5>& in, const std::array<int, 4>& out) {
-            shown << QStringLiteral("in/out %1%2%3%4%5 %6%7%8%9")
-                         .arg(in[0]).arg(in[1]).arg(in[2]).arg(in[3]).arg(in[4])
-                         .arg(out[0]).arg(out[1]).arg(out[2]).arg(out[3]);
-        };
-        AlgWindows::WriteAlgSetAlg = [this](const QByteArray& r) { shown << "write " + r.toHex(); };
         FIFOClass::ShowAlg = [this](int channel, int layer) { shown << QStringLiteral("layer %1/%2").arg(channel).arg(layer); };
     }
     void TearDown() override
@@ -86,12 +78,7 @@ protected:
             program.reset();
         Declaration_Module::NQ4OBJ.reset();
         Alg_Fun_Module::AlgCnt.reset();
-        Declaration_Module::ALG_Win = 0;
         Declaration_Module::LAYR_Win = 0;
-        Declaration_Module::WriteAlg_Win = 0;
-        AlgWindows::RepaintAlgGrid = nullptr;
-        AlgWindows::ShowInOut = nullptr;
-        AlgWindows::WriteAlgSetAlg = nullptr;
         FIFOClass::ShowAlg = nullptr;
         KeyboardOutput::TearDown();
     }
@@ -179,29 +166,24 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(AlgorithmReceptions, OpenWindowsFollowTheReceivedAlgorithm)
+TEST_F(AlgorithmReceptions, TheOpenLayerWindowFollowsTheReceivedAlgorithm)
 {
     const struct {
         const char* name;
         int channel, layer;
-        int algWin, layrWin, writeWin;
+        int layrWin;
         QStringList shown;
     } cases[] = {
-        {"editor on the current layer, another channel", 5, 1, 1, 0, 0, {"in/out 12345 7799"}},
-        {"editor on another layer", 0, 3, 1, 1, 0, {}},
-        {"layer window, current channel and layer", 0, 1, 0, 1, 0, {"layer 0/1"}},
-        {"layer window, another channel", 5, 1, 0, 1, 0, {}},
-        {"every window", 0, 1, 1, 1, 1,
-         {"write " + MIDI_codec_Module::Data_Pack(record().replace(20, 4, hex("07070909"))).toHex(),
-          "in/out 12345 7799", "layer 0/1"}},
+        {"layer window closed", 0, 1, 0, {}},
+        {"another layer", 0, 3, 1, {}},
+        {"current channel and layer", 0, 1, 1, {"layer 0/1"}},
+        {"another channel", 5, 1, 1, {}},
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 1;
     for (const auto& c : cases) {
         shown.clear();
-        Declaration_Module::ALG_Win = c.algWin;
         Declaration_Module::LAYR_Win = c.layrWin;
-        Declaration_Module::WriteAlg_Win = c.writeWin;
         const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
         receive(editReply(c.channel, c.layer));
         EXPECT_EQ(shown, c.shown) << c.name;
@@ -239,7 +221,6 @@ TEST_F(AlgorithmReceptions, OneStoredAlgorithmGoesIntoTheStoreAndTheCurrentLayer
 {
     Declaration_Module::CUR_CHANNEL = 4;
     Declaration_Module::CUR_LAYER = 6;
-    Declaration_Module::ALG_Win = 1;
     StaticText status;
     ProgressBar progress;
     QTimer timer;
@@ -256,7 +237,6 @@ TEST_F(AlgorithmReceptions, OneStoredAlgorithmGoesIntoTheStoreAndTheCurrentLayer
     EXPECT_FALSE(fifo().FON) << "later stored replies are not part of this reception";
     EXPECT_TRUE(timer.isActive());
     EXPECT_TRUE(timer.isSingleShot());
-    EXPECT_EQ(shown, (QStringList{"in/out 12345 7799", "grid"}));
     EXPECT_TRUE(backend.sent().isEmpty()) << "nothing more is asked";
     EXPECT_EQ(status.Caption(), QString()) << "the status line is the window's";
 }

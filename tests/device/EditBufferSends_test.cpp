@@ -266,12 +266,8 @@ TEST_F(EditBufferSends, ChainBaseAndBoxesMakeTheirSlotCurrentAndKeepTheText)
     EXPECT_EQ(ObjectModule::Cur_Chain, 32) << "current even with the mirror off";
     EXPECT_EQ(chain(32).BaseText, base);
 
-    int repaints = 0;
-    FIFOClass::ShowChain = [&repaints] { ++repaints; };
     backend.clearSent();
     Sent_Module::Send_Edit_FXChainBox(33, 15, hex("1122f7"), 3, true);
-    EXPECT_EQ(repaints, 1) << "mirrored";
-    FIFOClass::ShowChain = nullptr;
     EXPECT_EQ(backend.sent(), one(hex("0d0000001f2103") + hex("1122f7"))) << "box 15 travels as part 31";
     EXPECT_EQ(ObjectModule::Cur_Chain, 33);
     EXPECT_EQ(chain(33).BoxText[15], hex("1122f7"));

@@ -12,10 +12,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/GetFXAlg.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
-#include "texts/FXPresetNamesModule.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +93,6 @@ protected:
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 3;
         ObjectModule::Cur_Chain = 2;
-        RecFX::CloseWindow = [this] { ++windowCloses; };
-        FXPresetNamesModule::Lookup = [](int id) { return QStringLiteral("Preset %1").arg(id); };
     }
     void TearDown() override
     {
@@ -104,22 +100,12 @@ protected:
         Declaration_Module::NQ4Chain.clear();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::FXWin_Win = 0;
         Declaration_Module::FXMODWin_Win = 0;
-        Declaration_Module::FXSelect_Win = 0;
         ObjectModule::Cur_Chain = 0;
         New_FXModule::RecFX_ON = false;
         RecFX::FlagX = RecFX::Exchange_A = RecFX::Exchange_B = 0;
-        RecFX::CloseWindow = nullptr;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
-        FXPresetNamesModule::Lookup = nullptr;
-        FXWin::SetLCDCaption = nullptr;
-        FXMOD::UpdateMeFM = nullptr;
-        FXMOD::UpdateMeVP = nullptr;
-        FXMOD::SendInfo = nullptr;
-        GetFXAlg::Receiver = nullptr;
-        FIFOClass::RepaintFXGrid = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -142,7 +128,6 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    int windowCloses = 0;
 };
 
 // ---- edited chain ----------------------------------------------------------
@@ -185,34 +170,21 @@ TEST_F(FXChainReceptions, TheBaseGoesToTheCurrentChainBeforeItsIndexBecomesCurre
     EXPECT_EQ(ObjectModule::Cur_Chain, 4);
 }
 
-TEST_F(FXChainReceptions, TheBaseIsShownOnTheEditorOrTheModulationPaneNotBoth)
+TEST_F(FXChainReceptions, WithTheModulationWindowOpenTheBaseLeavesTheBoxStepsAlone)
 {
-    QStringList shown;
-    FXWin::SetLCDCaption = [&shown](int line, const QString& text) { shown << QStringLiteral("lcd %1 %2").arg(line).arg(text); };
-    FXMOD::UpdateMeFM = [&shown] { shown << "mod rows"; };
-    FXMOD::SendInfo = [&shown](int slot) { shown << QStringLiteral("send info %1").arg(slot); };
     const QByteArray data = baseData("Echo", chainBlock(2));
 
-    Declaration_Module::FXWin_Win = 1;
-    feed(reply(13, 0, 3, 0, 2, data));
-    EXPECT_EQ(shown, QStringList{"lcd 0 Echo"});
-    EXPECT_TRUE(backend.sent().isEmpty());
-
-    // With the modulation window open its rows follow, the display and the
-    // box steps are left alone, and the modulation block is asked for next.
-    shown.clear();
+    // The box steps are left alone and the modulation block is asked for
+    // next.
     Declaration_Module::FXMODWin_Win = 1;
     startStep(RecFX::RequestBox, 0, 0);
     feed(reply(13, 0, 3, 0, 2, data));
-    EXPECT_EQ(shown, QStringList{"mod rows"});
     EXPECT_EQ(RecFX::Stat, "Base: Echo");
     EXPECT_EQ(backend.sent(), QList<QByteArray>{request(13, 0, 3, 4, 2)});
 
-    // Step 1015 sends the pane's modulation information and waits at 1014.
-    shown.clear();
+    // Step 1015 sends the modulation information and waits at 1014.
     startStep(RecFX::SendModInfo, 0, 0);
     feed(reply(13, 0, 3, 0, 2, data));
-    EXPECT_EQ(shown, (QStringList{"mod rows", "send info 2"}));
     EXPECT_EQ(RecFX::FlagX, RecFX::ModInfoSent);
 }
 
@@ -237,9 +209,7 @@ TEST_F(FXChainReceptions, BoxesSixteenToThirtyOneAreStoredUnpacked)
 
 TEST_F(FXChainReceptions, TheModulationBlockGoesToTheSlotItNamesAndEndsTheStep)
 {
-    QByteArray shownBlock;
     Declaration_Module::FXMODWin_Win = 1;
-    FXMOD::UpdateMeVP = [&shownBlock](const QByteArray& block) { shownBlock = block; };
     const QByteArray info = QByteArray::fromHex("0001020304050607");
     startStep(RecFX::ModInfoSent, 0, 0);
     engine().RecType = 502;
@@ -247,10 +217,8 @@ TEST_F(FXChainReceptions, TheModulationBlockGoesToTheSlotItNamesAndEndsTheStep)
     feed(reply(13, 0, 3, 4, 6, MIDI_codec_Module::Data_Pack(info)));
     EXPECT_EQ(chain(6).DAT_FVP, info);
     EXPECT_TRUE(chain(2).FVP.isEmpty()) << "not the current chain";
-    EXPECT_EQ(shownBlock, info);
     EXPECT_FALSE(New_FXModule::RecFX_ON) << "the step is complete";
     EXPECT_EQ(engine().RecType, 0);
-    EXPECT_EQ(windowCloses, 1);
 }
 
 // ---- FX transfer steps on box replies ----------------------------------------
@@ -291,10 +259,8 @@ TEST_F(FXChainReceptions, BoxRepliesAdvanceEachStep)
     };
     for (const auto& c : cases) {
         startStep(c.step, c.a, c.b);
-        windowCloses = 0;
         feed(reply(13, 0, 3, 16 + c.box, 2, MIDI_codec_Module::Data_Pack(boxBlock(7, c.box))));
         EXPECT_EQ(backend.sent(), c.sent) << c.name;
-        EXPECT_EQ(windowCloses, c.closes ? 1 : 0) << c.name;
         EXPECT_EQ(New_FXModule::RecFX_ON, !c.closes) << c.name;
         EXPECT_EQ(RecFX::Stat, QStringLiteral("Receiving FX Box: %1").arg(c.box + 1)) << c.name;
     }
@@ -310,7 +276,6 @@ TEST_F(FXChainReceptions, CopyingPutsBoxAIntoTheClipboard)
     const FXBoxObjClass& clipboard = *FX_menu_Module::Copy_FXBox;
     EXPECT_EQ(clipboard.FromBX[0], 2);
     EXPECT_EQ(clipboard.FID[0], 13);
-    EXPECT_EQ(clipboard.NameX[0], "Preset 13");
     EXPECT_EQ(clipboard.DATAX[0], boxBlock(77, 5));
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 }
@@ -321,7 +286,6 @@ TEST_F(FXChainReceptions, BoxRepliesOutsideAStepOnlyStore)
     feed(reply(13, 0, 3, 16, 2, MIDI_codec_Module::Data_Pack(boxBlock(3, 3))));
     EXPECT_EQ(chain(2).DAT_X[0], boxBlock(3, 3));
     EXPECT_TRUE(backend.sent().isEmpty());
-    EXPECT_EQ(windowCloses, 0);
     EXPECT_TRUE(RecFX::Stat.isEmpty() || !New_FXModule::RecFX_ON);
 }
 
@@ -389,17 +353,13 @@ TEST_F(FXChainReceptions, AllChainsMoveOnAfterTheLastBoxAndStopAtTheBankEnd)
     }
     EXPECT_FALSE(timer.isActive());
 
-    // The last chain of the bank: nothing beyond it is asked for, the
-    // reception ends and the chooser's list is repainted.
-    int repaints = 0;
-    Declaration_Module::FXSelect_Win = 1;
-    FIFOClass::RepaintFXGrid = [&repaints] { ++repaints; };
+    // The last chain of the bank: nothing beyond it is asked for and the
+    // reception ends.
     backend.clearSent();
     feed(reply(13, 8100, 32, 16, 0, box));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(bar.Value(), 8100);
     EXPECT_TRUE(timer.isActive());
-    EXPECT_EQ(repaints, 1);
 }
 
 TEST_F(FXChainReceptions, DescriptionTextsOfStoredChains)
@@ -462,19 +422,6 @@ TEST_F(FXChainReceptions, StoredRepliesOfOtherKindsOrWithoutControlsOnlyGoSoFar)
     feed(reply(13, 4, 32, 0, 0, QByteArray(288, '\x44') + char(0xF7)));
     feed(reply(13, 4, 32, 16, 0, QByteArray::fromHex("01f7")));
     EXPECT_TRUE(backend.sent().isEmpty());
-}
-
-TEST_F(FXChainReceptions, EffectPresetRepliesReachTheCaptureWindowWhole)
-{
-    QList<QByteArray> captured;
-    GetFXAlg::Receiver = [&captured](const QByteArray& block) { captured << block; };
-    const QByteArray fromEditBuffer = reply(12, 130, 0, 2, 0, QByteArray::fromHex("0506f7"));
-    const QByteArray stored = reply(12, 131, 32, 2, 0, QByteArray::fromHex("0708f7"));
-    feed(fromEditBuffer);
-    engine().RequestOne(300, 0); // a reception: stored replies take ReceiveROM
-    feed(stored);
-    EXPECT_EQ(captured, (QList<QByteArray>{QByteArray(4, '\0') + fromEditBuffer.mid(5),
-                                           QByteArray(4, '\0') + stored.mid(5)}));
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // Master blocks from the keyboard: each stored in the master object, the last
-// reply kept for the EQ window, the global-settings window refreshed, and the
-// connection start-up sequence that asks for them one reply at a time.
+// reply kept for the EQ window, the user level handed to the main window, and
+// the connection start-up sequence that asks for them one reply at a time.
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
-#include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -49,33 +48,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::NQ4MASTER = std::make_unique<MasterClass>();
-        Declaration_Module::MasterTab_Win = 0;
         Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::CUR_Prg = {};
         Global_Module::USER_TYPE_ADV = 0;
         Global_Module::RefreshBankList = [this](Global_Module::BankList) { shown << "bank list"; };
-        MasterWindows::DisplayMIDI_rt9 = [this] { shown << "MIDI"; };
-        MasterWindows::DisplayEDIT_rt9 = [this] { shown << "EDIT"; };
-        MasterWindows::DisplayFX_rt9 = [this] { shown << "FX"; };
-        MasterWindows::DisplayMIDI_MESS = [this] { shown << "MESS"; };
-        MasterWindows::UpdateAFX = [this] { shown << "AFX"; };
-        MasterWindows::UpdateEQCOMP = [this] { shown << "EQCOMP"; };
         MIDI_Module::ON_START_Sequence = 0;
     }
     void TearDown() override
     {
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::NQ4MASTER.reset();
-        Declaration_Module::MasterTab_Win = 0;
-        Declaration_Module::Master_AFX_win = 0;
-        Declaration_Module::MasterEQCOMP_Win = 0;
         Global_Module::RefreshBankList = nullptr;
-        MasterWindows::DisplayMIDI_rt9 = nullptr;
-        MasterWindows::DisplayEDIT_rt9 = nullptr;
-        MasterWindows::DisplayFX_rt9 = nullptr;
-        MasterWindows::DisplayMIDI_MESS = nullptr;
-        MasterWindows::UpdateAFX = nullptr;
-        MasterWindows::UpdateEQCOMP = nullptr;
         MIDI_Module::ON_START_Sequence = 0;
         Global_Module::offline = false;
         KeyboardOutput::TearDown();
@@ -104,7 +87,6 @@ TEST_F(MasterReceptions, ConnectionStartUpAsksEachMasterBlockInTurn)
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 404);
 
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{hex("f07e7f0601f7"), AskMidi, AskEdit, AskVolp}));
-    EXPECT_TRUE(shown.filter("MIDI").isEmpty()) << "the global-settings window is closed";
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -213,46 +195,26 @@ TEST_F(MasterReceptions, EveryMasterReplyIsKeptForTheEqWindowAndUnknownPartsDoNo
         EXPECT_TRUE(backend.sent().isEmpty()) << part;
         EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202) << part;
     }
-    EXPECT_TRUE(shown.filter("MESS").isEmpty());
 }
 
-TEST_F(MasterReceptions, TheGlobalSettingsWindowFollowsWhileOpen)
+TEST_F(MasterReceptions, TheUserLevelReachesTheMainWindowWhenItChanges)
 {
     const QByteArray edit = blockWith(891, {{889, 1}});
-    for (int open : {0, 1}) {
-        shown.clear();
-        Global_Module::USER_TYPE_ADV = 0;
-        Declaration_Module::MasterTab_Win = open;
-        receive(reply(0, QByteArray(106, '\0')));
-        receive(reply(2, edit));
-        receive(reply(1, QByteArray(285, '\0')));
-        receive(reply(5, QByteArray(20, '\0')));
-        // The user level goes to the main window whether or not the settings
-        // window is open; the contrast is always shown.
-        const QStringList expected = open ? QStringList{"MIDI", "bank list", "EDIT", "FX", "MESS"}
-                                          : QStringList{"bank list", "MESS"};
-        EXPECT_EQ(shown, expected) << "open " << open;
-    }
+    receive(reply(0, QByteArray(106, '\0')));
+    receive(reply(2, edit));
+    receive(reply(1, QByteArray(285, '\0')));
+    receive(reply(5, QByteArray(20, '\0')));
+    EXPECT_EQ(shown, QStringList{"bank list"});
 
     // The same user level again refreshes nothing.
     shown.clear();
-    Declaration_Module::MasterTab_Win = 0;
     receive(reply(2, edit));
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(MasterReceptions, TheEffectsBlockRefreshesTheOpenMasterEffectsWindows)
+TEST_F(MasterReceptions, TheEffectsSendsMirrorStoresTheBlockWithoutAReply)
 {
-    Declaration_Module::Master_AFX_win = 1;
-    Declaration_Module::MasterEQCOMP_Win = 2;
-    receive(reply(1, QByteArray(285, '\0')));
-    EXPECT_EQ(shown, (QStringList{"AFX", "EQCOMP"}));
-
-    // The effects send's mirror takes the same road, without a reply.
-    shown.clear();
-    Declaration_Module::MasterTab_Win = 1;
     NQ4_MIDI_Declarations_Module::FIFO->Receive_Edit_Master_FX(MIDI_codec_Module::Data_Pack(blockWith(285, {{5, 1}})));
-    EXPECT_EQ(shown, (QStringList{"FX", "AFX", "EQCOMP"}));
     EXPECT_EQ(master().DAT_F, blockWith(285, {{5, 1}}));
 }
 

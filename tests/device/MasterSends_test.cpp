@@ -7,7 +7,6 @@
 #include "app/Declaration_Module.h"
 #include "device/NRPN_Module.h"
 #include "master/MasterEQTimer.h"
-#include "master/MasterWindows.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MasterClass.h"
@@ -39,8 +38,6 @@ protected:
         MasterEQTimer::TimerEQ()->stop();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::NQ4MASTER.reset();
-        Declaration_Module::MasterEQCOMP_Win = 0;
-        MasterWindows::UpdateEQCOMP = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -122,9 +119,6 @@ TEST_F(MasterSends, EffectChangesPastAShortBlockAreSentButNeverStoredPastItsEnd)
 TEST_F(MasterSends, EqChangesGoAsTheWholeBlockOnceTheTimerFires)
 {
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
-    Declaration_Module::MasterEQCOMP_Win = 1;
-    int refreshed = 0;
-    MasterWindows::UpdateEQCOMP = [&refreshed] { ++refreshed; };
 
     master().UpdFX(191, -3);
     master().UpdFX(189, 4);
@@ -139,7 +133,6 @@ TEST_F(MasterSends, EqChangesGoAsTheWholeBlockOnceTheTimerFires)
               (QList<QByteArray>{Header + hex("04000000010001") + MIDI_codec_Module::Data_Pack(block)}))
         << "one block for both changes: type 4, part 1, status 1";
     EXPECT_EQ(master().DAT_F, block) << "the mirrored block installs the same values";
-    EXPECT_EQ(refreshed, 1) << "the mirror refreshes the open EQ window";
 }
 
 TEST_F(MasterSends, GlobalSettingsGoToTheirRouteAndStoreNothing)

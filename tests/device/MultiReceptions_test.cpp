@@ -84,11 +84,7 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         QIVS_Module::QIVC = std::make_unique<QivClass>();
-        MultiClass::ShowBase = [this] { shown.push_back("base"); };
-        MultiClass::ShowFX = [this] { shown.push_back("fx"); };
-        MultiClass::ShowZone = [this](int zone) { shown.push_back("zone " + std::to_string(zone)); };
         FIFOClass::Set_No_Dump = [this](bool flag) { noDump.push_back(flag); };
-        RecMLT::ActionHook = [this] { ++actions; };
         timer.setInterval(60000);
         strip().Fitting = ZoneArrayCont::Summaries;
         strip().ArrZones(-1);
@@ -100,12 +96,7 @@ protected:
         Declaration_Module::NQ4OBJ.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         QIVS_Module::QIVC.reset();
-        MultiClass::ShowBase = nullptr;
-        MultiClass::ShowFX = nullptr;
-        MultiClass::ShowZone = nullptr;
-        MultiClass::OpenZoneEditor = nullptr;
         FIFOClass::Set_No_Dump = nullptr;
-        RecMLT::ActionHook = nullptr;
         RecMLT::FlagX = RecMLT::Exchange_A = RecMLT::Exchange_B = 0;
         RecMLT::Stat.clear();
         NewMLTModule::RecMLT_ON = false;
@@ -127,9 +118,7 @@ protected:
     StaticText status;
     ProgressBar progress;
     QTimer timer;
-    std::vector<std::string> shown;
     std::vector<bool> noDump;
-    int actions = 0;
 };
 
 // Zones of three different lengths. (The fixture's "fat" zone follows the
@@ -176,7 +165,6 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
         EXPECT_TRUE(timer.isActive());
         EXPECT_TRUE(timer.isSingleShot());
         EXPECT_EQ(noDump, std::vector<bool>{true});
-        EXPECT_EQ(shown, (std::vector<std::string>{"base", "fx", "zone 0", "zone 1", "zone 2"}));
 
         // The name goes to the multi, not into the image's name bytes.
         EXPECT_EQ(multi().pName, QByteArray("Stage Split"));
@@ -185,7 +173,6 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
 
         timer.stop();
         noDump.clear();
-        shown.clear();
         backend.clearSent();
     }
 }
@@ -230,12 +217,10 @@ TEST_F(MultiReceptions, ZoneRepliesOutsideAReceptionReplaceTheirZoneOnlyWhenThey
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         multi().DATA = before;
-        shown.clear();
         backend.clearSent();
         receive(reply(2, c.index, c.data));
         EXPECT_TRUE(backend.sent().isEmpty());
         EXPECT_EQ(multi().DATA, c.after.isEmpty() ? before : c.after);
-        EXPECT_EQ(shown.size(), c.after.isEmpty() ? 0u : 1u);
     }
 }
 
@@ -268,14 +253,12 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             multi().FXData = hex("01");
             dialogs.messages.clear();
             backend.clearSent();
-            shown.clear();
             receive(reply(c.part, 0, c.data));
             EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.report)});
             EXPECT_TRUE(backend.sent().isEmpty());
             EXPECT_EQ(multi().DATA, image);
             EXPECT_EQ(multi().pName, QByteArray("M"));
             EXPECT_EQ(multi().FXData, hex("01"));
-            EXPECT_TRUE(shown.empty());
             EXPECT_FALSE(timer.isActive());
         }
     }
@@ -352,18 +335,18 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         const char* name;
         int flag, part, index;
         QList<QByteArray> sent;
-        int actions, exchangeA;
+        int exchangeA;
     } cases[] = {
-        {"base, 118 asks for zone Exchange_A", 118, 0, 0, {request(2, 2)}, 0, 2},
-        {"base, 121 asks for the effects", 121, 0, 0, {request(1, 0)}, 0, 2},
-        {"base, 131 completes", 131, 0, 0, {}, 1, 2},
-        {"base, 110 does nothing", 110, 0, 0, {}, 0, 2},
-        {"zone, 110 takes its index", 110, 2, 1, {}, 1, 1},
-        {"zone, 118 completes", 118, 2, 1, {}, 1, 2},
-        {"zone, 121 does nothing", 121, 2, 1, {}, 0, 2},
-        {"zone 16 is ignored", 110, 2, 16, {}, 0, 2},
-        {"effects, nothing follows", 110, 1, 0, {}, 0, 2},
-        {"summary, nothing at all", 110, 3, 0, {}, 0, 2},
+        {"base, 118 asks for zone Exchange_A", 118, 0, 0, {request(2, 2)}, 2},
+        {"base, 121 asks for the effects", 121, 0, 0, {request(1, 0)}, 2},
+        {"base, 131 asks for nothing", 131, 0, 0, {}, 2},
+        {"base, 110 does nothing", 110, 0, 0, {}, 2},
+        {"zone, 110 takes its index", 110, 2, 1, {}, 1},
+        {"zone, 118 asks for nothing", 118, 2, 1, {}, 2},
+        {"zone, 121 does nothing", 121, 2, 1, {}, 2},
+        {"zone 16 is ignored", 110, 2, 16, {}, 2},
+        {"effects, nothing follows", 110, 1, 0, {}, 2},
+        {"summary, nothing at all", 110, 3, 0, {}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,7 +354,6 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         RecMLT::FlagX = c.flag;
         RecMLT::Exchange_A = 2;
         RecMLT::Stat.clear();
-        actions = 0;
         backend.clearSent();
         Declaration_Module::MSC_channel = 7;
         strip().ArrZones(-1);
@@ -381,7 +363,6 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
                                             : summary(1, {{0, 1, 0, 127, 7}});
         receive(reply(c.part, c.index, data));
         EXPECT_EQ(backend.sent(), c.sent);
-        EXPECT_EQ(actions, c.actions);
         EXPECT_EQ(RecMLT::Exchange_A, c.exchangeA);
         EXPECT_EQ(RecMLT::Stat, c.part == 0 ? QStringLiteral("Received Multi Base...") : QString());
         EXPECT_EQ(multi().ZoneSumValues(1)[1], c.part == 2 && c.index == 1 ? 44 : 7);
@@ -441,8 +422,6 @@ TEST_F(MultiReceptions, InsertingTheWaitingZoneGivesItTheSpareChannel)
     RecMLT::FlagX = 120;
     const QByteArray image = multiImage("M", ThreeZones);
     const QByteArray base = baseData("M", image);
-    int editorOn = -1;
-    MultiClass::OpenZoneEditor = [&](int zone) { editorOn = zone; };
 
     // No waiting multi: nothing happens beyond storing the base.
     multi().DATA = image;
@@ -464,7 +443,6 @@ TEST_F(MultiReceptions, InsertingTheWaitingZoneGivesItTheSpareChannel)
     EXPECT_EQ(backend.sent()[0], Header + hex("0b000000020301") + zoneData(inserted, false));
     EXPECT_EQ(backend.sent()[1], Header + hex("0b000000000001") + QByteArray("M") + QByteArray(19, '\0')
                                      + MIDI_codec_Module::Data_Pack(after.mid(23, 27)));
-    EXPECT_EQ(editorOn, 3);
 
     // A multi of sixteen zones takes no more.
     std::vector<ZoneSpec> full(16);

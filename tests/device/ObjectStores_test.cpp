@@ -19,20 +19,7 @@ using namespace WriteFixture;
 const QByteArray F7 = hex("f7");
 const QString Refusal = QStringLiteral("Cannot save object with ID# 0!");
 
-class ObjectStores : public Fixture {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Write_Module::StartFXChainRequestTimer = [this] { ++timerStarts; };
-    }
-    void TearDown() override
-    {
-        Write_Module::StartFXChainRequestTimer = nullptr;
-        Fixture::TearDown();
-    }
-    int timerStarts = 0;
-};
+using ObjectStores = Fixture;
 
 TEST_F(ObjectStores, ProgramStoreCarriesTheNameCutToSixteenAndFilledToEighteen)
 {
@@ -72,7 +59,6 @@ TEST_F(ObjectStores, EditBufferStoresOfEachKind)
                           // then effects-box editing of the current slot ends on the current channel
                           Header + hex("130221f7"),
                       }));
-    EXPECT_EQ(timerStarts, 1);
 }
 
 TEST_F(ObjectStores, NumberBelowOneIsRefusedByEveryStoreAndNothingMoves)
@@ -103,7 +89,6 @@ TEST_F(ObjectStores, NumberBelowOneIsRefusedByEveryStoreAndNothingMoves)
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(multi.DATA, before);
-    EXPECT_EQ(timerStarts, 0);
     EXPECT_EQ(tableChanges, 0);
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 0);
 
@@ -185,7 +170,6 @@ TEST_F(ObjectStores, ChainStoreThatCannotBeBuiltLeavesNothingBehind)
     Write_Module::Write_FXChain_Obj("Chain", 100, 128); // a slot no byte carries
     Write_Module::Write_Prog_Obj("P", 200, 5);          // nor a channel of 200
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(timerStarts, 0);
 }
 
 TEST_F(ObjectStores, AlgorithmStoreSendsTheCommandThenSetsTheLayerThenAsks)

@@ -11,7 +11,6 @@
 #include "device/ReceptionControls.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
-#include "tools/Debug_Module.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -487,22 +486,13 @@ TEST_F(ObjectTransferEngine, AlgorithmsKeepEveryReceivedByteOtherKindsTheirSize)
 }
 
 // A program or multi received alone repaints its grid at once; a bank scan
-// repaints nothing per object. The object window, while open, is shown each
-// received program, multi and chain.
-TEST_F(ObjectTransferEngine, GridsAndTheObjectWindowFollowWhatIsFiled)
+// repaints nothing per object.
+TEST_F(ObjectTransferEngine, GridsFollowWhatIsFiled)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     int programRepaints = 0, multiRepaints = 0;
-    QList<int> shownTypes;
     ObjProgramClass::RepaintGrid = [&] { ++programRepaints; };
     ObjMultiClass::RepaintGrid = [&] { ++multiRepaints; };
-    Debug_Module::DebugOb_Win = true;
-    QByteArray lastShown;
-    DebugIO::SetOB = [&](const QByteArray& object, int first) {
-        EXPECT_EQ(first, 0);
-        lastShown = object;
-        shownTypes.append(engine.Ob_Type);
-    };
     const auto receiveOne = [&](int type, int number, bool bank) {
         if (bank)
             engine.REQUEST_ROM_BANK(type, number, number + 1, 0, 0);
@@ -514,21 +504,17 @@ TEST_F(ObjectTransferEngine, GridsAndTheObjectWindowFollowWhatIsFiled)
     };
     receiveOne(138, 3, false);
     EXPECT_EQ(programRepaints, 1);
-    EXPECT_EQ(lastShown, name20("X") + pattern(8));
     receiveOne(138, 4, true);
     EXPECT_EQ(programRepaints, 1) << "no repaint per object of a bank scan";
     receiveOne(155, 2, false);
     EXPECT_EQ(multiRepaints, 1);
     receiveOne(156, 9, false);
     receiveOne(112, 9, false);
-    EXPECT_EQ(shownTypes, (QList<int>{138, 138, 155, 156}));
-    Debug_Module::DebugOb_Win = false;
-    receiveOne(138, 5, false);
-    EXPECT_EQ(shownTypes.size(), 4) << "nothing reaches a closed object window";
+    EXPECT_EQ(programRepaints, 1);
+    EXPECT_EQ(multiRepaints, 1);
 
     ObjProgramClass::RepaintGrid = nullptr;
     ObjMultiClass::RepaintGrid = nullptr;
-    DebugIO::SetOB = nullptr;
 }
 
 } // namespace

@@ -32,9 +32,7 @@ protected:
         MIDI_Module::setBackend(nullptr);
         Dialogs::setBackend(nullptr);
         Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::FXSelect_Win = 0;
         ObjectModule::Cur_Chain = 0;
-        FIFOClass::RepaintFXGrid = nullptr;
     }
 
     VirtualMidiBackend backend;
@@ -125,20 +123,13 @@ TEST_F(ReceptionControl, TheEndFiresTheCallersTimerOnce)
     EXPECT_TRUE(engine.FON) << "the window's timer action clears FON and TIMR_ON";
     EXPECT_TRUE(engine.TIMR_ON);
 
-    // By object type; the chain kind also repaints an open chain chooser.
+    // By object type.
     engine.RecType = 13;
-    int repaints = 0;
-    FIFOClass::RepaintFXGrid = [&repaints] { ++repaints; };
-    for (const auto& [type, fires, repainted] :
-         {std::tuple{2, true, 0}, {5, true, 0}, {11, true, 0}, {13, true, 0}, {4, false, 0}}) {
+    for (const auto& [type, fires] : {std::pair{2, true}, {5, true}, {11, true}, {13, true}, {4, false}}) {
         timer.stop();
         engine.TerminateREC(type);
         EXPECT_EQ(timer.isActive(), fires) << type;
-        EXPECT_EQ(repaints, repainted) << type;
     }
-    Declaration_Module::FXSelect_Win = 1;
-    engine.TerminateREC(13);
-    EXPECT_EQ(repaints, 1);
     EXPECT_EQ(engine.RecType, 13) << "terminating keeps the kind";
 }
 

@@ -90,12 +90,10 @@ protected:
         Model_Module::SetRT9();
         ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
         MIDI_Module::setBackend(&backend);
-        RecFX::ActionHook = [this] { engine.calls << "fx step"; };
     }
     void TearDown() override
     {
         MIDI_Module::setBackend(nullptr);
-        RecFX::ActionHook = nullptr;
         New_FXModule::RecFX_ON = false;
         NewMLTModule::RecMLT_ON = false;
         Declaration_Module::FXMODWin_Win = 0;
@@ -197,8 +195,11 @@ TEST_F(ReplyDispatcher, ModuleFlagsSteerMultiAndChainReplies)
     EXPECT_EQ(receive(reply("0d0000000009 01 11f7")), QStringList{"chain 9 11f7"});
     EXPECT_EQ(backend.sent(), QList<QByteArray>{reply("0d0000040409 00f7")});
 
+    // During a transfer the modulation block runs the transfer's step, which
+    // ends it.
     New_FXModule::RecFX_ON = true;
-    EXPECT_EQ(receive(reply("0d0000000409 01 11f7")), (QStringList{"modulation 9", "fx step"}));
+    EXPECT_EQ(receive(reply("0d0000000409 01 11f7")), QStringList{"modulation 9"});
+    EXPECT_FALSE(New_FXModule::RecFX_ON);
 }
 
 TEST_F(ReplyDispatcher, TheEchoActsOnlyWhereARealReplyWould)
@@ -222,6 +223,7 @@ TEST_F(ReplyDispatcher, TheEchoActsOnlyWhereARealReplyWould)
     for (const auto& c : cases)
         EXPECT_EQ(receive(c.message, true), c.calls) << c.what;
     EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_TRUE(New_FXModule::RecFX_ON) << "the echo runs no transfer step";
 }
 
 } // namespace

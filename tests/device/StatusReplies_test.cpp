@@ -15,7 +15,6 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/GetFXAlg.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +75,6 @@ protected:
         Opcode_Module::Clear_ACK();
         Declaration_Module::CUR_CHANNEL = 0;
         ObjectModule::Cur_Chain = 0;
-        GetFXAlg::Receiver = [this](const QByteArray& block) { captured << block; };
-        RecFX::CloseWindow = [this] { ++windowCloses; };
     }
     void TearDown() override
     {
@@ -90,10 +87,8 @@ protected:
         ObjectModule::Cur_Chain = 0;
         New_FXModule::RecFX_ON = false;
         RecFX::FlagX = RecFX::Exchange_A = RecFX::Exchange_B = 0;
-        RecFX::CloseWindow = nullptr;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
-        GetFXAlg::Receiver = nullptr;
         FIFOClass::SelectProgramChannel = nullptr;
         KeyboardOutput::TearDown();
     }
@@ -115,8 +110,6 @@ protected:
     }
     FXChainClass& chain(int slot) { return *Declaration_Module::NQ4Chain[std::size_t(slot)]; }
 
-    QList<QByteArray> captured;
-    int windowCloses = 0;
 };
 
 // ---- acknowledgements and the send queue -------------------------------------
@@ -159,30 +152,25 @@ TEST_F(StatusReplies, AnAcknowledgementOfAnotherObjectThanTheFollowUpsReleasesTh
 
 // ---- refusals --------------------------------------------------------------
 
-TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
+TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDropped)
 {
     const struct {
         const char* name;
         bool queueRuns;
         int type, status;
-        bool captured;
     } cases[] = {
-        {"program refused, no queue", false, 2, 2, false},
-        {"chain refused, no queue", false, 13, 127, false},
-        {"effect preset refused, no queue", false, 12, 2, true},
-        {"effect preset refused, queue runs", true, 12, 2, false},
-        {"program refused, queue runs", true, 2, 5, false},
+        {"program refused, no queue", false, 2, 2},
+        {"chain refused, no queue", false, 13, 127},
+        {"effect preset refused, no queue", false, 12, 2},
+        {"effect preset refused, queue runs", true, 12, 2},
+        {"program refused, queue runs", true, 2, 5},
     };
     for (const auto& c : cases) {
-        captured.clear();
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         if (c.queueRuns)
             startQueue(3);
-        const QByteArray refusal = statusReply(c.type, 300, 32, 0, 0, c.status);
-        feed(refusal);
-        EXPECT_EQ(captured, c.captured ? QList<QByteArray>{QByteArray(4, '\0') + refusal.mid(5)} : QList<QByteArray>{})
-            << c.name;
+        feed(statusReply(c.type, 300, 32, 0, 0, c.status));
         EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
         if (c.queueRuns) {
             // The queue holds at the refused entry: an acknowledgement
@@ -201,7 +189,6 @@ TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)
     feed(statusReply(2, 40, 32, 0, 0, 3));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 3002);
     EXPECT_TRUE(New_FXModule::RecFX_ON);
-    EXPECT_EQ(windowCloses, 0);
 }
 
 // ---- the channel report and the modulation send ------------------------------
@@ -228,7 +215,6 @@ TEST_F(StatusReplies, TheModulationBlocksAcknowledgementClosesTheProgressWindow)
     feed(chainAck(4, 0));
     EXPECT_FALSE(New_FXModule::RecFX_ON);
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 0);
-    EXPECT_EQ(windowCloses, 1);
 }
 
 // ---- acknowledgement patterns ----------------------------------------------

@@ -243,8 +243,6 @@ TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEdi
 TEST_F(WriteModuleNames, EditedMultiKeepsTheTextAndItsBaseBlockCarriesTwentyBytes)
 {
     MultiClass& multi = *Program_Banks_Module::NQ4SET;
-    int repaints = 0;
-    MultiClass::ShowBase = [&] { ++repaints; };
 
     Write_Module::Change_SetupNameEdit("No Multi Image Yet");
     EXPECT_EQ(multi.pName, QByteArray("No Multi Image Yet"));
@@ -259,8 +257,6 @@ TEST_F(WriteModuleNames, EditedMultiKeepsTheTextAndItsBaseBlockCarriesTwentyByte
     const QByteArray base = MIDI_codec_Module::Data_Pack(multi.DATA.mid(23, 27));
     EXPECT_EQ(sent(), (QList<QByteArray>{Header + hex("0b000000000001") + longName.left(20) + base,
                                          Header + hex("0b000000000001") + field("Duo") + base}));
-    EXPECT_EQ(repaints, 2);
-    MultiClass::ShowBase = nullptr;
 }
 
 TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)

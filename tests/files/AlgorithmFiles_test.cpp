@@ -7,7 +7,6 @@
 #include "emulator/KeyboardState.h"
 #include "emulator/Wire.h"
 
-#include "algorithm/AlgWindows.h"
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/ModToVP_module.h"
@@ -46,12 +45,6 @@ protected:
         for (auto* table : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
                             &ModToVP_module::Mod_D_Box})
             (*table)[2].fill(9);
-    }
-    void TearDown() override
-    {
-        AlgWindows::RepaintAlgGrid = nullptr;
-        AlgWindows::RepaintBankGrid = nullptr;
-        SingleFileTest::TearDown();
     }
 };
 
@@ -248,17 +241,12 @@ TEST_F(AlgorithmFiles, BankLoadUpdatesExactlyTheAlgorithmsItHoldsWholeRecordsFor
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(AlgorithmFiles, BankLoadRepaintsTheOpenWindowsAndOnlyTheBankWindowAsksToTransmit)
+TEST_F(AlgorithmFiles, OnlyTheOpenBankWindowAsksToTransmitABankLoad)
 {
-    int editorPaints = 0, bankPaints = 0;
-    AlgWindows::RepaintAlgGrid = [&] { ++editorPaints; };
-    AlgWindows::RepaintBankGrid = [&] { ++bankPaints; };
     write(path("bank.alg"), algBank({{3, QByteArray(24, '\x03')}}));
 
     Declaration_Module::ALG_Win = 1;
     F::LoadTo_Bank_Alg_File(false, path("bank.alg"));
-    EXPECT_EQ(editorPaints, 1);
-    EXPECT_EQ(bankPaints, 0);
     EXPECT_TRUE(dialogs.asked.isEmpty());
 
     Declaration_Module::ALG_Win = 0;
@@ -274,8 +262,6 @@ TEST_F(AlgorithmFiles, BankLoadRepaintsTheOpenWindowsAndOnlyTheBankWindowAsksToT
         EXPECT_EQ(Declaration_Module::OKSelect, answer);
         EXPECT_EQ(transmitted, expected) << answer;
     }
-    EXPECT_EQ(bankPaints, 3);
-    EXPECT_EQ(editorPaints, 1);
 }
 
 TEST_F(AlgorithmFiles, BankFileWithoutItsBankTagsIsRefusedWhole)

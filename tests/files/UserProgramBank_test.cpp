@@ -78,15 +78,11 @@ protected:
         Lib_Prg_Module::Programs.clear();
         Lib_Prg_Module::ProgramCount.clear();
         Lib_Prg_Module::Cur_LPrgCat = 4;
-        Lib_Prg_Module::RefreshCounts = [this] { ++countRefreshes; };
-        Lib_Prg_Module::RefreshCategory = [this](int category) { shownCategory = category; };
     }
     void TearDown() override
     {
         Global_Module::RefreshBankList = nullptr;
         TransmitUserPrograms = nullptr;
-        Lib_Prg_Module::RefreshCounts = nullptr;
-        Lib_Prg_Module::RefreshCategory = nullptr;
         Lib_Prg_Module::Programs.clear();
         Lib_Prg_Module::ProgramCount.clear();
         Lib_Prg_Module::Cur_LPrgCat = 0;
@@ -122,8 +118,6 @@ protected:
     ScriptedDialogs dialogs;
     int repaints = 0;
     int transmits = 0;
-    int countRefreshes = 0;
-    int shownCategory = -1;
 };
 
 TEST_F(UserProgramBank, TheSavedFileLoadsBackIntoTheUserPrograms)
@@ -318,14 +312,11 @@ TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
     const QList<std::pair<int, QByteArray>> sorted{
         {2, programImage(1, 2)}, {9, programImage(2, 9)}, {4, withCategory(programImage(3, 25), 4)}};
     EXPECT_EQ(library(), sorted);
-    EXPECT_EQ(countRefreshes, 1);
-    EXPECT_EQ(shownCategory, 4);
 
     // Cancel: all into the current category, its byte set to it; a second
     // import of the same file files every program again.
     Lib_Prg_Module::Programs.clear();
     Lib_Prg_Module::ProgramCount.clear();
-    countRefreshes = 0;
     for (int round = 0; round < 2; ++round) {
         dialogs.answers = {Dialogs::Cancel};
         ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
@@ -337,7 +328,6 @@ TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
     }
     EXPECT_EQ(library(), current);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(4), 6);
-    EXPECT_EQ(countRefreshes, 0) << "only the current category is redisplayed";
     EXPECT_EQ(Lib_Prg_Module::ProgramCount.size(), 1) << "no category outside the library";
 }
 

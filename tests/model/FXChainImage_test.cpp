@@ -8,14 +8,12 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
-#include "effects/FXRack.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
 #include "midi/MIDI_Module.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
-#include "texts/FXPresetNamesModule.h"
 #include "texts/FX_Fun_Module.h"
 
 #include <gtest/gtest.h>
@@ -69,10 +67,6 @@ protected:
     void TearDown() override
     {
         FXALGModule::FX_Alg_Obj.reset();
-        FXPresetNamesModule::Lookup = nullptr;
-        FXRack::SelectChainFX = nullptr;
-        FXRack::SelectMoreFX = nullptr;
-        Declaration_Module::FXMore_Win = 0;
     }
 };
 
@@ -261,34 +255,7 @@ TEST_F(FXChainImage, CategoryOfABoxSetsOnlyItsAlgorithmAndCategory)
     EXPECT_EQ(t.NoOfBoxParam[0], 3);
     EXPECT_EQ(t.ChainMap_Caption[0], "RVRB");
     EXPECT_EQ(t.FBX_PAR[0][0], 2);
-}
-
-TEST_F(FXChainImage, BoxNameAndRackDisplay)
-{
-    FXPresetNamesModule::Lookup = [](int id) { return QStringLiteral("Preset %1").arg(id); };
-    installCatalogue({{42, 3, 1, "Rvrb"}});
-    ObjFXChainClass chain = chainOf(exampleChain().box(300, 42, {}).image());
-    chain.Set_Par_Box(1);
-    chain.Set_Par_Box(0);
-    EXPECT_EQ(chain.FXBOXNAME(0), "Preset 5");
-    EXPECT_EQ(chain.FXBOXNAME(1), "Preset 300");
-    EXPECT_EQ(chain.FXBOXNAME(31), "");
-
-    std::vector<std::string> shown;
-    FXRack::SelectChainFX = [&](int box, int alg, int count, const QString& cat) {
-        shown.push_back("FXWin " + std::to_string(box) + " " + std::to_string(alg) + " " + std::to_string(count) + " "
-                        + cat.toStdString());
-    };
-    FXRack::SelectMoreFX = [&](int alg, int count, const QString& cat) {
-        shown.push_back("FXMore " + std::to_string(alg) + " " + std::to_string(count) + " " + cat.toStdString());
-    };
-    const QByteArray before = chain.DATA;
-    chain.SetChainBox("ignored", 0, true);
-    Declaration_Module::FXMore_Win = 1;
-    chain.SetChainBox(QByteArray(), 0, false);
-    chain.SetChainBox(QByteArray(), 16, false);
-    EXPECT_EQ(shown, (std::vector<std::string>{"FXWin 0 42 3 RVRB", "FXWin 0 42 3 RVRB", "FXMore 42 3 RVRB"}));
-    EXPECT_EQ(chain.DATA, before);
+    // A stored chain packs no single box and names no box's preset.
     EXPECT_TRUE(chain.PACK_Box(0).isEmpty());
     EXPECT_EQ(chain.FXID(0), 0);
 }
@@ -443,7 +410,6 @@ TEST_F(FXChainParameters, ReadingGivesBackWhatSettingWrote)
 TEST_F(FXChainImage, ModulationSummaryShowsTheChainsOwnRows)
 {
     Declaration_Module::NL = QStringLiteral("\n");
-    FXPresetNamesModule::Lookup = [](int id) { return QStringLiteral("Preset %1").arg(id); };
     // The modulation editor holds another chain's rows: they must not show.
     New_FXModule::QVS_FXM.fill(3);
     New_FXModule::MOD_BoxFXID.fill(99);
@@ -459,13 +425,13 @@ TEST_F(FXChainImage, ModulationSummaryShowsTheChainsOwnRows)
             + FX_Fun_Module::Let_FXMOD_VALUELAB(alg, 504, 0, 0, source) + " "
             + FX_Fun_Module::Let_FXMOD_VALUELAB(alg, 505, 0, 0, depth);
     };
-    EXPECT_EQ(chain.FX_MODX(), "\nB o x  Box 2:   Preset 8 " + cells(43, 7, -5, 20, 100)
-                                   + "\nB o x  Box 1:   Preset 5 " + cells(42, 300, 4, 1, -1));
+    EXPECT_EQ(chain.FX_MODX(), "\nB o x  Box 2:    " + cells(43, 7, -5, 20, 100)
+                                   + "\nB o x  Box 1:    " + cells(42, 300, 4, 1, -1));
     EXPECT_EQ(chainOf(QByteArray(30, 'x')).FX_MODX(), QString());
 
     // A row unused by PAR_SET_Chain drops out.
     chain.PAR_SET_Chain(50, -1);
-    EXPECT_EQ(chain.FX_MODX(), "\nB o x  Box 1:   Preset 5 " + cells(42, 300, 4, 1, -1));
+    EXPECT_EQ(chain.FX_MODX(), "\nB o x  Box 1:    " + cells(42, 300, 4, 1, -1));
     New_FXModule::QVS_FXM.fill(0);
     New_FXModule::MOD_BoxFXID.fill(0);
 }

@@ -270,9 +270,6 @@ protected:
         LayerViews::LayMix_SetK2Visible = [this](int layer, bool visible) {
             log << QStringLiteral("laymix k2 %1 %2").arg(layer).arg(visible);
         };
-        AlgControl::Redraw = [this](const AlgControl& a) {
-            log << QStringLiteral("diagram %1 %2").arg(a.Caption[0]).arg(a.Caption[1]);
-        };
     }
     void TearDown() override
     {
@@ -290,7 +287,6 @@ protected:
         BankContView::SetChannelCaption = nullptr;
         LayerViews::LayMix_SetValue = nullptr;
         LayerViews::LayMix_SetK2Visible = nullptr;
-        AlgControl::Redraw = nullptr;
         QIVS_Module::QIVC.reset();
         Alg_Fun_Module::AlgCnt.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
@@ -400,7 +396,9 @@ TEST_F(Display, LayerOfTheCurrentLayerFillsTheLayerWindowAndTheLayerMixer)
     ModToVP_module::Mod_B_Box[1][14] = 44;
     program(3).Display_Layer(3, 1);
     const QString name = QString::fromLatin1(program(3).LAY_X[1].Layer_Name());
-    EXPECT_EQ(log, (QStringList{"diagram 33 44", "layer lcd 02   " + name + "|Pads|", "layer panels", "layer alg",
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 33);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 44);
+    EXPECT_EQ(log, (QStringList{"layer lcd 02   " + name + "|Pads|", "layer panels", "layer alg",
                                 "laymix 0 0 1 1", "laymix k2 1 1", "laymix 1 0 1 10", "laymix 2 0 1 11",
                                 "laymix 3 0 1 -3", "laymix 3 1 1 20", "laymix 3 2 1 90", "laymix 3 3 1 0",
                                 "laymix 3 4 1 0"}));
@@ -419,7 +417,9 @@ TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndTouchesNoLayerWindow)
     install(6, {{35, 1}});
     program(6).LAY_X[0].DAT_L[76] = 5;
     program(6).Display_Layer(6, 0);
-    EXPECT_EQ(log, QStringList{"diagram 0 0"});
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 0);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 0);
+    EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(New_ProgramModule::PRG_LAY[6][0][76], 5);
     EXPECT_TRUE(backend.sent().isEmpty());
 }

@@ -517,49 +517,26 @@ TEST(StoredArpPreset, GetModeNamesTheModeAndTheStoredStepCount)
     }
 }
 
-class StoredArpDisplay : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ObjArpClass::ShowPresetName = [this](const QString& name) { names << name; };
-        ObjArpClass::Arrange_Arp_Prg = [this](const QByteArray& block) { blocks << block; };
-    }
-    void TearDown() override
-    {
-        ObjArpClass::ShowPresetName = nullptr;
-        ObjArpClass::Arrange_Arp_Prg = nullptr;
-        Declaration_Module::ArpEdit_ON = false;
-    }
-    QStringList names;
-    QList<QByteArray> blocks;
-};
-
-TEST_F(StoredArpDisplay, ShowsTheTrimmedNameAndACompleteBlockWhileTheEditorIsOpen)
+TEST(StoredArpDisplay, TheTrimmedNameAndOnlyACompleteBlock)
 {
     const struct {
         const char* name;
-        bool open;
         QByteArray image;
-        QStringList names;
-        QList<QByteArray> blocks;
+        QString caption;
+        QByteArray block;
     } cases[] = {
-        {"editor closed", false, arpImage(" Up Down", 0, 0, 74), {}, {}},
-        {"classic block", true, arpImage(" Up Down", 0, 0, 74), {"Up Down"}, {arpImage("", 0, 0, 74).mid(20)}},
-        {"step sequencer block", true, arpImage("Seq", 1, 3, 86), {"Seq"}, {arpImage("", 1, 3, 86).mid(20)}},
-        {"9-byte image: the name line alone", true, QByteArray("Shortname"), {""}, {}},
-        {"empty preset empties the name line", true, {}, {""}, {}},
-        {"a block cut short is not handed on", true, arpImage("Cut", 1, 16, 100), {"Cut"}, {}},
+        {"classic block", arpImage(" Up Down", 0, 0, 74), "Up Down", arpImage("", 0, 0, 74).mid(20)},
+        {"step sequencer block", arpImage("Seq", 1, 3, 86), "Seq", arpImage("", 1, 3, 86).mid(20)},
+        {"9-byte image: the name alone", QByteArray("Shortname"), "", {}},
+        {"empty preset", {}, "", {}},
+        {"a block cut short is not shown", arpImage("Cut", 1, 16, 100), "Cut", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        names.clear();
-        blocks.clear();
-        Declaration_Module::ArpEdit_ON = c.open;
         ObjArpClass arp;
         arp.CopyFrom(c.image);
-        arp.DisplayPreset();
-        EXPECT_EQ(names, c.names);
-        EXPECT_EQ(blocks, c.blocks);
+        EXPECT_EQ(arp.PresetCaption(), c.caption);
+        EXPECT_EQ(arp.CompleteArpBlock(), c.block);
     }
 }
 

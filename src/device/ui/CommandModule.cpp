@@ -11,7 +11,6 @@
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
-#include "effects/FXWindows.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
@@ -215,7 +214,6 @@ void Select_Setup(int number)
 
 void Edit_FXChains(int mode, int chain)
 {
-    using namespace Declaration_Module;
     switch (mode) {
     case ModeLayerInsert: ObjectModule::Cur_Chain = chain; break;
     case ModeProgramInsert: ObjectModule::Cur_Chain = SlotProgramInsert; break;
@@ -223,16 +221,7 @@ void Edit_FXChains(int mode, int chain)
     case ModeAux2: ObjectModule::Cur_Chain = SlotAux2; break;
     default: break;
     }
-    const bool chooserOpen = FXSelect_Win > 0 && FXWindows::SetChooserVisible;
-    if (chooserOpen)
-        FXWindows::SetChooserVisible(false);
     Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
-    if (FXWindows::ShowFXEdit)
-        FXWindows::ShowFXEdit(mode, chain);
-    // The chooser comes back even when no chain editor could run: it was
-    // hidden only to make room for it.
-    if (chooserOpen && FXSelect_Win > 0)
-        FXWindows::SetChooserVisible(true);
 }
 
 } // namespace CommandModule

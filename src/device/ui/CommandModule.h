@@ -37,7 +37,6 @@ void Select_Program(int channel, int number, bool organ);
 void Select_Setup(int number);
 // mode 501 Aux 1 (slot 32), 502 Aux 2 (33), 503 program insert (35), 504 a
 // layer's insert (slot chain, the layer index); another mode keeps the slot.
-// Runs the chain editor modally and returns when it closes.
 void Edit_FXChains(int mode, int chain);
 
 // The object grid fillers. Each decides which object numbers a grid shows,

@@ -64,12 +64,6 @@ void applyFieldRule(QLineEdit* edit, bool capHigh)
         edit->setText(QString::number(TransferKinds::HighestNumber));
 }
 
-void runHook(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 } // namespace
 
 M_REC::M_REC()
@@ -218,33 +212,21 @@ void M_REC::CloseActions()
         switch (kind_.view) {
         case View::ProgramGrid: Global_Module::ShowInBankList(Global_Module::BankList::Programs); break;
         case View::MultiGrid: Global_Module::ShowInBankList(Global_Module::BankList::Multis); break;
-        case View::FXSelect:
-            if (Declaration_Module::FXSelect_Win > 0)
-                runHook(ReceivedBankViews::FXSelectShowType);
-            break;
         case View::SongSelect:
             if (Declaration_Module::SongSelect_Win == 1) {
                 if (SongSelect* chooser = SongSelect::existing())
                     chooser->SnGrid->PaintMe();
             }
             break;
+        // The effects chain chooser, the pattern editors and the arpeggiator
+        // chooser are not repainted; the key map chooser's list update does
+        // nothing.
+        case View::FXSelect:
         case View::PatShift:
-            if (Declaration_Module::PatShiftEdit_win > 0)
-                runHook(ReceivedBankViews::PatShiftGrid);
-            break;
         case View::PatVel:
-            if (Declaration_Module::PatVelEdit_win > 0)
-                runHook(ReceivedBankViews::PatVelGrid);
-            break;
         case View::PatInt:
-            if (Declaration_Module::PatIntEdit_win > 0)
-                runHook(ReceivedBankViews::PatIntGrid);
-            break;
         case View::ArpSelect:
-            if (Declaration_Module::ArpSelect_win)
-                runHook(ReceivedBankViews::ArpSelectGrid);
-            break;
-        case View::KeyMapList: // the key map chooser's list update does nothing
+        case View::KeyMapList:
         case View::None: break;
         }
     }

@@ -12,7 +12,6 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
-#include "effects/FXWindows.h"
 #include "main/BankContView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -110,8 +109,6 @@ protected:
         delete PrgCOMM::existing();
         delete PlaceholderWindow::existing(QStringLiteral("DW6Win"));
         BankContView::ShowChannel = nullptr;
-        FXWindows::ShowFXEdit = nullptr;
-        FXWindows::SetChooserVisible = nullptr;
         for (auto& program : Program_Banks_Module::NQ4EDIT)
             program.reset();
         using namespace Declaration_Module;
@@ -529,7 +526,7 @@ TEST_F(EditCommands, SelectSetupSelectsTheMultiAndAsksForBaseAndSummary)
 
 // ---- Edit_FXChains ----------------------------------------------------------------
 
-TEST_F(EditCommands, EditFXChainsSetsTheSlotTellsTheKeyboardAndRunsTheEditorOverTheChooser)
+TEST_F(EditCommands, EditFXChainsSetsTheSlotAndTellsTheKeyboard)
 {
     const struct {
         int mode;
@@ -539,29 +536,14 @@ TEST_F(EditCommands, EditFXChainsSetsTheSlotTellsTheKeyboardAndRunsTheEditorOver
         {503, 9, 35}, {504, 3, 3}, {501, 0, 32}, {502, 0, 33}, {601, 9, 12},
     };
     for (const auto& c : cases) {
-        for (bool chooserOpen : {false, true}) {
-            SetUp();
-            Declaration_Module::CUR_CHANNEL = 2;
-            Declaration_Module::FXSelect_Win = chooserOpen ? 1 : 0;
-            QStringList steps;
-            FXWindows::SetChooserVisible = [&](bool visible) { steps << (visible ? "show chooser" : "hide chooser"); };
-            FXWindows::ShowFXEdit = [&](int mode, int chain) {
-                steps << QStringLiteral("editor %1 %2 (slot %3, %4 sent)")
-                             .arg(mode)
-                             .arg(chain)
-                             .arg(ObjectModule::Cur_Chain)
-                             .arg(backend.sent().size());
-            };
+        SetUp();
+        Declaration_Module::CUR_CHANNEL = 2;
 
-            CommandModule::Edit_FXChains(c.mode, c.chain);
+        CommandModule::Edit_FXChains(c.mode, c.chain);
 
-            const QString editor = QStringLiteral("editor %1 %2 (slot %3, 1 sent)").arg(c.mode).arg(c.chain).arg(c.slot);
-            const QStringList expected = chooserOpen ? QStringList{"hide chooser", editor, "show chooser"} : QStringList{editor};
-            EXPECT_EQ(steps, expected) << c.mode;
-            EXPECT_EQ(ObjectModule::Cur_Chain, c.slot) << c.mode;
-            EXPECT_EQ(backend.sent(), QList<QByteArray>{enterChain(2, c.slot)}) << c.mode;
-            TearDown();
-        }
+        EXPECT_EQ(ObjectModule::Cur_Chain, c.slot) << c.mode;
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{enterChain(2, c.slot)}) << c.mode;
+        TearDown();
     }
     SetUp();
 }

@@ -53,17 +53,7 @@ protected:
         ObjProgramClass::RepaintGrid = nullptr;
         ObjMultiClass::RepaintGrid = nullptr;
         Global_Module::RefreshBankList = nullptr;
-        ReceivedBankViews::FXSelectShowType = nullptr;
-        ReceivedBankViews::PatShiftGrid = nullptr;
-        ReceivedBankViews::PatVelGrid = nullptr;
-        ReceivedBankViews::PatIntGrid = nullptr;
-        ReceivedBankViews::ArpSelectGrid = nullptr;
-        Declaration_Module::FXSelect_Win = 0;
         Declaration_Module::SongSelect_Win = 0;
-        Declaration_Module::PatShiftEdit_win = 0;
-        Declaration_Module::PatVelEdit_win = 0;
-        Declaration_Module::PatIntEdit_win = 0;
-        Declaration_Module::ArpSelect_win = false;
         Global_Module::Bank_USER_Prg_end = 0;
         Global_Module::Bank_USER_Mlt_end = 0;
         ObjectModule::I_O_I = previousEngine;
@@ -298,60 +288,40 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         int kind;
         const char* file; // written after the reception, or nullptr
         std::function<void()>* hook;
-        std::function<void(bool)> showWindow; // nullptr: repainted whenever
     } rows[] = {
-        {1, nullptr, nullptr, nullptr},
-        {3, nullptr, &programList, nullptr},
-        {8, nullptr, &multiList, nullptr},
-        {13, nullptr, &ReceivedBankViews::FXSelectShowType, [](bool on) { Declaration_Module::FXSelect_Win = on; }},
-        {200, nullptr, nullptr, nullptr},
-        {301, nullptr, nullptr, nullptr},
-        {455, "RT9_Pat_Shift_Data.dat", &ReceivedBankViews::PatShiftGrid,
-         [](bool on) { Declaration_Module::PatShiftEdit_win = on; }},
-        {465, "RT9_Pat_Vel_Data.dat", &ReceivedBankViews::PatVelGrid,
-         [](bool on) { Declaration_Module::PatVelEdit_win = on; }},
-        {475, "RT9_Pat_Int_Data.dat", &ReceivedBankViews::PatIntGrid,
-         [](bool on) { Declaration_Module::PatIntEdit_win = on; }},
-        {480, "RT9_KeyMap_Data.dat", nullptr, nullptr},
-        {481, "RT9_Sample_Data.dat", nullptr, nullptr},
-        {1313, "RT9_FX Preset Data.dat", nullptr, nullptr},
-        {4555, "RT9_Arp_Data.dat", &ReceivedBankViews::ArpSelectGrid,
-         [](bool on) { Declaration_Module::ArpSelect_win = on; }},
+        {1, nullptr, nullptr},
+        {3, nullptr, &programList},
+        {8, nullptr, &multiList},
+        {13, nullptr, nullptr},
+        {200, nullptr, nullptr},
+        {301, nullptr, nullptr},
+        {455, "RT9_Pat_Shift_Data.dat", nullptr},
+        {465, "RT9_Pat_Vel_Data.dat", nullptr},
+        {475, "RT9_Pat_Int_Data.dat", nullptr},
+        {480, "RT9_KeyMap_Data.dat", nullptr},
+        {481, "RT9_Sample_Data.dat", nullptr},
+        {1313, "RT9_FX Preset Data.dat", nullptr},
+        {4555, "RT9_Arp_Data.dat", nullptr},
     };
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
     for (std::function<void()>* hook :
-         {&programList, &multiList, &ObjProgramClass::RepaintGrid, &ObjMultiClass::RepaintGrid,
-          &ReceivedBankViews::FXSelectShowType,
-          &ReceivedBankViews::PatShiftGrid, &ReceivedBankViews::PatVelGrid, &ReceivedBankViews::PatIntGrid,
-          &ReceivedBankViews::ArpSelectGrid})
+         {&programList, &multiList, &ObjProgramClass::RepaintGrid, &ObjMultiClass::RepaintGrid})
         *hook = count;
     for (const auto& row : rows) {
-        for (bool windowOpen : {false, true}) {
-            if (!row.showWindow && !windowOpen)
-                continue;
-            if (row.showWindow)
-                row.showWindow(windowOpen);
-            QDir(folders.appDir() + QStringLiteral("RT9 Data")).removeRecursively();
-            repaints = 0;
-            M_REC& dialog = open(row.kind);
-            start(dialog, QStringLiteral("1"), QStringLiteral("2"));
-            passTheLastNumber();
-            ASSERT_TRUE(waitUntilClosed()) << row.kind;
-            const bool repainted = row.hook && windowOpen;
-            EXPECT_EQ(repaints, repainted ? 1 : 0) << row.kind << " window open " << windowOpen;
-            EXPECT_EQ(dataFiles(), row.file ? QStringList{QString::fromLatin1(row.file)} : QStringList()) << row.kind;
-            if (row.showWindow)
-                row.showWindow(false);
-        }
+        QDir(folders.appDir() + QStringLiteral("RT9 Data")).removeRecursively();
+        repaints = 0;
+        M_REC& dialog = open(row.kind);
+        start(dialog, QStringLiteral("1"), QStringLiteral("2"));
+        passTheLastNumber();
+        ASSERT_TRUE(waitUntilClosed()) << row.kind;
+        EXPECT_EQ(repaints, row.hook ? 1 : 0) << row.kind;
+        EXPECT_EQ(dataFiles(), row.file ? QStringList{QString::fromLatin1(row.file)} : QStringList()) << row.kind;
     }
 }
 
-TEST_F(ReceiveRange, CancelStopsTheReceptionWithoutSavingOrRepainting)
+TEST_F(ReceiveRange, CancelStopsTheReceptionWithoutSaving)
 {
-    int repaints = 0;
-    ReceivedBankViews::ArpSelectGrid = [&repaints] { ++repaints; };
-    Declaration_Module::ArpSelect_win = true;
     M_REC& dialog = open(4555);
     start(dialog, QStringLiteral("1"), QStringLiteral("100"));
     ASSERT_TRUE(ObjectModule::I_O_I->Receive_ON);
@@ -360,7 +330,6 @@ TEST_F(ReceiveRange, CancelStopsTheReceptionWithoutSavingOrRepainting)
     EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
     ASSERT_TRUE(waitUntilClosed());
     QTest::qWait(300);
-    EXPECT_EQ(repaints, 0);
     EXPECT_TRUE(dataFiles().isEmpty());
 }
 
@@ -371,9 +340,6 @@ TEST_F(ReceiveRange, ClosingTheWindowDuringAReceptionEndsIt)
         [](M_REC& dialog) { dialog.reject(); }, // the Escape key
     };
     for (const auto& closeWindow : ways) {
-        int repaints = 0;
-        ReceivedBankViews::PatShiftGrid = [&repaints] { ++repaints; };
-        Declaration_Module::PatShiftEdit_win = 1;
         M_REC& dialog = open(455);
         start(dialog, QStringLiteral("1"), QStringLiteral("50"));
         std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
@@ -384,7 +350,6 @@ TEST_F(ReceiveRange, ClosingTheWindowDuringAReceptionEndsIt)
         EXPECT_FALSE(engine->Controls_ON);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(300);
-        EXPECT_EQ(repaints, 0);
         EXPECT_TRUE(dataFiles().isEmpty());
 
         // A late reply finds no reception and no window to draw on.

@@ -10,7 +10,10 @@
 #include "model/FXChainClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMix_Rows.h"
+#include "support/TempFolders.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -30,7 +33,6 @@ protected:
         LayMixRows::PutValue = nullptr;
         Declaration_Module::LayMix_Win = 0;
         GEN_StrLayer_Module::PARAMLAY = {};
-        NQ4_File_Module::SaveFXChainFile = nullptr;
         Declaration_Module::NQ4Chain.clear();
         ObjectModule::Cur_Chain = 0;
         Fixture::TearDown();
@@ -133,19 +135,19 @@ TEST_F(ReceiveThenAct, SaveAsSavesTheChainOfTheCurrentSlotUnderItsTrimmedName)
         chain = std::make_unique<FXChainClass>();
     ObjectModule::Cur_Chain = 35;
     Declaration_Module::NQ4Chain[35]->BaseText = QByteArray("  Big Hall  ") + QByteArray(8, '\0') + "packed";
-    QStringList saved;
-    NQ4_File_Module::SaveFXChainFile = [&](const FXChainClass& chain, bool askName, const QString& name) {
-        EXPECT_EQ(&chain, Declaration_Module::NQ4Chain[35].get());
-        EXPECT_TRUE(askName);
-        saved << name;
-        return true;
-    };
+    TempFolders folders;
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("saved");
     M_REC_SM::instance().ShowMe(QStringLiteral("saveas"), 502, 0);
     EXPECT_FALSE(takeSent().isEmpty()) << "the chain being edited is asked for";
     // The end of the chain reception, as the engine ends it.
     NQ4_MIDI_Declarations_Module::FIFO->FireTimerOnce();
     ASSERT_TRUE(waitUntilGone());
-    EXPECT_EQ(saved, QStringList{QStringLiteral("Big Hall")});
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Big Hall")});
+    const QStringList files = QDir(folders.appDir()).entryList({QStringLiteral("saved*")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile file(folders.appDir() + files[0]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Declaration_Module::NQ4Chain[35]->Format_FXC(0));
 }
 
 TEST_F(ReceiveThenAct, LoadToPrgLoaderReturnsOnlyOnceTheProgramHasArrived)
