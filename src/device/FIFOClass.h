@@ -181,10 +181,6 @@ public:
     virtual void ReceiveFUN_Multi_Base(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_FX(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
-    // The multi editor's no-dump state: set when a whole multi has arrived,
-    // so the editor does not ask for it again; installed by the editor.
-    static inline std::function<void(bool)> Set_No_Dump;
-
     // Installed by the views that repaint when a block has been applied.
     static inline std::function<void(int channel, int layer)> ShowLayer;
     static inline std::function<void(int channel, int layer)> ShowAlg;

@@ -6,6 +6,7 @@
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "multi/NewMLTModule.h"
+#include "multi/SetupView.h"
 #include "multi/ZoneArrayCont.h"
 #include "speech_front_end/QivClass.h"
 
@@ -128,8 +129,8 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
             if (multi && index + 1 < multi->read_ZONE_COUNT()) {
                 DumpReq_Module::ASK_SETUP_ZONE(0, index + 1);
             } else {
-                if (Declaration_Module::Setup_Win > 0 && Set_No_Dump)
-                    Set_No_Dump(true);
+                if (Declaration_Module::Setup_Win > 0)
+                    SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
                 FireTimerOnce();
             }
         } else if (RecType == OneZone) {

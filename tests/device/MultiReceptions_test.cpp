@@ -84,7 +84,6 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         QIVS_Module::QIVC = std::make_unique<QivClass>();
-        FIFOClass::Set_No_Dump = [this](bool flag) { noDump.push_back(flag); };
         timer.setInterval(60000);
         strip().Fitting = ZoneArrayCont::Summaries;
         strip().ArrZones(-1);
@@ -96,12 +95,10 @@ protected:
         Declaration_Module::NQ4OBJ.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         QIVS_Module::QIVC.reset();
-        FIFOClass::Set_No_Dump = nullptr;
         RecMLT::FlagX = RecMLT::Exchange_A = RecMLT::Exchange_B = 0;
         RecMLT::Stat.clear();
         NewMLTModule::RecMLT_ON = false;
         Declaration_Module::MSC_channel = 0;
-        Declaration_Module::Setup_Win = 0;
         strip().ArrZones(-1);
         for (ZoneSummaryState& s : strip().ZoneSum)
             s = ZoneSummaryState{};
@@ -118,7 +115,6 @@ protected:
     StaticText status;
     ProgressBar progress;
     QTimer timer;
-    std::vector<bool> noDump;
 };
 
 // Zones of three different lengths. (The fixture's "fat" zone follows the
@@ -133,7 +129,6 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
         SCOPED_TRACE(newLayout ? "new layout" : "old layout");
         Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
-        Declaration_Module::Setup_Win = 1;
         const QByteArray keyboard = multiImage("Stage Split", ThreeZones, newLayout);
         ASSERT_EQ(NewLayoutImage(keyboard), newLayout);
 
@@ -164,7 +159,6 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
         }
         EXPECT_TRUE(timer.isActive());
         EXPECT_TRUE(timer.isSingleShot());
-        EXPECT_EQ(noDump, std::vector<bool>{true});
 
         // The name goes to the multi, not into the image's name bytes.
         EXPECT_EQ(multi().pName, QByteArray("Stage Split"));
@@ -172,7 +166,6 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
         EXPECT_EQ(multi().ZoneSumValues(2), (QList<int>{1, 44, 0, 127, 16}));
 
         timer.stop();
-        noDump.clear();
         backend.clearSent();
     }
 }

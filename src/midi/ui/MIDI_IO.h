@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -8,7 +9,7 @@
 // The MIDI set-up window. Its non-visual members serve the system whether or
 // not it is shown; so far the one-shot interface search, which the main
 // window starts when it opens.
-class MIDI_IO : public QWidget, public SharedWindow<MIDI_IO> {
+class MIDI_IO : public ViewWindow<QWidget>, public SharedWindow<MIDI_IO> {
     Q_OBJECT
 public:
     MIDI_IO();

@@ -1,14 +1,11 @@
 #include "multi/ui/SetupWin.h"
 
 #include "app/Declaration_Module.h"
-#include "app/ui/App.h"
-#include "device/FIFOClass.h"
+#include "multi/SetupView.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 
-#include <QCloseEvent>
-
-SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
+SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("SetupWin"));
     setWindowTitle(QStringLiteral("Multi Edit"));
@@ -24,10 +21,9 @@ SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
     SetupRiff = new SetupRiffCon(this);
     SetupRiff->setGeometry(200, 5, 130, 100);
 
-    FIFOClass::Set_No_Dump = [](bool flag) {
-        if (SetupWin* window = existing())
-            window->Set_No_Dump(flag);
-    };
+    bindOpenFlag(Declaration_Module::Setup_Win);
+    bindView(SetupView::Slot, {.Set_No_Dump = [this](bool flag) { Set_No_Dump(flag); }});
+    bindEditMenu(200);
 }
 
 void SetupWin::showMe()
@@ -36,26 +32,4 @@ void SetupWin::showMe()
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-bool SetupWin::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(200);
-    return QWidget::event(event);
-}
-
-void SetupWin::showEvent(QShowEvent* event)
-{
-    if (!opened_) {
-        opened_ = true;
-        Declaration_Module::Setup_Win = 1;
-    }
-    QWidget::showEvent(event);
-}
-
-void SetupWin::closeEvent(QCloseEvent* event)
-{
-    Declaration_Module::Setup_Win = 0;
-    QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@ class SetupZoneCon;
 
 // The multi editor window. So far it holds the zone page of the current zone
 // and the riff page.
-class SetupWin : public QWidget, public SharedWindow<SetupWin> {
+class SetupWin : public ViewWindow<QWidget>, public SharedWindow<SetupWin> {
     Q_OBJECT
 public:
     SetupWin();
@@ -35,12 +36,4 @@ public:
 
     SetupZoneCon* ZonePanel = nullptr;
     SetupRiffCon* SetupRiff = nullptr;
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool opened_ = false;
 };
