@@ -11,6 +11,9 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/ProgressStandIn.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -95,19 +98,18 @@ protected:
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         ObjectModule::Chunk_Size_OUT = 1024;
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             shown.push_back(mode);
             if (duringProgress)
                 duringProgress(queue);
-        };
-        ObjProgramClass::RepaintGrid = [this] { programRepaints.push_back(queueCount()); };
-        ObjMultiClass::RepaintGrid = [this] { multiRepaints.push_back(queueCount()); };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { programRepaints.push_back(queueCount()); });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { multiRepaints.push_back(queueCount()); });
     }
     ~Queues() override
     {
-        SpoolClass::ShowProgress = nullptr;
-        ObjProgramClass::RepaintGrid = nullptr;
-        ObjMultiClass::RepaintGrid = nullptr;
+        removeProgressStandIn(this);
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ.reset();
@@ -427,7 +429,7 @@ TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
 
 TEST_F(Queues, WithoutAWindowTheQueueRunsOnAcknowledgements)
 {
-    SpoolClass::ShowProgress = nullptr;
+    removeProgressStandIn(this);
     file.Sample[3].DATA = image("S", "s");
     Write_Module::SpoolSample_ALL(file, 3, 3, false);
     SpoolClass& queue = *Write_Module::SendSpool;

@@ -13,6 +13,8 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ protected:
         Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::CUR_Prg = {};
         Global_Module::USER_TYPE_ADV = 0;
-        Global_Module::RefreshBankList = [this](Global_Module::BankList) { shown << "bank list"; };
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList) { shown << "bank list"; });
         MasterWindows::DisplayMIDI_rt9 = [this] { shown << "MIDI"; };
         MasterWindows::DisplayEDIT_rt9 = [this] { shown << "EDIT"; };
         MasterWindows::DisplayFX_rt9 = [this] { shown << "FX"; };
@@ -69,7 +71,7 @@ protected:
         Declaration_Module::MasterTab_Win = 0;
         Declaration_Module::Master_AFX_win = 0;
         Declaration_Module::MasterEQCOMP_Win = 0;
-        Global_Module::RefreshBankList = nullptr;
+        KMAINView::Slot.remove(this);
         MasterWindows::DisplayMIDI_rt9 = nullptr;
         MasterWindows::DisplayEDIT_rt9 = nullptr;
         MasterWindows::DisplayFX_rt9 = nullptr;

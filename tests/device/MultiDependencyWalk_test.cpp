@@ -11,6 +11,9 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/ProgressStandIn.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -50,24 +53,23 @@ protected:
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             modes.push_back(mode);
             queued = objects(queue);
             barHiddenBeforeSending = bar.visibility == std::vector<bool>{true, false};
             while (keyboardAcknowledges && queue.Running())
                 queue.Acknowledge();
-        };
-        ObjProgramClass::RepaintGrid = [this] { ++programGridRepaints; };
-        ObjMultiClass::RepaintGrid = [this] { ++multiGridRepaints; };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++programGridRepaints; });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { ++multiGridRepaints; });
         file.Program[1100].DATA = programImage("Piano", 200, 1100);
         file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
     ~MultiWalk() override
     {
-        SpoolClass::ShowProgress = nullptr;
-        ObjProgramClass::RepaintGrid = nullptr;
-        ObjMultiClass::RepaintGrid = nullptr;
+        removeProgressStandIn(this);
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ.reset();

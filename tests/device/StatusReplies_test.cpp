@@ -94,7 +94,6 @@ protected:
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
         GetFXAlg::Receiver = nullptr;
-        FIFOClass::SelectProgramChannel = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -208,16 +207,17 @@ TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)
 
 TEST_F(StatusReplies, TheGetChannelAcknowledgementSelectsChannelZero)
 {
-    QList<int> selected;
-    FIFOClass::SelectProgramChannel = [&selected](int channel) { selected << channel; };
+    // Selecting the channel asks the keyboard for its common block.
     Declaration_Module::CUR_CHANNEL = 5;
+    backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
-    EXPECT_EQ(selected, QList<int>{0});
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
+    EXPECT_FALSE(backend.sent().isEmpty());
 
-    Declaration_Module::CUR_CHANNEL = 0;
+    backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
     feed(ack(64, 0, 0, 0, 0));
-    EXPECT_EQ(selected, QList<int>{0});
+    EXPECT_TRUE(backend.sent().isEmpty()) << "channel 0 is already current";
 }
 
 TEST_F(StatusReplies, TheModulationBlocksAcknowledgementClosesTheProgressWindow)

@@ -6,13 +6,15 @@
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/ProgramInfoWindow.h"
+#include "support/StandInHooks.h"
+#include "library/ProgPropView.h"
 
 #include <gtest/gtest.h>
 
@@ -93,16 +95,16 @@ protected:
         Program_Banks_Module::CategoryPrg_M = {"Piano", "Organ"};
         Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Drawbar", "Pipe", "Combo"}};
 
-        ObjProgramClass::RepaintGrid = [this] { shown << "grid"; };
-        BankContView::SetProgramCaptions = [this](const QStringList& captions, int main, int sub) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { shown << "grid"; });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetProgramCaptions, [this](const QStringList& captions, int main, int sub) {
             shown << QStringLiteral("lcd %1 %2: ").arg(main).arg(sub) + captions.join('|');
-        };
-        BankContView::SetChannelCaption = [this](int channel, const QString& caption) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int channel, const QString& caption) {
             shown << QStringLiteral("button %1: ").arg(channel) + caption;
-        };
-        ObjProgramClass::ShowProperties = [this](const ObjProgramClass&, int number) {
+        });
+        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
-        };
+        });
         ProgramInfoWindow::ShowInfo = [this](const QByteArray& b) { shown << "info " + b.toHex(); };
         ProgramInfoWindow::ShowVirtualParameters = [this](const QByteArray& b) { shown << "vp " + b.toHex(); };
     }
@@ -117,10 +119,8 @@ protected:
         Program_Banks_Module::CategoryPrg_M.clear();
         Program_Banks_Module::CategoryPrg_S.clear();
         ProgramInfoWindow::PRGp.reset();
-        ObjProgramClass::RepaintGrid = nullptr;
-        BankContView::SetProgramCaptions = nullptr;
-        BankContView::SetChannelCaption = nullptr;
-        ObjProgramClass::ShowProperties = nullptr;
+        KMAINView::Slot.remove(this);
+        ProgPropView::Slot.remove(this);
         ProgramInfoWindow::ShowInfo = nullptr;
         ProgramInfoWindow::ShowVirtualParameters = nullptr;
         KeyboardOutput::TearDown();

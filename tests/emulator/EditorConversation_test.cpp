@@ -2,6 +2,7 @@
 // emulator over the virtual back end: what the editor sends reaches the
 // emulator as messageSent, the answers come back queued through the
 // instrument input and are stored by the editor's receive engine.
+#include "app/StartUpOrder.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
@@ -74,12 +75,13 @@ protected:
         NRPN_Module::Reset_NRPNs();
         Global_Module::offline = false;
         Global_Module::Force_Quit = false;
-        FIFOClass::QuitEditor = [this] { ++quitRequests; };
+        StartUpOrder::Reset();
+        StartUpOrder::SetQuitAction([this] { ++quitRequests; });
         emulator.attach(backend);
     }
     void TearDown() override
     {
-        FIFOClass::QuitEditor = nullptr;
+        StartUpOrder::Reset();
         MIDI_Module::setBackend(nullptr);
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::NQ4MASTER.reset();

@@ -10,18 +10,19 @@
 #include "device/M_BAR_PN.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "master/MasterWindows.h"
 #include "model/MultiClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+#include "library/ProgPropView.h"
 
 #include <gtest/gtest.h>
 
@@ -67,16 +68,16 @@ protected:
         Speech_Module::SpeechON = true;
         Speech_Module::Texttospeech.clear();
 
-        BankContView::ShowChannel = [this](int channel, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowChannel, [this](int channel, const QString& caption) {
             shown << QStringLiteral("channel %1 %2").arg(channel).arg(caption);
-        };
-        BankContView::SetProgramCaptions = [this](const QStringList& captions, int main, int sub) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetProgramCaptions, [this](const QStringList& captions, int main, int sub) {
             shown << QStringLiteral("display %1 %2 ").arg(main).arg(sub) + captions.join('|');
-        };
-        BankContView::SetChannelCaption = [this](int channel, const QString& caption) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int channel, const QString& caption) {
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
-        };
-        BankContView::SelectProgramRow = [this](int program) { shown << QStringLiteral("row %1").arg(program); };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SelectProgramRow, [this](int program) { shown << QStringLiteral("row %1").arg(program); });
         MixerPView::SetPrgChannel = [this](int channel, int program) {
             shown << QStringLiteral("mixer %1 %2").arg(channel).arg(program);
         };
@@ -84,20 +85,16 @@ protected:
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
         };
-        ObjProgramClass::ShowProperties = [this](const ObjProgramClass&, int number) {
+        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
-        };
+        });
     }
     void TearDown() override
     {
-        BankContView::ShowChannel = nullptr;
-        BankContView::SetProgramCaptions = nullptr;
-        BankContView::SetChannelCaption = nullptr;
-        BankContView::SelectProgramRow = nullptr;
+        KMAINView::Slot.remove(this);
         MixerPView::SetPrgChannel = nullptr;
         ProgramInfoWindow::Close = nullptr;
-        ObjProgramClass::ShowProperties = nullptr;
-        MasterWindows::ShowChannelPrograms = nullptr;
+        ProgPropView::Slot.remove(this);
         QIVS_Module::QIVC.reset();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)
             edited.reset();
@@ -265,7 +262,7 @@ TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselects
     EXPECT_EQ(shown[16], "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3");
 }
 
-TEST_F(ChannelSelection, StartUpMakesTheSharedObjectsAndLetsTheMasterShowChannelPrograms)
+TEST_F(ChannelSelection, StartUpMakesTheSharedObjects)
 {
     using namespace Declaration_Module;
     CUR_Prg.fill(0);
@@ -281,7 +278,6 @@ TEST_F(ChannelSelection, StartUpMakesTheSharedObjectsAndLetsTheMasterShowChannel
     EXPECT_EQ(CUR_SetNo, 1);
     EXPECT_EQ(Program_Banks_Module::CategoryPrg_M.value(1), "PIANO");
     EXPECT_EQ(NQ4_Program_Setup_Module::LayerCategoryNames.value(127), "Layer Category 128");
-    EXPECT_TRUE(MasterWindows::ShowChannelPrograms);
     NQ4Chain.clear();
     NQ4MASTER.reset();
     Program_Banks_Module::NQ4SET.reset();

@@ -10,6 +10,8 @@
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "model/STCollection.h"
+#include "library/ProgPropView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -165,12 +167,13 @@ TEST_F(StoredProgramProperties, WhereUsedListsEveryZoneOfEveryMultiPlayingThePro
 TEST_F(StoredProgramProperties, EmptyProgramShowsNothing)
 {
     int shown = 0;
-    ObjProgramClass::ShowProperties = [&](const ObjProgramClass&, int) { ++shown; };
+    setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display,
+                   [&](const ObjProgramClass&, int) { ++shown; });
     ObjProgramClass().DisplayProgramProperty(5);
     EXPECT_EQ(shown, 0);
     programOf(Refs{}).DisplayProgramProperty(5);
     EXPECT_EQ(shown, 1);
-    ObjProgramClass::ShowProperties = nullptr;
+    ProgPropView::Slot.remove(this);
 }
 
 } // namespace

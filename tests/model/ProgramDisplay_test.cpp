@@ -5,7 +5,7 @@
 #include "device/DeviceWire.h"
 #include "device/EditedProgramFixture.h"
 #include "device/NRPN_Module_Organ.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "organ/DW6WinView.h"
 #include "program/GEN_StrLayer_Module.h"
@@ -13,6 +13,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -261,9 +262,9 @@ protected:
         DW6WinView::Close = [this] { log << "close organ"; };
         DW6WinView::SetCaptions = [this](const QStringList& c, int, int) { log << "organ lcd " + c.join('|'); };
         DW6WinView::DisplayCOM = [this](int ch) { log << QStringLiteral("organ controls %1").arg(ch); };
-        BankContView::SetChannelCaption = [this](int ch, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
-        };
+        });
         LayerViews::LayMix_SetValue = [this](LayerViews::Control c, int row, int layer, int value) {
             log << QStringLiteral("laymix %1 %2 %3 %4").arg(int(c)).arg(row).arg(layer).arg(value);
         };
@@ -287,7 +288,7 @@ protected:
         DW6WinView::Close = nullptr;
         DW6WinView::SetCaptions = nullptr;
         DW6WinView::DisplayCOM = nullptr;
-        BankContView::SetChannelCaption = nullptr;
+        KMAINView::Slot.remove(this);
         LayerViews::LayMix_SetValue = nullptr;
         LayerViews::LayMix_SetK2Visible = nullptr;
         AlgControl::Redraw = nullptr;

@@ -13,13 +13,14 @@
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
 #include "effects/FXWindows.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "multi/ui/SetupWin.h"
 #include "program/Layer_Module.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "support/StandInHooks.h"
 
 #include <QTest>
 #include <QTimer>
@@ -90,9 +91,9 @@ protected:
         ObjectModule::Cur_Chain = 12;
         CommandModule::Loaded_PN = true;
         shownChannels.clear();
-        BankContView::ShowChannel = [this](int channel, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowChannel, [this](int channel, const QString& caption) {
             shownChannels.append(QString::number(channel) + " " + caption);
-        };
+        });
         clock = &ClockWin::instance();
         for (QTimer* timer : clock->findChildren<QTimer*>())
             timer->stop();
@@ -109,7 +110,7 @@ protected:
         delete SetupWin::existing();
         delete PrgCOMM::existing();
         delete PlaceholderWindow::existing(QStringLiteral("DW6Win"));
-        BankContView::ShowChannel = nullptr;
+        KMAINView::Slot.remove(this);
         FXWindows::ShowFXEdit = nullptr;
         FXWindows::SetChooserVisible = nullptr;
         for (auto& program : Program_Banks_Module::NQ4EDIT)

@@ -10,7 +10,7 @@
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "library/Copy_Module.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -422,8 +422,9 @@ TEST_F(MainWindowTest, RendersTheBrowserWithTheStoresNames)
     KMAIN& main = *KMAIN::existing();
     main.resize(1009, 700);
     // The current program's display, as program selection fills it.
-    ASSERT_TRUE(BankContView::SetProgramCaptions);
-    BankContView::SetProgramCaptions({"1   " + store.Program[1].DisplayName(), "Channel 1"}, 1, 0);
+    ASSERT_TRUE(KMAINView::Slot.installed());
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions,
+                        QStringList{"1   " + store.Program[1].DisplayName(), "Channel 1"}, 1, 0);
     QCoreApplication::processEvents();
 
     // The grid asks the store for each visible row's texts.

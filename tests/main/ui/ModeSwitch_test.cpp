@@ -18,6 +18,8 @@
 #include "multi/ui/SetupWin.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "app/AppView.h"
+#include "support/StandInHooks.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -182,8 +184,10 @@ TEST_F(ModeSwitchTest, ClosesTheOpenEditorWindowsAndLeavesTheRestOpen)
 TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
 {
     QStringList closed;
-    const auto installed = Win_Manage_Module::closeEditorWindow;
-    Win_Manage_Module::closeEditorWindow = [&closed](const QString& name) { closed << name; };
+    const void* application = AppView::Slot.owner();
+    const AppView::Hooks installed = AppView::Slot.current();
+    setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow,
+                   [&closed](const QString& name) { closed << name; });
     Declaration_Module::DW6Win_win = true;
     New_SetupModule::MultiFX_ON = true;
     Arp_Module::ArpLib_on = true;
@@ -193,7 +197,7 @@ TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
 
     Win_Manage_Module::CleanUp();
 
-    Win_Manage_Module::closeEditorWindow = installed;
+    AppView::Slot.install(application, installed);
     EXPECT_EQ(closed, (QStringList{"SetupWin", "ArpLib", "PrgCOMM", "DW6Win", "MultiFX"}));
 }
 
