@@ -6,12 +6,13 @@
 #include "device/Opcode_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 struct ReRead {
     int code, second, a, b, number;

@@ -6,6 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 class DumpRequests : public ::testing::Test {
 protected:
