@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -450,6 +449,9 @@ TEST_F(ProgSelectTest, ActivationResetsTheParameterAddress)
 // to look at.
 TEST_F(ProgSelectTest, RendersWithNamedPrograms)
 {
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     const char* names[] = {"Concert Grand", "Bright Upright", "Tine EP", "Clavinet D", "Drawbar Full",
                            "Warm Strings", "Brass Section", "Choir Aahs", "Saw Lead", "Fretless Bass"};
     for (int n = 1; n <= 60; ++n)
@@ -461,8 +463,7 @@ TEST_F(ProgSelectTest, RendersWithNamedPrograms)
     window.SelectPRG(3);
     window.BOrg_Click(3);
     QApplication::processEvents();
-    const QString path = QDir::temp().filePath(QStringLiteral("ProgSelect.png"));
-    EXPECT_TRUE(window.grab().save(path));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/program-chooser.png")));
 }
 
 } // namespace
