@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    RT9Application::catchTerminationSignals();
     RT9Application app(argc, argv);
     app.watchTerminationSignals();
     DesktopSeams::install();

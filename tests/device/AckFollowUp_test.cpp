@@ -6,6 +6,7 @@
 #include "device/Opcode_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 #include "device/M_BAR_PNView.h"
 #include "support/StandInHooks.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 struct ReRead {
     int code, second, a, b, number;

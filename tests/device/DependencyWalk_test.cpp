@@ -9,6 +9,8 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "MultiImageFixture.h"
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -19,13 +21,9 @@ namespace {
 
 using namespace queue_inspection;
 
-QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
+using device_wire::nameField;
 
-void put16(QByteArray& image, int at, int value)
-{
-    image[at] = char(value / 256);
-    image[at + 1] = char(value % 256);
-}
+using multi_image::put16;
 
 struct Layer {
     int chain, algorithm;

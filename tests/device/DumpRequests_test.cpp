@@ -9,6 +9,7 @@
 #include "model/NQ4Class.h"
 #include "multi/ZoneArrayCont.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 class DumpRequests : public ::testing::Test {
 protected:

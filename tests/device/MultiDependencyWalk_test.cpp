@@ -11,6 +11,7 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 #include "support/ProgressStandIn.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -23,10 +24,10 @@ using namespace queue_inspection;
 
 using namespace multi_image;
 
-QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
+using device_wire::nameField;
 
 // A stored program whose insert chain and one layer's algorithm are given.
-QByteArray programImage(const QByteArray& name, int insert, int algorithm)
+QByteArray zoneProgramImage(const QByteArray& name, int insert, int algorithm)
 {
     QByteArray image = nameField(name) + QByteArray(249 + 318 - 20, '\0');
     put16(image, 109, insert);
@@ -62,7 +63,7 @@ protected:
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++programGridRepaints; });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { ++multiGridRepaints; });
-        file.Program[1100].DATA = programImage("Piano", 200, 1100);
+        file.Program[1100].DATA = zoneProgramImage("Piano", 200, 1100);
         file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(MultiWalk, EachMultiIsFollowedByItsZoneProgramsWithTheirChainsAndAlgorithms)
 {
-    file.Program[7].DATA = programImage("Seven", 0, 0);
+    file.Program[7].DATA = zoneProgramImage("Seven", 0, 0);
     file.Multi[3].DATA = multiImage("Three", playing({1100, 7}));
     file.Multi[5].DATA = multiImage("Five", playing({7}), true);
 

@@ -14,6 +14,7 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
 #include "device/M_BAR_PNView.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // Object types of every kind, and the two that always refresh.
 const std::vector<int> ObjectTypes{138, 149, 112, 163, 164, 155, 156, 103, 133, 158, 168};
@@ -54,9 +55,9 @@ public:
     std::vector<bool> noDumpWhileAsking;
 };
 
-struct ReRead {
+struct DeletionReRead {
     int code, number;
-    bool operator==(const ReRead&) const = default;
+    bool operator==(const DeletionReRead&) const = default;
 };
 
 class ObjectDeletion : public ::testing::Test {
@@ -144,7 +145,7 @@ protected:
 
     VirtualMidiBackend backend;
     AnsweringDialogs dialogs;
-    std::vector<ReRead> reReads;
+    std::vector<DeletionReRead> reReads;
     std::map<int, int> refreshed;
 };
 
@@ -194,7 +195,7 @@ TEST_F(ObjectDeletion, DumpPathSendsAtOnceAndEmptiesTheStoreOnlyOnTheAcknowledge
         EXPECT_TRUE(entry(c.kind, c.number).isEmpty());
         EXPECT_EQ(refreshed[c.objectType], c.refreshedWithWindowsClosed ? 1 : 0);
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
-        std::vector<ReRead> expected;
+        std::vector<DeletionReRead> expected;
         if (c.reReadCode)
             expected.push_back({c.reReadCode, c.number});
         EXPECT_EQ(reReads, expected);

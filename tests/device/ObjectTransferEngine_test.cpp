@@ -23,13 +23,7 @@
 
 namespace {
 
-QByteArray pattern(int size, int seed = 0)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 37 + 11 + seed) & 0xFF));
-    return bytes;
-}
+using device_wire::pattern;
 
 // Runs the event loop until the condition holds or a generous deadline passes.
 template <class F>

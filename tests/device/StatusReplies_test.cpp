@@ -35,7 +35,7 @@ QByteArray queued(int n) { return Header + bytes({2, 0, n, 32, 0, 0, 3, n, 0xF7}
 
 // An unpacked chain block: box count, effect ids, modulation row r naming
 // box r % 4.
-QByteArray chainBlock(int boxes, std::initializer_list<int> ids)
+QByteArray numberedChainBlock(int boxes, std::initializer_list<int> ids)
 {
     QByteArray block(384, '\0');
     block[351] = char(boxes);
@@ -50,12 +50,6 @@ QByteArray chainBlock(int boxes, std::initializer_list<int> ids)
         block[50 + 10 * row + 1] = char(row % 4);
     }
     return block;
-}
-
-QByteArray nameField(const char* name)
-{
-    QByteArray field(name);
-    return field + QByteArray(20 - field.size(), '\0');
 }
 
 // An edit-buffer message to a chain slot with opcode 1.
@@ -270,7 +264,7 @@ TEST_F(StatusReplies, WithoutExchangeOrClipboardTheFXHandlersDoNothing)
 TEST_F(StatusReplies, TheBoxExchangeSendsOneMessagePerAcknowledgement)
 {
     ObjectModule::Cur_Chain = 1;
-    const QByteArray block = chainBlock(3, {100, 200, 300});
+    const QByteArray block = numberedChainBlock(3, {100, 200, 300});
     const QByteArray boxA = QByteArray::fromHex("0000000a00020101");
     const QByteArray boxB = QByteArray::fromHex("0000000b00020202");
 
@@ -338,7 +332,7 @@ TEST_F(StatusReplies, AnExchangeWaitsUntilBothBoxesHoldData)
 TEST_F(StatusReplies, ThePasteSendsTheBoxThenTheBaseThenAsksForTheChain)
 {
     ObjectModule::Cur_Chain = 2;
-    const QByteArray block = chainBlock(3, {100, 200, 300});
+    const QByteArray block = numberedChainBlock(3, {100, 200, 300});
     auto clipboard = std::make_shared<FXBoxObjClass>();
     clipboard->FID[0] = 0x0405;
     clipboard->DATAX[0] = QByteArray::fromHex("0000003300020909");

@@ -26,6 +26,7 @@
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -36,16 +37,9 @@ namespace {
 
 using namespace rt9emu;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+using emulator_testing::hex;
 
-template<typename F>
-bool waitFor(F condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 // Lets every queued reply, and every request it leads to, play out.
 void settle()

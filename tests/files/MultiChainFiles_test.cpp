@@ -11,6 +11,7 @@
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
+#include "device/DeviceWire.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
 
@@ -18,7 +19,7 @@ namespace F = NQ4_File_Module;
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray multiImage(char fill) { return QByteArray("Multi", 5) + QByteArray(120, fill); }
 

@@ -36,7 +36,7 @@ QByteArray channelCommand(int channel) { return Header + bytes({0x40, channel, 0
 // A stored program image that reaches the fields the captions read: name,
 // main and sub-category (bytes 30, 31), layer count (60) and the organ-mode
 // byte (157 = 120).
-QByteArray programImage(const QByteArray& name, int main, int sub, int layers, bool organ = false)
+QByteArray layeredProgramImage(const QByteArray& name, int main, int sub, int layers, bool organ = false)
 {
     QByteArray image(200, '\0');
     image.replace(0, name.size(), name);
@@ -116,7 +116,7 @@ protected:
 TEST_F(ChannelSelection, SelectingAChannelSendsInProgramModeAndRedrawsOnlyOnAChange)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     CUR_Prg[2] = 1025;
     CUR_Prg[9] = 7;
     const struct {
@@ -164,8 +164,8 @@ TEST_F(ChannelSelection, SelectingAChannelSendsInProgramModeAndRedrawsOnlyOnACha
 TEST_F(ChannelSelection, ProgramCaptionsOnTheDisplayTheButtonAndTheSpeakingFrontEnd)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
-    store(1026, programImage("Tonewheel", 4, 1, 1, true));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
+    store(1026, layeredProgramImage("Tonewheel", 4, 1, 1, true));
     const struct {
         const char* name;
         int program;
@@ -207,7 +207,7 @@ TEST_F(ChannelSelection, ProgramCaptionsOnTheDisplayTheButtonAndTheSpeakingFront
 TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegativeNumbers)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     CUR_Prg[4] = 33;
 
     NQ4_Program_Setup_Module::Select_Prg_Program(4, -1);
@@ -233,7 +233,7 @@ TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegative
 TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselectsInProgramMode)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     for (int channel = 0; channel < 16; ++channel)
         CUR_Prg[std::size_t(channel)] = 5000 + channel * 4000; // up to 65000, most past the store
     CUR_Prg[3] = 1025;

@@ -20,12 +20,7 @@ namespace {
 using ProgramRefsFixture::LayerRefs;
 using ProgramRefsFixture::Refs;
 
-ObjProgramClass programOf(const Refs& refs)
-{
-    ObjProgramClass p;
-    p.DATA = ProgramRefsFixture::image(refs);
-    return p;
-}
+using ProgramRefsFixture::programOf;
 
 class StoredProgramProperties : public ::testing::Test {
 protected:

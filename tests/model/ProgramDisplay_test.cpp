@@ -21,7 +21,7 @@ using device_wire::dumpRequest;
 
 namespace {
 
-QByteArray commonBlock(std::initializer_list<std::pair<int, int>> bytes)
+QByteArray commonBlockWith(std::initializer_list<std::pair<int, int>> bytes)
 {
     QByteArray block(133, '\0');
     for (auto [at, value] : bytes)
@@ -57,7 +57,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NQ4ProgClass p;
-        p.CopyFrom_Common("X", commonBlock(c.bytes));
+        p.CopyFrom_Common("X", commonBlockWith(c.bytes));
         for (auto [id, value] : c.entries)
             EXPECT_EQ(p.CMN_E[std::size_t(id)], value) << "entry " << id;
     }
@@ -66,7 +66,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
 TEST(CommonExpansion, PropertiesFollowTheBlock)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
+    p.CopyFrom_Common("X", commonBlockWith({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
                                         {97, 3}, {109, 4}, {132, 120}}));
     EXPECT_EQ(p.ProgramCatM, 4);
     EXPECT_EQ(p.ProgramCatS, 9);
@@ -117,7 +117,7 @@ TEST(CommonWriteBack, ExpandThenCollectGivesTheSameBlock)
 TEST(CommonWriteBack, EdgeCasesOfTheMap)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
+    p.CopyFrom_Common("X", commonBlockWith({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
     auto& e = p.CMN_E;
     e[40] = -1;
     e[45] = -1;
@@ -308,7 +308,7 @@ protected:
 
     void install(int channel, std::initializer_list<std::pair<int, int>> bytes)
     {
-        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlock(bytes));
+        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlockWith(bytes));
     }
 
     // Dump requests from the type byte on: the fixture leaves the model

@@ -46,13 +46,13 @@ QByteArray programCommon(int channel) { return dumpRequest(2, 0, channel, 0, 0);
 QByteArray layerSummary(int channel) { return dumpRequest(2, 0, channel, 3, 0); }
 QByteArray storedSummary(int number) { return dumpRequest(2, number, Stored, 3, 0); }
 QByteArray organBlock(int channel) { return dumpRequest(2, 0, channel, 2, 0); }
-QByteArray layerRecord(int channel, int layer) { return dumpRequest(2, 0, channel, 1, layer); }
+QByteArray layerRecordRequest(int channel, int layer) { return dumpRequest(2, 0, channel, 1, layer); }
 QByteArray layerAlgorithm(int channel, int layer) { return dumpRequest(5, 0, channel, 1, layer); }
 QByteArray multiBase(int number) { return dumpRequest(11, number, number ? Stored : 0, 0, 0); }
 QByteArray multiZone(int zone) { return dumpRequest(11, 0, 0, 2, zone); }
 QByteArray multiSummary(int number) { return dumpRequest(11, number, Stored, 3, 0); }
 
-QList<QByteArray> layerRequest(int channel, int layer) { return {layerRecord(channel, layer), layerAlgorithm(channel, layer)}; }
+QList<QByteArray> layerRequest(int channel, int layer) { return {layerRecordRequest(channel, layer), layerAlgorithm(channel, layer)}; }
 
 // A stored program image: name, common block with the layer count, and that
 // many empty layer records.

@@ -27,6 +27,7 @@
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // ---- the browser in the main window: handlers and dispatch ----
 

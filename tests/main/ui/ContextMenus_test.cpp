@@ -28,8 +28,6 @@ namespace {
 
 using Menu_Module::MenuItem;
 
-const MenuItem Sep{"-", 0};
-
 QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
 class ContextMenus : public MenuFixture {
