@@ -36,6 +36,7 @@
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
+#include "controls/Cnt_POPView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,7 +199,8 @@ void Open_Editor()
     // The shared LED and value-label pictures, once the edited multi exists
     // and before any window that draws them opens.
     Visual_Par_Module::LoadAllControlSupport();
-    QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
+    static const char valuePopUp = 0;
+    Cnt_POPView::Slot.install(&valuePopUp, {&Cnt_POP::OpenAtMouse});
     ParameterControlDrawing::Install();
     ProgProp::Install();
     ProgSelect::Install();

@@ -7,6 +7,7 @@
 #include "app/AppView.h"
 #include "app/SongSelectView.h"
 #include "app/ui/SongSelect.h"
+#include "controls/Cnt_POPView.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
 #include "device/ui/SpoolProgress.h"
@@ -29,6 +30,7 @@ TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCore
     startUp();
     EXPECT_TRUE(AppView::Slot.installed());
     EXPECT_TRUE(ProgPropView::Slot.installed());
+    EXPECT_TRUE(Cnt_POPView::Slot.installed());
 }
 
 TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)
