@@ -18,6 +18,8 @@
 #include "main/ui/ChannelCon.h"
 #include "main/ui/FrameViewPrgControl.h"
 #include "main/ui/KMAIN.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "device/FIFOClass.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
 #include "device/DeviceWire.h"
@@ -111,6 +113,25 @@ TEST_F(ChannelPanel, ShowMeCentresTheBarCoversTheWindowAndLocksThePanelsBeneath)
         EXPECT_TRUE(browser.FrameCats->isEnabled());
         EXPECT_TRUE(browser.FrameView_prg->isEnabled());
     }
+}
+
+TEST_F(ChannelPanel, TheKeyboardReportingChannelOneSelectsItInTheWindow)
+{
+    BankCont& browser = open();
+    using namespace Declaration_Module;
+    ChannelCon& panel = *browser.SETCHANNEL;
+    panel.ShowMe();
+    QTest::mouseClick(panel.ChanBut[5], Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(CUR_CHANNEL, 5);
+    midi.clearSent();
+
+    // The keyboard's acknowledgement of the channel request names channel 1.
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(device_wire::statusReply(51, 0, 0, 0, 0, 0));
+    EXPECT_EQ(CUR_CHANNEL, 0);
+    EXPECT_EQ(midi.sent(), (QList<QByteArray>{channelChange(0), commonRequest(0)}));
+    EXPECT_TRUE(panel.ChanBut[0]->Bold && panel.ChanBut[0]->Selected);
+    EXPECT_FALSE(panel.ChanBut[5]->Bold || panel.ChanBut[5]->Selected);
+    EXPECT_EQ(browser.PRGGrid->Heading, "Channel: 1");
 }
 
 TEST_F(ChannelPanel, APressBesideTheBarOrOnItsEdgeHidesTheOKButtonToo)
