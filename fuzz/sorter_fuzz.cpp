@@ -1,7 +1,7 @@
 // Random byte streams, cut into random packets, go through the received-message
-// sorter with every following view open. Whatever arrives, the receive engine
+// sorter with both capture windows open. Whatever arrives, the receive engine
 // only ever gets whole system-exclusive messages (F0, data bytes, F7), the
-// views only get 7-bit values, and nothing reads or writes out of bounds.
+// capture windows only get 7-bit values, and nothing reads or writes out of bounds.
 #include "app/Declaration_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiFollowers.h"
@@ -49,12 +49,11 @@ void openEveryView()
     static int owner;
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
-    WhatPlay_Win = 1;
-    Key_Piano_Module::VPiano_Win = 1;
     NQ4OBJ = std::make_unique<NQ4Class>();
 
-    MidiFollowers::NoteCatch.install(&owner, checkValue);
-    MidiFollowers::VeloCatch.install(&owner, checkValue);
+    using namespace MidiFollowers;
+    NoteCatch.install(&owner, checkValue);
+    VeloCatch.install(&owner, checkValue);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/New_ProgramModule.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@ namespace {
 
 using namespace WriteFixture;
 
-const QByteArray F7 = hex("f7");
+using device_wire::F7;
 const QString Refusal = QStringLiteral("Cannot save object with ID# 0!");
 
-using ObjectStores = Fixture;
+using ObjectStores = Writing;
 
 TEST_F(ObjectStores, ProgramStoreCarriesTheNameCutToSixteenAndFilledToEighteen)
 {

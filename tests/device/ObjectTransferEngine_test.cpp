@@ -11,6 +11,8 @@
 #include "device/ReceptionControls.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
+#include "main/KMAINView.h"
+#include "support/StandInHooks.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,13 +22,7 @@
 
 namespace {
 
-QByteArray pattern(int size, int seed = 0)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 37 + 11 + seed) & 0xFF));
-    return bytes;
-}
+using device_wire::pattern;
 
 // Runs the event loop until the condition holds or a generous deadline passes.
 template <class F>
@@ -491,8 +487,8 @@ TEST_F(ObjectTransferEngine, GridsFollowWhatIsFiled)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     int programRepaints = 0, multiRepaints = 0;
-    ObjProgramClass::RepaintGrid = [&] { ++programRepaints; };
-    ObjMultiClass::RepaintGrid = [&] { ++multiRepaints; };
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [&] { ++programRepaints; });
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [&] { ++multiRepaints; });
     const auto receiveOne = [&](int type, int number, bool bank) {
         if (bank)
             engine.REQUEST_ROM_BANK(type, number, number + 1, 0, 0);
@@ -513,8 +509,7 @@ TEST_F(ObjectTransferEngine, GridsFollowWhatIsFiled)
     EXPECT_EQ(programRepaints, 1);
     EXPECT_EQ(multiRepaints, 1);
 
-    ObjProgramClass::RepaintGrid = nullptr;
-    ObjMultiClass::RepaintGrid = nullptr;
+    KMAINView::Slot.remove(this);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "texts/FX_Fun_Module.h"
+#include "device/DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@ using namespace FXChainFixture;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using device_wire::bytes;
 
 ObjFXChainClass chainOf(const QByteArray& image)
 {
