@@ -186,8 +186,6 @@ public:
     static inline std::function<void(bool)> Set_No_Dump;
 
     // Installed by the views that repaint when a block has been applied.
-    static inline std::function<void(int channel, int layer)> ShowLayer;
-    static inline std::function<void(int channel, int layer)> ShowAlg;
     static inline std::function<void()> ShowSetupFX;
     static inline std::function<void()> ShowChain;
     // The effects chain chooser's list, repainted when a chain reception ends.

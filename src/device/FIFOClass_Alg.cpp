@@ -104,6 +104,4 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     // The editor shows the current layer's algorithm, whatever the channel.
     if (ALG_Win > 0 && layer == CUR_LAYER && AlgWindows::ShowInOut)
         AlgWindows::ShowInOut(lay.NoIns, lay.NoOuts);
-    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1 && ShowAlg)
-        ShowAlg(channel, layer);
 }

@@ -10,7 +10,6 @@
 #include "master/MasterWindows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
 namespace NQ4_Program_Setup_Module {
@@ -122,8 +121,6 @@ void Select_Prg_Program(int channel, int program)
     if (BankContView::SetProgramCaptions)
         BankContView::SetProgramCaptions(ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
     captionChannel(channel, program);
-    if (MixerP_Win > 0 && MixerPView::SetPrgChannel)
-        MixerPView::SetPrgChannel(channel, program);
     if (BankContView::SelectProgramRow)
         BankContView::SelectProgramRow(program);
     if (ProgProp_Win > 0 && stored)

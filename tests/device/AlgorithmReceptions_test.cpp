@@ -77,7 +77,6 @@ protected:
                          .arg(out[0]).arg(out[1]).arg(out[2]).arg(out[3]);
         };
         AlgWindows::WriteAlgSetAlg = [this](const QByteArray& r) { shown << "write " + r.toHex(); };
-        FIFOClass::ShowAlg = [this](int channel, int layer) { shown << QStringLiteral("layer %1/%2").arg(channel).arg(layer); };
     }
     void TearDown() override
     {
@@ -87,12 +86,10 @@ protected:
         Declaration_Module::NQ4OBJ.reset();
         Alg_Fun_Module::AlgCnt.reset();
         Declaration_Module::ALG_Win = 0;
-        Declaration_Module::LAYR_Win = 0;
         Declaration_Module::WriteAlg_Win = 0;
         AlgWindows::RepaintAlgGrid = nullptr;
         AlgWindows::ShowInOut = nullptr;
         AlgWindows::WriteAlgSetAlg = nullptr;
-        FIFOClass::ShowAlg = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -184,23 +181,20 @@ TEST_F(AlgorithmReceptions, OpenWindowsFollowTheReceivedAlgorithm)
     const struct {
         const char* name;
         int channel, layer;
-        int algWin, layrWin, writeWin;
+        int algWin, writeWin;
         QStringList shown;
     } cases[] = {
-        {"editor on the current layer, another channel", 5, 1, 1, 0, 0, {"in/out 12345 7799"}},
-        {"editor on another layer", 0, 3, 1, 1, 0, {}},
-        {"layer window, current channel and layer", 0, 1, 0, 1, 0, {"layer 0/1"}},
-        {"layer window, another channel", 5, 1, 0, 1, 0, {}},
-        {"every window", 0, 1, 1, 1, 1,
+        {"editor on the current layer, another channel", 5, 1, 1, 0, {"in/out 12345 7799"}},
+        {"editor on another layer", 0, 3, 1, 0, {}},
+        {"every window", 0, 1, 1, 1,
          {"write " + MIDI_codec_Module::Data_Pack(record().replace(20, 4, hex("07070909"))).toHex(),
-          "in/out 12345 7799", "layer 0/1"}},
+          "in/out 12345 7799"}},
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 1;
     for (const auto& c : cases) {
         shown.clear();
         Declaration_Module::ALG_Win = c.algWin;
-        Declaration_Module::LAYR_Win = c.layrWin;
         Declaration_Module::WriteAlg_Win = c.writeWin;
         const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
         receive(editReply(c.channel, c.layer));

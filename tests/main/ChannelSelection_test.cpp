@@ -19,7 +19,6 @@
 #include "model/MultiClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramInfoWindow.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 #include "support/ScriptedSeams.h"
 
@@ -77,9 +76,6 @@ protected:
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
         };
         BankContView::SelectProgramRow = [this](int program) { shown << QStringLiteral("row %1").arg(program); };
-        MixerPView::SetPrgChannel = [this](int channel, int program) {
-            shown << QStringLiteral("mixer %1 %2").arg(channel).arg(program);
-        };
         ProgramInfoWindow::Close = [this] {
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
@@ -94,7 +90,6 @@ protected:
         BankContView::SetProgramCaptions = nullptr;
         BankContView::SetChannelCaption = nullptr;
         BankContView::SelectProgramRow = nullptr;
-        MixerPView::SetPrgChannel = nullptr;
         ProgramInfoWindow::Close = nullptr;
         ObjProgramClass::ShowProperties = nullptr;
         MasterWindows::ShowChannelPrograms = nullptr;
@@ -219,18 +214,16 @@ TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegative
     EXPECT_TRUE(voice.said.isEmpty());
 
     VinfoP_Win = 1;
-    MixerP_Win = 1;
     ProgProp_Win = 1;
     NQ4_Program_Setup_Module::Select_Prg_Program(4, 1025);
     EXPECT_EQ(shown, (QStringList{"info closed", "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3",
-                                  "button 4 05:  1025   Grand", "mixer 4 1025", "row 1025", "properties 1025"}));
+                                  "button 4 05:  1025   Grand", "row 1025", "properties 1025"}));
     EXPECT_EQ(VinfoP_Win, 0);
 
     // The properties window only shows a program that is there.
     shown.clear();
     NQ4_Program_Setup_Module::Select_Prg_Program(4, 6000);
     EXPECT_FALSE(shown.contains("properties 6000"));
-    EXPECT_TRUE(shown.contains("mixer 4 6000"));
 }
 
 TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselectsInProgramMode)
