@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/ObjectModule.h"
+#include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "tools/Debug_Module.h"
@@ -44,11 +45,9 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
     case ProgramType:
     case MultiType:
         // A bank scan repaints its grid once at the end, not per object.
-        if (Action_Type != ActionBank) {
-            const auto& repaint = type == ProgramType ? ObjProgramClass::RepaintGrid : ObjMultiClass::RepaintGrid;
-            if (repaint)
-                repaint();
-        }
+        if (Action_Type != ActionBank)
+            KMAINView::Slot.run(type == ProgramType ? &KMAINView::Hooks::RepaintProgramGrid
+                                                    : &KMAINView::Hooks::RepaintMultiGrid);
         [[fallthrough]];
     case FXChainType:
         if (Debug_Module::DebugOb_Win && DebugIO::SetOB)

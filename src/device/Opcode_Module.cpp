@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/M_BAR_PN.h"
 #include "device/Master_Module.h"
 
 namespace Opcode_Module {
@@ -11,12 +12,6 @@ namespace {
 // The chain-request follow-up is dropped by the next data reply; the deletion
 // re-reads, 3000 and above, are not.
 constexpr int LapsesOnDataBelow = 2000;
-
-ReceiveStoredFn& receiveStored()
-{
-    static ReceiveStoredFn fn;
-    return fn;
-}
 
 bool fieldMatches(int registered, int received) { return registered == AnyField || registered == received; }
 
@@ -32,8 +27,7 @@ void reReadDeleted(int dumpType, int number)
     case 13: code = 501; second = 502; break;   // "Receiving FX Chain..."
     default: return;                             // nothing to read back
     }
-    if (const auto& fn = receiveStored())
-        fn(code, second, 0, 0, number);
+    M_BAR_PN::ShowRecR(code, second, 0, 0, number);
 }
 
 } // namespace
@@ -89,8 +83,6 @@ void Data_Reply_Arrived()
     if (ACK_OPCODE < LapsesOnDataBelow)
         Clear_ACK();
 }
-
-void setReceiveStored(ReceiveStoredFn fn) { receiveStored() = std::move(fn); }
 
 QString TrimSpaceName(const QByteArray& field)
 {

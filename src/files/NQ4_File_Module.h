@@ -144,8 +144,6 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
 // library. True when records were found.
 bool LoadTo_Bank_Program_Data_To_Lib();
-// Opens the transmit dialog for the user programs; installed by the windows.
-inline std::function<void()> TransmitUserPrograms;
 } // namespace NQ4_File_Module
 
 class NQ4ProgClass;
@@ -241,9 +239,5 @@ bool Save_Single_FXChain_File(const FXChainClass& chain, bool ask, const QString
 
 inline const char* ChainFileRefused = "This file holds no usable FX chain.";
 inline const char* MultiBankRefused = "This file holds no multi bank.";
-
-// The transmit range dialog for an object kind (8 multis, 200 algorithms);
-// installed by the views.
-inline std::function<void(int kind)> ShowTransmitRange;
 
 } // namespace NQ4_File_Module

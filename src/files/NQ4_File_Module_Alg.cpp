@@ -3,6 +3,7 @@
 
 #include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
+#include "device/M_TRNView.h"
 #include "device/Sent_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
@@ -160,8 +161,8 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Alg User Data?") + NL
                                 + QStringLiteral("This may replace existing User Algs."),
                             Dialogs::Buttons::YesNoCancel);
-    if (OKSelect == Dialogs::Yes && ShowTransmitRange)
-        ShowTransmitRange(TransmitAlgs);
+    if (OKSelect == Dialogs::Yes)
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, TransmitAlgs);
 }
 
 } // namespace NQ4_File_Module

@@ -1,5 +1,6 @@
 // Multi bank and multi files, and FX chain files.
 #include "files/NQ4_File_Module.h"
+#include "device/M_TRNView.h"
 #include "files/NQ4_File_Module_Clip.h"
 
 #include "app/Declaration_Module.h"
@@ -7,6 +8,7 @@
 #include "files/Check_Obj_Module.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
+#include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
@@ -63,13 +65,13 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Setup_All(*store);
     if (!refresh)
         return;
-    Global_Module::ShowInBankList(Global_Module::BankList::Multis);
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     using namespace Declaration_Module;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Multi Data?") + NL
                                 + QStringLiteral("This may replace existing Multis."),
                             Dialogs::Buttons::YesNoCancel);
-    if (OKSelect == Dialogs::Yes && ShowTransmitRange)
-        ShowTransmitRange(TransmitMultis);
+    if (OKSelect == Dialogs::Yes)
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, TransmitMultis);
 }
 
 bool Save_Single_Setup_ROM(int number, bool ask, const QString& path)

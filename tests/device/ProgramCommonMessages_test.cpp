@@ -14,7 +14,7 @@ using NRPN_Module::Send_NRPN_Prg;
 
 class ProgramCommonMessages : public Fixture {};
 
-struct SentCase {
+struct CommonSentCase {
     const char* name;
     std::function<void(NQ4ProgClass&)> stored; // what the program holds besides the edit
     int parameter;
@@ -23,7 +23,7 @@ struct SentCase {
     int sent; // the value as the keyboard reads it
 };
 
-const SentCase sentCases[] = {
+const CommonSentCase commonSentCases[] = {
     {"sub-category", {}, 6, 3, 0, 0, 1, 3},
     {"Song, 16-bit", {}, 8, 1000, 0, 0, 2, 1000},
     {"byte 9", {}, 9, 7, 0, 0, 3, 7},
@@ -115,7 +115,7 @@ const SentCase sentCases[] = {
 
 TEST_F(ProgramCommonMessages, EachParameterGoesOutAtItsAddressWithTheValueTheKeyboardExpects)
 {
-    for (const SentCase& c : sentCases) {
+    for (const CommonSentCase& c : commonSentCases) {
         SCOPED_TRACE(c.name);
         Program_Banks_Module::NQ4EDIT[4] = std::make_unique<NQ4ProgClass>();
         if (c.stored)

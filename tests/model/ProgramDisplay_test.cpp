@@ -5,12 +5,13 @@
 #include "device/DeviceWire.h"
 #include "device/EditedProgramFixture.h"
 #include "device/NRPN_Module_Organ.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "organ/DW6WinView.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using device_wire::dumpRequest;
 
 namespace {
 
-QByteArray commonBlock(std::initializer_list<std::pair<int, int>> bytes)
+QByteArray commonBlockWith(std::initializer_list<std::pair<int, int>> bytes)
 {
     QByteArray block(133, '\0');
     for (auto [at, value] : bytes)
@@ -54,7 +55,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NQ4ProgClass p;
-        p.CopyFrom_Common("X", commonBlock(c.bytes));
+        p.CopyFrom_Common("X", commonBlockWith(c.bytes));
         for (auto [id, value] : c.entries)
             EXPECT_EQ(p.CMN_E[std::size_t(id)], value) << "entry " << id;
     }
@@ -63,7 +64,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
 TEST(CommonExpansion, PropertiesFollowTheBlock)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
+    p.CopyFrom_Common("X", commonBlockWith({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
                                         {97, 3}, {109, 4}, {132, 120}}));
     EXPECT_EQ(p.ProgramCatM, 4);
     EXPECT_EQ(p.ProgramCatS, 9);
@@ -114,7 +115,7 @@ TEST(CommonWriteBack, ExpandThenCollectGivesTheSameBlock)
 TEST(CommonWriteBack, EdgeCasesOfTheMap)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
+    p.CopyFrom_Common("X", commonBlockWith({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
     auto& e = p.CMN_E;
     e[40] = -1;
     e[45] = -1;
@@ -247,9 +248,9 @@ protected:
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_Prg[3] = 17;
         DW6WinView::Close = [this] { log << "close organ"; };
-        BankContView::SetChannelCaption = [this](int ch, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
-        };
+        });
         AlgControl::Redraw = [this](const AlgControl& a) {
             log << QStringLiteral("diagram %1 %2").arg(a.Caption[0]).arg(a.Caption[1]);
         };
@@ -257,7 +258,7 @@ protected:
     void TearDown() override
     {
         DW6WinView::Close = nullptr;
-        BankContView::SetChannelCaption = nullptr;
+        KMAINView::Slot.remove(this);
         AlgControl::Redraw = nullptr;
         QIVS_Module::QIVC.reset();
         Alg_Fun_Module::AlgCnt.reset();
@@ -274,7 +275,7 @@ protected:
 
     void install(int channel, std::initializer_list<std::pair<int, int>> bytes)
     {
-        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlock(bytes));
+        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlockWith(bytes));
     }
 
     // Dump requests from the type byte on: the fixture leaves the model

@@ -1,6 +1,7 @@
 #include "app/ui/App.h"
 
 #include "algorithm/AlgControl.h"
+#include "app/AppView.h"
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -17,7 +18,6 @@
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "files/NQ4_File_Module.h"
-#include "files/ui/FileWindows.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/ProgProp.h"
@@ -105,9 +105,11 @@ QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
 
 void Launch()
 {
+    // Queued: the handler that asked (a signal, a reply of the keyboard) ends
+    // before the windows close.
     StartUpOrder::SetQuitAction([] {
         Global_Module::Force_Quit = true;
-        quitFromTheEventLoop();
+        QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
     });
     // Start-up's messages wait for the main window (the splash opens it on
     // its seventh tick, and a message shown before would hide behind it).
@@ -200,8 +202,7 @@ void Open_Editor()
     ParameterControlDrawing::Install();
     ProgProp::Install();
     ProgSelect::Install();
-    FileWindows::Install();
-    EditorCleanUp::Install();
+    AppView::Slot.install(qApp, {&FRM_FunctionSet, &EditorCleanUp::CloseWindowsNamed});
     Menu_Module::Windows::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();

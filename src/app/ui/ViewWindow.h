@@ -14,7 +14,8 @@ void FRM_FunctionSet(int code);
 
 // What every window that the core reaches does alike, written once: its
 // open flag (the variable the rest of the editor reads) is set when it shows
-// and cleared when a close is accepted or it goes; its hooks sit in its view
+// and cleared when a close is accepted, when the program hides it (a dialog
+// that is done) or when it goes (a window the system minimises stays open); its hooks sit in its view
 // slot, with the window as their owner, for as long as it exists; and its
 // Edit-menu code is reported whenever it becomes the active window. A window
 // derives from ViewWindow<QWidget> (or QDialog, QMainWindow), says in its
@@ -61,6 +62,8 @@ protected:
         // After the window's own close handler: a close it refused keeps the
         // window open.
         if (event->type() == QEvent::Close && event->isAccepted())
+            setOpen(false);
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             setOpen(false);
         return handled;
     }

@@ -20,6 +20,7 @@
 #include "main/ui/KMAIN.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
+#include "device/DeviceWire.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray command(std::initializer_list<int> fields)
 {
@@ -40,7 +41,7 @@ QByteArray channelChange(int channel) { return command({0x40, channel}); }
 // The common block of a channel's edit buffer (dump request type 2, part 0).
 QByteArray commonRequest(int channel) { return command({2, 0, 0, channel, 0, 0, 0}); }
 
-QByteArray programImage(const QByteArray& name, int main, int sub, int layers)
+QByteArray layeredProgramImage(const QByteArray& name, int main, int sub, int layers)
 {
     QByteArray image(200, '\0');
     image.replace(0, name.size(), name);
@@ -145,7 +146,7 @@ TEST_F(ChannelPanel, AChannelButtonSelectsItsChannelAndThePanelStaysOpen)
 {
     BankCont& browser = open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1025].DATA = programImage("Grand", 1, 2, 3);
+    NQ4OBJ->Program[1025].DATA = layeredProgramImage("Grand", 1, 2, 3);
     CUR_Prg[5] = 1025;
     ChannelCon& panel = *browser.SETCHANNEL;
     panel.ShowMe();
@@ -192,7 +193,7 @@ TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)
     Win_Manage_Module::FRMcur = 1;
     CUR_Prg[0] = 12;
     CUR_SetNo = 1040;
-    NQ4OBJ->Program[12].DATA = programImage("Factory", 1, 0, 1);
+    NQ4OBJ->Program[12].DATA = layeredProgramImage("Factory", 1, 0, 1);
     Copy_Module::Copy_Program[0] = "something copied";
     const int requests = M_BAR_PN::Requests;
 
@@ -233,7 +234,7 @@ TEST_F(ChannelPanel, ProgramInfoSelectsProgramOneOnAFreshStartThenShowsTheWindow
 {
     open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1].DATA = programImage("First", 1, 0, 1);
+    NQ4OBJ->Program[1].DATA = layeredProgramImage("First", 1, 0, 1);
     QStringList shown;
     ProgramInfoWindow::ShowMeObj = [&shown](int number, const ObjProgramClass& program) {
         shown << QString::number(number) + " " + program.DisplayName();
