@@ -173,9 +173,6 @@ public:
     virtual void ReceiveFUN_Multi_Base(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_FX(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
-    // Installed by the views that repaint when a block has been applied.
-    static inline std::function<void(int channel, int layer)> ShowLayer;
-    static inline std::function<void(int channel, int layer)> ShowAlg;
 
 private:
     // Receive and Receive_OFF share every step but the few where the echo

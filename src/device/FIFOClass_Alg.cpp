@@ -92,6 +92,4 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     const auto at = std::size_t(layer);
     diagram.ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
 
-    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1 && ShowAlg)
-        ShowAlg(channel, layer);
 }

@@ -2,14 +2,13 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/LayerSummaryReply.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "performance/Mix_Module.h"
-#include "program/ProgramCommonPage.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "speech_front_end/QivClass.h"
-#include "texts/NQ4_Labels_Module.h"
 
 // The receive engine's program edit-buffer receptions: every block of a
 // channel's edited program, and the whole-program (205) and one-layer (206)
@@ -27,21 +26,6 @@ constexpr int OneLayer = 206;
 // Layer objects 0 to 32; the summary's name list has as many entries.
 constexpr int HighestLayer = 32;
 
-// Layer summary record layout.
-constexpr int SummaryRecord = 52;
-constexpr int SummaryNameAt = 2;
-constexpr int SummaryNameLength = 20;
-constexpr int SummaryHighKeyAt = 22;
-constexpr int SummaryLowKeyAt = 23;
-constexpr int SummaryEnvelopeAt[6] = {28, 29, 31, 36, 37, 38};
-constexpr int SummaryGainAt = 40;
-constexpr int SummaryAltAt = 42;
-constexpr int SummaryFlagsAt = 43;
-constexpr int SecondKeyMapFlag = 32;
-constexpr int SummaryKeyMap1At = 44;
-constexpr int SummaryKeyMap2At = 46;
-constexpr int SummaryFxModeAt = 48;
-
 using Program_Banks_Module::EditedProgram;
 
 VPTClass* virtualParameterTable(int channel)
@@ -57,23 +41,6 @@ bool commonWindowShows(int channel)
 {
     return Declaration_Module::PrgCOMM_Win == 1 && channel == Declaration_Module::CUR_CHANNEL;
 }
-
-// One decoded layer summary record; bytes past the data read as 0.
-class SummaryRecordView {
-public:
-    SummaryRecordView(const QByteArray& records, int index)
-        : record_(records.mid(qsizetype(index) * SummaryRecord, SummaryRecord))
-    {
-    }
-    bool Present() const { return !record_.isEmpty(); }
-    int Byte(int at) const { return at < record_.size() ? static_cast<unsigned char>(record_[at]) : 0; }
-    int Word(int at) const { return Byte(at) * 256 + Byte(at + 1); }
-    int SignedByte(int at) const { return Byte(at) >= 128 ? Byte(at) - 256 : Byte(at); }
-    QByteArray Name() const { return record_.mid(SummaryNameAt, SummaryNameLength); }
-
-private:
-    QByteArray record_;
-};
 
 // A name field as a list shows it: its bytes up to the first zero byte.
 QString nameText(const QByteArray& field)
@@ -162,7 +129,6 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             if (!ProgramInfoWindow::PRGp)
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
             ProgramInfoWindow::PRGp->DAT_I = program->DAT_I;
-            ProgramInfoWindow::Display_IP_FromDump(ProgramInfoWindow::PRGp->DAT_I);
             ASK_PROGRAM_VPT(0, channel);
         }
         if (wholeProgram) {
@@ -177,7 +143,6 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             if (!ProgramInfoWindow::PRGp)
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
             ProgramInfoWindow::PRGp->DAT_VPS = program->DAT_VPS;
-            ProgramInfoWindow::Display_VP_FromDump(ProgramInfoWindow::PRGp->DAT_VPS);
         }
         break;
     case 6:
@@ -206,8 +171,6 @@ void FIFOClass::Receive_Edit_Layer(int channel, int layer, const QByteArray& pay
         return;
     program->Unpack_Layer(layer, payload);
     program->Display_Layer(channel, layer);
-    if (ShowLayer)
-        ShowLayer(channel, layer);
 }
 
 void FIFOClass::Receive_Edit_DW6(int channel, const QByteArray& payload)
@@ -231,29 +194,8 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
 
     QList<QByteArray> names;
     for (int i = 0; i <= HighestLayer; ++i)
-        names << (i <= count ? SummaryRecordView(records, i).Name() : QByteArray());
+        names << (i <= count ? LayerSummaryReply::Name(records, i) : QByteArray());
     program->ProgramLayerNo = count;
-
-    if (commonWindowShows(channel) && ProgramCommonPage::ShowLayerStrip) {
-        // Strips of records the data does not hold keep what they showed.
-        for (int i = 0; i < count; ++i) {
-            const SummaryRecordView record(records, i);
-            if (!record.Present())
-                break;
-            ProgramCommonPage::LayerStripSummary strip;
-            strip.keyMap1 = record.Word(SummaryKeyMap1At);
-            strip.name = names[i];
-            strip.keyMap2 = (record.Byte(SummaryFlagsAt) & SecondKeyMapFlag) ? record.Word(SummaryKeyMap2At) : 0;
-            strip.gain = NQ4_Labels_Module::PEPDB(record.SignedByte(SummaryGainAt));
-            strip.fxMode = record.Byte(SummaryFxModeAt);
-            strip.alt = record.Byte(SummaryAltAt);
-            strip.lowKey = record.Byte(SummaryLowKeyAt);
-            strip.highKey = record.Byte(SummaryHighKeyAt);
-            for (int e = 0; e < 6; ++e)
-                strip.envelope[std::size_t(e)] = record.Byte(SummaryEnvelopeAt[e]);
-            ProgramCommonPage::ShowLayerStrip(i, strip);
-        }
-    }
 
     if (QIVS_Module::QIVC) {
         QStringList texts;
@@ -281,7 +223,6 @@ void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
     program->Unpack_VPTB(payload);
     if (VPTClass* table = virtualParameterTable(channel))
         table->Decode_VP(program->DAT_VPS);
-    program->Display_VPT(channel);
 }
 
 void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)

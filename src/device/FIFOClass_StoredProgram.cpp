@@ -73,7 +73,6 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_Info(payload);
-                ProgramInfoWindow::Display_IP_FromDump(shown.DAT_I);
                 if (walks)
                     ASK_PROGRAM_VPT(number, 0);
             }
@@ -82,7 +81,6 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_VPTB(payload);
-                ProgramInfoWindow::Display_VP_FromDump(shown.DAT_VPS);
             }
             break;
         default:

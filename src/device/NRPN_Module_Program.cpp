@@ -3,7 +3,7 @@
 #include "device/NRPN_Module.h"
 #include "device/SwitchSense.h"
 #include "main/Program_Banks_Module.h"
-#include "program/ProgramCommonPage.h"
+#include "program/PrgCOMMView.h"
 
 #include <optional>
 
@@ -143,7 +143,7 @@ bool Send_NRPN_Prg(int channel, int layer, int parameter, int value)
     Send_NRPN(channel, PageProgramCommon, layer, segment, instance, number, split.high, split.low);
 
     if (parameter == 102 || parameter == 104)
-        ::ProgramCommonPage::Dreq_FireOnce();
+        PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::StartDreq);
     return true;
 }
 

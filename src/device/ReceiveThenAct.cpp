@@ -9,7 +9,6 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
-#include "program/LayMix_Rows.h"
 
 
 namespace ReceiveThenAct {
@@ -28,17 +27,6 @@ void addToLibrary(int channel)
     Lib_Prg_Module::Add_Program_To_Lib(stored, stored.CatM());
 }
 
-void refreshMixer()
-{
-    if (Declaration_Module::LayMix_Win <= 0 || !LayMixRows::PutValue)
-        return;  // no mixer open: no row to refresh
-    for (int row = 0; row < int(GEN_StrLayer_Module::PARAMLAY.size()); ++row) {
-        const int index = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
-        if (RefreshesMixerRow(index))
-            LayMixRows::PutValue(row, index);
-    }
-}
-
 void saveChain()
 {
     if (const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain))
@@ -46,6 +34,17 @@ void saveChain()
 }
 
 } // namespace
+
+QList<std::pair<int, int>> MixerRowsToRefresh()
+{
+    QList<std::pair<int, int>> rows;
+    for (int row = 0; row < int(GEN_StrLayer_Module::PARAMLAY.size()); ++row) {
+        const int index = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
+        if (RefreshesMixerRow(index))
+            rows.append({row, index});
+    }
+    return rows;
+}
 
 bool RefreshesMixerRow(int catalogueIndex)
 {
@@ -62,8 +61,6 @@ void FollowUp(const QString& function, int kind, int channel)
 {
     if (function == QLatin1String("AddLib") && kind == KindProgram)
         addToLibrary(channel);
-    else if (function == QLatin1String("LMix"))
-        refreshMixer();
     else if (function == QLatin1String("saveas") && kind == KindFXChain)
         saveChain();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // What the receive-then-act window does once the receive engine has fetched
 // a channel's edited program or the edited effects chain: the follow-up
@@ -14,13 +17,15 @@ constexpr int KindFXChain = 502;
 // The follow-up of a function text:
 // - "AddLib" (kind 205): a copy of the program edited on the channel joins
 //   the program library under its own main category;
-// - "LMix": each layer mixer row whose parameter is an effect-routing or
-//   output one is given its parameter again, while the mixer is open;
 // - "saveas" (kind 502): the effects chain of the current chain slot is saved
 //   as an effects chain file, its trimmed name offered;
-// - "LoadToPrgLoader" and any other text: nothing.
+// - "LMix", "LoadToPrgLoader" and any other text: nothing.
 void FollowUp(const QString& function, int kind, int channel);
 
+// The layer mixer rows that a "LMix" reception gives their parameter again
+// (row, catalogue index): those whose parameter is an effect-routing or
+// output one, in row order.
+QList<std::pair<int, int>> MixerRowsToRefresh();
 // The layer-parameter catalogue indices whose mixer rows "LMix" refreshes.
 bool RefreshesMixerRow(int catalogueIndex);
 

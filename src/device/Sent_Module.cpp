@@ -93,7 +93,6 @@ void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
         return;
     const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(layer) : text;
     program->Set_Layer(layer, record);
-    program->Set_Summary(channel, layer);
     const QByteArray message
         = sendEdit(TypeProgram, channel, 1, layer, MIDI_codec_Module::Data_Pack(record), opcode);
     // The whole message, so that its opcode decides whether the engine

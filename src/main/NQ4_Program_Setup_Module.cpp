@@ -9,7 +9,6 @@
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
 namespace NQ4_Program_Setup_Module {
@@ -118,8 +117,6 @@ void Select_Prg_Program(int channel, int program)
     const ObjProgramClass* stored = storedProgram(program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
     captionChannel(channel, program);
-    if (MixerP_Win > 0 && MixerPView::SetPrgChannel)
-        MixerPView::SetPrgChannel(channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (ProgProp_Win > 0 && stored)
         stored->DisplayProgramProperty(program);

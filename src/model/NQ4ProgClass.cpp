@@ -1,6 +1,5 @@
 #include "model/NQ4ProgClass.h"
 
-#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -106,17 +105,9 @@ void NQ4ProgClass::Unpack_Info(const QByteArray& data) { DAT_I = withoutHeader(d
 
 void NQ4ProgClass::Unpack_VPTB(const QByteArray& data) { DAT_VPS = withoutHeader(data); }
 
-void NQ4ProgClass::Unpack_Arp(const QByteArray& data)
-{
-    DAT_ARP = withoutHeader(data);
-    Display_Arp();
-}
+void NQ4ProgClass::Unpack_Arp(const QByteArray& data) { DAT_ARP = withoutHeader(data); }
 
-void NQ4ProgClass::Unpack_Extra(const QByteArray& data)
-{
-    DAT_EX = MIDI_codec_Module::Data_Unpack(data);
-    Display_Extra();
-}
+void NQ4ProgClass::Unpack_Extra(const QByteArray& data) { DAT_EX = MIDI_codec_Module::Data_Unpack(data); }
 
 // ---- Layers ----------------------------------------------------------------
 
@@ -290,13 +281,3 @@ int NQ4ProgClass::VP_vp_control_id(int n) const { return vpRecordByte(DAT_VPS, n
 int NQ4ProgClass::VP_vp_midi_cc(int n) const { return vpRecordByte(DAT_VPS, n, 3); }
 
 int NQ4ProgClass::VP_MostCount() const { return std::max(VP_Item_Count_IP(), VP_Item_Count_VP()); }
-
-void NQ4ProgClass::Display_VPT(int channel) const
-{
-    if (!DW6on)
-        return;
-    if (ApplyOrganVP)
-        ApplyOrganVP(channel, DAT_K);
-    if (Declaration_Module::DW6Win_win && channel == Declaration_Module::CUR_CHANNEL && ShowVPT)
-        ShowVPT(channel);
-}

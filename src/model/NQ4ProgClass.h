@@ -4,9 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class ObjProgramClass;
@@ -160,20 +160,7 @@ public:
     int VP_vp_control_id(int n) const;
     int VP_vp_midi_cc(int n) const;
     int VP_MostCount() const;
-    // After a virtual parameter table arrived for an organ-mode program: the
-    // channel's organ values are set again (through ApplyOrganVP) and the
-    // organ window, when open on the current channel, is refreshed (ShowVPT).
-    // Nothing for any other program.
-    void Display_VPT(int channel) const;
     void Get_Mod_Source() const {}
-
-    // Installed by the organ-mode tables: set the channel's organ values from
-    // the organ block, those exposed as virtual parameters from the common
-    // controls that hold them.
-    static inline std::function<void(int channel, const QByteArray& organBlock)> ApplyOrganVP;
-    // Installed by the organ window: shows layer 0's values and the organ
-    // controls again.
-    static inline std::function<void(int channel)> ShowVPT;
 
     // ---- Sending -------------------------------------------------------
 
@@ -196,17 +183,15 @@ public:
     void CollectCommon();
     void Display_Common(int channel) const;
     void Display_DW6(int channel) const;
-    void Display_Arp() const;
-    void Display_Extra() const;
-    // Refreshes the layer's row of the layer summary when the program common
-    // window shows this channel and the program is not an organ-mode one.
-    void Set_Summary(int channel, int layer) const;
-
-    static inline std::function<void(int channel)> ShowCommon;
-    static inline std::function<void(int layer)> ShowSummaryRow;
-    static inline std::function<void(int channel)> ShowDW6;
-    static inline std::function<void(const NQ4ProgClass& program)> ShowArp;
-    static inline std::function<void(const NQ4ProgClass& program)> ShowExtra;
+    // What the display (LCD) of the program common and organ windows shows
+    // of the program: the name, the main and sub-category names, and two
+    // lines the program common window fills with "Layers:" and the layer
+    // count it is given, the organ window leaves empty.
+    QStringList CommonCaptions(std::optional<int> layers = std::nullopt) const;
+    // What the layer window's display shows of a layer: its number counted
+    // from 1 (two digits) with its name, its main category's name, and an
+    // empty line.
+    QStringList LayerCaptions(int layer) const;
 
     // ==== Text record, properties and display (NQ4ProgClass_Record.cpp,
     // NQ4ProgClass_Properties.cpp, NQ4ProgClass_Display.cpp) =================

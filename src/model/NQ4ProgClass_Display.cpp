@@ -1,7 +1,7 @@
 // The edited program against its per-parameter values and its views: the
 // common block expanded into CMN_E and written back, the per-layer summary,
-// the organ-mode value writer, and the display operations that fill the
-// parameter tables and refresh the windows open on the program.
+// the organ-mode value writer, the display operations that fill the
+// parameter tables, and the captions the program's windows show.
 #include "model/BlockBytes.h"
 #include "model/NQ4ProgClass.h"
 
@@ -13,10 +13,8 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "organ/DW6WinView.h"
-#include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
 namespace {
@@ -229,12 +227,6 @@ void NQ4ProgClass::Display_Common(int channel) const
     if (!validChannel(channel))
         return;
     const QString name = QString::fromLatin1(ProgramName());
-    QStringList captions(5);
-    captions[0] = name;
-    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, ProgramCatM);
-    if (ProgramCatM >= 0 && ProgramCatM < Program_Banks_Module::CategoryPrg_S.size())
-        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[ProgramCatM], ProgramCatS);
-
     const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
     if (QIVS_Module::QIVC)
         QIVS_Module::QIVC->ChanName[std::size_t(channel)] = label;
@@ -245,42 +237,35 @@ void NQ4ProgClass::Display_Common(int channel) const
     New_ProgramModule::APL_PrgCom(channel, CMN_E);
 
     if (DW6on) {
-        if (PrgCOMM_Win == 1 && PrgCOMMView::Close)
-            PrgCOMMView::Close();
-        if (LAYR_Win == 1 && LAYRView::Close)
-            LAYRView::Close();
-        if (DW6Win_win && channel == CUR_CHANNEL) {
-            if (DW6WinView::SetCaptions)
-                DW6WinView::SetCaptions(captions, ProgramCatM, ProgramCatS);
-            if (DW6WinView::DisplayCOM)
-                DW6WinView::DisplayCOM(channel);
-        }
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
     } else {
         if (DW6Win_win && DW6WinView::Close)
             DW6WinView::Close();
-        if (PrgCOMM_Win == 1 && channel == CUR_CHANNEL) {
-            const auto& current = Program_Banks_Module::NQ4EDIT[std::size_t(CUR_CHANNEL)];
-            const int layers = current ? current->ProgramLayerNo : ProgramLayerNo;
-            captions[3] = QStringLiteral("Layers:") + QString::number(layers);
-            if (PrgCOMMView::SetCaptions)
-                PrgCOMMView::SetCaptions(captions, ProgramCatM, ProgramCatS);
-            if (PrgCOMMView::Set_BLayers)
-                PrgCOMMView::Set_BLayers(layers - 1);
-            if (PrgCOMMView::DisplayProg)
-                PrgCOMMView::DisplayProg(channel);
-        }
     }
+}
 
-    if (WritePRGView::Write_Prog_ON && WritePRGView::Prog_Set) {
-        if (const auto& current = Program_Banks_Module::NQ4EDIT[std::size_t(CUR_CHANNEL)])
-            WritePRGView::Prog_Set(QString::fromLatin1(current->ProgramName()), current->ProgramCatM,
-                                   current->ProgramCatS);
-    }
-    if (MixerP_Win > 0 && MixerPView::UpChannel)
-        MixerPView::UpChannel(channel);
-    if (ShowCommon)
-        ShowCommon(channel);
+QStringList NQ4ProgClass::CommonCaptions(std::optional<int> layers) const
+{
+    QStringList captions(5);
+    captions[0] = QString::fromLatin1(ProgramName());
+    captions[1] = categoryName(Program_Banks_Module::CategoryPrg_M, ProgramCatM);
+    if (ProgramCatM >= 0 && ProgramCatM < Program_Banks_Module::CategoryPrg_S.size())
+        captions[2] = categoryName(Program_Banks_Module::CategoryPrg_S[ProgramCatM], ProgramCatS);
+    if (layers)
+        captions[3] = QStringLiteral("Layers:") + QString::number(*layers);
+    return captions;
+}
+
+QStringList NQ4ProgClass::LayerCaptions(int layer) const
+{
+    QStringList captions(3);
+    if (layer < 0 || layer > 32)
+        return captions;
+    const std::size_t at = std::size_t(layer);
+    captions[0] = QStringLiteral("%1   ").arg(layer + 1, 2, 10, QLatin1Char('0')) + QString::fromLatin1(LAY_X[at].Layer_Name());
+    if (LayerCatM[at] >= 0 && LayerCatM[at] < NQ4_Program_Setup_Module::LayerCategoryNames.size())
+        captions[1] = NQ4_Program_Setup_Module::LayerCategoryNames[LayerCatM[at]];
+    return captions;
 }
 
 void NQ4ProgClass::Display_Layer(int channel, int layer) const
@@ -299,61 +284,12 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
         return;
     }
 
-    Set_Summary(channel, layer);
-
     if (Alg_Fun_Module::AlgCnt) {
         using namespace ModToVP_module;
         const std::size_t l = std::size_t(layer);
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[l][FunctionSlot], Mod_B_Box[l][FunctionSlot],
                                               Mod_C_Box[l][FunctionSlot], Mod_D_Box[l][FunctionSlot]);
     }
-
-    if (current && layer == CUR_LAYER && LAYR_Win == 1) {
-        QStringList captions(3);
-        captions[0] = QStringLiteral("%1   ").arg(layer + 1, 2, 10, QLatin1Char('0')) + QString::fromLatin1(source.Layer_Name());
-        const std::size_t at = std::size_t(layer);
-        if (LayerCatM[at] >= 0 && LayerCatM[at] < NQ4_Program_Setup_Module::LayerCategoryNames.size())
-            captions[1] = NQ4_Program_Setup_Module::LayerCategoryNames[LayerCatM[at]];
-        if (LAYRView::SetCaptions)
-            LAYRView::SetCaptions(captions, 0, 0);
-        if (LAYRView::DisplayLayer)
-            LAYRView::DisplayLayer();
-        if (LAYRView::DisplayAlg)
-            LAYRView::DisplayAlg();
-    }
-
-    if (!current)
-        return;
-    using LayerViews::Control;
-    const int stereo = values[6];
-    if (LayMix_Win > 0) {
-        if (LayerViews::LayMix_SetValue) {
-            LayerViews::LayMix_SetValue(Control::ParS, 0, layer, stereo);
-        }
-        if (LayerViews::LayMix_SetK2Visible)
-            LayerViews::LayMix_SetK2Visible(layer, stereo != 0);
-        if (LayerViews::LayMix_SetValue) {
-            LayerViews::LayMix_SetValue(Control::ParK1, 0, layer, values[0]);
-            LayerViews::LayMix_SetValue(Control::ParK2, 0, layer, values[1]);
-        }
-        for (int row = 0; row < 5; ++row) {
-            const int id = GEN_StrLayer_Module::PARAMLAY[std::size_t(row)];
-            if (LayerViews::LayMix_SetValue && id >= 0 && id < int(values.size()))
-                LayerViews::LayMix_SetValue(Control::ParL, row, layer, values[std::size_t(id)]);
-        }
-    }
-    if (LRARR_Win > 0) {
-        if (LayerViews::LRARR_SetValue)
-            LayerViews::LRARR_SetValue(Control::ParS, layer, stereo);
-        if (LayerViews::LRARR_SetK2Visible)
-            LayerViews::LRARR_SetK2Visible(layer, stereo != 0);
-        if (LayerViews::LRARR_SetValue) {
-            LayerViews::LRARR_SetValue(Control::ParK1, layer, values[0]);
-            LayerViews::LRARR_SetValue(Control::ParK2, layer, values[1]);
-        }
-    }
-    if (LRMake_Win > 0 && LayerViews::LRMAKE_UpdateControls)
-        LayerViews::LRMAKE_UpdateControls(layer);
 }
 
 void NQ4ProgClass::Display_DW6(int channel) const
@@ -363,18 +299,4 @@ void NQ4ProgClass::Display_DW6(int channel) const
     New_ProgramModule::APL_DW6Layer(channel, DAT_K);
     if (channel == Declaration_Module::CUR_CHANNEL)
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
-    if (ShowDW6)
-        ShowDW6(channel);
-}
-
-void NQ4ProgClass::Display_Arp() const
-{
-    if (Declaration_Module::ArpEdit_ON && ShowArp)
-        ShowArp(*this);
-}
-
-void NQ4ProgClass::Display_Extra() const
-{
-    if (Declaration_Module::PrgCOMM_Win > 0 && ShowExtra)
-        ShowExtra(*this);
 }

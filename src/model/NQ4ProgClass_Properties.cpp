@@ -1,13 +1,10 @@
-// Two read-only views of the edited program: the list of effects chains and
-// algorithms it uses, and one layer's summary strip in the program-common
-// window.
+// A read-only view of the edited program: the list of effects chains and
+// algorithms it uses.
 #include "model/NQ4ProgClass.h"
 
 #include "app/Declaration_Module.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
-#include "program/ProgramViews.h"
-#include "texts/NQ4_Labels_Module.h"
 
 namespace {
 
@@ -17,13 +14,6 @@ constexpr int Aux1ChainId = 96;
 constexpr int Aux2ChainId = 108;
 
 // Layer ids.
-constexpr int KeyMap1Id = 0;
-constexpr int KeyMap2Id = 1;
-constexpr int StereoId = 6;
-constexpr int LevelId = 76;
-constexpr int FirstAsrIds[] = {88, 89, 90, 93, 94, 95};
-constexpr int KeyZoneLowId = 106;
-constexpr int KeyZoneHiId = 107;
 constexpr int LayerInsertChainId = 277;
 constexpr int LayerFXModeId = 280;
 constexpr int LayerFXFromId = 281;
@@ -89,26 +79,4 @@ void NQ4ProgClass::GetProgramProperty(STCollection& list)
         list.Add(head + QStringLiteral(" ALG: ")
                  + (algorithm == 0 ? QStringLiteral("NONE") : QString::number(algorithm)));
     }
-}
-
-void NQ4ProgClass::Set_Summary(int channel, int layer) const
-{
-    using namespace Declaration_Module;
-    if (PrgCOMM_Win != 1 || channel != CUR_CHANNEL || DW6on || layer < 0 || layer > 31)
-        return;
-    const LayerIntClass& source = LAY_X[std::size_t(layer)];
-    const auto& values = source.DAT_L;
-    PrgCOMMView::LayerSummary summary;
-    summary.name = QString::fromLatin1(source.Layer_Name());
-    summary.keyMap1 = values[KeyMap1Id];
-    summary.keyMap2 = values[StereoId] < 1 ? 0 : values[KeyMap2Id];
-    summary.gain = NQ4_Labels_Module::PEPDB(values[LevelId]);
-    summary.keyZoneLow = values[KeyZoneLowId];
-    summary.keyZoneHigh = values[KeyZoneHiId];
-    for (std::size_t i = 0; i < summary.asr.size(); ++i)
-        summary.asr[i] = values[std::size_t(FirstAsrIds[i])];
-    if (PrgCOMMView::SetLayerSummary)
-        PrgCOMMView::SetLayerSummary(layer, summary);
-    if (ShowSummaryRow)
-        ShowSummaryRow(layer);
 }

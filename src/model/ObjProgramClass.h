@@ -243,9 +243,12 @@ public:
     // The organ parameter message for id on channel; nothing for an id
     // without an address.
     void Send_NRPN_DW6(int channel, int id, int value) const;
-    // Mod_Program_Obj, then the program-common window's layer strip is laid
-    // out again when it shows that channel. number is not needed.
+    // Mod_Program_Obj; number is not needed.
     void Bring_Program_Obj(int channel, int number) const;
+    // The last layer strip the program-common window lays out for the
+    // program: 0 for an organ-mode program, else its layer count (at most
+    // 32) less one.
+    int LastStrip() const;
 
     // Fills the program properties window with this program and shows it
     // (ObjProgramClass_Properties.cpp): number is the program's number, 0 for

@@ -4,12 +4,10 @@
 #include "main/KMAINView.h"
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredObjectQueue.h"
 #include "model/StoredProgramImage.h"
-#include "program/ProgramViews.h"
 
 #include <algorithm>
 
@@ -49,10 +47,10 @@ void ObjProgramClass::Convert(NQ4ProgClass& /*program*/) const {}
 
 void ObjProgramClass::Bring_Program_Obj(int channel, int number) const
 {
-    if (!Mod_Program_Obj(channel, number))
-        return;
-    const int last = DW6on() ? 0 : std::min(FUN_Layer_Count(), ProgramImage::MaxLayers) - 1;
-    if (Declaration_Module::PrgCOMM_Win == 1 && channel == Declaration_Module::CUR_CHANNEL
-        && PrgCOMMView::Set_BLayers)
-        PrgCOMMView::Set_BLayers(last);
+    Mod_Program_Obj(channel, number);
+}
+
+int ObjProgramClass::LastStrip() const
+{
+    return DW6on() ? 0 : std::min(FUN_Layer_Count(), ProgramImage::MaxLayers) - 1;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <functional>
 
 // What the program display reaches of the organ-mode window (DW6Win). The
@@ -10,9 +8,5 @@
 namespace DW6WinView {
 
 inline std::function<void()> Close;
-// LCD.SetCaptions: the caption list and the two category numbers.
-inline std::function<void(const QStringList& captions, int mainCategory, int subCategory)> SetCaptions;
-// DisplayCOM: refreshes the common controls from the channel's common table.
-inline std::function<void(int channel)> DisplayCOM;
 
 } // namespace DW6WinView

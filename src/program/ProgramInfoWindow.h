@@ -2,8 +2,6 @@
 
 #include "model/NQ4ProgClass.h"
 
-#include <QByteArray>
-
 #include <functional>
 #include <memory>
 
@@ -11,9 +9,7 @@ class ObjProgramClass;
 
 // What the widget-free code reaches of the program info window (VinfoP):
 // the program it shows, filled block by block by the program receptions
-// while the window is open (Declaration_Module::VinfoP_Win), and the
-// repaints of its information grid. The window installs the repaint hooks
-// while it exists.
+// while the window is open (Declaration_Module::VinfoP_Win).
 namespace ProgramInfoWindow {
 
 // The program the window shows; its blocks are copies, independent of the
@@ -25,20 +21,5 @@ inline std::unique_ptr<NQ4ProgClass> PRGp;
 // window installed both do nothing.
 inline std::function<void(int number, const ObjProgramClass& program)> ShowMeObj;
 inline std::function<void()> Close;
-
-inline std::function<void(const QByteArray& info)> ShowInfo;
-inline std::function<void(const QByteArray& virtualParameters)> ShowVirtualParameters;
-
-inline void Display_IP_FromDump(const QByteArray& block)
-{
-    if (ShowInfo)
-        ShowInfo(block);
-}
-
-inline void Display_VP_FromDump(const QByteArray& block)
-{
-    if (ShowVirtualParameters)
-        ShowVirtualParameters(block);
-}
 
 } // namespace ProgramInfoWindow

@@ -72,7 +72,6 @@ protected:
         ModToVP_module::Mod_B_Box = {};
         ModToVP_module::Mod_C_Box = {};
         ModToVP_module::Mod_D_Box = {};
-        FIFOClass::ShowAlg = [this](int channel, int layer) { shown << QStringLiteral("layer %1/%2").arg(channel).arg(layer); };
     }
     void TearDown() override
     {
@@ -81,8 +80,6 @@ protected:
             program.reset();
         Declaration_Module::NQ4OBJ.reset();
         Alg_Fun_Module::AlgCnt.reset();
-        Declaration_Module::LAYR_Win = 0;
-        FIFOClass::ShowAlg = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -96,7 +93,6 @@ protected:
     QByteArray storedImage(int number) { return Declaration_Module::NQ4OBJ->Alg[std::size_t(number)].DATA; }
 
     ScriptedDialogs dialogs;
-    QStringList shown;
 };
 
 TEST(AlgorithmRecord, JoinedBlocksShowTheOutputsOfTheirLastBlock)
@@ -165,31 +161,24 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
 
     EXPECT_TRUE(program(0).AlgData(2).isEmpty());
     EXPECT_TRUE(layer(3, 1).NoIns == (std::array<int, 5>{}));
-    EXPECT_TRUE(shown.isEmpty()) << "no window is open";
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(AlgorithmReceptions, TheOpenLayerWindowFollowsTheReceivedAlgorithm)
+TEST_F(AlgorithmReceptions, EveryReceivedAlgorithmReplacesTheDiagram)
 {
     const struct {
         const char* name;
         int channel, layer;
-        int layrWin;
-        QStringList shown;
     } cases[] = {
-        {"layer window closed", 0, 1, 0, {}},
-        {"another layer", 0, 3, 1, {}},
-        {"current channel and layer", 0, 1, 1, {"layer 0/1"}},
-        {"another channel", 5, 1, 1, {}},
+        {"current channel and layer", 0, 1},
+        {"another layer", 0, 3},
+        {"another channel", 5, 1},
     };
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 1;
     for (const auto& c : cases) {
-        shown.clear();
-        Declaration_Module::LAYR_Win = c.layrWin;
         const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
         receive(editReply(c.channel, c.layer));
-        EXPECT_EQ(shown, c.shown) << c.name;
         EXPECT_NE(Alg_Fun_Module::AlgCnt.get(), before) << c.name << ": the diagram is always replaced";
         EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoOuts, (std::array<int, 4>{7, 7, 9, 9})) << c.name;
     }

@@ -13,12 +13,11 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "DeviceWire.h"
+#include "program/New_ProgramModule.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -42,11 +41,6 @@ protected:
             Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         ObjectModule::Cur_Chain = 0;
-
-        NQ4ProgClass::ShowCommon = [this](int channel) { shown.push_back({"common", channel}); };
-        NQ4ProgClass::ShowSummaryRow = [this](int layer) { shown.push_back({"summary", layer}); };
-        FIFOClass::ShowLayer = [this](int channel, int layer) { shown.push_back({"layer", channel * 100 + layer}); };
-        FIFOClass::ShowAlg = [this](int channel, int layer) { shown.push_back({"alg", channel * 100 + layer}); };
     }
     void TearDown() override
     {
@@ -57,22 +51,22 @@ protected:
         Declaration_Module::NQ4MASTER.reset();
         Declaration_Module::NQ4Chain.clear();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
-        NQ4ProgClass::ShowCommon = nullptr;
-        NQ4ProgClass::ShowSummaryRow = nullptr;
-        FIFOClass::ShowLayer = nullptr;
-        FIFOClass::ShowAlg = nullptr;
         ObjectModule::Cur_Chain = 0;
         Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::PrgCOMM_Win = 0;
         Declaration_Module::DW6_MODE.fill(false);
+        New_ProgramModule::PRG_COM = {};
+        New_ProgramModule::PRG_LAY = {};
     }
 
     NQ4ProgClass& program(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
     FXChainClass& chain(int slot) { return *Declaration_Module::NQ4Chain[std::size_t(slot)]; }
     QList<QByteArray> one(const QByteArray& afterHeader) { return {Header + afterHeader}; }
 
+    // The mirror shows in the channel's parameter tables, which the send
+    // itself never writes: they hold this until the engine applies a block.
+    static constexpr int Unapplied = -12345;
+
     VirtualMidiBackend backend;
-    std::vector<std::pair<QByteArray, int>> shown;
 };
 
 TEST_F(EditBufferSends, CommonBlockIsMadeFromTheProgramWithItsNameAndMirroredOnRequest)
@@ -83,6 +77,7 @@ TEST_F(EditBufferSends, CommonBlockIsMadeFromTheProgramWithItsNameAndMirroredOnR
     p.ProgramCatM = 3;
     p.ProgramCatS = 4;
     Declaration_Module::CUR_CHANNEL = 9; // the channel given wins
+    New_ProgramModule::PRG_COM[5].fill(Unapplied);
 
     Sent_Module::Send_Edit_ProgCom(5, {}, 1, true);
 
@@ -92,14 +87,14 @@ TEST_F(EditBufferSends, CommonBlockIsMadeFromTheProgramWithItsNameAndMirroredOnR
     EXPECT_EQ(backend.sent(), QList<QByteArray>{expected});
     EXPECT_EQ(MIDI_Module::SysexSend, expected);
     EXPECT_EQ(p.DAT_C, hex("80010203040304"));
-    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"common", 5}}));
+    EXPECT_NE(New_ProgramModule::PRG_COM[5][8], Unapplied) << "mirrored";
 
-    // The deferred send passes the mirror clear: nothing is shown again.
-    shown.clear();
+    // The deferred send passes the mirror clear: nothing is applied again.
+    New_ProgramModule::PRG_COM[5].fill(Unapplied);
     backend.clearSent();
     Sent_Module::Send_Edit_ProgCom(5, {}, 1, false);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{expected});
-    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(New_ProgramModule::PRG_COM[5][8], Unapplied);
 }
 
 TEST_F(EditBufferSends, AGivenCommonBlockIsSentAsItIsAndTheMirrorAppliesIt)
@@ -138,6 +133,7 @@ TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
     for (int at : {163, 185, 229, 251})
         record[at] = char(60);
     program(3).LAY_X[7].SETLayer(7, record);
+    New_ProgramModule::PRG_LAY[3][7].fill(Unapplied);
 
     Sent_Module::Send_Edit_Layer(3, 7, {}, 1);
     ASSERT_EQ(backend.sent().size(), 1);
@@ -147,41 +143,16 @@ TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
     EXPECT_EQ(message.mid(12, 3), hex("010501"));
     EXPECT_EQ(message.back(), char(0xF7));
     EXPECT_EQ(program(3).LAY_X[7].MLbL, record);
-    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"layer", 307}}));
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[3][7], program(3).LAY_X[7].DAT_L) << "applied by the engine";
 
     // After an algorithm block the layer goes with opcode 5: the engine reads
     // that as a status and does not apply the layer a second time.
-    shown.clear();
+    New_ProgramModule::PRG_LAY[3][7].fill(Unapplied);
     backend.clearSent();
     Sent_Module::Send_Edit_Layer(3, 7, hex("0102"), 5);
     EXPECT_EQ(backend.sent(), one(hex("02000003010705") + hex("010400f7")));
     EXPECT_EQ(program(3).LAY_X[7].MLbL, hex("0102"));
-    EXPECT_TRUE(shown.empty());
-}
-
-TEST_F(EditBufferSends, LayerRefreshesTheSummaryRowOnlyWhereTheCommonWindowShowsIt)
-{
-    const struct {
-        const char* name;
-        int window, current;
-        bool organ;
-        bool refreshed;
-    } cases[] = {
-        {"open on this channel", 1, 4, false, true},
-        {"window closed", 0, 4, false, false},
-        {"another channel current", 1, 2, false, false},
-        {"organ-mode program", 1, 4, true, false},
-    };
-    for (const auto& c : cases) {
-        Declaration_Module::PrgCOMM_Win = c.window;
-        Declaration_Module::CUR_CHANNEL = c.current;
-        Declaration_Module::DW6_MODE[4] = c.organ;
-        program(4).DW6on = c.organ;
-        shown.clear();
-        Sent_Module::Send_Edit_Layer(4, 2, hex("ff"), 5);
-        const bool refreshed = !shown.empty() && shown[0] == std::pair<QByteArray, int>{"summary", 2};
-        EXPECT_EQ(refreshed, c.refreshed) << c.name;
-    }
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[3][7][0], Unapplied);
 }
 
 TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
@@ -195,26 +166,18 @@ TEST_F(EditBufferSends, AlgorithmIsKeptByTheProgramAndSentToTheChannelsLayer)
     algorithm[1] = algorithm[2] = algorithm[3] = 2;
     algorithm.replace(5, 10, QByteArray(8, '\x0a') + hex("0809"));
     const QByteArray packed = MIDI_codec_Module::Data_Pack(algorithm);
-    // The mirror refreshes the layer window when it shows that layer.
-    Declaration_Module::LAYR_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 1;
-    Declaration_Module::CUR_LAYER = 4;
+    const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
     Sent_Module::Send_Edit_Alg(1, 4, {}, 1, true);
-    Declaration_Module::LAYR_Win = 0;
-    Declaration_Module::CUR_CHANNEL = 0;
-    Declaration_Module::CUR_LAYER = 0;
 
     EXPECT_EQ(backend.sent(), one(hex("05000001010401") + packed));
     EXPECT_EQ(program(1).AlgData(4), packed);
-    EXPECT_EQ(shown, (std::vector<std::pair<QByteArray, int>>{{"alg", 104}}));
+    EXPECT_NE(Alg_Fun_Module::AlgCnt.get(), before) << "mirrored: the engine draws a fresh diagram";
 
-    shown.clear();
     backend.clearSent();
     Sent_Module::Send_Edit_Alg(1, 4, hex("7f01f7"), 3, false);
     EXPECT_EQ(backend.sent(), one(hex("05000001010403") + hex("7f01f7")));
     EXPECT_EQ(program(1).AlgData(4), hex("7f01f7"));
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN[4], (std::array<int, 2>{2, 3})) << "no mirror, diagram untouched";
-    EXPECT_TRUE(shown.empty());
     Alg_Fun_Module::AlgCnt.reset();
 }
 
@@ -332,7 +295,6 @@ TEST_F(EditBufferSends, UnaddressableValuesSendAndChangeNothing)
     for (const auto& c : cases) {
         c.send();
         EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
-        EXPECT_TRUE(shown.empty()) << c.name;
         EXPECT_EQ(ObjectModule::Cur_Chain, 1) << c.name;
     }
     EXPECT_TRUE(chain(128).BaseText.isEmpty());

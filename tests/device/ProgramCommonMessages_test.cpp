@@ -4,7 +4,6 @@
 #include "EditedProgramFixture.h"
 
 #include "device/NRPN_Module_Program.h"
-#include "program/ProgramCommonPage.h"
 
 #include <functional>
 
@@ -13,20 +12,7 @@ namespace {
 using namespace EditedProgram;
 using NRPN_Module::Send_NRPN_Prg;
 
-class ProgramCommonMessages : public Fixture {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        ProgramCommonPage::StartDreq = [this] { ++dataRequests; };
-    }
-    void TearDown() override
-    {
-        ProgramCommonPage::StartDreq = nullptr;
-        Fixture::TearDown();
-    }
-    int dataRequests = 0;
-};
+class ProgramCommonMessages : public Fixture {};
 
 struct CommonSentCase {
     const char* name;
@@ -208,7 +194,6 @@ TEST_F(ProgramCommonMessages, ValuesThatCannotBeSentAreRefusedAsUnsent)
         EXPECT_EQ(sent(), Controls{});
         EXPECT_EQ(cache(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
     }
-    EXPECT_EQ(dataRequests, 0);
 }
 
 TEST_F(ProgramCommonMessages, AddressCacheAcrossASequenceOfEdits)
@@ -234,21 +219,11 @@ TEST_F(ProgramCommonMessages, AddressCacheAcrossASequenceOfEdits)
     EXPECT_EQ(cache(), (std::vector<int>{4, 1, 2, 5, 2, 1}));
 }
 
-TEST_F(ProgramCommonMessages, MonophonicAndPortamentoAskForTheCommonBlockBack)
+TEST_F(ProgramCommonMessages, MonophonicWithoutAPageToRefreshStillGoes)
 {
-    struct Case {
-        int parameter;
-        int requests;
-    };
-    for (Case c : {Case{102, 1}, Case{104, 1}, Case{103, 0}, Case{105, 0}, Case{100, 0}, Case{199, 0}, Case{37, 0}}) {
-        SCOPED_TRACE(c.parameter);
-        dataRequests = 0;
-        EXPECT_TRUE(Send_NRPN_Prg(0, 0, c.parameter, 1));
-        EXPECT_EQ(dataRequests, c.requests);
-    }
-
-    // Without a page to refresh nothing is asked, and the message still goes.
-    ProgramCommonPage::StartDreq = nullptr;
+    // With no program common page open there is nothing to refresh: the
+    // message goes alone (its address already sent, only the rest goes).
+    EXPECT_TRUE(Send_NRPN_Prg(0, 0, 102, 1));
     backend.clearSent();
     EXPECT_TRUE(Send_NRPN_Prg(0, 0, 102, 0));
     EXPECT_EQ(sent().size(), 3u);

@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
+#include "device/LayerSummaryReply.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
@@ -12,7 +13,6 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "performance/Mix_Module.h"
 #include "platform/VirtualMidiBackend.h"
-#include "program/ProgramCommonPage.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "speech_front_end/QivClass.h"
@@ -81,35 +81,6 @@ protected:
         VP_Module::INFOVP = {};
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [this] { ++fired; });
-
-        NQ4ProgClass::ShowCommon = [this](int channel) { shown << QStringLiteral("common %1").arg(channel); };
-        FIFOClass::ShowLayer = [this](int channel, int layer) {
-            shown << QStringLiteral("layer %1 %2").arg(channel).arg(layer);
-        };
-        NQ4ProgClass::ShowDW6 = [this](int channel) { shown << QStringLiteral("organ %1").arg(channel); };
-        NQ4ProgClass::ShowVPT = [this](int channel) { shown << QStringLiteral("vpt %1").arg(channel); };
-        NQ4ProgClass::ShowArp = [this](const NQ4ProgClass& p) { shown << "arp " + p.DAT_ARP.toHex(); };
-        NQ4ProgClass::ShowExtra = [this](const NQ4ProgClass& p) { shown << "extra " + p.DAT_EX.value_or("?").toHex(); };
-        ProgramInfoWindow::ShowInfo = [this](const QByteArray& b) { shown << "info window " + b.toHex(); };
-        ProgramInfoWindow::ShowVirtualParameters = [this](const QByteArray& b) { shown << "vp window " + b.toHex(); };
-        ProgramCommonPage::ShowLayerStrip = [this](int strip, const ProgramCommonPage::LayerStripSummary& s) {
-            strips << QStringLiteral("%1: km %2 '%3' km %4 %5 fx %6 alt %7 keys %8-%9 env %10 %11 %12 %13 %14 %15")
-                          .arg(strip)
-                          .arg(s.keyMap1)
-                          .arg(QString::fromLatin1(s.name.left(s.name.indexOf('\0'))))
-                          .arg(s.keyMap2)
-                          .arg(s.gain)
-                          .arg(s.fxMode)
-                          .arg(s.alt)
-                          .arg(s.lowKey)
-                          .arg(s.highKey)
-                          .arg(s.envelope[0])
-                          .arg(s.envelope[1])
-                          .arg(s.envelope[2])
-                          .arg(s.envelope[3])
-                          .arg(s.envelope[4])
-                          .arg(s.envelope[5]);
-        };
     }
     void TearDown() override
     {
@@ -119,15 +90,6 @@ protected:
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         QIVS_Module::QIVC.reset();
         ProgramInfoWindow::PRGp.reset();
-        NQ4ProgClass::ShowCommon = nullptr;
-        FIFOClass::ShowLayer = nullptr;
-        NQ4ProgClass::ShowDW6 = nullptr;
-        NQ4ProgClass::ShowVPT = nullptr;
-        NQ4ProgClass::ShowArp = nullptr;
-        NQ4ProgClass::ShowExtra = nullptr;
-        ProgramInfoWindow::ShowInfo = nullptr;
-        ProgramInfoWindow::ShowVirtualParameters = nullptr;
-        ProgramCommonPage::ShowLayerStrip = nullptr;
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::PrgCOMM_Win = 0;
         Declaration_Module::VinfoP_Win = 0;
@@ -154,8 +116,6 @@ protected:
     ProgressBar progress;
     QTimer timer;
     int fired = 0;
-    QStringList shown;
-    QStringList strips;
 };
 
 TEST_F(ProgramReceptions, WholeProgramWalksCommonInfoAndLayersOfItsOwnChannel)
@@ -193,7 +153,6 @@ TEST_F(ProgramReceptions, WholeProgramWalksCommonInfoAndLayersOfItsOwnChannel)
         }
     }
     EXPECT_EQ(values, (QList<int>{0, 1}));
-    EXPECT_EQ(shown, (QStringList{"common 3", "layer 3 0", "layer 3 1", "layer 3 2"}));
 
     ASSERT_TRUE(timer.isActive());
     EXPECT_TRUE(timer.isSingleShot());
@@ -268,12 +227,10 @@ TEST_F(ProgramReceptions, WrongSizeIsReportedAndNeitherStoredNorAdvanced)
         startWholeProgram(3);
         backend.clearSent();
         dialogs.messages.clear();
-        shown.clear();
 
         receive(c.message);
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.report)});
         EXPECT_TRUE(backend.sent().isEmpty());
-        EXPECT_TRUE(shown.isEmpty());
         EXPECT_TRUE(program(3).DAT_C.isEmpty());
         EXPECT_TRUE(program(3).LAY_X[0].MLbL.isEmpty());
         EXPECT_TRUE(program(3).DAT_K.isEmpty());
@@ -285,10 +242,9 @@ TEST_F(ProgramReceptions, WrongSizeIsReportedAndNeitherStoredNorAdvanced)
     // The right size of each is stored.
     receive(reply(3, 2, 0, organ));
     EXPECT_EQ(program(3).DAT_K, QByteArray(92, '\x05'));
-    EXPECT_EQ(shown, QStringList{"organ 3"});
 }
 
-TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
+TEST_F(ProgramReceptions, EachBlockIsStored)
 {
     receive(reply(6, 4, 0, headed(hex("aabbcc"))));
     EXPECT_EQ(program(6).DAT_I, hex("aabbcc"));
@@ -298,9 +254,6 @@ TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
     EXPECT_EQ(program(6).DAT_VPS, hex("01020304"));
     EXPECT_EQ(VP_Module::INFOVP[6].VP_Block, hex("01020304"));
 
-    // The arpeggiator and extra blocks are shown by their windows while open.
-    Declaration_Module::ArpEdit_ON = true;
-    Declaration_Module::PrgCOMM_Win = 1;
     receive(reply(6, 6, 0, headed(hex("0708"))));
     EXPECT_EQ(program(6).DAT_ARP, hex("0708"));
 
@@ -313,9 +266,6 @@ TEST_F(ProgramReceptions, EachBlockIsStoredAndShown)
     receive(reply(6, 4, 0, headed({})));
     EXPECT_TRUE(program(6).DAT_I.isEmpty());
 
-    // The table's refresh is the organ window's: nothing for this program.
-    EXPECT_EQ(shown, (QStringList{"arp 0708", "extra 00112233"}));
-    Declaration_Module::ArpEdit_ON = false;
     EXPECT_TRUE(backend.sent().isEmpty()) << "outside a reception and with no window open nothing is asked";
     for (int channel = 0; channel < 16; ++channel)
         if (channel != 6)
@@ -400,7 +350,6 @@ TEST_F(ProgramReceptions, InfoWindowGetsItsOwnCopiesOneRequestPerReply)
     receive(reply(5, 5, 0, headed(hex("33445566"))));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_VPS, hex("33445566"));
-    EXPECT_EQ(shown, (QStringList{"common 5", "info window 1122", "vp window 33445566"}));
 
     // Later edits of the channel's program do not reach the window's copy.
     program(5).DAT_I[0] = 'x';
@@ -451,31 +400,64 @@ QByteArray summary(int count, const QByteArray& records)
     return bytes({count}) + MIDI_codec_Module::Data_Pack(records);
 }
 
-TEST_F(ProgramReceptions, LayerSummaryFillsStripsOfTheShownChannelAndTheSpeakingList)
+// What a strip shows of a summary, in one line.
+QString strip(const PrgCOMMView::LayerSummary& s)
+{
+    return QStringLiteral("km %1 '%2' km %3 %4 fx %5 alt %6 keys %7-%8 env %9 %10 %11 %12 %13 %14")
+        .arg(s.keyMap1)
+        .arg(QString::fromLatin1(s.name.left(s.name.indexOf('\0'))))
+        .arg(s.keyMap2)
+        .arg(s.gain)
+        .arg(s.fxMode ? QString::number(*s.fxMode) : QStringLiteral("-"))
+        .arg(s.alt ? QString::number(*s.alt) : QStringLiteral("-"))
+        .arg(s.lowKey)
+        .arg(s.highKey)
+        .arg(s.envelope[0])
+        .arg(s.envelope[1])
+        .arg(s.envelope[2])
+        .arg(s.envelope[3])
+        .arg(s.envelope[4])
+        .arg(s.envelope[5]);
+}
+
+QStringList strips(const QByteArray& records, int count)
+{
+    QStringList out;
+    for (const PrgCOMMView::LayerSummary& s : LayerSummaryReply::Summaries(records, count))
+        out << strip(s);
+    return out;
+}
+
+TEST_F(ProgramReceptions, LayerSummarySetsTheLayerCountAndTheSpeakingList)
 {
     const QByteArray records = summaryRecord("Piano", 96, 36, 250, 2, 32, 300, 1025, 1)
                                + summaryRecord("Strings", 127, 0, 3, 0, 0, 12, 999, 0);
-    Declaration_Module::PrgCOMM_Win = 1;
     Declaration_Module::CUR_CHANNEL = 4;
     receive(reply(4, 3, 0, summary(2, records)));
     EXPECT_EQ(program(4).ProgramLayerNo, 2);
-    EXPECT_EQ(strips, (QStringList{
-                          "0: km 300 'Piano' km 1025 -6 dB fx 1 alt 2 keys 36-96 env 1 2 3 4 5 6",
-                          "1: km 12 'Strings' km 0 3 dB fx 0 alt 0 keys 0-127 env 1 2 3 4 5 6",
-                      }));
     EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Piano", "Layer 2 Strings"}));
 
-    // Another channel: its count and the speaking list, no strip.
-    strips.clear();
+    // Another channel: its count and the speaking list.
     receive(reply(7, 3, 0, summary(1, summaryRecord("Solo", 1, 1, 0, 0, 0, 0, 0, 0))));
     EXPECT_EQ(program(7).ProgramLayerNo, 1);
-    EXPECT_TRUE(strips.isEmpty());
     EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, QStringList{"Layer 1 Solo"});
+}
+
+TEST(LayerSummaryReply, EachRecordGivesWhatItsStripShows)
+{
+    const QByteArray records = summaryRecord("Piano", 96, 36, 250, 2, 32, 300, 1025, 1)
+                               + summaryRecord("Strings", 127, 0, 3, 0, 0, 12, 999, 0);
+    // The second key map only with bit 5 of the flags; the gain is signed.
+    EXPECT_EQ(strips(records, 2), (QStringList{
+                                       "km 300 'Piano' km 1025 -6 dB fx 1 alt 2 keys 36-96 env 1 2 3 4 5 6",
+                                       "km 12 'Strings' km 0 3 dB fx 0 alt 0 keys 0-127 env 1 2 3 4 5 6",
+                                   }));
+    EXPECT_EQ(strips(records, 1).size(), 1) << "only the strips the count names";
+    EXPECT_EQ(LayerSummaryReply::Name(records, 1), QByteArray("Strings") + QByteArray(13, '\0'));
 }
 
 TEST_F(ProgramReceptions, LayerSummaryThatDoesNotFitIsHandledWithoutReadingPastIt)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
     program(4).ProgramLayerNo = 5;
 
     // More than 32 layers: ignored as a whole.
@@ -486,12 +468,16 @@ TEST_F(ProgramReceptions, LayerSummaryThatDoesNotFitIsHandledWithoutReadingPastI
     EXPECT_EQ(program(4).ProgramLayerNo, 5);
 
     // Three layers announced, one record sent: names past the data are empty
-    // and only the record present fills a strip.
-    Declaration_Module::CUR_CHANNEL = 4;
-    receive(reply(4, 3, 0, summary(3, summaryRecord("Only", 60, 40, 0, 0, 0, 0, 0, 0))));
+    // and only the record present gives a strip.
+    const QByteArray only = summaryRecord("Only", 60, 40, 0, 0, 0, 0, 0, 0);
+    receive(reply(4, 3, 0, summary(3, only)));
     EXPECT_EQ(program(4).ProgramLayerNo, 3);
-    EXPECT_EQ(strips.size(), 1);
     EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Only", "Layer 2 ", "Layer 3 "}));
+    EXPECT_EQ(strips(only, 3).size(), 1);
+    EXPECT_EQ(LayerSummaryReply::Name(only, 1), QByteArray());
+    // A record cut short reads 0 for the bytes it lacks.
+    EXPECT_EQ(strips(only.left(30), 1),
+              QStringList{"km 0 'Only' km 0 0 dB fx 0 alt 0 keys 40-60 env 1 2 0 0 0 0"});
 }
 
 TEST_F(ProgramReceptions, RepliesAddressingNoProgramOrLayerAreIgnored)

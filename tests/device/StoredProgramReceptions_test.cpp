@@ -105,8 +105,6 @@ protected:
         setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
         });
-        ProgramInfoWindow::ShowInfo = [this](const QByteArray& b) { shown << "info " + b.toHex(); };
-        ProgramInfoWindow::ShowVirtualParameters = [this](const QByteArray& b) { shown << "vp " + b.toHex(); };
     }
     void TearDown() override
     {
@@ -121,8 +119,6 @@ protected:
         ProgramInfoWindow::PRGp.reset();
         KMAINView::Slot.remove(this);
         ProgPropView::Slot.remove(this);
-        ProgramInfoWindow::ShowInfo = nullptr;
-        ProgramInfoWindow::ShowVirtualParameters = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -194,7 +190,7 @@ TEST_F(StoredProgramReceptions, InfoWindowReadsAStoredProgramInThreeReplies)
     receive(stored(2, 300, 5, headedBlock(hex("01020304"))));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_VPS, hex("01020304"));
-    EXPECT_EQ(shown, (QStringList{"grid", "info 0a0b", "vp 01020304"}));
+    EXPECT_EQ(shown, QStringList{"grid"});
 }
 
 TEST_F(StoredProgramReceptions, WithTheInfoWindowClosedInformationRepliesAreDropped)

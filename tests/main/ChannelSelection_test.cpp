@@ -18,7 +18,6 @@
 #include "model/MultiClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramInfoWindow.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
@@ -78,9 +77,6 @@ protected:
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SelectProgramRow, [this](int program) { shown << QStringLiteral("row %1").arg(program); });
-        MixerPView::SetPrgChannel = [this](int channel, int program) {
-            shown << QStringLiteral("mixer %1 %2").arg(channel).arg(program);
-        };
         ProgramInfoWindow::Close = [this] {
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
@@ -92,7 +88,6 @@ protected:
     void TearDown() override
     {
         KMAINView::Slot.remove(this);
-        MixerPView::SetPrgChannel = nullptr;
         ProgramInfoWindow::Close = nullptr;
         ProgPropView::Slot.remove(this);
         QIVS_Module::QIVC.reset();
@@ -216,18 +211,16 @@ TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegative
     EXPECT_TRUE(voice.said.isEmpty());
 
     VinfoP_Win = 1;
-    MixerP_Win = 1;
     ProgProp_Win = 1;
     NQ4_Program_Setup_Module::Select_Prg_Program(4, 1025);
     EXPECT_EQ(shown, (QStringList{"info closed", "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3",
-                                  "button 4 05:  1025   Grand", "mixer 4 1025", "row 1025", "properties 1025"}));
+                                  "button 4 05:  1025   Grand", "row 1025", "properties 1025"}));
     EXPECT_EQ(VinfoP_Win, 0);
 
     // The properties window only shows a program that is there.
     shown.clear();
     NQ4_Program_Setup_Module::Select_Prg_Program(4, 6000);
     EXPECT_FALSE(shown.contains("properties 6000"));
-    EXPECT_TRUE(shown.contains("mixer 4 6000"));
 }
 
 TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselectsInProgramMode)

@@ -8,10 +8,8 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "organ/DW6WinView.h"
-#include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
-#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 #include "support/StandInHooks.h"
 
@@ -249,45 +247,15 @@ protected:
         Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Tonewheel"}};
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_Prg[3] = 17;
-        PrgCOMMView::Close = [this] { log << "close common"; };
-        PrgCOMMView::SetCaptions = [this](const QStringList& c, int m, int s) {
-            log << "common lcd " + c.join('|') + QStringLiteral(" %1 %2").arg(m).arg(s);
-        };
-        PrgCOMMView::Set_BLayers = [this](int last) { log << QStringLiteral("strips %1").arg(last); };
-        PrgCOMMView::DisplayProg = [this](int ch) { log << QStringLiteral("common controls %1").arg(ch); };
-        LAYRView::Close = [this] { log << "close layer"; };
-        LAYRView::SetCaptions = [this](const QStringList& c, int, int) { log << "layer lcd " + c.join('|'); };
-        LAYRView::DisplayLayer = [this] { log << "layer panels"; };
-        LAYRView::DisplayAlg = [this] { log << "layer alg"; };
         DW6WinView::Close = [this] { log << "close organ"; };
-        DW6WinView::SetCaptions = [this](const QStringList& c, int, int) { log << "organ lcd " + c.join('|'); };
-        DW6WinView::DisplayCOM = [this](int ch) { log << QStringLiteral("organ controls %1").arg(ch); };
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
         });
-        LayerViews::LayMix_SetValue = [this](LayerViews::Control c, int row, int layer, int value) {
-            log << QStringLiteral("laymix %1 %2 %3 %4").arg(int(c)).arg(row).arg(layer).arg(value);
-        };
-        LayerViews::LayMix_SetK2Visible = [this](int layer, bool visible) {
-            log << QStringLiteral("laymix k2 %1 %2").arg(layer).arg(visible);
-        };
     }
     void TearDown() override
     {
-        PrgCOMMView::Close = nullptr;
-        PrgCOMMView::SetCaptions = nullptr;
-        PrgCOMMView::Set_BLayers = nullptr;
-        PrgCOMMView::DisplayProg = nullptr;
-        LAYRView::Close = nullptr;
-        LAYRView::SetCaptions = nullptr;
-        LAYRView::DisplayLayer = nullptr;
-        LAYRView::DisplayAlg = nullptr;
         DW6WinView::Close = nullptr;
-        DW6WinView::SetCaptions = nullptr;
-        DW6WinView::DisplayCOM = nullptr;
         KMAINView::Slot.remove(this);
-        LayerViews::LayMix_SetValue = nullptr;
-        LayerViews::LayMix_SetK2Visible = nullptr;
         QIVS_Module::QIVC.reset();
         Alg_Fun_Module::AlgCnt.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
@@ -295,8 +263,7 @@ protected:
         using namespace Declaration_Module;
         CUR_CHANNEL = CUR_LAYER = 0;
         CUR_Prg = {};
-        PrgCOMM_Win = LAYR_Win = LayMix_Win = 0;
-        DW6Win_win = ArpEdit_ON = false;
+        DW6Win_win = false;
         DW6_MODE = {};
         New_ProgramModule::PRG_COM = {};
         EditedProgram::Fixture::TearDown();
@@ -321,14 +288,12 @@ protected:
     QStringList log;
 };
 
-TEST_F(Display, CommonOfAStandardProgramFillsTheTableAndTheOpenCommonWindow)
+TEST_F(Display, CommonOfAStandardProgramFillsTheTableAndClosesTheOrganWindow)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
     Declaration_Module::DW6Win_win = true;
     install(3, {{5, 0}, {6, 1}, {35, 3}, {41, 200}, {53, 5}});
     program(3).Display_Common(3);
-    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close organ",
-                                "common lcd Bright|Piano|Upright|Layers:3| 0 1", "strips 2", "common controls 3"}));
+    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close organ"}));
     EXPECT_EQ(QIVS_Module::QIVC->ChanName[3], QStringLiteral("17   Bright"));
     EXPECT_FALSE(Declaration_Module::DW6_MODE[3]);
     EXPECT_EQ(New_ProgramModule::PRG_COM[3][41], -1);
@@ -336,25 +301,34 @@ TEST_F(Display, CommonOfAStandardProgramFillsTheTableAndTheOpenCommonWindow)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(Display, CommonOfAnOrganProgramClosesTheEditorsAndAsksForTheOrganBlock)
+TEST_F(Display, CommonOfAnOrganProgramAsksForTheOrganBlock)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::LAYR_Win = 1;
     Declaration_Module::DW6Win_win = true;
     install(3, {{5, 1}, {6, 0}, {132, 120}});
     program(3).Display_Common(3);
-    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close common", "close layer",
-                                "organ lcd Bright|Organ|Tonewheel||", "organ controls 3"}));
+    EXPECT_EQ(log, QStringList{"button 3 04:  17   Bright"}) << "the organ window stays open";
     EXPECT_TRUE(Declaration_Module::DW6_MODE[3]);
     EXPECT_EQ(requests(), QList<QByteArray>{request(3, 2, 0)});
 }
 
-TEST_F(Display, CommonOfAnotherChannelLeavesTheWindowsAlone)
+TEST_F(Display, CommonCaptionsNameTheProgramItsCategoriesAndTheLayerCountWhenGiven)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
-    install(5, {{35, 2}});
-    program(5).Display_Common(5);
-    EXPECT_EQ(log, QStringList{"button 5 06:  0   Bright"});
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> bytes;
+        std::optional<int> layers;
+        QStringList captions;
+    } cases[] = {
+        {"program common window", {{5, 0}, {6, 1}}, 3, {"Bright", "Piano", "Upright", "Layers:3", ""}},
+        {"organ window", {{5, 1}, {6, 0}, {132, 120}}, std::nullopt, {"Bright", "Organ", "Tonewheel", "", ""}},
+        {"sub-category past its list", {{5, 1}, {6, 4}}, 0, {"Bright", "Organ", "", "Layers:0", ""}},
+        {"main category past its list", {{5, 2}, {6, 0}}, std::nullopt, {"Bright", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        install(3, c.bytes);
+        EXPECT_EQ(program(3).CommonCaptions(c.layers), c.captions);
+    }
 }
 
 TEST_F(Display, BringProgramOfAnOrganProgramShowsOnlyLayerZeroAfterTheOrganBlock)
@@ -375,46 +349,22 @@ TEST_F(Display, BringProgramOfANeverReceivedProgramDoesNothing)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(Display, LayerOfTheCurrentLayerFillsTheLayerWindowAndTheLayerMixer)
+TEST_F(Display, LayerFillsTheTableAndConfiguresTheDiagram)
 {
-    Declaration_Module::LAYR_Win = 1;
-    Declaration_Module::LayMix_Win = 1;
-    Declaration_Module::CUR_LAYER = 1;
-    NQ4_Program_Setup_Module::LayerCategoryNames = {"Keys", "Pads"};
-    GEN_StrLayer_Module::PARAMLAY = {76, 106, 107, 88, 89};
     install(3, {{35, 2}});
-    QByteArray record(318, '\0');
-    record[16] = 1;
-    program(3).Set_Layer(1, record);
-    auto& v = program(3).LAY_X[1].DAT_L;
-    v[6] = 1;
-    v[0] = 10;
-    v[1] = 11;
-    v[76] = -3;
-    v[106] = 20;
-    v[107] = 90;
+    program(3).LAY_X[1].DAT_L[107] = 90;
     ModToVP_module::Mod_A_Box[1][14] = 33;
     ModToVP_module::Mod_B_Box[1][14] = 44;
     program(3).Display_Layer(3, 1);
-    const QString name = QString::fromLatin1(program(3).LAY_X[1].Layer_Name());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 33);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 44);
-    EXPECT_EQ(log, (QStringList{"layer lcd 02   " + name + "|Pads|", "layer panels", "layer alg",
-                                "laymix 0 0 1 1", "laymix k2 1 1", "laymix 1 0 1 10", "laymix 2 0 1 11",
-                                "laymix 3 0 1 -3", "laymix 3 1 1 20", "laymix 3 2 1 90", "laymix 3 3 1 0",
-                                "laymix 3 4 1 0"}));
     EXPECT_EQ(New_ProgramModule::PRG_LAY[3][1][107], 90);
     ModToVP_module::Mod_A_Box = {};
     ModToVP_module::Mod_B_Box = {};
-    NQ4_Program_Setup_Module::LayerCategoryNames.clear();
-    GEN_StrLayer_Module::PARAMLAY = {};
 }
 
-TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndTouchesNoLayerWindow)
+TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndAsksNothing)
 {
-    Declaration_Module::LAYR_Win = 1;
-    Declaration_Module::LayMix_Win = 1;
-    Declaration_Module::PrgCOMM_Win = 1;
     install(6, {{35, 1}});
     program(6).LAY_X[0].DAT_L[76] = 5;
     program(6).Display_Layer(6, 0);
@@ -425,20 +375,17 @@ TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndTouchesNoLayerWindow)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(Display, ArpeggiatorAndExtraBlocksGoOnlyToOpenWindows)
+TEST_F(Display, LayerCaptionsNumberTheLayerFromOneWithItsNameAndCategory)
 {
-    QStringList shown;
-    NQ4ProgClass::ShowArp = [&](const NQ4ProgClass&) { shown << "arp"; };
-    NQ4ProgClass::ShowExtra = [&](const NQ4ProgClass&) { shown << "extra"; };
-    NQ4ProgClass p;
-    p.Display_Arp();
-    p.Display_Extra();
-    EXPECT_TRUE(shown.isEmpty());
-    Declaration_Module::ArpEdit_ON = true;
-    Declaration_Module::PrgCOMM_Win = 1;
-    p.Display_Arp();
-    p.Display_Extra();
-    EXPECT_EQ(shown, (QStringList{"arp", "extra"}));
-    NQ4ProgClass::ShowArp = nullptr;
-    NQ4ProgClass::ShowExtra = nullptr;
+    NQ4_Program_Setup_Module::LayerCategoryNames = {"Keys", "Pads"};
+    QByteArray record(318, '\0');
+    record[16] = 1;
+    program(3).Set_Layer(1, record);
+    record[16] = 7; // no such category
+    program(3).Set_Layer(11, record);
+    const QString name = QString::fromLatin1(program(3).LAY_X[1].Layer_Name());
+    EXPECT_EQ(program(3).LayerCaptions(1), (QStringList{"02   " + name, "Pads", ""}));
+    EXPECT_EQ(program(3).LayerCaptions(11), (QStringList{"12   " + name, "", ""}));
+    EXPECT_EQ(program(3).LayerCaptions(33), (QStringList{"", "", ""})) << "no such layer";
+    NQ4_Program_Setup_Module::LayerCategoryNames.clear();
 }

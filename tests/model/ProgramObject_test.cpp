@@ -2,7 +2,6 @@
 // packed again, the values the blocks give, the copies, the stored-program
 // image and its reading back, and the read-only views over the information
 // and virtual parameter blocks.
-#include "app/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
@@ -13,7 +12,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -407,51 +405,6 @@ TEST(ProgramObject, VirtualParameterRecords)
     p.CopyFrom_VPS(hex("0001 0009 0102"));
     EXPECT_EQ((std::vector<int>{p.VP_vp_subsystem(0), p.VP_vp_control_id(0), p.VP_vp_midi_cc(0), p.VP_vp_midi_cc(8)}),
               (std::vector<int>{1, 2, 0, 0}));
-}
-
-class OrganTableRefresh : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        NQ4ProgClass::ApplyOrganVP = [this](int channel, const QByteArray& organBlock) {
-            calls.push_back("apply " + std::to_string(channel) + " " + organBlock.toHex().toStdString());
-        };
-        NQ4ProgClass::ShowVPT = [this](int channel) { calls.push_back("window " + std::to_string(channel)); };
-    }
-    void TearDown() override
-    {
-        NQ4ProgClass::ApplyOrganVP = nullptr;
-        NQ4ProgClass::ShowVPT = nullptr;
-        Declaration_Module::DW6Win_win = false;
-        Declaration_Module::CUR_CHANNEL = 0;
-    }
-    std::vector<std::string> calls;
-};
-
-TEST_F(OrganTableRefresh, OnlyAnOrganProgramRefreshesAndOnlyTheCurrentChannelsWindow)
-{
-    struct Case {
-        const char* name;
-        bool organ, window;
-        int current;
-        std::vector<std::string> calls;
-    };
-    const std::vector<Case> cases{
-        {"not organ mode, window open", false, true, 4, {}},
-        {"organ mode, window open on this channel", true, true, 4, {"apply 4 0a0b", "window 4"}},
-        {"organ mode, another channel current", true, true, 2, {"apply 4 0a0b"}},
-        {"organ mode, window closed", true, false, 4, {"apply 4 0a0b"}},
-    };
-    for (const Case& c : cases) {
-        calls.clear();
-        NQ4ProgClass p;
-        p.CopyFrom_Common("", block(133, {{132, c.organ ? 120 : 0}}));
-        p.CopyFrom_DW6(hex("0a0b"));
-        Declaration_Module::DW6Win_win = c.window;
-        Declaration_Module::CUR_CHANNEL = c.current;
-        p.Display_VPT(4);
-        EXPECT_EQ(calls, c.calls) << c.name;
-    }
 }
 
 } // namespace

@@ -3,11 +3,9 @@
 #include "app/Declaration_Module.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
-#include "program/ProgramViews.h"
+#include "program/PrgCOMMView.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -106,33 +104,12 @@ TEST_F(Properties, LinesShowTheRecordNotUncollectedEdits)
     EXPECT_EQ(p.LAY_X[0].DAT_L[300], 9);
 }
 
-// ---- Set_Summary ----------------------------------------------------------
+// ---- Layer summary -------------------------------------------------------------
 
-struct Summary : ::testing::Test {
-    void SetUp() override
-    {
-        Declaration_Module::PrgCOMM_Win = 1;
-        Declaration_Module::CUR_CHANNEL = 2;
-        PrgCOMMView::SetLayerSummary = [this](int layer, const PrgCOMMView::LayerSummary& s) {
-            shownLayer = layer;
-            shown = s;
-        };
-    }
-    void TearDown() override
-    {
-        PrgCOMMView::SetLayerSummary = nullptr;
-        Declaration_Module::PrgCOMM_Win = 0;
-        Declaration_Module::CUR_CHANNEL = 0;
-    }
-    std::optional<PrgCOMMView::LayerSummary> shown;
-    int shownLayer = -1;
-};
-
-TEST_F(Summary, StripShowsNameKeyMapsGainKeyZoneAndBothASRs)
+TEST(LayerSummary, StripShowsNameKeyMapsGainKeyZoneAndBothASRs)
 {
     NQ4ProgClass p;
-    QByteArray record = layerWith({});
-    p.Set_Layer(3, record);
+    p.Set_Layer(3, layerWith({}));
     auto& v = p.LAY_X[3].DAT_L;
     v[0] = 1200;
     v[1] = 1300;
@@ -143,37 +120,21 @@ TEST_F(Summary, StripShowsNameKeyMapsGainKeyZoneAndBothASRs)
     const int asr[] = {88, 89, 90, 93, 94, 95};
     for (int i = 0; i < 6; ++i)
         v[std::size_t(asr[i])] = 10 + i;
-    p.Set_Summary(2, 3);
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shownLayer, 3);
-    EXPECT_EQ(shown->name, QString::fromLatin1(p.LAY_X[3].Layer_Name()));
-    EXPECT_EQ(shown->keyMap1, 1200);
-    EXPECT_EQ(shown->keyMap2, 1300);
-    EXPECT_EQ(shown->gain, QStringLiteral("-6 dB"));
+    PrgCOMMView::LayerSummary shown = PrgCOMMView::SummaryOfLayer(p.LAY_X[3]);
+    EXPECT_EQ(shown.name, p.LAY_X[3].Layer_Name());
+    EXPECT_EQ(shown.keyMap1, 1200);
+    EXPECT_EQ(shown.keyMap2, 1300);
+    EXPECT_EQ(shown.gain, QStringLiteral("-6 dB"));
     // Low key from id 106, high key from id 107.
-    EXPECT_EQ(shown->keyZoneLow, 36);
-    EXPECT_EQ(shown->keyZoneHigh, 96);
-    EXPECT_EQ(shown->asr, (std::array<int, 6>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(shown.lowKey, 36);
+    EXPECT_EQ(shown.highKey, 96);
+    EXPECT_EQ(shown.envelope, (std::array<int, 6>{10, 11, 12, 13, 14, 15}));
+    // The layer's values give no effects mode or alternative value: the
+    // strip keeps what it showed.
+    EXPECT_FALSE(shown.fxMode);
+    EXPECT_FALSE(shown.alt);
 
     // Not stereo: key map 2 shows 0 whatever id 1 holds.
     v[6] = 0;
-    p.Set_Summary(2, 3);
-    EXPECT_EQ(shown->keyMap2, 0);
-}
-
-TEST_F(Summary, NothingForAnotherChannelAClosedWindowOrAnOrganProgram)
-{
-    NQ4ProgClass p;
-    p.Set_Summary(5, 0);
-    EXPECT_FALSE(shown);
-    Declaration_Module::PrgCOMM_Win = 0;
-    p.Set_Summary(2, 0);
-    EXPECT_FALSE(shown);
-    Declaration_Module::PrgCOMM_Win = 1;
-    p.DW6on = true;
-    p.Set_Summary(2, 0);
-    EXPECT_FALSE(shown);
-    p.DW6on = false;
-    p.Set_Summary(2, 0);
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(PrgCOMMView::SummaryOfLayer(p.LAY_X[3]).keyMap2, 0);
 }

@@ -3,21 +3,12 @@
 // into a channel's edited program.
 #include "ProgramSendFixture.h"
 
-#include "program/ProgramViews.h"
-
-#include <vector>
-
 namespace {
 
 using namespace ProgramSendFixture;
 
 class ProgramTransfer : public Fixture {
 protected:
-    void TearDown() override
-    {
-        PrgCOMMView::Set_BLayers = nullptr;
-        Fixture::TearDown();
-    }
     // The entries of one queued object: the prepare message (kind 138, no
     // description), then its slices and save message (kind -1).
     void expectOneObject(int from, const QString& description)
@@ -137,12 +128,6 @@ TEST_F(ProgramTransfer, ConvertLeavesBothProgramsAlone)
 
 TEST_F(ProgramTransfer, LoadingIntoTheEditedProgramTakesTheProgramsBlocks)
 {
-    std::vector<int> stripLayouts;
-    PrgCOMMView::Set_BLayers = [&](int last) { stripLayouts.push_back(last); };
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 3;
-
-    // A channel that is not the current one: loaded, the strip untouched.
     const ProgramImageFixture::Program p = program("Strings", 3);
     objectOf(p.image).Bring_Program_Obj(6, 130);
     NQ4ProgClass& six = edited(6);
@@ -156,25 +141,15 @@ TEST_F(ProgramTransfer, LoadingIntoTheEditedProgramTakesTheProgramsBlocks)
     EXPECT_EQ(six.DAT_VPS, p.vps);
     EXPECT_EQ(six.DAT_ARP, p.arp);
     EXPECT_EQ(six.DAT_PAD, p.pad);
-    EXPECT_TRUE(stripLayouts.empty());
-
-    // The current channel with the program-common window open: the strip is
-    // laid out for the last layer index.
-    objectOf(p.image).Bring_Program_Obj(3, 130);
-    ASSERT_FALSE(stripLayouts.empty());
-    EXPECT_EQ(stripLayouts.back(), 2);
-    EXPECT_EQ(edited(3).Render_Obj(), p.image) << "the edited program renders the stored image again";
+    EXPECT_EQ(six.Render_Obj(), p.image) << "the edited program renders the stored image again";
+    // The program-common window lays its strip out for the last layer index.
+    EXPECT_EQ(objectOf(p.image).LastStrip(), 2);
 }
 
 TEST_F(ProgramTransfer, LoadingAnOrganProgramTakesLayerZeroOnly)
 {
-    std::vector<int> stripLayouts;
-    PrgCOMMView::Set_BLayers = [&](int last) { stripLayouts.push_back(last); };
-    Declaration_Module::PrgCOMM_Win = 1;
-    Declaration_Module::CUR_CHANNEL = 2;
     const QByteArray earlierLayer1 = program("Earlier", 2).layers[1];
     objectOf(program("Earlier", 2).image).Bring_Program_Obj(5, 1);
-    stripLayouts.clear();
 
     const ProgramImageFixture::Program organ = program("Drawbars", 3, true);
     objectOf(organ.image).Bring_Program_Obj(5, 20);
@@ -182,10 +157,7 @@ TEST_F(ProgramTransfer, LoadingAnOrganProgramTakesLayerZeroOnly)
     EXPECT_EQ(edited(5).DAT_K, organ.organ);
     EXPECT_EQ(edited(5).LAY_X[0].MLbL, organ.layers[0]);
     EXPECT_EQ(edited(5).LAY_X[1].MLbL, earlierLayer1) << "layers above the last index are left as they were";
-    EXPECT_TRUE(stripLayouts.empty()) << "channel 5 is not the current one";
-
-    objectOf(organ.image).Bring_Program_Obj(2, 20);
-    EXPECT_EQ(stripLayouts, std::vector<int>{0});
+    EXPECT_EQ(objectOf(organ.image).LastStrip(), 0) << "one strip, whatever the layer count says";
 }
 
 TEST_F(ProgramTransfer, LoadingChangesNothingWithoutAProgramOrAnEditedProgram)

@@ -3,9 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/ui/Arp_Con.h"
 
-#include <QCloseEvent>
-
-ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
+ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("ArpEdit"));
     setWindowTitle(QStringLiteral("Arpeggiator"));
@@ -13,6 +11,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     resize(240, 60);
     ArpX = new Arp_Con(this);
     ArpX->setGeometry(0, 0, 240, 60);
+    bindOpenFlag(Declaration_Module::ArpEdit_ON);
 }
 
 void ArpEdit::showMe()
@@ -21,19 +20,4 @@ void ArpEdit::showMe()
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-void ArpEdit::showEvent(QShowEvent* event)
-{
-    if (!opened_) {
-        opened_ = true;
-        Declaration_Module::ArpEdit_ON = true;
-    }
-    QWidget::showEvent(event);
-}
-
-void ArpEdit::closeEvent(QCloseEvent* event)
-{
-    Declaration_Module::ArpEdit_ON = false;
-    QWidget::closeEvent(event);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
 class Arp_Con;
 
 // The arpeggiator settings window. So far it holds the arpeggiator panel.
-class ArpEdit : public QWidget, public SharedWindow<ArpEdit> {
+class ArpEdit : public ViewWindow<QWidget>, public SharedWindow<ArpEdit> {
     Q_OBJECT
 public:
     ArpEdit();
@@ -16,11 +17,4 @@ public:
     static void showMe();
 
     Arp_Con* ArpX = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool opened_ = false;
 };

@@ -1,7 +1,6 @@
 #include "program/ui/LAYR.h"
 
 #include "app/Declaration_Module.h"
-#include "app/ui/App.h"
 #include "app/ui/NoteCatch.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/JustCont.h"
@@ -10,7 +9,6 @@
 #include "controls/ui/KeyZoneClass.h"
 #include "program/New_ProgramModule.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
@@ -20,7 +18,7 @@ constexpr int ZoneHigh = 107;
 constexpr int LayerTopKey = 120;
 } // namespace
 
-LAYR::LAYR() : QWidget(nullptr, Qt::Window)
+LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("LAYR"));
     setWindowTitle(QStringLiteral("Layer"));
@@ -71,6 +69,8 @@ LAYR::LAYR() : QWidget(nullptr, Qt::Window)
     SoloL = placeLed(QStringLiteral("SoloL"), 4, QStringLiteral("Solo"), 172);
     MuteL = placeLed(QStringLiteral("MuteL"), 5, QStringLiteral("Mute"), 242);
 
+    bindOpenFlag(Declaration_Module::LAYR_Win);
+    bindEditMenu(101);
     ShowLayerZone();
 }
 
@@ -111,26 +111,4 @@ void LAYR::KeyZone_Dragged(int row, int id)
     table[id].PutValue(CUR_CHANNEL, CUR_LAYER, id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row]);
     // An end the layer refuses (above its top key) springs back.
     ShowLayerZone();
-}
-
-bool LAYR::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(101);
-    return QWidget::event(event);
-}
-
-void LAYR::showEvent(QShowEvent* event)
-{
-    if (!opened_) {
-        opened_ = true;
-        Declaration_Module::LAYR_Win = 1;
-    }
-    QWidget::showEvent(event);
-}
-
-void LAYR::closeEvent(QCloseEvent* event)
-{
-    Declaration_Module::LAYR_Win = 0;
-    QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ class LEDClass;
 
 // The layer editor window. So far it holds the current layer's key zone and
 // the button that captures the zone from played keys.
-class LAYR : public QWidget, public SharedWindow<LAYR> {
+class LAYR : public ViewWindow<QWidget>, public SharedWindow<LAYR> {
     Q_OBJECT
 public:
     LAYR();
@@ -33,14 +34,8 @@ public:
     LEDClass* SoloL = nullptr;
     LEDClass* MuteL = nullptr;
 
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void ButK_Action();
     // Writes the dragged end (layer table entry id) of the current layer.
     void KeyZone_Dragged(int row, int id);
-    bool opened_ = false;
 };

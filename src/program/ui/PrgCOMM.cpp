@@ -1,14 +1,12 @@
 #include "program/ui/PrgCOMM.h"
 
 #include "app/Declaration_Module.h"
-#include "app/ui/App.h"
 #include "device/DumpReq_Module.h"
-#include "program/ProgramCommonPage.h"
+#include "program/PrgCOMMView.h"
 
-#include <QCloseEvent>
 #include <QTimer>
 
-PrgCOMM::PrgCOMM() : QWidget(nullptr, Qt::Window)
+PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("PrgCOMM"));
     setWindowTitle(QStringLiteral("Program Common"));
@@ -20,13 +18,9 @@ PrgCOMM::PrgCOMM() : QWidget(nullptr, Qt::Window)
     Dreq->setInterval(50);
     connect(Dreq, &QTimer::timeout, this, &PrgCOMM::Dreq_Action);
 
-    ProgramCommonPage::StartDreq = [this] { Dreq->start(); };
-}
-
-PrgCOMM::~PrgCOMM()
-{
-    ProgramCommonPage::StartDreq = nullptr;
-    Declaration_Module::PrgCOMM_Win = 0;
+    bindOpenFlag(Declaration_Module::PrgCOMM_Win);
+    bindView(PrgCOMMView::Slot, {.StartDreq = [this] { Dreq->start(); }});
+    bindEditMenu(100);
 }
 
 void PrgCOMM::showMe()
@@ -35,25 +29,6 @@ void PrgCOMM::showMe()
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-bool PrgCOMM::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(100);
-    return QWidget::event(event);
-}
-
-void PrgCOMM::showEvent(QShowEvent* event)
-{
-    Declaration_Module::PrgCOMM_Win = 1;
-    QWidget::showEvent(event);
-}
-
-void PrgCOMM::closeEvent(QCloseEvent* event)
-{
-    Declaration_Module::PrgCOMM_Win = 0;
-    QWidget::closeEvent(event);
 }
 
 void PrgCOMM::Dreq_Action() { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -9,22 +10,16 @@ class QTimer;
 // The program common page. So far it holds the data request timer that asks
 // the keyboard for the current channel's program common data after an edit
 // that makes the keyboard adjust other common values.
-class PrgCOMM : public QWidget, public SharedWindow<PrgCOMM> {
+class PrgCOMM : public ViewWindow<QWidget>, public SharedWindow<PrgCOMM> {
     Q_OBJECT
 public:
     PrgCOMM();
-    ~PrgCOMM() override;
 
     // Created switched off with a period of 50 ms; started, it fires once.
     QTimer* Dreq = nullptr;
 
     // Shows the window, creating it on first use.
     static void showMe();
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Dreq_Action();

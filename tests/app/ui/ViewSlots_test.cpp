@@ -14,6 +14,8 @@
 #include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
+#include "program/PrgCOMMView.h"
+#include "program/ui/PrgCOMM.h"
 
 #include <QWidget>
 
@@ -58,6 +60,8 @@ TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
          [] { return KMAINView::Slot.installed() ? KMAINView::Slot.owner() : nullptr; }},
         {"song chooser", [] { return static_cast<QWidget*>(&SongSelect::instance()); },
          [] { return SongSelectView::Slot.installed() ? SongSelectView::Slot.owner() : nullptr; }},
+        {"program common page", [] { return static_cast<QWidget*>(&PrgCOMM::instance()); },
+         [] { return PrgCOMMView::Slot.installed() ? PrgCOMMView::Slot.owner() : nullptr; }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);

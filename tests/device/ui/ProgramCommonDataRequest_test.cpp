@@ -68,6 +68,25 @@ TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockO
     EXPECT_FALSE(page.Dreq->isActive());
 }
 
+TEST_F(ProgramCommonDataRequest, OnlyMonophonicAndPortamentoStartTheRequest)
+{
+    PrgCOMM& page = PrgCOMM::instance();
+    struct Case {
+        int parameter;
+        bool asks;
+    };
+    for (Case c : {Case{102, true}, Case{104, true}, Case{103, false}, Case{105, false}, Case{100, false},
+                   Case{199, false}, Case{37, false}}) {
+        SCOPED_TRACE(c.parameter);
+        page.Dreq->stop();
+        EXPECT_TRUE(NRPN_Module::Send_NRPN_Prg(5, 0, c.parameter, 1));
+        EXPECT_EQ(page.Dreq->isActive(), c.asks);
+    }
+    page.Dreq->stop();
+    EXPECT_FALSE(NRPN_Module::Send_NRPN_Prg(16, 0, 102, 1));
+    EXPECT_FALSE(page.Dreq->isActive()) << "a refused edit asks nothing";
+}
+
 TEST_F(ProgramCommonDataRequest, NothingIsAskedOnceThePageIsGone)
 {
     PrgCOMM::instance().close();

@@ -9,7 +9,6 @@
 #include "files/NQ4_File_Module_Clip.h"
 #include "model/FXChainClass.h"
 #include "program/GEN_StrLayer_Module.h"
-#include "program/LayMix_Rows.h"
 #include "support/TempFolders.h"
 
 #include <QDir>
@@ -30,8 +29,6 @@ protected:
     {
         delete M_REC_SM::existing();
         dialogs.onModal = nullptr;
-        LayMixRows::PutValue = nullptr;
-        Declaration_Module::LayMix_Win = 0;
         GEN_StrLayer_Module::PARAMLAY = {};
         Declaration_Module::NQ4Chain.clear();
         ObjectModule::Cur_Chain = 0;
@@ -110,22 +107,21 @@ TEST_F(ReceiveThenAct, ReturnOrEscapeAbandonsTheFetchAndLaterRepliesRunNothing)
     }
 }
 
-TEST_F(ReceiveThenAct, LMixRefreshesTheEffectAndOutputRowsOfAnOpenMixerOnly)
+TEST_F(ReceiveThenAct, LMixClosesTheWindowOnceTheProgramIsIn)
+{
+    M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), 205, 2);
+    QList<QByteArray> requests;
+    answerProgram(2, 1, requests);
+    EXPECT_TRUE(waitUntilGone());
+}
+
+TEST(MixerRows, TheEffectAndOutputRowsAreTheOnesGivenTheirParameterAgain)
 {
     GEN_StrLayer_Module::PARAMLAY = {277, 100, 323, 5, 326};
-    QStringList refreshed;
-    LayMixRows::PutValue = [&](int row, int index) { refreshed << QStringLiteral("%1:%2").arg(row).arg(index); };
-    for (const int mixerOpen : {1, 0}) {
-        SCOPED_TRACE(mixerOpen);
-        refreshed.clear();
-        Declaration_Module::LayMix_Win = mixerOpen;
-        M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), 205, 2);
-        QList<QByteArray> requests;
-        answerProgram(2, 1, requests);
-        EXPECT_TRUE(waitUntilGone()) << "the window closes either way";
-        const QStringList expected = mixerOpen ? QStringList{"0:277", "2:323", "4:326"} : QStringList{};
-        EXPECT_EQ(refreshed, expected);
-    }
+    EXPECT_EQ(::ReceiveThenAct::MixerRowsToRefresh(),
+              (QList<std::pair<int, int>>{{0, 277}, {2, 323}, {4, 326}}));
+    GEN_StrLayer_Module::PARAMLAY = {};
+    EXPECT_TRUE(::ReceiveThenAct::MixerRowsToRefresh().isEmpty()) << "row parameter 0 is neither";
 }
 
 TEST_F(ReceiveThenAct, SaveAsSavesTheChainOfTheCurrentSlotUnderItsTrimmedName)
