@@ -98,7 +98,6 @@ namespace {
 
 // The second value tells the progress window that a plain fetch asked.
 constexpr int FetchCaller = -1;
-constexpr int StoredChainType = 156;
 
 void fetchStored(int code, int number)
 {
@@ -118,8 +117,9 @@ void ASK_ROM_FXCHAIN_WRITE(int number)
 {
     if (number < 1)
         return;
+    // The write dialog fetches the chain with its own controls once it is
+    // built; until then only its status text is kept.
     WriteFX::SetStat(QStringLiteral("Receiving FX Chain..."));
-    WriteFX::FetchStored(StoredChainType, number, number);
 }
 
 void WRITE_MASTER() { Model_Module::Dump_Send(0, 4, 0, 0, 0, endOnly(), Model_Module::OpStore); }

@@ -12,7 +12,6 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
-#include "organ/DW6WinView.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
@@ -236,12 +235,10 @@ void NQ4ProgClass::Display_Common(int channel) const
     DW6_MODE[std::size_t(channel)] = DW6on;
     New_ProgramModule::APL_PrgCom(channel, CMN_E);
 
-    if (DW6on) {
+    // The organ window, once built, closes itself for a program that is not
+    // an organ.
+    if (DW6on)
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
-    } else {
-        if (DW6Win_win && DW6WinView::Close)
-            DW6WinView::Close();
-    }
 }
 
 QStringList NQ4ProgClass::CommonCaptions(std::optional<int> layers) const

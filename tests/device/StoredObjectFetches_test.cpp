@@ -23,11 +23,6 @@ struct Shown {
     QString statAtShow;
 };
 
-struct Fetched {
-    int objectType, first, last;
-    QString statAtFetch;
-};
-
 class StoredObjectFetches : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,25 +34,16 @@ protected:
         M_BAR_PN::Stat = QStringLiteral("-");
         setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [this](const M_BAR_PN::Reception& r, int type) { shown.append({r, type, M_BAR_PN::Stat}); });
         WriteFX::Stat = QStringLiteral("Ready");
-        WriteFX::setStatusShown([this](const QString& text) { events.append(QStringLiteral("status ") + text); });
-        WriteFX::setFetch([this](int type, int first, int last) {
-            events.append(QStringLiteral("fetch"));
-            fetched.append({type, first, last, WriteFX::Stat});
-        });
     }
     void TearDown() override
     {
         M_BAR_PNView::Slot.remove(this);
-        WriteFX::setStatusShown(nullptr);
-        WriteFX::setFetch(nullptr);
         MIDI_Module::setBackend(nullptr);
         NQ4_MIDI_Declarations_Module::FIFO.reset();
     }
 
     VirtualMidiBackend backend;
     QList<Shown> shown;
-    QList<Fetched> fetched;
-    QStringList events;
 };
 
 TEST_F(StoredObjectFetches, EachFetchOpensTheProgressWindowForItsObject)
@@ -148,7 +134,6 @@ TEST_F(StoredObjectFetches, NumbersBelowOneFetchNothing)
     EXPECT_EQ(M_BAR_PN::Requests, requests);
     EXPECT_EQ(M_BAR_PN::Stat, QStringLiteral("-"));
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO, before);
-    EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(WriteFX::Stat, QStringLiteral("Ready"));
     EXPECT_TRUE(backend.sent().isEmpty());
 }
@@ -163,34 +148,20 @@ TEST_F(StoredObjectFetches, WithoutAWindowTheRequestIsOnlyRecorded)
     EXPECT_EQ(M_BAR_PN::Stat, QStringLiteral("Receiving Multi"));
 }
 
-TEST_F(StoredObjectFetches, WriteDialogFetchesTheChainWithItsOwnControls)
+TEST_F(StoredObjectFetches, TheWriteDialogsRequestKeepsItsStatusTextOnly)
 {
     const int requests = M_BAR_PN::Requests;
     const auto fifo = NQ4_MIDI_Declarations_Module::FIFO;
 
     DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(5121);
 
-    // The dialog says what it waits for before the transfer starts.
-    EXPECT_EQ(events, (QStringList{QStringLiteral("status Receiving FX Chain..."), QStringLiteral("fetch")}));
-    ASSERT_EQ(fetched.size(), 1);
-    EXPECT_EQ(fetched[0].objectType, 156);
-    EXPECT_EQ(fetched[0].first, 5121);
-    EXPECT_EQ(fetched[0].last, 5121);
-    EXPECT_EQ(fetched[0].statAtFetch, QStringLiteral("Receiving FX Chain..."));
+    EXPECT_EQ(WriteFX::Stat, QStringLiteral("Receiving FX Chain..."));
     // Not the progress window: the dialog stays the one the user sees, and
     // the receive engine keeps what it had.
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(M_BAR_PN::Requests, requests);
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO, fifo);
     EXPECT_TRUE(backend.sent().isEmpty());
-
-    // With no dialog open only the text is kept.
-    WriteFX::setStatusShown(nullptr);
-    WriteFX::setFetch(nullptr);
-    events.clear();
-    DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(2);
-    EXPECT_EQ(fetched.size(), 1);
-    EXPECT_EQ(WriteFX::Stat, QStringLiteral("Receiving FX Chain..."));
 }
 
 } // namespace

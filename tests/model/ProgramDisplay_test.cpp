@@ -7,7 +7,6 @@
 #include "device/NRPN_Module_Organ.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
-#include "organ/DW6WinView.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
@@ -247,14 +246,12 @@ protected:
         Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Tonewheel"}};
         Declaration_Module::CUR_CHANNEL = 3;
         Declaration_Module::CUR_Prg[3] = 17;
-        DW6WinView::Close = [this] { log << "close organ"; };
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
         });
     }
     void TearDown() override
     {
-        DW6WinView::Close = nullptr;
         KMAINView::Slot.remove(this);
         QIVS_Module::QIVC.reset();
         Alg_Fun_Module::AlgCnt.reset();
@@ -288,12 +285,12 @@ protected:
     QStringList log;
 };
 
-TEST_F(Display, CommonOfAStandardProgramFillsTheTableAndClosesTheOrganWindow)
+TEST_F(Display, CommonOfAStandardProgramFillsTheTable)
 {
     Declaration_Module::DW6Win_win = true;
     install(3, {{5, 0}, {6, 1}, {35, 3}, {41, 200}, {53, 5}});
     program(3).Display_Common(3);
-    EXPECT_EQ(log, (QStringList{"button 3 04:  17   Bright", "close organ"}));
+    EXPECT_EQ(log, QStringList{"button 3 04:  17   Bright"});
     EXPECT_EQ(QIVS_Module::QIVC->ChanName[3], QStringLiteral("17   Bright"));
     EXPECT_FALSE(Declaration_Module::DW6_MODE[3]);
     EXPECT_EQ(New_ProgramModule::PRG_COM[3][41], -1);
@@ -306,7 +303,7 @@ TEST_F(Display, CommonOfAnOrganProgramAsksForTheOrganBlock)
     Declaration_Module::DW6Win_win = true;
     install(3, {{5, 1}, {6, 0}, {132, 120}});
     program(3).Display_Common(3);
-    EXPECT_EQ(log, QStringList{"button 3 04:  17   Bright"}) << "the organ window stays open";
+    EXPECT_EQ(log, QStringList{"button 3 04:  17   Bright"});
     EXPECT_TRUE(Declaration_Module::DW6_MODE[3]);
     EXPECT_EQ(requests(), QList<QByteArray>{request(3, 2, 0)});
 }
