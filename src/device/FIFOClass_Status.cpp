@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/Error_Handlers.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "effects/New_FXModule.h"
 #include "model/GetFXAlg.h"
@@ -14,7 +15,6 @@ namespace {
 
 // The reply to the get-channel command.
 constexpr int ChannelReport = 51;
-constexpr int EffectPreset = 12;
 
 bool queueRunning() { return Write_Module::SendSpoolON && Write_Module::SendSpool; }
 
@@ -81,6 +81,6 @@ void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
 {
     // Effect preset refusals reach the capture window like its data replies;
     // other refusals with no queue running are dropped.
-    if (ReplyBlock::At(block, TypeAt) == EffectPreset)
+    if (ReplyBlock::At(block, TypeAt) == DumpType::FXPreset)
         GetFXAlg::MidiExclRec(block);
 }

@@ -3,19 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "tools/Debug_Module.h"
-
-namespace {
-
-constexpr int AlgorithmType = 149;
-constexpr int ProgramType = 138;
-constexpr int MultiType = 155;
-constexpr int FXChainType = 156;
-constexpr int NameLength = 20;
-
-} // namespace
 
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
@@ -36,21 +27,21 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
         return;  // FX algorithms, unknown types and numbers beyond the store
     // The image is the 20-byte name followed by the data; an algorithm keeps
     // everything it received and no name.
-    if (type == AlgorithmType)
+    if (type == TransferType::Algorithm)
         entry->PUT(object, QByteArray());
     else
-        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameLength, ' ', true));
+        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameBytes::Field, ' ', true));
     switch (type) {
-    case ProgramType:
-    case MultiType:
+    case TransferType::Program:
+    case TransferType::Multi:
         // A bank scan repaints its grid once at the end, not per object.
         if (Action_Type != ActionBank) {
-            const auto& repaint = type == ProgramType ? ObjProgramClass::RepaintGrid : ObjMultiClass::RepaintGrid;
+            const auto& repaint = type == TransferType::Program ? ObjProgramClass::RepaintGrid : ObjMultiClass::RepaintGrid;
             if (repaint)
                 repaint();
         }
         [[fallthrough]];
-    case FXChainType:
+    case TransferType::FXChain:
         if (Debug_Module::DebugOb_Win && DebugIO::SetOB)
             DebugIO::SetOB(entry->DATA, 0);
         break;

@@ -9,6 +9,7 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
@@ -32,9 +33,6 @@ void followDeletion(int type)
     if (it != followers().end() && it->second)
         it->second();
 }
-
-// The stored object's source in a dump message.
-constexpr int StoredSource = 0x20;
 
 void emptyAndRefresh(const DeleteKind& kind, int number)
 {
@@ -222,8 +220,8 @@ void COM_Delete(int kind, int number)
     const DeleteKind* known = DeleteKinds::ByDumpType(kind);
     if (known && (!Declaration_Module::NQ4OBJ || !DeleteKinds::InStore(*Declaration_Module::NQ4OBJ, *known, number)))
         return;
-    const QByteArray message = Model_Module::Dump_Print(number, kind, StoredSource, 0, 0, QByteArray(1, char(0xF7)),
-                                                        Model_Module::OpDelete);
+    const QByteArray message = Model_Module::Dump_Print(number, kind, DumpSource::Stored, 0, 0,
+                                                        QByteArray(1, char(0xF7)), Model_Module::OpDelete);
     if (message.isEmpty())
         return;
     Opcode_Module::Register_ACK(Opcode_Module::AckDeletedBase + kind, kind, number);

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -10,7 +11,6 @@
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMix_Rows.h"
-
 
 namespace ReceiveThenAct {
 
@@ -60,11 +60,11 @@ bool RefreshesMixerRow(int catalogueIndex)
 
 void FollowUp(const QString& function, int kind, int channel)
 {
-    if (function == QLatin1String("AddLib") && kind == KindProgram)
+    if (function == QLatin1String("AddLib") && kind == RecKind::WholeProgram)
         addToLibrary(channel);
     else if (function == QLatin1String("LMix"))
         refreshMixer();
-    else if (function == QLatin1String("saveas") && kind == KindFXChain)
+    else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
 }
 

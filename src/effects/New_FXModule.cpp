@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 
@@ -72,7 +73,7 @@ void Close()
 {
     New_FXModule::RecFX_ON = false;
     if (const auto& engine = NQ4_MIDI_Declarations_Module::FIFO)
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
     // The window's own close event comes back here.
     static bool closing = false;
     if (closing || !CloseWindow)

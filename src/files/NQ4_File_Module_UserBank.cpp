@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "library/Lib_Prg_Module.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int ProgramBankKind = 10;
 // Position k of the user bank is program UserOffset + k.
 constexpr int UserOffset = 1024;
 constexpr int UserPositions = 1024;
@@ -82,12 +82,12 @@ bool Save_Bank_Program_USER(bool ask, const QString& path)
     const QByteArray text = S_Format_NQ4_Program_Bank_USER_Prg();
     if (text.isEmpty())
         return false;
-    return HLQ_FileM_Module::SaveKindFile(ProgramBankKind, ask, path, text);
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::ProgramBank, ask, path, text);
 }
 
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(ProgramBankKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path))
         return false;
     return LoadTo_Bank_Program_USER_Data(offer);
 }

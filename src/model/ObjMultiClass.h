@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -10,7 +11,7 @@
 
 class ObjMultiClass : public StoredObject {
 public:
-    static constexpr int ObjectType = 155;
+    static constexpr int ObjectType = TransferType::Multi;
 
     // Shows this stored multi's zones in the main window's zone strip, through
     // the strip that installs itself below; nothing while none is installed.

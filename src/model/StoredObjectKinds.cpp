@@ -29,15 +29,15 @@ QString withoutOuterBlanks(const QByteArray& name)
 void ObjSongClass::ReName(const QByteArray& block)
 {
     if (DATA.isEmpty())
-        DATA = QByteArray(ImageNameLength, '\0');
+        DATA = QByteArray(NameBytes::Field, '\0');
     StoredObject::ReName(block);
 }
 
 int ObjArpClass::ArpBlockLength(const QByteArray& block)
 {
     constexpr int BaseLength = 74;
-    constexpr int ModeInBlock = ModeAt - ImageNameLength;
-    constexpr int StepsInBlock = StepsAt - ImageNameLength;
+    constexpr int ModeInBlock = ModeAt - NameBytes::Field;
+    constexpr int StepsInBlock = StepsAt - NameBytes::Field;
     constexpr int StepSequencer = 1;
     constexpr int BytesPerStep = 4;
     if (block.size() <= StepsInBlock)
@@ -54,7 +54,7 @@ void ObjArpClass::DisplayPreset() const
         ShowPresetName(withoutOuterBlanks(Name()));
     // The editor reads a whole arpeggiator block; a shorter body would leave
     // it reading past the end, so such a preset shows its name alone.
-    const QByteArray body = DATA.mid(ImageNameLength);
+    const QByteArray body = DATA.mid(NameBytes::Field);
     const int needed = ArpBlockLength(body);
     if (Arrange_Arp_Prg && DATA.size() >= 10 && needed > 0 && body.size() >= needed)
         Arrange_Arp_Prg(body);

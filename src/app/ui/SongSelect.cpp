@@ -7,6 +7,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
@@ -110,7 +111,7 @@ SongSelect::SongSelect()
 SongSelect::~SongSelect()
 {
     if (opened_)
-        Master_Module::setDeletedObjectFollower(112, nullptr);
+        Master_Module::setDeletedObjectFollower(TransferType::Song, nullptr);
 }
 
 SongSelect& SongSelect::instance()
@@ -127,7 +128,7 @@ void SongSelect::Event_Open()
 {
     QPointer<SongSelect> self(this);
     // While open, a song deleted anywhere re-lists the songs by name.
-    Master_Module::setDeletedObjectFollower(112, [self] {
+    Master_Module::setDeletedObjectFollower(TransferType::Song, [self] {
         if (self)
             self->GridShowType(99);
     });
@@ -187,14 +188,14 @@ void SongSelect::GridShowType(int view)
     QPointer<SongSelect> self(this);
     switch (view) {
     case 0:
-        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Found:"), false) || !self)
+        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Found:"), false) || !self)
             return;
         ButF->setCaption(QStringLiteral("A...Z"));
         GridMode = 1;
         break;
     case 1:
     case 99:
-        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
+        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
             return;
         ButF->setCaption(QStringLiteral("All"));
         GridMode = 2;
@@ -221,7 +222,7 @@ void SongSelect::ShowLib(bool show)
         if (width() < LibC->width())
             resize(LibC->width(), height());
         LibC->resize(width(), LibC->height());
-        LibC->InitializeLib(112);
+        LibC->InitializeLib(TransferType::Song);
         ButLib->setCaption(QStringLiteral("Close"));
         ButLib->TextColor = QColor(255, 255, 255);
         LibC->ResizeMe();
@@ -262,7 +263,7 @@ void SongSelect::SnGrid_Pop(int, int, int x, int y)
 {
     QPointer<SongSelect> self(this);
     const QPoint at = SnGrid->mapToGlobal(QPoint(x, y));
-    const int result = ObjectSelect_Module::PopSubObjEdit(112, Cur_Obj, at.x(), at.y());
+    const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::Song, Cur_Obj, at.x(), at.y());
     if (!self || result != 2)
         return;
     if (ObjectSelect_Module::Copy_Song)
@@ -292,7 +293,7 @@ void SongSelect::keyPressEvent(QKeyEvent* event)
 void SongSelect::closeEvent(QCloseEvent* event)
 {
     Declaration_Module::SongSelect_Win = 0;
-    Master_Module::setDeletedObjectFollower(112, nullptr);
+    Master_Module::setDeletedObjectFollower(TransferType::Song, nullptr);
     QWidget::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "device/FIFOClass.h"
+#include "device/ProtocolNumbers.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 
@@ -41,7 +42,7 @@ void SetupWin::showMe()
 bool SetupWin::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(200);
+        App::FRM_FunctionSet(EditMenuCode::MultiEditor);
     return QWidget::event(event);
 }
 

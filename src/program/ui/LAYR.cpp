@@ -6,6 +6,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "controls/ui/KeyZoneClass.h"
 #include "program/New_ProgramModule.h"
@@ -116,7 +117,7 @@ void LAYR::KeyZone_Dragged(int row, int id)
 bool LAYR::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(101);
+        App::FRM_FunctionSet(EditMenuCode::LayerEditor);
     return QWidget::event(event);
 }
 

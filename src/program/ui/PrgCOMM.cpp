@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "program/ProgramCommonPage.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ void PrgCOMM::showMe()
 bool PrgCOMM::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
-        App::FRM_FunctionSet(100);
+        App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
     return QWidget::event(event);
 }
 
