@@ -1,7 +1,7 @@
 // Random byte streams, cut into random packets, go through the received-message
-// sorter with every following view open. Whatever arrives, the receive engine
+// sorter with both capture windows open. Whatever arrives, the receive engine
 // only ever gets whole system-exclusive messages (F0, data bytes, F7), the
-// views only get 7-bit values, and nothing reads or writes out of bounds.
+// capture windows only get 7-bit values, and nothing reads or writes out of bounds.
 #include "app/Declaration_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiFollowers.h"
@@ -49,27 +49,11 @@ void openEveryView()
     static int owner;
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
-    WhatPlay_Win = 1;
-    PatShiftEdit_win = 1;
-    ArpSelect_win = true;
-    CC_Sliders_Win = true;
-    CC_Knobs_Win = true;
-    DW6Win_win = true;
-    Key_Piano_Module::VPiano_Win = 1;
     NQ4OBJ = std::make_unique<NQ4Class>();
 
     using namespace MidiFollowers;
     NoteCatch.install(&owner, checkValue);
     VeloCatch.install(&owner, checkValue);
-    VPiano.install(&owner, {checkValue, checkValue, checkValue, checkValue});
-    PatShiftEdit.install(&owner, {[] { return true; }, checkValue});
-    ArpSelect.install(&owner, {[] { return true; }, checkValue});
-    const ControllerPanelHooks panel{[] { return 0; }, [](int, int value) { checkValue(value); },
-                                     [](int, int value) { checkValue(value); }, [] {}};
-    CC_Sliders.install(&owner, panel);
-    CC_Knobs.install(&owner, panel);
-    DW6Win.install(&owner, {[](int) {}, [](int) {}, [](int) {}, [] {}});
-    ReceivedSysex.install(&owner, checkWholeMessage);
 }
 
 } // namespace

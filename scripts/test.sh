@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole
 # suite offscreen, then the widget-free core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then a bounded run of the fuzz targets. Prints
+# the wall time of each stage as it ends and all of them at the close.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-scripts/build.sh -DRT9_BUILD_BENCH=ON
+stage_times=()
+# Runs a stage (a name, then the command) and prints how long it took.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  local took=$((SECONDS - start))
+  stage_times+=("$(printf '%-36s %3d min %02d s' "$name" $((took / 60)) $((took % 60)))")
+  echo "== $name took $((took / 60)) min $((took % 60)) s"
+}
+
+# The tests need line tables only (for backtraces and sanitizer reports):
+# full debug information would double the compile and link time.
+build() {
+  scripts/build.sh -DRT9_BUILD_BENCH=ON -DRT9_DEBUG_INFO=lines
+}
 
 # The real-port MIDI tests need a JACK server; the dummy driver needs no sound
 # hardware. A server already running is used as it is and left running; when
@@ -22,20 +38,32 @@ stop_jack() {
     jack_pid=""
   fi
 }
-if [ "$(jack_wait -c 2>/dev/null)" != "running" ]; then
-  jackd -d dummy -r 48000 -p 256 >build/jackd.log 2>&1 &
-  jack_pid=$!
-  trap stop_jack EXIT
-  jack_wait -w -t 10 >/dev/null 2>&1 || echo "JACK did not start (see build/jackd.log)"
-fi
-ctest --test-dir build --output-on-failure -j "$jobs"
-stop_jack
+run_tests() {
+  if [ "$(jack_wait -c 2>/dev/null)" != "running" ]; then
+    jackd -d dummy -r 48000 -p 256 >build/jackd.log 2>&1 &
+    jack_pid=$!
+    trap stop_jack EXIT
+    jack_wait -w -t 10 >/dev/null 2>&1 || echo "JACK did not start (see build/jackd.log)"
+  fi
+  ctest --test-dir build --output-on-failure -j "$jobs"
+  stop_jack
+}
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRT9_CORE_ONLY=ON -DRT9_SANITIZE=ON >/dev/null
-cmake --build build-sanitize
-UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+sanitize() {
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRT9_CORE_ONLY=ON -DRT9_SANITIZE=ON \
+    -DRT9_DEBUG_INFO=lines >/dev/null
+  cmake --build build-sanitize
+  UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+}
 
-# The received-message sorter and the reply dispatch under fuzzed input, for a
-# bounded time.
-scripts/fuzz.sh
+stage "install" scripts/setup.sh
+stage "build" build
+stage "tests" run_tests
+stage "sanitizer build and tests" sanitize
+# The received-message sorter, the reply dispatch and the record readers
+# under fuzzed input, for a bounded time.
+stage "fuzz" scripts/fuzz.sh
+
+echo "== wall time per stage"
+printf '%s\n' "${stage_times[@]}"

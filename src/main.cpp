@@ -1,7 +1,6 @@
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
 #include "app/ui/RT9Application.h"
-#include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
 #include "platform/rtmidi/RtMidiBackend.h"
@@ -10,11 +9,11 @@
 
 int main(int argc, char** argv)
 {
+    RT9Application::catchTerminationSignals();
     RT9Application app(argc, argv);
     app.watchTerminationSignals();
     DesktopSeams::install();
     SpoolProgress::install();
-    M_BAR_PN::Panel::install();
 
     // The operating system's MIDI ports. Without a MIDI service the editor
     // runs with no back end, and start-up says that no client could be made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "main/KMAINView.h"
 #include "main/Win_Manage_Module.h"
 
 #include <QByteArray>
@@ -22,19 +23,6 @@ inline bool offline = false;
 // The user level the master's edit block names (master parameter 205): how
 // much of the bank lists the main window offers.
 inline int USER_TYPE_ADV = 0;
-// The two lists of the main window's bank browser.
-enum class BankList { Programs, Multis };
-// Installed by the main window while it is open: lists the store's programs
-// or multis again in the list's current view, and repaints the browser.
-inline std::function<void(BankList)> RefreshBankList;
-// What every change of the store's programs or multis as a whole calls (a
-// reception, a bank file load, a deletion, a paste); nothing while the main
-// window is closed.
-inline void ShowInBankList(BankList list)
-{
-    if (RefreshBankList)
-        RefreshBankList(list);
-}
 // Takes a new user level; only a change, and only in program mode, refreshes
 // the bank browser (which draws more for the advanced level).
 inline void Change_Advanced_type(int level)
@@ -43,7 +31,7 @@ inline void Change_Advanced_type(int level)
         return;
     USER_TYPE_ADV = level;
     if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
-        ShowInBankList(BankList::Programs);
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
 }
 
 // A signed 16-bit big-endian field of the multi image; 0 for a field that

@@ -234,8 +234,6 @@ public:
     // box, + 40 for knobs, sliders, drawbars and drag boxes, 0 for any other
     // kind, and 100 for any width below 50. 0 for an LED, which has none.
     int PopUpWidth() const;
-    // The value pop-up window installs itself here; unset, no pop-up opens.
-    static inline std::function<void(QvSVirPRGCont&, int channel, int layer)> OpenValuePopUp;
 
     // --- Value setters and stored-value views -------------------------------
     // The family setters run by SetValue: each shows mValue when it is at

@@ -6,6 +6,7 @@
 #include "controls/ParameterControlPainter.h"
 #include "main/Win_Manage_Module.h"
 #include "program/New_ProgramModule.h"
+#include "controls/Cnt_POPView.h"
 
 #include <QSize>
 
@@ -355,6 +356,5 @@ void QvSVirPRGCont::CEXE_PopCnt(int channel, int layer, int /*id*/, int /*value*
 {
     if (CntType == ControlKind::Led)
         return;
-    if (OpenValuePopUp)
-        OpenValuePopUp(*this, channel, layer);
+    Cnt_POPView::Slot.run(&Cnt_POPView::Hooks::OpenAtMouse, *this, channel, layer);
 }

@@ -82,11 +82,11 @@ bool ViewShown(const DeleteKind& kind)
     }
 }
 
-std::optional<Global_Module::BankList> BankListOf(const DeleteKind& kind)
+std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind)
 {
     switch (kind.refresh) {
-    case Refresh::ProgramList: return Global_Module::BankList::Programs;
-    case Refresh::MultiList: return Global_Module::BankList::Multis;
+    case Refresh::ProgramList: return KMAINView::BankList::Programs;
+    case Refresh::MultiList: return KMAINView::BankList::Multis;
     default: return std::nullopt;
     }
 }

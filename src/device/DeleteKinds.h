@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Global_Module.h"
+#include "main/KMAINView.h"
 
 #include <QString>
 
@@ -42,6 +43,6 @@ bool Empty(NQ4Class& store, const DeleteKind& kind, int number);
 // Whether the kind's view is to be refreshed now (its window flag).
 bool ViewShown(const DeleteKind& kind);
 // The main window's list that shows the kind, if one does.
-std::optional<Global_Module::BankList> BankListOf(const DeleteKind& kind);
+std::optional<KMAINView::BankList> BankListOf(const DeleteKind& kind);
 
 } // namespace DeleteKinds

@@ -95,9 +95,6 @@ public:
     // send queue, or else to EXCEPTION_CHECK.
     virtual void NQ4ERRORMESS(const QByteArray& block);
     virtual void EXCEPTION_CHECK(const QByteArray& block);
-    // Makes a channel the current one and asks for its program; installed by
-    // the main window. The get-channel reply's acknowledgement uses it.
-    static inline std::function<void(int channel)> SelectProgramChannel;
 
     // ---- Identity --------------------------------------------------------
     // Names the connected model in the MIDI set-up window's status line and
@@ -108,11 +105,6 @@ public:
     // The older family: four of its models cannot work with this editor, so
     // the editor says so and quits.
     virtual void DeviceInq_nq4(const QByteArray& message);
-    // How the editor quits after an incompatible model: by default a queued
-    // application quit, the same shut-down as any other quit (the main window
-    // closes without its exit question because Force_Quit is set, and the
-    // closing steps save what they save). Tests install a recorder.
-    static inline std::function<void()> QuitEditor;
 
     // ---- Program edit buffer ---------------------------------------------
     virtual void ReceiveBUFR_Program(const QByteArray& block, int source, int type, int part, int index, int status);

@@ -1,13 +1,11 @@
 #include "device/FIFOClass.h"
 
+#include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/Dialogs.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 // The receive engine's identity replies and the model check.
 
@@ -50,16 +48,6 @@ QString modelText(const char* model, const QByteArray& message)
     return QStringLiteral(" Zaltrove %1 OS Software version: ").arg(QLatin1String(model)) + versionText(message);
 }
 
-void quitEditor()
-{
-    if (FIFOClass::QuitEditor) {
-        FIFOClass::QuitEditor();
-        return;
-    }
-    // Queued, so the reply's handling ends before the windows close.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
-}
 
 } // namespace
 
@@ -118,9 +106,9 @@ void FIFOClass::DeviceInq_nq4(const QByteArray& message)
     if (incompatible) {
         Dialogs::message(QStringLiteral("This vesion will not work correctly with the %1.").arg(QLatin1String(model)));
         // The main window closes without its exit question, through the same
-        // shut-down as any quit.
+        // shut-down as any quit the system asks for.
         Global_Module::Force_Quit = true;
-        quitEditor();
+        StartUpOrder::RequestQuit();
         return;
     }
     MIDI_Module::ConnectionStatus = model ? modelText(model, message)

@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/CommandModule.h"
 #include "device/Error_Handlers.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -52,8 +53,8 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
         // On this road the channel byte is the status byte, so only channel 0
         // can be reported here.
         const int channel = status;
-        if (channel != Declaration_Module::CUR_CHANNEL && SelectProgramChannel)
-            SelectProgramChannel(channel);
+        if (channel != Declaration_Module::CUR_CHANNEL)
+            CommandModule::Select_ProgramChannel(channel);
     }
 
     if (New_FXModule::RecFX_ON) {

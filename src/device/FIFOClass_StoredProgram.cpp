@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "program/ProgramInfoWindow.h"
@@ -115,8 +115,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
 void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
 {
     using namespace Declaration_Module;
-    if (ObjProgramClass::RepaintGrid)
-        ObjProgramClass::RepaintGrid();
+    KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
 
     const int channel = CUR_CHANNEL;
     if (channel < 0 || channel > 15 || number != CUR_Prg[std::size_t(channel)])
@@ -140,12 +139,10 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
         organ ? QStringLiteral("-DW6-") : QStringLiteral("Layers: %1").arg(program->FUN_Layer_Count()),
     };
     const QString channelLine = organ ? caption0 + QStringLiteral("     -DW6-") : caption0;
-    if (BankContView::SetProgramCaptions)
-        BankContView::SetProgramCaptions(captions, main, sub);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, captions, main, sub);
     if (ProgProp_Win > 0)
         program->DisplayProgramProperty(number);
-    if (BankContView::SetChannelCaption)
-        BankContView::SetChannelCaption(
+    KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
             channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelLine);
 }
 

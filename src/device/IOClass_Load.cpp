@@ -4,6 +4,7 @@
 #include "app/MacModule.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
+#include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "tools/Debug_Module.h"
@@ -35,11 +36,9 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
     case TransferType::Program:
     case TransferType::Multi:
         // A bank scan repaints its grid once at the end, not per object.
-        if (Action_Type != ActionBank) {
-            const auto& repaint = type == TransferType::Program ? ObjProgramClass::RepaintGrid : ObjMultiClass::RepaintGrid;
-            if (repaint)
-                repaint();
-        }
+        if (Action_Type != ActionBank)
+            KMAINView::Slot.run(type == TransferType::Program ? &KMAINView::Hooks::RepaintProgramGrid
+                                                              : &KMAINView::Hooks::RepaintMultiGrid);
         [[fallthrough]];
     case TransferType::FXChain:
         if (Debug_Module::DebugOb_Win && DebugIO::SetOB)

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
+#include "device/M_BAR_PNView.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
@@ -19,12 +20,6 @@
 namespace M_BAR_PN {
 
 namespace {
-
-ShowFn& show()
-{
-    static ShowFn fn;
-    return fn;
-}
 
 // The layer a layer mode names, or null when the channel has no edited
 // program or the index lies outside the layer array.
@@ -170,8 +165,6 @@ QString StatusFor(int code, const QString& current)
     }
 }
 
-void setShow(ShowFn fn) { show() = std::move(fn); }
-
 void ShowRecR(int code, int second, int a, int b, int number)
 {
     // The panel's fetch is the only reception in the receive engine: whatever
@@ -186,8 +179,7 @@ void ShowRecR(int code, int second, int a, int b, int number)
     ++Requests;
     Stat = StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
-    if (const ShowFn fn = show())
-        fn(Last, ObjectTypeFor(code));
+    M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
 }
 
 Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)

@@ -21,8 +21,8 @@ class StaticText;
 //
 // The panel itself lives with the views; this part holds the panel's
 // properties, starts and cancels the fetch with the controls the panel lends
-// and runs the follow-up. ShowRecR hands each request to the panel installed
-// with setShow.
+// and runs the follow-up. ShowRecR hands each request to the panel through
+// its view slot (M_BAR_PNView).
 namespace M_BAR_PN {
 
 // The modes.
@@ -92,11 +92,6 @@ int RefetchCodeFor(int type);
 // text where it has one; otherwise the current text, except that "-"
 // becomes "Receiving...".
 QString StatusFor(int code, const QString& current);
-
-// The panel that runs a request: it starts the fetch with StartFetch, shows
-// itself modally and returns when it has closed.
-using ShowFn = std::function<void(const Reception& request, int objectType)>;
-void setShow(ShowFn fn);
 
 // Drops any reception in progress (a fresh receive engine), stores the
 // request in the properties, sets the status text, then runs the installed

@@ -1,6 +1,7 @@
 #include "device/Master_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/SongSelectView.h"
 #include "controls/Global_Module.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
@@ -10,29 +11,16 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
 
 #include <initializer_list>
-#include <map>
 #include <optional>
 
 namespace {
-
-std::map<int, std::function<void()>>& followers()
-{
-    static std::map<int, std::function<void()>> table;
-    return table;
-}
-
-void followDeletion(int type)
-{
-    auto it = followers().find(type);
-    if (it != followers().end() && it->second)
-        it->second();
-}
 
 void emptyAndRefresh(const DeleteKind& kind, int number)
 {
@@ -41,10 +29,12 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
         return;
     // Programs and multis are listed by the main window, whose lists lose
     // the deleted row; every other kind by its own window while it is open.
-    if (const std::optional<Global_Module::BankList> list = DeleteKinds::BankListOf(kind))
-        Global_Module::ShowInBankList(*list);
-    else if (DeleteKinds::ViewShown(kind))
-        followDeletion(kind.objectType);
+    if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
+        KMAINView::ShowInBankList(*list);
+    else if (kind.objectType == TransferType::Song && DeleteKinds::ViewShown(kind))
+        SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
+    // The other kinds' choosers and editors list their objects anew once
+    // they are built.
 }
 
 // Command codes of the system-exclusive commands.
@@ -271,11 +261,6 @@ void COM_Delete_OBJ_Done(int type, int number)
 {
     if (const DeleteKind* known = DeleteKinds::ByObjectType(type))
         emptyAndRefresh(*known, number);
-}
-
-void setDeletedObjectFollower(int type, std::function<void()> follower)
-{
-    followers()[type] = std::move(follower);
 }
 
 } // namespace Master_Module

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 
 // Keyboard commands: the keyboard acts at once on each, nothing is queued and
 // no reply is awaited. Program, multi, channel and effects-chain commands are
@@ -95,11 +94,5 @@ void COM_Delete_OBJ(int type, int number);
 // table and numbers outside the store do nothing.
 void COM_Delete_Done(int kind, int number);
 void COM_Delete_OBJ_Done(int type, int number);
-
-// A chooser of an object type installs, while it is open, how it refreshes
-// after one of its objects was deleted, and removes it (an empty function)
-// when it goes. Programs and multis show in the main window's lists, which
-// refresh through Global_Module::RefreshBankList.
-void setDeletedObjectFollower(int type, std::function<void()> follower);
 
 } // namespace Master_Module

@@ -14,12 +14,6 @@ namespace {
 // re-reads, 3000 and above, are not.
 constexpr int LapsesOnDataBelow = 2000;
 
-ReceiveStoredFn& receiveStored()
-{
-    static ReceiveStoredFn fn;
-    return fn;
-}
-
 bool fieldMatches(int registered, int received) { return registered == AnyField || registered == received; }
 
 // Reads the deleted stored object of that number back, so the local store
@@ -35,8 +29,7 @@ void reReadDeleted(int dumpType, int number)
     case DumpType::FXChain: code = M_BAR_PN::CodeFXChain; second = 502; break;
     default: return; // nothing to read back
     }
-    if (const auto& fn = receiveStored())
-        fn(code, second, 0, 0, number);
+    M_BAR_PN::ShowRecR(code, second, 0, 0, number);
 }
 
 } // namespace
@@ -92,8 +85,6 @@ void Data_Reply_Arrived()
     if (ACK_OPCODE < LapsesOnDataBelow)
         Clear_ACK();
 }
-
-void setReceiveStored(ReceiveStoredFn fn) { receiveStored() = std::move(fn); }
 
 QString TrimSpaceName(const QByteArray& field)
 {

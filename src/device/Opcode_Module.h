@@ -61,13 +61,6 @@ bool ACK_ACTION(int number, int type, int source, int part, int index, int statu
 // moved on; the deletion re-reads wait for their acknowledgement.
 void Data_Reply_Arrived();
 
-// Re-reading a stored object after its deletion opens the progress window,
-// which lives above this layer: it installs this entry at start-up
-// (code, second value, 0, 0, number as M_BAR_PN.ShowRecR takes them).
-// Without it the re-read is skipped; the registration is cleared all the same.
-using ReceiveStoredFn = std::function<void(int code, int second, int a, int b, int number)>;
-void setReceiveStored(ReceiveStoredFn fn);
-
 // The name field of a stored object as display text: bytes below 20 or above
 // 127 become spaces, a field shorter than 20 bytes is filled with spaces to
 // 20, a longer one keeps its length.

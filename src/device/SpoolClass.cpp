@@ -1,5 +1,7 @@
 #include "device/SpoolClass.h"
 
+#include "device/M_BAR_PNView.h"
+#include "device/M_TRNView.h"
 #include "midi/MIDI_Module.h"
 #include "model/BlockBytes.h"
 
@@ -40,14 +42,18 @@ void SpoolClass::Start(int startMode)
     // The pause is latched, yet the first entry goes out whatever it says.
     Update(0);
     sendNext();
-    if (!ShowProgress)
+    const bool small = mode == Small;
+    if (!(small ? M_BAR_PNView::Slot.installed() : M_TRNView::Slot.installed()))
         return;
     // Keeps the queue alive while the window runs, even when a new queue
     // replaces it in Write_Module::SendSpool meanwhile.
     const std::shared_ptr<SpoolClass> self = Write_Module::SendSpool.get() == this
         ? Write_Module::SendSpool
         : std::shared_ptr<SpoolClass>();
-    ShowProgress(*this, mode);
+    if (small)
+        M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunQueue, *this);
+    else
+        M_TRNView::Slot.run(&M_TRNView::Hooks::RunQueue, *this, mode);
     if (running)
         Cancel();
     Clear();

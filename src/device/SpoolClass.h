@@ -63,8 +63,9 @@ public:
 
     // Nothing for an empty queue, a running one or an unknown mode. Otherwise
     // marks the queue running (Write_Module::SendSpoolON), sends the first
-    // entry whatever Pause says, and shows the mode's progress window through
-    // ShowProgress, which returns when the window closes; a queue still
+    // entry whatever Pause says, and shows the mode's progress window (the
+    // progress panel for a small queue, the transmit dialog for the others),
+    // which returns when the window closes; a queue still
     // running then was closed by the user and ends as cancelled. With no
     // window installed the queue runs on and acknowledgements advance it.
     void Start(int mode);
@@ -112,11 +113,6 @@ public:
     // The text a refusal shows: "Error  ID#" and the object number, then the
     // type, source, part, index and status of the reply block.
     static QString ErrorText(const QByteArray& reply);
-
-    // The progress window of a mode, installed by the views. It calls Attach,
-    // then runs modally and returns when the window has closed.
-    using Progress = std::function<void(SpoolClass& queue, int mode)>;
-    static inline Progress ShowProgress;
 
 private:
     void sendNext();

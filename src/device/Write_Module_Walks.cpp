@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "device/SpoolClass.h"
+#include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 
 namespace {
@@ -137,8 +138,7 @@ void SpoolProgram_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
             if (const ObjProgramClass* program = existing(store.Program, number))
                 queueWithDependencies(store, *program, number, false, skipEqual);
         }
-        if (ObjProgramClass::RepaintGrid)
-            ObjProgramClass::RepaintGrid();
+        KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
     }
     queue->Start(TransmitWindow);
 }

@@ -156,8 +156,6 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
 // library. True when records were found.
 bool LoadTo_Bank_Program_Data_To_Lib();
-// Opens the transmit dialog for the user programs; installed by the windows.
-inline std::function<void()> TransmitUserPrograms;
 
 // ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------
 
@@ -230,9 +228,5 @@ void LoadTo_Single_FXChain_Edit(int channel, bool ask, const QString& path);
 // record under 0000. Installed as the chain file writer of
 // Save_Single_FXChain.
 bool Save_Single_FXChain_File(const FXChainClass& chain, bool ask, const QString& path);
-
-// The transmit range dialog for an object kind (8 multis, 200 algorithms);
-// installed by the views.
-inline std::function<void(int kind)> ShowTransmitRange;
 
 } // namespace NQ4_File_Module

@@ -3,6 +3,7 @@
 
 #include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
+#include "device/M_TRNView.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "files/FileKinds.h"
@@ -159,8 +160,8 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Alg User Data?") + NL
                                 + QStringLiteral("This may replace existing User Algs."),
                             Dialogs::Buttons::YesNoCancel);
-    if (OKSelect == Dialogs::Yes && ShowTransmitRange)
-        ShowTransmitRange(RangeKind::Algorithms);
+    if (OKSelect == Dialogs::Yes)
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::Algorithms);
 }
 
 } // namespace NQ4_File_Module

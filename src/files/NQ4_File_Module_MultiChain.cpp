@@ -4,11 +4,13 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
+#include "device/M_TRNView.h"
 #include "device/ProtocolNumbers.h"
 #include "files/Check_Obj_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
+#include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
@@ -59,13 +61,13 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Setup_All(*store);
     if (!refresh)
         return;
-    Global_Module::ShowInBankList(Global_Module::BankList::Multis);
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     using namespace Declaration_Module;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Multi Data?") + NL
                                 + QStringLiteral("This may replace existing Multis."),
                             Dialogs::Buttons::YesNoCancel);
-    if (OKSelect == Dialogs::Yes && ShowTransmitRange)
-        ShowTransmitRange(RangeKind::Multis);
+    if (OKSelect == Dialogs::Yes)
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::Multis);
 }
 
 bool Save_Single_Setup_ROM(int number, bool ask, const QString& path)

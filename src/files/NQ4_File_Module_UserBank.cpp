@@ -2,10 +2,13 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
+#include "device/M_TRNView.h"
+#include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "library/Lib_Prg_Module.h"
+#include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
@@ -134,13 +137,14 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         store->Program[number].CopyFrom(image);
 
     if (offer) {
-        Global_Module::ShowInBankList(Global_Module::BankList::Programs);
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
         Declaration_Module::OKSelect = Dialogs::ask(QStringLiteral("Transmit Program Data to USER Bank ")
                                                         + Declaration_Module::NL
                                                         + QStringLiteral("This will replace existing programs in USER Bank."),
                                                     Dialogs::Buttons::YesNoCancel);
-        if (Declaration_Module::OKSelect == Dialogs::Yes && TransmitUserPrograms)
-            TransmitUserPrograms();
+        // The user programs, offered as 1025 to the user bank's end.
+        if (Declaration_Module::OKSelect == Dialogs::Yes)
+            M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::UserPrograms);
     }
     return true;
 }

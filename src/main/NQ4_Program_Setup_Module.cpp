@@ -4,10 +4,9 @@
 #include "app/Speech_Module.h"
 #include "device/CommandModule.h"
 #include "device/Master_Module.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "master/MasterWindows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/ProgramViews.h"
@@ -38,8 +37,7 @@ QString categoryName(const QStringList& names, int number) { return names.value(
 void captionChannel(int channel, int program)
 {
     const QString caption = ChannelProgramCaption(program);
-    if (BankContView::SetChannelCaption)
-        BankContView::SetChannelCaption(channel, ChannelButtonCaption(channel, program));
+    KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, channel, ChannelButtonCaption(channel, program));
     if (QIVS_Module::QIVC)
         QIVS_Module::QIVC->ChanName[std::size_t(channel)] = caption;
 }
@@ -70,7 +68,6 @@ void InitializeNQ4Class()
     LayerCategoryNames.clear();
     for (int i = 1; i <= 128; ++i)
         LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
-    MasterWindows::ShowChannelPrograms = &Show_Channel_Programs;
 }
 
 QStringList ProgramCaptions(int number)
@@ -119,13 +116,11 @@ void Select_Prg_Program(int channel, int program)
     CUR_Prg[std::size_t(channel)] = program;
 
     const ObjProgramClass* stored = storedProgram(program);
-    if (BankContView::SetProgramCaptions)
-        BankContView::SetProgramCaptions(ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
     captionChannel(channel, program);
     if (MixerP_Win > 0 && MixerPView::SetPrgChannel)
         MixerPView::SetPrgChannel(channel, program);
-    if (BankContView::SelectProgramRow)
-        BankContView::SelectProgramRow(program);
+    KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (ProgProp_Win > 0 && stored)
         stored->DisplayProgramProperty(program);
     Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
@@ -144,8 +139,7 @@ void Select_Prg_Channel(int channel)
         Master_Module::COM_ChangeChannel(channel);
     if (channel == old)
         return;
-    if (BankContView::ShowChannel)
-        BankContView::ShowChannel(channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
+    KMAINView::Slot.run(&KMAINView::Hooks::ShowChannel, channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
     Select_Prg_Program(channel, CUR_Prg[std::size_t(channel)]);
 }
 

@@ -21,8 +21,6 @@ inline QString BANKNOPROGNO(int number) { return QString::number(number) + QStri
 // Creates the shared data objects: 501 effects chains, the whole-keyboard
 // store, the 16 edited programs (current program 1 on every channel), the
 // master and the edited multi (current multi 1), and the category names.
-// It also lets the master's volume and pan block show the channels'
-// programs (Show_Channel_Programs).
 void InitializeNQ4Class();
 
 // Fills Program_Banks_Module's main and sub-category names (and the layer

@@ -1,10 +1,12 @@
 #include "main/Win_Manage_Module.h"
 
+#include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/New_SetupModule.h"
 
@@ -55,8 +57,8 @@ void CleanUp()
     // Each flag is read when its turn comes: closing one window may close or
     // open another.
     for (const EditorWindow& window : EditorWindows()) {
-        if (window.isOpen() && closeEditorWindow)
-            closeEditorWindow(QString::fromLatin1(window.name));
+        if (window.isOpen())
+            AppView::Slot.run(&AppView::Hooks::CloseWindow, QString::fromLatin1(window.name));
     }
 }
 
@@ -68,15 +70,13 @@ void Change_Mode(int mode)
     NQ4_Mode = mode;
     NQ4_MIDI_Module::Accept_Note = 0;
     if (mode == MultiMode) {
-        if (hideChannelSelector)
-            hideChannelSelector();
+        KMAINView::Slot.run(&KMAINView::Hooks::HideChannelSelector);
         // Received notes light the main window's zone strip.
         NQ4_MIDI_Module::Accept_Note = 3;
     } else if (mode == ProgramMode && SetupHasChanged) {
         AskToSaveSetup();
     }
-    if (functionSet)
-        functionSet(EditMenuCode::MainWindow);
+    AppView::Slot.run(&AppView::Hooks::FRM_FunctionSet, EditMenuCode::MainWindow);
     // Song mode only resets the address cache, so the next parameter message
     // of any kind carries its whole address.
     Master_Module::COM_Mode(NQ4_Mode);

@@ -50,11 +50,6 @@ struct EditorWindow {
 };
 // In the order the clean-up closes them.
 const std::array<EditorWindow, 32>& EditorWindows();
-// Closes the editor window called name; its own close handling clears its open
-// flag. The user interface installs it, as it does the next one.
-inline std::function<void(const QString& name)> closeEditorWindow;
-// Hides the main window's channel selector (entering multi mode).
-inline std::function<void()> hideChannelSelector;
 
 // Performs one Edit command ("c", "p", "w", "r", "u", "d") on the window named
 // by FRMcur: the main window by keyboard mode (the current program or
@@ -92,10 +87,6 @@ QString PasteQuestion(int kind, int number, const QString& name);
 // any write dialog closes. (The program write dialog's own flag is
 // WritePRGView::Write_Prog_ON.)
 inline bool Write_Set_ON = false;
-
-// Called after every mode change so the Edit menu follows (the application
-// installs it).
-inline std::function<void(int)> functionSet;
 
 // The shared key handler of editor windows. key is the key's text, told by the
 // code of its first character: 27 Esc, 13 Return, 3 Enter, 28 to 31 the arrow

@@ -1,6 +1,7 @@
 // The operations on one stored program or multi of the keyboard (copy to the
 // clipboard, paste the clipboard over it, write), the program write shortcut
 // and the key handler shared by the editor windows.
+#include "main/KMAINView.h"
 #include "main/Win_Manage_Module.h"
 
 #include "app/Declaration_Module.h"
@@ -70,7 +71,7 @@ void pasteProgram(int number)
     target->DATA = pasted.DATA;
     // Shown before the send, whose progress window runs until the keyboard
     // has the program.
-    Global_Module::ShowInBankList(Global_Module::BankList::Programs);
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
     target->Send_ROM(number, true);
 }
 
@@ -94,7 +95,7 @@ void pasteMulti(int number)
     // Held here: the progress window may put another queue in SendSpool.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     target->Spool_Object(number, false);
-    Global_Module::ShowInBankList(Global_Module::BankList::Multis);
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
     queue->Start(SpoolClass::Small);
 }
 

@@ -19,8 +19,5 @@ inline std::function<void()> DisplayMIDI_MESS;
 inline std::function<void()> UpdateAFX;
 // The master EQ and compressor window (MasterEQCOMP.UpdateMe).
 inline std::function<void()> UpdateEQCOMP;
-// The channel buttons, the program selection and the mixer after the
-// channels' current programs changed with the volume and pan data.
-inline std::function<void()> ShowChannelPrograms;
 
 } // namespace MasterWindows

@@ -1,11 +1,11 @@
 // The controller follow-up: every control change that reaches the editor,
-// received or sent, is stored and moves the open views that show it. Only
-// values are stored and shown; nothing is sent and no change handler runs.
+// received or sent, is stored, and the organ parameters that follow a
+// controller take its value while the organ window is open. Only values are
+// stored; nothing is sent and no change handler runs. (The controller panels
+// and the organ window show them once those windows are built.)
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
-#include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
@@ -25,22 +25,20 @@ constexpr int FirstDrawbarId = 72;
 // Organ parameters that follow the controller the program's virtual
 // parameter table assigns to them, in the order they are looked at.
 enum class Conversion { Switch, VibratoChorusSelector, Unchanged };
-enum class Shown { PercussionPanel, OrganWindow };
 struct AssignedParameter {
     int id;
     Conversion conversion;
-    Shown shownBy;
 };
 constexpr AssignedParameter AssignedParameters[] = {
-    {43, Conversion::Switch, Shown::PercussionPanel},             // percussion on/off
-    {46, Conversion::Switch, Shown::PercussionPanel},             // percussion volume
-    {45, Conversion::Switch, Shown::PercussionPanel},             // percussion decay
-    {44, Conversion::Switch, Shown::PercussionPanel},             // percussion harmonic
-    {9, Conversion::Switch, Shown::PercussionPanel},              // key click
-    {68, Conversion::Switch, Shown::OrganWindow},                 // speed control
-    {69, Conversion::Switch, Shown::OrganWindow},                 // vibrato/chorus on/off
-    {70, Conversion::VibratoChorusSelector, Shown::OrganWindow},  // vibrato/chorus selector
-    {12, Conversion::Unchanged, Shown::OrganWindow},              // leakage
+    {43, Conversion::Switch},                 // percussion on/off
+    {46, Conversion::Switch},                 // percussion volume
+    {45, Conversion::Switch},                 // percussion decay
+    {44, Conversion::Switch},                 // percussion harmonic
+    {9, Conversion::Switch},                  // key click
+    {68, Conversion::Switch},                 // speed control
+    {69, Conversion::Switch},                 // vibrato/chorus on/off
+    {70, Conversion::VibratoChorusSelector},  // vibrato/chorus selector
+    {12, Conversion::Unchanged},              // leakage
 };
 
 // Organ parameter 8 of a channel: 1 when the drawbars move in nine steps.
@@ -53,32 +51,6 @@ int indexOf(std::span<const int> controllers, int controller)
 }
 
 bool validChannel(int channel) { return channel >= 0 && channel <= 15; }
-
-// A panel follows with one shape, whatever its table.
-void followPanel(const FollowerSlot<MidiFollowers::ControllerPanelHooks>& slot, std::span<const int> controllers,
-                 int controller, int value)
-{
-    const auto panel = slot.current();
-    const int index = indexOf(controllers, controller);
-    if (MacModule::MACX) {
-        // Deferred: the value is only written, and the panel's timer paints
-        // every control at once; messages before it fires share one pass.
-        if (index >= 0 && panel.StoreValue)
-            panel.StoreValue(index, value);
-        if (panel.StartTimCC)
-            panel.StartTimCC();
-    } else if (index >= 0 && panel.SetValue) {
-        panel.SetValue(index, value);
-    }
-}
-
-bool panelOnChannel(bool open, const FollowerSlot<MidiFollowers::ControllerPanelHooks>& slot, int channel)
-{
-    if (!open)
-        return false;
-    const auto panel = slot.current();
-    return panel.Channel && panel.Channel() == channel;
-}
 
 int converted(Conversion conversion, int value)
 {
@@ -119,23 +91,8 @@ void UpdateCCcontrols(int channel, int controller, int value)
     CC_DATA[std::size_t(channel)][std::size_t(controller)] = value;
 
     using namespace Declaration_Module;
-    // Independent: one message can move a slider, a knob and a drawbar.
-    if (panelOnChannel(CC_Sliders_Win, MidiFollowers::CC_Sliders, channel))
-        UpdateSliders(controller, value);
-    if (panelOnChannel(CC_Knobs_Win, MidiFollowers::CC_Knobs, channel))
-        UpdateKnobs(controller, value);
     if (DW6Win_win && channel == CUR_CHANNEL)
         UpdateDW6win_RT9(controller, value);
-}
-
-void UpdateSliders(int controller, int value)
-{
-    followPanel(MidiFollowers::CC_Sliders, SliderControllers, controller, value);
-}
-
-void UpdateKnobs(int controller, int value)
-{
-    followPanel(MidiFollowers::CC_Knobs, KnobControllers, controller, value);
 }
 
 void UpdateDW6win_RT9(int controller, int value)
@@ -150,17 +107,10 @@ void UpdateDW6win_RT9(int controller, int value)
     // Every parameter assigned to this controller follows, so one controller
     // can switch several parameters, and move a drawbar too. The program's
     // assignment is looked up afresh for each message.
-    const auto window = MidiFollowers::DW6Win.current();
     for (const AssignedParameter& parameter : AssignedParameters) {
-        if (assignedController(channel, parameter.id) != controller)
-            continue;
-        New_ProgramModule::PRG_DW6[std::size_t(channel)][std::size_t(parameter.id)] =
-            converted(parameter.conversion, value);
-        // Both paint at once, in either repaint mode.
-        const MidiFollowers::ValueHook& show =
-            parameter.shownBy == Shown::PercussionPanel ? window.Percus_SetValue : window.Par_SetValueK;
-        if (show)
-            show(parameter.id);
+        if (assignedController(channel, parameter.id) == controller)
+            New_ProgramModule::PRG_DW6[std::size_t(channel)][std::size_t(parameter.id)] =
+                converted(parameter.conversion, value);
     }
 }
 
@@ -175,16 +125,7 @@ void UpdateDW6DrawBar(int id, int value)
         values[std::size_t(id)] = New_ProgramModule::Drawbar_8_Value_Get(value);
     else if (steps == 0)
         values[std::size_t(id)] = value;
-    // Any other setting stores nothing; the drawbar is shown all the same.
-    const auto window = MidiFollowers::DW6Win.current();
-    if (MacModule::MACX) {
-        if (window.SetPending)
-            window.SetPending(id);
-        if (window.StartTimCC)
-            window.StartTimCC();
-    } else if (window.Par_SetValueK) {
-        window.Par_SetValueK(id);
-    }
+    // Any other setting stores nothing.
 }
 
 } // namespace NQ4_MIDI_Module

@@ -6,14 +6,6 @@ void RemoveAll()
 {
     NoteCatch.clear();
     VeloCatch.clear();
-    NoteIndicator.clear();
-    VPiano.clear();
-    PatShiftEdit.clear();
-    ArpSelect.clear();
-    CC_Sliders.clear();
-    CC_Knobs.clear();
-    DW6Win.clear();
-    ReceivedSysex.clear();
 }
 
 } // namespace MidiFollowers

@@ -49,18 +49,6 @@ bool readChannelMessage(QByteArrayView bytes, ChannelMessage& message)
     return true;
 }
 
-bool onPianoChannel(int channel)
-{
-    return Key_Piano_Module::VPiano_Win > 0 && channel == Key_Piano_Module::MIDI_CH;
-}
-
-void stepByKey(const FollowerSlot<MidiFollowers::PatternStepHooks>& slot, int note)
-{
-    const auto control = slot.current();
-    if (control.StepEntryByKey && control.SetByKey && control.StepEntryByKey())
-        control.SetByKey(note);
-}
-
 void noteOn(const ChannelMessage& m)
 {
     using namespace Declaration_Module;
@@ -75,14 +63,6 @@ void noteOn(const ChannelMessage& m)
     }
     if (Accept_Note > 0 || WhatPlay_Win > 0)
         Accept_NT(m.channel, m.data1, m.data2);
-    if (onPianoChannel(m.channel)) {
-        if (const auto piano = MidiFollowers::VPiano.current(); piano.NoteON)
-            piano.NoteON(m.data1);
-    }
-    if (PatShiftEdit_win == 1)
-        stepByKey(MidiFollowers::PatShiftEdit, m.data1);
-    if (ArpSelect_win)
-        stepByKey(MidiFollowers::ArpSelect, m.data1);
 }
 
 void routeChannelMessage(const QByteArray& packet)
@@ -97,31 +77,14 @@ void routeChannelMessage(const QByteArray& packet)
         // A note on with velocity 0 is routed like any other.
         noteOn(m);
         break;
-    case 0x80:
-        if (onPianoChannel(m.channel)) {
-            if (const auto piano = MidiFollowers::VPiano.current(); piano.NoteOFF)
-                piano.NoteOFF(m.data1);
-        }
-        break;
     case 0xB0:
         Accept_CC(packet.left(3));
-        if (m.data1 == 1 && onPianoChannel(m.channel)) {
-            if (const auto piano = MidiFollowers::VPiano.current(); piano.SetModWheel)
-                piano.SetModWheel(m.data2);
-        }
         break;
     case 0xC0:
         Accept_PC(packet.left(2));
         break;
-    case 0xE0:
-        // The pitch wheel shows the most significant 7 bits only.
-        if (onPianoChannel(m.channel)) {
-            if (const auto piano = MidiFollowers::VPiano.current(); piano.SetPitchWheel)
-                piano.SetPitchWheel(m.data2);
-        }
-        break;
     default:
-        // Polyphonic and channel pressure are not followed.
+        // Note offs, wheels and pressure are followed by no view yet.
         break;
     }
 }
@@ -133,8 +96,6 @@ void deliverSysex(const QByteArray& message)
     // yields cannot change the message it is handling, and an engine
     // replaced in the meantime lives until it has finished.
     const QByteArray own = MINM;
-    if (const auto monitor = MidiFollowers::ReceivedSysex.current())
-        monitor(own);
     if (const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO)
         engine->Receive(own);
 }
@@ -218,13 +179,10 @@ void TimerNTO_Action()
 {
     if (!PRMC)
         return;
-    while (PRMC->Count > 0) {
-        const int channel = PRMC->A[0];
-        const int note = PRMC->B[0];
+    // The queued notes are taken; the note indicators that show them come
+    // with their windows.
+    while (PRMC->Count > 0)
         PRMC->Remove();
-        if (const auto indicator = MidiFollowers::NoteIndicator.current())
-            indicator(channel, note);
-    }
 }
 
 } // namespace NQ4_MIDI_Module

@@ -56,21 +56,19 @@ void Accept_PC(const QByteArray& message);
 void Accept_NT(int channel, int note, int velocity);
 
 // The one-shot 10 ms note timer and what it does when it fires: every queued
-// note, oldest first, goes to the note indicator follower.
+// note, oldest first, is taken from the queue (the note indicators that show
+// them come with their windows).
 QTimer* TimerNTO();
 void TimerNTO_Action();
 
-// The controller follow-up: stores the value and moves the open views that
-// show it. Controller 32 only records the channel's bank.
+// The controller follow-up: stores the value, and while the organ-mode
+// window is open the current channel's organ parameters that follow the
+// controller take it. Controller 32 only records the channel's bank.
 void UpdateCCcontrols(int channel, int controller, int value);
-// The controller-slider panel, the controller-knob panel and the organ-mode
-// window follow one controller; each is called only while that view is open
-// and concerned.
-void UpdateSliders(int controller, int value);
-void UpdateKnobs(int controller, int value);
+// The organ parameters of the current channel that follow one controller:
+// the drawbars and those the program's virtual parameter table assigns.
 void UpdateDW6win_RT9(int controller, int value);
-// Stores and shows one drawbar (organ parameter 72..80) of the current
-// channel.
+// Stores one drawbar (organ parameter 72..80) of the current channel.
 void UpdateDW6DrawBar(int id, int value);
 
 // The controllers bound to the slider panel's and the knob panel's controls,

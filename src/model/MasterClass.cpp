@@ -1,6 +1,7 @@
 #include "model/MasterClass.h"
 
 #include "app/Declaration_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
@@ -136,8 +137,7 @@ void MasterClass::UnpackVolp()
         MasterPan[c] = signedValue(value(e + 5));
         MasterVolume[c] = signedValue(value(e + 6));
     }
-    if (MasterWindows::ShowChannelPrograms)
-        MasterWindows::ShowChannelPrograms();
+    NQ4_Program_Setup_Module::Show_Channel_Programs();
 }
 
 void MasterClass::UnpackMESS(const QByteArray& payload)

@@ -2,6 +2,7 @@
 
 #include "main/Program_Banks_Module.h"
 #include "model/MultiZones.h"
+#include "multi/ZoneArrayCont.h"
 
 NQ4Class::NQ4Class()
 {
@@ -46,8 +47,7 @@ NQ4Class::NQ4Class()
 
 void ObjMultiClass::SetV_SetupSum() const
 {
-    if (ShowInZoneStrip)
-        ShowInZoneStrip(*this);
+    ZoneArrayCont::ZoneArr().ShowZones(FUN_Zone_Count(), [this](int zone) { return ZoneSumValues(zone); });
 }
 
 void ObjMultiClass::Bring_Multi_Obj() const

@@ -9,7 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module_Organ.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "organ/DW6WinView.h"
@@ -238,8 +238,7 @@ void NQ4ProgClass::Display_Common(int channel) const
     const QString label = NQ4_Program_Setup_Module::BANKNOPROGNO(CUR_Prg[std::size_t(channel)]) + name;
     if (QIVS_Module::QIVC)
         QIVS_Module::QIVC->ChanName[std::size_t(channel)] = label;
-    if (BankContView::SetChannelCaption)
-        BankContView::SetChannelCaption(
+    KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
             channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + label);
 
     DW6_MODE[std::size_t(channel)] = DW6on;

@@ -7,21 +7,17 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 
 class ObjMultiClass : public StoredObject {
 public:
     static constexpr int ObjectType = TransferType::Multi;
 
-    // Shows this stored multi's zones in the main window's zone strip, through
-    // the strip that installs itself below; nothing while none is installed.
+    // Shows this stored multi's zones (at most 16) in the main window's zone
+    // strip.
     void SetV_SetupSum() const;
     // Brings this stored multi into the multi edit buffer; an empty one
     // leaves the edit buffer as it was.
     void Bring_Multi_Obj() const;
-
-    using ZoneStrip = std::function<void(const ObjMultiClass& multi)>;
-    static inline ZoneStrip ShowInZoneStrip;
 
     // The file record (ObjMultiClass_Record.cpp): "Set**Dat*>", the number
     // in four digits, "Set*-Dat*>", the image, "<Set*-Dat*", "<Set**Dat*",
@@ -45,6 +41,4 @@ public:
     QList<int> ZoneSumValues(int zone) const;
     // A copy of the zone section; empty for a zone the image does not hold.
     QByteArray GET_ZONE(int zone) const;
-    // Repaints the main window's multi grid; installed by the bank browser.
-    static inline std::function<void()> RepaintGrid;
 };

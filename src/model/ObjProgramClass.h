@@ -244,18 +244,15 @@ public:
     // The organ parameter message for id on channel; nothing for an id
     // without an address.
     void Send_NRPN_DW6(int channel, int id, int value) const;
-    // Repaints the main window's program grid; installed by the bank browser.
-    static inline std::function<void()> RepaintGrid;
     // Mod_Program_Obj, then the program-common window's layer strip is laid
     // out again when it shows that channel. number is not needed.
     void Bring_Program_Obj(int channel, int number) const;
 
     // Fills the program properties window with this program and shows it
     // (ObjProgramClass_Properties.cpp): number is the program's number, 0 for
-    // a library program. An empty image shows nothing. The window installs
-    // the hook while it exists and builds its texts from the functions below.
+    // a library program. An empty image shows nothing. The window builds its
+    // texts from the functions below.
     void DisplayProgramProperty(int number) const;
-    static inline std::function<void(const ObjProgramClass& program, int number)> ShowProperties;
     // The display's five captions: number and name (the name alone for a
     // number below 1), sub-category, main category, two empty; a category
     // without a name gives an empty caption.

@@ -4,6 +4,7 @@
 #include "model/ObjProgramClass.h"
 
 #include "app/Declaration_Module.h"
+#include "library/ProgPropView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
@@ -103,6 +104,5 @@ void ObjProgramClass::DisplayProgramProperty(int number) const
 {
     if (!OK())
         return;
-    if (ShowProperties)
-        ShowProperties(*this, number);
+    ProgPropView::Slot.run(&ProgPropView::Hooks::Display, *this, number);
 }

@@ -1,6 +1,7 @@
 // The object form of a stored program's transfer (the whole image as stored
 // object 138 through the object-transfer protocol) and loading a stored
 // program into a channel's edited program.
+#include "main/KMAINView.h"
 #include "model/ObjProgramClass.h"
 
 #include "app/Declaration_Module.h"
@@ -28,8 +29,7 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
     // Held here: the progress window may put another queue in SendSpool.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     Spool_Object(number, false, false);
-    if (RepaintGrid)
-        RepaintGrid();
+    KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
     // Started also onto a queue already holding entries: one run sends them
     // all, this program last.
     queue->Start(SpoolClass::Small);
@@ -37,8 +37,8 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
 
 void ObjProgramClass::Spool_Object(int number, bool gridRefresh, bool skipEqual) const
 {
-    if (spool(*this, &NQ4Class::Program, ProgramKind, number, skipEqual) && gridRefresh && RepaintGrid)
-        RepaintGrid();
+    if (spool(*this, &NQ4Class::Program, ProgramKind, number, skipEqual) && gridRefresh)
+        KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
 }
 
 void ObjProgramClass::Spool_Object_USER(int number) const

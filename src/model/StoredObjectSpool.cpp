@@ -1,6 +1,7 @@
 // Queueing stored objects for the keyboard: each kind appends its
 // object-transfer messages to the send queue and the whole-keyboard store
 // takes the queued image, to be given back if the keyboard never receives it.
+#include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 
 #include "device/ProtocolNumbers.h"
@@ -30,8 +31,8 @@ const Kind AlgKind{TransferType::Algorithm, nullptr};
 
 void ObjMultiClass::Spool_Object(int number, bool skipEqual) const
 {
-    if (spool(*this, &NQ4Class::Multi, MultiKind, number, skipEqual) && RepaintGrid)
-        RepaintGrid();
+    if (spool(*this, &NQ4Class::Multi, MultiKind, number, skipEqual))
+        KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid);
 }
 
 void ObjMultiClass::Spool_Object_USER(int number) const { spoolUser(*this, &NQ4Class::Multi, MultiKind, number); }

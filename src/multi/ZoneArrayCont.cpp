@@ -1,5 +1,7 @@
 #include "multi/ZoneArrayCont.h"
 
+#include <algorithm>
+
 #include "app/Declaration_Module.h"
 #include "main/Program_Banks_Module.h"
 
@@ -22,13 +24,28 @@ void ZoneSummaryState::SetZone(const QList<int>& values)
     mChan = QStringLiteral("Chn: ") + QString::number(Value(4));
 }
 
+void ZoneArrayCont::ShowZones(int zoneCount, const std::function<QList<int>(int zone)>& values)
+{
+    const int highest = std::min(zoneCount - 1, Summaries - 1);
+    arrange(highest);
+    for (int zone = 0; zone <= highest; ++zone)
+        ZoneSum[std::size_t(zone)].SetZone(values(zone));
+    if (Changed)
+        Changed();
+}
+
 void ZoneArrayCont::ArrZones(int highest)
+{
+    arrange(highest);
+    if (Changed)
+        Changed();
+}
+
+void ZoneArrayCont::arrange(int highest)
 {
     Highest = highest;
     for (int i = 0; i < Summaries; ++i)
         ZoneSum[std::size_t(i)].Visible = i <= highest && i < Fitting;
-    if (Changed)
-        Changed();
 }
 
 ZoneArrayCont& ZoneArrayCont::ZoneArr()

@@ -37,6 +37,9 @@ public:
     // Shows summaries 0 to highest that fit the strip's height; hides the
     // others.
     void ArrZones(int highest);
+    // Shows a multi's zones (at most 16): the summaries of zones 0 to
+    // zoneCount - 1 take values(zone), and the view repaints.
+    void ShowZones(int zoneCount, const std::function<QList<int>(int zone)>& values);
 
     std::array<ZoneSummaryState, Summaries> ZoneSum;
     // The highest zone index last given; -1 shows none.
@@ -49,4 +52,7 @@ public:
 
     // The strip of the main window.
     static ZoneArrayCont& ZoneArr();
+
+private:
+    void arrange(int highest);
 };

@@ -72,7 +72,7 @@ public:
     }
 };
 
-struct Call {
+struct BoxCall {
     Kind kind;
     int id, value;
     int box;
@@ -119,7 +119,7 @@ protected:
     }
 
     FxPainter painter;
-    std::vector<Call> calls;
+    std::vector<BoxCall> calls;
     std::unique_ptr<FX_Alg_Class> savedCatalogue;
     std::array<int, 11> savedPrefs{};
     bool savedMac = false;
@@ -358,7 +358,8 @@ TEST_F(EffectControl, BoxValuesReachTheEffectFamilyWithTheirBox)
     c.CEXE_MouseUp(0, 0, 4, 3);
     c.CEXE_RightClick(0, 0, 4, 3);
     ASSERT_EQ(calls.size(), 3u);
-    const Call expected[] = {{Kind::ValueChanged, 4, 2, 9}, {Kind::ValueChanged, 4, 3, 9}, {Kind::ShowMenu, 4, 3, 9}};
+    const BoxCall expected[] = {
+        {Kind::ValueChanged, 4, 2, 9}, {Kind::ValueChanged, 4, 3, 9}, {Kind::ShowMenu, 4, 3, 9}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(calls[i].kind, expected[i].kind) << i;
         EXPECT_EQ(calls[i].id, expected[i].id) << i;

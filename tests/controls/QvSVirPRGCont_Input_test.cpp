@@ -4,6 +4,8 @@
 #include "controls/QvSVirPRGCont.h"
 #include "main/Win_Manage_Module.h"
 #include "program/New_ProgramModule.h"
+#include "controls/Cnt_POPView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -88,9 +90,9 @@ protected:
                 calls.push_back({what, a.channel, a.index, a.id, a.value, a.x, a.y});
             });
         }
-        QvSVirPRGCont::OpenValuePopUp = [this](QvSVirPRGCont& c, int channel, int layer) {
+        setStandInHook(Cnt_POPView::Slot, this, &Cnt_POPView::Hooks::OpenAtMouse, [this](QvSVirPRGCont& c, int channel, int layer) {
             calls.push_back({"popup", channel, layer, c.xIndex, c.mValue, 0, 0});
-        };
+        });
         Win_Manage_Module::Pref_Control[0] = 1;
         Win_Manage_Module::Pref_Control[2] = 0;
         Speech_Module::SpeechON = false;
@@ -102,7 +104,7 @@ protected:
     ~ParameterControlInput() override
     {
         QvSVirPRGCont::Painter = nullptr;
-        QvSVirPRGCont::OpenValuePopUp = nullptr;
+        Cnt_POPView::Slot.clear();
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::MouseUp, Kind::RightClick})
             QvSVirPRGCont::setHandler(kind, 709, nullptr);
         Win_Manage_Module::Pref_Control = savedPrefs;
@@ -606,7 +608,7 @@ TEST_F(ParameterControlInput, ThePopUpWidthFollowsTheKind)
         EXPECT_EQ(c.PopUpWidth(), r.width) << r.kind << " " << r.labelWidth;
     }
     // Without a pop-up window installed nothing opens.
-    QvSVirPRGCont::OpenValuePopUp = nullptr;
+    Cnt_POPView::Slot.clear();
     QvSVirPRGCont c = control(5, 0, 100, 60, 30);
     c.CEXE_PopCnt(Channel, LayerNo, 42, 0);
     EXPECT_TRUE(calls.empty());

@@ -38,15 +38,15 @@ private:
 };
 
 // One handler call as a family owner sees it.
-struct Call {
+struct HandlerCall {
     Kind kind;
     int route;
     int channel, index, id, value, block, x, y;
     bool send;
-    bool operator==(const Call&) const = default;
+    bool operator==(const HandlerCall&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Call& c)
+std::ostream& operator<<(std::ostream& out, const HandlerCall& c)
 {
     return out << "{kind " << int(c.kind) << " route " << c.route << " ch " << c.channel << " ix " << c.index
                << " id " << c.id << " v " << c.value << " block " << c.block << " x " << c.x << " y " << c.y
@@ -60,7 +60,7 @@ constexpr int Routes[] = {701, 703, 705, 707, 709, 711, 713, 799, 470, 480, 379,
 class ParameterControl : public ::testing::Test {
 protected:
     RecordingPainter painter;
-    std::vector<Call> calls;
+    std::vector<HandlerCall> calls;
 
     ParameterControl()
     {
@@ -89,7 +89,7 @@ protected:
         return c;
     }
 
-    static Call changed(int route, int channel, int index, int id, int value, int block = 0, bool send = true)
+    static HandlerCall changed(int route, int channel, int index, int id, int value, int block = 0, bool send = true)
     {
         return {Kind::ValueChanged, route, channel, index, id, value, block, 0, 0, send};
     }
@@ -248,7 +248,7 @@ TEST_F(ParameterControl, ValueOperationsStoreAndDispatch)
         int start;
         std::function<void(QvSVirPRGCont&)> act;
         int end;
-        std::vector<Call> handled;
+        std::vector<HandlerCall> handled;
     };
     auto step = [](int by) { return [by](QvSVirPRGCont& c) { c.Increment(2, 1, by); }; };
     auto put = [](int v) { return [v](QvSVirPRGCont& c) { c.PutValue(2, 1, v); }; };
@@ -358,11 +358,11 @@ TEST_F(ParameterControl, MenuReleaseAndRightClickReachTheirFamily)
     struct Row {
         const char* name;
         int family, group, id;
-        std::vector<Call> handled; // menu (x 7, y 8), release, right click
+        std::vector<HandlerCall> handled; // menu (x 7, y 8), release, right click
     };
-    auto menu = [](int route, int id) { return Call{Kind::ShowMenu, route, 2, 1, id, 5, 0, 7, 8, true}; };
-    auto up = [](int route, int id) { return Call{Kind::MouseUp, route, 2, 1, id, 5, 0, 0, 0, true}; };
-    auto right = [](int route, int id) { return Call{Kind::RightClick, route, 2, 1, id, 0, 0, 0, 0, true}; };
+    auto menu = [](int route, int id) { return HandlerCall{Kind::ShowMenu, route, 2, 1, id, 5, 0, 7, 8, true}; };
+    auto up = [](int route, int id) { return HandlerCall{Kind::MouseUp, route, 2, 1, id, 5, 0, 0, 0, true}; };
+    auto right = [](int route, int id) { return HandlerCall{Kind::RightClick, route, 2, 1, id, 0, 0, 0, 0, true}; };
     const std::vector<Row> rows = {
         {"layer", 709, 0, 20, {menu(709, 20), up(709, 20), right(709, 20)}},
         {"layer insert chain opens the chain chooser", 709, 363, 277, {menu(363, 277), up(709, 277), right(709, 277)}},
@@ -401,7 +401,7 @@ TEST_F(ParameterControl, ShowMenuPlacesTheMenuByTheValueBox)
     c.Show_Menu(0, 4, 10, 3);
     QvSVirPRGCont::Painter = nullptr;
     c.Show_Menu(0, 4, 10, 3);
-    EXPECT_EQ(calls, (std::vector<Call>{{Kind::ShowMenu, 43, 0, 4, 93, 12, 0, 30, 11, true},
+    EXPECT_EQ(calls, (std::vector<HandlerCall>{{Kind::ShowMenu, 43, 0, 4, 93, 12, 0, 30, 11, true},
                                         {Kind::ShowMenu, 43, 0, 4, 93, 12, 0, 90, -3, true}}));
 }
 

@@ -6,12 +6,15 @@
 #include "device/Opcode_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "device/M_BAR_PNView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 struct ReRead {
     int code, second, a, b, number;
@@ -27,14 +30,14 @@ protected:
         ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
         MIDI_Module::setBackend(&backend);
         Opcode_Module::Clear_ACK();
-        Opcode_Module::setReceiveStored([this](int code, int second, int a, int b, int number) {
-            reReads.push_back({code, second, a, b, number, Opcode_Module::ACK_OPCODE});
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [this](const M_BAR_PN::Reception& r, int) {
+            reReads.push_back({r.code, r.second, r.a, r.b, r.number, Opcode_Module::ACK_OPCODE});
         });
     }
     void TearDown() override
     {
         MIDI_Module::setBackend(nullptr);
-        Opcode_Module::setReceiveStored(nullptr);
+        M_BAR_PNView::Slot.remove(this);
         Opcode_Module::Clear_ACK();
         Declaration_Module::CUR_CHANNEL = 0;
     }
@@ -165,7 +168,7 @@ TEST_F(AckFollowUp, ANewRegistrationReplacesTheOldOne)
 
 TEST_F(AckFollowUp, WithoutAProgressWindowTheRegistrationIsStillCleared)
 {
-    Opcode_Module::setReceiveStored(nullptr);
+    M_BAR_PNView::Slot.remove(this);
     Opcode_Module::Register_ACK(3013, 13, 9);
     EXPECT_TRUE(ack(9, 13));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);

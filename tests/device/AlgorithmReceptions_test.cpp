@@ -31,7 +31,7 @@ QByteArray askStored(int number) { return dumpRequest(5, number, 32, 0, 0); }
 // A 24-byte algorithm record: blocks A and B joined and C and D joined
 // (bytes 1 and 3 set, pattern 5), input modes 5..14, inputs 1..5, outputs
 // 6..9, first byte a marker.
-QByteArray record(int marker = 0x11)
+QByteArray algorithmRecord(int marker = 0x11)
 {
     QByteArray r(24, '\0');
     r[0] = char(marker);
@@ -47,12 +47,15 @@ QByteArray record(int marker = 0x11)
 }
 
 // An algorithm reply: 41 bytes for a 24-byte record.
-QByteArray reply(int number, int source, int index, const QByteArray& data)
+QByteArray algorithmReply(int number, int source, int index, const QByteArray& data)
 {
     return dumpReply(5, number, source, 0, index, 1, MIDI_codec_Module::Data_Pack(data));
 }
-QByteArray editReply(int channel, int layer, const QByteArray& data = record()) { return reply(0, channel, layer, data); }
-QByteArray storedReply(int number, const QByteArray& data = record()) { return reply(number, 32, 0, data); }
+QByteArray editReply(int channel, int layer, const QByteArray& data = algorithmRecord())
+{
+    return algorithmReply(0, channel, layer, data);
+}
+QByteArray storedReply(int number, const QByteArray& data = algorithmRecord()) { return algorithmReply(number, 32, 0, data); }
 
 class AlgorithmReceptions : public KeyboardOutput {
 protected:
@@ -122,7 +125,7 @@ TEST(AlgorithmRecord, JoinedBlocksShowTheOutputsOfTheirLastBlock)
         {0, 2, 2, 6, {6, 9, 8, 9}}, {2, 2, 2, 7, {9, 7, 8, 9}},
     };
     for (const auto& c : cases) {
-        QByteArray r = record();
+        QByteArray r = algorithmRecord();
         r[1] = char(c.byte1);
         r[2] = char(c.byte2);
         r[3] = char(c.byte3);
@@ -192,7 +195,7 @@ TEST_F(AlgorithmReceptions, OpenWindowsFollowTheReceivedAlgorithm)
         {"layer window, current channel and layer", 0, 1, 0, 1, 0, {"layer 0/1"}},
         {"layer window, another channel", 5, 1, 0, 1, 0, {}},
         {"every window", 0, 1, 1, 1, 1,
-         {"write " + MIDI_codec_Module::Data_Pack(record().replace(20, 4, hex("07070909"))).toHex(),
+         {"write " + MIDI_codec_Module::Data_Pack(algorithmRecord().replace(20, 4, hex("07070909"))).toHex(),
           "in/out 12345 7799", "layer 0/1"}},
     };
     Declaration_Module::CUR_CHANNEL = 0;
@@ -250,9 +253,9 @@ TEST_F(AlgorithmReceptions, OneStoredAlgorithmGoesIntoTheStoreAndTheCurrentLayer
 
     receive(storedReply(1200));
 
-    EXPECT_EQ(storedImage(1200), record());
+    EXPECT_EQ(storedImage(1200), algorithmRecord());
     EXPECT_EQ(layer(4, 6).NoOuts, (std::array<int, 4>{7, 7, 9, 9}));
-    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(record()));
+    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(algorithmRecord()));
     EXPECT_FALSE(fifo().FON) << "later stored replies are not part of this reception";
     EXPECT_TRUE(timer.isActive());
     EXPECT_TRUE(timer.isSingleShot());
@@ -272,8 +275,8 @@ TEST_F(AlgorithmReceptions, AllAlgorithmsAreAskedOneByOneUpToTheBankEnd)
 
     for (int number : {1, 2, 3}) {
         backend.clearSent();
-        receive(storedReply(number, record(number)));
-        EXPECT_EQ(storedImage(number), record(number));
+        receive(storedReply(number, algorithmRecord(number)));
+        EXPECT_EQ(storedImage(number), algorithmRecord(number));
         EXPECT_EQ(progress.Value(), number);
         EXPECT_EQ(status.Caption(), QStringLiteral("Received: Algorithm %1").arg(number));
         EXPECT_EQ(backend.sent(), QList<QByteArray>{askStored(number + 1)});
@@ -283,8 +286,8 @@ TEST_F(AlgorithmReceptions, AllAlgorithmsAreAskedOneByOneUpToTheBankEnd)
 
     // The last algorithm of the bank ends the reception instead of asking on.
     backend.clearSent();
-    receive(storedReply(FIFOClass::LastStoredAlgorithm, record(9)));
-    EXPECT_EQ(storedImage(FIFOClass::LastStoredAlgorithm), record(9));
+    receive(storedReply(FIFOClass::LastStoredAlgorithm, algorithmRecord(9)));
+    EXPECT_EQ(storedImage(FIFOClass::LastStoredAlgorithm), algorithmRecord(9));
     EXPECT_EQ(status.Caption(), "Received: Algorithm 2560");
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_TRUE(timer.isActive());
@@ -323,7 +326,7 @@ TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsI
     } cases[] = {{"byte above 7F", highBit}, {"no closing F7", noEnd}};
 
     for (const auto& c : cases) {
-        Declaration_Module::NQ4OBJ->Alg[7].DATA = record(0x33);
+        Declaration_Module::NQ4OBJ->Alg[7].DATA = algorithmRecord(0x33);
         StaticText status;
         ProgressBar progress;
         QTimer timer;
@@ -331,11 +334,11 @@ TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsI
         ASSERT_EQ(c.message.size(), 41) << c.name;
         receive(c.message);
         EXPECT_EQ(progress.Value(), 7) << c.name << ": the reply reached the store";
-        EXPECT_EQ(storedImage(7), record(0x33)) << c.name;
+        EXPECT_EQ(storedImage(7), algorithmRecord(0x33)) << c.name;
     }
     // A good reply still replaces it.
-    receive(storedReply(7, record(0x44)));
-    EXPECT_EQ(storedImage(7), record(0x44));
+    receive(storedReply(7, algorithmRecord(0x44)));
+    EXPECT_EQ(storedImage(7), algorithmRecord(0x44));
 }
 
 TEST_F(AlgorithmReceptions, AStoredAlgorithmDuringAnotherKindOfReceptionIsLeftAlone)

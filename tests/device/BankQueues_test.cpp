@@ -11,12 +11,16 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "support/ProgressStandIn.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray image(const QByteArray& name, const QByteArray& body)
 {
@@ -26,22 +30,22 @@ QByteArray image(const QByteArray& name, const QByteArray& body)
 }
 
 // One queue entry as the tests compare it.
-struct Entry {
+struct QueueEntry {
     QByteArray message;
     QString description;
     int kind;
-    bool operator==(const Entry&) const = default;
+    bool operator==(const QueueEntry&) const = default;
 };
 
-std::vector<Entry> entries(const SpoolClass& queue)
+std::vector<QueueEntry> queueEntries(const SpoolClass& queue)
 {
-    std::vector<Entry> list;
+    std::vector<QueueEntry> list;
     for (int i = 0; i < queue.Count(); ++i)
         list.push_back({queue.Item[i], queue.ItemDesc[i], queue.itemType[i]});
     return list;
 }
 
-std::ostream& operator<<(std::ostream& out, const Entry& entry)
+std::ostream& operator<<(std::ostream& out, const QueueEntry& entry)
 {
     return out << entry.message.toHex(' ').toStdString() << " \"" << entry.description.toStdString() << "\" "
                << entry.kind;
@@ -95,19 +99,18 @@ protected:
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         ObjectModule::Chunk_Size_OUT = 1024;
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             shown.push_back(mode);
             if (duringProgress)
                 duringProgress(queue);
-        };
-        ObjProgramClass::RepaintGrid = [this] { programRepaints.push_back(queueCount()); };
-        ObjMultiClass::RepaintGrid = [this] { multiRepaints.push_back(queueCount()); };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { programRepaints.push_back(queueCount()); });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { multiRepaints.push_back(queueCount()); });
     }
     ~Queues() override
     {
-        SpoolClass::ShowProgress = nullptr;
-        ObjProgramClass::RepaintGrid = nullptr;
-        ObjMultiClass::RepaintGrid = nullptr;
+        removeProgressStandIn(this);
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ.reset();
@@ -120,7 +123,7 @@ protected:
     // Keeps the entries the queue held when its window showed.
     void recordQueue()
     {
-        duringProgress = [this](SpoolClass& queue) { queued = entries(queue); };
+        duringProgress = [this](SpoolClass& queue) { queued = queueEntries(queue); };
     }
 
     VirtualMidiBackend backend;
@@ -129,7 +132,7 @@ protected:
     std::vector<int> programRepaints;
     std::vector<int> multiRepaints;
     std::function<void(SpoolClass&)> duringProgress;
-    std::vector<Entry> queued;
+    std::vector<QueueEntry> queued;
 };
 
 TEST_F(Queues, OneSmallObjectIsPrepareDataAndSaveOnTheWire)
@@ -139,13 +142,13 @@ TEST_F(Queues, OneSmallObjectIsPrepareDataAndSaveOnTheWire)
     file.Program[1025].Spool_Object(1025, false, false);
 
     const QByteArray data = Header + QByteArray::fromHex("5a0100" "0a01" "0108" "000000" "030000" "01040c00" "1100" "f7");
-    const std::vector<Entry> expected = {
+    const std::vector<QueueEntry> expected = {
         {Header + QByteArray::fromHex("5a0600" "0a01" "0108" "030000") + field18("Piano") + QByteArray::fromHex("f7"),
          QString(), 138},
         {data, QStringLiteral("Program: 1025 Piano"), -1},
         {Header + QByteArray::fromHex("5a2100" "0a01" "0108" "f7"), QStringLiteral("Program: 1025 Piano"), -1},
     };
-    EXPECT_EQ(entries(*Write_Module::SendSpool), expected);
+    EXPECT_EQ(queueEntries(*Write_Module::SendSpool), expected);
     EXPECT_EQ(keyboard().Program[1025].DATA, file.Program[1025].DATA);
     EXPECT_TRUE(MIDI_Module::SysexSend.isEmpty()) << "queueing sends nothing";
 }
@@ -218,7 +221,7 @@ TEST_F(Queues, ProgramRangeSkipsEmptyNumbersAndRepaintsTheGridOnceAfterTheLast)
     recordQueue();
     Write_Module::SpoolProgram_ALL(file, 1025, 1027, false);
 
-    const std::vector<Entry> expected = {
+    const std::vector<QueueEntry> expected = {
         {prepare(138, 1025, 1, field18("One")), QString(), 138},
         {Write_Module::SendSpool ? queued.at(1).message : QByteArray(), QStringLiteral("Program: 1025 One"), -1},
         {save(138, 1025), QStringLiteral("Program: 1025 One"), -1},
@@ -257,14 +260,14 @@ TEST_F(Queues, SkipEqualComparesWithTheKeyboardCopy)
     file.FXXChain[13].DATA = image("New", "n");
     recordQueue();
     duringProgress = [this](SpoolClass& queue) {
-        queued = entries(queue);
+        queued = queueEntries(queue);
         // The store took the images as they were queued.
         EXPECT_EQ(keyboard().FXXChain[11].DATA, file.FXXChain[11].DATA);
         EXPECT_EQ(keyboard().FXXChain[13].DATA, file.FXXChain[13].DATA);
     };
     Write_Module::SpoolFXChain_ALL(file, 1, 20, true);
     std::vector<int> numbers;
-    for (const Entry& entry : queued)
+    for (const QueueEntry& entry : queued)
         if (entry.kind == 156)
             numbers.push_back(dataFields(entry.message).number);
     EXPECT_EQ(numbers, (std::vector<int>{11, 12, 13}));
@@ -314,7 +317,7 @@ TEST_F(Queues, SpoolAllSendsEveryKindInBankOrder)
 
     std::vector<int> kinds;
     QStringList descriptions;
-    for (const Entry& entry : queued) {
+    for (const QueueEntry& entry : queued) {
         if (entry.kind != -1)
             kinds.push_back(entry.kind);
         else if (entry.message.at(6) == 0x21)
@@ -342,14 +345,14 @@ TEST_F(Queues, UserSendSkipsFactoryObjectsAndKeepsTheKeyboardImages)
     file.Alg[1100].DATA = QByteArray(24, 'a');
     file.Alg[1101].DATA = QByteArray(30, 'b');
     duringProgress = [this](SpoolClass& queue) {
-        queued = entries(queue);
+        queued = queueEntries(queue);
         while (queue.Running())
             queue.Acknowledge();
     };
     Write_Module::Spool_USER_ALL(file);
 
     std::vector<int> kinds;
-    for (const Entry& entry : queued)
+    for (const QueueEntry& entry : queued)
         if (entry.kind != -1)
             kinds.push_back(entry.kind);
     EXPECT_EQ(kinds, (std::vector<int>{155, 138, 149, 149})) << "even an object equal to the keyboard's";
@@ -427,7 +430,7 @@ TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
 
 TEST_F(Queues, WithoutAWindowTheQueueRunsOnAcknowledgements)
 {
-    SpoolClass::ShowProgress = nullptr;
+    removeProgressStandIn(this);
     file.Sample[3].DATA = image("S", "s");
     Write_Module::SpoolSample_ALL(file, 3, 3, false);
     SpoolClass& queue = *Write_Module::SendSpool;

@@ -9,6 +9,11 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "MultiImageFixture.h"
+#include "support/ProgressStandIn.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +21,9 @@ namespace {
 
 using namespace queue_inspection;
 
-QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
+using device_wire::nameField;
 
-void put16(QByteArray& image, int at, int value)
-{
-    image[at] = char(value / 256);
-    image[at + 1] = char(value % 256);
-}
+using multi_image::put16;
 
 struct Layer {
     int chain, algorithm;
@@ -55,19 +56,19 @@ protected:
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             modes.push_back(mode);
             queued = objects(queue);
             barHiddenBeforeSending = bar.visibility == std::vector<bool>{true, false};
-        };
-        ObjProgramClass::RepaintGrid = [this] { ++gridRepaints; };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++gridRepaints; });
         file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
     ~Walk() override
     {
-        SpoolClass::ShowProgress = nullptr;
-        ObjProgramClass::RepaintGrid = nullptr;
+        removeProgressStandIn(this);
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ.reset();

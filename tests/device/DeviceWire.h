@@ -21,11 +21,30 @@ inline const QByteArray Header = QByteArray::fromHex("f07d0a0200");
 
 inline QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
+// The end of a system-exclusive message, alone.
+inline const QByteArray F7(1, char(0xF7));
+
 inline QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray out;
     for (int v : values)
         out.append(char(v));
+    return out;
+}
+
+// A controller message on the first channel.
+inline QByteArray controlChange(int controller, int value) { return bytes({0xB0, controller, value}); }
+
+// A name as a message carries it: 20 bytes, padded with zeros.
+inline QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
+
+// Object bytes that differ from one position to the next (and from one seed
+// to another), so a misplaced slice shows.
+inline QByteArray pattern(int size, int seed = 0)
+{
+    QByteArray out;
+    for (int i = 0; i < size; ++i)
+        out.append(char((i * 37 + 11 + seed) & 0xFF));
     return out;
 }
 

@@ -6,13 +6,14 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
-const QByteArray F7(1, char(0xF7));
+using device_wire::Header;
+using device_wire::F7;
 
 class DumpMessage : public ::testing::Test {
 protected:

@@ -1,11 +1,15 @@
 // Every dump request the editor sends, byte for byte, and the requests that
 // send nothing.
+#include "MultiImageFixture.h"
+
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
+#include "multi/ZoneArrayCont.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +17,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 class DumpRequests : public ::testing::Test {
 protected:
@@ -26,7 +30,7 @@ protected:
     void TearDown() override
     {
         MIDI_Module::setBackend(nullptr);
-        ObjMultiClass::ShowInZoneStrip = nullptr;
+        ZoneArrayCont::ZoneArr().Changed = nullptr;
         Declaration_Module::NQ4OBJ.reset();
     }
 
@@ -120,16 +124,18 @@ TEST_F(DumpRequests, GuardedOrOutOfRangeRequestsSendNothing)
 TEST_F(DumpRequests, ZoneSummaryOfAStoredMultiShowsTheLocalCopyFirst)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    Declaration_Module::NQ4OBJ->Multi[130].DATA = multi_image::multiImage("Stack", {{.program = 1025}});
     struct Shown {
-        const ObjMultiClass* multi;
+        int program;
         qsizetype sentBefore;
     };
     QList<Shown> shown;
-    ObjMultiClass::ShowInZoneStrip = [&](const ObjMultiClass& multi) { shown.append({&multi, backend.sent().size()}); };
+    ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
+    strip.Changed = [&] { shown.append({strip.ZoneSum[0].Program(), backend.sent().size()}); };
 
     DumpReq_Module::ASK_SUMMARY_SETUP(130);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].multi, &Declaration_Module::NQ4OBJ->Multi[130]);
+    EXPECT_EQ(shown[0].program, 1025);
     EXPECT_EQ(shown[0].sentBefore, 0);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + QByteArray::fromHex("0b0102200300 00f7")});
 

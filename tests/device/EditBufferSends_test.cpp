@@ -12,6 +12,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,9 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+using device_wire::hex;
 
 class EditBufferSends : public ::testing::Test {
 protected:

@@ -4,6 +4,8 @@
 // parameter messages that read the program being edited on a channel. Sent
 // control changes read as "ch:controller=value", so a failing comparison
 // shows the first controller that went missing, changed or came extra.
+#include "ControlRuns.h"
+
 #include "app/Declaration_Module.h"
 #include "device/NRPN_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -19,12 +21,8 @@
 
 namespace EditedProgram {
 
-using Controls = std::vector<std::string>;
-
-inline std::string cc(int channel, int controller, int value)
-{
-    return std::to_string(channel) + ":" + std::to_string(controller) + "=" + std::to_string(value);
-}
+using ControlRuns::Controls;
+using ControlRuns::cc;
 
 // A parameter message with its whole address; the value as the keyboard
 // reads it (signed, before the + 8192).
@@ -35,11 +33,7 @@ inline Controls message(int ch, int page, int c111, int segment, int instance, i
             cc(ch, 114, parameter), cc(ch, 118, w / 128), cc(ch, 119, w % 128)};
 }
 
-inline Controls operator+(Controls a, const Controls& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using ControlRuns::operator+;
 
 // A layer record of 318 zero bytes with the given bytes set.
 inline QByteArray record(std::initializer_list<std::pair<int, int>> bytes)

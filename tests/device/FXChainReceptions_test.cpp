@@ -25,18 +25,13 @@ namespace {
 
 using namespace device_wire;
 
-// A dump request as the keyboard receives it.
-QByteArray request(int type, int number, int source, int part, int index)
-{
-    return dumpRequest(type, number, source, part, index);
-}
-QByteArray chainRequest(int channel, int slot) { return request(13, 0, channel, 0, slot); }
-QByteArray boxRequest(int channel, int box, int slot) { return request(13, 0, channel, 16 + box, slot); }
-QByteArray storedChainRequest(int number) { return request(13, number, 32, 0, 0); }
-QByteArray storedBoxRequest(int number, int box) { return request(13, number, 32, 16 + box, 0); }
+QByteArray chainRequest(int channel, int slot) { return dumpRequest(13, 0, channel, 0, slot); }
+QByteArray boxRequest(int channel, int box, int slot) { return dumpRequest(13, 0, channel, 16 + box, slot); }
+QByteArray storedChainRequest(int number) { return dumpRequest(13, number, 32, 0, 0); }
+QByteArray storedBoxRequest(int number, int box) { return dumpRequest(13, number, 32, 16 + box, 0); }
 
 // A data reply (status 1) with its data field (ending in F7).
-QByteArray reply(int type, int number, int source, int part, int index, const QByteArray& data)
+QByteArray dataReply(int type, int number, int source, int part, int index, const QByteArray& data)
 {
     return dumpReply(type, number, source, part, index, 1, data);
 }
@@ -57,8 +52,6 @@ QByteArray chainBlock(int boxes, std::initializer_list<int> ids = {})
         block[50 + 10 * row + 1] = char(row % 3);
     return block;
 }
-
-QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
 
 QByteArray baseData(const QByteArray& name, const QByteArray& block)
 {
@@ -151,7 +144,7 @@ TEST_F(FXChainReceptions, TheBaseIsStoredWholeAndItsSlotBecomesCurrent)
 {
     ObjectModule::Cur_Chain = 5;
     const QByteArray data = baseData("Big Hall", chainBlock(3, {0x0102, 7, 300}));
-    feed(reply(13, 0, 3, 0, 5, data));
+    feed(dataReply(13, 0, 3, 0, 5, data));
 
     const FXChainClass& edited = chain(5);
     EXPECT_EQ(edited.BaseText, data);
@@ -165,7 +158,7 @@ TEST_F(FXChainReceptions, TheBaseIsStoredWholeAndItsSlotBecomesCurrent)
 
     // A base too short to hold a block replaces the whole chain base: nothing
     // of the chain before is left behind.
-    feed(reply(13, 0, 3, 0, 5, QByteArray::fromHex("4142f7")));
+    feed(dataReply(13, 0, 3, 0, 5, QByteArray::fromHex("4142f7")));
     EXPECT_EQ(edited.BaseText, QByteArray::fromHex("4142f7"));
     EXPECT_TRUE(edited.DAT_C.isEmpty());
     EXPECT_EQ(edited.FXID, (std::array<int, 16>{}));
@@ -179,7 +172,7 @@ TEST_F(FXChainReceptions, TheBaseGoesToTheCurrentChainBeforeItsIndexBecomesCurre
 {
     ObjectModule::Cur_Chain = 1;
     const QByteArray data = baseData("Other", chainBlock(1));
-    feed(reply(13, 0, 3, 0, 4, data));
+    feed(dataReply(13, 0, 3, 0, 4, data));
     EXPECT_EQ(chain(1).BaseText, data);
     EXPECT_TRUE(chain(4).BaseText.isEmpty());
     EXPECT_EQ(ObjectModule::Cur_Chain, 4);
@@ -194,7 +187,7 @@ TEST_F(FXChainReceptions, TheBaseIsShownOnTheEditorOrTheModulationPaneNotBoth)
     const QByteArray data = baseData("Echo", chainBlock(2));
 
     Declaration_Module::FXWin_Win = 1;
-    feed(reply(13, 0, 3, 0, 2, data));
+    feed(dataReply(13, 0, 3, 0, 2, data));
     EXPECT_EQ(shown, QStringList{"lcd 0 Echo"});
     EXPECT_TRUE(backend.sent().isEmpty());
 
@@ -203,24 +196,24 @@ TEST_F(FXChainReceptions, TheBaseIsShownOnTheEditorOrTheModulationPaneNotBoth)
     shown.clear();
     Declaration_Module::FXMODWin_Win = 1;
     startStep(RecFX::RequestBox, 0, 0);
-    feed(reply(13, 0, 3, 0, 2, data));
+    feed(dataReply(13, 0, 3, 0, 2, data));
     EXPECT_EQ(shown, QStringList{"mod rows"});
     EXPECT_EQ(RecFX::Stat, "Base: Echo");
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(13, 0, 3, 4, 2)});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{dumpRequest(13, 0, 3, 4, 2)});
 
     // Step 1015 sends the pane's modulation information and waits at 1014.
     shown.clear();
     startStep(RecFX::SendModInfo, 0, 0);
-    feed(reply(13, 0, 3, 0, 2, data));
+    feed(dataReply(13, 0, 3, 0, 2, data));
     EXPECT_EQ(shown, (QStringList{"mod rows", "send info 2"}));
     EXPECT_EQ(RecFX::FlagX, RecFX::ModInfoSent);
 }
 
 TEST_F(FXChainReceptions, BoxesSixteenToThirtyOneAreStoredUnpacked)
 {
-    feed(reply(13, 0, 3, 16, 2, MIDI_codec_Module::Data_Pack(boxBlock(0x0203, 9))));
-    feed(reply(13, 0, 3, 31, 2, MIDI_codec_Module::Data_Pack(boxBlock(44, 1))));
-    feed(reply(13, 0, 3, 32, 2, MIDI_codec_Module::Data_Pack(boxBlock(55, 2))));
+    feed(dataReply(13, 0, 3, 16, 2, MIDI_codec_Module::Data_Pack(boxBlock(0x0203, 9))));
+    feed(dataReply(13, 0, 3, 31, 2, MIDI_codec_Module::Data_Pack(boxBlock(44, 1))));
+    feed(dataReply(13, 0, 3, 32, 2, MIDI_codec_Module::Data_Pack(boxBlock(55, 2))));
 
     EXPECT_EQ(chain(2).DAT_X[0], boxBlock(0x0203, 9));
     EXPECT_EQ(chain(2).FXAlg[0], 0x0203);
@@ -244,7 +237,7 @@ TEST_F(FXChainReceptions, TheModulationBlockGoesToTheSlotItNamesAndEndsTheStep)
     startStep(RecFX::ModInfoSent, 0, 0);
     engine().RecType = 502;
 
-    feed(reply(13, 0, 3, 4, 6, MIDI_codec_Module::Data_Pack(info)));
+    feed(dataReply(13, 0, 3, 4, 6, MIDI_codec_Module::Data_Pack(info)));
     EXPECT_EQ(chain(6).DAT_FVP, info);
     EXPECT_TRUE(chain(2).FVP.isEmpty()) << "not the current chain";
     EXPECT_EQ(shownBlock, info);
@@ -260,18 +253,18 @@ TEST_F(FXChainReceptions, TheBaseReplyStartsTheBoxRequestsOfItsStep)
     const QByteArray data = baseData("Steps", chainBlock(4));
     for (int step : {RecFX::ExchangeBoxes, RecFX::RequestBoxes, RecFX::RequestBox}) {
         startStep(step, 2, 3);
-        feed(reply(13, 0, 3, 0, 2, data));
+        feed(dataReply(13, 0, 3, 0, 2, data));
         EXPECT_EQ(backend.sent(), QList<QByteArray>{boxRequest(3, 2, 2)}) << step;
         EXPECT_EQ(RecFX::Stat, "Base: Steps") << step;
     }
     startStep(RecFX::CopyBox, 2, 3);
-    feed(reply(13, 0, 3, 0, 2, data));
+    feed(dataReply(13, 0, 3, 0, 2, data));
     EXPECT_TRUE(backend.sent().isEmpty()) << "copying waits for its box alone";
 }
 
 TEST_F(FXChainReceptions, BoxRepliesAdvanceEachStep)
 {
-    feed(reply(13, 0, 3, 0, 2, baseData("Four", chainBlock(4, {11, 12, 13, 14}))));
+    feed(dataReply(13, 0, 3, 0, 2, baseData("Four", chainBlock(4, {11, 12, 13, 14}))));
     const struct {
         const char* name;
         int step, a, b, box;
@@ -292,7 +285,7 @@ TEST_F(FXChainReceptions, BoxRepliesAdvanceEachStep)
     for (const auto& c : cases) {
         startStep(c.step, c.a, c.b);
         windowCloses = 0;
-        feed(reply(13, 0, 3, 16 + c.box, 2, MIDI_codec_Module::Data_Pack(boxBlock(7, c.box))));
+        feed(dataReply(13, 0, 3, 16 + c.box, 2, MIDI_codec_Module::Data_Pack(boxBlock(7, c.box))));
         EXPECT_EQ(backend.sent(), c.sent) << c.name;
         EXPECT_EQ(windowCloses, c.closes ? 1 : 0) << c.name;
         EXPECT_EQ(New_FXModule::RecFX_ON, !c.closes) << c.name;
@@ -302,9 +295,9 @@ TEST_F(FXChainReceptions, BoxRepliesAdvanceEachStep)
 
 TEST_F(FXChainReceptions, CopyingPutsBoxAIntoTheClipboard)
 {
-    feed(reply(13, 0, 3, 0, 2, baseData("Four", chainBlock(4, {11, 12, 13, 14}))));
+    feed(dataReply(13, 0, 3, 0, 2, baseData("Four", chainBlock(4, {11, 12, 13, 14}))));
     startStep(RecFX::CopyBox, 2, 0);
-    feed(reply(13, 0, 3, 18, 2, MIDI_codec_Module::Data_Pack(boxBlock(77, 5))));
+    feed(dataReply(13, 0, 3, 18, 2, MIDI_codec_Module::Data_Pack(boxBlock(77, 5))));
 
     ASSERT_TRUE(FX_menu_Module::Copy_FXBox);
     const FXBoxObjClass& clipboard = *FX_menu_Module::Copy_FXBox;
@@ -317,8 +310,8 @@ TEST_F(FXChainReceptions, CopyingPutsBoxAIntoTheClipboard)
 
 TEST_F(FXChainReceptions, BoxRepliesOutsideAStepOnlyStore)
 {
-    feed(reply(13, 0, 3, 0, 2, baseData("One", chainBlock(1))));
-    feed(reply(13, 0, 3, 16, 2, MIDI_codec_Module::Data_Pack(boxBlock(3, 3))));
+    feed(dataReply(13, 0, 3, 0, 2, baseData("One", chainBlock(1))));
+    feed(dataReply(13, 0, 3, 16, 2, MIDI_codec_Module::Data_Pack(boxBlock(3, 3))));
     EXPECT_EQ(chain(2).DAT_X[0], boxBlock(3, 3));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(windowCloses, 0);
@@ -337,7 +330,7 @@ TEST_F(FXChainReceptions, OneStoredChainIsWalkedBoxByBoxThenTheTimerFires)
     EXPECT_EQ(backend.sent(), QList<QByteArray>{storedChainRequest(7)});
 
     backend.clearSent();
-    feed(reply(13, 7, 32, 0, 0, QByteArray(288, '\x11') + char(0xF7)));
+    feed(dataReply(13, 7, 32, 0, 0, QByteArray(288, '\x11') + char(0xF7)));
     EXPECT_EQ(bar.Value(), 7);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{storedBoxRequest(7, 0)});
     EXPECT_TRUE(stat.Caption().isEmpty()) << "a one-chain reception shows no base text";
@@ -346,7 +339,7 @@ TEST_F(FXChainReceptions, OneStoredChainIsWalkedBoxByBoxThenTheTimerFires)
     for (int box = 0; box < 3; ++box) {
         backend.clearSent();
         EXPECT_FALSE(timer.isActive()) << box;
-        feed(reply(13, 7, 32, 16 + box, 0, QByteArray::fromHex("0102f7")));
+        feed(dataReply(13, 7, 32, 16 + box, 0, QByteArray::fromHex("0102f7")));
         EXPECT_EQ(engine().ZoneNo, box);
         EXPECT_EQ(stat.Caption(), QStringLiteral("Received: No.  7   Strings Box %1").arg(box + 1));
         asked += backend.sent();
@@ -375,11 +368,11 @@ TEST_F(FXChainReceptions, AllChainsMoveOnAfterTheLastBoxAndStopAtTheBankEnd)
         QByteArray asks;
         const char* caption;
     } steps[] = {
-        {reply(13, 1, 32, 0, 0, base), storedBoxRequest(1, 0), "Received: No.  1   Pad"},
-        {reply(13, 1, 32, 16, 0, box), storedChainRequest(2), "Received: No.  1   Pad Box 1"},
-        {reply(13, 2, 32, 0, 0, base), storedBoxRequest(2, 0), "Received: No.  2   Lead"},
-        {reply(13, 2, 32, 16, 0, box), storedBoxRequest(2, 1), "Received: No.  2   Lead Box 1"},
-        {reply(13, 2, 32, 17, 0, box), storedChainRequest(3), "Received: No.  2   Lead Box 2"},
+        {dataReply(13, 1, 32, 0, 0, base), storedBoxRequest(1, 0), "Received: No.  1   Pad"},
+        {dataReply(13, 1, 32, 16, 0, box), storedChainRequest(2), "Received: No.  1   Pad Box 1"},
+        {dataReply(13, 2, 32, 0, 0, base), storedBoxRequest(2, 0), "Received: No.  2   Lead"},
+        {dataReply(13, 2, 32, 16, 0, box), storedBoxRequest(2, 1), "Received: No.  2   Lead Box 1"},
+        {dataReply(13, 2, 32, 17, 0, box), storedChainRequest(3), "Received: No.  2   Lead Box 2"},
     };
     for (const auto& s : steps) {
         backend.clearSent();
@@ -395,7 +388,7 @@ TEST_F(FXChainReceptions, AllChainsMoveOnAfterTheLastBoxAndStopAtTheBankEnd)
     Declaration_Module::FXSelect_Win = 1;
     FIFOClass::RepaintFXGrid = [&repaints] { ++repaints; };
     backend.clearSent();
-    feed(reply(13, 8100, 32, 16, 0, box));
+    feed(dataReply(13, 8100, 32, 16, 0, box));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(bar.Value(), 8100);
     EXPECT_TRUE(timer.isActive());
@@ -433,7 +426,7 @@ TEST_F(FXChainReceptions, AStoredBaseOfTheWrongSizeIsReportedAndTheWalkWaits)
     backend.clearSent();
 
     for (int data : {287, 289, 287}) // reply blocks of 299, 301, 299 bytes
-        feed(reply(13, 1, 32, 0, 0, QByteArray(data, '\x33') + char(0xF7)));
+        feed(dataReply(13, 1, 32, 0, 0, QByteArray(data, '\x33') + char(0xF7)));
     EXPECT_EQ(dialogs.messages,
               (QStringList{"Expected size : 300 Received: 299", "Expected size : 300 Received: 299"}));
     EXPECT_TRUE(backend.sent().isEmpty());
@@ -448,8 +441,8 @@ TEST_F(FXChainReceptions, StoredRepliesOfOtherKindsOrWithoutControlsOnlyGoSoFar)
     ProgressBar bar;
     QTimer timer;
     engine().StartRec(300, 0, 0, &stat, &bar, &timer);
-    feed(reply(13, 4, 32, 0, 0, QByteArray(288, '\x44') + char(0xF7)));
-    feed(reply(13, 4, 32, 16, 0, QByteArray::fromHex("01f7")));
+    feed(dataReply(13, 4, 32, 0, 0, QByteArray(288, '\x44') + char(0xF7)));
+    feed(dataReply(13, 4, 32, 16, 0, QByteArray::fromHex("01f7")));
     EXPECT_EQ(bar.Value(), 4);
     EXPECT_EQ(stat.Caption(), "Received: No.  4   Keys Box 1");
     EXPECT_TRUE(backend.sent().isEmpty());
@@ -459,8 +452,8 @@ TEST_F(FXChainReceptions, StoredRepliesOfOtherKindsOrWithoutControlsOnlyGoSoFar)
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
     engine().RequestOne(501, 0);
     engine().RecType = 501;
-    feed(reply(13, 4, 32, 0, 0, QByteArray(288, '\x44') + char(0xF7)));
-    feed(reply(13, 4, 32, 16, 0, QByteArray::fromHex("01f7")));
+    feed(dataReply(13, 4, 32, 0, 0, QByteArray(288, '\x44') + char(0xF7)));
+    feed(dataReply(13, 4, 32, 16, 0, QByteArray::fromHex("01f7")));
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
@@ -468,8 +461,8 @@ TEST_F(FXChainReceptions, EffectPresetRepliesReachTheCaptureWindowWhole)
 {
     QList<QByteArray> captured;
     GetFXAlg::Receiver = [&captured](const QByteArray& block) { captured << block; };
-    const QByteArray fromEditBuffer = reply(12, 130, 0, 2, 0, QByteArray::fromHex("0506f7"));
-    const QByteArray stored = reply(12, 131, 32, 2, 0, QByteArray::fromHex("0708f7"));
+    const QByteArray fromEditBuffer = dataReply(12, 130, 0, 2, 0, QByteArray::fromHex("0506f7"));
+    const QByteArray stored = dataReply(12, 131, 32, 2, 0, QByteArray::fromHex("0708f7"));
     feed(fromEditBuffer);
     engine().RequestOne(300, 0); // a reception: stored replies take ReceiveROM
     feed(stored);

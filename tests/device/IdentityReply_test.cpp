@@ -3,6 +3,7 @@
 // start-up sequence, and the older models this editor refuses to work with.
 #include "DeviceWire.h"
 
+#include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -11,8 +12,6 @@
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +45,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         Global_Module::Force_Quit = false;
-        FIFOClass::QuitEditor = [this] { ++quitRequests; };
+        StartUpOrder::Reset();
+        StartUpOrder::SetQuitAction([this] { ++quitRequests; });
         // As after the connection check: "Not Connected", state 101, flag
         // cleared, identity request out.
         MIDI_Module::POLL();
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        FIFOClass::QuitEditor = nullptr;
+        StartUpOrder::Reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         MIDI_Module::ON_START_Sequence = 0;
         Global_Module::offline = false;
@@ -141,6 +141,8 @@ TEST_F(IdentityReply, IncompatibleModelsSayWhyAndQuitWithoutTheExitQuestion)
         dialogs.messages.clear();
         quitRequests = 0;
         Global_Module::Force_Quit = false;
+        StartUpOrder::Reset();
+        StartUpOrder::SetQuitAction([this] { ++quitRequests; });
         receive(older(c.model));
         EXPECT_EQ(dialogs.messages, QStringList{c.message}) << c.model;
         EXPECT_TRUE(Global_Module::Force_Quit) << c.model;
@@ -151,29 +153,18 @@ TEST_F(IdentityReply, IncompatibleModelsSayWhyAndQuitWithoutTheExitQuestion)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(IdentityReply, IncompatibleModelQuitsThroughTheApplicationsOwnShutDown)
+TEST_F(IdentityReply, IncompatibleModelDuringAStartUpStepQuitsOnceTheStepHasEnded)
 {
-    // No recorder: the editor's real quit, which ends the event loop the
-    // normal way (aboutToQuit runs the closing steps).
-    FIFOClass::QuitEditor = nullptr;
-    bool closingStepsRan = false;
-    QMetaObject::Connection closing = QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                                                       [&closingStepsRan] { closingStepsRan = true; });
-    QTimer reply;
-    reply.setSingleShot(true);
-    QObject::connect(&reply, &QTimer::timeout, [this] { receive(older(ProtocolIds::OlderRT8)); });
-    reply.start(0);
-    // A guard so that a missing quit fails instead of hanging.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    guard.start(10000);
-
-    const int exitCode = QCoreApplication::exec();
-    QObject::disconnect(closing);
-
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(closingStepsRan);
+    // The quit goes the way of any quit the system asks for: a start-up step
+    // that is running ends first, so nothing it builds is saved half built.
+    int quitsInsideTheStep = -1;
+    StartUpOrder::Run(StartUpOrder::Step::Open, [&] {
+        receive(older(ProtocolIds::OlderRT8));
+        quitsInsideTheStep = quitRequests;
+    });
+    EXPECT_EQ(quitsInsideTheStep, 0);
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_TRUE(StartUpOrder::QuitRequested());
     EXPECT_EQ(dialogs.messages, QStringList{"This vesion will not work correctly with the RT8."});
     EXPECT_TRUE(Global_Module::Force_Quit);
 }

@@ -11,6 +11,7 @@
 #include "platform/VirtualMidiBackend.h"
 
 #include "ControlRuns.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,9 @@ namespace {
 using namespace ControlRuns;
 using namespace Master_Module;
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
-QByteArray image(int size, char fill)
+QByteArray filledImage(int size, char fill)
 {
     QByteArray bytes(size, fill);
     bytes.replace(0, 5, "Multi");
@@ -129,7 +130,7 @@ TEST_F(KeyboardCommands, MultiSelectionBringsTheStoredMultiIntoTheEditBuffer)
 {
     auto& edited = Program_Banks_Module::NQ4SET->DATA;
     auto& multis = Declaration_Module::NQ4OBJ->Multi;
-    const QByteArray before = image(120, 'e');
+    const QByteArray before = filledImage(120, 'e');
     edited = before;
 
     // An empty stored multi: selected, and the edit buffer stays.
@@ -139,16 +140,16 @@ TEST_F(KeyboardCommands, MultiSelectionBringsTheStoredMultiIntoTheEditBuffer)
     EXPECT_EQ(edited, before);
 
     // Too short to be a multi: ignored by the edit buffer.
-    multis[7].DATA = image(99, 's');
+    multis[7].DATA = filledImage(99, 's');
     COM_ChangeSetup(7);
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 7);
     EXPECT_EQ(edited, before);
 
-    multis[8].DATA = image(100, 'm');
+    multis[8].DATA = filledImage(100, 'm');
     COM_ChangeSetup(8);
     EXPECT_EQ(edited, multis[8].DATA);
 
-    multis[5120].DATA = image(300, 'z');
+    multis[5120].DATA = filledImage(300, 'z');
     COM_ChangeSetup(5120);
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 5120);
     EXPECT_EQ(edited, multis[5120].DATA);
@@ -156,14 +157,14 @@ TEST_F(KeyboardCommands, MultiSelectionBringsTheStoredMultiIntoTheEditBuffer)
 
 TEST_F(KeyboardCommands, MultiNumbersOutsideTheStoreChangeNothing)
 {
-    Program_Banks_Module::NQ4SET->DATA = image(120, 'e');
+    Program_Banks_Module::NQ4SET->DATA = filledImage(120, 'e');
     for (int number : {-1, 5121, 8192, 16383, 16384}) {
         backend.clearSent();
         Declaration_Module::CUR_SetNo = 12;
         COM_ChangeSetup(number);
         EXPECT_TRUE(backend.sent().isEmpty()) << number;
         EXPECT_EQ(Declaration_Module::CUR_SetNo, 12) << number;
-        EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, image(120, 'e')) << number;
+        EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, filledImage(120, 'e')) << number;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ const QByteArray AskVolp = ask(3);
 const QByteArray RT9Identity = hex("f07e0006027d0a000200312e3032f7");
 
 // A master data reply of a part carrying the block packed.
-QByteArray reply(int part, const QByteArray& block)
+QByteArray masterReply(int part, const QByteArray& block)
 {
     return dumpReply(4, 0, 0, part, 0, 1, MIDI_codec_Module::Data_Pack(block));
 }
@@ -53,7 +55,7 @@ protected:
         Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::CUR_Prg = {};
         Global_Module::USER_TYPE_ADV = 0;
-        Global_Module::RefreshBankList = [this](Global_Module::BankList) { shown << "bank list"; };
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList) { shown << "bank list"; });
         MasterWindows::DisplayMIDI_rt9 = [this] { shown << "MIDI"; };
         MasterWindows::DisplayEDIT_rt9 = [this] { shown << "EDIT"; };
         MasterWindows::DisplayFX_rt9 = [this] { shown << "FX"; };
@@ -69,7 +71,7 @@ protected:
         Declaration_Module::MasterTab_Win = 0;
         Declaration_Module::Master_AFX_win = 0;
         Declaration_Module::MasterEQCOMP_Win = 0;
-        Global_Module::RefreshBankList = nullptr;
+        KMAINView::Slot.remove(this);
         MasterWindows::DisplayMIDI_rt9 = nullptr;
         MasterWindows::DisplayEDIT_rt9 = nullptr;
         MasterWindows::DisplayFX_rt9 = nullptr;
@@ -93,14 +95,14 @@ TEST_F(MasterReceptions, ConnectionStartUpAsksEachMasterBlockInTurn)
     MIDI_Module::POLL();
     receive(RT9Identity);
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 202);
-    receive(reply(0, QByteArray(110, '\0')));
+    receive(masterReply(0, QByteArray(110, '\0')));
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 303);
-    receive(reply(2, QByteArray(900, '\0')));
+    receive(masterReply(2, QByteArray(900, '\0')));
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 404);
-    receive(reply(3, QByteArray(128, '\0')));
+    receive(masterReply(3, QByteArray(128, '\0')));
     // Later MIDI and edit blocks (state 404 is final) ask for nothing.
-    receive(reply(0, QByteArray(110, '\0')));
-    receive(reply(2, QByteArray(900, '\0')));
+    receive(masterReply(0, QByteArray(110, '\0')));
+    receive(masterReply(2, QByteArray(900, '\0')));
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 404);
 
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{hex("f07e7f0601f7"), AskMidi, AskEdit, AskVolp}));
@@ -131,7 +133,7 @@ TEST_F(MasterReceptions, OnlyTheExactStateAdvancesTheSequence)
     for (const auto& c : cases) {
         backend.clearSent();
         MIDI_Module::ON_START_Sequence = c.state;
-        receive(reply(c.part, QByteArray(900, '\0')));
+        receive(masterReply(c.part, QByteArray(900, '\0')));
         EXPECT_EQ(MIDI_Module::ON_START_Sequence, c.after) << c.state << " part " << c.part;
         EXPECT_EQ(backend.sent(), c.sent) << c.state << " part " << c.part;
     }
@@ -141,13 +143,13 @@ TEST_F(MasterReceptions, EachBlockIsStoredInTheMasterObject)
 {
     // MIDI and main block: kept packed as received and unpacked.
     const QByteArray midi = blockWith(106, {{3, 0xFF}, {4, 0x9C}, {105, 7}});
-    receive(reply(0, midi));
+    receive(masterReply(0, midi));
     EXPECT_EQ(master().DAT_M, midi);
     EXPECT_EQ(master().Master_MIDI, MIDI_codec_Module::Data_Pack(midi));
 
     // Effects block.
     const QByteArray fx = blockWith(285, {{162, 1}, {163, 44}, {284, 3}});
-    receive(reply(1, fx));
+    receive(masterReply(1, fx));
     EXPECT_EQ(master().DAT_F, fx);
     EXPECT_EQ(master().FXData, MIDI_codec_Module::Data_Pack(fx));
     EXPECT_EQ(master().PackFX(), MIDI_codec_Module::Data_Pack(fx));
@@ -155,7 +157,7 @@ TEST_F(MasterReceptions, EachBlockIsStoredInTheMasterObject)
     // Edit block: the current multi from bytes 2 and 3, the user level from
     // byte 889 (master parameter 205).
     const QByteArray edit = blockWith(891, {{2, 0x01}, {3, 0x02}, {889, 2}, {890, 1}});
-    receive(reply(2, edit));
+    receive(masterReply(2, edit));
     EXPECT_EQ(master().DAT_E, edit);
     EXPECT_EQ(Declaration_Module::CUR_MULTI, 258);
     EXPECT_EQ(master().read_Master(205), 2);
@@ -169,7 +171,7 @@ TEST_F(MasterReceptions, EachBlockIsStoredInTheMasterObject)
         volp[i] = char(channel0[i]);
         volp[120 + i] = char(channel15[i]);
     }
-    receive(reply(3, volp));
+    receive(masterReply(3, volp));
     EXPECT_EQ(master().VolpData, MIDI_codec_Module::Data_Pack(volp));
     EXPECT_EQ(uchar(master().VolpData.back()), 0xF7);
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 1025);
@@ -181,9 +183,9 @@ TEST_F(MasterReceptions, EachBlockIsStoredInTheMasterObject)
     EXPECT_EQ(master().MasterVolume[15], 100);
 
     // Messages block: only the contrast is kept.
-    receive(reply(5, blockWith(20, {{11, 10}})));
+    receive(masterReply(5, blockWith(20, {{11, 10}})));
     EXPECT_EQ(master().ContrastValue, 42);
-    receive(reply(5, blockWith(20, {{11, 250}})));
+    receive(masterReply(5, blockWith(20, {{11, 250}})));
     EXPECT_EQ(master().ContrastValue, 26);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no master reply has a size check";
 }
@@ -191,7 +193,7 @@ TEST_F(MasterReceptions, EachBlockIsStoredInTheMasterObject)
 TEST_F(MasterReceptions, VolumeAndPanTooShortForSixteenChannelsChangesNoChannel)
 {
     Declaration_Module::CUR_Prg[0] = 77;
-    receive(reply(3, blockWith(40, {{2, 4}, {3, 1}, {4, 1}})));
+    receive(masterReply(3, blockWith(40, {{2, 4}, {3, 1}, {4, 1}})));
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], 77);
     EXPECT_EQ(master().MasterEnable[0], 0);
     EXPECT_FALSE(master().VolpData.isEmpty()) << "the text is still kept";
@@ -199,14 +201,14 @@ TEST_F(MasterReceptions, VolumeAndPanTooShortForSixteenChannelsChangesNoChannel)
 
 TEST_F(MasterReceptions, EveryMasterReplyIsKeptForTheEqWindowAndUnknownPartsDoNothingElse)
 {
-    const QByteArray midi = reply(0, blockWith(106, {{10, 3}}));
+    const QByteArray midi = masterReply(0, blockWith(106, {{10, 3}}));
     receive(midi);
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->Bouncer, QByteArray(4, '\0') + midi.mid(5));
 
     for (int part : {4, 6, 9}) {
         backend.clearSent();
         MIDI_Module::ON_START_Sequence = 202;
-        const QByteArray other = reply(part, blockWith(106, {{10, 9}}));
+        const QByteArray other = masterReply(part, blockWith(106, {{10, 9}}));
         receive(other);
         EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->Bouncer, QByteArray(4, '\0') + other.mid(5)) << part;
         EXPECT_EQ(master().DAT_M, blockWith(106, {{10, 3}})) << part;
@@ -223,10 +225,10 @@ TEST_F(MasterReceptions, TheGlobalSettingsWindowFollowsWhileOpen)
         shown.clear();
         Global_Module::USER_TYPE_ADV = 0;
         Declaration_Module::MasterTab_Win = open;
-        receive(reply(0, QByteArray(106, '\0')));
-        receive(reply(2, edit));
-        receive(reply(1, QByteArray(285, '\0')));
-        receive(reply(5, QByteArray(20, '\0')));
+        receive(masterReply(0, QByteArray(106, '\0')));
+        receive(masterReply(2, edit));
+        receive(masterReply(1, QByteArray(285, '\0')));
+        receive(masterReply(5, QByteArray(20, '\0')));
         // The user level goes to the main window whether or not the settings
         // window is open; the contrast is always shown.
         const QStringList expected = open ? QStringList{"MIDI", "bank list", "EDIT", "FX", "MESS"}
@@ -237,7 +239,7 @@ TEST_F(MasterReceptions, TheGlobalSettingsWindowFollowsWhileOpen)
     // The same user level again refreshes nothing.
     shown.clear();
     Declaration_Module::MasterTab_Win = 0;
-    receive(reply(2, edit));
+    receive(masterReply(2, edit));
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -245,7 +247,7 @@ TEST_F(MasterReceptions, TheEffectsBlockRefreshesTheOpenMasterEffectsWindows)
 {
     Declaration_Module::Master_AFX_win = 1;
     Declaration_Module::MasterEQCOMP_Win = 2;
-    receive(reply(1, QByteArray(285, '\0')));
+    receive(masterReply(1, QByteArray(285, '\0')));
     EXPECT_EQ(shown, (QStringList{"AFX", "EQCOMP"}));
 
     // The effects send's mirror takes the same road, without a reply.

@@ -11,6 +11,10 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "support/ProgressStandIn.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +24,10 @@ using namespace queue_inspection;
 
 using namespace multi_image;
 
-QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
+using device_wire::nameField;
 
 // A stored program whose insert chain and one layer's algorithm are given.
-QByteArray programImage(const QByteArray& name, int insert, int algorithm)
+QByteArray zoneProgramImage(const QByteArray& name, int insert, int algorithm)
 {
     QByteArray image = nameField(name) + QByteArray(249 + 318 - 20, '\0');
     put16(image, 109, insert);
@@ -50,24 +54,23 @@ protected:
         MIDI_Module::setBackend(&backend);
         MIDI_Module::SysexSend.clear();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             modes.push_back(mode);
             queued = objects(queue);
             barHiddenBeforeSending = bar.visibility == std::vector<bool>{true, false};
             while (keyboardAcknowledges && queue.Running())
                 queue.Acknowledge();
-        };
-        ObjProgramClass::RepaintGrid = [this] { ++programGridRepaints; };
-        ObjMultiClass::RepaintGrid = [this] { ++multiGridRepaints; };
-        file.Program[1100].DATA = programImage("Piano", 200, 1100);
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++programGridRepaints; });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [this] { ++multiGridRepaints; });
+        file.Program[1100].DATA = zoneProgramImage("Piano", 200, 1100);
         file.FXXChain[200].DATA = nameField("Chain") + "c";
         file.Alg[1100].DATA = QByteArray(24, 'a');
     }
     ~MultiWalk() override
     {
-        SpoolClass::ShowProgress = nullptr;
-        ObjProgramClass::RepaintGrid = nullptr;
-        ObjMultiClass::RepaintGrid = nullptr;
+        removeProgressStandIn(this);
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::NQ4OBJ.reset();
@@ -89,7 +92,7 @@ protected:
 
 TEST_F(MultiWalk, EachMultiIsFollowedByItsZoneProgramsWithTheirChainsAndAlgorithms)
 {
-    file.Program[7].DATA = programImage("Seven", 0, 0);
+    file.Program[7].DATA = zoneProgramImage("Seven", 0, 0);
     file.Multi[3].DATA = multiImage("Three", playing({1100, 7}));
     file.Multi[5].DATA = multiImage("Five", playing({7}), true);
 

@@ -30,18 +30,18 @@ using namespace device_wire;
 using namespace multi_image;
 
 // A multi dump message of the edit buffer (or of a stored multi, source 32).
-QByteArray reply(int part, int index, const QByteArray& data, int source = 0)
+QByteArray multiReply(int part, int index, const QByteArray& data, int source = 0)
 {
     return dumpReply(0x0b, 0, source, part, index, 1, data);
 }
 
-QByteArray request(int part, int index) { return dumpRequest(0x0b, 0, 0, part, index); }
+QByteArray multiRequest(int part, int index) { return dumpRequest(0x0b, 0, 0, part, index); }
 
 bool NewLayoutImage(const QByteArray& image) { return image[24] == 11; }
 
 // The base reply's data: the name field, then the base section, bytes 23 to
 // 49 (old layout) or 23 to 67 (new layout), packed.
-QByteArray baseData(const QByteArray& name, const QByteArray& image)
+QByteArray multiBaseData(const QByteArray& name, const QByteArray& image)
 {
     QByteArray field = name.left(20);
     field.append(QByteArray(20 - field.size(), '\0'));
@@ -65,7 +65,7 @@ QByteArray withFX(QByteArray image, bool newLayout)
 }
 
 // Five bytes per zone: program high and low, lowest and highest key, channel.
-QByteArray summary(int count, const std::vector<std::array<int, 5>>& zones)
+QByteArray zoneSummary(int count, const std::vector<std::array<int, 5>>& zones)
 {
     QByteArray plain;
     for (const auto& z : zones)
@@ -149,7 +149,7 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
         ASSERT_EQ(NewLayoutImage(keyboard), newLayout);
 
         engine().StartRec(10, 0, 0, &status, &progress, &timer);
-        EXPECT_EQ(backend.sent(), (QList<QByteArray>{request(0, 0)}));
+        EXPECT_EQ(backend.sent(), (QList<QByteArray>{multiRequest(0, 0)}));
 
         // Every stored block asks for exactly the next one.
         const struct {
@@ -158,17 +158,17 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
             QList<QByteArray> next;
             int value;
         } steps[] = {
-            {baseData("Stage Split", keyboard), 0, 0, {request(1, 0)}, 1},
-            {MIDI_codec_Module::Data_Pack(fxSection(newLayout)), 1, 0, {request(2, 0)}, 2},
-            {zoneData(ThreeZones[0], newLayout), 2, 0, {request(2, 1)}, 2},
-            {zoneData(ThreeZones[1], newLayout), 2, 1, {request(2, 2)}, 3},
+            {multiBaseData("Stage Split", keyboard), 0, 0, {multiRequest(1, 0)}, 1},
+            {MIDI_codec_Module::Data_Pack(fxSection(newLayout)), 1, 0, {multiRequest(2, 0)}, 2},
+            {zoneData(ThreeZones[0], newLayout), 2, 0, {multiRequest(2, 1)}, 2},
+            {zoneData(ThreeZones[1], newLayout), 2, 1, {multiRequest(2, 2)}, 3},
             {zoneData(ThreeZones[2], newLayout), 2, 2, {}, 4},
         };
         for (const auto& step : steps) {
             SCOPED_TRACE(step.part * 10 + step.index);
             EXPECT_FALSE(timer.isActive());
             backend.clearSent();
-            receive(reply(step.part, step.index, step.data));
+            receive(multiReply(step.part, step.index, step.data));
             EXPECT_EQ(backend.sent(), step.next);
             EXPECT_EQ(progress.Value(), step.value);
             EXPECT_EQ(progress.Maximum(), 5);
@@ -194,12 +194,12 @@ TEST_F(MultiReceptions, OneZoneReceptionEndsOnItsZone)
 {
     multi().DATA = multiImage("M", ThreeZones);
     engine().StartRec(2006, 5, 1, &status, &progress, &timer);
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{request(2, 1)}));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{multiRequest(2, 1)}));
     EXPECT_EQ(status.Caption(), QStringLiteral("Requesting Zone 2..."));
 
     backend.clearSent();
     const ZoneSpec changed{.program = 99, .low = 10, .high = 20, .channel = 9};
-    receive(reply(2, 1, zoneData(changed, false)));
+    receive(multiReply(2, 1, zoneData(changed, false)));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(engine().RecType, 0);
     EXPECT_TRUE(timer.isActive());
@@ -232,7 +232,7 @@ TEST_F(MultiReceptions, ZoneRepliesOutsideAReceptionReplaceTheirZoneOnlyWhenThey
         multi().DATA = before;
         shown.clear();
         backend.clearSent();
-        receive(reply(2, c.index, c.data));
+        receive(multiReply(2, c.index, c.data));
         EXPECT_TRUE(backend.sent().isEmpty());
         EXPECT_EQ(multi().DATA, c.after.isEmpty() ? before : c.after);
         EXPECT_EQ(shown.size(), c.after.isEmpty() ? 0u : 1u);
@@ -242,7 +242,7 @@ TEST_F(MultiReceptions, ZoneRepliesOutsideAReceptionReplaceTheirZoneOnlyWhenThey
 TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFollowed)
 {
     const QByteArray image = multiImage("M", ThreeZones);
-    const QByteArray base = baseData("Other", multiImage("Other", {{}}));
+    const QByteArray base = multiBaseData("Other", multiImage("Other", {{}}));
     const QByteArray fx = MIDI_codec_Module::Data_Pack(fxSection(false));
     const struct {
         const char* name;
@@ -269,7 +269,7 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             dialogs.messages.clear();
             backend.clearSent();
             shown.clear();
-            receive(reply(c.part, 0, c.data));
+            receive(multiReply(c.part, 0, c.data));
             EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.report)});
             EXPECT_TRUE(backend.sent().isEmpty());
             EXPECT_EQ(multi().DATA, image);
@@ -281,7 +281,7 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
     }
     // A base of the long form is taken.
     NewMLTModule::RecMLT_ON = false;
-    receive(reply(0, 0, baseData("Long", multiImage("Long", {}, true))));
+    receive(multiReply(0, 0, multiBaseData("Long", multiImage("Long", {}, true))));
     EXPECT_EQ(multi().pName, QByteArray("Long"));
 }
 
@@ -308,7 +308,7 @@ TEST_F(MultiReceptions, EditBufferSummaryFillsTheStripAndChoosesTheSpareChannel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Declaration_Module::MSC_channel = 99;
-        receive(reply(3, 0, summary(c.count, c.zones)));
+        receive(multiReply(3, 0, zoneSummary(c.count, c.zones)));
         EXPECT_EQ(Declaration_Module::MSC_channel, c.spare);
         EXPECT_EQ(strip().Highest, c.last);
         for (int z = 0; z < 16; ++z)
@@ -329,13 +329,13 @@ TEST_F(MultiReceptions, SummaryOfTwentyZonesShowsSixteenAndAStoredMultisLeavesTh
     std::vector<std::array<int, 5>> twenty;
     for (int z = 0; z < 20; ++z)
         twenty.push_back({0, z, 0, 127, z % 8 + 1});
-    receive(reply(3, 0, summary(20, twenty)));
+    receive(multiReply(3, 0, zoneSummary(20, twenty)));
     EXPECT_EQ(strip().Highest, 15);
     EXPECT_EQ(strip().ZoneSum[15].Values, (QList<int>{0, 15, 0, 127, 8}));
     EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows.size(), 16);
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
 
-    engine().Receive_ROM_SetupSumary(12, summary(2, {{0, 1, 0, 60, 1}, {0, 2, 61, 127, 2}}));
+    engine().Receive_ROM_SetupSumary(12, zoneSummary(2, {{0, 1, 0, 60, 1}, {0, 2, 61, 127, 2}}));
     EXPECT_EQ(strip().Highest, 1);
     EXPECT_EQ(strip().ZoneSum[1].Values, (QList<int>{0, 2, 61, 127, 2}));
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
@@ -346,7 +346,7 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
 {
     NewMLTModule::RecMLT_ON = true;
     const QByteArray image = multiImage("M", ThreeZones);
-    const QByteArray base = baseData("M", image);
+    const QByteArray base = multiBaseData("M", image);
     const ZoneSpec received{.program = 44, .channel = 5};
     const struct {
         const char* name;
@@ -354,8 +354,8 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         QList<QByteArray> sent;
         int actions, exchangeA;
     } cases[] = {
-        {"base, 118 asks for zone Exchange_A", 118, 0, 0, {request(2, 2)}, 0, 2},
-        {"base, 121 asks for the effects", 121, 0, 0, {request(1, 0)}, 0, 2},
+        {"base, 118 asks for zone Exchange_A", 118, 0, 0, {multiRequest(2, 2)}, 0, 2},
+        {"base, 121 asks for the effects", 121, 0, 0, {multiRequest(1, 0)}, 0, 2},
         {"base, 131 completes", 131, 0, 0, {}, 1, 2},
         {"base, 110 does nothing", 110, 0, 0, {}, 0, 2},
         {"zone, 110 takes its index", 110, 2, 1, {}, 1, 1},
@@ -378,8 +378,8 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         const QByteArray data = c.part == 0   ? base
                               : c.part == 1 ? MIDI_codec_Module::Data_Pack(fxSection(false))
                               : c.part == 2 ? zoneData(received, false)
-                                            : summary(1, {{0, 1, 0, 127, 7}});
-        receive(reply(c.part, c.index, data));
+                                            : zoneSummary(1, {{0, 1, 0, 127, 7}});
+        receive(multiReply(c.part, c.index, data));
         EXPECT_EQ(backend.sent(), c.sent);
         EXPECT_EQ(actions, c.actions);
         EXPECT_EQ(RecMLT::Exchange_A, c.exchangeA);
@@ -395,7 +395,7 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
     RecMLT::Stat.clear();
     backend.clearSent();
     multi().DATA.clear();
-    engine().ReceiveFUN_Multi(QByteArray(4, '\0') + reply(0, 0, base).mid(5), 0, 11, 0, 0, 1);
+    engine().ReceiveFUN_Multi(QByteArray(4, '\0') + multiReply(0, 0, base).mid(5), 0, 11, 0, 0, 1);
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_TRUE(RecMLT::Stat.isEmpty());
     EXPECT_TRUE(multi().DATA.isEmpty());
@@ -415,20 +415,20 @@ TEST_F(MultiReceptions, RemovingAZoneMovesEachLaterZoneDownByOne)
     RecMLT::Exchange_B = 3;
 
     RecMLT::Remove_Multi_zones();
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{request(2, 2)}));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{multiRequest(2, 2)}));
     EXPECT_EQ(RecMLT::Stat, QStringLiteral("Requesting Zone 3"));
 
     const auto sentZone = [&](int zone, const ZoneSpec& z) {
         return Header + bytes({0x0b, 0, 0, 0, 2, zone, 1}) + zoneData(z, false);
     };
     backend.clearSent();
-    receive(reply(2, 2, zoneData(keyboard[2], false)));
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{sentZone(1, keyboard[2]), request(2, 3)}));
+    receive(multiReply(2, 2, zoneData(keyboard[2], false)));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{sentZone(1, keyboard[2]), multiRequest(2, 3)}));
     EXPECT_EQ(RecMLT::Exchange_A, 2);
     EXPECT_EQ(RecMLT::Stat, QStringLiteral("Requesting Zone 4"));
 
     backend.clearSent();
-    receive(reply(2, 3, zoneData(keyboard[3], false)));
+    receive(multiReply(2, 3, zoneData(keyboard[3], false)));
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{sentZone(2, keyboard[3])}));
     EXPECT_EQ(RecMLT::Exchange_A, 3);
     EXPECT_EQ(multi().DATA, multiImage("M", {keyboard[0], keyboard[2], keyboard[3], keyboard[3]}));
@@ -440,20 +440,20 @@ TEST_F(MultiReceptions, InsertingTheWaitingZoneGivesItTheSpareChannel)
     NewMLTModule::RecMLT_ON = true;
     RecMLT::FlagX = 120;
     const QByteArray image = multiImage("M", ThreeZones);
-    const QByteArray base = baseData("M", image);
+    const QByteArray base = multiBaseData("M", image);
     int editorOn = -1;
     MultiClass::OpenZoneEditor = [&](int zone) { editorOn = zone; };
 
     // No waiting multi: nothing happens beyond storing the base.
     multi().DATA = image;
-    receive(reply(0, 0, base));
+    receive(multiReply(0, 0, base));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(multi().DATA, image);
 
     const ZoneSpec waiting{.program = 77, .low = 1, .high = 2, .channel = 1};
     Declaration_Module::NQ4OBJ->Multi[256].DATA = multiImage("Clip", {waiting});
     Declaration_Module::MSC_channel = 6;
-    receive(reply(0, 0, base));
+    receive(multiReply(0, 0, base));
     ZoneSpec inserted = waiting;
     inserted.channel = 6;
     std::vector<ZoneSpec> four = ThreeZones;
@@ -470,7 +470,7 @@ TEST_F(MultiReceptions, InsertingTheWaitingZoneGivesItTheSpareChannel)
     std::vector<ZoneSpec> full(16);
     multi().DATA = multiImage("M", full);
     backend.clearSent();
-    receive(reply(0, 0, baseData("M", multi().DATA)));
+    receive(multiReply(0, 0, multiBaseData("M", multi().DATA)));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Cannot insert more zones!")});
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(multi().DATA, multiImage("M", full));

@@ -14,6 +14,11 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
+#include "device/M_BAR_PNView.h"
+#include "app/SongSelectView.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +27,11 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // Object types of every kind, and the two that always refresh.
 const std::vector<int> ObjectTypes{138, 149, 112, 163, 164, 155, 156, 103, 133, 158, 168};
+constexpr int SongType = 112;
 
 // Answers each question from a script and records, with the question, whether
 // the main window was told to ignore its next activation.
@@ -49,9 +55,9 @@ public:
     std::vector<bool> noDumpWhileAsking;
 };
 
-struct ReRead {
+struct DeletionReRead {
     int code, number;
-    bool operator==(const ReRead&) const = default;
+    bool operator==(const DeletionReRead&) const = default;
 };
 
 class ObjectDeletion : public ::testing::Test {
@@ -65,26 +71,28 @@ protected:
         NQ4_Program_Setup_Module::InitializeNQ4Class();
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         Opcode_Module::Clear_ACK();
-        Opcode_Module::setReceiveStored(
-            [this](int code, int, int, int, int number) { reReads.push_back({code, number}); });
-        for (int type : ObjectTypes)
-            Master_Module::setDeletedObjectFollower(type, [this, type] { ++refreshed[type]; });
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                       [this](const M_BAR_PN::Reception& r, int) {
+                           reReads.push_back({r.code, r.number});
+                       });
+        // Of the choosers, only the song chooser is built.
+        setStandInHook(SongSelectView::Slot, this, &SongSelectView::Hooks::ShowAllByName,
+                       [this] { ++refreshed[SongType]; });
         // The main window's lists show programs and multis.
-        Global_Module::RefreshBankList = [this](Global_Module::BankList list) {
-            ++refreshed[list == Global_Module::BankList::Programs ? 138 : 155];
-        };
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList list) {
+            ++refreshed[list == KMAINView::BankList::Programs ? 138 : 155];
+        });
         KMAIN_Module::NoDump = false;
         Declaration_Module::OKSelect = 0;
     }
     void TearDown() override
     {
-        for (int type : ObjectTypes)
-            Master_Module::setDeletedObjectFollower(type, nullptr);
-        Global_Module::RefreshBankList = nullptr;
+        SongSelectView::Slot.remove(this);
+        KMAINView::Slot.remove(this);
         setWindowsOpen(false);
         MIDI_Module::setBackend(nullptr);
         Dialogs::setBackend(nullptr);
-        Opcode_Module::setReceiveStored(nullptr);
+        M_BAR_PNView::Slot.remove(this);
         Opcode_Module::Clear_ACK();
         Declaration_Module::NQ4OBJ.reset();
         ObjectModule::I_O_I.reset();
@@ -137,7 +145,7 @@ protected:
 
     VirtualMidiBackend backend;
     AnsweringDialogs dialogs;
-    std::vector<ReRead> reReads;
+    std::vector<DeletionReRead> reReads;
     std::map<int, int> refreshed;
 };
 
@@ -187,7 +195,7 @@ TEST_F(ObjectDeletion, DumpPathSendsAtOnceAndEmptiesTheStoreOnlyOnTheAcknowledge
         EXPECT_TRUE(entry(c.kind, c.number).isEmpty());
         EXPECT_EQ(refreshed[c.objectType], c.refreshedWithWindowsClosed ? 1 : 0);
         EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
-        std::vector<ReRead> expected;
+        std::vector<DeletionReRead> expected;
         if (c.reReadCode)
             expected.push_back({c.reReadCode, c.number});
         EXPECT_EQ(reReads, expected);
@@ -354,15 +362,15 @@ TEST_F(ObjectDeletion, ObjectPathAsksNothingForNumbersItCannotDelete)
     }
 }
 
-TEST_F(ObjectDeletion, ChoosersAreRefreshedOnlyWhileOpenAndKeyMapsAndSamplesNever)
+TEST_F(ObjectDeletion, TheSongChooserIsRefreshedOnlyWhileOpenAndTheBankListsAlways)
 {
     setWindowsOpen(true);
     for (int type : ObjectTypes) {
         refreshed.clear();
         Master_Module::COM_Delete_OBJ_Done(type, 1);
-        const bool never = type == 133 || type == 158;
-        EXPECT_EQ(refreshed[type], never ? 0 : 1) << type;
-        EXPECT_EQ(refreshed.size(), 1u) << "only the deleted kind's view: " << type;
+        const bool listed = type == SongType || type == 138 || type == 155;
+        EXPECT_EQ(refreshed.size(), listed ? 1u : 0u) << "only the deleted kind's view: " << type;
+        EXPECT_EQ(refreshed[type], listed ? 1 : 0) << type;
     }
     // The engine replaced by a new reception forgets its pending delete.
     dialogs.answers = {Dialogs::Yes};

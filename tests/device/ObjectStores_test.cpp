@@ -6,6 +6,7 @@
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/New_ProgramModule.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,20 @@ namespace {
 
 using namespace WriteFixture;
 
-const QByteArray F7 = hex("f7");
+using device_wire::F7;
 const QString Refusal = QStringLiteral("Cannot save object with ID# 0!");
 
-class ObjectStores : public Fixture {
+class ObjectStores : public Writing {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
+        Writing::SetUp();
         Write_Module::StartFXChainRequestTimer = [this] { ++timerStarts; };
     }
     void TearDown() override
     {
         Write_Module::StartFXChainRequestTimer = nullptr;
-        Fixture::TearDown();
+        Writing::TearDown();
     }
     int timerStarts = 0;
 };

@@ -12,6 +12,8 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "tools/Debug_Module.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,13 +23,7 @@
 
 namespace {
 
-QByteArray pattern(int size, int seed = 0)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 37 + 11 + seed) & 0xFF));
-    return bytes;
-}
+using device_wire::pattern;
 
 // Runs the event loop until the condition holds or a generous deadline passes.
 template <class F>
@@ -494,8 +490,8 @@ TEST_F(ObjectTransferEngine, GridsAndTheObjectWindowFollowWhatIsFiled)
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     int programRepaints = 0, multiRepaints = 0;
     QList<int> shownTypes;
-    ObjProgramClass::RepaintGrid = [&] { ++programRepaints; };
-    ObjMultiClass::RepaintGrid = [&] { ++multiRepaints; };
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [&] { ++programRepaints; });
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, [&] { ++multiRepaints; });
     Debug_Module::DebugOb_Win = true;
     QByteArray lastShown;
     DebugIO::SetOB = [&](const QByteArray& object, int first) {
@@ -526,8 +522,7 @@ TEST_F(ObjectTransferEngine, GridsAndTheObjectWindowFollowWhatIsFiled)
     receiveOne(138, 5, false);
     EXPECT_EQ(shownTypes.size(), 4) << "nothing reaches a closed object window";
 
-    ObjProgramClass::RepaintGrid = nullptr;
-    ObjMultiClass::RepaintGrid = nullptr;
+    KMAINView::Slot.remove(this);
     DebugIO::SetOB = nullptr;
 }
 

@@ -13,14 +13,7 @@ using device_wire::hex;
 
 class ObjectTransferMessages : public device_wire::KeyboardOutput {};
 
-// Bytes 0 to 255 of a made-up object, so every slice differs from its neighbours.
-QByteArray pattern(int size)
-{
-    QByteArray bytes;
-    for (int i = 0; i < size; ++i)
-        bytes.append(char((i * 37 + 11) & 0xFF));
-    return bytes;
-}
+using device_wire::pattern;
 
 TEST_F(ObjectTransferMessages, EditorMessagesByteForByte)
 {

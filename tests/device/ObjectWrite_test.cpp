@@ -12,6 +12,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +45,15 @@ protected:
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         Write_Module::SendSpoolON = false;
         savedChunk = ObjectModule::Chunk_Size_OUT;
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int) {
             queue.Attach(nullptr, &stat, &bar);
             if (whileSending)
                 whileSending(queue);
-        };
+        });
     }
     void TearDown() override
     {
-        SpoolClass::ShowProgress = nullptr;
+        removeProgressStandIn(this);
         ObjectModule::Chunk_Size_OUT = savedChunk;
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;

@@ -1,5 +1,7 @@
 // Parameter messages and the command message: runs of control changes whose
 // address controllers depend on the previous message.
+#include "ControlRuns.h"
+
 #include "app/Declaration_Module.h"
 #include "device/NRPN_Module.h"
 #include "midi/MIDI_Module.h"
@@ -14,14 +16,8 @@
 
 namespace {
 
-using Controls = std::vector<std::string>;
-
-// One control change as "ch:controller=value", so a failing run shows which
-// controller went missing or too many.
-std::string cc(int channel, int controller, int value)
-{
-    return std::to_string(channel) + ":" + std::to_string(controller) + "=" + std::to_string(value);
-}
+using ControlRuns::Controls;
+using ControlRuns::cc;
 
 class ParameterMessage : public ::testing::Test {
 protected:
@@ -64,19 +60,15 @@ protected:
 };
 
 // Whole address, then parameter and value, on channel ch.
-Controls full(int ch, int page, int a, int b, int c, int p, int hi, int lo)
+Controls fullRun(int ch, int page, int a, int b, int c, int p, int hi, int lo)
 {
     return {cc(ch, 110, page), cc(ch, 111, a), cc(ch, 112, b), cc(ch, 113, c), cc(ch, 114, p), cc(ch, 118, hi),
             cc(ch, 119, lo)};
 }
 
-Controls tail(int ch, int p, int hi, int lo) { return {cc(ch, 114, p), cc(ch, 118, hi), cc(ch, 119, lo)}; }
+Controls tailRun(int ch, int p, int hi, int lo) { return {cc(ch, 114, p), cc(ch, 118, hi), cc(ch, 119, lo)}; }
 
-Controls operator+(Controls a, const Controls& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using ControlRuns::operator+;
 
 TEST_F(ParameterMessage, AddressControllersFollowWhatChangedSinceTheLastMessage)
 {
@@ -88,38 +80,38 @@ TEST_F(ParameterMessage, AddressControllersFollowWhatChangedSinceTheLastMessage)
     } cases[] = {
         {"first message after start sends the whole address",
          [] { Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0); },
-         full(0, 2, 1, 3, 4, 10, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0)},
         {"same address, other parameter: only 114, 118, 119",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 2, 1, 3, 4, 11, 70, 5);
              Send_NRPN(0, 2, 1, 3, 4, 11, 71, 5);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + tail(0, 11, 70, 5) + tail(0, 11, 71, 5)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + tailRun(0, 11, 70, 5) + tailRun(0, 11, 71, 5)},
         {"only 112 changed",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 2, 1, 9, 4, 10, 64, 1);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 112, 9)} + tail(0, 10, 64, 1)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 112, 9)} + tailRun(0, 10, 64, 1)},
         {"only 113 changed",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 2, 1, 3, 0, 10, 64, 1);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 113, 0)} + tail(0, 10, 64, 1)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 113, 0)} + tailRun(0, 10, 64, 1)},
         {"112 and 113 changed",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 2, 1, 5, 6, 10, 64, 1);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 112, 5), cc(0, 113, 6)} + tail(0, 10, 64, 1)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 112, 5), cc(0, 113, 6)} + tailRun(0, 10, 64, 1)},
         {"another layer sends 111 to 113 even when 112 and 113 are unchanged",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 2, 2, 3, 4, 10, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 111, 2), cc(0, 112, 3), cc(0, 113, 4)} + tail(0, 10, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 111, 2), cc(0, 112, 3), cc(0, 113, 4)} + tailRun(0, 10, 64, 0)},
         {"the cache follows the last layer: back to one layer and on within it",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
@@ -127,42 +119,42 @@ TEST_F(ParameterMessage, AddressControllersFollowWhatChangedSinceTheLastMessage)
              Send_NRPN(0, 2, 2, 7, 4, 12, 64, 0);
              Send_NRPN(0, 2, 1, 7, 4, 12, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 111, 2), cc(0, 112, 3), cc(0, 113, 4)} + tail(0, 10, 64, 0)
-             + Controls{cc(0, 112, 7)} + tail(0, 12, 64, 0) + Controls{cc(0, 111, 1), cc(0, 112, 7), cc(0, 113, 4)}
-             + tail(0, 12, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + Controls{cc(0, 111, 2), cc(0, 112, 3), cc(0, 113, 4)} + tailRun(0, 10, 64, 0)
+             + Controls{cc(0, 112, 7)} + tailRun(0, 12, 64, 0) + Controls{cc(0, 111, 1), cc(0, 112, 7), cc(0, 113, 4)}
+             + tailRun(0, 12, 64, 0)},
         {"same address on another channel sends all seven there",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(5, 2, 1, 3, 4, 10, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + full(5, 2, 1, 3, 4, 10, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + fullRun(5, 2, 1, 3, 4, 10, 64, 0)},
         {"another page on the same channel sends all seven",
          [] {
              Send_NRPN(3, 4, 0, 1, 0, 20, 64, 0);
              Send_NRPN(3, 5, 0, 1, 0, 20, 64, 0);
          },
-         full(3, 4, 0, 1, 0, 20, 64, 0) + full(3, 5, 0, 1, 0, 20, 64, 0)},
+         fullRun(3, 4, 0, 1, 0, 20, 64, 0) + fullRun(3, 5, 0, 1, 0, 20, 64, 0)},
         {"after a reset the same address goes out whole again",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              NRPN_Module::Reset_NRPNs();
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + full(0, 2, 1, 3, 4, 10, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + fullRun(0, 2, 1, 3, 4, 10, 64, 0)},
         {"an editor window activating (cached page 0) forces the whole address",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              NRPN_Module::NRPN_1 = 0;
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + full(0, 2, 1, 3, 4, 10, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + fullRun(0, 2, 1, 3, 4, 10, 64, 0)},
         {"a refused message in between leaves the cache as it was",
          [] {
              Send_NRPN(0, 2, 1, 3, 4, 10, 64, 0);
              Send_NRPN(0, 3, 1, 3, 4, 10, 128, 0);
              Send_NRPN(0, 2, 1, 3, 4, 11, 64, 0);
          },
-         full(0, 2, 1, 3, 4, 10, 64, 0) + tail(0, 11, 64, 0)},
+         fullRun(0, 2, 1, 3, 4, 10, 64, 0) + tailRun(0, 11, 64, 0)},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -193,7 +185,7 @@ TEST_F(ParameterMessage, SignedValueGoesOutAsValuePlus8192InTwoHalves)
             backend.clearSent();
             entry(2, 12, 0, 0, 0, 11, c.value);
             EXPECT_EQ(sentControls(), Controls({cc(2, 110, 12), cc(2, 111, 0), cc(2, 112, 0), cc(2, 113, 0)})
-                                     + tail(2, 11, c.high, c.low))
+                                     + tailRun(2, 11, c.high, c.low))
                 << c.value;
             NRPN_Module::Reset_NRPNs();
         }
@@ -251,7 +243,7 @@ TEST_F(ParameterMessage, CommandMessageSendsNineControllersAndInvalidatesTheAddr
     // carries its whole address again.
     backend.clearSent();
     NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 1);
-    EXPECT_EQ(sentControls(), full(0, 12, 0, 0, 0, 11, 64, 1));
+    EXPECT_EQ(sentControls(), fullRun(0, 12, 0, 0, 0, 11, 64, 1));
 
     // The multi window's command 4: values 0, 1 and 3 on channel 9, extremes too.
     backend.clearSent();

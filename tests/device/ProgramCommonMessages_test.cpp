@@ -28,7 +28,7 @@ protected:
     int dataRequests = 0;
 };
 
-struct SentCase {
+struct CommonSentCase {
     const char* name;
     std::function<void(NQ4ProgClass&)> stored; // what the program holds besides the edit
     int parameter;
@@ -37,7 +37,7 @@ struct SentCase {
     int sent; // the value as the keyboard reads it
 };
 
-const SentCase sentCases[] = {
+const CommonSentCase commonSentCases[] = {
     {"sub-category", {}, 6, 3, 0, 0, 1, 3},
     {"Song, 16-bit", {}, 8, 1000, 0, 0, 2, 1000},
     {"byte 9", {}, 9, 7, 0, 0, 3, 7},
@@ -129,7 +129,7 @@ const SentCase sentCases[] = {
 
 TEST_F(ProgramCommonMessages, EachParameterGoesOutAtItsAddressWithTheValueTheKeyboardExpects)
 {
-    for (const SentCase& c : sentCases) {
+    for (const CommonSentCase& c : commonSentCases) {
         SCOPED_TRACE(c.name);
         Program_Banks_Module::NQ4EDIT[4] = std::make_unique<NQ4ProgClass>();
         if (c.stored)

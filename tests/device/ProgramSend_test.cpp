@@ -6,6 +6,7 @@
 #include "device/SpoolClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +74,15 @@ protected:
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         // The progress window runs modally: what happens while it is open
         // is the test's, and the queue is emptied once it closes.
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             modes.push_back(mode);
             if (duringProgress)
                 duringProgress(queue);
-        };
+        });
     }
     void TearDown() override
     {
-        SpoolClass::ShowProgress = nullptr;
+        removeProgressStandIn(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         KeyboardOutput::TearDown();

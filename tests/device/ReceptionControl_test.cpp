@@ -8,12 +8,13 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 class ReceptionControl : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "midi/MIDI_Module.h"
 #include "multi/NewMLTModule.h"
 #include "platform/VirtualMidiBackend.h"
+#include "DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,19 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
-QByteArray reply(const char* afterHeader) { return Header + QByteArray::fromHex(afterHeader); }
+QByteArray keyboardMessage(const char* afterHeader) { return Header + QByteArray::fromHex(afterHeader); }
 
-QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()); }
+QString hexText(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()); }
 
 // Records each handler the dispatcher calls, with its arguments.
-class RecordingEngine : public FIFOClass {
+class RecordingDispatch : public FIFOClass {
 public:
     QStringList calls;
 
-    void NQ4ERRORMESS(const QByteArray& block) override { calls << "status " + hex(block); }
-    void DeviceInq(const QByteArray& message) override { calls << "identity " + hex(message); }
+    void NQ4ERRORMESS(const QByteArray& block) override { calls << "status " + hexText(block); }
+    void DeviceInq(const QByteArray& message) override { calls << "identity " + hexText(message); }
     void ReceiveROM(const QByteArray&, int number, int type, int part, int index, int status) override
     {
         calls << QStringLiteral("rom %1 %2 %3 %4 %5").arg(number).arg(type).arg(part).arg(index).arg(status);
@@ -45,7 +46,7 @@ public:
                      .arg(part)
                      .arg(index)
                      .arg(status)
-                     .arg(hex(ReplyBlock::Payload(block)));
+                     .arg(hexText(ReplyBlock::Payload(block)));
     }
     void ReceiveBUFR_Master(const QByteArray&, int part) override { calls << QStringLiteral("master %1").arg(part); }
     void Receive_Edit_Alg(int channel, int layer, const QByteArray& data) override
@@ -77,7 +78,7 @@ public:
     }
     void Receive_Edit_FX_Chain(const QByteArray& data, int slot) override
     {
-        calls << QStringLiteral("chain %1 %2").arg(slot).arg(hex(data));
+        calls << QStringLiteral("chain %1 %2").arg(slot).arg(hexText(data));
     }
     void Receive_Edit_FX_ChainBox(const QByteArray&, int box) override { calls << QStringLiteral("box %1").arg(box); }
     void Receive_Edit_FX_VP(const QByteArray&, int slot) override { calls << QStringLiteral("modulation %1").arg(slot); }
@@ -115,7 +116,7 @@ protected:
     }
 
     VirtualMidiBackend backend;
-    RecordingEngine engine;
+    RecordingDispatch engine;
 };
 
 TEST_F(ReplyDispatcher, RoutesEachReplyByTypePartAndStatus)
@@ -127,26 +128,26 @@ TEST_F(ReplyDispatcher, RoutesEachReplyByTypePartAndStatus)
     } cases[] = {
         {"identity reply, whatever follows", QByteArray::fromHex("f07e000602010203f7"),
          {"identity f07e000602010203f7"}},
-        {"acknowledgement", reply("0b0806200000 00f7"), {"status 000000000b080620000000f7"}},
-        {"refusal", reply("0b0806200000 05f7"), {"status 000000000b080620000005f7"}},
-        {"data reply without data", reply("020000030100 01f7"), {}},
-        {"program layer of channel 3", reply("020000030102 01 1122f7"), {"program 3 2 1 2 1 1122f7"}},
-        {"stored program, no reception", reply("020801200000 01 11f7"), {"romcur 1025 2 0 0 1"}},
-        {"master block 3", reply("040000000300 01 11f7"), {"master 3"}},
-        {"type 3", reply("030000000000 01 11f7"), {}},
-        {"unknown type", reply("630000000000 01 11f7"), {}},
-        {"effect preset", reply("0c0005000000 01 11f7"), {"preset 5"}},
-        {"multi block", reply("0b0000000200 01 11f7"), {"multi buffer 2"}},
-        {"chain base of slot 7", reply("0d0000000007 01 11f7"), {"chain 7 11f7"}},
-        {"box 0", reply("0d0000001000 01 11f7"), {"box 0"}},
-        {"box 15", reply("0d0000001f00 01 11f7"), {"box 15"}},
-        {"part 32 is not a box", reply("0d0000002000 01 11f7"), {}},
-        {"part 33", reply("0d0000002100 01 11f7"), {}},
-        {"chain modulation of slot 2", reply("0d0000000402 01 11f7"), {"modulation 2"}},
+        {"acknowledgement", keyboardMessage("0b0806200000 00f7"), {"status 000000000b080620000000f7"}},
+        {"refusal", keyboardMessage("0b0806200000 05f7"), {"status 000000000b080620000005f7"}},
+        {"data reply without data", keyboardMessage("020000030100 01f7"), {}},
+        {"program layer of channel 3", keyboardMessage("020000030102 01 1122f7"), {"program 3 2 1 2 1 1122f7"}},
+        {"stored program, no reception", keyboardMessage("020801200000 01 11f7"), {"romcur 1025 2 0 0 1"}},
+        {"master block 3", keyboardMessage("040000000300 01 11f7"), {"master 3"}},
+        {"type 3", keyboardMessage("030000000000 01 11f7"), {}},
+        {"unknown type", keyboardMessage("630000000000 01 11f7"), {}},
+        {"effect preset", keyboardMessage("0c0005000000 01 11f7"), {"preset 5"}},
+        {"multi block", keyboardMessage("0b0000000200 01 11f7"), {"multi buffer 2"}},
+        {"chain base of slot 7", keyboardMessage("0d0000000007 01 11f7"), {"chain 7 11f7"}},
+        {"box 0", keyboardMessage("0d0000001000 01 11f7"), {"box 0"}},
+        {"box 15", keyboardMessage("0d0000001f00 01 11f7"), {"box 15"}},
+        {"part 32 is not a box", keyboardMessage("0d0000002000 01 11f7"), {}},
+        {"part 33", keyboardMessage("0d0000002100 01 11f7"), {}},
+        {"chain modulation of slot 2", keyboardMessage("0d0000000402 01 11f7"), {"modulation 2"}},
         {"another device's dump", QByteArray::fromHex("f07d0b0100020000030102011122f7"), {}},
-        {"too short for its address", reply("0200f7"), {}},
-        {"object transfer, never the status road", reply("5a0200000000 00f7"), {}},
-        {"object transfer data", reply("5b0100000000 05f7"), {}},
+        {"too short for its address", keyboardMessage("0200f7"), {}},
+        {"object transfer, never the status road", keyboardMessage("5a0200000000 00f7"), {}},
+        {"object transfer data", keyboardMessage("5b0100000000 05f7"), {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(receive(c.message), c.calls) << c.what;
@@ -164,7 +165,7 @@ TEST_F(ReplyDispatcher, AnAlgorithmReplyMustBeFortyOneBytes)
 
 TEST_F(ReplyDispatcher, ARunningReceptionTakesTheStoredObjectReplies)
 {
-    const QByteArray stored = reply("020801200000 01 11f7");
+    const QByteArray stored = keyboardMessage("020801200000 01 11f7");
     EXPECT_EQ(receive(stored), QStringList{"romcur 1025 2 0 0 1"});
     engine.FON = true;
     EXPECT_EQ(receive(stored), QStringList{"rom 1025 2 0 0 1"});
@@ -172,7 +173,7 @@ TEST_F(ReplyDispatcher, ARunningReceptionTakesTheStoredObjectReplies)
 
 TEST_F(ReplyDispatcher, ADataReplyCancelsOnlyTheShortFollowUps)
 {
-    const QByteArray data = reply("020000030100 01 11f7");
+    const QByteArray data = keyboardMessage("020000030100 01 11f7");
     for (const auto& [pending, after] : {std::pair{1301, 0}, {1999, 0}, {2000, 2000}, {3002, 3002}}) {
         Opcode_Module::ACK_OPCODE = pending;
         receive(data);
@@ -180,25 +181,25 @@ TEST_F(ReplyDispatcher, ADataReplyCancelsOnlyTheShortFollowUps)
     }
     // A data reply without data leaves every follow-up in place.
     Opcode_Module::ACK_OPCODE = 1301;
-    receive(reply("020000030100 01f7"));
+    receive(keyboardMessage("020000030100 01f7"));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
 }
 
 TEST_F(ReplyDispatcher, ModuleFlagsSteerMultiAndChainReplies)
 {
     NewMLTModule::RecMLT_ON = true;
-    EXPECT_EQ(receive(reply("0b0000000200 01 11f7")), QStringList{"multi transfer 2"});
+    EXPECT_EQ(receive(keyboardMessage("0b0000000200 01 11f7")), QStringList{"multi transfer 2"});
 
     // With the modulation window open a chain base is followed by the
     // request of its modulation block, for the current channel and chain.
     Declaration_Module::FXMODWin_Win = 1;
     Declaration_Module::CUR_CHANNEL = 4;
     ObjectModule::Cur_Chain = 9;
-    EXPECT_EQ(receive(reply("0d0000000009 01 11f7")), QStringList{"chain 9 11f7"});
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{reply("0d0000040409 00f7")});
+    EXPECT_EQ(receive(keyboardMessage("0d0000000009 01 11f7")), QStringList{"chain 9 11f7"});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{keyboardMessage("0d0000040409 00f7")});
 
     New_FXModule::RecFX_ON = true;
-    EXPECT_EQ(receive(reply("0d0000000409 01 11f7")), (QStringList{"modulation 9", "fx step"}));
+    EXPECT_EQ(receive(keyboardMessage("0d0000000409 01 11f7")), (QStringList{"modulation 9", "fx step"}));
 }
 
 TEST_F(ReplyDispatcher, TheEchoActsOnlyWhereARealReplyWould)
@@ -211,13 +212,13 @@ TEST_F(ReplyDispatcher, TheEchoActsOnlyWhereARealReplyWould)
         QByteArray message;
         QStringList calls;
     } cases[] = {
-        {"multi goes to the edit buffer", reply("0b0000000200 01 11f7"), {"multi buffer 2"}},
-        {"chain base, no modulation request", reply("0d0000000001 01 11f7"), {"chain 1 11f7"}},
-        {"modulation block", reply("0d0000000401 01 11f7"), {}},
-        {"effect preset", reply("0c0005000000 01 11f7"), {}},
-        {"a layer sent with opcode 5 takes the status road", reply("020000030102 05 11f7"),
-         {"status 0000000002000003010205" + hex(QByteArray::fromHex("11f7"))}},
-        {"a layer sent with opcode 1", reply("020000030102 01 11f7"), {"program 3 2 1 2 1 11f7"}},
+        {"multi goes to the edit buffer", keyboardMessage("0b0000000200 01 11f7"), {"multi buffer 2"}},
+        {"chain base, no modulation request", keyboardMessage("0d0000000001 01 11f7"), {"chain 1 11f7"}},
+        {"modulation block", keyboardMessage("0d0000000401 01 11f7"), {}},
+        {"effect preset", keyboardMessage("0c0005000000 01 11f7"), {}},
+        {"a layer sent with opcode 5 takes the status road", keyboardMessage("020000030102 05 11f7"),
+         {"status 0000000002000003010205" + hexText(QByteArray::fromHex("11f7"))}},
+        {"a layer sent with opcode 1", keyboardMessage("020000030102 01 11f7"), {"program 3 2 1 2 1 11f7"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(receive(c.message, true), c.calls) << c.what;

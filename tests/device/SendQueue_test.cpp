@@ -13,6 +13,7 @@
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "midi/MIDI_Module.h"
+#include "support/ProgressStandIn.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
@@ -55,18 +56,18 @@ protected:
         Opcode_Module::ACK_OPCODE = 0;
         Write_Module::SendSpoolON = false;
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             shown.push_back(mode);
             queue.Attach(&window, &stat, &bar);
             openCaption = stat.Caption();
             openMaximum = bar.Maximum();
             if (duringProgress)
                 duringProgress(queue);
-        };
+        });
     }
     void TearDown() override
     {
-        SpoolClass::ShowProgress = nullptr;
+        removeProgressStandIn(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         ObjectModule::I_O_I.reset();

@@ -35,7 +35,7 @@ QByteArray queued(int n) { return Header + bytes({2, 0, n, 32, 0, 0, 3, n, 0xF7}
 
 // An unpacked chain block: box count, effect ids, modulation row r naming
 // box r % 4.
-QByteArray chainBlock(int boxes, std::initializer_list<int> ids)
+QByteArray numberedChainBlock(int boxes, std::initializer_list<int> ids)
 {
     QByteArray block(384, '\0');
     block[351] = char(boxes);
@@ -50,12 +50,6 @@ QByteArray chainBlock(int boxes, std::initializer_list<int> ids)
         block[50 + 10 * row + 1] = char(row % 4);
     }
     return block;
-}
-
-QByteArray nameField(const char* name)
-{
-    QByteArray field(name);
-    return field + QByteArray(20 - field.size(), '\0');
 }
 
 // An edit-buffer message to a chain slot with opcode 1.
@@ -94,7 +88,6 @@ protected:
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
         GetFXAlg::Receiver = nullptr;
-        FIFOClass::SelectProgramChannel = nullptr;
         KeyboardOutput::TearDown();
     }
 
@@ -208,16 +201,17 @@ TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)
 
 TEST_F(StatusReplies, TheGetChannelAcknowledgementSelectsChannelZero)
 {
-    QList<int> selected;
-    FIFOClass::SelectProgramChannel = [&selected](int channel) { selected << channel; };
+    // Selecting the channel asks the keyboard for its common block.
     Declaration_Module::CUR_CHANNEL = 5;
+    backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
-    EXPECT_EQ(selected, QList<int>{0});
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
+    EXPECT_FALSE(backend.sent().isEmpty());
 
-    Declaration_Module::CUR_CHANNEL = 0;
+    backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
     feed(ack(64, 0, 0, 0, 0));
-    EXPECT_EQ(selected, QList<int>{0});
+    EXPECT_TRUE(backend.sent().isEmpty()) << "channel 0 is already current";
 }
 
 TEST_F(StatusReplies, TheModulationBlocksAcknowledgementClosesTheProgressWindow)
@@ -270,7 +264,7 @@ TEST_F(StatusReplies, WithoutExchangeOrClipboardTheFXHandlersDoNothing)
 TEST_F(StatusReplies, TheBoxExchangeSendsOneMessagePerAcknowledgement)
 {
     ObjectModule::Cur_Chain = 1;
-    const QByteArray block = chainBlock(3, {100, 200, 300});
+    const QByteArray block = numberedChainBlock(3, {100, 200, 300});
     const QByteArray boxA = QByteArray::fromHex("0000000a00020101");
     const QByteArray boxB = QByteArray::fromHex("0000000b00020202");
 
@@ -338,7 +332,7 @@ TEST_F(StatusReplies, AnExchangeWaitsUntilBothBoxesHoldData)
 TEST_F(StatusReplies, ThePasteSendsTheBoxThenTheBaseThenAsksForTheChain)
 {
     ObjectModule::Cur_Chain = 2;
-    const QByteArray block = chainBlock(3, {100, 200, 300});
+    const QByteArray block = numberedChainBlock(3, {100, 200, 300});
     auto clipboard = std::make_shared<FXBoxObjClass>();
     clipboard->FID[0] = 0x0405;
     clipboard->DATAX[0] = QByteArray::fromHex("0000003300020909");

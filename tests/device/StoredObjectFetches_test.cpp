@@ -7,6 +7,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "device/M_BAR_PNView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ protected:
         MIDI_Module::setBackend(&backend);
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         M_BAR_PN::Stat = QStringLiteral("-");
-        M_BAR_PN::setShow([this](const M_BAR_PN::Reception& r, int type) { shown.append({r, type, M_BAR_PN::Stat}); });
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [this](const M_BAR_PN::Reception& r, int type) { shown.append({r, type, M_BAR_PN::Stat}); });
         WriteFX::Stat = QStringLiteral("Ready");
         WriteFX::setStatusShown([this](const QString& text) { events.append(QStringLiteral("status ") + text); });
         WriteFX::setFetch([this](int type, int first, int last) {
@@ -45,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        M_BAR_PN::setShow(nullptr);
+        M_BAR_PNView::Slot.remove(this);
         WriteFX::setStatusShown(nullptr);
         WriteFX::setFetch(nullptr);
         MIDI_Module::setBackend(nullptr);
@@ -153,7 +155,7 @@ TEST_F(StoredObjectFetches, NumbersBelowOneFetchNothing)
 
 TEST_F(StoredObjectFetches, WithoutAWindowTheRequestIsOnlyRecorded)
 {
-    M_BAR_PN::setShow(nullptr);
+    M_BAR_PNView::Slot.remove(this);
     DumpReq_Module::ASK_ROM_SETUP(77);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(M_BAR_PN::Last.code, 508);

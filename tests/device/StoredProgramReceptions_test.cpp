@@ -6,13 +6,15 @@
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/ProgramInfoWindow.h"
+#include "support/StandInHooks.h"
+#include "library/ProgPropView.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,14 @@ QByteArray stored(int type, int number, int part, const QByteArray& data)
     return dumpReply(type, number, 32, part, 0, 1, data);
 }
 
-QByteArray request(int type, int number, int part) { return dumpRequest(type, number, 32, part, 0); }
+QByteArray storedRequest(int type, int number, int part) { return dumpRequest(type, number, 32, part, 0); }
 
-QByteArray headed(const QByteArray& block)
+QByteArray headedBlock(const QByteArray& block)
 {
     return MIDI_codec_Module::Data_Pack(bytes({0, 0, 0, int(block.size())}) + block);
 }
 
-QByteArray commonData(const QByteArray& name)
+QByteArray storedCommonData(const QByteArray& name)
 {
     QByteArray field = name;
     field.append(20 - field.size(), '\0');
@@ -44,7 +46,7 @@ QByteArray commonData(const QByteArray& name)
 
 // A stored program image: name, version stamp, common block (categories at
 // image bytes 30 and 31, layer count at 60, organ marker at 157).
-QByteArray programImage(const QByteArray& name, int main, int sub, int layers, bool organ)
+QByteArray storedProgramImage(const QByteArray& name, int main, int sub, int layers, bool organ)
 {
     QByteArray image(249, '\0');
     image.replace(0, name.size(), name);
@@ -93,16 +95,16 @@ protected:
         Program_Banks_Module::CategoryPrg_M = {"Piano", "Organ"};
         Program_Banks_Module::CategoryPrg_S = {{"Grand", "Upright"}, {"Drawbar", "Pipe", "Combo"}};
 
-        ObjProgramClass::RepaintGrid = [this] { shown << "grid"; };
-        BankContView::SetProgramCaptions = [this](const QStringList& captions, int main, int sub) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { shown << "grid"; });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetProgramCaptions, [this](const QStringList& captions, int main, int sub) {
             shown << QStringLiteral("lcd %1 %2: ").arg(main).arg(sub) + captions.join('|');
-        };
-        BankContView::SetChannelCaption = [this](int channel, const QString& caption) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int channel, const QString& caption) {
             shown << QStringLiteral("button %1: ").arg(channel) + caption;
-        };
-        ObjProgramClass::ShowProperties = [this](const ObjProgramClass&, int number) {
+        });
+        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
-        };
+        });
         ProgramInfoWindow::ShowInfo = [this](const QByteArray& b) { shown << "info " + b.toHex(); };
         ProgramInfoWindow::ShowVirtualParameters = [this](const QByteArray& b) { shown << "vp " + b.toHex(); };
     }
@@ -117,10 +119,8 @@ protected:
         Program_Banks_Module::CategoryPrg_M.clear();
         Program_Banks_Module::CategoryPrg_S.clear();
         ProgramInfoWindow::PRGp.reset();
-        ObjProgramClass::RepaintGrid = nullptr;
-        BankContView::SetProgramCaptions = nullptr;
-        BankContView::SetChannelCaption = nullptr;
-        ObjProgramClass::ShowProperties = nullptr;
+        KMAINView::Slot.remove(this);
+        ProgPropView::Slot.remove(this);
         ProgramInfoWindow::ShowInfo = nullptr;
         ProgramInfoWindow::ShowVirtualParameters = nullptr;
         KeyboardOutput::TearDown();
@@ -135,8 +135,8 @@ protected:
 
 TEST_F(StoredProgramReceptions, CommonReplyRefreshesTheMainWindowForTheSelectedProgram)
 {
-    program(5).DATA = programImage("Church", 1, 1, 1, true);
-    program(300).DATA = programImage("Felt", 0, 1, 5, false);
+    program(5).DATA = storedProgramImage("Church", 1, 1, 1, true);
+    program(300).DATA = storedProgramImage("Felt", 0, 1, 5, false);
     const struct {
         const char* name;
         int channel, selected, number;
@@ -155,7 +155,7 @@ TEST_F(StoredProgramReceptions, CommonReplyRefreshesTheMainWindowForTheSelectedP
         Declaration_Module::CUR_CHANNEL = c.channel;
         Declaration_Module::CUR_Prg[std::size_t(c.channel)] = c.selected;
         Declaration_Module::ProgProp_Win = c.propertiesWindow;
-        receive(stored(2, c.number, 0, commonData("ignored")));
+        receive(stored(2, c.number, 0, storedCommonData("ignored")));
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(backend.sent().isEmpty());
     }
@@ -164,34 +164,34 @@ TEST_F(StoredProgramReceptions, CommonReplyRefreshesTheMainWindowForTheSelectedP
 TEST_F(StoredProgramReceptions, NumberOrCategoryOutsideTheListsOnlyRepaintsTheGrid)
 {
     Declaration_Module::CUR_Prg[0] = 7;
-    program(7).DATA = programImage("Bad main", 2, 0, 1, false);
-    receive(stored(2, 7, 0, commonData("x")));
-    program(7).DATA = programImage("Bad sub", 0, 2, 1, false);
-    receive(stored(2, 7, 0, commonData("x")));
+    program(7).DATA = storedProgramImage("Bad main", 2, 0, 1, false);
+    receive(stored(2, 7, 0, storedCommonData("x")));
+    program(7).DATA = storedProgramImage("Bad sub", 0, 2, 1, false);
+    receive(stored(2, 7, 0, storedCommonData("x")));
     EXPECT_EQ(shown, (QStringList{"grid", "grid"}));
 
     // Beyond the store's program array (0 to 5120).
     shown.clear();
     Declaration_Module::CUR_Prg[0] = 6000;
-    receive(stored(2, 6000, 0, commonData("x")));
+    receive(stored(2, 6000, 0, storedCommonData("x")));
     EXPECT_EQ(shown, QStringList{"grid"});
 }
 
 TEST_F(StoredProgramReceptions, InfoWindowReadsAStoredProgramInThreeReplies)
 {
     Declaration_Module::VinfoP_Win = 1;
-    receive(stored(2, 300, 0, commonData("Felt")));
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(2, 300, 4)});
+    receive(stored(2, 300, 0, storedCommonData("Felt")));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{storedRequest(2, 300, 4)});
     ASSERT_TRUE(ProgramInfoWindow::PRGp);
     EXPECT_EQ(ProgramInfoWindow::PRGp->pName.left(4), QByteArray("Felt"));
 
     backend.clearSent();
-    receive(stored(2, 300, 4, headed(hex("0a0b"))));
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(2, 300, 5)});
+    receive(stored(2, 300, 4, headedBlock(hex("0a0b"))));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{storedRequest(2, 300, 5)});
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_I, hex("0a0b"));
 
     backend.clearSent();
-    receive(stored(2, 300, 5, headed(hex("01020304"))));
+    receive(stored(2, 300, 5, headedBlock(hex("01020304"))));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_VPS, hex("01020304"));
     EXPECT_EQ(shown, (QStringList{"grid", "info 0a0b", "vp 01020304"}));
@@ -201,9 +201,9 @@ TEST_F(StoredProgramReceptions, WithTheInfoWindowClosedInformationRepliesAreDrop
 {
     ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
     ProgramInfoWindow::PRGp->DAT_I = hex("99");
-    receive(stored(2, 300, 0, commonData("Felt")));
-    receive(stored(2, 300, 4, headed(hex("0a0b"))));
-    receive(stored(2, 300, 5, headed(hex("0c"))));
+    receive(stored(2, 300, 0, storedCommonData("Felt")));
+    receive(stored(2, 300, 4, headedBlock(hex("0a0b"))));
+    receive(stored(2, 300, 5, headedBlock(hex("0c"))));
     receive(stored(2, 300, 3, hex("02f7")));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(ProgramInfoWindow::PRGp->DAT_I, hex("99"));
@@ -215,12 +215,12 @@ TEST_F(StoredProgramReceptions, StoredChainIsWalkedBoxByBoxAsTheStoreCountsThem)
     Declaration_Module::NQ4OBJ->FXXChain[40].DATA = chainImage(3);
     receive(stored(13, 40, 0, hex("01f7")));
     EXPECT_EQ(engine().ZoneNo, -16);
-    QList<QByteArray> asked{request(13, 40, 16)};
+    QList<QByteArray> asked{storedRequest(13, 40, 16)};
     for (int box = 0; box < 3; ++box) {
         receive(stored(13, 40, 16 + box, hex("01f7")));
         EXPECT_EQ(engine().ZoneNo, box);
         if (box < 2)
-            asked << request(13, 40, 17 + box);
+            asked << storedRequest(13, 40, 17 + box);
     }
     EXPECT_EQ(backend.sent(), asked);
     EXPECT_EQ(engine().calls, (QStringList{"chain 40", "box 40 0", "box 40 1", "box 40 2"}));
@@ -231,7 +231,7 @@ TEST_F(StoredProgramReceptions, ChainWalkNeverAsksPastBoxFifteen)
     // A chain image claiming 20 boxes, and a part (32) that names no box.
     Declaration_Module::NQ4OBJ->FXXChain[41].DATA = chainImage(20);
     receive(stored(13, 41, 16 + 14, hex("01f7")));
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{request(13, 41, 31)});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{storedRequest(13, 41, 31)});
     backend.clearSent();
     receive(stored(13, 41, 31, hex("01f7")));
     receive(stored(13, 41, 32, hex("01f7")));
@@ -249,8 +249,8 @@ TEST_F(StoredProgramReceptions, NumberZeroNamesNoStoredObjectSoNothingIsAsked)
     // Asking number 0 would read an edit buffer instead of a stored object.
     Declaration_Module::VinfoP_Win = 1;
     Declaration_Module::NQ4OBJ->FXXChain[0].DATA = chainImage(3);
-    receive(stored(2, 0, 0, commonData("Zero")));
-    receive(stored(2, 0, 4, headed(hex("0a"))));
+    receive(stored(2, 0, 0, storedCommonData("Zero")));
+    receive(stored(2, 0, 4, headedBlock(hex("0a"))));
     receive(stored(13, 0, 0, hex("01f7")));
     receive(stored(13, 0, 16, hex("01f7")));
     EXPECT_TRUE(backend.sent().isEmpty());
@@ -276,7 +276,7 @@ TEST_F(StoredProgramReceptions, ProgramInfoOfKindsThreeAndFiveAsksTheOrganBlock)
         engine().LrNo = 9;
         engine().ReceiveROM_ProgInfo({}, 260, 2, 4, 0, 1);
         const bool asks = kind == 3 || kind == 5;
-        EXPECT_EQ(backend.sent(), asks ? QList<QByteArray>{request(2, 260, 2)} : QList<QByteArray>{});
+        EXPECT_EQ(backend.sent(), asks ? QList<QByteArray>{storedRequest(2, 260, 2)} : QList<QByteArray>{});
         EXPECT_EQ(engine().LrNo, asks ? 0 : 9);
     }
 }

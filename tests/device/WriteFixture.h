@@ -31,7 +31,7 @@ inline QByteArray filled(const QByteArray& text, int length)
 }
 inline QByteArray field(const char* text) { return filled(text, 20); }
 
-class Fixture : public ::testing::Test {
+class Writing : public ::testing::Test {
 protected:
     void SetUp() override
     {

@@ -17,7 +17,7 @@ using namespace WriteFixture;
 
 // A stored program image: name, five version bytes, the 133-byte common
 // block (main category at image byte 30) and room for a layer.
-QByteArray programImage(const char* name, int category)
+QByteArray categoryProgramImage(const char* name, int category)
 {
     QByteArray image = field(name) + "NQ4\x04\x05";
     for (int i = 0; i < 133; ++i)
@@ -27,7 +27,7 @@ QByteArray programImage(const char* name, int category)
 }
 
 // A stored multi image: name, three bytes, the 27-byte base section, zones.
-QByteArray multiImage(const char* name)
+QByteArray namedMultiImage(const char* name)
 {
     QByteArray image = field(name) + "abc";
     for (int i = 0; i < 27; ++i)
@@ -44,7 +44,7 @@ bool everyByteBetweenF0AndF7IsSevenBit(const QByteArray& message)
     return true;
 }
 
-class WriteModuleNames : public Fixture {};
+class WriteModuleNames : public Writing {};
 
 TEST_F(WriteModuleNames, EditedProgramTakesTheStoreMessageFormOfTheName)
 {
@@ -117,7 +117,7 @@ TEST_F(WriteModuleNames, StoredProgramNameOverwritesTheImageHead)
 TEST_F(WriteModuleNames, StoredProgramRenameStoresItsCommonBlockUnderItsOwnNumber)
 {
     auto& program = Declaration_Module::NQ4OBJ->Program[1025];
-    program.DATA = programImage("Old Organ", 3);
+    program.DATA = categoryProgramImage("Old Organ", 3);
     const QByteArray body = program.DATA.mid(20);
 
     Write_Module::Change_ProgNameRom(1025, field("Jazz Organ"));
@@ -145,7 +145,7 @@ TEST_F(WriteModuleNames, StoredMultiIsRenamedOnlyWhenItHoldsData)
 TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
 {
     auto& multi = Declaration_Module::NQ4OBJ->Multi[2000];
-    multi.DATA = multiImage("Old Set");
+    multi.DATA = namedMultiImage("Old Set");
     const QByteArray rest = multi.DATA.mid(20);
 
     Write_Module::Change_SetupNameRom(2000, field("Rock Set"));
@@ -161,8 +161,8 @@ TEST_F(WriteModuleNames, StoredMultiRenameStoresItsBaseBlock)
 TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnce)
 {
     auto& store = *Declaration_Module::NQ4OBJ;
-    store.Program[0].DATA = programImage("Edit", 1);
-    store.Multi[0].DATA = multiImage("Edit");
+    store.Program[0].DATA = categoryProgramImage("Edit", 1);
+    store.Multi[0].DATA = namedMultiImage("Edit");
     const QByteArray programBody = store.Program[0].DATA.mid(20);
     const QByteArray multiBody = store.Multi[0].DATA.mid(20);
 
@@ -181,7 +181,7 @@ TEST_F(WriteModuleNames, NumberZeroIsRefusedAfterTheLocalRenameAndBelowZeroAtOnc
 TEST_F(WriteModuleNames, StoredProgramCategoryChangeSendsTheWholeProgramOnlyWhenItHoldsData)
 {
     auto& programs = Declaration_Module::NQ4OBJ->Program;
-    programs[12].DATA = programImage("Bass", 2);
+    programs[12].DATA = categoryProgramImage("Bass", 2);
     const std::shared_ptr<SpoolClass> previous = std::make_shared<SpoolClass>();
     Write_Module::SendSpool = previous;
 
@@ -250,7 +250,7 @@ TEST_F(WriteModuleNames, EditedMultiKeepsTheTextAndItsBaseBlockCarriesTwentyByte
     EXPECT_EQ(multi.pName, QByteArray("No Multi Image Yet"));
     EXPECT_TRUE(sent().isEmpty()) << "no base section to send";
 
-    multi.DATA = multiImage("Ignored");
+    multi.DATA = namedMultiImage("Ignored");
     const QByteArray longName = "A Multi Name Of Twenty Five";
     Write_Module::Change_SetupNameEdit(longName);
     EXPECT_EQ(multi.pName, longName);
@@ -268,8 +268,8 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     const QByteArray cafe = "Caf\xC3\xA9 Piano";   // UTF-8 e-acute
     const QByteArray spaced = "Caf   Piano";        // each byte above 7F a space
     auto& store = *Declaration_Module::NQ4OBJ;
-    store.Program[7].DATA = programImage("P", 0);
-    store.Multi[7].DATA = multiImage("M");
+    store.Program[7].DATA = categoryProgramImage("P", 0);
+    store.Multi[7].DATA = namedMultiImage("M");
 
     Write_Module::Change_ProgNameEdit(2, cafe);
     Write_Module::Change_ProgLayerNameEdit(2, 0, cafe);
@@ -292,7 +292,7 @@ TEST_F(WriteModuleNames, NonAsciiNameBytesBecomeSpacesLocallyAndOnTheWire)
     EXPECT_EQ(sent()[3].mid(12, 20), filled(spaced, 20));
 
     backend.clearSent();
-    Program_Banks_Module::NQ4SET->DATA = multiImage("M");
+    Program_Banks_Module::NQ4SET->DATA = namedMultiImage("M");
     Write_Module::Change_SetupNameEdit(cafe);
     ASSERT_EQ(sent().size(), 1);
     EXPECT_EQ(sent()[0].mid(12, 20), filled(spaced, 20));

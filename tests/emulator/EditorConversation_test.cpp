@@ -2,6 +2,7 @@
 // emulator over the virtual back end: what the editor sends reaches the
 // emulator as messageSent, the answers come back queued through the
 // instrument input and are stored by the editor's receive engine.
+#include "app/StartUpOrder.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
@@ -25,6 +26,7 @@
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,16 +37,9 @@ namespace {
 
 using namespace rt9emu;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+using emulator_testing::hex;
 
-template<typename F>
-bool waitFor(F condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 // Lets every queued reply, and every request it leads to, play out.
 void settle()
@@ -74,12 +69,13 @@ protected:
         NRPN_Module::Reset_NRPNs();
         Global_Module::offline = false;
         Global_Module::Force_Quit = false;
-        FIFOClass::QuitEditor = [this] { ++quitRequests; };
+        StartUpOrder::Reset();
+        StartUpOrder::SetQuitAction([this] { ++quitRequests; });
         emulator.attach(backend);
     }
     void TearDown() override
     {
-        FIFOClass::QuitEditor = nullptr;
+        StartUpOrder::Reset();
         MIDI_Module::setBackend(nullptr);
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::NQ4MASTER.reset();

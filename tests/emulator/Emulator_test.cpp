@@ -5,6 +5,7 @@
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/Wire.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,10 +17,10 @@ namespace {
 
 using namespace rt9emu;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
-std::string hexOf(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
+using emulator_testing::hex;
+using emulator_testing::hexOf;
 
-const QByteArray Header = hex("f07d0a0200");
+using emulator_testing::Header;
 
 QByteArray dump(int type, int number, int source, int part, int index, int opcode, const QByteArray& data = {})
 {
@@ -34,14 +35,7 @@ QByteArray request(int type, int number, int source, int part, int index)
     return dump(type, number, source, part, index, 0);
 }
 
-template<typename F>
-bool waitFor(F condition)
-{
-    QDeadlineTimer deadline(5000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 class EmulatorAlone : public ::testing::Test {
 protected:

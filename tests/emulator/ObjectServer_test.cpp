@@ -17,6 +17,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,9 +30,9 @@ using rt9emu::openEditorRoad;
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using emulator_testing::Header;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+using emulator_testing::hex;
 // A message from the header's end on: header + hex + F7.
 QByteArray msg(const char* body) { return Header + hex(body) + hex("f7"); }
 
@@ -317,14 +318,7 @@ TEST_F(ObjectServerWrite, FaultsApplyOnceEach)
 // answered later, from the event loop, as the instrument input would deliver
 // it; the tests spin the loop until the transfer is over.
 
-template <class F>
-bool waitFor(F condition, int ms = 10000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 class EditorAgainstServer : public ::testing::Test {
 protected:

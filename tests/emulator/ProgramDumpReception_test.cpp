@@ -22,6 +22,7 @@
 #include "model/ObjProgramClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -53,14 +54,7 @@ ObjProgramClass objectOf(const QByteArray& image)
     return object;
 }
 
-template<typename F>
-bool waitFor(F condition)
-{
-    QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 // What the keyboard holds of a program at number (0: the channel's edit
 // buffer), compared block by block with the program that was sent.

@@ -2,6 +2,7 @@
 // replies, status and data replies, the 7-in-8 groups and the reading of the
 // editor's dump messages.
 #include "emulator/Wire.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QByteArray>
 
@@ -11,8 +12,8 @@ namespace {
 
 using namespace rt9emu;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
-std::string hexOf(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
+using emulator_testing::hex;
+using emulator_testing::hexOf;
 
 TEST(Wire, IdentityRepliesCarryEachModelsFamilyAndModelBytes)
 {

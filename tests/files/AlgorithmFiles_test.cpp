@@ -11,12 +11,13 @@
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/ModToVP_module.h"
+#include "device/DeviceWire.h"
 
 namespace F = NQ4_File_Module;
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // A packed algorithm block as the layer makes it: 28 bytes below 80 hex, F7.
 QByteArray packedBlock()

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QStringList DataFiles{"Program Data.dat", "Alg Data.dat", "FX Chain Data.dat", "Setup Data.dat"};
+const QStringList DataFileNames{"Program Data.dat", "Alg Data.dat", "FX Chain Data.dat", "Setup Data.dat"};
 
 class DataFolder : public ::testing::Test {
 protected:
@@ -65,7 +65,7 @@ protected:
 
     void writeOldFiles() const
     {
-        for (const QString& file : DataFiles)
+        for (const QString& file : DataFileNames)
             writeData(file, "old " + file.toLatin1());
     }
 
@@ -112,13 +112,13 @@ TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        writeData(DataFiles[0], file);
+        writeData(DataFileNames[0], file);
         if (c.load)
             NQ4_File_Module::PreLoad_NQ4();
         if (c.edit)
             store().Program[1025].DATA = "Warm Pad" + QByteArray(200, 'w');
         NQ4_File_Module::PreSave_App();
-        EXPECT_EQ(readData(DataFiles[0]), c.written ? NQ4_File_Module::S_Format_NQ4_Program_All() : file) << c.name;
+        EXPECT_EQ(readData(DataFileNames[0]), c.written ? NQ4_File_Module::S_Format_NQ4_Program_All() : file) << c.name;
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(DataFolder, ABankTextAtOrBelowItsThresholdLeavesTheOldFile)
         ASSERT_EQ(NQ4_File_Module::S_Format_NQ4_Alg_Bank().size(), c.algImage ? 48 + c.algImage : 20) << c.name;
         writeOldFiles();
         NQ4_File_Module::PreSave_App();
-        EXPECT_EQ(readData(DataFiles[1]), c.written ? NQ4_File_Module::S_Format_NQ4_Alg_Bank() : "old Alg Data.dat")
+        EXPECT_EQ(readData(DataFileNames[1]), c.written ? NQ4_File_Module::S_Format_NQ4_Alg_Bank() : "old Alg Data.dat")
             << c.name;
     }
 }
@@ -169,7 +169,7 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
     s.Alg[1].DATA = QByteArray(24, 'A');
     s.Alg[2560].DATA = everyByte.right(24);
     NQ4_File_Module::PreSave_App();
-    for (const QString& file : DataFiles)
+    for (const QString& file : DataFileNames)
         ASSERT_TRUE(QFileInfo::exists(dataPath(file))) << file.toStdString();
 
     const auto saved = std::move(Declaration_Module::NQ4OBJ);
@@ -191,7 +191,7 @@ TEST_F(DataFolder, WhatExitWritesStartUpLoadsBack)
 TEST_F(DataFolder, LoadingKeepsObjectsThatTheFilesDoNotHold)
 {
     const QByteArray five = "five" + QByteArray(96, '5');
-    writeData(DataFiles[0], "Prog*Bank>" + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
+    writeData(DataFileNames[0], "Prog*Bank>" + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
                                                                  "Prog_Dat*>" + five + "<Prog_Dat*")
                                 + "<Prog*Bank");
     store().Program[4].DATA = "kept";
@@ -208,15 +208,15 @@ TEST_F(DataFolder, RecordsThatCannotBeReadLeaveTheStoredObjectsAsTheyWere)
     const QByteArray image = QByteArray("stored") + QByteArray(100, 's');
     // A program and a chain record whose inner closing tag is lost, and
     // algorithm records that hold no 24-byte algorithm.
-    writeData(DataFiles[0], "Prog*Bank>"
+    writeData(DataFileNames[0], "Prog*Bank>"
                                 + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 5,
                                                      "Prog_Dat*>" + QByteArray(120, 'x'))
                                 + "<Prog*Bank");
-    writeData(DataFiles[2], "FX***Bank>"
+    writeData(DataFileNames[2], "FX***Bank>"
                                 + TaggedText::Record("FX***Data>", "<FX***Data", 6,
                                                      "FX*-*Data>" + QByteArray(120, 'x'))
                                 + "<FX***Bank");
-    writeData(DataFiles[1], "Alg**Bank>" + TaggedText::Record("Alg**Data>", "<Alg**Data", 7, QByteArray(23, 'a'))
+    writeData(DataFileNames[1], "Alg**Bank>" + TaggedText::Record("Alg**Data>", "<Alg**Data", 7, QByteArray(23, 'a'))
                                 + TaggedText::Record("Alg**Data>", "<Alg**Data", 8, QByteArray(25, '\xF0'))
                                 + "<Alg**Bank");
     store().Program[5].DATA = image;
@@ -266,7 +266,7 @@ TEST_F(DataFolder, WithoutAStoreNothingHappens)
     Declaration_Module::NQ4OBJ.reset();
     NQ4_File_Module::PreSave_App();
     NQ4_File_Module::PreLoad_NQ4();
-    for (const QString& file : DataFiles)
+    for (const QString& file : DataFileNames)
         EXPECT_EQ(readData(file), "old " + file.toLatin1());
 }
 

@@ -11,12 +11,15 @@
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
+#include "device/DeviceWire.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 namespace F = NQ4_File_Module;
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray multiImage(char fill) { return QByteArray("Multi", 5) + QByteArray(120, fill); }
 
@@ -68,9 +71,9 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
 TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialogOnlyOnYes)
 {
     int repaints = 0;
-    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
-        repaints += list == Global_Module::BankList::Multis ? 1 : 100;
-    };
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
+        repaints += list == KMAINView::BankList::Multis ? 1 : 100;
+    });
     write(path("multis"), "Set**Bank>" + ObjMultiClass().Format_STP(1) + "<Set**Bank");
     dialogs.chosenPath = path("multis");
     const std::pair<int, QList<int>> answers[] = {{Dialogs::Cancel, {}}, {Dialogs::No, {}}, {Dialogs::Yes, {8}}};
@@ -83,7 +86,7 @@ TEST_F(MultiChainFiles, MultiBankLoadWithRefreshRepaintsAndOpensTheTransmitDialo
         EXPECT_EQ(transmitted, expected) << answer;
     }
     EXPECT_EQ(repaints, 3);
-    Global_Module::RefreshBankList = nullptr;
+    KMAINView::Slot.remove(this);
 }
 
 TEST_F(MultiChainFiles, StoredMultiIsSavedUnderItsNumberOnlyWhenItHoldsData)

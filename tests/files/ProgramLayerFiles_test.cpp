@@ -9,12 +9,13 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
 #include "program/ProgramViews.h"
+#include "device/DeviceWire.h"
 
 namespace F = NQ4_File_Module;
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray layerRecord(char fill)
 {

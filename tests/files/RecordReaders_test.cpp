@@ -66,7 +66,7 @@ QByteArray formatMe(int number, const QByteArray& image)
     return object.Format_ME(number);
 }
 
-const KindCase Kinds[] = {
+const KindCase KindCases[] = {
     {138, 900,
      [](int n, const QByteArray& image) {
          ObjProgramClass o;
@@ -103,7 +103,7 @@ const KindCase Kinds[] = {
 
 TEST_F(RecordReaders, EveryKindRoundTripsThroughItsOwnRecord)
 {
-    for (const KindCase& c : Kinds) {
+    for (const KindCase& c : KindCases) {
         const TaggedText::TagKind& tags = *TaggedText::KindOf(c.type);
         SCOPED_TRACE(tags.recordOpen);
         // The highest number both the kind's records and the store reach
@@ -131,14 +131,14 @@ TEST_F(RecordReaders, OnlyTheKindsOwnRecordsAreRead)
     // An all-data text: every kind's bank one after another; each reader
     // picks its own kind out of it.
     QByteArray all;
-    for (const KindCase& c : Kinds)
+    for (const KindCase& c : KindCases)
         all += TaggedText::KindOf(c.type)->bankOpen + c.record(5, imageBytes(c.imageSize, c.type))
                + TaggedText::KindOf(c.type)->bankClose;
-    for (const KindCase& c : Kinds) {
+    for (const KindCase& c : KindCases) {
         LoadAll(c.type, store(), all);
         EXPECT_EQ(image(c.type, 5), imageBytes(c.imageSize, c.type)) << c.type;
     }
-    for (const KindCase& c : Kinds)
+    for (const KindCase& c : KindCases)
         EXPECT_EQ(image(c.type, 6), "") << c.type;
     EXPECT_FALSE(LoadAll(150, store(), all));
 }

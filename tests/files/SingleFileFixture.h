@@ -19,6 +19,8 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
+#include "device/M_TRNView.h"
+#include "support/StandInHooks.h"
 
 #include <QFile>
 
@@ -39,7 +41,7 @@ protected:
             program = std::make_unique<NQ4ProgClass>();
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         HLQ_FileM_Module::FILEMANData.clear();
-        NQ4_File_Module::ShowTransmitRange = [this](int kind) { transmitted << kind; };
+        setStandInHook(M_TRNView::Slot, this, &M_TRNView::Hooks::ShowTransmitRange, [this](int kind) { transmitted << kind; });
     }
     void TearDown() override
     {
@@ -48,7 +50,7 @@ protected:
         for (auto& program : Program_Banks_Module::NQ4EDIT)
             program.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
-        NQ4_File_Module::ShowTransmitRange = nullptr;
+        M_TRNView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         Declaration_Module::ALG_Win = 0;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace Load_Obj_from_File_Module;
 
-QByteArray programImage(int number) { return "program " + QByteArray::number(number) + QByteArray(120, 'p'); }
+QByteArray numberedImage(int number) { return "program " + QByteArray::number(number) + QByteArray(120, 'p'); }
 QByteArray programRecord(int number, const QByteArray& image)
 {
     return TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number, "Prog_Dat*>" + image + "<Prog_Dat*");
@@ -65,7 +65,7 @@ TEST_F(UserBankLoad, ProgramsOfTheROMBanksAreMarkedNotRead)
 {
     QByteArray section;
     for (int number = 1; number <= 2049; ++number)
-        section += programRecord(number, programImage(number));
+        section += programRecord(number, numberedImage(number));
     LoadTo_USER_Program_All(target, reference, section);
     for (int number : {1, 2, 512, 1024}) {
         EXPECT_TRUE(target.Program[number].ROM) << number;
@@ -73,7 +73,7 @@ TEST_F(UserBankLoad, ProgramsOfTheROMBanksAreMarkedNotRead)
     }
     for (int number : {1025, 1026, 1500, 2047, 2048}) {
         EXPECT_FALSE(target.Program[number].ROM) << number;
-        EXPECT_EQ(target.Program[number].DATA, programImage(number)) << number;
+        EXPECT_EQ(target.Program[number].DATA, numberedImage(number)) << number;
     }
     // Beyond the user bank's end nothing is read.
     EXPECT_TRUE(target.Program[2049].DATA.isEmpty());
@@ -83,8 +83,8 @@ TEST_F(UserBankLoad, ProgramsOfTheROMBanksAreMarkedNotRead)
 TEST_F(UserBankLoad, TheUserBankEndBoundsTheRead)
 {
     Global_Module::Bank_USER_Prg_end = 1100;
-    LoadTo_USER_Program_All(target, reference, programRecord(1100, programImage(1100)) + programRecord(1101, programImage(1101)));
-    EXPECT_EQ(target.Program[1100].DATA, programImage(1100));
+    LoadTo_USER_Program_All(target, reference, programRecord(1100, numberedImage(1100)) + programRecord(1101, numberedImage(1101)));
+    EXPECT_EQ(target.Program[1100].DATA, numberedImage(1100));
     EXPECT_TRUE(target.Program[1101].DATA.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(UserBankLoad, BadSectionsReadOnlyWholeRecords)
     QByteArray binary;
     for (int i = 0; i < 50000; ++i)
         binary.append(char((i * 197 + 3) & 0xFF));
-    const QByteArray whole = programRecord(1025, programImage(1025)) + programRecord(1026, programImage(1026));
+    const QByteArray whole = programRecord(1025, numberedImage(1025)) + programRecord(1026, numberedImage(1026));
     const struct {
         const char* name;
         QByteArray section;
@@ -195,7 +195,7 @@ TEST_F(UserBankLoad, BadSectionsReadOnlyWholeRecords)
         {"empty", QByteArray(), false, false},
         {"binary", binary, false, false},
         {"truncated", whole.left(whole.size() - 30), true, false},
-        {"numbers out of order", programRecord(1026, programImage(1026)) + programRecord(1025, programImage(1025)),
+        {"numbers out of order", programRecord(1026, numberedImage(1026)) + programRecord(1025, numberedImage(1025)),
          true, false},
     };
     for (const auto& c : cases) {
@@ -206,8 +206,8 @@ TEST_F(UserBankLoad, BadSectionsReadOnlyWholeRecords)
         LoadTo_USER_Setup_All(store, reference, c.section);
         LoadTo_USER_Alg_All(store, reference, c.section);
         LoadTo_USER_FXChain_All(store, reference, c.section);
-        EXPECT_EQ(store.Program[1025].DATA, c.first ? programImage(1025) : QByteArray("kept")) << c.name;
-        EXPECT_EQ(store.Program[1026].DATA, c.second ? programImage(1026) : QByteArray("kept")) << c.name;
+        EXPECT_EQ(store.Program[1025].DATA, c.first ? numberedImage(1025) : QByteArray("kept")) << c.name;
+        EXPECT_EQ(store.Program[1026].DATA, c.second ? numberedImage(1026) : QByteArray("kept")) << c.name;
         EXPECT_TRUE(store.Program[1024].ROM) << c.name;
     }
 }
@@ -221,8 +221,8 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
     ASSERT_FALSE(builtIn.Alg[1].DATA.isEmpty());
     ASSERT_FALSE(builtIn.FXXChain[1].DATA.isEmpty());
 
-    device.Program[5].DATA = programImage(5);
-    device.Program[1500].DATA = programImage(1500);
+    device.Program[5].DATA = numberedImage(5);
+    device.Program[1500].DATA = numberedImage(1500);
     device.Multi[1030].DATA = "multi" + QByteArray(200, 'm');
     device.Alg[1].DATA = builtIn.Alg[1].DATA;
     device.Alg[2].DATA = alg('u');
@@ -234,7 +234,7 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
     Load_ALL_User(list, builtIn, allData);
     EXPECT_TRUE(list.Program[5].DATA.isEmpty());
     EXPECT_TRUE(list.Program[5].ROM);
-    EXPECT_EQ(list.Program[1500].DATA, programImage(1500));
+    EXPECT_EQ(list.Program[1500].DATA, numberedImage(1500));
     EXPECT_FALSE(list.Program[1500].ROM);
     EXPECT_EQ(list.Multi[1030].DATA, device.Multi[1030].DATA);
     EXPECT_TRUE(list.Multi[1].ROM);

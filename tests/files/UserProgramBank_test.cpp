@@ -13,6 +13,9 @@
 #include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
 #include "model/NQ4Class.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
+#include "device/M_TRNView.h"
 
 #include <QFile>
 
@@ -71,10 +74,10 @@ protected:
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NL = QStringLiteral("\n");
         HLQ_FileM_Module::FILEMANData.clear();
-        Global_Module::RefreshBankList = [this](Global_Module::BankList list) {
-            repaints += list == Global_Module::BankList::Programs ? 1 : 100;
-        };
-        TransmitUserPrograms = [this] { ++transmits; };
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList list) {
+            repaints += list == KMAINView::BankList::Programs ? 1 : 100;
+        });
+        setStandInHook(M_TRNView::Slot, this, &M_TRNView::Hooks::ShowTransmitRange, [this](int kind) { transmits += kind == 1 ? 1 : 100; });
         Lib_Prg_Module::Programs.clear();
         Lib_Prg_Module::ProgramCount.clear();
         Lib_Prg_Module::Cur_LPrgCat = 4;
@@ -83,8 +86,8 @@ protected:
     }
     void TearDown() override
     {
-        Global_Module::RefreshBankList = nullptr;
-        TransmitUserPrograms = nullptr;
+        KMAINView::Slot.remove(this);
+        M_TRNView::Slot.remove(this);
         Lib_Prg_Module::RefreshCounts = nullptr;
         Lib_Prg_Module::RefreshCategory = nullptr;
         Lib_Prg_Module::Programs.clear();

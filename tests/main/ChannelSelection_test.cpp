@@ -10,18 +10,19 @@
 #include "device/M_BAR_PN.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "master/MasterWindows.h"
 #include "model/MultiClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+#include "library/ProgPropView.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ QByteArray channelCommand(int channel) { return Header + bytes({0x40, channel, 0
 // A stored program image that reaches the fields the captions read: name,
 // main and sub-category (bytes 30, 31), layer count (60) and the organ-mode
 // byte (157 = 120).
-QByteArray programImage(const QByteArray& name, int main, int sub, int layers, bool organ = false)
+QByteArray layeredProgramImage(const QByteArray& name, int main, int sub, int layers, bool organ = false)
 {
     QByteArray image(200, '\0');
     image.replace(0, name.size(), name);
@@ -67,16 +68,16 @@ protected:
         Speech_Module::SpeechON = true;
         Speech_Module::Texttospeech.clear();
 
-        BankContView::ShowChannel = [this](int channel, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowChannel, [this](int channel, const QString& caption) {
             shown << QStringLiteral("channel %1 %2").arg(channel).arg(caption);
-        };
-        BankContView::SetProgramCaptions = [this](const QStringList& captions, int main, int sub) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetProgramCaptions, [this](const QStringList& captions, int main, int sub) {
             shown << QStringLiteral("display %1 %2 ").arg(main).arg(sub) + captions.join('|');
-        };
-        BankContView::SetChannelCaption = [this](int channel, const QString& caption) {
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int channel, const QString& caption) {
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
-        };
-        BankContView::SelectProgramRow = [this](int program) { shown << QStringLiteral("row %1").arg(program); };
+        });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SelectProgramRow, [this](int program) { shown << QStringLiteral("row %1").arg(program); });
         MixerPView::SetPrgChannel = [this](int channel, int program) {
             shown << QStringLiteral("mixer %1 %2").arg(channel).arg(program);
         };
@@ -84,20 +85,16 @@ protected:
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
         };
-        ObjProgramClass::ShowProperties = [this](const ObjProgramClass&, int number) {
+        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
-        };
+        });
     }
     void TearDown() override
     {
-        BankContView::ShowChannel = nullptr;
-        BankContView::SetProgramCaptions = nullptr;
-        BankContView::SetChannelCaption = nullptr;
-        BankContView::SelectProgramRow = nullptr;
+        KMAINView::Slot.remove(this);
         MixerPView::SetPrgChannel = nullptr;
         ProgramInfoWindow::Close = nullptr;
-        ObjProgramClass::ShowProperties = nullptr;
-        MasterWindows::ShowChannelPrograms = nullptr;
+        ProgPropView::Slot.remove(this);
         QIVS_Module::QIVC.reset();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)
             edited.reset();
@@ -119,7 +116,7 @@ protected:
 TEST_F(ChannelSelection, SelectingAChannelSendsInProgramModeAndRedrawsOnlyOnAChange)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     CUR_Prg[2] = 1025;
     CUR_Prg[9] = 7;
     const struct {
@@ -167,8 +164,8 @@ TEST_F(ChannelSelection, SelectingAChannelSendsInProgramModeAndRedrawsOnlyOnACha
 TEST_F(ChannelSelection, ProgramCaptionsOnTheDisplayTheButtonAndTheSpeakingFrontEnd)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
-    store(1026, programImage("Tonewheel", 4, 1, 1, true));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
+    store(1026, layeredProgramImage("Tonewheel", 4, 1, 1, true));
     const struct {
         const char* name;
         int program;
@@ -210,7 +207,7 @@ TEST_F(ChannelSelection, ProgramCaptionsOnTheDisplayTheButtonAndTheSpeakingFront
 TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegativeNumbers)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     CUR_Prg[4] = 33;
 
     NQ4_Program_Setup_Module::Select_Prg_Program(4, -1);
@@ -236,7 +233,7 @@ TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegative
 TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselectsInProgramMode)
 {
     using namespace Declaration_Module;
-    store(1025, programImage("Grand", 1, 2, 3));
+    store(1025, layeredProgramImage("Grand", 1, 2, 3));
     for (int channel = 0; channel < 16; ++channel)
         CUR_Prg[std::size_t(channel)] = 5000 + channel * 4000; // up to 65000, most past the store
     CUR_Prg[3] = 1025;
@@ -265,7 +262,7 @@ TEST_F(ChannelSelection, MasterVolumeAndPanBlockCaptionsEveryChannelAndReselects
     EXPECT_EQ(shown[16], "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3");
 }
 
-TEST_F(ChannelSelection, StartUpMakesTheSharedObjectsAndLetsTheMasterShowChannelPrograms)
+TEST_F(ChannelSelection, StartUpMakesTheSharedObjects)
 {
     using namespace Declaration_Module;
     CUR_Prg.fill(0);
@@ -281,7 +278,6 @@ TEST_F(ChannelSelection, StartUpMakesTheSharedObjectsAndLetsTheMasterShowChannel
     EXPECT_EQ(CUR_SetNo, 1);
     EXPECT_EQ(Program_Banks_Module::CategoryPrg_M.value(1), "PIANO");
     EXPECT_EQ(NQ4_Program_Setup_Module::LayerCategoryNames.value(127), "Layer Category 128");
-    EXPECT_TRUE(MasterWindows::ShowChannelPrograms);
     NQ4Chain.clear();
     NQ4MASTER.reset();
     Program_Banks_Module::NQ4SET.reset();

@@ -1,7 +1,6 @@
 // The controller follow-up: controller values and bank selects stored per
-// channel, the controller panels following their channel at once or through
-// their repaint timer, and the organ-mode window's drawbars and assigned
-// parameters following the current channel.
+// channel, and the organ-mode drawbars and assigned parameters of the current
+// channel following them while the organ window is open.
 #include "ReceiveFixture.h"
 
 #include "organ/DW6_Module.h"
@@ -13,12 +12,8 @@ protected:
     ControllerFollowUp()
     {
         using namespace Declaration_Module;
-        CC_Sliders_Win = true;
-        CC_Knobs_Win = true;
         DW6Win_win = true;
         CUR_CHANNEL = 3;
-        slidersChannel = 3;
-        knobsChannel = 3;
     }
 
     // Assigns controller cc to organ parameter id in the current channel's
@@ -39,100 +34,33 @@ TEST_F(ControllerFollowUp, BankSelectLSBOnlyRecordsTheBank)
     NQ4_MIDI_Module::UpdateCCcontrols(3, 32, 5);
     EXPECT_EQ(NQ4_MIDI_Module::MIDI_bn[3], 5);
     EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[3][32], 9);
-    EXPECT_TRUE(events.isEmpty());
 }
 
-TEST_F(ControllerFollowUp, EachPanelMovesTheControlBoundToTheController)
-{
-    const struct {
-        int controller;
-        QStringList events;
-    } cases[] = {
-        {12, {"sliders set 0=50", "knobs set 4=50", "organ Par_SetValueK 76"}},
-        {24, {"sliders set 4=50"}},
-        {28, {"sliders set 8=50", "knobs set 11=50"}},
-        {71, {"knobs set 0=50", "organ Par_SetValueK 72"}},
-        {79, {"knobs set 3=50", "organ Par_SetValueK 75"}},
-        {25, {"sliders set 5=50", "knobs set 8=50", "organ Par_SetValueK 80"}},
-        {7, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.controller);
-        events.clear();
-        NQ4_MIDI_Module::UpdateCCcontrols(3, c.controller, 50);
-        EXPECT_EQ(events, c.events);
-        EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[3][std::size_t(c.controller)], 50);
-    }
-}
-
-TEST_F(ControllerFollowUp, EveryControlOfBothTablesFollows)
-{
-    for (std::size_t i = 0; i < NQ4_MIDI_Module::SliderControllers.size(); ++i) {
-        events.clear();
-        NQ4_MIDI_Module::UpdateSliders(NQ4_MIDI_Module::SliderControllers[i], 1);
-        EXPECT_EQ(events, QStringList{QStringLiteral("sliders set %1=1").arg(i)});
-    }
-    for (std::size_t i = 0; i < NQ4_MIDI_Module::KnobControllers.size(); ++i) {
-        events.clear();
-        NQ4_MIDI_Module::UpdateKnobs(NQ4_MIDI_Module::KnobControllers[i], 1);
-        EXPECT_EQ(events, QStringList{QStringLiteral("knobs set %1=1").arg(i)});
-    }
-}
-
-TEST_F(ControllerFollowUp, OnlyOpenViewsOnTheMessagesChannelFollow)
+TEST_F(ControllerFollowUp, ControllersAreStoredAndDrawbarsFollowOnTheCurrentChannel)
 {
     using namespace Declaration_Module;
     const struct {
         const char* name;
         std::function<void()> arrange;
         int channel;
-        QStringList events;
+        int drawbar; // organ parameter 76 afterwards
     } cases[] = {
-        {"all on channel 3", [] {}, 3, {"sliders set 0=50", "knobs set 4=50", "organ Par_SetValueK 76"}},
-        {"another channel", [] {}, 4, {}},
-        {"sliders on the channel only", [this] { knobsChannel = 5; CUR_CHANNEL = 5; }, 3, {"sliders set 0=50"}},
-        {"knobs on the channel only", [this] { slidersChannel = 5; CUR_CHANNEL = 5; }, 3, {"knobs set 4=50"}},
-        {"organ window on the current channel only", [this] { slidersChannel = knobsChannel = 5; }, 3,
-         {"organ Par_SetValueK 76"}},
-        {"closed panels and window", [] { CC_Sliders_Win = CC_Knobs_Win = DW6Win_win = false; }, 3, {}},
-        {"open flags set but no panel hooked in",
-         [] { MidiFollowers::CC_Sliders.clear(); MidiFollowers::CC_Knobs.clear(); MidiFollowers::DW6Win.clear(); },
-         3, {}},
+        {"organ window open on the current channel", [] {}, 3, 50},
+        {"another channel", [] {}, 4, 0},
+        {"organ window closed", [] { DW6Win_win = false; }, 3, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        events.clear();
         c.arrange();
         NQ4_MIDI_Module::UpdateCCcontrols(c.channel, 12, 50);
-        EXPECT_EQ(events, c.events);
         // Stored in any case.
         EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[std::size_t(c.channel)][12], 50);
+        EXPECT_EQ(organ(76), c.drawbar);
         // Back to the fixture's arrangement.
         NQ4_MIDI_Module::CC_DATA = {};
-        CC_Sliders_Win = CC_Knobs_Win = DW6Win_win = true;
-        CUR_CHANNEL = 3;
-        slidersChannel = knobsChannel = 3;
-        installRecorders();
+        New_ProgramModule::PRG_DW6 = {};
+        DW6Win_win = true;
     }
-}
-
-TEST_F(ControllerFollowUp, DeferredRepaintStoresAndStartsTheTimers)
-{
-    MacModule::MACX = true;
-    NQ4_MIDI_Module::UpdateCCcontrols(3, 12, 50);
-    EXPECT_EQ(events, (QStringList{"sliders store 0=50", "sliders TimCC", "knobs store 4=50", "knobs TimCC",
-                                   "organ CC_Pending 76", "organ TimCC"}));
-
-    // A controller no control shows still sets the panels' timers.
-    events.clear();
-    NQ4_MIDI_Module::UpdateCCcontrols(3, 7, 50);
-    EXPECT_EQ(events, (QStringList{"sliders TimCC", "knobs TimCC"}));
-
-    // With immediate repaint an unmatched controller does nothing.
-    MacModule::MACX = false;
-    events.clear();
-    NQ4_MIDI_Module::UpdateCCcontrols(3, 7, 50);
-    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(ControllerFollowUp, DrawbarsFollowInNineStepsOrContinuously)
@@ -154,13 +82,11 @@ TEST_F(ControllerFollowUp, DrawbarsFollowInNineStepsOrContinuously)
         EXPECT_EQ(values[74], s.value);
     }
 
-    // Any other steps setting stores nothing, and the drawbar is shown anyway.
+    // Any other steps setting stores nothing.
     values[8] = 2;
     values[74] = 33;
-    events.clear();
     NQ4_MIDI_Module::UpdateDW6win_RT9(73, 100);
     EXPECT_EQ(values[74], 33);
-    EXPECT_EQ(events, QStringList{"organ Par_SetValueK 74"});
 }
 
 TEST_F(ControllerFollowUp, AllNineDrawbarsHaveTheirController)
@@ -175,43 +101,36 @@ TEST_F(ControllerFollowUp, AllNineDrawbarsHaveTheirController)
 
 TEST_F(ControllerFollowUp, AssignedOrganParametersFollowTheirController)
 {
-    Declaration_Module::CC_Sliders_Win = false;
-    Declaration_Module::CC_Knobs_Win = false;
     const struct {
         const char* name;
         int id;
         int value;
         int stored;
-        const char* shownBy;
     } cases[] = {
-        {"percussion on/off below 64", 43, 63, 0, "organ KBC_Percus 43"},
-        {"percussion on/off from 64", 43, 64, 1, "organ KBC_Percus 43"},
-        {"percussion volume", 46, 127, 1, "organ KBC_Percus 46"},
-        {"percussion decay", 45, 0, 0, "organ KBC_Percus 45"},
-        {"percussion harmonic", 44, 100, 1, "organ KBC_Percus 44"},
-        {"key click", 9, 64, 1, "organ KBC_Percus 9"},
-        {"speed control", 68, 64, 1, "organ Par_SetValueK 68"},
-        {"vibrato/chorus on/off", 69, 10, 0, "organ Par_SetValueK 69"},
-        {"vibrato/chorus selector 0", 70, 0, 0, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 21", 70, 21, 0, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 22", 70, 22, 1, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 63", 70, 63, 2, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 64", 70, 64, 3, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 105", 70, 105, 4, "organ Par_SetValueK 70"},
-        {"vibrato/chorus selector 127", 70, 127, 5, "organ Par_SetValueK 70"},
-        {"leakage unchanged", 12, 77, 77, "organ Par_SetValueK 12"},
+        {"percussion on/off below 64", 43, 63, 0},
+        {"percussion on/off from 64", 43, 64, 1},
+        {"percussion volume", 46, 127, 1},
+        {"percussion decay", 45, 0, 0},
+        {"percussion harmonic", 44, 100, 1},
+        {"key click", 9, 64, 1},
+        {"speed control", 68, 64, 1},
+        {"vibrato/chorus on/off", 69, 10, 0},
+        {"vibrato/chorus selector 0", 70, 0, 0},
+        {"vibrato/chorus selector 21", 70, 21, 0},
+        {"vibrato/chorus selector 22", 70, 22, 1},
+        {"vibrato/chorus selector 63", 70, 63, 2},
+        {"vibrato/chorus selector 64", 70, 64, 3},
+        {"vibrato/chorus selector 105", 70, 105, 4},
+        {"vibrato/chorus selector 127", 70, 127, 5},
+        {"leakage unchanged", 12, 77, 77},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VP_Module::INFOVP = {};
         New_ProgramModule::PRG_DW6 = {};
         assign(c.id, 17, 80);
-        events.clear();
-        // Deferred repaint or not, these are shown at once.
-        MacModule::MACX = true;
         NQ4_MIDI_Module::UpdateCCcontrols(3, 80, c.value);
         EXPECT_EQ(organ(c.id), c.stored);
-        EXPECT_EQ(events, QStringList{QLatin1String(c.shownBy)});
     }
 }
 
@@ -225,13 +144,10 @@ TEST_F(ControllerFollowUp, OneControllerCanDriveSeveralParameters)
     NQ4_MIDI_Module::UpdateCCcontrols(3, 80, 100);
     EXPECT_EQ(organ(43), 1);
     EXPECT_EQ(organ(9), 1);
-    EXPECT_EQ(events, (QStringList{"organ KBC_Percus 43", "organ KBC_Percus 9"}));
 
-    events.clear();
     NQ4_MIDI_Module::UpdateCCcontrols(3, 71, 100);
     EXPECT_EQ(organ(72), 100);
     EXPECT_EQ(organ(46), 1);
-    EXPECT_EQ(events, (QStringList{"knobs set 0=100", "organ Par_SetValueK 72", "organ KBC_Percus 46"}));
 }
 
 TEST_F(ControllerFollowUp, TheAssignmentIsLookedUpAfreshForEachMessage)
@@ -256,7 +172,6 @@ TEST_F(ControllerFollowUp, OutOfRangeInputChangesNothing)
     const auto before = NQ4_MIDI_Module::CC_DATA;
     NQ4_MIDI_Module::UpdateCCcontrols(3, 80, 100);
     EXPECT_EQ(organ(43), 0);
-    EXPECT_TRUE(events.isEmpty());
 
     // Channels and controllers that index nothing are dropped.
     for (auto [channel, controller] : {std::pair{16, 7}, {-1, 7}, {3, 128}, {3, -1}})

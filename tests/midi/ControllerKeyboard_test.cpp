@@ -9,7 +9,7 @@
 
 namespace {
 
-QList<QByteArray> hexList(std::initializer_list<const char*> hex)
+QList<QByteArray> fromHexList(std::initializer_list<const char*> hex)
 {
     QList<QByteArray> list;
     for (const char* h : hex)
@@ -59,23 +59,23 @@ TEST_F(ControllerKeyboard, PassesThroughTheKindsItPlaysWith)
     for (const auto& c : cases) {
         midi.clearSent();
         port.VMIDIMes.clear();
-        port.Event_Read(hexList(c.packets));
-        EXPECT_EQ(midi.sent(), hexList(c.out)) << c.name;
+        port.Event_Read(fromHexList(c.packets));
+        EXPECT_EQ(midi.sent(), fromHexList(c.out)) << c.name;
     }
 }
 
 TEST_F(ControllerKeyboard, AProgramChangeAlsoReachesTheProgramChangeHandler)
 {
-    port.Event_Read(hexList({"c5117f"}));
+    port.Event_Read(fromHexList({"c5117f"}));
     EXPECT_EQ(NQ4_MIDI_Module::MIDI_Pr[5], 0x11);
 }
 
 TEST_F(ControllerKeyboard, WithSysexPassThroughOffAListStartingOneSendsNothing)
 {
     MIDI_Module::MC_SysexOn = false;
-    port.Event_Read(hexList({"f0431020f7", "903c64"}));
-    port.Event_Read(hexList({"903c64", "2030", "b10740"}));
-    EXPECT_EQ(midi.sent(), hexList({"903c64"}));
+    port.Event_Read(fromHexList({"f0431020f7", "903c64"}));
+    port.Event_Read(fromHexList({"903c64", "2030", "b10740"}));
+    EXPECT_EQ(midi.sent(), fromHexList({"903c64"}));
     EXPECT_TRUE(port.VMIDIMes.isEmpty());
 }
 
@@ -103,7 +103,7 @@ TEST_F(ControllerKeyboard, ReassemblesSystemExclusivePieces)
         port.VMIDIMes.clear();
         for (const char* piece : c.pieces)
             port.SysFilt(QByteArray::fromHex(piece));
-        EXPECT_EQ(midi.sent(), hexList(c.out)) << c.name;
+        EXPECT_EQ(midi.sent(), fromHexList(c.out)) << c.name;
         EXPECT_EQ(port.VMIDIMes, QByteArray::fromHex(c.collecting)) << c.name;
         if (c.out.size() > 0)
             EXPECT_EQ(port.MinmV, QByteArray::fromHex(*(c.out.end() - 1))) << c.name;

@@ -19,14 +19,14 @@ QByteArray bytes(const char* hex)
 }
 
 // Hex with spaces, so that a failure shows the whole result byte by byte.
-std::string hex(const QByteArray& b)
+std::string hexText(const QByteArray& b)
 {
     return b.toHex(' ').toUpper().toStdString();
 }
 
 std::string hexOf(const char* spaced)
 {
-    return hex(bytes(spaced));
+    return hexText(bytes(spaced));
 }
 
 // n zeros after the given values.
@@ -59,8 +59,8 @@ TEST(DataPack, PacksEachGroupAndTheShortLastGroup)
     };
     for (const auto& c : cases) {
         const QByteArray data = bytes(c.data);
-        EXPECT_EQ(hex(Data_Pack(data)), hex(bytes(c.packed) + char(0xF7))) << c.name;
-        EXPECT_EQ(hex(Data_Pack_NoF7(data)), hexOf(c.packed)) << c.name;
+        EXPECT_EQ(hexText(Data_Pack(data)), hexText(bytes(c.packed) + char(0xF7))) << c.name;
+        EXPECT_EQ(hexText(Data_Pack_NoF7(data)), hexOf(c.packed)) << c.name;
     }
 }
 
@@ -104,7 +104,7 @@ TEST(DataUnpack, DecodesGroupsWithOrWithoutOneClosingF7)
         {"a group of FF bytes", "FF FF FF FF FF FF FF FF", "7F 3F 1F 0F 07 03 01"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hex(Data_Unpack(bytes(c.packed))), hexOf(c.data)) << c.name;
+        EXPECT_EQ(hexText(Data_Unpack(bytes(c.packed))), hexOf(c.data)) << c.name;
 }
 
 TEST(DataPacking, UnpackGivesBackEveryPackedImage)
@@ -117,8 +117,8 @@ TEST(DataPacking, UnpackGivesBackEveryPackedImage)
             b = char(byte(random));
 
         const QByteArray packed = Data_Pack(image);
-        EXPECT_EQ(hex(Data_Unpack(packed)), hex(image)) << n << " bytes";
-        EXPECT_EQ(hex(Data_Unpack(Data_Pack_NoF7(image))), hex(image)) << n << " bytes";
+        EXPECT_EQ(hexText(Data_Unpack(packed)), hexText(image)) << n << " bytes";
+        EXPECT_EQ(hexText(Data_Unpack(Data_Pack_NoF7(image))), hexText(image)) << n << " bytes";
 
         // Every packed byte is a legal system-exclusive data byte.
         const QByteArray data = packed.chopped(1);
@@ -202,7 +202,7 @@ TEST(DataEnCode, PacksGroupsWhileTheStartIsAtMostTheBoundMinus8)
          "00 02 08 18 40 20 01 03 07 10 24 50 30 01 43 06 0E 1E 40 08 21 62 04 0A 15 2C 5C 40 F7"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hex(Data_EnCode(c.values, c.length)), hexOf(c.packed)) << c.name;
+        EXPECT_EQ(hexText(Data_EnCode(c.values, c.length)), hexOf(c.packed)) << c.name;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the tests of the receiving side share: the module state a fresh
-// process has, and every follower hook installed as a recorder that writes
+// process has, the capture windows' hooks installed as recorders that write
 // one line per call, so a test compares the whole list of what the views were
-// told.
+// told, and a receive engine that keeps every message handed to it.
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -41,6 +42,24 @@ inline QStringList hexList(const QList<QByteArray>& messages)
     return out;
 }
 
+// The receive engine as the sorter reaches it, keeping every message it is
+// handed before it handles it as usual.
+class KeepingEngine : public FIFOClass {
+public:
+    explicit KeepingEngine(QList<QByteArray>& kept) : kept_(kept) {}
+    void Receive(const QByteArray& message) override
+    {
+        kept_ << message;
+        if (onReceive)
+            onReceive(message);
+        FIFOClass::Receive(message);
+    }
+    std::function<void(const QByteArray&)> onReceive;
+
+private:
+    QList<QByteArray>& kept_;
+};
+
 class ReceiveFixture : public ::testing::Test {
 protected:
     ReceiveFixture()
@@ -54,7 +73,7 @@ protected:
         resetState();
     }
 
-    static void resetState()
+    void resetState()
     {
         using namespace Declaration_Module;
         NQ4_MIDI_Module::MIDImex.clear();
@@ -65,22 +84,16 @@ protected:
         NQ4_MIDI_Module::PRMC = std::make_unique<ColClass>();
         NQ4_MIDI_Module::Accept_Note = 0;
         NQ4_MIDI_Module::TimerNTO()->stop();
-        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
+        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<KeepingEngine>(delivered);
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         NoteCatch_Win = 0;
         VeloCatch_Win = 0;
         WhatPlay_Win = 0;
-        PatShiftEdit_win = 0;
-        ArpSelect_win = false;
-        CC_Sliders_Win = false;
-        CC_Knobs_Win = false;
         DW6Win_win = false;
         CUR_CHANNEL = 0;
         CUR_Prg.fill(1);
         NQ4OBJ = std::make_unique<NQ4Class>();
         Win_Manage_Module::NQ4_Mode = 0;
-        Key_Piano_Module::VPiano_Win = 0;
-        Key_Piano_Module::MIDI_CH = 0;
         MacModule::MACX = false;
         New_ProgramModule::PRG_DW6 = {};
         VP_Module::INFOVP = {};
@@ -94,26 +107,9 @@ protected:
         };
         NoteCatch.install(this, line("NoteCatch"));
         VeloCatch.install(this, line("VeloCatch"));
-        NoteIndicator.install(this, [this](int channel, int note) {
-            events << QStringLiteral("indicator %1 %2").arg(channel).arg(note);
-        });
-        VPiano.install(this, {line("piano NoteON"), line("piano NoteOFF"), line("piano SlidMd"), line("piano SlidWh")});
-        PatShiftEdit.install(this, {[this] { return patShiftByKey; }, line("PatShiftEdit SetByKey")});
-        ArpSelect.install(this, {[this] { return arpSelectByKey; }, line("ArpSelect SetByKey")});
-        auto panel = [this](const char* name, int& channel) {
-            const QString n = QLatin1String(name);
-            return ControllerPanelHooks{
-                [&channel] { return channel; },
-                [this, n](int index, int value) { events << QStringLiteral("%1 store %2=%3").arg(n).arg(index).arg(value); },
-                [this, n](int index, int value) { events << QStringLiteral("%1 set %2=%3").arg(n).arg(index).arg(value); },
-                [this, n] { events << QStringLiteral("%1 TimCC").arg(n); }};
-        };
-        CC_Sliders.install(this, panel("sliders", slidersChannel));
-        CC_Knobs.install(this, panel("knobs", knobsChannel));
-        DW6Win.install(this, {line("organ Par_SetValueK"), line("organ KBC_Percus"), line("organ CC_Pending"),
-                              [this] { events << QStringLiteral("organ TimCC"); }});
-        ReceivedSysex.install(this, [this](const QByteArray& message) { delivered << message; });
     }
+
+    KeepingEngine& engine() { return static_cast<KeepingEngine&>(*NQ4_MIDI_Declarations_Module::FIFO); }
 
     // Sorts packets, in order, as the back end hands them over.
     static void sort(std::initializer_list<const char*> packets)
@@ -122,13 +118,8 @@ protected:
             NQ4_MIDI_Module::SysexFilter(hex(packet));
     }
 
-    // What the views were told, one line per call.
-    QStringList events;
     // Every message handed to the receive engine.
     QList<QByteArray> delivered;
-
-    bool patShiftByKey = true;
-    bool arpSelectByKey = true;
-    int slidersChannel = 0;
-    int knobsChannel = 0;
+    // What the views were told, one line per call.
+    QStringList events;
 };

@@ -147,13 +147,12 @@ TEST_F(Sorter, APacketSortedWhileTheEngineWorksDoesNotMixIntoTheOneBeingHandled)
     // can be sorted before it returns: the packet in hand has been taken whole
     // by then.
     bool reentered = false;
-    MidiFollowers::ReceivedSysex.install(this, [&](const QByteArray& message) {
-        delivered << message;
+    engine().onReceive = [&](const QByteArray&) {
         if (!reentered) {
             reentered = true;
             NQ4_MIDI_Module::SysexFilter(hex("03 F7"));
         }
-    });
+    };
     sort({"F0 01 F7 F0 02"});
     EXPECT_EQ(hexList(delivered), (QStringList{"F0 01 F7", "F0 02 03 F7"}));
     EXPECT_TRUE(NQ4_MIDI_Module::MIDImex.isEmpty());
@@ -201,14 +200,9 @@ TEST_F(Sorter, NoteOnReachesEveryOpenViewInOrder)
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
     NQ4_MIDI_Module::Accept_Note = 1;
-    Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 0;
-    PatShiftEdit_win = 1;
-    ArpSelect_win = true;
 
     sort({"90 3C 40"});
-    EXPECT_EQ(events, (QStringList{"NoteCatch 60", "VeloCatch 64", "piano NoteON 60", "PatShiftEdit SetByKey 60",
-                                   "ArpSelect SetByKey 60"}));
+    EXPECT_EQ(events, (QStringList{"NoteCatch 60", "VeloCatch 64"}));
     ASSERT_EQ(NQ4_MIDI_Module::PRMC->Count, 1);
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->A[0], 0);
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->B[0], 60);
@@ -217,16 +211,14 @@ TEST_F(Sorter, NoteOnReachesEveryOpenViewInOrder)
     // Velocity 0 is routed the same way.
     events.clear();
     sort({"90 3C 00"});
-    EXPECT_EQ(events, (QStringList{"NoteCatch 60", "VeloCatch 0", "piano NoteON 60", "PatShiftEdit SetByKey 60",
-                                   "ArpSelect SetByKey 60"}));
+    EXPECT_EQ(events, (QStringList{"NoteCatch 60", "VeloCatch 0"}));
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, 2);
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->C[1], 0);
 
     // Only the first message of a packet is routed.
     events.clear();
     sort({"90 3C 40 90 3E 40"});
-    EXPECT_EQ(events.size(), 5);
-    EXPECT_EQ(events.first(), QStringLiteral("NoteCatch 60"));
+    EXPECT_EQ(events, (QStringList{"NoteCatch 60", "VeloCatch 64"}));
 }
 
 TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
@@ -245,21 +237,10 @@ TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
         {"capture flag other than 1", [] { NoteCatch_Win = 2; }, "90 3C 40", {}, 0},
         {"multi window indicator", [] { NQ4_MIDI_Module::Accept_Note = 2; }, "90 3C 40", {}, 1},
         {"played-note window", [] { WhatPlay_Win = 1; }, "90 3C 40", {}, 1},
-        {"piano on its channel", [] { Key_Piano_Module::VPiano_Win = 1; Key_Piano_Module::MIDI_CH = 4; },
-         "94 3C 40", {"piano NoteON 60"}, 0},
-        {"piano on another channel", [] { Key_Piano_Module::VPiano_Win = 1; Key_Piano_Module::MIDI_CH = 4; },
-         "93 3C 40", {}, 0},
-        {"shift patterns, step entry by key off", [this] { PatShiftEdit_win = 1; patShiftByKey = false; },
-         "90 3C 40", {}, 0},
-        {"arpeggiator presets, step entry by key off", [this] { ArpSelect_win = true; arpSelectByKey = false; },
-         "90 3C 40", {}, 0},
-        {"arpeggiator presets, step entry by key on", [] { ArpSelect_win = true; }, "90 3C 40",
-         {"ArpSelect SetByKey 60"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetState();
-        patShiftByKey = arpSelectByKey = true;
         events.clear();
         c.open();
         sort({c.packet});
@@ -268,24 +249,19 @@ TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
     }
 }
 
-TEST_F(Sorter, NoteOffMovesOnlyThePiano)
+TEST_F(Sorter, NoteOffIsNoNoteOn)
 {
     using namespace Declaration_Module;
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
     NQ4_MIDI_Module::Accept_Note = 1;
-    PatShiftEdit_win = 1;
-    Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 2;
     sort({"82 3C 40", "81 3E 40"});
-    EXPECT_EQ(events, QStringList{"piano NoteOFF 60"});
+    EXPECT_TRUE(events.isEmpty());
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, 0);
 }
 
-TEST_F(Sorter, ControllersGoToTheFollowUpAndTheModulationWheel)
+TEST_F(Sorter, ControllersGoToTheFollowUp)
 {
-    Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 5;
     NQ4_MIDI_Module::CC_DATA[5][0] = 9;
     NQ4_MIDI_Module::CC_DATA[5][32] = 9;
 
@@ -299,29 +275,11 @@ TEST_F(Sorter, ControllersGoToTheFollowUpAndTheModulationWheel)
     EXPECT_EQ(NQ4_MIDI_Module::MIDI_bn[5], 3);
     EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[5][32], 9);
 
-    // The modulation wheel is stored and shown on the piano of its channel.
-    sort({"B5 01 50"});
+    // Other controllers are stored on their channel.
+    sort({"B5 01 50", "B6 01 50", "B5 02 50"});
     EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[5][1], 80);
-    EXPECT_EQ(events, QStringList{"piano SlidMd 80"});
-
-    events.clear();
-    sort({"B6 01 50", "B5 02 50"});
     EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[6][1], 80);
     EXPECT_EQ(NQ4_MIDI_Module::CC_DATA[5][2], 80);
-    EXPECT_TRUE(events.isEmpty());
-}
-
-TEST_F(Sorter, PitchBendShowsItsMostSignificantBitsOnThePiano)
-{
-    Key_Piano_Module::VPiano_Win = 1;
-    Key_Piano_Module::MIDI_CH = 3;
-    sort({"E3 00 40", "E3 7F 00", "E4 00 40"});
-    EXPECT_EQ(events, (QStringList{"piano SlidWh 64", "piano SlidWh 0"}));
-
-    events.clear();
-    Key_Piano_Module::VPiano_Win = 0;
-    sort({"E3 00 40"});
-    EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(Sorter, ProgramChangeSelectsOnTheEditedChannelInProgramMode)
@@ -376,7 +334,6 @@ TEST_F(Sorter, MalformedChannelMessagesAreIgnored)
     NoteCatch_Win = 1;
     VeloCatch_Win = 1;
     NQ4_MIDI_Module::Accept_Note = 1;
-    Key_Piano_Module::VPiano_Win = 1;
     CUR_CHANNEL = 0;
     const auto before = NQ4_MIDI_Module::CC_DATA;
     for (const char* packet : {
@@ -413,26 +370,16 @@ void waitForNoteTimer()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-TEST_F(Sorter, QueuedNotesAreShownOldestFirstByOneTimerRun)
+TEST_F(Sorter, QueuedNotesAreTakenByOneTimerRun)
 {
     NQ4_MIDI_Module::Accept_Note = 3;
     sort({"90 3C 40", "93 40 7F", "90 3E 00"});
-    EXPECT_TRUE(events.isEmpty()) << "nothing is drawn from the input path";
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, 3);
+    EXPECT_EQ(NQ4_MIDI_Module::PRMC->B[1], 64);
     ASSERT_TRUE(NQ4_MIDI_Module::TimerNTO()->isActive());
     EXPECT_TRUE(NQ4_MIDI_Module::TimerNTO()->isSingleShot());
     EXPECT_EQ(NQ4_MIDI_Module::TimerNTO()->interval(), 10);
 
-    waitForNoteTimer();
-    EXPECT_EQ(events, (QStringList{"indicator 0 60", "indicator 3 64", "indicator 0 62"}));
-    EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, 0);
-}
-
-TEST_F(Sorter, TheNoteTimerEmptiesTheQueueWithNoIndicatorInstalled)
-{
-    MidiFollowers::NoteIndicator.clear();
-    NQ4_MIDI_Module::Accept_NT(1, 60, 100);
-    NQ4_MIDI_Module::Accept_NT(1, 61, 100);
     waitForNoteTimer();
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, 0);
 }
@@ -441,12 +388,12 @@ TEST_F(Sorter, AFullNoteQueueLosesTheNoteAndRoutingGoesOn)
 {
     using namespace Declaration_Module;
     NQ4_MIDI_Module::Accept_Note = 1;
-    Key_Piano_Module::VPiano_Win = 1;
+    NoteCatch_Win = 1;
     for (int i = 0; i < ColClass::Capacity; ++i)
         NQ4_MIDI_Module::Accept_NT(0, 1, 1);
     sort({"90 3C 40"});
     EXPECT_EQ(NQ4_MIDI_Module::PRMC->Count, ColClass::Capacity);
-    EXPECT_EQ(events, QStringList{"piano NoteON 60"});
+    EXPECT_EQ(events, QStringList{"NoteCatch 60"});
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjAlgClass.h"
+#include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -221,17 +222,17 @@ protected:
     {
         Declaration_Module::NQ4OBJ.reset(store_);
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             started.push_back(mode);
             startedWith = queue.ItemDesc;
             storeWhileSending = store_->Alg[42].DATA;
-        };
+        });
         for (int number : {42, 43, 44})
             store_->Alg[std::size_t(number)] = ObjAlgClass();
     }
     ~AlgorithmTransfer() override
     {
-        SpoolClass::ShowProgress = nullptr;
+        removeProgressStandIn(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         (void)Declaration_Module::NQ4OBJ.release(); // the suite owns it

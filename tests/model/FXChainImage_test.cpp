@@ -17,6 +17,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "texts/FXPresetNamesModule.h"
 #include "texts/FX_Fun_Module.h"
+#include "device/DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@ using namespace FXChainFixture;
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using device_wire::bytes;
 
 ObjFXChainClass chainOf(const QByteArray& image)
 {

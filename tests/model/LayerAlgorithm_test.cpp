@@ -33,7 +33,7 @@ QByteArray record(int j1, int j2, int j3, std::array<int, 4> outputs = {})
 
 QByteArray unpacked(const QByteArray& text) { return MIDI_codec_Module::Data_Unpack(text); }
 
-int byteOf(const QByteArray& r, int at) { return static_cast<unsigned char>(r[at]); }
+int byteAt(const QByteArray& r, int at) { return static_cast<unsigned char>(r[at]); }
 
 using Conversion = int (LayerIntClass::*)(int) const;
 constexpr Conversion ToEditor[8] = {&LayerIntClass::AI00, &LayerIntClass::AI01, &LayerIntClass::AI02, &LayerIntClass::AI03,
@@ -110,8 +110,8 @@ TEST_F(LayerAlgorithm, UnpackingReadsTheRecordIntoTheDiagramsForm)
     lay.UnPackAlg(zero);
     EXPECT_EQ(lay.ConnectIN[2], (std::array<int, 2>{3, 0}));
     const QByteArray back = unpacked(lay.PackAlg());
-    EXPECT_EQ(byteOf(back, 9), 4);
-    EXPECT_EQ(byteOf(back, 10), 10);
+    EXPECT_EQ(byteAt(back, 9), 4);
+    EXPECT_EQ(byteAt(back, 10), 10);
 
     // Pattern 7: only the output stage is renumbered.
     QByteArray one = record(2, 2, 2);
@@ -149,8 +149,8 @@ TEST_F(LayerAlgorithm, JoinedBlocksKeepTheirOutputFlagAtBothEnds)
         EXPECT_EQ(lay.NoOuts, c.unpacked);
         lay.NoOuts = c.edited;
         const QByteArray r = unpacked(lay.PackAlg());
-        EXPECT_EQ((std::array<int, 4>{byteOf(r, 20), byteOf(r, 21), byteOf(r, 22), byteOf(r, 23)}), c.packed);
-        EXPECT_EQ((std::array<int, 3>{byteOf(r, 1), byteOf(r, 2), byteOf(r, 3)}),
+        EXPECT_EQ((std::array<int, 4>{byteAt(r, 20), byteAt(r, 21), byteAt(r, 22), byteAt(r, 23)}), c.packed);
+        EXPECT_EQ((std::array<int, 3>{byteAt(r, 1), byteAt(r, 2), byteAt(r, 3)}),
                   (std::array<int, 3>{c.j1, c.j2, c.j3}));
     }
 }
@@ -160,15 +160,15 @@ TEST_F(LayerAlgorithm, JoinBytesKeepBitZeroAndLoseTheHigherBits)
     LayerIntClass lay;
     lay.UnPackAlg(record(3, 0, 0));
     EXPECT_EQ(lay.AlgType, 1);
-    EXPECT_EQ(byteOf(unpacked(lay.PackAlg()), 1), 3);
+    EXPECT_EQ(byteAt(unpacked(lay.PackAlg()), 1), 3);
 
     // Bits above bit 1 join nothing and are written as 0.
     lay.UnPackAlg(record(0xFD, 0x04, 0x81));
     EXPECT_EQ(lay.AlgType, 0);
     const QByteArray r = unpacked(lay.PackAlg());
-    EXPECT_EQ((std::array<int, 3>{byteOf(r, 1), byteOf(r, 2), byteOf(r, 3)}), (std::array<int, 3>{1, 0, 1}));
-    EXPECT_EQ(byteOf(r, 0), 0x33);
-    EXPECT_EQ(byteOf(r, 4), 0x44);
+    EXPECT_EQ((std::array<int, 3>{byteAt(r, 1), byteAt(r, 2), byteAt(r, 3)}), (std::array<int, 3>{1, 0, 1}));
+    EXPECT_EQ(byteAt(r, 0), 0x33);
+    EXPECT_EQ(byteAt(r, 4), 0x44);
 }
 
 TEST_F(LayerAlgorithm, PackingTwiceGivesTheSameTextAndLeavesTheDiagramsNumbering)
@@ -197,7 +197,7 @@ TEST_F(LayerAlgorithm, TheTextIs28EncodedBytesAndF7)
     ASSERT_EQ(text.size(), 29);
     EXPECT_EQ(text.back(), char(0xF7));
     for (int i = 0; i < 28; ++i)
-        EXPECT_LT(byteOf(text, i), 0x80) << i;
+        EXPECT_LT(byteAt(text, i), 0x80) << i;
     EXPECT_EQ(text, MIDI_codec_Module::Data_Pack(r));
 
     LayerIntClass fresh;
@@ -216,9 +216,9 @@ TEST_F(LayerAlgorithm, ShortRecordsReadZeroAndOutOfRangeValuesAreMasked)
     lay.NoIns[0] = 0x101;
     lay.ConnectIN[0][0] = 0x1FF;
     const QByteArray r = unpacked(lay.PackAlg());
-    EXPECT_EQ(byteOf(r, 15), 1);
-    EXPECT_EQ(byteOf(r, 5), 0xFF);
-    EXPECT_EQ(byteOf(r, 6), 10);
+    EXPECT_EQ(byteAt(r, 15), 1);
+    EXPECT_EQ(byteAt(r, 5), 0xFF);
+    EXPECT_EQ(byteAt(r, 6), 10);
 }
 
 TEST_F(LayerAlgorithm, MakeAlgTakesTheDiagramAndKeepsTheRecordsOwnBytes)
@@ -235,15 +235,15 @@ TEST_F(LayerAlgorithm, MakeAlgTakesTheDiagramAndKeepsTheRecordsOwnBytes)
     diagram.NoIns = {1, 1, 0, 0, 1};
     diagram.ConnectIN = Connections{{{1, 0}, {0, 0}, {2, 0}, {3, 1}, {4, 5}}};
     const QByteArray r = unpacked(lay.MakeAlg());
-    EXPECT_EQ(byteOf(r, 21), 0) << "the block's flag comes from its first position";
-    EXPECT_EQ(byteOf(r, 22), 1);
+    EXPECT_EQ(byteAt(r, 21), 0) << "the block's flag comes from its first position";
+    EXPECT_EQ(byteAt(r, 22), 1);
     // Block 0-1 one output (record 4), block 2 two (6, 7), block 3 (8, 9).
     EXPECT_EQ(r.mid(5, 10).toHex(), QByteArray("010a0a0a040a06010708"));
     EXPECT_EQ(r.mid(15, 5), QByteArray::fromHex("0101000001"));
-    EXPECT_EQ(byteOf(r, 0), 0x33);
-    EXPECT_EQ(byteOf(r, 1), 3) << "bit 0 of the received join byte is kept";
-    EXPECT_EQ(byteOf(r, 2), 1);
-    EXPECT_EQ(byteOf(r, 4), 0x44);
+    EXPECT_EQ(byteAt(r, 0), 0x33);
+    EXPECT_EQ(byteAt(r, 1), 3) << "bit 0 of the received join byte is kept";
+    EXPECT_EQ(byteAt(r, 2), 1);
+    EXPECT_EQ(byteAt(r, 4), 0x44);
     EXPECT_EQ(lay.AlgType, 1);
     EXPECT_EQ(lay.ConnectIN, diagram.ConnectIN);
 

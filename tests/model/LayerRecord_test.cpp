@@ -379,7 +379,7 @@ TEST_F(LayerRecord, AlgorithmBlocksFillTheLayerIndexRowsAndGoBackFromThem)
     EXPECT_EQ(other.Collect_Layer(33), plainRecord());
 }
 
-QByteArray named(const QByteArray& name, int keyMap = 0)
+QByteArray namedLayer(const QByteArray& name, int keyMap = 0)
 {
     QByteArray r = plainRecord();
     r.replace(290, name.size(), name);
@@ -398,13 +398,13 @@ TEST_F(LayerRecord, LayerNameFromTheRecordOrFromItsFirstKeyMap)
         QByteArray record;
         QByteArray shown;
     } cases[] = {
-        {"a plain name", named("Strings"), "Strings"},
-        {"twenty bytes", named("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNOPQRST"},
-        {"a byte of 20 or less ends it", named(QByteArray("Pad") + char(20) + "X"), "Pad"},
-        {"byte 21 does not", named(QByteArray("Pad") + char(21) + "X"), QByteArray("Pad") + char(21) + "X"},
-        {"placeholder: the first key map", named("LayerNameHere0123456", 300), grand},
-        {"leading space: the first key map", named(" Piano", 300), grand},
-        {"a key map the store does not hold", named(" Piano", 9000), QByteArray(20, '\0')},
+        {"a plain name", namedLayer("Strings"), "Strings"},
+        {"twenty bytes", namedLayer("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNOPQRST"},
+        {"a byte of 20 or less ends it", namedLayer(QByteArray("Pad") + char(20) + "X"), "Pad"},
+        {"byte 21 does not", namedLayer(QByteArray("Pad") + char(21) + "X"), QByteArray("Pad") + char(21) + "X"},
+        {"placeholder: the first key map", namedLayer("LayerNameHere0123456", 300), grand},
+        {"leading space: the first key map", namedLayer(" Piano", 300), grand},
+        {"a key map the store does not hold", namedLayer(" Piano", 9000), QByteArray(20, '\0')},
         {"a record under 100 bytes", QByteArray(99, 'A'), QByteArray()},
     };
     for (const auto& c : cases) {

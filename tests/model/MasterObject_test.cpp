@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
+#include "device/DeviceWire.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,9 @@ enum class Block { M, F, E };
 
 QByteArray& blockOf(MasterClass& m, Block b) { return b == Block::M ? m.DAT_M : b == Block::F ? m.DAT_F : m.DAT_E; }
 
-const char* nameOf(Block b) { return b == Block::M ? "DAT_M" : b == Block::F ? "DAT_F" : "DAT_E"; }
+const char* blockName(Block b) { return b == Block::M ? "DAT_M" : b == Block::F ? "DAT_F" : "DAT_E"; }
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v));
-    return out;
-}
+using device_wire::bytes;
 
 // A block whose every byte differs from its neighbours, so a reader that
 // takes the wrong byte or a writer that touches one too many shows.
@@ -36,7 +31,7 @@ QByteArray patterned(int size)
     return b;
 }
 
-struct FieldCase {
+struct MasterFieldCase {
     const char* name;
     int id;
     int value;
@@ -48,7 +43,7 @@ struct FieldCase {
 
 // One row per master parameter id of this model: where write_Master puts
 // the value and what read_Master gives back.
-const FieldCase FieldCases[] = {
+const MasterFieldCase FieldCases[] = {
     {"tune -100", 4, -100, Block::M, 3, bytes({0xFF, 0x9C}), -100},
     {"tune 100", 4, 100, Block::M, 3, bytes({0x00, 0x64}), 100},
     {"transpose -1", 6, -1, Block::M, 7, bytes({0xFF, 0xFF}), -1},
@@ -129,7 +124,7 @@ const FieldCase FieldCases[] = {
 
 TEST(MasterObject, EveryIdWritesItsOwnBytesOnlyAndReadsBack)
 {
-    for (const FieldCase& c : FieldCases) {
+    for (const MasterFieldCase& c : FieldCases) {
         MasterClass m;
         QByteArray& block = blockOf(m, c.block);
         block = patterned(int(block.size()));
@@ -139,7 +134,7 @@ TEST(MasterObject, EveryIdWritesItsOwnBytesOnlyAndReadsBack)
 
         m.write_Master(c.id, c.value);
 
-        EXPECT_EQ(block.toHex(' '), expected.toHex(' ')) << c.name << " in " << nameOf(c.block);
+        EXPECT_EQ(block.toHex(' '), expected.toHex(' ')) << c.name << " in " << blockName(c.block);
         const QByteArray otherAfter[] = {m.DAT_M, m.DAT_F, m.DAT_E};
         for (int i = 0; i < 3; ++i) {
             if (i != int(c.block))
@@ -365,7 +360,7 @@ TEST(MasterObject, ShortBlocksReadZeroAndAreNeverWrittenPastTheirEnd)
     m.DAT_E = QByteArray(885, char(0x33)); // audio level 884-885 half fits
     const MasterClass before = m;
 
-    for (const FieldCase& c : FieldCases) {
+    for (const MasterFieldCase& c : FieldCases) {
         const QByteArray& block = blockOf(m, c.block);
         if (c.at + c.stored.size() <= block.size())
             continue;

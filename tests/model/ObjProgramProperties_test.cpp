@@ -10,6 +10,8 @@
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "model/STCollection.h"
+#include "library/ProgPropView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +20,7 @@ namespace {
 using ProgramRefsFixture::LayerRefs;
 using ProgramRefsFixture::Refs;
 
-ObjProgramClass programOf(const Refs& refs)
-{
-    ObjProgramClass p;
-    p.DATA = ProgramRefsFixture::image(refs);
-    return p;
-}
+using ProgramRefsFixture::programOf;
 
 class StoredProgramProperties : public ::testing::Test {
 protected:
@@ -165,12 +162,13 @@ TEST_F(StoredProgramProperties, WhereUsedListsEveryZoneOfEveryMultiPlayingThePro
 TEST_F(StoredProgramProperties, EmptyProgramShowsNothing)
 {
     int shown = 0;
-    ObjProgramClass::ShowProperties = [&](const ObjProgramClass&, int) { ++shown; };
+    setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display,
+                   [&](const ObjProgramClass&, int) { ++shown; });
     ObjProgramClass().DisplayProgramProperty(5);
     EXPECT_EQ(shown, 0);
     programOf(Refs{}).DisplayProgramProperty(5);
     EXPECT_EQ(shown, 1);
-    ObjProgramClass::ShowProperties = nullptr;
+    ProgPropView::Slot.remove(this);
 }
 
 } // namespace

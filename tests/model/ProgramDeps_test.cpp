@@ -17,12 +17,7 @@ using ProgramRefsFixture::LayerRefs;
 using ProgramRefsFixture::Refs;
 using ProgramRefsFixture::layerAt;
 
-ObjProgramClass programOf(const Refs& refs)
-{
-    ObjProgramClass p;
-    p.DATA = ProgramRefsFixture::image(refs);
-    return p;
-}
+using ProgramRefsFixture::programOf;
 
 TEST(ProgramDependencies, ListsInTheirOrderWithRepeats)
 {

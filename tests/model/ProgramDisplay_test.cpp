@@ -5,7 +5,7 @@
 #include "device/DeviceWire.h"
 #include "device/EditedProgramFixture.h"
 #include "device/NRPN_Module_Organ.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "organ/DW6WinView.h"
 #include "program/GEN_StrLayer_Module.h"
@@ -13,6 +13,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using device_wire::dumpRequest;
 
 namespace {
 
-QByteArray commonBlock(std::initializer_list<std::pair<int, int>> bytes)
+QByteArray commonBlockWith(std::initializer_list<std::pair<int, int>> bytes)
 {
     QByteArray block(133, '\0');
     for (auto [at, value] : bytes)
@@ -56,7 +57,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NQ4ProgClass p;
-        p.CopyFrom_Common("X", commonBlock(c.bytes));
+        p.CopyFrom_Common("X", commonBlockWith(c.bytes));
         for (auto [id, value] : c.entries)
             EXPECT_EQ(p.CMN_E[std::size_t(id)], value) << "entry " << id;
     }
@@ -65,7 +66,7 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
 TEST(CommonExpansion, PropertiesFollowTheBlock)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
+    p.CopyFrom_Common("X", commonBlockWith({{5, 4}, {6, 9}, {31, 2}, {32, 1}, {35, 3}, {36, 4}, {84, 1}, {85, 1},
                                         {97, 3}, {109, 4}, {132, 120}}));
     EXPECT_EQ(p.ProgramCatM, 4);
     EXPECT_EQ(p.ProgramCatS, 9);
@@ -116,7 +117,7 @@ TEST(CommonWriteBack, ExpandThenCollectGivesTheSameBlock)
 TEST(CommonWriteBack, EdgeCasesOfTheMap)
 {
     NQ4ProgClass p;
-    p.CopyFrom_Common("X", commonBlock({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
+    p.CopyFrom_Common("X", commonBlockWith({{52, 0xF2}, {95, 0xF0}, {107, 0x81}, {36, 0x60}, {10, 99}, {54, 255}}));
     auto& e = p.CMN_E;
     e[40] = -1;
     e[45] = -1;
@@ -261,9 +262,9 @@ protected:
         DW6WinView::Close = [this] { log << "close organ"; };
         DW6WinView::SetCaptions = [this](const QStringList& c, int, int) { log << "organ lcd " + c.join('|'); };
         DW6WinView::DisplayCOM = [this](int ch) { log << QStringLiteral("organ controls %1").arg(ch); };
-        BankContView::SetChannelCaption = [this](int ch, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int ch, const QString& caption) {
             log << QStringLiteral("button %1 ").arg(ch) + caption;
-        };
+        });
         LayerViews::LayMix_SetValue = [this](LayerViews::Control c, int row, int layer, int value) {
             log << QStringLiteral("laymix %1 %2 %3 %4").arg(int(c)).arg(row).arg(layer).arg(value);
         };
@@ -287,7 +288,7 @@ protected:
         DW6WinView::Close = nullptr;
         DW6WinView::SetCaptions = nullptr;
         DW6WinView::DisplayCOM = nullptr;
-        BankContView::SetChannelCaption = nullptr;
+        KMAINView::Slot.remove(this);
         LayerViews::LayMix_SetValue = nullptr;
         LayerViews::LayMix_SetK2Visible = nullptr;
         AlgControl::Redraw = nullptr;
@@ -307,7 +308,7 @@ protected:
 
     void install(int channel, std::initializer_list<std::pair<int, int>> bytes)
     {
-        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlock(bytes));
+        program(channel).CopyFrom_Common(QByteArray("Bright"), commonBlockWith(bytes));
     }
 
     // Dump requests from the type byte on: the fixture leaves the model

@@ -3,6 +3,7 @@
 #include "ProgramSendFixture.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "device/DeviceWire.h"
 
 #include <string>
 #include <vector>
@@ -12,13 +13,7 @@ namespace {
 using namespace ProgramSendFixture;
 using MIDI_codec_Module::Data_Pack;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using device_wire::bytes;
 
 QByteArray dump(int number, int source, int part, int index, int opcode, const QByteArray& data)
 {

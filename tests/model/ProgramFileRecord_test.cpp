@@ -144,7 +144,7 @@ void read(ObjProgramClass& program, Reader reader, const QByteArray& record)
     }
 }
 
-ObjProgramClass holding(const QByteArray& image)
+ObjProgramClass holdingProgram(const QByteArray& image)
 {
     ObjProgramClass program;
     program.CopyFrom(image);
@@ -180,7 +180,7 @@ protected:
 TEST(ProgramFileRecordLayout, RecordsAreTagsNumberImageTagsNumber)
 {
     const QByteArray image("ab\0\n\r<>\xFFz", 9);
-    const ObjProgramClass program = holding(image);
+    const ObjProgramClass program = holdingProgram(image);
     const ObjProgramClass empty;
     const struct {
         const char* name;
@@ -212,7 +212,7 @@ TEST_F(ProgramFileRecord, EveryFormReadsBackWhatWasWritten)
     tagInName.replace(0, 10, "<Prog_Dat*");
     const QByteArray one = fx::oneLayer().image;
     const QByteArray full = fx::fullProgram().image;
-    auto record = [](const QByteArray& image) { return holding(image).Format_PRG(5); };
+    auto record = [](const QByteArray& image) { return holdingProgram(image).Format_PRG(5); };
     // The text between the outer tags, without and with the number.
     auto inner = [&](const QByteArray& image) { return record(image).mid(14, image.size() + 20); };
     auto numbered = [&](const QByteArray& image) { return record(image).mid(10, image.size() + 24); };
@@ -231,8 +231,8 @@ TEST_F(ProgramFileRecord, EveryFormReadsBackWhatWasWritten)
         {"current, 1 layer", Reader::Record, record(one), one},
         {"current, 32 layers", Reader::Record, record(full), full},
         {"current, 32 layers, inner text", Reader::Record, inner(full), full},
-        {"library, every byte value", Reader::LibraryFile, holding(everyValue).Format_LIB(7), everyValue},
-        {"library, 32 layers", Reader::LibraryFile, holding(full).Format_LIB(31999), full},
+        {"library, every byte value", Reader::LibraryFile, holdingProgram(everyValue).Format_LIB(7), everyValue},
+        {"library, 32 layers", Reader::LibraryFile, holdingProgram(full).Format_LIB(31999), full},
     };
 
     // Older records as edited programs write them, on the template of 3
@@ -254,7 +254,7 @@ TEST_F(ProgramFileRecord, EveryFormReadsBackWhatWasWritten)
     }
 
     for (const Case& c : cases) {
-        ObjProgramClass program = holding(fx::build().image);
+        ObjProgramClass program = holdingProgram(fx::build().image);
         read(program, c.reader, c.record);
         EXPECT_EQ(program.DATA.toHex(), c.expected.toHex()) << c.name;
     }
@@ -296,7 +296,7 @@ TEST_F(ProgramFileRecord, ReadImagesShowTheEditedProgramsBlocks)
 TEST_F(ProgramFileRecord, RecordsThatCannotBeReadLeaveTheProgramAsItWas)
 {
     const QByteArray image = fx::build().image;
-    const QByteArray current = holding(image).Format_PRG(5);
+    const QByteArray current = holdingProgram(image).Format_PRG(5);
     const QByteArray sectioned = editedProgram(3).Format_PRG(5);
     QByteArray noInnerClose = current;
     noInnerClose.remove(noInnerClose.indexOf("<Prog_Dat*"), 10);
@@ -311,7 +311,7 @@ TEST_F(ProgramFileRecord, RecordsThatCannotBeReadLeaveTheProgramAsItWas)
     const QByteArray tinyCommon = "Prog*Dat*>0005Prog*Comm>" + QByteArray(99, 'c') + "<Prog*Comm" + QByteArray(60, ' ')
                                   + "<Prog*Dat*0005";
     const QByteArray empty = ObjProgramClass().Format_PRG(5);
-    const QByteArray seventyNine = holding(filled(79, 3)).Format_PRG(5);
+    const QByteArray seventyNine = holdingProgram(filled(79, 3)).Format_PRG(5);
 
     // Each section the record alone needs, missing or cut short.
     QByteArray noLayer2 = withoutSection(sectioned, "Layer*Dat>002", "<Layer*Dat002");
@@ -335,7 +335,7 @@ TEST_F(ProgramFileRecord, RecordsThatCannotBeReadLeaveTheProgramAsItWas)
         {"inner closing tag in front of the opening one", closeFirst, true, true},
         {"empty program's record (48 bytes)", empty, true, true},
         {"its inner text (20 bytes)", empty.mid(14, 20), true, true},
-        {"record of 99 bytes", holding(filled(51, 6)).Format_PRG(5), true, true},
+        {"record of 99 bytes", holdingProgram(filled(51, 6)).Format_PRG(5), true, true},
         {"inner text of 99 bytes", seventyNine.mid(14, 99), true, true},
         {"no text", QByteArray(), true, true},
         {"no common section", noCommon, true, true},
@@ -349,19 +349,19 @@ TEST_F(ProgramFileRecord, RecordsThatCannotBeReadLeaveTheProgramAsItWas)
     };
     for (const auto& c : cases) {
         if (c.record1) {
-            ObjProgramClass program = holding(image);
+            ObjProgramClass program = holdingProgram(image);
             program.U_Format_PRG(c.record);
             EXPECT_EQ(program.DATA, image) << c.name;
         }
         if (c.alone) {
-            ObjProgramClass program = holding(image);
+            ObjProgramClass program = holdingProgram(image);
             program.U_Format_PRG_Old(c.record);
             EXPECT_EQ(program.DATA, image) << c.name << " (alone)";
         }
     }
     // One byte more than the shortest ignored record is read.
-    ObjProgramClass program = holding(image);
-    program.U_Format_PRG(holding(filled(52, 6)).Format_PRG(5));
+    ObjProgramClass program = holdingProgram(image);
+    program.U_Format_PRG(holdingProgram(filled(52, 6)).Format_PRG(5));
     EXPECT_EQ(program.DATA, filled(52, 6));
 }
 
@@ -447,12 +447,12 @@ TEST_F(ProgramFileRecord, WithoutAUsableTemplateAnOlderRecordChangesNothing)
     const QByteArray templates[] = {QByteArray(), templateProgram(3).image.left(600), noLayers};
     for (const QByteArray& t : templates) {
         store().Program[Template].DATA = t;
-        ObjProgramClass program = holding(image);
+        ObjProgramClass program = holdingProgram(image);
         program.U_Format_PRG(text);
         EXPECT_EQ(program.DATA, image) << "template of " << t.size() << " bytes";
     }
     Declaration_Module::NQ4OBJ.reset();
-    ObjProgramClass program = holding(image);
+    ObjProgramClass program = holdingProgram(image);
     program.U_Format_PRG(text);
     EXPECT_EQ(program.DATA, image) << "no store";
 }

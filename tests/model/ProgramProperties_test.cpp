@@ -13,7 +13,7 @@ namespace {
 
 // A 318-byte layer record carrying the given layer values, made through the
 // layer's own write-back so the test does not restate byte positions.
-QByteArray layerRecord(std::initializer_list<std::pair<int, int>> values)
+QByteArray layerWith(std::initializer_list<std::pair<int, int>> values)
 {
     LayerIntClass layer;
     layer.MLbL = QByteArray(318, '\0');
@@ -47,8 +47,8 @@ TEST_F(Properties, TwoLayersGiveChainLinesLayerCountAndOneFXAndAlgLinePerLayer)
     NQ4ProgClass p;
     p.CMN_E[84] = 300;
     p.ProgramLayerNo = 2;
-    p.Set_Layer(0, layerRecord({{280, 0}, {300, 5}}));
-    p.Set_Layer(1, layerRecord({{280, 1}, {277, 12}, {300, 0}}));
+    p.Set_Layer(0, layerWith({{280, 0}, {300, 5}}));
+    p.Set_Layer(1, layerWith({{280, 1}, {277, 12}, {300, 0}}));
     EXPECT_EQ(lines(p), (QStringList{"FX Insert: 300 Chorus", "Aux 1: NONE", "Aux 2: NONE", "Layers: 2",
                                      "Layer 1 FX: PROGRAM", "Layer 1 ALG: 5", "Layer 2 FX: 12 Big Hall",
                                      "Layer 2 ALG: NONE"}));
@@ -71,7 +71,7 @@ TEST_F(Properties, LayerEffectsLineFollowsTheEffectsMode)
         SCOPED_TRACE(c.name);
         NQ4ProgClass p;
         p.ProgramLayerNo = 1;
-        p.Set_Layer(0, layerRecord(c.values));
+        p.Set_Layer(0, layerWith(c.values));
         EXPECT_EQ(lines(p).mid(4), c.expected);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(Properties, EmptyLayerGivesNoDataAndAnEndOfLineEntry)
 {
     NQ4ProgClass p;
     p.ProgramLayerNo = 2;
-    p.Set_Layer(1, layerRecord({{280, 0}, {300, 2}}));
+    p.Set_Layer(1, layerWith({{280, 0}, {300, 2}}));
     EXPECT_EQ(lines(p).mid(4), (QStringList{"Layer 1 NO DATA!", "\n", "Layer 2 FX: PROGRAM", "Layer 2 ALG: 2"}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(Properties, LinesShowTheRecordNotUncollectedEdits)
 {
     NQ4ProgClass p;
     p.ProgramLayerNo = 1;
-    p.Set_Layer(0, layerRecord({{280, 0}, {300, 9}}));
+    p.Set_Layer(0, layerWith({{280, 0}, {300, 9}}));
     p.LAY_X[0].DAT_L[300] = 44; // edited but never written back
     EXPECT_EQ(lines(p).mid(5), QStringList{"Layer 1 ALG: 9"});
     EXPECT_EQ(p.LAY_X[0].DAT_L[300], 9);
@@ -131,7 +131,7 @@ struct Summary : ::testing::Test {
 TEST_F(Summary, StripShowsNameKeyMapsGainKeyZoneAndBothASRs)
 {
     NQ4ProgClass p;
-    QByteArray record = layerRecord({});
+    QByteArray record = layerWith({});
     p.Set_Layer(3, record);
     auto& v = p.LAY_X[3].DAT_L;
     v[0] = 1200;

@@ -15,7 +15,7 @@
 
 namespace {
 
-QByteArray filled(int size, int seed)
+QByteArray steppedBlock(int size, int seed)
 {
     QByteArray block(size, '\0');
     for (int i = 0; i < size; ++i)
@@ -24,9 +24,9 @@ QByteArray filled(int size, int seed)
 }
 
 // A common block saying `layers` layers, not in organ mode.
-QByteArray commonBlock(int layers)
+QByteArray recordCommonBlock(int layers)
 {
-    QByteArray block = filled(133, 3);
+    QByteArray block = steppedBlock(133, 3);
     block[35] = char(layers);
     block[132] = 0;
     return block;
@@ -37,19 +37,19 @@ QByteArray commonBlock(int layers)
 NQ4ProgClass makeProgram(int layers, bool organBlock)
 {
     NQ4ProgClass p;
-    p.Unpack_Common(QByteArray("Warm Pad") + QByteArray(12, '\0') + MIDI_codec_Module::Data_Pack(commonBlock(layers)));
+    p.Unpack_Common(QByteArray("Warm Pad") + QByteArray(12, '\0') + MIDI_codec_Module::Data_Pack(recordCommonBlock(layers)));
     if (organBlock)
-        p.Unpack_DW6(MIDI_codec_Module::Data_Pack(filled(92, 40)));
+        p.Unpack_DW6(MIDI_codec_Module::Data_Pack(steppedBlock(92, 40)));
     for (int i = 0; i < layers; ++i)
-        p.Set_Layer(i, filled(318, 100 + i));
-    p.CopyFrom_Info(filled(30, 9));
-    p.CopyFrom_VPS(filled(12, 11));
+        p.Set_Layer(i, steppedBlock(318, 100 + i));
+    p.CopyFrom_Info(steppedBlock(30, 9));
+    p.CopyFrom_VPS(steppedBlock(12, 11));
     return p;
 }
 
 // A layer's record as the writer puts it in the record: refreshed from the
 // layer's values.
-QByteArray written(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(layer); }
+QByteArray layerCollected(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(layer); }
 
 int occurrences(const QByteArray& text, const QByteArray& what) { return int(text.count(what)); }
 
@@ -103,11 +103,11 @@ TEST(ProgramRecord, EmptyLayerRecordGivesEmptySectionAndReadingItKeepsTheLayer)
     EXPECT_NE(text.indexOf("Layer*Dat>001<Layer*Dat001"), -1);
 
     NQ4ProgClass q = makeProgram(3, false);
-    const QByteArray kept = filled(318, 55);
+    const QByteArray kept = steppedBlock(318, 55);
     q.Set_Layer(1, kept);
     q.U_Format_PRG(text);
     EXPECT_EQ(q.LAY_X[1].MLbL, kept);
-    EXPECT_EQ(q.LAY_X[0].MLbL, written(p, 0));
+    EXPECT_EQ(q.LAY_X[0].MLbL, layerCollected(p, 0));
 }
 
 TEST(ProgramRecord, RoundTripGivesTheSameBlocksAndTheSameRecord)
@@ -127,7 +127,7 @@ TEST(ProgramRecord, RoundTripGivesTheSameBlocksAndTheSameRecord)
             EXPECT_EQ(copy.ProgramName(), QByteArray("Warm Pad"));
             EXPECT_EQ(copy.ProgramLayerNo, layers);
             for (int i = 0; i < layers; ++i)
-                EXPECT_EQ(copy.LAY_X[std::size_t(i)].MLbL, written(source, i)) << "layer " << i;
+                EXPECT_EQ(copy.LAY_X[std::size_t(i)].MLbL, layerCollected(source, i)) << "layer " << i;
             EXPECT_EQ(copy.Format_PRG(5), text);
         }
     }
@@ -172,13 +172,13 @@ TEST(ProgramRecord, MissingSectionsKeepOrEmptyTheirParts)
 
     NQ4ProgClass p = makeProgram(3, true);
     const QByteArray organ = p.DAT_K;
-    const QByteArray layer1 = filled(318, 77);
+    const QByteArray layer1 = steppedBlock(318, 77);
     p.Set_Layer(1, layer1);
     p.U_Format_PRG(text);
     EXPECT_EQ(p.DAT_K, organ);                       // no organ section: kept
-    EXPECT_EQ(p.LAY_X[0].MLbL, written(source, 0));     // read
+    EXPECT_EQ(p.LAY_X[0].MLbL, layerCollected(source, 0));     // read
     EXPECT_EQ(p.LAY_X[1].MLbL, layer1);               // missing: kept
-    EXPECT_EQ(p.LAY_X[2].MLbL, written(source, 2));     // found after the gap
+    EXPECT_EQ(p.LAY_X[2].MLbL, layerCollected(source, 2));     // found after the gap
     EXPECT_TRUE(p.DAT_I.isEmpty());                   // missing: emptied
     EXPECT_TRUE(p.DAT_VPS.isEmpty());
 }
@@ -188,9 +188,9 @@ TEST(ProgramRecord, CommonBlockClaimingMoreThan32LayersReadsAtMost32)
     NQ4ProgClass source = makeProgram(32, false);
     QByteArray text = source.Format_PRG(0);
     // A stray section 032 after the others, and a common block saying 40.
-    const QByteArray stray = "Layer*Dat>032" + MIDI_codec_Module::Data_Pack(filled(318, 1)) + "<Layer*Dat032";
+    const QByteArray stray = "Layer*Dat>032" + MIDI_codec_Module::Data_Pack(steppedBlock(318, 1)) + "<Layer*Dat032";
     text.insert(text.indexOf("<InfoPages"), stray);
-    QByteArray common = commonBlock(40);
+    QByteArray common = recordCommonBlock(40);
     const QByteArray oldCommon = "Prog*Comm>" + source.PackCommon() + "<Prog*Comm";
     source.DAT_C = common;
     text.replace(oldCommon, "Prog*Comm>" + source.PackCommon() + "<Prog*Comm");
@@ -198,7 +198,7 @@ TEST(ProgramRecord, CommonBlockClaimingMoreThan32LayersReadsAtMost32)
     NQ4ProgClass p;
     p.U_Format_PRG(text);
     EXPECT_EQ(p.ProgramLayerNo, 40);
-    EXPECT_EQ(p.LAY_X[31].MLbL, written(source, 31));
+    EXPECT_EQ(p.LAY_X[31].MLbL, layerCollected(source, 31));
     EXPECT_TRUE(p.LAY_X[32].MLbL.isEmpty());
 }
 

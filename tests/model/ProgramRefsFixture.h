@@ -6,6 +6,8 @@
 // once and independently of the code under test.
 #include "ProgramImageFixture.h"
 
+#include "model/ObjProgramClass.h"
+
 #include <QByteArray>
 
 #include <vector>
@@ -56,6 +58,14 @@ inline QByteArray image(const Refs& r)
         d[at + 281] = char(l.route);
     }
     return d;
+}
+
+// A stored program holding the image of r.
+inline ObjProgramClass programOf(const Refs& r)
+{
+    ObjProgramClass p;
+    p.DATA = image(r);
+    return p;
 }
 
 } // namespace ProgramRefsFixture

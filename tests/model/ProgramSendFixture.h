@@ -18,6 +18,8 @@
 #include "model/ObjProgramClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +69,11 @@ protected:
         Write_Module::SendSpoolON = false;
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::PrgCOMM_Win = 0;
-        ObjProgramClass::RepaintGrid = [this] { ++repaints; };
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++repaints; });
     }
     void TearDown() override
     {
-        ObjProgramClass::RepaintGrid = nullptr;
+        KMAINView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         ObjectModule::I_O_I.reset();

@@ -9,6 +9,7 @@
 #include "device/SpoolClass.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NQ4Class.h"
+#include "support/ProgressStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -89,13 +90,13 @@ protected:
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
         Write_Module::SendSpoolON = false;
-        SpoolClass::ShowProgress = [this](SpoolClass& queue, int mode) {
+        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
             shown.push_back({mode, entriesOf(queue), &queue});
-        };
+        });
     }
     void TearDown() override
     {
-        SpoolClass::ShowProgress = nullptr;
+        removeProgressStandIn(this);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         ObjectModule::I_O_I.reset();

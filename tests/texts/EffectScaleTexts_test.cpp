@@ -17,7 +17,7 @@ namespace {
 
 using namespace text_cases;
 
-double leadingNumber(const QString& text)
+double leadingValue(const QString& text)
 {
     int end = 0;
     while (end < text.size() && (text[end].isDigit() || text[end] == u'.'))
@@ -121,9 +121,9 @@ TEST(EffectScaleTexts, EveryScaleRisesOverItsRange)
         {"SCE_EQWidth", SCE_EQWidth, 0, 151, false},
     };
     for (const Range& r : ranges) {
-        double previous = leadingNumber(r.function(r.first));
+        double previous = leadingValue(r.function(r.first));
         for (int raw = r.first + 1; raw <= r.last; ++raw) {
-            const double number = leadingNumber(r.function(raw));
+            const double number = leadingValue(r.function(raw));
             if (r.strict)
                 EXPECT_GT(number, previous) << r.name << " raw " << raw;
             else

@@ -23,7 +23,7 @@ struct SourceCase {
 
 #define FN(f) #f, f
 
-void expectCases(std::initializer_list<SourceCase> cases)
+void expectSourceCases(std::initializer_list<SourceCase> cases)
 {
     for (const SourceCase& c : cases) {
         const QString actual = c.text(c.value);
@@ -43,7 +43,7 @@ int rowsWithText(TextFunction text, int min, int max)
 
 TEST(SourceNames, ControlSourcesAreNamedOrShownAsMidiControllers)
 {
-    expectCases({
+    expectSourceCases({
         {FN(PEPModControl), 0, QStringLiteral("OFF")},
         {FN(PEPModControl), 1, QStringLiteral("Mod Wheel")},
         {FN(PEPModControl), 3, QStringLiteral("MIDI 03")},
@@ -86,7 +86,7 @@ TEST(SourceNames, SourceMenusHoldTheNamesAndTheUnnamedControllersOnly)
 
 TEST(SourceNames, FunctionInputsSpellSomeSourcesDifferently)
 {
-    expectCases({
+    expectSourceCases({
         {FN(PEPModFunControl), 0, QStringLiteral("OFF")},
         {FN(PEPModFunControl), 3, QStringLiteral("MIDI 03")},
         {FN(PEPModFunControl), 32, QStringLiteral("Chan St")},
@@ -113,7 +113,7 @@ TEST(SourceNames, FunctionInputsSpellSomeSourcesDifferently)
 
 TEST(SourceNames, FunctionConstantsAtEverySegmentBoundary)
 {
-    expectCases({
+    expectSourceCases({
         {FN(PEPModFunControl), 133, QStringLiteral("-0.99")},
         {FN(PEPModFunControl), 141, QStringLiteral("-0.91")},
         {FN(PEPModFunControl), 142, QStringLiteral("-0.90")},
@@ -154,7 +154,7 @@ TEST(SourceNames, FunctionConstantsRiseStrictlyFromMinusToPlus)
 
 TEST(SourceNames, OperatorsAndShapesAtTheEdgesOfTheirLists)
 {
-    expectCases({
+    expectSourceCases({
         {FN(PEPFunFun), 0, QStringLiteral("None")},
         {FN(PEPFunFun), 3, QStringLiteral("(a + b) /2")},
         {FN(PEPFunFun), 7, QString()},

@@ -1,6 +1,7 @@
 #include "app/ui/App.h"
 
 #include "algorithm/AlgControl.h"
+#include "app/AppView.h"
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
@@ -18,7 +19,6 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module.h"
-#include "files/ui/FileWindows.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/ProgProp.h"
@@ -37,6 +37,7 @@
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QivClass.h"
+#include "controls/Cnt_POPView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,9 +107,11 @@ QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
 
 void Launch()
 {
+    // Queued: the handler that asked (a signal, a reply of the keyboard) ends
+    // before the windows close.
     StartUpOrder::SetQuitAction([] {
         Global_Module::Force_Quit = true;
-        quitFromTheEventLoop();
+        QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
     });
     // Start-up's messages wait for the main window (the splash opens it on
     // its seventh tick, and a message shown before would hide behind it).
@@ -197,12 +200,12 @@ void Open_Editor()
     // The shared LED and value-label pictures, once the edited multi exists
     // and before any window that draws them opens.
     Visual_Par_Module::LoadAllControlSupport();
-    QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
+    static const char valuePopUp = 0;
+    Cnt_POPView::Slot.install(&valuePopUp, {&Cnt_POP::OpenAtMouse});
     ParameterControlDrawing::Install();
     ProgProp::Install();
     ProgSelect::Install();
-    FileWindows::Install();
-    EditorCleanUp::Install();
+    AppView::Slot.install(qApp, {&FRM_FunctionSet, &EditorCleanUp::CloseWindowsNamed});
     Menu_Module::Windows::Install();
     Program_Banks_Module::SetLayerMap();
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();

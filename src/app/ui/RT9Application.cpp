@@ -50,13 +50,11 @@ bool RT9Application::notify(QObject* receiver, QEvent* event)
 
 int RT9Application::swallowedErrors() { return g_swallowed; }
 
-void RT9Application::watchTerminationSignals()
+void RT9Application::catchTerminationSignals()
 {
 #ifdef Q_OS_UNIX
     if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &RT9Application::onTerminationSignal);
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -64,6 +62,20 @@ void RT9Application::watchTerminationSignals()
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+#endif
+}
+
+void RT9Application::watchTerminationSignals()
+{
+#ifdef Q_OS_UNIX
+    catchTerminationSignals();
+    if (g_signalPipe[1] < 0 || signalFd_ >= 0)
+        return;
+    // A signal caught before now waits in the pipe and is handled as soon as
+    // the event loop runs.
+    signalFd_ = g_signalPipe[1];
+    auto* notifier = new QSocketNotifier(signalFd_, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &RT9Application::onTerminationSignal);
 #endif
 }
 

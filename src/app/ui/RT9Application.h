@@ -18,7 +18,11 @@ public:
     static int swallowedErrors();
 
     // A termination request from the operating system (SIGTERM, SIGINT) quits
-    // the editor through its normal shut-down.
+    // the editor through its normal shut-down. catchTerminationSignals() takes
+    // the signals from the start of main, before the application object
+    // exists (building it takes a while on a busy machine); a request caught
+    // then is carried out once watchTerminationSignals() has run.
+    static void catchTerminationSignals();
     void watchTerminationSignals();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/SongSelectView.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/QvsGridControl.h"
@@ -58,9 +59,12 @@ Button_Class* makeButton(QWidget* parent, const char* name, const QRect& place, 
 } // namespace
 
 SongSelect::SongSelect()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("SongSelect"));
+    bindOpenFlag(Declaration_Module::SongSelect_Win);
+    // While open, a song deleted anywhere re-lists the songs by name.
+    bindView(SongSelectView::Slot, {[this] { GridShowType(99); }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Song Select"));
     setFocusPolicy(Qt::StrongFocus);
@@ -108,12 +112,6 @@ SongSelect::SongSelect()
     ButLib->raise();
 }
 
-SongSelect::~SongSelect()
-{
-    if (opened_)
-        Master_Module::setDeletedObjectFollower(TransferType::Song, nullptr);
-}
-
 SongSelect& SongSelect::instance()
 {
     SongSelect& window = SharedWindow<SongSelect>::instance();
@@ -127,17 +125,11 @@ SongSelect& SongSelect::instance()
 void SongSelect::Event_Open()
 {
     QPointer<SongSelect> self(this);
-    // While open, a song deleted anywhere re-lists the songs by name.
-    Master_Module::setDeletedObjectFollower(TransferType::Song, [self] {
-        if (self)
-            self->GridShowType(99);
-    });
     GridShowType(GridMode);
     if (!self)
         return;
     if (MacModule::MACX)
         ResizeMe();
-    Declaration_Module::SongSelect_Win = 1;
 }
 
 void SongSelect::ShowMe(const QString& kind, int channel, int zone, int, int)
@@ -279,7 +271,7 @@ bool SongSelect::event(QEvent* event)
         // A page no parameter message uses: the next one carries its whole address.
         NRPN_Module::NRPN_1 = 0;
     }
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void SongSelect::keyPressEvent(QKeyEvent* event)
@@ -292,8 +284,6 @@ void SongSelect::keyPressEvent(QKeyEvent* event)
 
 void SongSelect::closeEvent(QCloseEvent* event)
 {
-    Declaration_Module::SongSelect_Win = 0;
-    Master_Module::setDeletedObjectFollower(TransferType::Song, nullptr);
     QWidget::closeEvent(event);
 }
 

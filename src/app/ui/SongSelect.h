@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,13 +18,12 @@ class QvsGridControl;
 // choice it lists the stored songs in three views, shows the chosen song's
 // name and size, offers each song's copy, paste and delete menu, and can swap
 // its list for the song library panel.
-class SongSelect : public QWidget, public SharedWindow<SongSelect> {
+class SongSelect : public ViewWindow<QWidget>, public SharedWindow<SongSelect> {
     Q_OBJECT
 public:
     // The one shared window, created hidden on first use (its open handling
     // lists the songs found in the store).
     static SongSelect& instance();
-    ~SongSelect() override;
 
     // Retargets the window at a caller's parameter and shows it: kind "SSSR"
     // (a zone's riff), "PRGR" (a channel's program) or "MSTS" (the master's

@@ -107,13 +107,6 @@ void Request_PRG_COM(int /*channel*/)
     DumpReq_Module::ASK_SUMMARY_PROGRAM(0, channel);
 }
 
-void Select_ProgramChannel(int channel)
-{
-    NQ4_Program_Setup_Module::Select_Prg_Channel(channel);
-    DataReq_Module::GDT_PROGRAM_COMM(0, channel);
-    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
-}
-
 void Edit_Layer(int channel, int layer, bool show)
 {
     using namespace Declaration_Module;

@@ -23,8 +23,6 @@ void Edit_Program(int channel, bool show);
 // Asks for the common block, then the layer summary, of the current
 // channel's edit buffer (every caller passes the current channel).
 void Request_PRG_COM(int channel);
-// Makes channel current in the main window and asks for its common block.
-void Select_ProgramChannel(int channel);
 // Does nothing while the algorithm window is open; for an organ-mode program
 // on the current channel it only hides the layer window.
 void Edit_Layer(int channel, int layer, bool show);

@@ -1,5 +1,6 @@
 #include "device/ui/M_BAR_PN_Panel.h"
 
+#include "device/M_BAR_PNView.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "device/ui/ShownControls.h"
@@ -64,10 +65,11 @@ Panel* Panel::existing() { return current_.data(); }
 
 void Panel::install()
 {
-    setShow([](const Reception&, int) { instance().RunFetch(); });
+    M_BAR_PNView::Slot.install(&staticMetaObject, {[](SpoolClass& queue) { instance().RunQueue(queue); },
+                                                   [](const Reception&, int) { instance().RunFetch(); }});
 }
 
-void Panel::uninstall() { setShow(nullptr); }
+void Panel::uninstall() { M_BAR_PNView::Slot.remove(&staticMetaObject); }
 
 void Panel::RunQueue(SpoolClass& queue)
 {

@@ -9,6 +9,7 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "files/NQ4_File_Module.h"
+#include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -216,8 +217,8 @@ void M_REC::CloseActions()
             NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
         using View = TransferKind::View;
         switch (kind_.view) {
-        case View::ProgramGrid: Global_Module::ShowInBankList(Global_Module::BankList::Programs); break;
-        case View::MultiGrid: Global_Module::ShowInBankList(Global_Module::BankList::Multis); break;
+        case View::ProgramGrid: KMAINView::ShowInBankList(KMAINView::BankList::Programs); break;
+        case View::MultiGrid: KMAINView::ShowInBankList(KMAINView::BankList::Multis); break;
         case View::FXSelect:
             if (Declaration_Module::FXSelect_Win > 0)
                 runHook(ReceivedBankViews::FXSelectShowType);

@@ -1,27 +1,26 @@
 #include "device/ui/SpoolProgress.h"
 
-#include "device/SpoolClass.h"
+#include "device/M_TRNView.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_TRN.h"
-#include "files/NQ4_File_Module.h"
 
 namespace SpoolProgress {
 
+namespace {
+const char owner = 0;
+} // namespace
+
 void install()
 {
-    SpoolClass::ShowProgress = [](SpoolClass& queue, int mode) {
-        if (mode == SpoolClass::Small)
-            M_BAR_PN::Panel::instance().RunQueue(queue);
-        else
-            M_TRN::instance().RunQueue(queue, mode);
-    };
-    NQ4_File_Module::ShowTransmitRange = [](int kind) { M_TRN::ShowMe(kind, 0); };
+    M_TRNView::Slot.install(&owner, {[](SpoolClass& queue, int mode) { M_TRN::instance().RunQueue(queue, mode); },
+                                     [](int kind) { M_TRN::ShowMe(kind, 0); }});
+    M_BAR_PN::Panel::install();
 }
 
 void uninstall()
 {
-    SpoolClass::ShowProgress = nullptr;
-    NQ4_File_Module::ShowTransmitRange = nullptr;
+    M_TRNView::Slot.remove(&owner);
+    M_BAR_PN::Panel::uninstall();
 }
 
 } // namespace SpoolProgress

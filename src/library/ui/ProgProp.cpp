@@ -1,5 +1,7 @@
 #include "library/ui/ProgProp.h"
 
+#include "library/ProgPropView.h"
+
 #include "app/Declaration_Module.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
@@ -32,9 +34,10 @@ void caption(QWidget* parent, const QString& text, int x, int y)
 
 } // namespace
 
-ProgProp::ProgProp() : QDialog(nullptr)
+ProgProp::ProgProp() : ViewWindow<QDialog>(nullptr)
 {
     setObjectName(QStringLiteral("ProgProp"));
+    bindOpenFlag(Declaration_Module::ProgProp_Win);
     setWindowTitle(QStringLiteral("Program Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(300, 420);
@@ -71,9 +74,10 @@ ProgProp::ProgProp() : QDialog(nullptr)
 
 void ProgProp::Install()
 {
-    ObjProgramClass::ShowProperties = [](const ObjProgramClass& program, int number) {
+    static const char owner = 0;
+    ProgPropView::Slot.install(&owner, {[](const ObjProgramClass& program, int number) {
         instance().Display(program, number);
-    };
+    }});
 }
 
 void ProgProp::Display(const ObjProgramClass& program, int number)
@@ -116,14 +120,4 @@ void ProgProp::Event_Refresh()
         Display(*program, LAstChecked);
 }
 
-void ProgProp::showEvent(QShowEvent* event)
-{
-    Declaration_Module::ProgProp_Win = 1;
-    QDialog::showEvent(event);
-}
 
-void ProgProp::hideEvent(QHideEvent* event)
-{
-    Declaration_Module::ProgProp_Win = 0;
-    QDialog::hideEvent(event);
-}

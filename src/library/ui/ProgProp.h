@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QDialog>
 
@@ -14,7 +15,7 @@ class QPushButton;
 // categories on its display, the multi zones that play it ("EditF") and the
 // effects chains, layers and algorithms it uses ("EditP"). Shown modally;
 // closing it deletes it.
-class ProgProp : public QDialog, public SharedWindow<ProgProp> {
+class ProgProp : public ViewWindow<QDialog>, public SharedWindow<ProgProp> {
     Q_OBJECT
 public:
     ProgProp();
@@ -37,8 +38,6 @@ public:
     QPushButton* Refresh = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowModal();

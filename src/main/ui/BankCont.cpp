@@ -4,7 +4,6 @@
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
-#include "main/BankContView.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont_Pictures.h"
 #include "main/ui/CategoryControl.h"
@@ -145,20 +144,6 @@ BankCont::BankCont(QWidget* parent)
     setObjectName(QStringLiteral("BankCnt"));
     CreateControls();
     Layout();
-
-    BankContView::SetProgramCaptions = [this](const QStringList& captions, int mainCategory, int subCategory) {
-        LCD_prg->SetCaptions(captions, mainCategory, subCategory);
-    };
-    ObjProgramClass::RepaintGrid = [this] { PRGGrid->PaintMe(); };
-    ObjMultiClass::RepaintGrid = [this] { SpGrid->PaintMe(); };
-}
-
-BankCont::~BankCont()
-{
-    // The hooks must not outlive the controls they reach.
-    BankContView::SetProgramCaptions = nullptr;
-    ObjProgramClass::RepaintGrid = nullptr;
-    ObjMultiClass::RepaintGrid = nullptr;
 }
 
 void BankCont::CreateControls()

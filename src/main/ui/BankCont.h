@@ -43,7 +43,6 @@ public:
     static constexpr int InitialHeight = 528;
 
     explicit BankCont(QWidget* parent = nullptr);
-    ~BankCont() override;
 
     // Runs the controls' Open handlers and the browser's own opening, once.
     // The host calls it when its window opens, after Qt has shown the

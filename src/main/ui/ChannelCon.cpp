@@ -6,7 +6,6 @@
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/CommandModule.h"
-#include "main/BankContView.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/CategoryControl.h"
@@ -98,44 +97,28 @@ ChannelCon::ChannelCon(QWidget* parent)
     connect(ExitC, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ExitC, 5); });
     connect(ExitC, &Button_Class::Click, this, &ChannelCon::HideMe);
 
-    installViews();
 }
 
-ChannelCon::~ChannelCon()
+void ChannelCon::ShowChannel(int channel, const QString& gridCaption)
 {
-    // The hooks reach this panel's buttons and the browser's grid.
-    BankContView::ShowChannel = nullptr;
-    BankContView::SetChannelCaption = nullptr;
-    BankContView::SelectProgramRow = nullptr;
+    if (channel < 0 || channel >= int(ChanBut.size()))
+        return;
+    ButtonChanClass* current = ChanBut[std::size_t(channel)];
+    for (ButtonChanClass* button : ChanBut) {
+        if (button != current && (button->Bold || button->Selected))
+            ButtonChanClass::MoveCurrentChannel(button, nullptr);
+    }
+    ButtonChanClass::MoveCurrentChannel(nullptr, current);
+    if (auto* browser = qobject_cast<BankCont*>(parentWidget()); browser && browser->PRGGrid) {
+        browser->PRGGrid->Heading = gridCaption;
+        browser->PRGGrid->PaintMe();
+    }
 }
 
-void ChannelCon::installViews()
+void ChannelCon::SetChannelCaption(int channel, const QString& caption)
 {
-    QPointer<QvsGridControl> grid;
-    if (auto* browser = qobject_cast<BankCont*>(parentWidget()))
-        grid = browser->PRGGrid;
-    BankContView::ShowChannel = [this, grid](int channel, const QString& gridCaption) {
-        if (channel < 0 || channel >= int(ChanBut.size()))
-            return;
-        ButtonChanClass* current = ChanBut[std::size_t(channel)];
-        for (ButtonChanClass* button : ChanBut) {
-            if (button != current && (button->Bold || button->Selected))
-                ButtonChanClass::MoveCurrentChannel(button, nullptr);
-        }
-        ButtonChanClass::MoveCurrentChannel(nullptr, current);
-        if (grid) {
-            grid->Heading = gridCaption;
-            grid->PaintMe();
-        }
-    };
-    BankContView::SetChannelCaption = [this](int channel, const QString& caption) {
-        if (channel >= 0 && channel < int(ChanBut.size()))
-            ChanBut[std::size_t(channel)]->setCaption(caption);
-    };
-    BankContView::SelectProgramRow = [grid](int program) {
-        if (grid)
-            grid->SetValue(program, false);
-    };
+    if (channel >= 0 && channel < int(ChanBut.size()))
+        ChanBut[std::size_t(channel)]->setCaption(caption);
 }
 
 void ChannelCon::ShowMe()

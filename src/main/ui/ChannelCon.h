@@ -24,7 +24,6 @@ public:
     static constexpr int LeastBarLeft = 320;
 
     explicit ChannelCon(QWidget* parent = nullptr);
-    ~ChannelCon() override;
 
     // Covers the main window, disables the browser's category and program
     // view panels underneath, centres the bar (never left of 320) and shows.
@@ -35,6 +34,11 @@ public:
     void ChanButClick(int channel);
     // The panel's command entry; action 3 opens the program write dialog.
     void BarButClick(int action);
+    // A channel (0..15) became current: its button alone is lit, and the
+    // browser's program grid is captioned gridCaption.
+    void ShowChannel(int channel, const QString& gridCaption);
+    // The caption of a channel's button.
+    void SetChannelCaption(int channel, const QString& caption);
 
     QWidget* BarCan4 = nullptr;
     QLabel* Lab = nullptr;
@@ -47,7 +51,6 @@ protected:
 
 private:
     void setPanelsEnabled(bool enabled);
-    void installViews();
 
     QPixmap skin_;
 };

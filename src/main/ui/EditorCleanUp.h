@@ -1,12 +1,14 @@
 #pragma once
 
+class QString;
+
 // The user-interface side of the mode switch: how the editor windows are
-// closed and the main window's channel selector hidden, and where the Edit
-// menu is pointed after a mode change.
+// closed.
 namespace EditorCleanUp {
 
-// Installs Win_Manage_Module's closeEditorWindow, hideChannelSelector and
-// functionSet hooks.
-void Install();
+// Closes every top-level window whose object name is name: each editor
+// window carries its own name, so one search finds it, whichever subsystem
+// built it.
+void CloseWindowsNamed(const QString& name);
 
 } // namespace EditorCleanUp

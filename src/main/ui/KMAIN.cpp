@@ -3,13 +3,17 @@
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/LCDClass.h"
+#include "controls/ui/QvsGridControl.h"
 #include "controls/ui/StatClass.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/ChannelCon.h"
 #include "main/ui/KMAIN_Module_Grids.h"
 #include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
@@ -105,12 +109,31 @@ KMAIN::KMAIN()
     resize(InitialWidth, InitialHeight);
     if (!KeyPlayer)
         KeyPlayer = &Key_Piano_Module::PlayNoteON;
-}
 
-KMAIN::~KMAIN()
-{
-    // The refresh reaches this window's browser.
-    Global_Module::RefreshBankList = nullptr;
+    KMAINView::Hooks hooks;
+    hooks.SetProgramCaptions = [this](const QStringList& captions, int mainCategory, int subCategory) {
+        BankCnt->LCD_prg->SetCaptions(captions, mainCategory, subCategory);
+    };
+    hooks.SetChannelCaption = [this](int channel, const QString& caption) {
+        BankCnt->SETCHANNEL->SetChannelCaption(channel, caption);
+    };
+    hooks.ShowChannel = [this](int channel, const QString& gridCaption) {
+        BankCnt->SETCHANNEL->ShowChannel(channel, gridCaption);
+    };
+    hooks.SelectProgramRow = [this](int program) { BankCnt->PRGGrid->SetValue(program, false); };
+    hooks.RepaintProgramGrid = [this] { BankCnt->PRGGrid->PaintMe(); };
+    hooks.RepaintMultiGrid = [this] { BankCnt->SpGrid->PaintMe(); };
+    // The lists are filled by the window's open; a change of the store's
+    // programs or multis as a whole (a reception, a bank file load, a
+    // deletion, a paste) shows in them from then on.
+    hooks.RefreshBankList = [this](KMAINView::BankList list) {
+        if (opened_)
+            KMAIN_Module::RefreshBankList(list);
+    };
+    // The selector's own hide, not a bare hide: while it is shown it keeps
+    // the category and program view panels disabled.
+    hooks.HideChannelSelector = [this] { BankCnt->SETCHANNEL->HideMe(); };
+    bindView(KMAINView::Slot, std::move(hooks));
 }
 
 void KMAIN::showMe()
@@ -142,9 +165,6 @@ void KMAIN::Event_Open()
     // may yield while it loads the first program list.
     BankCnt->Open();
     BankCnt->Arrange_Me(0);
-    // From now on a change of the store's programs or multis as a whole (a
-    // reception, a bank file load, a deletion, a paste) shows in the lists.
-    Global_Module::RefreshBankList = &KMAIN_Module::RefreshBankList;
     // Elsewhere the first resize event fits the browser; on macOS none comes
     // for a window that opens at its layout size.
     if (MacModule::MACX)
@@ -177,7 +197,7 @@ bool KMAIN::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
-    return QMainWindow::event(event);
+    return ViewWindow<QMainWindow>::event(event);
 }
 
 bool KMAIN::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/ui/CommandTarget.h"
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -30,11 +31,10 @@ protected:
 // menu at itself whenever it becomes active, serves full screen, passes typed
 // keys to the computer-keyboard piano, asks before the application exits,
 // and closing it ends the application.
-class KMAIN : public QMainWindow, public SharedWindow<KMAIN>, public CommandTarget {
+class KMAIN : public ViewWindow<QMainWindow>, public SharedWindow<KMAIN>, public CommandTarget {
     Q_OBJECT
 public:
     KMAIN();
-    ~KMAIN() override;
 
     // Shows the main window (brings it to the front), creating it on first use.
     static void showMe();

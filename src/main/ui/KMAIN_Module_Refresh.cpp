@@ -32,13 +32,13 @@ void relist(QvsGridControl& grid, const std::vector<int>& rows)
 
 } // namespace
 
-void RefreshBankList(Global_Module::BankList list)
+void RefreshBankList(KMAINView::BankList list)
 {
     BankCont* browser = KMAIN::Browser();
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!browser || !store)
         return;
-    const bool programs = list == Global_Module::BankList::Programs;
+    const bool programs = list == KMAINView::BankList::Programs;
     if (QvsGridControl* grid = programs ? browser->PRGGrid : browser->SpGrid) {
         if (grid->ModeX == RangeMode) {
             grid->PaintMe();

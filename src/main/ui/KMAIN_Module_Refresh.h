@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/Global_Module.h"
+#include "main/KMAINView.h"
 
 // Showing in the main window's bank browser what the store holds after the
 // store's programs or multis changed as a whole.
@@ -10,7 +10,7 @@ namespace KMAIN_Module {
 // list of every number is only repainted), keeping the list's heading, its
 // selected row where that is still listed, and its scroll position; then
 // repaints the browser. Never yields. Nothing while there is no main window.
-// The main window installs it as Global_Module::RefreshBankList.
-void RefreshBankList(Global_Module::BankList list);
+// The main window installs it in its view slot.
+void RefreshBankList(KMAINView::BankList list);
 
 } // namespace KMAIN_Module

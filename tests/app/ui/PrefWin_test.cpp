@@ -25,7 +25,7 @@ namespace {
 using Win_Manage_Module::Pref_Control;
 using Win_Manage_Module::Pref_StartUp;
 
-void dropDeletedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class PrefWinTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
             main->close();
             Global_Module::Force_Quit = false;
         }
-        dropDeletedWindows();
+        flushDeletedWindows();
         Pref_Control = {};
         Pref_StartUp = {};
     }
@@ -211,7 +211,7 @@ TEST_F(PrefWinTest, EveryChangeIsStoredAtOnce)
         EXPECT_EQ(Pref_Control, expectedControl);
         EXPECT_EQ(Pref_StartUp, expectedStartUp);
         window.close();
-        dropDeletedWindows();
+        flushDeletedWindows();
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(PrefWinTest, TypedTextThatIsNoItemChangesNothing)
         EXPECT_EQ(Pref_Control[1], row.stored);
         EXPECT_EQ(resolution->currentText(), QLatin1String(row.shown));
         window.close();
-        dropDeletedWindows();
+        flushDeletedWindows();
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(PrefWinTest, OddStoredValuesAreShownAndLeftAsTheyAre)
         EXPECT_EQ(Pref_Control, row.control);
         EXPECT_EQ(Pref_StartUp, row.startUp);
         window.close();
-        dropDeletedWindows();
+        flushDeletedWindows();
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(PrefWinTest, AnEditedSettingsFileSurvivesOpeningTheWindow)
     PrefWin& window = open();
     EXPECT_TRUE(box(window, "SUBox2")->isChecked());
     window.close();
-    dropDeletedWindows();
+    flushDeletedWindows();
     MacModule::ReadWriteIni(QStringLiteral("W"));
 
     const QList<QByteArray> written = folders.readPref(QLatin1String(MacModule::SettingsFileName)).split('\n');
@@ -362,12 +362,12 @@ TEST_F(PrefWinTest, OkEscAndTheCloseBoxDiscardTheWindow)
         // A later opening starts on the first tab again.
         control<QTabWidget>(window, "TabPanel1")->setCurrentIndex(2);
         row.close(window);
-        dropDeletedWindows();
+        flushDeletedWindows();
         EXPECT_EQ(PrefWin::existing(), nullptr);
         PrefWin& again = open();
         EXPECT_EQ(control<QTabWidget>(again, "TabPanel1")->currentIndex(), 0);
         again.close();
-        dropDeletedWindows();
+        flushDeletedWindows();
     }
 }
 

@@ -203,12 +203,15 @@ TEST_F(SetupSelTest, ShowingAgainKeepsThePlaceAndOnlyChangesTheKind)
 
 TEST_F(SetupSelTest, RendersTheList)
 {
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     Declaration_Module::NQ4OBJ->Multi[3].DATA = QByteArray("Piano & Strings\0\0\0\0\0", 20);
     Declaration_Module::NQ4OBJ->Multi[6].DATA = QByteArray("Organ Bass Split\0\0\0\0", 20);
     SetupSel& window = open(QStringLiteral("M"));
     clickRow(window, 2);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/rt9-setupsel.png")));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/multi-chooser.png")));
 }
 
 } // namespace

@@ -442,12 +442,15 @@ TEST_F(SongSelectTest, WindowDestroyedDuringAFillIsLeftAlone)
 
 TEST_F(SongSelectTest, RendersTheList)
 {
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     song(25) = songImage("Bossa Groove", 300);
     song(40) = songImage("Funk Riff 2", 260);
     SongSelect& window = open(QStringLiteral("SSSR"), 0, 3);
     clickRow(window, 3);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(QStringLiteral("/tmp/rt9-songselect.png")));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/song-chooser.png")));
 }
 
 } // namespace

@@ -143,22 +143,22 @@ TEST(Button_Class, BoldCaptionIsWider)
 // ---------------------------------------------------------------------------
 // Button_Class: choosing the look
 
-enum class Look { Normal, Rubber, RubberBlue, RT9, NoPicture };
+enum class ButtonLook { Normal, Rubber, RubberBlue, RT9, NoPicture };
 
 TEST(Button_Class, StyleChoosesTheLook)
 {
     struct Case {
         int style;
-        Look look;
+        ButtonLook look;
     };
-    const Case cases[] = {{0, Look::Normal},      {-4, Look::Normal},    {99, Look::Normal},
-                          {100, Look::Rubber},    {101, Look::RubberBlue}, {102, Look::RT9},
-                          {103, Look::NoPicture}, {500, Look::NoPicture}};
+    const Case cases[] = {{0, ButtonLook::Normal},      {-4, ButtonLook::Normal},    {99, ButtonLook::Normal},
+                          {100, ButtonLook::Rubber},    {101, ButtonLook::RubberBlue}, {102, ButtonLook::RT9},
+                          {103, ButtonLook::NoPicture}, {500, ButtonLook::NoPicture}};
     const int w = 90;
     for (const Case& c : cases) {
         for (const bool down : {false, true}) {
             Button_Class button;
-            button.resize(w, c.look == Look::RT9 ? 25 : 20);
+            button.resize(w, c.look == ButtonLook::RT9 ? 25 : 20);
             button.RC = button.GC = button.BC = 100;
             button.Style = c.style;
             if (down)
@@ -169,10 +169,10 @@ TEST(Button_Class, StyleChoosesTheLook)
             const int h = button.height();
             SCOPED_TRACE(testing::Message() << "Style " << c.style << (down ? " down" : " up"));
             switch (c.look) {
-            case Look::Normal: EXPECT_EQ(at(s, 30, 10), rgb(down ? 112 : 102)); break;
-            case Look::Rubber:
-            case Look::RubberBlue: {
-                const bool blue = c.look == Look::RubberBlue;
+            case ButtonLook::Normal: EXPECT_EQ(at(s, 30, 10), rgb(down ? 112 : 102)); break;
+            case ButtonLook::Rubber:
+            case ButtonLook::RubberBlue: {
+                const bool blue = c.look == ButtonLook::RubberBlue;
                 const QPixmap& left = blue ? (down ? Pictures::trv_b_but_L_dn() : Pictures::trv_b_but_L())
                                            : (down ? Pictures::trv_but_L_dn() : Pictures::trv_but_L());
                 const QPixmap& centre = blue ? (down ? Pictures::trv_b_but_C_dn() : Pictures::trv_b_but_C())
@@ -184,13 +184,13 @@ TEST(Button_Class, StyleChoosesTheLook)
                 EXPECT_EQ(region(s, w - 20, 0, 20, h), picture(right, 0, 0, 20, h));
                 break;
             }
-            case Look::RT9: {
+            case ButtonLook::RT9: {
                 const QPixmap& face = down ? Pictures::rt9_rub_1() : Pictures::rt9_rub_0();
                 EXPECT_EQ(region(s, 0, 0, w - 20, 3), picture(face, 0, 0, w - 20, 3));
                 EXPECT_EQ(region(s, w - 20, 0, 20, 25), picture(face, 100, 0, 20, 25));
                 break;
             }
-            case Look::NoPicture:
+            case ButtonLook::NoPicture:
                 EXPECT_EQ(at(s, 1, 1), 0u);
                 EXPECT_EQ(at(s, w - 2, 10), 0u);
                 break;

@@ -9,6 +9,8 @@
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -86,10 +88,10 @@ TEST(GlobalModule, UserLevelRefreshesTheBankBrowserOnlyOnAChangeInProgramMode)
 {
     const int savedMode = Win_Manage_Module::NQ4_Mode;
     int refreshes = 0;
-    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
-        EXPECT_EQ(list, Global_Module::BankList::Programs);
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
+        EXPECT_EQ(list, KMAINView::BankList::Programs);
         ++refreshes;
-    };
+    });
     Global_Module::USER_TYPE_ADV = 0;
 
     Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
@@ -103,7 +105,7 @@ TEST(GlobalModule, UserLevelRefreshesTheBankBrowserOnlyOnAChangeInProgramMode)
     EXPECT_EQ(Global_Module::USER_TYPE_ADV, 2);
     EXPECT_EQ(refreshes, 1);
 
-    Global_Module::RefreshBankList = nullptr;
+    KMAINView::Slot.remove(this);
     Global_Module::USER_TYPE_ADV = 0;
     Win_Manage_Module::NQ4_Mode = savedMode;
 }

@@ -3,12 +3,28 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include <vector>
+
 // Helpers shared by the drawn controls' tests: reading and comparing pixels,
-// and showing a parent window so that its controls have drawing surfaces.
+// showing a parent window so that its controls have drawing surfaces, and
+// reading what a control's signals carried.
 namespace DrawnControlTesting {
+
+// The colour of a key-range mark.
+inline constexpr QRgb Cyan = 0xFF00FFFF;
+
+// One argument of every signal a spy caught, in order.
+inline std::vector<int> spyValues(const QSignalSpy& spy, int argument = 0)
+{
+    std::vector<int> values;
+    for (const QList<QVariant>& call : spy)
+        values.push_back(call.at(argument).toInt());
+    return values;
+}
 
 // The smallest rectangle holding every pixel where two pictures of the same
 // size differ; empty when they are alike.

@@ -65,7 +65,7 @@ void load(EnvelopeEditorBase& e, const std::vector<int>& times, const std::vecto
 }
 
 // Where the press of a point lands on the control.
-QPoint at(const EnvelopeEditorBase& e, int point) { return QPoint(e.XX[point] + e.Eleft, e.YY[point] + e.ETop); }
+QPoint pointAt(const EnvelopeEditorBase& e, int point) { return QPoint(e.XX[point] + e.Eleft, e.YY[point] + e.ETop); }
 
 // The colour a flat area of the picture takes once the glass lies over it.
 QRgb glassed(const EnvelopeEditorBase& e, const QColor& colour, int x, int y)
@@ -187,7 +187,7 @@ TEST(Envelopes, PressGrabsTheLowestPointWithinFivePixels)
     auto amp = ampEditor();
     // Segment 3 is empty, so points 2 and 3 coincide; point 0 sits at (5, 93).
     load(*amp, {100, 100, 0, 100, 100, 100, 100}, {50, 80, 80, 20, 20, 20, 0});
-    const QPoint p2 = at(*amp, 2);
+    const QPoint p2 = pointAt(*amp, 2);
     const struct {
         const char* name;
         QPoint press;
@@ -199,8 +199,8 @@ TEST(Envelopes, PressGrabsTheLowestPointWithinFivePixels)
         {"5 right, 5 down", p2 + QPoint(5, 5), true, 2},
         {"6 right", p2 + QPoint(6, 0), false, 0},
         {"6 up", p2 + QPoint(0, -6), false, 0},
-        {"point 0", at(*amp, 0), false, 0},
-        {"point 7", at(*amp, 7) + QPoint(-2, 3), true, 7},
+        {"point 0", pointAt(*amp, 0), false, 0},
+        {"point 7", pointAt(*amp, 7) + QPoint(-2, 3), true, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +240,7 @@ void runDrag(SevenSegmentEnvelope& e, int point, const std::vector<Step>& steps)
 {
     QSignalSpy changedX(&e, &EnvelopeEditorBase::ValueChangedX);
     QSignalSpy changedY(&e, &SevenSegmentEnvelope::ValueChangedY);
-    const QPoint press = at(e, point);
+    const QPoint press = pointAt(e, point);
     ASSERT_TRUE(e.Event_MouseDown(press.x(), press.y()));
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "step " << s.dx << "," << s.dy);
@@ -343,7 +343,7 @@ TEST(Envelopes, HeldPointShowsItsValueTextUntilRelease)
         auto e = c.make();
         load(*e, c.times, c.levels);
         const QImage idle = e->SLF;
-        const QPoint press = at(*e, c.point);
+        const QPoint press = pointAt(*e, c.point);
         ASSERT_TRUE(e->Event_MouseDown(press.x(), press.y()));
         EXPECT_EQ(e->HeldText(), c.text);
         EXPECT_EQ(e->HeldTextOrigin(), QPoint(e->XX[c.point] + 5, c.baseline));
@@ -397,7 +397,7 @@ TEST(Envelopes, TimeOnlyChangeIsRepainted)
     // the time changes, and the picture follows at once.
     auto amp = ampEditor();
     load(*amp, {100, 100, 100, 100, 100, 100, 100}, {50, 50, 0, 50, 50, 50, 50});
-    const QPoint press = at(*amp, 3);
+    const QPoint press = pointAt(*amp, 3);
     ASSERT_TRUE(amp->Event_MouseDown(press.x(), press.y()));
     QSignalSpy changedX(amp.get(), &EnvelopeEditorBase::ValueChangedX);
     QSignalSpy changedY(amp.get(), &SevenSegmentEnvelope::ValueChangedY);
@@ -510,14 +510,14 @@ TEST(Envelopes, MouseThroughTheWidget)
     QSignalSpy changedY(env, &EnvClass::ValueChangedY);
 
     // A press beside every point: the moves and the release are not the editor's.
-    const QPoint miss = at(*env, 3) + QPoint(0, -20);
+    const QPoint miss = pointAt(*env, 3) + QPoint(0, -20);
     QTest::mousePress(env, Qt::LeftButton, {}, miss);
     QTest::mouseMove(env, miss + QPoint(30, -30));
     QTest::mouseRelease(env, Qt::LeftButton, {}, miss + QPoint(30, -30));
     EXPECT_EQ(changedX.count() + changedY.count(), 0);
     EXPECT_EQ(env->ValueX[3], 100);
 
-    const QPoint press = at(*env, 3);
+    const QPoint press = pointAt(*env, 3);
     QTest::mousePress(env, Qt::LeftButton, {}, press);
     EXPECT_TRUE(env->Down);
     QTest::mouseMove(env, press + QPoint(40, -20));

@@ -16,6 +16,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
+#include "ParameterControlTesting.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -32,9 +33,9 @@ using DrawnControlTesting::difference;
 using DrawnControlTesting::filled;
 using DrawnControlTesting::image;
 
-constexpr QRgb Cyan = 0xFF00FFFF;
+using DrawnControlTesting::Cyan;
 
-QImage argb(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32); }
+using ParameterControlTesting::argb;
 
 // Columns [first, end) of the range picture that show the bright strip, the
 // others being the dark strip; every column must be one or the other.

@@ -2,6 +2,7 @@
 // layouts that other code's arithmetic must agree with.
 #include "controls/ui/KeyStripLayout.h"
 #include "controls/ui/Pictures.h"
+#include "DrawnControlTesting.h"
 
 #include <QDir>
 #include <QImage>
@@ -45,7 +46,7 @@ const Expected kPictures[] = {
 };
 #undef PIC
 
-QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+using DrawnControlTesting::image;
 
 // Pixels whose alpha differs between two pictures of one size.
 int alphaDifferences(const QImage& a, const QImage& b)

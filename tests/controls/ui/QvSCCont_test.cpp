@@ -41,7 +41,7 @@ QByteArray cc(int status, int number, int value)
 }
 
 // The pixel a picture leaves at (px, py) when drawn over a plain ground.
-QRgb over(QRgb ground, const QPixmap& picture, int px, int py)
+QRgb blendedOver(QRgb ground, const QPixmap& picture, int px, int py)
 {
     QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
     one.fill(ground);
@@ -145,7 +145,7 @@ TEST_F(QvSCContTest, KnobFramesCoverTheFilmstripTwoOrThreeValuesEach)
     EXPECT_EQ(c.KnobIndex, 43);
     const QPixmap& strip = Pictures::Knob_RT9_46_Filmstrip();
     for (const QPoint& p : {QPoint(0, 0), QPoint(23, 23), QPoint(45, 45)})
-        EXPECT_EQ(c.ImageQ.pixel(c.KnLeft + p.x(), 14 + p.y()), over(kEdit, strip, 47 * 43 + p.x(), p.y()));
+        EXPECT_EQ(c.ImageQ.pixel(c.KnLeft + p.x(), 14 + p.y()), blendedOver(kEdit, strip, 47 * 43 + p.x(), p.y()));
 }
 
 TEST_F(QvSCContTest, SetUpLaysOutEachKind)
@@ -423,7 +423,7 @@ TEST_F(QvSCContTest, SliderThumbIsPaintedWhereTheDragMapsTheValue)
         c.mValue = v;
         c.ImageX();
         const int centre = c.KnTop + int(c.SliderPosV(v));
-        EXPECT_EQ(c.ImageQ.pixel(x, centre), over(ground, thumb, 1, thumb.height() / 2)) << v;
+        EXPECT_EQ(c.ImageQ.pixel(x, centre), blendedOver(ground, thumb, 1, thumb.height() / 2)) << v;
         const int away = v == 64 ? c.KnTop + 30 : c.KnTop + 64;
         EXPECT_EQ(c.ImageQ.pixel(x, away), ground) << v;
     }
@@ -492,7 +492,7 @@ TEST_F(QvSCContTest, LedShowsItsOnOrOffPicture)
         c.ImageX();
         const QPixmap& led = v ? Pictures::iLed_Round_White_ON() : Pictures::iLed_Round_White_OFF();
         for (const QPoint& p : {QPoint(0, 0), QPoint(9, 6), QPoint(18, 11)})
-            EXPECT_EQ(c.ImageQ.pixel(c.KnLeft + p.x(), c.KnTop + p.y()), over(kEdit, led, p.x(), p.y())) << v;
+            EXPECT_EQ(c.ImageQ.pixel(c.KnLeft + p.x(), c.KnTop + p.y()), blendedOver(kEdit, led, p.x(), p.y())) << v;
     }
 }
 
@@ -507,7 +507,7 @@ TEST_F(QvSCContTest, LedColumnLightsOneSegmentPerTwelveValues)
     c.ImageX();
     const int x = c.KnLeft + 25;
     // A lit segment's corner over the column at the same place.
-    auto lit = [&](int y) { return over(over(kEdit, column, 1, y), on, 0, 0); };
+    auto lit = [&](int y) { return blendedOver(blendedOver(kEdit, column, 1, y), on, 0, 0); };
     for (int i = 0; i <= 10; ++i)
         EXPECT_EQ(c.ImageQ.pixel(x, c.KnTop + 116 - 11 * i), lit(116 - 11 * i)) << i;
     EXPECT_EQ(c.KnTop + 116 - 11 * 10, c.KnTop + 6);
@@ -519,7 +519,7 @@ TEST_F(QvSCContTest, LedColumnLightsOneSegmentPerTwelveValues)
     c.mValue = 11;
     c.ImageX();
     EXPECT_EQ(c.ImageQ.pixel(x, c.KnTop + 116), lit(116));
-    EXPECT_EQ(c.ImageQ.pixel(x, c.KnTop + 105), over(kEdit, column, 1, 105));
+    EXPECT_EQ(c.ImageQ.pixel(x, c.KnTop + 105), blendedOver(kEdit, column, 1, 105));
 }
 
 TEST_F(QvSCContTest, FocusSpeaksTheValueAndDrawsTheFrame)

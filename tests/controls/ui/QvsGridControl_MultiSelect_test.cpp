@@ -4,6 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "controls/ui/QvsGridControl.h"
+#include "DrawnControlTesting.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -19,13 +20,7 @@
 
 namespace {
 
-std::vector<int> spyValues(const QSignalSpy& spy)
-{
-    std::vector<int> values;
-    for (const QList<QVariant>& call : spy)
-        values.push_back(call.at(0).toInt());
-    return values;
-}
+using DrawnControlTesting::spyValues;
 
 // A program-librarian list: a range can be chosen with Shift and dragged.
 class MultiGridTest : public ::testing::Test {

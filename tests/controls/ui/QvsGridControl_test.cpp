@@ -6,6 +6,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/ClockWin.h"
 #include "support/ScriptedSeams.h"
+#include "DrawnControlTesting.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -52,13 +53,7 @@ protected:
     std::vector<std::pair<int, int>> asked;
 };
 
-std::vector<int> spyValues(const QSignalSpy& spy, int argument = 0)
-{
-    std::vector<int> values;
-    for (const QList<QVariant>& call : spy)
-        values.push_back(call.at(argument).toInt());
-    return values;
-}
+using DrawnControlTesting::spyValues;
 
 TEST_F(GridTest, RowsCarryTheirValuesAndSetValueFindsThem)
 {

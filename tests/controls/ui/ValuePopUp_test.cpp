@@ -7,6 +7,7 @@
 #include "controls/ui/PanelParameterControls.h"
 #include "controls/ui/ParameterLAY.h"
 #include "program/New_ProgramModule.h"
+#include "controls/Cnt_POPView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ protected:
     void TearDown() override
     {
         QvSVirPRGCont::setChangeHandler(Multi, {});
-        QvSVirPRGCont::OpenValuePopUp = nullptr;
+        Cnt_POPView::Slot.clear();
         New_ProgramModule::Cur_Form = nullptr;
         if (Cnt_POP* pop = Cnt_POP::existing())
             delete pop;
@@ -169,7 +170,7 @@ TEST_F(ValuePopUpTest, NoListNoWindow)
 
 TEST_F(ValuePopUpTest, ControlOpensItAtTheMouseWithItsPopUpWidth)
 {
-    QvSVirPRGCont::OpenValuePopUp = &Cnt_POP::OpenAtMouse;
+    Cnt_POPView::Slot.install(this, {&Cnt_POP::OpenAtMouse});
     control.CntType = 1; // an LED has no pop-up
     control.CEXE_PopCnt(0, 0, control.xIndex, 0);
     EXPECT_EQ(Cnt_POP::existing(), nullptr);

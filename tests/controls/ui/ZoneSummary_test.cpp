@@ -22,7 +22,7 @@ using DrawnControlTesting::filled;
 using DrawnControlTesting::image;
 using DrawnControlTesting::showExposed;
 
-constexpr QRgb Cyan = 0xFF00FFFF;
+using DrawnControlTesting::Cyan;
 
 TEST(Key_Piano_Module, NoteNames)
 {

@@ -13,13 +13,14 @@
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
 #include "effects/FXWindows.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "multi/ui/SetupWin.h"
 #include "program/Layer_Module.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "support/StandInHooks.h"
 
 #include <QTest>
 #include <QTimer>
@@ -45,13 +46,13 @@ QByteArray programCommon(int channel) { return dumpRequest(2, 0, channel, 0, 0);
 QByteArray layerSummary(int channel) { return dumpRequest(2, 0, channel, 3, 0); }
 QByteArray storedSummary(int number) { return dumpRequest(2, number, Stored, 3, 0); }
 QByteArray organBlock(int channel) { return dumpRequest(2, 0, channel, 2, 0); }
-QByteArray layerRecord(int channel, int layer) { return dumpRequest(2, 0, channel, 1, layer); }
+QByteArray layerRecordRequest(int channel, int layer) { return dumpRequest(2, 0, channel, 1, layer); }
 QByteArray layerAlgorithm(int channel, int layer) { return dumpRequest(5, 0, channel, 1, layer); }
 QByteArray multiBase(int number) { return dumpRequest(11, number, number ? Stored : 0, 0, 0); }
 QByteArray multiZone(int zone) { return dumpRequest(11, 0, 0, 2, zone); }
 QByteArray multiSummary(int number) { return dumpRequest(11, number, Stored, 3, 0); }
 
-QList<QByteArray> layerRequest(int channel, int layer) { return {layerRecord(channel, layer), layerAlgorithm(channel, layer)}; }
+QList<QByteArray> layerRequest(int channel, int layer) { return {layerRecordRequest(channel, layer), layerAlgorithm(channel, layer)}; }
 
 // A stored program image: name, common block with the layer count, and that
 // many empty layer records.
@@ -90,9 +91,9 @@ protected:
         ObjectModule::Cur_Chain = 12;
         CommandModule::Loaded_PN = true;
         shownChannels.clear();
-        BankContView::ShowChannel = [this](int channel, const QString& caption) {
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::ShowChannel, [this](int channel, const QString& caption) {
             shownChannels.append(QString::number(channel) + " " + caption);
-        };
+        });
         clock = &ClockWin::instance();
         for (QTimer* timer : clock->findChildren<QTimer*>())
             timer->stop();
@@ -109,7 +110,7 @@ protected:
         delete SetupWin::existing();
         delete PrgCOMM::existing();
         delete PlaceholderWindow::existing(QStringLiteral("DW6Win"));
-        BankContView::ShowChannel = nullptr;
+        KMAINView::Slot.remove(this);
         FXWindows::ShowFXEdit = nullptr;
         FXWindows::SetChooserVisible = nullptr;
         for (auto& program : Program_Banks_Module::NQ4EDIT)

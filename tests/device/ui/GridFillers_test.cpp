@@ -25,7 +25,7 @@ namespace {
 using Numbers = std::vector<int>;
 
 // A stored image: the name in a 20-byte field, then some data.
-QByteArray image(const QByteArray& name, int category = 0)
+QByteArray categoryImage(const QByteArray& name, int category = 0)
 {
     QByteArray data = name.left(20);
     data.resize(20, '\0');
@@ -83,7 +83,7 @@ protected:
     {
         StoredObject* object = slot(store(), kind, number);
         ASSERT_TRUE(object) << "kind " << kind << " has no entry " << number;
-        object->DATA = image(name, category);
+        object->DATA = categoryImage(name, category);
     }
 
     // The numbers the grid's rows carry, in row order.
@@ -268,7 +268,7 @@ TEST_F(GridFillers, ObjectScansEachKindOverItsRange)
         put(c.kind, 2, "first");
         put(c.kind, c.last, "last");
         if (StoredObject* beyond = slot(store(), c.kind, c.last + 1))
-            beyond->DATA = image("beyond");
+            beyond->DATA = categoryImage("beyond");
     }
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));

@@ -9,6 +9,7 @@
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "files/NQ4_File_Module_Clip.h"
+#include "device/M_BAR_PNView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -162,6 +163,11 @@ TEST_F(ProgressPanel, RemovingALayerFetchesTheWholeProgramThenRemovesTheLayer)
     QStringList statuses;
     bool timerArmed = false;
     int layersBeforeTimer = 0;
+    // The changed program's send queue runs on acknowledgements here, without
+    // the panel of its own that the test above shows.
+    M_BAR_PNView::Hooks withoutQueuePanel = M_BAR_PNView::Slot.current();
+    withoutQueuePanel.RunQueue = nullptr;
+    M_BAR_PNView::Slot.install(M_BAR_PNView::Slot.owner(), withoutQueuePanel);
     whileShown = [&](Panel& panel) {
         const QPointer<Panel> shown(&panel);
         answerProgram(3, 3, 3, requests);

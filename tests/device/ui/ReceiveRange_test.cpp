@@ -17,6 +17,8 @@
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
+#include "support/StandInHooks.h"
+#include "main/KMAINView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,9 +52,7 @@ protected:
         closeNow();
         delete SongSelect::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ObjProgramClass::RepaintGrid = nullptr;
-        ObjMultiClass::RepaintGrid = nullptr;
-        Global_Module::RefreshBankList = nullptr;
+        KMAINView::Slot.remove(this);
         ReceivedBankViews::FXSelectShowType = nullptr;
         ReceivedBankViews::PatShiftGrid = nullptr;
         ReceivedBankViews::PatVelGrid = nullptr;
@@ -291,9 +291,9 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     auto count = [&repaints] { ++repaints; };
     // The main window's two lists, as it installs their refresh.
     std::function<void()> programList, multiList;
-    Global_Module::RefreshBankList = [&](Global_Module::BankList list) {
-        (list == Global_Module::BankList::Programs ? programList : multiList)();
-    };
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
+        (list == KMAINView::BankList::Programs ? programList : multiList)();
+    });
     const struct {
         int kind;
         const char* file; // written after the reception, or nullptr
@@ -321,11 +321,12 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
     for (std::function<void()>* hook :
-         {&programList, &multiList, &ObjProgramClass::RepaintGrid, &ObjMultiClass::RepaintGrid,
-          &ReceivedBankViews::FXSelectShowType,
+         {&programList, &multiList, &ReceivedBankViews::FXSelectShowType,
           &ReceivedBankViews::PatShiftGrid, &ReceivedBankViews::PatVelGrid, &ReceivedBankViews::PatIntGrid,
           &ReceivedBankViews::ArpSelectGrid})
         *hook = count;
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, count);
+    setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, count);
     for (const auto& row : rows) {
         for (bool windowOpen : {false, true}) {
             if (!row.showWindow && !windowOpen)

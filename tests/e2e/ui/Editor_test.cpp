@@ -7,6 +7,7 @@
 
 #include "app/MacModule.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -88,9 +89,24 @@ TEST_F(EditorRun, AnInterruptKeepsWhatTheSettingsFileCarried)
     EXPECT_EQ(settings[41], "1");
 }
 
+// True once the process catches SIGTERM, read from /proc: before that (while
+// the system still loads the program) a stop ends it as any program.
+bool catchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
 // A logout stops the editor whenever it comes: during start-up, while the
 // splash loads the data, or once the main window is up. Each time the editor
-// quits and the user's data files are left byte for byte as they were.
+// quits and the user's data files are left byte for byte as they were. The
+// moments count from the start of the editor's own code, so a loaded machine
+// loading the program slowly moves none of them before it.
 TEST(EditorStopped, AtAnyMomentTheDataFolderStaysAsItWas)
 {
     QTemporaryDir dir;
@@ -103,6 +119,9 @@ TEST(EditorStopped, AtAnyMomentTheDataFolderStaysAsItWas)
         QProcess editor;
         ASSERT_TRUE(editor_process::start(editor, dir.path()));
         ASSERT_TRUE(editor.waitForStarted(10000));
+        QDeadlineTimer loaded(10000);
+        while (!catchesTermination(editor.processId()) && !loaded.hasExpired())
+            QThread::msleep(2);
         QThread::msleep(ms);
         ::kill(pid_t(editor.processId()), SIGTERM);
         EXPECT_TRUE(editor.waitForFinished(20000)) << "still running after a stop at " << ms << " ms";

@@ -8,6 +8,7 @@
 #include "support/ShellFixture.h"
 
 #include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
@@ -27,15 +28,7 @@
 
 namespace e2e {
 
-// Spins the event loop until the condition holds or ms have passed.
-template <typename Condition>
-bool waitFor(Condition condition, int ms = 10000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return condition();
-}
+using emulator_testing::waitFor;
 
 // Lets every queued reply, and whatever it leads to, play out.
 inline void settle()

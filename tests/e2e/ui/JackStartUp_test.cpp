@@ -41,7 +41,7 @@ QList<QByteArray> startUpRequests()
     return QList<QByteArray>{QByteArray::fromHex("f07e7f0601f7")} + capture.sent();
 }
 
-bool waitFor(const std::function<bool()>& condition, int ms)
+bool pollFor(const std::function<bool()>& condition, int ms)
 {
     QDeadlineTimer deadline(ms);
     while (!condition() && !deadline.hasExpired())
@@ -60,7 +60,7 @@ protected:
         emulator.setProcessChannelMode(QProcess::SeparateChannels);
         emulator.start(QStringLiteral(RT9_EMULATOR_EXE), {"--name", name, "--log"});
         ASSERT_TRUE(emulator.waitForStarted(10000));
-        if (!waitFor([&] { return readEmulator().contains("ready"); }, 10000)) {
+        if (!pollFor([&] { return readEmulator().contains("ready"); }, 10000)) {
             const QByteArray why = emulator.readAllStandardError();
             emulator.kill();
             emulator.waitForFinished();
@@ -129,7 +129,7 @@ TEST_F(JackStartUp, TheEditorFindsTheKeyboardByItsSavedPortsAndReadsTheMaster)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     // JACK may drop a message in a cycle a busy machine misses; the road
     // itself is all or nothing, so a generous wait is all it needs.
-    const bool done = waitFor([&] { return taken().size() >= expected.size() && answers() >= expected.size(); }, 30000);
+    const bool done = pollFor([&] { return taken().size() >= expected.size() && answers() >= expected.size(); }, 30000);
     EXPECT_TRUE(done) << readEmulator().join('\n').toStdString() << "\n" << editor.readAll().toStdString();
     EXPECT_EQ(taken().mid(0, expected.size()), expected);
     EXPECT_EQ(editor.state(), QProcess::Running) << "an RT9 is a keyboard the editor works with";

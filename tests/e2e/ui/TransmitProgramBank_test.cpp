@@ -38,7 +38,7 @@ using rt9emu::ObjectServer;
 int codeOf(const QByteArray& m) { return uchar(m[6]); }
 int numberOf(const QByteArray& m) { return ObjectServer::get2(m, 10); }
 
-QByteArray storedProgram(int number) { return Declaration_Module::NQ4OBJ->Program[number].DATA; }
+QByteArray programData(int number) { return Declaration_Module::NQ4OBJ->Program[number].DATA; }
 
 class TransmitProgramBank : public EmulatedKeyboard {
 protected:
@@ -227,7 +227,7 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     // keyboard did not take included: nothing is lost and the range can be
     // sent again.
     for (const auto& [number, image] : bank)
-        EXPECT_EQ(storedProgram(number), image) << number;
+        EXPECT_EQ(programData(number), image) << number;
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // Sending the rest again, 1027 to 1028, now goes through to the end and

@@ -10,7 +10,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -27,6 +27,7 @@
 #include "model/ObjProgramClass.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // ---- the browser in the main window: handlers and dispatch ----
 
@@ -470,7 +471,8 @@ TEST_F(BankContMainTest, RendersBothModesWithTheStoresNames)
     }
     browser.PRGGrid->ChangeMode(0, {0}, 2048, QStringLiteral("Channel: 1"));
     browser.PRGGrid->SetValue(3, false);
-    BankContView::SetProgramCaptions({"3   " + store.Program[3].DisplayName(), "Warm", "Channel 1", "Layers: 2"}, 1, 0);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions,
+                        QStringList{"3   " + store.Program[3].DisplayName(), "Warm", "Channel 1", "Layers: 2"}, 1, 0);
     for (int number = 1; number <= 24; ++number) {
         QByteArray name = QByteArray(words[number % 8]) + " Split " + QByteArray::number(number);
         store.Multi[std::size_t(number)].PUT(QByteArray(200, '\0'), name.leftJustified(20, ' ', true));

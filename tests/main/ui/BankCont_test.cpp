@@ -7,7 +7,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"

@@ -22,6 +22,7 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "main/KMAINView.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -272,8 +273,8 @@ TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
         store().Program[1100].DATA = storedImage("Added", 2);
         store().Multi[7].DATA.clear();
         store().Multi[1100].DATA = storedImage("Added");
-        Global_Module::ShowInBankList(c.programList ? Global_Module::BankList::Programs
-                                                    : Global_Module::BankList::Multis);
+        KMAINView::ShowInBankList(c.programList ? KMAINView::BankList::Programs
+                                                    : KMAINView::BankList::Multis);
         EXPECT_EQ(GridRows(grid), c.rows);
         EXPECT_EQ(grid.Heading, heading);
         EXPECT_EQ(grid.GetValue(), 1030) << "the selected row stays selected";
@@ -287,7 +288,7 @@ TEST_F(BankListRefresh, TheMainWindowOpensOnThePresentProgramsAndEveryMultiNumbe
     store().Program[1030].DATA = storedImage("Warm Pad");
     store().Multi[7].DATA = storedImage("Split");
     // No main window: nothing to list in, and nothing breaks.
-    Global_Module::ShowInBankList(Global_Module::BankList::Programs);
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
 
     KMAIN::showMe();
     EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1030 Warm Pad"}));

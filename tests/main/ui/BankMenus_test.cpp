@@ -45,8 +45,6 @@ protected:
     }
 };
 
-const MenuItem Sep{"-", 0};
-
 TEST_F(BankMenus, EachMenuOffersItsItemsInOrderAtTheGivenPointAndDismissingRunsNothing)
 {
     const struct {

@@ -18,8 +18,11 @@
 #include "main/ui/ChannelCon.h"
 #include "main/ui/FrameViewPrgControl.h"
 #include "main/ui/KMAIN.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "device/FIFOClass.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
+#include "device/DeviceWire.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,7 +30,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray command(std::initializer_list<int> fields)
 {
@@ -40,7 +43,7 @@ QByteArray channelChange(int channel) { return command({0x40, channel}); }
 // The common block of a channel's edit buffer (dump request type 2, part 0).
 QByteArray commonRequest(int channel) { return command({2, 0, 0, channel, 0, 0, 0}); }
 
-QByteArray programImage(const QByteArray& name, int main, int sub, int layers)
+QByteArray layeredProgramImage(const QByteArray& name, int main, int sub, int layers)
 {
     QByteArray image(200, '\0');
     image.replace(0, name.size(), name);
@@ -112,6 +115,25 @@ TEST_F(ChannelPanel, ShowMeCentresTheBarCoversTheWindowAndLocksThePanelsBeneath)
     }
 }
 
+TEST_F(ChannelPanel, TheKeyboardReportingChannelOneSelectsItInTheWindow)
+{
+    BankCont& browser = open();
+    using namespace Declaration_Module;
+    ChannelCon& panel = *browser.SETCHANNEL;
+    panel.ShowMe();
+    QTest::mouseClick(panel.ChanBut[5], Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(CUR_CHANNEL, 5);
+    midi.clearSent();
+
+    // The keyboard's acknowledgement of the channel request names channel 1.
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(device_wire::statusReply(51, 0, 0, 0, 0, 0));
+    EXPECT_EQ(CUR_CHANNEL, 0);
+    EXPECT_EQ(midi.sent(), (QList<QByteArray>{channelChange(0), commonRequest(0)}));
+    EXPECT_TRUE(panel.ChanBut[0]->Bold && panel.ChanBut[0]->Selected);
+    EXPECT_FALSE(panel.ChanBut[5]->Bold || panel.ChanBut[5]->Selected);
+    EXPECT_EQ(browser.PRGGrid->Heading, "Channel: 1");
+}
+
 TEST_F(ChannelPanel, APressBesideTheBarOrOnItsEdgeHidesTheOKButtonToo)
 {
     BankCont& browser = open();
@@ -145,7 +167,7 @@ TEST_F(ChannelPanel, AChannelButtonSelectsItsChannelAndThePanelStaysOpen)
 {
     BankCont& browser = open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1025].DATA = programImage("Grand", 1, 2, 3);
+    NQ4OBJ->Program[1025].DATA = layeredProgramImage("Grand", 1, 2, 3);
     CUR_Prg[5] = 1025;
     ChannelCon& panel = *browser.SETCHANNEL;
     panel.ShowMe();
@@ -192,7 +214,7 @@ TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)
     Win_Manage_Module::FRMcur = 1;
     CUR_Prg[0] = 12;
     CUR_SetNo = 1040;
-    NQ4OBJ->Program[12].DATA = programImage("Factory", 1, 0, 1);
+    NQ4OBJ->Program[12].DATA = layeredProgramImage("Factory", 1, 0, 1);
     Copy_Module::Copy_Program[0] = "something copied";
     const int requests = M_BAR_PN::Requests;
 
@@ -233,7 +255,7 @@ TEST_F(ChannelPanel, ProgramInfoSelectsProgramOneOnAFreshStartThenShowsTheWindow
 {
     open();
     using namespace Declaration_Module;
-    NQ4OBJ->Program[1].DATA = programImage("First", 1, 0, 1);
+    NQ4OBJ->Program[1].DATA = layeredProgramImage("First", 1, 0, 1);
     QStringList shown;
     ProgramInfoWindow::ShowMeObj = [&shown](int number, const ObjProgramClass& program) {
         shown << QString::number(number) + " " + program.DisplayName();

@@ -16,6 +16,10 @@
 #include "main/Win_Manage_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "device/M_BAR_PNView.h"
+#include "support/StandInHooks.h"
+#include "library/ui/ProgProp.h"
+#include "library/ProgPropView.h"
 
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -23,8 +27,6 @@
 namespace {
 
 using Menu_Module::MenuItem;
-
-const MenuItem Sep{"-", 0};
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
@@ -151,10 +153,14 @@ TEST_F(ContextMenus, TheMenuOpensAtThePointerAndTellsTheMainWindowToIgnoreItsNex
 TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
 {
     std::vector<int> properties;
-    const auto installed = ObjProgramClass::ShowProperties;
-    ObjProgramClass::ShowProperties = [&properties](const ObjProgramClass&, int number) { properties.push_back(number); };
+    // The real properties window, which runs modally.
+    ProgProp::Install();
+    dialogs.onModal = [&properties](QObject* window) {
+        if (auto* shown = qobject_cast<ProgProp*>(window))
+            properties.push_back(shown->LAstChecked);
+    };
     std::vector<M_BAR_PN::Reception> fetches;
-    M_BAR_PN::setShow([&fetches](const M_BAR_PN::Reception& r, int) { fetches.push_back(r); });
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [&fetches](const M_BAR_PN::Reception& r, int) { fetches.push_back(r); });
 
     menu.pick = "Program Properties";
     Menu_Module::PopUpPrgInBank(5, 0, 0);
@@ -190,15 +196,17 @@ TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
         EXPECT_TRUE(windowOpen("SetupLoader"));
     }
 
-    M_BAR_PN::setShow(nullptr);
-    ObjProgramClass::ShowProperties = installed;
+    M_BAR_PNView::Slot.remove(this);
+    dialogs.onModal = nullptr;
+    delete ProgProp::existing();
+    ProgPropView::Slot.clear();
     EXPECT_TRUE(midi.sent().isEmpty());
 }
 
 TEST_F(ContextMenus, CopyPasteAndRenameActOnTheChosenEntry)
 {
     std::vector<M_BAR_PN::Reception> fetches;
-    M_BAR_PN::setShow([&fetches](const M_BAR_PN::Reception& r, int) { fetches.push_back(r); });
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [&fetches](const M_BAR_PN::Reception& r, int) { fetches.push_back(r); });
     // Copy fetches the stored object for the clipboard.
     menu.pick = "Copy (5)  Grand Piano";
     Menu_Module::PopUpPrgInBank(5, 0, 0);
@@ -207,7 +215,7 @@ TEST_F(ContextMenus, CopyPasteAndRenameActOnTheChosenEntry)
     ASSERT_EQ(fetches.size(), 2u);
     EXPECT_EQ(std::pair(fetches[0].code, fetches[0].number), std::pair(2008, 5));
     EXPECT_EQ(std::pair(fetches[1].code, fetches[1].number), std::pair(2009, 1031));
-    M_BAR_PN::setShow(nullptr);
+    M_BAR_PNView::Slot.remove(this);
 
     // Paste over a stored program asks first; cancelled, nothing is written.
     Copy_Module::Copy_Program[0] = clip("Warm Pad");

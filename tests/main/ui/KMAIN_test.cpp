@@ -10,7 +10,7 @@
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "library/Copy_Module.h"
-#include "main/BankContView.h"
+#include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -23,6 +23,7 @@
 #include "multi/ZoneArrayCont.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "platform/Dialogs.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,19 +80,13 @@ protected:
     QStringList keys;
 };
 
-QByteArray cc(int controller, int value)
-{
-    QByteArray message(3, '\0');
-    message[0] = char(0xB0);
-    message[1] = char(controller);
-    message[2] = char(value);
-    return message;
-}
+using device_wire::controlChange;
 
 // The mode command: page 12, layer, segment and instance 0, parameter 11.
 QList<QByteArray> modeCommand(int value)
 {
-    return {cc(110, 12), cc(111, 0), cc(112, 0), cc(113, 0), cc(114, 11), cc(118, 64), cc(119, value)};
+    return {controlChange(110, 12), controlChange(111, 0), controlChange(112, 0), controlChange(113, 0),
+            controlChange(114, 11), controlChange(118, 64), controlChange(119, value)};
 }
 
 TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceSearchOnce)
@@ -422,8 +417,9 @@ TEST_F(MainWindowTest, RendersTheBrowserWithTheStoresNames)
     KMAIN& main = *KMAIN::existing();
     main.resize(1009, 700);
     // The current program's display, as program selection fills it.
-    ASSERT_TRUE(BankContView::SetProgramCaptions);
-    BankContView::SetProgramCaptions({"1   " + store.Program[1].DisplayName(), "Channel 1"}, 1, 0);
+    ASSERT_TRUE(KMAINView::Slot.installed());
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions,
+                        QStringList{"1   " + store.Program[1].DisplayName(), "Channel 1"}, 1, 0);
     QCoreApplication::processEvents();
 
     // The grid asks the store for each visible row's texts.

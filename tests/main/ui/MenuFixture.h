@@ -25,6 +25,9 @@ inline void PrintTo(const MenuItem& item, std::ostream* out)
 }
 } // namespace Menu_Module
 
+// A separator line as a menu lists it.
+inline const Menu_Module::MenuItem Sep{"-", 0};
+
 // Records each shown menu and answers with the entry whose caption is
 // `pick` (none: dismissed).
 class RecordingMenu {

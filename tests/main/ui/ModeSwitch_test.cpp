@@ -18,28 +18,25 @@
 #include "multi/ui/SetupWin.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "device/DeviceWire.h"
+#include "app/AppView.h"
+#include "support/StandInHooks.h"
 
 #include <QApplication>
 #include <QPointer>
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
-QByteArray cc(int controller, int value)
-{
-    QByteArray message(3, '\0');
-    message[0] = char(0xB0);
-    message[1] = char(controller);
-    message[2] = char(value);
-    return message;
-}
+using device_wire::controlChange;
 
 // The mode message with its whole address: page 12, layer, segment and
 // instance 0, parameter 11.
 QList<QByteArray> modeMessage(int value)
 {
-    return {cc(110, 12), cc(111, 0), cc(112, 0), cc(113, 0), cc(114, 11), cc(118, 64), cc(119, value)};
+    return {controlChange(110, 12), controlChange(111, 0), controlChange(112, 0), controlChange(113, 0),
+            controlChange(114, 11), controlChange(118, 64), controlChange(119, value)};
 }
 
 const QByteArray AskChannel = Header + QByteArray::fromHex("33f7");
@@ -182,8 +179,10 @@ TEST_F(ModeSwitchTest, ClosesTheOpenEditorWindowsAndLeavesTheRestOpen)
 TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
 {
     QStringList closed;
-    const auto installed = Win_Manage_Module::closeEditorWindow;
-    Win_Manage_Module::closeEditorWindow = [&closed](const QString& name) { closed << name; };
+    const void* application = AppView::Slot.owner();
+    const AppView::Hooks installed = AppView::Slot.current();
+    setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow,
+                   [&closed](const QString& name) { closed << name; });
     Declaration_Module::DW6Win_win = true;
     New_SetupModule::MultiFX_ON = true;
     Arp_Module::ArpLib_on = true;
@@ -193,7 +192,7 @@ TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
 
     Win_Manage_Module::CleanUp();
 
-    Win_Manage_Module::closeEditorWindow = installed;
+    AppView::Slot.install(application, installed);
     EXPECT_EQ(closed, (QStringList{"SetupWin", "ArpLib", "PrgCOMM", "DW6Win", "MultiFX"}));
 }
 

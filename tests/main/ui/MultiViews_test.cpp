@@ -14,6 +14,7 @@
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "model/NQ4Class.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QTest>
@@ -29,7 +30,7 @@ using KMAIN_Module::BOrgClick_mlt;
 using KMAIN_Module::Org_User_Mlt;
 using KMAIN_Module::Show_Search_Box_mlt;
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 using Store = std::map<int, const char*>;
 // Multis on both sides of the user bank, two names equal but for letter case.

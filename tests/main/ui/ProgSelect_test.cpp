@@ -16,10 +16,10 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,32 +29,27 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 QByteArray sysex(const char* afterHeader) { return Header + QByteArray::fromHex(afterHeader); }
 
-QByteArray cc(int controller, int value)
-{
-    QByteArray message(3, '\0');
-    message[0] = char(0xB0);
-    message[1] = char(controller);
-    message[2] = char(value);
-    return message;
-}
+using device_wire::controlChange;
 
 // A zone parameter message with its whole address: page 5, the zone,
 // segment 0, instance 0, the parameter, and value + 8192 in two 7-bit bytes.
 QList<QByteArray> zoneMessage(int zone, int parameter, int value)
 {
     const int w = value + 8192;
-    return {cc(110, 5), cc(111, zone), cc(112, 0), cc(113, 0), cc(114, parameter), cc(118, w / 128), cc(119, w % 128)};
+    return {controlChange(110, 5), controlChange(111, zone), controlChange(112, 0),
+            controlChange(113, 0), controlChange(114, parameter), controlChange(118, w / 128),
+            controlChange(119, w % 128)};
 }
 
 // The same zone again: only the parameter and the value.
 QList<QByteArray> sameZoneMessage(int parameter, int value)
 {
     const int w = value + 8192;
-    return {cc(114, parameter), cc(118, w / 128), cc(119, w % 128)};
+    return {controlChange(114, parameter), controlChange(118, w / 128), controlChange(119, w % 128)};
 }
 
 // The three zone messages of a zone program choice: bank, number in bank,
@@ -454,6 +449,9 @@ TEST_F(ProgSelectTest, ActivationResetsTheParameterAddress)
 // to look at.
 TEST_F(ProgSelectTest, RendersWithNamedPrograms)
 {
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     const char* names[] = {"Concert Grand", "Bright Upright", "Tine EP", "Clavinet D", "Drawbar Full",
                            "Warm Strings", "Brass Section", "Choir Aahs", "Saw Lead", "Fretless Bass"};
     for (int n = 1; n <= 60; ++n)
@@ -465,8 +463,7 @@ TEST_F(ProgSelectTest, RendersWithNamedPrograms)
     window.SelectPRG(3);
     window.BOrg_Click(3);
     QApplication::processEvents();
-    const QString path = QDir::temp().filePath(QStringLiteral("ProgSelect.png"));
-    EXPECT_TRUE(window.grab().save(path));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/program-chooser.png")));
 }
 
 } // namespace

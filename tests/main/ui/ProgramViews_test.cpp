@@ -21,6 +21,7 @@
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
+#include "device/DeviceWire.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+using device_wire::Header;
 
 // The keyboard's program-change command for a channel and program.
 QByteArray programChange(int channel, int program)

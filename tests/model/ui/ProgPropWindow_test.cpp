@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
+#include "library/ProgPropView.h"
 #include "library/ui/ProgProp.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         delete ProgProp::existing();
-        ObjProgramClass::ShowProperties = nullptr;
+        ProgPropView::Slot.clear();
         Declaration_Module::NQ4OBJ.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
         Program_Banks_Module::CategoryPrg_S.clear();

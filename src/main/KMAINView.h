@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/ViewSlot.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the widget-free code reaches of the main window: its bank browser
+// ("BankCnt") with the current-program display "LCD_prg", the program and
+// multi grids and the channel selector's buttons ("SETCHANNEL", "ChanBut" 0
+// to 15). The main window installs the hooks while it exists.
+namespace KMAINView {
+
+// The two lists of the bank browser.
+enum class BankList { Programs, Multis };
+
+struct Hooks {
+    // LCD_prg.SetCaptions: the four program captions and the two category
+    // numbers they were taken from.
+    std::function<void(const QStringList& captions, int mainCategory, int subCategory)> SetProgramCaptions;
+    // ChanBut(channel).Caption.
+    std::function<void(int channel, const QString& caption)> SetChannelCaption;
+    // A channel became current: light its channel button (and no other) and
+    // caption the program grid (gridCaption, "Channel: " and the channel + 1).
+    // The channel's program is shown afterwards by the program selection.
+    std::function<void(int channel, const QString& gridCaption)> ShowChannel;
+    // PRGGrid.SetValue(program, false): selects the program's row without
+    // scrolling it into view.
+    std::function<void(int program)> SelectProgramRow;
+    // PRGGrid.PaintMe and SpGrid.PaintMe: the grids drawn again as they
+    // stand.
+    std::function<void()> RepaintProgramGrid;
+    std::function<void()> RepaintMultiGrid;
+    // Lists the store's programs or multis again in the list's current view,
+    // and repaints the browser.
+    std::function<void(BankList list)> RefreshBankList;
+    // Hides the channel selector (entering multi mode) through its own hide,
+    // which makes the category and program view panels usable again.
+    std::function<void()> HideChannelSelector;
+};
+
+inline ViewSlot<Hooks> Slot;
+
+// What every change of the store's programs or multis as a whole calls (a
+// reception, a bank file load, a deletion, a paste); nothing while there is
+// no main window.
+inline void ShowInBankList(BankList list) { Slot.run(&Hooks::RefreshBankList, list); }
+
+} // namespace KMAINView

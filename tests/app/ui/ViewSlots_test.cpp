@@ -1,0 +1,72 @@
+// Every window the core reaches holds its hooks in its slot while it exists,
+// and start-up installs the hooks of the application and of the windows the
+// core opens itself, so no call from the core falls on an empty slot in the
+// running editor.
+#include "support/ShellFixture.h"
+
+#include "app/AppView.h"
+#include "app/SongSelectView.h"
+#include "app/ui/SongSelect.h"
+#include "controls/Cnt_POPView.h"
+#include "device/M_BAR_PNView.h"
+#include "device/M_TRNView.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/ProgPropView.h"
+#include "main/KMAINView.h"
+#include "main/ui/KMAIN.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ViewSlots : public ShellFixture {};
+
+TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCoreOpens)
+{
+    startUp();
+    EXPECT_TRUE(AppView::Slot.installed());
+    EXPECT_TRUE(ProgPropView::Slot.installed());
+    EXPECT_TRUE(Cnt_POPView::Slot.installed());
+}
+
+TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)
+{
+    SpoolProgress::install();
+    EXPECT_TRUE(M_TRNView::Slot.installed());
+    EXPECT_TRUE(M_BAR_PNView::Slot.installed());
+    SpoolProgress::uninstall();
+    EXPECT_FALSE(M_TRNView::Slot.installed());
+    EXPECT_FALSE(M_BAR_PNView::Slot.installed());
+}
+
+TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
+{
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+        std::function<const void*()> owner;
+    } windows[] = {
+        {"main window",
+         [] {
+             KMAIN::showMe();
+             return static_cast<QWidget*>(KMAIN::existing());
+         },
+         [] { return KMAINView::Slot.installed() ? KMAINView::Slot.owner() : nullptr; }},
+        {"song chooser", [] { return static_cast<QWidget*>(&SongSelect::instance()); },
+         [] { return SongSelectView::Slot.installed() ? SongSelectView::Slot.owner() : nullptr; }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        QWidget* window = w.open();
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(w.owner(), nullptr);
+        delete window;
+        EXPECT_EQ(w.owner(), nullptr) << "a window that is gone leaves no hooks behind";
+    }
+}
+
+} // namespace
