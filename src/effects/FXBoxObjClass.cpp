@@ -1,6 +1,7 @@
 #include "effects/FXBoxObjClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int EditOpcode = 1;
 // Chain block layout: 30 modulation rows of ten bytes from byte 50, the
 // second byte of a row naming the box it modulates; each box's effect id
 // from byte 352, two bytes a box.
@@ -78,20 +78,20 @@ void FXBoxObjClass::Exchange(int a, int b)
     });
     exchangedBase = baseText(*chain, block);
     Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, a, MIDI_codec_Module::Data_Pack(DATAX[1]),
-                                         EditOpcode);
+                                         Model_Module::OpBlock);
     Err_Mess_A = addressOf(ChainPart::FirstBox + a);
 }
 
 void FXBoxObjClass::Exchange_Send_Box_B()
 {
     Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, ToBX_B, MIDI_codec_Module::Data_Pack(DATAX[0]),
-                                         EditOpcode);
+                                         Model_Module::OpBlock);
     Err_Mess_B = addressOf(ChainPart::FirstBox + ToBX_B);
 }
 
 void FXBoxObjClass::Exchange_Send_Base()
 {
-    Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, exchangedBase, EditOpcode);
+    Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, exchangedBase, Model_Module::OpBlock);
     Err_Mess_Base = addressOf(0);
 }
 
@@ -108,7 +108,7 @@ void FXBoxObjClass::Paste_Send_Box()
     // No mirror: the box's own reply road would take it for the last box of
     // a request and close the progress window in the middle of the paste.
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, ToBX_A, MIDI_codec_Module::Data_Pack(DATAX[0]),
-                                      EditOpcode, false);
+                                      Model_Module::OpBlock, false);
     Err_Mess_A = addressOf(ChainPart::FirstBox + ToBX_A);
 }
 
@@ -128,7 +128,7 @@ void FXBoxObjClass::Paste_Send_Base()
             block[row + i] = char(i < 4 ? 0xFF : 0);
     });
     setBoxId(block, box, FID[0]);
-    Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), EditOpcode, false);
+    Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), Model_Module::OpBlock, false);
     Err_Mess_Base = addressOf(0);
 }
 

@@ -4,6 +4,7 @@
 #include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/M_TRNView.h"
+#include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "files/FileKinds.h"
@@ -31,8 +32,6 @@ constexpr qsizetype PackedBlock = 29; // 28 packed bytes and F7
 constexpr qsizetype ImageBlock = 24;
 constexpr int Slots = 15;
 constexpr int LayerSlots = 33;
-constexpr int OpcodeLast = 1;
-constexpr int OpcodeAfterAlg = 5;
 
 QByteArray slotRun(const NQ4_File_Module::ModSlots& values)
 {
@@ -128,9 +127,9 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
         ModToVP_module::Mod_C_Box[row][s] = c[s];
         ModToVP_module::Mod_D_Box[row][s] = d[s];
     }
-    Sent_Module::Send_Edit_Alg(channel, layer, wire, OpcodeLast, true);
+    Sent_Module::Send_Edit_Alg(channel, layer, wire, Model_Module::OpBlock, true);
     // The layer collected again, now with the loaded mod-box values.
-    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), OpcodeAfterAlg);
+    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), Model_Module::OpLayerAfterAlg);
     return true;
 }
 

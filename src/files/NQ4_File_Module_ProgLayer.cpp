@@ -2,6 +2,7 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
 #include "device/Sent_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
@@ -17,7 +18,6 @@ const QByteArray LayerOpen = "Layer*Dat>";
 const QByteArray LayerClose = "<Layer*Dat";
 
 constexpr qsizetype LayerDigits = 3;
-constexpr int OpcodeLast = 1;
 
 QByteArray threeDigits(int layer) { return QByteArray::number(layer).rightJustified(LayerDigits, '0'); }
 
@@ -86,7 +86,7 @@ void LoadTo_Single_Layer_Edit(int channel, int layer, bool ask, const QString& p
         Dialogs::message(QLatin1String(LayerFileRefused));
         return;
     }
-    Sent_Module::Send_Edit_Layer(channel, layer, record, OpcodeLast);
+    Sent_Module::Send_Edit_Layer(channel, layer, record, Model_Module::OpBlock);
 }
 
 } // namespace NQ4_File_Module
