@@ -6,6 +6,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
+#include "files/RecordCursor.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -77,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)NQ4_File_Module::GET_DATA_FROM_FILE(kind.recordOpen, kind.recordClose, text);
     (void)NQ4_File_Module::GET_DATA_FROM_FILE(kind.bankOpen, kind.bankClose, text);
     (void)NQ4_File_Module::GET_DATA_FROM_FILE(QByteArray(1, char(0xF0)), QByteArray(1, char(0xF7)), text);
-    NQ4_File_Module::PosInString = 0;
+    SectionCursor sections(text);
     for (int i = 0; i < 4; ++i)
-        (void)NQ4_File_Module::GET_DATA_FROM_FILE_fast(kind.recordOpen, kind.recordClose, text);
+        (void)sections.Next(kind.recordOpen, kind.recordClose);
     (void)NQ4_File_Module::Get_ID_Nu_File(text, kind.recordOpen);
     (void)NQ4_File_Module::Get_File_Bank_No(text);
     (void)NQ4_File_Module::U_Format_DATA(text);

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -162,8 +163,8 @@ void NameStr(QByteArray& text, int n)
 
 QByteArray FixName(const QByteArray& text)
 {
-    QByteArray name = text.left(16);
-    name.append(QByteArray(18 - name.size(), '\0'));
+    QByteArray name = text.left(NameBytes::Typed);
+    name.append(QByteArray(NameBytes::Store - name.size(), '\0'));
     return name;
 }
 

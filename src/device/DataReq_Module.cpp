@@ -2,13 +2,7 @@
 
 #include "device/Model_Module.h"
 #include "device/Off_Line_Module.h"
-
-namespace {
-
-constexpr int ProgramType = 2;
-constexpr int StoredSource = 32;
-
-} // namespace
+#include "device/ProtocolNumbers.h"
 
 namespace DataReq_Module {
 
@@ -25,7 +19,7 @@ void Data_Request(int number, int type, int source, int part, int index)
 
 void GDT_PROGRAM_COMM(int number, int channel)
 {
-    Data_Request(number, ProgramType, number != 0 ? StoredSource : channel, 0, 0);
+    Data_Request(number, DumpType::Program, number != 0 ? DumpSource::Stored : channel, ProgramPart::Common, 0);
 }
 
 } // namespace DataReq_Module

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "model/NQ4Class.h"
 
 #include <QLatin1Char>
@@ -11,19 +12,18 @@ namespace {
 using Refresh = DeleteKind::Refresh;
 
 const DeleteKind Kinds[] = {
-    {2, 138, "Program: ", "   ", true, Refresh::ProgramList},
-    {5, 149, "Alg ID: ", "  Alg ", false, Refresh::WhileOpen},
-    {8, 112, "Song: : ", "   ", true, Refresh::WhileOpen},
-    {9, 163, "Shift Pattern:  ", "   ", true, Refresh::WhileOpen},
-    {10, 164, "Velocity Pattern: ", "   ", true, Refresh::WhileOpen},
-    {11, 155, "Multi ", "   ", true, Refresh::MultiList},
-    {13, 156, "FX Chain:  ", "   ", true, Refresh::WhileOpen},
-    {14, 103, "Intonation Table: ", "   ", true, Refresh::WhileOpen},
-    {16, 133, "KeyMap: ", "   ", true, Refresh::Never},
-    {17, 158, "Sample: ", "   ", true, Refresh::Never},
-    {33, 168, "Arp Preset:  ", "   ", true, Refresh::WhileOpen},
+    {DumpType::Program, TransferType::Program, "Program: ", "   ", true, Refresh::ProgramList},
+    {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false, Refresh::WhileOpen},
+    {DumpType::Song, TransferType::Song, "Song: : ", "   ", true, Refresh::WhileOpen},
+    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::WhileOpen},
+    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::WhileOpen},
+    {DumpType::Multi, TransferType::Multi, "Multi ", "   ", true, Refresh::MultiList},
+    {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true, Refresh::WhileOpen},
+    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::WhileOpen},
+    {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true, Refresh::Never},
+    {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true, Refresh::Never},
+    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::WhileOpen},
 };
-
 } // namespace
 
 namespace DeleteKinds {
@@ -71,13 +71,13 @@ bool ViewShown(const DeleteKind& kind)
     if (kind.refresh != Refresh::WhileOpen)
         return kind.refresh != Refresh::Never;
     switch (kind.dumpType) {
-    case 5: return ALG_Win > 0;
-    case 8: return SongSelect_Win > 0;
-    case 9: return PatShiftEdit_win > 0;
-    case 10: return PatVelEdit_win > 0;
-    case 13: return FXSelect_Win > 0;
-    case 14: return PatIntEdit_win > 0;
-    case 33: return ArpSelect_win;
+    case DumpType::Algorithm: return ALG_Win > 0;
+    case DumpType::Song: return SongSelect_Win > 0;
+    case DumpType::ShiftPattern: return PatShiftEdit_win > 0;
+    case DumpType::VelocityPattern: return PatVelEdit_win > 0;
+    case DumpType::FXChain: return FXSelect_Win > 0;
+    case DumpType::IntonationTable: return PatIntEdit_win > 0;
+    case DumpType::ArpPreset: return ArpSelect_win;
     default: return false;
     }
 }

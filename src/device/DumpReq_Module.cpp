@@ -3,14 +3,13 @@
 #include "app/Declaration_Module.h"
 #include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/WriteFX.h"
 #include "model/NQ4Class.h"
 
 namespace DumpReq_Module {
 
 namespace {
-
-constexpr int StoredSource = 32;
 
 // Requests and the master store carry no data: F7 follows the opcode.
 const QByteArray& endOnly()
@@ -19,20 +18,23 @@ const QByteArray& endOnly()
     return end;
 }
 
-int sourceFor(int number, int editBufferSource) { return number != 0 ? StoredSource : editBufferSource; }
+int sourceFor(int number, int editBufferSource) { return number != 0 ? DumpSource::Stored : editBufferSource; }
 
 void askProgram(int number, int channel, int part, int index = 0)
 {
-    Dump_Request(number, 2, sourceFor(number, channel), part, index);
+    Dump_Request(number, DumpType::Program, sourceFor(number, channel), part, index);
 }
 
-void askMaster(int part) { Dump_Request(0, 4, 0, part, 0); }
+void askMaster(int part) { Dump_Request(0, DumpType::Master, DumpSource::EditBuffer, part, 0); }
 
-void askMulti(int number, int part, int index = 0) { Dump_Request(number, 11, sourceFor(number, 0), part, index); }
+void askMulti(int number, int part, int index = 0)
+{
+    Dump_Request(number, DumpType::Multi, sourceFor(number, DumpSource::EditBuffer), part, index);
+}
 
 void askChain(int number, int channel, int part, int slot)
 {
-    Dump_Request(number, 13, sourceFor(number, channel), part, number != 0 ? 0 : slot);
+    Dump_Request(number, DumpType::FXChain, sourceFor(number, channel), part, number != 0 ? 0 : slot);
 }
 
 } // namespace
@@ -46,32 +48,32 @@ int GET_BANK_N(int number) { return number / 128; }
 
 int GET_PROG_N(int number) { return number - 128 * (number / 128); }
 
-void ASK_PROGRAM_COMM(int number, int channel) { askProgram(number, channel, 0); }
-void ASK_PROGRAM_LAYER(int number, int channel, int layer) { askProgram(number, channel, 1, layer); }
-void ASK_PROGRAM_DW6(int number, int channel) { askProgram(number, channel, 2); }
-void ASK_SUMMARY_PROGRAM(int number, int channel) { askProgram(number, channel, 3); }
-void ASK_PROGRAM_INFO(int number, int channel) { askProgram(number, channel, 4); }
-void ASK_PROGRAM_VPT(int number, int channel) { askProgram(number, channel, 5); }
-void ASK_PROGRAM_ARP(int number, int channel) { askProgram(number, channel, 6); }
-void ASK_PROGRAM_EXTRA(int number, int channel) { askProgram(number, channel, 7); }
+void ASK_PROGRAM_COMM(int number, int channel) { askProgram(number, channel, ProgramPart::Common); }
+void ASK_PROGRAM_LAYER(int number, int channel, int layer) { askProgram(number, channel, ProgramPart::Layer, layer); }
+void ASK_PROGRAM_DW6(int number, int channel) { askProgram(number, channel, ProgramPart::Organ); }
+void ASK_SUMMARY_PROGRAM(int number, int channel) { askProgram(number, channel, ProgramPart::LayerSummary); }
+void ASK_PROGRAM_INFO(int number, int channel) { askProgram(number, channel, ProgramPart::Info); }
+void ASK_PROGRAM_VPT(int number, int channel) { askProgram(number, channel, ProgramPart::VPT); }
+void ASK_PROGRAM_ARP(int number, int channel) { askProgram(number, channel, ProgramPart::Arp); }
+void ASK_PROGRAM_EXTRA(int number, int channel) { askProgram(number, channel, ProgramPart::Extra); }
 
-void ASK_MASTER_MIDI() { askMaster(0); }
-void ASK_MASTER_FX() { askMaster(1); }
-void ASK_MASTER_EDIT() { askMaster(2); }
-void ASK_MASTER_VOLP() { askMaster(3); }
-void ASK_MASTER_MESS() { askMaster(5); }
+void ASK_MASTER_MIDI() { askMaster(MasterPart::MIDI); }
+void ASK_MASTER_FX() { askMaster(MasterPart::FX); }
+void ASK_MASTER_EDIT() { askMaster(MasterPart::Edit); }
+void ASK_MASTER_VOLP() { askMaster(MasterPart::VolPan); }
+void ASK_MASTER_MESS() { askMaster(MasterPart::Messages); }
 
 void ASK_ALG(int number, int channel, int layer)
 {
     if (number != 0)
-        Dump_Request(number, 5, StoredSource, 0, 0);
+        Dump_Request(number, DumpType::Algorithm, DumpSource::Stored, AlgorithmPart::Stored, 0);
     else
-        Dump_Request(0, 5, channel, 1, layer);
+        Dump_Request(0, DumpType::Algorithm, channel, AlgorithmPart::Layer, layer);
 }
 
-void ASK_SETUP_BASE(int number) { askMulti(number, 0); }
-void ASK_SETUP_FX(int number) { askMulti(number, 1); }
-void ASK_SETUP_ZONE(int number, int zone) { askMulti(number, 2, zone); }
+void ASK_SETUP_BASE(int number) { askMulti(number, MultiPart::Base); }
+void ASK_SETUP_FX(int number) { askMulti(number, MultiPart::FX); }
+void ASK_SETUP_ZONE(int number, int zone) { askMulti(number, MultiPart::Zone, zone); }
 
 void ASK_SUMMARY_SETUP(int number)
 {
@@ -80,19 +82,22 @@ void ASK_SUMMARY_SETUP(int number)
     const auto& store = Declaration_Module::NQ4OBJ;
     if (number > 0 && store && number < int(store->Multi.size()))
         store->Multi[number].SetV_SetupSum();
-    askMulti(number, 3);
+    askMulti(number, MultiPart::ZoneSummary);
 }
 
 void ASK_FX_PRESET(int number, int part, int index)
 {
     if (number < 1)
         return;
-    Dump_Request(number, 12, 0, part, index);
+    Dump_Request(number, DumpType::FXPreset, DumpSource::EditBuffer, part, index);
 }
 
-void ASK_FX_CHAIN(int number, int channel, int slot) { askChain(number, channel, 0, slot); }
-void ASK_FX_VP(int number, int channel, int slot) { askChain(number, channel, 4, slot); }
-void ASK_FX_CHAINBOX(int number, int channel, int box, int slot) { askChain(number, channel, 16 + box, slot); }
+void ASK_FX_CHAIN(int number, int channel, int slot) { askChain(number, channel, ChainPart::Base, slot); }
+void ASK_FX_VP(int number, int channel, int slot) { askChain(number, channel, ChainPart::Modulation, slot); }
+void ASK_FX_CHAINBOX(int number, int channel, int box, int slot)
+{
+    askChain(number, channel, ChainPart::FirstBox + box, slot);
+}
 
 namespace {
 
@@ -122,6 +127,9 @@ void ASK_ROM_FXCHAIN_WRITE(int number)
     WriteFX::SetStat(QStringLiteral("Receiving FX Chain..."));
 }
 
-void WRITE_MASTER() { Model_Module::Dump_Send(0, 4, 0, 0, 0, endOnly(), Model_Module::OpStore); }
+void WRITE_MASTER()
+{
+    Model_Module::Dump_Send(0, DumpType::Master, DumpSource::EditBuffer, 0, 0, endOnly(), Model_Module::OpStore);
+}
 
 } // namespace DumpReq_Module

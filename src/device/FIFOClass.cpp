@@ -5,6 +5,7 @@
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_Module.h"
 #include "model/BlockBytes.h"
@@ -72,7 +73,7 @@ void FIFOClass::Abandon(const QTimer* timer)
 {
     if (!timer || TMR != timer)
         return;
-    RecType = 0;
+    RecType = RecKind::None;
     TIMR_ON = false;
     FON = false;
     STAT = nullptr;
@@ -113,7 +114,7 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     if (Opcode_Module::ACK_OPCODE < SurvivingFollowUps)
         Opcode_Module::ACK_OPCODE = 0;
 
-    if (source == StoredSource) {
+    if (source == DumpSource::Stored) {
         if (FON)
             ReceiveROM(block, number, type, part, index, status);
         else
@@ -123,37 +124,36 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
 
     const QByteArray payload = ReplyBlock::Payload(block);
     switch (type) {
-    case 2:
+    case DumpType::Program:
         ReceiveBUFR_Program(block, source, type, part, index, status);
         break;
-    case 4:
+    case DumpType::Master:
         ReceiveBUFR_Master(block, part);
         break;
-    case 5:
+    case DumpType::Algorithm:
         if (block.size() == AlgorithmBlock)
             Receive_Edit_Alg(source, index, payload);
         else
             SendAgain(number, type, part, index, status, int(block.size()), int(AlgorithmBlock));
         break;
-    case 11:
+    case DumpType::Multi:
         if (!echo && NewMLTModule::RecMLT_ON)
             ReceiveFUN_Multi(block, source, type, part, index, status);
         else
             ReceiveBUFR_Setup(block, source, type, part, index, status);
         break;
-    case 12:
+    case DumpType::FXPreset:
         if (!echo)
             ReceiveROM_FXBox(block, number, type, part, index, status);
         break;
-    case 13:
-        if (part == 0) {
+    case DumpType::FXChain:
+        if (part == ChainPart::Base) {
             Receive_Edit_FX_Chain(payload, index);
             if (!echo && Declaration_Module::FXMODWin_Win == 1)
                 DumpReq_Module::ASK_FX_VP(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
-        } else if (part >= 16 && part <= 31) {
-            // A chain has boxes 0 to 15 only.
-            Receive_Edit_FX_ChainBox(payload, part - 16);
-        } else if (part == 4 && !echo) {
+        } else if (part >= ChainPart::FirstBox && part <= ChainPart::LastBox) {
+            Receive_Edit_FX_ChainBox(payload, part - ChainPart::FirstBox);
+        } else if (part == ChainPart::Modulation && !echo) {
             Receive_Edit_FX_VP(payload, index);
             if (New_FXModule::RecFX_ON)
                 RecFX::Action();
@@ -183,50 +183,50 @@ void FIFOClass::StartRec(int kind, int a, int b, StaticText* status, ProgressBar
             STAT->SetCaption(caption);
     };
     switch (kind) {
-    case 205:
+    case RecKind::WholeProgram:
         ChanX = b;
         ASK_PROGRAM_COMM(0, b);
         break;
-    case 206:
+    case RecKind::OneLayer:
         ChanX = a;
         LrNo = b;
         setCaption(QStringLiteral("Requesting Layer %1...").arg(b + 1));
         ASK_PROGRAM_LAYER(0, a, b);
         break;
-    case 8:
+    case RecKind::AllMultis:
         setMaximum(2049);
         ASK_SETUP_BASE(1);
         break;
-    case 9:
+    case RecKind::StoredMulti:
         ASK_SETUP_BASE(n);
         break;
-    case 10:
+    case RecKind::EditedMulti:
         ASK_SETUP_BASE(0);
         break;
-    case 2006:
+    case RecKind::OneZone:
         ChanX = a;
         ZoneNo = b;
         setCaption(QStringLiteral("Requesting Zone %1...").arg(b + 1));
         ASK_SETUP_ZONE(0, b);
         break;
-    case 501:
+    case RecKind::StoredChain:
         ASK_FX_CHAIN(n, 0, 0);
         break;
-    case 502:
+    case RecKind::EditedChain:
         ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
         break;
-    case 505:
+    case RecKind::EditedChainBox:
         ASK_FX_CHAINBOX(0, Declaration_Module::CUR_CHANNEL, b, ObjectModule::Cur_Chain);
         break;
-    case 13:
+    case RecKind::AllChains:
         setMaximum(8101);
         ASK_FX_CHAIN(1, 0, 0);
         break;
-    case 200:
+    case RecKind::AllAlgorithms:
         setMaximum(2561);
         ASK_ALG(1, 0, 0);
         break;
-    case 201:
+    case RecKind::OneAlgorithm:
         ASK_ALG(1, 0, 0);
         break;
     default:
@@ -238,9 +238,9 @@ void FIFOClass::RequestOne(int kind, int number)
 {
     RecType = kind;
     FON = true;
-    if (kind == 8)
+    if (kind == RecKind::AllMultis)
         DumpReq_Module::ASK_SETUP_BASE(number);
-    else if (kind == 201)
+    else if (kind == RecKind::OneAlgorithm)
         DumpReq_Module::ASK_ALG(number, 0, 0);
 }
 
@@ -249,7 +249,7 @@ void FIFOClass::StartRecNil(const QString& tag, int kind, int channel, int layer
     RecType = kind;
     Typex = tag;
     FON = true;
-    if (kind == 206)
+    if (kind == RecKind::OneLayer)
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
 }
 
@@ -264,19 +264,19 @@ void FIFOClass::FireTimerOnce()
 void FIFOClass::CloseMe(int, int, int)
 {
     FireTimerOnce();
-    RecType = 0;
+    RecType = RecKind::None;
     Typex.clear();
 }
 
 void FIFOClass::TerminateREC(int objectType)
 {
     switch (objectType) {
-    case 2:
-    case 5:
-    case 11:
+    case DumpType::Program:
+    case DumpType::Algorithm:
+    case DumpType::Multi:
         FireTimerOnce();
         break;
-    case 13:
+    case DumpType::FXChain:
         FireTimerOnce();
         break;
     default:

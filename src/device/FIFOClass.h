@@ -38,8 +38,6 @@ public:
         StatusAt = 10,
         PayloadAt = 11,
     };
-    // Source byte of a stored object.
-    static constexpr int StoredSource = 32;
 
     // ---- Reception state -------------------------------------------------
     // Kind of the reception in progress; 0 none.

@@ -3,6 +3,7 @@
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/ModToVP_module.h"
@@ -14,9 +15,6 @@ namespace {
 
 // A stored algorithm reply is 41 message bytes: its block is 40.
 constexpr int AlgorithmBlock = 40;
-constexpr int AllAlgorithms = 200;
-constexpr int OneAlgorithm = 201;
-constexpr int AlgorithmType = 5;
 
 using Program_Banks_Module::EditedProgram;
 
@@ -30,7 +28,7 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
     }
     const QByteArray data = ReplyBlock::Payload(block);
     switch (RecType) {
-    case AllAlgorithms: {
+    case RecKind::AllAlgorithms: {
         if (PBAR)
             PBAR->SetValue(number);
         const QString stored = Receive_ROM_Alg(number, data, false);
@@ -39,12 +37,12 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
         // The bank ends at its last algorithm: asking further would leave the
         // reception waiting for a reply that never stores anything.
         if (number >= LastStoredAlgorithm)
-            TerminateREC(AlgorithmType);
+            TerminateREC(DumpType::Algorithm);
         else
             DumpReq_Module::ASK_ALG(number + 1, 0, 0);
         break;
     }
-    case OneAlgorithm:
+    case RecKind::OneAlgorithm:
         Receive_ROM_Alg(number, data, true);
         // Later stored-object replies are not part of this reception.
         FON = false;

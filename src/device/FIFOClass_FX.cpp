@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/New_FXModule.h"
 #include "library/Copy_FXBox.h"
@@ -13,17 +14,10 @@
 
 namespace {
 
-constexpr int AlgorithmType = 5;
-constexpr int PresetType = 12;
-constexpr int ChainType = 13;
-constexpr int FirstBoxPart = 16;
-constexpr int LastBoxPart = 31; // a chain has boxes 0 to 15
 // A stored chain base reply block is exactly this long.
 constexpr int StoredBaseBlock = 300;
 // The last stored chain; the all-chains walk ends there.
 constexpr int LastStoredChain = 8100;
-constexpr int AllChains = 13;
-constexpr int OneChain = 501;
 
 FXChainClass* chainAt(int slot) { return Declaration_Module::ChainInSlot(slot); }
 
@@ -62,13 +56,13 @@ void copyIntoExchange(std::size_t s, const FXChainClass& chain, int box)
 
 void FIFOClass::ReceiveROM(const QByteArray& block, int number, int type, int part, int index, int status)
 {
-    if (type == AlgorithmType)
+    if (type == DumpType::Algorithm)
         ReceiveROM_Alg(block, number, type, part, index, status);
-    else if (type == PresetType)
+    else if (type == DumpType::FXPreset)
         ReceiveROM_FXBox(block, number, type, part, index, status);
-    else if (type == ChainType && part == 0)
+    else if (type == DumpType::FXChain && part == ChainPart::Base)
         ReceiveROM_FXChain(block, number, type, part, index, status);
-    else if (type == ChainType && part >= FirstBoxPart && part <= LastBoxPart)
+    else if (type == DumpType::FXChain && part >= ChainPart::FirstBox && part <= ChainPart::LastBox)
         ReceiveROM_FXChainBox(block, number, type, part, index, status);
 }
 
@@ -83,12 +77,12 @@ void FIFOClass::ReceiveROM_FXChain(const QByteArray& block, int number, int type
         return;
     PBAR->SetValue(number);
     const QByteArray data = ReplyBlock::Payload(block);
-    if (RecType == AllChains) {
+    if (RecType == RecKind::AllChains) {
         if (!STAT)
             return;
         STAT->SetCaption(QStringLiteral("Received: ") + Receive_ROM_FX_Chain(number, data, false));
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
-    } else if (RecType == OneChain) {
+    } else if (RecType == RecKind::StoredChain) {
         PBAR->SetValue(number);
         DumpReq_Module::ASK_FX_CHAINBOX(number, 0, 0, 0);
     }
@@ -96,9 +90,9 @@ void FIFOClass::ReceiveROM_FXChain(const QByteArray& block, int number, int type
 
 void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, int part, int, int)
 {
-    if (part < FirstBoxPart || part > LastBoxPart || !PBAR)
+    if (part < ChainPart::FirstBox || part > ChainPart::LastBox || !PBAR)
         return;
-    const int box = part - FirstBoxPart;
+    const int box = part - ChainPart::FirstBox;
     PBAR->SetValue(number);
     ZoneNo = box;
     if (!STAT)
@@ -106,14 +100,14 @@ void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, 
     STAT->SetCaption(QStringLiteral("Received: ")
                      + Receive_ROM_FX_ChainBox(number, box, ReplyBlock::Payload(block), 0));
     const bool moreBoxes = box < storedBoxCount(number) - 1;
-    if (RecType == AllChains) {
+    if (RecType == RecKind::AllChains) {
         if (moreBoxes)
             DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
         else if (number < LastStoredChain)
             DumpReq_Module::ASK_FX_CHAIN(number + 1, 0, 0);
         else
-            TerminateREC(ChainType); // the bank has no chain beyond this one
-    } else if (RecType == OneChain) {
+            TerminateREC(DumpType::FXChain); // the bank has no chain beyond this one
+    } else if (RecType == RecKind::StoredChain) {
         if (moreBoxes)
             DumpReq_Module::ASK_FX_CHAINBOX(number, 0, box + 1, 0);
         else

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_Module.h"
 
 // The receive engine's master receptions. The first master replies after a
@@ -12,8 +13,6 @@
 // so a master block arriving out of order or later asks for nothing.
 
 namespace {
-
-enum MasterPart : int { MidiPart = 0, EffectsPart = 1, EditPart = 2, VolumePanPart = 3, MessagesPart = 5 };
 
 constexpr int IdentityAccepted = 202;
 constexpr int MidiBlockReceived = 303;
@@ -27,27 +26,27 @@ void FIFOClass::ReceiveBUFR_Master(const QByteArray& block, int part)
     Bouncer = block;
     const QByteArray payload = ReplyBlock::Payload(block);
     switch (part) {
-    case MidiPart:
+    case MasterPart::MIDI:
         Receive_Edit_Master_MIDI(payload);
         if (MIDI_Module::ON_START_Sequence == IdentityAccepted) {
             MIDI_Module::ON_START_Sequence = MidiBlockReceived;
             DumpReq_Module::ASK_MASTER_EDIT();
         }
         break;
-    case EffectsPart:
+    case MasterPart::FX:
         Receive_Edit_Master_FX(payload);
         break;
-    case EditPart:
+    case MasterPart::Edit:
         Receive_Edit_Master_EDIT(payload);
         if (MIDI_Module::ON_START_Sequence == MidiBlockReceived) {
             MIDI_Module::ON_START_Sequence = EditBlockReceived;
             DumpReq_Module::ASK_MASTER_VOLP();
         }
         break;
-    case VolumePanPart:
+    case MasterPart::VolPan:
         Receive_Edit_Master_VOLP(payload);
         break;
-    case MessagesPart:
+    case MasterPart::Messages:
         Receive_Edit_Master_MESS(payload);
         break;
     default:

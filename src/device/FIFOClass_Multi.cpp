@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -20,17 +21,12 @@
 
 namespace {
 
-enum MultiPart { BasePart = 0, FXPart = 1, ZonePart = 2, SummaryPart = 3 };
-
 // Reply block lengths the keyboard sends, old layout first.
 constexpr qsizetype ShortBase = 63, LongBase = 84;
 constexpr qsizetype ShortFX = 377, LongFX = 463;
 constexpr int HighestZone = 15;
 constexpr int Channels = 16;
 constexpr int SummaryBytes = 5;
-
-constexpr int WholeMultiInEditBuffer = 10;
-constexpr int OneZone = 2006;
 
 QList<QList<int>> summaryZones(const QByteArray& payload, int& last)
 {
@@ -92,13 +88,13 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
     const qsizetype size = block.size();
     const auto& multi = Program_Banks_Module::NQ4SET;
     switch (part) {
-    case BasePart:
+    case MultiPart::Base:
         if (size != ShortBase && size != LongBase) {
             SendAgain(number, type, part, index, status, int(size), int(ShortBase));
             return;
         }
         Receive_Edit_Setup_Base(payload);
-        if (RecType == WholeMultiInEditBuffer) {
+        if (RecType == RecKind::EditedMulti) {
             if (PBAR) {
                 PBAR->SetMaximum((multi ? multi->read_ZONE_COUNT() : 0) + 2);
                 PBAR->SetValue(1);
@@ -106,24 +102,24 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
             DumpReq_Module::ASK_SETUP_FX(0);
         }
         break;
-    case FXPart:
+    case MultiPart::FX:
         if (size != ShortFX && size != LongFX) {
             SendAgain(number, type, part, index, status, int(size), int(ShortFX));
             return;
         }
         Receive_Edit_Setup_FX(payload);
-        if (RecType == WholeMultiInEditBuffer) {
+        if (RecType == RecKind::EditedMulti) {
             if (PBAR)
                 PBAR->SetValue(2);
             DumpReq_Module::ASK_SETUP_ZONE(0, 0);
         }
         break;
-    case ZonePart:
+    case MultiPart::Zone:
         // A multi has zones 0 to 15; any other index is no zone of it.
         if (index > HighestZone)
             return;
         Receive_Edit_Setup_Zone(index, payload);
-        if (RecType == WholeMultiInEditBuffer) {
+        if (RecType == RecKind::EditedMulti) {
             if (PBAR)
                 PBAR->SetValue(index + 2);
             if (multi && index + 1 < multi->read_ZONE_COUNT()) {
@@ -133,11 +129,11 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
                     SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
                 FireTimerOnce();
             }
-        } else if (RecType == OneZone) {
+        } else if (RecType == RecKind::OneZone) {
             CloseMe(0, source, index);
         }
         break;
-    case SummaryPart:
+    case MultiPart::ZoneSummary:
         Receive_Edit_SetupSumary(payload);
         break;
     default:
@@ -186,7 +182,7 @@ void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, 
     const int number = ReplyBlock::Number(block);
     const qsizetype size = block.size();
     switch (part) {
-    case BasePart:
+    case MultiPart::Base:
         if (size != ShortBase && size != LongBase) {
             SendAgain(number, type, part, index, status, int(size), int(ShortBase));
             return;
@@ -194,13 +190,13 @@ void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, 
         Receive_Edit_Setup_Base(payload);
         ReceiveFUN_Multi_Base(block, source, type, part, index, status);
         break;
-    case ZonePart:
+    case MultiPart::Zone:
         if (index > HighestZone)
             return;
         Receive_Edit_Setup_Zone(index, payload);
         ReceiveFUN_Multi_Zone(block, source, type, part, index, status);
         break;
-    case FXPart:
+    case MultiPart::FX:
         if (size != ShortFX && size != LongFX) {
             SendAgain(number, type, part, index, status, int(size), int(ShortFX));
             return;

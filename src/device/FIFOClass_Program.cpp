@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/LayerSummaryReply.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "performance/Mix_Module.h"
@@ -21,8 +22,6 @@ constexpr qsizetype CommonBlock = 184;
 constexpr qsizetype LayerBlock = 376;
 constexpr qsizetype OrganBlock = 118;
 
-constexpr int WholeProgram = 205;
-constexpr int OneLayer = 206;
 // Layer objects 0 to 32; the summary's name list has as many entries.
 constexpr int HighestLayer = 32;
 
@@ -63,10 +62,10 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
     const int number = ReplyBlock::Number(block);
     // The reception's own steps act only on the channel it asks for, so a
     // reply of another channel (a mixer walk, say) cannot advance it.
-    const bool wholeProgram = RecType == WholeProgram && channel == ChanX;
+    const bool wholeProgram = RecType == RecKind::WholeProgram && channel == ChanX;
 
     switch (part) {
-    case 0: {
+    case ProgramPart::Common: {
         if (block.size() != CommonBlock) {
             SendAgain(number, type, part, index, status, int(block.size()), int(CommonBlock));
             return;
@@ -91,7 +90,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             ASK_PROGRAM_EXTRA(0, channel);
         break;
     }
-    case 1: {
+    case ProgramPart::Layer: {
         if (block.size() != LayerBlock) {
             SendAgain(number, type, part, index, status, int(block.size()), int(LayerBlock));
             return;
@@ -108,22 +107,22 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             } else {
                 FireTimerOnce();
             }
-        } else if (RecType == OneLayer) {
+        } else if (RecType == RecKind::OneLayer) {
             CloseMe(0, channel, layer);
         }
         break;
     }
-    case 2:
+    case ProgramPart::Organ:
         if (block.size() != OrganBlock) {
             SendAgain(number, type, part, index, status, int(block.size()), int(OrganBlock));
             return;
         }
         Receive_Edit_DW6(channel, payload);
         break;
-    case 3:
+    case ProgramPart::LayerSummary:
         Receive_Edit_LayerSumary(channel, payload);
         break;
-    case 4:
+    case ProgramPart::Info:
         Receive_Edit_Prog_INFO(channel, payload);
         if (infoWindowOpen()) {
             if (!ProgramInfoWindow::PRGp)
@@ -137,7 +136,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             ASK_PROGRAM_LAYER(0, ChanX, 0);
         }
         break;
-    case 5:
+    case ProgramPart::VPT:
         Receive_Edit_Prog_VPT(channel, payload);
         if (infoWindowOpen()) {
             if (!ProgramInfoWindow::PRGp)
@@ -145,10 +144,10 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             ProgramInfoWindow::PRGp->DAT_VPS = program->DAT_VPS;
         }
         break;
-    case 6:
+    case ProgramPart::Arp:
         Receive_Edit_Prog_ARP(channel, payload);
         break;
-    case 7:
+    case ProgramPart::Extra:
         Receive_Edit_Prog_EXTRA(channel, payload);
         break;
     default:

@@ -4,6 +4,7 @@
 #include "device/CommandModule.h"
 #include "device/Error_Handlers.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "effects/New_FXModule.h"
 

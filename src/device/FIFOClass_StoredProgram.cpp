@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-constexpr int ProgramType = 2;
-constexpr int MultiType = 11;
-constexpr int ChainType = 13;
-// Chain box parts: 16 + box, boxes 0 to 15.
-constexpr int FirstBoxPart = 16;
+// A chain has boxes 0 to 15.
 constexpr int HighestBox = 15;
 
 bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
@@ -55,9 +52,9 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
     // is shown but asks nothing, or the walk would read an edit buffer.
     const bool walks = number > 0;
     switch (type) {
-    case ProgramType:
+    case DumpType::Program:
         switch (part) {
-        case 0:
+        case ProgramPart::Common:
             Receive_ROM_Prog_Comm_Cur(number, payload);
             if (infoWindowOpen()) {
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
@@ -66,10 +63,10 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
                     ASK_PROGRAM_INFO(number, 0);
             }
             break;
-        case 3:
+        case ProgramPart::LayerSummary:
             Receive_Rom_LayerSumary(number, payload);
             break;
-        case 4:
+        case ProgramPart::Info:
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_Info(payload);
@@ -77,7 +74,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
                     ASK_PROGRAM_VPT(number, 0);
             }
             break;
-        case 5:
+        case ProgramPart::VPT:
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_VPTB(payload);
@@ -87,13 +84,13 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             break;
         }
         break;
-    case MultiType:
-        if (part == 3)
+    case DumpType::Multi:
+        if (part == MultiPart::ZoneSummary)
             Receive_ROM_SetupSumary(number, payload);
         break;
-    case ChainType: {
-        ZoneNo = part - FirstBoxPart;
-        if (part == 0) {
+    case DumpType::FXChain: {
+        ZoneNo = part - ChainPart::FirstBox;
+        if (part == ChainPart::Base) {
             Receive_ROM_FX_Chain_Cur(number, payload);
             if (walks)
                 ASK_FX_CHAINBOX(number, 0, 0, 0);
@@ -156,6 +153,8 @@ void FIFOClass::Receive_Rom_LayerSumary(int, const QByteArray&)
 
 void FIFOClass::ReceiveROM_ProgInfo(const QByteArray&, int number, int, int, int, int)
 {
+    // Only receptions of kinds 3 and 5 go on to the organ block; no window
+    // starts either, so a stored program's info asks nothing further.
     if (RecType != 3 && RecType != 5)
         return;
     LrNo = 0;

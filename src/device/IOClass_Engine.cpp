@@ -6,16 +6,10 @@
 #include "device/M_BAR_PN.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
-
-namespace {
-
-constexpr int SongType = 112;
-constexpr int NameLength = 20;
-
-} // namespace
 
 QString IOClass::NameOf(int number) const
 {
@@ -78,9 +72,9 @@ void IOClass::Resp_Info(const QByteArray& block)
     }
     case ActionNames:
         // A song list is kept named from a name scan alone.
-        if (Ob_Type == SongType && Declaration_Module::NQ4OBJ) {
+        if (Ob_Type == TransferType::Song && Declaration_Module::NQ4OBJ) {
             if (ObjSongClass* song = Declaration_Module::NQ4OBJ->Song.find(n))
-                ObjectEdits::ReName(*song, info->name.left(NameLength));
+                ObjectEdits::ReName(*song, info->name.left(NameBytes::Field));
         }
         cur_ID = n + 1;
         RepeatReqest();

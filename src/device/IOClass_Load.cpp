@@ -3,18 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
-
-namespace {
-
-constexpr int AlgorithmType = 149;
-constexpr int ProgramType = 138;
-constexpr int MultiType = 155;
-constexpr int NameLength = 20;
-
-} // namespace
 
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
@@ -35,17 +27,17 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
         return;  // FX algorithms, unknown types and numbers beyond the store
     // The image is the 20-byte name followed by the data; an algorithm keeps
     // everything it received and no name.
-    if (type == AlgorithmType)
+    if (type == TransferType::Algorithm)
         entry->PUT(object, QByteArray());
     else
-        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameLength, ' ', true));
+        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameBytes::Field, ' ', true));
     switch (type) {
-    case ProgramType:
-    case MultiType:
+    case TransferType::Program:
+    case TransferType::Multi:
         // A bank scan repaints its grid once at the end, not per object.
         if (Action_Type != ActionBank)
-            KMAINView::Slot.run(type == ProgramType ? &KMAINView::Hooks::RepaintProgramGrid
-                                                    : &KMAINView::Hooks::RepaintMultiGrid);
+            KMAINView::Slot.run(type == TransferType::Program ? &KMAINView::Hooks::RepaintProgramGrid
+                                                              : &KMAINView::Hooks::RepaintMultiGrid);
         break;
     default:
         break;

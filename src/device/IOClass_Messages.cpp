@@ -1,13 +1,11 @@
 #include "device/IOClass.h"
 
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 
 namespace {
-
-constexpr int AlgorithmType = 149;
-constexpr int NameLength = 20;
 
 // Each group is masked to 7 bits, so no value can put a status byte into
 // the message; callers keep values in range.
@@ -112,7 +110,7 @@ std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
         m.length = field3(block, 12);
         // Name at 16 to 35, as much of it as came before the F7.
         if (holds(block, 16))
-            m.name = block.mid(16 - 1, qMin<qsizetype>(NameLength, block.size() - 1 - (16 - 1)));
+            m.name = block.mid(16 - 1, qMin<qsizetype>(NameBytes::Field, block.size() - 1 - (16 - 1)));
         return m;
     case CodeData:
         // Fields, then at least the two checksum bytes before the F7.
@@ -196,7 +194,7 @@ QByteArray IOClass::PrepareMessage(int type, int number, int size, const QByteAr
 {
     QByteArray message = start(CodePrepare, type, number);
     groups3(message, size);
-    message.append(nameField(type == AlgorithmType ? QByteArray("Alg") : name));
+    message.append(nameField(type == TransferType::Algorithm ? QByteArray("Alg") : name));
     return finish(message);
 }
 
@@ -214,8 +212,8 @@ QByteArray IOClass::InfoMessage(int type, int number, int length, const QByteArr
     QByteArray message = start(CodeInfo, type, number);
     groups3(message, length);
     message.append(char(0));
-    QByteArray raw = name.left(NameLength);
-    raw.append(NameLength - raw.size(), ' ');
+    QByteArray raw = name.left(NameBytes::Field);
+    raw.append(NameBytes::Field - raw.size(), ' ');
     for (char& byte : raw)
         byte = char(byte & 0x7F);
     return finish(message + raw);

@@ -5,6 +5,7 @@
 #include "device/IOClass.h"
 #include "device/M_BAR_PNView.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
@@ -52,7 +53,7 @@ void followUp()
             Copy_Module::Duplicate_Layer_Fun(layer->Layer_Name(), layer->MLbL);
             // The name field comes first; only the wrapped data is pasted.
             Paste_Module_Layer::Insert_Layer(
-                ChanX, NQ4_File_Module::U_Format_DATA(Copy_Module::Duplicate_Layer.mid(Copy_Module::LayerNameLength)));
+                ChanX, NQ4_File_Module::U_Format_DATA(Copy_Module::Duplicate_Layer.mid(NameBytes::Field)));
         }
         break;
     case CodeCopyProgram:
@@ -99,24 +100,24 @@ int ObjectTypeFor(int code)
     case CodeProgram:
     case CodeCopyStoredProgram:
     case CodeAddToLibrary:
-        return 138;
+        return TransferType::Program;
     case CodeMulti:
     case CodeCopyStoredMulti:
-        return 155;
+        return TransferType::Multi;
     case CodeFXChain:
-        return 156;
+        return TransferType::FXChain;
     case CodeAlg:
-        return 149;
+        return TransferType::Algorithm;
     case CodeSong:
-        return 112;
+        return TransferType::Song;
     case CodeIntonation:
-        return 103;
+        return TransferType::IntonationTable;
     case CodeShiftPattern:
-        return 163;
+        return TransferType::ShiftPattern;
     case CodeVelPattern:
-        return 164;
+        return TransferType::VelocityPattern;
     case CodeArpPreset:
-        return 168;
+        return TransferType::ArpPreset;
     default:
         return -1;
     }
@@ -245,13 +246,13 @@ void Actions()
     // that starts a reception of its own may replace it.
     const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
     if (engine) {
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
         engine->TIMR_ON = false;
         engine->FON = false;
     }
     followUp();
     if (engine)
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
 }
 
 } // namespace M_BAR_PN

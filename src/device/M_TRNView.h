@@ -16,8 +16,8 @@ namespace M_TRNView {
 struct Hooks {
     // Shows the queue's progress; returns when the window has closed.
     std::function<void(SpoolClass& queue, int mode)> RunQueue;
-    // Opens the transmit range dialog for an object kind (1 user programs,
-    // 8 multis, 200 algorithms).
+    // Opens the transmit range dialog for a RangeKind (the user programs, the
+    // multis or the algorithms).
     std::function<void(int kind)> ShowTransmitRange;
 };
 

@@ -10,6 +10,7 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-// The stored object's source in a dump message.
-constexpr int StoredSource = 0x20;
-constexpr int SongType = 112;
-
 void emptyAndRefresh(const DeleteKind& kind, int number)
 {
     auto& store = Declaration_Module::NQ4OBJ;
@@ -34,7 +31,7 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     // the deleted row; every other kind by its own window while it is open.
     if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
         KMAINView::ShowInBankList(*list);
-    else if (kind.objectType == SongType && DeleteKinds::ViewShown(kind))
+    else if (kind.objectType == TransferType::Song && DeleteKinds::ViewShown(kind))
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
     // The other kinds' choosers and editors list their objects anew once
     // they are built.
@@ -213,8 +210,8 @@ void COM_Delete(int kind, int number)
     const DeleteKind* known = DeleteKinds::ByDumpType(kind);
     if (known && (!Declaration_Module::NQ4OBJ || !DeleteKinds::InStore(*Declaration_Module::NQ4OBJ, *known, number)))
         return;
-    const QByteArray message = Model_Module::Dump_Print(number, kind, StoredSource, 0, 0, QByteArray(1, char(0xF7)),
-                                                        Model_Module::OpDelete);
+    const QByteArray message = Model_Module::Dump_Print(number, kind, DumpSource::Stored, 0, 0,
+                                                        QByteArray(1, char(0xF7)), Model_Module::OpDelete);
     if (message.isEmpty())
         return;
     Opcode_Module::Register_ACK(Opcode_Module::AckDeletedBase + kind, kind, number);

@@ -66,7 +66,7 @@ void COM_Mode_Trv(int mode);
 // of the kind) and the kind's view refreshed only once the keyboard has
 // acknowledged the delete; a refused delete leaves the store as it was and
 // shut-down never saves an object the keyboard still has as deleted.
-// Kinds (dump type / object type): program 2/138, algorithm 5/149, song 8/112,
+// Kinds (DumpType / TransferType): program 2/138, algorithm 5/149, song 8/112,
 // shift pattern 9/163, velocity pattern 10/164, multi 11/155, FX chain 13/156,
 // intonation table 14/103, key map 16/133, sample setting 17/158, arpeggiator
 // preset 33/168.

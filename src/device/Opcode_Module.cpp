@@ -4,6 +4,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
 #include "device/Master_Module.h"
+#include "device/ProtocolNumbers.h"
 
 namespace Opcode_Module {
 
@@ -21,11 +22,12 @@ void reReadDeleted(int dumpType, int number)
 {
     int code = 0;
     int second = 0;
+    // The reception kind (second) of a stored-object fetch is never read.
     switch (dumpType) {
-    case 2: code = 506; second = 5; break;      // "Receiving Program..."
-    case 11: code = 508; second = 10; break;    // "Receiving Multi"
-    case 13: code = 501; second = 502; break;   // "Receiving FX Chain..."
-    default: return;                             // nothing to read back
+    case DumpType::Program: code = M_BAR_PN::CodeProgram; second = 5; break;
+    case DumpType::Multi: code = M_BAR_PN::CodeMulti; second = 10; break;
+    case DumpType::FXChain: code = M_BAR_PN::CodeFXChain; second = 502; break;
+    default: return; // nothing to read back
     }
     M_BAR_PN::ShowRecR(code, second, 0, 0, number);
 }

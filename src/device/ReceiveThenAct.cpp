@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -9,7 +10,6 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
-
 
 namespace ReceiveThenAct {
 
@@ -59,9 +59,9 @@ bool RefreshesMixerRow(int catalogueIndex)
 
 void FollowUp(const QString& function, int kind, int channel)
 {
-    if (function == QLatin1String("AddLib") && kind == KindProgram)
+    if (function == QLatin1String("AddLib") && kind == RecKind::WholeProgram)
         addToLibrary(channel);
-    else if (function == QLatin1String("saveas") && kind == KindFXChain)
+    else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
 }
 

@@ -10,15 +10,11 @@
 // named by its function text.
 namespace ReceiveThenAct {
 
-// The reception kinds the window hands the receive engine.
-constexpr int KindProgram = 205;
-constexpr int KindFXChain = 502;
-
 // The follow-up of a function text:
-// - "AddLib" (kind 205): a copy of the program edited on the channel joins
-//   the program library under its own main category;
-// - "saveas" (kind 502): the effects chain of the current chain slot is saved
-//   as an effects chain file, its trimmed name offered;
+// - "AddLib" (kind RecKind::WholeProgram): a copy of the program edited on
+//   the channel joins the program library under its own main category;
+// - "saveas" (kind RecKind::EditedChain): the effects chain of the current
+//   chain slot is saved as an effects chain file, its trimmed name offered;
 // - "LMix", "LoadToPrgLoader" and any other text: nothing.
 void FollowUp(const QString& function, int kind, int channel);
 

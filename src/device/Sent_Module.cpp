@@ -4,6 +4,7 @@
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -13,13 +14,9 @@ namespace Sent_Module {
 
 namespace {
 
-enum DumpType : int { TypeProgram = 2, TypeMaster = 4, TypeAlgorithm = 5, TypeMulti = 11, TypeChain = 13 };
-
-constexpr int BoxPartBase = 16;
 constexpr int BoxCount = 16;
 constexpr int LayerCount = 33;
 constexpr int LastAddressable = 127;
-constexpr qsizetype NameLength = 20;
 
 using Program_Banks_Module::EditedProgram;
 
@@ -36,9 +33,9 @@ bool validBox(int box) { return box >= 0 && box < BoxCount; }
 // Only a text long enough to hold a name and a block has one.
 QByteArray withWireSafeName(QByteArray text)
 {
-    if (text.size() <= NameLength)
+    if (text.size() <= NameBytes::Field)
         return text;
-    for (qsizetype i = 0; i < NameLength; ++i) {
+    for (qsizetype i = 0; i < NameBytes::Field; ++i) {
         if (static_cast<unsigned char>(text[i]) > 0x7F)
             text[i] = ' ';
     }
@@ -62,10 +59,22 @@ QByteArray sendEdit(int type, int source, int part, int index, const QByteArray&
     return message;
 }
 
+// The edited effects chain's blocks go out with source 0 and the chain slot
+// as index.
+bool chainFits(int part, int slot, int opcode)
+{
+    return fits(DumpType::FXChain, DumpSource::EditBuffer, part, slot, opcode);
+}
+
+bool sendChain(int part, int slot, const QByteArray& data, int opcode)
+{
+    return !sendEdit(DumpType::FXChain, DumpSource::EditBuffer, part, slot, data, opcode).isEmpty();
+}
+
 void sendProgramBlock(int channel, int part, int index, const QByteArray& block, int opcode)
 {
     if (!block.isEmpty())
-        sendEdit(TypeProgram, channel, part, index, block, opcode);
+        sendEdit(DumpType::Program, channel, part, index, block, opcode);
 }
 
 } // namespace
@@ -73,7 +82,7 @@ void sendProgramBlock(int channel, int part, int index, const QByteArray& block,
 void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mirror)
 {
     NQ4ProgClass* program = EditedProgram(channel);
-    if (!program || !fits(TypeProgram, channel, 0, 0, opcode))
+    if (!program || !fits(DumpType::Program, channel, ProgramPart::Common, 0, opcode))
         return;
     QByteArray block = text;
     if (block.isEmpty()) {
@@ -81,7 +90,7 @@ void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mir
         block = program->PackCommon();
     }
     block = withWireSafeName(block);
-    const bool sent = !sendEdit(TypeProgram, channel, 0, 0, block, opcode).isEmpty();
+    const bool sent = !sendEdit(DumpType::Program, channel, ProgramPart::Common, 0, block, opcode).isEmpty();
     if (sent && mirror && engine())
         engine()->Receive_Edit_Prog_Comm(channel, block);
 }
@@ -89,12 +98,12 @@ void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mir
 void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
 {
     NQ4ProgClass* program = EditedProgram(channel);
-    if (!program || !validLayer(layer) || !fits(TypeProgram, channel, 1, layer, opcode))
+    if (!program || !validLayer(layer) || !fits(DumpType::Program, channel, ProgramPart::Layer, layer, opcode))
         return;
     const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(layer) : text;
     program->Set_Layer(layer, record);
     const QByteArray message
-        = sendEdit(TypeProgram, channel, 1, layer, MIDI_codec_Module::Data_Pack(record), opcode);
+        = sendEdit(DumpType::Program, channel, ProgramPart::Layer, layer, MIDI_codec_Module::Data_Pack(record), opcode);
     // The whole message, so that its opcode decides whether the engine
     // applies the layer again.
     if (!message.isEmpty() && engine())
@@ -104,29 +113,31 @@ void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
 void Send_Edit_Alg(int channel, int layer, const QByteArray& text, int opcode, bool mirror)
 {
     NQ4ProgClass* program = EditedProgram(channel);
-    if (!program || !validLayer(layer) || !fits(TypeAlgorithm, channel, 1, layer, opcode))
+    if (!program || !validLayer(layer) || !fits(DumpType::Algorithm, channel, AlgorithmPart::Layer, layer, opcode))
         return;
     const QByteArray alg = text.isEmpty() ? program->LAY_X[std::size_t(layer)].MakeAlg() : text;
     program->SetAlgData(layer, alg);
-    const bool sent = !sendEdit(TypeAlgorithm, channel, 1, layer, program->AlgData(layer), opcode).isEmpty();
+    const QByteArray message
+        = sendEdit(DumpType::Algorithm, channel, AlgorithmPart::Layer, layer, program->AlgData(layer), opcode);
+    const bool sent = !message.isEmpty();
     if (sent && mirror && engine())
         engine()->Receive_Edit_Alg(channel, layer, alg);
 }
 
 void Send_Edit_Prog_Info(int channel, const QByteArray& block, int opcode, bool)
 {
-    sendProgramBlock(channel, 4, 0, block, opcode);
+    sendProgramBlock(channel, ProgramPart::Info, 0, block, opcode);
 }
 
 void Send_Edit_Prog_VPS(int channel, const QByteArray& block, int opcode, bool)
 {
-    sendProgramBlock(channel, 5, 0, block, opcode);
+    sendProgramBlock(channel, ProgramPart::VPT, 0, block, opcode);
 }
 
 void Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool)
 {
     // The keyboard reads the arpeggiator block at index 1.
-    sendProgramBlock(channel, 6, 1, block, opcode);
+    sendProgramBlock(channel, ProgramPart::Arp, 1, block, opcode);
 }
 
 void Send_Edit_SetupFX(const QByteArray& text, int opcode, bool mirror)
@@ -138,7 +149,7 @@ void Send_Edit_SetupFX(const QByteArray& text, int opcode, bool mirror)
             return;
         block = multi->PackFX();
     }
-    const bool sent = !sendEdit(TypeMulti, 0, 1, 0, block, opcode).isEmpty();
+    const bool sent = !sendEdit(DumpType::Multi, DumpSource::EditBuffer, MultiPart::FX, 0, block, opcode).isEmpty();
     if (sent && mirror && engine())
         engine()->Receive_Edit_Setup_FX(block);
 }
@@ -152,7 +163,7 @@ void Send_Edit_MasterFX(const QByteArray& text, int opcode, bool mirror)
             return;
         block = master->PackFX();
     }
-    const bool sent = !sendEdit(TypeMaster, 0, 1, 0, block, opcode).isEmpty();
+    const bool sent = !sendEdit(DumpType::Master, DumpSource::EditBuffer, MasterPart::FX, 0, block, opcode).isEmpty();
     if (sent && mirror && engine())
         engine()->Receive_Edit_Master_FX(block);
 }
@@ -160,12 +171,12 @@ void Send_Edit_MasterFX(const QByteArray& text, int opcode, bool mirror)
 void Send_Edit_FXBase(int slot, const QByteArray& text, int opcode, bool mirror)
 {
     FXChainClass* chain = chainAt(slot);
-    if (text.isEmpty() || !chain || !fits(TypeChain, 0, 0, slot, opcode))
+    if (text.isEmpty() || !chain || !chainFits(ChainPart::Base, slot, opcode))
         return;
     const QByteArray base = withWireSafeName(text);
     ObjectModule::Cur_Chain = slot;
     chain->SetChain(base, slot);
-    const bool sent = !sendEdit(TypeChain, 0, 0, slot, chain->BaseText, opcode).isEmpty();
+    const bool sent = sendChain(ChainPart::Base, slot, chain->BaseText, opcode);
     if (sent && mirror && engine())
         engine()->Receive_Edit_FX_Chain(base, slot);
 }
@@ -173,12 +184,11 @@ void Send_Edit_FXBase(int slot, const QByteArray& text, int opcode, bool mirror)
 void Send_Edit_FXChainBox(int slot, int box, const QByteArray& text, int opcode, bool mirror)
 {
     FXChainClass* chain = chainAt(slot);
-    if (text.isEmpty() || !chain || !validBox(box) || !fits(TypeChain, 0, BoxPartBase + box, slot, opcode))
+    if (text.isEmpty() || !chain || !validBox(box) || !chainFits(ChainPart::FirstBox + box, slot, opcode))
         return;
     ObjectModule::Cur_Chain = slot;
     chain->SetChainBox(text, box);
-    const bool sent
-        = !sendEdit(TypeChain, 0, BoxPartBase + box, slot, chain->BoxText[std::size_t(box)], opcode).isEmpty();
+    const bool sent = sendChain(ChainPart::FirstBox + box, slot, chain->BoxText[std::size_t(box)], opcode);
     if (sent && mirror && engine())
         engine()->Receive_Edit_FX_ChainBox(text, box);
 }
@@ -187,25 +197,25 @@ void Send_Edit_FXBase_Info(int, const QByteArray& text, int opcode, bool)
 {
     const int slot = ObjectModule::Cur_Chain;
     FXChainClass* chain = chainAt(slot);
-    if (text.isEmpty() || !chain || !fits(TypeChain, 0, 4, slot, opcode))
+    if (text.isEmpty() || !chain || !chainFits(ChainPart::Modulation, slot, opcode))
         return;
     chain->Set_FVP(text);
-    sendEdit(TypeChain, 0, 4, slot, text, opcode);
+    sendChain(ChainPart::Modulation, slot, text, opcode);
 }
 
 void Send_Edit_FXBase_JS(int, const QByteArray& text, int opcode)
 {
     if (text.isEmpty())
         return;
-    sendEdit(TypeChain, 0, 0, ObjectModule::Cur_Chain, withWireSafeName(text), opcode);
+    sendChain(ChainPart::Base, ObjectModule::Cur_Chain, withWireSafeName(text), opcode);
 }
 
 void Send_Edit_FXChainBox_JS(int slot, int box, const QByteArray& text, int opcode)
 {
-    if (text.isEmpty() || !chainAt(slot) || !validBox(box) || !fits(TypeChain, 0, BoxPartBase + box, slot, opcode))
+    if (text.isEmpty() || !chainAt(slot) || !validBox(box) || !chainFits(ChainPart::FirstBox + box, slot, opcode))
         return;
     ObjectModule::Cur_Chain = slot;
-    sendEdit(TypeChain, 0, BoxPartBase + box, slot, text, opcode);
+    sendChain(ChainPart::FirstBox + box, slot, text, opcode);
 }
 
 } // namespace Sent_Module

@@ -1,6 +1,7 @@
 #include "device/TransferKinds.h"
 
 #include "controls/Global_Module.h"
+#include "device/ProtocolNumbers.h"
 
 #include <limits>
 
@@ -18,27 +19,32 @@ bool Receive(int code, TransferKind& kind)
         int first, last, requestLength, bankEnd, saveType;
         View view;
     };
+    using T = TransferType::Code;
     static const Row rows[] = {
-        {1, 138, "Programs:", 1025, UserBank, 0, UserBank, 0, View::None},
-        {3, 138, "Programs:", 1025, UserBank, 0, UserBank, 0, View::ProgramGrid},
-        {8, 155, "Multi:", 1025, UserBank, 0, UserBank, 0, View::MultiGrid},
-        {13, 156, "FX Chains:", 1, 8191, 0, 8100, 0, View::FXSelect},
-        {200, 149, "Algs:", 1, 2560, 0, 2560, 0, View::None},
+        {RangeKind::UserPrograms, T::Program, "Programs:", 1025, UserBank, 0, UserBank, 0, View::None},
+        {RangeKind::Programs, T::Program, "Programs:", 1025, UserBank, 0, UserBank, 0, View::ProgramGrid},
+        {RangeKind::Multis, T::Multi, "Multi:", 1025, UserBank, 0, UserBank, 0, View::MultiGrid},
+        {RangeKind::FXChains, T::FXChain, "FX Chains:", 1, 8191, 0, 8100, 0, View::FXSelect},
+        {RangeKind::Algorithms, T::Algorithm, "Algs:", 1, 2560, 0, 2560, 0, View::None},
         // FX algorithms have no data file: the save writes nothing.
-        {301, 157, "FX Algs:", 1, 2560, 0, 2560, 157, View::None},
-        {405, 112, "Songs:", 1, 2560, 20, 2560, 112, View::SongSelect},
-        {455, 163, "Shift Patterns:", 1, 2560, 20, 2560, 163, View::PatShift},
-        {465, 164, "Velocity Patterns:", 1, 2560, 20, 2560, 164, View::PatVel},
-        {475, 103, "Intonation Table:", 1, 2560, 20, 2560, 103, View::PatInt},
-        {480, 133, "Keymaps:", 1, 2560, 20, 5120, 133, View::KeyMapList},
-        {481, 158, "Samples:", 1, 2560, 20, 5120, 158, View::None},
-        {1313, 151, "FX Presets:", 1, 2560, 0, 2560, 151, View::None},
-        {4555, 168, "Arp Presets:", 1, 2560, 20, 2560, 168, View::ArpSelect},
+        {RangeKind::FXAlgorithms, T::FXAlgorithm, "FX Algs:", 1, 2560, 0, 2560, T::FXAlgorithm, View::None},
+        {RangeKind::Songs, T::Song, "Songs:", 1, 2560, 20, 2560, T::Song, View::SongSelect},
+        {RangeKind::ShiftPatterns, T::ShiftPattern, "Shift Patterns:", 1, 2560, 20, 2560, T::ShiftPattern,
+         View::PatShift},
+        {RangeKind::VelocityPatterns, T::VelocityPattern, "Velocity Patterns:", 1, 2560, 20, 2560, T::VelocityPattern,
+         View::PatVel},
+        {RangeKind::IntonationTables, T::IntonationTable, "Intonation Table:", 1, 2560, 20, 2560, T::IntonationTable,
+         View::PatInt},
+        {RangeKind::KeyMaps, T::KeyMap, "Keymaps:", 1, 2560, 20, 5120, T::KeyMap, View::KeyMapList},
+        {RangeKind::SampleSettings, T::SampleSetting, "Samples:", 1, 2560, 20, 5120, T::SampleSetting, View::None},
+        {RangeKind::FXPresets, T::FXPreset, "FX Presets:", 1, 2560, 0, 2560, T::FXPreset, View::None},
+        {RangeKind::ArpPresets, T::ArpPreset, "Arp Presets:", 1, 2560, 20, 2560, T::ArpPreset, View::ArpSelect},
     };
     for (const Row& row : rows) {
         if (row.code != code)
             continue;
-        const int userBank = code == 8 ? Global_Module::Bank_USER_Mlt_end : Global_Module::Bank_USER_Prg_end;
+        const int userBank
+            = code == RangeKind::Multis ? Global_Module::Bank_USER_Mlt_end : Global_Module::Bank_USER_Prg_end;
         kind.code = code;
         kind.objectType = row.type;
         kind.label = QString::fromLatin1(row.label);
@@ -62,12 +68,18 @@ bool Transmit(int code, TransferKind& kind)
         int first, last; // 0 as last: the end of the user bank
     };
     static const Row rows[] = {
-        {1, "USER Programs:", 1025, 0},       {3, "Programs:", 1025, 0},
-        {8, "Multi", 1025, 0},                {200, "Algs:", 1, 2560},
-        {13, "FX Chains:", 1, 8100},          {405, "Songs:", 1, 2560},
-        {455, "Shift Pattern Data:", 1, 2560}, {4555, "Arp Preset Data:", 1, 2560},
-        {465, "Velocity Pattern Data:", 1, 2560}, {475, "Intonation Table Data:", 1, 2560},
-        {480, "Keymap Data:", 1, 5120},       {481, "Sample Setting Data:", 1, 5120},
+        {RangeKind::UserPrograms, "USER Programs:", 1025, 0},
+        {RangeKind::Programs, "Programs:", 1025, 0},
+        {RangeKind::Multis, "Multi", 1025, 0},
+        {RangeKind::Algorithms, "Algs:", 1, 2560},
+        {RangeKind::FXChains, "FX Chains:", 1, 8100},
+        {RangeKind::Songs, "Songs:", 1, 2560},
+        {RangeKind::ShiftPatterns, "Shift Pattern Data:", 1, 2560},
+        {RangeKind::ArpPresets, "Arp Preset Data:", 1, 2560},
+        {RangeKind::VelocityPatterns, "Velocity Pattern Data:", 1, 2560},
+        {RangeKind::IntonationTables, "Intonation Table Data:", 1, 2560},
+        {RangeKind::KeyMaps, "Keymap Data:", 1, 5120},
+        {RangeKind::SampleSettings, "Sample Setting Data:", 1, 5120},
     };
     for (const Row& row : rows) {
         if (row.code != code)
@@ -75,8 +87,9 @@ bool Transmit(int code, TransferKind& kind)
         kind.code = code;
         kind.label = QString::fromLatin1(row.label);
         kind.first = row.first;
-        kind.last = row.last != 0 ? row.last
-                                  : (code == 8 ? Global_Module::Bank_USER_Mlt_end : Global_Module::Bank_USER_Prg_end);
+        const int userBank
+            = code == RangeKind::Multis ? Global_Module::Bank_USER_Mlt_end : Global_Module::Bank_USER_Prg_end;
+        kind.last = row.last != 0 ? row.last : userBank;
         return true;
     }
     return false;

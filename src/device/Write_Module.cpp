@@ -6,6 +6,7 @@
 #include "device/Master_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-enum DumpType : int { TypeProgram = 2, TypeMulti = 11, TypeChain = 13 };
-enum ProgramPart : int { PartCommon = 0, PartLayer = 1, PartOrgan = 2, PartInfo = 4, PartVPS = 5 };
-
-constexpr int StoredSource = 32;
-constexpr int NameField = ObjectEdits::NameField;
 constexpr int LayerRecordPacked = 364;
 constexpr int OrganBlockPacked = 106;
 constexpr int AlgorithmNumberEntry = 300;
-constexpr int StoredAlgorithmKind = 201;
 constexpr char EndOfExclusive = char(0xF7);
 
 bool refused(int number)
@@ -38,7 +33,7 @@ bool refused(int number)
 QByteArray field(const QByteArray& name)
 {
     QByteArray bytes = name;
-    MacModule::NameStrN(bytes, NameField);
+    MacModule::NameStrN(bytes, NameBytes::Field);
     return bytes;
 }
 
@@ -52,7 +47,7 @@ QByteArray storeName(const QByteArray& name)
 // packed and needs nothing.
 QByteArray withAsciiName(const QByteArray& data)
 {
-    return ObjectEdits::AsciiName(data.left(NameField)) + data.mid(NameField);
+    return ObjectEdits::AsciiName(data.left(NameBytes::Field)) + data.mid(NameBytes::Field);
 }
 
 QByteArray zeroBlock(int length) { return QByteArray(length, '\0') + EndOfExclusive; }
@@ -85,19 +80,22 @@ void Write_ProgCom(int number, const QByteArray& data, bool)
 {
     if (data.isEmpty() || refused(number))
         return;
-    Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartCommon, 0, withAsciiName(data), 1);
+    Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Common, 0, withAsciiName(data),
+                            Model_Module::OpBlock);
 }
 
 void Write_Prog_Info(int number, const QByteArray& block, bool)
 {
     if (!refused(number))
-        Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartInfo, 0, block, 3);
+        Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, block,
+                                Model_Module::OpBlockMore);
 }
 
 void Write_Prog_VPS(int number, const QByteArray& block, bool)
 {
     if (!refused(number))
-        Model_Module::Dump_Send(number, TypeProgram, StoredSource, PartVPS, 0, block, 3);
+        Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::VPT, 0, block,
+                                Model_Module::OpBlockMore);
 }
 
 void Write_SetupBase(int number, const QByteArray& data, bool)
@@ -105,23 +103,27 @@ void Write_SetupBase(int number, const QByteArray& data, bool)
     if (refused(number) || data.isEmpty())
         return;
     ObjMultiClass* multi = storedMulti(number);
-    if (!multi || !Model_Module::DumpFieldsFit(number, TypeMulti, StoredSource, 0, 0, 1))
+    if (!multi
+        || !Model_Module::DumpFieldsFit(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0,
+                                        Model_Module::OpBlock))
         return;
     const QByteArray block = withAsciiName(data);
     ObjectEdits::IMPORT_Base(*multi, block);
-    Model_Module::Dump_Send(number, TypeMulti, StoredSource, 0, 0, block, 1);
+    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::Stored, MultiPart::Base, 0, block,
+                            Model_Module::OpBlock);
 }
 
 void Write_Prog_Obj(const QByteArray& name, int channel, int number)
 {
     if (!refused(number))
-        Model_Module::Dump_Send(number, TypeProgram, channel, 0, 0, storeName(name), Model_Module::OpStore);
+        Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, storeName(name), Model_Module::OpStore);
 }
 
 void Write_Setup_Obj(const QByteArray& name, int number)
 {
     if (!refused(number))
-        Model_Module::Dump_Send(number, TypeMulti, 0, 0, 0, storeName(name), Model_Module::OpStore);
+        Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
+                                Model_Module::OpStore);
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
@@ -129,7 +131,8 @@ void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
     if (refused(number))
         return;
     const QByteArray message
-        = Model_Module::Dump_Print(number, TypeChain, 0, 0, slot, storeName(name), Model_Module::OpStore);
+        = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::EditBuffer, 0, slot, storeName(name),
+                                   Model_Module::OpStore);
     // A store that cannot be built leaves the keyboard where it was.
     if (message.isEmpty())
         return;
@@ -146,7 +149,7 @@ void Write_Alg_As(int channel, int layer, int number)
     if (table.size() > std::size_t(AlgorithmNumberEntry))
         table[AlgorithmNumberEntry].PutValue(channel, layer, number);
     if (FIFOClass* engine = NQ4_MIDI_Declarations_Module::FIFO.get())
-        engine->RequestOne(StoredAlgorithmKind, number);
+        engine->RequestOne(RecKind::OneAlgorithm, number);
 }
 
 void Change_ProgNameEdit(int channel, const QByteArray& name)
@@ -230,22 +233,26 @@ void Change_SetupNameRom(int number, const QByteArray& name)
 
 QByteArray Print_ZeroLayer(int number, int layer)
 {
-    return Model_Module::Dump_Print(number, TypeProgram, StoredSource, PartLayer, layer, zeroBlock(LayerRecordPacked), 3);
+    return Model_Module::Dump_Print(number, DumpType::Program, DumpSource::Stored, ProgramPart::Layer, layer,
+                                    zeroBlock(LayerRecordPacked), Model_Module::OpBlockMore);
 }
 
 QByteArray Print_ZeroDW6(int number)
 {
-    return Model_Module::Dump_Print(number, TypeProgram, StoredSource, PartOrgan, 0, zeroBlock(OrganBlockPacked), 3);
+    return Model_Module::Dump_Print(number, DumpType::Program, DumpSource::Stored, ProgramPart::Organ, 0,
+                                    zeroBlock(OrganBlockPacked), Model_Module::OpBlockMore);
 }
 
 QByteArray Print_Edit_ZeroLayer(int channel, int layer, int opcode)
 {
-    return Model_Module::Dump_Print(0, TypeProgram, channel, PartLayer, layer, zeroBlock(LayerRecordPacked), opcode);
+    return Model_Module::Dump_Print(0, DumpType::Program, channel, ProgramPart::Layer, layer,
+                                    zeroBlock(LayerRecordPacked), opcode);
 }
 
 QByteArray Print_Edit_ZeroDW6(int channel, int opcode)
 {
-    return Model_Module::Dump_Print(0, TypeProgram, channel, PartOrgan, 0, zeroBlock(OrganBlockPacked), opcode);
+    return Model_Module::Dump_Print(0, DumpType::Program, channel, ProgramPart::Organ, 0, zeroBlock(OrganBlockPacked),
+                                    opcode);
 }
 
 QByteArray IPVP_Header(const QByteArray& block)

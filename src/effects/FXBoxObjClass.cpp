@@ -1,17 +1,15 @@
 #include "effects/FXBoxObjClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_codec_Module.h"
 
 namespace {
 
-constexpr int ChainType = 13;
-constexpr int BoxPartBase = 16;
-constexpr int EditOpcode = 1;
-constexpr qsizetype NameLength = 20;
 // Chain block layout: 30 modulation rows of ten bytes from byte 50, the
 // second byte of a row naming the box it modulates; each box's effect id
 // from byte 352, two bytes a box.
@@ -28,7 +26,7 @@ FXChainClass* editedChain() { return Declaration_Module::ChainInSlot(ObjectModul
 QByteArray addressOf(int part)
 {
     QByteArray address;
-    for (int byte : {ChainType, 0, 0, 0, part, ObjectModule::Cur_Chain})
+    for (int byte : {int(DumpType::FXChain), 0, 0, int(DumpSource::EditBuffer), part, ObjectModule::Cur_Chain})
         address.append(char(byte));
     return address;
 }
@@ -54,8 +52,8 @@ template <typename F> void forEachRowBox(const QByteArray& block, F f)
 
 QByteArray baseText(const FXChainClass& chain, const QByteArray& block)
 {
-    QByteArray name = chain.BaseText.left(NameLength);
-    name.append(NameLength - name.size(), '\0');
+    QByteArray name = chain.BaseText.left(NameBytes::Field);
+    name.append(NameBytes::Field - name.size(), '\0');
     return name + MIDI_codec_Module::Data_Pack(block);
 }
 
@@ -80,20 +78,20 @@ void FXBoxObjClass::Exchange(int a, int b)
     });
     exchangedBase = baseText(*chain, block);
     Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, a, MIDI_codec_Module::Data_Pack(DATAX[1]),
-                                         EditOpcode);
-    Err_Mess_A = addressOf(BoxPartBase + a);
+                                         Model_Module::OpBlock);
+    Err_Mess_A = addressOf(ChainPart::FirstBox + a);
 }
 
 void FXBoxObjClass::Exchange_Send_Box_B()
 {
     Sent_Module::Send_Edit_FXChainBox_JS(ObjectModule::Cur_Chain, ToBX_B, MIDI_codec_Module::Data_Pack(DATAX[0]),
-                                         EditOpcode);
-    Err_Mess_B = addressOf(BoxPartBase + ToBX_B);
+                                         Model_Module::OpBlock);
+    Err_Mess_B = addressOf(ChainPart::FirstBox + ToBX_B);
 }
 
 void FXBoxObjClass::Exchange_Send_Base()
 {
-    Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, exchangedBase, EditOpcode);
+    Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, exchangedBase, Model_Module::OpBlock);
     Err_Mess_Base = addressOf(0);
 }
 
@@ -110,8 +108,8 @@ void FXBoxObjClass::Paste_Send_Box()
     // No mirror: the box's own reply road would take it for the last box of
     // a request and close the progress window in the middle of the paste.
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, ToBX_A, MIDI_codec_Module::Data_Pack(DATAX[0]),
-                                      EditOpcode, false);
-    Err_Mess_A = addressOf(BoxPartBase + ToBX_A);
+                                      Model_Module::OpBlock, false);
+    Err_Mess_A = addressOf(ChainPart::FirstBox + ToBX_A);
 }
 
 void FXBoxObjClass::Paste_Send_Base()
@@ -130,7 +128,7 @@ void FXBoxObjClass::Paste_Send_Base()
             block[row + i] = char(i < 4 ? 0xFF : 0);
     });
     setBoxId(block, box, FID[0]);
-    Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), EditOpcode, false);
+    Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), Model_Module::OpBlock, false);
     Err_Mess_Base = addressOf(0);
 }
 

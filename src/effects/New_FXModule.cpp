@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 
@@ -64,7 +65,7 @@ void Close()
 {
     New_FXModule::RecFX_ON = false;
     if (const auto& engine = NQ4_MIDI_Declarations_Module::FIFO)
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
 }
 
 } // namespace RecFX

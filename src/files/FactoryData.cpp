@@ -1,5 +1,7 @@
 #include "files/FactoryData.h"
 
+#include "device/ProtocolNumbers.h"
+
 #include <QFile>
 
 // The factory texts live in a static library: naming the resource's
@@ -42,17 +44,17 @@ RT9_FACTORY_TEXT(FXPresetData)
 QByteArray ForType(int type)
 {
     switch (type) {
-    case 138: return RT9_Program_Data();
-    case 155: return RT9_Setup_Data();
-    case 156: return RT9_FX_Chain_Data();
-    case 112: return RT9_Song_Data();
-    case 133: return RT9_KeyMap_Data();
-    case 149: return RT9_Alg_Data();
-    case 164: return RT9_Pat_Vel_Data();
-    case 163: return RT9_Pat_Shift_Data();
-    case 168: return RT9_Arp_Data();
-    case 103: return RT9_Pat_Int_Data();
-    case 151: return FXPresetData();
+    case TransferType::Program: return RT9_Program_Data();
+    case TransferType::Multi: return RT9_Setup_Data();
+    case TransferType::FXChain: return RT9_FX_Chain_Data();
+    case TransferType::Song: return RT9_Song_Data();
+    case TransferType::KeyMap: return RT9_KeyMap_Data();
+    case TransferType::Algorithm: return RT9_Alg_Data();
+    case TransferType::VelocityPattern: return RT9_Pat_Vel_Data();
+    case TransferType::ShiftPattern: return RT9_Pat_Shift_Data();
+    case TransferType::ArpPreset: return RT9_Arp_Data();
+    case TransferType::IntonationTable: return RT9_Pat_Int_Data();
+    case TransferType::FXPreset: return FXPresetData();
     default: return QByteArray();
     }
 }

@@ -115,37 +115,40 @@ const FileType* byCode(int code)
 {
     using namespace FileTypes_RT9;
     switch (code) {
-    case 1: return &F_TarvoAlgBank();
-    case 2: return &F_TarvoAlg();
-    case 3: return &F_TarvoFXChainBank();
-    case 4: return &F_TarvoFXPresetBank();
-    case 5: return &F_TarvoFXChain();
-    case 6: return &F_TarvoDW6Program();
-    case 7: return &F_TarvoAllData();
-    case 8: return &F_TarvoMixerLibrary();
-    case 9: return &F_TarvoProgramArrang();
-    case 10: return &F_TarvoProgramBank();
-    case 11: return &F_TarvoProgramLayer();
-    case 12: return &F_TarvoProgramLibrary();
-    case 13: return &F_TarvoProgram();
-    case 14: return &F_TarvoMultiArrang();
-    case 15: return &F_TarvoMultiBank();
-    case 16: return &F_TarvoMulti();
-    case 17: return &FileTypesObj::KeyMapBankData();
-    case 18: return &FileTypesObj::IntonationBankData();
-    case 19: return &FileTypesObj::ShiftPatternBankData();
-    case 20: return &FileTypesObj::VelocityPatternBankData();
-    case 21: return &FileTypesObj::SongBankData();
-    case 22: return &FileTypesObj::SampleBankData();
-    case 195: return &FileTypesObj::ArpPresetBankData();
+    case AlgBank: return &F_TarvoAlgBank();
+    case Alg: return &F_TarvoAlg();
+    case FXChainBank: return &F_TarvoFXChainBank();
+    case FXPresetBank: return &F_TarvoFXPresetBank();
+    case FXChain: return &F_TarvoFXChain();
+    case DW6Program: return &F_TarvoDW6Program();
+    case AllData: return &F_TarvoAllData();
+    case MixerLibrary: return &F_TarvoMixerLibrary();
+    case ProgramArrang: return &F_TarvoProgramArrang();
+    case ProgramBank: return &F_TarvoProgramBank();
+    case ProgramLayer: return &F_TarvoProgramLayer();
+    case ProgramLibrary: return &F_TarvoProgramLibrary();
+    case Program: return &F_TarvoProgram();
+    case MultiArrang: return &F_TarvoMultiArrang();
+    case MultiBank: return &F_TarvoMultiBank();
+    case Multi: return &F_TarvoMulti();
+    case KeyMapBank: return &FileTypesObj::KeyMapBankData();
+    case IntonationBank: return &FileTypesObj::IntonationBankData();
+    case ShiftPatternBank: return &FileTypesObj::ShiftPatternBankData();
+    case VelocityPatternBank: return &FileTypesObj::VelocityPatternBankData();
+    case SongBank: return &FileTypesObj::SongBankData();
+    case SampleBank: return &FileTypesObj::SampleBankData();
+    case ArpPresetBank: return &FileTypesObj::ArpPresetBankData();
     default: return nullptr;
     }
 }
 
 const std::array<int, 23>& codes()
 {
-    static const std::array<int, 23> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                         13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 195};
+    static const std::array<int, 23> all{
+        AlgBank, Alg, FXChainBank, FXPresetBank, FXChain, DW6Program, AllData, MixerLibrary,
+        ProgramArrang, ProgramBank, ProgramLayer, ProgramLibrary, Program, MultiArrang, MultiBank, Multi,
+        KeyMapBank, IntonationBank, ShiftPatternBank, VelocityPatternBank, SongBank, SampleBank, ArpPresetBank,
+    };
     return all;
 }
 

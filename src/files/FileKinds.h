@@ -61,6 +61,32 @@ const std::array<FileType, 16>& kinds();
 } // namespace FileTypes_TRV
 
 namespace FileKinds {
+// The dialog kind codes: which open and save dialog a file operation runs.
+enum Code : int {
+    AlgBank = 1,
+    Alg = 2,
+    FXChainBank = 3,
+    FXPresetBank = 4,
+    FXChain = 5,
+    DW6Program = 6, // an organ-mode program
+    AllData = 7,
+    MixerLibrary = 8,
+    ProgramArrang = 9,
+    ProgramBank = 10,
+    ProgramLayer = 11,
+    ProgramLibrary = 12,
+    Program = 13,
+    MultiArrang = 14,
+    MultiBank = 15,
+    Multi = 16,
+    KeyMapBank = 17,
+    IntonationBank = 18,
+    ShiftPatternBank = 19,
+    VelocityPatternBank = 20,
+    SongBank = 21,
+    SampleBank = 22,
+    ArpPresetBank = 195,
+};
 // The kind that a dialog kind code names: 1 to 16 and 17 to 22 and 195.
 // nullptr for any other code.
 const FileType* byCode(int code);

@@ -1,5 +1,6 @@
 #include "files/Load_Obj_from_File_Module.h"
 
+#include "device/ProtocolNumbers.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -15,9 +16,6 @@ constexpr qsizetype MarkerLength = 14;
 constexpr qsizetype ShortestCut = 1000;
 // What a cut keeps in front of the half-way mark.
 constexpr qsizetype KeptBeforeMark = 100;
-// Programs go on searching from the closing marker of the last record; every
-// other kind from its opening marker.
-constexpr int CursorAtClose = 138;
 
 } // namespace
 
@@ -49,7 +47,9 @@ QByteArray Parser::Extract(int type, int number)
     const qsizetype closeAt = Index(kind->recordClose).Find(number, closeFrom);
     const qsizetype b = openAt < 0 ? 0 : openAt - dropped_ + 1;
     const qsizetype d = closeAt < 0 ? 0 : closeAt - dropped_ + 1;
-    cursor_ = type == CursorAtClose ? d : b;
+    // Programs go on searching from the closing marker of the last record;
+    // every other kind from its opening marker.
+    cursor_ = type == TransferType::Program ? d : b;
     if (b < 1 || d <= b + MarkerLength)
         return QByteArray();
     return text_.mid(openAt + MarkerLength, d - b - MarkerLength);
@@ -85,19 +85,22 @@ bool Parser::Read(int type, Objects& objects, Fill fill)
 
 bool Parser::LoadTo_Program_All(NQ4Class& store)
 {
-    return Read(138, store.Program, [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+    return Read(TransferType::Program, store.Program,
+                [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
 }
 bool Parser::LoadTo_Setup_All(NQ4Class& store)
 {
-    return Read(155, store.Multi, [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+    return Read(TransferType::Multi, store.Multi,
+                [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
 }
 bool Parser::LoadTo_FXChain_All(NQ4Class& store)
 {
-    return Read(156, store.FXXChain, [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+    return Read(TransferType::FXChain, store.FXXChain,
+                [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
 }
 bool Parser::LoadTo_Alg_All(NQ4Class& store)
 {
-    return Read(149, store.Alg, [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+    return Read(TransferType::Algorithm, store.Alg, [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
 }
 
 namespace {
@@ -105,30 +108,39 @@ namespace {
 const auto copyBody = [](StoredObject& o, const QByteArray& body) { o.CopyFrom(body); };
 } // namespace
 
-bool Parser::LoadTo_Song_All(NQ4Class& store) { return Read(112, store.Song, copyBody); }
-bool Parser::LoadTo_Sample_All(NQ4Class& store) { return Read(158, store.Sample, copyBody); }
-bool Parser::LoadTo_Keymap_All(NQ4Class& store) { return Read(133, store.KeyMap, copyBody); }
-bool Parser::LoadTo_Pat_Vel_All(NQ4Class& store) { return Read(164, store.Patt_Vel, copyBody); }
-bool Parser::LoadTo_Pat_Shift_All(NQ4Class& store) { return Read(163, store.Patt_Shift, copyBody); }
-bool Parser::LoadTo_Pat_Int_All(NQ4Class& store) { return Read(103, store.Patt_Int, copyBody); }
-bool Parser::LoadTo_FX_Presets_All(NQ4Class& store) { return Read(151, store.FX_Box, copyBody); }
-bool Parser::LoadTo_Arp_All(NQ4Class& store) { return Read(168, store.Arp_Obj, copyBody); }
+bool Parser::LoadTo_Song_All(NQ4Class& store) { return Read(TransferType::Song, store.Song, copyBody); }
+bool Parser::LoadTo_Sample_All(NQ4Class& store) { return Read(TransferType::SampleSetting, store.Sample, copyBody); }
+bool Parser::LoadTo_Keymap_All(NQ4Class& store) { return Read(TransferType::KeyMap, store.KeyMap, copyBody); }
+bool Parser::LoadTo_Pat_Vel_All(NQ4Class& store)
+{
+    return Read(TransferType::VelocityPattern, store.Patt_Vel, copyBody);
+}
+bool Parser::LoadTo_Pat_Shift_All(NQ4Class& store)
+{
+    return Read(TransferType::ShiftPattern, store.Patt_Shift, copyBody);
+}
+bool Parser::LoadTo_Pat_Int_All(NQ4Class& store)
+{
+    return Read(TransferType::IntonationTable, store.Patt_Int, copyBody);
+}
+bool Parser::LoadTo_FX_Presets_All(NQ4Class& store) { return Read(TransferType::FXPreset, store.FX_Box, copyBody); }
+bool Parser::LoadTo_Arp_All(NQ4Class& store) { return Read(TransferType::ArpPreset, store.Arp_Obj, copyBody); }
 
 bool Parser::LoadTo(int type, NQ4Class& store)
 {
     switch (type) {
-    case 138: return LoadTo_Program_All(store);
-    case 155: return LoadTo_Setup_All(store);
-    case 156: return LoadTo_FXChain_All(store);
-    case 112: return LoadTo_Song_All(store);
-    case 158: return LoadTo_Sample_All(store);
-    case 133: return LoadTo_Keymap_All(store);
-    case 149: return LoadTo_Alg_All(store);
-    case 164: return LoadTo_Pat_Vel_All(store);
-    case 163: return LoadTo_Pat_Shift_All(store);
-    case 103: return LoadTo_Pat_Int_All(store);
-    case 151: return LoadTo_FX_Presets_All(store);
-    case 168: return LoadTo_Arp_All(store);
+    case TransferType::Program: return LoadTo_Program_All(store);
+    case TransferType::Multi: return LoadTo_Setup_All(store);
+    case TransferType::FXChain: return LoadTo_FXChain_All(store);
+    case TransferType::Song: return LoadTo_Song_All(store);
+    case TransferType::SampleSetting: return LoadTo_Sample_All(store);
+    case TransferType::KeyMap: return LoadTo_Keymap_All(store);
+    case TransferType::Algorithm: return LoadTo_Alg_All(store);
+    case TransferType::VelocityPattern: return LoadTo_Pat_Vel_All(store);
+    case TransferType::ShiftPattern: return LoadTo_Pat_Shift_All(store);
+    case TransferType::IntonationTable: return LoadTo_Pat_Int_All(store);
+    case TransferType::FXPreset: return LoadTo_FX_Presets_All(store);
+    case TransferType::ArpPreset: return LoadTo_Arp_All(store);
     default: return false;
     }
 }

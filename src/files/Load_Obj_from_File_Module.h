@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "files/RecordMarkerIndex.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@ class NQ4Class;
 // as it was, and so does a record its object cannot read: a damaged text never
 // costs an object its data, and objects the text does not name keep theirs.
 namespace Load_Obj_from_File_Module {
+
+// ---- The parser -------------------------------------------------------------
 
 // The parse state of one load: the text being read (LoadedDATA), the search
 // cursor (GETINCX) and the half-way mark (HalfWay). One parser per text, so
@@ -47,18 +50,18 @@ public:
     // follow the opening one or when nothing stands between them. Moves the
     // cursor. A direct caller calls them for ascending numbers and runs
     // HalfWayCut after each, as the readers do.
-    QByteArray GET_PROGRAMDATA(int number) { return Extract(138, number); }
-    QByteArray GET_SETUPDATA(int number) { return Extract(155, number); }
-    QByteArray GET_FXCHAINDATA(int number) { return Extract(156, number); }
-    QByteArray GET_SONGDATA(int number) { return Extract(112, number); }
-    QByteArray GET_SAMPLEDATA(int number) { return Extract(158, number); }
-    QByteArray GET_KEYMAPDATA(int number) { return Extract(133, number); }
-    QByteArray GET_ALGDATA(int number) { return Extract(149, number); }
-    QByteArray GET_PATVELDATA(int number) { return Extract(164, number); }
-    QByteArray GET_PATSHIFTDATA(int number) { return Extract(163, number); }
-    QByteArray GET_PATINTDATA(int number) { return Extract(103, number); }
-    QByteArray GET_FXPRESETDATA(int number) { return Extract(151, number); }
-    QByteArray GET_ARPPRESETDATA(int number) { return Extract(168, number); }
+    QByteArray GET_PROGRAMDATA(int number) { return Extract(TransferType::Program, number); }
+    QByteArray GET_SETUPDATA(int number) { return Extract(TransferType::Multi, number); }
+    QByteArray GET_FXCHAINDATA(int number) { return Extract(TransferType::FXChain, number); }
+    QByteArray GET_SONGDATA(int number) { return Extract(TransferType::Song, number); }
+    QByteArray GET_SAMPLEDATA(int number) { return Extract(TransferType::SampleSetting, number); }
+    QByteArray GET_KEYMAPDATA(int number) { return Extract(TransferType::KeyMap, number); }
+    QByteArray GET_ALGDATA(int number) { return Extract(TransferType::Algorithm, number); }
+    QByteArray GET_PATVELDATA(int number) { return Extract(TransferType::VelocityPattern, number); }
+    QByteArray GET_PATSHIFTDATA(int number) { return Extract(TransferType::ShiftPattern, number); }
+    QByteArray GET_PATINTDATA(int number) { return Extract(TransferType::IntonationTable, number); }
+    QByteArray GET_FXPRESETDATA(int number) { return Extract(TransferType::FXPreset, number); }
+    QByteArray GET_ARPPRESETDATA(int number) { return Extract(TransferType::ArpPreset, number); }
     // The extractor of a type code; empty for a type without records.
     QByteArray Extract(int type, int number);
     // When the cursor has reached the half-way mark of a text longer than
@@ -100,24 +103,24 @@ private:
     std::map<QByteArray, RecordMarkerIndex> indexes_;
 };
 
+// ---- Whole texts ------------------------------------------------------------
+
 // One reader over a text of its own: the usual call.
 bool LoadAll(int type, NQ4Class& store, const QByteArray& text);
 
-} // namespace Load_Obj_from_File_Module
+// ---- The data-file loader's loads -------------------------------------------
 
-// The loads of the data-file loader: the programs, multis, FX chains and
-// algorithms of an all-data file read into the loader's own store, each
-// object the keyboard holds already marked ROM so the loader leaves it out
-// when it sends. Programs and multis 1 to 1024 are the keyboard's ROM banks:
-// they are marked and not read; only the user numbers, 1025 to the user
-// bank's end, are read. Every algorithm and FX chain read is compared with
-// the same-numbered object of the reference (the built-in store) and marked
-// when the two images are equal. The loads only ever set marks, never clear
-// one. A number the target (or, for a found algorithm or chain, the
-// reference) holds no object for throws std::out_of_range, ending the load
-// with what it filled and marked so far.
-namespace Load_Obj_from_File_Module {
-
+// The programs, multis, FX chains and algorithms of an all-data file read
+// into the loader's own store, each object the keyboard holds already marked
+// ROM so the loader leaves it out when it sends. Programs and multis 1 to
+// 1024 are the keyboard's ROM banks: they are marked and not read; only the
+// user numbers, 1025 to the user bank's end, are read. Every algorithm and FX
+// chain read is compared with the same-numbered object of the reference (the
+// built-in store) and marked when the two images are equal. The loads only
+// ever set marks, never clear one. A number the target (or, for a found
+// algorithm or chain, the reference) holds no object for throws
+// std::out_of_range, ending the load with what it filled and marked so far.
+//
 // Each reads text, the kind's bank section; the program and multi loads do
 // not use the reference.
 void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);

@@ -1,6 +1,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 
 #include "controls/Global_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
@@ -54,25 +55,25 @@ void loadAgainstReference(int type, Objects& objects, const Objects& reference, 
 
 void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    loadUserBank(138, target.Program, Global_Module::Bank_USER_Prg_end, text,
+    loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text,
                  [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
 }
 
 void LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    loadUserBank(155, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
+    loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
                  [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
 }
 
 void LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    loadAgainstReference(149, target.Alg, reference.Alg, LastAlgNumber, text,
+    loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
                          [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
 }
 
 void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    loadAgainstReference(156, target.FXXChain, reference.FXXChain, LastChainNumber, text,
+    loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
                          [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
 }
 
@@ -82,10 +83,10 @@ void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray
         const TaggedText::TagKind* kind = TaggedText::KindOf(type);
         return NQ4_File_Module::GET_DATA_FROM_FILE(kind->bankOpen, kind->bankClose, allData);
     };
-    LoadTo_USER_Program_All(target, reference, bank(138));
-    LoadTo_USER_Setup_All(target, reference, bank(155));
-    LoadTo_USER_FXChain_All(target, reference, bank(156));
-    LoadTo_USER_Alg_All(target, reference, bank(149));
+    LoadTo_USER_Program_All(target, reference, bank(TransferType::Program));
+    LoadTo_USER_Setup_All(target, reference, bank(TransferType::Multi));
+    LoadTo_USER_FXChain_All(target, reference, bank(TransferType::FXChain));
+    LoadTo_USER_Alg_All(target, reference, bank(TransferType::Algorithm));
 }
 
 } // namespace Load_Obj_from_File_Module

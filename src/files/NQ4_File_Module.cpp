@@ -2,7 +2,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Preset_Module.h"
@@ -54,7 +56,7 @@ bool Save_All_As(bool ask, const QString& name)
 {
     // The text is built before any dialog opens.
     const QByteArray text = Save_ALL_NQ4(QStringLiteral("SSS"));
-    return HLQ_FileM_Module::SaveKindFile(AllDataKind, ask, name, text);
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::AllData, ask, name, text);
 }
 
 } // namespace NQ4_File_Module
@@ -64,18 +66,18 @@ namespace NQ4_File_Module {
 const std::array<DataFile, 12>& DataFiles()
 {
     static const std::array<DataFile, 12> files{{
-        {138, ProgramFile, true},
-        {155, MultiFile, true},
-        {156, FXChainFile, true},
-        {112, "RT9_Song_Data.dat", false},
-        {158, "RT9_Sample_Data.dat", false},
-        {133, "RT9_KeyMap_Data.dat", false},
-        {149, AlgFile, true},
-        {164, "RT9_Pat_Vel_Data.dat", false},
-        {163, "RT9_Pat_Shift_Data.dat", false},
-        {168, "RT9_Arp_Data.dat", false},
-        {103, "RT9_Pat_Int_Data.dat", false},
-        {151, "RT9_FX Preset Data.dat", false},
+        {TransferType::Program, ProgramFile, true},
+        {TransferType::Multi, MultiFile, true},
+        {TransferType::FXChain, FXChainFile, true},
+        {TransferType::Song, "RT9_Song_Data.dat", false},
+        {TransferType::SampleSetting, "RT9_Sample_Data.dat", false},
+        {TransferType::KeyMap, "RT9_KeyMap_Data.dat", false},
+        {TransferType::Algorithm, AlgFile, true},
+        {TransferType::VelocityPattern, "RT9_Pat_Vel_Data.dat", false},
+        {TransferType::ShiftPattern, "RT9_Pat_Shift_Data.dat", false},
+        {TransferType::ArpPreset, "RT9_Arp_Data.dat", false},
+        {TransferType::IntonationTable, "RT9_Pat_Int_Data.dat", false},
+        {TransferType::FXPreset, "RT9_FX Preset Data.dat", false},
     }};
     return files;
 }
@@ -88,18 +90,18 @@ QString DataFilePath(const QString& fileName)
 QByteArray BankText(int type)
 {
     switch (type) {
-    case 138: return S_Format_NQ4_Program_All();
-    case 155: return S_Format_NQ4_Setup_Bank();
-    case 156: return S_Format_NQ4_FX_Chain_Bank();
-    case 149: return S_Format_NQ4_Alg_Bank();
-    case 112: return S_Format_NQ4_Song_Bank();
-    case 163: return S_Format_NQ4_PatShift_Bank();
-    case 164: return S_Format_NQ4_PatVel_Bank();
-    case 103: return S_Format_NQ4_PatInt_Bank();
-    case 133: return S_Format_NQ4_KeyMap_Bank();
-    case 158: return S_Format_NQ4_Sample_Bank();
-    case 168: return S_Format_NQ4_Arp_Bank();
-    case 151: return S_Format_NQ4_FXPreset_Bank();
+    case TransferType::Program: return S_Format_NQ4_Program_All();
+    case TransferType::Multi: return S_Format_NQ4_Setup_Bank();
+    case TransferType::FXChain: return S_Format_NQ4_FX_Chain_Bank();
+    case TransferType::Algorithm: return S_Format_NQ4_Alg_Bank();
+    case TransferType::Song: return S_Format_NQ4_Song_Bank();
+    case TransferType::ShiftPattern: return S_Format_NQ4_PatShift_Bank();
+    case TransferType::VelocityPattern: return S_Format_NQ4_PatVel_Bank();
+    case TransferType::IntonationTable: return S_Format_NQ4_PatInt_Bank();
+    case TransferType::KeyMap: return S_Format_NQ4_KeyMap_Bank();
+    case TransferType::SampleSetting: return S_Format_NQ4_Sample_Bank();
+    case TransferType::ArpPreset: return S_Format_NQ4_Arp_Bank();
+    case TransferType::FXPreset: return S_Format_NQ4_FXPreset_Bank();
     default: return QByteArray();
     }
 }
@@ -114,7 +116,7 @@ void Load_ALL_NQ4()
         // read as the empty text.
         QByteArray text = HLQ_FileM_Module::Load_File(DataFilePath(QLatin1String(file.name)));
         const bool fromFile = !text.isEmpty();
-        if (file.type == 151) {
+        if (file.type == TransferType::FXPreset) {
             // A preset file too short to hold the keyboard's presets is a
             // leftover: the factory presets take its place.
             if (text.size() < FXPresetFileMinimum)
@@ -148,7 +150,9 @@ QByteArray Save_ALL_NQ4(const QString& mode)
         return QByteArray();
     }
     QByteArray text;
-    for (int type : {138, 155, 156, 149, 112, 163, 164, 103, 133, 158, 168})
+    using T = TransferType::Code;
+    for (int type : {T::Program, T::Multi, T::FXChain, T::Algorithm, T::Song, T::ShiftPattern, T::VelocityPattern,
+                     T::IntonationTable, T::KeyMap, T::SampleSetting, T::ArpPreset})
         text += BankText(type);
     return text;
 }

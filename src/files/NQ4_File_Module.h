@@ -7,15 +7,22 @@
 #include <array>
 #include <functional>
 
-// The device data files of the data folder "RT9 Data".
+class FXChainClass;
+class NQ4Class;
+class NQ4ProgClass;
+
+// The editor's files: the device data files of the data folder "RT9 Data",
+// the all-data file, the object bank files, the user program bank file and
+// the single-object files (algorithms, programs, layers, multis and FX
+// chains), and the tagged-section reading they share.
+//
+// Each save and load of a chosen file takes an ask flag and a path: with the
+// flag true or no path the file kind's dialog runs, otherwise the path is
+// written or read directly. A file whose content cannot be used is refused
+// with a message and changes and sends nothing.
 namespace NQ4_File_Module {
 
-// Loads the banks from their data files into the whole-keyboard store.
-void PreLoad_NQ4();
-// Writes the program, algorithm, FX chain and multi banks to their data files:
-// each only when the store loaded it in this run and it changed since. A bank
-// text too short to hold a record leaves the file in the folder as it is.
-void PreSave_App();
+// ---- Data files, limits and messages ----------------------------------------
 
 // The data files of "RT9 Data", in the order the start-up load reads them.
 // Those written at exit are the program, multi, FX chain and algorithm
@@ -25,11 +32,44 @@ struct DataFile {
     const char* name;
     bool writtenAtExit;
 };
+
+inline const char* ProgramFile = "Program Data.dat";
+inline const char* AlgFile = "Alg Data.dat";
+inline const char* FXChainFile = "FX Chain Data.dat";
+inline const char* MultiFile = "Setup Data.dat";
+// A bank text of this many bytes or fewer is not written at exit: programs,
+// and the other three kinds written then.
+inline constexpr qsizetype ProgramFileMinimum = 100;
+inline constexpr qsizetype BankFileMinimum = 50;
+// An FX preset data file shorter than this is replaced by the factory presets.
+inline constexpr qsizetype FXPresetFileMinimum = 100000;
+
+// The length of a whole layer record, as a layer file must unpack to.
+inline constexpr qsizetype LayerRecordSize = 318;
+
+// One algorithm block's mod-box slots 0 to 14.
+using ModSlots = std::array<int, 15>;
+
+// Shown when a chosen file holds the section it should but a record in it
+// is broken (cut short or edited by hand): nothing of it is taken.
+inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
+inline const char* AlgFileRefused = "This file holds no usable algorithm.";
+inline const char* AlgBankRefused = "This file holds no algorithm bank.";
+inline const char* LayerFileRefused = "This file holds no usable layer.";
+inline const char* ChainFileRefused = "This file holds no usable FX chain.";
+inline const char* MultiBankRefused = "This file holds no multi bank.";
+
+// ---- The data folder (NQ4_File_Module.cpp) ----------------------------------
+
+// Loads the banks from their data files into the whole-keyboard store.
+void PreLoad_NQ4();
+// Writes the program, algorithm, FX chain and multi banks to their data files:
+// each only when the store loaded it in this run and it changed since. A bank
+// text too short to hold a record leaves the file in the folder as it is.
+void PreSave_App();
 const std::array<DataFile, 12>& DataFiles();
 // The absolute path of a file in the data folder.
 QString DataFilePath(const QString& fileName);
-// An FX preset data file shorter than this is replaced by the factory presets.
-inline constexpr qsizetype FXPresetFileMinimum = 100000;
 // Reads every data file into the whole-keyboard store, the kind's factory
 // data where a file is missing or empty (sample settings: nothing), and
 // marks each kind loaded in the store with what its bank then holds.
@@ -44,27 +84,10 @@ QByteArray Save_ALL_NQ4(const QString& mode);
 QByteArray BankText(int type);
 // Tells the user which data files could not be written; nothing for none.
 void ReportFailedWrites(const QStringList& fileNames);
-
-inline const char* ProgramFile = "Program Data.dat";
-inline const char* AlgFile = "Alg Data.dat";
-inline const char* FXChainFile = "FX Chain Data.dat";
-inline const char* MultiFile = "Setup Data.dat";
-// A bank text of this many bytes or fewer is not written at exit: programs,
-// and the other three kinds written then.
-inline constexpr qsizetype ProgramFileMinimum = 100;
-inline constexpr qsizetype BankFileMinimum = 50;
-
-} // namespace NQ4_File_Module
-
-namespace NQ4_File_Module {
 // Saves the all-data text. With ask true (or no name) the user chooses the file
 // in the save dialog, which proposes name. True when the file was written.
 bool Save_All_As(bool ask, const QString& name);
-// The file kind code of all-data files.
-inline constexpr int AllDataKind = 7;
-} // namespace NQ4_File_Module
 
-namespace NQ4_File_Module {
 // The bank text of one object type kept in its own data file: the kind's bank
 // tags around one record for every number of the bank, empty objects
 // included. Empty for a type without such a file (programs, multis, FX
@@ -75,37 +98,29 @@ QString ObjectFileName(int type);
 // Writes the bank of the type to its data file in the data folder, whatever
 // its length; any other type writes nothing.
 void FILE_OBJ_SAVE(int type);
-} // namespace NQ4_File_Module
 
-namespace NQ4_File_Module {
+// ---- Tagged sections (NQ4_File_Module_Sections.cpp) -------------------------
+
 // The bytes between the end of the first opening tag and the first closing
 // tag found from byte 15 of the text (bytes counted from 1); empty when the
 // opening tag is missing or no closing tag follows it. With the one-byte
-// tags F0 and F7 the result holds both tag bytes.
+// tags F0 and F7 the result holds both tag bytes. Sections read one after
+// another from one text go through a SectionCursor (files/RecordCursor.h),
+// owned by the load.
 QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text);
-// The same, searching the opening tag from PosInString and the closing tag
-// from PosInString + 15; a section found moves PosInString to its closing
-// tag, so sections are found one after another in the order they stand.
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray& open, const QByteArray& close, const QByteArray& text);
-// The search position of GET_DATA_FROM_FILE_fast, counted from 1 (0 reads as
-// the start of the text). Callers set it to 0 before a run over one text;
-// only one such run may be under way at a time.
-inline int PosInString = 0;
 // The number in the 4 bytes behind the first occurrence of tag (the digits
 // at their start); 0 when the tag is absent.
 int Get_ID_Nu_File(const QByteArray& text, const QByteArray& tag);
 // The bank number in the 3 bytes behind the first "Prog*Bank>"; 0 when no
 // digit follows, -1 when there is no such tag.
 int Get_File_Bank_No(const QByteArray& text);
-} // namespace NQ4_File_Module
 
-class NQ4Class;
+// ---- Object bank files (NQ4_File_Module_Banks.cpp) --------------------------
 
-namespace NQ4_File_Module {
-// Object bank files: one bank section of one stored kind. Each writer renders
-// its kind's bank from the device image (empty when there is none): the bank
-// tags around one record per number of the kind's range, empty objects
-// included; the algorithms' writer only holds the algorithms with an image.
+// One bank section of one stored kind. Each writer renders its kind's bank
+// from the device image (empty when there is none): the bank tags around one
+// record per number of the kind's range, empty objects included; the
+// algorithms' writer only holds the algorithms with an image.
 QByteArray S_Format_NQ4_Alg_Bank();
 QByteArray S_Format_NQ4_FX_Chain_Bank();
 QByteArray S_Format_NQ4_Setup_Bank();
@@ -127,12 +142,9 @@ bool Save_Bank_Obj(int kind, bool ask, const QString& path);
 // with DamagedFileText, and image is left as it was. True when the kind's
 // bank section was found and taken in.
 bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path);
-// Shown when a chosen file holds the section it should but a record in it
-// is broken (cut short or edited by hand): nothing of it is taken.
-inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
-} // namespace NQ4_File_Module
 
-namespace NQ4_File_Module {
+// ---- The user program bank file (NQ4_File_Module_UserBank.cpp) --------------
+
 // The user program bank file: programs 1025 to 2048 of the device image.
 QByteArray S_Format_NQ4_Program_Bank_USER_Prg();
 bool Save_Bank_Program_USER(bool ask, const QString& path);
@@ -144,22 +156,8 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
 // library. True when records were found.
 bool LoadTo_Bank_Program_Data_To_Lib();
-} // namespace NQ4_File_Module
 
-class NQ4ProgClass;
-class FXChainClass;
-
-// Single-object files: algorithms, programs, layers, multis and FX chains.
-// Each save and load takes an ask flag and a path: with the flag true or no
-// path the file kind's dialog runs, otherwise the path is written or read
-// directly. A file whose content cannot be used is refused with a message and
-// changes and sends nothing.
-namespace NQ4_File_Module {
-
-// One algorithm block's mod-box slots 0 to 14.
-using ModSlots = std::array<int, 15>;
-
-// ---- Algorithms (NQ4_File_Module_Alg.cpp) ----------------------------------
+// ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------
 
 // The single-algorithm text: "Alg**Data>0000", the algorithm block,
 // "<Alg**Data0000", then "AlgFnData>", the low byte of each slot of A, B, C
@@ -193,10 +191,7 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
 // transmit the user algorithms.
 void LoadTo_Bank_Alg_File(bool ask, const QString& path);
 
-inline const char* AlgFileRefused = "This file holds no usable algorithm.";
-inline const char* AlgBankRefused = "This file holds no algorithm bank.";
-
-// ---- Programs and layers (NQ4_File_Module_ProgLayer.cpp) --------------------
+// ---- Program and layer files (NQ4_File_Module_ProgLayer.cpp) ----------------
 
 // The edited program's record under 0000: organ-mode file kind for an
 // organ-mode program, program file kind otherwise. The two numbers are not
@@ -218,10 +213,7 @@ QByteArray U_Format_NQ4_Layer(const QByteArray& text, int layer);
 // 318-byte record is taken.
 void LoadTo_Single_Layer_Edit(int channel, int layer, bool ask, const QString& path);
 
-inline const char* LayerFileRefused = "This file holds no usable layer.";
-inline constexpr qsizetype LayerRecordSize = 318;
-
-// ---- Multis and FX chains (NQ4_File_Module_MultiChain.cpp) ------------------
+// ---- Multi and FX chain files (NQ4_File_Module_MultiChain.cpp) --------------
 
 // Loads a multi bank file into the store (multis 1 to 2048); with refresh,
 // repaints the multi grid and offers to transmit the multis.
@@ -236,8 +228,5 @@ void LoadTo_Single_FXChain_Edit(int channel, bool ask, const QString& path);
 // record under 0000. Installed as the chain file writer of
 // Save_Single_FXChain.
 bool Save_Single_FXChain_File(const FXChainClass& chain, bool ask, const QString& path);
-
-inline const char* ChainFileRefused = "This file holds no usable FX chain.";
-inline const char* MultiBankRefused = "This file holds no multi bank.";
 
 } // namespace NQ4_File_Module

@@ -3,7 +3,10 @@
 
 #include "app/Declaration_Module.h"
 #include "device/M_TRNView.h"
+#include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/TaggedText.h"
@@ -23,16 +26,11 @@ const QByteArray BankOpen = "Alg**Bank>";
 const QByteArray BankClose = "<Alg**Bank";
 const QByteArray EditNumber = "0000";
 
-constexpr int SingleAlgKind = 2;
-constexpr int AlgBankKind = 1;
-constexpr int TransmitAlgs = 200;
 constexpr qsizetype NumberDigits = 4;
 constexpr qsizetype PackedBlock = 29; // 28 packed bytes and F7
 constexpr qsizetype ImageBlock = 24;
 constexpr int Slots = 15;
 constexpr int LayerSlots = 33;
-constexpr int OpcodeLast = 1;
-constexpr int OpcodeAfterAlg = 5;
 
 QByteArray slotRun(const NQ4_File_Module::ModSlots& values)
 {
@@ -97,7 +95,7 @@ QByteArray AlgBlockForKeyboard(const QByteArray& block)
 bool Save_Single_Alg(const QByteArray& block, const ModSlots& a, const ModSlots& b, const ModSlots& c,
                      const ModSlots& d, bool ask, const QString& path)
 {
-    return HLQ_FileM_Module::SaveKindFile(SingleAlgKind, ask, path, S_Format_nQ4_AlgFun(block, a, b, c, d));
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::Alg, ask, path, S_Format_nQ4_AlgFun(block, a, b, c, d));
 }
 
 bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& path)
@@ -106,7 +104,7 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
     // layer or channel the sends would refuse anyway.
     if (layer < 0 || layer >= LayerSlots || !Program_Banks_Module::EditedProgram(channel))
         return false;
-    if (!HLQ_FileM_Module::LoadKindFile(SingleAlgKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::Alg, ask, path))
         return false;
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     QByteArray block;
@@ -128,15 +126,15 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
         ModToVP_module::Mod_C_Box[row][s] = c[s];
         ModToVP_module::Mod_D_Box[row][s] = d[s];
     }
-    Sent_Module::Send_Edit_Alg(channel, layer, wire, OpcodeLast, true);
+    Sent_Module::Send_Edit_Alg(channel, layer, wire, Model_Module::OpBlock, true);
     // The layer collected again, now with the loaded mod-box values.
-    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), OpcodeAfterAlg);
+    Sent_Module::Send_Edit_Layer(channel, layer, QByteArray(), Model_Module::OpLayerAfterAlg);
     return true;
 }
 
 void LoadTo_Bank_Alg_File(bool ask, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(AlgBankKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AlgBank, ask, path))
         return;
     // A text without both bank tags (an empty file, a cut one, another kind
     // of file) is refused whole, so a damaged file never fills half a bank.
@@ -157,7 +155,7 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
                                 + QStringLiteral("This may replace existing User Algs."),
                             Dialogs::Buttons::YesNoCancel);
     if (OKSelect == Dialogs::Yes)
-        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, TransmitAlgs);
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::Algorithms);
 }
 
 } // namespace NQ4_File_Module

@@ -1,6 +1,8 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
@@ -45,7 +47,15 @@ const NQ4Class* device() { return Declaration_Module::NQ4OBJ.get(); }
 const TaggedText::TagKind* bankKind(int code)
 {
     static const std::pair<int, int> typeOfCode[] = {
-        {1, 149}, {3, 156}, {17, 133}, {18, 103}, {19, 163}, {20, 164}, {21, 112}, {22, 158}, {195, 168},
+        {FileKinds::AlgBank, TransferType::Algorithm},
+        {FileKinds::FXChainBank, TransferType::FXChain},
+        {FileKinds::KeyMapBank, TransferType::KeyMap},
+        {FileKinds::IntonationBank, TransferType::IntonationTable},
+        {FileKinds::ShiftPatternBank, TransferType::ShiftPattern},
+        {FileKinds::VelocityPatternBank, TransferType::VelocityPattern},
+        {FileKinds::SongBank, TransferType::Song},
+        {FileKinds::SampleBank, TransferType::SampleSetting},
+        {FileKinds::ArpPresetBank, TransferType::ArpPreset},
     };
     for (const auto& [dialogCode, type] : typeOfCode) {
         if (dialogCode == code)
@@ -58,13 +68,13 @@ const TaggedText::TagKind* bankKind(int code)
 void takeBody(int type, NQ4Class& store, int number, const QByteArray& body)
 {
     switch (type) {
-    case 149:
+    case TransferType::Algorithm:
         // 24 bytes are an image; a longer or shorter body above 15 bytes is
         // the older packed record, which the algorithm unpacks itself.
         if (body.size() > 15)
             store.Alg[number].CopyFrom(body);
         break;
-    case 156: store.FXXChain[number].U_Format_FXC(body); break;
+    case TransferType::FXChain: store.FXXChain[number].U_Format_FXC(body); break;
     default:
         if (!body.isEmpty())
             store.VisitEntry(type, number, [&body](auto& object) { object.CopyFrom(body); });
@@ -96,7 +106,7 @@ QByteArray S_Format_NQ4_FX_Chain_Bank()
         return QByteArray();
     // Every chain the store and the start-up load hold, up to 8100: a bank
     // ending at 6912 would lose the chains above it at the next exit.
-    return renderedBank(156, store->FXXChain, LastFXChain,
+    return renderedBank(TransferType::FXChain, store->FXXChain, LastFXChain,
                         [](const ObjFXChainClass& chain, int number) { return chain.Format_FXC(number); });
 }
 
@@ -105,7 +115,7 @@ QByteArray S_Format_NQ4_Setup_Bank()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(155, store->Multi, 18 * GroupSize,
+    return renderedBank(TransferType::Multi, store->Multi, 18 * GroupSize,
                         [](const ObjMultiClass& multi, int number) { return multi.Format_STP(number); });
 }
 
@@ -114,56 +124,56 @@ QByteArray S_Format_NQ4_Program_All()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(138, store->Program, 18 * GroupSize,
+    return renderedBank(TransferType::Program, store->Program, 18 * GroupSize,
                         [](const ObjProgramClass& program, int number) { return program.Format_PRG(number); });
 }
 
 QByteArray S_Format_NQ4_Song_Bank()
 {
-    return device() ? meBank(112, device()->Song, 20) : QByteArray();
+    return device() ? meBank(TransferType::Song, device()->Song, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatShift_Bank()
 {
-    return device() ? meBank(163, device()->Patt_Shift, 20) : QByteArray();
+    return device() ? meBank(TransferType::ShiftPattern, device()->Patt_Shift, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatVel_Bank()
 {
-    return device() ? meBank(164, device()->Patt_Vel, 20) : QByteArray();
+    return device() ? meBank(TransferType::VelocityPattern, device()->Patt_Vel, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatInt_Bank()
 {
-    return device() ? meBank(103, device()->Patt_Int, 20) : QByteArray();
+    return device() ? meBank(TransferType::IntonationTable, device()->Patt_Int, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_Sample_Bank()
 {
-    return device() ? meBank(158, device()->Sample, 20) : QByteArray();
+    return device() ? meBank(TransferType::SampleSetting, device()->Sample, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_KeyMap_Bank()
 {
-    return device() ? meBank(133, device()->KeyMap, 40) : QByteArray();
+    return device() ? meBank(TransferType::KeyMap, device()->KeyMap, 40) : QByteArray();
 }
 QByteArray S_Format_NQ4_FXPreset_Bank()
 {
-    return device() ? meBank(151, device()->FX_Box, 20) : QByteArray();
+    return device() ? meBank(TransferType::FXPreset, device()->FX_Box, 20) : QByteArray();
 }
 QByteArray S_Format_NQ4_Arp_Bank()
 {
-    return device() ? meBank(168, device()->Arp_Obj, 20) : QByteArray();
+    return device() ? meBank(TransferType::ArpPreset, device()->Arp_Obj, 20) : QByteArray();
 }
 
 bool Save_Bank_Obj(int kind, bool ask, const QString& path)
 {
     QByteArray text;
     switch (kind) {
-    case 1: text = S_Format_NQ4_Alg_Bank(); break;
-    case 3: text = S_Format_NQ4_FX_Chain_Bank(); break;
-    case 15: text = S_Format_NQ4_Setup_Bank(); break;
-    case 17: text = S_Format_NQ4_KeyMap_Bank(); break;
-    case 18: text = S_Format_NQ4_PatInt_Bank(); break;
-    case 19: text = S_Format_NQ4_PatShift_Bank(); break;
-    case 20: text = S_Format_NQ4_PatVel_Bank(); break;
-    case 21: text = S_Format_NQ4_Song_Bank(); break;
-    case 195: text = S_Format_NQ4_Arp_Bank(); break;
+    case FileKinds::AlgBank: text = S_Format_NQ4_Alg_Bank(); break;
+    case FileKinds::FXChainBank: text = S_Format_NQ4_FX_Chain_Bank(); break;
+    case FileKinds::MultiBank: text = S_Format_NQ4_Setup_Bank(); break;
+    case FileKinds::KeyMapBank: text = S_Format_NQ4_KeyMap_Bank(); break;
+    case FileKinds::IntonationBank: text = S_Format_NQ4_PatInt_Bank(); break;
+    case FileKinds::ShiftPatternBank: text = S_Format_NQ4_PatShift_Bank(); break;
+    case FileKinds::VelocityPatternBank: text = S_Format_NQ4_PatVel_Bank(); break;
+    case FileKinds::SongBank: text = S_Format_NQ4_Song_Bank(); break;
+    case FileKinds::ArpPresetBank: text = S_Format_NQ4_Arp_Bank(); break;
     default: return false;
     }
     // No device image renders nothing: an empty file would only replace a

@@ -1,11 +1,13 @@
 // Multi bank and multi files, and FX chain files.
 #include "files/NQ4_File_Module.h"
-#include "device/M_TRNView.h"
 #include "files/NQ4_File_Module_Clip.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
+#include "device/M_TRNView.h"
+#include "device/ProtocolNumbers.h"
 #include "files/Check_Obj_Module.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "main/KMAINView.h"
@@ -19,12 +21,6 @@ namespace {
 const QByteArray BankOpen = "Set**Bank>";
 const QByteArray BankClose = "<Set**Bank";
 
-constexpr int ChainKind = 5;
-constexpr int MultiBankKind = 15;
-constexpr int MultiKind = 16;
-constexpr int TransmitMultis = 8;
-constexpr qsizetype NameLength = 20;
-
 // A block as the keyboard reads it: 7-bit bytes closed by one F7.
 bool wireBlock(const QByteArray& block) { return MIDI_codec_Module::WholePacked(block); }
 
@@ -32,7 +28,7 @@ bool wireBlock(const QByteArray& block) { return MIDI_codec_Module::WholePacked(
 // block, a box count the chain can hold, and every counted box present.
 bool wholeChain(const FXChainClass& chain)
 {
-    if (chain.BaseText.size() <= NameLength || !wireBlock(chain.BaseText.mid(NameLength)))
+    if (chain.BaseText.size() <= NameBytes::Field || !wireBlock(chain.BaseText.mid(NameBytes::Field)))
         return false;
     const int boxes = chain.NoOfBoxes();
     if (boxes > FXChainClass::BoxCount)
@@ -50,7 +46,7 @@ namespace NQ4_File_Module {
 
 void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(MultiBankKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MultiBank, ask, path))
         return;
     // Without both bank tags (an empty file, a cut one, another kind of file)
     // the text is refused whole: a damaged file never fills half a bank.
@@ -71,7 +67,7 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
                                 + QStringLiteral("This may replace existing Multis."),
                             Dialogs::Buttons::YesNoCancel);
     if (OKSelect == Dialogs::Yes)
-        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, TransmitMultis);
+        M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::Multis);
 }
 
 bool Save_Single_Setup_ROM(int number, bool ask, const QString& path)
@@ -80,12 +76,12 @@ bool Save_Single_Setup_ROM(int number, bool ask, const QString& path)
     const ObjMultiClass* multi = store ? store->Multi.find(number) : nullptr;
     if (!multi || !multi->OK())
         return false;
-    return HLQ_FileM_Module::SaveKindFile(MultiKind, ask, path, multi->Format_STP(number));
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::Multi, ask, path, multi->Format_STP(number));
 }
 
 void LoadTo_Single_FXChain_Edit(int channel, bool ask, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(ChainKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::FXChain, ask, path))
         return;
     FXChainClass chain;
     chain.U_Format_FXC(HLQ_FileM_Module::FILEMANData);
@@ -105,7 +101,7 @@ bool Save_Single_FXChain_File(const FXChainClass& chain, bool ask, const QString
         Dialogs::message(refusal);
         return false;
     }
-    return HLQ_FileM_Module::SaveKindFile(ChainKind, ask, path, chain.Format_FXC(0));
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::FXChain, ask, path, chain.Format_FXC(0));
 }
 
 } // namespace NQ4_File_Module

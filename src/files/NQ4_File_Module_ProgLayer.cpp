@@ -2,7 +2,9 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/Model_Module.h"
 #include "device/Sent_Module.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
@@ -15,11 +17,7 @@ namespace {
 const QByteArray LayerOpen = "Layer*Dat>";
 const QByteArray LayerClose = "<Layer*Dat";
 
-constexpr int OrganProgramKind = 6;
-constexpr int LayerKind = 11;
-constexpr int ProgramKind = 13;
 constexpr qsizetype LayerDigits = 3;
-constexpr int OpcodeLast = 1;
 
 QByteArray threeDigits(int layer) { return QByteArray::number(layer).rightJustified(LayerDigits, '0'); }
 
@@ -39,7 +37,7 @@ namespace NQ4_File_Module {
 
 bool Save_Single_Program(const NQ4ProgClass& program, int, int, bool ask, const QString& path)
 {
-    return HLQ_FileM_Module::SaveKindFile(program.DW6on ? OrganProgramKind : ProgramKind, ask, path,
+    return HLQ_FileM_Module::SaveKindFile(program.DW6on ? FileKinds::DW6Program : FileKinds::Program, ask, path,
                                           program.Format_PRG(0));
 }
 
@@ -49,7 +47,7 @@ bool Save_Single_Program_ROM(int number, bool ask, const QString& path)
     const ObjProgramClass* program = store ? store->Program.find(number) : nullptr;
     if (!program)
         return false;
-    return HLQ_FileM_Module::SaveKindFile(program->DW6on() ? OrganProgramKind : ProgramKind, ask, path,
+    return HLQ_FileM_Module::SaveKindFile(program->DW6on() ? FileKinds::DW6Program : FileKinds::Program, ask, path,
                                           program->Format_PRG(number));
 }
 
@@ -60,7 +58,7 @@ QByteArray S_Format_NQ4_Layer(const NQ4ProgClass& program, int layer)
 
 bool Save_Single_Layer(const NQ4ProgClass& program, int layer, bool ask, const QString& path)
 {
-    return HLQ_FileM_Module::SaveKindFile(LayerKind, ask, path, S_Format_NQ4_Layer(program, layer));
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::ProgramLayer, ask, path, S_Format_NQ4_Layer(program, layer));
 }
 
 QByteArray U_Format_NQ4_Layer(const QByteArray& text, int layer)
@@ -76,7 +74,7 @@ void LoadTo_Single_Layer_Edit(int channel, int layer, bool ask, const QString& p
     const bool holding = dialog && Declaration_Module::LAYR_Win == 1;
     if (holding)
         LAYRView::HoldRequest = true;
-    const bool chosen = HLQ_FileM_Module::LoadKindFile(LayerKind, ask, path);
+    const bool chosen = HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramLayer, ask, path);
     if (holding)
         LAYRView::HoldRequest = false;
     if (!chosen)
@@ -88,7 +86,7 @@ void LoadTo_Single_Layer_Edit(int channel, int layer, bool ask, const QString& p
         Dialogs::message(QLatin1String(LayerFileRefused));
         return;
     }
-    Sent_Module::Send_Edit_Layer(channel, layer, record, OpcodeLast);
+    Sent_Module::Send_Edit_Layer(channel, layer, record, Model_Module::OpBlock);
 }
 
 } // namespace NQ4_File_Module

@@ -3,24 +3,11 @@
 
 #include "files/TaggedText.h"
 
-#include <limits>
-
 namespace NQ4_File_Module {
 
 QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text)
 {
     return TaggedText::Extract(open, close, text);
-}
-
-QByteArray GET_DATA_FROM_FILE_fast(const QByteArray& open, const QByteArray& close, const QByteArray& text)
-{
-    qsizetype found = 0;
-    const QByteArray data = TaggedText::ExtractFrom(open, close, text, PosInString, &found);
-    // A text past 2 GB has positions the 32-bit cursor cannot hold; the
-    // cursor then stays where it was rather than wrap to a wrong place.
-    if (found > 0 && found <= std::numeric_limits<int>::max())
-        PosInString = int(found);
-    return data;
 }
 
 int Get_ID_Nu_File(const QByteArray& text, const QByteArray& tag)

@@ -3,6 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "device/M_TRNView.h"
+#include "device/ProtocolNumbers.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "library/Lib_Prg_Module.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int ProgramBankKind = 10;
 // Position k of the user bank is program UserOffset + k.
 constexpr int UserOffset = 1024;
 constexpr int UserPositions = 1024;
@@ -84,12 +85,12 @@ bool Save_Bank_Program_USER(bool ask, const QString& path)
     const QByteArray text = S_Format_NQ4_Program_Bank_USER_Prg();
     if (text.isEmpty())
         return false;
-    return HLQ_FileM_Module::SaveKindFile(ProgramBankKind, ask, path, text);
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::ProgramBank, ask, path, text);
 }
 
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(ProgramBankKind, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path))
         return false;
     return LoadTo_Bank_Program_USER_Data(offer);
 }
@@ -141,9 +142,9 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
                                                         + Declaration_Module::NL
                                                         + QStringLiteral("This will replace existing programs in USER Bank."),
                                                     Dialogs::Buttons::YesNoCancel);
-        // Kind 1: the user programs, offered as 1025 to the user bank's end.
+        // The user programs, offered as 1025 to the user bank's end.
         if (Declaration_Module::OKSelect == Dialogs::Yes)
-            M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, 1);
+            M_TRNView::Slot.run(&M_TRNView::Hooks::ShowTransmitRange, RangeKind::UserPrograms);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "files/ROM_Obj_Module.h"
 
+#include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "model/NQ4Class.h"
@@ -12,8 +13,8 @@ void Initialize_ROM_Obj()
         return;
     rom_OBJECT = std::make_unique<NQ4Class>();
     rom_OBJECT_intialized = true;
-    Load_Obj_from_File_Module::LoadAll(149, *rom_OBJECT, FactoryData::RT9_Alg_Data());
-    Load_Obj_from_File_Module::LoadAll(156, *rom_OBJECT, FactoryData::RT9_FX_Chain_Data());
+    Load_Obj_from_File_Module::LoadAll(TransferType::Algorithm, *rom_OBJECT, FactoryData::RT9_Alg_Data());
+    Load_Obj_from_File_Module::LoadAll(TransferType::FXChain, *rom_OBJECT, FactoryData::RT9_FX_Chain_Data());
 }
 
 } // namespace ROM_Obj_Module

@@ -1,5 +1,7 @@
 #include "files/RecordCursor.h"
 
+#include "files/TaggedText.h"
+
 #include <algorithm>
 
 namespace {
@@ -37,4 +39,13 @@ bool RecordCursor::Follows(int number) const
 {
     return number >= 0 && number <= HighestNumber
         && opens_.Find(number, std::max<qsizetype>(position_, 1) - 1) >= 0;
+}
+
+QByteArray SectionCursor::Next(const QByteArray& open, const QByteArray& close)
+{
+    qsizetype found = 0;
+    const QByteArray data = TaggedText::ExtractFrom(open, close, text_, position_, &found);
+    if (found > 0)
+        position_ = found;
+    return data;
 }

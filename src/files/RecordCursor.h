@@ -41,3 +41,25 @@ private:
     RecordMarkerIndex closes_;
     qsizetype position_ = 0;
 };
+
+// Reads tagged sections out of one text one after the other, as a program
+// record's layer sections are read: each search for an opening tag starts
+// where the last section found closed, and its closing tag is looked for from
+// 15 bytes past that point. A section that stands before one already read is
+// not found, and a section not found leaves the position where it was.
+//
+// Like RecordCursor, the position belongs to the load that made the cursor.
+class SectionCursor {
+public:
+    explicit SectionCursor(const QByteArray& text) : text_(text) {}
+
+    // The bytes between the next open and close tags (as
+    // TaggedText::ExtractFrom gives them); empty when no such section follows.
+    QByteArray Next(const QByteArray& open, const QByteArray& close);
+    // Where the next search starts, counted from 1 (0: the start of the text).
+    qsizetype Position() const { return position_; }
+
+private:
+    QByteArray text_;
+    qsizetype position_ = 0;
+};

@@ -1,5 +1,7 @@
 #include "files/TaggedText.h"
 
+#include "device/ProtocolNumbers.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,19 +14,19 @@ namespace {
 constexpr qsizetype CloseSearchOffset = 14;
 
 const TagKind AllKinds[] = {
-    {138, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*", 2048},
-    {155, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*", 2048},
-    {156, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data", 8100},
-    {112, "Song*Bank>", "<Song*Bank", "Song*Dat*>", "<Song*Dat*", 2560},
-    {158, "Samp*Bank>", "<Samp*Bank", "Samp*Dat*>", "<Samp*Dat*", 5120},
-    {133, "KeyM*Bank>", "<KeyM*Bank", "KeyM*Dat*>", "<KeyM*Dat*", 5120},
-    {149, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", 2560},
-    {164, "PatV*Bank>", "<PatV*Bank", "PatV*Dat*>", "<PatV*Dat*", 2560},
-    {163, "PatS*Bank>", "<PatS*Bank", "PatS*Dat*>", "<PatS*Dat*", 2560},
-    {168, "Arp *Bank>", "<Arp *Bank", "Arp *Dat*>", "<Arp *Dat*", 2560},
-    {103, "IntT*Bank>", "<IntT*Bank", "IntT*Dat*>", "<IntT*Dat*", 2560},
+    {TransferType::Program, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*", 2048},
+    {TransferType::Multi, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*", 2048},
+    {TransferType::FXChain, "FX***Bank>", "<FX***Bank", "FX***Data>", "<FX***Data", 8100},
+    {TransferType::Song, "Song*Bank>", "<Song*Bank", "Song*Dat*>", "<Song*Dat*", 2560},
+    {TransferType::SampleSetting, "Samp*Bank>", "<Samp*Bank", "Samp*Dat*>", "<Samp*Dat*", 5120},
+    {TransferType::KeyMap, "KeyM*Bank>", "<KeyM*Bank", "KeyM*Dat*>", "<KeyM*Dat*", 5120},
+    {TransferType::Algorithm, "Alg**Bank>", "<Alg**Bank", "Alg**Data>", "<Alg**Data", 2560},
+    {TransferType::VelocityPattern, "PatV*Bank>", "<PatV*Bank", "PatV*Dat*>", "<PatV*Dat*", 2560},
+    {TransferType::ShiftPattern, "PatS*Bank>", "<PatS*Bank", "PatS*Dat*>", "<PatS*Dat*", 2560},
+    {TransferType::ArpPreset, "Arp *Bank>", "<Arp *Bank", "Arp *Dat*>", "<Arp *Dat*", 2560},
+    {TransferType::IntonationTable, "IntT*Bank>", "<IntT*Bank", "IntT*Dat*>", "<IntT*Dat*", 2560},
     // The preset bank tags say "FXpr" where its record tags say "FXps".
-    {151, "FXpr*Bank>", "<FXpr*Bank", "FXps*Dat*>", "<FXps*Dat*", 8100},
+    {TransferType::FXPreset, "FXpr*Bank>", "<FXpr*Bank", "FXps*Dat*>", "<FXps*Dat*", 8100},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "library/Copy_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MultiClass.h"
@@ -29,8 +30,8 @@ NQ4Class* objects() { return Declaration_Module::NQ4OBJ.get(); }
 
 QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data)
 {
-    QByteArray text = name.left(LayerNameLength);
-    text.append(LayerNameLength - text.size(), '\0');
+    QByteArray text = name.left(NameBytes::Field);
+    text.append(NameBytes::Field - text.size(), '\0');
     if (data.size() >= 21)
         text += QByteArrayLiteral("D_a_t_a-->") + data + QByteArrayLiteral("<--D_a_t_a");
     return text;

@@ -23,10 +23,10 @@ inline int Copy_FXChain_Count = 0;
 // The duplicate-layer buffer, filled as the layer clipboard is.
 inline QByteArray Duplicate_Layer;
 
-// A layer clipboard text: the name made exactly this long (zero bytes added
-// or the rest cut), then the layer data between "D_a_t_a-->" and
-// "<--D_a_t_a"; data shorter than 21 bytes give no data part.
-constexpr int LayerNameLength = 20;
+// A layer clipboard text: the name made exactly as long as a name field
+// (NameBytes::Field: zero bytes added or the rest cut), then the layer data
+// between "D_a_t_a-->" and "<--D_a_t_a"; data shorter than 21 bytes give no
+// data part.
 QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data);
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data);

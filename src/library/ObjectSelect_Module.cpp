@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
 #include "device/Master_Module.h"
+#include "device/ProtocolNumbers.h"
 
 namespace ObjectSelect_Module {
 
@@ -17,7 +18,7 @@ int PopSubObjEdit(int kind, int number, int x, int y)
     if (number <= 0)
         return -1;
     auto* store = Declaration_Module::NQ4OBJ.get();
-    if (kind != 112 || !store || number >= int(store->Song.size()))
+    if (kind != TransferType::Song || !store || number >= int(store->Song.size()))
         return -1;
 
     const QString name = store->Song[number].DisplayName();

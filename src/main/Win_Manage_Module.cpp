@@ -5,6 +5,7 @@
 #include "arpeggiator/Arp_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/New_SetupModule.h"
@@ -75,7 +76,7 @@ void Change_Mode(int mode)
     } else if (mode == ProgramMode && SetupHasChanged) {
         AskToSaveSetup();
     }
-    AppView::Slot.run(&AppView::Hooks::FRM_FunctionSet, 1);
+    AppView::Slot.run(&AppView::Hooks::FRM_FunctionSet, EditMenuCode::MainWindow);
     // Song mode only resets the address cache, so the next parameter message
     // of any kind carries its whole address.
     Master_Module::COM_Mode(NQ4_Mode);

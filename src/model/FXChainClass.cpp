@@ -1,5 +1,6 @@
 #include "model/FXChainClass.h"
 
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr qsizetype NameLength = 20;
 constexpr int BoxCountAt = 351;
 constexpr int FirstBoxIdAt = 352;
 
@@ -26,7 +26,7 @@ void FXChainClass::SetChain(const QByteArray& text, int slot)
 {
     BaseText = text;
     Slot = slot;
-    DAT_C = text.size() > NameLength ? MIDI_codec_Module::Data_Unpack(text.mid(NameLength)) : QByteArray();
+    DAT_C = text.size() > NameBytes::Field ? MIDI_codec_Module::Data_Unpack(text.mid(NameBytes::Field)) : QByteArray();
     FXID.fill(0);
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box)
@@ -51,9 +51,9 @@ void FXChainClass::Set_FVP(const QByteArray& text)
 
 QString FXChainClass::ChainName() const
 {
-    if (BaseText.size() < NameLength)
+    if (BaseText.size() < NameBytes::Field)
         return {};
-    QByteArray name = BaseText.left(NameLength);
+    QByteArray name = BaseText.left(NameBytes::Field);
     const qsizetype zero = name.indexOf('\0');
     if (zero >= 0)
         name.truncate(zero);

@@ -5,6 +5,7 @@
 #include "app/MacModule.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
@@ -22,20 +23,13 @@ const QByteArray BaseClose = "<FXCh*Data";
 const QByteArray BoxOpen = "FXBX*Data>";
 const QByteArray BoxClose = "<FXBX*Data";
 
-constexpr int TypeChain = 13;
-constexpr int StoredSource = 32;
-constexpr int BoxPartBase = 16;
-constexpr int OpcodeLast = 1;
-constexpr int OpcodeMore = 3;
-constexpr qsizetype NameLength = 20;
-
 QByteArray twoDigits(int box) { return QByteArray::number(box).rightJustified(2, '0'); }
 
 // The keyboard reads only 7-bit bytes between F0 and F7: a name byte above
 // 7F travels as a space, as it would show when read back.
 QByteArray wireSafeName(QByteArray base)
 {
-    const qsizetype name = std::min(NameLength, base.size());
+    const qsizetype name = std::min<qsizetype>(NameBytes::Field, base.size());
     return base.replace(0, name, ObjectEdits::AsciiName(base.left(name)));
 }
 
@@ -85,17 +79,19 @@ void FXChainClass::Send_FX(int number, int, bool newQueue) const
         const QByteArray& boxText = BoxText[std::size_t(box)];
         if (boxText.isEmpty())
             continue;
-        const QByteArray message = Model_Module::Dump_Print(number, TypeChain, StoredSource, BoxPartBase + box, 0,
-                                                            boxText, OpcodeMore);
+        const int part = ChainPart::FirstBox + box;
+        const QByteArray message = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, part, 0,
+                                                            boxText, Model_Module::OpBlockMore);
         if (!message.isEmpty())
-            queue->Add(message, prefix + QStringLiteral(" FX Box ") + QString::number(box + 1), BoxPartBase + box);
+            queue->Add(message, prefix + QStringLiteral(" FX Box ") + QString::number(box + 1), part);
     }
     // A base message without a block would end without F7: never built.
     if (!BaseText.isEmpty()) {
         const QByteArray base
-            = Model_Module::Dump_Print(number, TypeChain, StoredSource, 0, 0, wireSafeName(BaseText), OpcodeLast);
+            = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, ChainPart::Base, 0,
+                                       wireSafeName(BaseText), Model_Module::OpBlock);
         if (!base.isEmpty())
-            queue->Add(base, prefix + QStringLiteral(" FX Base"), 0);
+            queue->Add(base, prefix + QStringLiteral(" FX Base"), ChainPart::Base);
     }
     queue->Start(SpoolClass::Small);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
@@ -104,7 +105,6 @@ const std::vector<Field>& fields()
 constexpr std::array<int, 2> RebuiltBytes{220, 275};
 
 constexpr int NameAt = 290;
-constexpr int NameLength = 20;
 constexpr int NamedRecordLength = 100;
 constexpr int RecordLength = 318;
 constexpr int VersionMajorAt = 14;
@@ -278,7 +278,7 @@ QByteArray LayerIntClass::Layer_Name() const
     if (MLbL.size() < NamedRecordLength)
         return {};
     QByteArray name;
-    for (int at = NameAt; at < NameAt + NameLength; ++at) {
+    for (int at = NameAt; at < NameAt + NameBytes::Field; ++at) {
         const int b = byteAt(MLbL, at);
         if (b <= 20)
             break;
@@ -292,15 +292,15 @@ QByteArray LayerIntClass::Layer_Name() const
     const auto& store = Declaration_Module::NQ4OBJ;
     if (store && keyMap < int(store->KeyMap.size()))
         mapName = store->KeyMap[std::size_t(keyMap)].Name();
-    MacModule::NameStrN(mapName, NameLength);
+    MacModule::NameStrN(mapName, NameBytes::Field);
     return mapName;
 }
 
 void LayerIntClass::RenameLayer(const QByteArray& name)
 {
     QByteArray field = name;
-    MacModule::NameStrN(field, NameLength);
-    if (MLbL.size() < NameAt + NameLength)
+    MacModule::NameStrN(field, NameBytes::Field);
+    if (MLbL.size() < NameAt + NameBytes::Field)
         MLbL.append(QByteArray(RecordLength - MLbL.size(), '\0'));
-    MLbL.replace(NameAt, NameLength, field);
+    MLbL.replace(NameAt, NameBytes::Field, field);
 }

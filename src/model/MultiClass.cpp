@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module_MultiMaster.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/MultiZones.h"
 #include "platform/Dialogs.h"
@@ -11,12 +12,9 @@
 
 namespace {
 
-constexpr int NameField = 20;
 constexpr int BaseAt = 23;
 // The new layout's base runs from 23 to its zone count at 67.
 constexpr int LongestBase = 45;
-constexpr int MultiType = 11;
-constexpr int ZonePart = 2;
 constexpr int ChannelInZone = 3;
 constexpr int Zones = 16;
 
@@ -42,7 +40,7 @@ QList<int> MultiClass::ZoneSumValues(int zone) const
 
 void MultiClass::Unpack_Base(const QByteArray& data)
 {
-    Set_Base(data.left(NameField), MIDI_codec_Module::Data_Unpack(data.mid(NameField)));
+    Set_Base(data.left(NameBytes::Field), MIDI_codec_Module::Data_Unpack(data.mid(NameBytes::Field)));
 }
 
 void MultiClass::Set_Base(const QByteArray& name, const QByteArray& block)
@@ -119,7 +117,8 @@ void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
     const QByteArray section = EXPORT_ZONE(zone);
     if (section.isEmpty())
         return;
-    Model_Module::Dump_Send(0, MultiType, 0, ZonePart, zone, MIDI_codec_Module::Data_Pack(section), opcode);
+    Model_Module::Dump_Send(0, DumpType::Multi, DumpSource::EditBuffer, MultiPart::Zone, zone,
+                            MIDI_codec_Module::Data_Pack(section), opcode);
 }
 
 void MultiClass::Insert_Zone(const QByteArray& block)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
@@ -106,18 +107,18 @@ public:
             return entry != nullptr;
         };
         switch (type) {
-        case 103: return visit(Patt_Int);
-        case 112: return visit(Song);
-        case 133: return visit(KeyMap);
-        case 138: return visit(Program);
-        case 149: return visit(Alg);
-        case 151: return visit(FX_Box);
-        case 155: return visit(Multi);
-        case 156: return visit(FXXChain);
-        case 158: return visit(Sample);
-        case 163: return visit(Patt_Shift);
-        case 164: return visit(Patt_Vel);
-        case 168: return visit(Arp_Obj);
+        case TransferType::IntonationTable: return visit(Patt_Int);
+        case TransferType::Song: return visit(Song);
+        case TransferType::KeyMap: return visit(KeyMap);
+        case TransferType::Program: return visit(Program);
+        case TransferType::Algorithm: return visit(Alg);
+        case TransferType::FXPreset: return visit(FX_Box);
+        case TransferType::Multi: return visit(Multi);
+        case TransferType::FXChain: return visit(FXXChain);
+        case TransferType::SampleSetting: return visit(Sample);
+        case TransferType::ShiftPattern: return visit(Patt_Shift);
+        case TransferType::VelocityPattern: return visit(Patt_Vel);
+        case TransferType::ArpPreset: return visit(Arp_Obj);
         default: return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "model/NQ4ProgClass.h"
 
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr qsizetype NameLength = 20;
 constexpr int LayerSlots = NQ4ProgClass::LayerSlots;
 
 bool validLayer(int layer) { return layer >= 0 && layer < LayerSlots; }
@@ -88,9 +88,9 @@ QByteArray NQ4ProgClass::AlgData(int layer) const
 
 void NQ4ProgClass::Unpack_Common(const QByteArray& data)
 {
-    if (data.size() <= NameLength)
+    if (data.size() <= NameBytes::Field)
         return;
-    CopyFrom_Common(data.left(NameLength), MIDI_codec_Module::Data_Unpack(data.mid(NameLength)));
+    CopyFrom_Common(data.left(NameBytes::Field), MIDI_codec_Module::Data_Unpack(data.mid(NameBytes::Field)));
 }
 
 void NQ4ProgClass::Unpack_DW6(const QByteArray& data) { DAT_K = MIDI_codec_Module::Data_Unpack(data); }
@@ -134,7 +134,7 @@ QByteArray NQ4ProgClass::PackLayer(int layer) const
 QByteArray NQ4ProgClass::PackCommon() const
 {
     QByteArray name = MacModule::FixName(pName);
-    MacModule::NameStrN(name, int(NameLength));
+    MacModule::NameStrN(name, NameBytes::Field);
     return name + MIDI_codec_Module::Data_Pack(DAT_C);
 }
 
@@ -191,7 +191,7 @@ void NQ4ProgClass::CopyFrom_Obj(const ObjProgramClass& stored)
     const QByteArray common = ProgramImage::GET_Common(stored);
     if (common.size() < ProgramImage::CommonLength)
         return;
-    CopyFrom_Common(stored.DATA.left(NameLength), common);
+    CopyFrom_Common(stored.DATA.left(NameBytes::Field), common);
     CopyFrom_DW6(ProgramImage::GET_DW6(stored));
     for (int layer = 0; layer < layersInUse(); ++layer)
         CopyFrom_Layer(layer, ProgramImage::GET_Layer(stored, layer));
@@ -204,7 +204,7 @@ void NQ4ProgClass::CopyFrom_Obj(const ObjProgramClass& stored)
 QByteArray NQ4ProgClass::Render_Obj() const
 {
     QByteArray image = pName;
-    MacModule::NameStrN(image, int(NameLength));
+    MacModule::NameStrN(image, NameBytes::Field);
     image += "NQ4";
     image += char(4);
     image += char(5);

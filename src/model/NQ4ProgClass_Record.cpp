@@ -5,8 +5,8 @@
 #include "model/NQ4ProgClass.h"
 
 #include "files/NQ4_File_Module.h"
+#include "files/RecordCursor.h"
 #include "model/ProgramRecordTags.h"
-
 
 namespace {
 
@@ -49,11 +49,11 @@ void NQ4ProgClass::U_Format_PRG(const QByteArray& text)
         Unpack_DW6(organ);
 
     const int count = std::clamp(ProgramLayerNo, 0, MostLayerSections);
-    NQ4_File_Module::PosInString = 0;
+    // The layer sections stand in order: each is looked for after the last.
+    SectionCursor layers(text);
     for (int i = 0; i < count; ++i) {
         const QByteArray index = sectionNumber(i);
-        const QByteArray layer
-            = NQ4_File_Module::GET_DATA_FROM_FILE_fast(LayerOpen + index, LayerClose + index, text);
+        const QByteArray layer = layers.Next(LayerOpen + index, LayerClose + index);
         if (!layer.isEmpty())
             Unpack_Layer(i, layer);
     }

@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 
@@ -9,15 +10,9 @@
 
 namespace {
 
-constexpr int TypeProgram = 2;
-constexpr int StoredSource = 32;
-constexpr int PartCommon = 0;
-constexpr int PartLayer = 1;
-constexpr int PartOrgan = 2;
-constexpr int PartInfo = 4;
-constexpr int PartVPT = 5;
-constexpr int OpcodeCommon = 1;
-constexpr int OpcodeBlock = 3;
+using Model_Module::OpBlock;
+using Model_Module::OpBlockMore;
+
 constexpr int KindEmpty = -1;
 constexpr int MaxLayers = 32;
 
@@ -29,21 +24,21 @@ struct Target {
     QString name;
 
     bool stored() const { return number != 0; }
-    int source() const { return stored() ? StoredSource : channel; }
+    int source() const { return stored() ? DumpSource::Stored : channel; }
     QString n() const { return MacModule::FourDigits(number); }
 
     QByteArray dump(int part, int index, const QByteArray& data, int opcode) const
     {
-        return Model_Module::Dump_Print(number, TypeProgram, source(), part, index, data, opcode);
+        return Model_Module::Dump_Print(number, DumpType::Program, source(), part, index, data, opcode);
     }
     QByteArray emptyLayer(int index) const
     {
         return stored() ? Write_Module::Print_ZeroLayer(number, index)
-                        : Write_Module::Print_Edit_ZeroLayer(channel, index, OpcodeBlock);
+                        : Write_Module::Print_Edit_ZeroLayer(channel, index, OpBlockMore);
     }
     QByteArray emptyOrgan() const
     {
-        return stored() ? Write_Module::Print_ZeroDW6(number) : Write_Module::Print_Edit_ZeroDW6(channel, OpcodeBlock);
+        return stored() ? Write_Module::Print_ZeroDW6(number) : Write_Module::Print_Edit_ZeroDW6(channel, OpBlockMore);
     }
     QString emptyText() const { return stored() ? QString() : QStringLiteral(" *** "); }
     QString layerText(int layer) const
@@ -86,24 +81,26 @@ void NQ4ProgClass::Spool(int number, int channel) const
         if (packed.isEmpty())
             add(to.emptyLayer(layer), to.emptyText(), KindEmpty);
         else
-            add(to.dump(PartLayer, layer, packed, OpcodeBlock), to.layerText(layer), PartLayer);
+            add(to.dump(ProgramPart::Layer, layer, packed, OpBlockMore), to.layerText(layer),
+                ProgramPart::Layer);
     };
 
     if (!DAT_I.isEmpty())
-        add(to.dump(PartInfo, 0, Pack_Info(), OpcodeBlock),
-            to.stored() ? to.n() + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "), PartInfo);
+        add(to.dump(ProgramPart::Info, 0, Pack_Info(), OpBlockMore),
+            to.stored() ? to.n() + QStringLiteral(" Info Page ") : QStringLiteral(" Info Page "),
+            ProgramPart::Info);
     if (!to.stored() || !DAT_VPS.isEmpty())
-        add(to.dump(PartVPT, 0, Pack_VPS(), OpcodeBlock),
+        add(to.dump(ProgramPart::VPT, 0, Pack_VPS(), OpBlockMore),
             to.stored() ? to.n() + QStringLiteral(" Virrual Par Table ")
                         : QStringLiteral(" Virtual Parameter Table  "),
-            PartVPT);
+            ProgramPart::VPT);
 
     if (DW6on) {
         addLayer(0);
         add(to.emptyLayer(1), to.emptyText(), KindEmpty);
-        add(to.dump(PartOrgan, 0, PackDW6(), OpcodeBlock),
+        add(to.dump(ProgramPart::Organ, 0, PackDW6(), OpBlockMore),
             to.stored() ? to.n() + QStringLiteral("  DW6 Seg") : to.name + QStringLiteral(" DW6 Segment"),
-            PartOrgan);
+            ProgramPart::Organ);
     } else {
         add(to.emptyOrgan(), to.emptyText(), KindEmpty);
         const int layers = layersInUse();
@@ -113,7 +110,7 @@ void NQ4ProgClass::Spool(int number, int channel) const
             add(to.emptyLayer(layers), to.emptyText(), KindEmpty);
     }
 
-    add(to.dump(PartCommon, 0, PackCommon(), OpcodeCommon),
+    add(to.dump(ProgramPart::Common, 0, PackCommon(), OpBlock),
         to.stored() ? to.n() + QLatin1Char(' ') + to.name + QStringLiteral(" Common ") : QStringLiteral("Common"),
-        PartCommon);
+        ProgramPart::Common);
 }

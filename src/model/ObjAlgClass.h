@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ class QImage;
 class ObjAlgClass : public StoredObject {
 public:
     static constexpr int ImageSize = 24;
-    static constexpr int ObjectType = 149;
+    static constexpr int ObjectType = TransferType::Algorithm;
     static constexpr char RecordOpen[] = "Alg**Data>";
     static constexpr char RecordClose[] = "<Alg**Data";
 

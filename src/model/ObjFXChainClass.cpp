@@ -1,5 +1,6 @@
 #include "model/ObjFXChainClass.h"
 
+#include "device/ProtocolNumbers.h"
 #include "model/FX_Alg_Class.h"
 
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int NameLength = 20;
 constexpr int BaseMarker = 20;
 constexpr int BoxCountBehindBase = 349;
 constexpr int BoxesBehindBase = 350;
@@ -69,7 +69,7 @@ ObjFXChainClass::BoxTables& ObjFXChainClass::tables()
 
 int ObjFXChainClass::OFS_BASE() const
 {
-    for (qsizetype i = NameLength; i < DATA.size(); ++i) {
+    for (qsizetype i = NameBytes::Field; i < DATA.size(); ++i) {
         if (DATA[i] == char(BaseMarker) && DATA[i - 1] == '\0' && DATA[i - 2] == '\0')
             return int(i);
     }
@@ -111,7 +111,7 @@ QByteArray ObjFXChainClass::GET_BASE()
     const int base = OFS_BASE();
     if (base == 0)
         return QByteArray();
-    QByteArray block = DATA.mid(NameLength, 2) + DATA.mid(base, ChainBytesFromBase);
+    QByteArray block = DATA.mid(NameBytes::Field, 2) + DATA.mid(base, ChainBytesFromBase);
     block = block.leftJustified(ChainBlockSize, '\0', true);
     // The image's chain block does not hold the boxes' preset numbers: they
     // come from the boxes themselves.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -27,7 +28,7 @@ public:
     static constexpr int MaxValues = 71;
     static constexpr int ChainBlockSize = 384;
     static constexpr int ModRows = 30;
-    static constexpr int ObjectType = 156;
+    static constexpr int ObjectType = TransferType::FXChain;
 
     // The per-box cache, in the class's declared order. The store keeps
     // thousands of chains, most never decoded, so the tables are made on

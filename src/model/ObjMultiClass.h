@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -9,7 +10,7 @@
 
 class ObjMultiClass : public StoredObject {
 public:
-    static constexpr int ObjectType = 155;
+    static constexpr int ObjectType = TransferType::Multi;
 
     // Shows this stored multi's zones (at most 16) in the main window's zone
     // strip.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ class NQ4ProgClass;
 // blocks are 7-in-8 packed and end with F7.
 class ObjProgramClass : public StoredObject {
 public:
-    static constexpr int ObjectType = 138;
+    static constexpr int ObjectType = TransferType::Program;
 
     // ---- The image as a whole and its front part ----------------------------
     static QByteArray Empty() { return {}; }

@@ -6,6 +6,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -14,16 +15,12 @@
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 
-
 #include <vector>
 
 namespace {
 
 using namespace ProgramImage;
 
-constexpr int ProgramType = 2;
-constexpr int StoredSource = 32;
-enum Part : int { PartCommon = 0, PartLayer = 1, PartOrgan = 2, PartInfo = 4, PartVPS = 5 };
 // The common block completes a program; every other block is followed by it.
 constexpr int OpLast = Model_Module::OpBlock;
 constexpr int OpMore = Model_Module::OpBlockMore;
@@ -73,7 +70,7 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
     if (edit && (channel < 0 || channel > 15))
         return;
     const int messageNumber = edit ? 0 : number;
-    const int source = edit ? channel : StoredSource;
+    const int source = edit ? channel : DumpSource::Stored;
     const bool organ = program.DW6on();
     const int layers = organ ? 1 : program.FUN_Layer_Count();
     // Every block sent must be whole: a truncated image would put short
@@ -91,7 +88,7 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
     };
     const QString zeroText = edit ? QStringLiteral(" *** ") : QString();
     const auto dump = [&](int part, int index, const QByteArray& data, int opcode) {
-        return Model_Module::Dump_Print(messageNumber, ProgramType, source, part, index, data, opcode);
+        return Model_Module::Dump_Print(messageNumber, DumpType::Program, source, part, index, data, opcode);
     };
     const auto zeroLayer = [&](int index) {
         return edit ? Write_Module::Print_Edit_ZeroLayer(source, index, OpMore)
@@ -100,28 +97,32 @@ void ObjProgramClass::Spool_PRG(int number, int channel) const
 
     std::vector<Entry> entries;
     if (organ) {
-        entries.push_back({dump(PartLayer, 0, program.EXPORT_Layer(0), OpMore), layerText(0), PartLayer});
+        entries.push_back(
+            {dump(ProgramPart::Layer, 0, program.EXPORT_Layer(0), OpMore), layerText(0), ProgramPart::Layer});
         entries.push_back({zeroLayer(1), zeroText, ZeroKind});
-        entries.push_back({dump(PartOrgan, 0, program.EXPORT_DW6(), OpMore),
+        entries.push_back({dump(ProgramPart::Organ, 0, program.EXPORT_DW6(), OpMore),
                            edit ? name + QStringLiteral(" DW6 Segment") : stored + QStringLiteral(" DW6 Seg"),
-                           PartOrgan});
+                           ProgramPart::Organ});
     } else {
         entries.push_back({edit ? Write_Module::Print_Edit_ZeroDW6(source, OpMore)
                                 : Write_Module::Print_ZeroDW6(messageNumber),
                            zeroText, ZeroKind});
         for (int i = 0; i < layers; ++i) {
-            entries.push_back({dump(PartLayer, i, program.EXPORT_Layer(i), OpMore), layerText(i), PartLayer});
+            entries.push_back(
+                {dump(ProgramPart::Layer, i, program.EXPORT_Layer(i), OpMore), layerText(i), ProgramPart::Layer});
         }
         if (layers < MaxLayers)
             entries.push_back({zeroLayer(layers), zeroText, ZeroKind});
     }
-    entries.push_back({dump(PartInfo, 0, program.PACK_Info_Data(), OpMore),
-                       edit ? QStringLiteral(" Info Page ") : digits + QStringLiteral(" Info Page "), PartInfo});
-    entries.push_back({dump(PartVPS, 0, program.PACK_VirTable_Data(), OpMore),
+    entries.push_back({dump(ProgramPart::Info, 0, program.PACK_Info_Data(), OpMore),
+                       edit ? QStringLiteral(" Info Page ") : digits + QStringLiteral(" Info Page "),
+                       ProgramPart::Info});
+    entries.push_back({dump(ProgramPart::VPT, 0, program.PACK_VirTable_Data(), OpMore),
                        edit ? QStringLiteral(" Virtual Param Table ") : digits + QStringLiteral(" Virtual Param Table "),
-                       PartVPS});
-    entries.push_back({dump(PartCommon, 0, sendableCommon(program.EXPORT_Common()), OpLast),
-                       edit ? QStringLiteral("Common") : stored + name + QStringLiteral(" Common "), PartCommon});
+                       ProgramPart::VPT});
+    entries.push_back({dump(ProgramPart::Common, 0, sendableCommon(program.EXPORT_Common()), OpLast),
+                       edit ? QStringLiteral("Common") : stored + name + QStringLiteral(" Common "),
+                       ProgramPart::Common});
 
     // A number or channel that does not fit its byte builds no message: then
     // none of the program goes, rather than part of it.
@@ -148,7 +149,8 @@ void ObjProgramClass::Write_ProgCom(int number, bool /*flag*/) const
 {
     if (refused(number) || !holdsWholeCommon(*this))
         return;
-    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartCommon, 0, sendableCommon(EXPORT_Common()), OpLast);
+    Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Common, 0,
+                            sendableCommon(EXPORT_Common()), OpLast);
 }
 
 void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)
@@ -159,21 +161,21 @@ void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)
     // closing F7): nothing is taken or sent. Neither is anything when the
     // message cannot be built, so the store never claims what was not sent.
     if (MIDI_codec_Module::Data_Unpack(block).size() < BlockHeaderLength
-        || !Model_Module::DumpFieldsFit(number, ProgramType, StoredSource, PartInfo, 0, OpMore))
+        || !Model_Module::DumpFieldsFit(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, OpMore))
         return;
     IMPORT_Info(block);
     if (ObjProgramClass* copy = storedProgram(number); copy && copy != this)
         copy->SET_Info(GET_Info());
-    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartInfo, 0, block, OpMore);
+    Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, block, OpMore);
 }
 
 QByteArray ObjProgramClass::Write_DW6(int number, bool /*flag*/) const
 {
     if (refused(number) || !holdsWholeOrgan(*this)
-        || !Model_Module::DumpFieldsFit(number, ProgramType, StoredSource, PartOrgan, 0, OpMore))
+        || !Model_Module::DumpFieldsFit(number, DumpType::Program, DumpSource::Stored, ProgramPart::Organ, 0, OpMore))
         return {};
     const QByteArray packed = EXPORT_DW6();
-    Model_Module::Dump_Send(number, ProgramType, StoredSource, PartOrgan, 0, packed, OpMore);
+    Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Organ, 0, packed, OpMore);
     if (ObjProgramClass* copy = storedProgram(number))
         copy->IMPORT_DW6(packed);
     return {};

@@ -4,6 +4,8 @@
 #include "main/KMAINView.h"
 #include "model/ObjProgramClass.h"
 
+#include "app/Declaration_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredObjectQueue.h"
@@ -15,7 +17,7 @@ namespace {
 
 using namespace StoredObjectQueue;
 
-const Kind ProgramKind{138, "Program: "};
+const Kind ProgramKind{TransferType::Program, "Program: "};
 
 } // namespace
 

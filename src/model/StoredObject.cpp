@@ -5,9 +5,9 @@
 
 QByteArray StoredObject::Name() const
 {
-    if (DATA.size() < 20)
+    if (DATA.size() < NameBytes::Field)
         return QByteArray();
-    const QByteArray field = DATA.left(20);
+    const QByteArray field = DATA.left(NameBytes::Field);
     const int zero = field.indexOf('\0');
     if (zero <= 0)
         return field;
@@ -25,11 +25,11 @@ void StoredObject::ReName(const QByteArray& block)
 {
     if (DATA.isEmpty())
         return;
-    if (DATA.size() < ImageNameLength)
-        DATA.append(QByteArray(ImageNameLength - DATA.size(), '\0'));
-    QByteArray field = block.left(ImageNameLength);
-    field.append(QByteArray(ImageNameLength - field.size(), '\0'));
-    DATA.replace(0, ImageNameLength, field);
+    if (DATA.size() < NameBytes::Field)
+        DATA.append(QByteArray(NameBytes::Field - DATA.size(), '\0'));
+    QByteArray field = block.left(NameBytes::Field);
+    field.append(QByteArray(NameBytes::Field - field.size(), '\0'));
+    DATA.replace(0, NameBytes::Field, field);
 }
 
 QByteArray StoredObject::TaggedRecord(const char* open, const char* close, int number) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -40,8 +42,6 @@ public:
     // A factory object.
     bool ROM = false;
 
-    static constexpr int ImageNameLength = 20;
-
 protected:
     // Puts a new send queue in place of the current one, lets fill queue the
     // object and starts the queue with the small progress window.
@@ -57,5 +57,5 @@ protected:
     bool ReadTaggedRecord(const char* open, const char* close, const QByteArray& block, int minimum);
     // The body behind the name when the image holds at least 23 bytes; a
     // shorter image is given whole, name included.
-    QByteArray BodyOrImage() const { return DATA.size() >= 23 ? DATA.mid(ImageNameLength) : DATA; }
+    QByteArray BodyOrImage() const { return DATA.size() >= 23 ? DATA.mid(NameBytes::Field) : DATA; }
 };

@@ -1,6 +1,7 @@
 #include "model/StoredObjectEdits.h"
 
 #include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
@@ -8,21 +9,18 @@
 
 namespace {
 
-constexpr int MultiType = 11;
-constexpr int CompletingBlock = 1;
-
 QByteArray nameField(const QByteArray& block)
 {
-    QByteArray field = block.left(ObjectEdits::NameField);
-    field.append(QByteArray(ObjectEdits::NameField - field.size(), '\0'));
+    QByteArray field = block.left(NameBytes::Field);
+    field.append(QByteArray(NameBytes::Field - field.size(), '\0'));
     return field;
 }
 
 void writeName(QByteArray& image, const QByteArray& block)
 {
-    if (image.size() < ObjectEdits::NameField)
-        image.append(QByteArray(ObjectEdits::NameField - image.size(), '\0'));
-    image.replace(0, ObjectEdits::NameField, nameField(block));
+    if (image.size() < NameBytes::Field)
+        image.append(QByteArray(NameBytes::Field - image.size(), '\0'));
+    image.replace(0, NameBytes::Field, nameField(block));
 }
 
 } // namespace
@@ -66,7 +64,7 @@ QByteArray EXPORT_Base(const ObjMultiClass& multi)
 void IMPORT_Base(ObjMultiClass& multi, const QByteArray& data)
 {
     QByteArray& image = multi.DATA;
-    const QByteArray base = MIDI_codec_Module::Data_Unpack(data.mid(NameField)).left(MultiBaseLength);
+    const QByteArray base = MIDI_codec_Module::Data_Unpack(data.mid(NameBytes::Field)).left(MultiBaseLength);
     // The image keeps its size: a short one takes the base bytes that fall
     // inside it, and an empty one stays empty.
     for (qsizetype i = 0; i < base.size() && MultiBaseAt + i < image.size(); ++i)
@@ -76,9 +74,9 @@ void IMPORT_Base(ObjMultiClass& multi, const QByteArray& data)
 
 void RenameLayer(LayerIntClass& layer, const QByteArray& name)
 {
-    if (layer.MLbL.size() < LayerNameAt + NameField)
+    if (layer.MLbL.size() < LayerNameAt + NameBytes::Field)
         layer.MLbL.append(QByteArray(LayerRecordLength - layer.MLbL.size(), '\0'));
-    layer.MLbL.replace(LayerNameAt, NameField, nameField(name));
+    layer.MLbL.replace(LayerNameAt, NameBytes::Field, nameField(name));
 }
 
 } // namespace ObjectEdits
@@ -90,5 +88,6 @@ void MultiClass::Send_Edit_SetupBase() const
         return;
     const QByteArray block
         = nameField(AsciiName(pName)) + MIDI_codec_Module::Data_Pack(DATA.mid(MultiBaseAt, MultiBaseLength));
-    Model_Module::Dump_Send(0, MultiType, 0, 0, 0, block, CompletingBlock);
+    Model_Module::Dump_Send(0, DumpType::Multi, DumpSource::EditBuffer, MultiPart::Base, 0, block,
+                            Model_Module::OpBlock);
 }

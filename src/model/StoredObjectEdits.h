@@ -13,7 +13,6 @@ class ObjSongClass;
 // of the operation it stands for.
 namespace ObjectEdits {
 
-inline constexpr int NameField = 20;
 // A stored multi's base section: image bytes 23 to 49.
 inline constexpr int MultiBaseAt = 23;
 inline constexpr int MultiBaseLength = 27;

@@ -29,15 +29,15 @@ QString withoutOuterBlanks(const QByteArray& name)
 void ObjSongClass::ReName(const QByteArray& block)
 {
     if (DATA.isEmpty())
-        DATA = QByteArray(ImageNameLength, '\0');
+        DATA = QByteArray(NameBytes::Field, '\0');
     StoredObject::ReName(block);
 }
 
 int ObjArpClass::ArpBlockLength(const QByteArray& block)
 {
     constexpr int BaseLength = 74;
-    constexpr int ModeInBlock = ModeAt - ImageNameLength;
-    constexpr int StepsInBlock = StepsAt - ImageNameLength;
+    constexpr int ModeInBlock = ModeAt - NameBytes::Field;
+    constexpr int StepsInBlock = StepsAt - NameBytes::Field;
     constexpr int StepSequencer = 1;
     constexpr int BytesPerStep = 4;
     if (block.size() <= StepsInBlock)
@@ -50,7 +50,7 @@ QString ObjArpClass::PresetCaption() const { return withoutOuterBlanks(Name()); 
 
 QByteArray ObjArpClass::CompleteArpBlock() const
 {
-    const QByteArray body = DATA.mid(ImageNameLength);
+    const QByteArray body = DATA.mid(NameBytes::Field);
     const int needed = ArpBlockLength(body);
     return DATA.size() >= 10 && needed > 0 && body.size() >= needed ? body : QByteArray();
 }

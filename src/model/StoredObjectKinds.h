@@ -6,6 +6,7 @@
 // transfer as a stored object) and differ in the constants below; the song,
 // the arpeggiator preset and the FX preset add a few members of their own.
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -53,7 +54,7 @@ public:
 
 class ObjPatShiftClass : public StoredKindObject<ObjPatShiftClass> {
 public:
-    static constexpr StoredKind Kind{163, "PatS*Dat*>", "<PatS*Dat*", "Shift Pattern: ", 100};
+    static constexpr StoredKind Kind{TransferType::ShiftPattern, "PatS*Dat*>", "<PatS*Dat*", "Shift Pattern: ", 100};
     // The body behind the name (a new block) when the image holds at least
     // 23 bytes; a shorter image is given whole.
     QByteArray Get_Data() const { return BodyOrImage(); }
@@ -61,23 +62,25 @@ public:
 
 class ObjPatVelClass : public StoredKindObject<ObjPatVelClass> {
 public:
-    static constexpr StoredKind Kind{164, "PatV*Dat*>", "<PatV*Dat*", "Velocity Pattern: ", 100};
+    static constexpr StoredKind Kind{TransferType::VelocityPattern, "PatV*Dat*>", "<PatV*Dat*", "Velocity Pattern: ",
+                                     100};
     QByteArray Get_Data() const { return BodyOrImage(); }
 };
 
 class ObjPatIntClass : public StoredKindObject<ObjPatIntClass> {
 public:
-    static constexpr StoredKind Kind{103, "IntT*Dat*>", "<IntT*Dat*", "Intonation Table: ", 100};
+    static constexpr StoredKind Kind{TransferType::IntonationTable, "IntT*Dat*>", "<IntT*Dat*", "Intonation Table: ",
+                                     100};
 };
 
 class ObjSampleClass : public StoredKindObject<ObjSampleClass> {
 public:
-    static constexpr StoredKind Kind{158, "Samp*Dat*>", "<Samp*Dat*", "Sample Setting: ", 100};
+    static constexpr StoredKind Kind{TransferType::SampleSetting, "Samp*Dat*>", "<Samp*Dat*", "Sample Setting: ", 100};
 };
 
 class ObjKeyMapClass : public StoredKindObject<ObjKeyMapClass> {
 public:
-    static constexpr StoredKind Kind{133, "KeyM*Dat*>", "<KeyM*Dat*", "Keymap: ", 100};
+    static constexpr StoredKind Kind{TransferType::KeyMap, "KeyM*Dat*>", "<KeyM*Dat*", "Keymap: ", 100};
 };
 
 // A song. The keyboard's name scan makes songs known by name alone (an image
@@ -85,7 +88,7 @@ public:
 // sent.
 class ObjSongClass : public StoredKindObject<ObjSongClass> {
 public:
-    static constexpr StoredKind Kind{112, "Song*Dat*>", "<Song*Dat*", "Song: ", 100};
+    static constexpr StoredKind Kind{TransferType::Song, "Song*Dat*>", "<Song*Dat*", "Song: ", 100};
     static constexpr int NameOnlyLimit = 100;
 
     // "Bad" for an empty image, else empty.
@@ -109,7 +112,7 @@ public:
 // program's (mode at block byte 41, number of steps at block byte 51).
 class ObjArpClass : public StoredKindObject<ObjArpClass> {
 public:
-    static constexpr StoredKind Kind{168, "Arp *Dat*>", "<Arp *Dat*", "Arp Preset: ", 100};
+    static constexpr StoredKind Kind{TransferType::ArpPreset, "Arp *Dat*>", "<Arp *Dat*", "Arp Preset: ", 100};
     static constexpr int ModeAt = 61;
     static constexpr int StepsAt = 71;
 
@@ -136,7 +139,7 @@ public:
 // (high byte first). Presets are always sent, never compared first.
 class ObjFXPresetClass : public StoredKindObject<ObjFXPresetClass> {
 public:
-    static constexpr StoredKind Kind{151, "FXps*Dat*>", "<FXps*Dat*", "FX Preset: ", 25};
+    static constexpr StoredKind Kind{TransferType::FXPreset, "FXps*Dat*>", "<FXps*Dat*", "FX Preset: ", 25};
     static constexpr int AlgorithmAt = 22;
 
     // The number of the preset's algorithm; -1 for an image that does not

@@ -8,12 +8,11 @@
 #include "app/MacModule.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "model/NQ4Class.h"
 
 namespace StoredObjectQueue {
-
-inline constexpr int NameField = 20;
 
 template <typename T>
 using StoreArray = ObjectArray<T> NQ4Class::*;
@@ -58,7 +57,7 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     if (!queue)
         return;
     const QByteArray name = kind.prefix ? nameOf(object) : QByteArray();
-    const QByteArray body = kind.prefix ? object.DATA.mid(NameField) : object.DATA;
+    const QByteArray body = kind.prefix ? object.DATA.mid(NameBytes::Field) : object.DATA;
     const QString description = kind.prefix
         ? QLatin1String(kind.prefix) + MacModule::FourDigits(number) + QLatin1Char(' ') + QString::fromLatin1(name)
         : QStringLiteral("Alg ") + MacModule::FourDigits(number);
@@ -69,7 +68,7 @@ void queueObject(const T& object, StoreArray<T> array, const Kind& kind, int num
     T* copy = keyboardCopy(array, number);
     if (!copy)
         return;
-    if (image == &StoredObject::mDATA && kind.type == 149 && object.DATA.size() != 24)
+    if (image == &StoredObject::mDATA && kind.type == TransferType::Algorithm && object.DATA.size() != 24)
         return;
     const QByteArray before = copy->*image;
     const QByteArray queued = object.DATA;

@@ -4,6 +4,7 @@
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 
+#include "device/ProtocolNumbers.h"
 #include "model/StoredObjectQueue.h"
 
 namespace {
@@ -22,9 +23,9 @@ template <> StoreArray<ObjSongClass> storeArray<ObjSongClass>() { return &NQ4Cla
 template <> StoreArray<ObjArpClass> storeArray<ObjArpClass>() { return &NQ4Class::Arp_Obj; }
 template <> StoreArray<ObjFXPresetClass> storeArray<ObjFXPresetClass>() { return &NQ4Class::FX_Box; }
 
-const Kind MultiKind{155, "Multi: "};
-const Kind ChainKind{156, "FX Chain: "};
-const Kind AlgKind{149, nullptr};
+const Kind MultiKind{TransferType::Multi, "Multi: "};
+const Kind ChainKind{TransferType::FXChain, "FX Chain: "};
+const Kind AlgKind{TransferType::Algorithm, nullptr};
 
 } // namespace
 

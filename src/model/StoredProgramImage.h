@@ -1,5 +1,7 @@
 #pragma once
 
+
+#include "device/ProtocolNumbers.h"
 #include <QByteArray>
 
 class ObjProgramClass;
@@ -15,7 +17,7 @@ class ObjProgramClass;
 // high byte first.
 namespace ProgramImage {
 
-inline constexpr int NameLength = 20;
+inline constexpr int NameLength = NameBytes::Field;
 inline constexpr int StampAt = 20; // "NQ4", 4, 5, then the common block's "NQ4", 3, 3
 inline constexpr int CatMAt = 30;
 inline constexpr int CatSAt = 31;

@@ -3,6 +3,7 @@
 // layer clipboard text that duplicating unwraps again.
 #include "DeviceWire.h"
 
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Layer.h"
@@ -90,7 +91,7 @@ TEST_F(ProgressPanelFollowUps, TheLayerClipboardTextWrapsWhatDuplicatingUnwraps)
         SCOPED_TRACE(c.name);
         const QByteArray text = Copy_Module::Layer_Clip_Text(c.layerName, c.data);
         EXPECT_EQ(text, c.text);
-        const QByteArray unwrapped = NQ4_File_Module::U_Format_DATA(text.mid(Copy_Module::LayerNameLength));
+        const QByteArray unwrapped = NQ4_File_Module::U_Format_DATA(text.mid(NameBytes::Field));
         EXPECT_EQ(unwrapped, c.data.size() >= 21 ? c.data : QByteArray());
     }
     EXPECT_EQ(NQ4_File_Module::U_Format_DATA("D_a_t_a-->open only"), QByteArray());

@@ -4,6 +4,7 @@
 
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
+#include "files/RecordCursor.h"
 
 #include <gtest/gtest.h>
 
@@ -108,12 +109,11 @@ TEST(TaggedText, EveryKindsRecordsAreFoundByNumberInItsBank)
         EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE(kind.recordOpen + nLast, kind.recordClose + nLast, bank), last);
         EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE(kind.bankOpen, kind.bankClose, bank), records);
 
-        NQ4_File_Module::PosInString = 0;
-        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(kind.recordOpen + n1, kind.recordClose + n1, bank), first);
-        EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(kind.recordOpen + nLast, kind.recordClose + nLast, bank),
-                  last);
+        SectionCursor sections(bank);
+        EXPECT_EQ(sections.Next(kind.recordOpen + n1, kind.recordClose + n1), first);
+        EXPECT_EQ(sections.Next(kind.recordOpen + nLast, kind.recordClose + nLast), last);
         // The cursor is the 1-based position of the closing tag just found.
-        EXPECT_EQ(NQ4_File_Module::PosInString, bank.lastIndexOf(kind.recordClose + nLast) + 1);
+        EXPECT_EQ(sections.Position(), bank.lastIndexOf(kind.recordClose + nLast) + 1);
     }
     EXPECT_EQ(TaggedText::KindOf(150), nullptr);
 }
@@ -125,29 +125,31 @@ TEST(TaggedText, SequentialExtractionReadsABankInOnePass)
     };
     const QByteArray bank = "Song*Bank>" + record(1, "image one") + record(2, "image two") + record(4, "image four")
                             + "<Song*Bank";
-    const auto fast = [&](int n) {
+    SectionCursor sections(bank);
+    const auto next = [&](int n) {
         const QByteArray digits = TaggedText::Number4(n);
-        return NQ4_File_Module::GET_DATA_FROM_FILE_fast("Song*Dat*>" + digits, "<Song*Dat*" + digits, bank);
+        return sections.Next("Song*Dat*>" + digits, "<Song*Dat*" + digits);
     };
-    NQ4_File_Module::PosInString = 0;
-    EXPECT_EQ(fast(1), "image one");
-    EXPECT_EQ(fast(2), "image two");
-    const int afterTwo = NQ4_File_Module::PosInString;
+    EXPECT_EQ(next(1), "image one");
+    EXPECT_EQ(next(2), "image two");
+    const qsizetype afterTwo = sections.Position();
     EXPECT_EQ(afterTwo, bank.indexOf("<Song*Dat*0002") + 1);
-    EXPECT_EQ(fast(3), "");
-    EXPECT_EQ(NQ4_File_Module::PosInString, afterTwo);
-    EXPECT_EQ(fast(4), "image four");
-    EXPECT_EQ(fast(2), "") << "a record before the cursor is not found";
+    EXPECT_EQ(next(3), "");
+    EXPECT_EQ(sections.Position(), afterTwo);
+    EXPECT_EQ(next(4), "image four");
+    EXPECT_EQ(next(2), "") << "a record before the cursor is not found";
 
-    // The system-exclusive tags work sequentially too, and an empty text
-    // leaves the cursor alone.
+    // The system-exclusive tags work sequentially too; a message whose F7
+    // lies within 15 bytes of the position is not found and leaves the
+    // cursor alone, and an empty text holds nothing.
     const QByteArray f0(1, char(0xF0)), f7(1, char(0xF7));
     const QByteArray twoMessages = QByteArray(15, '\0') + QByteArray::fromHex("f00102f7f00304f7");
-    NQ4_File_Module::PosInString = 0;
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(f0, f7, twoMessages), QByteArray::fromHex("f00102f7"));
-    EXPECT_EQ(NQ4_File_Module::PosInString, 19);
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast(f0, f7, {}), "");
-    EXPECT_EQ(NQ4_File_Module::PosInString, 19);
+    SectionCursor messages(twoMessages);
+    EXPECT_EQ(messages.Next(f0, f7), QByteArray::fromHex("f00102f7"));
+    EXPECT_EQ(messages.Position(), 19);
+    EXPECT_EQ(messages.Next(f0, f7), "");
+    EXPECT_EQ(messages.Position(), 19);
+    EXPECT_EQ(SectionCursor(QByteArray()).Next(f0, f7), "");
 }
 
 TEST(TaggedText, NumbersBehindTags)

@@ -2,6 +2,7 @@
 // leaves, and the round trip object -> record -> object -> record.
 #include "app/MacModule.h"
 #include "files/NQ4_File_Module.h"
+#include "files/RecordCursor.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "support/TempFolders.h"
@@ -220,19 +221,21 @@ TEST(ProgramRecord, ReadingByNumberPicksThatProgramOnly)
     EXPECT_EQ(untouched.Format_PRG(0), before);
 }
 
-TEST(ProgramRecord, SectionSearchFromPositionMovesToTheClosingTag)
+TEST(ProgramRecord, SectionCursorMovesToTheClosingTag)
 {
     // Sections as long as real ones: the closing tag is looked for 15 bytes
     // on from the position.
     const QByteArray one(20, '1'), two(20, '2'), three(20, '3');
     const QByteArray text = "A>" + one + "<A" + "B>" + two + "<B" + "A>" + three + "<A";
-    NQ4_File_Module::PosInString = 0;
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast("A>", "<A", text), one);
-    EXPECT_EQ(NQ4_File_Module::PosInString, text.indexOf("<A") + 1);
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast("B>", "<B", text), two);
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast("Z>", "<Z", text), QByteArray());
-    EXPECT_EQ(NQ4_File_Module::PosInString, text.indexOf("<B") + 1);
+    SectionCursor sections(text);
+    EXPECT_EQ(sections.Next("A>", "<A"), one);
+    EXPECT_EQ(sections.Position(), text.indexOf("<A") + 1);
+    EXPECT_EQ(sections.Next("B>", "<B"), two);
+    EXPECT_EQ(sections.Next("Z>", "<Z"), QByteArray());
+    EXPECT_EQ(sections.Position(), text.indexOf("<B") + 1);
     // The next search starts where the last section ended, so the second "A"
     // section is found, not the first.
-    EXPECT_EQ(NQ4_File_Module::GET_DATA_FROM_FILE_fast("A>", "<A", text), three);
+    EXPECT_EQ(sections.Next("A>", "<A"), three);
+    // Another load's cursor starts at the beginning, whatever this one read.
+    EXPECT_EQ(SectionCursor(text).Next("A>", "<A"), one);
 }

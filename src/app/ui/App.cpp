@@ -17,6 +17,7 @@
 #include "controls/ui/Visual_Par_Module.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
@@ -260,7 +261,7 @@ void FRM_FunctionSet(int code)
     const bool algClip = !Copy_Module::Copy_Alg.isEmpty();
     const bool zoneClip = !Copy_Module::Copy_Zone.isEmpty();
     switch (code) {
-    case 1:
+    case EditMenuCode::MainWindow:
         if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode) {
             copy = true;
             paste = programClip;
@@ -269,24 +270,24 @@ void FRM_FunctionSet(int code)
             paste = multiClip;
         }
         break;
-    case 100:
-    case 102:
+    case EditMenuCode::ProgramCommon:
+    case EditMenuCode::OrganEditor:
         copy = true;
         paste = programClip;
         write = true;
         break;
-    case 101:
+    case EditMenuCode::LayerEditor:
         copy = true;
         paste = layerClip;
         write = true;
         rename = Declaration_Module::LAYR_Win > 0;
         break;
-    case 103:
+    case EditMenuCode::AlgorithmEditor:
         copy = true;
         paste = algClip;
         write = true;
         break;
-    case 200:
+    case EditMenuCode::MultiEditor:
         copy = true;
         paste = zoneClip;
         write = true;

@@ -9,6 +9,7 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/ShortCut_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
@@ -80,27 +81,27 @@ const QHash<QString, Handler>& handlers()
         t["SETUPEDITZones"] = [] { CommandModule::Edit_Setup(true); };
         t["ModeMASTER"] = placeholder("MasterRT9", "Global Settings");
         t["MIDIMidiSetup"] = [] { ShortCut_Module::Editor(1, 0, 0); };
-        t["ReceiveProgramBank"] = receive(3);
-        t["ReceiveSetupBank"] = receive(8);
-        t["ReceiveDataFXData"] = receive(13);
-        t["ReceiveDataAlgorithms"] = receive(200);
-        t["ReceiveDataPatternsShift"] = receive(455);
-        t["ReceiveDataPatternsVelocity"] = receive(465);
-        t["ReceiveDataPatternIntonation"] = receive(475);
-        t["ReceiveDataArpPresets"] = receive(4555);
-        t["ReceiveDataKeyMaps"] = receive(480);
-        t["ReceiveDataSamples"] = receive(481);
-        t["ReceiveDataSongs"] = receive(405);
-        t["TransmitDataProgramBanks"] = transmit(3);
-        t["TransmitDataSetups"] = transmit(8);
-        t["TransmitDataFXChains"] = transmit(13);
-        t["TransmitDataAlgorithms"] = transmit(200);
-        t["TransmitDataShiftPatterns"] = transmit(455);
-        t["TransmitDataVelocityPatterns"] = transmit(465);
-        t["TransmitDataIntonationTable"] = transmit(475);
-        t["TransmitDataArpPresets"] = transmit(4555);
-        t["TransmitDataKeyMaps"] = transmit(480);
-        t["TransmitDataSamples"] = transmit(481);
+        t["ReceiveProgramBank"] = receive(RangeKind::Programs);
+        t["ReceiveSetupBank"] = receive(RangeKind::Multis);
+        t["ReceiveDataFXData"] = receive(RangeKind::FXChains);
+        t["ReceiveDataAlgorithms"] = receive(RangeKind::Algorithms);
+        t["ReceiveDataPatternsShift"] = receive(RangeKind::ShiftPatterns);
+        t["ReceiveDataPatternsVelocity"] = receive(RangeKind::VelocityPatterns);
+        t["ReceiveDataPatternIntonation"] = receive(RangeKind::IntonationTables);
+        t["ReceiveDataArpPresets"] = receive(RangeKind::ArpPresets);
+        t["ReceiveDataKeyMaps"] = receive(RangeKind::KeyMaps);
+        t["ReceiveDataSamples"] = receive(RangeKind::SampleSettings);
+        t["ReceiveDataSongs"] = receive(RangeKind::Songs);
+        t["TransmitDataProgramBanks"] = transmit(RangeKind::Programs);
+        t["TransmitDataSetups"] = transmit(RangeKind::Multis);
+        t["TransmitDataFXChains"] = transmit(RangeKind::FXChains);
+        t["TransmitDataAlgorithms"] = transmit(RangeKind::Algorithms);
+        t["TransmitDataShiftPatterns"] = transmit(RangeKind::ShiftPatterns);
+        t["TransmitDataVelocityPatterns"] = transmit(RangeKind::VelocityPatterns);
+        t["TransmitDataIntonationTable"] = transmit(RangeKind::IntonationTables);
+        t["TransmitDataArpPresets"] = transmit(RangeKind::ArpPresets);
+        t["TransmitDataKeyMaps"] = transmit(RangeKind::KeyMaps);
+        t["TransmitDataSamples"] = transmit(RangeKind::SampleSettings);
         t["EffectsEffectSettings"] = placeholder("Master_AFX", "Master Effects");
         t["OptionsVPiano"] = [] { ShortCut_Module::Editor(2, 0, 0); };
         t["OptionsCC_Sliders"] = [] {
@@ -113,9 +114,9 @@ const QHash<QString, Handler>& handlers()
         t["HelpVersion"] = [] { PrefWin::ShowShared(); };
 
         // Commands no bar of the application carries.
-        t["TransmitDataSongs"] = transmit(405);
-        t["ReceiveDataFXPresets"] = receive(1313);
-        t["ReceiveDataFXAlgs"] = receive(301);
+        t["TransmitDataSongs"] = transmit(RangeKind::Songs);
+        t["ReceiveDataFXPresets"] = receive(RangeKind::FXPresets);
+        t["ReceiveDataFXAlgs"] = receive(RangeKind::FXAlgorithms);
         t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(Win_Manage_Module::SongMode); };
         t["ModeMIDISETTINGS"] = placeholder("MasterRT9", "Global Settings");
         t["EffectsEQCompressor"] = placeholder("MasterEQCOMP", "Master EQ and Compressor");

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
 
 #include <QKeyEvent>
@@ -9,9 +10,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int TypedNameBytes = 16;
-constexpr int NameFieldBytes = 20;
 
 bool isCommitKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
@@ -28,7 +26,7 @@ RenWin::RenWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     RenText = new QLineEdit(this);
     RenText->setObjectName(QStringLiteral("RenText"));
     RenText->setGeometry(0, 0, 353, 38);
-    RenText->setMaxLength(TypedNameBytes);
+    RenText->setMaxLength(NameBytes::Typed);
     QFont font = RenText->font();
     font.setBold(true);
     font.setPointSize(12);
@@ -79,11 +77,11 @@ QByteArray RenWin::CommittedName(const QString& text)
     // a character it cannot show is stored as "?".
     QByteArray name;
     for (const char32_t code : text.toUcs4()) {
-        if (name.size() == TypedNameBytes)
+        if (name.size() == NameBytes::Typed)
             break;
         name.append(code <= 0xFF ? char(code) : '?');
     }
-    MacModule::NameStrN(name, NameFieldBytes);
+    MacModule::NameStrN(name, NameBytes::Field);
     return name;
 }
 

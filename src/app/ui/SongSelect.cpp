@@ -8,6 +8,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
@@ -179,14 +180,14 @@ void SongSelect::GridShowType(int view)
     QPointer<SongSelect> self(this);
     switch (view) {
     case 0:
-        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Found:"), false) || !self)
+        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Found:"), false) || !self)
             return;
         ButF->setCaption(QStringLiteral("A...Z"));
         GridMode = 1;
         break;
     case 1:
     case 99:
-        if (!CommandModule::FillList_Object(112, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
+        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
             return;
         ButF->setCaption(QStringLiteral("All"));
         GridMode = 2;
@@ -213,7 +214,7 @@ void SongSelect::ShowLib(bool show)
         if (width() < LibC->width())
             resize(LibC->width(), height());
         LibC->resize(width(), LibC->height());
-        LibC->InitializeLib(112);
+        LibC->InitializeLib(TransferType::Song);
         ButLib->setCaption(QStringLiteral("Close"));
         ButLib->TextColor = QColor(255, 255, 255);
         LibC->ResizeMe();
@@ -254,7 +255,7 @@ void SongSelect::SnGrid_Pop(int, int, int x, int y)
 {
     QPointer<SongSelect> self(this);
     const QPoint at = SnGrid->mapToGlobal(QPoint(x, y));
-    const int result = ObjectSelect_Module::PopSubObjEdit(112, Cur_Obj, at.x(), at.y());
+    const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::Song, Cur_Obj, at.x(), at.y());
     if (!self || result != 2)
         return;
     if (ObjectSelect_Module::Copy_Song)

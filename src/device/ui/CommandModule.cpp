@@ -11,6 +11,7 @@
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
@@ -21,12 +22,6 @@
 namespace CommandModule {
 
 namespace {
-
-// Edit menu codes.
-constexpr int ProgramCommonPage = 100;
-constexpr int LayerPage = 101;
-constexpr int OrganPage = 102;
-constexpr int MultiPage = 200;
 
 // FX chain chooser modes and the chain slots they edit.
 constexpr int ModeAux1 = 501;
@@ -84,7 +79,7 @@ void Edit_Program(int channel, bool show)
         CUR_LAYER = 0;
     if (show) {
         if (organ)
-            PlaceholderWindow::show(QStringLiteral("DW6Win"), QStringLiteral("Organ Mode"), OrganPage);
+            PlaceholderWindow::show(QStringLiteral("DW6Win"), QStringLiteral("Organ Mode"), EditMenuCode::OrganEditor);
         else
             PrgCOMM::showMe();
     }
@@ -94,7 +89,7 @@ void Edit_Program(int channel, bool show)
     program->Bring_Program(channel);
     if (show)
         return;
-    App::FRM_FunctionSet(organ ? OrganPage : ProgramCommonPage);
+    App::FRM_FunctionSet(organ ? EditMenuCode::OrganEditor : EditMenuCode::ProgramCommon);
     if (organ)
         DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
     else
@@ -136,7 +131,7 @@ void Edit_Layer(int channel, int layer, bool show)
             return;
     }
     NRPN_Module::NRPN_1 = 0;
-    App::FRM_FunctionSet(LayerPage);
+    App::FRM_FunctionSet(EditMenuCode::LayerEditor);
     // The first switch of a series is asked for at once; the rest only arm
     // the timer, which asks for the last one.
     ClockWin& clock = ClockWin::instance();
@@ -178,7 +173,7 @@ void Edit_Setup(bool show)
     NRPN_Module::NRPN_1 = 0;
     DumpReq_Module::ASK_SETUP_BASE(0);
     DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
-    App::FRM_FunctionSet(MultiPage);
+    App::FRM_FunctionSet(EditMenuCode::MultiEditor);
 }
 
 void Select_Program(int channel, int number, bool organ)

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 
@@ -76,20 +77,20 @@ void load(QvsGridControl& grid, const NumberList& values, const QString& heading
 int lastNumberOfKind(int kind)
 {
     switch (kind) {
-    case 103: // intonation tables
-    case 112: // songs
-    case 151: // FX presets
-    case 163: // shift patterns
-    case 164: // velocity patterns
-    case 168: // arpeggiator presets
+    case TransferType::IntonationTable:
+    case TransferType::Song:
+    case TransferType::FXPreset:
+    case TransferType::ShiftPattern:
+    case TransferType::VelocityPattern:
+    case TransferType::ArpPreset:
         return 2560;
-    case 138: // programs
-    case 155: // multis
+    case TransferType::Program:
+    case TransferType::Multi:
         return 2048;
-    case 133: // key maps
-    case 158: // sample settings
+    case TransferType::KeyMap:
+    case TransferType::SampleSetting:
         return 5120;
-    case 156: // FX chains
+    case TransferType::FXChain:
         return 8100;
     default:
         return 0;

@@ -1,6 +1,7 @@
 #include "device/ui/M_REC_SM.h"
 
 #include "device/FIFOClass.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ReceiveThenAct.h"
 #include "device/ReceptionControls.h"
 #include "device/ui/ShownControls.h"
@@ -88,7 +89,7 @@ void M_REC_SM::Actions()
     hide();  // ends a modal showing
     const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
     if (engine) {
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
         engine->TIMR_ON = false;
         engine->FON = false;
     }
@@ -98,7 +99,7 @@ void M_REC_SM::Actions()
     const int channel = ChanX;
     ReceiveThenAct::FollowUp(function, kind, channel);
     if (engine)
-        engine->RecType = 0;
+        engine->RecType = RecKind::None;
     if (self) {
         inActions_ = false;
         close();

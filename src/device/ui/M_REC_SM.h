@@ -15,12 +15,12 @@ class QPushButton;
 class QTimer;
 class StaticText;
 
-// The receive-then-act window: fetches a channel's edited program (kind 205)
-// or the edited effects chain (kind 502) through the receive engine, showing
-// a status line and a bar, and once the engine has everything runs the
-// follow-up its function text names (ReceiveThenAct) and closes. Return or
-// Escape abandons the fetch: the window closes and nothing of it runs any
-// more, whatever replies still come.
+// The receive-then-act window: fetches a channel's edited program
+// (RecKind::WholeProgram) or the edited effects chain (RecKind::EditedChain)
+// through the receive engine, showing a status line and a bar, and once the
+// engine has everything runs the follow-up its function text names
+// (ReceiveThenAct) and closes. Return or Escape abandons the fetch: the
+// window closes and nothing of it runs any more, whatever replies still come.
 class M_REC_SM : public QDialog, public SharedWindow<M_REC_SM> {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ProtocolNumbers.h"
+#include "files/FileKinds.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -55,8 +57,8 @@ void LibControl::InitializeLib(int kind)
     initialized_ = true;
     store_ = std::make_unique<NQ4Class>();
     kind_ = kind;
-    if (kind == 112) {
-        fileType_ = 21;
+    if (kind == TransferType::Song) {
+        fileType_ = FileKinds::SongBank;
         kindName_ = QStringLiteral(" Songs and Riffs");
         BankGrid->ChangeMode(0, {}, 2560, QString());
     }
@@ -84,7 +86,7 @@ QString LibControl::bankCaption(int value, int column) const
     if (column == 0)
         return QString::number(value);
     const auto* store = Declaration_Module::NQ4OBJ.get();
-    if (column == 1 && kind_ == 112 && store && value >= 0 && value < int(store->Song.size()))
+    if (column == 1 && kind_ == TransferType::Song && store && value >= 0 && value < int(store->Song.size()))
         return store->Song[value].DisplayName();
     return QString();
 }
@@ -93,7 +95,7 @@ QString LibControl::fileCaption(int value, int column) const
 {
     if (column == 0)
         return QString::number(value);
-    if (column == 1 && kind_ == 112 && store_ && value >= 0 && value < int(store_->Song.size()))
+    if (column == 1 && kind_ == TransferType::Song && store_ && value >= 0 && value < int(store_->Song.size()))
         return store_->Song[value].DisplayName();
     return QString();
 }

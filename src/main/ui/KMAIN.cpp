@@ -8,6 +8,7 @@
 #include "controls/ui/StatClass.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -189,7 +190,7 @@ void KMAIN::Event_Activate()
         return;
     }
     Master_Module::COM_Mode(Win_Manage_Module::NQ4_Mode);
-    App::FRM_FunctionSet(1);
+    App::FRM_FunctionSet(EditMenuCode::MainWindow);
 }
 
 bool KMAIN::event(QEvent* event)

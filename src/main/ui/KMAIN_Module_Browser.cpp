@@ -5,6 +5,7 @@
 #include "app/ui/RenWin.h"
 #include "controls/ui/LCDClass.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/KMAIN_Module.h"
@@ -116,7 +117,10 @@ void Multi_Functions(int code, int left, int top, int height)
     case 1: CommandModule::Edit_Setup(true); break;
     case 2: Menu_Module::PopUpSetupFile(at.x(), at.y()); break;
     case 3: Menu_Module::PopUpSetupMIDI(at.x(), at.y()); break;
-    case 4: Win_Manage_Module::Editor_ROM_Functions(155, 3, Declaration_Module::CUR_SetNo); break;
+    case 4:
+        Win_Manage_Module::Editor_ROM_Functions(TransferType::Multi, Win_Manage_Module::ActionWrite,
+                                                Declaration_Module::CUR_SetNo);
+        break;
     default: break;
     }
 }

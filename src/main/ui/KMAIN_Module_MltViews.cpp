@@ -2,6 +2,7 @@
 
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "main/BankListViews.h"
 #include "main/ui/BankCont.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int FirstUserMulti = 1025;
 constexpr int RangeView = 0;
-// The store's object kind of multis.
-constexpr int MultiKind = 155;
-
 // Counts view changes, so that a walk still yielding can tell that a later
 // view took the list over and drop its work.
 int g_viewChanges = 0;
@@ -36,8 +34,8 @@ void showPresent(int first, int last, bool byName)
     if (!bank || !bank->SortList_mlt || !bank->SpGrid)
         return;
     const int view = g_viewChanges;
-    CommandModule::FillList_Object(MultiKind, first, last, *bank->SpGrid, *bank->SortList_mlt, QString(), byName,
-                                   [view] { return view == g_viewChanges; });
+    CommandModule::FillList_Object(TransferType::Multi, first, last, *bank->SpGrid, *bank->SortList_mlt, QString(),
+                                   byName, [view] { return view == g_viewChanges; });
 }
 
 void showAllNumbers(QvsGridControl& grid) { grid.ChangeMode(RangeView, {0}, BankCont::LastBankNumber, QString()); }

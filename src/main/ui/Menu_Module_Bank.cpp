@@ -4,8 +4,10 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/BankCont.h"
@@ -39,12 +41,6 @@ enum MultiBankCode : int {
     EmptyMultiBank = 7,
     MultiLoader = 8,
 };
-
-// Range-window kinds: user programs and multis.
-constexpr int UserProgramsKind = 1;
-constexpr int MultisKind = 8;
-// The dialog kind code of the multi bank file.
-constexpr int MultiBankFileKind = 15;
 
 constexpr int ProgramBanks = 16;
 constexpr int ProgramsPerBank = 128;
@@ -110,10 +106,10 @@ void HandlerPopUpBank(int bank, int code)
     // The range windows always offer the whole user range; the bank does not
     // narrow it.
     case ReceiveUserPrograms:
-        M_REC::ShowMe(UserProgramsKind, bank, 0);
+        M_REC::ShowMe(RangeKind::UserPrograms, bank, 0);
         break;
     case SendUserPrograms:
-        M_TRN::ShowMe(UserProgramsKind, bank);
+        M_TRN::ShowMe(RangeKind::UserPrograms, bank);
         break;
     case LoadUserPrograms:
         NQ4_File_Module::LoadTo_Bank_Program_USER(true, QString(), true);
@@ -166,16 +162,16 @@ void HandlerPopUpSetupBank(int code)
 {
     switch (code) {
     case ReceiveMultis:
-        M_REC::ShowMe(MultisKind, 0, 1);
+        M_REC::ShowMe(RangeKind::Multis, 0, 1);
         break;
     case SendMultis:
-        M_TRN::ShowMe(MultisKind, 0);
+        M_TRN::ShowMe(RangeKind::Multis, 0);
         break;
     case LoadMultis:
         NQ4_File_Module::LoadTo_Bank_Setup(true, QString(), true);
         break;
     case SaveMultis:
-        NQ4_File_Module::Save_Bank_Obj(MultiBankFileKind, true, QString());
+        NQ4_File_Module::Save_Bank_Obj(FileKinds::MultiBank, true, QString());
         break;
     case EmptyMultiBank:
         InitializeSetupBank();

@@ -6,6 +6,7 @@
 #include "device/DeleteKinds.h"
 #include "device/M_BAR_PN.h"
 #include "device/Master_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -34,10 +35,7 @@ enum ContextCode : int {
 
 using Win_Manage_Module::KindMulti;
 using Win_Manage_Module::KindProgram;
-constexpr int ProgramDumpType = 2;
 constexpr int LastRomNumber = Win_Manage_Module::FirstUserNumber - 1;
-// The copied object's name, blank-padded, opens every clipboard entry.
-constexpr int ClipboardNameLength = 20;
 
 enum class Place { None, RomPresent, UserPresent, UserEmpty };
 
@@ -74,7 +72,8 @@ MenuItem pasteItem(const QByteArray& clipboard, const QString& emptyCaption)
 {
     if (clipboard.isEmpty())
         return {emptyCaption, 0, false};
-    return {QStringLiteral("Paste/Write: ") + QString::fromLatin1(clipboard.left(ClipboardNameLength)), Paste};
+    // The copied object's name, blank-padded, opens every clipboard entry.
+    return {QStringLiteral("Paste/Write: ") + QString::fromLatin1(clipboard.left(NameBytes::Field)), Paste};
 }
 
 bool isUserProgram(int number)
@@ -87,7 +86,7 @@ bool isUserProgram(int number)
 void deleteProgram(int number)
 {
     using namespace Declaration_Module;
-    const DeleteKind* kind = DeleteKinds::ByDumpType(ProgramDumpType);
+    const DeleteKind* kind = DeleteKinds::ByDumpType(DumpType::Program);
     if (!NQ4OBJ || !kind || !DeleteKinds::InStore(*NQ4OBJ, *kind, number))
         return;
     // Only the blanks at either end go; those inside the label stay.
@@ -100,7 +99,7 @@ void deleteProgram(int number)
     KMAIN_Module::NoDump = true;
     OKSelect = Dialogs::ask(QStringLiteral("Delete ") + label + QLatin1Char('?'), Dialogs::Buttons::YesCancel);
     if (OKSelect == Dialogs::Yes)
-        Master_Module::COM_Delete(ProgramDumpType, number);
+        Master_Module::COM_Delete(DumpType::Program, number);
 }
 
 // Shows a context menu where the pointer is and returns the chosen code; 0,

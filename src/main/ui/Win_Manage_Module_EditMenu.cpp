@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "device/ui/CommandModule.h"
 #include "files/NQ4_File_Module.h"
@@ -23,14 +24,6 @@
 namespace Win_Manage_Module {
 
 namespace {
-
-// The Edit menu's targets.
-constexpr int MainWindow = 1;
-constexpr int ProgramCommonPage = 100;
-constexpr int LayerEditor = 101;
-constexpr int OrganEditor = 102;
-constexpr int AlgorithmEditor = 103;
-constexpr int MultiEditor = 200;
 
 std::map<int, EditHandler>& handlers()
 {
@@ -80,7 +73,7 @@ void programPage(QChar letter)
     const int channel = Declaration_Module::CUR_CHANNEL;
     switch (letter.unicode()) {
     case 'c':
-        M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyProgram, 205, channel, 0, 0);
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyProgram, RecKind::WholeProgram, channel, 0, 0);
         break;
     case 'p': {
         const QByteArray& entry = Copy_Module::Copy_Program[0];
@@ -162,21 +155,21 @@ void FRM_Function(const QString& letter)
         return;
     }
     switch (FRMcur) {
-    case MainWindow:
+    case EditMenuCode::MainWindow:
         mainWindow(code);
         break;
-    case ProgramCommonPage:
-    case OrganEditor:
+    case EditMenuCode::ProgramCommon:
+    case EditMenuCode::OrganEditor:
         programPage(code);
         break;
-    case LayerEditor:
+    case EditMenuCode::LayerEditor:
         if (code == u'w')
             Write_Program();
         break;
-    case AlgorithmEditor:
+    case EditMenuCode::AlgorithmEditor:
         algorithmEditor(code);
         break;
-    case MultiEditor:
+    case EditMenuCode::MultiEditor:
         multiEditor(code);
         break;
     default:

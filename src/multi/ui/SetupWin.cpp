@@ -1,6 +1,7 @@
 #include "multi/ui/SetupWin.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "multi/SetupView.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -23,7 +24,7 @@ SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     bindOpenFlag(Declaration_Module::Setup_Win);
     bindView(SetupView::Slot, {.Set_No_Dump = [this](bool flag) { Set_No_Dump(flag); }});
-    bindEditMenu(200);
+    bindEditMenu(EditMenuCode::MultiEditor);
 }
 
 void SetupWin::showMe()

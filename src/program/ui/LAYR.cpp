@@ -5,6 +5,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "controls/ui/KeyZoneClass.h"
 #include "program/New_ProgramModule.h"
@@ -70,7 +71,7 @@ LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     MuteL = placeLed(QStringLiteral("MuteL"), 5, QStringLiteral("Mute"), 242);
 
     bindOpenFlag(Declaration_Module::LAYR_Win);
-    bindEditMenu(101);
+    bindEditMenu(EditMenuCode::LayerEditor);
     ShowLayerZone();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "program/PrgCOMMView.h"
 
 #include <QTimer>
@@ -20,7 +21,7 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
     bindView(PrgCOMMView::Slot, {.StartDreq = [this] { Dreq->start(); }});
-    bindEditMenu(100);
+    bindEditMenu(EditMenuCode::ProgramCommon);
 }
 
 void PrgCOMM::showMe()
