@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/ViewSlot.h"
+
 #include <QByteArray>
 
 #include <functional>
 
 // The write dialogs as the rest of the editor opens them: the program write
 // dialog (WritePRG) and the multi write dialog (WriteSTP). Each ShowMe
-// records what it was asked to show and hands it to the dialog installed by
-// the user interface; without one the request is only recorded.
+// records what it was asked to show and hands it to the dialog in its slot;
+// without one the request is only recorded.
 namespace WritePRG {
 
 struct Request {
@@ -20,14 +22,16 @@ struct Request {
 };
 inline Request Last;
 inline int Requests = 0;
-inline std::function<void(const Request&)> Show;
+struct Hooks {
+    std::function<void(const Request&)> Show;
+};
+inline ViewSlot<Hooks> Slot;
 
 inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategory, int subCategory)
 {
     Last = {number, mode, name, mainCategory, subCategory};
     ++Requests;
-    if (Show)
-        Show(Last);
+    Slot.run(&Hooks::Show, Last);
 }
 
 } // namespace WritePRG
@@ -43,14 +47,16 @@ struct Request {
 };
 inline Request Last;
 inline int Requests = 0;
-inline std::function<void(const Request&)> Show;
+struct Hooks {
+    std::function<void(const Request&)> Show;
+};
+inline ViewSlot<Hooks> Slot;
 
 inline void ShowMe(int number, int mode, const QByteArray& name, int flag)
 {
     Last = {number, mode, name, flag};
     ++Requests;
-    if (Show)
-        Show(Last);
+    Slot.run(&Hooks::Show, Last);
 }
 
 } // namespace WriteSTP

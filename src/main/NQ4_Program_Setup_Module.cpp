@@ -107,8 +107,8 @@ void Select_Prg_Program(int channel, int program)
     if (program < 0 || !validChannel(channel))
         return;
     if (VinfoP_Win == 1) {
-        if (ProgramInfoWindow::Close)
-            ProgramInfoWindow::Close();
+        if (ProgramInfoWindow::Slot.installed())
+            ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
         else
             VinfoP_Win = 0;
     }

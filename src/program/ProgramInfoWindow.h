@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ViewSlot.h"
 #include "model/NQ4ProgClass.h"
 
 #include <functional>
@@ -16,10 +17,14 @@ namespace ProgramInfoWindow {
 // edited program of any channel.
 inline std::unique_ptr<NQ4ProgClass> PRGp;
 
-// VinfoP.ShowMeObj: shows the window for a stored program (number, the
-// store's program) on the current channel; Close closes it. Without the
-// window installed both do nothing.
-inline std::function<void(int number, const ObjProgramClass& program)> ShowMeObj;
-inline std::function<void()> Close;
+struct Hooks {
+    // VinfoP.ShowMeObj: shows the window for a stored program (number, the
+    // store's program) on the current channel.
+    std::function<void(int number, const ObjProgramClass& program)> ShowMeObj;
+    // Closes the window (its close clears VinfoP_Win).
+    std::function<void()> Close;
+};
+// Without the window installed both do nothing.
+inline ViewSlot<Hooks> Slot;
 
 } // namespace ProgramInfoWindow

@@ -77,10 +77,10 @@ protected:
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SelectProgramRow, [this](int program) { shown << QStringLiteral("row %1").arg(program); });
-        ProgramInfoWindow::Close = [this] {
+        setStandInHook(ProgramInfoWindow::Slot, this, &ProgramInfoWindow::Hooks::Close, [this] {
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
-        };
+        });
         setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
             shown << QStringLiteral("properties %1").arg(number);
         });
@@ -88,7 +88,7 @@ protected:
     void TearDown() override
     {
         KMAINView::Slot.remove(this);
-        ProgramInfoWindow::Close = nullptr;
+        ProgramInfoWindow::Slot.remove(this);
         ProgPropView::Slot.remove(this);
         QIVS_Module::QIVC.reset();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)

@@ -31,9 +31,9 @@
 // CaptureWindow
 
 CaptureWindow::CaptureWindow(const QString& name, int width, int height, const QColor& back, int& activeFlag)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , activeFlag_(activeFlag)
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
+    bindOpenFlag(activeFlag);
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(width, height);
@@ -68,13 +68,6 @@ CaptureWindow::CaptureWindow(const QString& name, int width, int height, const Q
     ButOK = makeButton("ButOK", "OK");
     connect(ButCancel, &Button_Class::Click, this, &QWidget::close);
     connect(ButOK, &Button_Class::Click, this, &CaptureWindow::ButOK_Click);
-}
-
-CaptureWindow::~CaptureWindow()
-{
-    // A window torn down without a close event must not leave notes routed to
-    // it.
-    activeFlag_ = 0;
 }
 
 void CaptureWindow::placeButtons(int left, int cancelTop, int okTop)
@@ -121,7 +114,6 @@ bool CaptureWindow::event(QEvent* event)
         setFocus(Qt::ActiveWindowFocusReason);
         // The next parameter message then carries its whole address.
         NRPN_Module::NRPN_1 = 0;
-        activeFlag_ = 1;
         break;
     case QEvent::WindowDeactivate:
         // The flag stays up until the window has closed, so keys played in
@@ -131,13 +123,7 @@ bool CaptureWindow::event(QEvent* event)
     default:
         break;
     }
-    return QWidget::event(event);
-}
-
-void CaptureWindow::closeEvent(QCloseEvent* event)
-{
-    activeFlag_ = 0;
-    QWidget::closeEvent(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void CaptureWindow::keyPressEvent(QKeyEvent* event)
@@ -192,11 +178,9 @@ NoteCatch::NoteCatch()
     connect(KeyZone, &KeyZoneClass::ValueChangedL, this, &NoteCatch::KeyZone_ValueChanged);
     connect(KeyZone, &KeyZoneClass::ValueChangedR, this, &NoteCatch::KeyZone_ValueChanged);
     placeButtons(628, 38, 64);
-    // Played keys arrive while the window is active (its flag is 1).
-    MidiFollowers::NoteCatch.install(this, [this](int key) { SetValue(key); });
+    // Played keys arrive while the window is open (its flag is 1).
+    bindView(MidiFollowers::NoteCatch, MidiFollowers::ValueHook([this](int key) { SetValue(key); }));
 }
-
-NoteCatch::~NoteCatch() { MidiFollowers::NoteCatch.remove(this); }
 
 void NoteCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,7 +15,7 @@ class QTimer;
 // centred on the main screen with Cancel and OK. While it is active, played
 // notes reach it (its flag in Declaration_Module is 1); clicking elsewhere
 // closes it 200 ms later, Esc closes it at once, and only OK applies.
-class CaptureWindow : public QWidget {
+class CaptureWindow : public ViewWindow<QWidget> {
     Q_OBJECT
 public:
     // Applies the captured range to where the opener said it belongs.
@@ -27,9 +28,8 @@ public:
 
 protected:
     // activeFlag is the Declaration_Module flag the received-note routing
-    // reads for this window.
+    // reads for this window: played notes reach it while it is open.
     CaptureWindow(const QString& name, int width, int height, const QColor& back, int& activeFlag);
-    ~CaptureWindow() override;
 
     // Places both buttons; their look is set when they open.
     void placeButtons(int left, int cancelTop, int okTop);
@@ -39,12 +39,10 @@ protected:
     QLabel* makeText(const QString& name, const QString& text, const QRect& geometry);
 
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ButOK_Click();
-    int& activeFlag_;
 };
 
 // Sets a key range, or one key, by playing keys on the instrument: the keys
@@ -55,7 +53,6 @@ class NoteCatch : public CaptureWindow, public SharedWindow<NoteCatch> {
     Q_OBJECT
 public:
     NoteCatch();
-    ~NoteCatch() override;
 
     // kind: "Szone" zone key range, "LZone" layer key range, "S432"/"P432"
     // arpeggiator key range, "S466" riff trigger range, "S468" riff release

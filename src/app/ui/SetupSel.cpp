@@ -12,11 +12,10 @@
 #include "master/New_MasterModule.h"
 #include "performance/Key_Piano_Module.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-SetupSel::SetupSel() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+SetupSel::SetupSel() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("SetupSel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,8 +44,7 @@ SetupSel::SetupSel() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::W
     connect(ButOK, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ButOK, 5); });
     connect(ButOK, &Button_Class::Click, this, &QWidget::close);
 
-    // Open handling.
-    Declaration_Module::SetupSel_Win = 1;
+    bindOpenFlag(Declaration_Module::SetupSel_Win);
     setWindowTitle(QStringLiteral("Select Multi"));
 }
 
@@ -90,7 +88,7 @@ bool SetupSel::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         setFocus();
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void SetupSel::keyPressEvent(QKeyEvent* event)
@@ -112,12 +110,6 @@ void SetupSel::keyPressEvent(QKeyEvent* event)
         Key_Piano_Module::PlayNoteON(key);
         return;
     }
-}
-
-void SetupSel::closeEvent(QCloseEvent* event)
-{
-    Declaration_Module::SetupSel_Win = 0;
-    QWidget::closeEvent(event);
 }
 
 void SetupSel::paintEvent(QPaintEvent*)

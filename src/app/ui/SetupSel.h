@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -13,7 +14,7 @@ class QvsGridControl;
 // multi parameter; any other kind switches the keyboard to that multi (going
 // to multi mode first when needed) and asks for its base block and zone
 // summary. There is no cancel; OK only closes the window.
-class SetupSel : public QWidget, public SharedWindow<SetupSel> {
+class SetupSel : public ViewWindow<QWidget>, public SharedWindow<SetupSel> {
     Q_OBJECT
 public:
     ~SetupSel() override;
@@ -31,7 +32,6 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -31,11 +31,9 @@ VeloCatch::VeloCatch()
     palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
     StatV->setPalette(palette);
     placeButtons(139, 110, 136);
-    // Played velocities arrive while the window is active (its flag is 1).
-    MidiFollowers::VeloCatch.install(this, [this](int velocity) { SetValue(velocity); });
+    // Played velocities arrive while the window is open (its flag is 1).
+    bindView(MidiFollowers::VeloCatch, MidiFollowers::ValueHook([this](int velocity) { SetValue(velocity); }));
 }
-
-VeloCatch::~VeloCatch() { MidiFollowers::VeloCatch.remove(this); }
 
 void VeloCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)
 {

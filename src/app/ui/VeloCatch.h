@@ -14,7 +14,6 @@ class VeloCatch : public CaptureWindow, public SharedWindow<VeloCatch> {
     Q_OBJECT
 public:
     VeloCatch();
-    ~VeloCatch() override;
 
     // kind "Szone" is the only one OK applies (letter case does not matter);
     // lIndex is the zone.

@@ -65,18 +65,26 @@ void ProgramInfo(int)
 
 void Install()
 {
-    if (!ProgramInfoWindow::ShowMeObj)
-        ProgramInfoWindow::ShowMeObj = [](int number, const ObjProgramClass&) { ProgramInfo(number); };
-    if (!ProgramInfoWindow::Close) {
-        ProgramInfoWindow::Close = [] {
-            if (PlaceholderWindow* open = PlaceholderWindow::existing(QLatin1String(ProgramInfoName)))
-                open->close();
-        };
+    // The placeholders hold the slots until the real windows are built; a
+    // window already installed keeps its own.
+    static const char placeholders = 0;
+    if (!ProgramInfoWindow::Slot.installed()) {
+        ProgramInfoWindow::Slot.install(&placeholders,
+                                        {[](int number, const ObjProgramClass&) { ProgramInfo(number); },
+                                         [] {
+                                             if (PlaceholderWindow* open = PlaceholderWindow::existing(
+                                                     QLatin1String(ProgramInfoName)))
+                                                 open->close();
+                                         }});
     }
-    if (!WritePRG::Show)
-        WritePRG::Show = [](const WritePRG::Request&) { PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program")); };
-    if (!WriteSTP::Show)
-        WriteSTP::Show = [](const WriteSTP::Request&) { PlaceholderWindow::show(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi")); };
+    if (!WritePRG::Slot.installed())
+        WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
+                                   PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));
+                               }});
+    if (!WriteSTP::Slot.installed())
+        WriteSTP::Slot.install(&placeholders, {[](const WriteSTP::Request&) {
+                                   PlaceholderWindow::show(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi"));
+                               }});
 }
 
 } // namespace Menu_Module::Windows

@@ -187,12 +187,12 @@ void Program_Info()
     const int number = CUR_Prg[std::size_t(CUR_CHANNEL)];
     if (number == 0)
         return;
-    if (VinfoP_Win > 0 && ProgramInfoWindow::Close)
-        ProgramInfoWindow::Close();
+    if (VinfoP_Win > 0)
+        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(number) : nullptr;
     // A number the store does not hold has no program to show.
-    if (stored && ProgramInfoWindow::ShowMeObj)
-        ProgramInfoWindow::ShowMeObj(number, *stored);
+    if (stored)
+        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, number, *stored);
 }
 
 } // namespace Win_Manage_Module

@@ -6,7 +6,9 @@
 
 #include "app/AppView.h"
 #include "app/SongSelectView.h"
+#include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
+#include "app/ui/VeloCatch.h"
 #include "controls/Cnt_POPView.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
@@ -14,6 +16,7 @@
 #include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
+#include "midi/MidiFollowers.h"
 #include "program/PrgCOMMView.h"
 #include "program/ui/PrgCOMM.h"
 
@@ -60,6 +63,10 @@ TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
          [] { return KMAINView::Slot.installed() ? KMAINView::Slot.owner() : nullptr; }},
         {"song chooser", [] { return static_cast<QWidget*>(&SongSelect::instance()); },
          [] { return SongSelectView::Slot.installed() ? SongSelectView::Slot.owner() : nullptr; }},
+        {"key range capture", [] { return static_cast<QWidget*>(&NoteCatch::instance()); },
+         [] { return MidiFollowers::NoteCatch.installed() ? MidiFollowers::NoteCatch.owner() : nullptr; }},
+        {"velocity range capture", [] { return static_cast<QWidget*>(&VeloCatch::instance()); },
+         [] { return MidiFollowers::VeloCatch.installed() ? MidiFollowers::VeloCatch.owner() : nullptr; }},
         {"program common page", [] { return static_cast<QWidget*>(&PrgCOMM::instance()); },
          [] { return PrgCOMMView::Slot.installed() ? PrgCOMMView::Slot.owner() : nullptr; }},
     };

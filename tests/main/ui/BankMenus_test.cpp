@@ -287,35 +287,29 @@ namespace {
 
 TEST_F(BankMenus, WindowsNotBuiltYetOpenAsPlaceholdersUnderTheirOwnNames)
 {
-    const auto savedInfo = ProgramInfoWindow::ShowMeObj;
-    const auto savedClose = ProgramInfoWindow::Close;
-    const auto savedWritePrg = WritePRG::Show;
-    const auto savedWriteStp = WriteSTP::Show;
-    ProgramInfoWindow::ShowMeObj = nullptr;
-    ProgramInfoWindow::Close = nullptr;
-    WritePRG::Show = nullptr;
-    WriteSTP::Show = nullptr;
+    ProgramInfoWindow::Slot.clear();
+    WritePRG::Slot.clear();
+    WriteSTP::Slot.clear();
     Menu_Module::Windows::Install();
 
     WritePRG::ShowMe(1030, 2, "Warm Pad", 1, 0);
     WriteSTP::ShowMe(1025, 11, "Split", 0);
-    ProgramInfoWindow::ShowMeObj(1030, Declaration_Module::NQ4OBJ->Program[1030]);
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, 1030, Declaration_Module::NQ4OBJ->Program[1030]);
     for (const char* name : {"WritePRG", "WriteSTP", "VinfoP"}) {
         PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
         ASSERT_NE(window, nullptr) << name;
         EXPECT_TRUE(window->isVisible()) << name;
     }
-    ProgramInfoWindow::Close();
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     QCoreApplication::processEvents();
     const PlaceholderWindow* info = PlaceholderWindow::existing(QStringLiteral("VinfoP"));
     EXPECT_TRUE(!info || !info->isVisible());
     for (const char* name : {"WritePRG", "WriteSTP"})
         PlaceholderWindow::existing(QLatin1String(name))->close();
 
-    ProgramInfoWindow::ShowMeObj = savedInfo;
-    ProgramInfoWindow::Close = savedClose;
-    WritePRG::Show = savedWritePrg;
-    WriteSTP::Show = savedWriteStp;
+    ProgramInfoWindow::Slot.clear();
+    WritePRG::Slot.clear();
+    WriteSTP::Slot.clear();
 }
 
 } // namespace

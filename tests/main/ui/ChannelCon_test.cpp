@@ -57,8 +57,7 @@ class ChannelPanel : public ShellFixture {
 protected:
     ~ChannelPanel() override
     {
-        ProgramInfoWindow::ShowMeObj = nullptr;
-        ProgramInfoWindow::Close = nullptr;
+        ProgramInfoWindow::Slot.remove(this);
         KMAIN_Module::NoDump = false;
     }
 
@@ -257,13 +256,13 @@ TEST_F(ChannelPanel, ProgramInfoSelectsProgramOneOnAFreshStartThenShowsTheWindow
     using namespace Declaration_Module;
     NQ4OBJ->Program[1].DATA = layeredProgramImage("First", 1, 0, 1);
     QStringList shown;
-    ProgramInfoWindow::ShowMeObj = [&shown](int number, const ObjProgramClass& program) {
-        shown << QString::number(number) + " " + program.DisplayName();
-    };
-    ProgramInfoWindow::Close = [&shown] {
-        shown << "closed";
-        Declaration_Module::VinfoP_Win = 0;
-    };
+    ProgramInfoWindow::Slot.install(this, {[&shown](int number, const ObjProgramClass& program) {
+                                               shown << QString::number(number) + " " + program.DisplayName();
+                                           },
+                                           [&shown] {
+                                               shown << "closed";
+                                               Declaration_Module::VinfoP_Win = 0;
+                                           }});
     CommandModule::Loaded_PN = false;
     CUR_Prg[0] = 0;
 
