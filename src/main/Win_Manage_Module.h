@@ -54,11 +54,8 @@ const std::array<EditorWindow, 32>& EditorWindows();
 // Performs one Edit command ("c", "p", "w", "r", "u", "d") on the window named
 // by FRMcur: the main window by keyboard mode (the current program or
 // multi), the program, organ, layer, algorithm and multi editors by their
-// own table; undo and redo do nothing. A window that registers a handler
-// for its code answers in place of the table.
+// own table; undo and redo do nothing.
 void FRM_Function(const QString& letter);
-using EditHandler = std::function<void(const QString& letter)>;
-void setEditHandler(int code, EditHandler handler);
 
 // The object kinds of a stored program and a stored multi, as the keyboard's
 // object transfer numbers them.

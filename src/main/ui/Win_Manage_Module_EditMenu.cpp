@@ -19,17 +19,9 @@
 #include "program/ModToVP_module.h"
 #include "program/ProgramInfoWindow.h"
 
-#include <map>
-
 namespace Win_Manage_Module {
 
 namespace {
-
-std::map<int, EditHandler>& handlers()
-{
-    static std::map<int, EditHandler> table;
-    return table;
-}
 
 void mainWindow(QChar letter)
 {
@@ -139,8 +131,6 @@ void multiEditor(QChar letter)
 
 } // namespace
 
-void setEditHandler(int code, EditHandler handler) { handlers()[code] = std::move(handler); }
-
 void FRM_Function(const QString& letter)
 {
     if (letter.size() != 1)
@@ -149,11 +139,6 @@ void FRM_Function(const QString& letter)
     // Undo and redo are offered but do nothing anywhere.
     if (code == u'u' || code == u'd')
         return;
-    // A window that registered its own handling answers for its code.
-    if (auto it = handlers().find(FRMcur); it != handlers().end() && it->second) {
-        it->second(letter);
-        return;
-    }
     switch (FRMcur) {
     case EditMenuCode::MainWindow:
         mainWindow(code);

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
+#include "device/M_BAR_PN.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
 
@@ -65,20 +66,18 @@ TEST_F(EditMenuState, FollowsTheServedWindowAndTheClipboards)
 
 TEST_F(EditMenuState, EditCommandsGoToTheServedWindow)
 {
-    QStringList done;
-    Win_Manage_Module::setEditHandler(200, [&](const QString& letter) { done << "200" + letter; });
-    Win_Manage_Module::setEditHandler(101, [&](const QString& letter) { done << "101" + letter; });
-    App::FRM_FunctionSet(200);
-    App::Dispatch("EditCopy");
-    App::Dispatch("EditWrite");
-    App::FRM_FunctionSet(101);
-    App::Dispatch("EditRename");
-    App::Dispatch("EditPaste");
+    // Copy on the main window fetches the current program for the clipboard;
+    // a window with no Edit commands of its own does nothing.
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+    Declaration_Module::CUR_Prg[std::size_t(Declaration_Module::CUR_CHANNEL)] = 5;
     App::FRM_FunctionSet(300);
+    const int before = M_BAR_PN::Requests;
     App::Dispatch("EditCopy");
-    EXPECT_EQ(done, QStringList({"200c", "200w", "101r", "101p"}));
-    Win_Manage_Module::setEditHandler(200, nullptr);
-    Win_Manage_Module::setEditHandler(101, nullptr);
+    EXPECT_EQ(M_BAR_PN::Requests, before);
+    App::FRM_FunctionSet(1);
+    App::Dispatch("EditCopy");
+    EXPECT_EQ(M_BAR_PN::Requests, before + 1);
+    EXPECT_EQ(M_BAR_PN::Last.number, 5);
 }
 
 } // namespace
