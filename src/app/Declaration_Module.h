@@ -56,8 +56,8 @@ inline bool GONOT = false;
 inline bool Double_Click_ON = false;
 inline std::array<int, 51> TransPar{};
 
-// Window-open flags: set by the window's Open event, cleared by its Close
-// event. The two capture flags are set when their window is activated.
+// Window-open flags: 1 (true) while the window is open. A built window binds
+// its flag to the window base (ViewWindow), which alone sets and clears it.
 inline int LAYR_Win = 0;
 inline bool ArpEdit_ON = false;
 inline int ALG_Win = 0;
