@@ -1,5 +1,10 @@
 #include "program/New_ProgramModule.h"
 
+#include "app/Declaration_Module.h"
+#include "program/New_ProgramModule_Limits.h"
+
+#include <algorithm>
+
 namespace New_ProgramModule {
 
 int Drawbar_8_Value_Get(int value)
@@ -11,9 +16,118 @@ int Drawbar_8_Value_Get(int value)
     return step;
 }
 
+int Drawbar_8_Value_Set(int step)
+{
+    static constexpr int Values[] = {0, 21, 35, 49, 63, 77, 92, 107};
+    return step >= 0 && step < 8 ? Values[step] : 127;
+}
+
 namespace {
+
 bool validChannel(int channel) { return channel >= 0 && channel < 16; }
+bool validLayer(int layer) { return layer >= 0 && layer <= 32; }
+template <typename Store>
+bool validId(const Store& store, int id)
+{
+    return id >= 0 && id < int(store.size());
+}
+
+// An Aux send's upper limit by its unit: 120 in dB, 100 in %; any other unit
+// leaves the limit as it is.
+void setSendLimit(int& limit, int unit)
+{
+    if (unit == 0)
+        limit = 120;
+    else if (unit == 1)
+        limit = 100;
+}
+
+void setVisible(std::vector<QvSVirPRGCont>& table, std::initializer_list<int> ids, bool visible)
+{
+    for (int id : ids)
+        if (id < int(table.size()))
+            table[std::size_t(id)].Visible = visible;
+}
+
 } // namespace
+
+void PRG_COM_SET(int channel, int id, int value)
+{
+    if (!validChannel(channel) || !validId(PRG_COM[0], id))
+        return;
+    const auto c = std::size_t(channel);
+    PRG_COM[c][std::size_t(id)] = value;
+    switch (id) {
+    case 100: {
+        // The program-global envelope, LFO and functions stand in for the
+        // layers' second ones; only one set is shown.
+        const bool global = value == 1;
+        setVisible(QVSCOM, {61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 67, 68, 69, 77, 78, 79}, global);
+        setVisible(QVSLAY, {91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !global);
+        break;
+    }
+    case 176:
+        setSendLimit(PRG_COM_MAX_86[c], value);
+        break;
+    case 177:
+        setSendLimit(PRG_COM_MAX_87[c], value);
+        break;
+    default:
+        break;
+    }
+}
+
+void PRG_LAY_SET(int channel, int layer, int id, int value)
+{
+    if (!validChannel(channel) || !validLayer(layer) || !validId(PRG_LAY[0][0], id))
+        return;
+    const auto c = std::size_t(channel);
+    const auto l = std::size_t(layer);
+    auto& values = PRG_LAY[c][l];
+    values[std::size_t(id)] = value;
+    switch (id) {
+    case 76:
+        values[302] = value;
+        break;
+    case 7:
+        // The keyboard adds Timbre Shift to the transpose and to the coarse
+        // pitch; their sums must stay a signed byte. An organ-mode program
+        // has no timbre shift on its coarse pitch.
+        PRG_LAY_MIN_2[c][l] = -128 - value;
+        PRG_LAY_MAX_2[c][l] = 127 - value;
+        if (Declaration_Module::DW6_MODE[c]) {
+            PRG_LAY_MIN_218[c][l] = -128;
+            PRG_LAY_MAX_218[c][l] = 127;
+        } else {
+            PRG_LAY_MIN_218[c][l] = -128 - value;
+            PRG_LAY_MAX_218[c][l] = 127 - value;
+            values[218] = std::clamp(values[218], -128 - value, 127 - value);
+        }
+        break;
+    case 290:
+        setSendLimit(PRG_LAY_MAX_278[c][l], value);
+        break;
+    case 291:
+        setSendLimit(PRG_LAY_MAX_279[c][l], value);
+        break;
+    default:
+        break;
+    }
+}
+
+void PRG_DW6_SET(int channel, int id, int value)
+{
+    if (!validChannel(channel) || !validId(PRG_DW6[0], id))
+        return;
+    const auto c = std::size_t(channel);
+    PRG_DW6[c][std::size_t(id)] = value;
+    if (id == 8) {
+        if (value == 1)
+            PRG_DW6_MAX_8[c] = 8;
+        else if (value == 0)
+            PRG_DW6_MAX_8[c] = 127;
+    }
+}
 
 void APL_PrgCom(int channel, const std::array<int, 403>& values)
 {
@@ -30,9 +144,9 @@ void APL_PrgCom(int channel, const std::array<int, 403>& values)
 
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values)
 {
-    if (!validChannel(channel) || layer < 0 || layer > 32)
+    if (!validChannel(channel) || !validLayer(layer))
         return;
-    PRG_LAY[std::size_t(channel)][std::size_t(layer)] = values;
+    std::copy(values.begin(), values.end(), PRG_LAY[std::size_t(channel)][std::size_t(layer)].begin());
 }
 
 void APL_DW6Layer(int channel, const QByteArray& block)

@@ -31,23 +31,46 @@ inline bool ACT_READY = false;
 // nine drawbars, 9 key click, 12 leakage, 43..46 percussion on/off,
 // harmonic, decay and volume, 68 speed control, 69 vibrato/chorus on/off,
 // 70 vibrato/chorus selector.
-inline std::array<std::array<int, 301>, 16> PRG_DW6{};
+inline std::array<std::array<int, 1001>, 16> PRG_DW6{};
 
 // The nine-step drawbar position (0..8) of a value 0..127: steps are 14
-// values wide, except step 6 (84..99).
+// values wide, except step 6 (84..99); negative values give 0.
 int Drawbar_8_Value_Get(int value);
+// The value 0..127 of a nine-step drawbar position: steps 0 to 7 give 0, 21,
+// 35, 49, 63, 77, 92 and 107, anything else 127. Get(Set(s)) is s for 0..8.
+int Drawbar_8_Value_Set(int step);
 
 // The values the tables show for each channel: program-common values by
 // common id, and each layer's values by layer id. The display fills them
 // from the edited program; nothing is sent.
 inline std::array<std::array<int, 501>, 16> PRG_COM{};
-inline std::array<std::array<std::array<int, 501>, 33>, 16> PRG_LAY{};
+inline std::array<std::array<std::array<int, 1001>, 33>, 16> PRG_LAY{};
+
+// The setters store a value and recompute the limits that follow from it
+// (New_ProgramModule_Limits.h); the change handlers write the stores
+// directly, without these rules. A channel outside 0..15, a layer outside
+// 0..32 or an id outside its store changes nothing.
+//
+// Common 100 ("Globals") shows the program-global ASR, LFO and function
+// controls and hides the layer ones (1), or the reverse; 176 and 177 set the
+// upper limit of the Aux sends 86 and 87: 120 for dB (0), 100 for % (1).
+void PRG_COM_SET(int channel, int id, int value);
+// Layer 76 ("Level") is copied to 302, the output panel's level; 7 ("Timbre
+// Shift") ranges 2 and 218 so that their sum with it stays within -128..127
+// and clamps a stored 218 into it (an organ-mode program keeps 218's full
+// range and value); 290 and 291 set the upper limit of the layer's Aux sends
+// 278 and 279 as 176 and 177 do for the program.
+void PRG_LAY_SET(int channel, int layer, int id, int value);
+// Organ 8 ("Steps") sets the drawbars' upper limit: 8 in nine steps (1), 127
+// continuous (0).
+void PRG_DW6_SET(int channel, int id, int value);
 
 // Copies a program's common values into the channel's common table.
 // Entry 53 (bend range down) is shown positive, and the controller
 // assignments 41 to 51 read 129 and above as "none" (-1).
 void APL_PrgCom(int channel, const std::array<int, 403>& values);
-// Copies a layer's expanded values into the channel's layer table.
+// Copies a layer's expanded values into the first ids of the channel's layer
+// table.
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
 // Copies a received organ-mode block into the channel's organ table: the
 // organ parameter id is the byte's offset.

@@ -5,8 +5,8 @@
 
 // The limits of the parameters whose range depends on other values of the
 // same program: the shown range of layer parameters 2, 218, 278 and 279 by
-// channel and layer, of common parameter 87 and of the organ drawbars (8)
-// by channel. The program editing logic fills them from the edited program;
+// channel and layer, of common parameters 86 and 87 and of the organ
+// drawbars (8) by channel. The program editing logic fills them from the edited program;
 // NoLimit marks a limit not known yet, which leaves a control's range alone.
 namespace New_ProgramModule {
 
@@ -36,6 +36,7 @@ inline LayerLimits PRG_LAY_MIN_218 = filledLayerLimits();
 inline LayerLimits PRG_LAY_MAX_218 = filledLayerLimits();
 inline LayerLimits PRG_LAY_MAX_278 = filledLayerLimits();
 inline LayerLimits PRG_LAY_MAX_279 = filledLayerLimits();
+inline ChannelLimits PRG_COM_MAX_86 = filledChannelLimits();
 inline ChannelLimits PRG_COM_MAX_87 = filledChannelLimits();
 inline ChannelLimits PRG_DW6_MAX_8 = filledChannelLimits();
 

@@ -143,7 +143,11 @@ TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
     EXPECT_EQ(message.mid(12, 3), hex("010501"));
     EXPECT_EQ(message.back(), char(0xF7));
     EXPECT_EQ(program(3).LAY_X[7].MLbL, record);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[3][7], program(3).LAY_X[7].DAT_L) << "applied by the engine";
+    const auto& applied = New_ProgramModule::PRG_LAY[3][7];
+    const auto& layer = program(3).LAY_X[7].DAT_L;
+    EXPECT_EQ(std::vector<int>(applied.begin(), applied.begin() + std::ptrdiff_t(layer.size())),
+              std::vector<int>(layer.begin(), layer.end()))
+        << "applied by the engine";
 
     // After an algorithm block the layer goes with opcode 5: the engine reads
     // that as a status and does not apply the layer a second time.
