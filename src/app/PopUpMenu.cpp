@@ -2,7 +2,34 @@
 
 namespace {
 PopUpMenu::Presenter g_presenter;
+
+bool choosable(const PopUpMenu::Entry& entry) { return entry.tag > 0 && entry.enabled && entry.submenu.isEmpty(); }
+
+// Walks the tree in shown order; `position` counts down to the entry sought.
+const PopUpMenu::Entry* walkTo(const QList<PopUpMenu::Entry>& entries, int& position)
+{
+    for (const PopUpMenu::Entry& entry : entries) {
+        if (position-- == 0)
+            return &entry;
+        if (const PopUpMenu::Entry* found = walkTo(entry.submenu, position))
+            return found;
+    }
+    return nullptr;
 }
+
+int positionIn(const QList<PopUpMenu::Entry>& entries, int tag, int& position)
+{
+    for (const PopUpMenu::Entry& entry : entries) {
+        if (choosable(entry) && entry.tag == tag)
+            return position;
+        ++position;
+        if (const int found = positionIn(entry.submenu, tag, position); found >= 0)
+            return found;
+    }
+    return -1;
+}
+
+} // namespace
 
 namespace PopUpMenu {
 
@@ -21,15 +48,23 @@ QList<Entry> entriesFrom(const QStringList& items)
     return entries;
 }
 
+const Entry* entryAt(const QList<Entry>& entries, int position)
+{
+    return position < 0 ? nullptr : walkTo(entries, position);
+}
+
+int positionOf(const QList<Entry>& entries, int tag)
+{
+    int position = 0;
+    return positionIn(entries, tag, position);
+}
+
 int show(const QList<Entry>& entries, int x, int y)
 {
     if (!g_presenter)
         return -1;
-    const int position = g_presenter(entries, x, y);
-    if (position < 0 || position >= entries.size())
-        return -1;
-    const Entry& chosen = entries.at(position);
-    return chosen.tag > 0 && chosen.enabled ? chosen.tag - 1 : -1;
+    const Entry* chosen = entryAt(entries, g_presenter(entries, x, y));
+    return chosen && choosable(*chosen) ? chosen->tag - 1 : -1;
 }
 
 void setPresenter(Presenter presenter) { g_presenter = std::move(presenter); }

@@ -79,6 +79,42 @@ TEST_F(PopUpMenuTest, NoItemsGiveAnEmptyMenuAndNoChoice)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+TEST_F(PopUpMenuTest, AGroupsEntriesFollowItInShownOrderAndOnlyTaggedEntriesAreChosen)
+{
+    const QList<PopUpMenu::Entry> entries{
+        {QStringLiteral("A"), 5},
+        {QStringLiteral("G"), 0, true,
+         {{QStringLiteral("B"), 7},
+          {QStringLiteral("H"), 0, true, {{QStringLiteral("C"), 9}}},
+          {QStringLiteral("D"), 1, false}}},
+        {QStringLiteral("E"), 3},
+    };
+    const struct {
+        int choice;
+        int result;
+    } cases[] = {
+        {0, 4},   // A
+        {1, -1},  // the group only opens its submenu
+        {2, 6},   // B, first in the group
+        {3, -1},  // a group inside a group
+        {4, 8},   // C
+        {5, -1},  // D is disabled
+        {6, 2},   // E, after the whole group
+        {7, -1},  // nothing there
+        {-1, -1}, // dismissed
+    };
+    for (const auto& c : cases) {
+        choice = c.choice;
+        EXPECT_EQ(PopUpMenu::show(entries, 0, 0), c.result) << c.choice;
+    }
+    const struct {
+        int tag;
+        int position;
+    } tags[] = {{5, 0}, {9, 4}, {3, 6}, {1, -1}, {0, -1}, {2, -1}};
+    for (const auto& t : tags)
+        EXPECT_EQ(PopUpMenu::positionOf(entries, t.tag), t.position) << t.tag;
+}
+
 TEST(PopUpMenuWithoutDesktop, ChoosesNothing)
 {
     PopUpMenu::setPresenter(nullptr);

@@ -41,3 +41,40 @@ ScriptedMenu::ScriptedMenu(int c) : choice(c)
 }
 
 ScriptedMenu::~ScriptedMenu() { PopUpMenu::setPresenter(nullptr); }
+
+namespace {
+
+// Back to the items' own codes: the seam carries code + 1.
+QList<Menu_Module::MenuItem> itemsOf(const QList<PopUpMenu::Entry>& entries)
+{
+    QList<Menu_Module::MenuItem> items;
+    for (const PopUpMenu::Entry& e : entries)
+        items.append({e.text, e.tag > 0 ? e.tag - 1 : 0, e.enabled, itemsOf(e.submenu)});
+    return items;
+}
+
+const PopUpMenu::Entry* entryOnPath(const QList<PopUpMenu::Entry>& entries, QStringList path)
+{
+    for (const PopUpMenu::Entry& e : entries)
+        if (e.text == path.first())
+            return path.size() == 1 ? &e : entryOnPath(e.submenu, path.mid(1));
+    return nullptr;
+}
+
+} // namespace
+
+AnsweringMenu::AnsweringMenu()
+{
+    PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int, int) {
+        shown = itemsOf(entries);
+        if (code)
+            return PopUpMenu::positionOf(entries, *code + 1);
+        const PopUpMenu::Entry* target = path.isEmpty() ? nullptr : entryOnPath(entries, path);
+        for (int i = 0; target && PopUpMenu::entryAt(entries, i); ++i)
+            if (PopUpMenu::entryAt(entries, i) == target)
+                return i;
+        return -1;
+    });
+}
+
+AnsweringMenu::~AnsweringMenu() { PopUpMenu::setPresenter(nullptr); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PopUpMenu.h"
+#include "main/Menu_Module_Items.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Test seams: dialogs answer from a script and record what they were asked,
 // the voice records what it said, the contextual menu picks a scripted entry.
@@ -49,4 +51,16 @@ public:
     ~ScriptedMenu();
     int choice;
     QStringList shown;
+};
+
+// Answers a menu as a user would: clicks through the captions of `path` (a
+// group, then an item of its submenu), or chooses the item of `code`, or,
+// with neither, closes the menu. Keeps the menu last shown as items.
+class AnsweringMenu {
+public:
+    AnsweringMenu();
+    ~AnsweringMenu();
+    QStringList path;
+    std::optional<int> code;
+    QList<Menu_Module::MenuItem> shown;
 };

@@ -63,14 +63,28 @@ public:
     }
 };
 
+// Adds the entries to the menu, each group as a submenu, and lists the
+// actions in the seam's order of positions.
+void addEntries(QMenu& menu, const QList<PopUpMenu::Entry>& entries, QList<QAction*>& actions)
+{
+    for (const PopUpMenu::Entry& entry : entries) {
+        if (!entry.submenu.isEmpty()) {
+            QMenu* group = menu.addMenu(entry.text);
+            actions << group->menuAction();
+            actions.last()->setEnabled(entry.enabled);
+            addEntries(*group, entry.submenu, actions);
+            continue;
+        }
+        actions << (entry.tag == 0 ? menu.addSeparator() : menu.addAction(entry.text));
+        actions.last()->setEnabled(entry.enabled);
+    }
+}
+
 int showMenu(const QList<PopUpMenu::Entry>& entries, int x, int y)
 {
     QMenu menu;
     QList<QAction*> actions;
-    for (const PopUpMenu::Entry& entry : entries) {
-        actions << (entry.tag == 0 ? menu.addSeparator() : menu.addAction(entry.text));
-        actions.last()->setEnabled(entry.enabled);
-    }
+    addEntries(menu, entries, actions);
     QAction* chosen = menu.exec(QPoint(x, y));
     return chosen ? int(actions.indexOf(chosen)) : -1;
 }

@@ -1,7 +1,6 @@
 #include "main/ui/Menu_Module.h"
 
 #include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "main/ui/Menu_Module_Windows.h"
@@ -15,20 +14,6 @@ namespace Menu_Module {
 QString Title(int number, const QString& name)
 {
     return QLatin1Char('(') + QString::number(number) + QLatin1String(")  ") + name;
-}
-
-int ShowItems(const QList<MenuItem>& items, int x, int y)
-{
-    // The seam's tags count from 1 (0 marks a separator) and show() gives back
-    // tag - 1, so each item carries its code + 1.
-    QList<PopUpMenu::Entry> entries;
-    for (const MenuItem& item : items) {
-        if (item.caption == Separator.caption)
-            entries.append({item.caption, 0});
-        else
-            entries.append({item.caption, item.code + 1, item.enabled});
-    }
-    return qMax(0, PopUpMenu::show(entries, x, y));
 }
 
 void PopNAMM(QWidget* window, int x, int y)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/Menu_Module_Items.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,15 +16,6 @@ class QWidget;
 // menu, a separator and code 0 run nothing.
 namespace Menu_Module {
 
-// One menu item. A separator has the caption "-" and code 0.
-struct MenuItem {
-    QString caption;
-    int code = 0;
-    bool enabled = true;
-    bool operator==(const MenuItem&) const = default;
-};
-inline const MenuItem Separator{QStringLiteral("-"), 0};
-
 // The items of each menu, in menu order. The context menus' lists are empty
 // when the number gets no menu (below 1, an empty ROM number, a number above
 // the user range).
@@ -35,11 +28,6 @@ QList<MenuItem> SetupInBankItems(int multi);
 
 // "(" + number + ")  " + name: how the context menus name their object.
 QString Title(int number, const QString& name);
-
-// Shows the items at (x, y) through the pop-up seam and returns the chosen
-// item's code; 0 when the menu was dismissed or a separator or a disabled
-// item was chosen.
-int ShowItems(const QList<MenuItem>& items, int x, int y);
 
 void PopUpPrgFile(int bank, int x, int y);
 void PopUpPrgMIDI(int bank, int x, int y);

@@ -59,4 +59,35 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
     PopUpMenu::setPresenter(nullptr);
 }
 
+TEST(DesktopSeams, AGroupOpensItsEntriesAsASubmenu)
+{
+    DesktopSeams::install();
+    // Down to the group, Right opens it on its first entry, Down to the
+    // second, Return chooses it; Escape closes whatever is left open.
+    const QList<int> keys{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return};
+    int next = 0;
+    int ticks = 0;
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup->isVisible())
+            QTest::keyClick(popup, Qt::Key(next < keys.size() ? keys[next++] : int(Qt::Key_Escape)));
+        if (++ticks > 200)
+            poll->stop();
+    });
+    poll->start();
+    const QList<PopUpMenu::Entry> entries{
+        {QStringLiteral("A"), 1},
+        {QStringLiteral("G"), 0, true, {{QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}}},
+        {QStringLiteral("D"), 4},
+    };
+    EXPECT_EQ(PopUpMenu::show(entries, 10, 10), 2);
+    poll->stop();
+    poll->deleteLater();
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
 } // namespace

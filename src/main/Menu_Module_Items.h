@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Menus as data: the items every pop-up of the editor is built from, shown
+// through the pop-up seam (app/PopUpMenu.h), which a test answers.
+namespace Menu_Module {
+
+// One menu item. A separator has the caption "-" and code 0; a group carries
+// its items in `submenu`, opens them and is never chosen itself. Codes are the
+// caller's own, 0 or above.
+struct MenuItem {
+    QString caption;
+    int code = 0;
+    bool enabled = true;
+    QList<MenuItem> submenu{};
+    // Written out: a defaulted comparison would ask whether items compare
+    // while it is itself being decided, through the list of items.
+    bool operator==(const MenuItem& other) const;
+};
+inline const MenuItem Separator{QStringLiteral("-"), 0};
+
+// Shows the items at (x, y) through the pop-up seam and returns the chosen
+// item's code; 0 when the menu was dismissed or a separator, a group or a
+// disabled item was chosen.
+int ShowItems(const QList<MenuItem>& items, int x, int y);
+// The same for a menu in which code 0 is a choice: `nothingChosen` is what a
+// dismissal gives.
+int ShowItems(const QList<MenuItem>& items, int x, int y, int nothingChosen);
+
+} // namespace Menu_Module
