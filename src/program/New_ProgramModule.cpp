@@ -181,19 +181,8 @@ void PCMN_ValueChanged(int channel, int id, int value)
     if (!validChannel(channel) || id < 0 || id >= int(PRG_COM[0].size()))
         return;
     PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
-    if (id < int(QVSCOM.size()))
-        QVSCOM[std::size_t(id)].PutValue(channel, 0, value);
-}
-
-void Initialize_QVSCOM()
-{
-    QVSCOM.assign(501, QvSVirPRGCont());
-    for (int id = 0; id <= 500; ++id) {
-        QVSCOM[id].xIndex = id;
-        // An entry the table gives no range of its own takes 0 to 127.
-        QVSCOM[id].Max = 127;
-    }
-    QVSCOM[8].Setup(8, ParameterFamily::ProgramCommon, 0, 1, 2560, QStringLiteral("Song"));
+    if (QvSVirPRGCont* entry = CommonEntry(id))
+        entry->PutValue(channel, 0, value);
 }
 
 void Initialize_QVSLAY()

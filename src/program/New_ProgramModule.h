@@ -17,6 +17,8 @@ namespace New_ProgramModule {
 // unset until the first editor window is activated. The value pop-up brings
 // it back to the front after it hides.
 inline QPointer<QObject> Cur_Form;
+// Controls exist for common ids 0..300 and 400..402; the other slots are
+// empty (CommonEntry gives none).
 inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500
 inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300
@@ -86,7 +88,16 @@ bool DW6_IsSigned(int id);
 // (when the tables are set up). An unknown channel or id changes nothing.
 void PCMN_ValueChanged(int channel, int id, int value);
 
+// Builds the program-common table: the program's own entries, the
+// program-global ones the layer page shows, the effects entries in the
+// standard layout, the extra parameters 400..402 and the hidden
+// virtual-parameter rows 200..300 (row n is entry 200 + n); gives QVSACT a
+// fresh control, seeds the channels' Aux send limits from entries 86 and 87
+// and constructs the 16 virtual parameter tables. Runs in one go: nothing
+// may reach the tables half built.
 void Initialize_QVSCOM();
+// The program-common entry of an id; none for an empty slot.
+QvSVirPRGCont* CommonEntry(int id);
 void Initialize_QVSLAY();
 void Initialize_QVSDW6();
 

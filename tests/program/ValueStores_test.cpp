@@ -130,14 +130,16 @@ protected:
             channel.fill(0);
         for (auto& channel : PRG_COM)
             channel.fill(0);
+        Declaration_Module::DW6_MODE = {};
+        // The table build seeds limits of its own; the cases start from
+        // none known.
+        Initialize_QVSCOM();
+        Initialize_QVSLAY();
         for (LayerLimits* limits : {&PRG_LAY_MIN_2, &PRG_LAY_MAX_2, &PRG_LAY_MIN_218, &PRG_LAY_MAX_218,
                                     &PRG_LAY_MAX_278, &PRG_LAY_MAX_279})
             *limits = filledLayerLimits();
         for (ChannelLimits* limits : {&PRG_COM_MAX_86, &PRG_COM_MAX_87, &PRG_DW6_MAX_8})
             *limits = filledChannelLimits();
-        Declaration_Module::DW6_MODE = {};
-        Initialize_QVSCOM();
-        Initialize_QVSLAY();
     }
 };
 
@@ -183,7 +185,12 @@ TEST_F(ValueStores, SettersStoreTheValueAndTheLimitsThatFollowFromIt)
          {"PRG_COM[6][177] = 1", "PRG_COM_MAX_87[6] = 100"}},
         {"a program Aux unit of 2 is stored and leaves the limit", [] { PRG_COM_MAX_86[6] = 100; },
          [] { PRG_COM_SET(6, 176, 2); }, {"PRG_COM[6][176] = 2"}},
-        {"Globals on shows the program-global controls", [] {}, [] { PRG_COM_SET(0, 100, 1); },
+        {"Globals on shows the program-global controls",
+         [] {
+             for (int id : GlobalCommonIds)
+                 QVSCOM[std::size_t(id)].Visible = false;
+         },
+         [] { PRG_COM_SET(0, 100, 1); },
          joined({"PRG_COM[0][100] = 1"}, shown("QVSCOM", GlobalCommonIds, true))},
         {"Globals off shows the layers' own controls",
          [] {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "controls/QvSVirPRGCont.h"
+
+#include <QString>
+
+#include <vector>
+
+// One entry of a parameter table as its definers list it: bounds, identity
+// and look, given to the control in the order its set-up needs (the look is
+// laid out from the size, caption and family).
+struct TableEntry {
+    int id = 0;
+    QString caption;
+    int domainType = 0;
+    int min = 0;
+    int max = 0;
+    int domain = 0;
+    int param = 0;
+    int group = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = false;
+    int backStyle = 0;
+    int cntType = 0;
+    int valueLabWidth = 0;
+    int align = 0;
+    bool hasBevel = false;
+    bool hasCaption = false;
+    int sliderSize = 0;
+};
+
+// Every table passes 5555 as the unused seventh identity argument and 1111 as
+// WPX; parameter type 0 is the only one the program tables use.
+inline void ConfigureEntry(QvSVirPRGCont& control, const TableEntry& e)
+{
+    control.InitBounds(e.left, e.top, e.width, e.height, e.visible, e.backStyle);
+    control.InitParams(e.id, e.caption, e.domainType, e.min, e.max, e.domain, 5555, 0, e.param, e.group, 1111);
+    control.InitApear(e.cntType, e.valueLabWidth, e.align, e.hasBevel, e.hasCaption, e.sliderSize);
+}
+
+inline void ConfigureEntries(std::vector<QvSVirPRGCont>& table, const std::vector<TableEntry>& entries)
+{
+    for (const TableEntry& e : entries)
+        ConfigureEntry(table.at(std::size_t(e.id)), e);
+}
