@@ -17,7 +17,6 @@
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
 
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -37,49 +36,9 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     // they are built.
 }
 
-// Command codes of the system-exclusive commands.
-enum CommandCode : int {
-    SelectMulti = 0x11,
-    EnterChain = 0x12,
-    LeaveChain = 0x13,
-    SelectProgram = 0x20,
-    InsertBox = 0x23,
-    DeleteBox = 0x24,
-    BypassBox = 0x25,
-    UnbypassBox = 0x26,
-    AskChannel = 0x33,
-    SelectChannel = 0x40,
-    LoadBoxPreset = 0x48,
-};
-
 constexpr int PageAlgorithm = 11;
 constexpr int PageKeyboardMode = 12;
 constexpr int HighestObjectNumber = 16383;
-
-bool fitsDataByte(int value) { return value >= 0 && value <= 127; }
-
-// Header, the command code, the fields and F7; empty when a field does not fit
-// a data byte, since the keyboard cannot read a byte of 80 hex or above inside
-// a system-exclusive message.
-QByteArray commandMessage(int code, std::initializer_list<int> fields)
-{
-    QByteArray message = MIDI_Module::SYSEX_HEADER();
-    message.append(char(code));
-    for (int field : fields) {
-        if (!fitsDataByte(field))
-            return {};
-        message.append(char(field));
-    }
-    message.append(char(0xF7));
-    return message;
-}
-
-void sendCommand(int code, std::initializer_list<int> fields)
-{
-    const QByteArray message = commandMessage(code, fields);
-    if (!message.isEmpty())
-        MIDI_Module::Send_sysex(message);
-}
 
 // After a box insertion the keyboard's acknowledgement triggers a fresh
 // request for the chain, so the chain editor shows the new box. The
@@ -108,13 +67,17 @@ bool stepOf(int direction, int& step)
 
 namespace Master_Module {
 
+using Model_Module::Command_Print;
+using Model_Module::Command_Send;
+using namespace CommandCode;
+
 void COM_ChangeProgram(int channel, int number)
 {
     using namespace Declaration_Module;
     if (channel < 0 || channel > 15 || number < 0 || number > HighestObjectNumber)
         return;
     CUR_Prg[std::size_t(channel)] = number;
-    sendCommand(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    Command_Send(SelectProgram, {channel, DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
     if (channel == CUR_CHANNEL)
         NQ4_Program_Setup_Module::Select_Prg_Program(channel, number);
 }
@@ -126,25 +89,25 @@ void COM_ChangeSetup(int number)
     if (number < 0 || number > LastMulti)
         return;
     Declaration_Module::CUR_SetNo = number;
-    sendCommand(SelectMulti, {DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+    Command_Send(SelectMulti, {DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
     const auto& store = Declaration_Module::NQ4OBJ;
     if (store && number < int(store->Multi.size()))
         store->Multi[std::size_t(number)].Bring_Multi_Obj();
 }
 
-void COM_ChangeChannel(int channel) { sendCommand(SelectChannel, {channel}); }
+void COM_ChangeChannel(int channel) { Command_Send(SelectChannel, {channel}); }
 
-void COM_GetChannel() { sendCommand(AskChannel, {}); }
+void COM_GetChannel() { Command_Send(AskChannel, {}); }
 
-void COM_FXBOXenter(int slot) { sendCommand(EnterChain, {Declaration_Module::CUR_CHANNEL, slot}); }
+void COM_FXBOXenter(int slot) { Command_Send(EnterChain, {Declaration_Module::CUR_CHANNEL, slot}); }
 
-void COM_FXBOXleave(int slot) { sendCommand(LeaveChain, {Declaration_Module::CUR_CHANNEL, slot}); }
+void COM_FXBOXleave(int slot) { Command_Send(LeaveChain, {Declaration_Module::CUR_CHANNEL, slot}); }
 
 void COM_FXBOXInsert(int slot, int position)
 {
     if (position > 15)
         return;
-    const QByteArray message = commandMessage(InsertBox, {Declaration_Module::CUR_CHANNEL, slot, position});
+    const QByteArray message = Command_Print(InsertBox, {Declaration_Module::CUR_CHANNEL, slot, position});
     // No follow-up for a message that cannot leave.
     if (message.isEmpty())
         return;
@@ -152,19 +115,19 @@ void COM_FXBOXInsert(int slot, int position)
     MIDI_Module::Send_sysex(message);
 }
 
-void COM_FXBOXdelete(int slot, int box) { sendCommand(DeleteBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
+void COM_FXBOXdelete(int slot, int box) { Command_Send(DeleteBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
 
-void COM_FXBOXbypass(int slot, int box) { sendCommand(BypassBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
+void COM_FXBOXbypass(int slot, int box) { Command_Send(BypassBox, {Declaration_Module::CUR_CHANNEL, slot, box}); }
 
 void COM_FXBOXunbypass(int slot, int box)
 {
-    sendCommand(UnbypassBox, {Declaration_Module::CUR_CHANNEL, slot, box});
+    Command_Send(UnbypassBox, {Declaration_Module::CUR_CHANNEL, slot, box});
 }
 
 void COM_FXBOXChange(int slot, int box, int number)
 {
     const int high = number / 128;
-    sendCommand(LoadBoxPreset, {Declaration_Module::CUR_CHANNEL, slot, box, high, number - high * 128});
+    Command_Send(LoadBoxPreset, {Declaration_Module::CUR_CHANNEL, slot, box, high, number - high * 128});
 }
 
 void COM_ALGEnter(int channel, int layer) { algorithmCommand(channel, layer, 0, 6, 0); }

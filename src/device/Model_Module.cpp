@@ -41,4 +41,26 @@ void Dump_Send(int number, int type, int source, int part, int index, const QByt
         MIDI_Module::Send_sysex(message);
 }
 
+QByteArray Command_Print(int code, std::initializer_list<int> fields)
+{
+    if (!fitsByte(code))
+        return {};
+    QByteArray message = MIDI_Module::SYSEX_HEADER();
+    message.append(char(code));
+    for (int field : fields) {
+        if (!fitsByte(field))
+            return {};
+        message.append(char(field));
+    }
+    message.append(char(0xF7));
+    return message;
+}
+
+void Command_Send(int code, std::initializer_list<int> fields)
+{
+    const QByteArray message = Command_Print(code, fields);
+    if (!message.isEmpty())
+        MIDI_Module::Send_sysex(message);
+}
+
 } // namespace Model_Module

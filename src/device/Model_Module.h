@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
+
 // The model and family bytes every system-exclusive header carries, and the
 // dump message: one block of one object, framed after that header. Start-up
 // sets the identifiers once to the RT9's; nothing switches model at run time.
@@ -42,5 +44,13 @@ QByteArray Dump_Print(int number, int type, int source, int part, int index, con
 // Builds the same message and sends it at once; sends nothing when a field
 // does not fit its byte.
 void Dump_Send(int number, int type, int source, int part, int index, const QByteArray& data, int opcode);
+
+// A keyboard command: header, the command code, one byte per field, F7
+// (codes in CommandCode, device/ProtocolNumbers.h). Empty when the code or a
+// field does not fit a data byte.
+QByteArray Command_Print(int code, std::initializer_list<int> fields);
+// Builds the same message and sends it at once; no reply is awaited. Sends
+// nothing when the code or a field does not fit a data byte.
+void Command_Send(int code, std::initializer_list<int> fields);
 
 } // namespace Model_Module

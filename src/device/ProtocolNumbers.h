@@ -93,6 +93,28 @@ enum Code : int {
 };
 } // namespace ChainPart
 
+// ---- Keyboard commands ------------------------------------------------------
+
+// The code after the header of a system-exclusive keyboard command (header,
+// code, one byte per field, F7), on which the keyboard acts at once.
+namespace CommandCode {
+enum Code : int {
+    SelectMulti = 0x11,
+    EnterChain = 0x12,
+    LeaveChain = 0x13,
+    SelectProgram = 0x20,
+    MuteLayer = 0x21,
+    SoloLayer = 0x22,
+    InsertBox = 0x23,
+    DeleteBox = 0x24,
+    BypassBox = 0x25,
+    UnbypassBox = 0x26,
+    AskChannel = 0x33,
+    SelectChannel = 0x40,
+    LoadBoxPreset = 0x48,
+};
+} // namespace CommandCode
+
 // ---- Object transfer --------------------------------------------------------
 
 // The object type of the object-transfer messages, which also keys the

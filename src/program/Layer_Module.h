@@ -15,10 +15,34 @@ namespace Layer_Module {
 
 inline constexpr int LayerSlots = NQ4ProgClass::LayerSlots;
 
+// Layers 0..31 can be soloed and muted: the commands name the layer in one
+// byte and a program has at most 32 layers.
+inline constexpr int FlaggedLayers = 32;
+
 // Each layer's solo and mute state as the editor last set them, by channel
-// (0..15) and layer.
-inline std::array<std::array<bool, LayerSlots>, 16> SoloL_ON{};
-inline std::array<std::array<bool, LayerSlots>, 16> MuteL_ON{};
+// (0..15) and layer. Only SoloLayer and MuteLayer write them; the layer
+// windows read them when they come up.
+inline std::array<std::array<bool, FlaggedLayers>, 16> SoloL_ON{};
+inline std::array<std::array<bool, FlaggedLayers>, 16> MuteL_ON{};
+
+// The keyboard solos and mutes layers itself on two short commands. These go
+// out at once, also while Declaration_Module::GONOT is set: they change what
+// sounds, never a stored value. A channel outside 0..15, a layer outside
+// 0..31 or a state or kind that does not fit a data byte does nothing at all
+// (no flag changes, nothing is sent).
+
+// At most one layer of a channel is soloed: every solo flag of the channel is
+// cleared, then the layer's flag takes the state (1 soloed, 0 none soloed),
+// and the solo command goes out.
+void SoloLayer(int channel, int layer, int state);
+// Kind 0 clears every mute flag of the channel, 1 the layer's, 2 sets the
+// layer's; any other kind changes no flag. Every kind then sends the mute
+// command with the kind unchanged.
+void MuteLayer(int channel, int layer, int kind);
+// Header, 22h, channel, layer, state, F7.
+void COM_SoloLayer(int channel, int layer, int state);
+// Header, 21h, channel, layer, kind, F7.
+void COM_MuteLayer(int channel, int layer, int kind);
 
 // The display text of a layer parameter value by format number (normally the
 // layer parameter id): envelope and ASR times and levels have their scales,

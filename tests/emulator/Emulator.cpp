@@ -33,6 +33,8 @@ enum Controller : int {
 // System-exclusive keyboard commands: the code after the header.
 enum CommandCode : int {
     ChangeProgram = 0x20,
+    MuteLayer = 0x21,     // channel, layer, 0 unmute all, 1 unmute the layer, 2 mute it
+    SoloLayer = 0x22,     // channel, layer, 1 solo the layer, 0 solo off
     ChangeMulti = 0x11,
     ChangeChannel = 0x40,
     GetChannel = 0x33,
@@ -188,6 +190,24 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
             const int number = field(1) * 128 + field(2);
             k.currentProgram[field(0)] = number;
             k.load(number, field(0));
+        }
+        break;
+    case SoloLayer:
+        if (fields.size() == 3 && field(0) < 16 && field(1) < KeyboardState::Layers) {
+            int& soloed = k.soloedLayer[field(0)];
+            if (field(2) == 1)
+                soloed = field(1);
+            else if (field(2) == 0)
+                soloed = KeyboardState::NoSolo;
+        }
+        break;
+    case MuteLayer:
+        if (fields.size() == 3 && field(0) < 16 && field(1) < KeyboardState::Layers) {
+            auto& muted = k.mutedLayers[field(0)];
+            if (field(2) == 0)
+                muted.fill(false);
+            else if (field(2) == 1 || field(2) == 2)
+                muted[field(1)] = field(2) == 2;
         }
         break;
     case ChangeMulti:

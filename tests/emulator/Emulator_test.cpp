@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace rt9emu;
@@ -228,6 +230,54 @@ TEST_F(EmulatorAlone, KeyboardCommandsAreActedOnAndAcknowledged)
     EXPECT_EQ(emulator.keyboard().currentMulti, 133);
     // The effects-box insertion, whose acknowledgement the editor follows up.
     EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 23 00 23 04 f7"))), hexOf(status(0x23, 0, 0, 0x23, 4, 0)));
+}
+
+// The soloed layer of every channel that has one, then the muted layers by
+// channel: "solo 2:3 | mute 0:5,6".
+std::string soloAndMute(const KeyboardState& k)
+{
+    std::string solo, mute;
+    for (std::size_t c = 0; c < 16; ++c) {
+        if (k.soloedLayer[c] != KeyboardState::NoSolo)
+            solo += " " + std::to_string(c) + ":" + std::to_string(k.soloedLayer[c]);
+        std::string layers;
+        for (std::size_t l = 0; l < k.mutedLayers[c].size(); ++l)
+            if (k.mutedLayers[c][l])
+                layers += (layers.empty() ? "" : ",") + std::to_string(l);
+        if (!layers.empty())
+            mute += " " + std::to_string(c) + ":" + layers;
+    }
+    return "solo" + solo + " | mute" + mute;
+}
+
+TEST_F(EmulatorAlone, LayerSoloAndMuteCommandsAreLearnt)
+{
+    // One conversation: each command, then the keyboard's solo and mute.
+    const struct {
+        const char* name;
+        const char* message;
+        const char* state;
+    } steps[] = {
+        {"solo layer 1 of channel 2", "f07d0a0200 22 02 01 01 f7", "solo 2:1 | mute"},
+        {"solo layer 3 of channel 2 ends layer 1's", "f07d0a0200 22 02 03 01 f7", "solo 2:3 | mute"},
+        {"solo on another channel", "f07d0a0200 22 0f 1f 01 f7", "solo 2:3 15:31 | mute"},
+        {"solo off", "f07d0a0200 22 02 03 00 f7", "solo 15:31 | mute"},
+        {"mute layer 5 of channel 0", "f07d0a0200 21 00 05 02 f7", "solo 15:31 | mute 0:5"},
+        {"mute layer 6 of channel 0", "f07d0a0200 21 00 06 02 f7", "solo 15:31 | mute 0:5,6"},
+        {"mute layer 0 of channel 1", "f07d0a0200 21 01 00 02 f7", "solo 15:31 | mute 0:5,6 1:0"},
+        {"unmute layer 5", "f07d0a0200 21 00 05 01 f7", "solo 15:31 | mute 0:6 1:0"},
+        {"unmute every layer of channel 0", "f07d0a0200 21 00 09 00 f7", "solo 15:31 | mute 1:0"},
+        {"mute kind 3 is no mute", "f07d0a0200 21 01 02 03 f7", "solo 15:31 | mute 1:0"},
+        {"solo state 2 is no solo", "f07d0a0200 22 01 02 02 f7", "solo 15:31 | mute 1:0"},
+        {"channel 16", "f07d0a0200 22 10 00 01 f7", "solo 15:31 | mute 1:0"},
+        {"layer 32", "f07d0a0200 21 01 20 02 f7", "solo 15:31 | mute 1:0"},
+        {"a field short", "f07d0a0200 21 01 02 f7", "solo 15:31 | mute 1:0"},
+        {"a field too many", "f07d0a0200 22 01 02 01 00 f7", "solo 15:31 | mute 1:0"},
+    };
+    for (const auto& step : steps) {
+        ask(hex(step.message));
+        EXPECT_EQ(soloAndMute(emulator.keyboard()), step.state) << step.name;
+    }
 }
 
 TEST_F(EmulatorAlone, IdentityAndMessagesForAnotherKeyboard)

@@ -97,6 +97,18 @@ public:
     int currentChannel = 0;
     int mode = 0;
 
+    // Layer solo and mute as the commands left them: the soloed layer of each
+    // channel (NoSolo for none; soloing a layer ends the solo of another) and
+    // the muted layers of each channel.
+    static constexpr int NoSolo = -1;
+    static constexpr int Layers = 32;
+    std::array<int, 16> soloedLayer = [] {
+        std::array<int, 16> none{};
+        none.fill(NoSolo);
+        return none;
+    }();
+    std::array<std::array<bool, Layers>, 16> mutedLayers{};
+
 private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index
     static Key keyOf(const wire::Address& address);

@@ -52,7 +52,7 @@ bool refreshLayerWindow(LAYR& window)
     window.setFocus();
     window.SwLayer->SetMinMax(0, program->ProgramLayerNo - 1);
     window.SwLayer->SetValue(CUR_LAYER);
-    const bool known = CUR_LAYER >= 0 && CUR_LAYER < Layer_Module::LayerSlots;
+    const bool known = CUR_LAYER >= 0 && CUR_LAYER < Layer_Module::FlaggedLayers;
     const auto channel = std::size_t(CUR_CHANNEL);
     const auto layer = std::size_t(known ? CUR_LAYER : 0);
     window.SoloL->SetValue(known && Layer_Module::SoloL_ON[channel][layer]);

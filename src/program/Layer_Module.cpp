@@ -1,0 +1,66 @@
+#include "program/Layer_Module.h"
+
+#include "device/Model_Module.h"
+#include "device/ProtocolNumbers.h"
+
+namespace Layer_Module {
+
+namespace {
+
+enum MuteKind : int { UnmuteAll = 0, Unmute = 1, Mute = 2 };
+
+bool fitsByte(int value) { return value >= 0 && value <= 127; }
+
+// The flags cover 16 channels of FlaggedLayers layers, and every field of
+// the command is one byte.
+bool addresses(int channel, int layer, int value)
+{
+    return channel >= 0 && channel < int(SoloL_ON.size()) && layer >= 0 && layer < FlaggedLayers && fitsByte(value);
+}
+
+} // namespace
+
+void SoloLayer(int channel, int layer, int state)
+{
+    if (!addresses(channel, layer, state))
+        return;
+    auto& flags = SoloL_ON[std::size_t(channel)];
+    flags.fill(false);
+    flags[std::size_t(layer)] = state != 0;
+    COM_SoloLayer(channel, layer, state);
+}
+
+void MuteLayer(int channel, int layer, int kind)
+{
+    if (!addresses(channel, layer, kind))
+        return;
+    auto& flags = MuteL_ON[std::size_t(channel)];
+    switch (kind) {
+    case UnmuteAll:
+        flags.fill(false);
+        break;
+    case Unmute:
+        flags[std::size_t(layer)] = false;
+        break;
+    case Mute:
+        flags[std::size_t(layer)] = true;
+        break;
+    default:
+        break;
+    }
+    COM_MuteLayer(channel, layer, kind);
+}
+
+void COM_SoloLayer(int channel, int layer, int state)
+{
+    if (addresses(channel, layer, state))
+        Model_Module::Command_Send(CommandCode::SoloLayer, {channel, layer, state});
+}
+
+void COM_MuteLayer(int channel, int layer, int kind)
+{
+    if (addresses(channel, layer, kind))
+        Model_Module::Command_Send(CommandCode::MuteLayer, {channel, layer, kind});
+}
+
+} // namespace Layer_Module
