@@ -28,6 +28,12 @@ public:
         hooks_ = Hooks{};
     }
     bool installed() const { return owner_ != nullptr; }
+    // Whether the installed hooks have this one: slot.has(&Hooks::X).
+    template <typename Hook>
+    bool has(Hook Hooks::*hook) const
+    {
+        return static_cast<bool>(hooks_.*hook);
+    }
     const void* owner() const { return owner_; }
 
     // A copy of the installed hooks (empty ones when none is installed): a

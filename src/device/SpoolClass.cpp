@@ -43,7 +43,8 @@ void SpoolClass::Start(int startMode)
     Update(0);
     sendNext();
     const bool small = mode == Small;
-    if (!(small ? M_BAR_PNView::Slot.installed() : M_TRNView::Slot.installed()))
+    if (!(small ? M_BAR_PNView::Slot.has(&M_BAR_PNView::Hooks::RunQueue)
+                : M_TRNView::Slot.has(&M_TRNView::Hooks::RunQueue)))
         return;
     // Keeps the queue alive while the window runs, even when a new queue
     // replaces it in Write_Module::SendSpool meanwhile.

@@ -107,7 +107,7 @@ void Select_Prg_Program(int channel, int program)
     if (program < 0 || !validChannel(channel))
         return;
     if (VinfoP_Win == 1) {
-        if (ProgramInfoWindow::Slot.installed())
+        if (ProgramInfoWindow::Slot.has(&ProgramInfoWindow::Hooks::Close))
             ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
         else
             VinfoP_Win = 0;

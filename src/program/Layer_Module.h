@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 #include "texts/NQ4_Labels_Objects.h"
 #include "texts/NQ4_Labels_Scales.h"
 #include "texts/NQ4_Labels_Words.h"
@@ -17,7 +18,7 @@ inline constexpr int LayerSlots = NQ4ProgClass::LayerSlots;
 
 // Layers 0..31 can be soloed and muted: the commands name the layer in one
 // byte and a program has at most 32 layers.
-inline constexpr int FlaggedLayers = 32;
+inline constexpr int FlaggedLayers = ProgramImage::MaxLayers;
 
 // Each layer's solo and mute state as the editor last set them, by channel
 // (0..15) and layer. Only SoloLayer and MuteLayer write them; the layer

@@ -431,6 +431,10 @@ TEST_F(Queues, AFinishedQueueKeepsEveryImageAndAFailedWalkSendsNothing)
 TEST_F(Queues, WithoutAWindowTheQueueRunsOnAcknowledgements)
 {
     removeProgressStandIn(this);
+    // Slots holding other hooks but no progress window count as no window.
+    setStandInHook(M_TRNView::Slot, this, &M_TRNView::Hooks::ShowTransmitRange, [](int) {});
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                   [](const M_BAR_PN::Reception&, int) {});
     file.Sample[3].DATA = image("S", "s");
     Write_Module::SpoolSample_ALL(file, 3, 3, false);
     SpoolClass& queue = *Write_Module::SendSpool;

@@ -193,7 +193,7 @@ TEST_F(StatusReplies, TheGetChannelAcknowledgementSelectsChannelZero)
     backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
     EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 0);
-    EXPECT_FALSE(backend.sent().isEmpty());
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{Header + hex("4000f7"), Header + hex("02000000000000f7")}));
 
     backend.clearSent();
     feed(ack(51, 0, 0, 0, 0));
