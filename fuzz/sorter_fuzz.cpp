@@ -52,8 +52,8 @@ void openEveryView()
     NQ4OBJ = std::make_unique<NQ4Class>();
 
     using namespace MidiFollowers;
-    NoteCatch.install(&owner, checkValue);
-    VeloCatch.install(&owner, checkValue);
+    NoteCatch.install(&owner, {checkValue});
+    VeloCatch.install(&owner, {checkValue});
 }
 
 } // namespace

@@ -12,9 +12,14 @@ namespace MidiFollowers {
 
 using ValueHook = std::function<void(int)>;
 
-// A played key, a played velocity.
-inline ViewSlot<ValueHook> NoteCatch;
-inline ViewSlot<ValueHook> VeloCatch;
+struct Hooks {
+    // A played key (the key-range window), a played velocity (the
+    // velocity-range window).
+    ValueHook Caught;
+};
+
+inline ViewSlot<Hooks> NoteCatch;
+inline ViewSlot<Hooks> VeloCatch;
 
 // Unhooks every view.
 void RemoveAll();

@@ -105,8 +105,8 @@ protected:
         auto line = [this](const char* what) {
             return [this, what](int value) { events << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(value); };
         };
-        NoteCatch.install(this, line("NoteCatch"));
-        VeloCatch.install(this, line("VeloCatch"));
+        NoteCatch.install(this, {line("NoteCatch")});
+        VeloCatch.install(this, {line("VeloCatch")});
     }
 
     KeepingEngine& engine() { return static_cast<KeepingEngine&>(*NQ4_MIDI_Declarations_Module::FIFO); }

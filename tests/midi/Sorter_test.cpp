@@ -404,8 +404,8 @@ TEST_F(Sorter, AViewRemovesOnlyItsOwnHooks)
     Declaration_Module::NoteCatch_Win = 1;
     int first = 0;
     int second = 0;
-    MidiFollowers::NoteCatch.install(&first, [&first](int key) { first = key; });
-    MidiFollowers::NoteCatch.install(&second, [&second](int key) { second = key; });
+    MidiFollowers::NoteCatch.install(&first, {[&first](int key) { first = key; }});
+    MidiFollowers::NoteCatch.install(&second, {[&second](int key) { second = key; }});
     // The first window is torn down after its successor hooked in.
     MidiFollowers::NoteCatch.remove(&first);
     sort({"90 3C 40"});
@@ -422,10 +422,10 @@ TEST_F(Sorter, AViewThatClosesItselfWhileFollowingIsSafe)
 {
     Declaration_Module::NoteCatch_Win = 1;
     auto state = std::make_shared<int>(0);
-    MidiFollowers::NoteCatch.install(this, [this, state](int key) {
-        MidiFollowers::NoteCatch.remove(this);
-        *state = key;
-    });
+    MidiFollowers::NoteCatch.install(this, {[this, state](int key) {
+                                         MidiFollowers::NoteCatch.remove(this);
+                                         *state = key;
+                                     }});
     sort({"90 3C 40", "90 3E 40"});
     EXPECT_EQ(*state, 60);
 }

@@ -179,7 +179,7 @@ NoteCatch::NoteCatch()
     connect(KeyZone, &KeyZoneClass::ValueChangedR, this, &NoteCatch::KeyZone_ValueChanged);
     placeButtons(628, 38, 64);
     // Played keys arrive while the window is open (its flag is 1).
-    bindView(MidiFollowers::NoteCatch, MidiFollowers::ValueHook([this](int key) { SetValue(key); }));
+    bindView(MidiFollowers::NoteCatch, MidiFollowers::Hooks{[this](int key) { SetValue(key); }});
 }
 
 void NoteCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)

@@ -32,7 +32,7 @@ VeloCatch::VeloCatch()
     StatV->setPalette(palette);
     placeButtons(139, 110, 136);
     // Played velocities arrive while the window is open (its flag is 1).
-    bindView(MidiFollowers::VeloCatch, MidiFollowers::ValueHook([this](int velocity) { SetValue(velocity); }));
+    bindView(MidiFollowers::VeloCatch, MidiFollowers::Hooks{[this](int velocity) { SetValue(velocity); }});
 }
 
 void VeloCatch::ShowMe(const QString& kind, int cIndex, int lIndex, int low, int high)
