@@ -37,6 +37,8 @@ QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data)
     return text;
 }
 
+void Copy_ProgCom_Fun(const QByteArray& block) { Copy_ProgCom = block; }
+
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data) { Copy_Layer = Layer_Clip_Text(name, data); }
 
 void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data)

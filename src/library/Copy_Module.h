@@ -13,6 +13,9 @@ inline std::array<QByteArray, 1001> Copy_Setup;
 inline QByteArray Copy_Layer;
 inline QByteArray Copy_Alg;
 inline QByteArray Copy_Zone;
+// The program-common clipboard: a common block as it travels (the name cut
+// to 16 bytes and padded with zero bytes to 20, then the packed block).
+inline QByteArray Copy_ProgCom;
 
 // Entries filled in each clipboard list; a copy that starts a list afresh
 // sets its count to 0 first.
@@ -30,6 +33,7 @@ inline QByteArray Duplicate_Layer;
 QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data);
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data);
+void Copy_ProgCom_Fun(const QByteArray& block);
 // Program number 0: the program edited on the channel, formatted as its
 // tagged text record; otherwise that stored program's record. Each copy is
 // stored at the list's count, which then goes up by 1. Nothing is stored

@@ -18,6 +18,10 @@ class LayerIntClass;
 // open.
 namespace PrgCOMMView {
 
+// Set by the File menu just before it opens over the window; the window's
+// next activation only clears it, asking the keyboard for nothing.
+inline bool NoDump = false;
+
 struct Hooks {
     // Sets the window's data request timer "Dreq" to fire once; 50 ms later
     // the window asks the keyboard for the current channel's program common

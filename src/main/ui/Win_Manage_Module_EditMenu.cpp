@@ -4,7 +4,6 @@
 #include "main/Win_Manage_Module.h"
 
 #include "app/Declaration_Module.h"
-#include "device/M_BAR_PN.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "device/ui/CommandModule.h"
@@ -18,6 +17,7 @@
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
 #include "program/ProgramInfoWindow.h"
+#include "program/Program_Menu_Module.h"
 
 namespace Win_Manage_Module {
 
@@ -65,17 +65,11 @@ void programPage(QChar letter)
     const int channel = Declaration_Module::CUR_CHANNEL;
     switch (letter.unicode()) {
     case 'c':
-        M_BAR_PN::ShowRecR(M_BAR_PN::CodeCopyProgram, RecKind::WholeProgram, channel, 0, 0);
+        Program_Menu_Module::CopyProgram(channel);
         break;
-    case 'p': {
-        const QByteArray& entry = Copy_Module::Copy_Program[0];
-        if (entry.isEmpty())
-            return;
-        NQ4ProgClass program;
-        program.U_Format_PRG(entry);
-        program.Send(channel, 0, true);
+    case 'p':
+        Program_Menu_Module::PasteProgram(channel);
         break;
-    }
     case 'w':
         Write_Program();
         break;

@@ -5,6 +5,7 @@
 #include "device/ProtocolNumbers.h"
 #include "program/PrgCOMMView.h"
 
+#include <QEvent>
 #include <QTimer>
 
 PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
@@ -30,6 +31,13 @@ void PrgCOMM::showMe()
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+bool PrgCOMM::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && PrgCOMMView::NoDump)
+        PrgCOMMView::NoDump = false;
+    return ViewWindow<QWidget>::event(event);
 }
 
 void PrgCOMM::Dreq_Action() { DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL); }

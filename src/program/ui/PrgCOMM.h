@@ -21,6 +21,10 @@ public:
     // Shows the window, creating it on first use.
     static void showMe();
 
+protected:
+    // An activation after a File menu only clears PrgCOMMView::NoDump.
+    bool event(QEvent* event) override;
+
 private:
     void Dreq_Action();
 };

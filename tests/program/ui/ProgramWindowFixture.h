@@ -1,0 +1,49 @@
+#pragma once
+
+// The program windows' and menus' surroundings: an RT9 on a virtual output
+// with a receive engine for the blocks a send mirrors, an empty object
+// store and sixteen fresh edited programs. Every window still open is
+// closed and deleted afterwards.
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "device/Model_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+#include "platform/VirtualMidiBackend.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+class ProgramWindowFixture : public ::testing::Test {
+protected:
+    ProgramWindowFixture()
+    {
+        Model_Module::SetRT9();
+        backend.openOutput(QStringLiteral("RT9 Virtual In"));
+        MIDI_Module::setBackend(&backend);
+        NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program = std::make_unique<NQ4ProgClass>();
+    }
+    ~ProgramWindowFixture() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MIDI_Module::setBackend(nullptr);
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        for (auto& program : Program_Banks_Module::NQ4EDIT)
+            program.reset();
+    }
+
+    static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
+
+    VirtualMidiBackend backend;
+};
