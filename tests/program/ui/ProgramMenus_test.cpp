@@ -21,10 +21,12 @@
 #include "platform/VirtualMidiBackend.h"
 #include "program/PrgCOMMView.h"
 #include "program/Program_Menu_Module.h"
+#include "program/ui/PrgCOMM.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,10 @@ TEST_F(ProgramMenus, FileMenusLeaveNoDumpSetWhateverTheChoiceAndEditMenusLeaveIt
     EXPECT_FALSE(DW6WinView::NoDump);
     PM::PopProgComDw6File(0, 0, 0);
     EXPECT_TRUE(DW6WinView::NoDump);
+    // The program common window's next activation only clears it.
+    PrgCOMM::showMe();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PrgCOMM::existing()));
+    EXPECT_FALSE(PrgCOMMView::NoDump);
 
     PrgCOMMView::NoDump = DW6WinView::NoDump = false;
     PM::PopProgComEdit(0, 0, 0);
