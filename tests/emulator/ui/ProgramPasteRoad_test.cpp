@@ -17,11 +17,9 @@
 #include "model/ProgramImageFixture.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/Program_Menu_Module.h"
+#include "program/ui/ProgramWindowFixture.h"
 #include "program/ui/WinCopyLayer.h"
 #include "support/ScriptedSeams.h"
-
-#include <QApplication>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -30,57 +28,34 @@ namespace {
 using namespace rt9emu;
 using emulator_testing::waitFor;
 
-// A layer record the editor gives back unchanged when it folds its values
-// in (the block function codes it keeps as they are).
-QByteArray foldableRecord()
-{
-    QByteArray r(318, '\0');
-    for (int at : {163, 185, 229, 251})
-        r[at] = char(60);
-    r.replace(290, 6, QByteArray("Before"));
-    return r;
-}
-
-class ProgramPasteRoad : public ::testing::Test {
+class ProgramPasteRoad : public ProgramWindowFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));
         emulator.attach(backend);
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program = std::make_unique<NQ4ProgClass>();
         ProgramImageFixture::Options options;
         options.layers = 3;
         Declaration_Module::NQ4OBJ->Program.find(5)->DATA = ProgramImageFixture::build(options).image;
     }
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MIDI_Module::setBackend(nullptr);
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program.reset();
         Copy_Module::Copy_ProgCom.clear();
         Declaration_Module::WinCopyLayer_Win = 0;
     }
 
-    VirtualMidiBackend backend;
     Emulator emulator;
 };
 
 TEST_F(ProgramPasteRoad, ALayerFromTheCopyDialogStandsInTheEditBufferAndCancelPutsTheTargetBack)
 {
     const wire::Address target{2, 0, 1, 1, 0};   // channel 1's edit buffer, layer 0
-    emulator.keyboard().block(target).data = foldableRecord();
+    emulator.keyboard().block(target).data = foldableLayerRecord();
 
     WinCopyLayer& dialog = WinCopyLayer::instance();
     dialog.ShowMe(QStringLiteral("P"), 1, 0);
     // The dialog asks for the target layer; the editor takes the answer in.
-    ASSERT_TRUE(waitFor([] { return Program_Banks_Module::NQ4EDIT[1]->LAY_X[0].MLbL == foldableRecord(); }));
+    ASSERT_TRUE(waitFor([] { return edited(1).LAY_X[0].MLbL == foldableLayerRecord(); }));
 
     dialog.GridAction(5);
     dialog.ButL_Click(2);
@@ -89,7 +64,7 @@ TEST_F(ProgramPasteRoad, ALayerFromTheCopyDialogStandsInTheEditBufferAndCancelPu
     EXPECT_TRUE(waitFor([&] { return emulator.keyboard().block(target).data == source; }));
 
     dialog.ExitC1_Click();
-    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().block(target).data == foldableRecord(); }));
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().block(target).data == foldableLayerRecord(); }));
 }
 
 TEST_F(ProgramPasteRoad, APastedCommonBlockKeepsTheTargetsNameAndLayerCount)
@@ -98,13 +73,13 @@ TEST_F(ProgramPasteRoad, APastedCommonBlockKeepsTheTargetsNameAndLayerCount)
     ProgramImageFixture::Options options;
     options.layers = 7;
     stored.DATA = ProgramImageFixture::build(options).image;
-    NQ4ProgClass& from = *Program_Banks_Module::NQ4EDIT[2];
+    NQ4ProgClass& from = edited(2);
     from.CopyFrom_Obj(stored);
     Program_Menu_Module::CopyEditCommon(2);
     QByteArray expected = from.DAT_C;
     expected[35] = char(3);
 
-    NQ4ProgClass& into = *Program_Banks_Module::NQ4EDIT[4];
+    NQ4ProgClass& into = edited(4);
     into.Rename("Target");
     into.ProgramLayerNo = 3;
     AnsweringMenu menu;

@@ -19,6 +19,17 @@
 
 #include <gtest/gtest.h>
 
+// A layer record the editor gives back unchanged when it folds its values
+// in (the block function codes it keeps as they are), named "Before".
+inline QByteArray foldableLayerRecord()
+{
+    QByteArray r(318, '\0');
+    for (int at : {163, 185, 229, 251})
+        r[at] = char(60);
+    r.replace(290, 6, QByteArray("Before"));
+    return r;
+}
+
 class ProgramWindowFixture : public ::testing::Test {
 protected:
     ProgramWindowFixture()

@@ -51,17 +51,6 @@ QByteArray storedProgram(const QByteArray& name, int records, int count, char le
     return image;
 }
 
-// A layer record the edited program gives back unchanged when it folds its
-// values in (the block function codes the editor keeps as they are).
-QByteArray targetRecord()
-{
-    QByteArray r(318, '\0');
-    for (int at : {163, 185, 229, 251})
-        r[at] = char(60);
-    r.replace(290, 6, QByteArray("Before"));
-    return r;
-}
-
 class WinCopyLayerTest : public ProgramWindowFixture {
 protected:
     WinCopyLayerTest()
@@ -71,7 +60,7 @@ protected:
         store(5, storedProgram("Zither", 12, 12, 'Z'));
         store(9, storedProgram("Bass", 2, 2, 'B'));
         store(40, storedProgram("Alto", 32, 40, 'A'));
-        edited(2).LAY_X[1].SETLayer(1, targetRecord());
+        edited(2).LAY_X[1].SETLayer(1, foldableLayerRecord());
     }
     ~WinCopyLayerTest() override
     {
@@ -179,7 +168,7 @@ TEST_F(WinCopyLayerTest, ALayerClickWithoutAProgramAsksForOneAndSendsNothing)
     dialog.ButL_Click(0);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Select Program!")});
     EXPECT_TRUE(backend.sent().isEmpty());
-    EXPECT_EQ(targetLayer(), targetRecord());
+    EXPECT_EQ(targetLayer(), foldableLayerRecord());
 }
 
 TEST_F(WinCopyLayerTest, EachLayerClickPutsThatLayerIntoTheTargetAndSendsIt)
@@ -204,7 +193,7 @@ TEST_F(WinCopyLayerTest, EachLayerClickPutsThatLayerIntoTheTargetAndSendsIt)
 
 TEST_F(WinCopyLayerTest, CancelAndEscapeGiveAPastedTargetItsLayerBackButNotAnImportedOne)
 {
-    ASSERT_EQ(Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].Collect_Layer(1), targetRecord());
+    ASSERT_EQ(Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].Collect_Layer(1), foldableLayerRecord());
     const struct {
         const char* name;
         const char* mode;
@@ -217,7 +206,7 @@ TEST_F(WinCopyLayerTest, CancelAndEscapeGiveAPastedTargetItsLayerBackButNotAnImp
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].SETLayer(1, targetRecord());
+        Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].SETLayer(1, foldableLayerRecord());
         WinCopyLayer& dialog = open(c.mode, 2, 1);
         EXPECT_EQ(dialog.ExitC1->isHidden(), QLatin1String(c.mode) == QLatin1String("A"));
         dialog.GridAction(9);
@@ -231,7 +220,7 @@ TEST_F(WinCopyLayerTest, CancelAndEscapeGiveAPastedTargetItsLayerBackButNotAnImp
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(WinCopyLayer::existing(), nullptr);
         EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
-        const QByteArray expected = c.restored ? targetRecord() : Declaration_Module::NQ4OBJ->Program.find(9)->GET_Layer(1);
+        const QByteArray expected = c.restored ? foldableLayerRecord() : Declaration_Module::NQ4OBJ->Program.find(9)->GET_Layer(1);
         EXPECT_EQ(targetLayer(), expected);
         EXPECT_EQ(layerDumps().size(), c.restored ? 1 : 0);
     }
