@@ -1,6 +1,7 @@
 // The layer copy dialog offscreen: its three program lists, the layer
 // buttons of the chosen program, the layer pastes it sends, and the target
 // layer given back on Cancel and Escape in paste mode.
+#include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
@@ -10,6 +11,8 @@
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
@@ -20,6 +23,7 @@
 #include "program/ui/WinCopyLayer.h"
 #include "support/GridRows.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -235,6 +239,16 @@ TEST_F(WinCopyLayerTest, OkKeepsThePastedLayer)
     QTest::mouseClick(dialog.ExitC, Qt::LeftButton, Qt::NoModifier, QPoint(10, 9));
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(targetLayer(), Declaration_Module::NQ4OBJ->Program.find(9)->GET_Layer(1));
+}
+
+TEST_F(WinCopyLayerTest, TheModeSwitchClosesItByItsName)
+{
+    setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow, &EditorCleanUp::CloseWindowsNamed);
+    open("P", 2, 1);
+    ASSERT_EQ(Declaration_Module::WinCopyLayer_Win, 1);
+    Win_Manage_Module::CleanUp();
+    AppView::Slot.remove(this);
+    EXPECT_EQ(Declaration_Module::WinCopyLayer_Win, 0);
 }
 
 // Writes the dialog as it looks with a program chosen, for a person to look
