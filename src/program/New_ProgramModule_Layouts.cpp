@@ -50,6 +50,14 @@ void applyGroups(const SharedGroups& g)
     setGroupRange(QVSLAY, 101, 105, g.lfo2);
 }
 
+// A program can be applied before start-up has built the tables (a test, or
+// a reception set up without them): there is nothing to switch then, and the
+// table builds put the standard layout in force.
+bool tablesBuilt()
+{
+    return !QVSCOM.empty() && !QVSLAY.empty() && !QVSDW6.empty();
+}
+
 } // namespace
 
 TableEntry StandardGlobalsEntry()
@@ -62,7 +70,7 @@ TableEntry StandardGlobalsEntry()
 
 void Initialize_QVSLAY_STD()
 {
-    if (Initialize_QVSLAY_STD_OK)
+    if (Initialize_QVSLAY_STD_OK || !tablesBuilt())
         return;
     Initialize_QVSLAY_STD_OK = true;
     Initialize_QVSLAY_DW6_OK = false;
@@ -80,7 +88,7 @@ void Initialize_QVSLAY_STD()
 
 void Initialize_QVSLAY_DW6()
 {
-    if (Initialize_QVSLAY_DW6_OK)
+    if (Initialize_QVSLAY_DW6_OK || !tablesBuilt())
         return;
     Initialize_QVSLAY_DW6_OK = true;
     Initialize_QVSLAY_STD_OK = false;

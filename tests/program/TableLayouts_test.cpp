@@ -55,6 +55,15 @@ TEST_F(TableLayouts, ASwitchRunsOnlyWhenTheOtherLayoutIsInForce)
     EXPECT_FALSE(Initialize_QVSLAY_DW6_OK);
 }
 
+TEST_F(TableLayouts, ASwitchBeforeTheTablesAreBuiltChangesNothing)
+{
+    QVSDW6.clear();
+    Initialize_QVSLAY_DW6();
+    EXPECT_TRUE(Initialize_QVSLAY_STD_OK);
+    EXPECT_FALSE(Initialize_QVSLAY_DW6_OK);
+    EXPECT_EQ(QVSLAY[218].Group, 365);
+}
+
 TEST_F(TableLayouts, TheOrganLayoutRedefinesTheSharedEntriesForTheOrganPage)
 {
     const auto layerBefore = EntryTexts(QVSLAY);
