@@ -20,6 +20,9 @@ inline QPointer<QObject> Cur_Form;
 // Controls exist for common ids 0..300 and 400..402; the other slots are
 // empty (CommonEntry gives none).
 inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500
+// Controls exist for layer ids 0..340 and the algorithm block slots
+// 400..413 to 700..713 (LayerEntry), and for organ ids 0..100 (OrganEntry);
+// the other slots are empty.
 inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300
 // The control that Return, Enter and the arrow keys of a window go to.
