@@ -1,9 +1,36 @@
 #pragma once
 
-// Definers of the layer page's entries. These configure the program-common
-// entries that the layer page and the program common page show; each needs
-// the program-common table to hold a control at every id it addresses.
+// Definers of the layer page's entries: the layer table's entries and the
+// program-common entries that the layer page and the program common page
+// show. Each needs its table to hold a control at every id it addresses, and
+// writes constants only, so running one again leaves the same state.
 namespace LayerBoundsModule {
+
+// The layer settings 12 to 27 of the "LAYER" panel; gives the pans 79 and 80
+// the pan knob.
+void Initialize_LayerLayer();
+// The key maps, transpose, tracking and playback entries 0 to 9 of the
+// "KEYMAP" panel.
+void Initialize_LayerKeymap();
+// The two ASRs, 86 to 90 and 91 to 95.
+void Initialize_LayerASR();
+// The two LFOs, 96 to 100 and 101 to 105; the rate knobs take the standard
+// knob face.
+void Initialize_LayerLFO();
+// The four functions' inputs and operations, 112 to 123.
+void Initialize_LayerFUN();
+// The amp envelope controls 124 to 143.
+void Initialize_LayerECNT();
+// The output panel's entries (the level 76 is shown there by the entry at
+// 302) and the level entry 76 itself.
+void Initialize_LayerOUT();
+// The layer effects 277 to 283 and 290 to 293.
+void Initialize_LayerLFX();
+// The parameter slots 0 to 10 and 13 of the four algorithm blocks, ids 400 +
+// 100 x block + slot.
+void Initialize_LayerQARN();
+// The pitch (218 to 228) and amp (210 to 217) control entries.
+void Initialize_LayerDSP();
 
 // The fourteen program effects entries 83, 84, 86, 87, 90, 91, 95, 96, 107,
 // 108, 176, 177, 186 and 187. Layout 1 (the organ page's glass panel) gives

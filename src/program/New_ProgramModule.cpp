@@ -185,27 +185,4 @@ void PCMN_ValueChanged(int channel, int id, int value)
         entry->PutValue(channel, 0, value);
 }
 
-void Initialize_QVSLAY()
-{
-    QVSLAY.assign(1001, QvSVirPRGCont());
-    for (int id = 0; id <= 1000; ++id) {
-        QVSLAY[id].xIndex = id;
-        // An entry the table gives no range of its own takes 0 to 127.
-        QVSLAY[id].Max = 127;
-    }
-    QVSLAY[106].Setup(106, ParameterFamily::Layer, 0, 0, 120, QStringLiteral("Key Zone Low"));
-    QVSLAY[107].Setup(107, ParameterFamily::Layer, 0, 0, 120, QStringLiteral("Key Zone Hi"));
-}
-
-void Initialize_QVSDW6()
-{
-    QVSDW6.assign(301, QvSVirPRGCont());
-    for (int id = 0; id <= 300; ++id) {
-        QVSDW6[id].xIndex = id;
-        QVSDW6[id].DomainType = ParameterFamily::OrganMode;
-        // An entry the table gives no range of its own takes 0 to 127.
-        QVSDW6[id].Max = 127;
-    }
-}
-
 } // namespace New_ProgramModule

@@ -20,6 +20,9 @@ inline QPointer<QObject> Cur_Form;
 // Controls exist for common ids 0..300 and 400..402; the other slots are
 // empty (CommonEntry gives none).
 inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500
+// Controls exist for layer ids 0..340 and the algorithm block slots
+// 400..413 to 700..713 (LayerEntry), and for organ ids 0..100 (OrganEntry);
+// the other slots are empty.
 inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300
 // The control that Return, Enter and the arrow keys of a window go to.
@@ -98,7 +101,21 @@ void PCMN_ValueChanged(int channel, int id, int value);
 void Initialize_QVSCOM();
 // The program-common entry of an id; none for an empty slot.
 QvSVirPRGCont* CommonEntry(int id);
+// Builds the layer table: controls at ids 0..340, 400..413, 500..513,
+// 600..613 and 700..713 (the other slots stay empty), every entry in the
+// standard layout, the algorithm blocks' MixP, and the limits of 218, 278
+// and 279 seeded for layers 0..31 of every channel from their entries. Leaves
+// the standard layout in force. Runs in one go, after Initialize_QVSCOM.
 void Initialize_QVSLAY();
+// The layer entry of an id; none for an empty slot.
+QvSVirPRGCont* LayerEntry(int id);
+// Builds the organ table: controls at ids 0..100 with the standard knob face
+// (the other slots stay empty), the EQ, drawbar, miscellaneous and
+// percussion entries, and every channel's drawbar limit from the drawbars'
+// range. The tone wheel entries stay blank until the organ-mode layout is
+// first taken. Runs in one go, after Initialize_QVSLAY.
 void Initialize_QVSDW6();
+// The organ entry of an id; none for an empty slot.
+QvSVirPRGCont* OrganEntry(int id);
 
 } // namespace New_ProgramModule

@@ -2,6 +2,7 @@
 
 #include "controls/ParameterFamily.h"
 #include "program/LayerBoundsModule.h"
+#include "program/New_ProgramModule_Layouts.h"
 #include "program/New_ProgramModule_Limits.h"
 #include "program/ProgCommExtraModule.h"
 #include "program/TableEntry.h"
@@ -58,7 +59,7 @@ std::vector<TableEntry> ownEntries()
                                   ControlKind::VerticalSlider, 40, 0, true, 120));
     entries.push_back(
         commonEntry(52, "Switch 2", 0, 1, -1, 7, 114, 28, 200, 71, 19, true, 0, ControlKind::Led, 75, 1, true, 120));
-    entries.push_back(commonSwitch(100, "Globals", 100, 30, 3, 70, true));
+    entries.push_back(StandardGlobalsEntry());
     entries.push_back(commonSwitch(102, "Monophonic", 102, 130, 3, 90, true));
     entries.push_back(commonSwitch(103, "Legato Play", 110, 230, 3, 80, false));
     entries.push_back(commonSwitch(104, "Portamento", 104, 130, 49, 90, false));

@@ -46,3 +46,24 @@ inline void ConfigureEntries(std::vector<QvSVirPRGCont>& table, const std::vecto
     for (const TableEntry& e : entries)
         ConfigureEntry(table.at(std::size_t(e.id)), e);
 }
+
+// The look of an entry as the definers' tables give it: control kind, value
+// box width, arrangement, bevel, caption shown and slider length.
+struct EntryLook {
+    int cntType = 0;
+    int valueLabWidth = 0;
+    int align = 0;
+    bool hasBevel = false;
+    bool hasCaption = true;
+    int sliderSize = 0;
+};
+
+// An entry from a definer's row: identity, place and look.
+inline TableEntry MakeEntry(int family, int id, const QString& caption, int min, int max, int domain, int param,
+                            int group, int left, int top, int w, int h, bool visible, int backStyle,
+                            const EntryLook& look)
+{
+    return {id,      caption, family,          min,        max,         domain,          param,
+            group,   left,    top,             w,          h,           visible,         backStyle,
+            look.cntType, look.valueLabWidth, look.align, look.hasBevel, look.hasCaption, look.sliderSize};
+}

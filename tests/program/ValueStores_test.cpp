@@ -185,18 +185,21 @@ TEST_F(ValueStores, SettersStoreTheValueAndTheLimitsThatFollowFromIt)
          {"PRG_COM[6][177] = 1", "PRG_COM_MAX_87[6] = 100"}},
         {"a program Aux unit of 2 is stored and leaves the limit", [] { PRG_COM_MAX_86[6] = 100; },
          [] { PRG_COM_SET(6, 176, 2); }, {"PRG_COM[6][176] = 2"}},
-        {"Globals on shows the program-global controls",
+        {"Globals on shows the program-global controls and hides the layers' own",
          [] {
              for (int id : GlobalCommonIds)
                  QVSCOM[std::size_t(id)].Visible = false;
          },
          [] { PRG_COM_SET(0, 100, 1); },
-         joined({"PRG_COM[0][100] = 1"}, shown("QVSCOM", GlobalCommonIds, true))},
+         joined(joined({"PRG_COM[0][100] = 1"}, shown("QVSCOM", GlobalCommonIds, true)),
+                shown("QVSLAY", LayerOwnIds, false))},
         {"Globals off shows the layers' own controls",
          [] {
              PRG_COM[0][100] = 1;
              for (int id : GlobalCommonIds)
                  QVSCOM[std::size_t(id)].Visible = true;
+             for (int id : LayerOwnIds)
+                 QVSLAY[std::size_t(id)].Visible = false;
          },
          [] { PRG_COM_SET(0, 100, 0); },
          joined(joined({"PRG_COM[0][100] = 0"}, shown("QVSCOM", GlobalCommonIds, false)),
