@@ -148,11 +148,22 @@ RtMidiBackend::~RtMidiBackend()
         if (input && input->port)
             input->port->cancelCallback();
     }
+    const bool jack = output_ && output_->getCurrentApi() == RtMidi::UNIX_JACK;
     if (output_)
         ReleaseOutput(*output_);
+    // A JACK client closed while the server is still dealing with the close
+    // of another client of this process can bring down one of the library's
+    // threads: each close is given time to settle.
+    const auto settle = [jack] {
+        if (jack)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
     output_.reset();
+    settle();
     instrument_.reset();
+    settle();
     controller_.reset();
+    settle();
 }
 
 bool RtMidiBackend::createClients(int apiNumber)
