@@ -35,6 +35,9 @@ public:
 // The virtual parameter table of the program edited on one channel.
 class VPTClass {
 public:
+    // An empty table: no entries, the organ map on its default entries.
+    VPTClass() { Set_DW6_Map(); }
+
     PVP_Class PVP;
     // The organ control map: for each organ parameter id 0..100, the entry
     // of the program virtual parameter list that drives it.
