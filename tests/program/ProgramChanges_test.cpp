@@ -3,6 +3,8 @@
 // views it refreshes and what reaches the keyboard, byte for byte.
 #include "device/ControlRuns.h"
 
+#include "ProgramTables.h"
+
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
@@ -24,6 +26,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -50,12 +54,7 @@ protected:
         ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
         MIDI_Module::setBackend(&backend);
         NRPN_Module::Reset_NRPNs();
-        savedCom = PRG_COM;
-        savedLay = PRG_LAY;
-        savedDw6 = PRG_DW6;
-        Initialize_QVSCOM();
-        Initialize_QVSLAY();
-        Initialize_QVSDW6();
+        tables.emplace();
         InstallChangeHandlers();
         for (auto& program : Program_Banks_Module::NQ4EDIT) {
             program = std::make_unique<NQ4ProgClass>();
@@ -75,9 +74,7 @@ protected:
             program.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         MIDI_Module::setBackend(nullptr);
-        PRG_COM = savedCom;
-        PRG_LAY = savedLay;
-        PRG_DW6 = savedDw6;
+        tables.reset();
         for (auto& table : VP_Module::INFOVP)
             table = VPTClass();
         using namespace Declaration_Module;
@@ -175,9 +172,7 @@ protected:
 
     VirtualMidiBackend backend;
     std::vector<std::string> views;
-    decltype(PRG_COM) savedCom;
-    decltype(PRG_LAY) savedLay;
-    decltype(PRG_DW6) savedDw6;
+    std::optional<FreshProgramTables> tables;
 };
 
 // The whole parameter message as "ch:cc=value" items.
@@ -387,6 +382,126 @@ TEST_F(ProgramChanges, ACommonEditIsStoredSentAndRefreshedByItsGroup)
     QVSCOM[102].PutValue(1, 0, 1);
     EXPECT_EQ(program(1).CMN_E[102], 1);
     EXPECT_EQ(joined(wire()), "");
+}
+
+
+TEST_F(ProgramChanges, CarriedOrganValuesGoOutThroughTheVirtualParameterTable)
+{
+    // Entry n of a never-received table: subsystem 0. The organ map's default
+    // entries: drawbar 72 on 1, key click 9 on 18, leakage 12 on 19, vibrato
+    // selector 70 on 22. All but the drawbars also go out as organ values
+    // (page 3), key click as 255 or 0.
+    const struct {
+        const char* name;
+        int id, value, steps;
+        int entry, entryValue; // entry -1: none changes
+        std::string wire;
+        int clickByte; // organ block byte 9 after the edit
+    } cases[] = {
+        {"drawbar at step 3 in nine steps", 72, 3, 1, 1, 49, message(4, 1, 0, 9, 1, 1, 49), 0},
+        {"drawbar continuous", 72, 90, 0, 1, 90, message(4, 1, 0, 9, 1, 1, 90), 0},
+        {"drawbar with an unknown Steps", 72, 3, 2, -1, 0, "", 0},
+        {"key click on", 9, 1, 1, 18, 127, message(4, 1, 0, 9, 18, 1, 127) + " | " + message(4, 3, 0, 0, 0, 8, 255), 255},
+        {"key click off", 9, 0, 1, 18, 0, message(4, 1, 0, 9, 18, 1, 0) + " | " + message(4, 3, 0, 0, 0, 8, 0), 0},
+        {"vibrato selector 3", 70, 3, 1, 22, 75, message(4, 1, 0, 9, 22, 1, 75) + " | " + message(4, 3, 0, 1, 0, 29, 3), 0},
+        {"leakage", 12, 100, 1, 19, 100, message(4, 1, 0, 9, 19, 1, 100) + " | " + message(4, 3, 0, 0, 0, 11, 100), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int id = 200; id <= 300; ++id)
+            QVSCOM[std::size_t(id)].mValue = 0;
+        backend.clearSent();
+        NRPN_Module::Reset_NRPNs();
+        program(4).DW6on = true;
+        program(4).DAT_K = QByteArray(92, '\0');
+        Declaration_Module::DW6_MODE[4] = true;
+        // The organ edits do not look at the filling flag.
+        Declaration_Module::GONOT = true;
+        PRG_DW6[4][8] = c.steps;
+
+        DW6L_ValueChanged(4, c.id, c.value, true);
+
+        EXPECT_EQ(PRG_DW6[4][std::size_t(c.id)], c.value);
+        for (int n = 0; n <= 100; ++n)
+            EXPECT_EQ(QVSCOM[std::size_t(200 + n)].mValue, n == c.entry ? c.entryValue : 0) << "entry " << n;
+        EXPECT_EQ(joined(wire()), c.wire);
+        EXPECT_EQ(quint8(program(4).DAT_K[9]), c.clickByte);
+    }
+}
+
+TEST_F(ProgramChanges, AnOrganEditOfAnotherChannelUsesThatChannelsTable)
+{
+    // Channel 3's program carries drawbar 72 (control number 6) on entry 4,
+    // subsystem 2; the current channel's table keeps the default entry 1.
+    // Version 1, five entries of subsystem, control number, value, controller.
+    VP_Module::INFOVP[3].Decode_VP(QByteArray::fromHex("00010005"
+                                                       "00000000"
+                                                       "00000000"
+                                                       "00000000"
+                                                       "00000000"
+                                                       "02060000"));
+    ASSERT_EQ(DW6_Module::VP_DW6_Map(72, 3), 4);
+    Declaration_Module::CUR_CHANNEL = 0;
+    PRG_DW6[3][8] = 1;
+    DW6L_ValueChanged(3, 72, 8, true);
+    EXPECT_EQ(QVSCOM[204].mValue, 127);
+    EXPECT_EQ(QVSCOM[201].mValue, 0);
+    EXPECT_EQ(joined(wire()), message(3, 1, 2, 9, 4, 1, 127));
+}
+
+TEST_F(ProgramChanges, OtherOrganValuesAreWrittenIntoTheOrganBlockAndSent)
+{
+    program(1).DW6on = true;
+    program(1).DAT_K = QByteArray(92, '\0');
+    Declaration_Module::DW6Win_win = true;
+    // Steps ranges the drawbars and asks for the organ block again.
+    DW6L_ValueChanged(1, 8, 1, true);
+    EXPECT_EQ(PRG_DW6[1][8], 1);
+    EXPECT_EQ(QVSDW6[72].Max, 8);
+    EXPECT_EQ(quint8(program(1).DAT_K[8]), 255);
+    EXPECT_EQ(joined(wire()), message(1, 3, 0, 0, 0, 7, 255) + " | f0 7d 0a 02 00 02 00 00 01 02 00 00 f7");
+    EXPECT_EQ(joined(views), "organ:K8");
+    DW6L_ValueChanged(1, 8, 0, true);
+    EXPECT_EQ(QVSDW6[80].Max, 127);
+
+    // A knob whose drag is sent later is only stored and written.
+    backend.clearSent();
+    DW6L_ValueChanged(1, 14, -5, false);
+    EXPECT_EQ(quint8(program(1).DAT_K[14]), 251);
+    EXPECT_EQ(joined(wire()), "");
+}
+
+TEST_F(ProgramChanges, TheGlobalsSwitchFollowsTheProgramOnTheOpenPagesOnly)
+{
+    const GlobalsLook on = GlobalsLookOf(true, true);
+    EXPECT_EQ(on.function2Title, QStringLiteral("GLB FUN 2"));
+    EXPECT_EQ(on.function4Title, QStringLiteral("GLB FUN 4"));
+    EXPECT_EQ(on.titleColor, 0x0DB7CAu);
+    EXPECT_TRUE(on.globalAsrCaption && on.globalLfoCaption && on.envelopeGlobal);
+    EXPECT_FALSE(on.asr2Caption) << "GLOBAL takes the organ page's ASR 2 caption's place";
+    const GlobalsLook off = GlobalsLookOf(false, true);
+    EXPECT_EQ(off.function2Title, QStringLiteral("FUNCTION 2"));
+    EXPECT_EQ(off.function4Title, QStringLiteral("FUNCTION 4"));
+    EXPECT_EQ(off.titleColor, 0xD4D4D4u);
+    EXPECT_FALSE(off.globalAsrCaption || off.globalLfoCaption || off.envelopeGlobal);
+    EXPECT_TRUE(off.asr2Caption);
+    EXPECT_TRUE(GlobalsLookOf(true, false).asr2Caption) << "the layer page always shows it";
+
+    // Closed windows are left alone.
+    program(0).GlobalsON = true;
+    PRGGLB_SET_L();
+    PRGGLB_SET_K();
+    EXPECT_EQ(joined(views), "");
+
+    Declaration_Module::LAYR_Win = 1;
+    Declaration_Module::DW6Win_win = true;
+    PRGGLB_SET_L();
+    PRGGLB_SET_K();
+    EXPECT_EQ(joined(views), "layer:look GLB FUN 2 bound global | layer:C67 | layer:C68 | layer:C69 | layer:C77 | "
+                             "layer:C78 | layer:C79 | layer:C61 | layer:C62 | layer:C63 | layer:C64 | layer:C65 | "
+                             "layer:C71 | layer:C72 | layer:C73 | layer:C74 | layer:C75 | organ:look GLB FUN 2 | "
+                             "organ:C61 | organ:C62 | organ:C63 | organ:C64 | organ:C65 | organ:C71 | organ:C72 | "
+                             "organ:C73 | organ:C74 | organ:C75 | organ:C77 | organ:C78 | organ:C79");
 }
 
 } // namespace
