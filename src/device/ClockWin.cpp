@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<ClockWin>& shared()
@@ -79,9 +81,23 @@ void ClockWin::PrgCOMM_snd_Action()
         Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
 }
 
+void ClockWin::Arm_A_ALG(int channel, int layer)
+{
+    const bool armed = std::any_of(algorithmRequests_.cbegin(), algorithmRequests_.cend(),
+                                   [&](const LayerRequest& r) { return r.channel == channel && r.layer == layer; });
+    if (!armed)
+        algorithmRequests_.append(LayerRequest{channel, layer});
+    A_ALG->start();
+}
+
 void ClockWin::A_ALG_Action()
 {
-    DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER);
+    QList<LayerRequest> requests;
+    requests.swap(algorithmRequests_);
+    if (requests.isEmpty())
+        requests.append(LayerRequest{Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER});
+    for (const LayerRequest& request : requests)
+        DumpReq_Module::ASK_ALG(0, request.channel, request.layer);
 }
 
 void ClockWin::Arm_A_CPL(int channel, int layer)

@@ -35,8 +35,8 @@ public:
     // 300 ms: sends the common block of the program being edited on each
     // channel recorded by Arm_PrgCOMM_snd.
     QTimer* PrgCOMM_snd = nullptr;
-    // 100 ms: asks the edit buffer for the algorithm of the current channel
-    // and layer.
+    // 100 ms: asks the edit buffer for the algorithm of each layer recorded
+    // by Arm_A_ALG, or of the current channel and layer when none was.
     QTimer* A_ALG = nullptr;
     // 100 ms: asks for the current layer, then its algorithm; clears A_CPL_ON.
     QTimer* A_CPL = nullptr;
@@ -66,6 +66,12 @@ public:
     // layer (zone), the timer asks for the current one.
     void Arm_A_CPL(int channel, int layer);
     void Arm_A_CSZ(int zone);
+    // Arms A_ALG for the algorithm of a layer whose edit the keyboard could
+    // not be told by a parameter message. The layer is taken now: the user
+    // may edit layer 3 while layer 5 is shown, or switch channel within the
+    // period. Each layer armed before the timer fires is asked for once, in
+    // arming order.
+    void Arm_A_ALG(int channel, int layer);
 
     void PrgCOMM_snd_Action();
     void A_ALG_Action();
@@ -88,5 +94,6 @@ private:
         int layer;
     };
     std::optional<LayerRequest> layerRequest_;
+    QList<LayerRequest> algorithmRequests_;
     std::optional<int> zoneRequest_;
 };

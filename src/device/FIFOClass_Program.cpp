@@ -222,6 +222,7 @@ void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
     program->Unpack_VPTB(payload);
     if (VPTClass* table = virtualParameterTable(channel))
         table->Decode_VP(program->DAT_VPS);
+    program->Display_VPT(channel);
 }
 
 void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)

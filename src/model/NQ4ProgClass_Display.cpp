@@ -14,6 +14,7 @@
 #include "main/Program_Banks_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Appliers.h"
 #include "speech_front_end/QivClass.h"
 
 namespace {
@@ -296,4 +297,10 @@ void NQ4ProgClass::Display_DW6(int channel) const
     New_ProgramModule::APL_DW6Layer(channel, DAT_K);
     if (channel == Declaration_Module::CUR_CHANNEL)
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
+}
+
+void NQ4ProgClass::Display_VPT(int channel) const
+{
+    if (validChannel(channel) && DW6on)
+        New_ProgramModule::APL_DW6Layer_VP(channel, DAT_K);
 }

@@ -5,15 +5,22 @@
 
 namespace DW6_Module {
 
-int VP_DW6_Map(int id)
+int VP_DW6_Map(int id) { return VP_DW6_Map(id, Declaration_Module::CUR_CHANNEL); }
+
+int VP_DW6_Map(int id, int channel)
 {
-    const int channel = Declaration_Module::CUR_CHANNEL;
     if (channel < 0 || channel > 15)
         return -1;
     const auto& map = VP_Module::INFOVP[std::size_t(channel)].DW6_Map;
     if (id < 0 || std::size_t(id) >= map.size())
         return -1;
     return map[std::size_t(id)];
+}
+
+int VibChorSelect_set(int position)
+{
+    static constexpr int Values[] = {25, 50, 75, 100, 127};
+    return position >= 1 && position <= 5 ? Values[position - 1] : 0;
 }
 
 int VibChorSelect_get(int value)

@@ -129,35 +129,6 @@ void PRG_DW6_SET(int channel, int id, int value)
     }
 }
 
-void APL_PrgCom(int channel, const std::array<int, 403>& values)
-{
-    if (!validChannel(channel))
-        return;
-    auto& table = PRG_COM[std::size_t(channel)];
-    for (std::size_t id = 0; id < values.size(); ++id)
-        table[id] = values[id];
-    table[53] = -values[53];
-    for (std::size_t id = 41; id <= 51; ++id)
-        if (values[id] >= 129)
-            table[id] = -1;
-}
-
-void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values)
-{
-    if (!validChannel(channel) || !validLayer(layer))
-        return;
-    std::copy(values.begin(), values.end(), PRG_LAY[std::size_t(channel)][std::size_t(layer)].begin());
-}
-
-void APL_DW6Layer(int channel, const QByteArray& block)
-{
-    if (!validChannel(channel))
-        return;
-    auto& table = PRG_DW6[std::size_t(channel)];
-    for (qsizetype id = 0; id < block.size() && id < qsizetype(table.size()); ++id)
-        table[std::size_t(id)] = DW6_Value(int(id), static_cast<unsigned char>(block[id]));
-}
-
 int DW6_Value(int id, int byte)
 {
     // The reverse of how the program stores an edited organ value.
@@ -174,15 +145,6 @@ bool DW6_IsSigned(int id)
 {
     return (id >= 14 && id <= 22) || id == 24 || id == 25 || (id >= 28 && id <= 37) || (id >= 60 && id <= 65)
         || id == 85;
-}
-
-void PCMN_ValueChanged(int channel, int id, int value)
-{
-    if (!validChannel(channel) || id < 0 || id >= int(PRG_COM[0].size()))
-        return;
-    PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
-    if (QvSVirPRGCont* entry = CommonEntry(id))
-        entry->PutValue(channel, 0, value);
 }
 
 } // namespace New_ProgramModule

@@ -70,15 +70,13 @@ void PRG_LAY_SET(int channel, int layer, int id, int value);
 // continuous (0).
 void PRG_DW6_SET(int channel, int id, int value);
 
-// Copies a program's common values into the channel's common table.
-// Entry 53 (bend range down) is shown positive, and the controller
-// assignments 41 to 51 read 129 and above as "none" (-1).
+// The appliers of a received program (New_ProgramModule_Appliers.cpp) copy
+// its values into the channel's stores through the setters; they send
+// nothing. APL_PrgCom also takes the layer table layout of the program's
+// kind (Declaration_Module::DW6_MODE of the channel).
 void APL_PrgCom(int channel, const std::array<int, 403>& values);
-// Copies a layer's expanded values into the first ids of the channel's layer
-// table.
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values);
-// Copies a received organ-mode block into the channel's organ table: the
-// organ parameter id is the byte's offset.
+// The organ block: byte i carries organ id i.
 void APL_DW6Layer(int channel, const QByteArray& block);
 // The organ value a block byte stands for: switch 5 is on when its byte is
 // not 255, switches 7 to 9 when it is 255; the level and transpose ids are
@@ -86,10 +84,7 @@ void APL_DW6Layer(int channel, const QByteArray& block);
 int DW6_Value(int id, int byte);
 bool DW6_IsSigned(int id);
 
-// A program-common parameter changed on a channel: the value is stored in the
-// channel's common table and the common parameter control's change path runs
-// (when the tables are set up). An unknown channel or id changes nothing.
-void PCMN_ValueChanged(int channel, int id, int value);
+// The change handlers are in New_ProgramModule_Changes.h.
 
 // Builds the program-common table: the program's own entries, the
 // program-global ones the layer page shows, the effects entries in the

@@ -1,23 +1,243 @@
 #include "program/New_ProgramModule_Changes.h"
 
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/FIFOClass.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "program/VP_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "main/Program_Banks_Module.h"
+#include "program/Layer_Module_Change.h"
 #include "program/New_ProgramModule.h"
+#include "program/ProgComm_Module.h"
 
 namespace New_ProgramModule {
 
-void LAYR_ValueChanged(int channel, int layer, int id, int value)
+namespace {
+
+bool validChannel(int channel) { return channel >= 0 && channel < 16; }
+bool validLayer(int layer) { return layer >= 0 && layer <= 32; }
+
+// The groups of the entries each window shows.
+constexpr int GlobalsGroup = 100;
+constexpr int OrganGlobalsGroup = 101;
+constexpr int PercussionGroup = 253;
+
+bool commonWindowOpen() { return Declaration_Module::PrgCOMM_Win == 1; }
+bool organWindowOpen() { return Declaration_Module::DW6Win_win; }
+bool layerWindowOpen() { return Declaration_Module::LAYR_Win > 0; }
+bool slidersWindowOpen() { return Declaration_Module::Slid_Win == 1; }
+
+int groupOf(const std::vector<QvSVirPRGCont>& table, int id)
 {
-    if (channel < 0 || channel >= 16 || layer < 0 || layer > 32 || id < 0 || id >= int(PRG_LAY[0][0].size()))
-        return;
-    PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)] = value;
+    return id >= 0 && id < int(table.size()) ? table[std::size_t(id)].Group : 0;
 }
 
+void commonRefresh(int id)
+{
+    if (commonWindowOpen())
+        CommonPageView::Slot.run(&CommonPageView::Hooks::Par_SetValueC, id);
+}
+
+void organRefreshC(int id)
+{
+    if (organWindowOpen())
+        OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueC, id);
+}
+
+} // namespace
+
+void LAYR_ValueChanged(int channel, int layer, int id, int value)
+{
+    using namespace Declaration_Module;
+    if (!validChannel(channel) || !validLayer(layer) || id < 0 || id >= int(PRG_LAY[0][0].size()))
+        return;
+    PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)] = value;
+    if (id == 300) {
+        // A new algorithm changes the layer's block parameters: the stored
+        // algorithm, the layer and its algorithm come back from the keyboard.
+        Layer_Module::LAY_Parameter(channel, layer, 300, value);
+        if (NQ4_MIDI_Declarations_Module::FIFO)
+            NQ4_MIDI_Declarations_Module::FIFO->RequestOne(RecKind::OneAlgorithm, value);
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        DumpReq_Module::ASK_ALG(0, channel, layer);
+        LAYR_Update_STD(channel, layer, 300);
+        return;
+    }
+    // A layer cannot take its own output as its alternative input.
+    if (id == 301 && value == CUR_LAYER)
+        return;
+    Layer_Module::LAY_Parameter(channel, layer, id, value);
+    if (DW6_MODE[std::size_t(channel)])
+        LAYR_Update_DW6(channel, layer, id);
+    else
+        LAYR_Update_STD(channel, layer, id);
+}
+
+// The algorithm-block parameters are applied by the algorithm editor's block
+// handler, which does not exist yet; until then their edits go nowhere.
 void LAYR_ValueChangedM(int, int, int, int, int) {}
 
-void DW6L_ValueChanged(int channel, int id, int value, bool)
+void DW6L_ValueChanged(int channel, int id, int value, bool send)
 {
-    if (channel < 0 || channel >= 16 || id < 0 || id >= int(PRG_DW6[0].size()))
+    if (!validChannel(channel) || id < 0 || id >= int(PRG_DW6[0].size()))
+        return;
+    if (DW6L_ValueChanged_VPT(channel, id, value))
         return;
     PRG_DW6[std::size_t(channel)][std::size_t(id)] = value;
+    if (NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel))
+        program->UpDateDW6(id, value, send);
+    DW6L_Update(channel, id);
+}
+
+void PCMN_ValueChanged(int channel, int id, int value)
+{
+    if (!validChannel(channel) || id < 0 || id >= int(PRG_COM[0].size()))
+        return;
+    PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
+    if (id == 176 || id == 177)
+        PRG_COM_SET(channel, id - 90, 0);
+    ProgComm_Module::COM_Parameter(channel, id, value);
+    PCMN_Update(channel, id);
+}
+
+void PCMN_Update(int /*channel*/, int id)
+{
+    using namespace Declaration_Module;
+    switch (groupOf(QVSCOM, id)) {
+    case GlobalsGroup:
+        PRGGLB_SET_L();
+        DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+        commonRefresh(id);
+        break;
+    case OrganGlobalsGroup:
+        PRGGLB_SET_K();
+        DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+        organRefreshC(id);
+        break;
+    case 102:
+    case 104:
+    case 110:
+    case 112:
+    case 122:
+    case 200:
+        commonRefresh(id);
+        break;
+    case 114:
+        if (slidersWindowOpen())
+            SlidersView::Slot.run(&SlidersView::Hooks::Par_SetValueC, id);
+        break;
+    case 111:
+    case 113:
+    case 115:
+    case 116:
+    case 119:
+    case 121:
+    case 123:
+        organRefreshC(id);
+        break;
+    case 117:
+    case 118:
+    case 120:
+    case 124:
+        if (layerWindowOpen())
+            LayerPageView::Slot.run(&LayerPageView::Hooks::Par_SetValueC, id);
+        break;
+    default:
+        break;
+    }
+}
+
+void DW6L_Update(int channel, int id)
+{
+    if (groupOf(QVSDW6, id) == PercussionGroup) {
+        if (organWindowOpen())
+            OrganPageView::Slot.run(&OrganPageView::Hooks::Percus_SetValueK, id);
+        return;
+    }
+    if (id == 7) {
+        DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
+    } else if (id == 8) {
+        const int steps = PRG_DW6[std::size_t(channel)][8];
+        if (steps == 1 || steps == 0) {
+            for (int drawbar = 72; drawbar <= 80 && drawbar < int(QVSDW6.size()); ++drawbar)
+                QVSDW6[std::size_t(drawbar)].SetMinMax(0, steps == 1 ? 8 : 127);
+        }
+        DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
+    }
+    if (organWindowOpen())
+        OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueK, id);
+}
+
+void LAYR_Update_DW6(int /*channel*/, int layer, int id)
+{
+    if (layer != 0 || !organWindowOpen())
+        return;
+    switch (groupOf(QVSLAY, id)) {
+    case 113:
+    case 251:
+    case 252:
+    case 254:
+    case 311:
+    case 313:
+    case 315:
+    case 349:
+    case 357:
+    case 361:
+        OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueL, id);
+        break;
+    default:
+        break;
+    }
+}
+
+void LAYR_Update_STD(int /*channel*/, int layer, int id)
+{
+    if (layer == Declaration_Module::CUR_LAYER && Declaration_Module::LAYR_Win == 1)
+        LayerPageView::Slot.run(&LayerPageView::Hooks::Par_SetValueL, id);
+}
+
+void PCMN_RightClick(int, int) {}
+void LAYR_RightClick(int, int, int) {}
+void DW6L_RightClick(int, int) {}
+void PCMN_Par_MouseUp(int, int, int) {}
+void DW6L_Par_MouseUp(int, int, int) {}
+
+void InstallChangeHandlers()
+{
+    using Kind = QvSVirPRGCont::HandlerKind;
+    using Action = QvSVirPRGCont::ParameterAction;
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::ProgramCommon,
+                              [](QvSVirPRGCont&, const Action& a) { PCMN_ValueChanged(a.channel, a.id, a.value); });
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::Layer, [](QvSVirPRGCont&, const Action& a) {
+        LAYR_ValueChanged(a.channel, a.index, a.id, a.value);
+    });
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::AlgorithmModulationGroup,
+                              [](QvSVirPRGCont&, const Action& a) {
+                                  LAYR_ValueChangedM(a.channel, a.index, a.block, a.id, a.value);
+                              });
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::OrganMode, [](QvSVirPRGCont&, const Action& a) {
+        DW6L_ValueChanged(a.channel, a.id, a.value, a.send);
+    });
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::VirtualParameter,
+                              [](QvSVirPRGCont& control, const Action& a) {
+                                  if (validChannel(a.channel))
+                                      VP_Module::INFOVP[std::size_t(a.channel)].Send_NRPN_VPT(
+                                          a.channel, control.xIndex, a.value, 1);
+                              });
+
+    QvSVirPRGCont::setHandler(Kind::RightClick, ParameterFamily::ProgramCommon,
+                              [](QvSVirPRGCont&, const Action& a) { PCMN_RightClick(a.channel, a.id); });
+    QvSVirPRGCont::setHandler(Kind::RightClick, ParameterFamily::Layer,
+                              [](QvSVirPRGCont&, const Action& a) { LAYR_RightClick(a.channel, a.index, a.id); });
+    QvSVirPRGCont::setHandler(Kind::RightClick, ParameterFamily::OrganMode,
+                              [](QvSVirPRGCont&, const Action& a) { DW6L_RightClick(a.channel, a.id); });
+    QvSVirPRGCont::setHandler(Kind::MouseUp, ParameterFamily::ProgramCommon, [](QvSVirPRGCont&, const Action& a) {
+        PCMN_Par_MouseUp(a.channel, a.id, a.value);
+    });
+    QvSVirPRGCont::setHandler(Kind::MouseUp, ParameterFamily::OrganMode, [](QvSVirPRGCont&, const Action& a) {
+        DW6L_Par_MouseUp(a.channel, a.id, a.value);
+    });
 }
 
 } // namespace New_ProgramModule

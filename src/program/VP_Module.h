@@ -35,6 +35,9 @@ public:
 // The virtual parameter table of the program edited on one channel.
 class VPTClass {
 public:
+    // An empty table: no entries, the organ map on its default entries.
+    VPTClass() { Set_DW6_Map(); }
+
     PVP_Class PVP;
     // The organ control map: for each organ parameter id 0..100, the entry
     // of the program virtual parameter list that drives it.
@@ -43,8 +46,25 @@ public:
     // reading their entries grows from these copies.
     QByteArray IP_Block;
     QByteArray VP_Block;
+    // Per entry of the program virtual parameter list: the subsystem and the
+    // control number it drives (the first two bytes of its 4-byte entry).
+    std::array<int, 257> vp_subsystem{};
+    std::array<int, 257> vp_control_id{};
     void Decode_IP(const QByteArray& block) { IP_Block = block; }
-    void Decode_VP(const QByteArray& block) { VP_Block = block; }
+    // Keeps the block (a 2-byte version, a 2-byte entry count, then 4 bytes
+    // per entry: subsystem, control number, value, controller) and reads its
+    // entries: entry n's value goes to the virtual-parameter control n
+    // (New_ProgramModule::QVSCOM entry 200 + n, for n up to 100). Entries the
+    // block does not hold whole are not read. Then builds the organ map.
+    void Decode_VP(const QByteArray& block);
+    // The organ map: each carried organ id's default entry, overridden by the
+    // last entry that drives the id's control number.
+    void Set_DW6_Map();
+    // Sends the value of virtual-parameter control id (200 + n) as a
+    // parameter message on the channel: page 1, the subsystem of entry n,
+    // segment 9, instance n, the given parameter, value + 8192. An id whose
+    // entry the list cannot hold sends nothing.
+    void Send_NRPN_VPT(int channel, int id, int value, int parameter) const;
 };
 
 namespace VP_Module {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +219,45 @@ TEST_F(EmulatorAlone, ParameterAndCommandMessagesOnControllers110To119)
     for (const char* cc : {"b0 6e 0c", "b0 6f 00", "b0 70 00", "b0 71 00", "b0 72 0b", "b0 76 40", "b0 77 02"})
         ask(hex(cc));
     EXPECT_EQ(emulator.keyboard().mode, 1);
+}
+
+TEST_F(EmulatorAlone, OrganAndVirtualParameterMessagesLandInTheirBlocks)
+{
+    KeyboardState& k = emulator.keyboard();
+    // Channel 1's virtual parameter table: length header, version 1, two
+    // entries (subsystem, control number, value, controller).
+    k.block({2, 0, 1, 5, 0}).data = hex("0000000c 00010002 02060000 02170000");
+    const struct {
+        const char* name;
+        std::vector<const char*> ccs;
+        int organId; // -1: the organ block does not change
+        int organByte;
+        int entry; // -1: no entry changes
+        int entryValue;
+    } cases[] = {
+        {"key click on (organ 9: segment 0, parameter 8)",
+         {"b1 6e 03", "b1 6f 00", "b1 70 00", "b1 71 00", "b1 72 08", "b1 76 41", "b1 77 7f"}, 9, 255, -1, 0},
+        {"a signed level below zero (organ 14)", {"b1 72 0d", "b1 76 3f", "b1 77 7f"}, 14, 0xFF, -1, 0},
+        {"drawbar 72 (segment 1, parameter 30)", {"b1 70 01", "b1 72 1e", "b1 76 40", "b1 77 05"}, 72, 5, -1, 0},
+        {"percussion level (organ 52)", {"b1 72 0d", "b1 76 40", "b1 77 21"}, 52, 33, -1, 0},
+        {"virtual parameter entry 1 of subsystem 2",
+         {"b1 6e 01", "b1 6f 02", "b1 70 09", "b1 71 01", "b1 72 01", "b1 76 40", "b1 77 31"}, -1, 0, 1, 49},
+        {"an entry the table does not have", {"b1 71 07", "b1 72 01", "b1 76 40", "b1 77 31"}, -1, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray organBefore = k.block({2, 0, 1, 2, 0}).data;
+        const QByteArray tableBefore = k.block({2, 0, 1, 5, 0}).data;
+        for (const char* cc : c.ccs)
+            EXPECT_TRUE(ask(hex(cc)).isEmpty());
+        QByteArray organ = organBefore;
+        if (c.organId >= 0)
+            organ[c.organId] = char(c.organByte);
+        EXPECT_EQ(hexOf(k.block({2, 0, 1, 2, 0}).data), hexOf(organ));
+        for (int n = 0; n < 2; ++n)
+            EXPECT_EQ(k.virtualParameter(1, n), n == c.entry ? c.entryValue : int(uchar(tableBefore[8 + 4 * n + 2])));
+        EXPECT_EQ(k.block({2, 0, 1, 5, 0}).data.size(), tableBefore.size());
+    }
 }
 
 TEST_F(EmulatorAlone, KeyboardCommandsAreActedOnAndAcknowledged)

@@ -350,12 +350,23 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     const auto [channel, page, layer, segment, instance, parameter] = address;
     constexpr int ProgramCommonPage = 1;
     constexpr int LayerPage = 2;
+    constexpr int OrganPage = 3;
+    constexpr int VirtualParameterSegment = 9;
+    constexpr int VirtualParameterValue = 1;
     if (page == LayerPage) {
         applyLayerParameter(channel, layer, segment, instance, parameter, value);
         return;
     }
+    if (page == OrganPage) {
+        applyOrganParameter(channel, segment, parameter, value);
+        return;
+    }
     if (page != ProgramCommonPage)
         return;
+    if (segment == VirtualParameterSegment && parameter == VirtualParameterValue) {
+        applyVirtualParameter(channel, layer, instance, value);
+        return;
+    }
     // Where a program-common parameter lives in the common block. The switch
     // bits, the effects slots and the 16-bit chain numbers are only recorded.
     int at = -1;
@@ -533,7 +544,78 @@ LayerField layerField(int segment, int instance, int parameter)
 
 qint8 signedByte(const QByteArray& record, int at) { return qint8(record[at]); }
 
+// The organ parameter of an organ-page address (segment, parameter number);
+// -1 for an address no organ parameter has.
+int organParameter(int segment, int parameter)
+{
+    if (segment == 0) {
+        if (parameter >= 1 && parameter <= 24)
+            return parameter + 1;
+        if (parameter == 25 || parameter == 26)
+            return parameter + 3;    // 28, 29
+        if (parameter == 27)
+            return 64;
+        if (parameter >= 28 && parameter <= 35)
+            return parameter + 2;    // 30 to 37
+        if (parameter == 36)
+            return 65;
+        return -1;
+    }
+    if (segment == 1) {
+        if (parameter == 0)
+            return 38;
+        if (parameter >= 1 && parameter <= 24)
+            return parameter + 39;   // 40 to 63
+        if (parameter >= 25 && parameter <= 29)
+            return parameter + 41;   // 66 to 70
+        if (parameter >= 30 && parameter <= 43)
+            return parameter + 42;   // 72 to 85
+        if (parameter == 44)
+            return 87;
+    }
+    return -1;
+}
+
+// The virtual parameter table behind its 4-byte length header: a version and
+// an entry count (16 bits each), then subsystem, control number, value and
+// controller of each entry.
+constexpr int TableHeader = 4;
+constexpr int TableHead = 4;
+constexpr int TableEntry = 4;
+constexpr int EntryValue = 2;
+
 } // namespace
+
+void KeyboardState::applyOrganParameter(int channel, int segment, int parameter, int value)
+{
+    const int id = organParameter(segment, parameter);
+    QByteArray& organ = block(wire::Address{Program, 0, channel, Organ, 0}).data;
+    if (id >= 0 && id < organ.size())
+        organ[id] = char(value & 0xFF);
+}
+
+std::optional<int> KeyboardState::virtualParameter(int channel, int n)
+{
+    const wire::Address at{Program, 0, channel, VirtualParameters, 0};
+    if (!contains(at))
+        return std::nullopt;
+    const QByteArray& table = block(at).data;
+    const qsizetype valueAt = TableHeader + TableHead + TableEntry * qsizetype(n) + EntryValue;
+    if (table.size() < TableHeader + TableHead || n < 0)
+        return std::nullopt;
+    const int count = uchar(table[TableHeader + 2]) * 256 + uchar(table[TableHeader + 3]);
+    if (n >= count || valueAt >= table.size())
+        return std::nullopt;
+    return uchar(table[valueAt]);
+}
+
+void KeyboardState::applyVirtualParameter(int channel, int /*subsystem*/, int n, int value)
+{
+    if (!virtualParameter(channel, n))
+        return;
+    QByteArray& table = block(wire::Address{Program, 0, channel, VirtualParameters, 0}).data;
+    table[TableHeader + TableHead + TableEntry * qsizetype(n) + EntryValue] = char(value & 0xFF);
+}
 
 void KeyboardState::applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value)
 {

@@ -85,10 +85,18 @@ public:
     using ParameterAddress = std::array<int, 6>;   // channel, page, 111, 112, 113, 114
     QMap<ParameterAddress, int> parameters;
     // Applies a parameter message: it is recorded, program-common values
-    // (page 1) go into the channel's common block and layer values (page 2)
+    // (page 1) go into the channel's common block, layer values (page 2)
     // into the layer record named on controller 111, in the form the record
-    // keeps them. Other pages are only recorded.
+    // keeps them, and organ values (page 3) into the organ block, byte i for
+    // organ parameter i, as their low eight bits. A virtual-parameter value
+    // (page 1, segment 9, parameter 1; controller 113 the entry, 111 its
+    // subsystem) becomes the value byte of that entry of the channel's
+    // virtual parameter table when the table has the entry. Other pages are
+    // only recorded.
     void applyParameter(const ParameterAddress& address, int value);
+    // The value byte of entry n of a channel's virtual parameter table, when
+    // the table has the entry.
+    std::optional<int> virtualParameter(int channel, int n);
 
     // Keyboard selections made by commands; every channel starts on program
     // 1. The volume and pan block reports the channels' programs.
@@ -114,6 +122,8 @@ private:
     static Key keyOf(const wire::Address& address);
     Block defaultBlock(const wire::Address& address) const;
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
+    void applyOrganParameter(int channel, int segment, int parameter, int value);
+    void applyVirtualParameter(int channel, int subsystem, int n, int value);
     QByteArray layerSummary(const wire::Address& address);
     QByteArray zoneSummary(const wire::Address& address);
     QByteArray volumeAndPan(const wire::Address& address);

@@ -192,7 +192,7 @@ TEST_F(CommonTable, StartsWithAnIdleActiveControlAndEmptyVirtualParameterTables)
     for (const VPTClass& t : VP_Module::INFOVP) {
         EXPECT_EQ(t.PVP.MostCount, 0);
         EXPECT_EQ(t.PVP.vp_MidiCC[0], 0);
-        EXPECT_EQ(t.DW6_Map[72], 0);
+        EXPECT_EQ(t.DW6_Map[72], 1) << "the organ map is back on its default entries";
         EXPECT_TRUE(t.VP_Block.isEmpty());
         EXPECT_TRUE(t.IP_Block.isEmpty());
     }

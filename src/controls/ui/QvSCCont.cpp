@@ -10,6 +10,7 @@
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 
 #include <QPainter>
 

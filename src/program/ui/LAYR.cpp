@@ -9,6 +9,7 @@
 #include "device/ui/CommandModule.h"
 #include "controls/ui/KeyZoneClass.h"
 #include "program/New_ProgramModule.h"
+#include "program/ProgramEditViews.h"
 
 #include <QLabel>
 
@@ -71,6 +72,12 @@ LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     MuteL = placeLed(QStringLiteral("MuteL"), 5, QStringLiteral("Mute"), 242);
 
     bindOpenFlag(Declaration_Module::LAYR_Win);
+    // An edit of the current layer's zone made elsewhere (a menu, the layer
+    // mixer) shows here too.
+    bindView(LayerPageView::Slot, {.Par_SetValueL = [this](int id) {
+                 if (id == ZoneLow || id == ZoneHigh)
+                     ShowLayerZone();
+             }});
     bindEditMenu(EditMenuCode::LayerEditor);
     ShowLayerZone();
 }

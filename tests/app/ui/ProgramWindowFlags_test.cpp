@@ -4,6 +4,9 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "main/Win_Manage_Module.h"
+#include "controls/ui/KeyZoneClass.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
 
@@ -66,6 +69,21 @@ TEST_F(ProgramWindowFlags, EachWindowSetsItsFlagWhileOpenAndReportsItsEditCode)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window) << "the window goes when it closes";
     }
+}
+
+TEST_F(ProgramWindowFlags, TheLayerWindowShowsAZoneEditMadeElsewhere)
+{
+    New_ProgramModule::Initialize_QVSLAY();
+    New_ProgramModule::InstallChangeHandlers();
+    LAYR::showMe();
+    ASSERT_TRUE(LayerPageView::Slot.has(&LayerPageView::Hooks::Par_SetValueL));
+    // A menu puts the current layer's high key: the change handler refreshes
+    // the open window.
+    New_ProgramModule::QVSLAY[107].PutValue(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, 64);
+    EXPECT_EQ(LAYR::existing()->KeyZone->ValueR[0], 64);
+    for (auto route : {ParameterFamily::ProgramCommon, ParameterFamily::OrganMode, ParameterFamily::Layer,
+                       ParameterFamily::AlgorithmModulationGroup, ParameterFamily::VirtualParameter})
+        QvSVirPRGCont::setHandler(QvSVirPRGCont::HandlerKind::ValueChanged, route, nullptr);
 }
 
 } // namespace

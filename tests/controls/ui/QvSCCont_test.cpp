@@ -8,10 +8,12 @@
 #include "controls/ui/Pictures.h"
 #include "controls/ui/QvSCCont.h"
 #include "controls/ui/Visual_Par_Module.h"
+#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"
 
 #include <QApplication>
@@ -602,24 +604,32 @@ TEST_F(QvSCContTest, ValueChangingReachesTheProgramCommonTable)
 {
     const auto savedTable = New_ProgramModule::PRG_COM;
     const auto savedControls = New_ProgramModule::QVSCOM;
+    auto& slot = Program_Banks_Module::NQ4EDIT[3];
+    std::unique_ptr<NQ4ProgClass> savedProgram = std::move(slot);
+    slot = std::make_unique<NQ4ProgClass>();
     New_ProgramModule::Initialize_QVSCOM();
-    std::vector<std::array<int, 3>> changes;
-    QvSVirPRGCont::setChangeHandler(ParameterFamily::ProgramCommon,
-                                    [&](QvSVirPRGCont& control, const QvSVirPRGCont::ParameterAction& a) {
-                                        changes.push_back({a.channel, control.xIndex, a.value});
-                                    });
     makeKnob();
+    // The drawn control's change takes the program-common change road: the
+    // value store and the channel's edited program hold it, and it goes out
+    // as a program parameter message on the channel.
     c.CEXE_ValueChanging(3, 7, 8, 100);
     EXPECT_EQ(New_ProgramModule::PRG_COM[3][8], 100);
-    EXPECT_EQ(changes, (std::vector<std::array<int, 3>>{{3, 8, 100}}));
+    EXPECT_EQ(slot->CMN_E[8], 100);
     // Unknown channels and ids change nothing.
+    const auto before = New_ProgramModule::PRG_COM;
     New_ProgramModule::PCMN_ValueChanged(16, 8, 5);
     New_ProgramModule::PCMN_ValueChanged(-1, 8, 5);
     New_ProgramModule::PCMN_ValueChanged(3, 501, 5);
     New_ProgramModule::PCMN_ValueChanged(3, -1, 5);
-    EXPECT_EQ(changes.size(), 1u);
-    EXPECT_TRUE(sent().isEmpty());
-    QvSVirPRGCont::setChangeHandler(ParameterFamily::ProgramCommon, nullptr);
+    EXPECT_EQ(New_ProgramModule::PRG_COM, before);
+    EXPECT_EQ(slot->CMN_E[8], 100);
+    QStringList hex;
+    for (const QByteArray& m : sent())
+        hex << QString::fromLatin1(m.toHex(' '));
+    // Page 1, parameter 2 of segment 0, 100 + 8192 in 118 and 119.
+    EXPECT_EQ(hex.join(QStringLiteral(" / ")).toStdString(),
+              "b3 6e 01 / b3 6f 00 / b3 70 00 / b3 71 00 / b3 72 02 / b3 76 40 / b3 77 64");
+    slot = std::move(savedProgram);
     New_ProgramModule::PRG_COM = savedTable;
     New_ProgramModule::QVSCOM = savedControls;
 }
