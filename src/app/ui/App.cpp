@@ -36,6 +36,8 @@
 #include "multi/New_SetupModule.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Menus.h"
+#include "program/ui/ProgramChooserWindows.h"
 #include "speech_front_end/QivClass.h"
 #include "controls/Cnt_POPView.h"
 
@@ -217,6 +219,8 @@ void Open_Editor()
     New_ProgramModule::Initialize_QVSCOM();
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::Initialize_QVSDW6();
+    New_ProgramModule::InstallMenuHandlers();
+    ProgramChooserWindows::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();
 
