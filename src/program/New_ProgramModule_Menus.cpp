@@ -55,8 +55,6 @@ int describingLayerId(int commonId)
     }
 }
 
-enum ChainKind : int { Aux1Chain = 501, Aux2Chain = 502, InsertChain = 503 };
-
 } // namespace
 
 void PCMN_ShowMenu(int channel, int id, int dx, int dy)
@@ -75,9 +73,9 @@ void PCMN_ShowMenu(int channel, int id, int dx, int dy)
         return;
     }
     switch (id) {
-    case 84: FXSelect::ShowMe(InsertChain, channel, 0, stored); return;
-    case 96: FXSelect::ShowMe(Aux1Chain, channel, 0, stored); return;
-    case 108: FXSelect::ShowMe(Aux2Chain, channel, 0, stored); return;
+    case 84: FXSelect::ShowMe(FXSelect::ProgramInsert, channel, 0, stored); return;
+    case 96: FXSelect::ShowMe(FXSelect::ProgramAux1, channel, 0, stored); return;
+    case 108: FXSelect::ShowMe(FXSelect::ProgramAux2, channel, 0, stored); return;
     case 8: SongSelectView::ShowMe(QStringLiteral("PRGR"), channel, 0, 0, 0); return;
     default: break;
     }

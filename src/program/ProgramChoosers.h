@@ -11,9 +11,10 @@
 // window in its slot (RequestSlot). Each chooser applies the user's pick
 // itself.
 
-// The effects chain chooser: kind 501 the program's Aux 1 chain, 502 its
-// Aux 2 chain, 503 its insert chain, 504 a layer's insert chain.
+// The effects chain chooser, by the chain it chooses.
 namespace FXSelect {
+
+enum Kind : int { ProgramAux1 = 501, ProgramAux2 = 502, ProgramInsert = 503, LayerInsert = 504 };
 
 struct Request {
     int kind = 0;
@@ -28,10 +29,10 @@ inline QString Title(int kind, int channel, int layer)
 {
     const QString program = QStringLiteral("Program Chn: ") + QString::number(channel + 1);
     switch (kind) {
-    case 501: return program + QStringLiteral("  Select FX Chain for Aux 1");
-    case 502: return program + QStringLiteral("  Select FX Chain for Aux 2");
-    case 503: return program + QStringLiteral("  Select FX Chain for Insert");
-    case 504:
+    case ProgramAux1: return program + QStringLiteral("  Select FX Chain for Aux 1");
+    case ProgramAux2: return program + QStringLiteral("  Select FX Chain for Aux 2");
+    case ProgramInsert: return program + QStringLiteral("  Select FX Chain for Insert");
+    case LayerInsert:
         return QStringLiteral("Layer: ") + QString::number(layer + 1) + QStringLiteral("  Select FX Chain for Insert");
     default: return {};
     }
