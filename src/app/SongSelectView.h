@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/RequestSlot.h"
 #include "app/ViewSlot.h"
+
+#include <QString>
 
 #include <functional>
 
@@ -15,5 +18,17 @@ struct Hooks {
 };
 
 inline ViewSlot<Hooks> Slot;
+
+// Opening the chooser from the widget-free code: ShowMe hands the request to
+// the opener installed at start-up, which creates the window when it does not
+// exist yet.
+struct Request {
+    QString kind;
+    int channel = 0;
+    int zone = 0;
+};
+inline RequestSlot<Request> Opener;
+
+inline void ShowMe(const QString& kind, int channel, int zone, int, int) { Opener.open({kind, channel, zone}); }
 
 } // namespace SongSelectView

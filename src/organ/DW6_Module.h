@@ -33,4 +33,9 @@ inline QString Let_DW6_Label(int /*channel*/, int format, int value)
     return QString::number(value);
 }
 
+// A menu of the organ value texts of a format for every value from first to
+// last at the screen point (x, y): the chosen value, or 999 when the menu is
+// closed without a choice.
+int PopMenuDW6Par(int format, int first, int last, int x, int y);
+
 } // namespace DW6_Module

@@ -45,41 +45,30 @@ void COM_SoloLayer(int channel, int layer, int state);
 // Header, 21h, channel, layer, kind, F7.
 void COM_MuteLayer(int channel, int layer, int kind);
 
-// The display text of a layer parameter value by format number (normally the
-// layer parameter id): envelope and ASR times and levels have their scales,
-// format 1277 is the clean insert-chain text (no text for a chain that is not
-// stored); every other format shows the value in decimal for now.
-inline QString Let_Layer_Label(int /*channel*/, int /*layer*/, int format, int value)
-{
-    if ((format >= 28 && format <= 34) || (format >= 44 && format <= 50) || (format >= 60 && format <= 66)
-        || (format >= 88 && format <= 90) || (format >= 93 && format <= 95))
-        return NQ4_Labels_Module::PEPASR(value);
-    if ((format >= 35 && format <= 40) || (format >= 51 && format <= 57) || (format >= 67 && format <= 73)
-        || format == 144)
-        return NQ4_Labels_Module::PEPPERCENT(value);
-    if (format == 1277)
-        return NQ4_Labels_Module::PEPINSERTclean(value);
-    return QString::number(value);
-}
+// Value texts. An empty text marks a value the parameter does not have:
+// stepping passes over it and value lists leave it out. Nothing is cached,
+// so a text follows the last edit and the last received object, and no value
+// text ever fails: a key map or song number the store holds nothing for shows
+// as its number and one blank.
 
-// The display text of a value of a layer parameter of one layer of the
-// edited channel's program.
-inline QString Let_Layer_LabelX(int layer, int id, int value)
-{
-    return Let_Layer_Label(Declaration_Module::CUR_CHANNEL, layer, id, value);
-}
+// The display text of a layer parameter value by layer parameter id. Id 1277
+// is the list form of the insert chain (277); an id without a rule of its own
+// shows the value in decimal. The channel and layer matter only to the effect
+// sends 278 and 279, whose unit (dB or percent) the layer's parameters 290
+// and 291 choose in the value store.
+QString Let_Layer_Label(int channel, int layer, int id, int value);
 
-// The display text of a program-common value by parameter id. Ids 1008,
-// 1084, 1096 and 1108 are the clean song and chain texts of the program's
-// song and effects chains (no text for an object that is not stored); every
-// other id shows the value in decimal for now.
-inline QString Let_PrgCommon_Label(int /*channel*/, int id, int value)
-{
-    if (id == 1008)
-        return NQ4_Labels_Module::PEPSONGNAMEclean(value);
-    if (id == 1084 || id == 1096 || id == 1108)
-        return NQ4_Labels_Module::PEPFXCHAINclean(value);
-    return QString::number(value);
-}
+// The same texts for a layer of the current channel's edited program, for
+// the knob and slider controls: the send units come from that program's layer
+// itself, and there is no list form, so 1277 and an id without a rule give the
+// empty text.
+QString Let_Layer_LabelX(int layer, int id, int value);
+
+// The display text of a program-common value by parameter id. Ids 1008, 1084,
+// 1096 and 1108 are the list forms of the song (8) and the three effects
+// chains (84, 96, 108); the program's modulation inputs borrow the layer texts
+// of their layer counterparts; the channel matters only to the aux sends 86
+// and 87, whose unit the program's parameters 176 and 177 choose.
+QString Let_PrgCommon_Label(int channel, int id, int value);
 
 } // namespace Layer_Module

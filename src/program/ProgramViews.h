@@ -3,6 +3,10 @@
 // What the widget-free code keeps for the program windows that have no hooks
 // of their own.
 
+#include "app/ViewSlot.h"
+
+#include <functional>
+
 // The layer window (LAYR).
 namespace LAYRView {
 
@@ -10,6 +14,20 @@ namespace LAYRView {
 // file's open dialog sets it, so that closing the dialog does not fetch the
 // layer the file is about to replace.
 inline bool HoldRequest = false;
+
+// The window's three envelope graphs: 0 the amp envelope ("EnvA", levels 0
+// to 100), 1 and 2 envelopes 2 and 3 ("Env", levels -100 to 100 held as 0 to
+// 200). A graph ignores a level outside its range.
+enum EnvelopeGraph : int { AmpEnvelope = 0, Envelope2 = 1, Envelope3 = 2 };
+struct EnvelopeHooks {
+    // Time (x) or level (y) of a point (1 to 7) of a graph.
+    std::function<void(int graph, int point, int time)> SetValueX;
+    std::function<void(int graph, int point, int level)> SetValueY;
+    // Redraws the graph's background picture, then paints its envelope.
+    std::function<void(int graph)> ParEnvel;
+    std::function<void(int graph)> PaintMe;
+};
+inline ViewSlot<EnvelopeHooks> Envelopes;
 
 } // namespace LAYRView
 

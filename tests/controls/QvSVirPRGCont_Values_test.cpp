@@ -87,7 +87,7 @@ struct TextCase {
 TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
 {
     const TextCase cases[] = {
-        {"layer family text", 709, 0, 0, 0, 14, 0, 127, 5, "5"},
+        {"layer family text", 709, 0, 0, 0, 14, 0, 127, 5, "Port Time"},
         {"layer block parameter", 709, 379, 5, 0, 501, 0, 127, 7, "7"},
         {"layer decimal", 709, 0, -1, 0, 76, -96, 24, -12, "-12"},
         {"layer without text", 709, 0, 99, 0, 76, 0, 127, 3, Untouched},
@@ -113,7 +113,7 @@ TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
         {"modulation box none", 703, 7, 0, 501, 2, -1, 15, -1, "NONE"},
         {"modulation box", 703, 7, 0, 501, 2, -1, 15, 2, "Box 3:   "},
         {"modulation source", 703, 7, 0, 504, 2, 0, 100, 40, "40"},
-        {"function by id", 703, 3, 0, 0, 14, 0, 127, 44, "44"},
+        {"function by id", 703, 3, 0, 0, 14, 0, 127, 44, "Bal Ctl"},
         {"function by format", 703, 5, 0, 36, 14, 0, 127, 45, "45 %"},
         {"function without text", 703, 9, 0, 0, 14, 0, 127, 46, Untouched},
         // No display type has a text yet.
@@ -404,8 +404,8 @@ TEST_F(ValueSetters, RefreshOfCommonParameter87RangesFromZeroToTheChannelsLimit)
     New_ProgramModule::PRG_COM_MAX_87[6] = 100;
     New_ProgramModule::PRG_COM[6][87] = 10;
     QvSVirPRGCont c = control(701, 0, 87, 20, 127);
-    // 10 would be below the old minimum and not shown.
-    EXPECT_EQ(c.ValueText(6, 0), QStringLiteral("10"));
+    // 10 would be below the old minimum and not shown; "Type" 177 is dB.
+    EXPECT_EQ(c.ValueText(6, 0), QStringLiteral("-86 dB"));
     EXPECT_EQ(c.Min, 0);
     EXPECT_EQ(c.Max, 100);
     // An equal limit re-ranges nothing: the minimum stays.

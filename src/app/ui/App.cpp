@@ -37,6 +37,8 @@
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/New_ProgramModule_Menus.h"
+#include "program/ui/ProgramChooserWindows.h"
 #include "speech_front_end/QivClass.h"
 #include "controls/Cnt_POPView.h"
 
@@ -219,6 +221,8 @@ void Open_Editor()
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::Initialize_QVSDW6();
     New_ProgramModule::InstallChangeHandlers();
+    New_ProgramModule::InstallMenuHandlers();
+    ProgramChooserWindows::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();
 

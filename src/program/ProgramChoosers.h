@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/Declaration_Module.h"
+#include "app/RequestSlot.h"
+
+#include <QString>
+
+// The chooser windows that a program parameter's value box opens in place of
+// a value menu, as the rest of the editor opens them: each ShowMe records
+// what the chooser was asked to show, with its title, and hands it to the
+// window in its slot (RequestSlot). Each chooser applies the user's pick
+// itself.
+
+// The effects chain chooser, by the chain it chooses.
+namespace FXSelect {
+
+enum Kind : int { ProgramAux1 = 501, ProgramAux2 = 502, ProgramInsert = 503, LayerInsert = 504 };
+
+struct Request {
+    int kind = 0;
+    int channel = 0;
+    int layer = 0;
+    int chain = 0;
+    QString title;
+};
+inline RequestSlot<Request> Chooser;
+
+inline QString Title(int kind, int channel, int layer)
+{
+    const QString program = QStringLiteral("Program Chn: ") + QString::number(channel + 1);
+    switch (kind) {
+    case ProgramAux1: return program + QStringLiteral("  Select FX Chain for Aux 1");
+    case ProgramAux2: return program + QStringLiteral("  Select FX Chain for Aux 2");
+    case ProgramInsert: return program + QStringLiteral("  Select FX Chain for Insert");
+    case LayerInsert:
+        return QStringLiteral("Layer: ") + QString::number(layer + 1) + QStringLiteral("  Select FX Chain for Insert");
+    default: return {};
+    }
+}
+
+// The chooser's kind and channel are the editing state its pick is applied by.
+inline void ShowMe(int kind, int channel, int layer, int chain)
+{
+    Declaration_Module::Cur_LayerPlus = kind;
+    Declaration_Module::Cur_FXChannel = channel;
+    Chooser.open({kind, channel, layer, chain, Title(kind, channel, layer)});
+}
+
+} // namespace FXSelect
+
+// The algorithm bank of a layer.
+namespace AlgBank {
+
+struct Request {
+    int layer = 0;
+    QString title;
+};
+inline RequestSlot<Request> Chooser;
+
+inline void ShowMe(int layer)
+{
+    Chooser.open({layer, QStringLiteral("Algorithm Bank (Layer ") + QString::number(layer + 1) + QLatin1Char(')')});
+}
+
+} // namespace AlgBank
+
+// The key-map chooser of one of a layer's two key-map slots (0 or 1). The
+// flag, value and position are passed on but not used by the chooser.
+namespace KeyMSel {
+
+struct Request {
+    int layer = 0;
+    bool flag = false;
+    int slot = 0;
+    int value = 0;
+    QString title;
+};
+inline RequestSlot<Request> Chooser;
+
+inline void ShowMe(int layer, bool flag, int slot, int value, int /*x*/, int /*y*/)
+{
+    Chooser.open({layer, flag, slot, value,
+                  QStringLiteral("Layer: ") + QString::number(layer + 1) + QStringLiteral(" Keymap: ")
+                      + QString::number(slot + 1)});
+}
+
+} // namespace KeyMSel

@@ -1,0 +1,36 @@
+#include "program/ui/ProgramChooserWindows.h"
+
+#include "app/SongSelectView.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "app/ui/SongSelect.h"
+#include "program/New_ProgramModule_Menus.h"
+#include "program/ProgramChoosers.h"
+
+#include <QCursor>
+
+namespace ProgramChooserWindows {
+
+void Install()
+{
+    New_ProgramModule::PointerPosition = [] { return QCursor::pos(); };
+    // The placeholders hold the slots until the real windows are built; a
+    // window already installed keeps its own.
+    static const char placeholders = 0;
+    if (!FXSelect::Chooser.Slot.installed())
+        FXSelect::Chooser.Slot.install(&placeholders, {[](const FXSelect::Request& r) {
+                                   PlaceholderWindow::show(QStringLiteral("FXSelect"), r.title);
+                               }});
+    if (!AlgBank::Chooser.Slot.installed())
+        AlgBank::Chooser.Slot.install(&placeholders, {[](const AlgBank::Request& r) {
+                                  PlaceholderWindow::show(QStringLiteral("AlgBank"), r.title);
+                              }});
+    if (!KeyMSel::Chooser.Slot.installed())
+        KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
+                                  PlaceholderWindow::show(QStringLiteral("KeyMSel"), r.title);
+                              }});
+    SongSelectView::Opener.Slot.install(&placeholders, {[](const SongSelectView::Request& r) {
+                                       SongSelect::instance().ShowMe(r.kind, r.channel, r.zone, 0, 0);
+                                   }});
+}
+
+} // namespace ProgramChooserWindows

@@ -1,0 +1,37 @@
+// After start-up a click on a program value box reaches its handler, and the
+// choosers it opens are windows: the song chooser itself, the others as
+// placeholders titled as asked.
+#include "support/ShellFixture.h"
+
+#include "app/ui/PlaceholderWindow.h"
+#include "app/ui/SongSelect.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramChoosers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ValueBoxChoosers : public ShellFixture {};
+
+TEST_F(ValueBoxChoosers, StartUpConnectsTheValueBoxesToTheirChoosers)
+{
+    startUp();
+    ASSERT_TRUE(FXSelect::Chooser.Slot.installed());
+    ASSERT_TRUE(AlgBank::Chooser.Slot.installed());
+    ASSERT_TRUE(KeyMSel::Chooser.Slot.installed());
+
+    New_ProgramModule::QVSCOM[8].CEXE_Show_Menu(2, 0, 8, 0, 0, 0);
+    EXPECT_TRUE(SongSelect::instance().isVisible());
+    EXPECT_EQ(SongSelect::instance().windowTitle(), QStringLiteral("Select Song for Program"));
+
+    New_ProgramModule::PRG_COM[2][84] = 37;
+    New_ProgramModule::QVSCOM[84].Setup(84, 701, 0, 0, 8100, QStringLiteral("Insert FX"));
+    New_ProgramModule::QVSCOM[84].CEXE_Show_Menu(2, 0, 84, 0, 0, 0);
+    PlaceholderWindow* chooser = PlaceholderWindow::existing(QStringLiteral("FXSelect"));
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Program Chn: 3  Select FX Chain for Insert"));
+    New_ProgramModule::PRG_COM[2][84] = 0;
+}
+
+} // namespace
