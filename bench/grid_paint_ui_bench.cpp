@@ -4,10 +4,9 @@
 // each figure should not depend on the number of rows.
 #include "controls/ui/QvsGridControl.h"
 
-#include <QApplication>
 #include <QWidget>
 
-#include <benchmark/benchmark.h>
+#include "UiBenchMain.h"
 
 namespace {
 
@@ -94,13 +93,5 @@ BENCHMARK(BM_Grid_ArrowStep);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunUiBenchmarks(argc, argv);
 }

@@ -5,9 +5,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "program/New_ProgramModule.h"
 
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
+#include "UiBenchMain.h"
 
 namespace {
 
@@ -57,14 +55,5 @@ BENCHMARK(BM_AllThreeTables)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ParameterControlDrawing::Install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunUiBenchmarks(argc, argv, [] { ParameterControlDrawing::Install(); });
 }
