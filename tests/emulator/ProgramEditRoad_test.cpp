@@ -137,9 +137,6 @@ TEST_F(ProgramEditRoad, ReceivedProgramsFillTheStoresAndEditsReachTheKeyboard)
     // --- Editing: each edit as its control hands it on.
     KeyboardState& k = emulator.keyboard();
     QvSVirPRGCont& level = QVSLAY[76];
-    level.DomainType = ParameterFamily::Layer;
-    level.Min = -96;
-    level.Max = 24;
     level.PutValue(Standard, 0, -3);
     PCMN_ValueChanged(Standard, 37, 7);
     Layer_Module::SoloLayer(Standard, 0, 1);

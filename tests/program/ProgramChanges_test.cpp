@@ -18,6 +18,7 @@
 #include "program/GEN_StrLayer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/New_ProgramModule_Layouts.h"
 #include "program/New_ProgramModule_Limits.h"
 #include "program/ProgramEditViews.h"
 #include "program/VP_Module.h"
@@ -144,16 +145,8 @@ protected:
         });
     }
 
-    // The layer table's entry of an id as a layer control: the table build
-    // gives its range and look; here it only needs its family.
-    static QvSVirPRGCont& layerEntry(int id)
-    {
-        QvSVirPRGCont& entry = QVSLAY[std::size_t(id)];
-        entry.DomainType = ParameterFamily::Layer;
-        entry.Min = -8192;
-        entry.Max = 8191;
-        return entry;
-    }
+    // The layer table's entry of an id, as the table build defined it.
+    static QvSVirPRGCont& layerEntry(int id) { return *LayerEntry(id); }
 
     NQ4ProgClass& program(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
 
@@ -345,6 +338,23 @@ TEST_F(ProgramChanges, AnOrganModeLayerKeepsItsTransposeFortyHigherAndRefreshesN
     LAYR_ValueChanged(3, 0, 2, 6);
     EXPECT_EQ(program(3).LAY_X[0].DAT_L[2], 46);
     EXPECT_EQ(joined(wire()), "");
+}
+
+TEST_F(ProgramChanges, TheOrganPageShowsOnlyTheFirstLayersEntriesOfItsOwnGroups)
+{
+    Declaration_Module::DW6_MODE[3] = true;
+    Declaration_Module::DW6Win_win = true;
+    Initialize_QVSLAY_DW6();
+    LAYR_ValueChanged(3, 0, 218, 4); // the organ page's coarse pitch
+    LAYR_ValueChanged(3, 0, 88, 4);  // an ASR time, on the organ page's ASR panel
+    LAYR_ValueChanged(3, 0, 300, 4); // the algorithm: not on the organ page
+    LAYR_ValueChanged(3, 1, 218, 4); // only layer 0 is on the organ page
+    EXPECT_EQ(joined(views), "organ:L218 | organ:L88");
+
+    views.clear();
+    Declaration_Module::DW6Win_win = false;
+    LAYR_ValueChanged(3, 0, 218, 5);
+    EXPECT_EQ(joined(views), "") << "a closed organ window is not refreshed";
 }
 
 TEST_F(ProgramChanges, ACommonEditIsStoredSentAndRefreshedByItsGroup)
