@@ -179,6 +179,10 @@ public:
     int Slice_Len = 0;     // length of the slice last asked for
     int Slice_Tries = 0;   // bad slices of the current read so far
     std::vector<QString> oName = std::vector<QString>(NameCount);
+    // The name field of the object being read, as its info carried it: the
+    // object is filed under these bytes, not under the display text of
+    // oName, whose blanks would stand where the keyboard keeps zero bytes.
+    QByteArray Ob_NameField;
     QByteArray RecBlock;   // the current object's bytes received so far
     bool RepeatReq = false;
     bool RepeatReqCancel = false;

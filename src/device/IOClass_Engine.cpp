@@ -54,6 +54,8 @@ void IOClass::Resp_Info(const QByteArray& block)
     Ob_Len = info->length;
     if (n >= 0 && n < NameCount)
         oName[std::size_t(n)] = Opcode_Module::TrimSpaceName(info->name);
+    Ob_NameField = info->name.left(NameBytes::Field);
+    Ob_NameField.append(NameBytes::Field - Ob_NameField.size(), '\0');
 
     switch (Action_Type) {
     case ActionBank:

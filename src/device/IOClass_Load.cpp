@@ -25,12 +25,12 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
     StoredObject* entry = StoredEntry(type, number);
     if (!entry)
         return;  // FX algorithms, unknown types and numbers beyond the store
-    // The image is the 20-byte name followed by the data; an algorithm keeps
-    // everything it received and no name.
+    // The image is the 20-byte name field as the info carried it, followed by
+    // the data; an algorithm keeps everything it received and no name.
     if (type == TransferType::Algorithm)
         entry->PUT(object, QByteArray());
     else
-        entry->PUT(object.left(Expected_Size), NameOf(number).toLatin1().leftJustified(NameBytes::Field, ' ', true));
+        entry->PUT(object.left(Expected_Size), Ob_NameField);
     switch (type) {
     case TransferType::Program:
     case TransferType::Multi:

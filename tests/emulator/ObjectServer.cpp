@@ -39,13 +39,12 @@ bool knownType(int type)
 // shorter one is refused as carrying a bad size.
 bool holds(const QByteArray& m, int last) { return m.size() >= last + 2; }
 
-// The keyboard keeps a name as text padded with spaces to 20 bytes, as it
-// reports it in an info; the editor's name field ends at its first zero byte.
+// The keyboard files a sent object under the name field as it came (the
+// editor sends 18 bytes), filled with zero bytes to the image's 20.
 QByteArray keyboardName(const QByteArray& field)
 {
-    const qsizetype end = field.indexOf('\0');
-    QByteArray name = field.left(end < 0 ? field.size() : end).left(ObjectServer::NameSize);
-    name.append(ObjectServer::NameSize - name.size(), ' ');
+    QByteArray name = field.left(ObjectServer::NameSize);
+    name.append(ObjectServer::NameSize - name.size(), '\0');
     return name;
 }
 
@@ -182,7 +181,7 @@ QByteArray ObjectServer::makeImage(int type, const QByteArray& name, const QByte
     if (type == AlgorithmType)
         return data;
     QByteArray field = name.left(NameSize);
-    field.append(NameSize - field.size(), ' ');
+    field.append(NameSize - field.size(), '\0');
     return field + data;
 }
 

@@ -62,8 +62,8 @@ public:
     // The name (20 bytes) and the data (without the name) of a stored image.
     static QByteArray nameOf(int type, const QByteArray& image);
     static QByteArray dataOf(int type, const QByteArray& image);
-    // A stored image from a name (padded with spaces, as the keyboard keeps
-    // names, or cut to 20 bytes) and data; an algorithm takes no name.
+    // A stored image from a name (filled with zero bytes, as the keyboard
+    // keeps names, or cut to 20 bytes) and data; an algorithm takes no name.
     static QByteArray makeImage(int type, const QByteArray& name, const QByteArray& data);
 
     // Faults on demand. The one-shot ones reset themselves once used.

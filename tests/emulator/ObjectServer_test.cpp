@@ -44,7 +44,8 @@ QByteArray pattern(int size, int seed = 0)
     return bytes;
 }
 
-QByteArray name20(const QByteArray& name) { return name.leftJustified(20, ' ', true); }
+// A name field as the keyboard keeps it: zero bytes after the name.
+QByteArray name20(const QByteArray& name) { return name.leftJustified(20, '\0', true); }
 
 // One answer expected.
 QByteArray only(const QList<QByteArray>& answers)
@@ -242,7 +243,7 @@ TEST_F(ObjectServerWrite, SaveAsNamesAnewAndAlgorithmsKeepNoName)
     EXPECT_EQ(server.get(149, 3), QByteArray("wxyz"));
     const QByteArray info = only(server.handle(bare(0x20, 149, 3)));
     EXPECT_EQ(ObjectServer::get3(info, 12), 4);
-    EXPECT_EQ(info.mid(16, 20), name20("Alg"));
+    EXPECT_EQ(info.mid(16, 20), QByteArray("Alg").leftJustified(20, ' ')) << "an algorithm has no name of its own";
 }
 
 TEST_F(ObjectServerWrite, DeleteUncoversTheFactoryObjectOrRefusesWhenNothingIsLeft)
@@ -436,7 +437,8 @@ TEST_F(EditorAgainstServer, AWrittenObjectArrivesAndReadsBackTheSame)
     Write_Module::SendSpool->Start(SpoolClass::Small);
     ASSERT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }));
 
-    // The name travels cut to 16 bytes; the keyboard pads it with spaces.
+    // The name travels cut to 16 bytes; the keyboard fills the field with zero
+    // bytes.
     EXPECT_EQ(server.get(138, 1100), name20("Bright Piano Lon") + first.mid(20));
     EXPECT_EQ(server.get(155, 1500), second);
     EXPECT_EQ(server.get(149, 7), alg);

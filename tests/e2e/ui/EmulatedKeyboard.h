@@ -39,8 +39,8 @@ inline void settle()
 
 inline constexpr int ProgramType = 138;
 
-// A program's stored image as the keyboard keeps it: a 20-byte name padded
-// with spaces, then the data. The data runs through every byte value, so a
+// A program's stored image as the keyboard keeps it: a 20-byte name filled
+// with zero bytes, then the data. The data runs through every byte value, so a
 // file or wire step that treats it as text shows.
 inline QByteArray programImage(const QByteArray& name, int size, int seed)
 {

@@ -207,11 +207,13 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
     EXPECT_EQ(emulator.objects().refusalsSent(), 2) << "the two empty numbers";
 
     // The bar and status followed the numbers: an info names the program
+    // (its name field shown 20 characters wide, blanks for the zero bytes)
     // and moves the bar, each slice but the last adds a dash, an empty number
     // is "checked".
     auto receiving = [&keyboard](int number) {
-        return QStringLiteral("Receiving... ") + fourDigits(number) + QStringLiteral("  ")
-            + QString::fromLatin1(ObjectServer::nameOf(ProgramType, keyboard.at(number)));
+        QByteArray shown = ObjectServer::nameOf(ProgramType, keyboard.at(number));
+        shown.replace('\0', ' ');
+        return QStringLiteral("Receiving... ") + fourDigits(number) + QStringLiteral("  ") + QString::fromLatin1(shown);
     };
     const QList<Shown> expectedShown{
         {ObjectServer::Info, 1025, 0, receiving(1025)},
@@ -238,7 +240,7 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
     EXPECT_TRUE(storedProgram(1029).isEmpty());
     EXPECT_TRUE(storedProgram(1031).isEmpty()) << "past the range";
     EXPECT_EQ(storedProgram(1500), untouched);
-    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName(), QStringLiteral("Big Stack Layers 20 "));
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1030].DisplayName(), QStringLiteral("Big Stack Layers 20"));
     // The main window lists what the store now holds, in its view of the
     // present programs by number: the received names, the deleted one gone.
     EXPECT_EQ(programList(), (std::vector<std::string>{"1025 Warm Pad", "1026 Exact Slice", "1028 One Byte Over",

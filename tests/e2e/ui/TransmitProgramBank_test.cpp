@@ -186,7 +186,7 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
 
     // The dialog reported the refusal and where the run stood.
     EXPECT_EQ(barMaximum, int(entryTypes.size()));
-    EXPECT_EQ(statusAtRefusal, QStringLiteral("Program: 1027 Refused Here          Nack_no_mem_to_process"))
+    EXPECT_EQ(statusAtRefusal, QStringLiteral("Program: 1027 Refused Here  Nack_no_mem_to_process"))
         << "the refused program and the keyboard's reason";
     EXPECT_EQ(barAtRefusal, int(expectedOrder.size()) - 1) << "the bar stands at the refused message";
     EXPECT_EQ(emulator.objects().refusalsSent(), 1);
