@@ -1,0 +1,196 @@
+// What a librarian keeps is what the keyboard gave it. For each kind of
+// stored object the editor receives, files and sends: the user receives a
+// range through MIDI > Receive Data, quits (the data folder is written),
+// starts again (it is read back), empties nothing on the editor's side and
+// sends the range through MIDI > Transmit Data to a keyboard that no longer
+// holds it. Every object must arrive as the keyboard first held it, except
+// where the road changes it on purpose: a name travels to the keyboard as its
+// first 16 bytes (the store message's field), and a name byte above 127
+// cannot cross the wire from the keyboard (its info carries 7-bit bytes).
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "device/ProtocolNumbers.h"
+#include "device/Write_Module.h"
+#include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
+#include "model/NQ4Class.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using namespace e2e;
+using rt9emu::ObjectServer;
+
+struct Kind {
+    const char* label;
+    int type;
+    const char* receive;   // the Receive Data item
+    const char* transmit;  // the Transmit Data item; null: the editor does not send this kind
+};
+
+void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.label; }
+
+// The four names every kind is tried with: zero bytes after the name (as the
+// keyboard fills the field), exactly 16 bytes, exactly 20 bytes, and a byte
+// above 127.
+const QByteArray Names[] = {
+    QByteArray("Test Prog 1025").leftJustified(20, '\0'),
+    QByteArray("Sixteen Bytes 16").leftJustified(20, '\0'),
+    QByteArray("Twenty Bytes Name 20"),
+    QByteArray("Caf\xE9 Ole").leftJustified(20, '\0'),
+};
+
+// Data that runs through every byte value, so a step that treats it as text
+// shows.
+QByteArray dataOf(int size, int seed)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 7 + seed * 31) & 0xFF);
+    return data;
+}
+
+bool named(int type) { return type != ObjectServer::AlgorithmType; }
+
+// The image as the editor files it: the name as the keyboard's info carried
+// it (7-bit bytes), the data as read.
+QByteArray received(int type, const QByteArray& image)
+{
+    if (!named(type))
+        return image;
+    QByteArray name = image.left(ObjectServer::NameSize);
+    for (char& c : name)
+        c = char(c & 0x7F);
+    return name + image.mid(ObjectServer::NameSize);
+}
+
+// The image as the keyboard files it back: the 16 name bytes the store
+// message carries, the rest of the field zero.
+QByteArray sentBack(int type, const QByteArray& filed)
+{
+    if (!named(type))
+        return filed;
+    return filed.left(NameBytes::Typed).leftJustified(NameBytes::Field, '\0') + filed.mid(NameBytes::Field);
+}
+
+class ObjectRoundTrip : public EmulatedKeyboard, public ::testing::WithParamInterface<Kind> {
+protected:
+    QByteArray stored(int number) const
+    {
+        const StoredObject* entry = Declaration_Module::NQ4OBJ->Entry(GetParam().type, number);
+        return entry ? entry->DATA : QByteArray("<no entry>");
+    }
+
+    // The range dialog answered as a user does: the proposed first number
+    // kept, the last three further on, Start clicked. The keyboard is given
+    // its objects from that number on just before. Returns the first.
+    int receiveRange(const std::function<void(int)>& keyboardHolds)
+    {
+        int first = -1;
+        QPointer<M_REC> dialog;
+        dialogs.onModal = [&](QObject* window) {
+            dialog = qobject_cast<M_REC*>(window);
+            if (!dialog)
+                return;
+            first = dialog->E_From->text().toInt();
+            keyboardHolds(first);
+            dialog->E_To->setText(QString::number(first + 3));
+            QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+        };
+        App::menuItem(QLatin1String(GetParam().receive))->trigger();
+        EXPECT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
+        settle();
+        dialogs.onModal = nullptr;
+        return first;
+    }
+
+    void transmitRange(int first)
+    {
+        int runs = 0;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<M_TRN*>(window);
+            if (!dialog)
+                return;
+            if (runs++ == 0) {
+                dialog->E_From->setText(QString::number(first));
+                dialog->E_To->setText(QString::number(first + 3));
+                QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+                return;
+            }
+            // The queue's own run of the dialog: it ends with the queue.
+            EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << "the send never ended";
+        };
+        App::menuItem(QLatin1String(GetParam().transmit))->trigger();
+        settle();
+        dialogs.onModal = nullptr;
+    }
+};
+
+TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
+{
+    const int type = GetParam().type;
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    // The dialog proposes the kind's first user number; the keyboard holds
+    // the four objects from there.
+    QByteArray images[4];
+    const int first = receiveRange([&](int from) {
+        for (int i = 0; i < 4; ++i) {
+            // An algorithm is 24 bytes; the other kinds are tried at sizes that
+            // do not fill whole slices.
+            const QByteArray data = dataOf(named(type) ? 300 + 37 * i : 24, i + type);
+            images[i] = named(type) ? Names[i] + data : data;
+            emulator.objects().put(type, from + i, images[i]);
+        }
+    });
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stored(first + i), received(type, images[i])) << "received " << first + i;
+
+    ASSERT_NO_FATAL_FAILURE(quitEditor());
+    endProcess();
+    emulator.objects().clear();
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stored(first + i), received(type, images[i])) << "read back " << first + i;
+
+    if (!GetParam().transmit)
+        return;
+    transmitRange(first);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(emulator.objects().get(type, first + i), sentBack(type, received(type, images[i])))
+            << "sent back " << first + i;
+    // Where nothing is changed on purpose, the keyboard has its own bytes back.
+    if (named(type)) {
+        EXPECT_EQ(emulator.objects().get(type, first), images[0]) << "zero bytes after the name";
+        EXPECT_EQ(emulator.objects().get(type, first + 1), images[1]) << "a name of 16 bytes";
+    } else {
+        EXPECT_EQ(emulator.objects().get(type, first), images[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ObjectRoundTrip,
+    ::testing::Values(Kind{"Programs", TransferType::Program, "ReceiveProgramBank", "TransmitDataProgramBanks"},
+                      Kind{"Multis", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups"},
+                      Kind{"FXChains", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains"},
+                      Kind{"Algorithms", TransferType::Algorithm, "ReceiveDataAlgorithms", "TransmitDataAlgorithms"},
+                      Kind{"ShiftPatterns", TransferType::ShiftPattern, "ReceiveDataPatternsShift",
+                           "TransmitDataShiftPatterns"},
+                      Kind{"VelocityPatterns", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
+                           "TransmitDataVelocityPatterns"},
+                      Kind{"IntonationTables", TransferType::IntonationTable, "ReceiveDataPatternIntonation",
+                           "TransmitDataIntonationTable"},
+                      Kind{"ArpPresets", TransferType::ArpPreset, "ReceiveDataArpPresets", "TransmitDataArpPresets"},
+                      Kind{"Songs", TransferType::Song, "ReceiveDataSongs", nullptr},
+                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", nullptr}),
+    [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.label); });
+
+} // namespace
