@@ -1,9 +1,9 @@
 // What a librarian keeps is what the keyboard gave it. For each kind of
 // stored object the editor receives, files and sends: the user receives a
-// range through MIDI > Receive Data, quits (the data folder is written),
-// starts again (it is read back), empties nothing on the editor's side and
-// sends the range through MIDI > Transmit Data to a keyboard that no longer
-// holds it. Every object must arrive as the keyboard first held it, except
+// range through MIDI > Receive Data (or the command another bar hands on,
+// for the kinds the application's bar does not show), quits (the data
+// folder is written), starts again (it is read back) and sends the range
+// through MIDI > Transmit Data to a keyboard that no longer holds it. Every object must arrive as the keyboard first held it, except
 // where the road changes it on purpose: a name travels to the keyboard as its
 // first 16 bytes (the store message's field), and a name byte above 127
 // cannot cross the wire from the keyboard (its info carries 7-bit bytes).
@@ -15,6 +15,7 @@
 #include "device/Write_Module.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
 #include <QAction>
@@ -32,8 +33,8 @@ using rt9emu::ObjectServer;
 struct Kind {
     const char* label;
     int type;
-    const char* receive;   // the Receive Data item
-    const char* transmit;  // the Transmit Data item; null: the editor does not send this kind
+    const char* receive;   // the Receive Data command
+    const char* transmit;  // the Transmit Data command; null: the editor does not send this kind
 };
 
 void PrintTo(const Kind& kind, std::ostream* os) { *os << kind.label; }
@@ -83,6 +84,17 @@ QByteArray sentBack(int type, const QByteArray& filed)
 
 class ObjectRoundTrip : public EmulatedKeyboard, public ::testing::WithParamInterface<Kind> {
 protected:
+    // A command from its menu item where the application's bar shows one,
+    // otherwise as another bar or the front end hands it on.
+    static void run(const char* command)
+    {
+        QAction* item = App::menuItem(QLatin1String(command));
+        if (item && item->isVisible())
+            item->trigger();
+        else
+            App::Dispatch(QLatin1String(command));
+    }
+
     QByteArray stored(int number) const
     {
         const StoredObject* entry = Declaration_Module::NQ4OBJ->Entry(GetParam().type, number);
@@ -105,7 +117,7 @@ protected:
             dialog->E_To->setText(QString::number(first + 3));
             QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
         };
-        App::menuItem(QLatin1String(GetParam().receive))->trigger();
+        run(GetParam().receive);
         EXPECT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
         settle();
         dialogs.onModal = nullptr;
@@ -128,7 +140,7 @@ protected:
             // The queue's own run of the dialog: it ends with the queue.
             EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << "the send never ended";
         };
-        App::menuItem(QLatin1String(GetParam().transmit))->trigger();
+        run(GetParam().transmit);
         settle();
         dialogs.onModal = nullptr;
     }
@@ -137,6 +149,19 @@ protected:
 TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
 {
     const int type = GetParam().type;
+    if (type == TransferType::FXPreset) {
+        // The preset bank as an earlier session left it in the data folder:
+        // a preset file holds the whole bank (a short one is taken for a
+        // leftover and gives way to the factory presets, which this build
+        // does not carry).
+        QByteArray bank;
+        for (int number = 101; number <= 700; ++number)
+            bank += TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", number,
+                                       QByteArray("Kept Preset").leftJustified(20, '\0') + dataOf(200, number));
+        ASSERT_TRUE(MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName),
+                                                QStringLiteral("RT9_FX Preset Data.dat"),
+                                                "FXpr*Bank>" + bank + "<FXpr*Bank"));
+    }
     ASSERT_NO_FATAL_FAILURE(startEditor());
     // The dialog proposes the kind's first user number; the keyboard holds
     // the four objects from there.
@@ -189,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Kind{"IntonationTables", TransferType::IntonationTable, "ReceiveDataPatternIntonation",
                            "TransmitDataIntonationTable"},
                       Kind{"ArpPresets", TransferType::ArpPreset, "ReceiveDataArpPresets", "TransmitDataArpPresets"},
-                      Kind{"Songs", TransferType::Song, "ReceiveDataSongs", nullptr},
-                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", nullptr}),
+                      Kind{"Songs", TransferType::Song, "ReceiveDataSongs", "TransmitDataSongs"},
+                      Kind{"KeyMaps", TransferType::KeyMap, "ReceiveDataKeyMaps", "TransmitDataKeyMaps"},
+                      Kind{"SampleSettings", TransferType::SampleSetting, "ReceiveDataSamples", "TransmitDataSamples"},
+                      Kind{"FXPresets", TransferType::FXPreset, "ReceiveDataFXPresets", nullptr}),
     [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.label); });
 
 } // namespace
