@@ -2,12 +2,12 @@
 
 #include <array>
 
-// The organ-mode page's layout table and the definers of its entries. Most are entries of the organ
-// table; the output, tone wheel and pitch and amp definers also re-configure
-// layer and program-common entries that the layer page and the program
-// common page show otherwise, so they run only when the organ-mode layout is
-// taken. Each needs its table to hold a control at every id it addresses,
-// and writes constants only.
+// The organ-mode page's layout table and the definers of its entries. Most
+// entries are the organ table's; the output, tone wheel and pitch and amp
+// definers also re-configure layer and program-common entries that the layer
+// page and the program common page show otherwise, so they run only when the
+// organ-mode layout is taken. Each definer needs its table to hold a control
+// at every id it addresses, and writes constants only.
 namespace KB_BoundsModule {
 
 // The page's panels by index (0 tone wheel, 1 EQ, 2 program effects, 3

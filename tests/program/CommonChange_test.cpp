@@ -179,12 +179,20 @@ TEST_F(CommonChange, AValueWithoutAMessageArmsOneDeferredBlockPerEditedChannel)
     EXPECT_EQ(program(5).CMN_E[69], 1);
     disarm();
 
-    // While controls are being filled the value is kept, nothing is armed.
+    // While controls are being filled the value is kept and nothing is
+    // armed.
     Declaration_Module::GONOT = true;
     PCMN_ValueChanged(2, 10, 6);
     EXPECT_EQ(program(2).CMN_E[10], 6);
     EXPECT_FALSE(clock->PrgCOMM_snd->isActive());
     EXPECT_TRUE(clock->PrgCOMM_Channels().isEmpty());
+    // The open views show it all the same; a value with a message stays
+    // home too.
+    openWindows(true, false, true);
+    PCMN_ValueChanged(2, 176, 1);
+    EXPECT_EQ(joined(views), "common:176 | common:86 | mixer2:dbt4=1 | common:176");
+    EXPECT_EQ(program(2).CMN_E[176], 1);
+    EXPECT_EQ(wire(), Controls{});
 }
 
 TEST_F(CommonChange, ASendTypeClearsTheEditedProgramsSendLevelWhateverWindowIsOpen)
