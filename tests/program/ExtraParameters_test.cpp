@@ -89,6 +89,16 @@ TEST_F(ExtraParameterEdits, TheKeyMenuStoresAndSendsTheChosenNoteForTheCurrentCh
     EXPECT_EQ(PRG_COM[3][401], 6);
     EXPECT_EQ(wire(), Controls{});
     EXPECT_TRUE(shown.empty());
+
+    // The menu opens at the pointer shifted to the value field's corner.
+    QPoint at;
+    PopUpMenu::setPresenter([&](const QList<PopUpMenu::Entry>&, int x, int y) {
+        at = QPoint(x, y);
+        return -1;
+    });
+    ProgCommExtraModule::EXTRA_ShowMenu(QVSCOM[401], 0, 401, 5, 7);
+    PopUpMenu::setPresenter(nullptr);
+    EXPECT_EQ(at, QPoint(105, 207));
 }
 
 TEST_F(ExtraParameterEdits, TheIntonationMapOpensItsChooserWhosePickTakesTheSameRoad)
