@@ -34,6 +34,53 @@ constexpr EntryLook knob(int valueLabWidth, int align)
 
 } // namespace
 
+void MakeKBbounds()
+{
+    constexpr int PageLeft = 4;
+    constexpr int FullWidth = 1004;
+    constexpr int Gap = 4;
+    struct Row {
+        int left, right; // panel indexes; right -1 for a full-width row
+        int height;
+        int leftWidth;
+        bool rightTouches; // the right panel starts where the left one ends
+    };
+    static constexpr Row Rows[] = {
+        {0, 1, 210, 500, false}, {2, -1, 107, 0, false}, {3, 4, 280, 260, true},
+        {10, -1, 350, 0, false}, {11, -1, 132, 0, false}, {9, -1, 270, 0, false},
+        {5, -1, 130, 0, false},  {6, 7, 130, 500, false}, {8, -1, 196, 0, false},
+    };
+    auto place = [](int panel, int left, int top, int width, int height) {
+        KBC_L[std::size_t(panel)] = left;
+        KBC_T[std::size_t(panel)] = top;
+        KBC_W[std::size_t(panel)] = width;
+        KBC_H[std::size_t(panel)] = height;
+    };
+    int top = 62;
+    for (std::size_t row = 0; row < std::size(Rows); ++row) {
+        const Row& r = Rows[row];
+        KBC_Y[row] = top;
+        if (r.right < 0) {
+            place(r.left, PageLeft, top, FullWidth, r.height);
+        } else {
+            place(r.left, PageLeft, top, r.leftWidth, r.height);
+            const int rightLeft = PageLeft + r.leftWidth + (r.rightTouches ? 0 : Gap);
+            place(r.right, rightLeft, top, FullWidth - r.leftWidth - Gap, r.height);
+        }
+        top += r.height + Gap;
+    }
+}
+
+int ScrolledRowTop(int row, int scrolledTo)
+{
+    constexpr int LastRow = 8;
+    constexpr int PageTop = 62;
+    constexpr int Parked = -1000;
+    const auto clamped = [](int r) { return std::size_t(r < 0 ? 0 : r > LastRow ? LastRow : r); };
+    const int top = KBC_Y[clamped(row)] - KBC_Y[clamped(scrolledTo)] + PageTop;
+    return top < PageTop ? Parked : top;
+}
+
 void Initialize_kb_EQ()
 {
     // Four bands, each a gain, a frequency and a width knob.

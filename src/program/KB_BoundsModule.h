@@ -1,12 +1,35 @@
 #pragma once
 
-// Definers of the organ-mode page's entries. Most are entries of the organ
-// table; the output, tone wheel and pitch and amp definers also re-configure
-// layer and program-common entries that the layer page and the program
-// common page show otherwise, so they run only when the organ-mode layout is
-// taken. Each needs its table to hold a control at every id it addresses,
-// and writes constants only.
+#include <array>
+
+// The organ-mode page's layout table and the definers of its entries. Most
+// entries are the organ table's; the output, tone wheel and pitch and amp
+// definers also re-configure layer and program-common entries that the layer
+// page and the program common page show otherwise, so they run only when the
+// organ-mode layout is taken. Each definer needs its table to hold a control
+// at every id it addresses, and writes constants only.
 namespace KB_BoundsModule {
+
+// The page's panels by index (0 tone wheel, 1 EQ, 2 program effects, 3
+// output, 4 drawbars, 5 ASR, 6 and 7 the LFOs, 8 functions, 9 pitch and amp,
+// 10 percussion, 11 miscellaneous): left, first top, width and height in
+// pixels within the page; indexes 12 to 30 stay 0.
+inline std::array<int, 31> KBC_L{};
+inline std::array<int, 31> KBC_T{};
+inline std::array<int, 31> KBC_W{};
+inline std::array<int, 31> KBC_H{};
+// The first top of each of the nine rows, by row; rows 9 to 30 stay 0.
+inline std::array<int, 31> KBC_Y{};
+
+// Fills the table: nine rows from top 62 down, 4 pixels apart, each 1004
+// pixels wide from left 4, split into two panels in rows 0, 2 and 7.
+void MakeKBbounds();
+
+// Where row stands when the page is scrolled to row scrolledTo: the
+// scrolled-to row at the page's top, 62, the rows after it below, and a row
+// that would stand above 62 parked at -1000, out of sight. A position outside
+// the nine rows counts as the nearest one.
+int ScrolledRowTop(int row, int scrolledTo);
 
 // The twelve EQ knobs 28 to 37, 64 and 65.
 void Initialize_kb_EQ();

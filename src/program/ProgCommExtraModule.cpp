@@ -1,10 +1,25 @@
 #include "program/ProgCommExtraModule.h"
 
+#include "app/Declaration_Module.h"
+#include "arpeggiator/Arp_Module.h"
 #include "controls/ParameterFamily.h"
+#include "program/Layer_Module.h"
+#include "program/Layer_Module_Menus.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Menus.h"
+#include "program/PatIntEdit.h"
 #include "program/TableEntry.h"
 
 namespace ProgCommExtraModule {
+
+namespace {
+
+constexpr int IntonationMap = 400;
+constexpr int ArpPreset = 402;
+// The chooser's mode for a program's intonation map.
+constexpr int ProgramIntonationMode = 14;
+
+} // namespace
 
 void Initialize_commonEXTRA()
 {
@@ -30,6 +45,42 @@ void Initialize_commonEXTRA()
         control.NRPN_i = 0;
         control.NRPN_p = x.number;
     }
+}
+
+void EXTRA_ShowMenu(QvSVirPRGCont& control, int row, int id, int dx, int dy)
+{
+    if (id == IntonationMap) {
+        PatIntEdit::ShowMe(ProgramIntonationMode, ParameterFamily::ProgramCommon);
+        return;
+    }
+    if (id == ArpPreset)
+        return;
+    const QPoint pointer = New_ProgramModule::PointerPosition ? New_ProgramModule::PointerPosition() : QPoint();
+    const int chosen = PopMenuEXTRAPar(control.xIndex, control.Min, control.Max, pointer.x() + dx, pointer.y() + dy);
+    if (chosen != Layer_Module::NothingChosen)
+        control.PutValue(Declaration_Module::CUR_CHANNEL, row, chosen);
+}
+
+int PopMenuEXTRAPar(int id, int first, int last, int x, int y)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    return Layer_Module::PopValueList(
+        first, last, [channel, id](int value) { return Layer_Module::Let_PrgCommon_Label(channel, id, value); }, x,
+        y);
+}
+
+void InstallHandlers()
+{
+    using Kind = QvSVirPRGCont::HandlerKind;
+    using Action = QvSVirPRGCont::ParameterAction;
+    QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::ExtraGroup,
+                              [](QvSVirPRGCont& control, const Action& a) {
+                                  EXTRA_ShowMenu(control, a.index, a.id, a.x, a.y);
+                              });
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::ExtraGroup,
+                              [](QvSVirPRGCont& control, const Action& a) {
+                                  Arp_Module::EXTRA_ValueChanged(a.channel, control, a.index, a.id, a.value);
+                              });
 }
 
 } // namespace ProgCommExtraModule

@@ -10,6 +10,7 @@
 #include "program/ProgramTables.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -165,6 +166,43 @@ TEST_F(ProgramEditRoad, ReceivedProgramsFillTheStoresAndEditsReachTheKeyboard)
     EXPECT_EQ(int(k.block(at(Standard, 0)).data[37]), 7);
     EXPECT_EQ(k.soloedLayer[Standard], KeyboardState::NoSolo);
     EXPECT_FALSE(k.mutedLayers[Organ][0]);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ProgramEditRoad, ValuesWithoutAMessageArriveInOneCommonBlockOfEachEditedChannel)
+{
+    Declaration_Module::CUR_CHANNEL = Organ;
+    DumpReq_Module::ASK_PROGRAM_COMM(0, Standard);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, Organ);
+    // The current organ program's follow-up requests end with its virtual
+    // parameter table.
+    ASSERT_TRUE(waitFor([] { return PRG_DW6[Organ][72] == 4 && PRG_COM[Standard][37] == 5; }));
+    QCoreApplication::processEvents();
+    ClockWin& clock = ClockWin::instance();
+    clock.PrgCOMM_snd->stop();
+    const qsizetype before = emulator.received.size();
+
+    // Three edits of the standard program while the organ program's channel
+    // is the current one, and one of the organ program.
+    PCMN_ValueChanged(Standard, 69, 5);
+    PCMN_ValueChanged(Standard, 70, 3);
+    PCMN_ValueChanged(Organ, 69, 1);
+    PCMN_ValueChanged(Standard, 76, 9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(emulator.received.size(), before) << "nothing goes out before the timer fires";
+    ASSERT_TRUE(clock.PrgCOMM_snd->isActive());
+
+    clock.PrgCOMM_snd->stop();
+    clock.PrgCOMM_snd_Action();
+    KeyboardState& k = emulator.keyboard();
+    ASSERT_TRUE(waitFor([&] { return k.block(at(Organ, 0)).data[69] == 1; }));
+    EXPECT_EQ(emulator.received.size(), before + 2) << "one block for each edited channel";
+    const QByteArray& standard = k.block(at(Standard, 0)).data;
+    EXPECT_EQ(int(standard[69]), 5);
+    EXPECT_EQ(int(standard[70]), 3);
+    EXPECT_EQ(int(standard[76]), 9);
+    EXPECT_EQ(int(standard[37]), 5) << "the rest of the block as the keyboard holds it";
+    EXPECT_EQ(int(k.block(at(Organ, 0)).data[70]), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

@@ -3,7 +3,7 @@
 // views it refreshes and what reaches the keyboard, byte for byte.
 #include "device/ControlRuns.h"
 
-#include "ProgramTables.h"
+#include "ProgramEditWire.h"
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
@@ -39,24 +39,11 @@ using namespace New_ProgramModule;
 using ControlRuns::Controls;
 using ControlRuns::cc;
 
-std::string joined(const std::vector<std::string>& items)
-{
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : " | ") + item;
-    return text;
-}
-
 class ProgramChanges : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Model_Module::SetRT9();
-        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
-        MIDI_Module::setBackend(&backend);
-        NRPN_Module::Reset_NRPNs();
-        tables.emplace();
-        InstallChangeHandlers();
+        ASSERT_TRUE(road.opened);
         for (auto& program : Program_Banks_Module::NQ4EDIT) {
             program = std::make_unique<NQ4ProgClass>();
             for (LayerIntClass& layer : program->LAY_X)
@@ -67,15 +54,9 @@ protected:
     }
     void TearDown() override
     {
-        using Kind = QvSVirPRGCont::HandlerKind;
-        for (Kind kind : {Kind::ValueChanged, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 799})
-                QvSVirPRGCont::setHandler(kind, route, nullptr);
         for (auto& program : Program_Banks_Module::NQ4EDIT)
             program.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
-        MIDI_Module::setBackend(nullptr);
-        tables.reset();
         for (auto& table : VP_Module::INFOVP)
             table = VPTClass();
         using namespace Declaration_Module;
@@ -163,9 +144,9 @@ protected:
         return run;
     }
 
-    VirtualMidiBackend backend;
+    ProgramEditWire road;
+    VirtualMidiBackend& backend = road.backend;
     std::vector<std::string> views;
-    std::optional<FreshProgramTables> tables;
 };
 
 // The whole parameter message as "ch:cc=value" items.
@@ -381,7 +362,8 @@ TEST_F(ProgramChanges, ACommonEditIsStoredSentAndRefreshedByItsGroup)
     views.clear();
     program(6).GlobalsON = false;
     QVSCOM[100].PutValue(1, 0, 1);
-    EXPECT_EQ(joined(views), "layer:look FUNCTION 2 bound layer | layer:L91 | layer:L92 | layer:L93 | layer:L94 | layer:L95 | layer:L101 | layer:L102 | layer:L103 | layer:L104 | layer:L105 | layer:L113 | layer:L117 | layer:L121 | layer:L115 | layer:L119 | layer:L123 | common:100");
+    EXPECT_EQ(joined(views), "common:100 | layer:look FUNCTION 2 bound layer | layer:L91 | layer:L92 | layer:L93 | layer:L94 | layer:L95 | layer:L101 | layer:L102 | layer:L103 | layer:L104 | layer:L105 | layer:L113 | layer:L117 | layer:L121 | layer:L115 | layer:L119 | layer:L123 | common:100");
+    EXPECT_TRUE(program(1).GlobalsON) << "the edited program's flag follows while the window is open";
     const std::vector<std::string> sent = wire();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "f0 7d 0a 02 00 02 00 00 06 00 00 00 f7");

@@ -17,7 +17,8 @@ namespace {
 
 QByteArray named(const char* name) { return QByteArray(name).leftJustified(20, '\0') + "data"; }
 
-// A store with key map 5 "Grand Map", song 12 "Intro" and chain 3 "Hall";
+// A store with key map 5 "Grand Map", song 12 "Intro", chain 3 "Hall" and
+// intonation table 7 "Just C";
 // channel 1, layer 2 with the send units 290 = 0 (dB) and 291 = 1 (%), and the
 // edited program of channel 1 holding the opposite units on the same layer.
 class ValueTexts : public ::testing::Test {
@@ -29,6 +30,7 @@ protected:
         Declaration_Module::NQ4OBJ->Song[12].CopyFrom(named("Intro"));
         Declaration_Module::NQ4OBJ->FXXChain[3].CopyFrom(named("Hall"));
         Declaration_Module::NQ4OBJ->Song[13].CopyFrom(named(" unused"));
+        Declaration_Module::NQ4OBJ->Patt_Int[7].CopyFrom(named("Just C"));
         New_ProgramModule::PRG_LAY = {};
         New_ProgramModule::PRG_COM = {};
         New_ProgramModule::PRG_LAY[1][2][290] = 0;
@@ -196,6 +198,7 @@ TEST_F(ValueTexts, ProgramCommonTextsFollowTheIdsRule)
         {177, 2, "2"},
         {187, 1, "PRE"},
         {400, 0, "NONE"},
+        {400, 7, "7  Just C"},
         {401, 0, "C"},
         {401, 1, "C#"},
         {401, 11, "B"},

@@ -35,9 +35,11 @@
 #include "model/FX_Alg_Class.h"
 #include "multi/New_SetupModule.h"
 #include "platform/Dialogs.h"
+#include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Menus.h"
+#include "program/ProgCommExtraModule.h"
 #include "program/ui/ProgramChooserWindows.h"
 #include "speech_front_end/QivClass.h"
 #include "controls/Cnt_POPView.h"
@@ -164,6 +166,9 @@ void Open_Editor()
     MIDIVolume = 100;
     Octave = 60;
     FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
+    // The layer page's panels are placed by their own definers; the organ
+    // page reads its layout table when it opens.
+    KB_BoundsModule::MakeKBbounds();
 
     setMenuBar(MenuBarAppRT9());
     hideItem("ReceiveDataSamples");
@@ -222,6 +227,7 @@ void Open_Editor()
     New_ProgramModule::Initialize_QVSDW6();
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
+    ProgCommExtraModule::InstallHandlers();
     ProgramChooserWindows::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();

@@ -4,6 +4,7 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "app/ui/SongSelect.h"
 #include "program/New_ProgramModule_Menus.h"
+#include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
 
 #include <QCursor>
@@ -28,6 +29,10 @@ void Install()
         KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
                                   PlaceholderWindow::show(QStringLiteral("KeyMSel"), r.title);
                               }});
+    if (!PatIntEdit::Chooser.Slot.installed())
+        PatIntEdit::Chooser.Slot.install(&placeholders, {[](const PatIntEdit::Request& r) {
+                                     PlaceholderWindow::show(QStringLiteral("PatIntEdit"), r.title);
+                                 }});
     SongSelectView::Opener.Slot.install(&placeholders, {[](const SongSelectView::Request& r) {
                                        SongSelect::instance().ShowMe(r.kind, r.channel, r.zone, 0, 0);
                                    }});

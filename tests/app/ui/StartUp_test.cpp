@@ -14,7 +14,9 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "multi/New_SetupModule.h"
+#include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
+#include "program/PatIntEdit.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,6 +65,23 @@ TEST_F(StartUp, WithoutSettingsTheDefaultsHold)
     EXPECT_EQ(Declaration_Module::NQ4Chain.size(), 501u);
     EXPECT_EQ(New_ProgramModule::QVSCOM.size(), 501u);
     EXPECT_EQ(New_SetupModule::MLT_ZONE.size(), 5301u);
+}
+
+TEST_F(StartUp, TheOrganPageLayoutAndTheProgramExtraEntriesAreReady)
+{
+    KB_BoundsModule::KBC_Y.fill(0);
+    startUp();
+    EXPECT_EQ(KB_BoundsModule::KBC_Y[8], 1703);
+    EXPECT_EQ(KB_BoundsModule::KBC_W[4], 740);
+
+    // The key offers its menu, the intonation map its chooser.
+    AnsweringMenu menu;
+    New_ProgramModule::QVSCOM[401].Show_Menu(0, 0, 0, 0);
+    EXPECT_EQ(menu.shown.size(), 12);
+    const int requests = PatIntEdit::Chooser.Requests;
+    New_ProgramModule::QVSCOM[400].Show_Menu(0, 0, 0, 0);
+    EXPECT_EQ(PatIntEdit::Chooser.Requests, requests + 1);
+    EXPECT_TRUE(PatIntEdit::Chooser.Slot.installed());
 }
 
 TEST_F(StartUp, HidesTheItemsThisModelDoesNotOffer)

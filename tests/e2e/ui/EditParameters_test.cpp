@@ -4,9 +4,10 @@
 // them; asking the keyboard for those blocks afterwards brings the changed
 // values back into the editor.
 //
-// The program editing windows do not call the senders yet, so the edit is
-// made where those windows will make it: the value stored in the edited
-// program, then the program-common or layer sender called with it.
+// A program-common edit takes the road of every common control, the change
+// handler of the program-common family; a layer edit is made where the
+// layer window will make it: the value stored in the edited program, then
+// the layer sender called with it.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
@@ -14,9 +15,9 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module_Layer.h"
-#include "device/NRPN_Module_Program.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "program/New_ProgramModule_Changes.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnReque
         int parameter, value, at, kept;
     } commonEdits[] = {{55, -96, 55, 160}, {37, 12, 37, 12}, {53, -12, 53, 0xF4}};
     for (const auto& e : commonEdits) {
-        program->CMN_E[std::size_t(e.parameter)] = e.value;
-        ASSERT_TRUE(NRPN_Module::Send_NRPN_Prg(channel, 0, e.parameter, e.value)) << e.parameter;
+        New_ProgramModule::PCMN_ValueChanged(channel, e.parameter, e.value);
+        ASSERT_EQ(program->CMN_E[std::size_t(e.parameter)], e.value) << e.parameter;
     }
     const struct {
         int id, value, at, kept;
