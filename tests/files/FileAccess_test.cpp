@@ -2,6 +2,7 @@
 // code, the ask-flag-and-path convention, the extension rule of saves, the
 // cleaning of suggested names and the reader's refusals.
 #include "files/FileDialogRecorder.h"
+#include "support/FileBytes.h"
 #include "support/TempFolders.h"
 
 #include "app/MacModule.h"
@@ -39,17 +40,8 @@ protected:
 
     QString path(const QString& name) const { return folders.appDir() + name; }
 
-    static QByteArray read(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& file, const QByteArray& data)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(data), data.size());
-    }
+    static QByteArray read(const QString& file) { return FileBytes::read(file); }
+    static void write(const QString& file, const QByteArray& data) { ASSERT_TRUE(FileBytes::write(file, data)); }
     QStringList filesInFolder() const { return QDir(folders.appDir()).entryList(QDir::Files); }
 
     TempFolders folders;

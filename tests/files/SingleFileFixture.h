@@ -4,6 +4,7 @@
 // programs on every channel, the virtual back end catching every message
 // sent, scripted dialogs and a temporary folder.
 #include "support/ScriptedSeams.h"
+#include "support/FileBytes.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -60,17 +61,8 @@ protected:
     }
 
     QString path(const QString& name) const { return folders.appDir() + name; }
-    static QByteArray read(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    static void write(const QString& file, const QByteArray& data)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(data), data.size());
-    }
+    static QByteArray read(const QString& file) { return FileBytes::read(file); }
+    static void write(const QString& file, const QByteArray& data) { ASSERT_TRUE(FileBytes::write(file, data)); }
     NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
     NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
 
