@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
+#include "device/NRPN_Module.h"
 #include "performance/Mix_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
@@ -68,6 +69,15 @@ TEST_F(SlidWinTest, TheMixersChannelMenuMakesTheChannelCurrentThenOpensTheWindow
     EXPECT_EQ(window.ExitC->height(), 20);
     EXPECT_EQ(entry(45).mValue, 127) << "the panel shows channel 5's program";
     Mix_Module::LoadON = false;
+
+    // Each activation makes the next parameter message repeat its address
+    // and the window the one the value pop-up returns to.
+    NRPN_Module::NRPN_1 = 12;
+    New_ProgramModule::Cur_Form = nullptr;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+    EXPECT_EQ(New_ProgramModule::Cur_Form, &window);
 }
 
 TEST_F(SlidWinTest, KeysGoToTheArmedControlEscapeClosesAndEveryOtherKeyIsLeftToTheNotePlayer)
