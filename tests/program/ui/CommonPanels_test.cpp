@@ -239,16 +239,33 @@ TEST_F(CommonPanels, AValueChangeRedrawsItsEntryAtOnce)
               argb(ParameterControlDrawing::instance().ImageQ(entry(45))));
 }
 
-TEST_F(CommonPanels, APressOnAPrePostSwitchShowsItsPressedFaceAtOnce)
+TEST_F(CommonPanels, APressOnASwitchShowsItsPressedFaceAtOnceAndOnAnLedItsUnchangedOne)
 {
     CMN_FXCon& fx = flatFX();
-    const QRect prePost = place(entry(186));
-    const QImage released = argb(fx.Surface().copy(prePost));
-    QTest::mousePress(&fx, Qt::LeftButton, {}, prePost.center());
-    const QImage pressed = argb(fx.Surface().copy(prePost));
-    EXPECT_NE(pressed, released);
-    EXPECT_EQ(pressed, argb(ParameterControlDrawing::instance().ImageQ(entry(186))));
-    QTest::mouseRelease(&fx, Qt::LeftButton, {}, prePost.center());
+    CMN_ComCon& com = common();
+    com.move(0, 110);
+    struct Case {
+        const char* what;
+        ParameterPanel* panel;
+        int id;
+        bool pressedLook;
+    };
+    for (const Case& c : {Case{"aux 1 Pre/Post", &fx, 186, true}, Case{"Globals", &com, 100, false}}) {
+        stored(c.id) = 0;
+        c.panel->repaint();
+        const QRect at = place(entry(c.id));
+        // An LED takes a press on its light only.
+        const QPoint light = at.topLeft() + QPoint(entry(c.id).KnLeft + 5, entry(c.id).KnTop + 5);
+        const QPoint point = c.pressedLook ? at.center() : light;
+        const QImage released = argb(c.panel->Surface().copy(at));
+        QTest::mousePress(c.panel, Qt::LeftButton, {}, point);
+        const QImage pressed = argb(c.panel->Surface().copy(at));
+        EXPECT_EQ(pressed, argb(ParameterControlDrawing::instance().ImageQ(entry(c.id)))) << c.what;
+        EXPECT_EQ(pressed != released, c.pressedLook) << c.what;
+        EXPECT_EQ(stored(c.id), 0) << c.what << " changes only at the release";
+        QTest::mouseRelease(c.panel, Qt::LeftButton, {}, point);
+        EXPECT_EQ(stored(c.id), 1) << c.what;
+    }
 }
 
 TEST_F(CommonPanels, AuxOneTypeLimitsAuxOneSend)
