@@ -6,6 +6,10 @@ namespace Mix_Module {
 
 // A mixer receive runs.
 inline bool Mix_Rec_ON = false;
+// Set by whoever opens a window from the mixer after changing the channel:
+// the mixer's next activation only takes the focus instead of asking the
+// keyboard for the mixer data again.
+inline bool LoadON = false;
 
 // While a mixer receive runs, asks the common block of the channel's edit
 // buffer; the request for channel 15 is the last and ends the receive.

@@ -9,7 +9,11 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-CanvasControl::CanvasControl(unsigned options, QWidget* parent) : QWidget(parent), options_(options) {}
+CanvasControl::CanvasControl(unsigned options, QWidget* parent) : QWidget(parent), options_(options)
+{
+    if (options_ & TakesHovers)
+        setMouseTracking(true);
+}
 
 bool CanvasControl::IsContextualClick(const QMouseEvent& event)
 {
@@ -44,6 +48,8 @@ void CanvasControl::canvasRelease(int, int) {}
 
 bool CanvasControl::canvasWheel(int, int, int, int) { return false; }
 
+void CanvasControl::canvasHover(int, int) {}
+
 void CanvasControl::mousePressEvent(QMouseEvent* event)
 {
     if (leftButtonOnly() && event->button() != Qt::LeftButton) {
@@ -61,6 +67,12 @@ void CanvasControl::mousePressEvent(QMouseEvent* event)
 
 void CanvasControl::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint at = event->position().toPoint();
+    if (!pressTaken_ && (options_ & TakesHovers)) {
+        event->accept();
+        canvasHover(at.x(), at.y());
+        return;
+    }
     if (!(options_ & TakesDrags)) {
         QWidget::mouseMoveEvent(event);
         return;
@@ -68,7 +80,6 @@ void CanvasControl::mouseMoveEvent(QMouseEvent* event)
     event->accept();
     if (!pressTaken_)
         return;
-    const QPoint at = event->position().toPoint();
     canvasDrag(at.x(), at.y());
 }
 

@@ -26,6 +26,9 @@ public:
         // Presses of other buttons are left to the parent and their releases
         // end nothing.
         LeftButtonOnly = 2u,
+        // Moves while no press is taken reach canvasHover, also with no
+        // button held (the control tracks the pointer).
+        TakesHovers = 4u,
     };
 
     explicit CanvasControl(unsigned options, QWidget* parent = nullptr);
@@ -42,6 +45,7 @@ protected:
     virtual void canvasRelease(int x, int y);
     // Deltas are positive when scrolling right and down. True when handled.
     virtual bool canvasWheel(int x, int y, int deltaX, int deltaY);
+    virtual void canvasHover(int x, int y);
 
     // Forgets a taken press: nothing more of it is delivered.
     void dropCanvasPress() { pressTaken_ = false; }

@@ -14,13 +14,19 @@ QvSVirPRGContFace::QvSVirPRGContFace(QvSVirPRGCont& control, ParameterControlDra
     sync();
 }
 
-void QvSVirPRGContFace::sync()
+void QvSVirPRGContFace::Reread()
 {
     width = control_.width;
     Height = control_.Height;
     Left = control_.Left;
     Top = control_.Top;
     CntType = control_.CntType;
+    Visible = control_.Visible;
+}
+
+void QvSVirPRGContFace::sync()
+{
+    Reread();
     ImageQ = QPixmap::fromImage(painter_.ImageQ(control_));
 }
 
@@ -29,6 +35,12 @@ bool QvSVirPRGContFace::EH_MouseDown(int channel, int layer, int x, int y)
     const bool taken = control_.EH_MouseDown(channel, layer, x, y);
     sync();
     return taken;
+}
+
+void QvSVirPRGContFace::EH_RightClick(int channel, int layer, int x, int y)
+{
+    control_.EH_MouseDown(channel, layer, x, y, true);
+    sync();
 }
 
 void QvSVirPRGContFace::EH_MouseDrag(int channel, int layer, int x, int y)
@@ -48,6 +60,17 @@ bool QvSVirPRGContFace::EH_MouseWheel(int channel, int layer, int x, int y, int 
     const bool handled = control_.EH_MouseWheel(channel, layer, x, y, delta);
     sync();
     return handled;
+}
+
+void QvSVirPRGContFace::EH_MouseMove(int channel, int layer, int x, int y)
+{
+    control_.EH_MouseMove(channel, layer, x, y);
+}
+
+void QvSVirPRGContFace::SetParamGlass(const QImage& page)
+{
+    painter_.SetParamGlass(control_, page);
+    sync();
 }
 
 const QPixmap& QvSVirPRGContFace::ImageX(int channel, int layer)

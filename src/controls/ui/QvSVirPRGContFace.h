@@ -17,13 +17,17 @@ public:
     QvSVirPRGCont& Control() const { return control_; }
 
     bool EH_MouseDown(int channel, int layer, int x, int y) override;
+    void EH_RightClick(int channel, int layer, int x, int y) override;
     void EH_MouseDrag(int channel, int layer, int x, int y) override;
     void EH_MouseUp(int channel, int layer, int x, int y) override;
     bool EH_MouseWheel(int channel, int layer, int x, int y, int delta) override;
     const QPixmap& ImageX(int channel, int layer) override;
+    void Reread() override;
+    void EH_MouseMove(int channel, int layer, int x, int y) override;
+    void SetParamGlass(const QImage& page) override;
 
 private:
-    // Takes the control's size, place and kind, and its current picture.
+    // Reread, and the control's current picture.
     void sync();
 
     QvSVirPRGCont& control_;

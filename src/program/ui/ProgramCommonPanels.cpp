@@ -1,27 +1,44 @@
 #include "program/ui/ProgramCommonPanels.h"
 
-#include <QWidget>
+#include "controls/QvSVirPRGCont.h"
+#include "program/ui/CommonPanels.h"
 
-// First bodies: empty panels under their names, until the drawn panels come.
 namespace ProgramCommonPanels {
 
-namespace {
-
-QWidget* named(QWidget* parent, const char* name)
+QWidget* makeCommon(QWidget* parent)
 {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    auto* panel = new CMN_ComCon(parent);
+    panel->setObjectName(QStringLiteral("CMN_Com"));
     return panel;
 }
 
-} // namespace
+QWidget* makeProgramFX(QWidget* parent, bool glass)
+{
+    auto* panel = new CMN_FXCon(glass ? 1 : 0, parent);
+    panel->setObjectName(QStringLiteral("CMN_FX"));
+    // The organ page's panel is made at its size, so its picture is built at
+    // that size; the program common page's is placed when shown.
+    if (glass)
+        panel->setGeometry(4, 276, 1004, 107);
+    panel->Initialize();
+    return panel;
+}
 
-QWidget* makeCommon(QWidget* parent) { return named(parent, "CMN_Com"); }
+QWidget* makeControls(QWidget* parent)
+{
+    auto* panel = new CMN_Sliders(parent);
+    panel->setObjectName(QStringLiteral("CMN_Slid"));
+    return panel;
+}
 
-QWidget* makeProgramFX(QWidget* parent, bool) { return named(parent, "CMN_FX"); }
-
-QWidget* makeControls(QWidget* parent) { return named(parent, "CMN_Sliders"); }
-
-void setValue(QWidget*, int) {}
+void setValue(QWidget* panel, int id)
+{
+    auto* drawn = qobject_cast<ParameterPanel*>(panel);
+    if (!drawn)
+        return;
+    drawn->Par_SetValue(id);
+    if (const QvSVirPRGCont* control = drawn->Control(id); control && !control->Visible)
+        drawn->Par_SetVisible(id, false);
+}
 
 } // namespace ProgramCommonPanels

@@ -10,13 +10,16 @@ namespace ProgramCommonPanels {
 // The Common panel ("CMN_Com").
 QWidget* makeCommon(QWidget* parent);
 // The Program FX panel ("CMN_FX"): flat on the program common page, on the
-// glass picture on the organ-mode page.
+// glass picture on the organ-mode page, where it is made at (4, 276),
+// 1004 x 107. Made, it configures the shared effects entries for its layout.
 QWidget* makeProgramFX(QWidget* parent, bool glass);
-// The Controls panel ("CMN_Sliders") of the sliders window.
+// The Controls panel ("CMN_Slid") of the sliders window, at (0, 0),
+// 702 x 231.
 QWidget* makeControls(QWidget* parent);
 // Refreshes the entry of a program-common id on a panel made above from the
-// current channel's value store; nothing for another widget or an id the
-// panel does not show.
+// current channel's value store, at once, or clears its place when the entry
+// is hidden (after the window changed its visibility); nothing for another
+// widget or an id the panel does not show.
 void setValue(QWidget* panel, int id);
 
 } // namespace ProgramCommonPanels

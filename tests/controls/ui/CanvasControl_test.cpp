@@ -70,6 +70,7 @@ protected:
         log.push_back("wheel " + std::to_string(dx) + " " + std::to_string(dy));
         return handleWheel;
     }
+    void canvasHover(int x, int y) override { log.push_back("hover " + std::to_string(x) + " " + std::to_string(y)); }
 };
 
 // The parent sees what a control leaves to it.
@@ -109,6 +110,23 @@ TEST_F(ShownCanvas, OnlyATakenPressHasItsMovesAndReleaseDelivered)
     QTest::mouseMove(c, QPoint(3, 4));
     QTest::mouseRelease(c, Qt::RightButton, {}, QPoint(3, 4));
     EXPECT_EQ(c->log, (std::vector<std::string>{"press 5 6", "drag 7 8", "release 9 10", "press 1 2 contextual"}));
+    EXPECT_TRUE(parent.log.empty());
+}
+
+TEST_F(ShownCanvas, AHoveringControlHearsEveryMoveThatNoTakenPressOwns)
+{
+    auto* c = place(CanvasControl::TakesDrags | CanvasControl::TakesHovers);
+    ASSERT_TRUE(showExposed(parent));
+
+    QTest::mouseMove(c, QPoint(3, 4));
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseMove(c, QPoint(7, 8));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(9, 10));
+    c->take = false;
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(1, 2));
+    QTest::mouseMove(c, QPoint(11, 12));
+    EXPECT_EQ(c->log, (std::vector<std::string>{"hover 3 4", "press 5 6", "drag 7 8", "release 9 10", "press 1 2",
+                                                "hover 11 12"}));
     EXPECT_TRUE(parent.log.empty());
 }
 

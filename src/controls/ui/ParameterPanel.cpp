@@ -1,0 +1,184 @@
+#include "controls/ui/ParameterPanel.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/QvSVirPRGContFace.h"
+#include "program/New_ProgramModule.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+
+namespace {
+
+int channel() { return Declaration_Module::CUR_CHANNEL; }
+int layer() { return Declaration_Module::CUR_LAYER; }
+
+QRect place(const ParameterControlFace& entry) { return {entry.Left, entry.Top, entry.width, entry.Height}; }
+
+} // namespace
+
+ParameterPanel::ParameterPanel(std::vector<QvSVirPRGCont>& table, QWidget* parent)
+    : CanvasControl(TakesDrags | TakesHovers, parent), table_(table)
+{
+}
+
+ParameterPanel::~ParameterPanel() = default;
+
+void ParameterPanel::SetList(const std::vector<int>& ids)
+{
+    ids_.clear();
+    faces_.clear();
+    for (const int id : ids) {
+        if (id < 0 || id >= int(table_.size()))
+            continue;
+        ids_.push_back(id);
+        faces_.push_back(std::make_unique<QvSVirPRGContFace>(table_[std::size_t(id)]));
+    }
+}
+
+int ParameterPanel::slotOf(int id) const
+{
+    for (std::size_t slot = 0; slot < ids_.size(); ++slot)
+        if (ids_[slot] == id)
+            return int(slot);
+    return -1;
+}
+
+ParameterControlFace* ParameterPanel::Entry(int id) const
+{
+    const int slot = slotOf(id);
+    return slot < 0 ? nullptr : faces_[std::size_t(slot)].get();
+}
+
+QvSVirPRGCont* ParameterPanel::Control(int id) const
+{
+    return slotOf(id) < 0 ? nullptr : &table_[std::size_t(id)];
+}
+
+int ParameterPanel::FindControl(int x, int y) const
+{
+    for (std::size_t slot = 0; slot < faces_.size(); ++slot) {
+        ParameterControlFace& e = *faces_[slot];
+        e.Reread();
+        if (e.Visible && e.Left < x && x < e.Left + e.width && e.Top < y && y < e.Top + e.Height)
+            return ids_[slot];
+    }
+    return -1;
+}
+
+bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
+{
+    const int id = FindControl(x, y);
+    Cur_Cnt = id < 0 ? -1 : id;
+    ParameterControlFace* entry = Entry(id);
+    if (!entry)
+        return false;
+    if (contextual) {
+        entry->EH_RightClick(channel(), 0, x, y);
+        return false;
+    }
+    // A press may open a value menu whose choice reaches any window.
+    const QPointer<ParameterPanel> alive(this);
+    if (!entry->EH_MouseDown(channel(), 0, x, y))
+        return false;
+    if (!alive)
+        return true;
+    // A switch shows its pressed face at once; an LED shows itself unchanged
+    // until the release toggles it.
+    if (entry->CntType == ControlKind::Led || entry->CntType == ControlKind::SwitchButton)
+        showNow(*entry, entry->ImageQ);
+    return true;
+}
+
+void ParameterPanel::Event_MouseDrag(int x, int y)
+{
+    if (ParameterControlFace* entry = Entry(Cur_Cnt))
+        entry->EH_MouseDrag(channel(), layer(), x, y);
+}
+
+void ParameterPanel::Event_MouseUp(int x, int y)
+{
+    if (ParameterControlFace* entry = Entry(Cur_Cnt))
+        entry->EH_MouseUp(channel(), layer(), x, y);
+}
+
+bool ParameterPanel::Event_MouseWheel(int x, int y, int, int deltaY)
+{
+    ParameterControlFace* entry = Entry(FindControl(x, y));
+    return entry && entry->EH_MouseWheel(channel(), layer(), x, y, deltaY);
+}
+
+void ParameterPanel::Event_MouseMove(int x, int y)
+{
+    if (ParameterControlFace* entry = Entry(FindControl(x, y)))
+        entry->EH_MouseMove(channel(), layer(), x, y);
+    else
+        New_ProgramModule::ACT_READY = false;
+}
+
+void ParameterPanel::Par_SetValue(int id)
+{
+    ParameterControlFace* entry = Entry(id);
+    if (!entry)
+        return;
+    entry->Reread();
+    if (!entry->Visible)
+        return;
+    beforePicture(*entry);
+    showNow(*entry, entry->ImageX(channel(), 0));
+}
+
+void ParameterPanel::Par_SetVisible(int id, bool visible)
+{
+    if (visible) {
+        Par_SetValue(id);
+        return;
+    }
+    if (ParameterControlFace* entry = Entry(id)) {
+        entry->Reread();
+        update(place(*entry));
+    }
+}
+
+void ParameterPanel::showNow(const ParameterControlFace& entry, const QPixmap& picture)
+{
+    // Hidden, or not yet composed at this size: the next paint draws it all.
+    if (!isVisible() || surface_.size() != size()) {
+        update(place(entry));
+        return;
+    }
+    {
+        QPainter p(&surface_);
+        // The picture replaces what was shown there, transparent parts
+        // included, so an earlier value never shows through.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawPixmap(entry.Left, entry.Top, picture);
+    }
+    showPending_ = true;
+    repaint(place(entry));
+    showPending_ = false;
+}
+
+void ParameterPanel::compose()
+{
+    surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    surface_.fill(Qt::transparent);
+    QPainter p(&surface_);
+    paintBackground(p);
+    for (const auto& entry : faces_) {
+        entry->Reread();
+        if (!entry->Visible)
+            continue;
+        beforePicture(*entry);
+        p.drawPixmap(entry->Left, entry->Top, entry->ImageX(channel(), 0));
+    }
+}
+
+void ParameterPanel::paintEvent(QPaintEvent*)
+{
+    if (!showPending_)
+        compose();
+    QPainter p(this);
+    p.drawImage(0, 0, surface_);
+}
