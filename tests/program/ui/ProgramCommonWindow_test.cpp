@@ -334,4 +334,29 @@ TEST_F(ProgramCommonWindow, ARightClickOnTheBackgroundOffersFullScreen)
     EXPECT_EQ(menu.shown, QStringList{"Full Screen ON/OFF"});
 }
 
+TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
+{
+    PrgCOMM& page = pageShowing(12);
+    for (int i = 0; i < 12; ++i) {
+        PrgCOMMView::LayerSummary row;
+        row.keyMap1 = 1 + i;
+        row.name = QByteArray("Layer ") + QByteArray::number(i + 1);
+        row.gain = QStringLiteral("-%1.0 dB").arg(i);
+        row.lowKey = 21 + 4 * i;
+        row.highKey = 60 + 4 * i;
+        row.envelope = {10, 20 + i, 30, 5, 15, 25};
+        PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, row);
+    }
+    EXPECT_EQ(page.LSUM->LYR[11]->CapName, "Layer 12");
+    EXPECT_FALSE(page.LSUM->ScrollMe->isHidden()) << "12 rows do not fit the design height";
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    for (int arrangement : {1, 2}) {
+        page.ArrangeComm(arrangement);
+        const QImage picture = page.grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(955, 600));
+        if (!folder.isEmpty())
+            picture.save(folder + QStringLiteral("/ProgramCommon_%1.png").arg(arrangement == 1 ? "Common" : "ProgFX"));
+    }
+}
+
 } // namespace
