@@ -116,7 +116,9 @@ void LayerSumCon::ShowSummary(ButtonLayerClass& row, const PrgCOMMView::LayerSum
 {
     // Key map 1 first: a blank name shows its name.
     row.Set_KeyMap(0, summary.keyMap1);
-    row.Set_NameCap(QString::fromLatin1(summary.name));
+    // A name field is padded with zero bytes.
+    const qsizetype end = summary.name.indexOf('\0');
+    row.Set_NameCap(QString::fromLatin1(end < 0 ? summary.name : summary.name.left(end)));
     row.Set_KeyMap(1, summary.keyMap2);
     row.Set_Gain(summary.gain);
     if (summary.fxMode)

@@ -36,7 +36,7 @@ int HandlerPopUpOne(int channel, int layer, int action)
         WinCopyLayer::instance().ShowMe(QStringLiteral("A"), channel, program->ProgramLayerNo - 1);
         break;
     case DuplicateLayer:
-        M_BAR_PN::ShowRecR(M_BAR_PN::CodeDuplicateLayer, RecKind::WholeProgram, channel, layer, 0);
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeDuplicateLayer, RecKind::OneLayer, channel, layer, 0);
         break;
     default:
         break;
