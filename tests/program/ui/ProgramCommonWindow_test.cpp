@@ -13,10 +13,13 @@
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
 #include "device/M_BAR_PN.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
+#include "program/Layer_Module.h"
+#include "program/Layer_Module_Change.h"
 #include "program/New_ProgramModule.h"
 #include "program/PrgCOMMView.h"
 #include "program/ui/LayerSumCon.h"
@@ -153,6 +156,24 @@ TEST_F(ProgramCommonWindow, ShowsTheCurrentChannelsProgramOnItsDisplayAndStrip)
     EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(open);
+}
+
+TEST_F(ProgramCommonWindow, ALayerEditShowsOnItsRowAndTheStripFollowsTheWindow)
+{
+    PrgCOMM& page = pageShowing(3);
+    edited(3).LAY_X[1].DAT_L[106] = 30;
+    Layer_Module::LAY_Parameter(3, 1, 107, 80);
+    EXPECT_EQ(page.LSUM->LYR[1]->KeyL, 30);
+    EXPECT_EQ(page.LSUM->LYR[1]->KeyR, 80);
+
+    // Below its top the strip fills the window, the scroll bar at its right
+    // edge; with 32 layers the bar's range follows the new height.
+    edited(3).ProgramLayerNo = 32;
+    edited(3).Display_Common(3);
+    page.resize(1200, 700);
+    EXPECT_EQ(page.LSUM->geometry(), QRect(-4, 159, 1200, 541));
+    EXPECT_EQ(page.LSUM->ScrollMe->geometry(), QRect(1184, 0, 16, 541));
+    EXPECT_EQ(page.LSUM->ScrollMe->Max, (1240 - 541) / 40 + 2);
 }
 
 TEST_F(ProgramCommonWindow, EachActivationAsksForTheProgramUnlessTheFileMenuHeldIt)
