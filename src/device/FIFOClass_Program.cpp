@@ -196,6 +196,12 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
         names << (i <= count ? LayerSummaryReply::Name(records, i) : QByteArray());
     program->ProgramLayerNo = count;
 
+    if (commonWindowShows(channel)) {
+        const QList<PrgCOMMView::LayerSummary> rows = LayerSummaryReply::Summaries(records, count);
+        for (int i = 0; i < rows.size(); ++i)
+            PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, rows[i]);
+    }
+
     if (QIVS_Module::QIVC) {
         QStringList texts;
         for (const QByteArray& name : names)

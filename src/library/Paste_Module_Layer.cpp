@@ -3,6 +3,7 @@
 #include "device/Sent_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 
 #include <utility>
@@ -56,6 +57,13 @@ void Insert_Layer(int channel, const QByteArray& record)
     program->Set_Layer(layer, record);
     Sent_Module::Send_Edit_Layer(channel, layer, std::as_const(program->LAY_X[std::size_t(layer)]).Collect_Layer(layer), 1);
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
+}
+
+QByteArray Initial_Layer()
+{
+    ObjProgramClass initial;
+    initial.NEW_Program();
+    return initial.GET_Layer(0);
 }
 
 } // namespace Paste_Module_Layer

@@ -21,6 +21,11 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 // Otherwise "Cannot insert more layers!" is shown.
 void Insert_Layer(int channel, const QByteArray& record);
 
+// The first layer of a new initial program (the template program named
+// "INITIAL"): the layer a new layer starts from. Empty when there is no
+// template.
+QByteArray Initial_Layer();
+
 // The most layers a program holds.
 constexpr int MaxLayers = 32;
 

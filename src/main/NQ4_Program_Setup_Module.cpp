@@ -64,9 +64,6 @@ void InitializeNQ4Class()
     if (ObjMultiClass* first = NQ4OBJ->Multi.find(1))
         first->Bring_Multi_Obj();
     CategoryRT9MLoad();
-    LayerCategoryNames.clear();
-    for (int i = 1; i <= 128; ++i)
-        LayerCategoryNames << QStringLiteral("Layer Category %1").arg(i);
 }
 
 QStringList ProgramCaptions(int number)

@@ -10,10 +10,6 @@
 // Channels are 0 to 15 here and shown as 1 to 16.
 namespace NQ4_Program_Setup_Module {
 
-// The 128 layer category names, "Layer Category 1" onwards (the same names
-// as Program_Banks_Module::CategoryPrg_L).
-inline QStringList LayerCategoryNames;
-
 // A program number as the main window shows it before a name: the number in
 // decimal and three blanks.
 inline QString BANKNOPROGNO(int number) { return QString::number(number) + QStringLiteral("   "); }

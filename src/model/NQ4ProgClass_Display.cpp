@@ -5,6 +5,8 @@
 #include "model/BlockBytes.h"
 #include "model/NQ4ProgClass.h"
 
+#include <algorithm>
+
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
@@ -15,6 +17,7 @@
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Appliers.h"
+#include "program/PrgCOMMView.h"
 #include "speech_front_end/QivClass.h"
 
 namespace {
@@ -236,6 +239,18 @@ void NQ4ProgClass::Display_Common(int channel) const
     DW6_MODE[std::size_t(channel)] = DW6on;
     New_ProgramModule::APL_PrgCom(channel, CMN_E);
 
+    if (PrgCOMM_Win == 1) {
+        const auto& page = PrgCOMMView::Slot;
+        if (DW6on) {
+            // An organ-mode program has no common page.
+            page.run(&PrgCOMMView::Hooks::Close);
+        } else if (channel == CUR_CHANNEL) {
+            page.run(&PrgCOMMView::Hooks::SetCaptions, CommonCaptions(ProgramLayerNo), ProgramCatM, ProgramCatS);
+            page.run(&PrgCOMMView::Hooks::Set_BLayers, std::clamp(ProgramLayerNo, 1, 32) - 1);
+            page.run(&PrgCOMMView::Hooks::DisplayProg, channel);
+        }
+    }
+
     // The organ window, once built, closes itself for a program that is not
     // an organ.
     if (DW6on)
@@ -261,8 +276,7 @@ QStringList NQ4ProgClass::LayerCaptions(int layer) const
         return captions;
     const std::size_t at = std::size_t(layer);
     captions[0] = QStringLiteral("%1   ").arg(layer + 1, 2, 10, QLatin1Char('0')) + QString::fromLatin1(LAY_X[at].Layer_Name());
-    if (LayerCatM[at] >= 0 && LayerCatM[at] < NQ4_Program_Setup_Module::LayerCategoryNames.size())
-        captions[1] = NQ4_Program_Setup_Module::LayerCategoryNames[LayerCatM[at]];
+    captions[1] = Program_Banks_Module::CategoryPrg_L.value(LayerCatM[at]);
     return captions;
 }
 

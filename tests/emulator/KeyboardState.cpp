@@ -18,6 +18,11 @@ enum MasterPart : int { VolumePan = 3 };
 constexpr int LayerSummaryRecord = 52;
 constexpr int LayerSummaryNameAt = 2;
 constexpr int LayerSummaryHighKeyAt = 22;
+constexpr int LayerSummaryLowKeyAt = 23;
+// Where a layer record keeps what its summary shows.
+constexpr int LayerKeyLowAt = 2;
+constexpr int LayerKeyHighAt = 3;
+constexpr int LayerNameAt = 290;
 constexpr int ZoneSummaryRecord = 5;
 // Volume and pan of the channels: eight values per channel, the program the
 // channel plays as the third (high) and fourth (low).
@@ -175,9 +180,15 @@ QByteArray KeyboardState::layerSummary(const wire::Address& a)
     const int count = layerCount(a.number, a.source);
     QByteArray records(count * LayerSummaryRecord, '\0');
     for (int i = 0; i < count; ++i) {
-        const QByteArray name = nameField("Layer " + QByteArray::number(i + 1));
-        records.replace(i * LayerSummaryRecord + LayerSummaryNameAt, NameLength, name);
-        records[i * LayerSummaryRecord + LayerSummaryHighKeyAt] = char(127);
+        // A layer the edit buffer holds gives its own name and key range.
+        const wire::Address layer{a.type, a.number, a.source, Layer, i};
+        const QByteArray record = contains(layer) ? block(layer).data : QByteArray();
+        const bool named = record.size() >= LayerNameAt + NameLength;
+        const QByteArray name = named ? record.mid(LayerNameAt, NameLength) : nameField("Layer " + QByteArray::number(i + 1));
+        const int at = i * LayerSummaryRecord;
+        records.replace(at + LayerSummaryNameAt, NameLength, name);
+        records[at + LayerSummaryHighKeyAt] = named ? record[LayerKeyHighAt] : char(127);
+        records[at + LayerSummaryLowKeyAt] = named ? record[LayerKeyLowAt] : char(0);
     }
     return QByteArray(1, char(count)) + wire::pack(records);
 }
@@ -367,8 +378,21 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyVirtualParameter(channel, layer, instance, value);
         return;
     }
-    // Where a program-common parameter lives in the common block. The switch
-    // bits, the effects slots and the 16-bit chain numbers are only recorded.
+    // The mode switches sent as they are kept: bits of common byte 36
+    // (monophonic, portamento, mono sample crossfade).
+    constexpr int ModesAt = 36;
+    static const QMap<int, int> modeBits{{24, 0}, {25, 1}, {28, 7}};
+    if (segment == 1 && instance == 0 && modeBits.contains(parameter)) {
+        QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
+        if (common.size() > ModesAt) {
+            const int bit = 1 << modeBits.value(parameter);
+            common[ModesAt] = char(value ? (uchar(common[ModesAt]) | bit) : (uchar(common[ModesAt]) & ~bit));
+        }
+        return;
+    }
+    // Where a program-common parameter lives in the common block. The other
+    // switch bits, the effects slots and the 16-bit chain numbers are only
+    // recorded.
     int at = -1;
     bool wide = false;
     if (segment == 0 && instance == 0) {

@@ -270,7 +270,7 @@ TEST_F(ChannelSelection, StartUpMakesTheSharedObjects)
     }
     EXPECT_EQ(CUR_SetNo, 1);
     EXPECT_EQ(Program_Banks_Module::CategoryPrg_M.value(1), "PIANO");
-    EXPECT_EQ(NQ4_Program_Setup_Module::LayerCategoryNames.value(127), "Layer Category 128");
+    EXPECT_EQ(Program_Banks_Module::CategoryPrg_L.value(127), "Layer Category 128");
     NQ4Chain.clear();
     NQ4MASTER.reset();
     Program_Banks_Module::NQ4SET.reset();

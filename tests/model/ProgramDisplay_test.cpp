@@ -374,7 +374,7 @@ TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndAsksNothing)
 
 TEST_F(Display, LayerCaptionsNumberTheLayerFromOneWithItsNameAndCategory)
 {
-    NQ4_Program_Setup_Module::LayerCategoryNames = {"Keys", "Pads"};
+    Program_Banks_Module::CategoryPrg_L = {"Keys", "Pads"};
     QByteArray record(318, '\0');
     record[16] = 1;
     program(3).Set_Layer(1, record);
@@ -384,5 +384,5 @@ TEST_F(Display, LayerCaptionsNumberTheLayerFromOneWithItsNameAndCategory)
     EXPECT_EQ(program(3).LayerCaptions(1), (QStringList{"02   " + name, "Pads", ""}));
     EXPECT_EQ(program(3).LayerCaptions(11), (QStringList{"12   " + name, "", ""}));
     EXPECT_EQ(program(3).LayerCaptions(33), (QStringList{"", "", ""})) << "no such layer";
-    NQ4_Program_Setup_Module::LayerCategoryNames.clear();
+    Program_Banks_Module::CategoryPrg_L.clear();
 }

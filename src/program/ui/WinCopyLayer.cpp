@@ -17,6 +17,7 @@
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 #include "program/PrgCOMMView.h"
+#include "program/ui/LayerSumCon.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -226,14 +227,9 @@ void WinCopyLayer::showLayer(const QByteArray& record, const QByteArray& name)
     // the program being edited.
     LayerIntClass layer;
     layer.SETLayer(ToL, record);
-    const PrgCOMMView::LayerSummary summary = PrgCOMMView::SummaryOfLayer(layer);
-    LYRW->Set_NameCap(QString::fromLatin1(name));
-    LYRW->Set_KeyMap(0, summary.keyMap1);
-    LYRW->Set_KeyMap(1, summary.keyMap2);
-    LYRW->Set_Gain(summary.gain);
-    LYRW->Set_KeyZone(summary.lowKey, summary.highKey);
-    const auto& e = summary.envelope;
-    LYRW->Set_ASR(e[0], e[1], e[2], e[3], e[4], e[5]);
+    PrgCOMMView::LayerSummary summary = PrgCOMMView::SummaryOfLayer(layer);
+    summary.name = name;
+    LayerSumCon::ShowSummary(*LYRW, summary);
     LYRW->show();
 }
 

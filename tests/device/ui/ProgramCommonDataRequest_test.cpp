@@ -1,5 +1,6 @@
 // Setting "Monophonic" or "Portamento" has the program common page ask the
-// keyboard for the current channel's program common block 50 ms later.
+// keyboard for the current channel's program common block and layer summary
+// 50 ms later.
 #include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
@@ -50,7 +51,7 @@ protected:
     VirtualMidiBackend backend;
 };
 
-TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockOnce)
+TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockAndLayerSummaryOnce)
 {
     PrgCOMM& page = PrgCOMM::instance();
     EXPECT_FALSE(page.Dreq->isActive());
@@ -63,8 +64,10 @@ TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockO
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return !sysex().isEmpty(); }, 5000));
     QTest::qWait(100); // and no second request
-    const QByteArray request = QByteArray::fromHex("f07d0a0200" "02" "0000" "05" "00" "00" "00" "f7");
-    EXPECT_EQ(sysex(), QList<QByteArray>{request});
+    // The common block, then the layer summary.
+    const QByteArray common = QByteArray::fromHex("f07d0a0200" "02" "0000" "05" "00" "00" "00" "f7");
+    const QByteArray summary = QByteArray::fromHex("f07d0a0200" "02" "0000" "05" "03" "00" "00" "f7");
+    EXPECT_EQ(sysex(), (QList<QByteArray>{common, summary}));
     EXPECT_FALSE(page.Dreq->isActive());
 }
 

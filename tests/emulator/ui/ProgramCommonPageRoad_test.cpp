@@ -1,0 +1,184 @@
+// The program common page over the virtual back end to the keyboard
+// emulator: opening it fetches the program it shows, its edits reach the
+// keyboard as parameter messages or as one common block, and its layer
+// actions change the keyboard's layers.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/ButtonLayerClass.h"
+#include "controls/ui/LCDClass.h"
+#include "device/ui/M_BAR_PN_Panel.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
+#include "model/ProgramImageFixture.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "program/PrgCOMMView.h"
+#include "program/ProgramTables.h"
+#include "program/ui/LayerSumCon.h"
+#include "program/ui/PrgCOMM.h"
+#include "program/ui/ProgramWindowFixture.h"
+#include "program/ui/WinCopyLayer.h"
+#include "support/ScriptedSeams.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt9emu;
+using emulator_testing::hex;
+using emulator_testing::waitFor;
+
+constexpr int Channel = 3;
+wire::Address at(int part, int index = 0) { return {2, 0, Channel, part, index}; }
+
+class ProgramCommonPageRoad : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        emulator.attach(backend);
+        New_ProgramModule::InstallChangeHandlers();
+        Program_Banks_Module::FillCategoryNames();
+        Declaration_Module::CUR_CHANNEL = Channel;
+        M_BAR_PN::Panel::install();
+        // The progress panel up while the keyboard answers, as the desktop
+        // runs it.
+        dialogs.onModal = [](QObject* window) {
+            QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+            if (!panel)
+                return;
+            panel->show();
+            QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+        };
+
+        // The keyboard holds a piano of three layers on channel 4.
+        KeyboardState& k = emulator.keyboard();
+        QByteArray common(133, '\0');
+        common[5] = 1;  // PIANO
+        common[6] = 3;  // Triple
+        common[35] = 3;
+        k.block(at(0)).name = QByteArray("Emu Grand").leftJustified(20, '\0');
+        k.block(at(0)).data = common;
+        for (int i = 0; i < 3; ++i) {
+            QByteArray layer = foldableLayerRecord();
+            layer.replace(290, 6, QByteArray("Part ") + QByteArray::number(i + 1));
+            k.block(at(1, i)).data = layer;
+        }
+        k.setLayerCount(0, Channel, 3);
+        k.block(at(4)).data = hex("00000004 01020304");  // an info page
+        // The template a new layer starts from.
+        Declaration_Module::NQ4OBJ->Program.find(999)->DATA = ProgramImageFixture::build({}).image;
+    }
+    void TearDown() override
+    {
+        M_BAR_PN::Panel::uninstall();
+        dialogs.onModal = nullptr;
+        delete M_BAR_PN::Panel::existing();
+        using Kind = QvSVirPRGCont::HandlerKind;
+        for (Kind kind : {Kind::ValueChanged, Kind::RightClick, Kind::MouseUp})
+            for (int route : {701, 707, 709, 379, 799})
+                QvSVirPRGCont::setHandler(kind, route, nullptr);
+        Declaration_Module::CUR_CHANNEL = 0;
+    }
+
+    // The page open on the keyboard's program.
+    PrgCOMM& openPage()
+    {
+        PrgCOMM::showMe();
+        PrgCOMM& page = *PrgCOMM::existing();
+        EXPECT_TRUE(waitFor([&] { return page.LSUM->LYR[2]->CapName == "Part 3"; }));
+        return page;
+    }
+    QList<QByteArray> sysexSent() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& m : backend.sent())
+            if (m.startsWith('\xF0'))
+                found << m;
+        return found;
+    }
+
+    Emulator emulator;
+    ScriptedDialogs dialogs;
+    FreshProgramTables tables;
+};
+
+TEST_F(ProgramCommonPageRoad, OpeningThePageShowsTheKeyboardsProgram)
+{
+    PrgCOMM& page = openPage();
+    const QList<QByteArray> requests = sysexSent().mid(0, 2);
+    EXPECT_EQ(requests, (QList<QByteArray>{hex("f07d0a0200 02 0000 03 00 00 00 f7"),
+                                           hex("f07d0a0200 02 0000 03 03 00 00 f7")}))
+        << "the common block, then the layer summary";
+    EXPECT_EQ(page.LCD->Caption[0], "Emu Grand");
+    EXPECT_EQ(page.LCD->Caption[1], "PIANO");
+    EXPECT_EQ(page.LCD->Caption[2], "Triple");
+    EXPECT_EQ(page.LCD->Caption[3], "Layers:3");
+    EXPECT_EQ(page.LSUM->L_Count, 2);
+    EXPECT_EQ(page.LSUM->LYR[0]->CapName, "Part 1");
+    EXPECT_TRUE(page.LSUM->LYR[3]->isHidden());
+}
+
+TEST_F(ProgramCommonPageRoad, EditsReachTheKeyboardAsAMessageOrAsOneCommonBlock)
+{
+    openPage();
+    KeyboardState& k = emulator.keyboard();
+
+    // Portamento has a message of its own.
+    New_ProgramModule::PCMN_ValueChanged(Channel, 104, 1);
+    // Segment 1, parameter 25 of the program-common page.
+    const KeyboardState::ParameterAddress portamento{Channel, 1, 0, 1, 0, 25};
+    EXPECT_TRUE(waitFor([&] { return k.parameters.value(portamento, -1) == 1; }));
+
+    // Function input b (69) has none: the block follows, once for three edits.
+    ASSERT_TRUE(waitFor([&] { return !PrgCOMM::existing()->Dreq->isActive(); }));
+    QTest::qWait(100);
+    backend.clearSent();
+    for (int value : {4, 5, 6})
+        New_ProgramModule::PCMN_ValueChanged(Channel, 69, value);
+    EXPECT_TRUE(sysexSent().isEmpty()) << "nothing at once";
+    ASSERT_TRUE(waitFor([&] { return k.block(at(0)).data[69] == 6; }));
+    QTest::qWait(400);
+    EXPECT_EQ(sysexSent().size(), 1);
+    EXPECT_EQ(k.block(at(0)).data[36] & 2, 2) << "portamento still on";
+}
+
+TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
+{
+    PrgCOMM& page = openPage();
+    KeyboardState& k = emulator.keyboard();
+
+    page.ButC_Click(PrgCOMM::AddButton);
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
+    if (WinCopyLayer* dialog = WinCopyLayer::existing())
+        dialog->close();
+    EXPECT_TRUE(waitFor([&] { return page.LSUM->L_Count == 3; })) << "the page asks for the program again";
+
+    {
+        AnsweringMenu menu;
+        menu.code = 101;  // "Duplicate 2 Part 2"
+        page.ButC_Click(PrgCOMM::DuplicateButton);
+        ASSERT_EQ(menu.shown.size(), 4);
+        EXPECT_EQ(menu.shown[1].caption, "Duplicate 2 Part 2");
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 5; }));
+    EXPECT_EQ(k.block(at(1, 4)).data.mid(290, 6), QByteArray("Part 2"));
+
+    {
+        AnsweringMenu menu;
+        menu.code = 100;  // "Remove 1 Part 1"
+        page.ButC_Click(PrgCOMM::RemoveButton);
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
+    EXPECT_EQ(k.block(at(1, 0)).data.mid(290, 6), QByteArray("Part 2"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+} // namespace

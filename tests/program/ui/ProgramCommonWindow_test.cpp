@@ -1,0 +1,383 @@
+// The program common page: its layout, the data request of its activation,
+// the visibility rules of the mono and portamento values, its two panel
+// arrangements, the layer actions of its title panel and the windows that
+// close with it.
+#include "program/ProgramTables.h"
+#include "program/ui/ProgramWindowFixture.h"
+#include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
+
+#include "app/AppView.h"
+#include "app/Declaration_Module.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "controls/ui/ButtonLayerClass.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
+#include "controls/ui/LscrollClass.h"
+#include "controls/ui/MoonPanelClass.h"
+#include "device/M_BAR_PN.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
+#include "program/Layer_Module.h"
+#include "program/Layer_Module_Change.h"
+#include "program/New_ProgramModule.h"
+#include "program/PrgCOMMView.h"
+#include "program/ui/LayerSumCon.h"
+#include "program/ui/PrgCOMM.h"
+#include "program/ui/WinCopyLayer.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class ProgramCommonWindow : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::CUR_CHANNEL = 3;
+        setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow, &EditorCleanUp::CloseWindowsNamed);
+        Program_Banks_Module::FillCategoryNames();
+    }
+    void TearDown() override
+    {
+        AppView::Slot.remove(this);
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::DW6_MODE = {};
+        Declaration_Module::LayMix_Win = 0;
+        Declaration_Module::KeyZones_Win = 0;
+        Declaration_Module::WinCopyLayer_Win = 0;
+        PrgCOMMView::NoDump = false;
+        Win_Manage_Module::FRMcur = 0;
+    }
+
+    // The requests for the program on channel 3: its common block, then its
+    // layer summary.
+    static QList<QByteArray> commonRequest()
+    {
+        return {QByteArray::fromHex("f07d0a020002000003000000f7"), QByteArray::fromHex("f07d0a020002000003030000f7")};
+    }
+    QList<QByteArray> sysex() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& m : backend.sent())
+            if (m.startsWith('\xF0'))
+                found << m;
+        return found;
+    }
+    // A program of `layers` layers on channel 3, shown on the page.
+    PrgCOMM& pageShowing(int layers)
+    {
+        NQ4ProgClass& program = edited(3);
+        program.Rename("Grand Stage");
+        program.ProgramCatM = 1;
+        program.ProgramCatS = 2;
+        program.ProgramLayerNo = layers;
+        PrgCOMMView::NoDump = true;
+        PrgCOMM::showMe();
+        program.Display_Common(3);
+        PrgCOMM& page = *PrgCOMM::existing();
+        for (int i = 0; i < layers; ++i)
+            page.LSUM->LYR[std::size_t(i)]->CapName = QStringLiteral("Layer%1").arg(i + 1);
+        return page;
+    }
+
+    FreshProgramTables tables;
+};
+
+TEST_F(ProgramCommonWindow, IsLaidOutWithItsButtonsAndDisplay)
+{
+    PrgCOMM& page = PrgCOMM::instance();
+    EXPECT_EQ(page.objectName(), "PrgCOMM");
+    EXPECT_EQ(page.windowTitle(), "Program Common");
+    EXPECT_EQ(page.size(), QSize(955, 600));
+    EXPECT_EQ(page.minimumSize(), QSize(935, 250));
+    EXPECT_EQ(page.MoonC->geometry(), QRect(12, 2, 923, 56));
+    EXPECT_EQ(page.MoonC->Caption, "PROGRAM COMMON");
+
+    const struct {
+        int index;
+        const char* caption;
+        QRect place;
+    } buttons[] = {
+        {0, "File", {35, 29, 53, 20}},       {1, "Edit", {88, 29, 53, 20}},
+        {2, "Prog FX", {568, 10, 56, 20}},   {3, "Common", {512, 10, 56, 20}},
+        {4, "Controls", {624, 10, 56, 20}},  {5, "Write", {141, 29, 53, 20}},
+        {6, "Add", {748, 10, 56, 20}},       {7, "K-Zones", {680, 10, 56, 20}},
+        {8, "Layer Mixer", {804, 32, 84, 20}}, {9, "Arp", {568, 32, 56, 20}},
+        {10, "Remove", {804, 10, 52, 20}},   {11, "LM", {856, 10, 32, 20}},
+        {13, "Duplic.", {748, 32, 56, 20}},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        const Button_Class* button = page.ButC[std::size_t(b.index)];
+        EXPECT_EQ(button->Caption(), b.caption);
+        EXPECT_EQ(button->geometry(), b.place);
+        EXPECT_EQ(button->parentWidget(), page.MoonC);
+        EXPECT_FALSE(button->isHidden());
+    }
+    EXPECT_EQ(page.ButC[12]->Caption(), "Prog Wiz");
+    EXPECT_TRUE(page.ButC[12]->isHidden()) << "never shown";
+    EXPECT_EQ(page.ButMod->Caption(), "Edit Mod Sources");
+    EXPECT_EQ(page.ButVPT->Caption(), "Params");
+    EXPECT_EQ(page.ButVPT->toolTip(), "Virtual Parameter Table");
+    EXPECT_EQ(page.ButC[6]->toolTip(), "Add layer");
+
+    // The display's labels: name, category, subcategory, layer count.
+    const LCDClass& lcd = *page.LCD;
+    EXPECT_EQ(lcd.geometry(), QRect(222, 11, 270, 38));
+    ASSERT_EQ(lcd.Count, 4);
+    const QRect labels[] = {{0, 0, 280, 20}, {3, 21, 87, 15}, {93, 21, 107, 15}, {206, 21, 81, 15}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QRect(lcd.CapLeft[i], lcd.capTop[i], lcd.CapWidth[i], lcd.CapHeight[i]), labels[i]) << i;
+    EXPECT_EQ(lcd.FontSize[0], 14);
+    EXPECT_TRUE(lcd.Bold[0]);
+}
+
+TEST_F(ProgramCommonWindow, ShowsTheCurrentChannelsProgramOnItsDisplayAndStrip)
+{
+    PrgCOMM& page = pageShowing(3);
+    EXPECT_EQ(page.LCD->Caption[0], "Grand Stage");
+    EXPECT_EQ(page.LCD->Caption[1], "PIANO");
+    EXPECT_EQ(page.LCD->Caption[2], "Japanese");
+    EXPECT_EQ(page.LCD->Caption[3], "Layers:3");
+    EXPECT_EQ(page.LSUM->L_Count, 2);
+    EXPECT_FALSE(page.LSUM->LYR[2]->isHidden());
+    EXPECT_TRUE(page.LSUM->LYR[3]->isHidden());
+
+    // Another channel's program leaves the page as it is; an organ-mode
+    // program closes it.
+    edited(4).ProgramLayerNo = 7;
+    edited(4).Display_Common(4);
+    EXPECT_EQ(page.LSUM->L_Count, 2);
+    QPointer<PrgCOMM> open = &page;
+    edited(3).DW6on = true;
+    edited(3).Display_Common(3);
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open);
+}
+
+TEST_F(ProgramCommonWindow, ALayerEditShowsOnItsRowAndTheStripFollowsTheWindow)
+{
+    PrgCOMM& page = pageShowing(3);
+    edited(3).LAY_X[1].DAT_L[106] = 30;
+    Layer_Module::LAY_Parameter(3, 1, 107, 80);
+    EXPECT_EQ(page.LSUM->LYR[1]->KeyL, 30);
+    EXPECT_EQ(page.LSUM->LYR[1]->KeyR, 80);
+
+    // Below its top the strip fills the window, the scroll bar at its right
+    // edge; with 32 layers the bar's range follows the new height.
+    edited(3).ProgramLayerNo = 32;
+    edited(3).Display_Common(3);
+    page.resize(1200, 700);
+    EXPECT_EQ(page.LSUM->geometry(), QRect(-4, 159, 1200, 541));
+    EXPECT_EQ(page.LSUM->ScrollMe->geometry(), QRect(1184, 0, 16, 541));
+    EXPECT_EQ(page.LSUM->ScrollMe->Max, (1240 - 541) / 40 + 2);
+}
+
+TEST_F(ProgramCommonWindow, EachActivationAsksForTheProgramUnlessTheFileMenuHeldIt)
+{
+    PrgCOMM::showMe();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PrgCOMM::existing()));
+    EXPECT_TRUE(sysex().isEmpty()) << "not before 50 ms";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sysex().size() == 2; }, 2000));
+    EXPECT_EQ(sysex(), commonRequest());
+    EXPECT_EQ(Win_Manage_Module::FRMcur, EditMenuCode::ProgramCommon);
+    PrgCOMM::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    backend.clearSent();
+    PrgCOMMView::NoDump = true;
+    PrgCOMM::showMe();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(PrgCOMM::existing()));
+    QTest::qWait(120);
+    EXPECT_TRUE(sysex().isEmpty());
+    EXPECT_FALSE(PrgCOMMView::NoDump) << "the next activation asks again";
+}
+
+TEST_F(ProgramCommonWindow, AnOrganModeProgramHidesThePageWithoutAsking)
+{
+    Declaration_Module::DW6_MODE[3] = true;
+    Win_Manage_Module::FRMcur = EditMenuCode::MainWindow;
+    PrgCOMM::showMe();
+    EXPECT_TRUE(QTest::qWaitFor([] { return PrgCOMM::existing()->isHidden(); }, 2000));
+    QTest::qWait(120);
+    EXPECT_TRUE(sysex().isEmpty());
+    EXPECT_EQ(Win_Manage_Module::FRMcur, EditMenuCode::MainWindow);
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+}
+
+TEST_F(ProgramCommonWindow, MonoAndPortamentoShowTheirDependentValues)
+{
+    PrgCOMM& page = PrgCOMM::instance();
+    auto& values = New_ProgramModule::PRG_COM[3];
+    const int dependent[] = {103, 104, 105, 199, 38};
+    const struct {
+        int id;
+        int mono, portamento;
+        std::array<bool, 5> visible; // 103, 104, 105, 199, 38
+    } cases[] = {
+        {102, 0, 0, {false, false, false, false, false}},
+        {102, 0, 1, {false, false, false, false, false}},
+        {102, 1, 0, {true, true, false, true, false}},
+        {102, 1, 1, {true, true, true, true, true}},
+        {104, 1, 0, {true, true, false, true, false}},
+        {104, 1, 1, {true, true, true, true, true}},
+        {104, 0, 1, {true, true, false, true, false}}, // the rate and attack need mono as well
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " mono " << c.mono << " portamento " << c.portamento);
+        for (int id : dependent)
+            New_ProgramModule::QVSCOM[std::size_t(id)].Visible = true;
+        values[102] = c.mono;
+        values[104] = c.portamento;
+        page.Par_SetValueC(c.id);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(New_ProgramModule::QVSCOM[std::size_t(dependent[i])].Visible, c.visible[std::size_t(i)])
+                << dependent[i];
+    }
+
+    // A slider entry does nothing on the page; a whole refresh applies the
+    // rules.
+    ASSERT_EQ(New_ProgramModule::QVSCOM[41].Group, 114);
+    values[102] = 0;
+    page.Par_SetValueC(41);
+    EXPECT_TRUE(New_ProgramModule::QVSCOM[103].Visible);
+    page.DisplayProg(9);
+    EXPECT_FALSE(New_ProgramModule::QVSCOM[103].Visible);
+}
+
+TEST_F(ProgramCommonWindow, ArrangesOnePanelUnderTheTitlePanel)
+{
+    PrgCOMM& page = PrgCOMM::instance();
+    EXPECT_EQ(page.ArrType, 1);
+    EXPECT_FALSE(page.CMN_Com->isHidden());
+    EXPECT_EQ(page.CMN_Com->geometry(), QRect(12, 60, 900, 100));
+
+    QTest::mouseClick(page.ButC[PrgCOMM::ProgFXButton], Qt::LeftButton);
+    EXPECT_EQ(page.ArrType, 2);
+    EXPECT_TRUE(page.CMN_Com->isHidden());
+    EXPECT_EQ(page.CMN_Com->geometry(), QRect(-40, -300, 10, 100));
+    EXPECT_FALSE(page.CMN_FX->isHidden());
+    EXPECT_EQ(page.CMN_FX->geometry(), QRect(12, 60, 820, 100));
+
+    page.ArrangeComm(1);
+    page.ArrangeComm(1);
+    EXPECT_EQ(page.CMN_Com->geometry(), QRect(12, 60, 900, 100));
+    EXPECT_TRUE(page.CMN_FX->isHidden());
+    EXPECT_EQ(page.CMN_FX->geometry(), QRect(-40, -200, 10, 100));
+    EXPECT_FALSE(page.LSUM->isHidden());
+}
+
+TEST_F(ProgramCommonWindow, RemoveAndDuplicateListTheLayersAndActOnTheChosenOne)
+{
+    PrgCOMM& page = pageShowing(3);
+    ScriptedDialogs dialogs;
+    const struct {
+        int button;
+        const char* prefix;
+        int code;
+    } menus[] = {{PrgCOMM::RemoveButton, "Remove ", M_BAR_PN::CodeRemoveLayer},
+                 {PrgCOMM::DuplicateButton, "Duplicate ", M_BAR_PN::CodeDuplicateLayer}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.prefix);
+        AnsweringMenu menu;
+        menu.code = 101;
+        const int before = M_BAR_PN::Requests;
+        page.ButC_Click(m.button);
+        const QString p = QString::fromLatin1(m.prefix);
+        EXPECT_EQ(menu.shown, (QList<Menu_Module::MenuItem>{
+                                  {p + "1 Layer1", 100}, {p + "2 Layer2", 101}, {p + "3 Layer3", 102}}));
+        EXPECT_EQ(M_BAR_PN::Requests, before + 1);
+        EXPECT_EQ(M_BAR_PN::Last.code, m.code);
+        EXPECT_EQ(M_BAR_PN::Last.a, 3);
+        EXPECT_EQ(M_BAR_PN::Last.b, 1) << "the layer of the entry numbered 2";
+    }
+
+    // Dismissed, nothing happens; the only layer of a program stays.
+    AnsweringMenu dismiss;
+    const int before = M_BAR_PN::Requests;
+    page.ButC_Click(PrgCOMM::RemoveButton);
+    edited(3).ProgramLayerNo = 1;
+    edited(3).Display_Common(3);
+    AnsweringMenu only;
+    only.code = 100;
+    page.ButC_Click(PrgCOMM::RemoveButton);
+    EXPECT_EQ(only.shown.size(), 1);
+    EXPECT_EQ(M_BAR_PN::Requests, before);
+    EXPECT_EQ(dialogs.messages, QStringList{"Layer 1 cannot be removed!"});
+}
+
+TEST_F(ProgramCommonWindow, AddAppendsTheInitialLayerAndAsksForTheProgramEvenWhenFull)
+{
+    PrgCOMM& page = pageShowing(3);
+    ScriptedDialogs dialogs;
+    page.ButC_Click(PrgCOMM::AddButton);
+    EXPECT_TRUE(page.Dreq->isActive());
+    EXPECT_EQ(edited(3).ProgramLayerNo, 4);
+    ASSERT_NE(WinCopyLayer::existing(), nullptr);
+    EXPECT_FALSE(WinCopyLayer::existing()->isHidden()) << "the new layer is imported into";
+    WinCopyLayer::existing()->close();
+
+    page.Dreq->stop();
+    edited(3).ProgramLayerNo = 32;
+    backend.clearSent();
+    page.ButC_Click(PrgCOMM::AddButton);
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot insert more layers!"});
+    EXPECT_EQ(edited(3).ProgramLayerNo, 32);
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_TRUE(page.Dreq->isActive());
+}
+
+TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
+{
+    PrgCOMM::showMe();
+    QPointer<QWidget> mixer = &PlaceholderWindow::show(QStringLiteral("LayMix"), QStringLiteral("Layer Mixer"));
+    QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
+    QPointer<QWidget> info = &PlaceholderWindow::show(QStringLiteral("VinfoP"), QStringLiteral("Program Info"));
+    Declaration_Module::LayMix_Win = 1;
+    Declaration_Module::KeyZones_Win = 0; // closed as far as the editor knows
+    PrgCOMM::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(mixer);
+    EXPECT_TRUE(zones);
+    EXPECT_TRUE(info) << "the program info window stays";
+    EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+}
+
+TEST_F(ProgramCommonWindow, ARightClickOnTheBackgroundOffersFullScreen)
+{
+    PrgCOMM::showMe();
+    ScriptedMenu menu(-1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(400, 560), QPoint(400, 560));
+    QApplication::sendEvent(PrgCOMM::existing(), &event);
+    EXPECT_EQ(menu.shown, QStringList{"Full Screen ON/OFF"});
+}
+
+TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
+{
+    PrgCOMM& page = pageShowing(12);
+    for (int i = 0; i < 12; ++i) {
+        PrgCOMMView::LayerSummary row;
+        row.keyMap1 = 1 + i;
+        row.name = QByteArray("Layer ") + QByteArray::number(i + 1);
+        row.gain = QStringLiteral("-%1.0 dB").arg(i);
+        row.lowKey = 21 + 4 * i;
+        row.highKey = 60 + 4 * i;
+        row.envelope = {10, 20 + i, 30, 5, 15, 25};
+        PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, row);
+    }
+    EXPECT_EQ(page.LSUM->LYR[11]->CapName, "Layer 12");
+    EXPECT_FALSE(page.LSUM->ScrollMe->isHidden()) << "12 rows do not fit the design height";
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    for (int arrangement : {1, 2}) {
+        page.ArrangeComm(arrangement);
+        const QImage picture = page.grab().toImage();
+        EXPECT_EQ(picture.size(), QSize(955, 600));
+        if (!folder.isEmpty())
+            picture.save(folder + QStringLiteral("/ProgramCommon_%1.png").arg(arrangement == 1 ? "Common" : "ProgFX"));
+    }
+}
+
+} // namespace
