@@ -1,6 +1,8 @@
 // The program windows as their common base runs them: a window sets its open
 // flag when it shows and clears it when it closes, and sets up the Edit menu
 // for its own code when it becomes the active window.
+#include "program/ProgramTables.h"
+
 #include "app/Declaration_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "main/Win_Manage_Module.h"
@@ -22,6 +24,9 @@ namespace {
 
 class ProgramWindowFlags : public ::testing::Test {
 protected:
+    // The program windows show the parameter tables as start-up builds them.
+    FreshProgramTables tables;
+
     void TearDown() override
     {
         for (QWidget* window : QApplication::topLevelWidgets())

@@ -2,6 +2,7 @@
 // and start-up installs the hooks of the application and of the windows the
 // core opens itself, so no call from the core falls on an empty slot in the
 // running editor.
+#include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
 
 #include "app/AppView.h"
@@ -28,7 +29,11 @@
 
 namespace {
 
-class ViewSlots : public ShellFixture {};
+class ViewSlots : public ShellFixture {
+protected:
+    // The program windows show the parameter tables as start-up builds them.
+    FreshProgramTables tables;
+};
 
 TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCoreOpens)
 {

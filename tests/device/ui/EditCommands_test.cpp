@@ -1,6 +1,8 @@
 // The edit and select commands: what each one sends the keyboard, the editing
 // state it leaves, the Edit menu it relabels, the windows it shows, and the
 // deferred layer and zone requests of quick switches.
+#include "program/ProgramTables.h"
+
 #include "../DeviceWire.h"
 
 #include "app/Declaration_Module.h"
@@ -68,6 +70,9 @@ QByteArray storedProgram(const QByteArray& name, int layers)
 
 class EditCommands : public KeyboardOutput {
 protected:
+    // The program windows show the parameter tables as start-up builds them.
+    FreshProgramTables tables;
+
     static void SetUpTestSuite() { Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>(); }
     static void TearDownTestSuite() { Declaration_Module::NQ4OBJ.reset(); }
 

@@ -1,6 +1,8 @@
 // Setting "Monophonic" or "Portamento" has the program common page ask the
 // keyboard for the current channel's program common block and layer summary
 // 50 ms later.
+#include "program/ProgramTables.h"
+
 #include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
@@ -19,6 +21,9 @@ namespace {
 
 class ProgramCommonDataRequest : public ::testing::Test {
 protected:
+    // The program common page shows the parameter tables as start-up builds them.
+    FreshProgramTables tables;
+
     void SetUp() override
     {
         Model_Module::SetRT9();

@@ -4,6 +4,8 @@
 // with a receive engine for the blocks a send mirrors, an empty object
 // store and sixteen fresh edited programs. Every window still open is
 // closed and deleted afterwards.
+#include "program/ProgramTables.h"
+
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -57,4 +59,6 @@ protected:
     static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
 
     VirtualMidiBackend backend;
+    // The program windows show the parameter tables as start-up builds them.
+    FreshProgramTables tables;
 };
