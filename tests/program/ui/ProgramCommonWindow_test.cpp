@@ -3,6 +3,8 @@
 // arrangements, the layer actions of its title panel and the windows that
 // close with it.
 #include "program/ProgramTables.h"
+
+#include "controls/ui/ParameterControlDrawing.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
@@ -357,6 +359,13 @@ TEST_F(ProgramCommonWindow, ARightClickOnTheBackgroundOffersFullScreen)
 
 TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
 {
+    // As at start-up: the drawn face is installed before the tables are
+    // built, so that every entry has its pictures.
+    ParameterControlPainter* const painter = QvSVirPRGCont::Painter;
+    ParameterControlDrawing::Install();
+    New_ProgramModule::Initialize_QVSCOM();
+    New_ProgramModule::Initialize_QVSLAY();
+    New_ProgramModule::Initialize_QVSDW6();
     PrgCOMM& page = pageShowing(12);
     for (int i = 0; i < 12; ++i) {
         PrgCOMMView::LayerSummary row;
@@ -378,6 +387,7 @@ TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
         if (!folder.isEmpty())
             picture.save(folder + QStringLiteral("/ProgramCommon_%1.png").arg(arrangement == 1 ? "Common" : "ProgFX"));
     }
+    QvSVirPRGCont::Painter = painter;
 }
 
 } // namespace
