@@ -7,6 +7,7 @@
 #include "device/Model_Module.h"
 #include "midi/ProtocolIds.h"
 #include "platform/MidiBackend.h"
+#include "tools/TrafficLog.h"
 
 #include <QPointer>
 
@@ -74,6 +75,7 @@ QByteArray SYSEX_HEADER()
 void Send_CC(int status, int data1, int data2)
 {
     MIDI_OSX_Module::MSBMIDIActionOutCC(status, data1, data2);
+    TrafficLog::SentChannel(status, data1 & 0x7F, data2 & 0x7F);
     // Sent or not, the views follow it as if it had been received.
     const QByteArray block = QByteArray(1, char(status)) + char(data1 & 0x7F) + char(data2 & 0x7F);
     if (status >= 0xB0 && status <= 0xBF)
@@ -86,6 +88,7 @@ void Send_sysex(const QByteArray& message)
 {
     MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
     SysexSend = message;
+    TrafficLog::Sent(message);
 }
 
 void POLL()

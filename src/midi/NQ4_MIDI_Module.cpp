@@ -8,6 +8,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/SysexCollector.h"
 #include "performance/Key_Piano_Module.h"
+#include "tools/TrafficLog.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -66,6 +67,7 @@ void routeChannelMessage(const QByteArray& packet)
     ChannelMessage m;
     if (!readChannelMessage(packet, m))
         return;
+    TrafficLog::ReceivedChannel(m.status, m.data1, m.data2);
     // Only the packet's first message is read; running status is not
     // interpreted.
     switch (m.status & 0xF0) {
@@ -88,6 +90,7 @@ void routeChannelMessage(const QByteArray& packet)
 void deliverSysex(const QByteArray& message)
 {
     MINM = message;
+    TrafficLog::Received(message);
     // The engine gets a buffer of its own: whatever is sorted while it
     // yields cannot change the message it is handling, and an engine
     // replaced in the meantime lives until it has finished.

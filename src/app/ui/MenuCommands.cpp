@@ -17,6 +17,8 @@
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "tools/ui/Debug_SR.h"
+#include "tools/ui/NRPNORAMA.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,8 +128,8 @@ const QHash<QString, Handler>& handlers()
         t["NQ4forQIV"] = placeholder("QIVS", "Speaking Front End");
         t["DebugTemplateKit"] = placeholder("TKit", "Template Kit");
         t["ReceiveDataGetFXAlgParam"] = placeholder("GetFXAlg", "Get FX Algorithm Tables");
-        t["DebugDebugWindow"] = placeholder("Debug_SR", "MIDI Monitor");
-        t["DebugNRPNORama"] = placeholder("NRPNORAMA", "Parameter Messages");
+        t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
+        t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
         t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");

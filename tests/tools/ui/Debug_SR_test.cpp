@@ -1,0 +1,194 @@
+// The traffic monitor: what the transport logs while it is open, the rows'
+// texts, the 50-row rule, the byte editor and its resend, the lists' height.
+#include "TrafficWindowFixture.h"
+
+#include "app/ui/App.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "tools/Debug_Module.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+Rows rows(const QTreeWidget& list)
+{
+    Rows out;
+    for (int r = 0; r < list.topLevelItemCount(); ++r) {
+        QStringList columns;
+        for (int c = 0; c < list.columnCount(); ++c)
+            columns << list.topLevelItem(r)->text(c);
+        out.push_back(columns.join(QLatin1Char('|')).toStdString());
+    }
+    return out;
+}
+
+QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
+
+class DebugSRTest : public TrafficWindowFixture {
+protected:
+    Debug_SR& open()
+    {
+        App::Dispatch(QStringLiteral("DebugDebugWindow"));
+        Debug_SR* window = Debug_SR::existing();
+        EXPECT_NE(window, nullptr) << "the command opens the monitor";
+        return *window;
+    }
+
+    static void select(Debug_SR& window, int row)
+    {
+        window.ListSysex->setCurrentItem(window.ListSysex->topLevelItem(row));
+    }
+};
+
+TEST_F(DebugSRTest, TrafficReachesTheListsOnlyWhileTheWindowIsOpen)
+{
+    MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
+    Debug_SR& window = open();
+    EXPECT_TRUE(Debug_Module::Debug_Win);
+    EXPECT_EQ(rows(*window.ListSysex), Rows{}) << "nothing is logged before the window opens";
+
+    MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
+    // A refusal: header, program, number, edit buffer, common, index, status 0.
+    NQ4_MIDI_Module::SysexFilter(bytes("f00000001002000100000000f7"));
+    NQ4_MIDI_Module::SysexFilter(bytes("b10764"));
+    NQ4_MIDI_Module::SysexFilter(bytes("c503"));
+    NQ4_MIDI_Module::SysexFilter(bytes("a012"));
+    MIDI_Module::Send_CC(0xB2, 7, 5);
+    MIDI_Module::Send_CC(0xC5, 3, 0);
+    NRPN_Module::Send_NRPN(2, 3, 1, 0, 0, 9, 64, 5);
+
+    EXPECT_EQ(rows(*window.ListSysex),
+              (Rows{"TrN (6)|F0 7E 7F 06 01 F7 |",
+                    "REC (13)|F0 00 00 00 10 02 00 01 00 00 00 00 F7 |ERR           ",
+                    "RECV: |B1 7 64|", "RECV: |C5 3 0|", "SENT: |B2 7 5|",
+                    // The parameter message's controllers.
+                    "SENT: |B2 6E 3|", "SENT: |B2 6F 1|", "SENT: |B2 70 0|", "SENT: |B2 71 0|",
+                    "SENT: |B2 72 9|", "SENT: |B2 76 40|", "SENT: |B2 77 5|"}));
+    EXPECT_EQ(rows(*window.ListNRPN), Rows{"2|3|1|0|0|9|64|5"});
+    EXPECT_EQ(window.SyxStore(0), bytes("f07e7f0601f7"));
+    EXPECT_EQ(window.SyxStore(2), QByteArray()) << "channel rows keep no message";
+
+    QPointer<Debug_SR> alive(&window);
+    window.close();
+    flushDeletes();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_FALSE(Debug_Module::Debug_Win);
+    MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
+    EXPECT_EQ(rows(*open().ListSysex), Rows{}) << "the rows went with the window";
+}
+
+TEST_F(DebugSRTest, MoreThanFiftyRowsEmptyTheListBeforeTheNextMessage)
+{
+    Debug_SR& window = open();
+    for (int i = 0; i < 51; ++i)
+        window.RecSysex(bytes("f07e7f0601f7"));
+    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 51);
+    window.TrnSysex(bytes("f0112233f7"));
+    EXPECT_EQ(rows(*window.ListSysex), Rows{"TrN (5)|F0 11 22 33 F7 |"});
+    EXPECT_EQ(window.SyxStore(0), bytes("f0112233f7"));
+
+    window.ClearSyxList();
+    for (int i = 0; i < 60; ++i)
+        window.RecCC(0xB0, 1, i);
+    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 60) << "channel rows are not counted";
+
+    QTest::mouseClick(window.BevelButton2, Qt::LeftButton);
+    window.PrintNRPN({0, 1, 2, 3, 4, 5, 6, 7});
+    QTest::mouseClick(window.BevelButton2, Qt::LeftButton);
+    EXPECT_EQ(window.ListNRPN->topLevelItemCount(), 0);
+    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 60) << "each Clear empties its own list";
+    QTest::mouseClick(window.BevelButton3, Qt::LeftButton);
+    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 0);
+}
+
+TEST_F(DebugSRTest, ByteEditorPatchesTheSelectedMessageAndSendSendsIt)
+{
+    Debug_SR& window = open();
+    window.RecSysex(bytes("f00000001002000100000001f7"));
+    window.RecCC(0xB0, 7, 100);
+    window.RecSysex(bytes("f0010203040506f7"));
+    EXPECT_EQ(window.SB->maximum(), 6) << "the newest row is selected; the editor stops before F7";
+    EXPECT_EQ(window.SB->minimum(), 1);
+
+    window.SB->setValue(8);
+    EXPECT_EQ(window.SB->value(), 6) << "the closing F7 is out of reach";
+    window.SliderV->setValue(0x55);
+    EXPECT_EQ(window.SyxStore(2), bytes("f00102030405 55f7"));
+    EXPECT_EQ(window.EditV->text(), "55");
+    EXPECT_EQ(window.StatV->text(), "85");
+
+    const struct {
+        const char* typed;
+        QByteArray kept;
+    } typed[] = {
+        {"126", bytes("f00102030405 7ef7")},
+        {"127", bytes("f00102030405 7ef7")}, // out of range: ignored
+        {"-1", bytes("f00102030405 7ef7")},
+        {"9.8", bytes("f00102030405 09f7")},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(t.typed);
+        window.EditV->setText(QLatin1String(t.typed));
+        QTest::keyClick(window.EditV, Qt::Key_Return);
+        EXPECT_EQ(window.SyxStore(2), t.kept);
+    }
+
+    backend.clearSent();
+    QTest::mouseClick(window.BevelButton6, Qt::LeftButton);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{bytes("f00102030405 09f7")});
+    EXPECT_EQ(rows(*window.ListSysex).back(), "TrN (8)|F0 01 02 03 04 05 09 F7 |") << "the resend is logged";
+
+    // A channel row: nothing to patch, nothing to send.
+    select(window, 1);
+    backend.clearSent();
+    window.SliderV->setValue(3);
+    window.EditV->setText(QStringLiteral("4"));
+    QTest::keyClick(window.EditV, Qt::Key_Enter);
+    QTest::mouseClick(window.BevelButton6, Qt::LeftButton);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{});
+    EXPECT_EQ(window.SyxStore(2), bytes("f00102030405 09f7"));
+}
+
+TEST_F(DebugSRTest, ListsFitTheWindowHeight)
+{
+    Debug_SR& window = open();
+    const struct {
+        int height;
+        int listHeight;
+        int visibleRows;
+    } cases[] = {{442, 388, 24}, {427, 373, 23}, {600, 546, 34}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        window.resize(930, c.height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.ListSysex->height(), c.listHeight);
+        EXPECT_EQ(window.ListNRPN->height(), c.listHeight);
+        EXPECT_EQ(window.VisibleRows(), c.visibleRows);
+    }
+}
+
+TEST_F(DebugSRTest, RendersTheWindow)
+{
+    Debug_SR& window = open();
+    window.TrnSysex(bytes("f07e7f0601f7"));
+    window.RecSysex(bytes("f07e7f060200000000000000000000f7"));
+    window.RecSysex(QByteArray::fromHex("f000000010020001000000010102030405060708090a0b0c0d0e0f101112131415f7"));
+    window.RecCC(0xB1, 7, 100);
+    window.RecCC(0xC5, 3, 0);
+    window.PrintNRPN({0, 2, 0, 0, 0, 17, 64, 5});
+    window.PrintNRPN({0, 2, 0, 1, 0, 3, 63, 127});
+    render(window, "traffic-monitor.png");
+}
+
+} // namespace
