@@ -1,8 +1,10 @@
 #include "program/ui/PrgCOMM.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/ui/NoteIndClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "midi/MidiFollowers.h"
 #include "program/PrgCOMMView.h"
 
 #include <QEvent>
@@ -20,10 +22,18 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
     Dreq->setInterval(50);
     connect(Dreq, &QTimer::timeout, this, &PrgCOMM::Dreq_Action);
 
+    NoteInd = new NoteIndClass(this);
+    NoteInd->setObjectName(QStringLiteral("NoteInd"));
+    NoteInd->setGeometry(10, 2, 336, 6);
+    // The timers choose the channel; the strip only draws.
+    MidiFollowers::ProgramCommonNotes.install(this, NoteInd->Follower());
+
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
     bindView(PrgCOMMView::Slot, {.StartDreq = [this] { Dreq->start(); }});
     bindEditMenu(EditMenuCode::ProgramCommon);
 }
+
+PrgCOMM::~PrgCOMM() { MidiFollowers::ProgramCommonNotes.remove(this); }
 
 void PrgCOMM::showMe()
 {

@@ -2,14 +2,19 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "controls/ui/KeyRangePicture.h"
+#include "controls/ui/NoteIndClass.h"
 #include "controls/ui/ZoneSummaryClass.h"
 #include "midi/MidiFollowers.h"
 #include "midi/MidiSetupTimers.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "midi/ui/HeldKeys.h"
 #include "midi/ui/MIDI_IO.h"
+#include "multi/ui/SetupWin.h"
+#include "multi/ui/SetupZoneCon.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "performance/Key_Piano_Module.h"
+#include "program/ui/PrgCOMM.h"
 
 #include <QTest>
 
@@ -116,6 +121,31 @@ TEST_F(SetupTimers, TheZoneStripMarksEveryZoneOfTheNotesChannelUntilTheClearingT
     settle(timers.TimerNT);
     for (int i = 0; i < 16; ++i)
         EXPECT_FALSE(strip.Zones[std::size_t(i)]->KeysOn[0x45]) << i;
+}
+
+TEST_F(SetupTimers, TheProgramCommonAndMultiEditorIndicatorsShowNotesUntilTheClearingTick)
+{
+    struct Row {
+        const char* name;
+        int follower;
+        std::function<NoteIndClass*()> indicator;
+    };
+    const Row rows[] = {
+        {"program common page", 1, [] { return PrgCOMM::instance().NoteInd; }},
+        {"multi editor", 2, [] { return SetupWin::instance().ZonePanel->NoteInd; }},
+    };
+    const int column = KeyRangePicture::Left(0x3c);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NoteIndClass* indicator = row.indicator();
+        indicator->window()->show();
+        NQ4_MIDI_Module::Accept_Note = row.follower;
+        NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("903c40"));
+        settle(timers.TimerNTO);
+        EXPECT_GT(qAlpha(indicator->Surface().pixel(column, 0)), 0);
+        settle(timers.TimerNT);
+        EXPECT_EQ(qAlpha(indicator->Surface().pixel(column, 0)), 0);
+    }
 }
 
 TEST_F(SetupTimers, AReleasedNoteKeyEndsItsNoteEvenWhenTheSetupWindowIsGone)
