@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/ui/ShortCut_Module.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
@@ -142,9 +143,11 @@ TEST_F(SetupWindow, ActivationListsThePortsSelectsTheCurrentOnesAndChecksTheConn
     ObjectModule::Chunk_Size_OUT = 512;
     Declaration_Module::MIDIVolume = 90;
     Key_Piano_Module::MIDI_CH = 3;
-    MIDI_IO& window = MIDI_IO::instance();
 
-    window.M_Activate();
+    // "MIDI Setup" brings the window to the front, which activates it.
+    ShortCut_Module::Editor(1, 0, 0);
+    MIDI_IO& window = *MIDI_IO::existing();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     EXPECT_EQ(rows(window.cbi), QStringList({"1|In A", "2|In B"}));
     EXPECT_EQ(rows(window.cbk), QStringList({"1|In A", "2|In B"}));

@@ -14,6 +14,7 @@
 #include "multi/ui/SetupZoneCon.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/ui/WhatPlay.h"
 #include "program/ui/PrgCOMM.h"
 
 #include <QTest>
@@ -123,16 +124,19 @@ TEST_F(SetupTimers, TheZoneStripMarksEveryZoneOfTheNotesChannelUntilTheClearingT
         EXPECT_FALSE(strip.Zones[std::size_t(i)]->KeysOn[0x45]) << i;
 }
 
-TEST_F(SetupTimers, TheProgramCommonAndMultiEditorIndicatorsShowNotesUntilTheClearingTick)
+TEST_F(SetupTimers, TheNoteIndicatorsOfTheWindowsShowNotesUntilTheirClearingTick)
 {
     struct Row {
         const char* name;
         int follower;
         std::function<NoteIndClass*()> indicator;
     };
+    // The views that follow notes clear on the set-up timers' tick, the
+    // layer monitor on its own.
     const Row rows[] = {
         {"program common page", 1, [] { return PrgCOMM::instance().NoteInd; }},
         {"multi editor", 2, [] { return SetupWin::instance().ZonePanel->NoteInd; }},
+        {"layer monitor", 0, [] { return WhatPlay::instance().Keys; }},
     };
     const int column = KeyRangePicture::Left(0x3c);
     for (const Row& row : rows) {
@@ -143,8 +147,11 @@ TEST_F(SetupTimers, TheProgramCommonAndMultiEditorIndicatorsShowNotesUntilTheCle
         NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("903c40"));
         settle(timers.TimerNTO);
         EXPECT_GT(qAlpha(indicator->Surface().pixel(column, 0)), 0);
-        settle(timers.TimerNT);
+        const QTimer& clearing = row.follower ? timers.TimerNT : WhatPlay::instance().ClearTimer;
+        EXPECT_TRUE(clearing.isActive());
+        settle(clearing);
         EXPECT_EQ(qAlpha(indicator->Surface().pixel(column, 0)), 0);
+        indicator->window()->close();
     }
 }
 
