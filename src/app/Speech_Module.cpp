@@ -1,24 +1,7 @@
 #include "app/Speech_Module.h"
 
+#include "midi/MidiSetupTimers.h"
 #include "platform/Speech.h"
-
-#include <QTimer>
-
-namespace {
-
-QTimer& speakTimer()
-{
-    static QTimer* timer = [] {
-        auto* t = new QTimer;
-        t->setSingleShot(true);
-        t->setInterval(10);
-        QObject::connect(t, &QTimer::timeout, [] { Speech_Module::SpeakNow(Speech_Module::SpeakText); });
-        return t;
-    }();
-    return *timer;
-}
-
-} // namespace
 
 namespace Speech_Module {
 
@@ -37,7 +20,7 @@ void Talk(const QString& text)
 {
     SpeakText = text;
     if (SpeechON)
-        speakTimer().start();
+        MidiSetupTimers::instance().SpeakTmr.start();
 }
 
 QString Filter_Talk(const QString& text)

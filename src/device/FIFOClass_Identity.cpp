@@ -78,7 +78,7 @@ void FIFOClass::DeviceInq(const QByteArray& message)
     // Accepting the answer ends the MIDI set-up window's interface search.
     if (ourFamilies && !Global_Module::offline)
         MIDI_Module::Set_OnOffLine(true);
-    MIDI_Module::ConnectionStatus = status;
+    MIDI_Module::SetConnectionStatus(status);
     if (MIDI_Module::ON_START_Sequence == IdentityRequested) {
         MIDI_Module::ON_START_Sequence = IdentityAccepted;
         DumpReq_Module::ASK_MASTER_MIDI();
@@ -111,6 +111,6 @@ void FIFOClass::DeviceInq_nq4(const QByteArray& message)
         StartUpOrder::RequestQuit();
         return;
     }
-    MIDI_Module::ConnectionStatus = model ? modelText(model, message)
-                                          : QStringLiteral("Zaltrove NQ4 Family - Device Unknown");
+    MIDI_Module::SetConnectionStatus(model ? modelText(model, message)
+                                           : QStringLiteral("Zaltrove NQ4 Family - Device Unknown"));
 }

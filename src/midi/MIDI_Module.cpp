@@ -91,9 +91,15 @@ void Send_sysex(const QByteArray& message)
     TrafficLog::Sent(message);
 }
 
+void SetConnectionStatus(const QString& text)
+{
+    ConnectionStatus = text;
+    StatusLine.run(&StatusHooks::Show, text);
+}
+
 void POLL()
 {
-    ConnectionStatus = QLatin1String(NotConnected);
+    SetConnectionStatus(QLatin1String(NotConnected));
     ON_START_Sequence = 101;
     Set_OnOffLine(false);
     Send_sysex(QByteArray::fromHex("f07e7f0601f7"));

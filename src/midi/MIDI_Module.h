@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/ViewSlot.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class MidiBackend;
 
@@ -22,6 +25,8 @@ inline int MIDI_KBD_NUMBER = 0;
 inline QString MIDI_IN_STRING;
 inline QString MIDI_KBD_STRING;
 inline QString MIDI_OUT_STRING;
+// The controller keyboard's input switched on in the set-up window.
+inline bool MC_Enabled = false;
 
 // Switches kept in the MIDI settings file.
 inline bool MI_ClockOn = false;
@@ -58,6 +63,13 @@ inline int MIDIPORT_IN_COUNT = 0;
 inline int MIDIPORT_OUT_COUNT = 0;
 // What the MIDI set-up window's status line shows about the connection.
 inline QString ConnectionStatus;
+// The status line itself, while the set-up window exists.
+struct StatusHooks {
+    std::function<void(const QString&)> Show;
+};
+inline ViewSlot<StatusHooks> StatusLine;
+// Keeps the text and shows it on the status line.
+void SetConnectionStatus(const QString& text);
 
 inline const char* NotConnected = "Not Connected";
 

@@ -6,6 +6,10 @@ void RemoveAll()
 {
     NoteCatch.clear();
     VeloCatch.clear();
+    ProgramCommonNotes.clear();
+    MultiEditorNotes.clear();
+    ZoneStripNotes.clear();
+    LayerMonitorNotes.clear();
 }
 
 } // namespace MidiFollowers

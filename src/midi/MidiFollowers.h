@@ -5,7 +5,7 @@
 #include <functional>
 
 // The views that follow what the keyboard plays: the key-range and
-// velocity-range capture windows. Each installs its hook in its slot while it
+// velocity-range capture windows and the note indicators. Each installs its hook in its slot while it
 // exists; the sorter calls only what is installed, and only while the
 // window's open flag says it is open.
 namespace MidiFollowers {
@@ -20,6 +20,20 @@ struct Hooks {
 
 inline ViewSlot<Hooks> NoteCatch;
 inline ViewSlot<Hooks> VeloCatch;
+
+// A view that marks received notes: Mark draws one note of a channel at once
+// (each view decides which channels it shows), Clear takes every mark away.
+struct NoteIndicator {
+    std::function<void(int channel, int note)> Mark;
+    std::function<void()> Clear;
+};
+
+// The views NQ4_MIDI_Module::Accept_Note chooses between (1, 2, 3), and the
+// layer monitor, which takes every note while it is open.
+inline ViewSlot<NoteIndicator> ProgramCommonNotes;
+inline ViewSlot<NoteIndicator> MultiEditorNotes;
+inline ViewSlot<NoteIndicator> ZoneStripNotes;
+inline ViewSlot<NoteIndicator> LayerMonitorNotes;
 
 // Unhooks every view.
 void RemoveAll();

@@ -5,13 +5,12 @@
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiBytes.h"
 #include "midi/MidiFollowers.h"
+#include "midi/MidiSetupTimers.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/SysexCollector.h"
 #include "performance/Key_Piano_Module.h"
 #include "tools/TrafficLog.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QTimer>
 
 namespace NQ4_MIDI_Module {
@@ -162,26 +161,12 @@ void Accept_NT(int channel, int note, int velocity)
 
 QTimer* TimerNTO()
 {
-    // Lives with the application, on its thread, like the window timers.
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setObjectName(QStringLiteral("TimerNTO"));
-        timer->setSingleShot(true);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [] { TimerNTO_Action(); });
-    }
-    return timer;
+    return &MidiSetupTimers::instance().TimerNTO;
 }
 
 void TimerNTO_Action()
 {
-    if (!PRMC)
-        return;
-    // The queued notes are taken; the note indicators that show them come
-    // with their windows.
-    while (PRMC->Count > 0)
-        PRMC->Remove();
+    MidiSetupTimers::instance().TimerNTO_Action();
 }
 
 } // namespace NQ4_MIDI_Module

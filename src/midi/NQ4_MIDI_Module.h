@@ -56,8 +56,7 @@ void Accept_PC(const QByteArray& message);
 void Accept_NT(int channel, int note, int velocity);
 
 // The one-shot 10 ms note timer and what it does when it fires: every queued
-// note, oldest first, is taken from the queue (the note indicators that show
-// them come with their windows).
+// note, oldest first, goes to the view that follows notes (MidiSetupTimers).
 QTimer* TimerNTO();
 void TimerNTO_Action();
 

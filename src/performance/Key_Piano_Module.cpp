@@ -1,6 +1,94 @@
 #include "performance/Key_Piano_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MidiSetupTimers.h"
+
+#include <cstring>
+
 namespace Key_Piano_Module {
+
+namespace {
+
+// The semitone of a note key above the octave base; -1 for any other code.
+int semitone(int code)
+{
+    if (code <= 0 || code > 127)
+        return -1;
+    const char* at = std::strchr(NoteKeys, code);
+    return at ? int(at - NoteKeys) : -1;
+}
+
+void showStatus(const QString& text)
+{
+    StatusStrip.run(&StatusHooks::Show, text);
+}
+
+constexpr int NoteOn = 0x90;
+constexpr int NoteOff = 0x80;
+constexpr int ControlChange = 0xB0;
+constexpr int SustainController = 64;
+
+} // namespace
+
+void PlayNoteON(const QString& key)
+{
+    using Declaration_Module::MIDIVolume;
+    using Declaration_Module::Octave;
+    if (key.isEmpty())
+        return;
+    const int code = key.at(0).unicode();
+    if (const int step = semitone(code); step >= 0) {
+        if (notes[std::size_t(code)] != 0)
+            return;
+        const int note = Octave + step;
+        MIDI_Module::Send_CC(NoteOn + MIDI_CH, note, MIDIVolume);
+        notes[std::size_t(code)] = 1;
+        StatusStr = QStringLiteral("Play Chn: ") + QString::number(MIDI_CH + 1) + QStringLiteral(" Key: ")
+                    + KEYLIST(note) + QStringLiteral(" Vel: ") + QString::number(MIDIVolume);
+        MidiSetupTimers::instance().TimerNote.start();
+        return;
+    }
+    switch (code) {
+    case ' ':
+        MIDI_Module::Set_Silence();
+        break;
+    case '\'':
+        SUS_ON = !SUS_ON;
+        MIDI_Module::Send_CC(ControlChange + MIDI_CH, SustainController, SUS_ON ? 127 : 0);
+        // The open on-screen piano shows the pedal on its own button.
+        if (VPiano_Win <= 0)
+            showStatus(SUS_ON ? QStringLiteral("Sustain ON") : QStringLiteral("Sustain OFF"));
+        break;
+    case 'i':
+    case 'u':
+        if (code == 'i' && MIDIVolume < 122)
+            MIDIVolume += 5;
+        else if (code == 'u' && MIDIVolume > 4)
+            MIDIVolume -= 5;
+        showStatus(QStringLiteral("Note Velocity: ") + QString::number(MIDIVolume));
+        break;
+    case 'o':
+    case 'p':
+        if (code == 'o' && Octave > 0)
+            Octave -= 12;
+        else if (code == 'p' && Octave < 115)
+            Octave += 12;
+        showStatus(QStringLiteral("Octave ") + QString::number(Octave / 12 - 2));
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayNoteOff(int code)
+{
+    const int step = semitone(code);
+    if (step < 0)
+        return;
+    notes[std::size_t(code)] = 0;
+    MIDI_Module::Send_CC(NoteOff + MIDI_CH, Declaration_Module::Octave + step, Declaration_Module::MIDIVolume);
+}
 
 QString KEYLIST(int note)
 {

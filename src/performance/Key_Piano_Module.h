@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/ViewSlot.h"
+
 #include <QString>
+
+#include <array>
+#include <functional>
 
 // The on-screen piano and computer-key playing.
 namespace Key_Piano_Module {
@@ -10,10 +15,32 @@ namespace Key_Piano_Module {
 inline int MIDI_CH = 0;
 // Above 0 while the on-screen piano window is open.
 inline int VPiano_Win = 0;
+// By character code: 1 while the note of that computer key sounds.
+inline std::array<int, 257> notes{};
+// The sustain pedal as the computer keys last set it.
+inline bool SUS_ON = false;
+// What the last computer-key note played: channel, note name and velocity.
+inline QString StatusStr;
 
-// Plays one computer-keyboard key. Notes are played only once their key
-// release can end them, so until the key-release timer exists no key sounds.
-inline void PlayNoteON(const QString&) {}
+// The note keys, the twelve semitones upward from the octave base.
+inline constexpr const char* NoteKeys = "zsxdcvgbhnjm";
+
+// The status strip that flashes a changed piano setting.
+struct StatusHooks {
+    std::function<void(const QString&)> Show;
+};
+inline ViewSlot<StatusHooks> StatusStrip;
+
+// Plays one computer-keyboard key (the code of its first character): a note
+// key starts its note on MIDI_CH at the octave base and the piano velocity,
+// unless it already sounds, and sets the key-release timer repeating; space
+// silences every channel; the apostrophe toggles sustain; "i"/"u" raise and
+// lower the velocity by 5, "p"/"o" the octave by 12, each shown on the status
+// strip. Every other key does nothing.
+void PlayNoteON(const QString& key);
+// Ends the note of one note key (by character code) and marks it silent; any
+// other code does nothing.
+void PlayNoteOff(int code);
 
 // The name of a note: its pitch ("C", "C#" ... "B") followed by its octave
 // counted from -1, so 0 is "C-1", 60 "C4" and 127 "G9".

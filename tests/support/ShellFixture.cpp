@@ -56,6 +56,11 @@ void ResetShellState()
     NQ4_MIDI_Module::GLOBAL_CHANNEL = 0;
     NQ4_MIDI_Module::LocalON = 0;
     Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::notes.fill(0);
+    Key_Piano_Module::SUS_ON = false;
+    Key_Piano_Module::VPiano_Win = 0;
+    MIDI_Module::MC_Enabled = false;
+    Declaration_Module::GONOT = false;
     GEN_StrLayer_Module::PARAMLAY.fill(0);
     Global_Module::Force_Quit = false;
     Lib_Prg_Module::LIB_PRG_On = false;

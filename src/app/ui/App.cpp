@@ -32,6 +32,8 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "midi/ui/HeldKeys.h"
+#include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
 #include "multi/New_SetupModule.h"
 #include "platform/Dialogs.h"
@@ -165,6 +167,10 @@ void Open_Editor()
     Win_Manage_Module::Pref_Control[0] = 1;
     MIDIVolume = 100;
     Octave = 60;
+    // The computer-keyboard piano: its notes end when their keys go up, and
+    // its setting changes flash on the status strip.
+    HeldKeys::Install();
+    StatWin::Install();
     FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
     // The layer page's panels are placed by their own definers; the organ
     // page reads its layout table when it opens.

@@ -42,6 +42,11 @@ void NoteIndClass::SetKeyNoteSm(int note)
     update(bar);
 }
 
+MidiFollowers::NoteIndicator NoteIndClass::Follower()
+{
+    return {[this](int, int note) { SetKeyNoteSm(note); }, [this] { Refresh(); }};
+}
+
 void NoteIndClass::Refresh()
 {
     clearSurface();

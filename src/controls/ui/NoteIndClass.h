@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ui/CanvasControl.h"
+#include "midi/MidiFollowers.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,6 +23,9 @@ public:
     void SetKeyNoteSm(int note);
     // Repaints the strip: every bar goes.
     void Refresh();
+    // The strip as a follower of received notes: marks each note it is
+    // handed, whatever its channel, and clears on Refresh.
+    MidiFollowers::NoteIndicator Follower();
 
     const QImage& Surface() const { return surface_; }
 

@@ -17,6 +17,7 @@
 #include "main/ui/KMAIN_Module_Grids.h"
 #include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSetupTimers.h"
 #include "midi/ui/MIDI_IO.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
@@ -173,9 +174,8 @@ void KMAIN::Event_Open()
     // its model. Then one search for the keyboard's own USB ports, a second
     // later, in case none were chosen yet.
     MIDI_Module::POLL();
-    MIDI_IO& setup = MIDI_IO::instance();
-    setup.SearchForIF.setSingleShot(true);
-    setup.SearchForIF.start();
+    MIDI_IO::instance();
+    MidiSetupTimers::instance().SearchForIF.start();
 }
 
 void KMAIN::Event_Activate()

@@ -3,26 +3,74 @@
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
 
-#include <QTimer>
 #include <QWidget>
 
-// The MIDI set-up window. Its non-visual members serve the system whether or
-// not it is shown; so far the one-shot interface search, which the main
-// window starts when it opens.
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTreeWidget;
+
+// The MIDI set-up window "MIDI Setup": the instrument input, the output and
+// the controller keyboard's input, the connection status, the on-screen
+// piano's channel and velocity, the stored traffic-filter switches and the
+// object transfers' slice sizes. It keeps no data of its own: every control
+// shows and sets a module property. The timers that serve the whole editor
+// live in MidiSetupTimers, so this window can come and go freely.
 class MIDI_IO : public ViewWindow<QWidget>, public SharedWindow<MIDI_IO> {
     Q_OBJECT
 public:
     MIDI_IO();
 
-    // The keyboard's own USB MIDI port, as listed in lower case.
-    static inline const char* InterfaceName = "zaltrove tarvo se";
+    // The filter switches' boxes, in the order of their flags (see M_Open).
+    enum Filter { Notes, CC, Prg, Sysex, Clock, Update, OutNotes, OutCC, OutSysex, OutClock, OutMidiIn, Filters };
 
-    // Period 1000 ms; the main window sets it to fire once.
-    QTimer SearchForIF;
-    // Connects the keyboard's USB MIDI ports when the last listing holds
-    // them: every matching input in turn (the last one stays), then the first
-    // matching output, after which the connection check runs and the master's
-    // MIDI block is asked for. Nothing while the system is off line; the
-    // ports are not listed again.
-    void SearchForIF_Action();
+    void M_Open();
+    // Every time the window comes to the front: the piano settings, the
+    // enable box, the ports listed again, the slice sizes, then the
+    // connection check.
+    void M_Activate();
+    // Fills the three port lists and selects the current ports; connects
+    // nothing.
+    void DisplayDevices();
+    // Switches the controller keyboard's input to a row of cbk (-1: none),
+    // or off.
+    void SetMIDIControlPort(int port);
+
+    QTabWidget* TabP = nullptr;
+    QLabel* Stat = nullptr;
+    QPushButton* Welcl = nullptr;
+    QPushButton* Gtt = nullptr;
+    QCheckBox* MCEnable = nullptr;
+    QTreeWidget* cbk = nullptr;
+    QTreeWidget* cbi = nullptr;
+    QTreeWidget* Cbo = nullptr;
+    QComboBox* MIDIBox = nullptr;
+    QSlider* SliderVol = nullptr;
+    QLabel* LabVol = nullptr;
+    std::array<QCheckBox*, Filters> FilterBoxes{};
+    // Captions 5 to 10 at their own index; 0 to 4 stay empty.
+    std::array<QLabel*, 11> Captions{};
+    QComboBox* ChunkIN = nullptr;
+    QComboBox* ChunkOUT = nullptr;
+    QPushButton* Welcl1 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildPorts(QWidget* page);
+    void buildController(QWidget* page);
+    void buildFilters(QWidget* page);
+    void buildSizes(QWidget* page);
+    void cbiChanged();
+    void CboChanged();
+    void cbkChanged();
+    void MCEnableChanged();
 };

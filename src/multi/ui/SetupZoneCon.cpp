@@ -3,8 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
 #include "app/ui/VeloCatch.h"
+#include "controls/ui/NoteIndClass.h"
 #include "controls/ui/ZoneKeyClass.h"
 #include "controls/ui/ZoneVelClass.h"
+#include "midi/MidiFollowers.h"
 
 SetupZoneCon::SetupZoneCon(QWidget* parent) : QWidget(parent)
 {
@@ -19,7 +21,14 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : QWidget(parent)
     VelZone->setGeometry(130, 2, 55, 150);
     VelZone->SetCaption(QStringLiteral("Vel Zone"));
     connect(VelZone, &ZoneVelClass::Click, this, &SetupZoneCon::VelZone_Click);
+
+    NoteInd = new NoteIndClass(this);
+    NoteInd->setObjectName(QStringLiteral("NoteInd"));
+    NoteInd->setGeometry(10, 4, 336, 6);
+    MidiFollowers::MultiEditorNotes.install(this, NoteInd->Follower());
 }
+
+SetupZoneCon::~SetupZoneCon() { MidiFollowers::MultiEditorNotes.remove(this); }
 
 void SetupZoneCon::ZoneKey_Click()
 {

@@ -1,6 +1,7 @@
 #include "multi/ui/ZoneArrayContView.h"
 
 #include "controls/ui/ZoneSummaryClass.h"
+#include "midi/MidiFollowers.h"
 #include "multi/ZoneArrayCont.h"
 
 #include <QScrollBar>
@@ -27,11 +28,23 @@ ZoneArrayContView::ZoneArrayContView(QWidget* parent)
                                          "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"));
     resize(ZoneSummaryClass::StripWidth + ScrollWidth, ZoneArrayCont::Summaries * ZoneSummaryClass::StripHeight);
     state_.Changed = [this] { Refresh(); };
+    // Received notes light the keys of every zone on their channel.
+    MidiFollowers::ZoneStripNotes.install(
+        this, {[this](int channel, int note) {
+                   for (ZoneSummaryClass* zone : Zones)
+                       if (zone->Chan == channel)
+                           zone->SetKeyNoteSm(note);
+               },
+               [this] {
+                   for (ZoneSummaryClass* zone : Zones)
+                       zone->ResetKeys();
+               }});
 }
 
 ZoneArrayContView::~ZoneArrayContView()
 {
     state_.Changed = nullptr;
+    MidiFollowers::ZoneStripNotes.remove(this);
 }
 
 void ZoneArrayContView::Refresh()

@@ -11,12 +11,14 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
+#include "controls/ui/NoteIndClass.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/Menu_Module.h"
 #include "main/ui/WindowKeys.h"
+#include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/New_ProgramModule.h"
@@ -91,10 +93,16 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
     CreateControls();
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
     installHooks();
+    // The timers choose the channel; the strip's indicator only draws.
+    MidiFollowers::ProgramCommonNotes.install(this, LSUM->NoteInd->Follower());
     ArrangeComm(1);
 }
 
-PrgCOMM::~PrgCOMM() { CommonPageView::Slot.remove(this); }
+PrgCOMM::~PrgCOMM()
+{
+    MidiFollowers::ProgramCommonNotes.remove(this);
+    CommonPageView::Slot.remove(this);
+}
 
 void PrgCOMM::CreateControls()
 {

@@ -11,6 +11,9 @@
 #include "controls/Global_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "midi/ui/HeldKeys.h"
+#include "midi/ui/MIDI_IO.h"
+#include "performance/Key_Piano_Module.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,10 @@ TEST_F(Splash, LoadsTheDataOnTheFirstTickAndOpensTheMainWindowOnTheSeventh)
     file.write("Set**Bank>Set**Dat*>0007Set*-Dat*>" + image + "<Set*-Dat*<Set**Dat*0007<Set**Bank");
     file.close();
     startUp();
+    // The computer-keyboard piano hears key releases and flashes its
+    // settings from the start.
+    EXPECT_TRUE(HeldKeys::Installed());
+    EXPECT_TRUE(Key_Piano_Module::StatusStrip.installed());
 
     Intr& splash = Intr::instance();
     splash.show();
@@ -158,10 +165,12 @@ TEST_F(SmallWindows, CentringKeepsAWindowOnTheScreen)
 TEST_F(SmallWindows, ShortcutNumbersOpenTheirWindowsOnly)
 {
     ShortCut_Module::Editor(3, 0, 0);
-    EXPECT_EQ(PlaceholderWindow::existing("MIDI_IO"), nullptr);
+    EXPECT_EQ(MIDI_IO::existing(), nullptr);
     EXPECT_EQ(PlaceholderWindow::existing("VPiano"), nullptr);
     ShortCut_Module::Editor(1, 0, 0);
-    EXPECT_NE(PlaceholderWindow::existing("MIDI_IO"), nullptr);
+    ASSERT_NE(MIDI_IO::existing(), nullptr);
+    EXPECT_TRUE(MIDI_IO::existing()->isVisible());
+    EXPECT_EQ(PlaceholderWindow::existing("MIDI_IO"), nullptr);
     ShortCut_Module::Editor(2, 0, 0);
     EXPECT_NE(PlaceholderWindow::existing("VPiano"), nullptr);
 }

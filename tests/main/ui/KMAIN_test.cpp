@@ -17,6 +17,7 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module.h"
+#include "midi/MidiSetupTimers.h"
 #include "midi/ui/MIDI_IO.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -106,9 +107,10 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
     // The interface search fires once, a second after the window opened.
     MIDI_IO* setup = MIDI_IO::existing();
     ASSERT_NE(setup, nullptr);
-    EXPECT_TRUE(setup->SearchForIF.isActive());
-    EXPECT_TRUE(setup->SearchForIF.isSingleShot());
-    EXPECT_EQ(setup->SearchForIF.interval(), 1000);
+    QTimer& search = MidiSetupTimers::instance().SearchForIF;
+    EXPECT_TRUE(search.isActive());
+    EXPECT_TRUE(search.isSingleShot());
+    EXPECT_EQ(search.interval(), 1000);
     EXPECT_FALSE(setup->isVisible());
 
     // The four status labels: empty, light grey, 12 points, left-aligned,
@@ -132,10 +134,10 @@ TEST_F(MainWindowTest, OpensWithTheBrowserOverTheBottomBarAndStartsTheInterfaceS
 
     // Opening again (a second showMe) does not repeat the open step.
     midi.clearSent();
-    setup->SearchForIF.stop();
+    search.stop();
     KMAIN::showMe();
     EXPECT_FALSE(midi.sent().contains(QByteArray::fromHex("f07e7f0601f7")));
-    EXPECT_FALSE(setup->SearchForIF.isActive());
+    EXPECT_FALSE(search.isActive());
 }
 
 TEST_F(MainWindowTest, EachActivationSendsTheModeCommandAndPointsTheEditMenuHere)

@@ -2,6 +2,7 @@
 // runs one on the dummy driver) and a peer with ports of its own standing in
 // for the keyboard and a controller keyboard. The editor connects to the
 // peer's ports by the names kept in the MIDI settings file, as at start-up.
+#include "support/JackBackend.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -111,10 +112,10 @@ class RtMidiJack : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        backend = std::make_unique<RtMidiBackend>(RtMidiBackend::Service::Jack);
-        if (!backend->isAvailable())
-            GTEST_SKIP() << "No JACK server to connect to (" << backend->failure().toStdString()
-                         << "); scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256";
+        std::string whyNot;
+        backend = OpenJackBackend(whyNot);
+        if (!backend)
+            GTEST_SKIP() << whyNot;
         try {
             peer = std::make_unique<JackPeer>();
         } catch (const RtMidiError& error) {

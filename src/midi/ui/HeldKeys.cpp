@@ -1,0 +1,64 @@
+#include "midi/ui/HeldKeys.h"
+
+#include "midi/MidiSetupTimers.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+// The character a key types, letters in lower case (with Shift held the
+// same key is still down); -1 for a key that types nothing.
+int typedCode(const QKeyEvent& event)
+{
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return 'a' + (event.key() - Qt::Key_A);
+    const QString text = event.text();
+    return text.isEmpty() ? -1 : int(text.at(0).toLower().unicode());
+}
+
+class KeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            MidiSetupTimers::instance().KeyPressed(typedCode(*static_cast<QKeyEvent*>(event)));
+        else if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // A key held long repeats as release and press pairs: it is
+            // still down.
+            if (!key->isAutoRepeat())
+                MidiSetupTimers::instance().KeyReleased(typedCode(*key));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QPointer<KeyFilter>& filter()
+{
+    static QPointer<KeyFilter> installed;
+    return installed;
+}
+
+} // namespace
+
+namespace HeldKeys {
+
+void Install()
+{
+    if (filter())
+        return;
+    filter() = new KeyFilter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter());
+}
+
+bool Installed()
+{
+    return !filter().isNull();
+}
+
+} // namespace HeldKeys
