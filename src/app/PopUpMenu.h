@@ -17,6 +17,7 @@ struct Entry {
     // A group's entries: the group opens them as a submenu and is never chosen
     // itself.
     QList<Entry> submenu{};
+    bool checked = false;  // shown with a check mark
 };
 
 // Entries from a list of texts: "-" gives a separator, an empty text ends the

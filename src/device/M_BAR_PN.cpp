@@ -6,7 +6,6 @@
 #include "device/M_BAR_PNView.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
-#include "files/NQ4_File_Module_Clip.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/Paste_Module_Layer.h"
@@ -51,9 +50,7 @@ void followUp()
     case CodeDuplicateLayer:
         if (const LayerIntClass* layer = namedLayer()) {
             Copy_Module::Duplicate_Layer_Fun(layer->Layer_Name(), layer->MLbL);
-            // The name field comes first; only the wrapped data is pasted.
-            Paste_Module_Layer::Insert_Layer(
-                ChanX, NQ4_File_Module::U_Format_DATA(Copy_Module::Duplicate_Layer.mid(NameBytes::Field)));
+            Paste_Module_Layer::Insert_Layer(ChanX, Copy_Module::Layer_Clip_Record(Copy_Module::Duplicate_Layer));
         }
         break;
     case CodeCopyProgram:

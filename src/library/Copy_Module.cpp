@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "files/NQ4_File_Module_Clip.h"
 #include "main/Program_Banks_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MultiClass.h"
@@ -35,6 +36,18 @@ QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data)
     if (data.size() >= 21)
         text += QByteArrayLiteral("D_a_t_a-->") + data + QByteArrayLiteral("<--D_a_t_a");
     return text;
+}
+
+QByteArray Layer_Clip_Record(const QByteArray& text)
+{
+    return NQ4_File_Module::U_Format_DATA(text.mid(NameBytes::Field));
+}
+
+QByteArray Layer_Clip_Name(const QByteArray& text)
+{
+    const QByteArray name = text.left(NameBytes::Field);
+    const qsizetype end = name.indexOf('\0');
+    return end < 0 ? name : name.left(end);
 }
 
 void Copy_ProgCom_Fun(const QByteArray& block) { Copy_ProgCom = block; }

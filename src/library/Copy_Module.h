@@ -31,6 +31,11 @@ inline QByteArray Duplicate_Layer;
 // between "D_a_t_a-->" and "<--D_a_t_a"; data shorter than 21 bytes give no
 // data part.
 QByteArray Layer_Clip_Text(const QByteArray& name, const QByteArray& data);
+// What a layer clipboard text holds: the layer data between the markers
+// (empty when there is none) and the name without the zero bytes that pad
+// it.
+QByteArray Layer_Clip_Record(const QByteArray& text);
+QByteArray Layer_Clip_Name(const QByteArray& text);
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Copy_ProgCom_Fun(const QByteArray& block);

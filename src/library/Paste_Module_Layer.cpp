@@ -59,6 +59,12 @@ void Insert_Layer(int channel, const QByteArray& record)
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
 }
 
+void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record)
+{
+    if (record.size() >= 50)
+        Sent_Module::Send_Edit_Layer(channel, layer, record, opcode);
+}
+
 QByteArray Initial_Layer()
 {
     ObjProgramClass initial;

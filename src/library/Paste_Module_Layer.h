@@ -21,6 +21,11 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 // Otherwise "Cannot insert more layers!" is shown.
 void Insert_Layer(int channel, const QByteArray& record);
 
+// A layer record of 50 bytes or more goes into that layer of the channel's
+// edit buffer with the opcode; the edited program and its views follow by the
+// receive path. A shorter record (an empty clipboard) sends nothing.
+void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record);
+
 // The first layer of a new initial program (the template program named
 // "INITIAL"): the layer a new layer starts from. Empty when there is no
 // template.

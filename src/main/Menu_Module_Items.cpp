@@ -15,7 +15,7 @@ QList<PopUpMenu::Entry> entriesOf(const QList<Menu_Module::MenuItem>& items)
         else if (item.caption == Menu_Module::Separator.caption)
             entries.append({item.caption, 0});
         else
-            entries.append({item.caption, item.code + 1, item.enabled});
+            entries.append({item.caption, item.code + 1, item.enabled, {}, item.checked});
     }
     return entries;
 }
@@ -26,7 +26,8 @@ namespace Menu_Module {
 
 bool MenuItem::operator==(const MenuItem& other) const
 {
-    return caption == other.caption && code == other.code && enabled == other.enabled && submenu == other.submenu;
+    return caption == other.caption && code == other.code && enabled == other.enabled && submenu == other.submenu
+        && checked == other.checked;
 }
 
 int ShowItems(const QList<MenuItem>& items, int x, int y) { return ShowItems(items, x, y, 0); }

@@ -15,6 +15,8 @@ struct MenuItem {
     int code = 0;
     bool enabled = true;
     QList<MenuItem> submenu{};
+    // Shown with a check mark.
+    bool checked = false;
     // Written out: a defaulted comparison would ask whether items compare
     // while it is itself being decided, through the list of items.
     bool operator==(const MenuItem& other) const;

@@ -1,10 +1,26 @@
 #pragma once
 
+#include <array>
+
 // Definers of the layer page's entries: the layer table's entries and the
 // program-common entries that the layer page and the program common page
 // show. Each needs its table to hold a control at every id it addresses, and
 // writes constants only, so running one again leaves the same state.
 namespace LayerBoundsModule {
+
+// The layer page's geometry: the left, top, width and height of each panel
+// slot and the top of each page row before scrolling. All 0 until
+// MakeLayerBounds fills slots 0 to 13 and 15 and rows 0 to 11; slot 14 and
+// the indexes above stay 0.
+inline std::array<int, 31> LC_L{};
+inline std::array<int, 31> LC_T{};
+inline std::array<int, 31> LC_W{};
+inline std::array<int, 31> LC_H{};
+inline std::array<int, 31> LC_Y{};
+
+// Lays the panels out row by row, 4 pixels apart, from a left margin of 4
+// and a first top of 113: full panels 1004 wide, half panels 500.
+void MakeLayerBounds();
 
 // The layer settings 12 to 27 of the "LAYER" panel; gives the pans 79 and 80
 // the pan knob.

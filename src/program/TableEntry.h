@@ -1,9 +1,11 @@
 #pragma once
 
+#include "controls/ParameterFamily.h"
 #include "controls/QvSVirPRGCont.h"
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 // One entry of a parameter table as its definers list it: bounds, identity
@@ -66,4 +68,51 @@ inline TableEntry MakeEntry(int family, int id, const QString& caption, int min,
     return {id,      caption, family,          min,        max,         domain,          param,
             group,   left,    top,             w,          h,           visible,         backStyle,
             look.cntType, look.valueLabWidth, look.align, look.hasBevel, look.hasCaption, look.sliderSize};
+}
+
+// Short names for the families and control kinds in definers' rows.
+namespace EntryRowCodes {
+inline constexpr int Layer = ParameterFamily::Layer;
+inline constexpr int Common = ParameterFamily::ProgramCommon;
+inline constexpr int Box = ControlKind::ValueBox;
+inline constexpr int Led = ControlKind::Led;
+inline constexpr int HSlider = ControlKind::HorizontalSlider;
+inline constexpr int Knob = ControlKind::Knob;
+inline constexpr int VSlider = ControlKind::VerticalSlider;
+inline constexpr int NumberBox = ControlKind::DragBox;
+inline constexpr int Switch = ControlKind::SwitchButton;
+} // namespace EntryRowCodes
+
+// A definer's row as a constant: the table index it configures (the id
+// except where an entry edits a parameter held at another index), then
+// identity, place and look. Captions are ASCII.
+struct EntryRow {
+    int index = 0;
+    int id = 0;
+    const char* caption = "";
+    int domainType = 0;
+    int min = 0;
+    int max = 0;
+    int domain = 0;
+    int param = 0;
+    int group = 0;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    int backStyle = 0;
+    EntryLook look{};
+};
+
+inline TableEntry EntryOf(const EntryRow& r)
+{
+    return MakeEntry(r.domainType, r.id, QString::fromLatin1(r.caption), r.min, r.max, r.domain, r.param, r.group,
+                     r.left, r.top, r.width, r.height, r.visible, r.backStyle, r.look);
+}
+
+inline void ConfigureRows(std::vector<QvSVirPRGCont>& table, std::span<const EntryRow> rows)
+{
+    for (const EntryRow& r : rows)
+        ConfigureEntry(table.at(std::size_t(r.index)), EntryOf(r));
 }

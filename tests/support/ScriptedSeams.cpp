@@ -15,10 +15,15 @@ int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons, Dialogs::Answer 
 
 void ScriptedDialogs::message(const QString& text) { messages << text; }
 
-QString ScriptedDialogs::openFile(const QString&, const QString&) { return chosenPath; }
-
-QString ScriptedDialogs::saveFile(const QString&, const QString& proposedName, const QString&)
+QString ScriptedDialogs::openFile(const QString& caption, const QString& filter)
 {
+    fileDialogs << caption + QStringLiteral(" | ") + filter;
+    return chosenPath;
+}
+
+QString ScriptedDialogs::saveFile(const QString& caption, const QString& proposedName, const QString& filter)
+{
+    fileDialogs << caption + QStringLiteral(" | ") + filter;
     proposedNames << proposedName;
     return chosenPath;
 }
@@ -49,7 +54,7 @@ QList<Menu_Module::MenuItem> itemsOf(const QList<PopUpMenu::Entry>& entries)
 {
     QList<Menu_Module::MenuItem> items;
     for (const PopUpMenu::Entry& e : entries)
-        items.append({e.text, e.tag > 0 ? e.tag - 1 : 0, e.enabled, itemsOf(e.submenu)});
+        items.append({e.text, e.tag > 0 ? e.tag - 1 : 0, e.enabled, itemsOf(e.submenu), e.checked});
     return items;
 }
 

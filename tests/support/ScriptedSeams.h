@@ -29,6 +29,7 @@ public:
     QList<Dialogs::Answer> defaults; // every question's default button (what Return presses)
     QStringList messages;        // every message's text
     QStringList proposedNames;   // every save dialog's proposed name
+    QStringList fileDialogs;     // every file dialog's "<title> | <filter>"
     QString chosenPath;          // what file dialogs return
     QStringList modalWindows;    // objectName of every window run modally
     // Looks at a modal window before it "closes" (it is never really run).

@@ -38,6 +38,7 @@
 #include "multi/New_SetupModule.h"
 #include "platform/Dialogs.h"
 #include "program/KB_BoundsModule.h"
+#include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Menus.h"
@@ -172,8 +173,9 @@ void Open_Editor()
     HeldKeys::Install();
     StatWin::Install();
     FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
-    // The layer page's panels are placed by their own definers; the organ
-    // page reads its layout table when it opens.
+    // Both pages' geometry comes before any window opens: the layer page's
+    // panels place themselves by its slots, the organ page reads its table.
+    LayerBoundsModule::MakeLayerBounds();
     KB_BoundsModule::MakeKBbounds();
 
     setMenuBar(MenuBarAppRT9());

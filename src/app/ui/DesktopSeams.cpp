@@ -77,6 +77,10 @@ void addEntries(QMenu& menu, const QList<PopUpMenu::Entry>& entries, QList<QActi
         }
         actions << (entry.tag == 0 ? menu.addSeparator() : menu.addAction(entry.text));
         actions.last()->setEnabled(entry.enabled);
+        if (entry.checked) {
+            actions.last()->setCheckable(true);
+            actions.last()->setChecked(true);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "multi/New_SetupModule.h"
 #include "program/KB_BoundsModule.h"
+#include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/PatIntEdit.h"
 
@@ -70,9 +71,14 @@ TEST_F(StartUp, WithoutSettingsTheDefaultsHold)
 TEST_F(StartUp, TheOrganPageLayoutAndTheProgramExtraEntriesAreReady)
 {
     KB_BoundsModule::KBC_Y.fill(0);
+    LayerBoundsModule::LC_Y.fill(0);
+    LayerBoundsModule::LC_L.fill(0);
     startUp();
     EXPECT_EQ(KB_BoundsModule::KBC_Y[8], 1703);
     EXPECT_EQ(KB_BoundsModule::KBC_W[4], 740);
+    // So is the layer page's.
+    EXPECT_EQ(LayerBoundsModule::LC_Y[11], 2717);
+    EXPECT_EQ(LayerBoundsModule::LC_L[10], 508);
 
     // The key offers its menu, the intonation map its chooser.
     AnsweringMenu menu;
