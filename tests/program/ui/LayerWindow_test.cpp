@@ -14,6 +14,8 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/LscrollClass.h"
+#include "controls/ui/ParameterControlDrawing.h"
+#include "controls/ui/Visual_Par_Module.h"
 #include "controls/ui/SMSlidVClass.h"
 #include "device/ui/CommandModule.h"
 #include "program/LAYRPageView.h"
@@ -24,6 +26,7 @@
 #include "program/ui/LAYR.h"
 #include "program/ui/LayerPagePanel.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -360,6 +363,40 @@ TEST_F(LayerWindow, ARenamedLayerKeepsTheNameTheKeyboardIsSent)
     for (const QByteArray& m : backend.sent())
         sentBytes += m;
     EXPECT_FALSE(sentBytes.isEmpty());
+}
+
+// A full layer, scrolled to rows 0, 4 and 9, and once more with Globals on.
+TEST_F(LayerWindow, PicturesForTheGallery)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder";
+    // The entries' pictures, as start-up draws them.
+    Visual_Par_Module::LoadAllControlSupport();
+    ParameterControlPainter* const painter = QvSVirPRGCont::Painter;
+    ParameterControlDrawing::Install();
+    New_ProgramModule::Initialize_QVSCOM();
+    New_ProgramModule::Initialize_QVSLAY();
+    LAYRView::HoldRequest = true;
+    LAYR& window = shown();
+    for (int id = 0; id < 300; ++id) {
+        const QvSVirPRGCont& entry = New_ProgramModule::QVSLAY[std::size_t(id)];
+        stored(id) = entry.Min + (entry.Max - entry.Min) * ((id * 37) % 100) / 100;
+    }
+    stored(6) = 1;
+    stored(280) = 1;
+    window.LCD->SetCaptions({QStringLiteral("01   Grand Piano")}, 0, 0);
+    window.DisplayLayer();
+    for (int row : {0, 4, 9}) {
+        window.ArrControls(row);
+        EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("LAYR_row%1.png").arg(row))));
+    }
+    edited(Channel).GlobalsON = true;
+    window.DisplayLayer();
+    window.ArrControls(6);
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("LAYR_globals.png"))));
+    window.close();
+    QvSVirPRGCont::Painter = painter;
 }
 
 } // namespace
