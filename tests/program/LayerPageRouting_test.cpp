@@ -14,7 +14,7 @@
 // Texts shown as texts when a comparison fails.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-namespace {
+namespace layer_page_routing_test {
 
 using namespace LayerPageRouting;
 
@@ -243,4 +243,4 @@ TEST(LayerPageRouting, VisibilityAndProgramWideValuesByGroup)
     }
 }
 
-} // namespace
+} // namespace layer_page_routing_test

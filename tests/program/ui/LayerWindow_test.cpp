@@ -30,7 +30,7 @@
 #include <QPointer>
 #include <QTest>
 
-namespace {
+namespace layer_window_test {
 
 constexpr int Channel = 3;
 
@@ -399,4 +399,4 @@ TEST_F(LayerWindow, PicturesForTheGallery)
     QvSVirPRGCont::Painter = painter;
 }
 
-} // namespace
+} // namespace layer_window_test
