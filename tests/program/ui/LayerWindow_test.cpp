@@ -3,6 +3,7 @@
 // and slider groups' edits, the bar's buttons and the rename over the display.
 #include "program/ui/ProgramWindowFixture.h"
 
+#include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
 #include "controls/QvSVirPRGCont.h"
@@ -17,7 +18,9 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "controls/ui/SMSlidVClass.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
+#include "main/Win_Manage_Module.h"
 #include "program/LAYRPageView.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
@@ -346,6 +349,16 @@ TEST_F(LayerWindow, TheDisplayOpensTheRenameFieldWithTheNameFromItsSixthCharacte
     window.LCD->SetCaptions({QStringLiteral("04   ")}, 0, 0);
     window.RenameMe();
     EXPECT_EQ(RenWin::existing()->RenText->text(), "");
+
+    // The Edit menu's rename, while it serves the layer window.
+    RenWin::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.LCD->SetCaptions({QStringLiteral("02   Strings")}, 0, 0);
+    Win_Manage_Module::FRMcur = EditMenuCode::LayerEditor;
+    Win_Manage_Module::FRM_Function(QStringLiteral("r"));
+    ASSERT_NE(RenWin::existing(), nullptr);
+    EXPECT_EQ(RenWin::existing()->RenText->text(), "Strings");
+    Win_Manage_Module::FRMcur = 0;
 }
 
 TEST_F(LayerWindow, ARenamedLayerKeepsTheNameTheKeyboardIsSent)
@@ -363,6 +376,47 @@ TEST_F(LayerWindow, ARenamedLayerKeepsTheNameTheKeyboardIsSent)
     for (const QByteArray& m : backend.sent())
         sentBytes += m;
     EXPECT_FALSE(sentBytes.isEmpty());
+}
+
+TEST_F(LayerWindow, ModeRulesAndBlockFunctionsShowOnThePage)
+{
+    LAYR& window = shown();
+    New_ProgramModule::QVSLAY[41].PutValue(Channel, 0, 1);
+    EXPECT_TRUE(window.EnvA->isHidden());
+    EXPECT_TRUE(window.EnvSlid[0]->isHidden());
+    EXPECT_FALSE(New_ProgramModule::QVSLAY[31].Visible);
+    EXPECT_TRUE(New_ProgramModule::QVSLAY[144].Visible) << "no panel hosts it: it goes with the graph";
+    New_ProgramModule::QVSLAY[41].PutValue(Channel, 0, 0);
+    EXPECT_FALSE(window.EnvA->isHidden());
+    EXPECT_TRUE(New_ProgramModule::QVSLAY[31].Visible);
+
+    New_ProgramModule::QVSLAY[280].PutValue(Channel, 0, 2);
+    EXPECT_TRUE(New_ProgramModule::QVSLAY[281].Visible);
+    for (int id : {277, 275, 290, 323, 325})
+        EXPECT_FALSE(New_ProgramModule::QVSLAY[std::size_t(id)].Visible) << id;
+    New_ProgramModule::QVSLAY[280].PutValue(Channel, 0, 1);
+    EXPECT_FALSE(New_ProgramModule::QVSLAY[281].Visible);
+    EXPECT_TRUE(New_ProgramModule::QVSLAY[325].Visible);
+
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    window.Par_SetValueL(201);
+    stored(201) = 7;
+    window.Par_SetValueL(201);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 7);
+    Alg_Fun_Module::AlgCnt.reset();
+}
+
+TEST_F(LayerWindow, ButtonsLightUnderThePointer)
+{
+    LAYR& window = shown();
+    Button_Class& button = *window.ButCT[2];
+    EXPECT_EQ(button.TextColor, QColor(0xEE, 0xEE, 0xEE));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.TextColor, QColor(0xFF, 0xFF, 0xFF));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.TextColor, QColor(0xDD, 0xDD, 0xDD));
 }
 
 // A full layer, scrolled to rows 0, 4 and 9, and once more with Globals on.
