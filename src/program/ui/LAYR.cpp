@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/NoteCatch.h"
+#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/AlgClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/EnvASRClass.h"
@@ -295,6 +296,9 @@ void LAYR::CreateGraphs()
     // function menu exists; until then the press does nothing.
     ButALG = makeButton(LRC_ALGP, QStringLiteral("ButALG"), QStringLiteral("Edit Alg Wiring"), QRect(683, 55, 100, 20));
     ButALG->installEventFilter(this);
+    connect(ButALG, &Button_Class::Click, this, [] {
+        PlaceholderWindow::show(QStringLiteral("AlgWin"), QStringLiteral("Algorithm"), EditMenuCode::AlgorithmEditor);
+    });
 
     EnvA = new EnvAmpClass(LRC_ENV1P);
     EnvA->setObjectName(QStringLiteral("EnvA"));

@@ -43,7 +43,7 @@ protected:
         k.block(at(0)).data = QByteArray(133, '\0');
         for (int i = 0; i < 2; ++i) {
             QByteArray layer = foldableLayerRecord();
-            layer.replace(290, 6, QByteArray("Part ") + QByteArray::number(i + 1));
+            layer.replace(290, 6, QByteArray("Pad  ") + QByteArray::number(i + 1));
             layer[2] = char(36);
             layer[3] = char(96);
             k.block(at(1, i)).data = layer;
@@ -65,7 +65,7 @@ protected:
     {
         CommandModule::Edit_Layer(Channel, 0, true);
         LAYR& window = *LAYR::existing();
-        EXPECT_TRUE(waitFor([&] { return window.LCD->Caption[0] == "01   Part 1"; }));
+        EXPECT_TRUE(waitFor([&] { return window.LCD->Caption[0] == "01   Pad  1"; }));
         return window;
     }
 

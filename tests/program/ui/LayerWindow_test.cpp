@@ -5,6 +5,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
+#include "app/ui/NoteCatch.h"
 #include "app/ui/RenWin.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
@@ -333,6 +334,22 @@ TEST_F(LayerWindow, KeyRangeEndsStopAtTheLayersTopKey)
     window.KeyZone->ValueL[0] = 30;
     emit window.KeyZone->ValueChangedL(0);
     EXPECT_EQ(stored(106), 30);
+}
+
+TEST_F(LayerWindow, AKeyRangeCapturedAfterTheWindowClosedDoesNotBringItBack)
+{
+    LAYR& window = shown();
+    NoteCatch& capture = NoteCatch::instance();
+    capture.ShowMe(QStringLiteral("Lzone"), Channel, 0, 10, 100);
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Declaration_Module::LAYR_Win, 0);
+    capture.ValueL = 20;
+    capture.ValueH = 90;
+    capture.CloseMe();
+    EXPECT_EQ(LAYR::existing(), nullptr);
+    EXPECT_EQ(Declaration_Module::LAYR_Win, 0);
+    EXPECT_EQ(stored(106), 20) << "the range is stored all the same";
 }
 
 TEST_F(LayerWindow, TheDisplayOpensTheRenameFieldWithTheNameFromItsSixthCharacter)
