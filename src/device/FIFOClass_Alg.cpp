@@ -6,6 +6,7 @@
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "program/LAYRPageView.h"
 #include "program/ModToVP_module.h"
 
 // The receive engine's algorithm receptions: the algorithm of a layer of an
@@ -89,5 +90,7 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     const auto slot = std::size_t(FunctionSlot);
     const auto at = std::size_t(layer);
     diagram.ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
+    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1)
+        LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
 
 }

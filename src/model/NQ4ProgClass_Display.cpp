@@ -17,6 +17,7 @@
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Appliers.h"
+#include "program/LAYRPageView.h"
 #include "program/PrgCOMMView.h"
 #include "speech_front_end/QivClass.h"
 
@@ -250,6 +251,9 @@ void NQ4ProgClass::Display_Common(int channel) const
             page.run(&PrgCOMMView::Hooks::DisplayProg, channel);
         }
     }
+    // An organ-mode program has no layers to edit.
+    if (DW6on && LAYR_Win == 1)
+        LAYRPageView::Slot.run(&LAYRPageView::Hooks::Close);
 
     // The organ window, once built, closes itself for a program that is not
     // an organ.
@@ -301,6 +305,12 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
         const std::size_t l = std::size_t(layer);
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[l][FunctionSlot], Mod_B_Box[l][FunctionSlot],
                                               Mod_C_Box[l][FunctionSlot], Mod_D_Box[l][FunctionSlot]);
+    }
+    if (current && layer == CUR_LAYER && LAYR_Win == 1) {
+        const auto& page = LAYRPageView::Slot;
+        page.run(&LAYRPageView::Hooks::SetCaptions, LayerCaptions(layer));
+        page.run(&LAYRPageView::Hooks::DisplayLayer);
+        page.run(&LAYRPageView::Hooks::DisplayAlg);
     }
 }
 

@@ -248,7 +248,8 @@ void NoteCatch::CloseMe()
         auto& layer = New_ProgramModule::QVSLAY;
         const StoredRange r =
             writeRange(entry(layer, 106), entry(layer, 107), CIndex, Lindex, ValueL, ValueH, openedL_, openedH_);
-        if (LAYR* window = LAYR::existing())
+        // A closed layer window is not brought back to show the range.
+        if (LAYR* window = LAYR_Win > 0 ? LAYR::existing() : nullptr)
             window->KeyZone->SetValueLR(0, r.high, r.low);
         return;
     }

@@ -75,12 +75,12 @@ bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
     if (!entry)
         return false;
     if (contextual) {
-        entry->EH_RightClick(channel(), 0, x, y);
+        entry->EH_RightClick(channel(), shownLayer(), x, y);
         return false;
     }
     // A press may open a value menu whose choice reaches any window.
     const QPointer<ParameterPanel> alive(this);
-    if (!entry->EH_MouseDown(channel(), 0, x, y))
+    if (!entry->EH_MouseDown(channel(), shownLayer(), x, y))
         return false;
     if (!alive)
         return true;
@@ -126,7 +126,7 @@ void ParameterPanel::Par_SetValue(int id)
     if (!entry->Visible)
         return;
     beforePicture(*entry);
-    showNow(*entry, entry->ImageX(channel(), 0));
+    showNow(*entry, entry->ImageX(channel(), shownLayer()));
 }
 
 void ParameterPanel::Par_SetVisible(int id, bool visible)
@@ -171,7 +171,7 @@ void ParameterPanel::compose()
         if (!entry->Visible)
             continue;
         beforePicture(*entry);
-        p.drawPixmap(entry->Left, entry->Top, entry->ImageX(channel(), 0));
+        p.drawPixmap(entry->Left, entry->Top, entry->ImageX(channel(), shownLayer()));
     }
 }
 

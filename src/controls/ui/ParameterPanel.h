@@ -19,8 +19,9 @@ class QvSVirPRGCont;
 // entry at once instead of the whole panel, so a dragged knob stays cheap.
 //
 // Channel and layer are the current ones at each event. A press and every
-// picture use layer 0 (the panels show whole-program entries); drags,
-// releases, the wheel and hovering pass the current layer.
+// picture use the layer of shownLayer (0 by default: the panels show
+// whole-program entries); drags, releases, the wheel and hovering pass the
+// current layer.
 //
 // What differs between panels (a background picture, the glass behind the
 // entries) comes from paintBackground and beforePicture.
@@ -68,6 +69,8 @@ public:
     const QImage& Surface() const { return surface_; }
 
 protected:
+    // The layer whose values a press and the pictures use.
+    virtual int shownLayer() const { return 0; }
     // Draws the panel's own background; none by default, so what lies under
     // the panel shows wherever no entry is drawn.
     virtual void paintBackground(QPainter&) {}

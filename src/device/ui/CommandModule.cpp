@@ -48,7 +48,7 @@ bool refreshLayerWindow(LAYR& window)
     if (!program)
         return false;
     window.setWindowTitle(QStringLiteral("Layer ") + QString::number(CUR_LAYER + 1));
-    window.activateWindow();
+    // Focus only: an activation would ask for the layer a second time.
     window.setFocus();
     window.SwLayer->SetMinMax(0, program->ProgramLayerNo - 1);
     window.SwLayer->SetValue(CUR_LAYER);

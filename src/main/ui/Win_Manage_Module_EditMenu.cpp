@@ -18,6 +18,7 @@
 #include "program/ModToVP_module.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/Program_Menu_Module.h"
+#include "program/ui/LAYR.h"
 
 namespace Win_Manage_Module {
 
@@ -142,8 +143,12 @@ void FRM_Function(const QString& letter)
         programPage(code);
         break;
     case EditMenuCode::LayerEditor:
-        if (code == u'w')
+        if (code == u'w') {
             Write_Program();
+        } else if (code == u'r' && Declaration_Module::LAYR_Win > 0) {
+            if (LAYR* window = LAYR::existing())
+                window->RenameMe();
+        }
         break;
     case EditMenuCode::AlgorithmEditor:
         algorithmEditor(code);

@@ -1,122 +1,409 @@
 #include "program/ui/LAYR.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/ui/NoteCatch.h"
+#include "app/ui/PlaceholderWindow.h"
+#include "controls/ui/AlgClass.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/EnvASRClass.h"
+#include "controls/ui/EnvClass.h"
+#include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/JustCont.h"
+#include "controls/ui/KeyZoneClass.h"
+#include "controls/ui/LCDClass.h"
 #include "controls/ui/LEDClass.h"
+#include "controls/ui/LscrollClass.h"
+#include "controls/ui/SMSlidVClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
-#include "controls/ui/KeyZoneClass.h"
-#include "program/New_ProgramModule.h"
+#include "main/ui/Menu_Module.h"
+#include "main/ui/WindowKeys.h"
+#include "program/LAYRPageView.h"
 #include "program/ProgramEditViews.h"
+#include "program/ProgramViews.h"
+#include "program/ui/LayerPagePanel.h"
 
-#include <QLabel>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QPainter>
+
+using LayerPageRouting::Panel;
 
 namespace {
-// Layer table entries of the key zone, and the layer key range (0 to 120).
-constexpr int ZoneLow = 106;
-constexpr int ZoneHigh = 107;
-constexpr int LayerTopKey = 120;
+
+// A label the window paints itself: the ASR captions and the "GLOBAL" marks.
+class PageLabel : public QWidget {
+public:
+    PageLabel(const QString& text, const QColor& colour, int size, bool bold, QWidget* parent)
+        : QWidget(parent), text_(text), colour_(colour), size_(size), bold_(bold)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(size_);
+        font.setBold(bold_);
+        p.setFont(font);
+        p.setPen(colour_);
+        p.drawText(0, 12, text_);
+    }
+
+private:
+    QString text_;
+    QColor colour_;
+    int size_;
+    bool bold_;
+};
+
+// The page's panels in their order of creation, each at its slot of the
+// page when row 0 is at the top.
+struct PanelPlace {
+    LayerPagePanel* LAYR::*member;
+    Panel which;
+    const char* name;
+    const char* title;
+    int left, top, width, height;
+};
+constexpr PanelPlace PanelPlaces[] = {
+    {&LAYR::LRC_Key, Panel::KeyMap, "LRC_Key", "KEYMAP", 4, 113, 500, 206},
+    {&LAYR::LRC_Out, Panel::Output, "LRC_Out", "OUTPUT", 4, 323, 500, 206},
+    {&LAYR::LRC_ALGP, Panel::Algorithm, "LRC_ALGP", "ALGORITHM", 4, 2079, 1004, 130},
+    {&LAYR::LRC_ENV1P, Panel::AmpEnvelope, "LRC_ENV1P", "AMP ENVELOPE", 4, 533, 1004, 206},
+    {&LAYR::LRC_ASRP, Panel::Asr, "LRC_ASRP", "", 4, 1537, 1004, 130},
+    {&LAYR::LRC_ENV2P, Panel::Envelope2, "LRC_ENV2P", "ENVELOPE 2", 4, 1117, 1004, 206},
+    {&LAYR::LRC_ENV3P, Panel::Envelope3, "LRC_ENV3P", "ENVELOPE 3", 4, 1327, 1004, 206},
+    {&LAYR::LRC_LFO1, Panel::Lfo1, "LRC_LFO1", "LFO 1", 4, 1671, 500, 130},
+    {&LAYR::LRC_LFO2, Panel::Lfo2, "LRC_LFO2", "LFO 2", 508, 1671, 500, 130},
+    {&LAYR::LRC_Fun, Panel::Functions, "LRC_Fun", "", 4, 2717, 1004, 196},
+    {&LAYR::LRC_QARN, Panel::AlgorithmBlocks, "LRC_QARN", "", 4, 2213, 1004, 500},
+    {&LAYR::LRC_Com, Panel::Layer, "LRC_Com", "LAYER", 508, 113, 500, 206},
+    {&LAYR::LRC_ECNT, Panel::AmpEnvelopeControls, "LRC_ECNT", "AMP ENVELOPE CONTROLS", 4, 743, 1004, 370},
+    {&LAYR::LRC_FX, Panel::LayerFX, "LRC_FX", "LAYER FX", 508, 323, 500, 206},
+    {&LAYR::LRC_DSP, Panel::PitchAmp, "LRC_DSP", "", 4, 1805, 1004, 270},
+};
+
+// The bar's command buttons: File, Edit, MIDI, Write.
+constexpr const char* FileButtons[] = {"File", "Edit", "MIDI", "Write"};
+constexpr int FileButtonLefts[] = {21, 75, 129, 183};
+constexpr int FileButtonWidths[] = {54, 54, 54, 53};
+constexpr const char* SectionButtons[] = {"Keymaps", "Output", "Amp Envelope", "Envelope 2-3",
+                                          "ASR and LFO", "DSP Cntr/Mod", "Alg", "Functions"};
+
+constexpr QColor ButtonRest(0xEE, 0xEE, 0xEE);
+
+Button_Class* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place)
+{
+    auto* button = new Button_Class(parent);
+    button->setObjectName(name);
+    button->FontSize = 10;
+    button->Bold = false;
+    button->TextColor = ButtonRest;
+    button->RC = button->GC = button->BC = 35;
+    button->Style = 100;
+    button->setGeometry(place);
+    button->setCaption(caption);
+    return button;
+}
+
 } // namespace
 
 LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("LAYR"));
-    setWindowTitle(QStringLiteral("Layer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(660, 120);
+    setMinimumSize(500, 100);
+    // The layout's maximum width is lower; the window always opens 1034 wide.
+    setMaximumSize(1034, 32000);
+    resize(1034, 740);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(40, 44, 48));
+    palette.setColor(QPalette::Window, QColor(35, 35, 35));
     setPalette(palette);
 
-    KeyZone = new KeyZoneClass(this, 1);
-    KeyZone->setObjectName(QStringLiteral("KeyZone"));
-    KeyZone->move(10, 40); // the control sizes itself for its ranges
-    connect(KeyZone, &KeyZoneClass::ValueChangedL, this, [this](int row) { KeyZone_Dragged(row, ZoneLow); });
-    connect(KeyZone, &KeyZoneClass::ValueChangedR, this, [this](int row) { KeyZone_Dragged(row, ZoneHigh); });
+    CreateControls();
+    // Open from its creation until it closes, shown or hidden: every refresh
+    // reaches a window that exists.
+    Declaration_Module::LAYR_Win = 1;
+    bindEditMenu(EditMenuCode::LayerEditor);
+    installHooks();
+    ResizeMe();
+    ShowLayerZone();
+}
 
-    ButK = new Button_Class(this);
+LAYR::~LAYR()
+{
+    // A successor may already be open when a closed window is deleted.
+    if (!closed_)
+        Declaration_Module::LAYR_Win = 0;
+    LAYRView::Envelopes.remove(this);
+    LAYRPageView::Slot.remove(this);
+}
+
+void LAYR::CreateControls()
+{
+    CreateBar();
+    for (const PanelPlace& place : PanelPlaces) {
+        auto* p = new LayerPagePanel(place.which, QString::fromLatin1(place.title), this);
+        p->setObjectName(QString::fromLatin1(place.name));
+        p->setGeometry(place.left, place.top, place.width, place.height);
+        // The amp envelope's seventh level shows on its graph only.
+        p->ListEntries(place.which == Panel::AmpEnvelope ? std::vector<int>{144} : std::vector<int>{});
+        this->*place.member = p;
+    }
+    // The program-wide stand-ins lie over their layer panels, empty until
+    // Globals is on.
+    const auto overlay = [](LayerPagePanel* under, const char* name) {
+        auto* o = new LayerGlobalsOverlay(under);
+        o->setObjectName(QString::fromLatin1(name));
+        o->setGeometry(0, 0, under->width(), under->height());
+        return o;
+    };
+    GlobalASR = overlay(LRC_ASRP, "GlobalASR");
+    GlobalLFO = overlay(LRC_LFO2, "GlobalLFO");
+    GlobalFun = overlay(LRC_Fun, "GlobalFun");
+    CreateGraphs();
+
+    ScrollMe = new LscrollClass(this);
+    ScrollMe->setObjectName(QStringLiteral("ScrollMe"));
+    ScrollMe->Orient = 0;
+    ScrollMe->Max = Rows - 1;
+    ScrollMe->LargeChange = 1;
+    ScrollMe->setGeometry(1012, PanelAreaTop, 16, 103);
+    connect(ScrollMe, &LscrollClass::Changed, this, [this] { ArrControls(ScrollMe->Value); });
+    // The bar stays above the page as it scrolls.
+    LRC_BAR->raise();
+}
+
+void LAYR::CreateBar()
+{
+    // The bar shows the velocity range entries itself.
+    LRC_BAR = new LayerPagePanel(Panel::Bar, QString(), this);
+    LRC_BAR->setObjectName(QStringLiteral("LRC_BAR"));
+    LRC_BAR->setGeometry(4, 6, 1004, 103);
+    LRC_BAR->ListEntries();
+
+    for (int i = 0; i < 4; ++i) {
+        ButL[std::size_t(i)] = makeButton(LRC_BAR, QStringLiteral("ButL"), QString::fromLatin1(FileButtons[i]),
+                                          QRect(FileButtonLefts[i], 9, FileButtonWidths[i], 20));
+        connect(ButL[std::size_t(i)], &Button_Class::Click, this, [this, i] { ButL_Click(i); });
+    }
+    for (int i = 0; i < 8; ++i) {
+        ButCT[std::size_t(i)] = makeButton(LRC_BAR, QStringLiteral("ButCT"), QString::fromLatin1(SectionButtons[i]),
+                                           QRect(226 + 80 * i, 74, 80, 20));
+        connect(ButCT[std::size_t(i)], &Button_Class::Click, this, [this, i] { ButCT_Click(i); });
+    }
+
+    KeyZone = new KeyZoneClass(LRC_BAR, 1);
+    KeyZone->setObjectName(QStringLiteral("KeyZone"));
+    KeyZone->move(256, 9); // the control sizes itself for its ranges
+    connect(KeyZone, &KeyZoneClass::ValueChangedL, this, [this](int row) { KeyZone_Dragged(row, 106); });
+    connect(KeyZone, &KeyZoneClass::ValueChangedR, this, [this](int row) { KeyZone_Dragged(row, 107); });
+
+    ButK = new Button_Class(KeyZone);
     ButK->setObjectName(QStringLiteral("ButK"));
-    ButK->setGeometry(10, 10, 52, 20);
+    ButK->setGeometry(571, 5, 26, 13);
+    ButK->setToolTip(QStringLiteral("Set Zone using keyboard keys"));
     ButK->TextColor = QColor(255, 255, 255);
-    ButK->FontSize = 11;
+    ButK->FontSize = 8;
     ButK->RC = ButK->GC = ButK->BC = 35;
     ButK->setCaption(QStringLiteral("Key"));
-    connect(ButK, &Button_Class::Click, this, &LAYR::ButK_Action);
+    connect(ButK, &Button_Class::Click, this, [this] {
+        using namespace Declaration_Module;
+        NoteCatch::instance().ShowMe(QStringLiteral("Lzone"), CUR_CHANNEL, CUR_LAYER, KeyZone->ValueL[0],
+                                     KeyZone->ValueR[0]);
+    });
 
-    SwLayer = new JustCont(this);
+    LCD = new LCDClass(LRC_BAR);
+    LCD->setObjectName(QStringLiteral("LCD"));
+    LCD->Cat_Type = 0;
+    LCD->setGeometry(21, 33, 214, 28);
+    LCD->Add_Label(3, 4, 214, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
+    connect(LCD, &LCDClass::Click, this, [this](int label) {
+        if (label == 0)
+            RenameMe();
+    });
+
+    const auto led = [this](const char* name, int kind, const char* help, int left) {
+        auto* l = new LEDClass(LRC_BAR);
+        l->setObjectName(QString::fromLatin1(name));
+        l->Typex = kind;
+        l->setToolTip(QString::fromLatin1(help));
+        l->setGeometry(left, 80, 14, 10);
+        return l;
+    };
+    MuteL = led("MuteL", 5, "Mute Layer", 24);
+    SoloL = led("SoloL", 4, "Solo Layer", 47);
+    connect(MuteL, &LEDClass::Click, this, &LAYR::MuteL_Click);
+    connect(SoloL, &LEDClass::Click, this, &LAYR::SoloL_Click);
+
+    SwLayer = new JustCont(LRC_BAR);
     SwLayer->setObjectName(QStringLiteral("SwLayer"));
     SwLayer->CommandType = JustCont::Layers;
     SwLayer->CntType = JustCont::ValueBox;
     SwLayer->Align = 1;
     SwLayer->ValueLabWidth = 100;
-    SwLayer->setGeometry(72, 10, 108, 20);
+    SwLayer->setGeometry(87, 74, 108, 20);
     connect(SwLayer, &JustCont::ValueChanged, this,
             [](int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); });
-    // Solo and mute LEDs, each with its caption beside it.
-    auto placeLed = [this](const QString& name, int kind, const QString& caption, int left) {
-        auto* led = new LEDClass(this);
-        led->setObjectName(name);
-        led->Typex = kind;
-        led->setGeometry(left, 15, 14, 10);
-        auto* label = new QLabel(caption, this);
-        label->setGeometry(left + 18, 10, 40, 20);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(220, 220, 220));
-        label->setPalette(palette);
-        return led;
-    };
-    SoloL = placeLed(QStringLiteral("SoloL"), 4, QStringLiteral("Solo"), 172);
-    MuteL = placeLed(QStringLiteral("MuteL"), 5, QStringLiteral("Mute"), 242);
 
-    bindOpenFlag(Declaration_Module::LAYR_Win);
-    // An edit of the current layer's zone made elsewhere (a menu, the layer
-    // mixer) shows here too.
-    bindView(LayerPageView::Slot, {.Par_SetValueL = [this](int id) {
-                 if (id == ZoneLow || id == ZoneHigh)
-                     ShowLayerZone();
-             }});
-    bindEditMenu(EditMenuCode::LayerEditor);
-    ShowLayerZone();
+    ButSync = makeButton(LRC_BAR, QStringLiteral("ButSync"), QStringLiteral("SYNC"), QRect(982, 79, 42, 15));
+    ButSync->Style = 0;
+    ButSync->FontSize = 8;
+    ButSync->setVisible(false);
+
+    for (Button_Class* b : ButL)
+        b->installEventFilter(this);
+    for (Button_Class* b : ButCT)
+        b->installEventFilter(this);
+    ButSync->installEventFilter(this);
+}
+
+void LAYR::CreateGraphs()
+{
+    EnvASR[0] = new EnvASRClass(LRC_ASRP);
+    EnvASR[1] = new EnvASRClass(LRC_ASRP);
+    for (int i = 0; i < 2; ++i) {
+        EnvASRClass* g = EnvASR[std::size_t(i)];
+        g->setObjectName(QStringLiteral("EnvASR"));
+        g->setGeometry(269 + 500 * i, 61, 205, 48);
+        g->MaxX = 249;
+        g->MaxY = 100;
+        g->MinY = 0;
+        connect(g, &EnvASRClass::ValueChangedX, this,
+                [this, i](int point, int value) { EnvASR_ValueChangedX(i, point, value); });
+    }
+    GLASR = new PageLabel(QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false, LRC_ASRP);
+    GLASR->setObjectName(QStringLiteral("GLASR"));
+    GLASR->setGeometry(515, 40, 55, 15);
+    GLASR->setVisible(false);
+    for (int i = 0; i < 2; ++i) {
+        QWidget* cap = new PageLabel(QStringLiteral("ASR %1").arg(i + 1), QColor(0xE5, 0xE5, 0xE5), 12, true, LRC_ASRP);
+        cap->setObjectName(QStringLiteral("ASRCap"));
+        cap->setGeometry(22 + 500 * i, 10, 44, 15);
+        ASRCap[std::size_t(i)] = cap;
+    }
+
+    AlgC = new AlgClass(LRC_ALGP);
+    AlgC->setObjectName(QStringLiteral("AlgC"));
+    AlgC->setGeometry(217, 20, 440, 90);
+    // A press on a block offers that block's DSP functions once the block
+    // function menu exists; until then the press does nothing.
+    ButALG = makeButton(LRC_ALGP, QStringLiteral("ButALG"), QStringLiteral("Edit Alg Wiring"), QRect(683, 55, 100, 20));
+    ButALG->installEventFilter(this);
+    connect(ButALG, &Button_Class::Click, this, [] {
+        PlaceholderWindow::show(QStringLiteral("AlgWin"), QStringLiteral("Algorithm"), EditMenuCode::AlgorithmEditor);
+    });
+
+    EnvA = new EnvAmpClass(LRC_ENV1P);
+    EnvA->setObjectName(QStringLiteral("EnvA"));
+    EnvA->setGeometry(526, 47, 446, 100);
+    EnvA->MaxX = 255;
+    EnvA->MaxY = 100;
+    connect(EnvA, &EnvAmpClass::ValueChangedX, this, [this](int p, int v) { Env_ValueChangedX(0, p, v); });
+    connect(EnvA, &EnvAmpClass::ValueChangedY, this, [this](int p, int v) { Env_ValueChangedY(0, p, v); });
+
+    LayerPagePanel* const envelopePanels[] = {LRC_ENV1P, LRC_ENV2P, LRC_ENV3P};
+    for (int e = 1; e <= 2; ++e) {
+        auto* g = new EnvClass(envelopePanels[e]);
+        g->setObjectName(QStringLiteral("Env"));
+        g->setGeometry(526, e == 1 ? 49 : 47, 446, 100);
+        g->MaxX = 255;
+        g->MaxY = 200;
+        connect(g, &EnvClass::ValueChangedX, this, [this, e](int p, int v) { Env_ValueChangedX(e, p, v); });
+        connect(g, &EnvClass::ValueChangedY, this, [this, e](int p, int v) { Env_ValueChangedY(e, p, v); });
+        Env[std::size_t(e - 1)] = g;
+    }
+
+    for (int e = 0; e < 3; ++e) {
+        const int top = e == 1 ? 49 : 47;
+        auto* times = new SMSlidVClass(envelopePanels[e]);
+        times->setObjectName(QStringLiteral("EnvSlid"));
+        times->CntType = 1;
+        times->SetMinMax(0, 103);
+        times->GroupON = true;
+        times->setGeometry(540, top + 103, 424, 10);
+        auto* levels = new SMSlidVClass(envelopePanels[e]);
+        levels->setObjectName(QStringLiteral("EnvSlidV"));
+        levels->CntType = 0;
+        levels->SetMinMax(e == 0 ? 0 : -100, 100);
+        levels->GroupON = true;
+        levels->setGeometry(e == 2 ? 973 : 975, top, e == 0 ? 10 : 9, 100);
+        for (SMSlidVClass* s : {times, levels})
+            s->setFocusPolicy(Qt::StrongFocus);
+        connect(times, &SMSlidVClass::SetGroups, this, [this, e] { EnvSlid_SetGroups(e, false); });
+        connect(times, &SMSlidVClass::GroupChanged, this, [this, e] { EnvSlid_GroupChanged(e, false); });
+        connect(levels, &SMSlidVClass::SetGroups, this, [this, e] { EnvSlid_SetGroups(e, true); });
+        connect(levels, &SMSlidVClass::GroupChanged, this, [this, e] { EnvSlid_GroupChanged(e, true); });
+        EnvSlid[std::size_t(e)] = times;
+        EnvSlidV[std::size_t(e)] = levels;
+    }
+
+    GLLFO = new PageLabel(QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false, LRC_LFO2);
+    GLLFO->setObjectName(QStringLiteral("GLLFO"));
+    GLLFO->setGeometry(10, 40, 55, 15);
+    GLLFO->setVisible(false);
 }
 
 void LAYR::showMe()
 {
     LAYR& window = instance();
-    window.ShowLayerZone();
     window.show();
     window.raise();
     window.activateWindow();
 }
 
-void LAYR::ShowLayerZone()
+bool LAYR::eventFilter(QObject* watched, QEvent* event)
 {
-    using namespace Declaration_Module;
-    auto& table = New_ProgramModule::QVSLAY;
-    if (table.size() <= std::size_t(ZoneHigh)) {
-        KeyZone->SetValueLR(0, LayerTopKey, 0);
-        return;
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        if (auto* button = qobject_cast<Button_Class*>(watched))
+            hover(button, event->type() == QEvent::Enter);
     }
-    KeyZone->SetValueLR(0, table[ZoneHigh].StoredValue(CUR_CHANNEL, CUR_LAYER, LayerTopKey),
-                        table[ZoneLow].StoredValue(CUR_CHANNEL, CUR_LAYER, 0));
+    return ViewWindow<QWidget>::eventFilter(watched, event);
 }
 
-void LAYR::ButK_Action()
+void LAYR::closeEvent(QCloseEvent* event)
 {
-    using namespace Declaration_Module;
-    NoteCatch::instance().ShowMe(QStringLiteral("Lzone"), CUR_CHANNEL, CUR_LAYER, KeyZone->ValueL[0],
-                                 KeyZone->ValueR[0]);
-}
-
-void LAYR::KeyZone_Dragged(int row, int id)
-{
-    using namespace Declaration_Module;
-    auto& table = New_ProgramModule::QVSLAY;
-    if (table.size() <= std::size_t(ZoneHigh))
+    ViewWindow<QWidget>::closeEvent(event);
+    if (!event->isAccepted())
         return;
-    table[id].PutValue(CUR_CHANNEL, CUR_LAYER, id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row]);
-    // An end the layer refuses (above its top key) springs back.
-    ShowLayerZone();
+    closed_ = true;
+    Declaration_Module::LAYR_Win = 0;
+}
+
+void LAYR::keyPressEvent(QKeyEvent* event)
+{
+    using namespace Declaration_Module;
+    if (!Win_Manage_Module::Win_Key_Down(this, CUR_CHANNEL, CUR_LAYER, *event))
+        ViewWindow<QWidget>::keyPressEvent(event);
+}
+
+void LAYR::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The macOS window offers no menu on its background.
+    if (!MacModule::MACX)
+        Menu_Module::PopNAMM(this, event->globalPos().x(), event->globalPos().y());
+}
+
+void LAYR::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    Global_Module::PaintBackground_EDIT(g, width(), height());
+}
+
+void LAYR::resizeEvent(QResizeEvent* event)
+{
+    ViewWindow<QWidget>::resizeEvent(event);
+    ResizeMe();
+}
+
+void LAYR::ResizeMe()
+{
+    if (ScrollMe)
+        ScrollMe->resize(ScrollMe->width(), height() - ScrollMe->y() - (MacModule::MACX ? 18 : 2));
 }

@@ -2,40 +2,170 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "program/LayerPageRouting.h"
 
 #include <QWidget>
 
+#include <array>
+
+class AlgClass;
 class Button_Class;
+class EnvASRClass;
+class EnvAmpClass;
+class EnvClass;
+class EnvelopeEditorBase;
 class JustCont;
 class KeyZoneClass;
+class LCDClass;
 class LEDClass;
+class LayerGlobalsOverlay;
+class LayerPagePanel;
+class LscrollClass;
+class SMSlidVClass;
+struct GlobalsLook;
 
-// The layer editor window. So far it holds the current layer's key zone and
-// the button that captures the zone from played keys.
-class LAYR : public ViewWindow<QWidget>, public SharedWindow<LAYR> {
+// The layer editor window: one layer of the program on the current channel.
+// A bar of commands, the key range and the layer's display stays on top; the
+// tall page of panels below it scrolls by rows. Every value shown is read
+// from the value stores when it is drawn: the window keeps no copy.
+class LAYR : public ViewWindow<QWidget>, public SharedWindow<LAYR>, private LayerPageRouting::Target {
     Q_OBJECT
 public:
     LAYR();
+    ~LAYR() override;
 
-    // Shows the window, creating it on first use, on the current layer.
+    // Shows the window, creating it on first use; activation does the rest.
     static void showMe();
 
+    // The rows of the page, each the top of its panels when row 0 is at the
+    // top of the panel area.
+    static constexpr int Rows = 12;
+    static constexpr int PanelAreaTop = 113;
+    static constexpr std::array<int, Rows> RowTops{113, 323, 533, 743, 1117, 1327, 1537, 1671, 1805, 2079, 2213, 2717};
+    // A row above the panel area parks its panels here, out of sight.
+    static constexpr int ParkedTop = -1000;
+
+    // The bar.
+    LayerPagePanel* LRC_BAR = nullptr;
+    std::array<Button_Class*, 4> ButL{};
+    std::array<Button_Class*, 8> ButCT{};
+    KeyZoneClass* KeyZone = nullptr;
+    Button_Class* ButK = nullptr;
+    LCDClass* LCD = nullptr;
+    LEDClass* MuteL = nullptr;
+    LEDClass* SoloL = nullptr;
+    JustCont* SwLayer = nullptr;
+    Button_Class* ButSync = nullptr;
+
+    // The page's panels.
+    LayerPagePanel* LRC_Key = nullptr;
+    LayerPagePanel* LRC_Com = nullptr;
+    LayerPagePanel* LRC_Out = nullptr;
+    LayerPagePanel* LRC_FX = nullptr;
+    LayerPagePanel* LRC_ENV1P = nullptr;
+    LayerPagePanel* LRC_ECNT = nullptr;
+    LayerPagePanel* LRC_ENV2P = nullptr;
+    LayerPagePanel* LRC_ENV3P = nullptr;
+    LayerPagePanel* LRC_ASRP = nullptr;
+    LayerPagePanel* LRC_LFO1 = nullptr;
+    LayerPagePanel* LRC_LFO2 = nullptr;
+    LayerPagePanel* LRC_DSP = nullptr;
+    LayerPagePanel* LRC_ALGP = nullptr;
+    LayerPagePanel* LRC_QARN = nullptr;
+    LayerPagePanel* LRC_Fun = nullptr;
+    // With Globals on, the program-wide entries over the second ASR, LFO 2
+    // and functions 2 and 4.
+    LayerGlobalsOverlay* GlobalASR = nullptr;
+    LayerGlobalsOverlay* GlobalLFO = nullptr;
+    LayerGlobalsOverlay* GlobalFun = nullptr;
+
+    // The graphs: EnvA the amp envelope, Env[0] and Env[1] envelopes 2 and 3
+    // (the layout's Env 1 and Env 2), EnvASR the two ASRs.
+    EnvAmpClass* EnvA = nullptr;
+    std::array<EnvClass*, 2> Env{};
+    std::array<EnvASRClass*, 2> EnvASR{};
+    // Slider groups by envelope (0 amp, 1 and 2 envelopes 2 and 3): the
+    // horizontal ones move the times, the vertical ones the levels.
+    std::array<SMSlidVClass*, 3> EnvSlid{};
+    std::array<SMSlidVClass*, 3> EnvSlidV{};
+    // "ASR 1", "ASR 2" and the "GLOBAL" labels over ASR 2 and LFO 2.
+    std::array<QWidget*, 2> ASRCap{};
+    QWidget* GLASR = nullptr;
+    QWidget* GLLFO = nullptr;
+    AlgClass* AlgC = nullptr;
+    Button_Class* ButALG = nullptr;
+    LscrollClass* ScrollMe = nullptr;
+
+    // Draws every entry and graph of the page from the stored values of the
+    // current channel and layer, in one pass.
+    void DisplayLayer();
+    void DisplayAlg();
+    void Par_SetValueL(int id);
+    void Par_SetValueC(int id);
+    void Par_SetVisibleL(int id, bool visible);
+    // Scrolls the page so that row (0 to 11) stands at the top of the panel
+    // area.
+    void ArrControls(int row);
+    // Fits the scroll bar to the window's height.
+    void ResizeMe();
+    // Opens the rename field over the display for the current layer.
+    void RenameMe();
     // Shows the key zone of the current channel's current layer.
     void ShowLayerZone();
 
-    // One row: the current layer's low and high key.
-    KeyZoneClass* KeyZone = nullptr;
-    // Opens the key-range capture for the current layer.
-    Button_Class* ButK = nullptr;
-    // The layer switcher: stepping it edits the chosen layer of the current
-    // channel (without opening anything).
-    JustCont* SwLayer = nullptr;
-    // The current layer's solo and mute states.
-    LEDClass* SoloL = nullptr;
-    LEDClass* MuteL = nullptr;
+    void ButCT_Click(int index);
+    void ButL_Click(int index);
+    void MuteL_Click(int value);
+    void SoloL_Click(int value);
+
+    // The graph events: envelope 0 amp, 1 and 2 envelopes 2 and 3.
+    void Env_ValueChangedX(int envelope, int point, int time);
+    void Env_ValueChangedY(int envelope, int point, int level);
+    void EnvASR_ValueChangedX(int index, int point, int value);
+    // A slider group takes its members' values at the press and moves each
+    // by the thumb's travel since.
+    void EnvSlid_SetGroups(int index, bool levels);
+    void EnvSlid_GroupChanged(int index, bool levels);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ButK_Action();
-    // Writes the dragged end (layer table entry id) of the current layer.
+    void CreateControls();
+    void CreateBar();
+    void CreateGraphs();
+    void installHooks();
+    void Event_Activate();
+    void ShowGlobals(const GlobalsLook& look, bool bindGlobal);
     void KeyZone_Dragged(int row, int id);
+    void hover(Button_Class* button, bool inside);
+    EnvelopeEditorBase* graph(LayerPageRouting::Graph g) const;
+    LayerPagePanel* panel(LayerPageRouting::Panel p) const;
+
+    // LayerPageRouting::Target
+    int groupL(int id) const override;
+    int groupC(int id) const override;
+    int valueL(int id) const override;
+    int valueC(int id) const override;
+    void panelValueL(LayerPageRouting::Panel p, int id) override;
+    void panelValueC(LayerPageRouting::Panel p, int id) override;
+    void panelVisibleL(LayerPageRouting::Panel p, int id, bool visible) override;
+    void graphX(LayerPageRouting::Graph g, int point, int value) override;
+    void graphY(LayerPageRouting::Graph g, int point, int value) override;
+    void redraw(LayerPageRouting::Graph g) override;
+    void ampEnvelopeVisible(bool visible) override;
+    void keyZone() override;
+    void blockFunction(int block, int value) override;
+
+    // Each slider group's values at its press.
+    std::array<std::vector<int>, 3> timesHeld_;
+    std::array<std::vector<int>, 3> levelsHeld_;
+    bool globals_ = false;
+    bool closed_ = false;
 };

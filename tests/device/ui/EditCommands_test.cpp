@@ -431,6 +431,8 @@ TEST_F(EditCommands, TheLayerSwitcherEditsTheChosenLayer)
     Program_Banks_Module::NQ4EDIT[0]->ProgramLayerNo = 3;
     CommandModule::Edit_Layer(0, 0, true);
     LAYR& window = *LAYR::existing();
+    // Its activation asks for the layer it opens on, before the switches.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     CommandModule::Edit_Layer(0, 0, false); // the switcher takes its range
     clock->A_CPL_Action();                  // as if that request's period had passed
     backend.clearSent();

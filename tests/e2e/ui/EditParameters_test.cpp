@@ -5,19 +5,23 @@
 // values back into the editor.
 //
 // A program-common edit takes the road of every common control, the change
-// handler of the program-common family; a layer edit is made where the
-// layer window will make it: the value stored in the edited program, then
-// the layer sender called with it.
+// handler of the program-common family; a layer edit is made on the layer
+// window, by the entries of its panels and by its envelope graph.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
-#include "device/NRPN_Module_Layer.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/EnvClass.h"
+#include "controls/ui/LCDClass.h"
+#include "device/ui/CommandModule.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/ui/LAYR.h"
+#include "program/ui/LayerPagePanel.h"
 
 namespace {
 
@@ -93,11 +97,26 @@ TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnReque
         {28, 200, 85, 200},                        // "AMP Env Att 1 Tm"
         {218, -3, 148, 1},                         // "Pitch Coarse", with the shift of 4
     };
-    layer.DAT_L[10] = 7;
-    for (const auto& e : layerEdits) {
-        layer.DAT_L[std::size_t(e.id)] = e.value;
-        ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(channel, 1, e.id, e.value)) << e.id;
-    }
+    // Made on the layer window open on layer 2, once it shows what the
+    // keyboard holds: the velocities on the bar, the level and coarse pitch
+    // on the pitch and amp panel, the attack time by its graph point.
+    CommandModule::Edit_Layer(channel, 1, true);
+    ASSERT_TRUE(waitFor([] { return LAYR::existing() && LAYR::existing()->LCD->Caption[0].startsWith("02"); }));
+    settle();
+    LAYR& window = *LAYR::existing();
+    const auto put = [&](LayerPagePanel* panel, int id, int value) {
+        ASSERT_NE(panel->Control(id), nullptr) << id;
+        panel->Control(id)->PutValue(channel, 1, value);
+    };
+    ASSERT_NO_FATAL_FAILURE(put(window.LRC_BAR, 10, 7));
+    ASSERT_NO_FATAL_FAILURE(put(window.LRC_DSP, 76, -20));
+    ASSERT_NO_FATAL_FAILURE(put(window.LRC_BAR, 11, 3));
+    emit window.EnvA->ValueChangedX(1, 200);
+    ASSERT_NO_FATAL_FAILURE(put(window.LRC_DSP, 218, -3));
+    ASSERT_TRUE(waitFor([&] { return uchar(keyboardLayer(channel, 1)[148]) == 1; }));
+    settle();
+    for (const auto& e : layerEdits)
+        EXPECT_EQ(layer.DAT_L[std::size_t(e.id)], e.value) << "kept in the edited program: " << e.id;
 
     // The keyboard's edit buffer: each value at its byte, as the keyboard
     // keeps it; the first layer and the neighbouring channel untouched.

@@ -59,14 +59,6 @@ protected:
     {
         return {QByteArray::fromHex("f07d0a020002000003000000f7"), QByteArray::fromHex("f07d0a020002000003030000f7")};
     }
-    QList<QByteArray> sysex() const
-    {
-        QList<QByteArray> found;
-        for (const QByteArray& m : backend.sent())
-            if (m.startsWith('\xF0'))
-                found << m;
-        return found;
-    }
     // A program of `layers` layers on channel 3, shown on the page.
     PrgCOMM& pageShowing(int layers)
     {

@@ -57,6 +57,15 @@ protected:
     }
 
     static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
+    // The system exclusive messages sent, in order.
+    QList<QByteArray> sysex() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& m : backend.sent())
+            if (m.startsWith('\xF0'))
+                found << m;
+        return found;
+    }
 
     VirtualMidiBackend backend;
     // The program windows show the parameter tables as start-up builds them.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/ViewSlot.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// What the widget-free code reaches of the layer window (LAYR) beyond one
+// value's refresh: a received layer and algorithm, and the organ-mode close.
+// The window installs the hooks while it exists; Declaration_Module::LAYR_Win
+// says whether it is open.
+namespace LAYRPageView {
+
+struct Hooks {
+    // Closes the window (an organ-mode program has no layers to edit).
+    std::function<void()> Close;
+    // The display's texts: "NN" + three blanks + the layer's name, then the
+    // layer's category.
+    std::function<void(const QStringList& captions)> SetCaptions;
+    // Draws every entry and graph of the page from the stored values.
+    std::function<void()> DisplayLayer;
+    // Draws the algorithm display from the diagram.
+    std::function<void()> DisplayAlg;
+};
+inline ViewSlot<Hooks> Slot;
+
+} // namespace LAYRPageView

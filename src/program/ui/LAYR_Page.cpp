@@ -1,0 +1,503 @@
+// The layer window's behaviour: activation, showing a layer, one value's
+// refresh, scrolling, renaming, the bar's buttons and the graphs' edits.
+#include "program/ui/LAYR.h"
+
+#include "algorithm/AlgControl.h"
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "app/ui/RenWin.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/AlgClass.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/EnvASRClass.h"
+#include "controls/ui/EnvClass.h"
+#include "controls/ui/JustCont.h"
+#include "controls/ui/KeyZoneClass.h"
+#include "controls/ui/LCDClass.h"
+#include "controls/ui/LEDClass.h"
+#include "controls/ui/LscrollClass.h"
+#include "controls/ui/SMSlidVClass.h"
+#include "device/DumpReq_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "program/LAYRPageView.h"
+#include "program/Layer_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "program/ProgramEditViews.h"
+#include "program/ProgramViews.h"
+#include "program/ui/LayerPagePanel.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+using LayerPageRouting::Graph;
+using LayerPageRouting::Panel;
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr int ZoneLow = 106;
+constexpr int ZoneHigh = 107;
+// The layer's highest key.
+constexpr int LayerTopKey = 120;
+
+// The envelope ids: the first time of each envelope (amp, 2, 3), the first
+// level, and the amp envelope's seventh level.
+constexpr std::array<int, 3> FirstTime{28, 44, 60};
+constexpr std::array<int, 3> FirstLevel{35, 51, 67};
+constexpr std::array<int, 3> LevelCount{6, 7, 7};
+constexpr int TimeCount = 7;
+constexpr int AmpLastLevel = 144;
+// Envelopes 2 and 3 hold levels -100..100 as graph values 0..200.
+constexpr int LevelShift = 100;
+
+// The program-wide stand-ins while Globals is on, and the layer ids they
+// replace on each panel.
+const std::vector<int> GlobalAsrIds{61, 62, 63, 64, 65};
+const std::vector<int> GlobalLfoIds{71, 72, 73, 74, 75};
+const std::vector<int> GlobalFunIds{67, 68, 69, 77, 78, 79};
+const std::vector<int> LayerAsr2Ids{91, 92, 93, 94, 95};
+const std::vector<int> LayerLfo2Ids{101, 102, 103, 104, 105};
+const std::vector<int> LayerFun24Ids{113, 117, 121, 115, 119, 123};
+
+// The row each section button brings to the top.
+constexpr std::array<int, 8> SectionRows{0, 1, 2, 4, 6, 8, 9, 11};
+
+QvSVirPRGCont* layerEntry(int id)
+{
+    auto& table = New_ProgramModule::QVSLAY;
+    return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
+}
+
+QvSVirPRGCont* commonEntry(int id)
+{
+    auto& table = New_ProgramModule::QVSCOM;
+    return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
+}
+
+void putLayer(int id, int value)
+{
+    if (QvSVirPRGCont* entry = layerEntry(id))
+        entry->PutValue(CUR_CHANNEL, CUR_LAYER, value);
+}
+
+// The current channel's and layer's value of a layer id, as the value store
+// holds it.
+int storedLayer(int id)
+{
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL >= 16 || CUR_LAYER < 0 || CUR_LAYER > 32 || id < 0 || id > 1000)
+        return 0;
+    return New_ProgramModule::PRG_LAY[std::size_t(CUR_CHANNEL)][std::size_t(CUR_LAYER)][std::size_t(id)];
+}
+
+int storedCommon(int id)
+{
+    if (CUR_CHANNEL < 0 || CUR_CHANNEL >= 16 || id < 0 || id > 500)
+        return 0;
+    return New_ProgramModule::PRG_COM[std::size_t(CUR_CHANNEL)][std::size_t(id)];
+}
+
+bool organMode(int channel)
+{
+    return channel >= 0 && channel < int(DW6_MODE.size()) && DW6_MODE[std::size_t(channel)];
+}
+
+bool globalsOn()
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
+    return program && program->GlobalsON;
+}
+
+} // namespace
+
+void LAYR::installHooks()
+{
+    LayerPageView::Hooks page;
+    page.Par_SetValueL = [this](int id) { Par_SetValueL(id); };
+    page.Par_SetValueC = [this](int id) { Par_SetValueC(id); };
+    page.ShowGlobals = [this](const GlobalsLook& look, bool bindGlobal) { ShowGlobals(look, bindGlobal); };
+    bindView(LayerPageView::Slot, std::move(page));
+
+    LAYRPageView::Hooks shown;
+    shown.Close = [this] { close(); };
+    shown.SetCaptions = [this](const QStringList& captions) { LCD->SetCaptions(captions, 0, 0); };
+    shown.DisplayLayer = [this] { DisplayLayer(); };
+    shown.DisplayAlg = [this] { DisplayAlg(); };
+    LAYRPageView::Slot.install(this, std::move(shown));
+
+    LAYRView::EnvelopeHooks graphs;
+    const auto graphOf = [this](int g) { return graph(Graph(std::clamp(g, 0, 2))); };
+    graphs.SetValueX = [graphOf](int g, int point, int time) { graphOf(g)->SetValueX(point, time); };
+    graphs.SetValueY = [graphOf](int g, int point, int level) { graphOf(g)->SetValueY(point, level); };
+    graphs.ParEnvel = [graphOf](int g) { graphOf(g)->ParEnvel(); };
+    graphs.PaintMe = [graphOf](int g) { graphOf(g)->PaintMe(); };
+    LAYRView::Envelopes.install(this, std::move(graphs));
+}
+
+bool LAYR::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return ViewWindow<QWidget>::event(event);
+}
+
+void LAYR::Event_Activate()
+{
+    if (ALG_Win == 1)
+        return;
+    if (organMode(CUR_CHANNEL)) {
+        hide();
+        return;
+    }
+    New_ProgramModule::Cur_Form = this;
+    setWindowTitle(QStringLiteral("Layer ") + QString::number(CUR_LAYER + 1));
+    setFocus();
+    NRPN_Module::NRPN_1 = 0;
+    if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
+        SwLayer->SetMinMax(0, program->ProgramLayerNo - 1);
+    SwLayer->SetValue(CUR_LAYER);
+    if (!LAYRView::HoldRequest) {
+        DumpReq_Module::ASK_PROGRAM_LAYER(0, CUR_CHANNEL, CUR_LAYER);
+        DumpReq_Module::ASK_ALG(0, CUR_CHANNEL, CUR_LAYER);
+    }
+    const bool known = CUR_CHANNEL >= 0 && CUR_CHANNEL < 16 && CUR_LAYER >= 0 && CUR_LAYER < Layer_Module::FlaggedLayers;
+    SoloL->SetValue(known && Layer_Module::SoloL_ON[std::size_t(CUR_CHANNEL)][std::size_t(CUR_LAYER)]);
+    MuteL->SetValue(known && Layer_Module::MuteL_ON[std::size_t(CUR_CHANNEL)][std::size_t(CUR_LAYER)]);
+    App::FRM_FunctionSet(EditMenuCode::LayerEditor);
+    ButSync->TextColor = QColor(0xDD, 0xDD, 0xDD);
+}
+
+void LAYR::DisplayLayer()
+{
+    // One pass without yielding: a reply arriving half way would find the
+    // page showing two layers at once. Qt merges the repaints.
+    New_ProgramModule::PRGGLB_SET_L();
+    const bool stereo = storedLayer(6) == 1;
+    Par_SetVisibleL(1, stereo);
+    Par_SetVisibleL(80, stereo);
+    for (int id = 0; id <= 76; ++id)
+        Par_SetValueL(id);
+    panelValueL(Panel::Output, LayerPageRouting::OutputLevel);
+    for (int id : {79, 80, 83, 84, 85, 86, 87, 88, 89, 90, 96, 97, 98, 99, 100})
+        Par_SetValueL(id);
+    ShowLayerZone();
+    for (int id : {112, 114, 116, 118, 120, 122})
+        Par_SetValueL(id);
+    for (int id = 124; id <= 144; ++id)
+        Par_SetValueL(id);
+    for (int id : {280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301})
+        Par_SetValueL(id);
+    for (int e = 0; e < 3; ++e) {
+        EnvelopeEditorBase* g = graph(Graph(e));
+        for (int i = 0; i < TimeCount; ++i)
+            g->SetValueX(i + 1, storedLayer(FirstTime[std::size_t(e)] + i));
+        const int shift = e == 0 ? 0 : LevelShift;
+        for (int i = 0; i < LevelCount[std::size_t(e)]; ++i)
+            g->SetValueY(i + 1, storedLayer(FirstLevel[std::size_t(e)] + i) + shift);
+        if (e == 0)
+            g->SetValueY(7, storedLayer(AmpLastLevel));
+    }
+    for (Graph g : {Graph::AmpEnvelope, Graph::Envelope2, Graph::Envelope3, Graph::Asr1})
+        redraw(g);
+    Par_SetValueL(218);
+    Par_SetValueL(76);
+    for (int id = 210; id <= 228; ++id) {
+        if (id != 218)
+            Par_SetValueL(id);
+    }
+}
+
+void LAYR::DisplayAlg()
+{
+    AlgC->DisplayAlg();
+}
+
+void LAYR::Par_SetValueL(int id) { LayerPageRouting::Par_SetValueL(*this, id); }
+void LAYR::Par_SetValueC(int id) { LayerPageRouting::Par_SetValueC(*this, id); }
+void LAYR::Par_SetVisibleL(int id, bool visible) { LayerPageRouting::Par_SetVisibleL(*this, id, visible); }
+
+void LAYR::ShowGlobals(const GlobalsLook& look, bool bindGlobal)
+{
+    globals_ = bindGlobal;
+    EnvASR[1]->AltCol = look.envelopeGlobal;
+    GLASR->setVisible(look.globalAsrCaption);
+    GLLFO->setVisible(look.globalLfoCaption);
+    LRC_ASRP->ListEntries(bindGlobal ? LayerAsr2Ids : std::vector<int>{});
+    LRC_LFO2->ListEntries(bindGlobal ? LayerLfo2Ids : std::vector<int>{});
+    LRC_Fun->ListEntries(bindGlobal ? LayerFun24Ids : std::vector<int>{});
+    GlobalASR->SetList(bindGlobal ? GlobalAsrIds : std::vector<int>{});
+    GlobalLFO->SetList(bindGlobal ? GlobalLfoIds : std::vector<int>{});
+    GlobalFun->SetList(bindGlobal ? GlobalFunIds : std::vector<int>{});
+    for (QWidget* w : {static_cast<QWidget*>(LRC_ASRP), static_cast<QWidget*>(LRC_LFO2),
+                       static_cast<QWidget*>(LRC_Fun)})
+        w->update();
+    redraw(Graph::Asr2);
+}
+
+void LAYR::ArrControls(int row)
+{
+    row = std::clamp(row, 0, Rows - 1);
+    const int base = RowTops[std::size_t(row)];
+    const std::array<std::vector<LayerPagePanel*>, Rows> panels{{
+        {LRC_Key, LRC_Com},
+        {LRC_Out, LRC_FX},
+        {LRC_ENV1P},
+        {LRC_ECNT},
+        {LRC_ENV2P},
+        {LRC_ENV3P},
+        {LRC_ASRP},
+        {LRC_LFO1, LRC_LFO2},
+        {LRC_DSP},
+        {LRC_ALGP},
+        {LRC_QARN},
+        {LRC_Fun},
+    }};
+    for (int r = 0; r < Rows; ++r) {
+        const int top = RowTops[std::size_t(r)] - base + PanelAreaTop;
+        for (LayerPagePanel* p : panels[std::size_t(r)])
+            p->move(p->x(), top < PanelAreaTop ? ParkedTop : top);
+    }
+}
+
+void LAYR::RenameMe()
+{
+    // The name begins at the display's sixth character.
+    const QString name = LCD->Caption[0].mid(5).trimmed();
+    const QPoint at = LCD->mapTo(this, QPoint(0, 0));
+    RenWin::instance().ShowMe(QStringLiteral("LayerEdit"), CUR_LAYER, name, 14, QColor(0x84, 0x8A, 0xDD),
+                              QColor(0xFF, 0xFF, 0xFF), x() + at.x(), y() + at.y(), LCD->width(), LCD->height());
+}
+
+void LAYR::ShowLayerZone() { KeyZone->SetValueLR(0, storedLayer(ZoneHigh), storedLayer(ZoneLow)); }
+
+void LAYR::KeyZone_Dragged(int row, int id)
+{
+    // The layer holds keys 0 to 120: an end dragged beyond stops at the top
+    // key, so the zone shows what is stored and sent.
+    const int key = std::min(id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row], LayerTopKey);
+    putLayer(id, key);
+    ShowLayerZone();
+}
+
+void LAYR::ButCT_Click(int index)
+{
+    const int row = SectionRows[std::size_t(std::clamp(index, 0, 7))];
+    ArrControls(row);
+    ScrollMe->SetPosition(row);
+}
+
+void LAYR::ButL_Click(int index)
+{
+    // The layer File, Edit and MIDI menus open under their buttons once the
+    // layer menus exist; Write opens the program write dialog.
+    if (index == 3)
+        Win_Manage_Module::Write_Program();
+}
+
+void LAYR::MuteL_Click(int value) { Layer_Module::MuteLayer(CUR_CHANNEL, CUR_LAYER, value + 1); }
+
+void LAYR::SoloL_Click(int value) { Layer_Module::SoloLayer(CUR_CHANNEL, CUR_LAYER, value); }
+
+void LAYR::hover(Button_Class* button, bool inside)
+{
+    if (inside)
+        button->TextColor = QColor(0xFF, 0xFF, 0xFF);
+    else
+        button->TextColor = QColor(0xDD, 0xDD, 0xDD);
+    button->PicUP();
+}
+
+void LAYR::Env_ValueChangedX(int envelope, int point, int time)
+{
+    putLayer(point + FirstTime[std::size_t(std::clamp(envelope, 0, 2))] - 1, time);
+}
+
+void LAYR::Env_ValueChangedY(int envelope, int point, int level)
+{
+    if (envelope == 0) {
+        putLayer(point == 7 ? AmpLastLevel : point + FirstLevel[0] - 1, level);
+        return;
+    }
+    putLayer(point + FirstLevel[std::size_t(std::clamp(envelope, 1, 2))] - 1, level - LevelShift);
+}
+
+void LAYR::EnvASR_ValueChangedX(int index, int point, int value)
+{
+    if (index == 0) {
+        putLayer(point + 87, value);
+    } else if (globalsOn()) {
+        if (QvSVirPRGCont* entry = commonEntry(point + 62))
+            entry->PutValue(CUR_CHANNEL, CUR_LAYER, value);
+    } else {
+        putLayer(point + 92, value);
+    }
+}
+
+void LAYR::EnvSlid_SetGroups(int index, bool levels)
+{
+    const auto e = std::size_t(std::clamp(index, 0, 2));
+    const int first = levels ? FirstLevel[e] : FirstTime[e];
+    const int count = levels ? LevelCount[e] : TimeCount;
+    std::vector<int>& held = levels ? levelsHeld_[e] : timesHeld_[e];
+    held.clear();
+    for (int i = 0; i < count; ++i)
+        held.push_back(storedLayer(first + i));
+    SMSlidVClass* slider = levels ? EnvSlidV[e] : EnvSlid[e];
+    slider->HSMem = QList<int>(held.begin(), held.end());
+    slider->HSMemX = slider->mValue;
+}
+
+void LAYR::EnvSlid_GroupChanged(int index, bool levels)
+{
+    // Each member moves by the thumb's travel since the press, within its own
+    // entry's range: the slider's range is not the members' (times run to
+    // 255 under a 0..103 slider).
+    const auto e = std::size_t(std::clamp(index, 0, 2));
+    const int first = levels ? FirstLevel[e] : FirstTime[e];
+    const std::vector<int>& held = levels ? levelsHeld_[e] : timesHeld_[e];
+    const SMSlidVClass* slider = levels ? EnvSlidV[e] : EnvSlid[e];
+    const int travel = slider->mValue - slider->HSMemX;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const QvSVirPRGCont* entry = layerEntry(first + int(i));
+        if (!entry)
+            continue;
+        putLayer(first + int(i), std::clamp(held[i] + travel, entry->Min, entry->Max));
+    }
+}
+
+EnvelopeEditorBase* LAYR::graph(Graph g) const
+{
+    switch (g) {
+    case Graph::AmpEnvelope:
+        return EnvA;
+    case Graph::Envelope2:
+        return Env[0];
+    case Graph::Envelope3:
+        return Env[1];
+    case Graph::Asr1:
+        return EnvASR[0];
+    case Graph::Asr2:
+        return EnvASR[1];
+    }
+    return EnvA;
+}
+
+LayerPagePanel* LAYR::panel(Panel p) const
+{
+    switch (p) {
+    case Panel::Bar:
+        return nullptr;
+    case Panel::KeyMap:
+        return LRC_Key;
+    case Panel::Layer:
+        return LRC_Com;
+    case Panel::Output:
+        return LRC_Out;
+    case Panel::LayerFX:
+        return LRC_FX;
+    case Panel::AmpEnvelope:
+        return LRC_ENV1P;
+    case Panel::AmpEnvelopeControls:
+        return LRC_ECNT;
+    case Panel::Envelope2:
+        return LRC_ENV2P;
+    case Panel::Envelope3:
+        return LRC_ENV3P;
+    case Panel::Asr:
+        return LRC_ASRP;
+    case Panel::Lfo1:
+        return LRC_LFO1;
+    case Panel::Lfo2:
+        return LRC_LFO2;
+    case Panel::PitchAmp:
+        return LRC_DSP;
+    case Panel::Algorithm:
+        return LRC_ALGP;
+    case Panel::AlgorithmBlocks:
+        return LRC_QARN;
+    case Panel::Functions:
+        return LRC_Fun;
+    case Panel::None:
+        break;
+    }
+    return nullptr;
+}
+
+int LAYR::groupL(int id) const
+{
+    const QvSVirPRGCont* entry = layerEntry(id);
+    return entry ? entry->Group : 0;
+}
+
+int LAYR::groupC(int id) const
+{
+    const QvSVirPRGCont* entry = commonEntry(id);
+    return entry ? entry->Group : 0;
+}
+
+int LAYR::valueL(int id) const { return storedLayer(id); }
+
+int LAYR::valueC(int id) const { return storedCommon(id); }
+
+void LAYR::panelValueL(Panel p, int id)
+{
+    if (p == Panel::Bar) {
+        LRC_BAR->Par_SetValue(id);
+        return;
+    }
+    // The pitch and amp panel's own level control shows the output level.
+    if (p == Panel::PitchAmp && id == LayerPageRouting::PitchAmpLevel)
+        id = 76;
+    if (LayerPagePanel* target = panel(p))
+        target->Par_SetValue(id);
+}
+
+void LAYR::panelValueC(Panel p, int id)
+{
+    LayerGlobalsOverlay* overlay = p == Panel::Asr ? GlobalASR : p == Panel::Lfo2 ? GlobalLFO
+                                 : p == Panel::Functions ? GlobalFun : nullptr;
+    if (overlay)
+        overlay->Par_SetValue(id);
+}
+
+void LAYR::panelVisibleL(Panel p, int id, bool visible)
+{
+    if (LayerPagePanel* target = panel(p))
+        target->Par_SetVisibleL(id, visible);
+}
+
+void LAYR::graphX(Graph g, int point, int value) { graph(g)->SetValueX(point, value); }
+
+void LAYR::graphY(Graph g, int point, int value) { graph(g)->SetValueY(point, value); }
+
+void LAYR::redraw(Graph g)
+{
+    EnvelopeEditorBase* target = graph(g);
+    target->PaintMe();
+    target->ParEnvel();
+}
+
+void LAYR::ampEnvelopeVisible(bool visible)
+{
+    EnvA->setVisible(visible);
+    EnvSlid[0]->setVisible(visible);
+    EnvSlidV[0]->setVisible(visible);
+}
+
+void LAYR::keyZone() { ShowLayerZone(); }
+
+void LAYR::blockFunction(int block, int value)
+{
+    if (!Alg_Fun_Module::AlgCnt || block < 0 || block > 3)
+        return;
+    AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
+    diagram.Caption[std::size_t(block)] = value;
+    diagram.SetAlg();
+    AlgC->Repaint();
+}
