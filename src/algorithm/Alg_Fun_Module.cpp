@@ -21,4 +21,18 @@ int AlgFU(int functionCode)
     }
 }
 
+QList<Menu_Module::MenuItem> BlockFunctionItems(int) { return {}; }
+
+void PopMenuAlgFun(int block, int x, int y)
+{
+    const QList<Menu_Module::MenuItem> functions = BlockFunctionItems(block);
+    if (functions.isEmpty())
+        return;
+    QList<Menu_Module::MenuItem> items{{QStringLiteral("NONE"), 0}, Menu_Module::Separator};
+    items << functions;
+    // No block offers a function yet; applying the choice to the layer comes
+    // with the catalogue that fills the list.
+    Menu_Module::ShowItems(items, x, y);
+}
+
 } // namespace Alg_Fun_Module

@@ -70,8 +70,9 @@ const PopUpMenu::Entry* entryOnPath(const QList<PopUpMenu::Entry>& entries, QStr
 
 AnsweringMenu::AnsweringMenu()
 {
-    PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int, int) {
+    PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int x, int y) {
         shown = itemsOf(entries);
+        at = QPoint(x, y);
         if (code)
             return PopUpMenu::positionOf(entries, *code + 1);
         const PopUpMenu::Entry* target = path.isEmpty() ? nullptr : entryOnPath(entries, path);

@@ -6,6 +6,7 @@
 #include "platform/Speech.h"
 
 #include <QList>
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
@@ -64,4 +65,5 @@ public:
     QStringList path;
     std::optional<int> code;
     QList<Menu_Module::MenuItem> shown;
+    QPoint at; // where the menu last shown opened
 };

@@ -1,4 +1,5 @@
 #include "app/ui/RT9Application.h"
+#include "program/LayerBoundsModule.h"
 
 #include <QFont>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     // change it); the tests compare pixels, so they always draw with the
     // DejaVu Sans the set-up installs.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    // The page geometry the application lays out at start-up, before any
+    // window opens.
+    LayerBoundsModule::MakeLayerBounds();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
+#include "program/Layer_Menu_Module.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/Program_Menu_Module.h"
 #include "program/ui/LAYR.h"
@@ -143,7 +144,13 @@ void FRM_Function(const QString& letter)
         programPage(code);
         break;
     case EditMenuCode::LayerEditor:
-        if (code == u'w') {
+        // Copy and paste act on the current layer as the layer's own Edit
+        // menu does.
+        if (code == u'c' || code == u'p') {
+            Layer_Menu_Module::HandlerPopUpEdit(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER,
+                                                code == u'c' ? Layer_Menu_Module::EditCopy
+                                                             : Layer_Menu_Module::EditPaste);
+        } else if (code == u'w') {
             Write_Program();
         } else if (code == u'r' && Declaration_Module::LAYR_Win > 0) {
             if (LAYR* window = LAYR::existing())

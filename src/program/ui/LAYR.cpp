@@ -20,6 +20,7 @@
 #include "main/ui/Menu_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "program/LAYRPageView.h"
+#include "program/LayerBoundsModule.h"
 #include "program/ProgramEditViews.h"
 #include "program/ProgramViews.h"
 #include "program/ui/LayerPagePanel.h"
@@ -61,31 +62,31 @@ private:
     bool bold_;
 };
 
-// The page's panels in their order of creation, each at its slot of the
-// page when row 0 is at the top.
+// The page's panels in their order of creation, each with its slot of the
+// page geometry.
 struct PanelPlace {
     LayerPagePanel* LAYR::*member;
     Panel which;
     const char* name;
     const char* title;
-    int left, top, width, height;
+    int slot;
 };
 constexpr PanelPlace PanelPlaces[] = {
-    {&LAYR::LRC_Key, Panel::KeyMap, "LRC_Key", "KEYMAP", 4, 113, 500, 206},
-    {&LAYR::LRC_Out, Panel::Output, "LRC_Out", "OUTPUT", 4, 323, 500, 206},
-    {&LAYR::LRC_ALGP, Panel::Algorithm, "LRC_ALGP", "ALGORITHM", 4, 2079, 1004, 130},
-    {&LAYR::LRC_ENV1P, Panel::AmpEnvelope, "LRC_ENV1P", "AMP ENVELOPE", 4, 533, 1004, 206},
-    {&LAYR::LRC_ASRP, Panel::Asr, "LRC_ASRP", "", 4, 1537, 1004, 130},
-    {&LAYR::LRC_ENV2P, Panel::Envelope2, "LRC_ENV2P", "ENVELOPE 2", 4, 1117, 1004, 206},
-    {&LAYR::LRC_ENV3P, Panel::Envelope3, "LRC_ENV3P", "ENVELOPE 3", 4, 1327, 1004, 206},
-    {&LAYR::LRC_LFO1, Panel::Lfo1, "LRC_LFO1", "LFO 1", 4, 1671, 500, 130},
-    {&LAYR::LRC_LFO2, Panel::Lfo2, "LRC_LFO2", "LFO 2", 508, 1671, 500, 130},
-    {&LAYR::LRC_Fun, Panel::Functions, "LRC_Fun", "", 4, 2717, 1004, 196},
-    {&LAYR::LRC_QARN, Panel::AlgorithmBlocks, "LRC_QARN", "", 4, 2213, 1004, 500},
-    {&LAYR::LRC_Com, Panel::Layer, "LRC_Com", "LAYER", 508, 113, 500, 206},
-    {&LAYR::LRC_ECNT, Panel::AmpEnvelopeControls, "LRC_ECNT", "AMP ENVELOPE CONTROLS", 4, 743, 1004, 370},
-    {&LAYR::LRC_FX, Panel::LayerFX, "LRC_FX", "LAYER FX", 508, 323, 500, 206},
-    {&LAYR::LRC_DSP, Panel::PitchAmp, "LRC_DSP", "", 4, 1805, 1004, 270},
+    {&LAYR::LRC_Key, Panel::KeyMap, "LRC_Key", "KEYMAP", 0},
+    {&LAYR::LRC_Out, Panel::Output, "LRC_Out", "OUTPUT", 2},
+    {&LAYR::LRC_ALGP, Panel::Algorithm, "LRC_ALGP", "ALGORITHM", 12},
+    {&LAYR::LRC_ENV1P, Panel::AmpEnvelope, "LRC_ENV1P", "AMP ENVELOPE", 4},
+    {&LAYR::LRC_ASRP, Panel::Asr, "LRC_ASRP", "", 8},
+    {&LAYR::LRC_ENV2P, Panel::Envelope2, "LRC_ENV2P", "ENVELOPE 2", 6},
+    {&LAYR::LRC_ENV3P, Panel::Envelope3, "LRC_ENV3P", "ENVELOPE 3", 7},
+    {&LAYR::LRC_LFO1, Panel::Lfo1, "LRC_LFO1", "LFO 1", 9},
+    {&LAYR::LRC_LFO2, Panel::Lfo2, "LRC_LFO2", "LFO 2", 10},
+    {&LAYR::LRC_Fun, Panel::Functions, "LRC_Fun", "", 15},
+    {&LAYR::LRC_QARN, Panel::AlgorithmBlocks, "LRC_QARN", "", 13},
+    {&LAYR::LRC_Com, Panel::Layer, "LRC_Com", "LAYER", 1},
+    {&LAYR::LRC_ECNT, Panel::AmpEnvelopeControls, "LRC_ECNT", "AMP ENVELOPE CONTROLS", 5},
+    {&LAYR::LRC_FX, Panel::LayerFX, "LRC_FX", "LAYER FX", 3},
+    {&LAYR::LRC_DSP, Panel::PitchAmp, "LRC_DSP", "", 11},
 };
 
 // The bar's command buttons: File, Edit, MIDI, Write.
@@ -148,10 +149,12 @@ LAYR::~LAYR()
 void LAYR::CreateControls()
 {
     CreateBar();
+    using namespace LayerBoundsModule;
     for (const PanelPlace& place : PanelPlaces) {
         auto* p = new LayerPagePanel(place.which, QString::fromLatin1(place.title), this);
         p->setObjectName(QString::fromLatin1(place.name));
-        p->setGeometry(place.left, place.top, place.width, place.height);
+        const auto slot = std::size_t(place.slot);
+        p->setGeometry(LC_L[slot], LC_T[slot], LC_W[slot], LC_H[slot]);
         // The amp envelope's seventh level shows on its graph only.
         p->ListEntries(place.which == Panel::AmpEnvelope ? std::vector<int>{144} : std::vector<int>{});
         this->*place.member = p;
@@ -256,6 +259,7 @@ void LAYR::CreateBar()
     ButSync->Style = 0;
     ButSync->FontSize = 8;
     ButSync->setVisible(false);
+    connect(ButSync, &Button_Class::Click, this, &LAYR::ButSync_Click);
 
     for (Button_Class* b : ButL)
         b->installEventFilter(this);
@@ -292,8 +296,7 @@ void LAYR::CreateGraphs()
     AlgC = new AlgClass(LRC_ALGP);
     AlgC->setObjectName(QStringLiteral("AlgC"));
     AlgC->setGeometry(217, 20, 440, 90);
-    // A press on a block offers that block's DSP functions once the block
-    // function menu exists; until then the press does nothing.
+    connect(AlgC, &AlgClass::ShowMenu, this, &LAYR::AlgC_ShowMenu);
     ButALG = makeButton(LRC_ALGP, QStringLiteral("ButALG"), QStringLiteral("Edit Alg Wiring"), QRect(683, 55, 100, 20));
     ButALG->installEventFilter(this);
     connect(ButALG, &Button_Class::Click, this, [] {

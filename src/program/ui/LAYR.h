@@ -37,11 +37,10 @@ public:
     // Shows the window, creating it on first use; activation does the rest.
     static void showMe();
 
-    // The rows of the page, each the top of its panels when row 0 is at the
-    // top of the panel area.
+    // The rows of the page; the panels take their slots and the rows their
+    // tops from the page geometry laid out at start-up.
     static constexpr int Rows = 12;
     static constexpr int PanelAreaTop = 113;
-    static constexpr std::array<int, Rows> RowTops{113, 323, 533, 743, 1117, 1327, 1537, 1671, 1805, 2079, 2213, 2717};
     // A row above the panel area parks its panels here, out of sight.
     static constexpr int ParkedTop = -1000;
 
@@ -114,7 +113,15 @@ public:
     void ShowLayerZone();
 
     void ButCT_Click(int index);
+    // File, Edit and MIDI open the layer's menus under their buttons; Write
+    // opens the program write dialog.
     void ButL_Click(int index);
+    // The Sync menu under the button; the button then rests in the sync
+    // colour while any layer is marked, seen at its next redraw.
+    void ButSync_Click();
+    // The DSP functions of block `box`, 20 pixels below the display's top at
+    // the press's x in the display.
+    void AlgC_ShowMenu(int x, int box);
     void MuteL_Click(int value);
     void SoloL_Click(int value);
 
@@ -145,6 +152,8 @@ private:
     void ShowGlobals(const GlobalsLook& look, bool bindGlobal);
     void KeyZone_Dragged(int row, int id);
     void hover(Button_Class* button, bool inside);
+    // Where a button's menu opens: at its lower left corner.
+    QPoint menuPlace(const QWidget* button) const;
     EnvelopeEditorBase* graph(LayerPageRouting::Graph g) const;
     LayerPagePanel* panel(LayerPageRouting::Panel p) const;
 

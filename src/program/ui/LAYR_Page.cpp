@@ -3,6 +3,7 @@
 #include "program/ui/LAYR.h"
 
 #include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "app/ui/RenWin.h"
@@ -24,6 +25,8 @@
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/LAYRPageView.h"
+#include "program/LayerBoundsModule.h"
+#include "program/Layer_Menu_Module.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
@@ -65,6 +68,12 @@ const std::vector<int> GlobalFunIds{67, 68, 69, 77, 78, 79};
 const std::vector<int> LayerAsr2Ids{91, 92, 93, 94, 95};
 const std::vector<int> LayerLfo2Ids{101, 102, 103, 104, 105};
 const std::vector<int> LayerFun24Ids{113, 117, 121, 115, 119, 123};
+
+const QColor HoverOff(0xDD, 0xDD, 0xDD);
+// Sync's colour at rest while a layer is marked for sync.
+const QColor SyncMarked(0x9F, 0xFF, 0xFF);
+
+QColor syncRest() { return Layer_Menu_Module::SyncLayer ? SyncMarked : HoverOff; }
 
 // The row each section button brings to the top.
 constexpr std::array<int, 8> SectionRows{0, 1, 2, 4, 6, 8, 9, 11};
@@ -170,7 +179,7 @@ void LAYR::Event_Activate()
     SoloL->SetValue(known && Layer_Module::SoloL_ON[std::size_t(CUR_CHANNEL)][std::size_t(CUR_LAYER)]);
     MuteL->SetValue(known && Layer_Module::MuteL_ON[std::size_t(CUR_CHANNEL)][std::size_t(CUR_LAYER)]);
     App::FRM_FunctionSet(EditMenuCode::LayerEditor);
-    ButSync->TextColor = QColor(0xDD, 0xDD, 0xDD);
+    ButSync->TextColor = syncRest();
 }
 
 void LAYR::DisplayLayer()
@@ -243,7 +252,8 @@ void LAYR::ShowGlobals(const GlobalsLook& look, bool bindGlobal)
 void LAYR::ArrControls(int row)
 {
     row = std::clamp(row, 0, Rows - 1);
-    const int base = RowTops[std::size_t(row)];
+    const auto& rowTops = LayerBoundsModule::LC_Y;
+    const int base = rowTops[std::size_t(row)];
     const std::array<std::vector<LayerPagePanel*>, Rows> panels{{
         {LRC_Key, LRC_Com},
         {LRC_Out, LRC_FX},
@@ -259,7 +269,7 @@ void LAYR::ArrControls(int row)
         {LRC_Fun},
     }};
     for (int r = 0; r < Rows; ++r) {
-        const int top = RowTops[std::size_t(r)] - base + PanelAreaTop;
+        const int top = rowTops[std::size_t(r)] - base + PanelAreaTop;
         for (LayerPagePanel* p : panels[std::size_t(r)])
             p->move(p->x(), top < PanelAreaTop ? ParkedTop : top);
     }
@@ -292,12 +302,36 @@ void LAYR::ButCT_Click(int index)
     ScrollMe->SetPosition(row);
 }
 
+QPoint LAYR::menuPlace(const QWidget* button) const
+{
+    const QPoint at = button->mapTo(this, QPoint(0, 0));
+    return {x() + at.x(), y() + at.y() + button->height()};
+}
+
 void LAYR::ButL_Click(int index)
 {
-    // The layer File, Edit and MIDI menus open under their buttons once the
-    // layer menus exist; Write opens the program write dialog.
-    if (index == 3)
+    using Menu = void (*)(int, int, int, int);
+    static constexpr std::array<Menu, 3> menus{Layer_Menu_Module::PopUpFile, Layer_Menu_Module::PopUpEdit,
+                                               Layer_Menu_Module::PopUpMIDI};
+    if (index == 3) {
         Win_Manage_Module::Write_Program();
+    } else if (index >= 0 && index < 3) {
+        const QPoint at = menuPlace(ButL[std::size_t(index)]);
+        menus[std::size_t(index)](CUR_CHANNEL, CUR_LAYER, at.x(), at.y());
+    }
+}
+
+void LAYR::ButSync_Click()
+{
+    const QPoint at = menuPlace(ButSync);
+    Layer_Menu_Module::PopUpSync(at.x(), at.y());
+    ButSync->TextColor = syncRest();
+}
+
+void LAYR::AlgC_ShowMenu(int x, int box)
+{
+    const QPoint at = AlgC->mapTo(this, QPoint(0, 0));
+    Alg_Fun_Module::PopMenuAlgFun(box, this->x() + at.x() + x, this->y() + at.y() + 20);
 }
 
 void LAYR::MuteL_Click(int value) { Layer_Module::MuteLayer(CUR_CHANNEL, CUR_LAYER, value + 1); }
@@ -309,7 +343,7 @@ void LAYR::hover(Button_Class* button, bool inside)
     if (inside)
         button->TextColor = QColor(0xFF, 0xFF, 0xFF);
     else
-        button->TextColor = QColor(0xDD, 0xDD, 0xDD);
+        button->TextColor = button == ButSync ? syncRest() : HoverOff;
     button->PicUP();
 }
 

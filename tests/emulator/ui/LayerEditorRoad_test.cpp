@@ -1,20 +1,30 @@
 // The layer editor over the virtual back end to the keyboard emulator:
 // opening it fetches the layer and its algorithm and shows what the keyboard
-// holds, and a dragged envelope point changes the keyboard's edit buffer.
+// holds, a dragged envelope point changes the keyboard's edit buffer, the
+// bar's menus and the application's Edit menu paste into the keyboard's
+// layer and a rename reaches it.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ui/RenWin.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/EnvClass.h"
 #include "controls/ui/KeyZoneClass.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/CommandModule.h"
+#include "library/Copy_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "program/Layer_Menu_Module.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramTables.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/ProgramWindowFixture.h"
+#include "support/ScriptedSeams.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +68,8 @@ protected:
             for (int route : {701, 707, 709, 379, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
         Declaration_Module::CUR_CHANNEL = 0;
+        Copy_Module::Copy_Layer.clear();
+        Win_Manage_Module::FRMcur = 0;
     }
 
     // The editor opened on layer 1 of the channel, showing what arrived.
@@ -100,6 +112,68 @@ TEST_F(LayerEditorRoad, DraggingAmpPoint4ChangesTheKeyboardsLayer)
     ASSERT_EQ(changed.size(), 1) << "one value of the layer's edit buffer";
     EXPECT_EQ(quint8(after[changed[0]]), 200);
     EXPECT_EQ(window.EnvA->ValueX[4], 200);
+}
+
+TEST_F(LayerEditorRoad, TheBarsMenusOpenUnderTheirButtonsForTheShownLayer)
+{
+    LAYR& window = openEditor();
+    const struct {
+        int button;
+        const char* first;
+    } menus[] = {{0, "Save Layer 1 As..."}, {1, "Copy Layer 1"}, {2, "Receive Layer 1"}};
+    for (const auto& m : menus) {
+        AnsweringMenu menu;  // dismissed
+        const Button_Class& button = *window.ButL[std::size_t(m.button)];
+        emit window.ButL[std::size_t(m.button)]->Click();
+        ASSERT_FALSE(menu.shown.isEmpty()) << m.button;
+        EXPECT_EQ(menu.shown[0].caption, m.first);
+        const QPoint corner = button.mapTo(&window, QPoint(0, 0));
+        EXPECT_EQ(menu.at, QPoint(window.x() + corner.x(), window.y() + corner.y() + button.height())) << m.button;
+    }
+}
+
+TEST_F(LayerEditorRoad, PasteFromTheBarOrTheEditMenuPutsTheClipboardIntoTheKeyboardsLayer)
+{
+    LAYR& window = openEditor();
+    KeyboardState& k = emulator.keyboard();
+    const auto clip = [](const QByteArray& name, char fill) {
+        QByteArray layer = foldableLayerRecord();
+        layer.replace(100, 40, QByteArray(40, fill));
+        layer.replace(290, 20, name.leftJustified(20, '\0'));
+        Copy_Module::Copy_Layer_Fun(name, layer);
+        return layer;
+    };
+
+    const QByteArray warm = clip("Warm Pad", 'w');
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::EditPaste;
+        emit window.ButL[1]->Click();
+    }
+    EXPECT_TRUE(waitFor([&] { return k.block(at(1, 0)).data == warm; }));
+
+    // The application's Edit menu serving the layer window.
+    const QByteArray glass = clip("Glass", 'g');
+    Win_Manage_Module::FRMcur = EditMenuCode::LayerEditor;
+    Win_Manage_Module::FRM_Function(QStringLiteral("p"));
+    EXPECT_TRUE(waitFor([&] { return k.block(at(1, 0)).data == glass; }));
+    EXPECT_EQ(k.block(at(1, 1)).data.mid(290, 6), QByteArray("Pad  2")) << "the other layer stays";
+}
+
+TEST_F(LayerEditorRoad, ARenamedLayerReachesTheKeyboardCutTo16Characters)
+{
+    openEditor();
+    KeyboardState& k = emulator.keyboard();
+    Win_Manage_Module::FRMcur = EditMenuCode::LayerEditor;
+    Win_Manage_Module::FRM_Function(QStringLiteral("r"));
+    RenWin* field = RenWin::existing();
+    ASSERT_NE(field, nullptr);
+    field->RenText->setText(QStringLiteral("Evening Strings Long"));
+    field->CloseMe();
+    ASSERT_TRUE(waitFor([&] { return k.block(at(1, 0)).data.mid(290, 7) == QByteArray("Evening"); }));
+    const QByteArray name = k.block(at(1, 0)).data.mid(290, 20);
+    EXPECT_EQ(name.left(16), QByteArray("Evening Strings "));
+    EXPECT_EQ(name.mid(16), QByteArray(4, '\0')) << "nothing beyond 16 characters";
 }
 
 } // namespace layer_editor_road

@@ -28,7 +28,9 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramViews.h"
 #include "program/ui/LAYR.h"
+#include "program/Layer_Menu_Module.h"
 #include "program/ui/LayerPagePanel.h"
+#include "support/ScriptedSeams.h"
 
 #include <QDir>
 #include <QPointer>
@@ -434,6 +436,33 @@ TEST_F(LayerWindow, ButtonsLightUnderThePointer)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&button, &leave);
     EXPECT_EQ(button.TextColor, QColor(0xDD, 0xDD, 0xDD));
+}
+
+TEST_F(LayerWindow, SyncRestsInItsOwnColourWhileALayerIsMarked)
+{
+    using namespace Layer_Menu_Module;
+    LAYR& window = shown();
+    Button_Class& sync = *window.ButSync;
+    QEvent leave(QEvent::Leave);
+    const struct {
+        int choice;
+        QColor rest;
+    } steps[] = {{FirstSyncLayer + 1, QColor(0x9F, 0xFF, 0xFF)},
+                 {SyncOff, QColor(0xDD, 0xDD, 0xDD)},
+                 {SyncAll, QColor(0x9F, 0xFF, 0xFF)}};
+    for (const auto& step : steps) {
+        AnsweringMenu menu;
+        menu.code = step.choice;
+        emit sync.Click();
+        ASSERT_EQ(menu.shown.size(), 7) << "off, all, a separator and the program's four layers";
+        const QPoint corner = sync.mapTo(&window, QPoint(0, 0));
+        EXPECT_EQ(menu.at, QPoint(window.x() + corner.x(), window.y() + corner.y() + sync.height()));
+        EXPECT_EQ(sync.TextColor, step.rest) << step.choice;
+        QApplication::sendEvent(&sync, &leave);
+        EXPECT_EQ(sync.TextColor, step.rest) << "after the pointer left: " << step.choice;
+    }
+    SyncLayON.fill(false);
+    SyncLayer = false;
 }
 
 // A full layer, scrolled to rows 0, 4 and 9, and once more with Globals on.
