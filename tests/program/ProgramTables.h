@@ -8,6 +8,7 @@ class FreshProgramTables {
 public:
     FreshProgramTables()
         : com_(New_ProgramModule::PRG_COM), lay_(New_ProgramModule::PRG_LAY), dw6_(New_ProgramModule::PRG_DW6)
+        , active_(New_ProgramModule::QVSACT), armed_(New_ProgramModule::ACT_READY)
     {
         New_ProgramModule::Initialize_QVSCOM();
         New_ProgramModule::Initialize_QVSLAY();
@@ -18,6 +19,10 @@ public:
         New_ProgramModule::PRG_COM = com_;
         New_ProgramModule::PRG_LAY = lay_;
         New_ProgramModule::PRG_DW6 = dw6_;
+        // A control armed by the pointer or the keys stays no test's business
+        // beyond its own.
+        New_ProgramModule::QVSACT = active_;
+        New_ProgramModule::ACT_READY = armed_;
     }
     FreshProgramTables(const FreshProgramTables&) = delete;
     FreshProgramTables& operator=(const FreshProgramTables&) = delete;
@@ -26,4 +31,6 @@ private:
     decltype(New_ProgramModule::PRG_COM) com_;
     decltype(New_ProgramModule::PRG_LAY) lay_;
     decltype(New_ProgramModule::PRG_DW6) dw6_;
+    QvSVirPRGCont* active_;
+    bool armed_;
 };

@@ -7,6 +7,7 @@
 #include "controls/Global_Module.h"
 #include "device/CommandModule.h"
 #include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/KMAIN_Module.h"
@@ -16,6 +17,7 @@
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 #include "program/GEN_StrLayer_Module.h"
+#include "program/New_ProgramModule.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -62,6 +64,13 @@ void ResetShellState()
     MIDI_Module::MC_Enabled = false;
     Declaration_Module::GONOT = false;
     GEN_StrLayer_Module::PARAMLAY.fill(0);
+    // A send queue left by a test would answer the next test's replies.
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
+    // Start-up gives the keys an idle parameter control; a fresh process has
+    // none.
+    New_ProgramModule::QVSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
     Global_Module::Force_Quit = false;
     Lib_Prg_Module::LIB_PRG_On = false;
     Lib_Prg_Module::LibraryText.clear();
