@@ -24,14 +24,6 @@ int Drawbar_8_Value_Set(int step)
 
 namespace {
 
-bool validChannel(int channel) { return channel >= 0 && channel < 16; }
-bool validLayer(int layer) { return layer >= 0 && layer <= 32; }
-template <typename Store>
-bool validId(const Store& store, int id)
-{
-    return id >= 0 && id < int(store.size());
-}
-
 // An Aux send's upper limit by its unit: 120 in dB, 100 in %; any other unit
 // leaves the limit as it is.
 void setSendLimit(int& limit, int unit)
@@ -53,7 +45,7 @@ void setVisible(std::vector<QvSVirPRGCont>& table, std::initializer_list<int> id
 
 void PRG_COM_SET(int channel, int id, int value)
 {
-    if (!validChannel(channel) || !validId(PRG_COM[0], id))
+    if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
     const auto c = std::size_t(channel);
     PRG_COM[c][std::size_t(id)] = value;
@@ -79,7 +71,7 @@ void PRG_COM_SET(int channel, int id, int value)
 
 void PRG_LAY_SET(int channel, int layer, int id, int value)
 {
-    if (!validChannel(channel) || !validLayer(layer) || !validId(PRG_LAY[0][0], id))
+    if (!ValidChannel(channel) || !ValidLayer(layer) || !ValidId(PRG_LAY[0][0], id))
         return;
     const auto c = std::size_t(channel);
     const auto l = std::size_t(layer);
@@ -117,7 +109,7 @@ void PRG_LAY_SET(int channel, int layer, int id, int value)
 
 void PRG_DW6_SET(int channel, int id, int value)
 {
-    if (!validChannel(channel) || !validId(PRG_DW6[0], id))
+    if (!ValidChannel(channel) || !ValidId(PRG_DW6[0], id))
         return;
     const auto c = std::size_t(channel);
     PRG_DW6[c][std::size_t(id)] = value;

@@ -51,6 +51,16 @@ int Drawbar_8_Value_Set(int step);
 inline std::array<std::array<int, 501>, 16> PRG_COM{};
 inline std::array<std::array<std::array<int, 1001>, 33>, 16> PRG_LAY{};
 
+// The stores' index ranges: a channel 0..15, a layer 0..32 (every edited
+// program holds 33 layer objects), an id within its store.
+inline bool ValidChannel(int channel) { return channel >= 0 && channel < int(PRG_COM.size()); }
+inline bool ValidLayer(int layer) { return layer >= 0 && layer < int(PRG_LAY[0].size()); }
+template <typename Store>
+inline bool ValidId(const Store& store, int id)
+{
+    return id >= 0 && id < int(store.size());
+}
+
 // The setters store a value and recompute the limits that follow from it
 // (New_ProgramModule_Limits.h); the change handlers write the stores
 // directly, without these rules. A channel outside 0..15, a layer outside

@@ -17,8 +17,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-bool validChannel(int channel) { return channel >= 0 && channel < 16; }
-
 // The organ page shows layer 0's transpose 40 lower than the program keeps it.
 constexpr int OrganTransposeOffset = 40;
 constexpr int FirstVirtualControl = 200;
@@ -142,7 +140,7 @@ std::optional<int> entrySwitch(int value) { return value >= 64 ? 1 : 0; }
 
 void APL_PrgCom(int channel, const std::array<int, 403>& values)
 {
-    if (!validChannel(channel))
+    if (!ValidChannel(channel))
         return;
     // The layer table is shared: the common block of any channel sets it to
     // that channel's kind of program.
@@ -171,7 +169,7 @@ void APL_PrgCom(int channel, const std::array<int, 403>& values)
 
 void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values)
 {
-    if (!validChannel(channel) || layer < 0 || layer > 32)
+    if (!ValidChannel(channel) || !ValidLayer(layer))
         return;
     auto copy = [&](int id) { PRG_LAY_SET(channel, layer, id, values[std::size_t(id)]); };
     // Timbre Shift first: it ranges the transpose and the coarse pitch.
@@ -195,7 +193,7 @@ void APL_StdLayer(int channel, int layer, const std::array<int, 501>& values)
 
 void APL_DW6Layer(int channel, const QByteArray& block)
 {
-    if (!validChannel(channel))
+    if (!ValidChannel(channel))
         return;
     const OrganBlock organ(channel, block);
     applyOrganHead(organ);
@@ -218,7 +216,7 @@ void APL_DW6Layer(int channel, const QByteArray& block)
 
 void APL_DW6Layer_VP(int channel, const QByteArray& block)
 {
-    if (!validChannel(channel))
+    if (!ValidChannel(channel))
         return;
     const OrganBlock organ(channel, block);
     applyOrganHead(organ);

@@ -15,9 +15,6 @@ namespace New_ProgramModule {
 
 namespace {
 
-bool validChannel(int channel) { return channel >= 0 && channel < 16; }
-bool validLayer(int layer) { return layer >= 0 && layer <= 32; }
-
 // The groups of the entries each window shows.
 constexpr int GlobalsGroup = 100;
 constexpr int OrganGlobalsGroup = 101;
@@ -50,7 +47,7 @@ void organRefreshC(int id)
 void LAYR_ValueChanged(int channel, int layer, int id, int value)
 {
     using namespace Declaration_Module;
-    if (!validChannel(channel) || !validLayer(layer) || id < 0 || id >= int(PRG_LAY[0][0].size()))
+    if (!ValidChannel(channel) || !ValidLayer(layer) || !ValidId(PRG_LAY[0][0], id))
         return;
     PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)] = value;
     if (id == 300) {
@@ -80,7 +77,7 @@ void LAYR_ValueChangedM(int, int, int, int, int) {}
 
 void DW6L_ValueChanged(int channel, int id, int value, bool send)
 {
-    if (!validChannel(channel) || id < 0 || id >= int(PRG_DW6[0].size()))
+    if (!ValidChannel(channel) || !ValidId(PRG_DW6[0], id))
         return;
     if (DW6L_ValueChanged_VPT(channel, id, value))
         return;
@@ -92,7 +89,7 @@ void DW6L_ValueChanged(int channel, int id, int value, bool send)
 
 void PCMN_ValueChanged(int channel, int id, int value)
 {
-    if (!validChannel(channel) || id < 0 || id >= int(PRG_COM[0].size()))
+    if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
     PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
     if (id == 176 || id == 177)
@@ -221,7 +218,7 @@ void InstallChangeHandlers()
     });
     QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::VirtualParameter,
                               [](QvSVirPRGCont& control, const Action& a) {
-                                  if (validChannel(a.channel))
+                                  if (ValidChannel(a.channel))
                                       VP_Module::INFOVP[std::size_t(a.channel)].Send_NRPN_VPT(
                                           a.channel, control.xIndex, a.value, 1);
                               });

@@ -18,8 +18,6 @@ using Layer_Module::NothingChosen;
 
 QPoint pointer() { return PointerPosition ? PointerPosition() : QPoint(); }
 
-bool validChannel(int channel) { return channel >= 0 && channel < int(PRG_COM.size()); }
-
 QvSVirPRGCont* entryOf(std::vector<QvSVirPRGCont>& table, int id)
 {
     return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
@@ -60,7 +58,7 @@ int describingLayerId(int commonId)
 void PCMN_ShowMenu(int channel, int id, int dx, int dy)
 {
     QvSVirPRGCont* entry = entryOf(QVSCOM, id);
-    if (!entry || !validChannel(channel) || id >= int(PRG_COM[0].size()))
+    if (!entry || !ValidChannel(channel) || id >= int(PRG_COM[0].size()))
         return;
     const int stored = PRG_COM[std::size_t(channel)][std::size_t(id)];
     if (isTwoValued(*entry)) {
@@ -97,7 +95,7 @@ void PCMN_ShowMenu(int channel, int id, int dx, int dy)
 void LAYR_ShowMenu(int channel, int layer, int id, int dx, int dy)
 {
     QvSVirPRGCont* entry = entryOf(QVSLAY, id);
-    if (!entry || !validChannel(channel) || layer < 0 || layer >= int(PRG_LAY[0].size()))
+    if (!entry || !ValidChannel(channel) || !ValidLayer(layer))
         return;
     const int stored = PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)];
     const int currentLayer = Declaration_Module::CUR_LAYER;
@@ -133,7 +131,7 @@ void LAYR_ShowMenu(int channel, int layer, int id, int dx, int dy)
 void DW6L_ShowMenu(int channel, int id, int dx, int dy)
 {
     QvSVirPRGCont* entry = entryOf(QVSDW6, id);
-    if (!entry || !validChannel(channel) || id >= int(PRG_DW6[0].size()))
+    if (!entry || !ValidChannel(channel) || id >= int(PRG_DW6[0].size()))
         return;
     if (isTwoValued(*entry)) {
         entry->PutValue(channel, 0, flipped(PRG_DW6[std::size_t(channel)][std::size_t(id)]));

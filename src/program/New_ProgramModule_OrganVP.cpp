@@ -46,7 +46,7 @@ std::optional<int> entryValue(int channel, int id, int value)
 
 bool DW6L_ValueChanged_VPT(int channel, int id, int value)
 {
-    if (channel < 0 || channel >= 16 || id < 0 || id >= int(PRG_DW6[0].size()))
+    if (!ValidChannel(channel) || !ValidId(PRG_DW6[0], id))
         return false;
     PRG_DW6[std::size_t(channel)][std::size_t(id)] = value;
     if (!isCarried(id))
