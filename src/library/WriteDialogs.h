@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/ViewSlot.h"
+#include "app/RequestSlot.h"
 
 #include <QByteArray>
 
-#include <functional>
-
 // The write dialogs as the rest of the editor opens them: the program write
 // dialog (WritePRG) and the multi write dialog (WriteSTP). Each ShowMe
-// records what it was asked to show and hands it to the dialog in its slot;
-// without one the request is only recorded.
+// records what it was asked to show and hands it to the dialog in its slot
+// (RequestSlot); without one the request is only recorded.
 namespace WritePRG {
 
 struct Request {
@@ -20,19 +18,13 @@ struct Request {
     int mainCategory = 0;
     int subCategory = 0;
 };
-inline Request Last;
-inline int Requests = 0;
-struct Hooks {
-    std::function<void(const Request&)> Show;
-};
-inline ViewSlot<Hooks> Slot;
+inline RequestSlot<Request> Dialog;
+using Hooks = RequestSlot<Request>::Hooks;
+inline Request& Last = Dialog.Last;
+inline int& Requests = Dialog.Requests;
+inline ViewSlot<Hooks>& Slot = Dialog.Slot;
 
-inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategory, int subCategory)
-{
-    Last = {number, mode, name, mainCategory, subCategory};
-    ++Requests;
-    Slot.run(&Hooks::Show, Last);
-}
+inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategory, int subCategory) { Dialog.open({number, mode, name, mainCategory, subCategory}); }
 
 } // namespace WritePRG
 
@@ -45,18 +37,12 @@ struct Request {
     QByteArray name;
     int flag = 0;
 };
-inline Request Last;
-inline int Requests = 0;
-struct Hooks {
-    std::function<void(const Request&)> Show;
-};
-inline ViewSlot<Hooks> Slot;
+inline RequestSlot<Request> Dialog;
+using Hooks = RequestSlot<Request>::Hooks;
+inline Request& Last = Dialog.Last;
+inline int& Requests = Dialog.Requests;
+inline ViewSlot<Hooks>& Slot = Dialog.Slot;
 
-inline void ShowMe(int number, int mode, const QByteArray& name, int flag)
-{
-    Last = {number, mode, name, flag};
-    ++Requests;
-    Slot.run(&Hooks::Show, Last);
-}
+inline void ShowMe(int number, int mode, const QByteArray& name, int flag) { Dialog.open({number, mode, name, flag}); }
 
 } // namespace WriteSTP
