@@ -140,6 +140,7 @@ QImage letterStrip()
 
 CMN_Sliders::CMN_Sliders(QWidget* parent) : ParameterPanel(New_ProgramModule::QVSCOM, parent)
 {
+    setObjectName(QStringLiteral("CMN_Slid"));
     setGeometry(0, 0, 702, 231);
     Event_Open();
 }

@@ -24,13 +24,6 @@ QWidget* makeProgramFX(QWidget* parent, bool glass)
     return panel;
 }
 
-QWidget* makeControls(QWidget* parent)
-{
-    auto* panel = new CMN_Sliders(parent);
-    panel->setObjectName(QStringLiteral("CMN_Slid"));
-    return panel;
-}
-
 void setValue(QWidget* panel, int id)
 {
     auto* drawn = qobject_cast<ParameterPanel*>(panel);

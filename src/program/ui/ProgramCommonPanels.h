@@ -13,9 +13,6 @@ QWidget* makeCommon(QWidget* parent);
 // glass picture on the organ-mode page, where it is made at (4, 276),
 // 1004 x 107. Made, it configures the shared effects entries for its layout.
 QWidget* makeProgramFX(QWidget* parent, bool glass);
-// The Controls panel ("CMN_Slid") of the sliders window, at (0, 0),
-// 702 x 231.
-QWidget* makeControls(QWidget* parent);
 // Refreshes the entry of a program-common id on a panel made above from the
 // current channel's value store, at once, or clears its place when the entry
 // is hidden (after the window changed its visibility); nothing for another

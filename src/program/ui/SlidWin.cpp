@@ -36,7 +36,6 @@ SlidWin::SlidWin()
     setFocusPolicy(Qt::StrongFocus);
 
     CMN_Slid = new CMN_Sliders(this);
-    CMN_Slid->setObjectName(QStringLiteral("CMN_Slid"));
     CMN_Slid->setFocusPolicy(Qt::NoFocus);
 
     ExitC = new Button_Class(CMN_Slid);

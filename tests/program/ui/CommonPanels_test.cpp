@@ -91,7 +91,7 @@ protected:
         QWidget* made = ProgramCommonPanels::makeProgramFX(&host, true);
         return panel<CMN_FXCon>(made, made->geometry());
     }
-    CMN_Sliders& controls() { return panel<CMN_Sliders>(ProgramCommonPanels::makeControls(&host), {0, 0, 702, 231}); }
+    CMN_Sliders& controls() { return panel<CMN_Sliders>(new CMN_Sliders(&host), {0, 0, 702, 231}); }
 
     QWidget host;
 };
