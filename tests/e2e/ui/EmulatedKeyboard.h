@@ -39,15 +39,21 @@ inline void settle()
 
 inline constexpr int ProgramType = 138;
 
-// A program's stored image as the keyboard keeps it: a 20-byte name filled
-// with zero bytes, then the data. The data runs through every byte value, so a
-// file or wire step that treats it as text shows.
-inline QByteArray programImage(const QByteArray& name, int size, int seed)
+// Object data that runs through every byte value, so a file or wire step
+// that treats it as text shows.
+inline QByteArray patternData(int size, int seed)
 {
     QByteArray data(size, '\0');
     for (int i = 0; i < size; ++i)
         data[i] = char((i * 7 + seed * 31) & 0xFF);
-    return rt9emu::ObjectServer::makeImage(ProgramType, name, data);
+    return data;
+}
+
+// A program's stored image as the keyboard keeps it: a 20-byte name filled
+// with zero bytes, then the data.
+inline QByteArray programImage(const QByteArray& name, int size, int seed)
+{
+    return rt9emu::ObjectServer::makeImage(ProgramType, name, patternData(size, seed));
 }
 
 class EmulatedKeyboard : public ShellFixture {

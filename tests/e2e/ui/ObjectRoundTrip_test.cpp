@@ -49,16 +49,6 @@ const QByteArray Names[] = {
     QByteArray("Caf\xE9 Ole").leftJustified(20, '\0'),
 };
 
-// Data that runs through every byte value, so a step that treats it as text
-// shows.
-QByteArray dataOf(int size, int seed)
-{
-    QByteArray data(size, '\0');
-    for (int i = 0; i < size; ++i)
-        data[i] = char((i * 7 + seed * 31) & 0xFF);
-    return data;
-}
-
 bool named(int type) { return type != ObjectServer::AlgorithmType; }
 
 // The image as the editor files it: the name as the keyboard's info carried
@@ -157,7 +147,7 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
         QByteArray bank;
         for (int number = 101; number <= 700; ++number)
             bank += TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", number,
-                                       QByteArray("Kept Preset").leftJustified(20, '\0') + dataOf(200, number));
+                                       QByteArray("Kept Preset").leftJustified(20, '\0') + patternData(200, number));
         ASSERT_TRUE(MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName),
                                                 QStringLiteral("RT9_FX Preset Data.dat"),
                                                 "FXpr*Bank>" + bank + "<FXpr*Bank"));
@@ -170,7 +160,7 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
         for (int i = 0; i < 4; ++i) {
             // An algorithm is 24 bytes; the other kinds are tried at sizes that
             // do not fill whole slices.
-            const QByteArray data = dataOf(named(type) ? 300 + 37 * i : 24, i + type);
+            const QByteArray data = patternData(named(type) ? 300 + 37 * i : 24, i + type);
             images[i] = named(type) ? Names[i] + data : data;
             emulator.objects().put(type, from + i, images[i]);
         }
