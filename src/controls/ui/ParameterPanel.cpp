@@ -27,13 +27,24 @@ ParameterPanel::~ParameterPanel() = default;
 
 void ParameterPanel::SetList(const std::vector<int>& ids)
 {
+    std::vector<Hosted> list;
+    list.reserve(ids.size());
+    for (const int id : ids)
+        list.push_back({&table_, id});
+    SetHosted(list);
+}
+
+void ParameterPanel::SetHosted(const std::vector<Hosted>& list)
+{
     ids_.clear();
+    tables_.clear();
     faces_.clear();
-    for (const int id : ids) {
-        if (id < 0 || id >= int(table_.size()))
+    for (const Hosted& h : list) {
+        if (!h.table || h.id < 0 || h.id >= int(h.table->size()))
             continue;
-        ids_.push_back(id);
-        faces_.push_back(std::make_unique<QvSVirPRGContFace>(table_[std::size_t(id)]));
+        ids_.push_back(h.id);
+        tables_.push_back(h.table);
+        faces_.push_back(std::make_unique<QvSVirPRGContFace>((*h.table)[std::size_t(h.id)]));
     }
 }
 
@@ -53,7 +64,8 @@ ParameterControlFace* ParameterPanel::Entry(int id) const
 
 QvSVirPRGCont* ParameterPanel::Control(int id) const
 {
-    return slotOf(id) < 0 ? nullptr : &table_[std::size_t(id)];
+    const int slot = slotOf(id);
+    return slot < 0 ? nullptr : &(*tables_[std::size_t(slot)])[std::size_t(id)];
 }
 
 int ParameterPanel::FindControl(int x, int y) const
@@ -61,7 +73,7 @@ int ParameterPanel::FindControl(int x, int y) const
     for (std::size_t slot = 0; slot < faces_.size(); ++slot) {
         ParameterControlFace& e = *faces_[slot];
         e.Reread();
-        if (e.Visible && e.Left < x && x < e.Left + e.width && e.Top < y && y < e.Top + e.Height)
+        if ((e.Visible || policy.hitsHidden) && e.Left < x && x < e.Left + e.width && e.Top < y && y < e.Top + e.Height)
             return ids_[slot];
     }
     return -1;
@@ -86,7 +98,7 @@ bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
         return true;
     // A switch shows its pressed face at once; an LED shows itself unchanged
     // until the release toggles it.
-    if (entry->CntType == ControlKind::Led || entry->CntType == ControlKind::SwitchButton)
+    if (policy.pressRedraw && (entry->CntType == ControlKind::Led || entry->CntType == ControlKind::SwitchButton))
         showNow(*entry, entry->ImageQ);
     return true;
 }
@@ -119,14 +131,38 @@ void ParameterPanel::Event_MouseMove(int x, int y)
 
 void ParameterPanel::Par_SetValue(int id)
 {
-    ParameterControlFace* entry = Entry(id);
-    if (!entry)
+    const int slot = slotOf(id);
+    if (slot < 0)
         return;
-    entry->Reread();
-    if (!entry->Visible)
+    ParameterControlFace& entry = *faces_[std::size_t(slot)];
+    entry.Reread();
+    if (!shows(entry))
         return;
-    beforePicture(*entry);
-    showNow(*entry, entry->ImageX(channel(), shownLayer()));
+    beforePicture(entry);
+    showNow(entry, entry.ImageX(channel(), pictureLayer(*tables_[std::size_t(slot)])));
+}
+
+void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool evenHidden)
+{
+    if (id < 0 || id >= int(table.size()))
+        return;
+    QvSVirPRGCont& control = table[std::size_t(id)];
+    // The listed entry when there is one, so its glass is the panel's.
+    for (std::size_t slot = 0; slot < ids_.size(); ++slot) {
+        if (ids_[slot] == id && tables_[slot] == &table) {
+            ParameterControlFace& entry = *faces_[slot];
+            entry.Reread();
+            if (!entry.Visible && !evenHidden)
+                return;
+            beforePicture(entry);
+            showNow(entry, entry.ImageX(channel(), pictureLayer(table)));
+            return;
+        }
+    }
+    if (!control.Visible && !evenHidden)
+        return;
+    QvSVirPRGContFace entry(control);
+    showNow(entry, entry.ImageX(channel(), pictureLayer(table)));
 }
 
 void ParameterPanel::Par_SetVisible(int id, bool visible)
@@ -166,12 +202,13 @@ void ParameterPanel::compose()
     surface_.fill(Qt::transparent);
     QPainter p(&surface_);
     paintBackground(p);
-    for (const auto& entry : faces_) {
-        entry->Reread();
-        if (!entry->Visible)
+    for (std::size_t slot = 0; slot < faces_.size(); ++slot) {
+        ParameterControlFace& entry = *faces_[slot];
+        entry.Reread();
+        if (!shows(entry))
             continue;
-        beforePicture(*entry);
-        p.drawPixmap(entry->Left, entry->Top, entry->ImageX(channel(), shownLayer()));
+        beforePicture(entry);
+        p.drawPixmap(entry.Left, entry.Top, entry.ImageX(channel(), pictureLayer(*tables_[slot])));
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controls/ui/CanvasControl.h"
+#include "controls/ui/ParameterControlFace.h"
 
 #include <QImage>
 
 #include <memory>
 #include <vector>
 
-class ParameterControlFace;
 class QPainter;
 class QvSVirPRGCont;
 
@@ -37,6 +37,14 @@ public:
     const std::vector<int>& CntP() const { return ids_; }
     // Sets the list; an id without an entry in the table is left out.
     void SetList(const std::vector<int>& ids);
+    // An id of a given table, for a panel that shows entries of two tables.
+    struct Hosted {
+        std::vector<QvSVirPRGCont>* table;
+        int id;
+    };
+    // Sets a list whose entries name their tables; an id without an entry in
+    // its table is left out.
+    void SetHosted(const std::vector<Hosted>& list);
     // The entry of a listed id; null for any other id.
     ParameterControlFace* Entry(int id) const;
     QvSVirPRGCont* Control(int id) const;
@@ -64,13 +72,30 @@ public:
     // After the host changed an entry's visibility: shows it at once, or has
     // its rectangle painted again without it.
     void Par_SetVisible(int id, bool visible);
+    // Redraws the entry of id in table at once at its place, listed or not
+    // (what falls outside the panel is clipped); a hidden entry only when
+    // evenHidden.
+    void DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool evenHidden);
 
     // What the panel shows.
     const QImage& Surface() const { return surface_; }
 
 protected:
+    // How the panel treats hidden entries and presses. A panel that draws
+    // every listed entry draws hidden ones too; one that hits hidden entries
+    // hands them presses, the wheel and hovering.
+    struct Policy {
+        bool paintsHidden = false;
+        bool hitsHidden = false;
+        // A switch or an LED shows its pressed face at once.
+        bool pressRedraw = true;
+    };
+    Policy policy;
+
     // The layer whose values a press and the pictures use.
     virtual int shownLayer() const { return 0; }
+    // The layer an entry of table is drawn with.
+    virtual int pictureLayer(const std::vector<QvSVirPRGCont>&) const { return shownLayer(); }
     // Draws the panel's own background; none by default, so what lies under
     // the panel shows wherever no entry is drawn.
     virtual void paintBackground(QPainter&) {}
@@ -92,6 +117,7 @@ protected:
 
 private:
     int slotOf(int id) const;
+    bool shows(const ParameterControlFace& entry) const { return entry.Visible || policy.paintsHidden; }
     // Draws one picture over what the surface holds at the entry's place and
     // shows that rectangle now.
     void showNow(const ParameterControlFace& entry, const QPixmap& picture);
@@ -99,6 +125,7 @@ private:
 
     std::vector<QvSVirPRGCont>& table_;
     std::vector<int> ids_;
+    std::vector<std::vector<QvSVirPRGCont>*> tables_;
     std::vector<std::unique_ptr<ParameterControlFace>> faces_;
     QImage surface_;
     // The surface was just drawn on for one entry: the next paint shows it

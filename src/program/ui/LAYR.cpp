@@ -23,7 +23,12 @@
 #include "program/LayerBoundsModule.h"
 #include "program/ProgramEditViews.h"
 #include "program/ProgramViews.h"
-#include "program/ui/LayerPagePanel.h"
+#include "program/layer_panels/ui/FunWinCon.h"
+#include "program/layer_panels/ui/LRC_ASRPCon.h"
+#include "program/layer_panels/ui/LRC_DSPCon.h"
+#include "program/layer_panels/ui/LRC_LFO2P.h"
+#include "program/layer_panels/ui/LRC_QARNCon.h"
+#include "program/layer_panels/ui/LayerPanels.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -60,33 +65,6 @@ private:
     QColor colour_;
     int size_;
     bool bold_;
-};
-
-// The page's panels in their order of creation, each with its slot of the
-// page geometry.
-struct PanelPlace {
-    LayerPagePanel* LAYR::*member;
-    Panel which;
-    const char* name;
-    const char* title;
-    int slot;
-};
-constexpr PanelPlace PanelPlaces[] = {
-    {&LAYR::LRC_Key, Panel::KeyMap, "LRC_Key", "KEYMAP", 0},
-    {&LAYR::LRC_Out, Panel::Output, "LRC_Out", "OUTPUT", 2},
-    {&LAYR::LRC_ALGP, Panel::Algorithm, "LRC_ALGP", "ALGORITHM", 12},
-    {&LAYR::LRC_ENV1P, Panel::AmpEnvelope, "LRC_ENV1P", "AMP ENVELOPE", 4},
-    {&LAYR::LRC_ASRP, Panel::Asr, "LRC_ASRP", "", 8},
-    {&LAYR::LRC_ENV2P, Panel::Envelope2, "LRC_ENV2P", "ENVELOPE 2", 6},
-    {&LAYR::LRC_ENV3P, Panel::Envelope3, "LRC_ENV3P", "ENVELOPE 3", 7},
-    {&LAYR::LRC_LFO1, Panel::Lfo1, "LRC_LFO1", "LFO 1", 9},
-    {&LAYR::LRC_LFO2, Panel::Lfo2, "LRC_LFO2", "LFO 2", 10},
-    {&LAYR::LRC_Fun, Panel::Functions, "LRC_Fun", "", 15},
-    {&LAYR::LRC_QARN, Panel::AlgorithmBlocks, "LRC_QARN", "", 13},
-    {&LAYR::LRC_Com, Panel::Layer, "LRC_Com", "LAYER", 1},
-    {&LAYR::LRC_ECNT, Panel::AmpEnvelopeControls, "LRC_ECNT", "AMP ENVELOPE CONTROLS", 5},
-    {&LAYR::LRC_FX, Panel::LayerFX, "LRC_FX", "LAYER FX", 3},
-    {&LAYR::LRC_DSP, Panel::PitchAmp, "LRC_DSP", "", 11},
 };
 
 // The bar's command buttons: File, Edit, MIDI, Write.
@@ -149,27 +127,23 @@ LAYR::~LAYR()
 void LAYR::CreateControls()
 {
     CreateBar();
-    using namespace LayerBoundsModule;
-    for (const PanelPlace& place : PanelPlaces) {
-        auto* p = new LayerPagePanel(place.which, QString::fromLatin1(place.title), this);
-        p->setObjectName(QString::fromLatin1(place.name));
-        const auto slot = std::size_t(place.slot);
-        p->setGeometry(LC_L[slot], LC_T[slot], LC_W[slot], LC_H[slot]);
-        // The amp envelope's seventh level shows on its graph only.
-        p->ListEntries(place.which == Panel::AmpEnvelope ? std::vector<int>{144} : std::vector<int>{});
-        this->*place.member = p;
-    }
-    // The program-wide stand-ins lie over their layer panels, empty until
-    // Globals is on.
-    const auto overlay = [](LayerPagePanel* under, const char* name) {
-        auto* o = new LayerGlobalsOverlay(under);
-        o->setObjectName(QString::fromLatin1(name));
-        o->setGeometry(0, 0, under->width(), under->height());
-        return o;
-    };
-    GlobalASR = overlay(LRC_ASRP, "GlobalASR");
-    GlobalLFO = overlay(LRC_LFO2, "GlobalLFO");
-    GlobalFun = overlay(LRC_Fun, "GlobalFun");
+    // In this order, which is also the order they stack in.
+    const auto open = [](LayerPanelCanvas* panel) { panel->Event_Open(); };
+    open(LRC_Key = new LRC_KeyMap(this));
+    open(LRC_Out = new LRC_OutPutCon(this));
+    open(LRC_ALGP = new LRC_ALGPCon(this));
+    open(LRC_ENV1P = new ::LRC_ENV1P(this));
+    open(LRC_ASRP = new LRC_ASRPCon(this));
+    open(LRC_ENV2P = new ::LRC_ENV2P(this));
+    open(LRC_ENV3P = new ::LRC_ENV3P(this));
+    open(LRC_LFO1 = new LRC_LFO1P(this));
+    open(LRC_LFO2 = new LRC_LFO2P(this));
+    open(LRC_Fun = new FunWinCon(this));
+    open(LRC_QARN = new LRC_QARNCon(this));
+    open(LRC_Com = new LRC_LayerCom(this));
+    open(LRC_ECNT = new LRC_ENVCNTcon(this));
+    open(LRC_FX = new LRC_FXcon(this));
+    open(LRC_DSP = new LRC_DSPCon(this));
     CreateGraphs();
 
     ScrollMe = new LscrollClass(this);
@@ -186,10 +160,9 @@ void LAYR::CreateControls()
 void LAYR::CreateBar()
 {
     // The bar shows the velocity range entries itself.
-    LRC_BAR = new LayerPagePanel(Panel::Bar, QString(), this);
-    LRC_BAR->setObjectName(QStringLiteral("LRC_BAR"));
-    LRC_BAR->setGeometry(4, 6, 1004, 103);
-    LRC_BAR->ListEntries();
+    LRC_BAR = new LRC_BARcon(this);
+    LRC_BAR->move(4, 6);
+    LRC_BAR->Event_Open();
 
     for (int i = 0; i < 4; ++i) {
         ButL[std::size_t(i)] = makeButton(LRC_BAR, QStringLiteral("ButL"), QString::fromLatin1(FileButtons[i]),
@@ -311,7 +284,7 @@ void LAYR::CreateGraphs()
     connect(EnvA, &EnvAmpClass::ValueChangedX, this, [this](int p, int v) { Env_ValueChangedX(0, p, v); });
     connect(EnvA, &EnvAmpClass::ValueChangedY, this, [this](int p, int v) { Env_ValueChangedY(0, p, v); });
 
-    LayerPagePanel* const envelopePanels[] = {LRC_ENV1P, LRC_ENV2P, LRC_ENV3P};
+    LayerPanelCanvas* const envelopePanels[] = {LRC_ENV1P, LRC_ENV2P, LRC_ENV3P};
     for (int e = 1; e <= 2; ++e) {
         auto* g = new EnvClass(envelopePanels[e]);
         g->setObjectName(QStringLiteral("Env"));

@@ -18,8 +18,23 @@ class JustCont;
 class KeyZoneClass;
 class LCDClass;
 class LEDClass;
-class LayerGlobalsOverlay;
-class LayerPagePanel;
+class FunWinCon;
+class LRC_ALGPCon;
+class LRC_ASRPCon;
+class LRC_BARcon;
+class LRC_DSPCon;
+class LRC_ENV1P;
+class LRC_ENV2P;
+class LRC_ENV3P;
+class LRC_ENVCNTcon;
+class LRC_FXcon;
+class LRC_KeyMap;
+class LRC_LFO1P;
+class LRC_LFO2P;
+class LRC_LayerCom;
+class LRC_OutPutCon;
+class LRC_QARNCon;
+class LayerPanelCanvas;
 class LscrollClass;
 class SMSlidVClass;
 struct GlobalsLook;
@@ -45,7 +60,7 @@ public:
     static constexpr int ParkedTop = -1000;
 
     // The bar.
-    LayerPagePanel* LRC_BAR = nullptr;
+    LRC_BARcon* LRC_BAR = nullptr;
     std::array<Button_Class*, 4> ButL{};
     std::array<Button_Class*, 8> ButCT{};
     KeyZoneClass* KeyZone = nullptr;
@@ -57,26 +72,22 @@ public:
     Button_Class* ButSync = nullptr;
 
     // The page's panels.
-    LayerPagePanel* LRC_Key = nullptr;
-    LayerPagePanel* LRC_Com = nullptr;
-    LayerPagePanel* LRC_Out = nullptr;
-    LayerPagePanel* LRC_FX = nullptr;
-    LayerPagePanel* LRC_ENV1P = nullptr;
-    LayerPagePanel* LRC_ECNT = nullptr;
-    LayerPagePanel* LRC_ENV2P = nullptr;
-    LayerPagePanel* LRC_ENV3P = nullptr;
-    LayerPagePanel* LRC_ASRP = nullptr;
-    LayerPagePanel* LRC_LFO1 = nullptr;
-    LayerPagePanel* LRC_LFO2 = nullptr;
-    LayerPagePanel* LRC_DSP = nullptr;
-    LayerPagePanel* LRC_ALGP = nullptr;
-    LayerPagePanel* LRC_QARN = nullptr;
-    LayerPagePanel* LRC_Fun = nullptr;
-    // With Globals on, the program-wide entries over the second ASR, LFO 2
-    // and functions 2 and 4.
-    LayerGlobalsOverlay* GlobalASR = nullptr;
-    LayerGlobalsOverlay* GlobalLFO = nullptr;
-    LayerGlobalsOverlay* GlobalFun = nullptr;
+    LRC_KeyMap* LRC_Key = nullptr;
+    LRC_LayerCom* LRC_Com = nullptr;
+    LRC_OutPutCon* LRC_Out = nullptr;
+    LRC_FXcon* LRC_FX = nullptr;
+    // Named as its class is: the type is spelled from the global scope.
+    ::LRC_ENV1P* LRC_ENV1P = nullptr;
+    LRC_ENVCNTcon* LRC_ECNT = nullptr;
+    ::LRC_ENV2P* LRC_ENV2P = nullptr;
+    ::LRC_ENV3P* LRC_ENV3P = nullptr;
+    LRC_ASRPCon* LRC_ASRP = nullptr;
+    LRC_LFO1P* LRC_LFO1 = nullptr;
+    LRC_LFO2P* LRC_LFO2 = nullptr;
+    LRC_DSPCon* LRC_DSP = nullptr;
+    LRC_ALGPCon* LRC_ALGP = nullptr;
+    LRC_QARNCon* LRC_QARN = nullptr;
+    FunWinCon* LRC_Fun = nullptr;
 
     // The graphs: EnvA the amp envelope, Env[0] and Env[1] envelopes 2 and 3
     // (the layout's Env 1 and Env 2), EnvASR the two ASRs.
@@ -155,7 +166,7 @@ private:
     // Where a button's menu opens: at its lower left corner.
     QPoint menuPlace(const QWidget* button) const;
     EnvelopeEditorBase* graph(LayerPageRouting::Graph g) const;
-    LayerPagePanel* panel(LayerPageRouting::Panel p) const;
+    LayerPanelCanvas* panel(LayerPageRouting::Panel p) const;
 
     // LayerPageRouting::Target
     int groupL(int id) const override;

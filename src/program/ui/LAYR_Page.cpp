@@ -32,7 +32,12 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramEditViews.h"
 #include "program/ProgramViews.h"
-#include "program/ui/LayerPagePanel.h"
+#include "program/layer_panels/ui/FunWinCon.h"
+#include "program/layer_panels/ui/LRC_ASRPCon.h"
+#include "program/layer_panels/ui/LRC_DSPCon.h"
+#include "program/layer_panels/ui/LRC_LFO2P.h"
+#include "program/layer_panels/ui/LRC_QARNCon.h"
+#include "program/layer_panels/ui/LayerPanels.h"
 
 #include <QEvent>
 
@@ -59,15 +64,6 @@ constexpr int TimeCount = 7;
 constexpr int AmpLastLevel = 144;
 // Envelopes 2 and 3 hold levels -100..100 as graph values 0..200.
 constexpr int LevelShift = 100;
-
-// The program-wide stand-ins while Globals is on, and the layer ids they
-// replace on each panel.
-const std::vector<int> GlobalAsrIds{61, 62, 63, 64, 65};
-const std::vector<int> GlobalLfoIds{71, 72, 73, 74, 75};
-const std::vector<int> GlobalFunIds{67, 68, 69, 77, 78, 79};
-const std::vector<int> LayerAsr2Ids{91, 92, 93, 94, 95};
-const std::vector<int> LayerLfo2Ids{101, 102, 103, 104, 105};
-const std::vector<int> LayerFun24Ids{113, 117, 121, 115, 119, 123};
 
 const QColor HoverOff(0xDD, 0xDD, 0xDD);
 // Sync's colour at rest while a layer is marked for sync.
@@ -237,15 +233,18 @@ void LAYR::ShowGlobals(const GlobalsLook& look, bool bindGlobal)
     EnvASR[1]->AltCol = look.envelopeGlobal;
     GLASR->setVisible(look.globalAsrCaption);
     GLLFO->setVisible(look.globalLfoCaption);
-    LRC_ASRP->ListEntries(bindGlobal ? LayerAsr2Ids : std::vector<int>{});
-    LRC_LFO2->ListEntries(bindGlobal ? LayerLfo2Ids : std::vector<int>{});
-    LRC_Fun->ListEntries(bindGlobal ? LayerFun24Ids : std::vector<int>{});
-    GlobalASR->SetList(bindGlobal ? GlobalAsrIds : std::vector<int>{});
-    GlobalLFO->SetList(bindGlobal ? GlobalLfoIds : std::vector<int>{});
-    GlobalFun->SetList(bindGlobal ? GlobalFunIds : std::vector<int>{});
-    for (QWidget* w : {static_cast<QWidget*>(LRC_ASRP), static_cast<QWidget*>(LRC_LFO2),
-                       static_cast<QWidget*>(LRC_Fun)})
-        w->update();
+    // The switch only changes the hosted lists; the refreshes of the newly
+    // hosted ids that follow it draw them.
+    if (bindGlobal) {
+        LRC_ASRP->InitializeC();
+        LRC_LFO2->InitializeC();
+        LRC_Fun->InitializeC();
+    } else {
+        LRC_ASRP->InitializeL();
+        LRC_LFO2->InitializeL();
+        LRC_Fun->InitializeL();
+    }
+    LRC_Fun->SetGlobalTitles(look.function2Title, look.function4Title, QColor::fromRgb(look.titleColor));
     redraw(Graph::Asr2);
 }
 
@@ -254,7 +253,7 @@ void LAYR::ArrControls(int row)
     row = std::clamp(row, 0, Rows - 1);
     const auto& rowTops = LayerBoundsModule::LC_Y;
     const int base = rowTops[std::size_t(row)];
-    const std::array<std::vector<LayerPagePanel*>, Rows> panels{{
+    const std::array<std::vector<LayerPanelCanvas*>, Rows> panels{{
         {LRC_Key, LRC_Com},
         {LRC_Out, LRC_FX},
         {LRC_ENV1P},
@@ -270,7 +269,7 @@ void LAYR::ArrControls(int row)
     }};
     for (int r = 0; r < Rows; ++r) {
         const int top = rowTops[std::size_t(r)] - base + PanelAreaTop;
-        for (LayerPagePanel* p : panels[std::size_t(r)])
+        for (LayerPanelCanvas* p : panels[std::size_t(r)])
             p->move(p->x(), top < PanelAreaTop ? ParkedTop : top);
     }
 }
@@ -422,11 +421,11 @@ EnvelopeEditorBase* LAYR::graph(Graph g) const
     return EnvA;
 }
 
-LayerPagePanel* LAYR::panel(Panel p) const
+LayerPanelCanvas* LAYR::panel(Panel p) const
 {
     switch (p) {
     case Panel::Bar:
-        return nullptr;
+        return LRC_BAR;
     case Panel::KeyMap:
         return LRC_Key;
     case Panel::Layer:
@@ -481,28 +480,30 @@ int LAYR::valueC(int id) const { return storedCommon(id); }
 
 void LAYR::panelValueL(Panel p, int id)
 {
-    if (p == Panel::Bar) {
-        LRC_BAR->Par_SetValue(id);
+    switch (p) {
+    case Panel::PitchAmp:
+        LRC_DSP->Par_SetValueDSP(id);
         return;
+    case Panel::AlgorithmBlocks:
+        LRC_QARN->Par_SetValueALG(id);
+        return;
+    default:
+        if (LayerPanelCanvas* target = panel(p))
+            target->Par_SetValueL(id);
     }
-    // The pitch and amp panel's own level control shows the output level.
-    if (p == Panel::PitchAmp && id == LayerPageRouting::PitchAmpLevel)
-        id = 76;
-    if (LayerPagePanel* target = panel(p))
-        target->Par_SetValue(id);
 }
 
 void LAYR::panelValueC(Panel p, int id)
 {
-    LayerGlobalsOverlay* overlay = p == Panel::Asr ? GlobalASR : p == Panel::Lfo2 ? GlobalLFO
-                                 : p == Panel::Functions ? GlobalFun : nullptr;
-    if (overlay)
-        overlay->Par_SetValue(id);
+    if (LayerPanelCanvas* target = panel(p))
+        target->Par_SetValueC(id);
 }
 
 void LAYR::panelVisibleL(Panel p, int id, bool visible)
 {
-    if (LayerPagePanel* target = panel(p))
+    if (p == Panel::LayerFX)
+        LRC_FX->Par_SetVisibleLFX(id, visible);
+    else if (LayerPanelCanvas* target = panel(p))
         target->Par_SetVisibleL(id, visible);
 }
 

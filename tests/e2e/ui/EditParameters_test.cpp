@@ -21,7 +21,8 @@
 #include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ui/LAYR.h"
-#include "program/ui/LayerPagePanel.h"
+#include "program/layer_panels/ui/LRC_DSPCon.h"
+#include "program/layer_panels/ui/LayerPanels.h"
 
 namespace {
 
@@ -104,12 +105,13 @@ TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnReque
     ASSERT_TRUE(waitFor([] { return LAYR::existing() && LAYR::existing()->LCD->Caption[0].startsWith("02"); }));
     settle();
     LAYR& window = *LAYR::existing();
-    const auto put = [&](LayerPagePanel* panel, int id, int value) {
+    const auto put = [&](LayerPanelCanvas* panel, int id, int value) {
         ASSERT_NE(panel->Control(id), nullptr) << id;
         panel->Control(id)->PutValue(channel, 1, value);
     };
     ASSERT_NO_FATAL_FAILURE(put(window.LRC_BAR, 10, 7));
-    ASSERT_NO_FATAL_FAILURE(put(window.LRC_DSP, 76, -20));
+    // The pitch and amp panel's own level control.
+    window.LRC_DSP->QVSLEV()->PutValue(channel, 1, -20);
     ASSERT_NO_FATAL_FAILURE(put(window.LRC_BAR, 11, 3));
     emit window.EnvA->ValueChangedX(1, 200);
     ASSERT_NO_FATAL_FAILURE(put(window.LRC_DSP, 218, -3));

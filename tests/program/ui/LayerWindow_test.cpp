@@ -29,7 +29,12 @@
 #include "program/ProgramViews.h"
 #include "program/ui/LAYR.h"
 #include "program/Layer_Menu_Module.h"
-#include "program/ui/LayerPagePanel.h"
+#include "program/layer_panels/ui/FunWinCon.h"
+#include "program/layer_panels/ui/LRC_ASRPCon.h"
+#include "program/layer_panels/ui/LRC_DSPCon.h"
+#include "program/layer_panels/ui/LRC_LFO2P.h"
+#include "program/layer_panels/ui/LRC_QARNCon.h"
+#include "program/layer_panels/ui/LayerPanels.h"
 #include "support/ScriptedSeams.h"
 
 #include <QDir>
@@ -104,7 +109,7 @@ TEST_F(LayerWindow, IsBuiltWithItsBarPanelsGraphsAndHiddenLabels)
         {"LRC_BAR", {4, 6, 1004, 103}},
     };
     for (const auto& [name, place] : panels) {
-        auto* panel = window.findChild<LayerPagePanel*>(QString::fromLatin1(name));
+        auto* panel = window.findChild<LayerPanelCanvas*>(QString::fromLatin1(name));
         ASSERT_NE(panel, nullptr) << name;
         EXPECT_EQ(panel->geometry(), place) << name;
     }
@@ -124,7 +129,7 @@ TEST_F(LayerWindow, IsBuiltWithItsBarPanelsGraphsAndHiddenLabels)
     // Each panel lists the entries of its own groups.
     EXPECT_NE(window.LRC_Key->Control(6), nullptr);
     EXPECT_NE(window.LRC_Out->Control(302), nullptr);
-    EXPECT_EQ(window.LRC_ENV1P->Control(144), nullptr) << "the seventh amp level shows on the graph only";
+    EXPECT_EQ(window.LRC_ENV1P->Control(144), nullptr) << "no panel hosts the seventh amp level";
     EXPECT_NE(window.LRC_ENV1P->Control(31), nullptr);
 }
 
@@ -219,7 +224,7 @@ TEST_F(LayerWindow, ArrControlsParksTheRowsAboveAndStacksTheRest)
 {
     LAYR& window = LAYR::instance();
     window.ArrControls(4);
-    for (LayerPagePanel* p : {window.LRC_Key, window.LRC_Com, window.LRC_Out, window.LRC_FX, window.LRC_ENV1P,
+    for (LayerPanelCanvas* p : std::initializer_list<LayerPanelCanvas*>{window.LRC_Key, window.LRC_Com, window.LRC_Out, window.LRC_FX, window.LRC_ENV1P,
                               window.LRC_ECNT})
         EXPECT_EQ(p->y(), -1000) << p->objectName().toStdString();
     EXPECT_EQ(window.LRC_ENV2P->y(), 113);
@@ -241,15 +246,15 @@ TEST_F(LayerWindow, ArrControlsParksTheRowsAboveAndStacksTheRest)
 TEST_F(LayerWindow, SectionButtonsBringTheirRowToTheTopAndTheScrollBarFollows)
 {
     LAYR& window = shown();
-    const std::pair<int, LayerPagePanel* LAYR::*> sections[] = {
-        {0, &LAYR::LRC_Key},  {1, &LAYR::LRC_Out}, {2, &LAYR::LRC_ENV1P}, {4, &LAYR::LRC_ENV2P},
-        {6, &LAYR::LRC_ASRP}, {8, &LAYR::LRC_DSP}, {9, &LAYR::LRC_ALGP},  {11, &LAYR::LRC_Fun},
+    const std::pair<int, QWidget*> sections[] = {
+        {0, window.LRC_Key},  {1, window.LRC_Out}, {2, window.LRC_ENV1P}, {4, window.LRC_ENV2P},
+        {6, window.LRC_ASRP}, {8, window.LRC_DSP}, {9, window.LRC_ALGP},  {11, window.LRC_Fun},
     };
     for (int i = 0; i < 8; ++i) {
         const auto& [row, panel] = sections[i];
         QTest::mouseClick(window.ButCT[std::size_t(i)], Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(window.ScrollMe->Value, row) << i;
-        EXPECT_EQ((window.*panel)->y(), 113) << i;
+        EXPECT_EQ(panel->y(), 113) << i;
     }
 }
 
