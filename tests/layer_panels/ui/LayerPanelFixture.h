@@ -7,11 +7,14 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/layer_panels/ui/LayerPanelCanvas.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class LayerPanelFixture : public ProgramWindowFixture {
@@ -45,6 +48,7 @@ protected:
     {
         auto* panel = new Panel(host.get());
         panel->Event_Open();
+        panel->show();
         host->show();
         return *panel;
     }
@@ -57,5 +61,37 @@ protected:
     static QvSVirPRGCont& layerEntry(int id) { return New_ProgramModule::QVSLAY[std::size_t(id)]; }
     static QvSVirPRGCont& commonEntry(int id) { return New_ProgramModule::QVSCOM[std::size_t(id)]; }
 
+    // A layer entry's rectangle in its panel.
+    static QRect place(int id)
+    {
+        const QvSVirPRGCont& e = layerEntry(id);
+        return {e.Left, e.Top, e.width, e.Height};
+    }
+    // open<Panel> for a table of panels of different classes.
+    template <typename Panel>
+    std::function<LayerPanelCanvas&()> opener()
+    {
+        return [this]() -> LayerPanelCanvas& { return open<Panel>(); };
+    }
+
     std::unique_ptr<QWidget> host;
+};
+
+// The entries' drawn pictures, as start-up installs them before building the
+// tables, for tests that look at a panel's pixels; the painter before goes
+// back at the end.
+class DrawnFaces {
+public:
+    DrawnFaces() : saved_(QvSVirPRGCont::Painter)
+    {
+        ParameterControlDrawing::Install();
+        New_ProgramModule::Initialize_QVSCOM();
+        New_ProgramModule::Initialize_QVSLAY();
+    }
+    ~DrawnFaces() { QvSVirPRGCont::Painter = saved_; }
+    DrawnFaces(const DrawnFaces&) = delete;
+    DrawnFaces& operator=(const DrawnFaces&) = delete;
+
+private:
+    ParameterControlPainter* saved_;
 };
