@@ -266,6 +266,12 @@ TEST_F(AlgorithmBlocks, DisplayFunctionShowsAndStoresWhatEachBlocksFunctionUses)
         EXPECT_EQ(panel.Knob(k)->Visible, k == 0 || k == 2) << k;
     EXPECT_EQ(panel.Knob(0)->caption, "Mod Wheel");
     EXPECT_EQ(panel.Knob(2)->CC_NO, 100);
+
+    // The headings: block A's function's main parameter, nothing over block B.
+    const auto shownAt = [&](QRect r) { return panel.grab(r).toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto background = [&](QRect r) { return panel.Pic.copy(r).convertToFormat(QImage::Format_RGB32); };
+    EXPECT_NE(shownAt({10, 5, 100, 15}), background({10, 5, 100, 15}));
+    EXPECT_EQ(shownAt({260, 5, 100, 15}), background({260, 5, 100, 15}));
 }
 
 TEST_F(AlgorithmBlocks, ValueRefreshRedrawsAVisibleSelectorAndFollowsItsKnob)
