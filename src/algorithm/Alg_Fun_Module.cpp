@@ -1,5 +1,10 @@
 #include "algorithm/Alg_Fun_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "program/ModToVP_module.h"
+#include "program/New_ProgramModule.h"
+
 namespace Alg_Fun_Module {
 
 int AlgFU(int functionCode)
@@ -34,5 +39,48 @@ void PopMenuAlgFun(int block, int x, int y)
     // with the catalogue that fills the list.
     Menu_Module::ShowItems(items, x, y);
 }
+
+namespace {
+
+bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
+
+// The function code block `block` holds in the current layer.
+int currentFunction(int block)
+{
+    const int layer = Declaration_Module::CUR_LAYER;
+    const ModToVP_module::BlockSlots& table = ModToVP_module::ModBox(block);
+    if (layer < 0 || layer >= int(table.size()))
+        return -1;
+    return table[std::size_t(layer)][std::size_t(ModToVP_module::FunctionSlot)];
+}
+
+void setSlotUse(int block, int slot)
+{
+    if (block < 0 || block > 3 || slot < 0 || slot >= int(DSPCntOn[0].size()))
+        return;
+    bool& used = DSPCntOn[std::size_t(block)][std::size_t(slot)];
+    used = false;
+    if (isSourceSlot(slot)) {
+        used = true;
+        return;
+    }
+    const auto function = FunctionSlots.find(currentFunction(block));
+    if (function == FunctionSlots.end())
+        return;
+    const auto range = function->second.find(slot);
+    if (range == function->second.end())
+        return;
+    used = true;
+    const auto id = std::size_t(400 + 100 * block + slot);
+    if (id < New_ProgramModule::QVSLAY.size())
+        New_ProgramModule::QVSLAY[id].SetMinMax(range->second.min, range->second.max);
+}
+
+} // namespace
+
+void Let_AlgModMinMax0(int block, int slot) { setSlotUse(block, slot); }
+void Let_AlgModMinMax1(int block, int slot) { setSlotUse(block, slot); }
+void Let_AlgModMinMax2(int block, int slot) { setSlotUse(block, slot); }
+void Let_AlgModMinMax3(int block, int slot) { setSlotUse(block, slot); }
 
 } // namespace Alg_Fun_Module

@@ -20,6 +20,8 @@ struct Hooks {
     std::function<void(const QStringList& captions)> SetCaptions;
     // Draws every entry and graph of the page from the stored values.
     std::function<void()> DisplayLayer;
+    // Shows the algorithm blocks of the channel's layer with their functions.
+    std::function<void(int channel, int layer)> DisplayFunction;
     // Draws the algorithm display from the diagram.
     std::function<void()> DisplayAlg;
 };

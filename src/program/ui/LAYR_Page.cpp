@@ -133,6 +133,7 @@ void LAYR::installHooks()
     shown.Close = [this] { close(); };
     shown.SetCaptions = [this](const QStringList& captions) { LCD->SetCaptions(captions, 0, 0); };
     shown.DisplayLayer = [this] { DisplayLayer(); };
+    shown.DisplayFunction = [this](int channel, int layer) { LRC_QARN->DisplayFunction(channel, layer); };
     shown.DisplayAlg = [this] { DisplayAlg(); };
     LAYRPageView::Slot.install(this, std::move(shown));
 

@@ -3,6 +3,8 @@
 // and slider groups' edits, the bar's buttons and the rename over the display.
 #include "program/ui/ProgramWindowFixture.h"
 
+#include "program/ui/DrawnEntries.h"
+
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
@@ -16,8 +18,6 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/LscrollClass.h"
-#include "controls/ui/ParameterControlDrawing.h"
-#include "controls/ui/Visual_Par_Module.h"
 #include "controls/ui/SMSlidVClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
@@ -476,12 +476,7 @@ TEST_F(LayerWindow, PicturesForTheGallery)
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder";
-    // The entries' pictures, as start-up draws them.
-    Visual_Par_Module::LoadAllControlSupport();
-    ParameterControlPainter* const painter = QvSVirPRGCont::Painter;
-    ParameterControlDrawing::Install();
-    New_ProgramModule::Initialize_QVSCOM();
-    New_ProgramModule::Initialize_QVSLAY();
+    const DrawnEntries drawn;
     LAYRView::HoldRequest = true;
     LAYR& window = shown();
     for (int id = 0; id < 300; ++id) {
@@ -501,7 +496,6 @@ TEST_F(LayerWindow, PicturesForTheGallery)
     window.ArrControls(6);
     EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("LAYR_globals.png"))));
     window.close();
-    QvSVirPRGCont::Painter = painter;
 }
 
 } // namespace layer_window_test
