@@ -38,14 +38,24 @@ void ParameterPanel::SetHosted(const std::vector<Hosted>& list)
 {
     ids_.clear();
     tables_.clear();
+    controls_.clear();
     faces_.clear();
     for (const Hosted& h : list) {
-        if (!h.table || h.id < 0 || h.id >= int(h.table->size()))
+        QvSVirPRGCont* control = h.own;
+        if (!control && h.table && h.id >= 0 && h.id < int(h.table->size()))
+            control = &(*h.table)[std::size_t(h.id)];
+        if (!control)
             continue;
         ids_.push_back(h.id);
-        tables_.push_back(h.table);
-        faces_.push_back(std::make_unique<QvSVirPRGContFace>((*h.table)[std::size_t(h.id)]));
+        tables_.push_back(h.own ? nullptr : h.table);
+        controls_.push_back(control);
+        faces_.push_back(std::make_unique<QvSVirPRGContFace>(*control));
     }
+}
+
+int ParameterPanel::layerAt(std::size_t slot) const
+{
+    return tables_[slot] ? pictureLayer(*tables_[slot]) : shownLayer();
 }
 
 int ParameterPanel::slotOf(int id) const
@@ -65,7 +75,7 @@ ParameterControlFace* ParameterPanel::Entry(int id) const
 QvSVirPRGCont* ParameterPanel::Control(int id) const
 {
     const int slot = slotOf(id);
-    return slot < 0 ? nullptr : &(*tables_[std::size_t(slot)])[std::size_t(id)];
+    return slot < 0 ? nullptr : controls_[std::size_t(slot)];
 }
 
 int ParameterPanel::FindControl(int x, int y) const
@@ -139,7 +149,7 @@ void ParameterPanel::Par_SetValue(int id)
     if (!shows(entry))
         return;
     beforePicture(entry);
-    showNow(entry, entry.ImageX(channel(), pictureLayer(*tables_[std::size_t(slot)])));
+    showNow(entry, entry.ImageX(channel(), layerAt(std::size_t(slot))));
 }
 
 void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool evenHidden)
@@ -208,7 +218,7 @@ void ParameterPanel::compose()
         if (!shows(entry))
             continue;
         beforePicture(entry);
-        p.drawPixmap(entry.Left, entry.Top, entry.ImageX(channel(), pictureLayer(*tables_[slot])));
+        p.drawPixmap(entry.Left, entry.Top, entry.ImageX(channel(), layerAt(slot)));
     }
 }
 

@@ -37,13 +37,16 @@ public:
     const std::vector<int>& CntP() const { return ids_; }
     // Sets the list; an id without an entry in the table is left out.
     void SetList(const std::vector<int>& ids);
-    // An id of a given table, for a panel that shows entries of two tables.
+    // An id of a given table, for a panel that shows entries of two tables,
+    // or a control of the panel's own listed under id (table null): such a
+    // control belongs to no table and takes its layer from shownLayer.
     struct Hosted {
         std::vector<QvSVirPRGCont>* table;
         int id;
+        QvSVirPRGCont* own = nullptr;
     };
     // Sets a list whose entries name their tables; an id without an entry in
-    // its table is left out.
+    // its table, or without a control of its own, is left out.
     void SetHosted(const std::vector<Hosted>& list);
     // The entry of a listed id; null for any other id.
     ParameterControlFace* Entry(int id) const;
@@ -117,6 +120,8 @@ protected:
 
 private:
     int slotOf(int id) const;
+    // The layer the entry at slot is drawn with.
+    int layerAt(std::size_t slot) const;
     bool shows(const ParameterControlFace& entry) const { return entry.Visible || policy.paintsHidden; }
     // Draws one picture over what the surface holds at the entry's place and
     // shows that rectangle now.
@@ -125,7 +130,10 @@ private:
 
     std::vector<QvSVirPRGCont>& table_;
     std::vector<int> ids_;
+    // Per slot: its table (null for a control of the panel's own) and its
+    // control.
     std::vector<std::vector<QvSVirPRGCont>*> tables_;
+    std::vector<QvSVirPRGCont*> controls_;
     std::vector<std::unique_ptr<ParameterControlFace>> faces_;
     QImage surface_;
     // The surface was just drawn on for one entry: the next paint shows it

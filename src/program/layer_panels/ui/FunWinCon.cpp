@@ -1,22 +1,102 @@
 #include "program/layer_panels/ui/FunWinCon.h"
 
+#include "app/Declaration_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/HSlider.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 
 #include <QColor>
 #include <QLabel>
 
-FunWinCon::FunWinCon(QWidget* parent) : LayerPanelCanvas({"LRC_Fun", "FUNCTIONS", 15, {}}, parent) {}
+namespace {
+
+struct Label {
+    const char* text;
+    QRect place;
+    int size;
+    Qt::Alignment alignment;
+};
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignVCenter;
+const Label Labels[] = {
+    {"FUNCTION 1", {182, 39, 74, 20}, 11, Left},   {"FUNCTION 2", {182, 77, 74, 20}, 11, Left},
+    {"FUNCTION 3", {182, 115, 74, 20}, 11, Left},  {"FUNCTION 4", {182, 153, 74, 20}, 11, Left},
+    {"Input a", {270, 17, 130, 16}, 12, Centred},  {"Input b", {420, 17, 130, 16}, 12, Centred},
+    {"Function", {570, 17, 130, 16}, 12, Centred},
+};
+const QColor LabelColour = QColor::fromRgb(0xD4D4D4);
+
+// The inputs of rows 2 and 4 and the global entries they edit with Globals on.
+struct GlobalInput {
+    int layerId;
+    int commonId;
+};
+constexpr GlobalInput GlobalInputs[] = {{113, 68}, {115, 78}, {117, 69}, {119, 79}};
+
+constexpr int FirstInput = 112;
+constexpr int LastInput = 119;
+
+void setColour(QLabel& label, const QColor& colour)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+} // namespace
+
+FunWinCon::FunWinCon(QWidget* parent) : LayerPanelCanvas({"LRC_Fun", "FUNCTIONS", 15, {}}, parent)
+{
+    CapTop = 22;
+    policy.paintsHidden = true;
+    policy.hitsHidden = true;
+    for (std::size_t i = 0; i < ST.size(); ++i) {
+        const Label& l = Labels[i];
+        auto* label = new QLabel(QString::fromLatin1(l.text), this);
+        label->setObjectName(QStringLiteral("ST%1").arg(i));
+        label->setGeometry(l.place);
+        label->setFont(DrawingHelpers::PixelFont(l.size, false));
+        label->setAlignment(l.alignment);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setColour(*label, LabelColour);
+        ST[i] = label;
+    }
+    for (int id = FirstInput; id <= LastInput; ++id) {
+        const int column = (id - FirstInput) / 4;
+        const int row = (id - FirstInput) % 4;
+        auto* slider = new HSlider(this);
+        slider->setObjectName(QStringLiteral("SliD%1").arg(id));
+        slider->setFocusPolicy(Qt::NoFocus);
+        slider->setGeometry(270 + 150 * column, 58 + 38 * row, 130, 12);
+        // The range is worked out from the width, so it is written last.
+        slider->setMin(133);
+        slider->setMax(251);
+        slider->setValue(0);
+        connect(slider, &HSlider::Change, this, [this, id](int value) { SliD_Change(id, value); });
+        SliD[std::size_t(id - FirstInput)] = slider;
+    }
+}
 
 HSlider* FunWinCon::Slider(int inputId) const
 {
-    return inputId >= 112 && inputId <= 119 ? SliD[std::size_t(inputId - 112)] : nullptr;
+    return inputId >= FirstInput && inputId <= LastInput ? SliD[std::size_t(inputId - FirstInput)] : nullptr;
 }
 
 void FunWinCon::Event_Open()
 {
     LayerPanelCanvas::Event_Open();
-    InitializeL();
+    Initialize();
+}
+
+void FunWinCon::Initialize()
+{
+    if (New_ProgramModule::currentGlobals())
+        InitializeC();
+    else
+        InitializeL();
+    AddGlass();
 }
 
 void FunWinCon::InitializeL() { SetList({112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123}); }
@@ -29,10 +109,51 @@ void FunWinCon::InitializeC()
                {common, 79}, {layer, 120}, {common, 67}, {layer, 122}, {common, 77}});
 }
 
-void FunWinCon::Par_SetValueL(int id) { LayerPanelCanvas::Par_SetValueL(id); }
+bool FunWinCon::shows(const std::vector<QvSVirPRGCont>& table, int id) const
+{
+    const QvSVirPRGCont* listed = Control(id);
+    return listed && id >= 0 && id < int(table.size()) && listed == &table[std::size_t(id)];
+}
 
-void FunWinCon::Par_SetValueC(int id) { LayerPanelCanvas::Par_SetValueC(id); }
+void FunWinCon::Par_SetValueL(int id)
+{
+    const auto& table = New_ProgramModule::QVSLAY;
+    if (!shows(table, id))
+        return;
+    LayerPanelCanvas::Par_SetValueL(id);
+    if (HSlider* slider = Slider(id)) {
+        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
+        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
+        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(id)]);
+    }
+}
 
-void FunWinCon::SetGlobalTitles(const QString&, const QString&, const QColor&) {}
+void FunWinCon::Par_SetValueC(int id)
+{
+    if (!shows(New_ProgramModule::QVSCOM, id))
+        return;
+    LayerPanelCanvas::Par_SetValueC(id);
+    // The sliders of rows 2 and 4 follow the global inputs they edit.
+    for (const GlobalInput& g : GlobalInputs)
+        if (g.commonId == id)
+            Slider(g.layerId)->setValue(
+                New_ProgramModule::PRG_COM[std::size_t(Declaration_Module::CUR_CHANNEL)][std::size_t(id)]);
+}
 
-void FunWinCon::SliD_Change(int, int) {}
+void FunWinCon::SetGlobalTitles(const QString& function2, const QString& function4, const QColor& colour)
+{
+    ST[1]->setText(function2);
+    ST[3]->setText(function4);
+    setColour(*ST[1], colour);
+    setColour(*ST[3], colour);
+}
+
+void FunWinCon::SliD_Change(int inputId, int value)
+{
+    QvSVirPRGCont* target = &New_ProgramModule::QVSLAY[std::size_t(inputId)];
+    if (New_ProgramModule::currentGlobals())
+        for (const GlobalInput& g : GlobalInputs)
+            if (g.layerId == inputId)
+                target = &New_ProgramModule::QVSCOM[std::size_t(g.commonId)];
+    target->PutValue(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, value);
+}
