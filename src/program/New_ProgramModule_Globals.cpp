@@ -15,15 +15,6 @@ namespace {
 constexpr std::uint32_t GlobalColor = 0x0DB7CA;
 constexpr std::uint32_t TitleColor = 0xD4D4D4;
 
-// The flag of the current channel's program, set when its common block is
-// unpacked: right after an edit of Globals the switch still shows the
-// program as it was until the block asked for again arrives.
-bool currentGlobals()
-{
-    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
-    return program && program->GlobalsON;
-}
-
 // The layer ids of the four switched blocks, in the order both pages
 // refresh them with Globals off.
 const std::vector<int> LayerSet = {91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 117, 121, 115, 119, 123};
@@ -40,6 +31,12 @@ void refreshSwitched(const Hooks& page, bool global, const std::vector<int>& com
 }
 
 } // namespace
+
+bool CurrentGlobals()
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    return program && program->GlobalsON;
+}
 
 GlobalsLook GlobalsLookOf(bool global, bool organPage)
 {
@@ -61,7 +58,7 @@ void PRGGLB_SET_L()
     // itself when it shows a layer.
     if (Declaration_Module::LAYR_Win <= 0)
         return;
-    const bool global = currentGlobals();
+    const bool global = CurrentGlobals();
     const LayerPageView::Hooks page = LayerPageView::Slot.current();
     if (page.ShowGlobals)
         page.ShowGlobals(GlobalsLookOf(global, false), global);
@@ -72,7 +69,7 @@ void PRGGLB_SET_K()
 {
     if (!Declaration_Module::DW6Win_win)
         return;
-    const bool global = currentGlobals();
+    const bool global = CurrentGlobals();
     const OrganPageView::Hooks page = OrganPageView::Slot.current();
     if (page.ShowGlobals)
         page.ShowGlobals(GlobalsLookOf(global, true));
