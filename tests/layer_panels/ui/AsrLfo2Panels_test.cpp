@@ -170,7 +170,7 @@ TEST_F(AsrLfo2Panels, AsrRightHalfTakesItsGlassFromTheSecondCopyOfTheBackground)
         SCOPED_TRACE(globals);
         LRC_ASRPCon& asr = shown<LRC_ASRPCon>(globals);
         for (int id : {globals ? 63 : 93, 88}) {
-            ParameterControlFace& face = *asr.Entry(id == 63 ? 63 : id);
+            ParameterControlFace& face = *asr.Entry(id);
             const QImage picture = face.ImageX(Channel, id == 63 ? 0 : Layer).toImage();
             const int left = face.Left >= LRC_ASRPCon::SecondHalf ? face.Left - LRC_ASRPCon::SecondHalf : face.Left;
             // The knob's top left corner shows only its backdrop.
