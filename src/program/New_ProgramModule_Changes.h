@@ -57,9 +57,9 @@ void DW6L_Par_MouseUp(int channel, int id, int value);
 bool DW6L_ValueChanged_VPT(int channel, int id, int value);
 
 // The Globals flag of the current channel's program, set when its common
-// block is unpacked: right after an edit of Globals it still holds the
+// block is unpacked: right after an edit of Globals it still tells the
 // program as it was until the block asked for again arrives.
-bool currentGlobals();
+bool CurrentGlobals();
 // The Globals switch (common 100) of the current channel's program on the
 // layer window and on the organ window, when that window is open; each
 // window runs it itself when it shows a layer.

@@ -32,7 +32,7 @@ void refreshSwitched(const Hooks& page, bool global, const std::vector<int>& com
 
 } // namespace
 
-bool currentGlobals()
+bool CurrentGlobals()
 {
     const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
     return program && program->GlobalsON;
@@ -58,7 +58,7 @@ void PRGGLB_SET_L()
     // itself when it shows a layer.
     if (Declaration_Module::LAYR_Win <= 0)
         return;
-    const bool global = currentGlobals();
+    const bool global = CurrentGlobals();
     const LayerPageView::Hooks page = LayerPageView::Slot.current();
     if (page.ShowGlobals)
         page.ShowGlobals(GlobalsLookOf(global, false), global);
@@ -69,7 +69,7 @@ void PRGGLB_SET_K()
 {
     if (!Declaration_Module::DW6Win_win)
         return;
-    const bool global = currentGlobals();
+    const bool global = CurrentGlobals();
     const OrganPageView::Hooks page = OrganPageView::Slot.current();
     if (page.ShowGlobals)
         page.ShowGlobals(GlobalsLookOf(global, true));

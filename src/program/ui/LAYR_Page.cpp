@@ -113,12 +113,6 @@ bool organMode(int channel)
     return channel >= 0 && channel < int(DW6_MODE.size()) && DW6_MODE[std::size_t(channel)];
 }
 
-bool globalsOn()
-{
-    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
-    return program && program->GlobalsON;
-}
-
 } // namespace
 
 void LAYR::installHooks()
@@ -365,7 +359,7 @@ void LAYR::EnvASR_ValueChangedX(int index, int point, int value)
 {
     if (index == 0) {
         putLayer(point + 87, value);
-    } else if (globalsOn()) {
+    } else if (New_ProgramModule::CurrentGlobals()) {
         if (QvSVirPRGCont* entry = commonEntry(point + 62))
             entry->PutValue(CUR_CHANNEL, CUR_LAYER, value);
     } else {

@@ -289,6 +289,51 @@ TEST_F(LayerWindow, SecondAsrGraphEditsTheProgramWideReleaseWhileGlobalsIsOn)
     EXPECT_EQ(New_ProgramModule::PRG_COM[Channel][65], 12);
 }
 
+// Showing a layer runs the Globals switch: the second ASR and LFO 2 host and
+// draw the program's global entries exactly while Globals is on, and the
+// layer's own entries again once it is off.
+TEST_F(LayerWindow, GlobalsSwitchHostsAndDrawsTheGlobalAsrAndLfoBothWays)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    ParameterControlPainter* const painter = QvSVirPRGCont::Painter;
+    ParameterControlDrawing::Install();
+    New_ProgramModule::Initialize_QVSCOM();
+    New_ProgramModule::Initialize_QVSLAY();
+    LAYRView::HoldRequest = true;
+    LAYR& window = shown();
+    New_ProgramModule::PRG_COM[Channel][63] = 200;
+    New_ProgramModule::PRG_COM[Channel][71] = 7;
+    stored(93) = 0;
+    stored(103) = 0;
+    const auto shows = [](LayerPanelCanvas* panel, int id) {
+        const QvSVirPRGCont* control = panel->Control(id);
+        if (!control)
+            return false;
+        const QImage drawn =
+            panel->Surface().copy(control->Left, control->Top, control->width, control->Height);
+        const QImage picture =
+            panel->Entry(id)->ImageX(Channel, id < 86 ? 0 : Declaration_Module::CUR_LAYER).toImage();
+        return drawn.convertToFormat(QImage::Format_ARGB32) == picture.convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const bool globals : {true, false}) {
+        SCOPED_TRACE(globals);
+        edited(Channel).GlobalsON = globals;
+        // The panels as last painted, before the switch.
+        window.LRC_ASRP->grab();
+        window.LRC_LFO2->grab();
+        window.DisplayLayer();
+        EXPECT_EQ(window.GLASR->isVisibleTo(&window), globals);
+        EXPECT_EQ(window.GLLFO->isVisibleTo(&window), globals);
+        EXPECT_EQ(window.LRC_ASRP->CntP()[7], globals ? 63 : 93);
+        EXPECT_EQ(window.LRC_LFO2->CntP()[0], globals ? 71 : 101);
+        EXPECT_TRUE(shows(window.LRC_ASRP, globals ? 63 : 93));
+        EXPECT_TRUE(shows(window.LRC_ASRP, 88));
+        EXPECT_TRUE(shows(window.LRC_LFO2, globals ? 71 : 103));
+    }
+    window.close();
+    QvSVirPRGCont::Painter = painter;
+}
+
 TEST_F(LayerWindow, SliderGroupsMoveEachMemberByTheTravelWithinItsOwnRange)
 {
     LAYR& window = shown();

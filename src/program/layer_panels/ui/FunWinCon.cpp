@@ -92,7 +92,7 @@ void FunWinCon::Event_Open()
 
 void FunWinCon::Initialize()
 {
-    if (New_ProgramModule::currentGlobals())
+    if (New_ProgramModule::CurrentGlobals())
         InitializeC();
     else
         InitializeL();
@@ -151,7 +151,7 @@ void FunWinCon::SetGlobalTitles(const QString& function2, const QString& functio
 void FunWinCon::SliD_Change(int inputId, int value)
 {
     QvSVirPRGCont* target = &New_ProgramModule::QVSLAY[std::size_t(inputId)];
-    if (New_ProgramModule::currentGlobals())
+    if (New_ProgramModule::CurrentGlobals())
         for (const GlobalInput& g : GlobalInputs)
             if (g.layerId == inputId)
                 target = &New_ProgramModule::QVSCOM[std::size_t(g.commonId)];

@@ -23,13 +23,18 @@ LayerPanelCanvas::LayerPanelCanvas(const Member& member, QWidget* parent)
 
 void LayerPanelCanvas::Event_Open()
 {
+    placeInSlot();
+    SetList(member_.ids);
+    Punch(width(), height());
+}
+
+void LayerPanelCanvas::placeInSlot()
+{
     if (member_.rect >= 0) {
         using namespace LayerBoundsModule;
         const auto r = std::size_t(member_.rect);
         setGeometry(LC_L[r], LC_T[r], LC_W[r], LC_H[r]);
     }
-    SetList(member_.ids);
-    Punch(width(), height());
 }
 
 QImage LayerPanelCanvas::Skin(int width, int height)
@@ -56,13 +61,15 @@ void LayerPanelCanvas::drawCaption()
     p.drawText(QPoint(CapLeft, CapTop), Caption);
 }
 
-void LayerPanelCanvas::AddGlass()
+void LayerPanelCanvas::AddGlass() { handGlass(Pic, false); }
+
+void LayerPanelCanvas::handGlass(const QImage& page, bool evenHidden)
 {
     for (const int id : CntP()) {
         ParameterControlFace* entry = Entry(id);
         entry->Reread();
-        if (entry->Visible)
-            entry->SetParamGlass(Pic);
+        if (entry->Visible || evenHidden)
+            entry->SetParamGlass(page);
     }
 }
 

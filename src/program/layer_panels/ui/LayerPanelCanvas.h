@@ -68,6 +68,11 @@ public:
     virtual void Par_SetVisibleL(int id, bool visible);
 
 protected:
+    // Takes the panel's place and size from its slot of the layer page.
+    void placeInSlot();
+    // Lets each hosted entry (the visible ones only, unless evenHidden) take
+    // its backdrop from page, a picture of the panel's size.
+    void handGlass(const QImage& page, bool evenHidden);
     // The group skin at that size.
     static QImage Skin(int width, int height);
     // Draws Caption on Pic in the group caption colour.
