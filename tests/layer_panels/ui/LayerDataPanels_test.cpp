@@ -86,7 +86,7 @@ TEST_F(LayerDataPanels, HostTheirListsInTheirSlots)
 // backdrop; the bar has none.
 TEST_F(LayerDataPanels, CaptionsAreDrawnOverTheSkinAfterTheGlass)
 {
-    DrawnFaces faces;
+    DrawnEntries faces;
     const QRgb caption = Global_Module::GetGrpCaptionColor().rgb();
     // "Opaque" (21) moved under LAYER's caption.
     layerEntry(21).Left = 20;
@@ -148,7 +148,7 @@ TEST_F(LayerDataPanels, TheBarStaysOnTopWhenThePageScrolls)
 // OUTPUT show; a mode the keyboard does not know leaves them as they were.
 TEST_F(LayerDataPanels, TheLayerFxModeShowsAndHidesThroughTheWindow)
 {
-    DrawnFaces faces;
+    DrawnEntries faces;
     LAYR& window = LAYR::instance();
     window.show();
     window.LRC_Out->grab();

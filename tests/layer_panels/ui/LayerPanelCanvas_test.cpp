@@ -127,7 +127,7 @@ TEST_F(LayerPanelCanvasTest, HitsStrictlyAndForwardsToTheEntryTheEventBelongsTo)
 
 TEST_F(LayerPanelCanvasTest, OverlappingEntriesGoToTheEarlierAndShowTheLater)
 {
-    DrawnFaces faces;
+    DrawnEntries faces;
     // "Timbre Shift" (7, listed after "XPose", 2) moved half over it.
     layerEntry(7).Top = layerEntry(2).Top + 6;
     LRC_KeyMap& keymap = open<LRC_KeyMap>();
@@ -143,7 +143,7 @@ TEST_F(LayerPanelCanvasTest, OverlappingEntriesGoToTheEarlierAndShowTheLater)
 // panels leave the surface as it was until a refresh.
 TEST_F(LayerPanelCanvasTest, OnlyLayerAndKeymapRedrawAtThePress)
 {
-    DrawnFaces faces;
+    DrawnEntries faces;
     // "Out Main/Sub" (275, a switch) stands outside OUTPUT; here it is moved
     // in, where a press can reach it.
     layerEntry(275).Left = 10;
@@ -182,7 +182,7 @@ TEST_F(LayerPanelCanvasTest, OnlyLayerAndKeymapRedrawAtThePress)
 
 TEST_F(LayerPanelCanvasTest, HiddenEntriesAreNeitherPaintedNorHitAndShowAtOnce)
 {
-    DrawnFaces faces;
+    DrawnEntries faces;
     // "Key Map 2" (1) on KEYMAP, whose paint skips hidden entries.
     LRC_KeyMap& keymap = open<LRC_KeyMap>();
     keymap.grab();

@@ -7,7 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
-#include "controls/ui/ParameterControlDrawing.h"
+#include "program/ui/DrawnEntries.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/layer_panels/ui/LayerPanelCanvas.h"
@@ -77,21 +77,3 @@ protected:
     std::unique_ptr<QWidget> host;
 };
 
-// The entries' drawn pictures, as start-up installs them before building the
-// tables, for tests that look at a panel's pixels; the painter before goes
-// back at the end.
-class DrawnFaces {
-public:
-    DrawnFaces() : saved_(QvSVirPRGCont::Painter)
-    {
-        ParameterControlDrawing::Install();
-        New_ProgramModule::Initialize_QVSCOM();
-        New_ProgramModule::Initialize_QVSLAY();
-    }
-    ~DrawnFaces() { QvSVirPRGCont::Painter = saved_; }
-    DrawnFaces(const DrawnFaces&) = delete;
-    DrawnFaces& operator=(const DrawnFaces&) = delete;
-
-private:
-    ParameterControlPainter* saved_;
-};
