@@ -221,6 +221,25 @@ TEST_F(EmulatorAlone, ParameterAndCommandMessagesOnControllers110To119)
     EXPECT_EQ(emulator.keyboard().mode, 1);
 }
 
+TEST_F(EmulatorAlone, ModeSwitchesSetOnlyTheirOwnBitOfCommonByte36)
+{
+    // Channel 2, page 1, segment 1: parameter, bit of byte 36.
+    const std::pair<int, int> switches[] = {{24, 0}, {25, 1}, {2, 2}, {28, 7}};
+    const QByteArray& common = emulator.keyboard().block({2, 0, 2, 0, 0}).data;
+    for (const auto& [parameter, bit] : switches) {
+        SCOPED_TRACE(parameter);
+        emulator.keyboard().block({2, 0, 2, 0, 0}).data[36] = char(0x68);
+        for (int value : {1, 0}) {
+            const QByteArray ccs[] = {hex("b2 6e 01"), hex("b2 6f 00"), hex("b2 70 01"), hex("b2 71 00"),
+                                      QByteArray("\xb2\x72", 2) + char(parameter), hex("b2 76 40"),
+                                      QByteArray("\xb2\x77", 2) + char(value)};
+            for (const QByteArray& cc : ccs)
+                ask(cc);
+            EXPECT_EQ(uchar(common[36]), value ? (0x68 | 1 << bit) : (0x68 & ~(1 << bit))) << value;
+        }
+    }
+}
+
 TEST_F(EmulatorAlone, OrganAndVirtualParameterMessagesLandInTheirBlocks)
 {
     KeyboardState& k = emulator.keyboard();

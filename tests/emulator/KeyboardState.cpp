@@ -379,9 +379,10 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         return;
     }
     // The mode switches sent as they are kept: bits of common byte 36
-    // (monophonic, portamento, mono sample crossfade).
+    // (monophonic, portamento, Globals, mono sample crossfade). Globals goes
+    // out at byte 36's own address with its bare 0 or 1.
     constexpr int ModesAt = 36;
-    static const QMap<int, int> modeBits{{24, 0}, {25, 1}, {28, 7}};
+    static const QMap<int, int> modeBits{{24, 0}, {25, 1}, {2, 2}, {28, 7}};
     if (segment == 1 && instance == 0 && modeBits.contains(parameter)) {
         QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
         if (common.size() > ModesAt) {
