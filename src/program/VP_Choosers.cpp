@@ -106,12 +106,12 @@ int Pop(const QList<MenuItem>& items, int x, int y) { return Menu_Module::ShowIt
 
 bool VPTClass::NotAlreadyExist_MidiC_VP(int n) const
 {
-    return VP_Choosers::NotAlreadyExist(PVP.vp_MidiCC, VPEntryCount(), n);
+    return VP_Choosers::NotAlreadyExist(VPMidiCCs(), VPEntryCount(), n);
 }
 
 bool VPTClass::NotAlreadyExist_CntrID_VP(int n) const
 {
-    return VP_Choosers::NotAlreadyExist(vp_control_id, VPEntryCount(), n);
+    return VP_Choosers::NotAlreadyExist(VPControlIds(), VPEntryCount(), n);
 }
 
 int VPTClass::Pop_MidiCC_VP(int x, int y) const

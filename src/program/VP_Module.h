@@ -76,8 +76,11 @@ public:
     int Pop_MidiCC_VP(int x, int y) const;
     int Pop_ControlID_VP(int x, int y) const;
     int Pop_Add_Parameter(int x, int y) const;
-    // The number of VP entries the choosers look at.
+    // Where the choosers read the VP entries: their count, control ids and
+    // controller numbers.
     int VPEntryCount() const { return PVP.MostCount; }
+    const std::array<int, 257>& VPControlIds() const { return vp_control_id; }
+    const std::array<int, 257>& VPMidiCCs() const { return PVP.vp_MidiCC; }
 };
 
 namespace VP_Module {
