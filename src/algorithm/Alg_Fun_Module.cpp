@@ -44,14 +44,15 @@ namespace {
 
 bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
 
-// The function code block `block` holds in the current layer.
+// The function code block `block` holds in the current channel's current
+// layer.
 int currentFunction(int block)
 {
+    const int channel = Declaration_Module::CUR_CHANNEL;
     const int layer = Declaration_Module::CUR_LAYER;
-    const ModToVP_module::BlockSlots& table = ModToVP_module::ModBox(block);
-    if (layer < 0 || layer >= int(table.size()))
+    if (!ModToVP_module::HasRow(channel, layer))
         return -1;
-    return table[std::size_t(layer)][std::size_t(ModToVP_module::FunctionSlot)];
+    return ModToVP_module::ModBox(channel, block)[std::size_t(layer)][std::size_t(ModToVP_module::FunctionSlot)];
 }
 
 void setSlotUse(int block, int slot)

@@ -89,7 +89,8 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     using namespace ModToVP_module;
     const auto slot = std::size_t(FunctionSlot);
     const auto at = std::size_t(layer);
-    diagram.ALGTYPECONFIG(Mod_A_Box[at][slot], Mod_B_Box[at][slot], Mod_C_Box[at][slot], Mod_D_Box[at][slot]);
+    diagram.ALGTYPECONFIG(ModBox(channel, 0)[at][slot], ModBox(channel, 1)[at][slot], ModBox(channel, 2)[at][slot],
+                          ModBox(channel, 3)[at][slot]);
     if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1) {
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, channel, layer);
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);

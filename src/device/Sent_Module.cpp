@@ -100,7 +100,7 @@ void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode)
     NQ4ProgClass* program = EditedProgram(channel);
     if (!program || !validLayer(layer) || !fits(DumpType::Program, channel, ProgramPart::Layer, layer, opcode))
         return;
-    const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(layer) : text;
+    const QByteArray record = text.isEmpty() ? program->LAY_X[std::size_t(layer)].Collect_Layer(channel, layer) : text;
     program->Set_Layer(layer, record);
     const QByteArray message
         = sendEdit(DumpType::Program, channel, ProgramPart::Layer, layer, MIDI_codec_Module::Data_Pack(record), opcode);

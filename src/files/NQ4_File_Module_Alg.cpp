@@ -121,10 +121,10 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
     const auto row = std::size_t(layer);
     for (int slot = 0; slot < Slots; ++slot) {
         const auto s = std::size_t(slot);
-        ModToVP_module::Mod_A_Box[row][s] = a[s];
-        ModToVP_module::Mod_B_Box[row][s] = b[s];
-        ModToVP_module::Mod_C_Box[row][s] = c[s];
-        ModToVP_module::Mod_D_Box[row][s] = d[s];
+        ModToVP_module::ModBox(channel, 0)[row][s] = a[s];
+        ModToVP_module::ModBox(channel, 1)[row][s] = b[s];
+        ModToVP_module::ModBox(channel, 2)[row][s] = c[s];
+        ModToVP_module::ModBox(channel, 3)[row][s] = d[s];
     }
     Sent_Module::Send_Edit_Alg(channel, layer, wire, Model_Module::OpBlock, true);
     // The layer collected again, now with the loaded mod-box values.

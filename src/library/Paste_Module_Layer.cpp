@@ -28,7 +28,7 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer)
     const int last = qMin(count, MaxLayers) - 1;
     for (int i = layer; i < last; ++i) {
         const auto n = std::size_t(i);
-        const QByteArray record = std::as_const(program.LAY_X[n + 1]).Collect_Layer(i + 1);
+        const QByteArray record = std::as_const(program.LAY_X[n + 1]).Collect_Layer(channel, i + 1);
         program.Set_Layer(i, record);
         program.Alg_Data[n] = program.Alg_Data[n + 1];
         if (n + 1 < program.LayerName.size())
@@ -55,7 +55,7 @@ void Insert_Layer(int channel, const QByteArray& record)
     program->CollectCommon();
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
     program->Set_Layer(layer, record);
-    Sent_Module::Send_Edit_Layer(channel, layer, std::as_const(program->LAY_X[std::size_t(layer)]).Collect_Layer(layer), 1);
+    Sent_Module::Send_Edit_Layer(channel, layer, std::as_const(program->LAY_X[std::size_t(layer)]).Collect_Layer(channel, layer), 1);
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
 }
 

@@ -188,10 +188,9 @@ void writeField(QByteArray& r, const Field& f, int v, int timbreShift)
     }
 }
 
-bool validLayerIndex(int layer) { return layer >= 0 && layer < int(ModToVP_module::Mod_A_Box.size()); }
-
-// Folds the values and the layer index's block rows into `record`.
-void collectInto(QByteArray& record, const LayerIntClass& lay, int layer)
+// Folds the values and the channel's block rows of the layer index into
+// `record`.
+void collectInto(QByteArray& record, const LayerIntClass& lay, int channel, int layer)
 {
     if (record.isEmpty())
         return;
@@ -201,11 +200,11 @@ void collectInto(QByteArray& record, const LayerIntClass& lay, int layer)
     const int timbreShift = v[7];
     for (const Field& f : fields())
         writeField(record, f, v[std::size_t(f.id)], timbreShift);
-    if (validLayerIndex(layer)) {
+    if (ModToVP_module::HasRow(channel, layer)) {
         using namespace ModToVP_module;
         for (int block = 0; block < 4; ++block) {
             const int first = BlockFunctionAt[std::size_t(block)];
-            const auto& row = ModBox(block)[std::size_t(layer)];
+            const auto& row = ModBox(channel, block)[std::size_t(layer)];
             for (int slot = 0; slot < FunctionSlot; ++slot) {
                 const int at = SlotByte(first, slot);
                 if (at >= 0)
@@ -240,13 +239,13 @@ void SetLayerMap() { LMN = LayerIntClass::LayerMap(); }
 
 } // namespace Program_Banks_Module
 
-void LayerIntClass::SETLayer(int layer, const QByteArray& record)
+void LayerIntClass::SETLayer(int channel, int layer, const QByteArray& record)
 {
     // A deep copy: later writes to the caller's buffer never reach the layer.
     MLbL = QByteArray(record.constData(), record.size());
     if (MLbL.isEmpty())
         return;
-    ModToVP_module::Set_MODS(layer, MLbL);
+    ModToVP_module::Set_MODS(channel, layer, MLbL);
     LayerTag = byteAt(MLbL, 0);
     L_VersionMj = byteAt(MLbL, VersionMajorAt);
     L_VersionMn = byteAt(MLbL, VersionMinorAt);
@@ -258,20 +257,23 @@ void LayerIntClass::SETLayer(int layer, const QByteArray& record)
     }
 }
 
-QByteArray& LayerIntClass::Collect_Layer(int layer)
+QByteArray& LayerIntClass::Collect_Layer(int channel, int layer)
 {
-    collectInto(MLbL, *this, layer);
+    collectInto(MLbL, *this, channel, layer);
     return MLbL;
 }
 
-QByteArray LayerIntClass::Collect_Layer(int layer) const
+QByteArray LayerIntClass::Collect_Layer(int channel, int layer) const
 {
     QByteArray record = MLbL;
-    collectInto(record, *this, layer);
+    collectInto(record, *this, channel, layer);
     return record;
 }
 
-QByteArray LayerIntClass::PackLayer(int layer) { return MIDI_codec_Module::Data_Pack(Collect_Layer(layer)); }
+QByteArray LayerIntClass::PackLayer(int channel, int layer)
+{
+    return MIDI_codec_Module::Data_Pack(Collect_Layer(channel, layer));
+}
 
 QByteArray LayerIntClass::Layer_Name() const
 {

@@ -42,22 +42,23 @@ public:
 
     // The record 7-in-8 packed with F7, after folding the values in: a
     // 318-byte record travels as 364 bytes and F7.
-    QByteArray PackLayer(int layer);
+    QByteArray PackLayer(int channel, int layer);
     // Writes the name (cut or padded with zero bytes to 20) into the record;
     // a record too short to hold a name is first made a whole one.
     void RenameLayer(const QByteArray& name);
-    // Takes a copy of the record and expands it into DAT_L and the layer
-    // index's rows of the algorithm block tables. Bytes a short record lacks
-    // read 0; an empty record only empties MLbL.
-    void SETLayer(int layer, const QByteArray& record);
+    // Takes a copy of the record and expands it into DAT_L and the channel's
+    // rows of the layer index in the algorithm block tables. Bytes a short
+    // record lacks read 0; an empty record only empties MLbL.
+    void SETLayer(int channel, int layer, const QByteArray& record);
     // A fresh layer: empty record, every value 0.
     void Constructor() { *this = LayerIntClass(); }
-    // Folds DAT_L and the layer index's block rows back into MLbL in place
-    // and returns MLbL itself; an empty record is returned untouched. Fields
-    // past the end of a short record are left out, never appended.
-    QByteArray& Collect_Layer(int layer);
+    // Folds DAT_L and the channel's block rows of the layer index back into
+    // MLbL in place and returns MLbL itself; an empty record is returned
+    // untouched. Fields past the end of a short record are left out, never
+    // appended.
+    QByteArray& Collect_Layer(int channel, int layer);
     // The record as Collect_Layer would make it, leaving this layer as it is.
-    QByteArray Collect_Layer(int layer) const;
+    QByteArray Collect_Layer(int channel, int layer) const;
     // The display name: empty for a record under 100 bytes; else the name
     // bytes up to the first byte of 20 or less, or, for the placeholder name
     // or one starting with a space, the name of the layer's first key map

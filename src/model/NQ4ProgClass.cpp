@@ -115,7 +115,7 @@ void NQ4ProgClass::Set_Layer(int layer, const QByteArray& record)
 {
     if (!validLayer(layer))
         return;
-    LAY_X[std::size_t(layer)].SETLayer(layer, record);
+    LAY_X[std::size_t(layer)].SETLayer(OwnChannel(), layer, record);
     Set_LayerDataEXP(layer);
 }
 
@@ -123,7 +123,7 @@ QByteArray NQ4ProgClass::PackLayer(int layer) const
 {
     if (!validLayer(layer))
         return {};
-    const QByteArray record = LAY_X[std::size_t(layer)].Collect_Layer(layer);
+    const QByteArray record = LAY_X[std::size_t(layer)].Collect_Layer(OwnChannel(), layer);
     if (record.isEmpty())
         return {};
     return MIDI_codec_Module::Data_Pack(record);

@@ -303,8 +303,9 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
     if (Alg_Fun_Module::AlgCnt) {
         using namespace ModToVP_module;
         const std::size_t l = std::size_t(layer);
-        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(Mod_A_Box[l][FunctionSlot], Mod_B_Box[l][FunctionSlot],
-                                              Mod_C_Box[l][FunctionSlot], Mod_D_Box[l][FunctionSlot]);
+        Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(
+            ModBox(channel, 0)[l][FunctionSlot], ModBox(channel, 1)[l][FunctionSlot],
+            ModBox(channel, 2)[l][FunctionSlot], ModBox(channel, 3)[l][FunctionSlot]);
     }
     if (current && layer == CUR_LAYER && LAYR_Win == 1) {
         const auto& page = LAYRPageView::Slot;

@@ -58,7 +58,7 @@ void NQ4ProgClass::GetProgramProperty(STCollection& list)
         }
         // Expanded afresh, so the lines show the record and not values that
         // were edited but never collected.
-        layer.SETLayer(i, QByteArray(layer.MLbL));
+        layer.SETLayer(OwnChannel(), i, QByteArray(layer.MLbL));
         const auto& values = layer.DAT_L;
         switch (values[LayerFXModeId]) {
         case 0:

@@ -41,7 +41,7 @@ QByteArray TargetRecord(int channel, int layer)
     const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
     if (!program || layer < 0 || layer >= LayerButtons)
         return {};
-    return program->LAY_X[std::size_t(layer)].Collect_Layer(layer);
+    return program->LAY_X[std::size_t(layer)].Collect_Layer(channel, layer);
 }
 
 } // namespace LayerCopy

@@ -119,7 +119,7 @@ void LAY_Parameter(int channel, int layer, int id, int value)
         return;
     if (!NRPN_Module::Send_NRPN_Layer(channel, layer, id, value))
         ClockWin::instance().Arm_A_ALG(channel, layer);
-    const QByteArray record = target.Collect_Layer(layer);
+    const QByteArray record = target.Collect_Layer(channel, layer);
     program->Set_Layer(layer, record);
 }
 

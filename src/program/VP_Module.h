@@ -65,6 +65,22 @@ public:
     // segment 9, instance n, the given parameter, value + 8192. An id whose
     // entry the list cannot hold sends nothing.
     void Send_NRPN_VPT(int channel, int id, int value, int parameter) const;
+
+    // ---- Choosers of the VP entries (program/VP_Choosers.cpp) ----------------
+    // Whether no VP entry has controller number n, or control id n; the
+    // entry being edited counts like every other.
+    bool NotAlreadyExist_MidiC_VP(int n) const;
+    bool NotAlreadyExist_CntrID_VP(int n) const;
+    // Menus at (x, y) of the controller numbers or control ids 1 to 127 that
+    // no VP entry has yet: the chosen number, or 999 when nothing was chosen.
+    int Pop_MidiCC_VP(int x, int y) const;
+    int Pop_ControlID_VP(int x, int y) const;
+    int Pop_Add_Parameter(int x, int y) const;
+    // Where the choosers read the VP entries: their count, control ids and
+    // controller numbers.
+    int VPEntryCount() const { return PVP.MostCount; }
+    const std::array<int, 257>& VPControlIds() const { return vp_control_id; }
+    const std::array<int, 257>& VPMidiCCs() const { return PVP.vp_MidiCC; }
 };
 
 namespace VP_Module {

@@ -135,10 +135,10 @@ TEST(AlgorithmRecord, JoinedBlocksShowTheOutputsOfTheirLastBlock)
 
 TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
 {
-    ModToVP_module::Mod_A_Box[2][14] = 31;
-    ModToVP_module::Mod_B_Box[2][14] = 32;
-    ModToVP_module::Mod_C_Box[2][14] = 33;
-    ModToVP_module::Mod_D_Box[2][14] = 34;
+    ModToVP_module::Mod_A_Box[3][2][14] = 31;
+    ModToVP_module::Mod_B_Box[3][2][14] = 32;
+    ModToVP_module::Mod_C_Box[3][2][14] = 33;
+    ModToVP_module::Mod_D_Box[3][2][14] = 34;
     Alg_Fun_Module::AlgCnt->Caption = {5, 5, 5, 5};
 
     const QByteArray message = editReply(3, 2);

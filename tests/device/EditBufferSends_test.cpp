@@ -122,6 +122,31 @@ TEST_F(EditBufferSends, ANonAsciiNameNeverPutsAByteAbove7FOnTheWire)
     EXPECT_EQ(backend.sent()[0], Header + hex("0d000000000301") + QByteArray(" tude") + QByteArray(15, '\0') + hex("0100f7"));
 }
 
+TEST_F(EditBufferSends, ALayerGoesWithItsOwnChannelsAlgorithmBlocks)
+{
+    // The same layer index on two channels, with other block settings: the
+    // one received last must not reach the other channel's layer.
+    auto recordWith = [](char blockByte) {
+        QByteArray record(318, '\0');
+        for (int first : {163, 185, 229, 251}) {
+            record[first] = char(60);
+            for (int k = 1; k <= 14; ++k)
+                record[first + k] = blockByte;
+        }
+        return record;
+    };
+    const QByteArray three = recordWith(char(0x11)), six = recordWith(char(0xC8));
+    program(3).Set_Layer(7, three);
+    program(6).Set_Layer(7, six);
+    Sent_Module::Send_Edit_Layer(3, 7, {}, 1);
+    Sent_Module::Send_Edit_Layer(6, 7, {}, 1);
+    ASSERT_EQ(backend.sent().size(), 2);
+    EXPECT_EQ(backend.sent()[0].left(12), Header + hex("02000003010701"));
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(backend.sent()[0].mid(12)), three);
+    EXPECT_EQ(backend.sent()[1].left(12), Header + hex("02000006010701"));
+    EXPECT_EQ(MIDI_codec_Module::Data_Unpack(backend.sent()[1].mid(12)), six);
+}
+
 TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
 {
     // A full layer record: 318 bytes pack to 364, then F7.
@@ -132,7 +157,7 @@ TEST_F(EditBufferSends, LayerGoesPackedAndIsReappliedOnlyWithOpcodeOne)
     // collected from its values gives the received record back.
     for (int at : {163, 185, 229, 251})
         record[at] = char(60);
-    program(3).LAY_X[7].SETLayer(7, record);
+    program(3).LAY_X[7].SETLayer(3, 7, record);
     New_ProgramModule::PRG_LAY[3][7].fill(Unapplied);
 
     Sent_Module::Send_Edit_Layer(3, 7, {}, 1);

@@ -215,7 +215,7 @@ TEST_F(WriteModuleNames, LayerNameGoesIntoTheGivenChannelsLayerRecordAndToItsEdi
     record[222] = 0;
     for (int at : {163, 185, 229, 251})
         record[at] = 2;
-    edited(5).LAY_X[3].SETLayer(3, record);
+    edited(5).LAY_X[3].SETLayer(5, 3, record);
 
     Write_Module::Change_ProgLayerNameEdit(5, 3, "A Very Long Layer Name Indeed");
 

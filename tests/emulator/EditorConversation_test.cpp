@@ -236,7 +236,7 @@ TEST_F(EditorConversation, LayerParameterMessagesLeaveTheRecordTheEditorWouldCol
     emulator.keyboard().block({2, 0, 1, 1, 1}).data = record;
     emulator.keyboard().setLayerCount(0, 1, 2);
     LayerIntClass& layer = Program_Banks_Module::NQ4EDIT[1]->LAY_X[1];
-    layer.SETLayer(1, record);
+    layer.SETLayer(1, 1, record);
     ASSERT_EQ(layer.DAT_L[2], -2);
     ASSERT_EQ(layer.DAT_L[218], 4);
 
@@ -259,7 +259,7 @@ TEST_F(EditorConversation, LayerParameterMessagesLeaveTheRecordTheEditorWouldCol
         ASSERT_TRUE(NRPN_Module::Send_NRPN_Layer(1, 1, e.id, e.value)) << e.id;
     }
     const QByteArray keyboard = emulator.keyboard().block({2, 0, 1, 1, 1}).data;
-    const QByteArray editor = std::as_const(layer).Collect_Layer(1);
+    const QByteArray editor = std::as_const(layer).Collect_Layer(1, 1);
     ASSERT_EQ(keyboard.size(), 318);
     for (int at = 0; at < 318; ++at)
         EXPECT_EQ(uchar(keyboard[at]), uchar(editor[at])) << "record byte " << at;

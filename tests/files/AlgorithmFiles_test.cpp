@@ -45,7 +45,7 @@ protected:
         edited(4).Set_Layer(2, QByteArray(318, '\x01'));
         for (auto* table : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
                             &ModToVP_module::Mod_D_Box})
-            (*table)[2].fill(9);
+            (*table)[4][2].fill(9);
     }
 };
 
@@ -134,8 +134,8 @@ TEST_F(AlgorithmFiles, SavedFileLoadsIntoALayerAndGoesToTheEditBufferWithTheLaye
     // Slots 0 to 13 as loaded; slot 14, the block's function, follows the
     // algorithm as the mirrored block is taken in.
     for (int slot = 0; slot < 14; ++slot) {
-        EXPECT_EQ(ModToVP_module::Mod_A_Box[2][std::size_t(slot)], a[std::size_t(slot)]) << slot;
-        EXPECT_EQ(ModToVP_module::Mod_D_Box[2][std::size_t(slot)], d[std::size_t(slot)]) << slot;
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[4][2][std::size_t(slot)], a[std::size_t(slot)]) << slot;
+        EXPECT_EQ(ModToVP_module::Mod_D_Box[4][2][std::size_t(slot)], d[std::size_t(slot)]) << slot;
     }
 
     const QList<QByteArray> sent = backend.sent();
@@ -200,7 +200,7 @@ TEST_F(AlgorithmFiles, BadFilesAreRefusedWithAMessageAndNothingIsSentOrChanged)
         EXPECT_FALSE(F::LoadTo_Single_Alg_Edit(4, 2, false, path("bad.alg"))) << c.name;
         EXPECT_EQ(dialogs.messages, QStringList{F::AlgFileRefused}) << c.name;
         EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
-        EXPECT_EQ(ModToVP_module::Mod_A_Box[2][0], 9) << c.name;
+        EXPECT_EQ(ModToVP_module::Mod_A_Box[4][2][0], 9) << c.name;
     }
 }
 

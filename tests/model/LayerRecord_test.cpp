@@ -51,8 +51,10 @@ protected:
     }
     static void clearBlocks()
     {
-        for (int block = 0; block < 4; ++block)
-            ModToVP_module::ModBox(block) = {};
+        ModToVP_module::Mod_A_Box = {};
+        ModToVP_module::Mod_B_Box = {};
+        ModToVP_module::Mod_C_Box = {};
+        ModToVP_module::Mod_D_Box = {};
     }
 };
 
@@ -124,16 +126,16 @@ TEST_F(LayerRecord, EachParameterIsStoredAtItsPlaceAndReadsBackTheSame)
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         LayerIntClass lay;
-        lay.SETLayer(0, plainRecord());
+        lay.SETLayer(0, 0, plainRecord());
         for (auto [id, value] : c.values)
             lay.DAT_L[std::size_t(id)] = value;
-        const QByteArray collected = lay.Collect_Layer(0);
+        const QByteArray collected = lay.Collect_Layer(0, 0);
         ASSERT_EQ(collected.size(), RecordLength);
         for (auto [at, byte] : c.bytes)
             EXPECT_EQ(byteOf(collected, at), byte) << "byte " << at;
 
         LayerIntClass again;
-        again.SETLayer(0, collected);
+        again.SETLayer(0, 0, collected);
         for (auto [id, value] : c.values)
             EXPECT_EQ(again.DAT_L[std::size_t(id)], value) << "id " << id;
     }
@@ -157,7 +159,7 @@ TEST_F(LayerRecord, SpecialReadings)
         QByteArray r = plainRecord();
         r[c.at] = char(c.byte);
         LayerIntClass lay;
-        lay.SETLayer(0, r);
+        lay.SETLayer(0, 0, r);
         EXPECT_EQ(lay.DAT_L[std::size_t(c.id)], c.value) << c.name;
     }
 
@@ -166,12 +168,12 @@ TEST_F(LayerRecord, SpecialReadings)
     r[9] = char(128);
     LayerIntClass lay;
     lay.DAT_L[20] = 77;
-    lay.SETLayer(0, r);
+    lay.SETLayer(0, 0, r);
     EXPECT_EQ(lay.DAT_L[20], 77);
     // Ids the record does not hold are never set.
     lay.DAT_L[133] = 5;
     lay.DAT_L[134] = 6;
-    lay.SETLayer(0, patternRecord());
+    lay.SETLayer(0, 0, patternRecord());
     EXPECT_EQ(lay.DAT_L[133], 5);
     EXPECT_EQ(lay.DAT_L[134], 6);
 }
@@ -179,17 +181,17 @@ TEST_F(LayerRecord, SpecialReadings)
 TEST_F(LayerRecord, TimbreShiftIsTakenOutOfXPoseAndPutIntoCoarsePitch)
 {
     LayerIntClass lay;
-    lay.SETLayer(0, plainRecord());
+    lay.SETLayer(0, 0, plainRecord());
     lay.DAT_L[7] = 5;
     lay.DAT_L[2] = 0;
     lay.DAT_L[218] = 0;
-    const QByteArray r = lay.Collect_Layer(0);
+    const QByteArray r = lay.Collect_Layer(0, 0);
     EXPECT_EQ(byteOf(r, 146), 5);
     EXPECT_EQ(byteOf(r, 132), 251);
     EXPECT_EQ(byteOf(r, 148), 5);
 
     LayerIntClass again;
-    again.SETLayer(0, r);
+    again.SETLayer(0, 0, r);
     EXPECT_EQ(again.DAT_L[7], 5);
     EXPECT_EQ(again.DAT_L[2], 0);
     EXPECT_EQ(again.DAT_L[218], 0);
@@ -199,7 +201,7 @@ TEST_F(LayerRecord, AReceivedRecordComesBackAsReceivedBarTheBytesTheWriterRebuil
 {
     const QByteArray received = patternRecord();
     LayerIntClass lay;
-    lay.SETLayer(4, received);
+    lay.SETLayer(0, 4, received);
     EXPECT_EQ(lay.LayerTag, byteOf(received, 0));
     EXPECT_EQ(lay.L_VersionMj, byteOf(received, 14));
     EXPECT_EQ(lay.L_VersionMn, byteOf(received, 15));
@@ -212,7 +214,7 @@ TEST_F(LayerRecord, AReceivedRecordComesBackAsReceivedBarTheBytesTheWriterRebuil
         expected[at] = char(Alg_Fun_Module::AlgFU(byteOf(received, at)));
     ASSERT_NE(byteOf(received, 9), 128) << "the pattern must not hold the Enable Max that reads nothing";
 
-    const QByteArray collected = lay.Collect_Layer(4);
+    const QByteArray collected = lay.Collect_Layer(0, 4);
     ASSERT_EQ(collected.size(), RecordLength);
     for (int at = 0; at < RecordLength; ++at)
         EXPECT_EQ(byteOf(collected, at), byteOf(expected, at)) << "byte " << at;
@@ -227,7 +229,7 @@ TEST_F(LayerRecord, AReceivedRecordComesBackAsReceivedBarTheBytesTheWriterRebuil
     lay.DAT_L[12] = lay.DAT_L[18] = lay.DAT_L[21] = lay.DAT_L[85] = lay.DAT_L[6] = lay.DAT_L[13] = 0;
     lay.DAT_L[22] = lay.DAT_L[23] = lay.DAT_L[24] = 1;
     lay.DAT_L[25] = lay.DAT_L[26] = lay.DAT_L[27] = 0;
-    lay.Collect_Layer(4);
+    lay.Collect_Layer(0, 4);
     EXPECT_EQ(byteOf(lay.MLbL, 4), (byteOf(received, 4) & 0xC0) + 7);
     EXPECT_EQ(byteOf(lay.MLbL, 6), byteOf(received, 6) & 0xC0);
     EXPECT_EQ(byteOf(lay.MLbL, 7), byteOf(received, 7) & 0x40);
@@ -240,13 +242,13 @@ TEST_F(LayerRecord, AReceivedRecordComesBackAsReceivedBarTheBytesTheWriterRebuil
 TEST_F(LayerRecord, CollectionWorksInPlaceAndTheConstFormChangesNothing)
 {
     LayerIntClass lay;
-    lay.SETLayer(2, plainRecord());
+    lay.SETLayer(0, 2, plainRecord());
     lay.DAT_L[17] = 9;
     const LayerIntClass& view = lay;
-    EXPECT_EQ(byteOf(view.Collect_Layer(2), 5), 9);
+    EXPECT_EQ(byteOf(view.Collect_Layer(0, 2), 5), 9);
     EXPECT_EQ(byteOf(lay.MLbL, 5), 0) << "the const form works on a copy";
 
-    QByteArray& record = lay.Collect_Layer(2);
+    QByteArray& record = lay.Collect_Layer(0, 2);
     EXPECT_EQ(&record, &lay.MLbL) << "the record itself, not a copy";
     EXPECT_EQ(byteOf(lay.MLbL, 5), 9);
 }
@@ -258,7 +260,7 @@ TEST_F(LayerRecord, OneByteStoresKeepOnlyTheirOwnBits)
     r[4] = char(0xC0);
     r[6] = char(0xC0);
     r[278] = 0;
-    lay.SETLayer(0, r);
+    lay.SETLayer(0, 0, r);
     lay.DAT_L[17] = 300;   // u8
     lay.DAT_L[76] = -300;  // s8
     lay.DAT_L[11] = 9;     // three bits
@@ -266,7 +268,7 @@ TEST_F(LayerRecord, OneByteStoresKeepOnlyTheirOwnBits)
     lay.DAT_L[278] = 200;  // seven bits
     lay.DAT_L[320] = 5;    // two bits
     lay.DAT_L[277] = 70000; // two bytes
-    const QByteArray& out = lay.Collect_Layer(0);
+    const QByteArray& out = lay.Collect_Layer(0, 0);
     EXPECT_EQ(byteOf(out, 5), 300 & 0xFF);
     EXPECT_EQ(byteOf(out, 208), -300 & 0xFF);
     EXPECT_EQ(byteOf(out, 4) & 0xC0, 0xC0) << "Low Velocity stays out of the kept bits";
@@ -282,9 +284,9 @@ TEST_F(LayerRecord, ShortAndEmptyRecords)
 {
     // A fresh layer: nothing to collect, no name, nothing packed.
     LayerIntClass fresh;
-    EXPECT_TRUE(fresh.Collect_Layer(0).isEmpty());
+    EXPECT_TRUE(fresh.Collect_Layer(0, 0).isEmpty());
     EXPECT_EQ(fresh.Layer_Name(), QByteArray());
-    EXPECT_EQ(fresh.PackLayer(0), MIDI_codec_Module::Data_Pack(QByteArray()));
+    EXPECT_EQ(fresh.PackLayer(0, 0), MIDI_codec_Module::Data_Pack(QByteArray()));
 
     // Bytes a short record lacks read 0; collection never grows it.
     LayerIntClass lay;
@@ -292,32 +294,32 @@ TEST_F(LayerRecord, ShortAndEmptyRecords)
     lay.DAT_L[10] = 3;
     QByteArray r(10, '\0');
     r[1] = char(200);
-    lay.SETLayer(1, r);
+    lay.SETLayer(0, 1, r);
     EXPECT_EQ(lay.DAT_L[19], 8);
     EXPECT_EQ(lay.DAT_L[76], 0) << "Level lies past the end";
     EXPECT_EQ(lay.DAT_L[10], 7);
     EXPECT_EQ(lay.DAT_L[20], 127) << "byte 9 is there";
-    EXPECT_EQ(ModToVP_module::Mod_A_Box[1][14], 60) << "function code 0 normalised";
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][1][14], 60) << "function code 0 normalised";
     lay.DAT_L[17] = 4;
     lay.DAT_L[283] = 4;
-    EXPECT_EQ(lay.Collect_Layer(1).size(), 10);
+    EXPECT_EQ(lay.Collect_Layer(0, 1).size(), 10);
     EXPECT_EQ(byteOf(lay.MLbL, 5), 4);
 
     // An empty record empties the record and leaves the rest alone.
-    ModToVP_module::Mod_B_Box[1][3] = 42;
-    lay.SETLayer(1, QByteArray());
+    ModToVP_module::Mod_B_Box[0][1][3] = 42;
+    lay.SETLayer(0, 1, QByteArray());
     EXPECT_TRUE(lay.MLbL.isEmpty());
     EXPECT_EQ(lay.DAT_L[17], 4);
-    EXPECT_EQ(ModToVP_module::Mod_B_Box[1][3], 42);
-    EXPECT_TRUE(lay.Collect_Layer(1).isEmpty());
+    EXPECT_EQ(ModToVP_module::Mod_B_Box[0][1][3], 42);
+    EXPECT_TRUE(lay.Collect_Layer(0, 1).isEmpty());
 }
 
 TEST_F(LayerRecord, ALayerTravelsAs364PackedBytesAndF7)
 {
     LayerIntClass lay;
-    lay.SETLayer(0, patternRecord());
+    lay.SETLayer(0, 0, patternRecord());
     lay.DAT_L[15] = 99;
-    const QByteArray packed = lay.PackLayer(0);
+    const QByteArray packed = lay.PackLayer(0, 0);
     ASSERT_EQ(packed.size(), 364 + 1);
     EXPECT_EQ(packed.back(), char(0xF7));
     const QByteArray unpacked = MIDI_codec_Module::Data_Unpack(packed);
@@ -329,7 +331,7 @@ TEST_F(LayerRecord, SetLayerKeepsACopyOfTheRecord)
 {
     QByteArray r = plainRecord();
     LayerIntClass lay;
-    lay.SETLayer(0, r);
+    lay.SETLayer(0, 0, r);
     r[5] = 9;
     EXPECT_EQ(byteOf(lay.MLbL, 5), 0);
 }
@@ -345,26 +347,26 @@ TEST_F(LayerRecord, AlgorithmBlocksFillTheLayerIndexRowsAndGoBackFromThem)
         for (int k = 1; k <= 14; ++k)
             r[b.first + k] = char(k == 12 || k == 13 ? 0x55 : 250 - k); // 11 and 12 hold nothing
     }
-    ModToVP_module::Mod_A_Box[3][11] = 17;
+    ModToVP_module::Mod_A_Box[0][3][11] = 17;
     LayerIntClass lay;
-    lay.SETLayer(3, r);
+    lay.SETLayer(0, 3, r);
     for (const auto& b : blocks) {
         SCOPED_TRACE(b.block);
-        const auto& row = ModToVP_module::ModBox(b.block)[3];
+        const auto& row = ModToVP_module::ModBox(0, b.block)[3];
         for (int slot = 0; slot <= 10; ++slot)
             EXPECT_EQ(row[std::size_t(slot)], 250 - (slot + 1) - 256) << "slot " << slot;
         EXPECT_EQ(row[13], 250 - 14 - 256);
         EXPECT_EQ(row[14], b.normalised);
-        EXPECT_EQ(ModToVP_module::ModBox(b.block)[2], (std::array<int, 15>{})) << "other layer indexes untouched";
+        EXPECT_EQ(ModToVP_module::ModBox(0, b.block)[2], (std::array<int, 15>{})) << "other layer indexes untouched";
     }
-    EXPECT_EQ(ModToVP_module::Mod_A_Box[3][11], 17) << "slots 11 and 12 are not stored";
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[0][3][11], 17) << "slots 11 and 12 are not stored";
 
     // An edited slot and function go back to their bytes; the function code
     // as the row holds it.
-    ModToVP_module::Mod_C_Box[3][4] = -2;
-    ModToVP_module::Mod_C_Box[3][13] = 100;
-    ModToVP_module::Mod_D_Box[3][14] = 61;
-    const QByteArray& out = lay.Collect_Layer(3);
+    ModToVP_module::Mod_C_Box[0][3][4] = -2;
+    ModToVP_module::Mod_C_Box[0][3][13] = 100;
+    ModToVP_module::Mod_D_Box[0][3][14] = 61;
+    const QByteArray& out = lay.Collect_Layer(0, 3);
     EXPECT_EQ(byteOf(out, 229 + 5), 254);
     EXPECT_EQ(byteOf(out, 229 + 14), 100);
     EXPECT_EQ(byteOf(out, 251), 61);
@@ -374,9 +376,9 @@ TEST_F(LayerRecord, AlgorithmBlocksFillTheLayerIndexRowsAndGoBackFromThem)
 
     // A layer index outside 0 to 32 touches no row.
     LayerIntClass other;
-    other.SETLayer(33, plainRecord());
-    EXPECT_EQ(ModToVP_module::Mod_C_Box[3][4], -2);
-    EXPECT_EQ(other.Collect_Layer(33), plainRecord());
+    other.SETLayer(0, 33, plainRecord());
+    EXPECT_EQ(ModToVP_module::Mod_C_Box[0][3][4], -2);
+    EXPECT_EQ(other.Collect_Layer(0, 33), plainRecord());
 }
 
 QByteArray namedLayer(const QByteArray& name, int keyMap = 0)
@@ -421,7 +423,7 @@ TEST_F(LayerRecord, LayerNameFromTheRecordOrFromItsFirstKeyMap)
 TEST_F(LayerRecord, RenameWritesTwentyNameBytes)
 {
     LayerIntClass lay;
-    lay.SETLayer(0, patternRecord());
+    lay.SETLayer(0, 0, patternRecord());
     lay.RenameLayer("Harp");
     EXPECT_EQ(lay.MLbL.mid(290, 20), QByteArray("Harp") + QByteArray(16, '\0'));
     EXPECT_EQ(lay.MLbL.mid(310), patternRecord().mid(310));

@@ -350,8 +350,8 @@ TEST_F(Display, LayerFillsTheTableAndConfiguresTheDiagram)
 {
     install(3, {{35, 2}});
     program(3).LAY_X[1].DAT_L[107] = 90;
-    ModToVP_module::Mod_A_Box[1][14] = 33;
-    ModToVP_module::Mod_B_Box[1][14] = 44;
+    ModToVP_module::Mod_A_Box[3][1][14] = 33;
+    ModToVP_module::Mod_B_Box[3][1][14] = 44;
     program(3).Display_Layer(3, 1);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 33);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 44);

@@ -77,7 +77,7 @@ NQ4ProgClass editedProgram(int layers)
 }
 
 // The layer as the edited program's record carries it.
-QByteArray written(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(layer); }
+QByteArray written(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(p.OwnChannel(), layer); }
 
 QByteArray withoutSection(QByteArray text, const QByteArray& open, const QByteArray& close)
 {

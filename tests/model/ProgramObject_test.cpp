@@ -192,7 +192,7 @@ TEST(ProgramObject, EveryPackedBlockUnpacksToTheSameBlock)
     p.Unpack_VPTB(source->Pack_VPS());
     EXPECT_EQ(p.DAT_C, source->DAT_C);
     EXPECT_EQ(p.DAT_K, source->DAT_K);
-    EXPECT_EQ(p.LAY_X[2].MLbL, source->LAY_X[2].Collect_Layer(2));
+    EXPECT_EQ(p.LAY_X[2].MLbL, source->LAY_X[2].Collect_Layer(source->OwnChannel(), 2));
     EXPECT_EQ(p.DAT_I, source->DAT_I);
     EXPECT_EQ(p.DAT_VPS, source->DAT_VPS);
 

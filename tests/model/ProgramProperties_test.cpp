@@ -17,7 +17,7 @@ QByteArray layerWith(std::initializer_list<std::pair<int, int>> values)
     layer.MLbL = QByteArray(318, '\0');
     for (auto [id, value] : values)
         layer.DAT_L[std::size_t(id)] = value;
-    return layer.Collect_Layer(0);
+    return layer.Collect_Layer(0, 0);
 }
 
 struct Properties : ::testing::Test {

@@ -49,7 +49,7 @@ NQ4ProgClass makeProgram(int layers, bool organBlock)
 
 // A layer's record as the writer puts it in the record: refreshed from the
 // layer's values.
-QByteArray layerCollected(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(layer); }
+QByteArray layerCollected(const NQ4ProgClass& p, int layer) { return p.LAY_X[std::size_t(layer)].Collect_Layer(p.OwnChannel(), layer); }
 
 int occurrences(const QByteArray& text, const QByteArray& what) { return int(text.count(what)); }
 

@@ -44,10 +44,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(road.opened);
-        for (auto& program : Program_Banks_Module::NQ4EDIT) {
+        for (int channel = 0; channel < 16; ++channel) {
+            auto& program = Program_Banks_Module::NQ4EDIT[std::size_t(channel)];
             program = std::make_unique<NQ4ProgClass>();
             for (LayerIntClass& layer : program->LAY_X)
-                layer.SETLayer(0, QByteArray(318, '\0'));
+                layer.SETLayer(channel, 0, QByteArray(318, '\0'));
         }
         NQ4_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
         installViews();
@@ -239,7 +240,7 @@ TEST_F(ProgramChanges, ALayerEditGoesOutAndRebuildsTheRecordUnlessControlsAreBei
         backend.clearSent();
         NRPN_Module::Reset_NRPNs();
         views.clear();
-        program(2).LAY_X[1].SETLayer(1, QByteArray(318, '\0'));
+        program(2).LAY_X[1].SETLayer(2, 1, QByteArray(318, '\0'));
         Declaration_Module::GONOT = filling;
         Declaration_Module::CUR_CHANNEL = 2;
         Declaration_Module::PrgCOMM_Win = 1;

@@ -88,12 +88,13 @@ void algorithmEditor(QChar letter)
     switch (letter.unicode()) {
     case 'c': {
         NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
-        if (!program || layer < 0 || layer >= int(program->LAY_X.size()) || layer >= int(ModToVP_module::Mod_A_Box.size()))
+        if (!program || layer < 0 || layer >= int(program->LAY_X.size()) || !ModToVP_module::HasRow(channel, layer))
             return;
         const auto row = std::size_t(layer);
-        Copy_Module::Copy_Alg = NQ4_File_Module::S_Format_nQ4_AlgFun(
-            program->LAY_X[row].MakeAlg(), ModToVP_module::Mod_A_Box[row], ModToVP_module::Mod_B_Box[row],
-            ModToVP_module::Mod_C_Box[row], ModToVP_module::Mod_D_Box[row]);
+        using ModToVP_module::ModBox;
+        Copy_Module::Copy_Alg = NQ4_File_Module::S_Format_nQ4_AlgFun(program->LAY_X[row].MakeAlg(), ModBox(channel, 0)[row],
+                                                                     ModBox(channel, 1)[row], ModBox(channel, 2)[row],
+                                                                     ModBox(channel, 3)[row]);
         break;
     }
     case 'p': {

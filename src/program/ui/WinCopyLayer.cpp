@@ -226,7 +226,7 @@ void WinCopyLayer::showLayer(const QByteArray& record, const QByteArray& name)
     // record right after, while the source's index may be another layer of
     // the program being edited.
     LayerIntClass layer;
-    layer.SETLayer(ToL, record);
+    layer.SETLayer(ToC, ToL, record);
     PrgCOMMView::LayerSummary summary = PrgCOMMView::SummaryOfLayer(layer);
     summary.name = name;
     LayerSumCon::ShowSummary(*LYRW, summary);

@@ -38,13 +38,13 @@ protected:
         Alg_Fun_Module::FunctionSlots.clear();
         Alg_Fun_Module::AlgCnt.reset();
         for (int block = 0; block < 4; ++block)
-            ModToVP_module::ModBox(block) = {};
+            ModToVP_module::ModBox(Channel, block) = {};
         LayerPanelFixture::TearDown();
     }
 
     static std::array<int, 15>& blockRow(int block)
     {
-        return ModToVP_module::ModBox(block)[std::size_t(Layer)];
+        return ModToVP_module::ModBox(Channel, block)[std::size_t(Layer)];
     }
     // Block A holds function 20, a lowpass of our own making that uses the
     // coarse, key track and output slots; the other blocks hold none.

@@ -64,7 +64,7 @@ protected:
         store(5, storedProgram("Zither", 12, 12, 'Z'));
         store(9, storedProgram("Bass", 2, 2, 'B'));
         store(40, storedProgram("Alto", 32, 40, 'A'));
-        edited(2).LAY_X[1].SETLayer(1, foldableLayerRecord());
+        edited(2).LAY_X[1].SETLayer(2, 1, foldableLayerRecord());
     }
     ~WinCopyLayerTest() override
     {
@@ -197,7 +197,7 @@ TEST_F(WinCopyLayerTest, EachLayerClickPutsThatLayerIntoTheTargetAndSendsIt)
 
 TEST_F(WinCopyLayerTest, CancelAndEscapeGiveAPastedTargetItsLayerBackButNotAnImportedOne)
 {
-    ASSERT_EQ(Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].Collect_Layer(1), foldableLayerRecord());
+    ASSERT_EQ(Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].Collect_Layer(2, 1), foldableLayerRecord());
     const struct {
         const char* name;
         const char* mode;
@@ -210,7 +210,7 @@ TEST_F(WinCopyLayerTest, CancelAndEscapeGiveAPastedTargetItsLayerBackButNotAnImp
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].SETLayer(1, foldableLayerRecord());
+        Program_Banks_Module::NQ4EDIT[2]->LAY_X[1].SETLayer(2, 1, foldableLayerRecord());
         WinCopyLayer& dialog = open(c.mode, 2, 1);
         EXPECT_EQ(dialog.ExitC1->isHidden(), QLatin1String(c.mode) == QLatin1String("A"));
         dialog.GridAction(9);

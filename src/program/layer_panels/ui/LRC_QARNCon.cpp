@@ -297,11 +297,11 @@ void LRC_QARNCon::displayBlock(int block, int channel, int layer)
     auto& used = Alg_Fun_Module::DSPCntOn[std::size_t(block)];
     const int base = blockBase(block);
     const bool function = hasFunction(block);
-    const ModToVP_module::BlockSlots& stored = ModToVP_module::ModBox(block);
-    const bool known = layer >= 0 && layer < int(stored.size());
+    const bool known = ModToVP_module::HasRow(channel, layer);
     const auto store = [&](int slot) {
         if (known)
-            New_ProgramModule::PRG_LAY_SET(channel, layer, base + slot, stored[std::size_t(layer)][std::size_t(slot)]);
+            New_ProgramModule::PRG_LAY_SET(channel, layer, base + slot,
+                                           ModToVP_module::ModBox(channel, block)[std::size_t(layer)][std::size_t(slot)]);
     };
     for (int slot = 0; slot <= 10; ++slot) {
         // Redrawn at the next picture even with the same value, as its range
