@@ -12,12 +12,18 @@
 namespace block_function_slots_test {
 
 constexpr int Layer = 2;
+constexpr int Channel = 5;
 
 class BlockFunctionSlots : public ::testing::Test {
 protected:
-    void SetUp() override { Declaration_Module::CUR_LAYER = Layer; }
+    void SetUp() override
+    {
+        Declaration_Module::CUR_CHANNEL = Channel;
+        Declaration_Module::CUR_LAYER = Layer;
+    }
     void TearDown() override
     {
+        Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::CUR_LAYER = 0;
         Alg_Fun_Module::DSPCntOn = {};
         Alg_Fun_Module::FunctionSlots.clear();
@@ -43,7 +49,7 @@ protected:
 
 TEST_F(BlockFunctionSlots, AFunctionUsesTheSourcesAndTheSlotsItsCatalogueEntryNames)
 {
-    ModToVP_module::Mod_C_Box[Layer][ModToVP_module::FunctionSlot] = 40;
+    ModToVP_module::Mod_C_Box[Channel][Layer][ModToVP_module::FunctionSlot] = 40;
     EXPECT_EQ(usedSlots(), (std::vector<int>{4, 6, 9})) << "a function the editor does not know";
 
     Alg_Fun_Module::FunctionSlots[40] = {{1, {-50, 50}}, {13, {0, 99}}, {6, {1, 2}}};
@@ -55,9 +61,9 @@ TEST_F(BlockFunctionSlots, AFunctionUsesTheSourcesAndTheSlotsItsCatalogueEntryNa
     const QvSVirPRGCont& depthControl = New_ProgramModule::QVSLAY[606];
     EXPECT_EQ(std::pair(depthControl.Min, depthControl.Max), std::pair(0, 998)) << "a source keeps its range";
 
-    ModToVP_module::Mod_C_Box[Layer][ModToVP_module::FunctionSlot] = 41;
+    ModToVP_module::Mod_C_Box[Channel][Layer][ModToVP_module::FunctionSlot] = 41;
     Declaration_Module::CUR_LAYER = 0;
-    ModToVP_module::Mod_C_Box[0][ModToVP_module::FunctionSlot] = 40;
+    ModToVP_module::Mod_C_Box[Channel][0][ModToVP_module::FunctionSlot] = 40;
     EXPECT_EQ(usedSlots(), (std::vector<int>{1, 4, 6, 9, 13})) << "the function of the current layer";
 }
 
