@@ -2,9 +2,11 @@
 // fields and data reach the receive engine in a fuzzed reception state (the
 // object-transfer engine reading a range, names or one object, or writing
 // one through the send queue), with
-// the whole store, the edited objects and the views' flags in place. Whatever
-// arrives, nothing reads or writes out of bounds, nothing is thrown, and the
-// messages the engine sends in answer are whole system-exclusive messages.
+// the whole store, the edited objects and the views' flags in place; between
+// them bare VP, INFO and FX info blocks reach a channel's virtual parameter
+// table. Whatever arrives, nothing reads or writes out of bounds, nothing is
+// thrown, and the messages the engine sends in answer are whole
+// system-exclusive messages.
 #include "app/Declaration_Module.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
@@ -18,6 +20,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "multi/NewMLTModule.h"
 #include "platform/VirtualMidiBackend.h"
+#include "program/VP_Module.h"
 
 #include <QCoreApplication>
 
@@ -163,6 +166,49 @@ void startTransfer(FuzzedDataProvider& input, Transfer& transfer)
     }
 }
 
+// A VP, INFO or FX info block of any bytes, as a reply or a file may carry
+// it, decoded into a channel's table, then read row by row and encoded
+// again: the decoders read within the block and fill at most the tables' 257
+// entries, and each encoding holds exactly the entries its count says, so
+// that it decodes back to the same count.
+void decodeBlocks(FuzzedDataProvider& input)
+{
+    VPTClass& table = VP_Module::INFOVP[input.ConsumeIntegralInRange<size_t>(0, 15)];
+    const std::vector<char> data = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 2400));
+    const QByteArray block(data.data(), qsizetype(data.size()));
+    switch (input.ConsumeIntegralInRange(0, 4)) {
+    case 0: table.Decode_IP(block); break;
+    case 1: table.Decode_VP(block); break;
+    case 2: table.Decode_FX_INS(block); break;
+    case 3: table.Decode_FX_AUX1(block); break;
+    default: table.Decode_FX_AUX2(block); break;
+    }
+    if (input.ConsumeBool())
+        (void)table.Add_Parameter(QString::fromLatin1(block.left(300)), input.ConsumeIntegralInRange(-1, 70000));
+    const PVP_Class& list = table.PVP;
+    for (int count : {list.Item_Count_IP, list.Item_Count_VP, list.MostCount, list.Item_Count_FX_ins,
+                      list.Item_Count_FX_aux1, list.Item_Count_FX_aux2}) {
+        if (count < 0 || count > PVP_Class::Entries)
+            fail("a count outside the tables", block);
+    }
+    for (int row = 0; row < list.MostCount; ++row) {
+        (void)table.Description_Info(row);
+        (void)table.Description_Value(row);
+        (void)table.Description_CntAssign(row);
+        (void)table.Get_vpValue(row);
+        (void)table.Get_SubSystem(row);
+        (void)table.Get_ip_Cnt_Val(row);
+    }
+    const QByteArray vp = table.Collect_VP();
+    if (vp.size() != 4 + 4 * list.Item_Count_VP)
+        fail("a VP block of another length than its count", vp);
+    const QByteArray info = table.Collect_IP();
+    VPTClass again;
+    again.Decode_IP(info);
+    if (info.size() >= 20 && again.PVP.Item_Count_IP != list.Item_Count_IP)
+        fail("an INFO block that does not decode to its own count", info);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -208,6 +254,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (input.ConsumeBool())
         startTransfer(input, transfer);
     while (input.remaining_bytes() > 0) {
+        if (input.ConsumeIntegralInRange(0, 3) == 0) {
+            decodeBlocks(input);
+            continue;
+        }
         const QByteArray received = input.ConsumeBool() ? objectMessage(input, transfer) : message(input);
         if (input.ConsumeBool())
             engine->Receive(received);

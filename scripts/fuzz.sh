@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the received-message sorter (random byte streams cut into random
 # packets, checked for whole system-exclusive messages and clean memory) and the
-# receive engine's dispatch of whole replies, and the tagged text container with
+# receive engine's dispatch of whole replies with the virtual parameter tables'
+# block decoders, and the tagged text container with
 # the record readers of the device data files (random texts). Installs
 # clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
 # build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
@@ -49,7 +50,8 @@ printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >"$corpus/seed
 build-fuzz/sorter_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -dict=fuzz/sorter.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus"
 
-# The receive engine's dispatch: the fuzzer builds the replies itself.
+# The receive engine's dispatch and the VP, INFO and FX info block decoders:
+# the fuzzer builds the replies and blocks itself.
 reply_corpus=build-fuzz/reply-corpus
 mkdir -p "$reply_corpus"
 build-fuzz/reply_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \

@@ -23,6 +23,11 @@ class NQ4ProgClass;
 class ObjProgramClass : public StoredObject {
 public:
     static constexpr int ObjectType = TransferType::Program;
+    // Program-common ids of the program's insert, aux 1 and aux 2 effects
+    // chain numbers.
+    static constexpr int InsertChainId = 84;
+    static constexpr int Aux1ChainId = 96;
+    static constexpr int Aux2ChainId = 108;
 
     // ---- The image as a whole and its front part ----------------------------
     static QByteArray Empty() { return {}; }

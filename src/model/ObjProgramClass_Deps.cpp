@@ -20,11 +20,7 @@ using BlockBytes::fits;
 using BlockBytes::putByte;
 using BlockBytes::putPair;
 
-// Program-common ids of the program-level chains.
-constexpr int InsertChainId = 84;
-constexpr int Aux1ChainId = 96;
-constexpr int Aux2ChainId = 108;
-// Their image positions (high byte; the low byte follows).
+// Image positions of the program-level chains (high byte; the low byte follows).
 constexpr int InsertChainAt = 109;
 constexpr int Aux1ChainAt = 121;
 constexpr int Aux2ChainAt = 133;

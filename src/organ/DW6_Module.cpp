@@ -11,7 +11,7 @@ int VP_DW6_Map(int id, int channel)
 {
     if (channel < 0 || channel > 15)
         return -1;
-    const auto& map = VP_Module::INFOVP[std::size_t(channel)].DW6_Map;
+    const auto& map = VP_Module::INFOVP[std::size_t(channel)].DW6_Control;
     if (id < 0 || std::size_t(id) >= map.size())
         return -1;
     return map[std::size_t(id)];

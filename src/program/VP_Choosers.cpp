@@ -125,3 +125,15 @@ int VPTClass::Pop_ControlID_VP(int x, int y) const
 }
 
 int VPTClass::Pop_Add_Parameter(int x, int y) const { return Pop_ControlID_VP(x, y); }
+
+int VPTClass::Pop_Control_IP(int x, int y) const
+{
+    return VP_Choosers::Pop(VP_Choosers::ControlMenu([this](int n) { return NotAlreadyExist_Cntr_IP(n); },
+                                                     &VPTClass::Description_Control_RT9),
+                            x, y);
+}
+
+int VPTClass::Pop_Add_Parameter_Type(int x, int y) const
+{
+    return VP_Choosers::Pop(VP_Choosers::SubSystemMenu(&VP_Module::Description_SubSystem), x, y);
+}

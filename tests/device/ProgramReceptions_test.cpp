@@ -248,11 +248,11 @@ TEST_F(ProgramReceptions, EachBlockIsStored)
 {
     receive(reply(6, 4, 0, headed(hex("aabbcc"))));
     EXPECT_EQ(program(6).DAT_I, hex("aabbcc"));
-    EXPECT_EQ(VP_Module::INFOVP[6].IP_Block, hex("aabbcc"));
+    EXPECT_EQ(VP_Module::INFOVP[6].Data_IP, hex("aabbcc"));
 
     receive(reply(6, 5, 0, headed(hex("01020304"))));
     EXPECT_EQ(program(6).DAT_VPS, hex("01020304"));
-    EXPECT_EQ(VP_Module::INFOVP[6].VP_Block, hex("01020304"));
+    EXPECT_EQ(VP_Module::INFOVP[6].Data_VP, hex("01020304"));
 
     receive(reply(6, 6, 0, headed(hex("0708"))));
     EXPECT_EQ(program(6).DAT_ARP, hex("0708"));

@@ -21,7 +21,7 @@ protected:
     static void assign(int id, int entry, int cc)
     {
         auto& table = VP_Module::INFOVP[std::size_t(Declaration_Module::CUR_CHANNEL)];
-        table.DW6_Map[std::size_t(id)] = entry;
+        table.DW6_Control[std::size_t(id)] = entry;
         table.PVP.vp_MidiCC[std::size_t(entry)] = cc;
     }
 
@@ -167,8 +167,8 @@ TEST_F(ControllerFollowUp, OutOfRangeInputChangesNothing)
 {
     // An organ map that points outside the list is no assignment.
     assign(43, 5, 80);
-    VP_Module::INFOVP[3].DW6_Map[43] = 300;
-    VP_Module::INFOVP[3].DW6_Map[9] = -4;
+    VP_Module::INFOVP[3].DW6_Control[43] = 300;
+    VP_Module::INFOVP[3].DW6_Control[9] = -4;
     const auto before = NQ4_MIDI_Module::CC_DATA;
     NQ4_MIDI_Module::UpdateCCcontrols(3, 80, 100);
     EXPECT_EQ(organ(43), 0);

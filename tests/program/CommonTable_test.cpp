@@ -180,9 +180,9 @@ TEST_F(CommonTable, StartsWithAnIdleActiveControlAndEmptyVirtualParameterTables)
     for (VPTClass& t : VP_Module::INFOVP) {
         t.PVP.MostCount = 5;
         t.PVP.vp_MidiCC[0] = 22;
-        t.DW6_Map[72] = 9;
-        t.VP_Block = QByteArray(8, 'x');
-        t.IP_Block = QByteArray(4, 'y');
+        t.DW6_Control[72] = 9;
+        t.Data_VP = QByteArray(8, 'x');
+        t.Data_IP = QByteArray(4, 'y');
     }
     Initialize_QVSCOM();
     ASSERT_NE(QVSACT, nullptr);
@@ -192,9 +192,9 @@ TEST_F(CommonTable, StartsWithAnIdleActiveControlAndEmptyVirtualParameterTables)
     for (const VPTClass& t : VP_Module::INFOVP) {
         EXPECT_EQ(t.PVP.MostCount, 0);
         EXPECT_EQ(t.PVP.vp_MidiCC[0], 0);
-        EXPECT_EQ(t.DW6_Map[72], 1) << "the organ map is back on its default entries";
-        EXPECT_TRUE(t.VP_Block.isEmpty());
-        EXPECT_TRUE(t.IP_Block.isEmpty());
+        EXPECT_EQ(t.DW6_Control[72], 1) << "the organ map is back on its default entries";
+        EXPECT_TRUE(t.Data_VP.isEmpty());
+        EXPECT_TRUE(t.Data_IP.isEmpty());
     }
 }
 

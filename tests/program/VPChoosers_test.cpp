@@ -41,10 +41,10 @@ VPTClass tableWith(const QList<std::pair<int, int>>& entries)
 {
     VPTClass table;
     for (int i = 0; i < entries.size(); ++i) {
-        table.vp_control_id[std::size_t(i)] = entries[i].first;
+        table.PVP.vp_control_id[std::size_t(i)] = entries[i].first;
         table.PVP.vp_MidiCC[std::size_t(i)] = entries[i].second;
     }
-    table.PVP.MostCount = int(entries.size());
+    table.PVP.Item_Count_VP = int(entries.size());
     return table;
 }
 
@@ -183,6 +183,22 @@ TEST(VPChoosers, SubsystemChooserOffersSubsystemsOneToTwelve)
               (QStringList{"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "S12"}));
     menu.path.clear();
     EXPECT_EQ(VP_Choosers::Pop(VP_Choosers::SubSystemMenu(name), 0, 0), 999);
+}
+
+TEST(VPChoosers, TheTablesInfoAndSubsystemChoosersUseItsOwnNames)
+{
+    const VPTClass table = tableWith({});
+    {
+        AnsweringMenu menu;
+        menu.path = {"Switch Pedal"};
+        EXPECT_EQ(table.Pop_Control_IP(0, 0), 64);
+        EXPECT_EQ(menu.shown[0].caption, QStringLiteral("Description"));
+    }
+    AnsweringMenu menu;
+    menu.path = {"Aux 1"};
+    EXPECT_EQ(table.Pop_Add_Parameter_Type(0, 0), 2);
+    EXPECT_EQ(menu.shown.size(), 12) << "the global subsystem is not offered";
+    EXPECT_EQ(menu.shown.last().caption, QStringLiteral("Layer Insert 8"));
 }
 
 } // namespace
