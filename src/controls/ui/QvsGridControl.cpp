@@ -6,6 +6,7 @@
 #include "controls/Global_Module.h"
 #include "controls/ui/CanvasControl.h"
 #include "device/ClockWin.h"
+#include "main/ui/WindowKeys.h"
 
 #include <QDrag>
 #include <QKeyEvent>
@@ -382,19 +383,11 @@ bool QvsGridControl::Event_KeyDown(const QString& key)
         MultiSelectON = ShiftDown;
         return true;
     }
-    const int code = key.isEmpty() ? -1 : key.at(0).unicode();
-    switch (code) {
-    case 28:
-    case 30:
-        Increment(-1);
+    if (const int step = Win_Manage_Module::ArrowStep(key)) {
+        Increment(step);
         return true;
-    case 29:
-    case 31:
-        Increment(+1);
-        return true;
-    default:
-        return Key_Down ? Key_Down(key) : false;
     }
+    return Key_Down ? Key_Down(key) : false;
 }
 
 void QvsGridControl::Event_GotFocus()

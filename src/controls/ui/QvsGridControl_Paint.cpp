@@ -3,6 +3,7 @@
 #include "controls/ui/QvsGridControl.h"
 
 #include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/GridBevels.h"
 #include "controls/ui/Pictures.h"
 #include "main/GridFitting.h"
 
@@ -267,49 +268,14 @@ void QvsGridControl::DrawRow2(QPainter& g, int column, int value, int x, int bas
     g.drawText(QPoint(x + 2, baseline), caption(value, column));
 }
 
-namespace {
-
-// The shading both button faces start with: base + 32 at the top line down to
-// base - 28 on the 21st.
-void buttonShading(QPainter& g, const std::array<int, 3>& base, int left, int top, int w)
-{
-    for (int k = 0; k <= 20; ++k) {
-        g.setPen(DrawingHelpers::Shifted(base[0], base[1], base[2], 32 - 3 * k));
-        g.drawLine(left, top + k, left + w, top + k);
-    }
-}
-
-} // namespace
-
 void QvsGridControl::PicUp(QPainter& g, int colourIndex, int L, int T, int w, int h) const
 {
-    const auto& base = RGB_C[std::size_t(std::clamp(colourIndex, 0, 5))];
-    auto shade = [&base](int k) { return DrawingHelpers::Shifted(base[0], base[1], base[2], k); };
-    buttonShading(g, base, L, T, w);
-    g.setPen(shade(-64));
-    g.drawLine(L, T + h - 2, L + w - 2, T + h - 2);
-    g.drawLine(L + w - 2, T + 1, L + w - 2, T + h - 2);
-    g.setPen(QColor(39, 39, 39));
-    g.drawLine(L + 1, T + h - 1, L + w - 2, T + h - 1);
-    g.drawLine(L + w - 1, T + 1, L + w - 1, T + h - 2);
-    g.setPen(shade(64));
-    g.drawLine(L + 1, T + 1, L + 1, T + h - 3);
-    g.setPen(shade(96));
-    g.drawLine(L + 1, T, L + w - 2, T);
+    GridBevels::Raised(g, RGB_C[std::size_t(std::clamp(colourIndex, 0, 5))], L, T, w, h, false);
 }
 
 void QvsGridControl::PicDn(QPainter& g, int colourIndex, int L, int T, int w, int h) const
 {
-    const auto& base = RGB_C[std::size_t(std::clamp(colourIndex, 0, 5))];
-    auto shade = [&base](int k) { return DrawingHelpers::Shifted(base[0], base[1], base[2], k); };
-    buttonShading(g, base, L, T, w);
-    g.fillRect(L + 1, T + 1, w - 2, h - 2, shade(12));
-    g.setPen(shade(96));
-    g.drawLine(L + 1, T + h - 1, L + w - 2, T + h - 1);
-    g.drawLine(L + w - 1, T + 1, L + w - 1, T + h - 2);
-    g.setPen(shade(-96));
-    g.drawLine(L, T + 1, L, T + h - 2);
-    g.drawLine(L + 1, T, L + w - 2, T);
+    GridBevels::Pressed(g, RGB_C[std::size_t(std::clamp(colourIndex, 0, 5))], L, T, w, h);
 }
 
 // ---- single-row repaint ----

@@ -35,6 +35,20 @@ QString KeyText(const QKeyEvent& event)
     }
 }
 
+int ArrowStep(const QString& key)
+{
+    switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
+    case 28:
+    case 30:
+        return -1;
+    case 29:
+    case 31:
+        return +1;
+    default:
+        return 0;
+    }
+}
+
 bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event)
 {
     // On macOS Qt reports Command as the control modifier.

@@ -13,6 +13,10 @@ namespace Win_Manage_Module {
 // (left, right, up, down).
 QString KeyText(const QKeyEvent& event);
 
+// The step of an arrow key text for lists that move one entry at a time: -1
+// for left and up, +1 for right and down, 0 for any other key.
+int ArrowStep(const QString& key);
+
 // The shared key handler for a window: closes window on Esc (or Command-W on
 // macOS) and otherwise routes the key as the core handler does. Returns true
 // when the key was handled.
