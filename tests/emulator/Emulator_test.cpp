@@ -3,6 +3,7 @@
 // keyboard commands, parameter messages, and the faults on demand.
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/TableBlocks.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/Wire.h"
 #include "emulator/EmulatorTesting.h"
@@ -391,6 +392,126 @@ TEST_F(EmulatorAlone, FaultsOnDemand)
     EXPECT_TRUE(waitFor([this] { return !out.isEmpty(); }));
     EXPECT_EQ(out.value(0).size(), 13 + 1029);
     EXPECT_TRUE(emulator.received.size() >= 6);
+}
+
+// A program's description and virtual parameter tables travel behind their
+// length header, 7-in-8 packed: answered from the edit buffer and from stored
+// programs, replaced by sends (status 3) next to the common block (status 1),
+// carried by stores and program changes.
+TEST_F(EmulatorAlone, ProgramTablesAreAnsweredReplacedStoredAndLoaded)
+{
+    KeyboardState& k = emulator.keyboard();
+    // Version 1, one description (control 7, no value, "Cut"); version 3,
+    // two entries (synth control 20 at 64 on controller 74, aux 1 control 6
+    // without value or controller).
+    const QByteArray info = tables::infoBlock(1, {{7, -1, "Cut"}});
+    const QByteArray vps = tables::virtualParameterBlock(3, {{1, 20, 64, 74}, {2, 6, 255, 255}});
+    EXPECT_EQ(hexOf(info), "00 01 00 01 00 00 00 07 ff ff 00 03 43 75 74");
+    EXPECT_EQ(hexOf(vps), "00 03 00 02 01 14 40 4a 02 06 ff ff");
+    ASSERT_TRUE(k.putPayloadBlock({2, 1025, 32, 4, 0}, info));
+    ASSERT_TRUE(k.putPayloadBlock({2, 1025, 32, 5, 0}, vps));
+    EXPECT_FALSE(k.putPayloadBlock({2, 1025, 32, 0, 0}, info)) << "only the two tables have a header";
+
+    const auto held = [&](const QByteArray& request) {
+        QByteArray data = askOne(request).mid(12);
+        data.chop(1);
+        return hexOf(wire::unpack(data));
+    };
+    EXPECT_EQ(held(request(2, 1025, 32, 4, 0)), "00 00 00 0f " + hexOf(info));
+    EXPECT_EQ(held(request(2, 1025, 32, 5, 0)), "00 00 00 0c " + hexOf(vps));
+
+    // Sends, each acknowledged with status 0 at its own address: into
+    // stored program 1026 and into channel 2's edit buffer.
+    const QByteArray newInfo = tables::infoBlock(1, {{7, -1, "Cut"}, {74, 0, "Bright"}});
+    const QByteArray headedInfo = hex("0000001d") + newInfo;
+    const QByteArray headedVps = hex("0000000c") + vps;
+    const QByteArray common = QByteArray("Bells").leftJustified(20, '\0') + wire::pack(QByteArray(133, 5));
+    for (const int number : {1026, 0}) {
+        const int source = number ? 32 : 2;
+        SCOPED_TRACE(number);
+        EXPECT_EQ(hexOf(askOne(dump(2, number, source, 4, 0, 3, wire::pack(headedInfo)))),
+                  hexOf(status(2, number, source, 4, 0, 0)));
+        EXPECT_EQ(hexOf(askOne(dump(2, number, source, 5, 0, 3, wire::pack(headedVps)))),
+                  hexOf(status(2, number, source, 5, 0, 0)));
+        EXPECT_EQ(hexOf(askOne(dump(2, number, source, 0, 0, 1, common))), hexOf(status(2, number, source, 0, 0, 0)));
+        EXPECT_EQ(k.payloadBlock({2, number, source, 4, 0}), std::optional<QByteArray>(newInfo));
+        EXPECT_EQ(k.payloadBlock({2, number, source, 5, 0}), std::optional<QByteArray>(vps));
+        EXPECT_EQ(k.nameOf({2, number, source, 0, 0}), "Bells");
+    }
+    // A table whose header does not give the length that follows (here the
+    // bare table), or that is shorter than a header, is refused and changes
+    // nothing.
+    for (const QByteArray& misfit : {newInfo, hex("0000")}) {
+        EXPECT_EQ(hexOf(askOne(dump(2, 1025, 32, 4, 0, 3, wire::pack(misfit)))), hexOf(status(2, 1025, 32, 4, 0, 2)));
+        EXPECT_EQ(k.payloadBlock({2, 1025, 32, 4, 0}), std::optional<QByteArray>(info));
+    }
+
+    // Channel 2 stored as 1030 carries its tables; a program change brings
+    // 1025's into channel 6.
+    ASSERT_EQ(hexOf(askOne(dump(2, 1030, 2, 0, 0, 17, QByteArray("Bells").leftJustified(18, '\0')))),
+              hexOf(status(2, 1030, 2, 0, 0, 0)));
+    EXPECT_EQ(held(request(2, 1030, 32, 4, 0)), hexOf(headedInfo));
+    EXPECT_EQ(held(request(2, 1030, 32, 5, 0)), hexOf(headedVps));
+    ASSERT_EQ(ask(hex("f07d0a0200 20 06 08 01 f7")).size(), 1);
+    EXPECT_EQ(k.payloadBlock({2, 0, 6, 4, 0}), std::optional<QByteArray>(info));
+    EXPECT_EQ(k.payloadBlock({2, 0, 6, 5, 0}), std::optional<QByteArray>(vps));
+}
+
+// Parameter messages on page 1, segment 9 edit one entry of the channel's
+// virtual parameter table: parameter 1 its value, parameter 2 its MIDI
+// controller; the keyboard keeps a value of -1 as 255 and leaves alone an
+// entry its table does not hold.
+TEST_F(EmulatorAlone, VirtualParameterMessagesEditTheEntrysValueOrController)
+{
+    KeyboardState& k = emulator.keyboard();
+    const QByteArray vps = tables::virtualParameterBlock(3, {{1, 20, 64, 74}, {4, 6, 10, 255}});
+    const struct {
+        const char* name;
+        std::vector<const char*> ccs;
+        const char* entries;   // the two entries afterwards
+    } cases[] = {
+        {"entry 1 of subsystem 4 to -1", {"b3 6e 01", "b3 6f 04", "b3 70 09", "b3 71 01", "b3 72 01", "b3 76 3f", "b3 77 7f"},
+         "01 14 40 4a 04 06 ff ff"},
+        {"controller 7 for entry 0 of subsystem 1",
+         {"b3 6e 01", "b3 6f 01", "b3 70 09", "b3 71 00", "b3 72 02", "b3 76 40", "b3 77 07"}, "01 14 40 07 04 06 0a ff"},
+        {"value 127 for entry 0", {"b3 6e 01", "b3 6f 01", "b3 70 09", "b3 71 00", "b3 72 01", "b3 76 40", "b3 77 7f"},
+         "01 14 7f 4a 04 06 0a ff"},
+        {"entry 2, past the table", {"b3 6e 01", "b3 6f 01", "b3 70 09", "b3 71 02", "b3 72 02", "b3 76 40", "b3 77 07"},
+         "01 14 40 4a 04 06 0a ff"},
+        {"parameter 3 names no field", {"b3 6e 01", "b3 6f 01", "b3 70 09", "b3 71 00", "b3 72 03", "b3 76 40", "b3 77 07"},
+         "01 14 40 4a 04 06 0a ff"},
+        {"another channel", {"b4 6e 01", "b4 6f 01", "b4 70 09", "b4 71 00", "b4 72 01", "b4 76 40", "b4 77 07"},
+         "01 14 40 4a 04 06 0a ff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(k.putPayloadBlock({2, 0, 3, 5, 0}, vps));
+        for (const char* cc : c.ccs)
+            EXPECT_TRUE(ask(hex(cc)).isEmpty());
+        EXPECT_EQ(hexOf(*k.payloadBlock({2, 0, 3, 5, 0})), "00 03 00 02 " + std::string(c.entries));
+    }
+    EXPECT_FALSE(k.contains({2, 0, 4, 5, 0})) << "a channel without a table gets none";
+}
+
+// A stored effects chain as the object server keeps it: the name, the chain
+// block found by its 0, 0, 20 mark at byte 20, the box count at byte 371,
+// the boxes from byte 372 and the FX info block, with the chain's subsystem
+// in its first record, from the first byte behind the last box to the end.
+TEST_F(EmulatorAlone, AStoredChainCarriesItsInfoBlockBehindItsBoxes)
+{
+    const QByteArray info = tables::infoBlock(2, {{6, 100, "Rate"}, {9, -1, "Mix"}}, 4);
+    EXPECT_EQ(hexOf(info), "00 02 00 02 00 04 00 06 00 64 00 04 52 61 74 65 00 00 00 09 ff ff 00 03 4d 69 78");
+    const QByteArray image = ObjectServer::makeImage(
+        156, "Chorus", tables::chainData({{5, 42, {7, 2, 0x7D01, 0xFFFF}}, {300, 9, {}}}, info));
+    emulator.objects().put(156, 17, image);
+
+    const QByteArray held = emulator.objects().get(156, 17);
+    EXPECT_EQ(held.left(20), QByteArray("Chorus").leftJustified(20, '\0'));
+    EXPECT_EQ(hexOf(held.mid(20, 3)), "00 00 14");
+    EXPECT_EQ(int(held[371]), 2);
+    EXPECT_EQ(hexOf(held.mid(372, 16)), "00 05 00 00 00 2a 00 04 00 07 00 02 7d 01 ff ff");
+    EXPECT_EQ(hexOf(held.mid(388, 8)), "01 2c 00 00 00 09 00 00");
+    EXPECT_EQ(held.mid(396), info);
 }
 
 } // namespace

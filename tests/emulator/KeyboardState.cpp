@@ -271,6 +271,18 @@ std::optional<QByteArray> KeyboardState::payloadBlock(const wire::Address& a)
     return headedBlock(block(a).data);
 }
 
+bool KeyboardState::putPayloadBlock(const wire::Address& a, const QByteArray& table)
+{
+    if (a.type != Program || (a.part != Info && a.part != VirtualParameters))
+        return false;
+    const int length = int(table.size());
+    QByteArray headed(2, '\0');
+    headed += char((length >> 8) & 0xFF);
+    headed += char(length & 0xFF);
+    block(a).data = headed + table;
+    return true;
+}
+
 bool KeyboardState::store(const wire::Address& a, const QByteArray& rawName)
 {
     if (a.number < 1)
@@ -363,7 +375,6 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     constexpr int LayerPage = 2;
     constexpr int OrganPage = 3;
     constexpr int VirtualParameterSegment = 9;
-    constexpr int VirtualParameterValue = 1;
     if (page == LayerPage) {
         applyLayerParameter(channel, layer, segment, instance, parameter, value);
         return;
@@ -374,8 +385,8 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     }
     if (page != ProgramCommonPage)
         return;
-    if (segment == VirtualParameterSegment && parameter == VirtualParameterValue) {
-        applyVirtualParameter(channel, layer, instance, value);
+    if (segment == VirtualParameterSegment) {
+        applyVirtualParameter(channel, instance, parameter, value);
         return;
     }
     // The mode switches sent as they are kept: bits of common byte 36
@@ -607,7 +618,12 @@ int organParameter(int segment, int parameter)
 constexpr int TableHeader = 4;
 constexpr int TableHead = 4;
 constexpr int TableEntry = 4;
+// The fields a virtual-parameter message names by its parameter number, and
+// where each lies in the entry.
+constexpr int ValueField = 1;
+constexpr int ControllerField = 2;
 constexpr int EntryValue = 2;
+constexpr int EntryController = 3;
 
 } // namespace
 
@@ -634,12 +650,15 @@ std::optional<int> KeyboardState::virtualParameter(int channel, int n)
     return uchar(table[valueAt]);
 }
 
-void KeyboardState::applyVirtualParameter(int channel, int /*subsystem*/, int n, int value)
+void KeyboardState::applyVirtualParameter(int channel, int n, int field, int value)
 {
-    if (!virtualParameter(channel, n))
+    if ((field != ValueField && field != ControllerField) || !virtualParameter(channel, n))
         return;
     QByteArray& table = block(wire::Address{Program, 0, channel, VirtualParameters, 0}).data;
-    table[TableHeader + TableHead + TableEntry * qsizetype(n) + EntryValue] = char(value & 0xFF);
+    const qsizetype entryAt = TableHeader + TableHead + TableEntry * qsizetype(n);
+    const qsizetype at = entryAt + (field == ValueField ? EntryValue : EntryController);
+    if (at < table.size())
+        table[at] = char(value & 0xFF);
 }
 
 void KeyboardState::applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value)

@@ -59,6 +59,9 @@ public:
     // The info pages or virtual parameter table of a program without their
     // length header; nothing for another block or one that holds no header.
     std::optional<QByteArray> payloadBlock(const wire::Address& address);
+    // Puts a program's info pages or virtual parameter table behind their
+    // length header, as a send would leave them; false for another block.
+    bool putPayloadBlock(const wire::Address& address, const QByteArray& table);
 
     // Copies the edit buffer that a store names (type, source = channel for a
     // program, index = slot for an effects chain) under the user number, with
@@ -88,11 +91,11 @@ public:
     // (page 1) go into the channel's common block, layer values (page 2)
     // into the layer record named on controller 111, in the form the record
     // keeps them, and organ values (page 3) into the organ block, byte i for
-    // organ parameter i, as their low eight bits. A virtual-parameter value
-    // (page 1, segment 9, parameter 1; controller 113 the entry, 111 its
-    // subsystem) becomes the value byte of that entry of the channel's
-    // virtual parameter table when the table has the entry. Other pages are
-    // only recorded.
+    // organ parameter i, as their low eight bits. A virtual-parameter message
+    // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
+    // changes that entry of the channel's virtual parameter table when the
+    // table has the entry: parameter 1 its value byte (-1, no value, as 255),
+    // parameter 2 its MIDI controller. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
     // The value byte of entry n of a channel's virtual parameter table, when
     // the table has the entry.
@@ -123,7 +126,7 @@ private:
     Block defaultBlock(const wire::Address& address) const;
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     void applyOrganParameter(int channel, int segment, int parameter, int value);
-    void applyVirtualParameter(int channel, int subsystem, int n, int value);
+    void applyVirtualParameter(int channel, int n, int field, int value);
     QByteArray layerSummary(const wire::Address& address);
     QByteArray zoneSummary(const wire::Address& address);
     QByteArray volumeAndPan(const wire::Address& address);

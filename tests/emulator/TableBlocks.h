@@ -1,0 +1,53 @@
+#pragma once
+
+// The keyboard's tables of descriptions and virtual parameters, and the
+// stored effects chain that carries descriptions of its own, written here
+// from their byte tables so that a test can give the emulated keyboard a
+// program or a chain that has them. Two-byte numbers are high byte first.
+
+#include <QByteArray>
+#include <QList>
+
+namespace rt9emu::tables {
+
+// One description: a control number, its value (0 to 127, -1 for none,
+// written FF FF) and its text.
+struct InfoRecord {
+    int control = 0;
+    int value = -1;
+    QByteArray text;
+};
+
+// An info block (a program's, or a chain's FX info block): version, record
+// count, then per record a reserved pair, the control number, the value, the
+// text length and the text. An FX info block keeps the chain's subsystem in
+// the reserved pair of its first record; a program's info block writes 0.
+QByteArray infoBlock(int version, const QList<InfoRecord>& records, int subsystem = 0);
+
+// One virtual parameter: subsystem, control id, value (255 none) and MIDI
+// controller (255 none), a byte each.
+struct VirtualParameter {
+    int subsystem = 0;
+    int control = 0;
+    int value = 255;
+    int controller = 255;
+};
+
+// A virtual parameter block: version, entry count, four bytes per entry.
+QByteArray virtualParameterBlock(int version, const QList<VirtualParameter>& entries);
+
+// One box of a stored chain: its effect preset, its algorithm and its
+// two-byte values.
+struct ChainBox {
+    int preset = 0;
+    int algorithm = 0;
+    QList<int> values;
+};
+
+// A stored effects chain without its 20-byte name: the chain block (its
+// first two bytes 0, its third 20, the box count at chain byte 351), the
+// boxes (preset, 0, algorithm, value count, values) and the FX info block to
+// the end.
+QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info);
+
+} // namespace rt9emu::tables
