@@ -2,6 +2,7 @@
 
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/StoredImages.h"
 #include "emulator/Wire.h"
 #include "platform/VirtualMidiBackend.h"
 
@@ -298,6 +299,25 @@ void Emulator::deliver(const QByteArray& message)
     emit replySent(message);
     if (send)
         send(message);
+}
+
+void Emulator::putProgram(int number, const QByteArray& name, const images::Program& program)
+{
+    constexpr int ProgramObject = 138;
+    constexpr int ProgramDump = 2;
+    enum Part : int { Common = 0, Layer = 1, Organ = 2, Info = 4, VirtualParameters = 5 };
+    objects_->put(ProgramObject, number, ObjectServer::makeImage(ProgramObject, name, images::programData(program)));
+    const auto at = [number](int part, int index = 0) {
+        return wire::Address{ProgramDump, number, wire::StoredSource, part, index};
+    };
+    KeyboardState& k = *keyboard_;
+    k.block(at(Common)) = {name.left(ObjectServer::NameSize).leftJustified(ObjectServer::NameSize, '\0'), program.common};
+    k.block(at(Organ)).data = program.organ;
+    for (int i = 0; i < program.layers.size(); ++i)
+        k.block(at(Layer, i)).data = program.layers[i];
+    k.setLayerCount(number, wire::StoredSource, int(program.layers.size()));
+    k.putPayloadBlock(at(Info), program.info);
+    k.putPayloadBlock(at(VirtualParameters), program.vps);
 }
 
 void Emulator::sendUnsolicited(const QByteArray& message) { reply({message}); }

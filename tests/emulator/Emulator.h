@@ -17,6 +17,9 @@ class ObjectServer;
 namespace wire {
 struct Address;
 }
+namespace images {
+struct Program;
+}
 
 // The keyboard models the editor tells apart by their identity replies.
 enum class Model {
@@ -67,6 +70,11 @@ public:
 
     KeyboardState& keyboard();      // edit buffers per channel, master blocks, stored dump-side blocks
     ObjectServer& objects();        // stored objects served through the object-transfer protocol
+
+    // Gives the keyboard a stored program, held alike by the dump side (its
+    // blocks under the number, the tables behind their length header) and
+    // by the object server (its image as object 138).
+    void putProgram(int number, const QByteArray& name, const images::Program& program);
 
     // A message the keyboard sends of its own accord (a dump after a front-panel edit).
     void sendUnsolicited(const QByteArray& message);

@@ -3,7 +3,7 @@
 // keyboard commands, parameter messages, and the faults on demand.
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
-#include "emulator/TableBlocks.h"
+#include "emulator/StoredImages.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/Wire.h"
 #include "emulator/EmulatorTesting.h"
@@ -404,8 +404,8 @@ TEST_F(EmulatorAlone, ProgramTablesAreAnsweredReplacedStoredAndLoaded)
     // Version 1, one description (control 7, no value, "Cut"); version 3,
     // two entries (synth control 20 at 64 on controller 74, aux 1 control 6
     // without value or controller).
-    const QByteArray info = tables::infoBlock(1, {{7, -1, "Cut"}});
-    const QByteArray vps = tables::virtualParameterBlock(3, {{1, 20, 64, 74}, {2, 6, 255, 255}});
+    const QByteArray info = images::infoBlock(1, {{7, -1, "Cut"}});
+    const QByteArray vps = images::virtualParameterBlock(3, {{1, 20, 64, 74}, {2, 6, 255, 255}});
     EXPECT_EQ(hexOf(info), "00 01 00 01 00 00 00 07 ff ff 00 03 43 75 74");
     EXPECT_EQ(hexOf(vps), "00 03 00 02 01 14 40 4a 02 06 ff ff");
     ASSERT_TRUE(k.putPayloadBlock({2, 1025, 32, 4, 0}, info));
@@ -422,7 +422,7 @@ TEST_F(EmulatorAlone, ProgramTablesAreAnsweredReplacedStoredAndLoaded)
 
     // Sends, each acknowledged with status 0 at its own address: into
     // stored program 1026 and into channel 2's edit buffer.
-    const QByteArray newInfo = tables::infoBlock(1, {{7, -1, "Cut"}, {74, 0, "Bright"}});
+    const QByteArray newInfo = images::infoBlock(1, {{7, -1, "Cut"}, {74, 0, "Bright"}});
     const QByteArray headedInfo = hex("0000001d") + newInfo;
     const QByteArray headedVps = hex("0000000c") + vps;
     const QByteArray common = QByteArray("Bells").leftJustified(20, '\0') + wire::pack(QByteArray(133, 5));
@@ -464,7 +464,7 @@ TEST_F(EmulatorAlone, ProgramTablesAreAnsweredReplacedStoredAndLoaded)
 TEST_F(EmulatorAlone, VirtualParameterMessagesEditTheEntrysValueOrController)
 {
     KeyboardState& k = emulator.keyboard();
-    const QByteArray vps = tables::virtualParameterBlock(3, {{1, 20, 64, 74}, {4, 6, 10, 255}});
+    const QByteArray vps = images::virtualParameterBlock(3, {{1, 20, 64, 74}, {4, 6, 10, 255}});
     const struct {
         const char* name;
         std::vector<const char*> ccs;
@@ -499,10 +499,10 @@ TEST_F(EmulatorAlone, VirtualParameterMessagesEditTheEntrysValueOrController)
 // in its first record, from the first byte behind the last box to the end.
 TEST_F(EmulatorAlone, AStoredChainCarriesItsInfoBlockBehindItsBoxes)
 {
-    const QByteArray info = tables::infoBlock(2, {{6, 100, "Rate"}, {9, -1, "Mix"}}, 4);
+    const QByteArray info = images::infoBlock(2, {{6, 100, "Rate"}, {9, -1, "Mix"}}, 4);
     EXPECT_EQ(hexOf(info), "00 02 00 02 00 04 00 06 00 64 00 04 52 61 74 65 00 00 00 09 ff ff 00 03 4d 69 78");
     const QByteArray image = ObjectServer::makeImage(
-        156, "Chorus", tables::chainData({{5, 42, {7, 2, 0x7D01, 0xFFFF}}, {300, 9, {}}}, info));
+        156, "Chorus", images::chainData({{5, 42, {7, 2, 0x7D01, 0xFFFF}}, {300, 9, {}}}, info));
     emulator.objects().put(156, 17, image);
 
     const QByteArray held = emulator.objects().get(156, 17);
@@ -512,6 +512,42 @@ TEST_F(EmulatorAlone, AStoredChainCarriesItsInfoBlockBehindItsBoxes)
     EXPECT_EQ(hexOf(held.mid(372, 16)), "00 05 00 00 00 2a 00 04 00 07 00 02 7d 01 ff ff");
     EXPECT_EQ(hexOf(held.mid(388, 8)), "01 2c 00 00 00 09 00 00");
     EXPECT_EQ(held.mid(396), info);
+}
+
+// A program given to the keyboard is one program on both roads: its dump
+// blocks under the number and its stored image as object 138, the tables
+// behind the layers (after the end byte of a program of fewer than 32).
+TEST_F(EmulatorAlone, APutProgramIsTheSameOnTheDumpAndTheObjectRoad)
+{
+    images::Program p;
+    p.common[35] = 2;
+    p.common[84] = 0x01;   // the insert chain, 300, high byte first
+    p.common[85] = 0x2C;
+    p.common[132] = 3;
+    p.organ[0] = 3;
+    p.organ[91] = 0x5A;
+    p.layers = {QByteArray(318, 0x11), QByteArray(318, 0x22)};
+    p.info = images::infoBlock(1, {{74, 0, "Bright"}});
+    p.vps = images::virtualParameterBlock(3, {{1, 20, 64, 74}});
+    emulator.putProgram(1025, "Grand", p);
+
+    EXPECT_EQ(askOne(request(2, 1025, 32, 0, 0)).mid(12, 20), QByteArray("Grand").leftJustified(20, '\0'));
+    KeyboardState& k = emulator.keyboard();
+    EXPECT_EQ(k.block({2, 1025, 32, 0, 0}).data, p.common);
+    EXPECT_EQ(k.block({2, 1025, 32, 2, 0}).data, p.organ);
+    EXPECT_EQ(k.block({2, 1025, 32, 1, 1}).data, p.layers[1]);
+    EXPECT_EQ(k.layerCount(1025, 32), 2);
+    EXPECT_EQ(k.payloadBlock({2, 1025, 32, 4, 0}), std::optional<QByteArray>(p.info));
+    EXPECT_EQ(k.payloadBlock({2, 1025, 32, 5, 0}), std::optional<QByteArray>(p.vps));
+
+    const QByteArray image = emulator.objects().get(138, 1025);
+    EXPECT_EQ(image.left(25), QByteArray("Grand").leftJustified(20, '\0') + QByteArrayLiteral("NQ4\x04\x05"));
+    EXPECT_EQ(image.mid(25, 133), p.common);
+    EXPECT_EQ(hexOf(image.mid(25 + 84, 2)), "01 2c");
+    EXPECT_EQ(image.mid(157, 92), p.organ);
+    EXPECT_EQ(image.mid(249 + 318, 318), p.layers[1]);
+    EXPECT_EQ(int(image[249 + 2 * 318]), 0) << "the layer end byte";
+    EXPECT_EQ(image.mid(250 + 2 * 318), p.info + p.vps + p.arp + p.pad);
 }
 
 } // namespace

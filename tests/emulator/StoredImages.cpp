@@ -1,6 +1,6 @@
-#include "emulator/TableBlocks.h"
+#include "emulator/StoredImages.h"
 
-namespace rt9emu::tables {
+namespace rt9emu::images {
 
 namespace {
 
@@ -46,6 +46,17 @@ QByteArray virtualParameterBlock(int version, const QList<VirtualParameter>& ent
     return block;
 }
 
+QByteArray programData(const Program& p)
+{
+    constexpr int AllLayers = 32;
+    QByteArray data = QByteArrayLiteral("NQ4\x04\x05") + p.common + p.organ.mid(1);
+    for (const QByteArray& layer : p.layers)
+        data += layer;
+    if (p.layers.size() < AllLayers)
+        data += char(0);
+    return data + p.info + p.vps + p.arp + p.pad;
+}
+
 QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info)
 {
     QByteArray data(ChainHead, '\0');
@@ -64,4 +75,4 @@ QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info)
     return data + info;
 }
 
-} // namespace rt9emu::tables
+} // namespace rt9emu::images

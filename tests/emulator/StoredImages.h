@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QList>
 
-namespace rt9emu::tables {
+namespace rt9emu::images {
 
 // One description: a control number, its value (0 to 127, -1 for none,
 // written FF FF) and its text.
@@ -44,10 +44,28 @@ struct ChainBox {
     QList<int> values;
 };
 
+// A stored program's blocks as the dump messages carry them.
+struct Program {
+    QByteArray common = QByteArray(133, '\0');   // byte 35 the layer count, 132 the program mode
+    QByteArray organ = QByteArray(92, '\0');     // its first byte is common byte 132
+    QList<QByteArray> layers;                    // 318 bytes each
+    QByteArray info;                             // the two tables without their length header
+    QByteArray vps;
+    QByteArray arp = QByteArray(74, '\0');
+    QByteArray pad = QByteArray(22, '\0');
+};
+
+// A stored program without its 20-byte name: the version stamp ("NQ4", 4,
+// 5), the common block, the organ block from its second byte (its first is
+// the common block's last), the layer records, a zero end byte when there
+// are fewer than 32, then the info, virtual parameter, arpeggiator and pad
+// blocks.
+QByteArray programData(const Program& program);
+
 // A stored effects chain without its 20-byte name: the chain block (its
 // first two bytes 0, its third 20, the box count at chain byte 351), the
 // boxes (preset, 0, algorithm, value count, values) and the FX info block to
 // the end.
 QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info);
 
-} // namespace rt9emu::tables
+} // namespace rt9emu::images
