@@ -164,7 +164,8 @@ QString Caption(int row, int column)
     case Assigned:
         return table.Description_CntAssign(row);
     case Controller:
-        return list.vp_MidiCC[r] >= NoValue ? QStringLiteral("-") : QStringLiteral("# ") + QString::number(list.vp_MidiCC[r]);
+        return list.vp_MidiCC[r] >= NoValue ? QStringLiteral("-")
+                                             : QStringLiteral("# ") + QString::number(list.vp_MidiCC[r]);
     case InfoValue:
         return table.ItemExists_IP(row) ? table.Get_ip_Cnt_Val(row) : QString();
     default:

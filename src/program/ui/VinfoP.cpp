@@ -146,7 +146,8 @@ void VinfoP::CreateControls()
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(TextSize);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(CaptionColour, 6, 16, QLatin1Char('0')));
+        label->setStyleSheet(
+            QStringLiteral("color: #%1; background: transparent;").arg(CaptionColour, 6, 16, QLatin1Char('0')));
         Cap[std::size_t(c.index)] = label;
     }
 

@@ -35,7 +35,6 @@ namespace program_info_window_test {
 namespace F = ProgramImageFixture;
 namespace PIW = ProgramInfoWindow;
 
-using device_wire::Header;
 using device_wire::hex;
 
 // The window's channel: not 0, so a message on the wrong channel shows.
@@ -171,7 +170,7 @@ TEST_F(ProgramInfo, OpensOnAStoredProgramWithItsTableInTheGrid)
 TEST_F(ProgramInfo, LoadingAsksForTheEditBuffersCommonBlockOnTheWindowsChannel)
 {
     ProgramInfoWindow::Slot.run(&PIW::Hooks::ShowMeObj, 7, Declaration_Module::NQ4OBJ->Program[7]);
-    const QByteArray request = Header + QByteArray("\x02\x00\x00", 3) + char(Channel) + QByteArray("\x00\x00\x00\xF7", 4);
+    const QByteArray request = device_wire::dumpRequest(2, 0, Channel, 0, 0);
     EXPECT_TRUE(sysex().contains(request));
 }
 
@@ -355,7 +354,7 @@ TEST_F(ProgramInfo, AnAddedEntryStaysWhenItsSendIsRefusedAndTheCommonBlockIsAske
     emit w->VPadd->AddVP("Added", 20);
     EXPECT_EQ(dialogs.messages, QStringList{"Can't update the RT9 Info..."});
     EXPECT_EQ(PIW::Table().PVP.Item_Count_IP, 5);
-    const QByteArray request = Header + QByteArray("\x02\x00\x00", 3) + char(Channel) + QByteArray("\x00\x00\x00\xF7", 4);
+    const QByteArray request = device_wire::dumpRequest(2, 0, Channel, 0, 0);
     EXPECT_EQ(sysex(), QList<QByteArray>{request});
 }
 
@@ -380,9 +379,10 @@ QList<Sent> blocks(const QList<QByteArray>& messages)
 
 TEST_F(ProgramInfo, WriteSendsARomProgramToTheEditBufferAndStoresAUserProgramInPlace)
 {
-    const QByteArray info = withHeader(hex("01020004") + hex("0000000500 0a 0006") + "Cutoff" + hex("00000003 0014 0004")
-                                       + "Reso" + hex("00000008 001e 0009") + "Own eight" + hex("00000006 0000 0005")
-                                       + "Extra");
+    // Version, count, then per record: reserved, control, value, length, text.
+    const QByteArray info = withHeader(hex("01020004") + hex("0000000500 0a 0006") + "Cutoff"
+                                       + hex("00000003 0014 0004") + "Reso" + hex("00000008 001e 0009") + "Own eight"
+                                       + hex("00000006 0000 0005") + "Extra");
     const QByteArray vps = withHeader(hex("00030003") + hex("010540ff 0408ff07 0203ff0c"));
     const QByteArray common(50, '\x11');
     struct Case {
@@ -452,8 +452,8 @@ TEST_F(ProgramInfo, TheKeyboardsRepliesKeepTheGridCurrent)
     VinfoP& w = open(7);
     // The edit buffer's VP block: five entries.
     const QByteArray block = hex("00030005") + hex("01054000 01064100 01074200 01084300 01094400");
-    const QByteArray reply = Header + QByteArray("\x02\x00\x00", 3) + char(Channel) + QByteArray("\x05\x00\x01", 3)
-                             + MIDI_codec_Module::Data_Pack(withHeader(block));
+    const QByteArray reply
+        = device_wire::dumpReply(2, 0, Channel, 5, 0, 1, MIDI_codec_Module::Data_Pack(withHeader(block)));
     NQ4_MIDI_Declarations_Module::FIFO->Receive(reply);
     EXPECT_EQ(w.IPT->Rows, 5);
     EXPECT_EQ(w.IPT->GetCaption(4, PIW::ControlId), "9");
