@@ -28,6 +28,7 @@
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
 #include "program/ui/PrgCOMM.h"
+#include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
 
 #include <QPointer>
@@ -331,7 +332,8 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     PrgCOMM::showMe();
     QPointer<QWidget> mixer = &PlaceholderWindow::show(QStringLiteral("LayMix"), QStringLiteral("Layer Mixer"));
     QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
-    QPointer<QWidget> info = &PlaceholderWindow::show(QStringLiteral("VinfoP"), QStringLiteral("Program Info"));
+    QPointer<QWidget> info = &VinfoP::instance();
+    info->show();
     Declaration_Module::LayMix_Win = 1;
     Declaration_Module::KeyZones_Win = 0; // closed as far as the editor knows
     PrgCOMM::existing()->close();
