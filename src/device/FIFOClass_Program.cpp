@@ -128,6 +128,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             if (!ProgramInfoWindow::PRGp)
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
             ProgramInfoWindow::PRGp->DAT_I = program->DAT_I;
+            ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_IP_FromDump);
             ASK_PROGRAM_VPT(0, channel);
         }
         if (wholeProgram) {
@@ -142,6 +143,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
             if (!ProgramInfoWindow::PRGp)
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
             ProgramInfoWindow::PRGp->DAT_VPS = program->DAT_VPS;
+            ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_VP_FromDump);
         }
         break;
     case ProgramPart::Arp:

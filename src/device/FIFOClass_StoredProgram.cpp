@@ -70,6 +70,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_Info(payload);
+                ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_IP_FromDump);
                 if (walks)
                     ASK_PROGRAM_VPT(number, 0);
             }
@@ -78,6 +79,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             if (infoWindowOpen()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_VPTB(payload);
+                ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_VP_FromDump);
             }
             break;
         default:

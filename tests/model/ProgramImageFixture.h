@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <vector>
 
 namespace ProgramImageFixture {
@@ -130,6 +131,20 @@ inline Program build(const Options& o = {})
     p.padAt = p.arpAt + p.arp.size();
     p.image += p.info + p.vps + p.arp + p.pad;
     return p;
+}
+
+// The image of a program with these INFO records and VP entries (subsystem,
+// control id, value, controller).
+inline QByteArray imageWith(const std::vector<InfoRecord>& info, const std::vector<std::array<int, 4>>& entries)
+{
+    Options o;
+    o.info = info;
+    o.vpsEntries = int(entries.size());
+    Program built = build(o);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        for (std::size_t f = 0; f < 4; ++f)
+            built.image[built.vpsAt + 4 + qsizetype(4 * i + f)] = char(entries[i][f]);
+    return built.image;
 }
 
 inline Program oneLayer() { return build(); }

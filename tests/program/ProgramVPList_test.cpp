@@ -19,15 +19,8 @@ namespace F = ProgramImageFixture;
 ObjProgramClass programOf(const std::vector<F::InfoRecord>& info, const std::vector<std::array<int, 4>>& entries,
                           int insert = 0, int aux1 = 0, int aux2 = 0)
 {
-    F::Options o;
-    o.info = info;
-    o.vpsEntries = int(entries.size());
-    F::Program built = F::build(o);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        for (std::size_t f = 0; f < 4; ++f)
-            built.image[built.vpsAt + 4 + qsizetype(4 * i + f)] = char(entries[i][f]);
     ObjProgramClass program;
-    program.CopyFrom(built.image);
+    program.CopyFrom(F::imageWith(info, entries));
     program.PAR_SET_Common(84, insert);
     program.PAR_SET_Common(96, aux1);
     program.PAR_SET_Common(108, aux2);

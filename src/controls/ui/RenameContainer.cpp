@@ -3,7 +3,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
-#include "controls/ui/Graphics_Module.h"
+#include "controls/ui/SkinCard.h"
 #include "main/ui/WindowKeys.h"
 
 #include <QKeyEvent>
@@ -21,34 +21,11 @@ constexpr int kButtonHeight = 20;
 // The buttons stand this far left of the card's right edge.
 constexpr int kCancelFromRight = 140;
 constexpr int kOKFromRight = 76;
-constexpr int kButtonLook = 5;
-
-// The card: the skin picture and nothing else; presses on its empty area go
-// on to the panel.
-class Card : public QWidget {
-public:
-    Card(QWidget* parent, const QPixmap& skin) : QWidget(parent), skin_(skin) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.drawPixmap(0, 0, skin_);
-    }
-
-private:
-    const QPixmap& skin_;
-};
 
 Button_Class* makeButton(QWidget* card, const QString& caption)
 {
-    auto* button = new Button_Class(card);
+    auto* button = SkinCard::MakeButton(card, caption);
     button->resize(kButtonWidth, kButtonHeight);
-    button->setCaption(caption);
-    QObject::connect(button, &Button_Class::OpenMe, button, [button] {
-        Global_Module::Set_But_RGB(*button, kButtonLook);
-        button->FontSize = 11;
-    });
     return button;
 }
 
@@ -57,7 +34,7 @@ Button_Class* makeButton(QWidget* card, const QString& caption)
 RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RenameContainer"));
-    BarCan4 = new Card(this, skin_);
+    BarCan4 = new SkinCard(this);
     BarCan4->setGeometry(0, CardTop, cardWidth_, CardHeight);
 
     StaticText1 = new QLabel(QStringLiteral("Rename"), BarCan4);
@@ -105,10 +82,7 @@ void RenameContainer::ShowMe(const QString& kind, const QString& text, int left,
         cardLeft = LeastCardLeft;
     BarCan4->move(cardLeft, CardTop);
 
-    QPixmap skin(std::max(1, cardWidth_), CardHeight);
-    skin.fill(Qt::black);
-    Graphics_Module::PunchGroupSkin(skin);
-    skin_ = skin;
+    static_cast<SkinCard*>(BarCan4)->PunchSkin();
 
     EditF->selectAll();
     emit OnShow();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -61,5 +60,4 @@ protected:
 
 private:
     int cardWidth_ = 290;
-    QPixmap skin_;
 };

@@ -4,7 +4,9 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "main/ui/Menu_Module_Windows.h"
+#include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
+#include "program/ui/VinfoP.h"
 
 #include <QLatin1String>
 #include <QWidget>
@@ -39,13 +41,13 @@ void MultiArrangement(int)
     PlaceholderWindow::show(QLatin1String(SetupLoaderName), QStringLiteral("Multi Arrangement"));
 }
 
-void ProgramInfo(int)
+void ProgramInfo(int program)
 {
-    if (Declaration_Module::VinfoP_Win > 0) {
-        if (PlaceholderWindow* open = PlaceholderWindow::existing(QLatin1String(ProgramInfoName)))
-            open->close();
-    }
-    PlaceholderWindow::show(QLatin1String(ProgramInfoName), QStringLiteral("Program Info"));
+    using namespace Declaration_Module;
+    if (VinfoP_Win > 0)
+        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
+    if (const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(program) : nullptr)
+        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, program, *stored);
 }
 
 void Install()
@@ -53,15 +55,8 @@ void Install()
     // The placeholders hold the slots until the real windows are built; a
     // window already installed keeps its own.
     static const char placeholders = 0;
-    if (!ProgramInfoWindow::Slot.installed()) {
-        ProgramInfoWindow::Slot.install(&placeholders,
-                                        {[](int number, const ObjProgramClass&) { ProgramInfo(number); },
-                                         [] {
-                                             if (PlaceholderWindow* open = PlaceholderWindow::existing(
-                                                     QLatin1String(ProgramInfoName)))
-                                                 open->close();
-                                         }});
-    }
+    if (!ProgramInfoWindow::Slot.installed())
+        VinfoP::Install();
     if (!WritePRG::Slot.installed())
         WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
                                    PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));

@@ -12,6 +12,7 @@
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
 #include "controls/ui/NoteIndClass.h"
+#include "controls/ui/QvsGridControl.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
@@ -26,6 +27,7 @@
 #include "program/ProgramEditViews.h"
 #include "program/Program_Menu_Module.h"
 #include "program/ui/LayerSumCon.h"
+#include "program/ui/ModEditCont.h"
 #include "program/ui/ProgramCommonPanels.h"
 
 #include <QCloseEvent>
@@ -138,6 +140,10 @@ void PrgCOMM::CreateControls()
 
     ButMod = makeButton(MoonC, QStringLiteral("Edit Mod Sources"), QString(), QRect(624, 32, 112, 20));
     ButMod->setObjectName(QStringLiteral("ButMod"));
+    ModEdit = new ModEditCont(this);
+    connect(ButMod, &Button_Class::Click, this, &PrgCOMM::showModEdit);
+    connect(ModEdit, &ModEditCont::OnShow, this, &PrgCOMM::ModEdit_OnShow);
+    connect(ModEdit, &ModEditCont::OnHide, this, &PrgCOMM::ModEdit_OnHide);
 
     LCD = new LCDClass(MoonC);
     LCD->setObjectName(QStringLiteral("LCD"));
@@ -231,6 +237,9 @@ void PrgCOMM::Event_Activate()
     else
         Dreq->start();
     NRPN_Module::NRPN_1 = 0;
+    // The sources may have changed elsewhere while the page was behind.
+    if (ModEdit->isVisible())
+        ModEdit->ParGrid->PaintMe();
     New_ProgramModule::Cur_Form = this;
     App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
 }
@@ -281,6 +290,8 @@ void PrgCOMM::showEvent(QShowEvent* event)
 void PrgCOMM::resizeEvent(QResizeEvent* event)
 {
     ViewWindow<QWidget>::resizeEvent(event);
+    if (ModEdit->isVisible())
+        showModEdit();
     // The size the window takes as it first shows is not a resize by the user.
     if (!opened_)
         return;
@@ -290,6 +301,32 @@ void PrgCOMM::resizeEvent(QResizeEvent* event)
         LSUM->ScrollMe->Value = 0;
         LSUM->ScrollMe->update();
     }
+}
+
+void PrgCOMM::showModEdit() { ModEdit->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 0); }
+
+void PrgCOMM::ModEdit_OnShow()
+{
+    // A resize while the pane is open shows it again; the title panel's
+    // place is the one from before the first showing, not its put-away one.
+    if (MoonC->isHidden())
+        return;
+    MoonC->setVisible(false);
+    LSUM->setVisible(false);
+    // The parameter panels come back through ArrangeComm, the title panel to
+    // where it stood.
+    moonLeft_ = MoonC->x();
+    CMN_FX->move(-2000, CMN_FX->y());
+    CMN_Com->move(-2000, CMN_Com->y());
+    MoonC->move(-3000, MoonC->y());
+}
+
+void PrgCOMM::ModEdit_OnHide()
+{
+    MoonC->setVisible(true);
+    LSUM->setVisible(true);
+    MoonC->move(moonLeft_, MoonC->y());
+    ArrangeComm(ArrType);
 }
 
 QPoint PrgCOMM::under(const QWidget* button) { return button->mapToGlobal(QPoint(0, button->height())); }

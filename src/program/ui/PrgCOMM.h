@@ -10,6 +10,7 @@
 class Button_Class;
 class LCDClass;
 class LayerSumCon;
+class ModEditCont;
 class MoonPanelClass;
 class QTimer;
 
@@ -47,6 +48,8 @@ public:
     MoonPanelClass* MoonC = nullptr;
     std::array<Button_Class*, Buttons> ButC{};
     Button_Class* ButMod = nullptr;
+    // The modulation edit pane "Edit Mod Sources" opens over the page.
+    ModEditCont* ModEdit = nullptr;
     Button_Class* ButVPT = nullptr;
     LCDClass* LCD = nullptr;
     LayerSumCon* LSUM = nullptr;
@@ -90,6 +93,11 @@ private:
     static QPoint under(const QWidget* button);
     // The names the strip's shown rows carry, for the layer menus.
     QStringList layerNames() const;
+    void ModEdit_OnShow();
+    void ModEdit_OnHide();
+    void showModEdit();
 
     bool opened_ = false;
+    // Where the title panel stood when the modulation edit pane opened.
+    int moonLeft_ = 0;
 };

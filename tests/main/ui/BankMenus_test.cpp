@@ -12,6 +12,9 @@
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
+#include "program/ui/VinfoP.h"
+
+#include <QPointer>
 
 #include <QDir>
 #include <QLabel>
@@ -294,22 +297,36 @@ TEST_F(BankMenus, WindowsNotBuiltYetOpenAsPlaceholdersUnderTheirOwnNames)
 
     WritePRG::ShowMe(1030, 2, "Warm Pad", 1, 0);
     WriteSTP::ShowMe(1025, 11, "Split", 0);
-    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, 1030, Declaration_Module::NQ4OBJ->Program[1030]);
-    for (const char* name : {"WritePRG", "WriteSTP", "VinfoP"}) {
+    for (const char* name : {"WritePRG", "WriteSTP"}) {
         PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
         ASSERT_NE(window, nullptr) << name;
         EXPECT_TRUE(window->isVisible()) << name;
     }
-    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
-    QCoreApplication::processEvents();
-    const PlaceholderWindow* info = PlaceholderWindow::existing(QStringLiteral("VinfoP"));
-    EXPECT_TRUE(!info || !info->isVisible());
     for (const char* name : {"WritePRG", "WriteSTP"})
         PlaceholderWindow::existing(QLatin1String(name))->close();
 
     ProgramInfoWindow::Slot.clear();
     WritePRG::Slot.clear();
     WriteSTP::Slot.clear();
+}
+
+TEST_F(BankMenus, TheProgramInfoHooksOpenAndCloseTheInfoWindow)
+{
+    ProgramInfoWindow::Slot.clear();
+    Menu_Module::Windows::Install();
+
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, 1030, Declaration_Module::NQ4OBJ->Program[1030]);
+    QPointer<VinfoP> info = VinfoP::existing();
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(Declaration_Module::VinfoP_Win, 1);
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(info);
+    EXPECT_EQ(Declaration_Module::VinfoP_Win, 0);
+    EXPECT_EQ(VinfoP::existing(), nullptr);
+
+    ProgramInfoWindow::Slot.clear();
 }
 
 } // namespace

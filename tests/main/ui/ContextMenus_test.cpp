@@ -1,6 +1,7 @@
 // The context menus of a program or multi in the bank browser's lists: which
 // items each number gets, and what each choice does, deletions above all.
 #include "main/ui/MenuFixture.h"
+#include "program/ui/VinfoP.h"
 
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
@@ -177,7 +178,13 @@ TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
 
     menu.pick = "Info Page(1030)  Warm Pad";
     Menu_Module::PopUpPrgInBank(1030, 0, 0);
-    EXPECT_TRUE(windowOpen("VinfoP"));
+    ASSERT_NE(VinfoP::existing(), nullptr);
+    EXPECT_TRUE(VinfoP::existing()->isVisible());
+    EXPECT_EQ(VinfoP::existing()->windowTitle().toStdString(), "Vitrual Parameter Table:  (1030 Warm Pad)");
+    // The info window asks for the edit buffer's common block of its own.
+    EXPECT_FALSE(midi.sent().isEmpty());
+    midi.clearSent();
+    VinfoP::existing()->close();
 
     for (const char* item : {"Load/Write Program from File", "Save (1030)  Warm Pad As..."}) {
         SCOPED_TRACE(item);

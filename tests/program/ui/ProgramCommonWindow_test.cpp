@@ -1,7 +1,7 @@
 // The program common page: its layout, the data request of its activation,
 // the visibility rules of the mono and portamento values, its two panel
 // arrangements, the layer actions of its title panel and the windows that
-// close with it.
+// close with it, and the modulation edit pane it hosts.
 #include "program/ProgramTables.h"
 
 #include "controls/ui/ParameterControlDrawing.h"
@@ -17,6 +17,7 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
+#include "controls/ui/QvsGridControl.h"
 #include "device/M_BAR_PN.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
@@ -25,7 +26,9 @@
 #include "program/New_ProgramModule.h"
 #include "program/PrgCOMMView.h"
 #include "program/ui/LayerSumCon.h"
+#include "program/ui/ModEditCont.h"
 #include "program/ui/PrgCOMM.h"
+#include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
 
 #include <QPointer>
@@ -329,7 +332,8 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     PrgCOMM::showMe();
     QPointer<QWidget> mixer = &PlaceholderWindow::show(QStringLiteral("LayMix"), QStringLiteral("Layer Mixer"));
     QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
-    QPointer<QWidget> info = &PlaceholderWindow::show(QStringLiteral("VinfoP"), QStringLiteral("Program Info"));
+    QPointer<QWidget> info = &VinfoP::instance();
+    info->show();
     Declaration_Module::LayMix_Win = 1;
     Declaration_Module::KeyZones_Win = 0; // closed as far as the editor knows
     PrgCOMM::existing()->close();
@@ -380,6 +384,42 @@ TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
             picture.save(folder + QStringLiteral("/ProgramCommon_%1.png").arg(arrangement == 1 ? "Common" : "ProgFX"));
     }
     QvSVirPRGCont::Painter = painter;
+}
+
+TEST_F(ProgramCommonWindow, TheCommonPageHidesItsPanelsWhileThePaneIsOpen)
+{
+    PrgCOMM& page = pageShowing(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QRect moon = page.MoonC->geometry();
+    const QRect common = page.CMN_Com->geometry();
+    ASSERT_TRUE(page.ModEdit->isHidden());
+
+    QTest::mouseClick(page.ButMod, Qt::LeftButton, {}, page.ButMod->rect().center());
+    ASSERT_TRUE(page.ModEdit->isVisible());
+    EXPECT_EQ(page.ModEdit->geometry(), QRect(0, 0, page.width(), page.height()));
+    EXPECT_EQ(page.ModEdit->AmtDim, 0);
+    EXPECT_TRUE(page.MoonC->isHidden());
+    EXPECT_TRUE(page.LSUM->isHidden());
+    EXPECT_EQ(page.MoonC->x(), -3000);
+    EXPECT_EQ(page.CMN_Com->x(), -2000);
+    EXPECT_EQ(page.CMN_FX->x(), -2000);
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (!folder.isEmpty())
+        page.grab().save(folder + QStringLiteral("/ProgramCommon_ModEdit.png"));
+
+    // Resized while open, the pane follows the page, and the panels still
+    // come back to where they stood before it opened.
+    page.resize(1100, 640);
+    EXPECT_EQ(page.ModEdit->geometry(), QRect(0, 0, 1100, 640));
+    EXPECT_EQ(page.ModEdit->BarCan4->x(), (1100 - 618) / 2);
+
+    QTest::keyClick(page.ModEdit->ModGrid, Qt::Key_Return);
+    EXPECT_TRUE(page.ModEdit->isHidden());
+    EXPECT_FALSE(page.MoonC->isHidden());
+    EXPECT_FALSE(page.LSUM->isHidden());
+    EXPECT_EQ(page.MoonC->geometry(), moon);
+    EXPECT_EQ(page.CMN_Com->geometry().topLeft(), common.topLeft()) << "laid out again as the Common panel";
+    EXPECT_FALSE(page.CMN_Com->isHidden());
 }
 
 } // namespace
