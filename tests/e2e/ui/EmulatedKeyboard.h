@@ -14,17 +14,24 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
+#include "device/ui/M_REC.h"
 #include "app/ui/Intr.h"
 #include "main/ui/KMAIN.h"
 #include "midi/MIDI_Module.h"
 #include "model/MasterClass.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace e2e {
 
@@ -111,6 +118,43 @@ protected:
         ResetShellState();
         Declaration_Module::NQ4OBJ.reset();
         MIDI_Module::ON_START_Sequence = 0;
+    }
+
+    // A command from its menu item where the application's bar shows one,
+    // otherwise as another bar or the front end hands it on.
+    static void runCommand(const char* command)
+    {
+        QAction* item = App::menuItem(QLatin1String(command));
+        if (item && item->isVisible())
+            item->trigger();
+        else
+            App::Dispatch(QLatin1String(command));
+    }
+
+    // A reception as a user runs it: the receive dialog's first number kept
+    // (or from typed over it), the last count - 1 further on, Start clicked.
+    // The keyboard is given its objects from the first number on just
+    // before. Returns the first number.
+    int receiveRange(const char* command, int count, const std::function<void(int)>& keyboardHolds, int from = 0)
+    {
+        int first = -1;
+        QPointer<M_REC> dialog;
+        dialogs.onModal = [&](QObject* window) {
+            dialog = qobject_cast<M_REC*>(window);
+            if (!dialog)
+                return;
+            if (from > 0)
+                dialog->E_From->setText(QString::number(from));
+            first = dialog->E_From->text().toInt();
+            keyboardHolds(first);
+            dialog->E_To->setText(QString::number(first + count - 1));
+            QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+        };
+        runCommand(command);
+        EXPECT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
+        settle();
+        dialogs.onModal = nullptr;
+        return first;
     }
 
     QString dataFilePath(const char* name) const

@@ -74,44 +74,10 @@ QByteArray sentBack(int type, const QByteArray& filed)
 
 class ObjectRoundTrip : public EmulatedKeyboard, public ::testing::WithParamInterface<Kind> {
 protected:
-    // A command from its menu item where the application's bar shows one,
-    // otherwise as another bar or the front end hands it on.
-    static void run(const char* command)
-    {
-        QAction* item = App::menuItem(QLatin1String(command));
-        if (item && item->isVisible())
-            item->trigger();
-        else
-            App::Dispatch(QLatin1String(command));
-    }
-
     QByteArray stored(int number) const
     {
         const StoredObject* entry = Declaration_Module::NQ4OBJ->Entry(GetParam().type, number);
         return entry ? entry->DATA : QByteArray("<no entry>");
-    }
-
-    // The range dialog answered as a user does: the proposed first number
-    // kept, the last three further on, Start clicked. The keyboard is given
-    // its objects from that number on just before. Returns the first.
-    int receiveRange(const std::function<void(int)>& keyboardHolds)
-    {
-        int first = -1;
-        QPointer<M_REC> dialog;
-        dialogs.onModal = [&](QObject* window) {
-            dialog = qobject_cast<M_REC*>(window);
-            if (!dialog)
-                return;
-            first = dialog->E_From->text().toInt();
-            keyboardHolds(first);
-            dialog->E_To->setText(QString::number(first + 3));
-            QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
-        };
-        run(GetParam().receive);
-        EXPECT_TRUE(waitFor([&] { return dialog.isNull(); })) << "the reception never ended";
-        settle();
-        dialogs.onModal = nullptr;
-        return first;
     }
 
     void transmitRange(int first)
@@ -130,7 +96,7 @@ protected:
             // The queue's own run of the dialog: it ends with the queue.
             EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << "the send never ended";
         };
-        run(GetParam().transmit);
+        runCommand(GetParam().transmit);
         settle();
         dialogs.onModal = nullptr;
     }
@@ -156,7 +122,7 @@ TEST_P(ObjectRoundTrip, WhatTheKeyboardGaveComesBackToItUnchanged)
     // The dialog proposes the kind's first user number; the keyboard holds
     // the four objects from there.
     QByteArray images[4];
-    const int first = receiveRange([&](int from) {
+    const int first = receiveRange(GetParam().receive, 4, [&](int from) {
         for (int i = 0; i < 4; ++i) {
             // An algorithm is 24 bytes; the other kinds are tried at sizes that
             // do not fill whole slices.
