@@ -2,6 +2,7 @@
 // entries the global-only list leaves out, and the numbers each menu offers.
 #include "program/Layer_Module_Menus.h"
 
+#include "support/MenuCaptions.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -12,22 +13,6 @@
 namespace {
 
 using Menu_Module::MenuItem;
-
-QStringList captions(const QList<MenuItem>& items)
-{
-    QStringList texts;
-    for (const MenuItem& item : items)
-        texts << item.caption;
-    return texts;
-}
-
-QList<MenuItem> submenuOf(const QList<MenuItem>& items, const QString& caption)
-{
-    for (const MenuItem& item : items)
-        if (item.caption == caption)
-            return item.submenu;
-    return {};
-}
 
 // Every number the menu offers, groups opened in place.
 QList<int> codesOf(const QList<MenuItem>& items)

@@ -4,6 +4,7 @@
 #include "program/VP_Choosers.h"
 #include "program/VP_Module.h"
 
+#include "support/MenuCaptions.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ using Menu_Module::MenuItem;
 
 const QStringList RangeHeadings{"1 - 9",   "10 - 19", "20 - 29", "30 - 39",   "40 - 49",   "50 - 59",  "60 - 69",
                                 "70 - 79", "80 - 89", "90 - 99", "100 - 109", "110 - 119", "120 - 127"};
-
-QStringList captions(const QList<MenuItem>& items)
-{
-    QStringList texts;
-    for (const MenuItem& item : items)
-        texts << item.caption;
-    return texts;
-}
 
 // The numbers under each heading, in order.
 QList<QList<int>> numbersByHeading(const QList<MenuItem>& items)
