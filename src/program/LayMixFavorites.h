@@ -1,0 +1,60 @@
+#pragma once
+
+#include "program/ColStrClass.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// The layer mixer's favourites: row sets of its five value rows, kept in the
+// favourites file of the preferences folder. A favourite is five bytes, the
+// parameter number of each row; a row set that bytes cannot hold (a number
+// above 255, or 10 or 13, which end a line) is one line of its five numbers
+// in decimal separated by blanks, never as short as a five-byte one.
+namespace GEN_StrLayer_Module {
+
+inline const char* FavoritesFileName = "vnq4lfav.ini";
+
+// The mixer's favourites state. It lives here rather than in the window, so
+// the window stays a view over it.
+struct LayMixFavorites {
+    // Absent until the file is read in the life of the mixer window.
+    std::optional<ColStrClass> LFav;
+    // True once the file was read in the life of the mixer window.
+    bool ReadWriteLayF_ON = false;
+    // Opens the organiser on LFav; installed by the organiser's owner.
+    std::function<void()> organize;
+};
+inline LayMixFavorites LayMixFav;
+
+// The favourite of a row set.
+QByteArray MakeFavorite(const std::array<int, 5>& rows);
+// The row parameters a favourite holds, row 0 first: five, or fewer for a
+// favourite shorter than five bytes.
+QList<int> FavoriteRows(const QByteArray& favorite);
+// The parameters' names joined by " | "; a number outside the catalogue
+// gives an empty name.
+QString FavoriteText(const QByteArray& favorite);
+
+// "R" replaces LFav by the file's non-empty lines (an empty list when the file
+// cannot be read), "W" replaces the file by LFav's items, one line each; any
+// other mode does nothing.
+void ReadWriteLayF(const QString& mode);
+
+// Shows the favourites menu at (x, y) and carries out the choice: adds the
+// current rows, opens the organiser, or returns the favourite to apply. An
+// empty result applies nothing.
+QByteArray PopLayFav(int x, int y);
+
+// The mixer's favourites button: reads the file on its first use in the
+// window's life, then shows the menu.
+QByteArray FavoritesButton(int x, int y);
+// The mixer closing: writes the file when the list was read, and leaves the
+// state as a new window finds it.
+void CloseFavorites();
+
+} // namespace GEN_StrLayer_Module

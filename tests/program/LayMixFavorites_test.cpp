@@ -1,0 +1,219 @@
+// The layer mixer's favourites: the string list that holds them, their bytes,
+// the favourites file and the favourites menu.
+#include "program/ColStrClass.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/LayMixFavorites.h"
+
+#include "support/ScriptedSeams.h"
+#include "support/TempFolders.h"
+
+#include <gtest/gtest.h>
+
+namespace LayMixFavoritesTest {
+
+using Menu_Module::MenuItem;
+namespace Gen = GEN_StrLayer_Module;
+
+QList<QByteArray> itemsOf(const ColStrClass& list)
+{
+    QList<QByteArray> items;
+    for (int i = 0; i < list.Count(); ++i)
+        items << list.A(i);
+    return items;
+}
+
+ColStrClass listOf(const QList<QByteArray>& items)
+{
+    ColStrClass list;
+    for (const QByteArray& item : items)
+        list.Add(item);
+    return list;
+}
+
+TEST(ColStrClass, MovesAndRemovesItemsAndIgnoresIndexesOutsideTheList)
+{
+    using Op = std::function<void(ColStrClass&)>;
+    const auto up = [](int i) { return Op([i](ColStrClass& l) { l.Up(i); }); };
+    const auto down = [](int i) { return Op([i](ColStrClass& l) { l.Down(i); }); };
+    const auto removeItem = [](int i) { return Op([i](ColStrClass& l) { l.RemoveItem(i); }); };
+    const Op remove = [](ColStrClass& l) { l.Remove(); };
+    struct Case {
+        const char* name;
+        QList<QByteArray> start;
+        QList<Op> ops;
+        QList<QByteArray> expected;
+    };
+    const QList<QByteArray> three{"t1", "t2", "t3"};
+    const Case cases[] = {
+        {"up, down, remove", three, {up(2)}, {"t1", "t3", "t2"}},
+        {"up then down", three, {up(2), down(0)}, {"t3", "t1", "t2"}},
+        {"up, down, remove item", three, {up(2), down(0), removeItem(1)}, {"t3", "t2"}},
+        {"remove the first", three, {remove}, {"t2", "t3"}},
+        {"remove the last item", three, {removeItem(2)}, {"t1", "t2"}},
+        {"remove the first item", three, {removeItem(0)}, {"t2", "t3"}},
+        {"first up, last down", three, {up(0), down(2)}, three},
+        {"outside the list", three, {up(3), up(-1), down(3), down(-1), removeItem(3), removeItem(-1)}, three},
+        {"one item", {"t1"}, {up(0), down(0)}, {"t1"}},
+        {"empty list", {}, {remove, removeItem(0), up(0), down(0)}, {}},
+        {"removed then added", three, {removeItem(1), [](ColStrClass& l) { l.Add("t4"); }}, {"t1", "t3", "t4"}},
+        {"an empty text is an item", {"t1"}, {[](ColStrClass& l) { l.Add(QByteArray()); }}, {"t1", ""}},
+    };
+    for (const Case& c : cases) {
+        ColStrClass list = listOf(c.start);
+        for (const Op& op : c.ops)
+            op(list);
+        EXPECT_EQ(itemsOf(list), c.expected) << c.name;
+        EXPECT_TRUE(list.A(list.Count()).isEmpty()) << c.name;
+    }
+}
+
+TEST(ColStrClass, RefusesAnItemBeyondTwoThousandAndCopiesIndependently)
+{
+    ColStrClass list;
+    for (int i = 0; i < ColStrClass::MaxItems; ++i)
+        list.Add(QByteArray::number(i));
+    list.Add("one more");
+    EXPECT_EQ(list.Count(), 2000);
+    EXPECT_EQ(list.A(1999), "1999");
+    EXPECT_TRUE(list.A(2000).isEmpty());
+
+    ColStrClass copy = list;
+    copy.RemoveItem(0);
+    copy.Add("room again");
+    EXPECT_EQ(copy.Count(), 2000);
+    EXPECT_EQ(copy.A(1999), "room again");
+    EXPECT_EQ(list.A(0), "0");
+    EXPECT_EQ(list.A(1999), "1999");
+}
+
+TEST(LayMixFavorites, KeepsEachRowSetAsBytesOrAsDecimalWhenBytesCannotHoldIt)
+{
+    Gen::LoadKLYRLabels();
+    struct Case {
+        std::array<int, 5> rows;
+        QByteArray favorite;
+        QString text;
+    };
+    const Case cases[] = {
+        {{2, 3, 4, 5, 7}, QByteArray("\x02\x03\x04\x05\x07"), "XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift"},
+        {{0, 76, 128, 210, 255}, QByteArray("\x00\x4c\x80\xd2\xff", 5), "Key Map 1 | Level | Env Cnt Attack KeyTkr | Level Key Track | "},
+        {{2, 3, 4, 5, 277}, "2 3 4 5 277", "XPose | KeyTrack | Vel Track | Alt Method | Insert Chain"},
+        {{256, 3, 4, 5, 7}, "256 3 4 5 7", " | KeyTrack | Vel Track | Alt Method | Timbre Shift"},
+        {{10, 3, 4, 5, 7}, "10 3 4 5 7", "Hi Velocity | KeyTrack | Vel Track | Alt Method | Timbre Shift"},
+        {{2, 3, 4, 5, 13}, "2 3 4 5 13", "XPose | KeyTrack | Vel Track | Alt Method | Layer Trigger"},
+        {{0, 0, 0, 0, 0}, QByteArray(5, '\0'), "Key Map 1 | Key Map 1 | Key Map 1 | Key Map 1 | Key Map 1"},
+        {{300, 301, 320, 325, 326}, "300 301 320 325 326", "Alg ID# | Alg Alt Input | Pan Mode | Out Pan Mode | Out Pan"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray favorite = Gen::MakeFavorite(c.rows);
+        EXPECT_EQ(favorite, c.favorite) << c.text.toStdString();
+        EXPECT_EQ(Gen::FavoriteRows(favorite), QList<int>(c.rows.begin(), c.rows.end())) << c.text.toStdString();
+        EXPECT_EQ(Gen::FavoriteText(favorite), c.text);
+    }
+    // A short favourite holds fewer rows; the missing rows stay as they are.
+    EXPECT_EQ(Gen::FavoriteRows(QByteArray("\x4c\x02")), (QList<int>{76, 2}));
+    EXPECT_EQ(Gen::FavoriteText(QByteArray("\x4c\x02")), "Level | XPose");
+    // A long line that is not five numbers gives its first five bytes.
+    EXPECT_EQ(Gen::FavoriteRows("1 2 3 4 x5"), (QList<int>{'1', ' ', '2', ' ', '3'}));
+}
+
+TEST(LayMixFavorites, FileReadsBackWhatItsWriterWroteAndSkipsEmptyLines)
+{
+    TempFolders folders;
+    const QList<QByteArray> favorites{
+        QByteArray("\x02\x03\x04\x05\x07"), "2 3 4 5 277", "10 3 4 5 13", QByteArray("\x00\x4c\x80\xd2\xff", 5)};
+    Gen::LayMixFav.LFav = listOf(favorites);
+    Gen::ReadWriteLayF("W");
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), favorites.join('\n') + '\n');
+    Gen::LayMixFav.LFav.reset();
+    Gen::ReadWriteLayF("r");
+    ASSERT_TRUE(Gen::LayMixFav.LFav);
+    EXPECT_EQ(itemsOf(*Gen::LayMixFav.LFav), favorites);
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QList<QByteArray> expected;
+    };
+    const Case cases[] = {
+        {"empty lines between and at the end", QByteArray("\x02\x03\x04\x05\x07\n\n\n\x4c\x02\x03\x04\x05\n\n"),
+         {QByteArray("\x02\x03\x04\x05\x07"), QByteArray("\x4c\x02\x03\x04\x05")}},
+        {"no delimiter after the last", QByteArray("\x02\x03\x04\x05\x07\n\x4c\x02\x03\x04\x05"),
+         {QByteArray("\x02\x03\x04\x05\x07"), QByteArray("\x4c\x02\x03\x04\x05")}},
+        {"carriage returns", QByteArray("2 3 4 5 277\r\n\x02\x03\x04\x05\x07\r\n\r\n"),
+         {"2 3 4 5 277", QByteArray("\x02\x03\x04\x05\x07")}},
+        {"a five-byte line ending in parameter 13", QByteArray("\x02\x03\x04\x05\x0d\n"),
+         {QByteArray("\x02\x03\x04\x05\x0d")}},
+        {"lines of other lengths", QByteArray("\x4c\x02\nabcdefg\n"), {QByteArray("\x4c\x02"), "abcdefg"}},
+        {"an empty file", QByteArray(), {}},
+    };
+    for (const Case& c : cases) {
+        folders.writePref("vnq4lfav.ini", c.file);
+        Gen::ReadWriteLayF("R");
+        EXPECT_EQ(itemsOf(*Gen::LayMixFav.LFav), c.expected) << c.name;
+    }
+
+    QFile::remove(folders.prefDir() + "vnq4lfav.ini");
+    Gen::ReadWriteLayF("R");
+    ASSERT_TRUE(Gen::LayMixFav.LFav);
+    EXPECT_EQ(Gen::LayMixFav.LFav->Count(), 0);
+    Gen::ReadWriteLayF("X");
+    EXPECT_FALSE(QFile::exists(folders.prefDir() + "vnq4lfav.ini"));
+}
+
+TEST(LayMixFavorites, MenuAddsOrganisesAndAppliesAndTheFileIsReadOnceAndWrittenOnClose)
+{
+    TempFolders folders;
+    Gen::LoadKLYRLabels();
+    const QByteArray stored("\x4c\x02\x03\x04\x05\n\n2 3 4 5 277\n");
+    folders.writePref("vnq4lfav.ini", stored);
+    Gen::PARAMLAY = {2, 3, 4, 5, 7};
+    int organised = 0;
+    Gen::LayMixFav.organize = [&] { ++organised; };
+
+    {
+        AnsweringMenu menu;
+        menu.code = 101;
+        EXPECT_EQ(Gen::FavoritesButton(30, 40), "2 3 4 5 277");
+        EXPECT_EQ(menu.at, QPoint(30, 40));
+        EXPECT_EQ(menu.shown, (QList<MenuItem>{
+                                  {"Add current configuration", 1},
+                                  {"Organize", 2},
+                                  {"-", 0},
+                                  {"Level | XPose | KeyTrack | Vel Track | Alt Method", 100},
+                                  {"XPose | KeyTrack | Vel Track | Alt Method | Insert Chain", 101},
+                              }));
+    }
+    // Read on the first use only: a later change of the file is not seen.
+    folders.writePref("vnq4lfav.ini", QByteArray());
+    for (int code : {1, 2}) {
+        AnsweringMenu menu;
+        menu.code = code;
+        EXPECT_TRUE(Gen::FavoritesButton(0, 0).isEmpty()) << code;
+    }
+    EXPECT_EQ(organised, 1);
+    EXPECT_EQ(Gen::PARAMLAY, (std::array<int, 5>{2, 3, 4, 5, 7}));
+    {
+        AnsweringMenu dismissed;
+        EXPECT_TRUE(Gen::FavoritesButton(0, 0).isEmpty());
+        EXPECT_EQ(dismissed.shown.size(), 6);
+    }
+
+    Gen::CloseFavorites();
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"),
+              QByteArray("\x4c\x02\x03\x04\x05\n2 3 4 5 277\n\x02\x03\x04\x05\x07\n"));
+    EXPECT_FALSE(Gen::LayMixFav.LFav);
+    EXPECT_FALSE(Gen::LayMixFav.ReadWriteLayF_ON);
+
+    // A window that never used the button leaves the file as it was.
+    folders.writePref("vnq4lfav.ini", stored);
+    Gen::CloseFavorites();
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), stored);
+
+    // A new window reads the file again on its first use.
+    AnsweringMenu menu;
+    menu.code = 100;
+    EXPECT_EQ(Gen::FavoritesButton(0, 0), QByteArray("\x4c\x02\x03\x04\x05"));
+}
+
+} // namespace LayMixFavoritesTest
