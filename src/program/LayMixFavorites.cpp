@@ -79,18 +79,25 @@ void ReadWriteLayF(const QString& mode)
 {
     if (MacModule::isMode(mode, "R")) {
         LayMixFav.LFav.emplace();
+        LayMixFav.KeepFile = false;
         QFile file(favoritesPath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            LayMixFav.KeepFile = file.exists();
             return;
+        }
         for (QByteArray line : file.readAll().split('\n')) {
             // A line of another writer may end in a carriage return; a
             // five-byte line keeps it, as its last row may be parameter 13.
             if (line.size() != FavoriteBytes && line.endsWith('\r'))
                 line.chop(1);
-            if (!line.isEmpty())
-                LayMixFav.LFav->Add(line);
+            if (line.isEmpty())
+                continue;
+            const int before = LayMixFav.LFav->Count();
+            LayMixFav.LFav->Add(line);
+            if (LayMixFav.LFav->Count() == before)
+                LayMixFav.KeepFile = true;
         }
-    } else if (MacModule::isMode(mode, "W") && LayMixFav.LFav) {
+    } else if (MacModule::isMode(mode, "W") && LayMixFav.LFav && !LayMixFav.KeepFile) {
         QByteArray data;
         for (int i = 0; i < LayMixFav.LFav->Count(); ++i)
             data += LayMixFav.LFav->A(i) + '\n';
@@ -137,6 +144,7 @@ void CloseFavorites()
         ReadWriteLayF(QStringLiteral("W"));
     LayMixFav.LFav.reset();
     LayMixFav.ReadWriteLayF_ON = false;
+    LayMixFav.KeepFile = false;
 }
 
 } // namespace GEN_StrLayer_Module

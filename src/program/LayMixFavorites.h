@@ -26,6 +26,10 @@ struct LayMixFavorites {
     std::optional<ColStrClass> LFav;
     // True once the file was read in the life of the mixer window.
     bool ReadWriteLayF_ON = false;
+    // The file exists but was not read whole (it could not be opened, or it
+    // holds more favourites than the list): writing the list would lose the
+    // rest, so the file stays as it is.
+    bool KeepFile = false;
     // Opens the organiser on LFav; installed by the organiser's owner.
     std::function<void()> organize;
 };
@@ -41,8 +45,8 @@ QList<int> FavoriteRows(const QByteArray& favorite);
 QString FavoriteText(const QByteArray& favorite);
 
 // "R" replaces LFav by the file's non-empty lines (an empty list when the file
-// cannot be read), "W" replaces the file by LFav's items, one line each; any
-// other mode does nothing.
+// cannot be read), "W" replaces the file by LFav's items, one line each,
+// unless the file was not read whole; any other mode does nothing.
 void ReadWriteLayF(const QString& mode);
 
 // Shows the favourites menu at (x, y) and carries out the choice: adds the

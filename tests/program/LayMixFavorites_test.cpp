@@ -161,6 +161,22 @@ TEST(LayMixFavorites, FileReadsBackWhatItsWriterWroteAndSkipsEmptyLines)
     EXPECT_FALSE(QFile::exists(folders.prefDir() + "vnq4lfav.ini"));
 }
 
+TEST(LayMixFavorites, AFileNotReadWholeIsNeverWrittenOver)
+{
+    TempFolders folders;
+    // One favourite more than the list holds: writing the list back would
+    // drop the last.
+    QByteArray full;
+    for (int i = 0; i <= 2000; ++i)
+        full += QByteArray::number(1000 + i) + " 2 3 4 5\n";
+    folders.writePref("vnq4lfav.ini", full);
+    Gen::ReadWriteLayF("R");
+    Gen::LayMixFav.ReadWriteLayF_ON = true;
+    Gen::CloseFavorites();
+    EXPECT_EQ(folders.readPref("vnq4lfav.ini"), full);
+    EXPECT_FALSE(Gen::LayMixFav.KeepFile) << "a new window starts afresh";
+}
+
 TEST(LayMixFavorites, MenuAddsOrganisesAndAppliesAndTheFileIsReadOnceAndWrittenOnClose)
 {
     TempFolders folders;
