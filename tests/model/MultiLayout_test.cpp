@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace multi_layout_test {
 
 using namespace zone_builder;
 
@@ -202,4 +202,4 @@ TEST(MultiLayout, BrokenImagesAreWalkedSafely)
     }
 }
 
-} // namespace
+} // namespace multi_layout_test
