@@ -4,6 +4,7 @@
 
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
+#include "model/NQ4Class.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,24 @@ TEST(MultiLayout, WalkRecordsEachBlocksPosition)
     EXPECT_EQ(z1.switchCount, 2);
     EXPECT_EQ(z1.switches, z1.controls + 8 + 3 + 53 + 53 + 8);
     EXPECT_EQ(z1.arpLength, 51 + 10 + 10 + 8 + 6 + 8);
+}
+
+TEST(MultiLayout, StoredMultiWalksWithItsOwnTables)
+{
+    ObjMultiClass stored;
+    stored.DATA = build({{.stepCounts = {{2, 0, 1, 0, 6}}}, {.program = 8, .switches = {0xFF}}}, true);
+    EXPECT_EQ(stored.Offset_ZoneNo(), 67);
+    EXPECT_EQ(stored.Offset_Zone_One(), 462);
+    stored.Calculate_Offsets();
+    ASSERT_EQ(stored.ZoneTable.size(), 2);
+    EXPECT_EQ(stored.ZoneTable[0].arpLength, 51 + 8 + 6 + 5 + 6 + 10) << "to the end of the beat row";
+    EXPECT_EQ(stored.ZoneTable[1].offset, 462 + 229 + 9);
+    EXPECT_EQ(stored.ZoneTable[1].length, 229 + 4);
+
+    // An image under 100 bytes is not walked: the tables stay as they were.
+    stored.DATA = stored.DATA.left(99);
+    stored.Calculate_Offsets();
+    EXPECT_EQ(stored.ZoneTable.size(), 2);
 }
 
 TEST(MultiLayout, SetZoneMovesTheLaterZonesAndExportsCopy)
