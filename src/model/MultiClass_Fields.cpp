@@ -44,30 +44,27 @@ void MultiClass::Calculate_Offsets()
 #define RT9_BASE_ACCESSORS(name, from, position, width, isSigned)                                                      \
     int MultiClass::read_##name() const                                                                                \
     {                                                                                                                  \
-        return MultiFields::Read(DATA, ZoneTable, 0, {From::from, position, width, isSigned});                         \
+        return MultiFields::Read(DATA, ZoneTable, 0, MultiFields::Named::name);                                        \
     }                                                                                                                  \
     void MultiClass::write_##name(int value)                                                                           \
     {                                                                                                                  \
-        MultiFields::Write(DATA, ZoneTable, 0, {From::from, position, width, isSigned}, value);                        \
+        MultiFields::Write(DATA, ZoneTable, 0, MultiFields::Named::name, value);                                        \
     }
 #define RT9_BASE_READER(name, from, position, width, isSigned)                                                         \
-    int MultiClass::read_##name() const                                                                                \
-    {                                                                                                                  \
-        return MultiFields::Read(DATA, ZoneTable, 0, {From::from, position, width, isSigned});                         \
-    }
+    int MultiClass::read_##name() const { return MultiFields::Read(DATA, ZoneTable, 0, MultiFields::Named::name); }
 #define RT9_ZONE_ACCESSORS(name, from, position, width, isSigned)                                                      \
     int MultiClass::read_##name(int zone) const                                                                        \
     {                                                                                                                  \
-        return MultiFields::Read(DATA, ZoneTable, zone, {From::from, position, width, isSigned});                      \
+        return MultiFields::Read(DATA, ZoneTable, zone, MultiFields::Named::name);                                     \
     }                                                                                                                  \
     void MultiClass::write_##name(int zone, int value)                                                                 \
     {                                                                                                                  \
-        MultiFields::Write(DATA, ZoneTable, zone, {From::from, position, width, isSigned}, value);                     \
+        MultiFields::Write(DATA, ZoneTable, zone, MultiFields::Named::name, value);                                     \
     }
 #define RT9_ZONE_READER(name, from, position, width, isSigned)                                                         \
     int MultiClass::read_##name(int zone) const                                                                        \
     {                                                                                                                  \
-        return MultiFields::Read(DATA, ZoneTable, zone, {From::from, position, width, isSigned});                      \
+        return MultiFields::Read(DATA, ZoneTable, zone, MultiFields::Named::name);                                     \
     }
 RT9_MULTI_BASE_FIELDS_RW(RT9_BASE_ACCESSORS)
 RT9_MULTI_BASE_FIELDS_RO(RT9_BASE_READER)
@@ -277,10 +274,16 @@ void setPart(MultiClass& multi, int zone, bool stop, int PointParts::*part, int 
 
 void MultiClass::write_RIFF_RiffStartMS(int zone, int bar) { setPart(*this, zone, false, &PointParts::bar, bar); }
 void MultiClass::write_RIFF_RiffStartLS(int zone, int beat) { setPart(*this, zone, false, &PointParts::beat, beat); }
-void MultiClass::write_RIFF_RiffStartFraction(int zone, int tick) { setPart(*this, zone, false, &PointParts::tick, tick); }
+void MultiClass::write_RIFF_RiffStartFraction(int zone, int tick)
+{
+    setPart(*this, zone, false, &PointParts::tick, tick);
+}
 void MultiClass::write_RIFF_RiffStopMS(int zone, int bar) { setPart(*this, zone, true, &PointParts::bar, bar); }
 void MultiClass::write_RIFF_RiffStopLS(int zone, int beat) { setPart(*this, zone, true, &PointParts::beat, beat); }
-void MultiClass::write_RIFF_RiffStopFraction(int zone, int tick) { setPart(*this, zone, true, &PointParts::tick, tick); }
+void MultiClass::write_RIFF_RiffStopFraction(int zone, int tick)
+{
+    setPart(*this, zone, true, &PointParts::tick, tick);
+}
 
 int MultiClass::read_TEMPO_BPM() const
 {

@@ -15,10 +15,10 @@ struct ZoneField {
 };
 
 constexpr ZoneField ZoneCommonFields[] = {
-    {17, {MultiFields::From::Zone, 18, 1, false}}, // "Key Zone Low"
-    {18, {MultiFields::From::Zone, 19, 1, false}}, // "Key Zone High"
-    {34, {MultiFields::From::Zone, 31, 1, false}}, // "Velocity Low"
-    {35, {MultiFields::From::Zone, 32, 1, false}}, // "Velocity High"
+    {17, MultiFields::Named::ZONE_Common_Key_Zone_Low},
+    {18, MultiFields::Named::ZONE_Common_Key_Zone_High},
+    {34, MultiFields::Named::ZONE_Common_Velocity_Low},
+    {35, MultiFields::Named::ZONE_Common_Velocity_High},
 };
 
 const ZoneField* zoneCommonField(int id)

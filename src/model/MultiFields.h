@@ -176,3 +176,15 @@ qint64 LocateItem(const QByteArray& image, const QList<MultiZones::Zone>& zones,
     X(ZONE_Switch_ExitState, 35, 1, 31, 1)                                                                             \
     X(ZONE_Switch_Velocity, 45, 1, 41, 1)                                                                              \
     X(ZONE_Switch_Trigger, 54, 1, 50, 1)
+
+// Each table field as a constant, for code that reaches a field by another
+// key (a parameter id) than its accessor's name.
+namespace MultiFields::Named {
+#define RT9_FIELD_CONSTANT(name, from, position, width, isSigned)                                                      \
+    inline constexpr Field name{From::from, position, width, isSigned};
+RT9_MULTI_BASE_FIELDS_RW(RT9_FIELD_CONSTANT)
+RT9_MULTI_BASE_FIELDS_RO(RT9_FIELD_CONSTANT)
+RT9_MULTI_ZONE_FIELDS_RW(RT9_FIELD_CONSTANT)
+RT9_MULTI_ZONE_FIELDS_RO(RT9_FIELD_CONSTANT)
+#undef RT9_FIELD_CONSTANT
+} // namespace MultiFields::Named

@@ -278,7 +278,10 @@ TEST(MultiFields, RiffFields)
              m.write_RIFF_Start_1(1, 2 * 3840 + 5);
              m.write_RIFF_RiffStartLS(1, 3);
          },
-         [](const MultiClass& m) { return m.read_RIFF_RiffStartMS(1) * 10000 + m.read_RIFF_RiffStartLS(1) * 1000 + m.read_RIFF_RiffStartFraction(1); },
+         [](const MultiClass& m) {
+             return m.read_RIFF_RiffStartMS(1) * 10000 + m.read_RIFF_RiffStartLS(1) * 1000
+                 + m.read_RIFF_RiffStartFraction(1);
+         },
          riffAt(27), bytes({0, 0, 0x25, 0x85}), 33005},
         {"Stop tick", [](MultiClass& m) { m.write_RIFF_RiffStopFraction(1, 959); },
          [](const MultiClass& m) { return m.read_RIFF_Stop_1(1); }, riffAt(31), bytes({0, 0, 3, 0xBF}), 959},
