@@ -66,3 +66,12 @@ printf '\x03Song*Dat*>0001abc<Song*Dat*0001Song*Dat*>0003D_a_t_a-->%021d<--D_a_t
   >"$records_corpus/seed-songs"
 build-fuzz/records_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -dict=fuzz/records.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$records_corpus"
+
+# The multi image's zone walk and field accessors: the first byte picks the
+# item and the value, the rest is the image; seeded with a small new-layout
+# multi.
+multi_corpus=build-fuzz/multi-corpus
+mkdir -p "$multi_corpus"
+{ printf '\x05'; head -c 600 /dev/zero | tr '\0' '\001'; } >"$multi_corpus/seed-ones"
+build-fuzz/multi_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$crashes/" -print_final_stats=1 "$multi_corpus"

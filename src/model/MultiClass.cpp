@@ -15,7 +15,6 @@ namespace {
 constexpr int BaseAt = 23;
 // The new layout's base runs from 23 to its zone count at 67.
 constexpr int LongestBase = 45;
-constexpr int ChannelInZone = 3;
 constexpr int Zones = 16;
 
 // Makes image at least length bytes long, zero bytes added.
@@ -52,6 +51,7 @@ void MultiClass::Set_Base(const QByteArray& name, const QByteArray& block)
         return;
     reach(DATA, BaseAt + base.size());
     DATA.replace(BaseAt, base.size(), base);
+    Calculate_Offsets();
 }
 
 void MultiClass::Unpack_FX(const QByteArray& data)
@@ -70,6 +70,7 @@ void MultiClass::Set_FX(const QByteArray& block)
         return;
     reach(DATA, at + length);
     DATA.replace(at, section.size(), section);
+    Calculate_Offsets();
 }
 
 bool MultiClass::Unpack_Zone(int zone, const QByteArray& data)
@@ -101,6 +102,7 @@ bool MultiClass::Set_Zone(int zone, const QByteArray& block)
     if (zone >= placed.size() || placed[zone].offset != offset || placed[zone].length != block.size())
         return false;
     DATA = image;
+    Calculate_Offsets();
     return true;
 }
 
@@ -134,11 +136,12 @@ void MultiClass::Insert_Zone(const QByteArray& block)
     DATA[MultiZones::ZoneCountPosition(DATA)] = char(count + 1);
     if (!Set_Zone(count, block)) {
         DATA = before;
+        Calculate_Offsets();
         return;
     }
     const int channel = Declaration_Module::MSC_channel;
     if (channel >= 1 && channel <= Zones)
-        DATA[MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer)[count].offset + ChannelInZone] = char(channel);
+        write_ZONE_Common_Channel(count, channel);
     Send_Edit_SetupZone(count, 1);
     Send_Edit_SetupBase();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/MultiFields.h"
+#include "model/MultiZones.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -10,12 +13,154 @@ public:
     QByteArray DATA;
     bool Changed = false;
 
+    // ---- Layout (MultiClass_Fields.cpp) -----------------------------------
+    // The last layout decision: bytes 23 and 24 and whether they name the new
+    // layout (3, then 11 or more).
+    int Version_Mj = 0;
+    int Version_Mn = 0;
+    bool OB_new = false;
+    void Version_Multi();
+    // Positions by the last decision: the first zone (462 or 369), the zone
+    // count (67 or 49), the effects section (68 or 50, 394 or 319 bytes).
+    int Offset_Zone_One() const { return OB_new ? 462 : 369; }
+    int Offset_ZoneNo() const { return OB_new ? 67 : 49; }
+    int Offset_FXData() const { return OB_new ? 68 : 50; }
+    int Len_FXData() const { return OB_new ? 394 : 319; }
+    static int Len_Base() { return 27; }
+    // Stores the count's low 8 bits when the image reaches the count byte.
+    void write_ZONE_COUNT(int count);
+    // Where the zones lie, by the last walk; every zone field is found
+    // through it. Whoever gives the image a new shape walks again.
+    QList<MultiZones::Zone> ZoneTable;
+    void Calculate_Offsets();
+    // A copy of bytes 23 to 49, fewer when the image is shorter.
+    QByteArray EXPORT_BASE() const { return DATA.mid(23, Len_Base()); }
+
+    // Whole integers, most significant byte first. A read outside the image
+    // gives 0; a write that does not fit whole stores nothing.
+    int get_Int(int position) const { return MultiFields::ReadAt(DATA, position, 1, false); }
+    int get_Int8(int position) const { return MultiFields::ReadAt(DATA, position, 1, true); }
+    int get_uInt8(int position) const { return get_Int8(position); }
+    int get_Int16(int position) const { return MultiFields::ReadAt(DATA, position, 2, true); }
+    int get_Int32(int position) const { return MultiFields::ReadAt(DATA, position, 4, true); }
+    void set_Int(int position, int value) { MultiFields::WriteAt(DATA, position, 1, value); }
+    void set_Int8(int position, int value) { set_Int(position, value); }
+    void set_Int16(int position, int value) { MultiFields::WriteAt(DATA, position, 2, value); }
+    void set_Int32(int position, int value) { MultiFields::WriteAt(DATA, position, 4, value); }
+
+    // ---- Fields by name (MultiClass_Fields.cpp) ---------------------------
+    // A zone, controller or switch item, or field that the last walk did not
+    // place inside the image reads 0 and takes no write. Writers store the
+    // low bits of any value.
+#define RT9_BASE_ACCESSORS(name, from, position, width, isSigned)                                                      \
+    int read_##name() const;                                                                                           \
+    void write_##name(int value);
+#define RT9_BASE_READER(name, from, position, width, isSigned) int read_##name() const;
+#define RT9_FX_CHANNEL_ACCESSORS(name, position, step, width)                                                          \
+    int read_##name(int channel) const;                                                                                \
+    void write_##name(int channel, int value);
+#define RT9_FX_OVERRIDE_ACCESSORS(name, newPosition, oldPosition, width)                                               \
+    int read_##name() const;                                                                                           \
+    void write_##name(int value);
+#define RT9_ZONE_ACCESSORS(name, from, position, width, isSigned)                                                      \
+    int read_##name(int zone) const;                                                                                   \
+    void write_##name(int zone, int value);
+#define RT9_ZONE_READER(name, from, position, width, isSigned) int read_##name(int zone) const;
+#define RT9_CONTROL_ACCESSORS(name, position, width)                                                                   \
+    int read_##name(int zone, int item) const;                                                                         \
+    void write_##name(int zone, int item, int value);
+#define RT9_SWITCH_ACCESSORS(name, newPosition, newWidth, oldPosition, oldWidth)                                       \
+    int read_##name(int zone, int item) const;                                                                         \
+    void write_##name(int zone, int item, int value);
+    RT9_MULTI_BASE_FIELDS_RW(RT9_BASE_ACCESSORS)
+    RT9_MULTI_BASE_FIELDS_RO(RT9_BASE_READER)
+    RT9_MULTI_FX_CHANNEL_FIELDS(RT9_FX_CHANNEL_ACCESSORS)
+    RT9_MULTI_FX_OVERRIDE_FIELDS(RT9_FX_OVERRIDE_ACCESSORS)
+    RT9_MULTI_ZONE_FIELDS_RW(RT9_ZONE_ACCESSORS)
+    RT9_MULTI_ZONE_FIELDS_RO(RT9_ZONE_READER)
+    RT9_MULTI_CONTROL_FIELDS(RT9_CONTROL_ACCESSORS)
+    RT9_MULTI_SWITCH_FIELDS(RT9_SWITCH_ACCESSORS)
+#undef RT9_BASE_ACCESSORS
+#undef RT9_BASE_READER
+#undef RT9_FX_CHANNEL_ACCESSORS
+#undef RT9_FX_OVERRIDE_ACCESSORS
+#undef RT9_ZONE_ACCESSORS
+#undef RT9_ZONE_READER
+#undef RT9_CONTROL_ACCESSORS
+#undef RT9_SWITCH_ACCESSORS
+
+    // 0 or 1 ribbon section choice ("One Section", "Three Sections").
+    int old_read_BASE_Ribbon_Number_of_sections() const;
+    // 0 when the channel's first allocation byte is 0, else the sum of its
+    // two bytes. The allocation is the keyboard's: writing stores nothing.
+    int read_FX_Allocation(int channel) const;
+    void write_FX_Allocation(int, int) {}
+    // The mode byte of an item; setting a mode would change the item's length
+    // and move the rest of the image, so it comes only from the keyboard.
+    int read_ZONE_Control_Mode(int zone, int item) const;
+    void write_ZONE_Control_Mode(int, int, int) {}
+    int read_ZONE_Switch_Mode(int zone, int item) const;
+    void write_ZONE_Switch_Mode(int, int, int) {}
+    // Key k (0 to 7) of a switch item.
+    int read_ZONE_Switch_Key(int zone, int item, int k) const;
+    void write_ZONE_Switch_Key(int zone, int item, int k, int value);
+
+    // 1 for every positive sync byte.
+    int read_ZONE_Arp_SyncType(int zone) const;
+    // The step count of a step-sequencer arpeggiator, else 0.
+    int read_ZONE_Arp_NumberSteps(int zone) const;
+    // One step of a row; 0 outside 0 to the step count - 1.
+    int read_ZONE_Arp_SQ_NOTE(int zone, int step) const;
+    int read_ZONE_Arp_SQ_VEL(int zone, int step) const;
+    int read_ZONE_Arp_SQ_DUR(int zone, int step) const;
+    int read_ZONE_Arp_SQ_BEAT(int zone, int step) const;
+
+    // The riff tempo in whole beats per minute; 120 for every tempo source
+    // (a field of 19 or less).
+    int read_RIFF_TempoBPM(int zone) const;
+    // The riff tempo keeps no hundredths and the points no second word.
+    int read_RIFF_Start_2(int) const { return 0; }
+    int read_RIFF_Stop_2(int) const { return 0; }
+    int read_RIFF_TempoFractional(int) const { return 0; }
+    void write_RIFF_Start_2(int, int) {}
+    void write_RIFF_Stop_2(int, int) {}
+    void write_RIFF_TempoFractional(int, int) {}
+    void write_RIFF_TempoBPM(int, int) {}
+    // Bar (from 1), beat (1 to 4) and tick (0 to 959) of the start and stop
+    // points, at 960 ticks to the beat and 3840 to the bar. A writer replaces
+    // its part and keeps the point's other two.
+    int read_RIFF_RiffStartMS(int zone) const;
+    int read_RIFF_RiffStartLS(int zone) const;
+    int read_RIFF_RiffStartFraction(int zone) const;
+    int read_RIFF_RiffStopMS(int zone) const;
+    int read_RIFF_RiffStopLS(int zone) const;
+    int read_RIFF_RiffStopFraction(int zone) const;
+    void write_RIFF_RiffStartMS(int zone, int bar);
+    void write_RIFF_RiffStartLS(int zone, int beat);
+    void write_RIFF_RiffStartFraction(int zone, int tick);
+    void write_RIFF_RiffStopMS(int zone, int bar);
+    void write_RIFF_RiffStopLS(int zone, int beat);
+    void write_RIFF_RiffStopFraction(int zone, int tick);
+
+    // The multi tempo: the first zone's arpeggiator tempo, beats per minute
+    // x 100 + hundredths. A whole part below 20 is the system clock, shown as
+    // 19 with clock source 1.
+    int read_TEMPO_BPM() const;
+    int read_TEMPO_Fract() const;
+    int read_TEMPO_ClockSource() const;
+    void write_TEMPO_BPM(int bpm);
+    void write_TEMPO_Fract(int hundredths);
+    // 0 sets 120.00 beats per minute, any other source the system clock.
+    void write_TEMPO_ClockSource(int source);
+
     // Makes a copy of image the multi being edited. An image of 99 bytes or
     // fewer cannot hold a multi and is ignored.
     void OBJ_Set_Multi_Data(const QByteArray& image)
     {
-        if (image.size() > 99)
+        if (image.size() > 99) {
             DATA = image;
+            Calculate_Offsets();
+        }
     }
 
     // The name as last given; the base block carries it cut or filled with

@@ -1,30 +1,24 @@
 #include "model/MultiClass.h"
 
 #include "controls/ParameterFamily.h"
-#include "model/BlockBytes.h"
 #include "model/MultiZones.h"
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace {
 
-// One field of the zone common block, placed from the zone's first byte.
-// One-byte fields keep the low 8 bits of a value, two-byte fields the low 16,
-// high byte first; a signed field reads its top bit as the sign.
+// The zone page's fields by parameter id.
 struct ZoneField {
     int id;
-    int position;
-    int width;
-    bool isSigned;
+    MultiFields::Field field;
 };
 
 constexpr ZoneField ZoneCommonFields[] = {
-    {17, 18, 1, false}, // "Key Zone Low"
-    {18, 19, 1, false}, // "Key Zone High"
-    {34, 31, 1, false}, // "Velocity Low"
-    {35, 32, 1, false}, // "Velocity High"
+    {17, MultiFields::Named::ZONE_Common_Key_Zone_Low},
+    {18, MultiFields::Named::ZONE_Common_Key_Zone_High},
+    {34, MultiFields::Named::ZONE_Common_Velocity_Low},
+    {35, MultiFields::Named::ZONE_Common_Velocity_High},
 };
 
 const ZoneField* zoneCommonField(int id)
@@ -32,19 +26,6 @@ const ZoneField* zoneCommonField(int id)
     const auto it = std::find_if(std::begin(ZoneCommonFields), std::end(ZoneCommonFields),
                                  [id](const ZoneField& f) { return f.id == id; });
     return it == std::end(ZoneCommonFields) ? nullptr : it;
-}
-
-// Where the field lies in the image; none for a zone the image does not hold
-// or a field past its end.
-std::optional<int> fieldAt(const QByteArray& image, int zone, const ZoneField& field)
-{
-    const QList<MultiZones::Zone> zones = MultiZones::Walk(image, MultiZones::Rules::EditBuffer);
-    if (zone < 0 || zone >= zones.size())
-        return std::nullopt;
-    const int at = zones[zone].offset + field.position;
-    if (!BlockBytes::fits(image, at, field.width))
-        return std::nullopt;
-    return at;
 }
 
 } // namespace
@@ -63,33 +44,20 @@ bool MultiClass::w_MULTI_PAR_VALUE(int group, int zone, int id, int value)
     return true;
 }
 
+// By id a zone field is found by a walk of its own, so a value is never
+// read from or stored at the positions of an image that has since changed.
 int MultiClass::r_MULTI_PAR_VALUE_Zone_Common(int zone, int id) const
 {
-    const ZoneField* field = zoneCommonField(id);
-    if (!field)
+    const ZoneField* entry = zoneCommonField(id);
+    if (!entry)
         return 0;
-    const std::optional<int> at = fieldAt(DATA, zone, *field);
-    if (!at)
-        return 0;
-    if (field->width == 2) {
-        const int raw = BlockBytes::u16At(DATA, *at);
-        return field->isSigned ? int(qint16(quint16(raw))) : raw;
-    }
-    const int raw = BlockBytes::byteAt(DATA, *at);
-    return field->isSigned ? int(qint8(quint8(raw))) : raw;
+    return MultiFields::Read(DATA, MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer), zone, entry->field);
 }
 
 bool MultiClass::w_MULTI_PAR_VALUE_Zone_Common(int zone, int id, int value)
 {
-    const ZoneField* field = zoneCommonField(id);
-    if (!field)
+    const ZoneField* entry = zoneCommonField(id);
+    if (!entry)
         return true;
-    const std::optional<int> at = fieldAt(DATA, zone, *field);
-    if (!at)
-        return false;
-    if (field->width == 2)
-        BlockBytes::putPair(DATA, *at, value >> 8, value);
-    else
-        BlockBytes::putByte(DATA, *at, value);
-    return true;
+    return MultiFields::Write(DATA, MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer), zone, entry->field, value);
 }

@@ -45,24 +45,25 @@ qint64 walkZone(const QByteArray& image, qint64 p, MultiZones::Rules rules, bool
     const qint64 start = p;
     p += 35;
 
-    const int controls = count32(image, p + 5);
+    const auto position = [](qint64 at) { return int(std::min<qint64>(at, INT_MAX)); };
+    zone.controls = position(p);
+    zone.controlCount = count32(image, p + 5);
     p += 8;
-    for (int i = 0; i < controls && p < end; ++i)
-        p += byteAt(image, p + 3) == 0xFF ? 3 : 53;
+    for (int i = 0; i < zone.controlCount && p < end; ++i)
+        p += MultiZones::ControlItemLength(image, p);
 
-    const int switches = count32(image, p + 5);
+    zone.switchCount = count32(image, p + 5);
     p += 8;
-    for (int i = 0; i < switches && p < end; ++i) {
-        const int mark = byteAt(image, p + 4);
-        const bool empty = stored ? mark == 0xFF : mark >= 0x80;
-        p += empty ? 4 : (newLayout ? 157 : 153);
-    }
+    zone.switches = position(p);
+    for (int i = 0; i < zone.switchCount && p < end; ++i)
+        p += MultiZones::SwitchItemLength(image, p, rules, newLayout);
 
     for (int pad = 0; pad < 8; ++pad)
         p += padLength(count32(image, p + 3));
     p += 4;
 
     const qint64 arp = p;
+    zone.arp = position(arp + 1);
     if (byteAt(image, arp + 42) == 1) {
         qint64 q = arp + 52;
         q += 6 + byteAt(image, q);
@@ -70,6 +71,7 @@ qint64 walkZone(const QByteArray& image, qint64 p, MultiZones::Rules rules, bool
         q += 4 + byteAt(image, q);
         q += 6;
         q += 4 + byteAt(image, q);
+        zone.arpLength = position(q - (arp + 1));
         p = q - 8;
     } else {
         qint64 q = arp + 46;
@@ -82,6 +84,7 @@ qint64 walkZone(const QByteArray& image, qint64 p, MultiZones::Rules rules, bool
         p = q;
     }
 
+    zone.riff = position(p);
     p += 44;
     zone.program = int(std::min<qint64>(p + 1, INT_MAX));
     p += 5;
@@ -96,6 +99,23 @@ qint64 walkZone(const QByteArray& image, qint64 p, MultiZones::Rules rules, bool
 } // namespace
 
 namespace MultiZones {
+
+bool ControlItemEmpty(const QByteArray& image, qint64 p) { return byteAt(image, p + 3) == 0xFF; }
+
+int ControlItemLength(const QByteArray& image, qint64 p) { return ControlItemEmpty(image, p) ? 3 : 53; }
+
+// The stored multi takes only 0xFF as the empty mark, the edit buffer every
+// negative byte.
+bool SwitchItemEmpty(const QByteArray& image, qint64 p, Rules rules)
+{
+    const int mark = byteAt(image, p + 4);
+    return rules == Rules::StoredMulti ? mark == 0xFF : mark >= 0x80;
+}
+
+int SwitchItemLength(const QByteArray& image, qint64 p, Rules rules, bool newLayout)
+{
+    return SwitchItemEmpty(image, p, rules) ? 4 : (newLayout ? 157 : 153);
+}
 
 bool NewLayout(const QByteArray& image) { return byteAt(image, 23) == 3 && byteAt(image, 24) > 10; }
 

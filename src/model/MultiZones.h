@@ -29,7 +29,22 @@ struct Zone {
     int offset = 0;  // first byte of the zone section (its common block)
     int program = 0; // first byte of the program field (program block + 1)
     int length = 0;  // the whole section, its three closing bytes included
+    int controls = 0;       // first byte of the controls block
+    int controlCount = 0;   // its items; -1 when the count field is out of range
+    int switches = 0;       // first switch item (the switches block + 8)
+    int switchCount = 0;    // its items; -1 when the count field is out of range
+    int arp = 0;            // the arpeggiator block + 1
+    int arpLength = -1;     // step mode only: from arp to the end of the beat row
+    int riff = 0;           // first byte of the riff block
 };
+
+// How long the controller or switch item at p is: an empty item is 3 (4)
+// bytes, any other 53 (153 old, 157 new layout).
+int ControlItemLength(const QByteArray& image, qint64 p);
+int SwitchItemLength(const QByteArray& image, qint64 p, Rules rules, bool newLayout);
+// True for an empty (mode "Off") item.
+bool ControlItemEmpty(const QByteArray& image, qint64 p);
+bool SwitchItemEmpty(const QByteArray& image, qint64 p, Rules rules);
 
 // The zones the image holds, zone 0 first, at most the zone count and at
 // most 17. An image shorter than 100 bytes holds none.

@@ -59,6 +59,33 @@ void ObjMultiClass::Bring_Multi_Obj() const
 
 int ObjMultiClass::FUN_Zone_Count() const { return MultiZones::ZoneCount(DATA); }
 
+void ObjMultiClass::Version_Multi()
+{
+    Version_Mj = DATA.size() > 23 ? quint8(DATA[23]) : 0;
+    Version_Mn = DATA.size() > 24 ? quint8(DATA[24]) : 0;
+    Ob_New = MultiZones::NewLayout(DATA);
+}
+
+int ObjMultiClass::Offset_ZoneNo()
+{
+    if (Version_Mj == 0)
+        Version_Multi();
+    return Ob_New ? 67 : 49;
+}
+
+int ObjMultiClass::Offset_Zone_One()
+{
+    Version_Multi();
+    return Ob_New ? 462 : 369;
+}
+
+void ObjMultiClass::Calculate_Offsets()
+{
+    Version_Multi();
+    if (DATA.size() >= 100)
+        ZoneTable = MultiZones::Walk(DATA, MultiZones::Rules::StoredMulti);
+}
+
 QList<int> ObjMultiClass::Get_ObjDep_Setup() const
 {
     constexpr int FollowedZones = 16;

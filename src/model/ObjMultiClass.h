@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ProtocolNumbers.h"
+#include "model/MultiZones.h"
 #include "model/StoredObject.h"
 
 #include <QByteArray>
@@ -33,6 +34,22 @@ public:
 
     // The zone-count byte; 0 when the image does not reach it.
     int FUN_Zone_Count() const;
+
+    // The last layout decision, as the edit buffer's.
+    int Version_Mj = 0;
+    int Version_Mn = 0;
+    bool Ob_New = false;
+    void Version_Multi();
+    // The zone count's position (67 or 49), deciding first while no decision
+    // was made; the first zone's (462 or 369), deciding again.
+    int Offset_ZoneNo();
+    int Offset_Zone_One();
+    // Where the zones lie by the stored multi's walk (its empty switch item
+    // is marked 0xFF only, its arpeggiator lists carry data for every flag
+    // but 0). A zone's summary bytes lie at its offset + 2 (status), 3
+    // (channel), 18 and 19 (keys), 31 and 32 (velocities).
+    QList<MultiZones::Zone> ZoneTable;
+    void Calculate_Offsets();
     // The program numbers of zones 0, 1 and so on, at most 16, repeats and
     // any value kept (signed 16-bit); a zone the image does not hold is left
     // out.
