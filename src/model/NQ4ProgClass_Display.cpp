@@ -14,11 +14,13 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Appliers.h"
 #include "program/LAYRPageView.h"
 #include "program/PrgCOMMView.h"
+#include "program/ProgramEditViews.h"
 #include "speech_front_end/QivClass.h"
 
 namespace {
@@ -306,6 +308,16 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(
             ModBox(channel, 0)[l][FunctionSlot], ModBox(channel, 1)[l][FunctionSlot],
             ModBox(channel, 2)[l][FunctionSlot], ModBox(channel, 3)[l][FunctionSlot]);
+    }
+    if (current && LayMix_Win == 1) {
+        const auto& mixer = LayerMixerView::Slot;
+        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParS"), layer, values[6]);
+        mixer.run(&LayerSummaryHooks::SetVisible, QStringLiteral("ParK2"), layer, values[6] != 0);
+        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK1"), layer, values[0]);
+        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK2"), layer, values[1]);
+        const auto& rows = GEN_StrLayer_Module::PARAMLAY;
+        for (int row = 0; row < int(rows.size()); ++row)
+            mixer.run(&LayerSummaryHooks::SetRowValue, row, layer, values[std::size_t(rows[std::size_t(row)])]);
     }
     if (current && layer == CUR_LAYER && LAYR_Win == 1) {
         const auto& page = LAYRPageView::Slot;

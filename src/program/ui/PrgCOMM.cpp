@@ -26,6 +26,9 @@
 #include "program/PrgCOMMView.h"
 #include "program/ProgramEditViews.h"
 #include "program/Program_Menu_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
 #include "program/ui/ProgramCommonPanels.h"
@@ -364,7 +367,8 @@ void PrgCOMM::ButC_Click(int index)
         PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
         break;
     case LayerMixerButton:
-        PlaceholderWindow::show(QStringLiteral("LayMix"), QStringLiteral("Layer Mixer"));
+        if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
+            LayMix::showMe(program->ProgramLayerNo - 1);
         break;
     case ArpButton:
         ArpEdit::showMe();

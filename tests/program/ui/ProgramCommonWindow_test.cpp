@@ -27,6 +27,8 @@
 #include "program/PrgCOMMView.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
+#include "controls/ui/ParameterLAY.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
@@ -330,11 +332,17 @@ TEST_F(ProgramCommonWindow, AddAppendsTheInitialLayerAndAsksForTheProgramEvenWhe
 TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
 {
     PrgCOMM::showMe();
-    QPointer<QWidget> mixer = &PlaceholderWindow::show(QStringLiteral("LayMix"), QStringLiteral("Layer Mixer"));
+    // The "Layer Mixer" button opens the mixer with one strip per layer.
+    edited(3).ProgramLayerNo = 2;
+    PrgCOMM::existing()->ButC_Click(PrgCOMM::LayerMixerButton);
+    QPointer<LayMix> mixer = LayMix::existing();
+    ASSERT_TRUE(mixer);
+    EXPECT_FALSE(mixer->ParL[0][1]->isHidden());
+    EXPECT_TRUE(mixer->ParL[0][2]->isHidden());
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
     QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
     QPointer<QWidget> info = &VinfoP::instance();
     info->show();
-    Declaration_Module::LayMix_Win = 1;
     Declaration_Module::KeyZones_Win = 0; // closed as far as the editor knows
     PrgCOMM::existing()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

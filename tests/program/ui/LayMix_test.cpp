@@ -1,0 +1,244 @@
+// The layer mixer: its strips built before it counts as open, the rows bound
+// by the layer's values, edits stored and sent as parameter messages, and the
+// control the arrow keys act on.
+#include "ProgramWindowFixture.h"
+
+#include "controls/ui/LEDClass.h"
+#include "controls/ui/ParameterLAY.h"
+#include "controls/ui/Visual_Par_Module.h"
+#include "device/NRPN_Module.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/Layer_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "program/ui/LayMix.h"
+#include "support/ScriptedSeams.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace laymix_test {
+
+constexpr int Channel = 3;
+
+class LayMixTest : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::CUR_CHANNEL = Channel;
+        New_ProgramModule::InstallChangeHandlers();
+        GEN_StrLayer_Module::PARAMLAY = {};
+        NRPN_Module::NRPN_0 = NRPN_Module::NRPN_1 = NRPN_Module::NRPN_2 = NRPN_Module::NRPN_3 = NRPN_Module::NRPN_4 =
+            NRPN_Module::NRPN_5 = 0;
+    }
+    void TearDown() override
+    {
+        Declaration_Module::CUR_CHANNEL = 0;
+        GEN_StrLayer_Module::PARAMLAY = {};
+        Layer_Module::SoloL_ON = {};
+        Layer_Module::MuteL_ON = {};
+        using Kind = QvSVirPRGCont::HandlerKind;
+        for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
+            for (int route : {701, 707, 709, 379, 480, 799})
+                QvSVirPRGCont::setHandler(kind, route, nullptr);
+    }
+
+    // A program of `layers` layers on the channel; layer i has the timbre
+    // shift i and the level -i, layer 1 is stereo.
+    void program(int layers)
+    {
+        NQ4ProgClass& p = edited(Channel);
+        p.ProgramLayerNo = layers;
+        for (int i = 0; i < layers; ++i) {
+            LayerIntClass& l = p.LAY_X[std::size_t(i)];
+            l.SETLayer(Channel, i, foldableLayerRecord());
+            l.DAT_L[7] = i;
+            l.DAT_L[76] = -i;
+            l.DAT_L[6] = i == 1 ? 1 : 0;
+            p.Display_Layer(Channel, i);
+        }
+    }
+    LayMix& opened(int layers)
+    {
+        program(layers);
+        LayMix::showMe(layers - 1);
+        return *LayMix::existing();
+    }
+    // The layer parameter message of one edit, as the keyboard reads it.
+    QList<QByteArray> parameterMessage(int layer, int segment, int instance, int parameter, int value) const
+    {
+        const int w = value + 8192;
+        QList<QByteArray> run;
+        for (auto [controller, v] : {std::pair{110, 2}, {111, layer}, {112, segment}, {113, instance},
+                                     {114, parameter}, {118, w / 128}, {119, w % 128}})
+            {
+            QByteArray m;
+            m.append(char(0xB0 | Channel)).append(char(controller)).append(char(v));
+            run << m;
+        }
+        return run;
+    }
+    QList<QByteArray> controlChanges() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& m : backend.sent())
+            if (m.size() == 3 && (quint8(m[0]) & 0xF0) == 0xB0)
+                found << m;
+        return found;
+    }
+};
+
+TEST_F(LayMixTest, EveryStripExistsBeforeTheWindowCountsAsOpen)
+{
+    program(3);
+    LayMix& window = LayMix::instance();
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 0) << "built, not yet open";
+    for (int row = 0; row < LayMix::Rows; ++row)
+        for (int layer = 0; layer < LayMix::Strips; ++layer)
+            ASSERT_NE(window.ParL[std::size_t(row)][std::size_t(layer)], nullptr);
+    // A refresh meanwhile skips the window.
+    New_ProgramModule::QVSLAY[76].PutValue(Channel, 0, -5);
+    EXPECT_EQ(window.ParL[0][0]->Value(), 0) << "row 0 shows XPose, not the level";
+    window.show();
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
+    window.close();
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 0);
+}
+
+TEST_F(LayMixTest, OpensWithTheDefaultRowsAndOneStripPerLayer)
+{
+    GEN_StrLayer_Module::PARAMLAY = {0, 76, 76, 76, 76};
+    LayMix& window = opened(3);
+    EXPECT_EQ(window.objectName(), QStringLiteral("LayMix"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Layer Mixer"));
+    EXPECT_EQ(window.size(), QSize(1018, 555));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<int, 5>{2, 3, 4, 5, 7})) << "row 0 holding 0 is no row set";
+    for (int row = 0; row < LayMix::Rows; ++row)
+        EXPECT_EQ(window.LabP[std::size_t(row)]->Value(), GEN_StrLayer_Module::PARAMLAY[std::size_t(row)]);
+    EXPECT_EQ(window.ParL[1][2]->geometry(), QRect(382, 18 + 180, 150, 78));
+    EXPECT_EQ(window.ParK1[2]->geometry(), QRect(52, 18 + 180 + 30, 171, 19));
+    EXPECT_EQ(window.MuteL[2]->toolTip(), QStringLiteral("Mute Layer 1"));
+    EXPECT_FALSE(window.ParL[0][2]->isHidden());
+    EXPECT_TRUE(window.ParL[0][3]->isHidden()) << "no fourth layer";
+    EXPECT_TRUE(window.ParK1[3]->isHidden());
+    EXPECT_FALSE(window.ParK2[1]->isHidden()) << "a stereo layer shows its second key map";
+    EXPECT_TRUE(window.ParK2[0]->isHidden());
+    EXPECT_TRUE(window.ParK2[2]->isHidden()) << "showing the strips keeps a mono layer's second key map hidden";
+    // Row 0 shows XPose with each layer's own range.
+    EXPECT_EQ(window.ParL[0][2]->Min, 2 - 128);
+    EXPECT_EQ(window.ParL[0][2]->Max, 2 + 127);
+    EXPECT_EQ(window.ParL[4][2]->Value(), 2);
+
+    window.ScrollB->setValue(2);
+    EXPECT_EQ(window.ParL[0][0]->y(), -4000);
+    EXPECT_EQ(window.ParL[0][1]->y(), -3910);
+    EXPECT_EQ(window.MuteL[1]->y(), -3910 + 46);
+    EXPECT_EQ(window.ParL[0][2]->y(), 18);
+}
+
+TEST_F(LayMixTest, AnEditIsStoredSentAndBringsTheStripsTranspositionInLine)
+{
+    LayMix& window = opened(3);
+    backend.clearSent();
+    // Timbre Shift (row 4) of layer 1 to 10.
+    emit window.ParL[4][1]->ValueChanged(10);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][1][7], 10);
+    EXPECT_EQ(edited(Channel).LAY_X[1].DAT_L[7], 10);
+    EXPECT_EQ(controlChanges(), parameterMessage(1, 10, 0, 13, 10));
+    EXPECT_EQ(window.ParL[0][1]->Min, -118);
+    EXPECT_EQ(window.ParL[0][1]->Max, 137);
+    EXPECT_EQ(window.ParL[0][0]->Min, -128) << "other layers untouched";
+}
+
+TEST_F(LayMixTest, DroppedEditsSendNothingAndTheControlShowsTheStoredValueAgain)
+{
+    LayMix& window = opened(3);
+    struct Case {
+        int index;
+        bool globals;
+        int value;
+    };
+    for (const Case& c : {Case{301, false, 4}, Case{94, true, 20}}) {
+        SCOPED_TRACE(c.index);
+        edited(Channel).GlobalsON = c.globals;
+        window.BindRow(2, c.index);
+        backend.clearSent();
+        ParameterLAY* control = window.ParL[2][0];
+        control->PutValue(c.value);
+        EXPECT_TRUE(controlChanges().isEmpty());
+        EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][0][std::size_t(c.index)], 0);
+        EXPECT_EQ(control->Value(), 0);
+    }
+    // With Globals off the second ASR is the layer's own.
+    edited(Channel).GlobalsON = false;
+    backend.clearSent();
+    window.ParL[2][0]->PutValue(20);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][0][94], 20);
+    EXPECT_FALSE(controlChanges().isEmpty());
+}
+
+TEST_F(LayMixTest, ATwoStateValueBoxFlipsWithoutAMenu)
+{
+    LayMix& window = opened(3);
+    ScriptedMenu none(-1);
+    ParameterLAY* alt = window.ParL[3][2];
+    ASSERT_EQ(alt->ParamType, 5);
+    emit alt->ShowMenu();
+    EXPECT_TRUE(none.shown.isEmpty());
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][2][5], 1);
+    EXPECT_EQ(alt->Value(), 1);
+    emit alt->ShowMenu();
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][2][5], 0);
+    EXPECT_EQ(alt->Value(), 0);
+}
+
+TEST_F(LayMixTest, ARowThatShowedALedTakesTheNextParametersWholeRange)
+{
+    LayMix& window = opened(3);
+    window.BindRow(1, 6);
+    EXPECT_EQ(window.ParL[1][0]->CntType, ParameterLAY::Led);
+    window.BindRow(1, 76);
+    EXPECT_EQ(window.ParL[1][2]->CntType, ParameterLAY::Knob);
+    EXPECT_EQ(window.ParL[1][2]->Min, -96);
+    EXPECT_EQ(window.ParL[1][2]->Max, 24);
+    EXPECT_EQ(window.ParL[1][2]->Value(), -2);
+}
+
+TEST_F(LayMixTest, TheArrowKeysControlIsTheOneThePointerLastEntered)
+{
+    LayMix& window = opened(3);
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window.ParL[2][0], &enter);
+    EXPECT_EQ(window.ActCnt, 3000);
+    QApplication::sendEvent(window.ParL[2][0], &leave);
+    EXPECT_EQ(window.ActCnt, 3000);
+    QApplication::sendEvent(window.ParL[4][31], &enter);
+    EXPECT_EQ(window.ActCnt, 5031);
+    QApplication::sendEvent(window.ParK2[1], &enter);
+    EXPECT_EQ(window.ActCnt, 5031) << "the second key map counts when the pointer leaves it";
+    QApplication::sendEvent(window.ParK2[1], &leave);
+    EXPECT_EQ(window.ActCnt, 201);
+}
+
+TEST_F(LayMixTest, PaintsAStripPerLayerLabelledWithItsNumberAndName)
+{
+    Visual_Par_Module::LoadAllControlSupport();
+    GEN_StrLayer_Module::PARAMLAY = {76, 2, 280, 5, 323};
+    LayMix& window = opened(12);
+    const QImage shot = window.grab().toImage();
+    if (const QString dir = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !dir.isEmpty())
+        shot.save(dir + QStringLiteral("/layer_mixer.png"));
+    const auto hasLabelColour = [&](int top) {
+        for (int y = top; y < top + 18; ++y)
+            for (int x = 24; x < 120; ++x)
+                if (const QColor c = shot.pixelColor(x, y); c.blue() > 180 && c.green() > 150 && c.red() < 90)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasLabelColour(20));
+    EXPECT_TRUE(window.ParL[4][5]->isHidden()) << "Out Gain is hidden for a layer on the program's FX";
+    EXPECT_TRUE(hasLabelColour(20 + 90 * 5));
+}
+
+} // namespace laymix_test
