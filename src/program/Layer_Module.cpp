@@ -1,7 +1,9 @@
 #include "program/Layer_Module.h"
 
+#include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "program/ProgramEditViews.h"
 
 namespace Layer_Module {
 
@@ -27,6 +29,15 @@ void SoloLayer(int channel, int layer, int state)
     auto& flags = SoloL_ON[std::size_t(channel)];
     flags.fill(false);
     flags[std::size_t(layer)] = state != 0;
+    // One layer is soloed at a time, whatever channel the views show.
+    const auto showSolo = [layer, state](const ViewSlot<LayerSummaryHooks>& view) {
+        for (int l = 0; l < FlaggedLayers; ++l)
+            view.run(&LayerSummaryHooks::SetValue, QStringLiteral("SoloL"), l, l == layer ? state : 0);
+    };
+    if (Declaration_Module::LayMix_Win > 0)
+        showSolo(LayerMixerView::Slot);
+    if (Declaration_Module::LRARR_Win > 0)
+        showSolo(LayerArrayView::Slot);
     COM_SoloLayer(channel, layer, state);
 }
 

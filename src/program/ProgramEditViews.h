@@ -89,8 +89,8 @@ inline ViewSlot<Hooks> Slot;
 
 // A layer summary of the layer mixer (LayMix, Declaration_Module::LayMix_Win)
 // or of the layer array window (LRARR, Declaration_Module::LRARR_Win): the
-// knobs "ParK1" and "ParK2" (key maps), the switch "ParS" (stereo) of each
-// layer and, in the mixer only, the value rows ParL[row][layer]. Values are
+// knobs "ParK1" and "ParK2" (key maps), the switch "ParS" (stereo) and the
+// solo light "SoloL" of each layer and, in the mixer only, the value rows ParL[row][layer]. Values are
 // shown without raising a change.
 struct LayerSummaryHooks {
     std::function<void(const QString& control, int layer, int value)> SetValue;

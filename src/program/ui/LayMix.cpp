@@ -15,6 +15,7 @@
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Menus.h"
+#include "program/ProgramChoosers.h"
 #include "program/ProgramEditViews.h"
 
 #include <QCloseEvent>
@@ -99,6 +100,8 @@ LayMix::LayMix()
             ParK2[std::size_t(layer)]->SetValue(value);
         else if (control == QLatin1String("ParS"))
             ParS[std::size_t(layer)]->SetValue(value);
+        else if (control == QLatin1String("SoloL"))
+            SoloL[std::size_t(layer)]->SetValue(value);
     };
     hooks.SetVisible = [this](const QString& control, int layer, bool visible) {
         if (control == QLatin1String("ParK2") && layer >= 0 && layer < Strips)
@@ -245,9 +248,8 @@ void LayMix::buildStrip(int layer)
         connect(c, &ParameterLAY::ValueChanged, this, [this, id, layer](int v) { layerValueChanged(id, layer, v); });
         if (id != Stereo)
             connect(c, &ParameterLAY::ShowMenu, this, [this, c, layer] {
-                New_ProgramModule::LAYR_ShowMenu(CUR_CHANNEL, layer, c->ParamType, 0, 0);
-                c->SetValue(New_ProgramModule::PRG_LAY[std::size_t(CUR_CHANNEL)][std::size_t(layer)]
-                                                      [std::size_t(c->ParamType)]);
+                const QPoint at = mapToGlobal(c->geometry().bottomLeft());
+                Showpopup(c->ParamType, layer, at.x(), at.y(), c->mValue);
             });
     }
 }
@@ -395,12 +397,25 @@ void LayMix::rowValueBox(int row, int layer)
     if (c->Min == 0 && c->Max == 1) {
         New_ProgramModule::QVSLAY[std::size_t(id)].PutValue(CUR_CHANNEL, layer, c->Value() == 0 ? 1 : 0);
     } else {
-        const NQ4ProgClass* p = program();
-        if (!(LayMixBinding::GlobalRowParameter(id) && p && p->GlobalsON))
-            New_ProgramModule::LAYR_ShowMenu(CUR_CHANNEL, layer, id, 0, 0);
+        const QPoint at = mapToGlobal(QPoint(c->x() + c->width() - c->ValueLabWidth, c->y()));
+        Showpopup(id, layer, at.x(), at.y(), c->mValue);
     }
     UpdateOther(row, layer, id, 0);
     showStored(row, layer);
+}
+
+void LayMix::Showpopup(int index, int layer, int x, int y, int value)
+{
+    // The choosers open for the strip's layer, not for the layer page's.
+    const NQ4ProgClass* p = program();
+    if (index == LayMixBinding::InsertChain)
+        FXSelect::ShowMe(FXSelect::LayerInsert, CUR_CHANNEL, layer, value);
+    else if (index == LayMixBinding::AlgId)
+        AlgBank::ShowMe(layer);
+    else if (index == KeyMap1 || index == KeyMap2)
+        KeyMSel::ShowMe(layer, false, index, value, x, y);
+    else if (!(LayMixBinding::GlobalRowParameter(index) && p && p->GlobalsON))
+        New_ProgramModule::LAYR_ShowMenu(CUR_CHANNEL, layer, index, 0, 0);
 }
 
 void LayMix::showStored(int row, int layer)

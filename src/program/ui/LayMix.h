@@ -41,6 +41,9 @@ public:
     void BindRow(int row, int index);
     // Brings the other rows of a layer's strip in line after an edit.
     void UpdateOther(int row, int layer, int index, int value);
+    // Opens the chooser or value menu of a parameter for a strip's layer at
+    // a screen point.
+    void Showpopup(int index, int layer, int x, int y, int value);
     // Applies a favourite row set; rows it does not name stay as they are.
     void ApplyARR(const QByteArray& favorite);
     void ResizeMe();

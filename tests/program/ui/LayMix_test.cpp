@@ -11,6 +11,8 @@
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/LayMixFavorites.h"
+#include "program/ProgramChoosers.h"
 #include "program/ui/LayMix.h"
 #include "support/ScriptedSeams.h"
 
@@ -190,6 +192,60 @@ TEST_F(LayMixTest, ATwoStateValueBoxFlipsWithoutAMenu)
     emit alt->ShowMenu();
     EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][2][5], 0);
     EXPECT_EQ(alt->Value(), 0);
+}
+
+TEST_F(LayMixTest, ChoosersOpenForTheStripsLayer)
+{
+    LayMix& window = opened(3);
+    Declaration_Module::CUR_LAYER = 0;
+    window.BindRow(0, 277);
+    window.BindRow(1, 300);
+    const int chains = FXSelect::Chooser.Requests;
+    const int banks = AlgBank::Chooser.Requests;
+    const int keyMaps = KeyMSel::Chooser.Requests;
+    emit window.ParL[0][2]->ShowMenu();
+    EXPECT_EQ(FXSelect::Chooser.Requests, chains + 1);
+    EXPECT_EQ(FXSelect::Chooser.Last.kind, FXSelect::LayerInsert);
+    EXPECT_EQ(FXSelect::Chooser.Last.layer, 2);
+    emit window.ParL[1][2]->ShowMenu();
+    EXPECT_EQ(AlgBank::Chooser.Requests, banks + 1);
+    EXPECT_EQ(AlgBank::Chooser.Last.layer, 2);
+    emit window.ParK2[1]->ShowMenu();
+    EXPECT_EQ(KeyMSel::Chooser.Requests, keyMaps + 1);
+    EXPECT_EQ(KeyMSel::Chooser.Last.layer, 1);
+    EXPECT_EQ(KeyMSel::Chooser.Last.slot, 1);
+}
+
+TEST_F(LayMixTest, MuteAndSoloGoToTheKeyboard)
+{
+    LayMix& window = opened(3);
+    backend.clearSent();
+    const auto message = [](int command, int layer, int state) {
+        QByteArray m = QByteArray::fromHex("f07d0a0200");
+        for (int b : {command, Channel, layer, state, 0xF7})
+            m.append(char(b));
+        return m;
+    };
+    QTest::mouseClick(window.MuteL[1], Qt::LeftButton, {}, QPoint(7, 5));
+    QTest::mouseClick(window.MuteL[1], Qt::LeftButton, {}, QPoint(7, 5));
+    QTest::mouseClick(window.SoloL[2], Qt::LeftButton, {}, QPoint(7, 5));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{message(0x21, 1, 2), message(0x21, 1, 1), message(0x22, 2, 1)}));
+    EXPECT_TRUE(Layer_Module::SoloL_ON[Channel][2]);
+    // Soloing another layer, from anywhere, leaves one light on.
+    Layer_Module::SoloLayer(Channel, 0, 1);
+    EXPECT_EQ(window.SoloL[0]->Value, 1);
+    EXPECT_EQ(window.SoloL[2]->Value, 0);
+}
+
+TEST_F(LayMixTest, AFavouriteSetsItsRowsAndAShortOneLeavesTheRest)
+{
+    LayMix& window = opened(3);
+    window.ApplyARR(GEN_StrLayer_Module::MakeFavorite({76, 323, 280, 281, 7}));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<int, 5>{76, 323, 280, 281, 7}));
+    EXPECT_EQ(window.LabP[1]->Value(), 323);
+    EXPECT_EQ(window.ParL[0][2]->Value(), -2);
+    window.ApplyARR(QByteArray("\x02\x03", 2));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<int, 5>{2, 3, 280, 281, 7}));
 }
 
 TEST_F(LayMixTest, ARowThatShowedALedTakesTheNextParametersWholeRange)
