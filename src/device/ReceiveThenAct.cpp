@@ -10,6 +10,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
+#include "program/ProgramEditViews.h"
 
 namespace ReceiveThenAct {
 
@@ -63,6 +64,11 @@ void FollowUp(const QString& function, int kind, int channel)
         addToLibrary(channel);
     else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
+    else if (function == QLatin1String("LMix") && Declaration_Module::LayMix_Win > 0)
+        // The effect rows are shown or hidden by each layer's FX mode, which
+        // the received program may have changed.
+        for (const auto& [row, index] : MixerRowsToRefresh())
+            LayerMixerView::Slot.run(&LayerSummaryHooks::BindRow, row, index);
 }
 
 } // namespace ReceiveThenAct

@@ -15,7 +15,9 @@ namespace ReceiveThenAct {
 //   the channel joins the program library under its own main category;
 // - "saveas" (kind RecKind::EditedChain): the effects chain of the current
 //   chain slot is saved as an effects chain file, its trimmed name offered;
-// - "LMix", "LoadToPrgLoader" and any other text: nothing.
+// - "LMix" (while the layer mixer is open): the mixer binds its effect rows
+//   again (MixerRowsToRefresh);
+// - "LoadToPrgLoader" and any other text: nothing.
 void FollowUp(const QString& function, int kind, int channel);
 
 // The layer mixer rows that a "LMix" reception gives their parameter again

@@ -96,6 +96,8 @@ struct LayerSummaryHooks {
     std::function<void(const QString& control, int layer, int value)> SetValue;
     std::function<void(const QString& control, int layer, bool visible)> SetVisible;
     std::function<void(int row, int layer, int value)> SetRowValue;
+    // The mixer binds a row to a catalogue parameter again.
+    std::function<void(int row, int index)> BindRow;
 };
 namespace LayerMixerView {
 inline ViewSlot<LayerSummaryHooks> Slot;

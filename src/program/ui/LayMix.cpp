@@ -1,6 +1,8 @@
 #include "program/ui/LayMix.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "device/ui/M_REC_SM.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Graphics_Module.h"
@@ -111,6 +113,10 @@ LayMix::LayMix()
         if (row >= 0 && row < Rows && layer >= 0 && layer < Strips)
             ParL[std::size_t(row)][std::size_t(layer)]->SetValue(value);
     };
+    hooks.BindRow = [this](int row, int index) {
+        if (row >= 0 && row < Rows)
+            LabP[std::size_t(row)]->PutValue(index);
+    };
     bindView(LayerMixerView::Slot, std::move(hooks));
 }
 
@@ -123,6 +129,8 @@ void LayMix::showMe(int lastLayer)
         window.activateWindow();
     }
     window.ShowMe(lastLayer);
+    if (fresh)
+        window.ReceiveData();
 }
 
 void LayMix::drawStripBackground()
@@ -155,6 +163,7 @@ void LayMix::buildHeader()
         ButC[std::size_t(index)] = b;
     }
     ButC[0]->setToolTip(QStringLiteral("Receive all layers data"));
+    connect(ButC[0], &Button_Class::Click, this, &LayMix::ReceiveData);
     connect(ButC[2], &Button_Class::Click, this, [] { Win_Manage_Module::Write_Program(); });
     connect(ButC[3], &Button_Class::Click, this, &LayMix::favorites);
 
@@ -358,6 +367,12 @@ void LayMix::ApplyARR(const QByteArray& favorite)
     const QList<int> rows = GEN_StrLayer_Module::FavoriteRows(favorite);
     for (int row = 0; row < std::min<int>(Rows, int(rows.size())); ++row)
         LabP[std::size_t(row)]->PutValue(rows[row]);
+}
+
+void LayMix::ReceiveData()
+{
+    // As the layers arrive the program's layer display refreshes the strips.
+    M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), RecKind::WholeProgram, CUR_CHANNEL);
 }
 
 void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, height() - 2); }

@@ -46,6 +46,8 @@ public:
     void Showpopup(int index, int layer, int x, int y, int value);
     // Applies a favourite row set; rows it does not name stay as they are.
     void ApplyARR(const QByteArray& favorite);
+    // Asks the keyboard for the current channel's program.
+    void ReceiveData();
     void ResizeMe();
 
     int CCount = 0;

@@ -7,6 +7,7 @@
 #include "controls/ui/ParameterLAY.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "device/NRPN_Module.h"
+#include "device/ui/M_REC_SM.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
@@ -192,6 +193,28 @@ TEST_F(LayMixTest, ATwoStateValueBoxFlipsWithoutAMenu)
     emit alt->ShowMenu();
     EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][2][5], 0);
     EXPECT_EQ(alt->Value(), 0);
+}
+
+TEST_F(LayMixTest, OpeningReceivesTheProgramAndItsEndBindsTheEffectRowsAgain)
+{
+    GEN_StrLayer_Module::PARAMLAY = {76, 2, 3, 4, 323};
+    LayMix& window = opened(3);
+    M_REC_SM* reception = M_REC_SM::existing();
+    ASSERT_NE(reception, nullptr);
+    EXPECT_EQ(reception->FunctionX, QStringLiteral("LMix"));
+    EXPECT_EQ(reception->ChanX, Channel);
+    EXPECT_FALSE(sysex().isEmpty()) << "the program is asked for";
+    EXPECT_TRUE(window.ParL[4][2]->isHidden()) << "Out Gain on a layer without its own FX";
+
+    // The received layer has its own FX; its display alone shows no hidden
+    // row, the reception's end binds the row again.
+    edited(Channel).LAY_X[2].DAT_L[280] = 1;
+    edited(Channel).LAY_X[2].DAT_L[323] = -6;
+    edited(Channel).Display_Layer(Channel, 2);
+    EXPECT_EQ(window.ParL[4][2]->Value(), -6);
+    reception->Actions();
+    EXPECT_FALSE(window.ParL[4][2]->isHidden());
+    EXPECT_TRUE(window.ParL[4][1]->isHidden());
 }
 
 TEST_F(LayMixTest, ChoosersOpenForTheStripsLayer)
