@@ -153,6 +153,25 @@ TEST_F(LayMixTest, AnEditIsStoredSentAndBringsTheStripsTranspositionInLine)
     EXPECT_EQ(window.ParL[0][0]->Min, -128) << "other layers untouched";
 }
 
+TEST_F(LayMixTest, AnFxModeEditShowsTheStripsOwnEffectRowsOrTheLayerItBorrowsFrom)
+{
+    GEN_StrLayer_Module::PARAMLAY = {280, 281, 3, 4, 323};
+    LayMix& window = opened(3);
+    ParameterLAY* mode = window.ParL[0][2];
+    const auto shown = [&](int row, int layer) { return !window.ParL[std::size_t(row)][std::size_t(layer)]->isHidden(); };
+    EXPECT_FALSE(shown(1, 2));
+    EXPECT_FALSE(shown(4, 2));
+    emit mode->ValueChanged(1);
+    EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[280], 1);
+    EXPECT_FALSE(shown(1, 2));
+    EXPECT_TRUE(shown(4, 2));
+    EXPECT_FALSE(shown(4, 1)) << "other strips untouched";
+    emit mode->ValueChanged(2);
+    EXPECT_TRUE(shown(1, 2));
+    EXPECT_FALSE(shown(4, 2));
+    EXPECT_EQ(mode->Value(), 2);
+}
+
 TEST_F(LayMixTest, DroppedEditsSendNothingAndTheControlShowsTheStoredValueAgain)
 {
     LayMix& window = opened(3);
