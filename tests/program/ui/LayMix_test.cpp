@@ -132,6 +132,16 @@ TEST_F(LayMixTest, OpensWithTheDefaultRowsAndOneStripPerLayer)
     EXPECT_EQ(window.ParL[0][2]->Max, 2 + 127);
     EXPECT_EQ(window.ParL[4][2]->Value(), 2);
 
+    // Activation reads the layer count and the mute and solo state.
+    Layer_Module::MuteL_ON[Channel][1] = true;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.ScrollB->maximum(), 2);
+    EXPECT_EQ(window.MuteL[1]->Value, 1);
+    EXPECT_EQ(window.MuteL[0]->Value, 0);
+    window.resize(1100, 300);
+    EXPECT_EQ(window.ScrollB->geometry(), QRect(1100 - 16, 1, 16, 298)) << "the scroll bar keeps to the right edge";
+
     window.ScrollB->setValue(2);
     EXPECT_EQ(window.ParL[0][0]->y(), -4000);
     EXPECT_EQ(window.ParL[0][1]->y(), -3910);
