@@ -40,10 +40,7 @@ protected:
         GEN_StrLayer_Module::PARAMLAY = {};
         Layer_Module::SoloL_ON = {};
         Layer_Module::MuteL_ON = {};
-        using Kind = QvSVirPRGCont::HandlerKind;
-        for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 480, 799})
-                QvSVirPRGCont::setHandler(kind, route, nullptr);
+        removeChangeHandlers();
     }
 
     // A program of `layers` layers on the channel; layer i has the timbre

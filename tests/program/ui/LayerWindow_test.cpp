@@ -63,10 +63,7 @@ protected:
         LAYRView::HoldRequest = false;
         Layer_Module::SoloL_ON = {};
         Layer_Module::MuteL_ON = {};
-        using Kind = QvSVirPRGCont::HandlerKind;
-        for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
-            for (int route : {701, 707, 709, 379, 480, 799})
-                QvSVirPRGCont::setHandler(kind, route, nullptr);
+        removeChangeHandlers();
     }
 
     // The window shown and activated as the editor opens it.

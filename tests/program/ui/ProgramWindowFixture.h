@@ -7,6 +7,7 @@
 #include "program/ProgramTables.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/QvSVirPRGCont.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -56,6 +57,15 @@ protected:
             program.reset();
     }
 
+    // Takes away the table handlers that New_ProgramModule::
+    // InstallChangeHandlers and the menu handlers install.
+    static void removeChangeHandlers()
+    {
+        using Kind = QvSVirPRGCont::HandlerKind;
+        for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::RightClick, Kind::MouseUp})
+            for (int route : {701, 707, 709, 379, 480, 799})
+                QvSVirPRGCont::setHandler(kind, route, nullptr);
+    }
     static NQ4ProgClass& edited(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
     // The system exclusive messages sent, in order.
     QList<QByteArray> sysex() const
