@@ -10,6 +10,7 @@
 #include "controls/ui/ParameterLAY.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "main/ui/WindowKeys.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixBinding.h"
@@ -21,6 +22,7 @@
 #include "program/ProgramEditViews.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -485,6 +487,57 @@ bool LayMix::eventFilter(QObject* watched, QEvent* event)
     if (code >= 0 && event->type() == (second ? QEvent::Leave : QEvent::Enter))
         ActCnt = code;
     return ViewWindow<QWidget>::eventFilter(watched, event);
+}
+
+ParameterLAY* LayMix::activeControl() const
+{
+    const int code = ActCnt;
+    const auto at = [](const std::array<ParameterLAY*, Strips>& controls, int i) { return controls[std::size_t(i)]; };
+    if (code >= 100 && code < 100 + Strips)
+        return at(ParK1, code - 100);
+    if (code >= 200 && code < 200 + Strips)
+        return at(ParK2, code - 200);
+    if (code >= 300 && code < 300 + Strips)
+        return at(ParS, code - 300);
+    if (code >= 400 && code < 400 + Rows)
+        return LabP[std::size_t(code - 400)];
+    if (code >= 1000 && code < 1000 * (Rows + 1) && code % 1000 < Strips)
+        return at(ParL[std::size_t(code / 1000 - 1)], code % 1000);
+    return nullptr;
+}
+
+void LayMix::keyPressEvent(QKeyEvent* event)
+{
+    // The arrow keys step the control the pointer last marked, and Return or
+    // Enter opens its value pop-up; a step is stored and sent like a drag.
+    ParameterLAY* c = activeControl();
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (c) {
+            const QPoint at = mapToGlobal(QPoint(0, 0));
+            c->PopCnt(at.x(), at.y(), this);
+        }
+        event->ignore();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        if (c)
+            c->Increment(event->key() == Qt::Key_Left || event->key() == Qt::Key_Down ? -1 : 1);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    auto close = [this] { this->close(); };
+    const bool handled = Win_Manage_Module::Win_Key_Down(close, 0, 0, Win_Manage_Module::KeyText(*event),
+                                                         event->modifiers().testFlag(Qt::ControlModifier));
+    event->setAccepted(handled);
 }
 
 void LayMix::paintEvent(QPaintEvent*)

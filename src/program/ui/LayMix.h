@@ -75,6 +75,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildHeader();
@@ -91,6 +92,8 @@ private:
     void layerValueChanged(int id, int layer, int value);
     void favorites();
     void placeStrips();
+    // The control ActCnt names; none for a code that names no control.
+    ParameterLAY* activeControl() const;
     struct StripPart {
         QWidget* widget;
         int layer;

@@ -326,6 +326,31 @@ TEST_F(LayMixTest, TheArrowKeysControlIsTheOneThePointerLastEntered)
     EXPECT_EQ(window.ActCnt, 201);
 }
 
+TEST_F(LayMixTest, TheArrowKeysStepTheMarkedControlAndSendTheStep)
+{
+    GEN_StrLayer_Module::PARAMLAY = {76, 2, 3, 4, 7};
+    LayMix& window = opened(3);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window.ParL[0][2], &enter);
+    backend.clearSent();
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[76], -1);
+    EXPECT_EQ(controlChanges(), parameterMessage(2, 11, 0, 1, -1));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[76], -3);
+    EXPECT_EQ(window.ParL[0][2]->Value(), -3);
+
+    // A row label steps its row's parameter.
+    QApplication::sendEvent(window.LabP[1], &enter);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 3);
+    EXPECT_EQ(window.ParL[1][0]->ParamType, 3);
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(Declaration_Module::LayMix_Win, 0) << "Escape closes the mixer";
+}
+
 TEST_F(LayMixTest, PaintsAStripPerLayerLabelledWithItsNumberAndName)
 {
     Visual_Par_Module::LoadAllControlSupport();
