@@ -28,6 +28,13 @@ const QByteArray Identity = QByteArray::fromHex("f07e7f0601f7");
 
 class SetupWindow : public ShellFixture {
 protected:
+    // The filter switches a test turns on are back as they were for the next.
+    ~SetupWindow() override
+    {
+        MIDI_Module::VF_NoteOn = noteOn_;
+        MIDI_Module::VFO_MIDIINOn = midiIn_;
+    }
+
     // The ports as the back end lists them, and as the last listing left
     // them.
     void list(const QStringList& sources, const QStringList& destinations)
@@ -66,6 +73,10 @@ protected:
         midi.clearSent();
         return request;
     }
+
+private:
+    const bool noteOn_ = MIDI_Module::VF_NoteOn;
+    const bool midiIn_ = MIDI_Module::VFO_MIDIINOn;
 };
 
 TEST_F(SetupWindow, ShowsItsFourPagesWithTheirControlsAndCaptions)
