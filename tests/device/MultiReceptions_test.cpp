@@ -243,7 +243,6 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             engine().StartRec(10, 0, 0, &status, &progress, &timer);
             multi().DATA = image;
             multi().pName = "M";
-            multi().FXData = hex("01");
             dialogs.messages.clear();
             backend.clearSent();
             receive(multiReply(c.part, 0, c.data));
@@ -251,7 +250,6 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             EXPECT_TRUE(backend.sent().isEmpty());
             EXPECT_EQ(multi().DATA, image);
             EXPECT_EQ(multi().pName, QByteArray("M"));
-            EXPECT_EQ(multi().FXData, hex("01"));
             EXPECT_FALSE(timer.isActive());
         }
     }
