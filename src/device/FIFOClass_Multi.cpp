@@ -136,20 +136,26 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
 
 void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Base(payload);
+        multi->Display_Base();
+    }
 }
 
 void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_FX(payload);
+        multi->Display_FX();
+    }
 }
 
 void FIFOClass::Receive_Edit_Setup_Zone(int zone, const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Zone(zone, payload);
+        multi->Display_Zone(zone);
+    }
 }
 
 void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)
