@@ -102,5 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         sink = sink + touch(multi, zone, item, value, true);
     if (multi.DATA.size() != length)
         fail("the image changed its size");
+
+    // By id: every family's group over ids of every shape; a zone family's
+    // write to a zone the walk did not place stores nothing.
+    constexpr int Groups[] = {3, 4, 43, 7, 441, 39, 111, 35, 13, 17, 25, 46, 31, 470};
+    const int ids[] = {value, item * 10 + (value & 7), item * 100 + (value & 31), 250 + (value & 63),
+                       3000 + (value & 1023), 1000 + (value & 31), 3162 + (item & 15)};
+    for (const int group : Groups) {
+        for (const int id : ids) {
+            const QByteArray before = multi.DATA;
+            multi.w_MULTI_PAR_VALUE(group, int(multi.ZoneTable.size()), id, value);
+            const bool zoneFamily = group == 43 || group == 7 || group == 441 || group == 39 || group == 111
+                                 || group == 35;
+            const bool overrideId = id >= 3162 && id <= 3175; // stored whatever the group
+            if (zoneFamily && !overrideId && multi.DATA != before)
+                fail("a write by id reached the image for a zone the walk did not place");
+            for (int zone = -1; zone <= multi.ZoneTable.size(); ++zone) {
+                sink = sink + multi.r_MULTI_PAR_VALUE(group, zone, id);
+                multi.w_MULTI_PAR_VALUE(group, zone, id, value);
+            }
+        }
+    }
+    if (multi.DATA.size() != length)
+        fail("a write by id changed the image's size");
+    sink = sink + multi.Format_STP(item).size() + multi.FindUnusedZoneChannel();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/MultiZones.h"
 #include "multi/NewMLTModule.h"
 #include "multi/SetupView.h"
 #include "multi/ZoneArrayCont.h"
@@ -14,7 +15,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 
 // The receive engine's multi receptions: the base, effects block, zones and
 // zone summary of the multi in the keyboard's edit buffer.
@@ -25,7 +25,6 @@ namespace {
 constexpr qsizetype ShortBase = 63, LongBase = 84;
 constexpr qsizetype ShortFX = 377, LongFX = 463;
 constexpr int HighestZone = 15;
-constexpr int Channels = 16;
 constexpr int SummaryBytes = 5;
 
 QList<QList<int>> summaryZones(const QByteArray& payload, int& last)
@@ -67,16 +66,10 @@ void showSummary(const QList<QList<int>>& zones, int last)
 // The lowest channel no zone plays on; 0 when every channel is taken.
 int spareChannel(const QList<QList<int>>& zones)
 {
-    std::array<bool, Channels + 1> used{};
-    for (const QList<int>& zone : zones) {
-        const int channel = zone[4];
-        if (channel >= 1 && channel <= Channels)
-            used[std::size_t(channel)] = true;
-    }
-    for (int channel = 1; channel <= Channels; ++channel)
-        if (!used[std::size_t(channel)])
-            return channel;
-    return 0;
+    QList<int> used;
+    for (const QList<int>& zone : zones)
+        used.append(zone[4]);
+    return MultiZones::FreeChannel(used);
 }
 
 } // namespace
@@ -143,20 +136,26 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
 
 void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Base(payload);
+        multi->Display_Base();
+    }
 }
 
 void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_FX(payload);
+        multi->Display_FX();
+    }
 }
 
 void FIFOClass::Receive_Edit_Setup_Zone(int zone, const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET)
+    if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Zone(zone, payload);
+        multi->Display_Zone(zone);
+    }
 }
 
 void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)

@@ -20,6 +20,8 @@ struct Hooks {
     // LCD_prg.SetCaptions: the four program captions and the two category
     // numbers they were taken from.
     std::function<void(const QStringList& captions, int mainCategory, int subCategory)> SetProgramCaptions;
+    // LCD_mlt.SetCaptions(lines, 0, 0): the multi display's three lines.
+    std::function<void(const QStringList& lines)> SetMultiCaptions;
     // ChanBut(channel).Caption.
     std::function<void(int channel, const QString& caption)> SetChannelCaption;
     // A channel became current: light its channel button (and no other) and

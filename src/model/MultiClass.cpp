@@ -26,10 +26,6 @@ void reach(QByteArray& image, qsizetype length)
 
 } // namespace
 
-QByteArray MultiClass::PackFX() const { return MIDI_codec_Module::Data_Pack(FXData); }
-
-void MultiClass::UnpackFX(const QByteArray& text) { FXData = MIDI_codec_Module::Data_Unpack(text); }
-
 int MultiClass::read_ZONE_COUNT() const { return MultiZones::ZoneCount(DATA); }
 
 QList<int> MultiClass::ZoneSumValues(int zone) const
@@ -54,11 +50,7 @@ void MultiClass::Set_Base(const QByteArray& name, const QByteArray& block)
     Calculate_Offsets();
 }
 
-void MultiClass::Unpack_FX(const QByteArray& data)
-{
-    UnpackFX(data);
-    Set_FX(FXData);
-}
+void MultiClass::Unpack_FX(const QByteArray& data) { Set_FX(MIDI_codec_Module::Data_Unpack(data)); }
 
 void MultiClass::Set_FX(const QByteArray& block)
 {
@@ -121,6 +113,7 @@ void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
         return;
     Model_Module::Dump_Send(0, DumpType::Multi, DumpSource::EditBuffer, MultiPart::Zone, zone,
                             MIDI_codec_Module::Data_Pack(section), opcode);
+    Display_Zone(zone);
 }
 
 void MultiClass::Insert_Zone(const QByteArray& block)
@@ -150,9 +143,4 @@ QStringList MultiClass::BaseCaptions() const
 {
     return {QString::number(Declaration_Module::CUR_SetNo) + QStringLiteral("   ") + QString::fromLatin1(pName),
             QString(), QStringLiteral("Zones: %1").arg(read_ZONE_COUNT())};
-}
-
-void MultiClass::Upd_Zone(int zone, int id, int value, int segment, int instance, int parameter) const
-{
-    NRPN_Module::Send_NRPN_Setup_Zone(0, zone, id, value, segment, instance, parameter);
 }

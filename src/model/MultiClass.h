@@ -153,15 +153,10 @@ public:
     // 0 sets 120.00 beats per minute, any other source the system clock.
     void write_TEMPO_ClockSource(int source);
 
-    // Makes a copy of image the multi being edited. An image of 99 bytes or
-    // fewer cannot hold a multi and is ignored.
-    void OBJ_Set_Multi_Data(const QByteArray& image)
-    {
-        if (image.size() > 99) {
-            DATA = image;
-            Calculate_Offsets();
-        }
-    }
+    // Makes a copy of image the multi being edited, takes pName from its
+    // name bytes and shows it. An image of 99 bytes or fewer cannot hold a
+    // multi and is ignored.
+    void OBJ_Set_Multi_Data(const QByteArray& image);
 
     // The name as last given; the base block carries it cut or filled with
     // zero bytes to 20.
@@ -178,12 +173,50 @@ public:
     // and highest key, MIDI channel; all 0 for a zone the image does not hold.
     QList<int> ZoneSumValues(int zone) const;
 
-    // The effects section, bytes as the keyboard stores them.
-    QByteArray FXData;
-    // The effects section 7-in-8 packed with F7.
+    // ---- Section data and the whole multi (MultiClass_Transfer.cpp) -------
+    // The data of the base message: pName cut or filled with zero bytes to
+    // 20, bytes above 127 sent as blanks, then the base section (bytes 23 to
+    // 49) 7-in-8 packed with F7.
+    QByteArray PackBase() const;
+    // The effects section as the image holds it (394 or 319 bytes, fewer when
+    // the image ends first), packed with F7. The image is its only copy.
     QByteArray PackFX() const;
-    // Takes a packed effects section.
-    void UnpackFX(const QByteArray& text);
+    // Zone section zone packed with F7; empty for a zone the image does not
+    // hold.
+    QByteArray PackZone(int zone) const;
+    // Queues the whole multi into Write_Module::SendSpool: each zone (opcode
+    // 3, kind 2, pName + " Zone " + its number from 1), the effects (opcode 1,
+    // kind 1, " FX Data"), last the base (opcode 1, kind 0, " Base"). An
+    // image of 99 bytes or fewer queues nothing; the number is the edit
+    // buffer's, 0.
+    void Spool(int number);
+    // Spool into a fresh queue (newQueue) or after what is queued, then
+    // starts the queue with the small progress panel.
+    void Send(int number, bool newQueue);
+    // The clipboard record: "Set**Dat*>" and the number in 4 digits, the base
+    // data between "Set**BASE>" and "<Set**BASE", the effects data between
+    // "Set****FX>" and "<Set****FX", each zone's data between "Set**Zone>"
+    // and "<Set**Zone" each followed by the 0-based zone in 3 digits, then
+    // "<Set**Dat*" and the number again. Empty for an image of 99 bytes or
+    // fewer.
+    QByteArray Format_STP(int number) const;
+    // The name bytes 0 to 19 of the image up to the first zero byte; empty
+    // when the image is shorter than 20 bytes.
+    QByteArray Name() const;
+    // "Zone " and the zone counted from 1.
+    static QString ZoneName(int zone);
+    // The lowest MIDI channel 1 to 16 no zone plays on; 1 when all are used.
+    int FindUnusedZoneChannel();
+
+    // ---- Views (MultiClass_Transfer.cpp) -----------------------------------
+    // The main window's multi display, and the multi editor when open.
+    void Display_Base() const;
+    // The zone-copy window when open (and nothing else); otherwise, for the
+    // current zone only, the arpeggiator editor when on, else the multi
+    // editor.
+    void Display_Zone(int zone) const;
+    // The multi editor's and the EQ and compressor window's effects.
+    void Display_FX() const;
 
     // ---- Sections received from the keyboard ------------------------------
     // The base reply's data: a 20-byte name field, then the packed base
@@ -216,19 +249,36 @@ public:
     // pName.
     QByteArray MultiName() const { return pName; }
 
-    // ---- Parameters by id --------------------------------------------------
+    // ---- Parameters by id (MultiClass_Parameters.cpp) ---------------------
     // One parameter of the edited multi by its table entry's group code
-    // (ParameterFamily), the zone and the entry's id. Held so far: the zone
-    // page's key range (17, 18) and velocity range (34, 35). A parameter with
-    // no field here reads 0.
+    // (ParameterFamily), the zone and the entry's id. The group chooses a
+    // family (base 3 and 4, zone page 43, controllers 7, 37, 70 and 441,
+    // switches 39, 41 and 111, riff 35, effects 13 to 25 and 46, arpeggiator
+    // 470), the id a field in it; controller ids are item x 10 + field code,
+    // switch ids item x 100 + field code. An id the family does not list
+    // reads 0; under any group but the families' an override id (3162 to
+    // 3175) reads its override.
     int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
-    // Stores the low bits the field holds (a one-byte field keeps the low 8)
-    // and nothing else. False, with nothing stored, when the parameter has a
-    // field but the image does not hold the zone; a parameter with no field
-    // here stores nothing and gives true.
+    // Stores the low bits the field holds and nothing else; an override id is
+    // stored whatever the group, the arpeggiator's never. False, with nothing
+    // stored, when the id names a zone field and the image does not hold the
+    // zone; an id with no field stores nothing and gives true.
     bool w_MULTI_PAR_VALUE(int group, int zone, int id, int value);
     int r_MULTI_PAR_VALUE_Zone_Common(int zone, int id) const;
     bool w_MULTI_PAR_VALUE_Zone_Common(int zone, int id, int value);
+
+    // An effects edit as a parameter message on page 6 (channel index 0): the
+    // allocation numbers 2 to 17, the send levels and outputs 34 to 160 (two
+    // numbers per FX channel), the overrides 162 to 175. Any other number
+    // sends nothing.
+    void UpdFX(int number, int value) const;
+    // A multi-wide setting on page 4 (ribbon sections 3 to 13, number of
+    // sections 15, 16 to 21, AUX effects channel 22, organ channel 24, any
+    // other number parameter 0), or the tempo (1025 beats per minute, 1027
+    // hundredths) on page 5, zone 0.
+    void SendCommand(int number, int value) const;
+    // Asks the keyboard for the current zone of its multi edit buffer.
+    void Request_Current_Zone() const;
 
     // Sends zone section zone to the keyboard's multi edit buffer (type 11,
     // source 0, part 2, index zone), packed. Nothing goes out for a zone the
@@ -236,7 +286,8 @@ public:
     void Send_Edit_SetupZone(int zone, int opcode);
     // Sends one zone parameter as a parameter message on channel index 0:
     // page 5, the zone, the entry's segment, instance and parameter, and the
-    // value. It writes nothing into the image.
+    // value (the riff tempo, id 276, above 1000 in whole beats: value / 100).
+    // It writes nothing into the image.
     void Upd_Zone(int zone, int id, int value, int segment, int instance, int parameter) const;
     // Appends block as a new last zone with the spare channel
     // (Declaration_Module::MSC_channel) and sends it and the base; a multi of

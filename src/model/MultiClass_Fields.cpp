@@ -34,8 +34,8 @@ void MultiClass::write_ZONE_COUNT(int count) { set_Int(Offset_ZoneNo(), count); 
 void MultiClass::Calculate_Offsets()
 {
     Version_Multi();
-    if (DATA.size() < 100)
-        return;
+    // An image too short for a multi holds no zone: no table of an earlier
+    // image may stay behind.
     ZoneTable = MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer);
 }
 

@@ -149,6 +149,15 @@ QList<Zone> Walk(const QByteArray& image, Rules rules)
 
 int ZoneProgram(const QByteArray& image, const Zone& zone) { return signed16(image, zone.program); }
 
+int FreeChannel(const QList<int>& channels)
+{
+    constexpr int Channels = 16;
+    for (int channel = 1; channel <= Channels; ++channel)
+        if (!channels.contains(channel))
+            return channel;
+    return 0;
+}
+
 QList<int> SummaryValues(const QByteArray& image, int zone, Rules rules)
 {
     const QList<Zone> zones = Walk(image, rules);

@@ -53,6 +53,10 @@ QList<Zone> Walk(const QByteArray& image, Rules rules);
 // The zone's program number: the signed 16-bit big-endian field.
 int ZoneProgram(const QByteArray& image, const Zone& zone);
 
+// The lowest MIDI channel 1 to 16 that none of channels is; 0 when all are
+// taken. Values outside 1 to 16 take none.
+int FreeChannel(const QList<int>& channels);
+
 // What a zone summary shows: program high and low byte, lowest and highest
 // key, MIDI channel; all 0 for a zone the image does not hold.
 QList<int> SummaryValues(const QByteArray& image, int zone, Rules rules);

@@ -86,8 +86,7 @@ void MultiClass::Send_Edit_SetupBase() const
     using namespace ObjectEdits;
     if (DATA.size() < MultiBaseAt + MultiBaseLength)
         return;
-    const QByteArray block
-        = nameField(AsciiName(pName)) + MIDI_codec_Module::Data_Pack(DATA.mid(MultiBaseAt, MultiBaseLength));
-    Model_Module::Dump_Send(0, DumpType::Multi, DumpSource::EditBuffer, MultiPart::Base, 0, block,
+    Model_Module::Dump_Send(0, DumpType::Multi, DumpSource::EditBuffer, MultiPart::Base, 0, PackBase(),
                             Model_Module::OpBlock);
+    Display_Base();
 }

@@ -234,20 +234,25 @@ TEST_F(EditBufferSends, InfoVirtualParameterAndArpeggiatorBlocks)
 
 TEST_F(EditBufferSends, MultiAndMasterEffectsAreMadeFromTheirObjectsOrTakenBackByTheMirror)
 {
-    Program_Banks_Module::NQ4SET->FXData = hex("ff");
+    // The multi's effects are the 319 bytes at 50 of its (old-layout) image.
+    QByteArray fx(319, '\0');
+    fx[0] = char(0xff);
+    fx[318] = char(0x12);
+    Program_Banks_Module::NQ4SET->DATA = QByteArray(50, '\0') + fx + QByteArray(10, '\0');
     Declaration_Module::NQ4MASTER->DAT_F = hex("010203");
 
     Sent_Module::Send_Edit_SetupFX({}, 1, false);
     Sent_Module::Send_Edit_MasterFX({}, 1, false);
     EXPECT_EQ(backend.sent(),
-              (QList<QByteArray>{Header + hex("0b000000010001") + hex("7f01f7"),
+              (QList<QByteArray>{Header + hex("0b000000010001") + MIDI_codec_Module::Data_Pack(fx),
                                  Header + hex("04000000010001") + hex("01040c00f7")}));
 
     backend.clearSent();
     Sent_Module::Send_Edit_SetupFX(hex("010501f7"), 1, true);
     Sent_Module::Send_Edit_MasterFX(hex("010501f7"), 1, false);
     EXPECT_EQ(backend.sent().size(), 2);
-    EXPECT_EQ(Program_Banks_Module::NQ4SET->FXData, hex("8142"));
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA.mid(50, 3), hex("814200"));
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA[368], char(0x12)) << "the effects' other bytes kept";
     EXPECT_EQ(Declaration_Module::NQ4MASTER->DAT_F, hex("010203")) << "mirror off";
 }
 

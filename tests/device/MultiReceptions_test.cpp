@@ -7,11 +7,13 @@
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "multi/NewMLTModule.h"
+#include "multi/SetupView.h"
 #include "multi/ZoneArrayCont.h"
 #include "platform/VirtualMidiBackend.h"
 #include "speech_front_end/QivClass.h"
@@ -170,6 +172,27 @@ TEST_F(MultiReceptions, WholeEditBufferMultiArrivesBlockByBlockAndFiresTheTimerO
     }
 }
 
+TEST_F(MultiReceptions, ReceivedSectionsAreShownWhereTheyAreSeen)
+{
+    QStringList shown;
+    KMAINView::Slot.install(this, {.SetMultiCaptions = [&](const QStringList& l) { shown << l.join('|'); }});
+    SetupView::Slot.install(this, {.Display_Zone = [&](int z) { shown << "editor zone " + QString::number(z); },
+                                   .Display_FX = [&] { shown << "editor fx"; }});
+    Declaration_Module::Setup_Win = 1;
+    Declaration_Module::CUR_Zone = 1;
+    Declaration_Module::CUR_SetNo = 7;
+    multi().DATA = multiImage("Old", ThreeZones);
+    receive(multiReply(0, 0, multiBaseData("Renamed", multiImage("Renamed", ThreeZones))));
+    receive(multiReply(1, 0, MIDI_codec_Module::Data_Pack(fxSection(false))));
+    receive(multiReply(2, 0, zoneData(ThreeZones[0], false)));
+    receive(multiReply(2, 1, zoneData(ThreeZones[1], false)));
+    EXPECT_EQ(shown, (QStringList{"7   Renamed||Zones: 3", "editor fx", "editor zone 1"}))
+        << "only the current zone reaches the editor";
+    KMAINView::Slot.clear();
+    SetupView::Slot.clear();
+    Declaration_Module::Setup_Win = Declaration_Module::CUR_Zone = Declaration_Module::CUR_SetNo = 0;
+}
+
 TEST_F(MultiReceptions, OneZoneReceptionEndsOnItsZone)
 {
     multi().DATA = multiImage("M", ThreeZones);
@@ -243,7 +266,6 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             engine().StartRec(10, 0, 0, &status, &progress, &timer);
             multi().DATA = image;
             multi().pName = "M";
-            multi().FXData = hex("01");
             dialogs.messages.clear();
             backend.clearSent();
             receive(multiReply(c.part, 0, c.data));
@@ -251,7 +273,6 @@ TEST_F(MultiReceptions, WrongSizedBaseOrEffectsAreReportedAndNeitherStoredNorFol
             EXPECT_TRUE(backend.sent().isEmpty());
             EXPECT_EQ(multi().DATA, image);
             EXPECT_EQ(multi().pName, QByteArray("M"));
-            EXPECT_EQ(multi().FXData, hex("01"));
             EXPECT_FALSE(timer.isActive());
         }
     }

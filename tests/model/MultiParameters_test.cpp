@@ -2,11 +2,14 @@
 // write reaches and what a read gives where no field is held.
 #include "device/MultiImageFixture.h"
 
+#include "MultiZoneBuilder.h"
 #include "controls/ParameterFamily.h"
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +59,127 @@ TEST(MultiParameters, WhatHasNoFieldReadsZeroAndStoresNothing)
         EXPECT_EQ(multi.DATA, before);
         EXPECT_EQ(multi.r_MULTI_PAR_VALUE(c.group, c.zone, c.id), 0);
     }
+}
+
+// Zone 1 has three full controller items, six full switch items and two
+// entries (its volume and pan lie in them).
+MultiClass withItems(bool newLayout)
+{
+    MultiClass multi;
+    multi.DATA
+        = zone_builder::build({{}, {.controls = {0, 0, 0}, .switches = {0, 0, 0, 0, 0, 0}, .entries = 2}}, newLayout);
+    multi.Calculate_Offsets();
+    return multi;
+}
+
+TEST(MultiParameters, EachIdReachesTheFieldOfItsNamedAccessor)
+{
+    using Read = std::function<int(const MultiClass&)>;
+    using Write = std::function<void(MultiClass&, int)>;
+    const struct {
+        const char* name;
+        int group, zone, id;
+        Read read;
+        Write write; // nullptr: the write by id stores nothing
+        int value = 5;
+    } cases[] = {
+        {"mutes", 3, 0, 1016, [](auto& m) { return m.read_BASE_Mutes(); },
+            [](auto& m, int v) { m.write_BASE_Mutes(v); }},
+        {"tempo under the tempo group", 4, 0, 1025, [](auto& m) { return m.read_TEMPO_BPM(); },
+            [](auto& m, int v) { m.write_TEMPO_BPM(v); }, 133},
+        {"zone volume", 43, 1, 26, [](auto& m) { return m.read_ZONE_Common_Volume(1); },
+            [](auto& m, int v) { m.write_ZONE_Common_Volume(1, v); }},
+        {"transpose, negative", 43, 1, 21, [](auto& m) { return m.read_ZONE_Common_Transpose(1); },
+            [](auto& m, int v) { m.write_ZONE_Common_Transpose(1, v); }, -12},
+        {"controller 12: scale of item 1", 7, 1, 12, [](auto& m) { return m.read_ZONE_Control_Scale(1, 1); },
+            [](auto& m, int v) { m.write_ZONE_Control_Scale(1, 1, v); }},
+        {"controller 23 under the pedal group: offset of item 2", 441, 1, 23,
+            [](auto& m) { return m.read_ZONE_Control_Offset(1, 2); },
+            [](auto& m, int v) { m.write_ZONE_Control_Offset(1, 2, v); }},
+        {"controller 17: mode of item 1, never written", 37, 1, 17,
+            [](auto& m) { return m.read_ZONE_Control_Mode(1, 1); }, nullptr},
+        {"switch 517: key 7 of item 5", 39, 1, 517, [](auto& m) { return m.read_ZONE_Switch_Key(1, 5, 7); },
+            [](auto& m, int v) { m.write_ZONE_Switch_Key(1, 5, 7, v); }},
+        {"switch 518: velocity of item 5", 41, 1, 518, [](auto& m) { return m.read_ZONE_Switch_Velocity(1, 5); },
+            [](auto& m, int v) { m.write_ZONE_Switch_Velocity(1, 5, v); }},
+        {"switch 519: trigger of item 5", 111, 1, 519, [](auto& m) { return m.read_ZONE_Switch_Trigger(1, 5); },
+            [](auto& m, int v) { m.write_ZONE_Switch_Trigger(1, 5, v); }},
+        {"switch 202: ON value of item 2", 39, 1, 202, [](auto& m) { return m.read_ZONE_Switch_ONValue(1, 2); },
+            [](auto& m, int v) { m.write_ZONE_Switch_ONValue(1, 2, v); }},
+        {"riff tempo", 35, 1, 276, [](auto& m) { return m.read_RIFF_Tempo(1); },
+            [](auto& m, int v) { m.write_RIFF_Tempo(1, v); }, 12000},
+        {"riff start bar", 35, 0, 250, [](auto& m) { return m.read_RIFF_RiffStartMS(0); },
+            [](auto& m, int v) { m.write_RIFF_RiffStartMS(0, v); }, 3},
+        {"AUX 1 level of FX channel 5", 17, 0, 3305, [](auto& m) { return m.read_FX_AUX_1_Lev(5); },
+            [](auto& m, int v) { m.write_FX_AUX_1_Lev(5, v); }},
+        {"AUX 2 output of FX channel 15", 25, 0, 3215, [](auto& m) { return m.read_FX_AUX_2_Rt(15); },
+            [](auto& m, int v) { m.write_FX_AUX_2_Rt(15, v); }},
+        {"allocation, never written", 13, 0, 3003, [](auto& m) { return m.read_FX_Allocation(3); }, nullptr},
+        {"override on the override page's group", 31, 0, 3169, [](auto& m) { return m.read_FX_Override_2_Yes(); },
+            [](auto& m, int v) { m.write_FX_Override_2_Yes(v); }},
+        {"override under an effects group", 13, 0, 3169, [](auto& m) { return m.read_FX_Override_2_Yes(); },
+            [](auto& m, int v) { m.write_FX_Override_2_Yes(v); }},
+        {"arpeggiator tempo whatever the zone", 470, 1, 17, [](auto& m) { return m.read_TEMPO_BPM(); }, nullptr},
+        {"arpeggiator latch", 470, 1, 7, [](auto& m) { return m.read_ZONE_Arp_Latch(1); }, nullptr},
+    };
+    for (const bool newLayout : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (newLayout ? ", new layout" : ", old layout"));
+            MultiClass byId = withItems(newLayout);
+            MultiClass byName = withItems(newLayout);
+            const QByteArray before = byId.DATA;
+            EXPECT_TRUE(byId.w_MULTI_PAR_VALUE(c.group, c.zone, c.id, c.value));
+            if (c.write) {
+                c.write(byName, c.value);
+                EXPECT_NE(byName.DATA, before) << "the case must change a field";
+            }
+            EXPECT_EQ(byId.DATA, byName.DATA);
+            EXPECT_EQ(byId.r_MULTI_PAR_VALUE(c.group, c.zone, c.id), c.read(byName));
+        }
+    }
+}
+
+TEST(MultiParameters, IdsNoFamilyListsReadZeroAndStoreNothing)
+{
+    const struct {
+        const char* name;
+        int group, zone, id;
+    } cases[] = {
+        {"controller field code 1", 7, 1, 11},
+        {"switch field code 8", 39, 1, 508},
+        {"switch field code 9", 39, 1, 509},
+        {"zone input channel", 43, 1, 40},
+        {"riff id with no field", 35, 1, 256},
+        {"multi EQ id", 13, 0, 2189},
+        {"AUX channel row", 15, 0, 3505},
+        {"a group outside the table", 99, 0, 17},
+        {"arpeggiator id 22", 470, 1, 22},
+        {"a controller item the zone does not have", 7, 1, 52},
+        {"a switch item the zone does not have", 39, 1, 602},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MultiClass multi = withItems(true);
+        const QByteArray before = multi.DATA;
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(c.group, c.zone, c.id), 0);
+        multi.w_MULTI_PAR_VALUE(c.group, c.zone, c.id, 77);
+        EXPECT_EQ(multi.DATA, before);
+    }
+}
+
+TEST(MultiParameters, OverrideIdsAcrossGroups)
+{
+    MultiClass multi = withItems(true);
+    // The zone page does not list an override: its read gives 0, but every
+    // group's write stores an override id, except the arpeggiator's.
+    EXPECT_TRUE(multi.w_MULTI_PAR_VALUE(ZoneGroup, 0, 3162, 12));
+    EXPECT_EQ(multi.read_FX_Override_1_Chain(), 12);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(ZoneGroup, 0, 3162), 0);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(27, 0, 3162), 12);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(470, 0, 3162), 12);
+    const QByteArray before = multi.DATA;
+    multi.w_MULTI_PAR_VALUE(470, 0, 3162, 40);
+    EXPECT_EQ(multi.DATA, before);
 }
 
 } // namespace

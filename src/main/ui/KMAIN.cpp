@@ -115,6 +115,7 @@ KMAIN::KMAIN()
     hooks.SetProgramCaptions = [this](const QStringList& captions, int mainCategory, int subCategory) {
         BankCnt->LCD_prg->SetCaptions(captions, mainCategory, subCategory);
     };
+    hooks.SetMultiCaptions = [this](const QStringList& lines) { BankCnt->LCD_mlt->SetCaptions(lines, 0, 0); };
     hooks.SetChannelCaption = [this](int channel, const QString& caption) {
         BankCnt->SETCHANNEL->SetChannelCaption(channel, caption);
     };

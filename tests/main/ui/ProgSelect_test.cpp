@@ -17,6 +17,7 @@
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
 #include "device/DeviceWire.h"
+#include "device/MultiImageFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,9 +90,8 @@ protected:
     // An edited multi of the old layout that holds zoneCount zones.
     static void editedMultiWithZones(int zoneCount)
     {
-        QByteArray image(400, '\0');
-        image[49] = char(zoneCount);
-        Program_Banks_Module::NQ4SET->DATA = image;
+        Program_Banks_Module::NQ4SET->DATA
+            = multi_image::multiImage("Multi", std::vector<multi_image::ZoneSpec>(std::size_t(zoneCount)));
     }
 
     ProgSelect& open(const char* kind, int number, int program = 0)
