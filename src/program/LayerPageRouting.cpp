@@ -95,12 +95,6 @@ void fxModeRule(Target& page, int mode)
 
 } // namespace
 
-Panel PanelOf(int group)
-{
-    const std::optional<Route> r = routeOf(group);
-    return r ? r->panel : Panel::None;
-}
-
 void Par_SetValueL(Target& page, int id)
 {
     const std::optional<Route> r = routeOf(page.groupL(id));

@@ -61,9 +61,6 @@ public:
     virtual void blockFunction(int block, int value) = 0;
 };
 
-// The panel that lists the layer entries of a group; None for a group no
-// panel lists.
-Panel PanelOf(int group);
 
 void Par_SetValueL(Target& page, int id);
 void Par_SetVisibleL(Target& page, int id, bool visible);

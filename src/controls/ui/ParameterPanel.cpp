@@ -142,14 +142,18 @@ void ParameterPanel::Event_MouseMove(int x, int y)
 void ParameterPanel::Par_SetValue(int id)
 {
     const int slot = slotOf(id);
-    if (slot < 0)
-        return;
-    ParameterControlFace& entry = *faces_[std::size_t(slot)];
+    if (slot >= 0)
+        drawSlot(std::size_t(slot), policy.paintsHidden);
+}
+
+void ParameterPanel::drawSlot(std::size_t slot, bool evenHidden)
+{
+    ParameterControlFace& entry = *faces_[slot];
     entry.Reread();
-    if (!shows(entry))
+    if (!entry.Visible && !evenHidden)
         return;
     beforePicture(entry);
-    showNow(entry, entry.ImageX(channel(), layerAt(std::size_t(slot))));
+    showNow(entry, entry.ImageX(channel(), layerAt(slot)));
 }
 
 void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool evenHidden)
@@ -160,12 +164,7 @@ void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool 
     // The listed entry when there is one, so its glass is the panel's.
     for (std::size_t slot = 0; slot < ids_.size(); ++slot) {
         if (ids_[slot] == id && tables_[slot] == &table) {
-            ParameterControlFace& entry = *faces_[slot];
-            entry.Reread();
-            if (!entry.Visible && !evenHidden)
-                return;
-            beforePicture(entry);
-            showNow(entry, entry.ImageX(channel(), pictureLayer(table)));
+            drawSlot(slot, evenHidden);
             return;
         }
     }

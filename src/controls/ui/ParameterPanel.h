@@ -122,6 +122,8 @@ private:
     int slotOf(int id) const;
     // The layer the entry at slot is drawn with.
     int layerAt(std::size_t slot) const;
+    // Draws a listed entry at once; a hidden one only when evenHidden.
+    void drawSlot(std::size_t slot, bool evenHidden);
     bool shows(const ParameterControlFace& entry) const { return entry.Visible || policy.paintsHidden; }
     // Draws one picture over what the surface holds at the entry's place and
     // shows that rectangle now.
