@@ -1,0 +1,60 @@
+#pragma once
+
+#include "controls/QvSVirPRGCont.h"
+#include "program/TableEntry.h"
+
+#include <span>
+#include <vector>
+
+// Where a page puts a multi entry and how it looks there.
+struct SetupPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    int backStyle = 0;
+    EntryLook look{};
+};
+
+// One row of a multi parameter table as a constant: the entry's id, caption,
+// range and group; the segment, instance and parameter of the parameter
+// message that carries it (0 for the entries whose message the change
+// handler works out from group and id); its value-text format; and its place.
+// Captions are ASCII.
+struct SetupRow {
+    int id = 0;
+    const char* caption = "";
+    int min = 0;
+    int max = 0;
+    int group = 0;
+    int segment = 0;
+    int instance = 0;
+    int parameter = 0;
+    int format = 0;
+    SetupPlace place{};
+};
+
+namespace SetupRows {
+
+// Sizes of the multi tables: ids 0..5300, the switch table 0..3000.
+inline constexpr int TableSize = 5301;
+inline constexpr int SwitchTableSize = 3001;
+
+// Makes every index first..last of table a new blank entry (family 0, no
+// caption, invisible), growing the table to size when it is smaller.
+void Create(std::vector<QvSVirPRGCont>& table, int first, int last, int size = TableSize);
+
+// Sets up rows whose entries carry their whole message address (the zone,
+// controller, switch, key and riff tables); the page places them.
+void SetUpAddressed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows);
+
+// Sets up rows whose message the change handler works out (the common page,
+// effects and EQ tables), placed as they are built: bounds, then identity,
+// then look.
+void SetUpComputed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows);
+
+// Places and gives the look to the rows' entries, moved by dx, dy.
+void Place(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows, int dx = 0, int dy = 0);
+
+} // namespace SetupRows
