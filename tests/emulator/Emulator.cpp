@@ -1,6 +1,7 @@
 #include "emulator/Emulator.h"
 
 #include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/StoredImages.h"
 #include "emulator/Wire.h"
@@ -15,6 +16,8 @@ namespace {
 int byteAt(const QByteArray& message, int at) { return static_cast<unsigned char>(message[at]); }
 
 constexpr int ObjectMarker = 0x5A;
+constexpr int MultiDump = 11;
+constexpr int MultiObject = 155;
 constexpr int ObjectReadCode = 0x00;
 
 // Controllers of parameter and command messages.
@@ -57,6 +60,12 @@ Emulator::Emulator(Model model, QObject* parent)
     , keyboard_(std::make_unique<KeyboardState>())
     , objects_(std::make_unique<ObjectServer>(header_))
 {
+    // A multi saved through the object transfer is the stored multi the dump
+    // requests read: its stored image is the multi image itself.
+    objects_->saved = [this](int type, int number, const QByteArray& image) {
+        if (type == MultiObject)
+            keyboard_->putMulti(number, MultiImage(image));
+    };
 }
 
 Emulator::~Emulator() = default;
@@ -160,6 +169,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedStore);
         if (!keyboard_->store(a, dump->data))
             return refusal(wire::RefusedStore);
+        if (a.type == MultiDump)
+            objects_->put(MultiObject, a.number, keyboard_->multi(a.number).used());
         return accepted();
     }
     case wire::Delete:
@@ -169,6 +180,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
         }
         if (!a.stored() || !keyboard_->remove(a.type, a.number))
             return refusal(wire::RefusedMissing);
+        if (a.type == MultiDump)
+            objects_->remove(MultiObject, a.number);
         return accepted();
     default:
         return refusal(wire::RefusedAddress);
@@ -213,6 +226,7 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
         break;
     case ChangeMulti:
         k.currentMulti = field(0) * 128 + field(1);
+        k.loadMulti(k.currentMulti);
         break;
     case ChangeChannel:
         k.currentChannel = field(0) & 0x0F;
@@ -318,6 +332,13 @@ void Emulator::putProgram(int number, const QByteArray& name, const images::Prog
     k.setLayerCount(number, wire::StoredSource, int(program.layers.size()));
     k.putPayloadBlock(at(Info), program.info);
     k.putPayloadBlock(at(VirtualParameters), program.vps);
+}
+
+void Emulator::putMulti(int number, const MultiImage& multi)
+{
+    keyboard_->putMulti(number, multi);
+    if (number > 0)
+        objects_->put(MultiObject, number, multi.used());
 }
 
 void Emulator::sendUnsolicited(const QByteArray& message) { reply({message}); }

@@ -13,6 +13,7 @@ class VirtualMidiBackend;
 namespace rt9emu {
 
 class KeyboardState;
+class MultiImage;
 class ObjectServer;
 namespace wire {
 struct Address;
@@ -75,6 +76,11 @@ public:
     // blocks under the number, the tables behind their length header) and
     // by the object server (its image as object 138).
     void putProgram(int number, const QByteArray& name, const images::Program& program);
+
+    // Gives the keyboard a multi: number 0 the edit buffer, any other a
+    // stored multi, held alike by the dump side and by the object server
+    // (its image as object 155).
+    void putMulti(int number, const MultiImage& multi);
 
     // A message the keyboard sends of its own accord (a dump after a front-panel edit).
     void sendUnsolicited(const QByteArray& message);

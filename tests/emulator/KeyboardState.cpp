@@ -23,7 +23,6 @@ constexpr int LayerSummaryLowKeyAt = 23;
 constexpr int LayerKeyLowAt = 2;
 constexpr int LayerKeyHighAt = 3;
 constexpr int LayerNameAt = 290;
-constexpr int ZoneSummaryRecord = 5;
 // Volume and pan of the channels: eight values per channel, the program the
 // channel plays as the third (high) and fourth (low).
 constexpr int Channels = 16;
@@ -133,8 +132,6 @@ KeyboardState::Block KeyboardState::defaultBlock(const wire::Address& a) const
     QByteArray name;
     if (a.type == Program)
         name = a.stored() ? "Program " + QByteArray::number(a.number) : "Init " + QByteArray::number((a.source & 0x0F) + 1);
-    else if (a.type == Multi)
-        name = a.stored() ? "Multi " + QByteArray::number(a.number) : "Init Multi";
     else if (a.type == Chain)
         name = a.stored() ? "Chain " + QByteArray::number(a.number) : "Init Chain " + QByteArray::number(a.index);
     block.name = nameField(name);
@@ -170,10 +167,6 @@ void KeyboardState::setLayerCount(int number, int source, int count)
     layerCounts_[{number, source == wire::StoredSource ? source : (source & 0x0F)}] = count;
 }
 
-int KeyboardState::zoneCount(int number) const { return zoneCounts_.value(number, 1); }
-
-void KeyboardState::setZoneCount(int number, int count) { zoneCounts_[number] = count; }
-
 QByteArray KeyboardState::layerSummary(const wire::Address& a)
 {
     // The count plain, then one record per layer, packed.
@@ -208,21 +201,62 @@ QByteArray KeyboardState::volumeAndPan(const wire::Address& a)
     return wire::pack(data);
 }
 
-QByteArray KeyboardState::zoneSummary(const wire::Address& a)
+MultiImage& KeyboardState::multi(int number)
 {
-    // The count plain, then five bytes per zone packed: program high and low
-    // (high x 256 + low), lowest key, highest key, channel 1 to 16.
-    const int count = zoneCount(a.stored() ? a.number : 0);
-    QByteArray zones;
-    for (int z = 0; z < count; ++z) {
-        const int program = z + 1;
-        zones += char(program / 256);
-        zones += char(program % 256);
-        zones += char(0);
-        zones += char(127);
-        zones += char(z % 16 + 1);
+    if (number == 0)
+        return editMulti_;
+    auto it = storedMultis_.find(number);
+    if (it == storedMultis_.end())
+        it = storedMultis_.insert(number, MultiImage::blank(false, "Multi " + QByteArray::number(number), 1));
+    return it.value();
+}
+
+void KeyboardState::putMulti(int number, const MultiImage& image)
+{
+    if (number == 0) {
+        editMulti_ = image;
+        return;
     }
-    return QByteArray(1, char(count)) + wire::pack(zones);
+    storedMultis_[number] = image;
+    if (!userObjects_.contains({Multi, number}))
+        userObjects_.append({Multi, number});
+}
+
+void KeyboardState::loadMulti(int number)
+{
+    if (number > 0 && storedMultis_.contains(number))
+        editMulti_ = storedMultis_.value(number);
+}
+
+std::optional<QByteArray> KeyboardState::multiReply(const wire::Address& a)
+{
+    const MultiImage& m = multi(a.stored() ? a.number : 0);
+    switch (a.part) {
+    case Base: return m.name() + wire::pack(m.base());
+    case MultiEffects: return wire::pack(m.effects());
+    case Zone: {
+        const std::optional<QByteArray> zone = m.zone(a.index);
+        return zone ? std::optional<QByteArray>(wire::pack(*zone)) : std::nullopt;
+    }
+    case ZoneSummary: {
+        // The count plain, then five bytes per zone packed.
+        const QByteArray zones = m.summary();
+        return QByteArray(1, char(zones.size() / 5)) + wire::pack(zones);
+    }
+    default: return std::nullopt;
+    }
+}
+
+bool KeyboardState::applyMulti(const wire::Address& a, const QByteArray& data)
+{
+    MultiImage& m = multi(a.stored() ? a.number : 0);
+    switch (a.part) {
+    case Base:
+        return data.size() >= NameLength && m.takeBase(data.left(NameLength), wire::unpack(data.mid(NameLength)));
+    case MultiEffects: return m.takeEffects(wire::unpack(data));
+    case Zone: return m.takeZone(a.index, wire::unpack(data));
+    default: return false;
+    }
 }
 
 std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
@@ -231,8 +265,8 @@ std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
         return std::nullopt;
     if (a.type == Program && a.part == LayerSummary)
         return layerSummary(a);
-    if (a.type == Multi && a.part == ZoneSummary)
-        return zoneSummary(a);
+    if (a.type == Multi)
+        return multiReply(a);
     if (a.type == Master && a.part == VolumePan)
         return volumeAndPan(a);
     const Block& b = block(a);
@@ -242,8 +276,10 @@ std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
 bool KeyboardState::apply(const wire::Address& a, const QByteArray& data)
 {
     const std::optional<BlockLayout> s = layout(a.type, a.part);
-    if (!s || (a.type == Program && a.part == LayerSummary) || (a.type == Multi && a.part == ZoneSummary))
+    if (!s || (a.type == Program && a.part == LayerSummary))
         return false;
+    if (a.type == Multi)
+        return applyMulti(a, data);
     if (data.size() < s->nameLength)
         return false;
     const QByteArray decoded = wire::unpack(data.mid(s->nameLength));
@@ -287,6 +323,17 @@ bool KeyboardState::store(const wire::Address& a, const QByteArray& rawName)
 {
     if (a.number < 1)
         return false;
+    if (a.type == Multi) {
+        // The multi as it is, under the store's name; bytes after its last
+        // zone are not part of it.
+        MultiImage stored(editMulti_.used());
+        QByteArray name = rawName;
+        while (name.endsWith('\0'))
+            name.chop(1);
+        stored.setName(name);
+        putMulti(a.number, stored);
+        return true;
+    }
     wire::Address from = a;
     from.number = 0;
     // The edit buffer the store names: a program's is the channel's, a
@@ -321,8 +368,6 @@ bool KeyboardState::store(const wire::Address& a, const QByteArray& rawName)
     }
     if (type == Program)
         setLayerCount(a.number, wire::StoredSource, layerCount(0, fromSource));
-    if (type == Multi)
-        setZoneCount(a.number, zoneCount(0));
     if (!userObjects_.contains({type, a.number}))
         userObjects_.append({type, a.number});
     return true;
@@ -341,7 +386,7 @@ bool KeyboardState::remove(int type, int number)
     }
     layerCounts_.remove({number, wire::StoredSource});
     if (type == Multi)
-        zoneCounts_.remove(number);
+        storedMultis_.remove(number);
     return true;
 }
 
@@ -375,6 +420,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     constexpr int LayerPage = 2;
     constexpr int OrganPage = 3;
     constexpr int VirtualParameterSegment = 9;
+    constexpr int FirstMultiPage = 4, LastMultiPage = 6;
+    if (page >= FirstMultiPage && page <= LastMultiPage) {
+        editMulti_.applyParameter(page, layer, segment, instance, parameter, value);
+        return;
+    }
     if (page == LayerPage) {
         applyLayerParameter(channel, layer, segment, instance, parameter, value);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "emulator/MultiImage.h"
 #include "emulator/Wire.h"
 
 #include <QByteArray>
@@ -80,9 +81,17 @@ public:
     // Number of layers of a program (edit buffer: source = channel; stored: 32).
     int layerCount(int number, int source) const;
     void setLayerCount(int number, int source, int count);
+    // The multi edit buffer (number 0) or a stored multi, each one image;
+    // a stored multi never stored is a one-zone multi named by its number.
+    // Every multi dump reads and writes these: the base with its name, the
+    // effects, a zone by its index, and the zone summary made from the zones.
+    MultiImage& multi(int number = 0);
+    void putMulti(int number, const MultiImage& multi);
     // Zones of a multi (edit buffer number 0).
-    int zoneCount(int number) const;
-    void setZoneCount(int number, int count);
+    int zoneCount(int number) { return multi(number).zoneCount(); }
+    // Brings stored multi number into the edit buffer, as selecting a multi
+    // does; a multi never stored leaves the edit buffer as it is.
+    void loadMulti(int number);
 
     // Parameter messages, by address: what the editor sent last for each.
     using ParameterAddress = std::array<int, 6>;   // channel, page, 111, 112, 113, 114
@@ -91,7 +100,8 @@ public:
     // (page 1) go into the channel's common block, layer values (page 2)
     // into the layer record named on controller 111, in the form the record
     // keeps them, and organ values (page 3) into the organ block, byte i for
-    // organ parameter i, as their low eight bits. A virtual-parameter message
+    // organ parameter i, as their low eight bits. Pages 4 to 6 change the
+    // multi edit buffer (MultiImage::applyParameter). A virtual-parameter message
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
@@ -128,12 +138,14 @@ private:
     void applyOrganParameter(int channel, int segment, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
     QByteArray layerSummary(const wire::Address& address);
-    QByteArray zoneSummary(const wire::Address& address);
+    std::optional<QByteArray> multiReply(const wire::Address& address);
+    bool applyMulti(const wire::Address& address, const QByteArray& data);
     QByteArray volumeAndPan(const wire::Address& address);
 
     QMap<Key, Block> blocks_;
     QMap<std::pair<int, int>, int> layerCounts_;
-    QMap<int, int> zoneCounts_;
+    MultiImage editMulti_ = MultiImage::blank(false, "Init Multi", 1);
+    QMap<int, MultiImage> storedMultis_;
     QList<std::pair<int, int>> userObjects_;
 };
 

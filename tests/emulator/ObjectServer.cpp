@@ -342,9 +342,12 @@ QList<QByteArray> ObjectServer::onSave(const QByteArray& m, bool as)
     if (pending_.data.size() != pending_.size)
         return {refuseMessage(SizeOrOffsetBad, type, number)};
     const QByteArray field = as ? m.mid(SaveAsNameAt, NameFieldSize) : pending_.name;
-    user_.insert({type, number}, makeImage(type, keyboardName(field), pending_.data));
+    const QByteArray image = makeImage(type, keyboardName(field), pending_.data);
+    user_.insert({type, number}, image);
     pending_ = Pending();
     ++saves_;
+    if (saved)
+        saved(type, number, image);
     return {ackMessage(type, number, 0, 0)};
 }
 

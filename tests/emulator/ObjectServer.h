@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
+
 namespace rt9emu {
 
 class ObjectServer {
@@ -76,6 +78,10 @@ public:
         bool dropNextReply = false;     // the next message gets no answer at all
     };
     Faults faults;
+
+    // Told of every object a save or save-as stored, with its stored image,
+    // so that the keyboard's other views of its memory can follow.
+    std::function<void(int type, int number, const QByteArray& image)> saved;
 
     // What the server saw, for tests.
     int messagesHandled() const { return handled_; }

@@ -1,0 +1,221 @@
+// The road of a multi between the editor and the keyboard over the virtual
+// back end: the editor takes the keyboard's multi section by section, its
+// zone, effects and tempo edits reach the keyboard's edit buffer, a whole
+// multi sent back leaves the keyboard holding the editor's image, and a
+// stored multi goes into the keyboard through the object transfer. The
+// keyboard's image is the emulator's own, walked by its own rules.
+#include "device/MultiImageFixture.h"
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
+#include "device/DumpReq_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "model/ObjMultiClass.h"
+#include "multi/New_SetupModule.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt9emu;
+using emulator_testing::hexOf;
+using emulator_testing::waitFor;
+
+constexpr int MultiObject = 155;
+
+// Three zones: the first with a step-mode arpeggiator and an empty switch
+// item, so the later zones lie where only a walk finds them.
+QByteArray threeZones(bool newLayout, const QByteArray& name = "Road Multi")
+{
+    std::vector<multi_image::ZoneSpec> zones(3);
+    zones[0].stepMode = true;
+    zones[0].switchMark = 0x80;
+    for (int z = 0; z < 3; ++z) {
+        zones[std::size_t(z)].program = 100 + z;
+        zones[std::size_t(z)].channel = z + 1;
+        zones[std::size_t(z)].low = 12 * z;
+    }
+    QByteArray image = multi_image::multiImage(name, zones, newLayout);
+    for (int i = 0; i < 20; ++i)   // base and effects bytes of their own
+        image[26 + i] = char(i + 1);
+    for (int i = 0; i < 300; ++i)
+        image[(newLayout ? 68 : 50) + i] = char(i % 100);
+    return image;
+}
+
+// Equal bytes, or where the first difference lies.
+::testing::AssertionResult sameBytes(const QByteArray& editor, const QByteArray& keyboard)
+{
+    if (editor == keyboard)
+        return ::testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < editor.size() && i < keyboard.size() && editor[i] == keyboard[i])
+        ++i;
+    return ::testing::AssertionFailure() << "first difference at byte " << i << " of " << editor.size() << " and "
+                                         << keyboard.size() << ": editor " << hexOf(editor.mid(i, 8)) << ", keyboard "
+                                         << hexOf(keyboard.mid(i, 8));
+}
+
+class MultiEditRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        New_SetupModule::Initialize_QVSSTP();
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        Write_Module::SendSpoolON = false;
+        NRPN_Module::NRPN_1 = 0;
+        emulator.attach(backend);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::processEvents();
+        if (ClockWin* clock = ClockWin::existing())
+            clock->TimerRR->stop();
+        QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        Program_Banks_Module::NQ4SET.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    static MultiClass& edited() { return *Program_Banks_Module::NQ4SET; }
+    const MultiImage& keyboardMulti() { return emulator.keyboard().multi(0); }
+    // The editor's image as far as the keyboard's multi reaches.
+    QByteArray editorPart() { return edited().DATA.left(keyboardMulti().used().size()); }
+    // A received base leaves the editor's name bytes alone (the name is kept
+    // beside the image): the images agree from byte 20 on, the names apart.
+    ::testing::AssertionResult sameMultiButNameBytes()
+    {
+        if (edited().MultiName() != keyboardMulti().name().left(keyboardMulti().name().indexOf('\0')))
+            return ::testing::AssertionFailure() << "the names differ";
+        return sameBytes(editorPart().mid(20), keyboardMulti().used().mid(20));
+    }
+
+    // The editor asks for the base, the effects and every zone, one after
+    // another as the replies come in.
+    void receiveWholeMulti()
+    {
+        const MultiImage& held = keyboardMulti();
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        ASSERT_TRUE(waitFor([&] { return edited().read_ZONE_COUNT() == held.zoneCount() && edited().MultiName() != ""; }));
+        DumpReq_Module::ASK_SETUP_FX(0);
+        const int fx = held.effectsAt();
+        ASSERT_TRUE(waitFor([&] { return edited().DATA.mid(fx, held.effectsLength()) == held.effects(); }));
+        for (int z = 0; z < held.zoneCount(); ++z) {
+            DumpReq_Module::ASK_SETUP_ZONE(0, z);
+            ASSERT_TRUE(waitFor([&] { return edited().EXPORT_ZONE(z) == held.zone(z); })) << "zone " << z;
+        }
+    }
+
+    VirtualMidiBackend backend;
+    Emulator emulator;
+};
+
+TEST_F(MultiEditRoad, EditorReceivesTheKeyboardsMultiByteForByte)
+{
+    for (const bool newLayout : {true, false}) {
+        SCOPED_TRACE(newLayout ? "new layout" : "old layout");
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        emulator.putMulti(0, MultiImage(threeZones(newLayout)));
+        receiveWholeMulti();
+        EXPECT_EQ(edited().MultiName(), QByteArray("Road Multi"));
+        EXPECT_EQ(edited().read_ZONE_COUNT(), 3);
+        EXPECT_TRUE(sameMultiButNameBytes());
+    }
+}
+
+TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
+{
+    QByteArray image = threeZones(true);
+    emulator.putMulti(0, MultiImage(image));
+    receiveWholeMulti();
+    const int tempoBefore = *keyboardMulti().tempo();
+
+    // Zone page entries, as the page puts them: the MIDI bank of zone 2 and
+    // the lowest key of zone 3.
+    New_SetupModule::MLT_ZONE[New_SetupModule::MidiBankId].PutValue(0, 1, 2048);
+    New_SetupModule::MLT_ZONE[New_SetupModule::KeyZoneLowId].PutValue(0, 2, 40);
+    // An AUX 1 send level and an override switch of the effects page.
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(17, 0, 3303, 80));
+    edited().UpdFX(2 * 3303 - 6566, 80);
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(31, 0, 3169, 1));
+    edited().UpdFX(169, 1);
+    // The tempo: whole beats, then hundredths.
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(4, 0, 1025, 96));
+    edited().SendCommand(1025, 96);
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(4, 0, 1027, 25));
+    edited().SendCommand(1027, 25);
+
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().tempo() == 9625; }));
+    EXPECT_NE(tempoBefore, 9625);
+    EXPECT_EQ(edited().read_ZONE_Common_MIDI_Bank(1), 2048);
+    EXPECT_EQ(edited().read_ZONE_Common_Key_Zone_Low(2), 40);
+    EXPECT_EQ(edited().read_FX_AUX_1_Lev(3), 80);
+    EXPECT_EQ(edited().read_FX_Override_2_Yes(), 1);
+    EXPECT_TRUE(sameMultiButNameBytes());
+    // Each edit is in the keyboard's multi, and nothing else changed there.
+    QByteArray expected = image;
+    const QList<MultiImage::Zone> zones = keyboardMulti().zones();
+    expected.replace(zones[1].at + 11, 2, QByteArray("\x08\x00", 2));
+    expected[zones[2].at + 18] = 40;
+    expected.replace(68 + 34 + 6, 2, QByteArray("\x00\x50", 2));
+    expected[68 + 235] = 1;
+    expected.replace(zones[0].arpAt + 16, 2, QByteArray("\x25\x99", 2));
+    EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
+}
+
+TEST_F(MultiEditRoad, WholeMultiSentLeavesTheKeyboardHoldingTheEditorsImage)
+{
+    struct Case {
+        const char* what;
+        bool newLayout;
+        int keyboardZones;
+    };
+    // The new layout's base does not carry the zone count, so there the
+    // keyboard starts with fewer zones and counts the ones appended; the old
+    // layout's base sets the count and drops the keyboard's extra zones.
+    const Case cases[] = {{"new layout, keyboard with one zone", true, 1}, {"old layout, keyboard with five zones", false, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        emulator.putMulti(0, MultiImage::blank(c.newLayout, "Keyboard's", c.keyboardZones));
+        edited().OBJ_Set_Multi_Data(threeZones(c.newLayout, "Editor's"));
+        edited().Send(0, true);
+        ASSERT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }));
+        EXPECT_EQ(keyboardMulti().zoneCount(), 3);
+        EXPECT_TRUE(sameBytes(editorPart(), keyboardMulti().used()));
+    }
+}
+
+TEST_F(MultiEditRoad, StoredMultiGoesIntoTheKeyboardAsObject155)
+{
+    ObjMultiClass stored;
+    stored.DATA = threeZones(true, "Stored");
+    stored.Spool_Object(42, false);
+    Write_Module::SendSpool->Start(SpoolClass::Small);
+    ASSERT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }));
+    EXPECT_TRUE(sameBytes(stored.DATA, emulator.objects().get(MultiObject, 42)));
+    EXPECT_TRUE(sameBytes(stored.DATA, emulator.keyboard().multi(42).used()));
+}
+
+} // namespace
