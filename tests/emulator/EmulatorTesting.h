@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace emulator_testing {
@@ -15,6 +17,19 @@ namespace emulator_testing {
 inline QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
 inline std::string hexOf(const QByteArray& bytes) { return bytes.toHex(' ').toStdString(); }
+
+// Equal bytes, or where the first difference lies (long images stay readable).
+inline ::testing::AssertionResult sameBytes(const QByteArray& actual, const QByteArray& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i])
+        ++i;
+    return ::testing::AssertionFailure() << "first difference at byte " << i << " of " << actual.size() << " and "
+                                         << expected.size() << ": " << hexOf(actual.mid(i, 8)) << " against "
+                                         << hexOf(expected.mid(i, 8));
+}
 
 // The header every system-exclusive message of the keyboard starts with.
 inline const QByteArray Header = hex("f07d0a0200");

@@ -19,6 +19,7 @@ using namespace rt9emu;
 using emulator_testing::Header;
 using emulator_testing::hex;
 using emulator_testing::hexOf;
+using emulator_testing::sameBytes;
 using emulator_testing::waitFor;
 
 // A parameter message on channel 1: page, zone, segment, instance,
@@ -60,8 +61,9 @@ protected:
 };
 
 // Two zones in the new layout: zone 0 at 462, zone 1 at 699 (each 237 bytes);
-// in a zone the arpeggiator offset is at 104, the program offset at 218.
-constexpr int Zone0 = 462, Zone1 = 699, ArpAt = 104, ProgramAt = 218;
+// in a zone the arpeggiator offset is at 104, the riff block at 173, the
+// program offset at 218.
+constexpr int Zone0 = 462, Zone1 = 699, ArpAt = 104, RiffAt = 173, ProgramAt = 218;
 
 TEST_F(MultiBuffer, ParameterPagesChangeOnlyTheirFieldsBytes)
 {
@@ -79,6 +81,12 @@ TEST_F(MultiBuffer, ParameterPagesChangeOnlyTheirFieldsBytes)
         {"volume, behind the program block", true, parameter(5, 1, 0, 0, 23, -1), Zone1 + ProgramAt + 11, "ff"},
         {"pan", true, parameter(5, 0, 0, 0, 25, 10), Zone0 + ProgramAt + 15, "0a"},
         {"the zone's program", true, parameter(5, 0, 0, 0, 14, 1025), Zone0 + ProgramAt, "0401"},
+        {"riff song of zone 1", true, parameter(5, 1, 6, 0, 1, 2560), Zone1 + RiffAt + 3, "00000a00"},
+        {"riff trigger high", true, parameter(5, 0, 6, 0, 7, 96), Zone0 + RiffAt + 12, "60"},
+        {"riff fixed tempo in whole beats", true, parameter(5, 0, 6, 0, 14, 120), Zone0 + RiffAt + 19, "2ee0"},
+        {"riff tempo from the multi", true, parameter(5, 0, 6, 0, 14, -1), Zone0 + RiffAt + 19, "ffff"},
+        {"riff release sync type, on the sync type", true, parameter(5, 0, 6, 0, 25, 3), Zone0 + RiffAt + 18, "03"},
+        {"riff tick offset", true, parameter(5, 0, 6, 0, 23, -100), Zone0 + RiffAt + 36, "ff9c"},
         {"AUX 1 send level of channel 3", true, parameter(6, 0, 1, 3, 2, 80), 68 + 34 + 6, "0050"},
         {"AUX 2 send output of channel 15", true, parameter(6, 0, 1, 15, 5, 2), 68 + 193, "02"},
         {"AUX 1 override chain, new layout", true, parameter(6, 0, 0, 0, 0, 300), 294, "012c"},
@@ -91,6 +99,7 @@ TEST_F(MultiBuffer, ParameterPagesChangeOnlyTheirFieldsBytes)
         // Nothing changes for what the multi does not hold or cannot take.
         {"a zone the multi does not have", true, parameter(5, 2, 0, 0, 1, 9), -1, ""},
         {"the input channel", true, parameter(5, 0, 0, 0, 36, 3), -1, ""},
+        {"a riff start half", true, parameter(5, 0, 6, 0, 17, 5), -1, ""},
         {"an effect allocation", true, parameter(6, 0, 1, 2, 0, 1), -1, ""},
         {"old layout AUX 2 send output on an override", false, parameter(6, 0, 1, 0, 5, 2), -1, ""},
         {"page 5 on another instance", true, parameter(5, 0, 0, 1, 1, 9), -1, ""},
@@ -111,7 +120,7 @@ TEST_F(MultiBuffer, ParameterPagesChangeOnlyTheirFieldsBytes)
         if (c.at >= 0)
             expected.replace(c.at, hex(c.bytes).size(), hex(c.bytes));
         emulator.receive(c.message);
-        EXPECT_EQ(hexOf(editImage()), hexOf(expected));
+        EXPECT_TRUE(sameBytes(editImage(), expected));
     }
 }
 

@@ -32,7 +32,7 @@
 namespace {
 
 using namespace rt9emu;
-using emulator_testing::hexOf;
+using emulator_testing::sameBytes;
 using emulator_testing::waitFor;
 
 constexpr int MultiObject = 155;
@@ -55,19 +55,6 @@ QByteArray threeZones(bool newLayout, const QByteArray& name = "Road Multi")
     for (int i = 0; i < 300; ++i)
         image[(newLayout ? 68 : 50) + i] = char(i % 100);
     return image;
-}
-
-// Equal bytes, or where the first difference lies.
-::testing::AssertionResult sameBytes(const QByteArray& editor, const QByteArray& keyboard)
-{
-    if (editor == keyboard)
-        return ::testing::AssertionSuccess();
-    qsizetype i = 0;
-    while (i < editor.size() && i < keyboard.size() && editor[i] == keyboard[i])
-        ++i;
-    return ::testing::AssertionFailure() << "first difference at byte " << i << " of " << editor.size() << " and "
-                                         << keyboard.size() << ": editor " << hexOf(editor.mid(i, 8)) << ", keyboard "
-                                         << hexOf(keyboard.mid(i, 8));
 }
 
 class MultiEditRoad : public ::testing::Test {
@@ -156,6 +143,12 @@ TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
     // the lowest key of zone 3.
     New_SetupModule::MLT_ZONE[New_SetupModule::MidiBankId].PutValue(0, 1, 2048);
     New_SetupModule::MLT_ZONE[New_SetupModule::KeyZoneLowId].PutValue(0, 2, 40);
+    // The riff of zone 1: its song, and a fixed tempo the page keeps in
+    // hundredths and sends in whole beats.
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(35, 0, 260, 2560));
+    edited().Upd_Zone(0, 260, 2560, 6, 0, 1);
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(35, 0, 276, 12000));
+    edited().Upd_Zone(0, 276, 12000, 6, 0, 14);
     // An AUX 1 send level and an override switch of the effects page.
     ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(17, 0, 3303, 80));
     edited().UpdFX(2 * 3303 - 6566, 80);
@@ -182,6 +175,8 @@ TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
     expected.replace(68 + 34 + 6, 2, QByteArray("\x00\x50", 2));
     expected[68 + 235] = 1;
     expected.replace(zones[0].arpAt + 16, 2, QByteArray("\x25\x99", 2));
+    expected.replace(zones[0].riffAt + 3, 4, QByteArray("\x00\x00\x0a\x00", 4));
+    expected.replace(zones[0].riffAt + 19, 2, QByteArray("\x2e\xe0", 2));
     EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
 }
 

@@ -43,6 +43,7 @@ constexpr int Closing = 3;
 constexpr int ArpTempoAt = 16;       // from the arpeggiator offset
 constexpr int VolumeAt = 11, PanAt = 15, BendDownAt = 2;   // from the program offset
 constexpr int SmallestWalk = 100;
+constexpr int RiffSegment = 6;
 
 int padLength(int type)
 {
@@ -94,6 +95,7 @@ std::optional<MultiImage::Zone> walkZone(const QByteArray& image, qsizetype p, b
         }
         p = q;
     }
+    zone.riffAt = int(p);
     p += RiffLength;
     zone.programAt = int(p + 1);
     p += ProgramLength;
@@ -287,12 +289,8 @@ bool MultiImage::put(qsizetype at, int width, int value)
 {
     if (at < 0 || at + width > image_.size())
         return false;
-    if (width == 2) {
-        image_[at] = char((value >> 8) & 0xFF);
-        image_[at + 1] = char(value & 0xFF);
-    } else {
-        image_[at] = char(value & 0xFF);
-    }
+    for (int i = 0; i < width; ++i)
+        image_[at + i] = char((value >> (8 * (width - 1 - i))) & 0xFF);
     return true;
 }
 
@@ -347,10 +345,11 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
     const Zone& z = placed[zone];
     // Position from the zone's first byte (or, for the fields behind the
     // zone program block, from its program offset) and width.
+    enum From { ZoneStart, Program, Riff };
     struct Field {
         int at = -1;
         int width = 1;
-        bool fromProgram = false;
+        From from = ZoneStart;
     };
     Field f;
     if (segment == 0) {
@@ -363,15 +362,15 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
         case 9: f = {13}; break;    // MIDI program
         case 10: f = {14}; break;   // entry program change
         case 11: f = {15}; break;   // bank mode
-        case 14: f = {0, 2, true}; break;   // the zone's program
+        case 14: f = {0, 2, Program}; break;   // the zone's program
         case 15: f = {18}; break;   // key zone low
         case 16: f = {19}; break;   // key zone high
         case 17: f = {20}; break;   // note map
         case 18: f = {21, 2}; break;   // transpose
         case 19: f = {23}; break;   // arpeggiator off/on
-        case 23: f = {VolumeAt, 1, true}; break;
-        case 25: f = {PanAt, 1, true}; break;
-        case 34: f = {BendDownAt, 1, true}; break;
+        case 23: f = {VolumeAt, 1, Program}; break;
+        case 25: f = {PanAt, 1, Program}; break;
+        case 34: f = {BendDownAt, 1, Program}; break;
         default: return;
         }
     } else if (segment == 1) {
@@ -385,10 +384,34 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
         case 6: f = {35}; break;      // fixed-mode value
         default: return;
         }
+    } else if (segment == RiffSegment) {
+        switch (parameter) {
+        case 0: f = {2, 1, Riff}; break;    // active
+        case 1: f = {3, 4, Riff}; break;    // song
+        case 14:
+            // The tempo source, or a fixed tempo in whole beats per minute
+            // kept as hundredths.
+            f = {19, 2, Riff};
+            if (value > 19)
+                value *= 100;
+            break;
+        case 16: f = {23, 1, Riff}; break;   // source track
+        case 21: f = {33, 1, Riff}; break;   // velocity
+        case 22: f = {34, 2, Riff}; break;   // duration
+        case 23: f = {36, 2, Riff}; break;   // tick offset
+        case 24: f = {17, 1, Riff}; break;   // release sync zone, on the sync zone's byte
+        case 25: f = {18, 1, Riff}; break;   // release sync type, on the sync type's byte
+        default:
+            // Loop to sync type, one byte each from 7.
+            if (parameter >= 2 && parameter <= 13)
+                f = {parameter + 5, 1, Riff};
+            else
+                return;
+        }
     } else {
         return;
     }
-    const qsizetype at = (f.fromProgram ? z.programAt : z.at) + f.at;
+    const qsizetype at = (f.from == Program ? z.programAt : f.from == Riff ? z.riffAt : z.at) + f.at;
     // A field the zone does not reach (volume and pan of a zone with fewer
     // than two entries) is not there to change.
     if (at + f.width > z.at + z.length)

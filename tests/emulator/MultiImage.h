@@ -21,12 +21,14 @@ public:
     static constexpr int MaxZones = 16;
 
     // Where the walk found a zone: its first byte and length, the zone
-    // program block's first byte + 1 and the arpeggiator block's first byte + 1.
+    // program block's first byte + 1, the arpeggiator block's first byte + 1
+    // and the riff block's first byte.
     struct Zone {
         int at = 0;
         int length = 0;
         int programAt = 0;
         int arpAt = 0;
+        int riffAt = 0;
     };
 
     MultiImage() = default;
@@ -80,8 +82,10 @@ public:
     void setName(const QByteArray& name);
 
     // A parameter message of the multi pages: 4 multi-wide settings, 5 zone
-    // settings (zone on controller 111) and the tempo, 6 effects. Settings
-    // the image does not hold, and zones it does not have, change nothing.
+    // settings (zone on controller 111: segments 0 and 1 the zone page, 6
+    // the riff) and the tempo, 6 effects. Settings the image does not hold,
+    // and zones it does not have, change nothing; the riff start and stop
+    // halves and the controller and switch items are not taken yet.
     void applyParameter(int page, int zone, int segment, int instance, int parameter, int value);
     // The first zone's arpeggiator tempo: beats per minute x 100 + hundredths.
     std::optional<int> tempo() const;
