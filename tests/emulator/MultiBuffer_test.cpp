@@ -262,4 +262,33 @@ TEST_F(MultiBuffer, StoredMultisAreOneObjectForDumpsAndObjectTransfer)
     EXPECT_EQ(emulator.keyboard().multi(12).used(), stored.used());
 }
 
+TEST(MultiImageWalk, StopsAtTheImagesEndAndAtSixteenZones)
+{
+    const auto withCount = [](MultiImage multi, int count) {
+        multi.setZoneCount(count);
+        return multi;
+    };
+    QByteArray runaway = MultiImage::blank(true, "Runaway", 2).image();
+    runaway.replace(Zone0 + 35 + 5, 4, QByteArray::fromHex("0000ffff"));   // 65535 controller items
+    struct Case {
+        const char* what;
+        MultiImage multi;
+        int placed;
+    };
+    const Case cases[] = {
+        {"a count of 255 over two zones", withCount(MultiImage::blank(true, "Two", 2), 255), 2},
+        {"seventeen zones", withCount(MultiImage(MultiImage::blank(false, "Many", 16).image()
+                                                 + MultiImage::smallZone(1, 17)), 17), 16},
+        {"a last zone cut short", MultiImage(MultiImage::blank(true, "Cut", 3).image().chopped(1)), 2},
+        {"a controller count running past the image", MultiImage(runaway), 0},
+        {"an image too short to walk", MultiImage(MultiImage::blank(true, "Short", 1).image().left(99)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.multi.zones().size(), c.placed);
+        EXPECT_EQ(c.multi.summary().size(), 5 * c.placed);
+        EXPECT_FALSE(c.multi.zone(c.placed));
+    }
+}
+
 } // namespace
