@@ -180,6 +180,22 @@ TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
     EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
 }
 
+TEST_F(MultiEditRoad, CurrentZoneRequestBringsTheZoneChangedOnTheKeyboard)
+{
+    emulator.putMulti(0, MultiImage(threeZones(false)));
+    receiveWholeMulti();
+    // A front-panel edit on the keyboard: zone 2's lowest key and highest velocity.
+    emulator.keyboard().multi(0).applyParameter(5, 1, 0, 0, 15, 50);
+    emulator.keyboard().multi(0).applyParameter(5, 1, 1, 0, 3, 100);
+    const QByteArray changed = *keyboardMulti().zone(1);
+    Declaration_Module::CUR_Zone = 1;
+    edited().Request_Current_Zone();
+    Declaration_Module::CUR_Zone = 0;
+    ASSERT_TRUE(waitFor([&] { return edited().EXPORT_ZONE(1) == changed; }));
+    EXPECT_EQ(edited().read_ZONE_Common_Key_Zone_Low(1), 50);
+    EXPECT_TRUE(sameMultiButNameBytes());
+}
+
 TEST_F(MultiEditRoad, WholeMultiSentLeavesTheKeyboardHoldingTheEditorsImage)
 {
     struct Case {
