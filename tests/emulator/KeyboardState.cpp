@@ -80,10 +80,13 @@ std::optional<KeyboardState::BlockLayout> KeyboardState::layout(int type, int pa
             return BlockLayout{0, 24, true};
         return std::nullopt;
     case Multi:
+        // The old layout's sizes; the multi's image decides what it takes
+        // (MultiImage): a 45-byte base and 394 bytes of effects in the new
+        // layout, a zone of any length that is one whole zone.
         switch (part) {
-        case Base: return BlockLayout{NameLength, 27, false};     // also taken at 45
-        case MultiEffects: return BlockLayout{0, 319, false};    // also taken at 394
-        case Zone: return BlockLayout{0, 40, false};
+        case Base: return BlockLayout{NameLength, 27, false};
+        case MultiEffects: return BlockLayout{0, 319, false};
+        case Zone: return BlockLayout{0, 237, false};
         case ZoneSummary: return BlockLayout{0, 0, false};
         default: return std::nullopt;
         }
