@@ -124,6 +124,50 @@ TEST_F(MultiBuffer, ParameterPagesChangeOnlyTheirFieldsBytes)
     }
 }
 
+// One zone with two controller items (an empty one, then a full one) and two
+// switch items (a full one, then an empty one).
+MultiImage zoneWithItems(bool newLayout)
+{
+    MultiImage multi = MultiImage::blank(newLayout, "Items", 0);
+    EXPECT_TRUE(multi.takeZone(0, MultiImage::itemZone(newLayout)));
+    return multi;
+}
+
+TEST_F(MultiBuffer, ItemParameterMessagesFindTheirItem)
+{
+    constexpr int Control1 = 46, Switch0 = 107;
+    struct Case {
+        const char* what;
+        bool newLayout;
+        QByteArray message;
+        int at;   // from the zone's first byte, -1 for no change
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"scale of controller 1, after an empty item", true, parameter(5, 0, 2, 1, 1, 300), Control1 + 14, "012c"},
+        {"entry position of controller 1", false, parameter(5, 0, 2, 1, 5, -1), Control1 + 21, "ff"},
+        {"ON value of switch 0, new layout", true, parameter(5, 0, 3, 0, 2, 100), Switch0 + 25, "0064"},
+        {"OFF value of switch 0, old layout", false, parameter(5, 0, 3, 0, 3, 100), Switch0 + 26, "64"},
+        {"key 8 of switch 0", true, parameter(5, 0, 3, 0, 28, 60), Switch0 + 53, "3c"},
+        {"velocity of switch 0, old layout", false, parameter(5, 0, 3, 0, 20, 90), Switch0 + 41, "5a"},
+        {"a field of the empty controller 0", true, parameter(5, 0, 2, 0, 0, 5), -1, ""},
+        {"a field of the empty switch 1", true, parameter(5, 0, 3, 1, 20, 5), -1, ""},
+        {"a controller the zone does not have", true, parameter(5, 0, 2, 2, 1, 5), -1, ""},
+        {"a controller mode", true, parameter(5, 0, 2, 1, 14, 0), -1, ""},
+        {"a switch mode", true, parameter(5, 0, 3, 0, 17, -1), -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MultiImage multi = zoneWithItems(c.newLayout);
+        emulator.keyboard().putMulti(0, multi);
+        QByteArray expected = multi.image();
+        if (c.at >= 0)
+            expected.replace(multi.firstZoneAt() + c.at, hex(c.bytes).size(), hex(c.bytes));
+        emulator.receive(c.message);
+        EXPECT_TRUE(sameBytes(editImage(), expected));
+    }
+}
+
 TEST_F(MultiBuffer, ParameterAddressesCarryOverFromTheLastMessage)
 {
     // Only the controllers that changed are sent again: the zone and the

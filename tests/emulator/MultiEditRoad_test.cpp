@@ -134,8 +134,11 @@ TEST_F(MultiEditRoad, EditorReceivesTheKeyboardsMultiByteForByte)
 
 TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
 {
-    QByteArray image = threeZones(true);
-    emulator.putMulti(0, MultiImage(image));
+    // Zone 3 with controller and switch items.
+    MultiImage start(threeZones(true));
+    ASSERT_TRUE(start.takeZone(2, MultiImage::itemZone(true)));
+    const QByteArray image = start.used();
+    emulator.putMulti(0, start);
     receiveWholeMulti();
     const int tempoBefore = *keyboardMulti().tempo();
 
@@ -143,6 +146,12 @@ TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
     // the lowest key of zone 3.
     New_SetupModule::MLT_ZONE[New_SetupModule::MidiBankId].PutValue(0, 1, 2048);
     New_SetupModule::MLT_ZONE[New_SetupModule::KeyZoneLowId].PutValue(0, 2, 40);
+    // The scale of zone 3's second controller and the eighth key of its
+    // first switch, items the keyboard finds by walking past the ones before.
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(7, 2, 12, 300));
+    edited().Upd_Zone(2, 12, 300, 2, 1, 1);
+    ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(39, 2, 17, 60));
+    edited().Upd_Zone(2, 17, 60, 3, 0, 28);
     // The riff of zone 1: its song, and a fixed tempo the page keeps in
     // hundredths and sends in whole beats.
     ASSERT_TRUE(edited().w_MULTI_PAR_VALUE(35, 0, 260, 2560));
@@ -172,6 +181,8 @@ TEST_F(MultiEditRoad, ZoneEffectsAndTempoEditsReachTheKeyboardsEditBuffer)
     const QList<MultiImage::Zone> zones = keyboardMulti().zones();
     expected.replace(zones[1].at + 11, 2, QByteArray("\x08\x00", 2));
     expected[zones[2].at + 18] = 40;
+    expected.replace(zones[2].at + 46 + 14, 2, QByteArray("\x01\x2c", 2));
+    expected[zones[2].at + 107 + 53] = 60;
     expected.replace(68 + 34 + 6, 2, QByteArray("\x00\x50", 2));
     expected[68 + 235] = 1;
     expected.replace(zones[0].arpAt + 16, 2, QByteArray("\x25\x99", 2));

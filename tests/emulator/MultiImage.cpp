@@ -57,6 +57,13 @@ int padLength(int type)
     }
 }
 
+int controlLength(Reader& r, qsizetype item) { return r.at(item + 3) == 0xFF ? EmptyControl : FullControl; }
+
+int switchLength(Reader& r, qsizetype item, bool newLayout)
+{
+    return r.signed8(item + 4) < 0 ? EmptySwitch : newLayout ? NewSwitch : OldSwitch;
+}
+
 // Walks one zone from p; nothing when it would read or end past the image.
 std::optional<MultiImage::Zone> walkZone(const QByteArray& image, qsizetype p, bool newLayout)
 {
@@ -67,12 +74,16 @@ std::optional<MultiImage::Zone> walkZone(const QByteArray& image, qsizetype p, b
     p += CommonLength;
     const int controls = r.count(p + 5);
     p += HeaderLength;
+    zone.controlsAt = int(p);
+    zone.controls = controls;
     for (int i = 0; i < controls && !r.outside && p <= end; ++i)
-        p += r.at(p + 3) == 0xFF ? EmptyControl : FullControl;
+        p += controlLength(r, p);
     const int switches = r.count(p + 5);
     p += HeaderLength;
+    zone.switchesAt = int(p);
+    zone.switches = switches;
     for (int i = 0; i < switches && !r.outside && p <= end; ++i)
-        p += r.signed8(p + 4) < 0 ? EmptySwitch : newLayout ? NewSwitch : OldSwitch;
+        p += switchLength(r, p, newLayout);
     for (int i = 0; i < Pads; ++i)
         p += padLength(r.count(p + 3));
     p += FxLength;
@@ -154,6 +165,23 @@ QByteArray MultiImage::smallZone(int channel, int program, int lowKey, int highK
     zone += entries;
     zone += QByteArray(Closing, '\0');
     return zone;
+}
+
+QByteArray MultiImage::itemZone(bool newLayout)
+{
+    const QByteArray small = smallZone(1, 1);
+    QByteArray controls(HeaderLength, '\0');
+    controls += QByteArray::fromHex("020000");   // empty; the count's low byte is its first
+    QByteArray full(FullControl, '\0');
+    full[0] = char(0xFF);                          // the empty item's mode byte
+    controls += full;
+    QByteArray switches(HeaderLength, '\0');
+    QByteArray sw(newLayout ? NewSwitch : OldSwitch, '\0');
+    sw[0] = 2;
+    switches += sw + QByteArray(EmptySwitch, '\0');
+    QByteArray rest = small.mid(CommonLength + 2 * HeaderLength);
+    rest[0] = char(0x80);                          // the empty switch item's mode byte
+    return small.left(CommonLength) + controls + switches + rest;
 }
 
 bool MultiImage::newLayout() const
@@ -340,9 +368,16 @@ void MultiImage::applyParameter(int page, int zone, int segment, int instance, i
 void MultiImage::applyZoneParameter(int zone, int segment, int instance, int parameter, int value)
 {
     const QList<Zone> placed = zones();
-    if (zone < 0 || zone >= placed.size() || instance != 0)
+    if (zone < 0 || zone >= placed.size())
         return;
     const Zone& z = placed[zone];
+    constexpr int ControllerSegment = 2, SwitchSegment = 3;
+    if (segment == ControllerSegment || segment == SwitchSegment) {
+        applyItemParameter(z, segment, instance, parameter, value);
+        return;
+    }
+    if (instance != 0)
+        return;
     // Position from the zone's first byte (or, for the fields behind the
     // zone program block, from its program offset) and width.
     enum From { ZoneStart, Program, Riff };
@@ -417,6 +452,50 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
     if (at + f.width > z.at + z.length)
         return;
     put(at, f.width, value);
+}
+
+void MultiImage::applyItemParameter(const Zone& zone, int segment, int item, int parameter, int value)
+{
+    const bool controller = segment == 2;
+    const bool layout = newLayout();
+    int at = -1;
+    int width = 1;
+    if (controller) {
+        switch (parameter) {
+        case 0: at = 4, width = 2; break;    // destination
+        case 1: at = 14, width = 2; break;   // scale
+        case 2: at = 16, width = 2; break;   // offset
+        case 5: at = 21; break;              // entry position
+        case 6: at = 23; break;              // exit value
+        case 7: at = 18; break;              // curve
+        default: return;
+        }
+    } else if (parameter >= 21 && parameter <= 28) {
+        at = (layout ? 46 : 42) + parameter - 21;   // keys 1 to 8
+    } else {
+        switch (parameter) {
+        case 0: at = 5, width = 2; break;                       // destination
+        case 2: at = 25, width = layout ? 2 : 1; break;         // ON value
+        case 3: at = layout ? 27 : 26, width = layout ? 2 : 1; break;   // OFF value
+        case 4: at = layout ? 33 : 29; break;                   // entry state
+        case 5: at = layout ? 35 : 31; break;                   // exit state
+        case 6: at = 3; break;                                  // type
+        case 20: at = layout ? 45 : 41; break;                  // velocity
+        default: return;
+        }
+    }
+    const int count = controller ? zone.controls : zone.switches;
+    if (item < 0 || item >= count)
+        return;
+    Reader r{image_};
+    qsizetype p = controller ? zone.controlsAt : zone.switchesAt;
+    for (int i = 0; i < item; ++i)
+        p += controller ? controlLength(r, p) : switchLength(r, p, layout);
+    const int length = controller ? controlLength(r, p) : switchLength(r, p, layout);
+    // An empty item is too short for its fields: they would land on the next.
+    if (r.outside || at + width > length)
+        return;
+    put(p + at, width, value);
 }
 
 void MultiImage::applyEffectsParameter(int segment, int instance, int parameter, int value)

@@ -29,6 +29,12 @@ public:
         int programAt = 0;
         int arpAt = 0;
         int riffAt = 0;
+        // The first controller and switch items and their counts (-1, none,
+        // for a count field out of range).
+        int controlsAt = 0;
+        int controls = 0;
+        int switchesAt = 0;
+        int switches = 0;
     };
 
     MultiImage() = default;
@@ -40,6 +46,10 @@ public:
     static MultiImage blank(bool newLayout, const QByteArray& name, int zones);
     // One such zone, 237 bytes.
     static QByteArray smallZone(int channel, int program, int lowKey = 0, int highKey = 127);
+    // A small zone on channel 1 with two controller items (an empty one at
+    // 43, then a full one at 46) and two switch items (a full one at 107,
+    // then an empty one).
+    static QByteArray itemZone(bool newLayout);
 
     const QByteArray& image() const { return image_; }
     // The image up to the end of its last zone: what the multi is; bytes
@@ -82,10 +92,12 @@ public:
     void setName(const QByteArray& name);
 
     // A parameter message of the multi pages: 4 multi-wide settings, 5 zone
-    // settings (zone on controller 111: segments 0 and 1 the zone page, 6
-    // the riff) and the tempo, 6 effects. Settings the image does not hold,
-    // and zones it does not have, change nothing; the riff start and stop
-    // halves and the controller and switch items are not taken yet.
+    // settings (zone on controller 111: segments 0 and 1 the zone page, 2
+    // the controller items and 3 the switch items by their number on
+    // controller 113, 6 the riff) and the tempo, 6 effects. Settings the
+    // image does not hold, zones and items it does not have, and fields an
+    // empty item is too short for change nothing; so do item modes (they
+    // would change the item's length) and the riff start and stop halves.
     void applyParameter(int page, int zone, int segment, int instance, int parameter, int value);
     // The first zone's arpeggiator tempo: beats per minute x 100 + hundredths.
     std::optional<int> tempo() const;
@@ -93,6 +105,7 @@ public:
 private:
     bool put(qsizetype at, int width, int value);
     void applyZoneParameter(int zone, int segment, int instance, int parameter, int value);
+    void applyItemParameter(const Zone& zone, int segment, int item, int parameter, int value);
     void applyEffectsParameter(int segment, int instance, int parameter, int value);
     void applyTempo(int parameter, int value);
 
