@@ -227,7 +227,7 @@ void KeyboardState::putMulti(int number, const MultiImage& image)
 
 void KeyboardState::loadMulti(int number)
 {
-    if (number > 0 && storedMultis_.contains(number))
+    if (number > 0 && isUserObject(Multi, number))
         editMulti_ = storedMultis_.value(number);
 }
 

@@ -90,7 +90,7 @@ public:
     // Zones of a multi (edit buffer number 0).
     int zoneCount(int number) { return multi(number).zoneCount(); }
     // Brings stored multi number into the edit buffer, as selecting a multi
-    // does; a multi never stored leaves the edit buffer as it is.
+    // does; a multi never stored (or put) leaves the edit buffer as it is.
     void loadMulti(int number);
 
     // Parameter messages, by address: what the editor sent last for each.

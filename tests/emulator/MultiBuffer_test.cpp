@@ -284,7 +284,12 @@ TEST_F(MultiBuffer, StoredMultisAreOneObjectForDumpsAndObjectTransfer)
     const QList<QByteArray> summary = ask(dump(3, 0, 0, {}, 7));
     EXPECT_EQ(uchar(summary[0][12]), 3);
 
-    // Selecting the multi brings it into the edit buffer.
+    // Selecting a multi never stored, even one asked for, leaves the edit
+    // buffer; selecting a stored one brings it in.
+    const QByteArray edit = emulator.keyboard().multi(0).used();
+    ask(dump(0, 0, 0, {}, 8));
+    emulator.receive(Header + hex("11 0008 f7"));
+    EXPECT_EQ(emulator.keyboard().multi(0).used(), edit);
     emulator.receive(Header + hex("11 0007 f7"));
     EXPECT_EQ(emulator.keyboard().multi(0).used(), stored.used());
 
