@@ -7,11 +7,15 @@
 #include <QList>
 #include <QStringList>
 
+#include <map>
+
 // The edited multi as a byte image.
 class MultiClass {
 public:
     QByteArray DATA;
     bool Changed = false;
+    // The EQ and compressor settings by id (see r_MULTI_PAR_VALUE).
+    std::map<int, int> EQCompValues;
 
     // ---- Layout (MultiClass_Fields.cpp) -----------------------------------
     // The last layout decision: bytes 23 and 24 and whether they name the new
@@ -258,6 +262,9 @@ public:
     // switch ids item x 100 + field code. An id the family does not list
     // reads 0; under any group but the families' an override id (3162 to
     // 3175) reads its override.
+    // The multi's EQ and compressor (groups 5, 9 and 11) have no place in
+    // the image that is known: their values are kept beside it by id, read
+    // 0 until set, and go with the image when a new one is loaded.
     int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
     // Stores the low bits the field holds and nothing else; an override id is
     // stored whatever the group, the arpeggiator's never. False, with nothing

@@ -1,4 +1,5 @@
 #include "model/MultiClass.h"
+#include "model/RiffPosition.h"
 
 #include <optional>
 
@@ -6,9 +7,9 @@ namespace {
 
 using MultiFields::Field;
 using MultiFields::From;
+using RiffPosition::PartsOf;
+using Parts = RiffPosition::Parts;
 
-constexpr int TicksPerBeat = 960;
-constexpr int TicksPerBar = 3840;
 constexpr int SystemClockBelow = 20;
 constexpr int SystemClockShown = 19;
 constexpr int DefaultTempo = 12000;
@@ -235,54 +236,39 @@ int MultiClass::read_RIFF_TempoBPM(int zone) const
     return tempo > 19 ? tempo / 100 : 120;
 }
 
-namespace {
-
-struct PointParts {
-    int bar, beat, tick;
-};
-
-PointParts partsOf(int point)
-{
-    return {point / TicksPerBar + 1, point % TicksPerBar / TicksPerBeat + 1, point % TicksPerBeat};
-}
-
-int pointOf(const PointParts& p) { return (p.bar - 1) * TicksPerBar + (p.beat - 1) * TicksPerBeat + p.tick; }
-
-} // namespace
-
-int MultiClass::read_RIFF_RiffStartMS(int zone) const { return partsOf(read_RIFF_Start_1(zone)).bar; }
-int MultiClass::read_RIFF_RiffStartLS(int zone) const { return partsOf(read_RIFF_Start_1(zone)).beat; }
-int MultiClass::read_RIFF_RiffStartFraction(int zone) const { return partsOf(read_RIFF_Start_1(zone)).tick; }
-int MultiClass::read_RIFF_RiffStopMS(int zone) const { return partsOf(read_RIFF_Stop_1(zone)).bar; }
-int MultiClass::read_RIFF_RiffStopLS(int zone) const { return partsOf(read_RIFF_Stop_1(zone)).beat; }
-int MultiClass::read_RIFF_RiffStopFraction(int zone) const { return partsOf(read_RIFF_Stop_1(zone)).tick; }
+int MultiClass::read_RIFF_RiffStartMS(int zone) const { return PartsOf(read_RIFF_Start_1(zone)).bar; }
+int MultiClass::read_RIFF_RiffStartLS(int zone) const { return PartsOf(read_RIFF_Start_1(zone)).beat; }
+int MultiClass::read_RIFF_RiffStartFraction(int zone) const { return PartsOf(read_RIFF_Start_1(zone)).fraction; }
+int MultiClass::read_RIFF_RiffStopMS(int zone) const { return PartsOf(read_RIFF_Stop_1(zone)).bar; }
+int MultiClass::read_RIFF_RiffStopLS(int zone) const { return PartsOf(read_RIFF_Stop_1(zone)).beat; }
+int MultiClass::read_RIFF_RiffStopFraction(int zone) const { return PartsOf(read_RIFF_Stop_1(zone)).fraction; }
 
 namespace {
 
 // Replaces one part of the start or stop point and keeps the other two.
-void setPart(MultiClass& multi, int zone, bool stop, int PointParts::*part, int value)
+void setPart(MultiClass& multi, int zone, bool stop, int Parts::*part, int value)
 {
-    PointParts p = partsOf(stop ? multi.read_RIFF_Stop_1(zone) : multi.read_RIFF_Start_1(zone));
+    Parts p = PartsOf(stop ? multi.read_RIFF_Stop_1(zone) : multi.read_RIFF_Start_1(zone));
     p.*part = value;
     if (stop)
-        multi.write_RIFF_Stop_1(zone, pointOf(p));
+        multi.write_RIFF_Stop_1(zone, RiffPosition::Ticks(p));
     else
-        multi.write_RIFF_Start_1(zone, pointOf(p));
+        multi.write_RIFF_Start_1(zone, RiffPosition::Ticks(p));
 }
 
 } // namespace
 
-void MultiClass::write_RIFF_RiffStartMS(int zone, int bar) { setPart(*this, zone, false, &PointParts::bar, bar); }
-void MultiClass::write_RIFF_RiffStartLS(int zone, int beat) { setPart(*this, zone, false, &PointParts::beat, beat); }
+void MultiClass::write_RIFF_RiffStartMS(int zone, int bar) { setPart(*this, zone, false, &Parts::bar, bar); }
+void MultiClass::write_RIFF_RiffStartLS(int zone, int beat) { setPart(*this, zone, false, &Parts::beat, beat); }
 void MultiClass::write_RIFF_RiffStartFraction(int zone, int tick)
 {
-    setPart(*this, zone, false, &PointParts::tick, tick);
+    setPart(*this, zone, false, &Parts::fraction, tick);
 }
-void MultiClass::write_RIFF_RiffStopMS(int zone, int bar) { setPart(*this, zone, true, &PointParts::bar, bar); }
-void MultiClass::write_RIFF_RiffStopLS(int zone, int beat) { setPart(*this, zone, true, &PointParts::beat, beat); }
+void MultiClass::write_RIFF_RiffStopMS(int zone, int bar) { setPart(*this, zone, true, &Parts::bar, bar); }
+void MultiClass::write_RIFF_RiffStopLS(int zone, int beat) { setPart(*this, zone, true, &Parts::beat, beat); }
 void MultiClass::write_RIFF_RiffStopFraction(int zone, int tick)
 {
-    setPart(*this, zone, true, &PointParts::tick, tick);
+    setPart(*this, zone, true, &Parts::fraction, tick);
 }
 
 int MultiClass::read_TEMPO_BPM() const

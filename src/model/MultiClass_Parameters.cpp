@@ -359,12 +359,19 @@ void writeIn(MultiClass& m, Family family, int zone, int id, int value)
         run(find(OverrideFields, id), 0);
 }
 
+// The multi EQ and compressor: compressor, EQ and the master-or-multi row.
+bool eqCompGroup(int group) { return group == 5 || group == 9 || group == 11; }
+
 } // namespace
 
 // Each access walks the image afresh, so a value is never read from or stored
 // at the positions of an image that has since changed shape.
 int MultiClass::r_MULTI_PAR_VALUE(int group, int zone, int id) const
 {
+    if (eqCompGroup(group)) {
+        const auto kept = EQCompValues.find(id);
+        return kept == EQCompValues.end() ? 0 : kept->second;
+    }
     MultiClass walked;
     walked.DATA = DATA;
     walked.Calculate_Offsets();
@@ -373,6 +380,10 @@ int MultiClass::r_MULTI_PAR_VALUE(int group, int zone, int id) const
 
 bool MultiClass::w_MULTI_PAR_VALUE(int group, int zone, int id, int value)
 {
+    if (eqCompGroup(group)) {
+        EQCompValues[id] = value;
+        return true;
+    }
     Calculate_Offsets();
     const Family family = familyOf(group);
     if (zoneField(family, id) && (zone < 0 || zone >= int(ZoneTable.size())))

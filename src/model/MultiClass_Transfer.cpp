@@ -53,6 +53,7 @@ void MultiClass::OBJ_Set_Multi_Data(const QByteArray& image)
     if (image.size() <= Smallest)
         return;
     DATA = image;
+    EQCompValues.clear();
     Calculate_Offsets();
     Set_Base(Name(), EXPORT_BASE());
     Display_Base();

@@ -182,4 +182,31 @@ TEST(MultiParameters, OverrideIdsAcrossGroups)
     EXPECT_EQ(multi.DATA, before);
 }
 
+// Where the image keeps the multi's EQ and compressor is not known: their
+// values are kept beside it, so that the window shows what was edited, and
+// they go when another multi is loaded.
+TEST(MultiParameters, EQAndCompressorAreKeptBesideTheImageUntilAnotherMultiIsLoaded)
+{
+    MultiClass multi = twoZones();
+    const QByteArray before = multi.DATA;
+    const struct {
+        int group, id, value;
+    } edits[] = {{9, 2191, -127}, {5, 2253, -5}, {5, 2237, -128}, {11, 2284, 1}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.id);
+        EXPECT_TRUE(multi.w_MULTI_PAR_VALUE(e.group, 0, e.id, e.value));
+        EXPECT_EQ(multi.DATA, before);
+    }
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(e.group, 0, e.id), e.value);
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(13, 0, e.id), 0) << "an effects group does not reach them";
+    }
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(9, 0, 2193), 0) << "an id never edited";
+
+    multi.OBJ_Set_Multi_Data(multi_image::multiImage("Next", std::vector<multi_image::ZoneSpec>(1), true));
+    for (const auto& e : edits)
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(e.group, 0, e.id), 0) << e.id;
+}
+
 } // namespace
