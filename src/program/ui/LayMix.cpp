@@ -17,7 +17,7 @@
 #include "program/LayMixFavorites.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
-#include "program/New_ProgramModule_Menus.h"
+#include "program/Layer_Module_Menus.h"
 #include "program/ProgramChoosers.h"
 #include "program/ProgramEditViews.h"
 
@@ -176,7 +176,8 @@ void LayMix::buildHeader()
         LabP[std::size_t(row)] = label;
         connect(label, &ParameterLAY::ValueChanged, this, [this, row](int index) { BindRow(row, index); });
         connect(label, &ParameterLAY::ShowMenu, this, [this, row, label] {
-            const QPoint at = label->mapToGlobal(QPoint(0, label->height()));
+            // The menu opens over the label's name, at its top.
+            const QPoint at = mapToGlobal(QPoint(label->x() + label->width() - label->ValueLabWidth, label->y()));
             const int index = GEN_StrLayer_Module::PopLayParNo(CUR_CHANNEL, row, at.x(), at.y());
             if (index >= 0)
                 BindRow(row, index);
@@ -259,8 +260,10 @@ void LayMix::buildStrip(int layer)
         connect(c, &ParameterLAY::ValueChanged, this, [this, id, layer](int v) { layerValueChanged(id, layer, v); });
         if (id != Stereo)
             connect(c, &ParameterLAY::ShowMenu, this, [this, c, layer] {
-                const QPoint at = mapToGlobal(c->geometry().bottomLeft());
-                Showpopup(c->ParamType, layer, at.x(), at.y(), c->mValue);
+                // The chooser opens beside the box, level with the window's
+                // first strip.
+                const QPoint at = mapToGlobal(QPoint(c->x() + c->width(), 50));
+                KeyMSel::ShowMe(layer, false, c->ParamType, c->mValue, at.x(), at.y());
             });
     }
 }
@@ -424,15 +427,27 @@ void LayMix::rowValueBox(int row, int layer)
 void LayMix::Showpopup(int index, int layer, int x, int y, int value)
 {
     // The choosers open for the strip's layer, not for the layer page's.
-    const NQ4ProgClass* p = program();
-    if (index == LayMixBinding::InsertChain)
+    if (index == LayMixBinding::InsertChain) {
         FXSelect::ShowMe(FXSelect::LayerInsert, CUR_CHANNEL, layer, value);
-    else if (index == LayMixBinding::AlgId)
+        return;
+    }
+    if (index == LayMixBinding::AlgId) {
         AlgBank::ShowMe(layer);
-    else if (index == KeyMap1 || index == KeyMap2)
-        KeyMSel::ShowMe(layer, false, index, value, x, y);
-    else if (!(LayMixBinding::GlobalRowParameter(index) && p && p->GlobalsON))
-        New_ProgramModule::LAYR_ShowMenu(CUR_CHANNEL, layer, index, 0, 0);
+        return;
+    }
+    if (index < 0 || index > GEN_StrLayer_Module::CatalogueLast)
+        return;
+    // The second ASR's and LFO's menus are built for the layer page's layer,
+    // as their texts follow the program's Globals switch there; a choice is
+    // the strip's layer's own only while Globals is off.
+    const bool global = LayMixBinding::GlobalRowParameter(index);
+    const int menuLayer = global ? Declaration_Module::CUR_LAYER : layer;
+    const int chosen = Layer_Module::PopMenuLayerPar(menuLayer, index, GEN_StrLayer_Module::LR_Min[std::size_t(index)],
+                                                     GEN_StrLayer_Module::LR_Max[std::size_t(index)], x, y);
+    const NQ4ProgClass* p = program();
+    if (chosen == Layer_Module::NothingChosen || !p || (global && p->GlobalsON))
+        return;
+    New_ProgramModule::QVSLAY[std::size_t(index)].PutValue(CUR_CHANNEL, layer, chosen);
 }
 
 void LayMix::showStored(int row, int layer)
@@ -475,6 +490,11 @@ bool LayMix::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         activated();
+    // Tab moves neither the focus nor a value here; the key stays unhandled.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+        event->ignore();
+        return true;
+    }
     return ViewWindow<QWidget>::event(event);
 }
 
@@ -512,9 +532,6 @@ void LayMix::keyPressEvent(QKeyEvent* event)
     // Enter opens its value pop-up; a step is stored and sent like a drag.
     ParameterLAY* c = activeControl();
     switch (event->key()) {
-    case Qt::Key_Tab:
-        event->ignore();
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (c) {
