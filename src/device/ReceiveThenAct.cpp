@@ -53,6 +53,11 @@ bool RefreshesMixerRow(int catalogueIndex)
     case 275: case 277: case 278: case 279: case 281: case 282: case 283:
     case 290: case 291: case 292: case 293: case 323: case 325: case 326:
         return true;
+    // XPose and Pitch Coarse take their range from the layer's timbre shift,
+    // which the received program may have moved: bound again, a value the
+    // old range would cut shows whole.
+    case 2: case 218:
+        return true;
     default:
         return false;
     }
