@@ -1,0 +1,177 @@
+// The layer mixer against the keyboard: opening it brings the current
+// channel's whole program in again, so every strip shows what the keyboard
+// holds, and a row edit, a key map stepped with the keys, the stereo switch,
+// mute and solo reach the keyboard's edit buffer.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/KeyboardState.h"
+
+#include "controls/ui/LEDClass.h"
+#include "controls/ui/ParameterLAY.h"
+#include "device/CommandModule.h"
+#include "device/DumpReq_Module.h"
+#include "device/ui/M_REC_SM.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4ProgClass.h"
+#include "program/GEN_StrLayer_Module.h"
+#include "program/ui/LayMix.h"
+
+#include <QTest>
+
+namespace layer_mixer_e2e_test {
+
+using namespace e2e;
+
+constexpr int ProgramDump = 2;
+constexpr int CommonPart = 0;
+constexpr int LayerPart = 1;
+constexpr int Channel = 5;
+constexpr int Layers = 3;
+// The rows the mixer shows: Level, XPose, KeyTrack, Vel Track, Timbre Shift.
+constexpr std::array<int, 5> Rows{76, 2, 3, 4, 7};
+constexpr int LevelRow = 0;
+
+// Where the keyboard keeps a layer's values.
+constexpr int SwitchByte = 7;   // Stereo is bit 5
+constexpr int StereoBit = 0x20;
+constexpr int KeyMap2At = 138;  // high byte, then low byte
+constexpr int KeyMap1At = 142;
+constexpr int XPoseAt = 132;    // XPose less the timbre shift
+constexpr int KeyTrackAt = 134;
+constexpr int VelTrackAt = 135;
+constexpr int TimbreShiftAt = 146;
+constexpr int LevelAt = 208;
+
+// What layer i of the keyboard's program holds.
+struct LayerValues {
+    int level, xpose, keyTrack, velTrack, timbreShift, keyMap1, keyMap2;
+    bool stereo;
+};
+constexpr LayerValues Held[Layers] = {
+    // XPose beyond what the range of the timbre shift first received holds.
+    {-6, 130, 100, -30, 10, 301, 0, false},
+    {-20, -7, 50, 64, 3, 40, 1207, true},
+    {0, 0, -120, 123, -2, 999, 0, false},
+};
+
+class LayerMixer : public EmulatedKeyboard {
+protected:
+    ~LayerMixer() override { GEN_StrLayer_Module::PARAMLAY = {}; }
+
+    QByteArray& keyboardLayer(int layer)
+    {
+        return emulator.keyboard().block({ProgramDump, 0, Channel, LayerPart, layer}).data;
+    }
+    void putWide(QByteArray& record, int at, int value)
+    {
+        record[at] = char(value >> 8);
+        record[at + 1] = char(value & 0xFF);
+    }
+    static int wide(const QByteArray& record, int at) { return quint8(record[at]) * 256 + quint8(record[at + 1]); }
+    // The keyboard's program on the channel, every layer holding `held`.
+    void keyboardProgram(const LayerValues (&held)[Layers])
+    {
+        QByteArray common(133, '\0');
+        common[35] = char(Layers);
+        emulator.keyboard().block({ProgramDump, 0, Channel, CommonPart, 0}).data = common;
+        emulator.keyboard().setLayerCount(0, Channel, Layers);
+        for (int i = 0; i < Layers; ++i) {
+            const LayerValues& v = held[i];
+            QByteArray record(318, '\0');
+            for (int function : {163, 185, 229, 251})
+                record[function] = 60;
+            record.replace(290, 7, QByteArray("Layer ") + char('A' + i));
+            record[SwitchByte] = char(v.stereo ? StereoBit : 0);
+            putWide(record, KeyMap1At, v.keyMap1);
+            putWide(record, KeyMap2At, v.keyMap2);
+            record[XPoseAt] = char(v.xpose - v.timbreShift);
+            record[KeyTrackAt] = char(v.keyTrack);
+            record[VelTrackAt] = char(v.velTrack);
+            record[TimbreShiftAt] = char(v.timbreShift);
+            record[LevelAt] = char(v.level);
+            keyboardLayer(i) = record;
+        }
+    }
+    // The editor's own requests of the program, answered: its layer count
+    // is known before the mixer opens, as on the program common page.
+    void fetch()
+    {
+        const int before = int(emulator.replied.size());
+        DumpReq_Module::ASK_PROGRAM_COMM(0, Channel);
+        for (int i = 0; i < Layers; ++i)
+            DumpReq_Module::ASK_PROGRAM_LAYER(0, Channel, i);
+        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 1 + Layers; }));
+        settle();
+    }
+};
+
+TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    CommandModule::Select_ProgramChannel(Channel);
+    ASSERT_EQ(Declaration_Module::CUR_CHANNEL, Channel);
+    const LayerValues first[Layers] = {Held[2], Held[0], Held[1]};
+    keyboardProgram(first);
+    ASSERT_NO_FATAL_FAILURE(fetch());
+    const NQ4ProgClass& program = *Program_Banks_Module::EditedProgram(Channel);
+    ASSERT_EQ(program.ProgramLayerNo, Layers);
+
+    // Meanwhile the keyboard's layers change; opening the mixer (as the
+    // program common page's "Layer Mixer" does) brings them in.
+    keyboardProgram(Held);
+    GEN_StrLayer_Module::PARAMLAY = Rows;
+    LayMix::showMe(program.ProgramLayerNo - 1);
+    ASSERT_NE(LayMix::existing(), nullptr);
+    ASSERT_TRUE(waitFor([] { return M_REC_SM::existing() == nullptr; })) << "the reception never ended";
+    settle();
+    LayMix& window = *LayMix::existing();
+    for (int i = 0; i < Layers; ++i) {
+        SCOPED_TRACE(i);
+        const LayerValues& v = Held[i];
+        const std::size_t l = std::size_t(i);
+        const int shown[] = {v.level, v.xpose, v.keyTrack, v.velTrack, v.timbreShift};
+        for (std::size_t row = 0; row < Rows.size(); ++row) {
+            EXPECT_EQ(window.ParL[row][l]->ParamType, Rows[row]);
+            EXPECT_EQ(window.ParL[row][l]->Value(), shown[row]) << "row " << row;
+            EXPECT_FALSE(window.ParL[row][l]->isHidden());
+        }
+        EXPECT_EQ(window.ParK1[l]->Value(), v.keyMap1);
+        EXPECT_EQ(window.ParS[l]->Value(), v.stereo ? 1 : 0);
+        EXPECT_EQ(window.ParK2[l]->isHidden(), !v.stereo);
+        if (v.stereo)
+            EXPECT_EQ(window.ParK2[l]->Value(), v.keyMap2);
+        EXPECT_EQ(window.ParL[1][l]->Min, v.timbreShift - 128) << "XPose's range follows the timbre shift";
+    }
+    EXPECT_TRUE(window.ParL[LevelRow][Layers]->isHidden()) << "no fourth layer";
+
+    // Layer 1's level, one step up with the keys over its knob.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window.ParL[LevelRow][1], &enter);
+    QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_TRUE(waitFor([&] { return qint8(keyboardLayer(1)[LevelAt]) == Held[1].level + 1; }));
+    EXPECT_EQ(qint8(keyboardLayer(0)[LevelAt]), Held[0].level) << "other layers untouched";
+
+    // Layer 2's first key map stepped down.
+    QApplication::sendEvent(window.ParK1[2], &enter);
+    QTest::keyClick(&window, Qt::Key_Down);
+    ASSERT_TRUE(waitFor([&] { return wide(keyboardLayer(2), KeyMap1At) == Held[2].keyMap1 - 1; }));
+
+    // Layer 0 made stereo with its switch.
+    QTest::mouseClick(window.ParS[0], Qt::LeftButton, {}, QPoint(window.ParS[0]->width() - 4, 8));
+    ASSERT_TRUE(waitFor([&] { return (keyboardLayer(0)[SwitchByte] & StereoBit) != 0; }));
+    EXPECT_FALSE(window.ParK2[0]->isHidden()) << "a stereo layer shows its second key map";
+
+    // Mute and solo.
+    rt9emu::KeyboardState& keyboard = emulator.keyboard();
+    QTest::mouseClick(window.MuteL[1], Qt::LeftButton, {}, QPoint(7, 5));
+    ASSERT_TRUE(waitFor([&] { return keyboard.mutedLayers[Channel][1]; }));
+    QTest::mouseClick(window.MuteL[1], Qt::LeftButton, {}, QPoint(7, 5));
+    ASSERT_TRUE(waitFor([&] { return !keyboard.mutedLayers[Channel][1]; }));
+    QTest::mouseClick(window.SoloL[2], Qt::LeftButton, {}, QPoint(7, 5));
+    ASSERT_TRUE(waitFor([&] { return keyboard.soloedLayer[Channel] == 2; }));
+    for (int i = 0; i < rt9emu::KeyboardState::Layers; ++i)
+        EXPECT_FALSE(keyboard.mutedLayers[Channel][std::size_t(i)]) << i;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+} // namespace layer_mixer_e2e_test
