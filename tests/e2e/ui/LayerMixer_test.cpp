@@ -9,7 +9,6 @@
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
 #include "device/CommandModule.h"
-#include "device/DumpReq_Module.h"
 #include "device/ui/M_REC_SM.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
@@ -22,9 +21,6 @@ namespace layer_mixer_e2e_test {
 
 using namespace e2e;
 
-constexpr int ProgramDump = 2;
-constexpr int CommonPart = 0;
-constexpr int LayerPart = 1;
 constexpr int Channel = 5;
 constexpr int Layers = 3;
 // The rows the mixer shows: Level, XPose, KeyTrack, Vel Track, Timbre Shift.
@@ -58,10 +54,7 @@ class LayerMixer : public EmulatedKeyboard {
 protected:
     ~LayerMixer() override { GEN_StrLayer_Module::PARAMLAY = {}; }
 
-    QByteArray& keyboardLayer(int layer)
-    {
-        return emulator.keyboard().block({ProgramDump, 0, Channel, LayerPart, layer}).data;
-    }
+    QByteArray& keyboardLayer(int layer) { return EmulatedKeyboard::keyboardLayer(Channel, layer); }
     void putWide(QByteArray& record, int at, int value)
     {
         record[at] = char(value >> 8);
@@ -73,7 +66,7 @@ protected:
     {
         QByteArray common(133, '\0');
         common[35] = char(Layers);
-        emulator.keyboard().block({ProgramDump, 0, Channel, CommonPart, 0}).data = common;
+        keyboardCommon(Channel) = common;
         emulator.keyboard().setLayerCount(0, Channel, Layers);
         for (int i = 0; i < Layers; ++i) {
             const LayerValues& v = held[i];
@@ -92,17 +85,6 @@ protected:
             keyboardLayer(i) = record;
         }
     }
-    // The editor's own requests of the program, answered: its layer count
-    // is known before the mixer opens, as on the program common page.
-    void fetch()
-    {
-        const int before = int(emulator.replied.size());
-        DumpReq_Module::ASK_PROGRAM_COMM(0, Channel);
-        for (int i = 0; i < Layers; ++i)
-            DumpReq_Module::ASK_PROGRAM_LAYER(0, Channel, i);
-        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 1 + Layers; }));
-        settle();
-    }
 };
 
 TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
@@ -112,7 +94,9 @@ TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
     ASSERT_EQ(Declaration_Module::CUR_CHANNEL, Channel);
     const LayerValues first[Layers] = {Held[2], Held[0], Held[1]};
     keyboardProgram(first);
-    ASSERT_NO_FATAL_FAILURE(fetch());
+    // The editor knows the layer count before the mixer opens, as on the
+    // program common page.
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, Layers));
     const NQ4ProgClass& program = *Program_Banks_Module::EditedProgram(Channel);
     ASSERT_EQ(program.ProgramLayerNo, Layers);
 
