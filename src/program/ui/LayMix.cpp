@@ -490,18 +490,27 @@ bool LayMix::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         activated();
-    // Tab moves neither the focus nor a value here; the key stays unhandled.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-        event->ignore();
+    if (isTab(event))
         return true;
-    }
     return ViewWindow<QWidget>::event(event);
+}
+
+bool LayMix::isTab(QEvent* event)
+{
+    // Tab moves neither the focus nor a value here, whichever control has
+    // the focus; the key stays unhandled.
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab)
+        return false;
+    event->ignore();
+    return true;
 }
 
 bool LayMix::eventFilter(QObject* watched, QEvent* event)
 {
     // A key map 2 box becomes the arrow keys' control when the pointer
     // leaves it; every other control when the pointer enters it.
+    if (isTab(event))
+        return true;
     const int code = codes_.value(watched, -1);
     const bool second = code >= 200 && code < 300;
     if (code >= 0 && event->type() == (second ? QEvent::Leave : QEvent::Enter))

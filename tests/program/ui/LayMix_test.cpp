@@ -513,6 +513,10 @@ TEST_F(LayMixTest, KeysActOnTheMarkedControlOrGoToTheSharedHandler)
     CntCnt::existing()->close();
 
     EXPECT_FALSE(press(window, Qt::Key_Tab, QStringLiteral("\t")));
+    // Nor does Tab move the focus from the control that has it.
+    window.ParL[1][1]->setFocus();
+    QTest::keyClick(window.ParL[1][1], Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), window.ParL[1][1]);
 
     // A label steps onto numbers without a name too, and rebinds its row.
     window.BindRow(0, 76);
