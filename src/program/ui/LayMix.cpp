@@ -226,16 +226,15 @@ void LayMix::buildStrip(int layer)
             c->PopCnt(at.x(), at.y(), this);
         });
     }
-    auto led = [this, t](int left, int type, const QString& tip, int code) {
+    auto led = [this, t](int left, int type, const QString& tip) {
         auto* l = new LEDClass(this);
         l->setGeometry(left, t + 46, 14, 10);
         l->Typex = type;
         l->setToolTip(tip);
-        codes_.insert(l, code);
         return l;
     };
-    SoloL[i] = led(31, 4, QStringLiteral("Solo Layer 1"), 10000 + layer);
-    MuteL[i] = led(13, 5, QStringLiteral("Mute Layer 1"), 10100 + layer);
+    SoloL[i] = led(31, 4, QStringLiteral("Solo Layer 1"));
+    MuteL[i] = led(13, 5, QStringLiteral("Mute Layer 1"));
     connect(SoloL[i], &LEDClass::Click, this, [layer](int on) { Layer_Module::SoloLayer(CUR_CHANNEL, layer, on); });
     connect(MuteL[i], &LEDClass::Click, this,
             [layer](int on) { Layer_Module::MuteLayer(CUR_CHANNEL, layer, on ? 2 : 1); });
