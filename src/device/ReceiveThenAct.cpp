@@ -9,8 +9,11 @@
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ProgramEditViews.h"
+
+#include <algorithm>
 
 namespace ReceiveThenAct {
 
@@ -32,6 +35,20 @@ void saveChain()
 {
     if (const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain))
         NQ4_File_Module::Save_Single_FXChain(*chain, 0, 0, true, chain->ChainName().trimmed());
+}
+
+// The layer mixer after its reception of the channel's program.
+void refreshMixer(int channel)
+{
+    // The received program may have more or fewer layers than the mixer
+    // showed: a strip whose layer arrived would otherwise show only the rows
+    // bound again below.
+    if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel))
+        LayerMixerView::Slot.run(&LayerSummaryHooks::ShowLayers, std::clamp(program->ProgramLayerNo, 0, ProgramImage::MaxLayers) - 1);
+    // The effect rows are shown or hidden by each layer's FX mode, which the
+    // received program may have changed.
+    for (const auto& [row, index] : MixerRowsToRefresh())
+        LayerMixerView::Slot.run(&LayerSummaryHooks::BindRow, row, index);
 }
 
 } // namespace
@@ -70,10 +87,7 @@ void FollowUp(const QString& function, int kind, int channel)
     else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
     else if (function == QLatin1String("LMix") && Declaration_Module::LayMix_Win > 0)
-        // The effect rows are shown or hidden by each layer's FX mode, which
-        // the received program may have changed.
-        for (const auto& [row, index] : MixerRowsToRefresh())
-            LayerMixerView::Slot.run(&LayerSummaryHooks::BindRow, row, index);
+        refreshMixer(channel);
 }
 
 } // namespace ReceiveThenAct

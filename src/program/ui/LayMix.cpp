@@ -119,6 +119,7 @@ LayMix::LayMix()
         if (row >= 0 && row < Rows)
             LabP[std::size_t(row)]->PutValue(index);
     };
+    hooks.ShowLayers = [this](int lastLayer) { ShowMe(lastLayer); };
     bindView(LayerMixerView::Slot, std::move(hooks));
 }
 

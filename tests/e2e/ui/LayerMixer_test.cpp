@@ -61,14 +61,15 @@ protected:
         record[at + 1] = char(value & 0xFF);
     }
     static int wide(const QByteArray& record, int at) { return quint8(record[at]) * 256 + quint8(record[at + 1]); }
-    // The keyboard's program on the channel, every layer holding `held`.
-    void keyboardProgram(const LayerValues (&held)[Layers])
+    // The keyboard's program on the channel, its first `layers` layers
+    // holding `held`.
+    void keyboardProgram(const LayerValues (&held)[Layers], int layers)
     {
         QByteArray common(133, '\0');
-        common[35] = char(Layers);
+        common[35] = char(layers);
         keyboardCommon(Channel) = common;
-        emulator.keyboard().setLayerCount(0, Channel, Layers);
-        for (int i = 0; i < Layers; ++i) {
+        emulator.keyboard().setLayerCount(0, Channel, layers);
+        for (int i = 0; i < layers; ++i) {
             const LayerValues& v = held[i];
             QByteArray record(318, '\0');
             for (int function : {163, 185, 229, 251})
@@ -92,17 +93,16 @@ TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     CommandModule::Select_ProgramChannel(Channel);
     ASSERT_EQ(Declaration_Module::CUR_CHANNEL, Channel);
+    // The editor knows a program of one layer.
     const LayerValues first[Layers] = {Held[2], Held[0], Held[1]};
-    keyboardProgram(first);
-    // The editor knows the layer count before the mixer opens, as on the
-    // program common page.
-    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, Layers));
+    keyboardProgram(first, 1);
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 1));
     const NQ4ProgClass& program = *Program_Banks_Module::EditedProgram(Channel);
-    ASSERT_EQ(program.ProgramLayerNo, Layers);
+    ASSERT_EQ(program.ProgramLayerNo, 1);
 
-    // Meanwhile the keyboard's layers change; opening the mixer (as the
-    // program common page's "Layer Mixer" does) brings them in.
-    keyboardProgram(Held);
+    // Meanwhile the keyboard's program changes and grows; opening the mixer
+    // (as the program common page's "Layer Mixer" does) brings it in whole.
+    keyboardProgram(Held, Layers);
     GEN_StrLayer_Module::PARAMLAY = Rows;
     LayMix::showMe(program.ProgramLayerNo - 1);
     ASSERT_NE(LayMix::existing(), nullptr);
@@ -119,6 +119,9 @@ TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
             EXPECT_EQ(window.ParL[row][l]->Value(), shown[row]) << "row " << row;
             EXPECT_FALSE(window.ParL[row][l]->isHidden());
         }
+        for (QWidget* control : std::initializer_list<QWidget*>{window.ParK1[l], window.ParS[l], window.MuteL[l],
+                                                                 window.SoloL[l]})
+            EXPECT_FALSE(control->isHidden()) << control->metaObject()->className();
         EXPECT_EQ(window.ParK1[l]->Value(), v.keyMap1);
         EXPECT_EQ(window.ParS[l]->Value(), v.stereo ? 1 : 0);
         EXPECT_EQ(window.ParK2[l]->isHidden(), !v.stereo);

@@ -255,9 +255,17 @@ TEST_F(LayMixTest, OpeningReceivesTheProgramAndItsEndBindsTheEffectRowsAgain)
     edited(Channel).LAY_X[2].DAT_L[323] = -6;
     edited(Channel).Display_Layer(Channel, 2);
     EXPECT_EQ(window.ParL[4][2]->Value(), -6);
+    // The keyboard's program has a fourth layer: its strip shows whole.
+    edited(Channel).ProgramLayerNo = 4;
+    edited(Channel).LAY_X[3].SETLayer(Channel, 3, foldableLayerRecord());
+    edited(Channel).Display_Layer(Channel, 3);
     reception->Actions();
     EXPECT_FALSE(window.ParL[4][2]->isHidden());
     EXPECT_TRUE(window.ParL[4][1]->isHidden());
+    for (QWidget* control : std::initializer_list<QWidget*>{window.ParL[0][3], window.ParK1[3], window.ParS[3],
+                                                             window.MuteL[3], window.SoloL[3]})
+        EXPECT_FALSE(control->isHidden()) << control->metaObject()->className();
+    EXPECT_TRUE(window.ParK1[4]->isHidden());
 }
 
 TEST_F(LayMixTest, ChoosersOpenForTheStripsLayer)
