@@ -12,6 +12,7 @@
 #include "device/ui/M_REC_SM.h"
 #include "library/WriteDialogs.h"
 #include "main/Win_Manage_Module.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
@@ -541,6 +542,17 @@ TEST_F(LayMixTest, KeysActOnTheMarkedControlOrGoToTheSharedHandler)
     EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[0], 41);
     EXPECT_EQ(controlChanges(), parameterMessage(2, 10, 0, 10, 41));
     EXPECT_EQ(edited(Channel).LAY_X[1].DAT_L[0], 0);
+
+    // A letter goes to the shared handler, which plays its note.
+    Key_Piano_Module::notes = {};
+    Declaration_Module::Octave = 60;
+    Declaration_Module::MIDIVolume = 100;
+    backend.clearSent();
+    EXPECT_TRUE(press(window, Qt::Key_X, QStringLiteral("x")));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{QByteArray::fromHex("903e64")}));
+    Key_Piano_Module::notes = {};
+    Declaration_Module::Octave = 0;
+    Declaration_Module::MIDIVolume = 0;
 }
 
 } // namespace laymix_test
