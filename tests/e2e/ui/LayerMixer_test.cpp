@@ -1,11 +1,12 @@
 // The layer mixer against the keyboard: opening it brings the current
-// channel's whole program in again, so every strip shows what the keyboard
-// holds, and a row edit, a key map stepped with the keys, the stereo switch,
-// mute and solo reach the keyboard's edit buffer.
+// channel's whole program in again (as does its "Receive" button), so every
+// strip shows what the keyboard holds, and a row edit, a key map stepped with
+// the keys, the stereo switch, mute and solo reach the keyboard's edit buffer.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
 
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
 #include "device/CommandModule.h"
@@ -158,6 +159,12 @@ TEST_F(LayerMixer, OpeningReceivesTheProgramAndEditsReachTheKeyboardsEditBuffer)
     ASSERT_TRUE(waitFor([&] { return keyboard.soloedLayer[Channel] == 2; }));
     for (int i = 0; i < rt9emu::KeyboardState::Layers; ++i)
         EXPECT_FALSE(keyboard.mutedLayers[Channel][std::size_t(i)]) << i;
+
+    // A level changed on the keyboard itself comes in with "Receive".
+    keyboardLayer(0)[LevelAt] = char(-40);
+    QTest::mouseClick(window.ButC[0], Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return window.ParL[LevelRow][0]->Value() == -40; }));
+    ASSERT_TRUE(waitFor([] { return M_REC_SM::existing() == nullptr; })) << "the reception never ended";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
