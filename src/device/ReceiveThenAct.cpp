@@ -9,8 +9,11 @@
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ProgramEditViews.h"
+
+#include <algorithm>
 
 namespace ReceiveThenAct {
 
@@ -34,6 +37,20 @@ void saveChain()
         NQ4_File_Module::Save_Single_FXChain(*chain, 0, 0, true, chain->ChainName().trimmed());
 }
 
+// The layer mixer after its reception of the channel's program.
+void refreshMixer(int channel)
+{
+    // The received program may have more or fewer layers than the mixer
+    // showed: a strip whose layer arrived would otherwise show only the rows
+    // bound again below.
+    if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel))
+        LayerMixerView::Slot.run(&LayerSummaryHooks::ShowLayers, std::clamp(program->ProgramLayerNo, 0, ProgramImage::MaxLayers) - 1);
+    // The effect rows are shown or hidden by each layer's FX mode, which the
+    // received program may have changed.
+    for (const auto& [row, index] : MixerRowsToRefresh())
+        LayerMixerView::Slot.run(&LayerSummaryHooks::BindRow, row, index);
+}
+
 } // namespace
 
 QList<std::pair<int, int>> MixerRowsToRefresh()
@@ -53,6 +70,11 @@ bool RefreshesMixerRow(int catalogueIndex)
     case 275: case 277: case 278: case 279: case 281: case 282: case 283:
     case 290: case 291: case 292: case 293: case 323: case 325: case 326:
         return true;
+    // XPose and Pitch Coarse take their range from the layer's timbre shift,
+    // which the received program may have moved: bound again, a value the
+    // old range would cut shows whole.
+    case 2: case 218:
+        return true;
     default:
         return false;
     }
@@ -65,10 +87,7 @@ void FollowUp(const QString& function, int kind, int channel)
     else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
     else if (function == QLatin1String("LMix") && Declaration_Module::LayMix_Win > 0)
-        // The effect rows are shown or hidden by each layer's FX mode, which
-        // the received program may have changed.
-        for (const auto& [row, index] : MixerRowsToRefresh())
-            LayerMixerView::Slot.run(&LayerSummaryHooks::BindRow, row, index);
+        refreshMixer(channel);
 }
 
 } // namespace ReceiveThenAct

@@ -22,7 +22,7 @@ void FollowUp(const QString& function, int kind, int channel);
 
 // The layer mixer rows that a "LMix" reception gives their parameter again
 // (row, catalogue index): those whose parameter is an effect-routing or
-// output one, in row order.
+// output one, or one whose range follows the timbre shift, in row order.
 QList<std::pair<int, int>> MixerRowsToRefresh();
 // The layer-parameter catalogue indices whose mixer rows "LMix" refreshes.
 bool RefreshesMixerRow(int catalogueIndex);

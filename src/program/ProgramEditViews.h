@@ -98,6 +98,8 @@ struct LayerSummaryHooks {
     std::function<void(int row, int layer, int value)> SetRowValue;
     // The mixer binds a row to a catalogue parameter again.
     std::function<void(int row, int index)> BindRow;
+    // The mixer shows the strips of layers 0 to lastLayer and hides the rest.
+    std::function<void(int lastLayer)> ShowLayers;
 };
 namespace LayerMixerView {
 inline ViewSlot<LayerSummaryHooks> Slot;

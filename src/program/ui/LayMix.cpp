@@ -17,7 +17,7 @@
 #include "program/LayMixFavorites.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
-#include "program/New_ProgramModule_Menus.h"
+#include "program/Layer_Module_Menus.h"
 #include "program/ProgramChoosers.h"
 #include "program/ProgramEditViews.h"
 
@@ -119,6 +119,7 @@ LayMix::LayMix()
         if (row >= 0 && row < Rows)
             LabP[std::size_t(row)]->PutValue(index);
     };
+    hooks.ShowLayers = [this](int lastLayer) { ShowMe(lastLayer); };
     bindView(LayerMixerView::Slot, std::move(hooks));
 }
 
@@ -176,7 +177,8 @@ void LayMix::buildHeader()
         LabP[std::size_t(row)] = label;
         connect(label, &ParameterLAY::ValueChanged, this, [this, row](int index) { BindRow(row, index); });
         connect(label, &ParameterLAY::ShowMenu, this, [this, row, label] {
-            const QPoint at = label->mapToGlobal(QPoint(0, label->height()));
+            // The menu opens over the label's name, at its top.
+            const QPoint at = mapToGlobal(QPoint(label->x() + label->width() - label->ValueLabWidth, label->y()));
             const int index = GEN_StrLayer_Module::PopLayParNo(CUR_CHANNEL, row, at.x(), at.y());
             if (index >= 0)
                 BindRow(row, index);
@@ -225,16 +227,15 @@ void LayMix::buildStrip(int layer)
             c->PopCnt(at.x(), at.y(), this);
         });
     }
-    auto led = [this, t](int left, int type, const QString& tip, int code) {
+    auto led = [this, t](int left, int type, const QString& tip) {
         auto* l = new LEDClass(this);
         l->setGeometry(left, t + 46, 14, 10);
         l->Typex = type;
         l->setToolTip(tip);
-        codes_.insert(l, code);
         return l;
     };
-    SoloL[i] = led(31, 4, QStringLiteral("Solo Layer 1"), 10000 + layer);
-    MuteL[i] = led(13, 5, QStringLiteral("Mute Layer 1"), 10100 + layer);
+    SoloL[i] = led(31, 4, QStringLiteral("Solo Layer 1"));
+    MuteL[i] = led(13, 5, QStringLiteral("Mute Layer 1"));
     connect(SoloL[i], &LEDClass::Click, this, [layer](int on) { Layer_Module::SoloLayer(CUR_CHANNEL, layer, on); });
     connect(MuteL[i], &LEDClass::Click, this,
             [layer](int on) { Layer_Module::MuteLayer(CUR_CHANNEL, layer, on ? 2 : 1); });
@@ -259,8 +260,10 @@ void LayMix::buildStrip(int layer)
         connect(c, &ParameterLAY::ValueChanged, this, [this, id, layer](int v) { layerValueChanged(id, layer, v); });
         if (id != Stereo)
             connect(c, &ParameterLAY::ShowMenu, this, [this, c, layer] {
-                const QPoint at = mapToGlobal(c->geometry().bottomLeft());
-                Showpopup(c->ParamType, layer, at.x(), at.y(), c->mValue);
+                // The chooser opens beside the box, level with the window's
+                // first strip.
+                const QPoint at = mapToGlobal(QPoint(c->x() + c->width(), 50));
+                KeyMSel::ShowMe(layer, false, c->ParamType, c->mValue, at.x(), at.y());
             });
     }
 }
@@ -424,15 +427,27 @@ void LayMix::rowValueBox(int row, int layer)
 void LayMix::Showpopup(int index, int layer, int x, int y, int value)
 {
     // The choosers open for the strip's layer, not for the layer page's.
-    const NQ4ProgClass* p = program();
-    if (index == LayMixBinding::InsertChain)
+    if (index == LayMixBinding::InsertChain) {
         FXSelect::ShowMe(FXSelect::LayerInsert, CUR_CHANNEL, layer, value);
-    else if (index == LayMixBinding::AlgId)
+        return;
+    }
+    if (index == LayMixBinding::AlgId) {
         AlgBank::ShowMe(layer);
-    else if (index == KeyMap1 || index == KeyMap2)
-        KeyMSel::ShowMe(layer, false, index, value, x, y);
-    else if (!(LayMixBinding::GlobalRowParameter(index) && p && p->GlobalsON))
-        New_ProgramModule::LAYR_ShowMenu(CUR_CHANNEL, layer, index, 0, 0);
+        return;
+    }
+    if (index < 0 || index > GEN_StrLayer_Module::CatalogueLast)
+        return;
+    // The second ASR's and LFO's menus are built for the layer page's layer,
+    // as their texts follow the program's Globals switch there; a choice is
+    // the strip's layer's own only while Globals is off.
+    const bool global = LayMixBinding::GlobalRowParameter(index);
+    const int menuLayer = global ? Declaration_Module::CUR_LAYER : layer;
+    const int chosen = Layer_Module::PopMenuLayerPar(menuLayer, index, GEN_StrLayer_Module::LR_Min[std::size_t(index)],
+                                                     GEN_StrLayer_Module::LR_Max[std::size_t(index)], x, y);
+    const NQ4ProgClass* p = program();
+    if (chosen == Layer_Module::NothingChosen || !p || (global && p->GlobalsON))
+        return;
+    New_ProgramModule::QVSLAY[std::size_t(index)].PutValue(CUR_CHANNEL, layer, chosen);
 }
 
 void LayMix::showStored(int row, int layer)
@@ -475,13 +490,27 @@ bool LayMix::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         activated();
+    if (isTab(event))
+        return true;
     return ViewWindow<QWidget>::event(event);
+}
+
+bool LayMix::isTab(QEvent* event)
+{
+    // Tab moves neither the focus nor a value here, whichever control has
+    // the focus; the key stays unhandled.
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Tab)
+        return false;
+    event->ignore();
+    return true;
 }
 
 bool LayMix::eventFilter(QObject* watched, QEvent* event)
 {
     // A key map 2 box becomes the arrow keys' control when the pointer
     // leaves it; every other control when the pointer enters it.
+    if (isTab(event))
+        return true;
     const int code = codes_.value(watched, -1);
     const bool second = code >= 200 && code < 300;
     if (code >= 0 && event->type() == (second ? QEvent::Leave : QEvent::Enter))
@@ -512,9 +541,6 @@ void LayMix::keyPressEvent(QKeyEvent* event)
     // Enter opens its value pop-up; a step is stored and sent like a drag.
     ParameterLAY* c = activeControl();
     switch (event->key()) {
-    case Qt::Key_Tab:
-        event->ignore();
-        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (c) {

@@ -91,6 +91,8 @@ private:
     // A strip's key map or stereo switch edited.
     void layerValueChanged(int id, int layer, int value);
     void favorites();
+    // Swallows Tab, leaving it unhandled.
+    static bool isTab(QEvent* event);
     void placeStrips();
     // The control ActCnt names; none for a code that names no control.
     ParameterLAY* activeControl() const;

@@ -120,6 +120,9 @@ TEST(MixerRows, TheEffectAndOutputRowsAreTheOnesGivenTheirParameterAgain)
     GEN_StrLayer_Module::PARAMLAY = {277, 100, 323, 5, 326};
     EXPECT_EQ(::ReceiveThenAct::MixerRowsToRefresh(),
               (QList<std::pair<int, int>>{{0, 277}, {2, 323}, {4, 326}}));
+    // The rows whose range the timbre shift moves.
+    GEN_StrLayer_Module::PARAMLAY = {7, 2, 3, 218, 76};
+    EXPECT_EQ(::ReceiveThenAct::MixerRowsToRefresh(), (QList<std::pair<int, int>>{{1, 2}, {3, 218}}));
     GEN_StrLayer_Module::PARAMLAY = {};
     EXPECT_TRUE(::ReceiveThenAct::MixerRowsToRefresh().isEmpty()) << "row parameter 0 is neither";
 }

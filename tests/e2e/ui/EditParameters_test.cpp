@@ -28,31 +28,7 @@ namespace {
 
 using namespace e2e;
 
-constexpr int ProgramDump = 2;
-constexpr int CommonPart = 0;
-constexpr int LayerPart = 1;
-
-class EditParameters : public EmulatedKeyboard {
-protected:
-    QByteArray& keyboardCommon(int channel)
-    {
-        return emulator.keyboard().block({ProgramDump, 0, channel, CommonPart, 0}).data;
-    }
-    QByteArray& keyboardLayer(int channel, int layer)
-    {
-        return emulator.keyboard().block({ProgramDump, 0, channel, LayerPart, layer}).data;
-    }
-    // The editor's own requests of the common block and the layers, answered.
-    void fetch(int channel, int layers)
-    {
-        const int before = int(emulator.replied.size());
-        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
-        for (int layer = 0; layer < layers; ++layer)
-            DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
-        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 1 + layers; }));
-        settle();
-    }
-};
+using EditParameters = EmulatedKeyboard;
 
 TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnRequest)
 {
@@ -75,7 +51,7 @@ TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnReque
     for (int function : {163, 185, 229, 251})
         layer1[function] = 60;
     keyboardLayer(channel, 1) = layer1;
-    ASSERT_NO_FATAL_FAILURE(fetch(channel, 2));
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(channel, 2));
     ASSERT_EQ(program->CMN_E[37], 2);
     LayerIntClass& layer = program->LAY_X[1];
     ASSERT_EQ(layer.MLbL, layer1);
@@ -131,12 +107,12 @@ TEST_F(EditParameters, EditedValuesReachTheKeyboardsEditBufferAndComeBackOnReque
         expectedLayer[e.at] = char(e.kept);
     EXPECT_EQ(keyboardLayer(channel, 1), expectedLayer) << "no other byte changed";
     EXPECT_EQ(keyboardLayer(channel, 0), QByteArray(318, '\0'));
-    EXPECT_FALSE(emulator.keyboard().contains({ProgramDump, 0, channel + 1, LayerPart, 1}));
+    EXPECT_FALSE(emulator.keyboard().contains({ProgramDumpType, 0, channel + 1, ProgramLayerPart, 1}));
 
     // The editor forgets its copy; the editor's own requests bring the
     // keyboard's blocks back, and with them the edited values.
     Program_Banks_Module::NQ4EDIT[std::size_t(channel)] = std::make_unique<NQ4ProgClass>();
-    ASSERT_NO_FATAL_FAILURE(fetch(channel, 2));
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(channel, 2));
     const NQ4ProgClass& again = *Program_Banks_Module::EditedProgram(channel);
     EXPECT_EQ(again.DAT_C, keyboardCommon(channel));
     EXPECT_EQ(again.CMN_E[55], -96);

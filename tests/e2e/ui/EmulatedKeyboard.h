@@ -9,11 +9,13 @@
 
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
+#include "device/DumpReq_Module.h"
 #include "device/ui/M_REC.h"
 #include "app/ui/Intr.h"
 #include "main/ui/KMAIN.h"
@@ -66,6 +68,10 @@ inline QByteArray programImage(const QByteArray& name, int size, int seed)
 class EmulatedKeyboard : public ShellFixture {
 protected:
     static constexpr const char* PortName = "RT9 Emulator";
+    // A program's dump type and its common and layer parts.
+    static constexpr int ProgramDumpType = 2;
+    static constexpr int ProgramCommonPart = 0;
+    static constexpr int ProgramLayerPart = 1;
 
     EmulatedKeyboard()
     {
@@ -155,6 +161,28 @@ protected:
         settle();
         dialogs.onModal = nullptr;
         return first;
+    }
+
+    // The keyboard's edit buffer of a channel's program: its common block
+    // and its layer records.
+    QByteArray& keyboardCommon(int channel)
+    {
+        return emulator.keyboard().block({ProgramDumpType, 0, channel, ProgramCommonPart, 0}).data;
+    }
+    QByteArray& keyboardLayer(int channel, int layer)
+    {
+        return emulator.keyboard().block({ProgramDumpType, 0, channel, ProgramLayerPart, layer}).data;
+    }
+    // The editor's own requests of a channel's common block and of its first
+    // `layers` layers, answered.
+    void fetchProgram(int channel, int layers)
+    {
+        const int before = int(emulator.replied.size());
+        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+        for (int layer = 0; layer < layers; ++layer)
+            DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 1 + layers; }));
+        settle();
     }
 
     QString dataFilePath(const char* name) const

@@ -26,9 +26,6 @@ namespace layer_panels_e2e_test {
 
 using namespace e2e;
 
-constexpr int ProgramDump = 2;
-constexpr int CommonPart = 0;
-constexpr int LayerPart = 1;
 constexpr int Channel = 6;
 // The switch byte of the common block; Globals is its bit 2.
 constexpr int SwitchByte = 36;
@@ -36,18 +33,8 @@ constexpr int GlobalsBit = 4;
 
 class LayerPanels : public EmulatedKeyboard {
 protected:
-    QByteArray& keyboardCommon() { return emulator.keyboard().block({ProgramDump, 0, Channel, CommonPart, 0}).data; }
-    QByteArray& keyboardLayer() { return emulator.keyboard().block({ProgramDump, 0, Channel, LayerPart, 0}).data; }
-    // The editor's own requests of the common block and the one layer,
-    // answered.
-    void fetch()
-    {
-        const int before = int(emulator.replied.size());
-        DumpReq_Module::ASK_PROGRAM_COMM(0, Channel);
-        DumpReq_Module::ASK_PROGRAM_LAYER(0, Channel, 0);
-        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 2; }));
-        settle();
-    }
+    QByteArray& keyboardCommon() { return EmulatedKeyboard::keyboardCommon(Channel); }
+    QByteArray& keyboardLayer() { return EmulatedKeyboard::keyboardLayer(Channel, 0); }
     // A one-layer program on the keyboard, with Globals as given.
     void keyboardProgram(bool globals)
     {
@@ -88,7 +75,7 @@ TEST_F(LayerPanels, PointerEditsOnThePanelsReachTheKeyboardsEditBuffer)
     ASSERT_NO_FATAL_FAILURE(startEditor());
     ASSERT_NE(Program_Banks_Module::EditedProgram(Channel), nullptr);
     keyboardProgram(false);
-    ASSERT_NO_FATAL_FAILURE(fetch());
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 1));
     CommandModule::Edit_Layer(Channel, 0, true);
     ASSERT_TRUE(waitFor([] { return LAYR::existing() && LAYR::existing()->LCD->Caption[0].startsWith("01"); }));
     settle();
@@ -122,7 +109,7 @@ TEST_F(LayerPanels, PointerEditsOnThePanelsReachTheKeyboardsEditBuffer)
     // "Rate Control" now edits the program's global LFO (common byte 71),
     // and the layer's own (layer byte 48) stays as it was.
     keyboardCommon()[SwitchByte] = char(GlobalsBit);
-    ASSERT_NO_FATAL_FAILURE(fetch());
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 1));
     ASSERT_TRUE(Program_Banks_Module::EditedProgram(Channel)->GlobalsON);
     ASSERT_TRUE(window.GLLFO->isVisibleTo(&window));
     const QByteArray commonBefore = keyboardCommon();

@@ -3,11 +3,16 @@
 // control the arrow keys act on.
 #include "ProgramWindowFixture.h"
 
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/CntCnt.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ui/M_REC_SM.h"
+#include "library/WriteDialogs.h"
+#include "main/Win_Manage_Module.h"
+#include "performance/Key_Piano_Module.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
@@ -16,6 +21,7 @@
 #include "program/ProgramChoosers.h"
 #include "program/ui/LayMix.h"
 #include "support/ScriptedSeams.h"
+#include "support/TempFolders.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -77,6 +83,18 @@ protected:
             run << m;
         }
         return run;
+    }
+    // Presses a key in the window; true when the window took it.
+    static bool press(LayMix& window, Qt::Key key, const QString& text = {})
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&window, &event);
+        return event.isAccepted();
+    }
+    static void enter(QWidget* control)
+    {
+        QEvent event(QEvent::Enter);
+        QApplication::sendEvent(control, &event);
     }
     QList<QByteArray> controlChanges() const
     {
@@ -238,9 +256,17 @@ TEST_F(LayMixTest, OpeningReceivesTheProgramAndItsEndBindsTheEffectRowsAgain)
     edited(Channel).LAY_X[2].DAT_L[323] = -6;
     edited(Channel).Display_Layer(Channel, 2);
     EXPECT_EQ(window.ParL[4][2]->Value(), -6);
+    // The keyboard's program has a fourth layer: its strip shows whole.
+    edited(Channel).ProgramLayerNo = 4;
+    edited(Channel).LAY_X[3].SETLayer(Channel, 3, foldableLayerRecord());
+    edited(Channel).Display_Layer(Channel, 3);
     reception->Actions();
     EXPECT_FALSE(window.ParL[4][2]->isHidden());
     EXPECT_TRUE(window.ParL[4][1]->isHidden());
+    for (QWidget* control : std::initializer_list<QWidget*>{window.ParL[0][3], window.ParK1[3], window.ParS[3],
+                                                             window.MuteL[3], window.SoloL[3]})
+        EXPECT_FALSE(control->isHidden()) << control->metaObject()->className();
+    EXPECT_TRUE(window.ParK1[4]->isHidden());
 }
 
 TEST_F(LayMixTest, ChoosersOpenForTheStripsLayer)
@@ -369,6 +395,164 @@ TEST_F(LayMixTest, PaintsAStripPerLayerLabelledWithItsNumberAndName)
     EXPECT_TRUE(hasLabelColour(20));
     EXPECT_TRUE(window.ParL[4][5]->isHidden()) << "Out Gain is hidden for a layer on the program's FX";
     EXPECT_TRUE(hasLabelColour(20 + 90 * 5));
+}
+
+TEST_F(LayMixTest, WriteAsksForTheWriteDialogOfTheChannelsProgramAndSendsNothingItself)
+{
+    LayMix& window = opened(3);
+    edited(Channel).pName = QByteArray("Wide Strings    ");
+    Declaration_Module::CUR_Prg[Channel] = 1030;
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+    WritePRG::Slot.clear();
+    const int requests = WritePRG::Requests;
+    backend.clearSent();
+    QTest::mouseClick(window.ButC[2], Qt::LeftButton);
+    EXPECT_EQ(WritePRG::Requests, requests + 1);
+    EXPECT_EQ(WritePRG::Last.number, 1030);
+    EXPECT_EQ(WritePRG::Last.mode, 2) << "the program edited on the current channel";
+    EXPECT_EQ(WritePRG::Last.name, edited(Channel).ProgramName());
+    EXPECT_TRUE(backend.sent().isEmpty()) << "the dialog writes, the button only opens it";
+    Declaration_Module::CUR_Prg[Channel] = 0;
+}
+
+TEST_F(LayMixTest, FavoritesOpensItsMenuBelowTheButtonAndTheChosenRowSetRebindsEveryStrip)
+{
+    TempFolders folders;
+    folders.writePref(QStringLiteral("vnq4lfav.ini"), GEN_StrLayer_Module::MakeFavorite({76, 7, 2, 3, 4}) + '\n');
+    LayMix& window = opened(3);
+    {
+        AnsweringMenu menu;
+        menu.code = 100;
+        QTest::mouseClick(window.ButC[3], Qt::LeftButton);
+        EXPECT_EQ(menu.at, window.ButC[3]->mapToGlobal(QPoint(0, window.ButC[3]->height())));
+        ASSERT_EQ(menu.shown.size(), 4);
+        EXPECT_EQ(menu.shown[3].caption, QStringLiteral("Level | Timbre Shift | XPose | KeyTrack | Vel Track"));
+    }
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<int, 5>{76, 7, 2, 3, 4}));
+    for (int layer = 0; layer < LayMix::Strips; ++layer)
+        ASSERT_EQ(window.ParL[2][std::size_t(layer)]->ParamType, 2) << layer;
+    EXPECT_EQ(window.ParL[0][2]->Value(), -2) << "layer 2's level";
+    EXPECT_EQ(window.ParL[1][2]->Value(), 2) << "layer 2's timbre shift";
+    EXPECT_EQ(window.ParL[2][1]->Min, 1 - 128) << "XPose follows layer 1's timbre shift";
+    {
+        // "Add current configuration" applies nothing.
+        AnsweringMenu menu;
+        menu.code = 1;
+        QTest::mouseClick(window.ButC[3], Qt::LeftButton);
+    }
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, (std::array<int, 5>{76, 7, 2, 3, 4}));
+    window.close();
+    EXPECT_EQ(folders.readPref(QStringLiteral("vnq4lfav.ini")).count('\n'), 2) << "the added set is kept";
+}
+
+TEST_F(LayMixTest, MenusOpenAtTheirControlsAndAValueGoesToTheClickedStripsLayer)
+{
+    LayMix& window = opened(3);
+    {
+        // The row parameter menu, over the label's name; dismissed, the
+        // row keeps its parameter.
+        AnsweringMenu menu;
+        emit window.LabP[1]->ShowMenu();
+        EXPECT_EQ(menu.at, window.mapToGlobal(window.LabP[1]->pos()));
+        EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 3);
+        menu.path = QStringList{QStringLiteral("AMP"), QStringLiteral("Level")};
+        emit window.LabP[1]->ShowMenu();
+    }
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], 76);
+    EXPECT_EQ(window.LabP[1]->Value(), 76);
+    EXPECT_EQ(window.ParL[1][31]->ParamType, 76);
+    EXPECT_EQ(window.ParL[1][2]->Value(), -2);
+
+    // A value menu opens over the control's value, built for the strip's
+    // layer, and its choice is stored and sent for that layer.
+    window.BindRow(2, 281);
+    {
+        AnsweringMenu menu;
+        ParameterLAY* from = window.ParL[2][2];
+        emit from->ShowMenu();
+        EXPECT_EQ(menu.at, window.mapToGlobal(QPoint(from->x() + from->width() - from->ValueLabWidth, from->y())));
+        QStringList texts;
+        for (const auto& item : menu.shown)
+            texts << item.caption;
+        EXPECT_EQ(texts, (QStringList{"NONE", "Layer 1", "Layer 2"}));
+    }
+    {
+        AnsweringMenu menu;
+        menu.code = 90;
+        backend.clearSent();
+        emit window.ParL[1][2]->ShowMenu();
+    }
+    EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[76], -96 + 90);
+    EXPECT_EQ(controlChanges(), parameterMessage(2, 11, 0, 1, -6));
+    EXPECT_EQ(window.ParL[1][2]->Value(), -6);
+    EXPECT_EQ(edited(Channel).LAY_X[1].DAT_L[76], -1) << "other layers untouched";
+
+    // LFO 2 belongs to the program while Globals is on: the choice is
+    // dropped.
+    window.BindRow(3, 105);
+    Declaration_Module::CUR_LAYER = 0;
+    for (bool globals : {true, false}) {
+        SCOPED_TRACE(globals);
+        edited(Channel).GlobalsON = globals;
+        AnsweringMenu menu;
+        menu.code = 2;
+        backend.clearSent();
+        emit window.ParL[3][2]->ShowMenu();
+        EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[105], globals ? 0 : 2);
+        // The keyboard still has layer 2 addressed from the level above.
+        EXPECT_EQ(controlChanges(), globals ? QList<QByteArray>{} : parameterMessage(2, 5, 1, 3, 2).mid(2));
+        EXPECT_EQ(window.ParL[3][2]->Value(), globals ? 0 : 2);
+    }
+}
+
+TEST_F(LayMixTest, KeysActOnTheMarkedControlOrGoToTheSharedHandler)
+{
+    LayMix& window = opened(3);
+    EXPECT_TRUE(press(window, Qt::Key_Right)) << "no marked control: nothing stepped, the arrow still taken";
+    EXPECT_TRUE(controlChanges().isEmpty());
+
+    // Return opens the label's value pop-up and leaves the key unhandled.
+    enter(window.ParS[1]);
+    EXPECT_FALSE(press(window, Qt::Key_Return, QStringLiteral("\r")));
+    EXPECT_EQ(CntCnt::existing(), nullptr) << "a stereo switch has no value pop-up";
+    enter(window.LabP[0]);
+    EXPECT_FALSE(press(window, Qt::Key_Return, QStringLiteral("\r")));
+    ASSERT_NE(CntCnt::existing(), nullptr);
+    EXPECT_EQ(CntCnt::existing()->Combo->PLMP, window.LabP[0]);
+    CntCnt::existing()->close();
+
+    EXPECT_FALSE(press(window, Qt::Key_Tab, QStringLiteral("\t")));
+    // Nor does Tab move the focus from the control that has it.
+    window.ParL[1][1]->setFocus();
+    QTest::keyClick(window.ParL[1][1], Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), window.ParL[1][1]);
+
+    // A label steps onto numbers without a name too, and rebinds its row.
+    window.BindRow(0, 76);
+    EXPECT_TRUE(press(window, Qt::Key_Right));
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 77);
+    EXPECT_EQ(window.ParL[0][2]->ParamType, 77);
+
+    // Layer 2's first key map steps up and goes to the keyboard.
+    edited(Channel).LAY_X[2].DAT_L[0] = 40;
+    window.ParK1[2]->SetValue(40);
+    enter(window.ParK1[2]);
+    backend.clearSent();
+    EXPECT_TRUE(press(window, Qt::Key_Up));
+    EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[0], 41);
+    EXPECT_EQ(controlChanges(), parameterMessage(2, 10, 0, 10, 41));
+    EXPECT_EQ(edited(Channel).LAY_X[1].DAT_L[0], 0);
+
+    // A letter goes to the shared handler, which plays its note.
+    Key_Piano_Module::notes = {};
+    Declaration_Module::Octave = 60;
+    Declaration_Module::MIDIVolume = 100;
+    backend.clearSent();
+    EXPECT_TRUE(press(window, Qt::Key_X, QStringLiteral("x")));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{QByteArray::fromHex("903e64")}));
+    Key_Piano_Module::notes = {};
+    Declaration_Module::Octave = 0;
+    Declaration_Module::MIDIVolume = 0;
 }
 
 } // namespace laymix_test
