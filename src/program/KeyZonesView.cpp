@@ -1,7 +1,5 @@
 #include "program/KeyZonesView.h"
 
-#include "main/Program_Banks_Module.h"
-#include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
 
@@ -32,16 +30,13 @@ QList<std::pair<int, int>> Rows()
     return rows;
 }
 
-int DragEnd(int channel, int layer, int id, int key)
+int DragEnd(int channel, int layer, int id, int key, int shown)
 {
     if ((id != LowKeyId && id != HighKeyId) || std::size_t(id) >= New_ProgramModule::QVSLAY.size())
         return key;
     QvSVirPRGCont& entry = New_ProgramModule::QVSLAY[std::size_t(id)];
     key = std::clamp(key, entry.Min, entry.Max);
-    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
-    if (!program || layer < 0 || layer >= int(program->LAY_X.size()))
-        return key;
-    if (program->LAY_X[std::size_t(layer)].DAT_L[std::size_t(id)] != key)
+    if (key != shown)
         entry.PutValue(channel, layer, key);
     return key;
 }

@@ -27,11 +27,11 @@ Layout LayoutFor(int rows);
 QList<std::pair<int, int>> Rows();
 
 // Stores a dragged end of a layer's key zone on the channel and sends it to
-// the keyboard. The end stops inside the range the layer parameter takes
+// the keyboard when it stands at another key than `shown`, the key the row
+// showed before. The end stops inside the range the layer parameter takes
 // (0 to 120): the keyboard drops any key above, while the window would show
-// it. A key the layer already holds is neither stored nor sent again, so a
-// drag held past the top sends nothing more. Returns the key the end stands
-// at.
-int DragEnd(int channel, int layer, int id, int key);
+// it, so a drag held past the top sends nothing more. Returns the key the
+// end stands at.
+int DragEnd(int channel, int layer, int id, int key, int shown);
 
 } // namespace KeyZonesView

@@ -80,12 +80,12 @@ void KeyZones::ShowMe(const QString& mode)
 {
     Typex = mode;
     if (mode == QLatin1String("L")) {
-        const QList<std::pair<int, int>> rows = KeyZonesView::Rows();
-        CCount = std::min<int>(int(rows.size()), KeyZoneClass::MaxRanges);
+        Zones = KeyZonesView::Rows().mid(0, KeyZoneClass::MaxRanges);
+        CCount = int(Zones.size());
         KeyZ->ChannelCount = CCount;
         KeyZ->Initialize();
         for (int i = 0; i < CCount; ++i)
-            KeyZ->SetValueLR(i, rows[i].second, rows[i].first);
+            KeyZ->SetValueLR(i, Zones[i].second, Zones[i].first);
     }
     const KeyZonesView::Layout layout = KeyZonesView::LayoutFor(KeyZ->ChannelCount);
     setFixedSize(layout.window);
@@ -96,15 +96,17 @@ void KeyZones::ShowMe(const QString& mode)
 
 void KeyZones::KeyZ_ValueChanged(int row, int id)
 {
-    if (Typex != QLatin1String("L") || row < 0 || row >= KeyZoneClass::Entries)
+    if (Typex != QLatin1String("L") || row < 0 || row >= Zones.size())
         return;
     const bool low = id == KeyZonesView::LowKeyId;
     const auto at = std::size_t(row);
+    auto& zone = Zones[row];
+    int& shown = low ? zone.first : zone.second;
     const int dragged = low ? KeyZ->ValueL[at] : KeyZ->ValueR[at];
-    const int key = KeyZonesView::DragEnd(Declaration_Module::CUR_CHANNEL, row, id, dragged);
+    shown = KeyZonesView::DragEnd(Declaration_Module::CUR_CHANNEL, row, id, dragged, shown);
     // An end held past the top stays at the highest key the layer takes.
-    if (key != dragged)
-        KeyZ->SetValueLR(row, low ? KeyZ->ValueR[at] : key, low ? key : KeyZ->ValueL[at]);
+    if (shown != dragged)
+        KeyZ->SetValueLR(row, zone.second, zone.first);
 }
 
 void KeyZones::Chno_Paint(QWidget& canvas)

@@ -3,8 +3,11 @@
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <utility>
 
 class Button_Class;
 class KeyZoneClass;
@@ -27,6 +30,8 @@ public:
 
     QString Typex;
     int CCount = 0;
+    // The (low, high) ends each row shows; a drag step sends only a new key.
+    QList<std::pair<int, int>> Zones;
 
     KeyZoneClass* KeyZ = nullptr;
     QWidget* Chno = nullptr;

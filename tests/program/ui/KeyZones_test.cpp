@@ -1,11 +1,10 @@
 // The key-zones window: one row per layer of the program common page's
 // strip, sized by the number of rows, and a dragged end stored in the layer
 // and sent at every key it reaches, never past the highest key a layer takes.
+#include "KeyZoneDrag.h"
 #include "LayerZoneViews.h"
 
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/KeyZoneClass.h"
-#include "controls/ui/KeyZoneLayout.h"
 #include "program/ui/KeyZones.h"
 
 #include <QTest>
@@ -43,24 +42,6 @@ QList<Message> parameterMessages(const QList<QByteArray>& sent, int channel)
 class KeyZonesWindow : public LayerZoneViews {
 protected:
     ~KeyZonesWindow() override { Declaration_Module::KeyZones_Win = 0; }
-
-    // The x in the editor of a key: the first column of its zone on the band.
-    static int keyX(const KeyZoneClass& editor, int key)
-    {
-        return editor.PP + KeyZoneLayout::OctaveWidth * (key / 12) + KeyZoneLayout::ZoneFirst[key % 12];
-    }
-    static int rowY(int row) { return KeyZoneClass::RowsTop + KeyZoneClass::RowPitch * row + 8; }
-
-    // Takes an end of a row's zone by its handle and drags it over the keys.
-    static void drag(KeyZoneClass& editor, int row, bool high, const QList<int>& keys)
-    {
-        const auto at = std::size_t(row);
-        const int handle = editor.PP + KeyZoneClass::GetPos(high ? editor.ValueR[at] : editor.ValueL[at]) + 2;
-        QTest::mousePress(&editor, Qt::LeftButton, {}, QPoint(handle, rowY(row)));
-        for (int key : keys)
-            QTest::mouseMove(&editor, QPoint(keyX(editor, key), rowY(row)));
-        QTest::mouseRelease(&editor, Qt::LeftButton, {}, QPoint(keyX(editor, keys.last()), rowY(row)));
-    }
 };
 
 TEST_F(KeyZonesWindow, TheProgramCommonPageOpensItWithOneNumberedRowPerLayer)
@@ -143,7 +124,7 @@ TEST_F(KeyZonesWindow, ADraggedEndIsSentAtEveryKeyItReachesAndStopsAtTheTopKey)
         SCOPED_TRACE(c.name);
         backend.clearSent();
         NRPN_Module::NRPN_1 = 0;
-        drag(editor, c.layer, c.high, c.keys);
+        DragZoneEnd(editor, c.layer, c.high, c.keys);
         QList<Message> expected;
         for (int key : c.sent)
             expected << Message{2, c.layer, 1, 0, c.high ? 4 : 3, key};
@@ -164,7 +145,7 @@ TEST_F(KeyZonesWindow, AnotherModeFillsNoRowAndSendsNothing)
     EXPECT_EQ(window.CCount, 0);
     EXPECT_EQ(window.KeyZ->ChannelCount, 1) << "the editor as it was made";
     EXPECT_EQ(window.size(), QSize(631, 105));
-    drag(*window.KeyZ, 0, true, {100, 90});
+    DragZoneEnd(*window.KeyZ, 0, true, {100, 90});
     EXPECT_EQ(parameterMessages(backend.sent(), Channel), QList<Message>{});
     EXPECT_EQ(edited(Channel).LAY_X[0].DAT_L[107], 60);
 }
