@@ -28,7 +28,10 @@ protected:
         return *WhatPlay::existing();
     }
     // A note as the MIDI input hands it to the monitor.
-    static void play(int channel, int note) { MidiFollowers::LayerMonitorNotes.run(&MidiFollowers::NoteIndicator::Mark, channel, note); }
+    static void play(int channel, int note)
+    {
+        MidiFollowers::LayerMonitorNotes.run(&MidiFollowers::NoteIndicator::Mark, channel, note);
+    }
     // The colour of slot i's bar, read at its middle.
     static QRgb bar(const WhatPlay& w, int slot)
     {
