@@ -4,9 +4,14 @@
 #include "KeyZoneDrag.h"
 #include "LayerZoneViews.h"
 
+#include "app/AppView.h"
 #include "controls/ui/Button_Class.h"
+#include "main/ui/EditorCleanUp.h"
+#include "program/ui/WhatPlay.h"
+#include "support/StandInHooks.h"
 #include "program/ui/KeyZones.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace keyzones_test {
@@ -41,7 +46,12 @@ QList<Message> parameterMessages(const QList<QByteArray>& sent, int channel)
 
 class KeyZonesWindow : public LayerZoneViews {
 protected:
-    ~KeyZonesWindow() override { Declaration_Module::KeyZones_Win = 0; }
+    ~KeyZonesWindow() override
+    {
+        AppView::Slot.remove(this);
+        Declaration_Module::KeyZones_Win = 0;
+        Declaration_Module::WhatPlay_Win = 0;
+    }
 };
 
 TEST_F(KeyZonesWindow, TheProgramCommonPageOpensItWithOneNumberedRowPerLayer)
@@ -148,6 +158,24 @@ TEST_F(KeyZonesWindow, AnotherModeFillsNoRowAndSendsNothing)
     DragZoneEnd(*window.KeyZ, 0, true, {100, 90});
     EXPECT_EQ(parameterMessages(backend.sent(), Channel), QList<Message>{});
     EXPECT_EQ(edited(Channel).LAY_X[0].DAT_L[107], 60);
+}
+
+TEST_F(KeyZonesWindow, ItAndTheLayerMonitorCloseWithTheProgramCommonPage)
+{
+    setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow, &EditorCleanUp::CloseWindowsNamed);
+    PrgCOMM& page = pageWithZones({{0, 120}});
+    emit page.ButC[PrgCOMM::KZonesButton]->Click();
+    emit page.ButC[PrgCOMM::MonitorButton]->Click();
+    QPointer<QWidget> zones = KeyZones::existing();
+    QPointer<QWidget> monitor = WhatPlay::existing();
+    ASSERT_TRUE(zones && monitor);
+    EXPECT_EQ(Declaration_Module::WhatPlay_Win, 1);
+    page.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(zones);
+    EXPECT_FALSE(monitor);
+    EXPECT_EQ(Declaration_Module::KeyZones_Win, 0);
+    EXPECT_EQ(Declaration_Module::WhatPlay_Win, 0);
 }
 
 TEST_F(KeyZonesWindow, IsDrawnAsAUserSeesIt)
