@@ -2,11 +2,13 @@
 
 #include "app/ViewSlot.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // What the program change handlers reach of the windows that show program,
 // layer and organ values. Each window installs its hooks in its slot while it
@@ -75,8 +77,19 @@ struct Hooks {
     std::function<void(int layer, int low, int high)> Set_KeyZone;
     // Delay, attack and release of the first ASR, then of the second.
     std::function<void(int layer, const std::array<int, 6>& envelope)> Set_ASR;
+    // The key zone (low, high) of every row the strip shows, row 0 first:
+    // the key-zones window and the layer monitor read the layers' ranges as
+    // the strip holds them.
+    std::function<QList<std::pair<int, int>>()> ShownKeyZones;
 };
 inline ViewSlot<Hooks> Slot;
+
+// The strip's key zones; none while the window is closed.
+inline QList<std::pair<int, int>> StripKeyZones()
+{
+    const Hooks hooks = Slot.current();
+    return hooks.ShownKeyZones ? hooks.ShownKeyZones() : QList<std::pair<int, int>>{};
+}
 } // namespace CommonPageView
 
 // The sliders window (SlidWin), open while Declaration_Module::Slid_Win == 1.

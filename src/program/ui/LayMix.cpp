@@ -20,6 +20,7 @@
 #include "program/Layer_Module_Menus.h"
 #include "program/ProgramChoosers.h"
 #include "program/ProgramEditViews.h"
+#include "program/ui/LFAVORG.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -94,6 +95,12 @@ LayMix::LayMix()
     ResizeMe();
 
     bindOpenFlag(Declaration_Module::LayMix_Win);
+    // The favourites menu's "Organize" opens the organiser on the list the
+    // menu shows.
+    GEN_StrLayer_Module::LayMixFav.organize = [] {
+        if (const auto& list = GEN_StrLayer_Module::LayMixFav.LFav)
+            LFAVORG::showMe(QStringLiteral("LF"), *list);
+    };
     LayerSummaryHooks hooks;
     hooks.SetValue = [this](const QString& control, int layer, int value) {
         if (layer < 0 || layer >= Strips)
@@ -593,6 +600,9 @@ void LayMix::resizeEvent(QResizeEvent* event)
 
 void LayMix::closeEvent(QCloseEvent* event)
 {
+    // The organiser stays open, out of sight, until "Organize" fills it anew.
+    if (LFAVORG* organizer = LFAVORG::existing())
+        organizer->hide();
     GEN_StrLayer_Module::CloseFavorites();
     event->accept();
 }

@@ -28,10 +28,12 @@
 #include "program/Program_Menu_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "program/ui/KeyZones.h"
 #include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
 #include "program/ui/ProgramCommonPanels.h"
+#include "program/ui/WhatPlay.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -205,6 +207,12 @@ void PrgCOMM::installHooks()
         if (ButtonLayerClass* r = row(layer))
             r->Set_ASR(e[0], e[1], e[2], e[3], e[4], e[5]);
     };
+    strip.ShownKeyZones = [this] {
+        QList<std::pair<int, int>> zones;
+        for (int layer = 0; layer <= std::min(LSUM->L_Count, LayerSumCon::Rows - 1); ++layer)
+            zones.append({LSUM->LYR[std::size_t(layer)]->KeyL, LSUM->LYR[std::size_t(layer)]->KeyR});
+        return zones;
+    };
     CommonPageView::Slot.install(this, std::move(strip));
 }
 
@@ -364,7 +372,7 @@ void PrgCOMM::ButC_Click(int index)
         Layer_Menu_Module::HandlerPopUpOne(CUR_CHANNEL, 0, Layer_Menu_Module::ImportLayer);
         break;
     case KZonesButton:
-        PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
+        KeyZones::showMe(QStringLiteral("L"));
         break;
     case LayerMixerButton:
         if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
@@ -377,7 +385,7 @@ void PrgCOMM::ButC_Click(int index)
         PopRemLayers(at.x(), at.y());
         break;
     case MonitorButton:
-        PlaceholderWindow::show(QStringLiteral("WhatPlay"), QStringLiteral("Layer Monitor"));
+        WhatPlay::showMe();
         break;
     case ProgWizButton:
         PlaceholderWindow::show(QStringLiteral("LRMAKE"), QStringLiteral("Program Wizard"));

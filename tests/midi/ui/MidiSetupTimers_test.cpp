@@ -15,7 +15,7 @@
 #include "multi/ui/SetupZoneCon.h"
 #include "multi/ui/ZoneArrayContView.h"
 #include "performance/Key_Piano_Module.h"
-#include "performance/ui/WhatPlay.h"
+#include "program/ui/WhatPlay.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/PrgCOMM.h"
 
@@ -141,7 +141,6 @@ TEST_F(SetupTimers, TheNoteIndicatorsOfTheWindowsShowNotesUntilTheirClearingTick
     const Row rows[] = {
         {"program common page", 1, [] { return PrgCOMM::instance().LSUM->NoteInd; }},
         {"multi editor", 2, [] { return SetupWin::instance().ZonePanel->NoteInd; }},
-        {"layer monitor", 0, [] { return WhatPlay::instance().Keys; }},
     };
     const int column = KeyRangePicture::Left(0x3c);
     for (const Row& row : rows) {
@@ -152,12 +151,24 @@ TEST_F(SetupTimers, TheNoteIndicatorsOfTheWindowsShowNotesUntilTheirClearingTick
         NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("903c40"));
         settle(timers.TimerNTO);
         EXPECT_GT(qAlpha(indicator->Surface().pixel(column, 0)), 0);
-        const QTimer& clearing = row.follower ? timers.TimerNT : WhatPlay::instance().ClearTimer;
-        EXPECT_TRUE(clearing.isActive());
-        settle(clearing);
+        EXPECT_TRUE(timers.TimerNT.isActive());
+        settle(timers.TimerNT);
         EXPECT_EQ(qAlpha(indicator->Surface().pixel(column, 0)), 0);
         indicator->window()->close();
     }
+
+    // The layer monitor ticks the note on its own picture and clears it on
+    // its own second.
+    WhatPlay& monitor = WhatPlay::instance();
+    monitor.show();
+    NQ4_MIDI_Module::Accept_Note = 0;
+    NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("903c40"));
+    settle(timers.TimerNTO);
+    EXPECT_EQ(monitor.GGG.pixel(column, 0), qRgb(0x00, 0xFF, 0xFF));
+    EXPECT_TRUE(monitor.TimerNT.isActive());
+    settle(monitor.TimerNT);
+    EXPECT_EQ(monitor.GGG.pixel(column, 0), qRgb(0x11, 0x27, 0x40));
+    monitor.close();
 }
 
 TEST_F(SetupTimers, AReleasedNoteKeyEndsItsNoteEvenWhenTheSetupWindowIsGone)

@@ -15,6 +15,7 @@
 #include "model/FXChainFixture.h"
 #include "model/ProgramImageFixture.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "program/ui/DrawnEntries.h"
