@@ -220,6 +220,19 @@ TEST_F(SetupHandler, RiffTempoKeepsBeatsAndHundredthsTogether)
     EXPECT_EQ(field(), 0);
 }
 
+// The song chooser puts a riff's song into the riff table's entry: it is kept
+// in the zone's riff and reaches the keyboard at that entry's address.
+TEST_F(SetupHandler, RiffSongPutIntoItsEntryIsStoredAndSent)
+{
+    const QvSVirPRGCont& song = New_SetupModule::MLT_RIFF[260];
+    NRPN_Module::NRPN_1 = 0;
+    keyboard.clearSent();
+    New_SetupModule::MLT_RIFF[260].PutValue(0, 4, 1234);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(SetupGroup::Riff, 4, 260), 1234);
+    EXPECT_EQ(asControls(keyboard.sent()), full(0, 5, 4, song.NRPN_s, song.NRPN_i, song.NRPN_p, 1234));
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+}
+
 TEST_F(SetupHandler, ChannelIsStoredInTheZoneAndSentOnce)
 {
     edit(SetupGroup::Zone, 2, New_SetupModule::ZoneChannelId, 12, 0, 0, 1);
