@@ -2,22 +2,7 @@
 // and the parameter messages and requests the keyboard receives.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
-#include "device/MultiImageFixture.h"
-
-#include "app/Declaration_Module.h"
-#include "controls/ParameterFamily.h"
-#include "device/Model_Module.h"
-#include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
-#include "main/Win_Manage_Module.h"
-#include "midi/MIDI_Module.h"
-#include "model/MultiClass.h"
-#include "multi/New_SetupModule.h"
-#include "platform/VirtualMidiBackend.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "multi/MultiEditFixture.h"
 
 namespace {
 
@@ -30,47 +15,27 @@ std::string request(const char* afterHeader)
     return "not a control change: " + m.toHex(' ').toStdString();
 }
 
-class SetupHandler : public ::testing::Test {
+class SetupHandler : public MultiEditFixture {
 protected:
+    SetupHandler() : MultiEditFixture(6) {}
     void SetUp() override
     {
-        Model_Module::SetRT9();
-        New_SetupModule::Initialize_QVSSTP();
+        MultiEditFixture::SetUp();
         // The riff addresses the handler reads from the riff table besides
         // the edited entry's own.
         for (const auto& [id, parameter] : {std::pair{276, 14}, {277, 15}, {281, 17}, {282, 18}, {285, 19}, {286, 20}})
             New_SetupModule::MLT_RIFF[id].SetCont(id, QStringLiteral("riff"), -2, 400, ParameterFamily::Multi,
                                                   SetupGroup::Riff, 6, 0, parameter, 0);
-        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
-        multi().DATA = multi_image::multiImage("Handler", std::vector<multi_image::ZoneSpec>(6), true);
-        ASSERT_TRUE(keyboard.openOutput(QStringLiteral("RT9 Virtual In")));
-        MIDI_Module::setBackend(&keyboard);
-    }
-    void TearDown() override
-    {
-        MIDI_Module::setBackend(nullptr);
-        QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
-        Program_Banks_Module::NQ4SET.reset();
-        Win_Manage_Module::SetupHasChanged = false;
-        Declaration_Module::GONOT = false;
     }
 
     // An edit as a multi control makes it, from a whole address and an
     // unchanged flag.
     void edit(int group, int zone, int id, int value, int segment = 0, int instance = 0, int parameter = 0)
     {
-        QvSVirPRGCont control;
-        control.SetCont(id, QStringLiteral("edited"), -30000, 30000, ParameterFamily::Multi, group, segment, instance,
-                        parameter, 0);
-        NRPN_Module::NRPN_1 = 0;
-        keyboard.clearSent();
-        Win_Manage_Module::SetupHasChanged = false;
+        QvSVirPRGCont control = entry(group, id, -30000, 30000, 0, segment, instance, parameter);
+        freshStart();
         New_SetupModule::STP_ValueChanged(control, zone, id, value);
     }
-
-    static MultiClass& multi() { return *Program_Banks_Module::NQ4SET; }
-
-    VirtualMidiBackend keyboard;
 };
 
 TEST_F(SetupHandler, EachGroupStoresAndSendsItsEdit)
@@ -225,8 +190,7 @@ TEST_F(SetupHandler, RiffTempoKeepsBeatsAndHundredthsTogether)
 TEST_F(SetupHandler, RiffSongPutIntoItsEntryIsStoredAndSent)
 {
     const QvSVirPRGCont& song = New_SetupModule::MLT_RIFF[260];
-    NRPN_Module::NRPN_1 = 0;
-    keyboard.clearSent();
+    freshStart();
     New_SetupModule::MLT_RIFF[260].PutValue(0, 4, 1234);
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(SetupGroup::Riff, 4, 260), 1234);
     EXPECT_EQ(asControls(keyboard.sent()), full(0, 5, 4, song.NRPN_s, song.NRPN_i, song.NRPN_p, 1234));
@@ -243,10 +207,10 @@ TEST_F(SetupHandler, ChannelIsStoredInTheZoneAndSentOnce)
 TEST_F(SetupHandler, MouseHooksChangeNothing)
 {
     const QByteArray before = multi().DATA;
-    QvSVirPRGCont& entry = New_SetupModule::MLT_ZONE[New_SetupModule::MidiProgramId];
-    keyboard.clearSent();
-    New_SetupModule::STP_Par_MouseUp(entry, 0, entry.xIndex, 3);
-    New_SetupModule::STP_RightClick(entry, 0, entry.xIndex);
+    QvSVirPRGCont& program = New_SetupModule::MLT_ZONE[New_SetupModule::MidiProgramId];
+    freshStart();
+    New_SetupModule::STP_Par_MouseUp(program, 0, program.xIndex, 3);
+    New_SetupModule::STP_RightClick(program, 0, program.xIndex);
     New_SetupModule::FinishMakeNRPNS();
     EXPECT_EQ(multi().DATA, before);
     EXPECT_TRUE(keyboard.sent().isEmpty());

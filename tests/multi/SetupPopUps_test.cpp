@@ -2,26 +2,13 @@
 // menus put their choice into the control (and so reach the keyboard),
 // choosers open, and a closed menu changes nothing.
 #include "device/ControlRuns.h"
-#include "device/MultiImageFixture.h"
+#include "multi/MultiEditFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "app/SongSelectView.h"
-#include "controls/ParameterFamily.h"
-#include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
-#include "main/Win_Manage_Module.h"
-#include "midi/MIDI_Module.h"
-#include "model/MultiClass.h"
-#include "multi/New_SetupModule.h"
-#include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "program/ProgramChoosers.h"
 
 #include "support/ScriptedSeams.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -29,49 +16,28 @@ using namespace ControlRuns;
 
 constexpr int NotPut = -999;
 
-class SetupPopUps : public ::testing::Test {
+// The pointer at (100, 200).
+class SetupPopUps : public MultiEditFixture {
 protected:
+    SetupPopUps() : MultiEditFixture(3) {}
     void SetUp() override
     {
-        New_SetupModule::Initialize_QVSSTP();
-        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
-        multi().DATA = multi_image::multiImage("PopUps", std::vector<multi_image::ZoneSpec>(3), true);
-        ASSERT_TRUE(keyboard.openOutput(QStringLiteral("RT9 Virtual In")));
-        MIDI_Module::setBackend(&keyboard);
+        MultiEditFixture::SetUp();
         New_ProgramModule::PointerPosition = [] { return QPoint(100, 200); };
         FXSelect::Chooser.Requests = SongSelectView::Opener.Requests = 0;
     }
     void TearDown() override
     {
-        MIDI_Module::setBackend(nullptr);
         New_ProgramModule::PointerPosition = nullptr;
-        for (auto kind : {QvSVirPRGCont::HandlerKind::ValueChanged, QvSVirPRGCont::HandlerKind::ShowMenu,
-                          QvSVirPRGCont::HandlerKind::MouseUp, QvSVirPRGCont::HandlerKind::RightClick})
-            QvSVirPRGCont::setHandler(kind, ParameterFamily::Multi, {});
-        Program_Banks_Module::NQ4SET.reset();
-        Win_Manage_Module::SetupHasChanged = false;
-    }
-
-    static QvSVirPRGCont entry(int group, int id, int min, int max, int format = 0, int segment = 0,
-                               int instance = 0, int parameter = 0)
-    {
-        QvSVirPRGCont c;
-        c.SetCont(id, QStringLiteral("entry"), min, max, ParameterFamily::Multi, group, segment, instance, parameter,
-                  format);
-        return c;
+        MultiEditFixture::TearDown();
     }
 
     // The click as the control hands it on, from a whole address.
     void click(QvSVirPRGCont& c, int zone)
     {
-        NRPN_Module::NRPN_1 = 0;
-        keyboard.clearSent();
+        freshStart();
         c.CEXE_Show_Menu(0, zone, c.xIndex, c.mValue, 5, 7);
     }
-
-    static MultiClass& multi() { return *Program_Banks_Module::NQ4SET; }
-
-    VirtualMidiBackend keyboard;
 };
 
 TEST_F(SetupPopUps, SwitchesStepFromTheStoredValueWithoutAMenu)

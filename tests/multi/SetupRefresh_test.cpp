@@ -1,17 +1,8 @@
 // What the open multi views redraw, show and hide after an edit, read back
 // from the edited multi, and that closed windows and other zones are left
 // alone.
-#include "device/MultiImageFixture.h"
-
-#include "app/Declaration_Module.h"
-#include "controls/ParameterFamily.h"
-#include "main/Program_Banks_Module.h"
-#include "main/Win_Manage_Module.h"
-#include "midi/MIDI_Module.h"
-#include "model/MultiClass.h"
-#include "multi/New_SetupModule.h"
+#include "multi/MultiEditFixture.h"
 #include "multi/SetupView.h"
-#include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +19,12 @@ std::string line(const char* page, const char* what, int a) { return std::string
 std::string line(const char* page, const char* what, int a, int b) { return line(page, what, a) + " " + std::to_string(b); }
 
 // Stand-in pages that write what they are asked to draw into one log.
-class SetupRefresh : public ::testing::Test {
+class SetupRefresh : public MultiEditFixture {
 protected:
+    SetupRefresh() : MultiEditFixture(4) {}
     void SetUp() override
     {
-        New_SetupModule::Initialize_QVSSTP();
-        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
-        multi().DATA = multi_image::multiImage("Views", std::vector<multi_image::ZoneSpec>(4), true);
-        ASSERT_TRUE(keyboard.openOutput(QStringLiteral("RT9 Virtual In")));
-        MIDI_Module::setBackend(&keyboard);
+        MultiEditFixture::SetUp();
         for (const auto& [slot, name] : pages())
             slot->install(this, pageHooks(name));
         SetupView::ZonePanel.install(this, {[this](int id) { log.push_back(line("zone", "value", id)); },
@@ -68,10 +56,7 @@ protected:
         Declaration_Module::SetupEQCOMP_Win = 0;
         New_SetupModule::MultiFX_ON = false;
         Declaration_Module::CUR_Zone = 0;
-        MIDI_Module::setBackend(nullptr);
-        QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
-        Program_Banks_Module::NQ4SET.reset();
-        Win_Manage_Module::SetupHasChanged = false;
+        MultiEditFixture::TearDown();
     }
 
     static std::vector<std::pair<ViewSlot<PageHooks>*, const char*>> pages()
@@ -92,15 +77,11 @@ protected:
     // afresh.
     void edit(int group, int zone, int id, int value)
     {
-        QvSVirPRGCont control;
-        control.SetCont(id, QStringLiteral("edited"), -30000, 30000, ParameterFamily::Multi, group, 0, 0, 0, 0);
+        QvSVirPRGCont control = entry(group, id, -30000, 30000);
         log.clear();
         New_SetupModule::STP_ValueChanged(control, zone, id, value);
     }
 
-    static MultiClass& multi() { return *Program_Banks_Module::NQ4SET; }
-
-    VirtualMidiBackend keyboard;
     Log log;
 };
 
@@ -194,10 +175,9 @@ TEST_F(SetupRefresh, ClosedWindowsAreLeftAlone)
 // Pages only draw: filling them from the multi never reaches the keyboard.
 TEST_F(SetupRefresh, RefreshesSendNothing)
 {
-    QvSVirPRGCont control;
     for (const auto& [group, id] : {std::pair{SetupGroup::Tempo, 1026}, {SetupGroup::Zone, 17}, {SetupGroup::Riff, 276},
                                     {SetupGroup::Aux1Override, 3167}}) {
-        control.SetCont(id, QStringLiteral("x"), -2, 400, ParameterFamily::Multi, group, 0, 0, 0, 0);
+        const QvSVirPRGCont control = entry(group, id, -2, 400);
         keyboard.clearSent();
         New_SetupModule::STP_Update(control, 1, id);
         New_SetupModule::STP_UpdateZones(control, 1, id);
