@@ -383,6 +383,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyOrganParameter(channel, segment, parameter, value);
         return;
     }
+    constexpr int MultiZonePage = 5, MultiEffectsPage = 6;
+    if (page == MultiZonePage || page == MultiEffectsPage) {
+        applyMultiParameter(page, layer, segment, instance, parameter, value);
+        return;
+    }
     if (page != ProgramCommonPage)
         return;
     if (segment == VirtualParameterSegment) {

@@ -95,7 +95,10 @@ public:
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
-    // parameter 2 its MIDI controller. Other pages are only recorded.
+    // parameter 2 its MIDI controller. Multi zone values (page 5: zone
+    // settings, riff, tempo) go into the multi edit buffer's zone sections and
+    // effects values (page 6) into its effects section, where the keyboard
+    // keeps them. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
     // The value byte of entry n of a channel's virtual parameter table, when
     // the table has the entry.
@@ -127,6 +130,8 @@ private:
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     void applyOrganParameter(int channel, int segment, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
+    void applyMultiParameter(int page, int zone, int segment, int instance, int parameter, int value);
+    bool multiNewLayout();
     QByteArray layerSummary(const wire::Address& address);
     QByteArray zoneSummary(const wire::Address& address);
     QByteArray volumeAndPan(const wire::Address& address);
@@ -134,6 +139,9 @@ private:
     QMap<Key, Block> blocks_;
     QMap<std::pair<int, int>, int> layerCounts_;
     QMap<int, int> zoneCounts_;
+    // The high half of a riff point until its low half arrives, by zone and
+    // whether it is the stop.
+    QMap<std::pair<int, bool>, int> riffHighs_;
     QList<std::pair<int, int>> userObjects_;
 };
 
