@@ -162,6 +162,27 @@ void zoneEdit(MultiClass& multi, QvSVirPRGCont& control, int zone, int id, int v
     }
 }
 
+// A zone's aux send level or output: stored by FX channel, sent with the
+// message numbers of MultiClass::UpdFX (two per FX channel).
+void auxEdit(MultiClass& multi, int group, int id, int value)
+{
+    struct Send {
+        int group, first, number;
+        void (MultiClass::*write)(int channel, int value);
+    };
+    constexpr Send Sends[] = {{Aux1Level, 3300, 34, &MultiClass::write_FX_AUX_1_Lev},
+                              {Aux2Level, 3400, 66, &MultiClass::write_FX_AUX_2_Lev},
+                              {Aux1Route, 3100, 98, &MultiClass::write_FX_AUX_1_Rt},
+                              {Aux2Route, 3200, 130, &MultiClass::write_FX_AUX_2_Rt}};
+    for (const Send& s : Sends) {
+        if (s.group != group)
+            continue;
+        const int channel = id - s.first;
+        (multi.*s.write)(channel, value);
+        multi.UpdFX(s.number + 2 * channel, value);
+    }
+}
+
 void tempoEdit(MultiClass& multi, int id, int value)
 {
     constexpr int TempoId = 1025, ClockSourceId = 1026, LowestTempo = 30, DefaultBPM = 120;
@@ -203,30 +224,10 @@ void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value)
     case Aux1Level:
     case Aux2Level:
     case Aux1Route:
-    case Aux2Route: {
-        struct Send {
-            int group, first, number;
-        };
-        // The message numbers of MultiClass::UpdFX: two per FX channel.
-        constexpr Send Sends[] = {{Aux1Level, 3300, 34}, {Aux2Level, 3400, 66}, {Aux1Route, 3100, 98},
-                                  {Aux2Route, 3200, 130}};
-        for (const Send& s : Sends) {
-            if (s.group != group)
-                continue;
-            const int channel = id - s.first;
-            if (group == Aux1Level)
-                multi->write_FX_AUX_1_Lev(channel, value);
-            else if (group == Aux2Level)
-                multi->write_FX_AUX_2_Lev(channel, value);
-            else if (group == Aux1Route)
-                multi->write_FX_AUX_1_Rt(channel, value);
-            else
-                multi->write_FX_AUX_2_Rt(channel, value);
-            multi->UpdFX(s.number + 2 * channel, value);
-        }
+    case Aux2Route:
+        auxEdit(*multi, group, id, value);
         STP_Update(control, zone, id);
         break;
-    }
     case Aux1Override:
     case Aux1OverrideOutput:
     case Aux2Override:
