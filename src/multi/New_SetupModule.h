@@ -1,8 +1,40 @@
 #pragma once
 
 #include "controls/QvSVirPRGCont.h"
+#include "multi/New_SetupModule_Riff.h"
 
 #include <vector>
+
+// The group codes of multi entries: what the change handler does with an edit.
+namespace SetupGroup {
+inline constexpr int None = 1;
+inline constexpr int Base = 3;
+inline constexpr int Tempo = 4;
+inline constexpr int Compressor = 5;
+inline constexpr int Wheels = 7;
+inline constexpr int EQ = 9;
+inline constexpr int EQCompBar = 11;
+inline constexpr int FXAllocation = 13;
+inline constexpr int FXUnused1 = 15;
+inline constexpr int Aux1Level = 17;
+inline constexpr int Aux1Route = 19;
+inline constexpr int FXUnused2 = 21;
+inline constexpr int Aux2Level = 23;
+inline constexpr int Aux2Route = 25;
+inline constexpr int Aux1Override = 27;
+inline constexpr int Aux1OverrideOutput = 29;
+inline constexpr int Aux2Override = 31;
+inline constexpr int Aux2OverrideOutput = 33;
+inline constexpr int Riff = 35;
+inline constexpr int Sliders = 37;
+inline constexpr int Switches = 39;
+inline constexpr int PedalSwitches = 41;
+inline constexpr int Zone = 43;
+inline constexpr int FXOutput = 46;
+inline constexpr int Pressure = 70;
+inline constexpr int Keys = 111;
+inline constexpr int PedalCC = 441;
+} // namespace SetupGroup
 
 // The multi parameter tables, one parameter control per parameter number.
 namespace New_SetupModule {
@@ -26,6 +58,8 @@ inline constexpr int KeyZoneLowId = 17;
 inline constexpr int KeyZoneHighId = 18;
 inline constexpr int VelocityLowId = 34;
 inline constexpr int VelocityHighId = 35;
+inline constexpr int ZoneActiveId = 2;
+inline constexpr int ZoneChannelId = 3;
 
 // Builds the tables and installs the multi family's change handler.
 void Initialize_QVSSTP();
@@ -45,14 +79,35 @@ void Initialize_QVSSTP_ini_KeySW();
 void Initialize_QVSSTP_ini_Switches_RT9();
 void Initialize_QVSSTP_ini_Riff();
 
-// The multi family's change handler, reached through QvSVirPRGCont::PutValue.
-// Nothing is stored or sent while controls are being filled
-// (Declaration_Module::GONOT). A zone entry (group 43) is stored in the zone
-// of the edited multi where the image holds it and sent as a zone parameter
-// message with the entry's address; when the image has a field for the entry
-// but not the zone, nothing is stored or sent. "Program Assign" first puts
-// the program into the zone's bank and program entries and keeps its caption
-// as the entry's value text. Entries of other groups are not handled yet.
+// Places the zone page's entries; the zone page runs it when it opens.
+void Initialize_QVSSTP_IF_Zone();
+
+// The multi family's change handler, reached through QvSVirPRGCont::PutValue
+// and every edit of a multi control. By the control's group it stores the
+// value in the edited multi, sends it to the keyboard (always on MIDI channel
+// 1, whatever Declaration_Module::GONOT says), has the open views redraw it
+// and marks the multi changed. A zone-level value the edited multi cannot
+// hold (a zone it does not have) is neither stored nor sent.
 void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value);
+
+// Redraws an edited multi-wide value (effects, EQ and compressor, common
+// page) in the windows that are open, and shows or hides what depends on it.
+// Only draws: nothing is stored, sent or opened.
+void STP_Update(const QvSVirPRGCont& control, int zone, int id);
+// Redraws an edited zone value on the multi editor's page that shows it,
+// when the editor is open on that zone. Only draws.
+void STP_UpdateZones(const QvSVirPRGCont& control, int zone, int id);
+
+// The value pop-up of a multi control's value box (dx, dy place it from the
+// pointer): a value list, the destination or control-source menu, the chain
+// or song chooser, or a switch stepped on. A choice is put into the control,
+// so it is stored and sent as an edit; nothing chosen changes nothing.
+void STP_ShowMenu(QvSVirPRGCont& control, int zone, int id, int dx, int dy);
+
+// The mouse-up and right-click hooks of multi controls, and the editor's
+// developer button: none has anything to do.
+void STP_Par_MouseUp(QvSVirPRGCont& control, int zone, int id, int value);
+void STP_RightClick(QvSVirPRGCont& control, int zone, int id);
+void FinishMakeNRPNS();
 
 } // namespace New_SetupModule

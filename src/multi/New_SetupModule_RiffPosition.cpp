@@ -5,7 +5,7 @@
 #include "model/MultiClass.h"
 #include "model/RiffPosition.h"
 #include "multi/New_SetupModule.h"
-#include "multi/SetupRiffView.h"
+#include "multi/SetupView.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,18 +25,22 @@ struct Point {
 constexpr Point Start{RiffStartBarId, RiffStartId, RiffStartLowId};
 constexpr Point Stop{RiffStopBarId, RiffStopId, RiffStopLowId};
 
-bool riffPageShown(const SetupRiffView::Hooks& page)
+using Page = SetupView::RiffPageHooks;
+using SetupView::RiffField;
+
+bool riffPageShown(const Page& page)
 {
     return Declaration_Module::Setup_Win > 0 && page.SetupRiffON && page.SetupRiffON();
 }
 
-void showParts(const std::function<void(int, int)>& setValue, const Parts& p)
+// The bar, beat and fraction fields of the start or the stop, from bar on.
+void showParts(const Page& page, RiffField bar, const Parts& p)
 {
-    if (!setValue)
+    if (!page.SetValue)
         return;
-    setValue(0, p.bar);
-    setValue(1, p.beat);
-    setValue(2, p.fraction);
+    page.SetValue(bar, p.bar);
+    page.SetValue(RiffField(int(bar) + 1), p.beat);
+    page.SetValue(RiffField(int(bar) + 2), p.fraction);
 }
 
 // Stores the three parts and the position in the edited multi, which it
@@ -79,14 +83,14 @@ void Change_Riff_Start(int zone, int bar, int beat, int fraction)
     const int lowestStop = std::min(startBar + 2, RiffPosition::LastBar);
     MLT_RIFF.at(RiffStopBarId).Min = lowestStop;
 
-    const SetupRiffView::Hooks page = SetupRiffView::Slot.current();
+    const Page page = SetupView::SetupRiff.current();
     if (riffPageShown(page)) {
         const int stopBar = multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStopBarId);
-        if (page.ParSTOP_SetMinMax)
-            page.ParSTOP_SetMinMax(0, lowestStop, RiffPosition::LastBar);
-        if (page.ParSTOP_SetValue)
-            page.ParSTOP_SetValue(0, std::clamp(stopBar, lowestStop, RiffPosition::LastBar));
-        showParts(page.ParSTART_SetValue,
+        if (page.SetMinMax)
+            page.SetMinMax(RiffField::StopBar, lowestStop, RiffPosition::LastBar);
+        if (page.SetValue)
+            page.SetValue(RiffField::StopBar, std::clamp(stopBar, lowestStop, RiffPosition::LastBar));
+        showParts(page, RiffField::StartBar,
                   RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStartId)));
     }
     send(*multi, zone, Start, position);
@@ -100,9 +104,9 @@ void Change_Riff_Stop(int zone, int bar, int beat, int fraction)
     if (!multi)
         return;
 
-    const SetupRiffView::Hooks page = SetupRiffView::Slot.current();
+    const Page page = SetupView::SetupRiff.current();
     if (riffPageShown(page))
-        showParts(page.ParSTOP_SetValue, RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStopId)));
+        showParts(page, RiffField::StopBar, RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStopId)));
     send(*multi, zone, Stop, position);
 }
 

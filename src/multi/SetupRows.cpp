@@ -2,14 +2,36 @@
 
 #include "controls/ParameterFamily.h"
 
+#include <map>
+
 namespace SetupRows {
+
+namespace {
+// The created indexes of each table, by the table's address (the tables are
+// module variables that live as long as the program).
+std::map<const std::vector<QvSVirPRGCont>*, std::vector<bool>>& createdIds()
+{
+    static std::map<const std::vector<QvSVirPRGCont>*, std::vector<bool>> ids;
+    return ids;
+}
+} // namespace
 
 void Create(std::vector<QvSVirPRGCont>& table, int first, int last, int size)
 {
     if (int(table.size()) < size)
         table.resize(std::size_t(size));
-    for (int id = first; id <= last && id < int(table.size()); ++id)
+    std::vector<bool>& created = createdIds()[&table];
+    created.resize(table.size());
+    for (int id = first; id <= last && id < int(table.size()); ++id) {
         table[std::size_t(id)] = QvSVirPRGCont();
+        created[std::size_t(id)] = true;
+    }
+}
+
+bool Created(const std::vector<QvSVirPRGCont>& table, int id)
+{
+    const auto it = createdIds().find(&table);
+    return it != createdIds().end() && id >= 0 && id < int(it->second.size()) && it->second[std::size_t(id)];
 }
 
 void SetUpAddressed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows)

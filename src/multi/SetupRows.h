@@ -45,6 +45,11 @@ inline constexpr int SwitchTableSize = 3001;
 // caption, invisible), growing the table to size when it is smaller.
 void Create(std::vector<QvSVirPRGCont>& table, int first, int last, int size = TableSize);
 
+// Whether a build routine made index id of table an entry, blank or set up.
+// The other indexes stand for no control: like a blank they route nothing
+// anywhere, and no page lists them.
+bool Created(const std::vector<QvSVirPRGCont>& table, int id);
+
 // Sets up rows whose entries carry their whole message address (the zone,
 // controller, switch, key and riff tables); the page places them.
 void SetUpAddressed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows);

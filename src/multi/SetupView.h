@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // The multi editor (SetupWin) as the core reaches it; the editor installs
 // these hooks while it exists.
@@ -45,5 +46,61 @@ struct EQCompHooks {
     std::function<void()> UpdateSTPEQ;
 };
 inline ViewSlot<EQCompHooks> EQComp;
+
+// A drawn page of multi controls while its container exists: redraws one
+// listed control from the edited multi, or shows or hides it. Ids the page
+// does not list are its own business to ignore.
+struct PageHooks {
+    std::function<void(int id)> Par_SetValueS;
+    std::function<void(int id, bool visible)> Par_SetVisibleS;
+};
+
+// The multi editor's pages (installed while the editor is open and the page
+// has been shown once), the multi effects window's page and allocation strip,
+// and the EQ and compressor window's two panes.
+inline ViewSlot<PageHooks> SetupCommon;
+inline ViewSlot<PageHooks> Multi_Wheels;
+inline ViewSlot<PageHooks> SetupSliders;
+inline ViewSlot<PageHooks> Multi_Pressure;
+inline ViewSlot<PageHooks> Multi_PedalCC;
+inline ViewSlot<PageHooks> Multi_PedalSW;
+inline ViewSlot<PageHooks> Multi_Switches;
+inline ViewSlot<PageHooks> Multi_Keys;
+inline ViewSlot<PageHooks> Multi_AFX;
+inline ViewSlot<PageHooks> CMN_STPfxalloc;
+inline ViewSlot<PageHooks> CMN_STPeq;
+inline ViewSlot<PageHooks> CMN_STPcomp;
+
+// The zone page: one control redrawn (the velocity mode lays out its
+// neighbours itself), and its drawn key and velocity ranges.
+struct ZonePageHooks {
+    std::function<void(int id)> Par_SetValueZn;
+    std::function<void(int low, int high)> Set_KeyZone;
+    std::function<void(int low, int high)> Set_VelZone;
+};
+inline ViewSlot<ZonePageHooks> ZonePanel;
+
+// The riff page's drawn key ranges: the root note (one key shown as both
+// ends), the trigger and the release range.
+enum class RiffKeys { Root, Trigger, Release };
+// Its fields: the fixed tempo (whole beats, hundredths) and the start and
+// stop bar, beat and fraction.
+enum class RiffField { TempoBPM, TempoFraction, StartBar, StartBeat, StartFraction, StopBar, StopBeat, StopFraction };
+
+// The riff page while its container exists. SetupRiffON says whether it is
+// the page shown.
+struct RiffPageHooks {
+    std::function<void(int id)> Par_SetValueS;
+    std::function<void(bool visible)> HideCnt;
+    std::function<void(RiffKeys range, int low, int high)> Set_KeyZone;
+    // The low and high key a range shows now.
+    std::function<std::pair<int, int>(RiffKeys range)> Keys;
+    // A field's value, shown unless it lies below the field's minimum.
+    std::function<void(RiffField field, int value)> SetValue;
+    std::function<void(RiffField field, int min, int max)> SetMinMax;
+    std::function<void(RiffField field, bool visible)> SetVisible;
+    std::function<bool()> SetupRiffON;
+};
+inline ViewSlot<RiffPageHooks> SetupRiff;
 
 } // namespace SetupView

@@ -10,4 +10,12 @@ namespace Setup_Module {
 // for now.
 QString Let_Setup_Label(int format, int value);
 
+// The value menu of a multi parameter: every value first to last whose text
+// for format is not empty. The chosen value, or 999 when nothing is chosen.
+int PopMenuSetupPar(int format, int first, int last, int x, int y);
+
+// The destination menu of zone controllers and switches: "OFF" (-1), then
+// the destinations by their texts. The chosen code, or 999.
+int PopMenuMultiDest(int x, int y);
+
 } // namespace Setup_Module

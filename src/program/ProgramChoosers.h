@@ -14,7 +14,14 @@
 // The effects chain chooser, by the chain it chooses.
 namespace FXSelect {
 
-enum Kind : int { ProgramAux1 = 501, ProgramAux2 = 502, ProgramInsert = 503, LayerInsert = 504 };
+enum Kind : int {
+    ProgramAux1 = 501,
+    ProgramAux2 = 502,
+    ProgramInsert = 503,
+    LayerInsert = 504,
+    MultiAux1Override = 601,
+    MultiAux2Override = 602
+};
 
 struct Request {
     int kind = 0;
@@ -34,6 +41,8 @@ inline QString Title(int kind, int channel, int layer)
     case ProgramInsert: return program + QStringLiteral("  Select FX Chain for Insert");
     case LayerInsert:
         return QStringLiteral("Layer: ") + QString::number(layer + 1) + QStringLiteral("  Select FX Chain for Insert");
+    case MultiAux1Override: return QStringLiteral("Multi AUX 1 Override");
+    case MultiAux2Override: return QStringLiteral("Multi AUX 2 Override");
     default: return {};
     }
 }

@@ -430,6 +430,15 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
             if (value > 19)
                 value *= 100;
             break;
+        case 17:   // start, high half
+        case 19:   // stop, high half
+            riffHighs_[{zone, parameter == 19}] = value;
+            return;
+        case 18:   // start (bytes 27 to 30), low half
+        case 20:   // stop (bytes 31 to 34), low half
+            f = {parameter == 18 ? 27 : 31, 4, Riff};
+            value += riffHighs_.value({zone, parameter == 20}) * 8192;
+            break;
         case 16: f = {23, 1, Riff}; break;   // source track
         case 21: f = {33, 1, Riff}; break;   // velocity
         case 22: f = {34, 2, Riff}; break;   // duration

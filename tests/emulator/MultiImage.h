@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 
 #include <optional>
 
@@ -97,7 +98,8 @@ public:
     // controller 113, 6 the riff) and the tempo, 6 effects. Settings the
     // image does not hold, zones and items it does not have, and fields an
     // empty item is too short for change nothing; so do item modes (they
-    // would change the item's length) and the riff start and stop halves.
+    // would change the item's length). A riff start or stop comes as its
+    // count of 8192 ticks, then the rest, which completes it.
     void applyParameter(int page, int zone, int segment, int instance, int parameter, int value);
     // The first zone's arpeggiator tempo: beats per minute x 100 + hundredths.
     std::optional<int> tempo() const;
@@ -110,6 +112,9 @@ private:
     void applyTempo(int parameter, int value);
 
     QByteArray image_;
+    // The high half of a riff start or stop until its low half arrives, by
+    // zone and whether it is the stop.
+    QMap<std::pair<int, bool>, int> riffHighs_;
 };
 
 } // namespace rt9emu

@@ -13,7 +13,7 @@
 #include "model/RiffPosition.h"
 #include "multi/New_SetupModule.h"
 #include "multi/New_SetupModule_Riff.h"
-#include "multi/SetupRiffView.h"
+#include "multi/SetupView.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        SetupRiffView::Slot.clear();
+        SetupView::SetupRiff.clear();
         Declaration_Module::Setup_Win = 0;
         MIDI_Module::setBackend(nullptr);
         QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
@@ -93,15 +93,20 @@ protected:
     void openPage(bool shown)
     {
         Declaration_Module::Setup_Win = 1;
-        SetupRiffView::Slot.install(this, {
-            [shown] { return shown; },
-            [this](int i, int v) { page.push_back("start " + std::to_string(i) + "=" + std::to_string(v)); },
-            [this](int i, int v) { page.push_back("stop " + std::to_string(i) + "=" + std::to_string(v)); },
-            [this](int i, int lo, int hi) {
-                page.push_back("stop " + std::to_string(i) + " range " + std::to_string(lo) + ".." +
-                               std::to_string(hi));
-            },
-        });
+        using SetupView::RiffField;
+        SetupView::RiffPageHooks hooks;
+        hooks.SetupRiffON = [shown] { return shown; };
+        // Start fields as "start 0..2", stop fields as "stop 0..2".
+        const auto name = [](RiffField f) {
+            const bool stop = f >= RiffField::StopBar;
+            const int i = int(f) - int(stop ? RiffField::StopBar : RiffField::StartBar);
+            return std::string(stop ? "stop " : "start ") + std::to_string(i);
+        };
+        hooks.SetValue = [this, name](RiffField f, int v) { page.push_back(name(f) + "=" + std::to_string(v)); };
+        hooks.SetMinMax = [this, name](RiffField f, int lo, int hi) {
+            page.push_back(name(f) + " range " + std::to_string(lo) + ".." + std::to_string(hi));
+        };
+        SetupView::SetupRiff.install(this, hooks);
     }
 
     VirtualMidiBackend keyboard;

@@ -55,9 +55,13 @@ QList<QByteArray> sameZoneMessage(int parameter, int value)
 
 // The three zone messages of a zone program choice: bank, number in bank,
 // then the program itself.
+// The bank, the number in bank (which the zone program message carries one
+// lower, 0 as 255) and the program.
 QList<QByteArray> zoneProgram(int zone, int program)
 {
-    return zoneMessage(zone, 8, program / 128) + sameZoneMessage(9, program % 128) + sameZoneMessage(14, program);
+    const int inBank = program % 128;
+    return zoneMessage(zone, 8, program / 128) + sameZoneMessage(9, inBank == 0 ? 255 : inBank - 1)
+        + sameZoneMessage(14, program);
 }
 
 class ProgSelectTest : public ShellFixture {
