@@ -153,8 +153,15 @@ TEST_F(ZoneJobs, RemovingAZoneMovesEachLaterZoneDownWithItsOwnChannelAndEndsOneZ
             receive(multiReply(2, k, zoneData(keyboard[k], newLayout)));
             ASSERT_FALSE(backend.sent().isEmpty());
             EXPECT_EQ(backend.sent()[0], zoneSent(k - 1, keyboard[k], newLayout)) << k;
-            if (k < 5)
+            if (k < 5) {
                 EXPECT_EQ(backend.sent().mid(1), QList<QByteArray>{zoneRequest(k + 1)}) << k;
+                // The keyboard accepts the moved zone: the job waits on.
+                backend.clearSent();
+                receive(statusReply(0x0b, 0, 0, 2, k - 1, 0));
+                EXPECT_TRUE(backend.sent().isEmpty()) << k;
+                EXPECT_TRUE(NewMLTModule::RecMLT_ON) << k;
+                EXPECT_EQ(RecMLT::Exchange_A, k) << k;
+            }
         }
         EXPECT_EQ(statLines, (QStringList{"Requesting Zone 4", "Requesting Zone 5", "Requesting Zone 6"}));
 
