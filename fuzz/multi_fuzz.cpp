@@ -2,9 +2,20 @@
 // writer of the edit buffer and through the stored multi's walk. Whatever
 // the bytes, nothing reads or writes out of bounds, the image keeps its
 // size, the walk places at most 17 zones, each inside the image, and no
-// writer changes a byte for a zone the walk did not place.
+// writer changes a byte for a zone the walk did not place. The same images
+// then go through the zone jobs, with the keyboard answering each request
+// with its own copy of the zone, and through the stored multi's sections,
+// zone programs and record.
+#include "device/FIFOClass.h"
+#include "library/Copy_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
+#include "model/ObjMultiClass.h"
+#include "multi/NewMLTModule.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +81,73 @@ long long touch(MultiClass& m, int zone, int item, int value, bool everything)
     return sum;
 }
 
+// The keyboard's zone reply: its edit buffer's zone k, packed.
+void keyboardSendsZone(const MultiClass& keyboard, int zone)
+{
+    const QByteArray header = MIDI_Module::SYSEX_HEADER() + QByteArray::fromHex("0b00000002");
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(header + char(zone) + char(1)
+                                                + MIDI_codec_Module::Data_Pack(keyboard.EXPORT_ZONE(zone)));
+}
+
+// The zone jobs on the edit buffer holding image. The removal ends with the
+// job closed, the count one lower and nothing behind the last zone; the copy
+// ends with the zone's bytes on the clipboard.
+void runZoneJobs(const QByteArray& image, int pick)
+{
+    auto& edited = Program_Banks_Module::NQ4SET;
+    edited = std::make_unique<MultiClass>();
+    edited->OBJ_Set_Multi_Data(image);
+    MultiClass keyboard;
+    keyboard.DATA = edited->DATA;
+    keyboard.Calculate_Offsets();
+    const int placed = int(keyboard.ZoneTable.size());
+    if (placed < 1 || placed > 16 || keyboard.read_ZONE_COUNT() != placed) {
+        edited.reset();
+        return;
+    }
+    const int zone = pick % placed;
+
+    RecMLT::ShowMe(RecMLT::CopyZone, zone, 0);
+    keyboardSendsZone(keyboard, zone);
+    if (NewMLTModule::RecMLT_ON)
+        fail("the copy job did not end when its zone arrived");
+    if (!Copy_Module::Copy_Zone.contains(keyboard.EXPORT_ZONE(zone)))
+        fail("the copied zone is not on the clipboard");
+
+    RecMLT::ShowMe(RecMLT::RemoveZone, zone, placed - 1);
+    for (int k = zone + 1; k < placed && NewMLTModule::RecMLT_ON; ++k)
+        keyboardSendsZone(keyboard, k);
+    if (NewMLTModule::RecMLT_ON)
+        fail("the removal did not end after its last move");
+    if (edited->read_ZONE_COUNT() != placed - 1)
+        fail("the removal did not lower the zone count");
+    const QList<MultiZones::Zone> left = MultiZones::Walk(edited->DATA, MultiZones::Rules::EditBuffer);
+    if (placed > 1 && left.size() == placed - 1 && edited->DATA.size() != left.last().offset + left.last().length)
+        fail("the removal left bytes behind its last zone");
+    edited.reset();
+    NQ4_MIDI_Declarations_Module::FIFO.reset();
+}
+
+// The stored multi's reads and its one writer stay inside the image, and its
+// record reads back what it wrote when the image holds no tag of its own.
+void touchStored(const QByteArray& image, int value)
+{
+    ObjMultiClass stored;
+    stored.CopyFrom(image);
+    volatile long long sink = stored.GET_BASE().size() + stored.GET_FXData().size() + stored.EXPORT_FXData().size();
+    for (int zone = -1; zone <= 17; ++zone) {
+        sink = sink + stored.FUN_Zone_Program(zone) + stored.GET_ZONE(zone).size() + stored.ZoneSumValues(zone).size();
+        stored.Change_Zone_Prg(zone, value);
+    }
+    sink = sink + stored.Get_ObjDep_Setup().size();
+    if (stored.DATA.size() != image.size())
+        fail("a zone program write changed the stored multi's size");
+    ObjMultiClass read;
+    read.U_Format_STP(stored.Format_STP(value & 0x3FF));
+    if (!stored.DATA.contains("<Set*-Dat*") && stored.DATA.size() >= 100 && read.DATA != stored.DATA)
+        fail("the stored multi's record did not read back");
+}
+
 } // namespace
 
 // The first byte picks the item and the value, the rest is the image.
@@ -126,5 +204,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (multi.DATA.size() != length)
         fail("a write by id changed the image's size");
     sink = sink + multi.Format_STP(item).size() + multi.FindUnusedZoneChannel();
+
+    const QByteArray image(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    runZoneJobs(image, data[0]);
+    touchStored(image, value);
     return 0;
 }

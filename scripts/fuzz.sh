@@ -67,11 +67,13 @@ printf '\x03Song*Dat*>0001abc<Song*Dat*0001Song*Dat*>0003D_a_t_a-->%021d<--D_a_t
 build-fuzz/records_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -dict=fuzz/records.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$records_corpus"
 
-# The multi image's zone walk and field accessors: the first byte picks the
-# item and the value, the rest is the image; seeded with a small new-layout
-# multi.
+# The multi image's zone walk and field accessors, then the zone jobs: the
+# first byte picks the item and the value, the rest is the image; seeded with
+# a small new-layout multi and an old-layout one of three empty zones.
 multi_corpus=build-fuzz/multi-corpus
 mkdir -p "$multi_corpus"
 { printf '\x05'; head -c 600 /dev/zero | tr '\0' '\001'; } >"$multi_corpus/seed-ones"
+{ printf '\x01Multi'; head -c 18 /dev/zero; printf '\x03\x0a'; head -c 24 /dev/zero; printf '\x03'
+  head -c $((319 + 3 * 261)) /dev/zero; } >"$multi_corpus/seed-three-zones"
 build-fuzz/multi_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$multi_corpus"

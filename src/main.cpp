@@ -3,6 +3,7 @@
 #include "app/ui/RT9Application.h"
 #include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_Module.h"
+#include "multi/ui/RecMLTWin.h"
 #include "platform/rtmidi/RtMidiBackend.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     app.watchTerminationSignals();
     DesktopSeams::install();
     SpoolProgress::install();
+    RecMLTWin::install();
 
     // The operating system's MIDI ports. Without a MIDI service the editor
     // runs with no back end, and start-up says that no client could be made.

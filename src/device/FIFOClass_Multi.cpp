@@ -239,14 +239,16 @@ void FIFOClass::ReceiveFUN_Multi_FX(const QByteArray&, int, int, int, int, int) 
 void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int index, int)
 {
     switch (RecMLT::FlagX) {
-    case 110:
+    case RecMLT::CopyZone:
         RecMLT::Exchange_A = index;
+        RecMLT::Action();
         break;
-    case 130: {
+    case RecMLT::RemoveZone: {
         const auto& multi = Program_Banks_Module::NQ4SET;
         if (!multi)
             return;
-        Paste_Module_Zone::Paste_Zone_Fun_One(RecMLT::Exchange_A, 1, multi->EXPORT_ZONE(index));
+        // The zone moves with its own channel and program.
+        Paste_Module_Zone::Move_Zone(RecMLT::Exchange_A, multi->EXPORT_ZONE(index));
         RecMLT::Exchange_A += 1;
         RecMLT::Remove_Multi_zones();
         break;

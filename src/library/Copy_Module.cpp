@@ -8,6 +8,7 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "multi/NewMLTModule.h"
 
 namespace Copy_Module {
 
@@ -51,6 +52,14 @@ QByteArray Layer_Clip_Name(const QByteArray& text)
 }
 
 void Copy_ProgCom_Fun(const QByteArray& block) { Copy_ProgCom = block; }
+
+void Copy_Zone_Fun(const QByteArray& name, const QByteArray& data) { Copy_Zone = Layer_Clip_Text(name, data); }
+
+void CALL_Zone_Copy(int skip, int zone)
+{
+    if (skip == 0)
+        RecMLT::ShowMe(RecMLT::CopyZone, zone, 0);
+}
 
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data) { Copy_Layer = Layer_Clip_Text(name, data); }
 

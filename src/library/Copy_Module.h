@@ -39,6 +39,13 @@ QByteArray Layer_Clip_Name(const QByteArray& text);
 void Copy_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data);
 void Copy_ProgCom_Fun(const QByteArray& block);
+// The zone clipboard takes the zone entry of name and data: the same form as
+// a layer entry.
+void Copy_Zone_Fun(const QByteArray& name, const QByteArray& data);
+// With skip 0: the multi progress window fetches the zone (0-based) from the
+// keyboard's edit buffer and puts it on the zone clipboard when it arrives.
+// Any other skip does nothing.
+void CALL_Zone_Copy(int skip, int zone);
 // Program number 0: the program edited on the channel, formatted as its
 // tagged text record; otherwise that stored program's record. Each copy is
 // stored at the list's count, which then goes up by 1. Nothing is stored

@@ -4,11 +4,27 @@
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "multi/NewMLTModule.h"
+#include "multi/SetupView.h"
 #include "platform/Dialogs.h"
 
 #include <utility>
 
 namespace Paste_Module_Layer {
+
+void Remove_Zone(int zone)
+{
+    // A multi keeps at least four zones.
+    constexpr int FewestAfterRemoval = 4;
+    const auto& multi = Program_Banks_Module::NQ4SET;
+    const int count = multi ? multi->read_ZONE_COUNT() : 0;
+    if (count <= FewestAfterRemoval || zone < 0 || zone >= count) {
+        Dialogs::message(QStringLiteral("Zone %1 cannot be removed!").arg(zone + 1));
+        return;
+    }
+    SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
+    RecMLT::ShowMe(RecMLT::RemoveZone, zone, count - 1);
+}
 
 void DeleteLayer(NQ4ProgClass& program, int channel, int layer)
 {

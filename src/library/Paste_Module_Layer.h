@@ -26,6 +26,13 @@ void Insert_Layer(int channel, const QByteArray& record);
 // receive path. A shorter record (an empty clipboard) sends nothing.
 void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record);
 
+// Removing zone (0-based) of the edited multi: a multi of 4 zones or fewer
+// keeps them all and says "Zone <zone + 1> cannot be removed!", and so does
+// a zone the multi does not have; otherwise the multi editor is told not to
+// ask the keyboard again when it is activated, and the multi progress window
+// moves every later zone down by one and ends the multi one zone shorter.
+void Remove_Zone(int zone);
+
 // The first layer of a new initial program (the template program named
 // "INITIAL"): the layer a new layer starts from. Empty when there is no
 // template.

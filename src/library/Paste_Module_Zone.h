@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// Pasting a zone section into the edited multi.
+// Pasting a zone section into the edited multi, and the multi base sent with
+// a zone count.
 namespace Paste_Module_Zone {
 
 // Stores block as zone target of the edited multi and sends that zone to the
@@ -10,5 +11,17 @@ namespace Paste_Module_Zone {
 // ignored, and so is one the multi cannot take as that zone. The mode is not
 // read. Returns 0.
 int Paste_Zone_Fun_One(int target, int mode, const QByteArray& block);
+
+// The same store and send for a zone moved inside the multi (the removal job
+// moves each later zone down by one): the zone keeps everything its block
+// holds, its own channel and program included, whichever zone the editor
+// shows. A user's paste is where the zone page's settings would be applied
+// again; a move must never take them.
+void Move_Zone(int target, const QByteArray& block);
+
+// The zone count of the edited multi becomes count and the base goes to the
+// keyboard (name and base section, opcode 1) and is shown. Nothing is sent
+// for an image that does not hold the base section.
+void Apply_Multi_Base(int count);
 
 } // namespace Paste_Module_Zone

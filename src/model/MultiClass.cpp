@@ -106,6 +106,18 @@ QByteArray MultiClass::EXPORT_ZONE(int zone) const
     return DATA.mid(zones[zone].offset, zones[zone].length);
 }
 
+void MultiClass::Keep_Zones(int count)
+{
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(DATA, MultiZones::Rules::EditBuffer);
+    if (count < 0 || count > zones.size())
+        return;
+    const qsizetype end = count == 0 ? qsizetype(MultiZones::FirstZone(DATA))
+                                     : zones[count - 1].offset + qsizetype(zones[count - 1].length);
+    if (end < DATA.size())
+        DATA.truncate(end);
+    Calculate_Offsets();
+}
+
 void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
 {
     const QByteArray section = EXPORT_ZONE(zone);

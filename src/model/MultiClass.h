@@ -250,6 +250,10 @@ public:
     bool Set_Zone(int zone, const QByteArray& block);
     // A copy of the zone section; empty for a zone the image does not hold.
     QByteArray EXPORT_ZONE(int zone) const;
+    // The image ends after its first count zones: the zones behind them go.
+    // The zone count byte is left as it is; a count beyond the zones the
+    // image holds changes nothing.
+    void Keep_Zones(int count);
     // pName.
     QByteArray MultiName() const { return pName; }
 

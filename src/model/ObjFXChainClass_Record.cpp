@@ -43,14 +43,7 @@ void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
 
 void ObjFXChainClass::Send_ROM(int number, bool newQueue) const
 {
-    if (newQueue || !Write_Module::SendSpool) {
-        SendInNewQueue([&] { Spool_Object(number, false); });
-        return;
-    }
-    // Onto the queue in place, started with what it already holds.
-    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
-    Spool_Object(number, false);
-    queue->Start(SpoolClass::Small);
+    SendInQueue(newQueue, [&] { Spool_Object(number, false); });
 }
 
 void ObjFXChainClass::SendMe(int number) const

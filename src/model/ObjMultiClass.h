@@ -58,4 +58,27 @@ public:
     QList<int> ZoneSumValues(int zone) const;
     // A copy of the zone section; empty for a zone the image does not hold.
     QByteArray GET_ZONE(int zone) const;
+
+    // ---- Sections and zone programs (ObjMultiClass_Sections.cpp) ----------
+    // A copy of the base section, bytes 23 to 49 (fewer when the image ends
+    // first); empty for an empty image.
+    QByteArray GET_BASE() const;
+    // A copy of the effects section where the image's own layout puts it (68,
+    // 394 bytes, or 50, 319 bytes); fewer bytes when the image ends first.
+    QByteArray GET_FXData() const;
+    // GET_FXData packed 7-in-8 with F7 (an empty image packs 0 bytes).
+    QByteArray EXPORT_FXData() const;
+    // The zone's program number, the signed 16-bit field; 0 for a zone the
+    // image does not hold.
+    int FUN_Zone_Program(int zone) const;
+    // The zone's program field takes the program number's low 16 bits, most
+    // significant byte first. An image of 100 bytes or fewer, or a zone it
+    // does not hold, changes nothing.
+    void Change_Zone_Prg(int zone, int program);
+    // Queues this multi for storing into the keyboard under number (into a
+    // new queue when newQueue, else after what is queued) and starts the
+    // queue with the small progress panel.
+    void Send_ROM(int number, bool newQueue) const;
+    // A multi with an image is named "INITIAL"; an empty one stays empty.
+    void New_Setup();
 };

@@ -46,6 +46,10 @@ protected:
     // Puts a new send queue in place of the current one, lets fill queue the
     // object and starts the queue with the small progress window.
     static void SendInNewQueue(const std::function<void()>& fill);
+    // As SendInNewQueue when newQueue is true or no queue exists; otherwise
+    // fill appends to the queue in place, which is then started with what it
+    // already holds.
+    static void SendInQueue(bool newQueue, const std::function<void()>& fill);
     // The tagged record of the image under number: opening tag, the number in
     // four digits, the image, closing tag, the four digits again.
     QByteArray TaggedRecord(const char* open, const char* close, int number) const;

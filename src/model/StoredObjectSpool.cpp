@@ -75,6 +75,18 @@ void StoredObject::SendInNewQueue(const std::function<void()>& fill)
     queue->Start(SpoolClass::Small);
 }
 
+void StoredObject::SendInQueue(bool newQueue, const std::function<void()>& fill)
+{
+    if (newQueue || !Write_Module::SendSpool) {
+        SendInNewQueue(fill);
+        return;
+    }
+    // Held here: the progress window may put another queue in SendSpool.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    fill();
+    queue->Start(SpoolClass::Small);
+}
+
 template <class Self>
 void StoredKindObject<Self>::SendMe(int number) const
 {

@@ -350,12 +350,13 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         int flag, part, index;
         QList<QByteArray> sent;
         int exchangeA;
+        bool ends = false;
     } cases[] = {
         {"base, 118 asks for zone Exchange_A", 118, 0, 0, {multiRequest(2, 2)}, 2},
         {"base, 121 asks for the effects", 121, 0, 0, {multiRequest(1, 0)}, 2},
         {"base, 131 asks for nothing", 131, 0, 0, {}, 2},
         {"base, 110 does nothing", 110, 0, 0, {}, 2},
-        {"zone, 110 takes its index", 110, 2, 1, {}, 1},
+        {"zone, 110 takes its index and ends the copy", 110, 2, 1, {}, 1, true},
         {"zone, 118 asks for nothing", 118, 2, 1, {}, 2},
         {"zone, 121 does nothing", 121, 2, 1, {}, 2},
         {"zone 16 is ignored", 110, 2, 16, {}, 2},
@@ -364,6 +365,7 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        NewMLTModule::RecMLT_ON = true;
         multi().DATA = image;
         RecMLT::FlagX = c.flag;
         RecMLT::Exchange_A = 2;
@@ -382,6 +384,7 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         EXPECT_EQ(multi().ZoneSumValues(1)[1], c.part == 2 && c.index == 1 ? 44 : 7);
         EXPECT_EQ(strip().Highest, -1) << "summaries are not shown";
         EXPECT_EQ(Declaration_Module::MSC_channel, 7);
+        EXPECT_EQ(NewMLTModule::RecMLT_ON, !c.ends);
     }
 
     // Without the progress window running the job handler does nothing.
@@ -403,7 +406,7 @@ TEST_F(MultiReceptions, RemovingAZoneMovesEachLaterZoneDownByOne)
                                          {.program = 2, .channel = 2},
                                          {.program = 3, .channel = 3, .switchMark = 0xFF},
                                          {.program = 4, .channel = 4}};
-    multi().DATA = multiImage("M", keyboard);
+    multi().OBJ_Set_Multi_Data(multiImage("M", keyboard));
     Declaration_Module::CUR_Zone = 1;
     RecMLT::FlagX = 130;
     RecMLT::Exchange_A = 1;
@@ -422,11 +425,17 @@ TEST_F(MultiReceptions, RemovingAZoneMovesEachLaterZoneDownByOne)
     EXPECT_EQ(RecMLT::Exchange_A, 2);
     EXPECT_EQ(RecMLT::Stat, QStringLiteral("Requesting Zone 4"));
 
+    // The last move ends the removal: the former last zone goes, and the
+    // keyboard gets the lowered count with the base.
     backend.clearSent();
     receive(multiReply(2, 3, zoneData(keyboard[3], false)));
-    EXPECT_EQ(backend.sent(), (QList<QByteArray>{sentZone(2, keyboard[3])}));
+    const QByteArray after = multiImage("M", {keyboard[0], keyboard[2], keyboard[3]});
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{sentZone(2, keyboard[3]),
+                                                 Header + hex("0b000000000001") + QByteArray("M") + QByteArray(19, '\0')
+                                                     + MIDI_codec_Module::Data_Pack(after.mid(23, 27))}));
     EXPECT_EQ(RecMLT::Exchange_A, 3);
-    EXPECT_EQ(multi().DATA, multiImage("M", {keyboard[0], keyboard[2], keyboard[3], keyboard[3]}));
+    EXPECT_EQ(multi().DATA, after);
+    EXPECT_FALSE(NewMLTModule::RecMLT_ON);
     Declaration_Module::CUR_Zone = 0;
 }
 

@@ -15,6 +15,7 @@
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "multi/SetupView.h"
 #include "program/ModToVP_module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/ProgramInfoWindow.h"
@@ -114,6 +115,10 @@ void multiEditor(QChar letter)
 {
     using namespace Declaration_Module;
     switch (letter.unicode()) {
+    case 'c':
+        SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
+        Copy_Module::CALL_Zone_Copy(0, CUR_Zone);
+        break;
     case 'p':
         if (!Copy_Module::Copy_Zone.isEmpty())
             Paste_Module_Zone::Paste_Zone_Fun_One(CUR_Zone, 1, NQ4_File_Module::U_Format_DATA(Copy_Module::Copy_Zone));

@@ -5,6 +5,7 @@
 #include "device/M_BAR_PN.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "multi/NewMLTModule.h"
 
 #include <QAction>
 
@@ -78,6 +79,18 @@ TEST_F(EditMenuState, EditCommandsGoToTheServedWindow)
     App::Dispatch("EditCopy");
     EXPECT_EQ(M_BAR_PN::Requests, before + 1);
     EXPECT_EQ(M_BAR_PN::Last.number, 5);
+
+    // Copy in the multi editor fetches its current zone for the zone
+    // clipboard.
+    Declaration_Module::CUR_Zone = 2;
+    App::FRM_FunctionSet(200);
+    App::Dispatch("EditCopy");
+    EXPECT_TRUE(NewMLTModule::RecMLT_ON);
+    EXPECT_EQ(RecMLT::FlagX, RecMLT::CopyZone);
+    EXPECT_EQ(RecMLT::Exchange_A, 2);
+    EXPECT_EQ(RecMLT::Stat, QStringLiteral("Copying Zone 3"));
+    RecMLT::Close();
+    Declaration_Module::CUR_Zone = 0;
 }
 
 } // namespace
