@@ -418,7 +418,11 @@ TEST_F(LayerArrayTest, KeyMapsAndTheStereoSwitchAreStoredAndFollowed)
     LRMAKE::existing()->close();
     EXPECT_EQ(Declaration_Module::LRMake_Win, 0);
     // The array follows its own edits with the group window closed.
-    emit a.ParS[2]->ValueChanged(1);
+    // A click on the stereo light, drawn from its picture.
+    Visual_Par_Module::LoadAllControlSupport();
+    a.ParS[2]->Init();
+    a.setPage(LRARR::KeyMapPage);
+    QTest::mouseClick(a.ParS[2], Qt::LeftButton, {}, QPoint(a.ParS[2]->KnLeft + 2, a.ParS[2]->KnTop + 2));
     EXPECT_EQ(edited(Channel).LAY_X[2].DAT_L[6], 1);
     EXPECT_EQ(a.ParS[2]->Value(), 1);
     EXPECT_FALSE(a.ParK2[2]->isHidden());
