@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,6 +38,20 @@ constexpr int RowsRight = 416;
 const QColor Background(0x19, 0x1A, 0x1C);
 
 NQ4ProgClass* program() { return Program_Banks_Module::EditedProgram(CUR_CHANNEL); }
+
+// A page's rows. A wheel turned over a row control steps that control only:
+// were the page to scroll as well, the next notch would reach another
+// layer's control under the pointer. Elsewhere the wheel scrolls the page.
+class PageContent : public QWidget {
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (qobject_cast<ParameterLAY*>(childAt(event->position().toPoint())))
+            event->accept();
+        else
+            event->ignore();
+    }
+};
 
 LEDClass* makeLight(QWidget* parent, int left, int top, int type, const QString& tip)
 {
@@ -104,7 +119,7 @@ void LRARR::buildPages()
                            "QScrollBar::handle:vertical { background: #5A5C60; min-height: 20px; }"
                            "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }")
                 .arg(WindowWidth - RowsRight));
-        auto* content = new QWidget;
+        auto* content = new PageContent;
         content->setFixedSize(RowsRight, contentHeights[page]);
         content->setAutoFillBackground(true);
         QPalette look = content->palette();

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace layerarray_test {
 
@@ -276,6 +277,21 @@ TEST_F(LayerArrayTest, EveryKeyMapRowCanBeScrolledIntoTheWindow)
     for (QWidget* w : std::initializer_list<QWidget*>{a.MuteL[31], a.SoloL[31], a.ParK1[31], a.ParS[31]})
         EXPECT_TRUE(window.contains(QRect(w->mapTo(&a, QPoint(0, 0)), w->size())));
     EXPECT_EQ(a.ParK1[31]->geometry(), QRect(47, 56 + 26 * 31, 171, 24)) << "rows keep their places";
+
+    // The page takes a wheel turned over a row control, so it does not go
+    // on to scroll the page (the next notch would reach another layer); a
+    // turn beside the rows goes on to the scroll area.
+    const auto taken = [&](QPoint at) {
+        QWidget* rows = page->widget();
+        QWheelEvent e(at, rows->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(rows, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(taken(a.ParK1[30]->geometry().center()));
+    EXPECT_TRUE(taken(a.ParK2[1]->geometry().center())) << "a stereo layer's second key map";
+    EXPECT_FALSE(taken(QPoint(400, 56 + 26 * 2 + 10))) << "where a mono layer shows no second key map";
+    EXPECT_FALSE(taken(QPoint(30, 56 + 26 * 5 - 4))) << "between two rows";
 }
 
 TEST_F(LayerArrayTest, RowsAreBoundByEachLayersOwnValues)
