@@ -12,6 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "device/ProtocolNumbers.h"
+#include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
