@@ -309,16 +309,26 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
             ModBox(channel, 0)[l][FunctionSlot], ModBox(channel, 1)[l][FunctionSlot],
             ModBox(channel, 2)[l][FunctionSlot], ModBox(channel, 3)[l][FunctionSlot]);
     }
+    // Both layer summaries show the stereo switch and the key maps alike.
+    const auto showKeyMaps = [&](const ViewSlot<LayerSummaryHooks>& view) {
+        view.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParS"), layer, values[6]);
+        view.run(&LayerSummaryHooks::SetVisible, QStringLiteral("ParK2"), layer, values[6] != 0);
+        view.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK1"), layer, values[0]);
+        view.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK2"), layer, values[1]);
+    };
     if (current && LayMix_Win == 1) {
         const auto& mixer = LayerMixerView::Slot;
-        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParS"), layer, values[6]);
-        mixer.run(&LayerSummaryHooks::SetVisible, QStringLiteral("ParK2"), layer, values[6] != 0);
-        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK1"), layer, values[0]);
-        mixer.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK2"), layer, values[1]);
+        showKeyMaps(mixer);
         const auto& rows = GEN_StrLayer_Module::PARAMLAY;
         for (int row = 0; row < int(rows.size()); ++row)
             mixer.run(&LayerSummaryHooks::SetRowValue, row, layer, values[std::size_t(rows[std::size_t(row)])]);
     }
+    if (current && LRARR_Win > 0)
+        showKeyMaps(LayerArrayView::Slot);
+    // The group level window filters by the channel it took its reference
+    // from, which need not be the current one any more.
+    if (LRMake_Win > 0)
+        GroupLevelView::Slot.run(&GroupLevelView::Hooks::UpdateControls, channel, layer);
     if (current && layer == CUR_LAYER && LAYR_Win == 1) {
         const auto& page = LAYRPageView::Slot;
         page.run(&LAYRPageView::Hooks::SetCaptions, LayerCaptions(layer));

@@ -64,6 +64,22 @@ std::optional<ColumnLook> LookOf(int index)
     return std::nullopt;
 }
 
+std::optional<ColumnLook> ArrayLookOf(int index)
+{
+    std::optional<ColumnLook> look = LookOf(index);
+    if (look && look->kind == 3)
+        look->kind = 5;
+    return look;
+}
+
+Bound BindArrayRow(int index, const LayerValues& v)
+{
+    Bound b = Bind(index, v);
+    if (index == XPose)
+        b.range = {-128 - v[TimbreShift], 127 - v[TimbreShift]};
+    return b;
+}
+
 Bound Bind(int index, const LayerValues& v)
 {
     Bound b;

@@ -18,6 +18,9 @@ struct ColumnLook {
 };
 // The look of a catalogue parameter; none for a number outside the table.
 std::optional<ColumnLook> LookOf(int index);
+// The look of a layer array row: the mixer's, but a parameter the mixer shows
+// as a knob is a drag box in the array's narrow rows.
+std::optional<ColumnLook> ArrayLookOf(int index);
 
 // A layer's values by catalogue number (a layer's DAT_L).
 using LayerValues = std::array<int, 501>;
@@ -32,6 +35,10 @@ struct Bound {
     bool shown = true;
 };
 Bound Bind(int index, const LayerValues& v);
+// A layer array row bound to one layer's parameter: as Bind, but "XPose"
+// takes the range the layer parameter table keeps for it (-128 - shift to
+// 127 - shift), the same as "Pitch Coarse".
+Bound BindArrayRow(int index, const LayerValues& v);
 
 // What an edit of "Layer FX Mode" does to another column of the same layer
 // that shows `index`: nothing, hide it, or show it with the layer's value.
@@ -48,6 +55,7 @@ bool GlobalRowParameter(int index);
 // Catalogue numbers the rules name.
 inline constexpr int XPose = 2;
 inline constexpr int TimbreShift = 7;
+inline constexpr int Level = 76;
 inline constexpr int PitchCoarse = 218;
 inline constexpr int InsertChain = 277;
 inline constexpr int Aux1Send = 278;

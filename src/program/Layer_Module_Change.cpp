@@ -112,7 +112,9 @@ void LAY_Parameter(int channel, int layer, int id, int value)
         refreshStrip(layer, id, values);
     if (current && LayMix_Win == 1)
         refreshMixer(layer, id, value);
-    if (current && LRMake_Win > 0 && LRARR_Win > 0)
+    // The array outlives the group level window that opened it; its key
+    // maps follow every edit while it is open.
+    if (current && LRARR_Win > 0)
         refreshKeyMaps(LayerArrayView::Slot, layer, id, value);
 
     if (GONOT)

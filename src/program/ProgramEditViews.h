@@ -120,3 +120,13 @@ inline ViewSlot<LayerSummaryHooks> Slot;
 namespace LayerArrayView {
 inline ViewSlot<LayerSummaryHooks> Slot;
 } // namespace LayerArrayView
+
+// The group level window (LRMAKE, Declaration_Module::LRMake_Win): a layer of
+// a program was displayed, so the window takes that layer's level into its
+// reference when the program is the one it works on.
+namespace GroupLevelView {
+struct Hooks {
+    std::function<void(int channel, int layer)> UpdateControls;
+};
+inline ViewSlot<Hooks> Slot;
+} // namespace GroupLevelView

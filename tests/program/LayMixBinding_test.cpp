@@ -113,4 +113,37 @@ TEST(LayMixBinding, LooksComeFromTheColumnTable)
     EXPECT_FALSE(LookOf(500));
 }
 
+TEST(LayMixBinding, ArrayRowsAreDragBoxesWhereTheMixerHasKnobs)
+{
+    struct Case {
+        int index, kind;
+        bool bevel;
+        int width;
+    };
+    for (const Case& c : {Case{0, 0, false, 170}, Case{6, 1, false, 120}, Case{7, 5, true, 60}, Case{15, 5, true, 60},
+                          Case{76, 5, true, 50}, Case{144, 5, true, 55}, Case{278, 5, true, 40},
+                          Case{291, 0, true, 40}, Case{326, 5, true, 40}}) {
+        const auto look = ArrayLookOf(c.index);
+        ASSERT_TRUE(look) << c.index;
+        EXPECT_EQ(look->kind, c.kind) << c.index;
+        EXPECT_EQ(look->bevel, c.bevel) << c.index;
+        EXPECT_EQ(look->width, c.width) << c.index;
+    }
+    EXPECT_FALSE(ArrayLookOf(200));
+    EXPECT_FALSE(ArrayLookOf(501));
+}
+
+TEST(LayMixBinding, AnArrayRowsTranspositionKeepsTheLayerTablesRange)
+{
+    // The array's XPose row moves against the timbre shift, as the layer
+    // table limits it; Pitch Coarse and every other rule are the mixer's.
+    const LayerValues v = layer({{TimbreShift, 10}, {XPose, 5}, {PitchCoarse, -3}, {LayerFxMode, 2}});
+    const Bound x = BindArrayRow(XPose, v);
+    EXPECT_EQ(x.range, (std::pair{-138, 117}));
+    EXPECT_EQ(x.value, 5);
+    EXPECT_EQ(BindArrayRow(PitchCoarse, v).range, (std::pair{-138, 117}));
+    EXPECT_FALSE(BindArrayRow(Aux1Send, v).shown);
+    EXPECT_TRUE(BindArrayRow(UseFxFromLayer, v).shown);
+}
+
 } // namespace

@@ -10,7 +10,6 @@
 #include "controls/ui/ParameterLAY.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "main/ui/WindowKeys.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixBinding.h"
@@ -21,6 +20,7 @@
 #include "program/ProgramChoosers.h"
 #include "program/ProgramEditViews.h"
 #include "program/ui/LFAVORG.h"
+#include "program/ui/LayerRows.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -47,24 +47,6 @@ int layerCount()
 {
     const NQ4ProgClass* p = program();
     return p ? p->ProgramLayerNo : 0;
-}
-
-ParameterLAY* makeControl(QWidget* parent, QRect at, int kind, int id, int min, int max, int width, int align,
-                          int slider, bool caption)
-{
-    auto* c = new ParameterLAY(parent);
-    c->setGeometry(at);
-    c->CntType = kind;
-    c->ParamType = id;
-    c->ValueLabWidth = width;
-    c->Align = align;
-    c->SliderSize = slider;
-    c->HasCaption = caption;
-    c->SetMinMax(min, max);
-    // Laid out for its look now: a value shown before the control first
-    // paints lands where the look puts it.
-    c->Init();
-    return c;
 }
 
 } // namespace
@@ -101,23 +83,7 @@ LayMix::LayMix()
         if (const auto& list = GEN_StrLayer_Module::LayMixFav.LFav)
             LFAVORG::showMe(QStringLiteral("LF"), *list);
     };
-    LayerSummaryHooks hooks;
-    hooks.SetValue = [this](const QString& control, int layer, int value) {
-        if (layer < 0 || layer >= Strips)
-            return;
-        if (control == QLatin1String("ParK1"))
-            ParK1[std::size_t(layer)]->SetValue(value);
-        else if (control == QLatin1String("ParK2"))
-            ParK2[std::size_t(layer)]->SetValue(value);
-        else if (control == QLatin1String("ParS"))
-            ParS[std::size_t(layer)]->SetValue(value);
-        else if (control == QLatin1String("SoloL"))
-            SoloL[std::size_t(layer)]->SetValue(value);
-    };
-    hooks.SetVisible = [this](const QString& control, int layer, bool visible) {
-        if (control == QLatin1String("ParK2") && layer >= 0 && layer < Strips)
-            ParK2[std::size_t(layer)]->setVisible(visible);
-    };
+    LayerSummaryHooks hooks = KeyMapHooks({ParK1, ParK2, ParS, SoloL});
     hooks.SetRowValue = [this](int row, int layer, int value) {
         if (row >= 0 && row < Rows && layer >= 0 && layer < Strips)
             ParL[std::size_t(row)][std::size_t(layer)]->SetValue(value);
@@ -178,8 +144,8 @@ void LayMix::buildHeader()
     connect(ButC[3], &Button_Class::Click, this, &LayMix::favorites);
 
     for (int row = 0; row < Rows; ++row) {
-        ParameterLAY* label =
-            makeControl(this, QRect(LabelLefts[row], 1, 130, 19), ParameterLAY::ValueBox, 0, 0, 500, 130, 2, 100, true);
+        ParameterLAY* label = MakeLayerControl(this, QRect(LabelLefts[row], 1, 130, 19), ParameterLAY::ValueBox, 0, 0,
+                                               500, 130, 2, 100, true);
         label->Domain = 99;
         LabP[std::size_t(row)] = label;
         connect(label, &ParameterLAY::ValueChanged, this, [this, row](int index) { BindRow(row, index); });
@@ -222,7 +188,7 @@ void LayMix::buildStrip(int layer)
     const int t = FirstTop + Spacer_Q * layer;
     for (int row = 0; row < Rows; ++row) {
         ParameterLAY* c =
-            makeControl(this, QRect(RowLefts[row], t, 150, 78), ParameterLAY::Knob, 0, 0, 0, 100, 0, 100, true);
+            MakeLayerControl(this, QRect(RowLefts[row], t, 150, 78), ParameterLAY::Knob, 0, 0, 0, 100, 0, 100, true);
         c->Index = layer;
         ParL[std::size_t(row)][i] = c;
         codes_.insert(c, 1000 * (row + 1) + layer);
@@ -247,9 +213,11 @@ void LayMix::buildStrip(int layer)
     connect(MuteL[i], &LEDClass::Click, this,
             [layer](int on) { Layer_Module::MuteLayer(CUR_CHANNEL, layer, on ? 2 : 1); });
 
-    ParS[i] = makeControl(this, QRect(142, t + 14, 81, 14), ParameterLAY::Led, Stereo, 0, 1, 120, 1, 0, true);
-    ParK1[i] = makeControl(this, QRect(52, t + 30, 171, 19), ParameterLAY::ValueBox, KeyMap1, 0, 999, 170, 1, 0, false);
-    ParK2[i] = makeControl(this, QRect(52, t + 54, 171, 19), ParameterLAY::ValueBox, KeyMap2, 0, 999, 170, 1, 0, false);
+    ParS[i] = MakeLayerControl(this, QRect(142, t + 14, 81, 14), ParameterLAY::Led, Stereo, 0, 1, 120, 1, 0, true);
+    ParK1[i] =
+        MakeLayerControl(this, QRect(52, t + 30, 171, 19), ParameterLAY::ValueBox, KeyMap1, 0, 999, 170, 1, 0, false);
+    ParK2[i] =
+        MakeLayerControl(this, QRect(52, t + 54, 171, 19), ParameterLAY::ValueBox, KeyMap2, 0, 999, 170, 1, 0, false);
     ParK2[i]->hide();
     for (int row = 0; row < Rows; ++row)
         parts_.push_back({ParL[std::size_t(row)][i], layer, 0});
@@ -311,27 +279,13 @@ void LayMix::PrepareMix(int channel, int layer, int index, int row)
     if (!p || layer < 0 || layer >= Strips || row < 0 || row >= Rows || index < 0 ||
         index > GEN_StrLayer_Module::CatalogueLast)
         return;
-    ParameterLAY* c = ParL[std::size_t(row)][std::size_t(layer)];
+    const std::size_t r = std::size_t(row);
     const auto& v = p->LAY_X[std::size_t(layer)].DAT_L;
-    c->hide();
-    c->ParamType = index;
-    // The look first: an LED forces 0..1, and the catalogue range must be
-    // the one that stays for a knob or box that follows an LED.
-    c->HasBevel = HB[std::size_t(row)];
-    c->ValueLabWidth = LW[std::size_t(row)];
-    c->CntType = CTM[std::size_t(row)];
-    c->SetMinMax(GEN_StrLayer_Module::LR_Min[std::size_t(index)], GEN_StrLayer_Module::LR_Max[std::size_t(index)]);
-    c->Init();
-    const LayMixBinding::Bound b = LayMixBinding::Bind(index, v);
-    if (b.range)
-        c->SetMinMax(b.range->first, b.range->second);
-    if (b.value)
-        c->SetValue(*b.value);
-    if (!b.shown)
+    if (!BindRowControl(*ParL[r][std::size_t(layer)], index, {CTM[r], HB[r], LW[r]}, LayMixBinding::Bind(index, v)))
         return;
     if (index == LayMixBinding::LayerFxMode)
         UpdateOther(row, layer, index, v[std::size_t(index)]);
-    c->setVisible(layer < layerCount());
+    ParL[r][std::size_t(layer)]->setVisible(layer < layerCount());
 }
 
 void LayMix::BindRow(int row, int index)
@@ -389,18 +343,7 @@ void LayMix::ReceiveData()
 
 void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, height() - 2); }
 
-void LayMix::showStoredLayers()
-{
-    NQ4ProgClass* p = program();
-    for (int layer = 0; p && layer < std::min(p->ProgramLayerNo, int(Strips)); ++layer) {
-        const auto& v = p->LAY_X[std::size_t(layer)].DAT_L;
-        const std::size_t i = std::size_t(layer);
-        ParS[i]->SetValue(v[Stereo]);
-        ParK2[i]->setVisible(v[Stereo] != 0);
-        ParK1[i]->SetValue(v[KeyMap1]);
-        ParK2[i]->SetValue(v[KeyMap2]);
-    }
-}
+void LayMix::showStoredLayers() { ShowStoredKeyMaps({ParK1, ParK2, ParS, SoloL}, program()); }
 
 void LayMix::rowValueChanged(int row, int layer, int value)
 {
@@ -459,13 +402,7 @@ void LayMix::Showpopup(int index, int layer, int x, int y, int value)
 
 void LayMix::showStored(int row, int layer)
 {
-    // The control shows what the layer holds, also after an edit that was
-    // dropped or refused.
-    const NQ4ProgClass* p = program();
-    ParameterLAY* c = ParL[std::size_t(row)][std::size_t(layer)];
-    const int id = c->ParamType;
-    if (p && id >= 0 && id <= GEN_StrLayer_Module::CatalogueLast)
-        c->SetValue(p->LAY_X[std::size_t(layer)].DAT_L[std::size_t(id)]);
+    ShowStoredValue(*ParL[std::size_t(row)][std::size_t(layer)], program(), layer);
 }
 
 void LayMix::layerValueChanged(int id, int layer, int value)
@@ -514,13 +451,9 @@ bool LayMix::isTab(QEvent* event)
 
 bool LayMix::eventFilter(QObject* watched, QEvent* event)
 {
-    // A key map 2 box becomes the arrow keys' control when the pointer
-    // leaves it; every other control when the pointer enters it.
     if (isTab(event))
         return true;
-    const int code = codes_.value(watched, -1);
-    const bool second = code >= 200 && code < 300;
-    if (code >= 0 && event->type() == (second ? QEvent::Leave : QEvent::Enter))
+    if (const int code = LayerRowMark(codes_.value(watched, -1), event->type()); code >= 0)
         ActCnt = code;
     return ViewWindow<QWidget>::eventFilter(watched, event);
 }
@@ -542,36 +475,7 @@ ParameterLAY* LayMix::activeControl() const
     return nullptr;
 }
 
-void LayMix::keyPressEvent(QKeyEvent* event)
-{
-    // The arrow keys step the control the pointer last marked, and Return or
-    // Enter opens its value pop-up; a step is stored and sent like a drag.
-    ParameterLAY* c = activeControl();
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (c) {
-            const QPoint at = mapToGlobal(QPoint(0, 0));
-            c->PopCnt(at.x(), at.y(), this);
-        }
-        event->ignore();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        if (c)
-            c->Increment(event->key() == Qt::Key_Left || event->key() == Qt::Key_Down ? -1 : 1);
-        event->accept();
-        return;
-    default:
-        break;
-    }
-    auto close = [this] { this->close(); };
-    const bool handled = Win_Manage_Module::Win_Key_Down(close, 0, 0, Win_Manage_Module::KeyText(*event),
-                                                         event->modifiers().testFlag(Qt::ControlModifier));
-    event->setAccepted(handled);
-}
+void LayMix::keyPressEvent(QKeyEvent* event) { LayerRowKey(*this, activeControl(), event); }
 
 void LayMix::paintEvent(QPaintEvent*)
 {

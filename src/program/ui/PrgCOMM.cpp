@@ -29,6 +29,7 @@
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ui/KeyZones.h"
+#include "program/ui/LRMAKE.h"
 #include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
@@ -388,7 +389,8 @@ void PrgCOMM::ButC_Click(int index)
         WhatPlay::showMe();
         break;
     case ProgWizButton:
-        PlaceholderWindow::show(QStringLiteral("LRMAKE"), QStringLiteral("Program Wizard"));
+        if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
+            LRMAKE::instance().ShowSelf(program->ProgramLayerNo - 1);
         break;
     case DuplicateButton:
         PopDuplLayers(at.x(), at.y());

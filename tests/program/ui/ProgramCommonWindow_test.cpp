@@ -28,6 +28,7 @@
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
 #include "controls/ui/ParameterLAY.h"
+#include "program/ui/LRMAKE.h"
 #include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/VinfoP.h"
@@ -340,6 +341,12 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     EXPECT_FALSE(mixer->ParL[0][1]->isHidden());
     EXPECT_TRUE(mixer->ParL[0][2]->isHidden());
     EXPECT_EQ(Declaration_Module::LayMix_Win, 1);
+    // "Prog Wiz" opens the group level window on the program's last layer.
+    PrgCOMM::existing()->ButC_Click(PrgCOMM::ProgWizButton);
+    QPointer<LRMAKE> group = LRMAKE::existing();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->CCount, 1);
+    EXPECT_EQ(Declaration_Module::LRMake_Win, 1);
     QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
     QPointer<QWidget> info = &VinfoP::instance();
     info->show();
@@ -347,6 +354,7 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     PrgCOMM::existing()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(mixer);
+    EXPECT_FALSE(group);
     EXPECT_TRUE(zones);
     EXPECT_TRUE(info) << "the program info window stays";
     EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
