@@ -3,6 +3,7 @@
 // pages place them.
 #include "multi/New_SetupModule.h"
 #include "multi/New_SetupModule_Controllers.h"
+#include "multi/OpenControllerPages.h"
 
 #include "controls/ParameterFamily.h"
 
@@ -200,20 +201,9 @@ std::string geometry(int left, int top, int width, int height)
     return QStringLiteral("(%1, %2) %3x%4").arg(left).arg(top).arg(width).arg(height).toStdString();
 }
 
-void placeAll()
-{
-    New_SetupModule::Initialize_QVSSTP_IF_Wheels();
-    New_SetupModule::Initialize_QVSSTP_IF_Pressure();
-    New_SetupModule::Initialize_QVSSTP_IF_PedalCC();
-    New_SetupModule::Initialize_QVSSTP_IF_sliders_RT9();
-    New_SetupModule::Initialize_QVSSTP_IF_Switches_RT9();
-    New_SetupModule::Initialize_QVSSTP_IF_PedalSW();
-    New_SetupModule::Initialize_QVSSTP_IF_KeySW();
-}
-
 TEST_F(ControllerSwitchTables, PagesPlaceTheirEntries)
 {
-    placeAll();
+    OpenControllerPages();
     const struct {
         bool switchTable;
         int id;
@@ -284,7 +274,7 @@ TEST_F(ControllerSwitchTables, PagesPlaceTheirEntries)
 // shown instead), no two shown entries overlap.
 TEST_F(ControllerSwitchTables, ShownEntriesOfAPageNeverOverlap)
 {
-    placeAll();
+    OpenControllerPages();
     const auto rectOf = [](const QvSVirPRGCont& e) { return QRect(e.Left, e.Top, e.width, e.Height); };
     const auto overlaps = [](const QRect& a, const QRect& b) {
         return a.left() < b.x() + b.width() && b.left() < a.x() + a.width() && a.top() < b.y() + b.height() &&
@@ -333,14 +323,14 @@ TEST_F(ControllerSwitchTables, ShownEntriesOfAPageNeverOverlap)
 // controller entry and switch controller set is shown, the chord set hidden.
 TEST_F(ControllerSwitchTables, OpeningAPageAgainShowsWhatItsModeHid)
 {
-    placeAll();
+    OpenControllerPages();
     for (int id : {20, 22, 182})
         MLT_CNT[std::size_t(id)].Visible = false;
     for (int id : {1700, 1702})
         MLT_SW[std::size_t(id)].Visible = false;
     MLT_SW[2910].Visible = true;
 
-    placeAll();
+    OpenControllerPages();
     for (int id : {20, 22, 182})
         EXPECT_TRUE(MLT_CNT[std::size_t(id)].Visible) << id;
     for (int id : {1700, 1702})
