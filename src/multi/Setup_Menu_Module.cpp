@@ -1,12 +1,15 @@
 #include "multi/Setup_Menu_Module.h"
 
-#include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
-#include "main/NQ4_Program_Setup_Module.h"
-#include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
+#include "multi/Setup_Module.h"
 
 namespace Setup_Menu_Module {
+
+namespace {
+// The value-label format of a zone's program: number and stored name.
+constexpr int ProgramFormat = 1;
+} // namespace
 
 QString SelectPrgForSetup(int zone, int program)
 {
@@ -17,14 +20,9 @@ QString SelectPrgForSetup(int zone, int program)
         table[New_SetupModule::MidiBankId].PutValue(0, zone, DumpReq_Module::GET_BANK_N(program));
         table[New_SetupModule::MidiProgramId].PutValue(0, zone, DumpReq_Module::GET_PROG_N(program));
     }
-    QString name;
-    if (const NQ4Class* store = Declaration_Module::NQ4OBJ.get()) {
-        if (const ObjProgramClass* stored = store->Program.find(program))
-            name = stored->DisplayName();
-    }
     // The zone page's display and the mixer strip show the program once they
     // exist; the caption is the zone program entry's value text.
-    return NQ4_Program_Setup_Module::BANKNOPROGNO(program) + name;
+    return Setup_Module::Let_Setup_Label(ProgramFormat, program);
 }
 
 } // namespace Setup_Menu_Module

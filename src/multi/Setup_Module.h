@@ -4,10 +4,16 @@
 
 namespace Setup_Module {
 
-// The display text of a multi or master-effect value by format number:
-// 1101 the clean chain text; 69 a send in percent and 116 a send in dB,
-// both "PRG" for the program's own send; any other format the decimal text
-// for now.
+// Sets the zone's MIDI channel (1..16) through the zone page's "Channel"
+// entry, stored in the edited multi and sent as the user's own edit would
+// be; any other channel changes nothing.
+void Set_Zone_Channel(int zone, int channel);
+
+// The caption of a multi (or master effect) value under its value-label
+// format: a word list's word, a kind of value's own text, or the number with
+// its unit; the empty text where the format has no caption for the value.
+// A format without a rule of its own shows the value in decimal. Programs
+// and songs outside the object store's lists show their number only.
 QString Let_Setup_Label(int format, int value);
 
 // The value menu of a multi parameter: every value first to last whose text

@@ -31,4 +31,9 @@ inline QString Let_FXMOD_VALUELAB(int /*algorithm*/, int column, int displayType
     }
 }
 
+// An effect's gain or level: -128 "OFF"; -127 to -96 whole decibels from
+// -79 to -48; every other value half decibels ("-47.5 dB" ... "0.0 dB" ...
+// "9.5 dB", "10.0 dB").
+QString FXF_Gain(int value);
+
 } // namespace FX_Fun_Module

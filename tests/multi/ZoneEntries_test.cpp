@@ -1,6 +1,6 @@
-// The zone page's key and velocity range entries: a value put into one is
-// stored in that zone of the edited multi and sent as the zone's parameter
-// message, or, where the edited multi cannot hold it, goes nowhere.
+// The zone page's key and velocity range and channel entries: a value put
+// into one is stored in that zone of the edited multi and sent as the zone's
+// parameter message, or, where the edited multi cannot hold it, goes nowhere.
 #include "device/ControlRuns.h"
 #include "device/MultiImageFixture.h"
 
@@ -11,10 +11,13 @@
 #include "model/MultiClass.h"
 #include "model/MultiZones.h"
 #include "multi/New_SetupModule.h"
+#include "multi/SetupRows.h"
+#include "multi/Setup_Module.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -125,6 +128,40 @@ TEST_F(ZoneEntries, ValueTheEditedMultiCannotHoldGoesNowhere)
             EXPECT_EQ(asControls(keyboard.sent()), Controls{}) << id;
             EXPECT_FALSE(Win_Manage_Module::SetupHasChanged) << id;
         }
+    }
+}
+
+// The keyboard's acknowledgement of a zone channel change sets the channel
+// through the zone page's "Channel" entry, exactly as the user would.
+TEST_F(ZoneEntries, ZoneChannelIsSetAsAnEditOfTheChannelEntry)
+{
+    // The entry as the zone table defines it.
+    static constexpr SetupRow ChannelRow[] = {{3, "Channel", 1, 16, ParameterFamily::ZoneGroup, 0, 0, 1, 2}};
+    SetupRows::SetUpAddressed(New_SetupModule::MLT_ZONE, ChannelRow);
+    const QByteArray before = threeZones(true);
+    const QList<MultiZones::Zone> zones = MultiZones::Walk(before, MultiZones::Rules::EditBuffer);
+    const struct {
+        int zone;
+        int channel;
+        bool taken;
+    } cases[] = {
+        {1, 5, true}, {2, 16, true}, {0, 1, true},
+        {1, 0, false}, {1, 17, false}, {1, -1, false}, {1, INT_MIN, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zone " << c.zone << ", channel " << c.channel);
+        multi().DATA = before;
+        NRPN_Module::NRPN_1 = 0;
+        keyboard.clearSent();
+        Win_Manage_Module::SetupHasChanged = false;
+        Setup_Module::Set_Zone_Channel(c.zone, c.channel);
+
+        QByteArray expected = before;
+        if (c.taken)
+            expected[zones[c.zone].offset + 3] = char(c.channel);
+        EXPECT_EQ(multi().DATA, expected);
+        EXPECT_EQ(asControls(keyboard.sent()), c.taken ? full(0, 5, c.zone, 0, 0, 1, c.channel) : Controls{});
+        EXPECT_EQ(Win_Manage_Module::SetupHasChanged, c.taken);
     }
 }
 
