@@ -17,9 +17,6 @@ namespace Setup_Module {
 
 namespace {
 
-// The zone page's "Channel" entry (1..16).
-constexpr int ZoneChannelId = 3;
-
 // Formats whose values are a few words; a value the list does not name has
 // no caption. The blanks inside the texts are the keyboard's own.
 struct FormatWord {
@@ -174,8 +171,8 @@ void Set_Zone_Channel(int zone, int channel)
     auto& table = New_SetupModule::MLT_ZONE;
     // The entry's range keeps out what is no channel; an edit of it is stored
     // and sent as the user's own.
-    if (table.size() > std::size_t(ZoneChannelId))
-        table[ZoneChannelId].PutValue(0, zone, channel);
+    if (table.size() > std::size_t(New_SetupModule::ZoneChannelId))
+        table[New_SetupModule::ZoneChannelId].PutValue(0, zone, channel);
 }
 
 QString Let_Setup_Label(int format, int value)

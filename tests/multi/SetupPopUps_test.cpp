@@ -82,13 +82,13 @@ TEST_F(SetupPopUps, MenuChoicesArePutAndSent)
     } cases[] = {
         // The zone page sends its choice a second time.
         {"zone channel", entry(Zone, 3, 1, 16, 2, 0, 0, 1), 1, {"5"}, 5, full(0, 5, 1, 0, 0, 1, 5) + tail(0, 1, 5)},
-        {"velocity mode lists its two values", entry(Zone, 37, 0, 1, 83, 1, 0, 5), 2, {"1"}, 1,
+        {"velocity mode lists its two values", entry(Zone, 37, 0, 1, 83, 1, 0, 5), 2, {"Fixed"}, 1,
          full(0, 5, 2, 1, 0, 5, 1) + tail(0, 5, 1)},
         {"zone list closed", entry(Zone, 3, 1, 16, 2, 0, 0, 1), 1, {}, NotPut, {}},
         {"destination OFF", entry(Wheels, 0, -1, 127, 188, 2, 0, 0), 1, {"OFF"}, -1, full(0, 5, 1, 2, 0, 0, -1)},
         {"destination closed", entry(Wheels, 0, -1, 127, 188, 2, 0, 0), 1, {}, NotPut, {}},
-        {"riff list", entry(Riff, 273, 0, 10, 41, 6, 0, 13), 0, {"4"}, 4, full(0, 5, 0, 6, 0, 13, 4)},
-        {"common list", entry(Base, 1024, 0, 15, 60), 0, {"3"}, 3, full(0, 4, 0, 0, 0, 10, 3)},
+        {"riff list", entry(Riff, 273, 0, 10, 41, 6, 0, 13), 0, {"Any Beat Wait"}, 4, full(0, 5, 0, 6, 0, 13, 4)},
+        {"common list", entry(Base, 1024, 0, 15, 60), 0, {"Channel 4"}, 3, full(0, 4, 0, 0, 0, 10, 3)},
         {"control source of the aux 1 modulation", entry(Aux1Override, 3174, 0, 998), 0, {"RT9 KNOBS", "KNOB DELAY"},
          27, full(0, 6, 0, 0, 0, 6, 27)},
     };
