@@ -34,6 +34,10 @@ public:
     void Select_Zone(int zone) { LitZone = zone; }
     int LitZone = -1;
 
+    // Opens the File (0), Edit (1) or MIDI (2) menu under its button and acts
+    // on the choice.
+    void ShowMenu(int which);
+
     SetupZoneCon* ZonePanel = nullptr;
     SetupRiffCon* SetupRiff = nullptr;
 };

@@ -1,0 +1,6 @@
+#include "multi/ui/SetupWin.h"
+
+void SetupWin::ShowMenu(int)
+{
+    // The menus come with their own change.
+}
