@@ -5,8 +5,8 @@ namespace {
 
 // Base settings go out as multi commands (id - 1000) on page 4; the tempo
 // group's on page 5.
-constexpr int BaseGroup = 3;
-constexpr int TempoGroup = 4;
+constexpr int BaseGroup = SetupGroup::Base;
+constexpr int TempoGroup = SetupGroup::Tempo;
 
 constexpr int Box = ControlKind::ValueBox;
 constexpr int Led = ControlKind::Led;

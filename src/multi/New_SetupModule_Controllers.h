@@ -1,5 +1,7 @@
 #pragma once
 
+#include "multi/SetupGroups.h"
+
 // The zone's controller, switch, switch-pedal and key pages of the multi
 // editor: their group codes and the routines that place their entries when a
 // page opens. The entries are built at start-up with the other multi tables
@@ -9,13 +11,13 @@ namespace New_SetupModule {
 // Group codes of the entries; each names the page an edit redraws. In
 // MLT_CNT an id is 10 × controller + field, in MLT_SW 100 × switch + field;
 // the controller or switch is the instance (CC113) of the zone message.
-inline constexpr int WheelsGroup = 7;
-inline constexpr int PressureGroup = 70;
-inline constexpr int PedalCCGroup = 441;
-inline constexpr int SlidersGroup = 37;
-inline constexpr int SwitchesGroup = 39;
-inline constexpr int PedalSWGroup = 41;
-inline constexpr int KeysGroup = 111;
+inline constexpr int WheelsGroup = SetupGroup::Wheels;
+inline constexpr int PressureGroup = SetupGroup::Pressure;
+inline constexpr int PedalCCGroup = SetupGroup::PedalCC;
+inline constexpr int SlidersGroup = SetupGroup::Sliders;
+inline constexpr int SwitchesGroup = SetupGroup::Switches;
+inline constexpr int PedalSWGroup = SetupGroup::PedalSwitches;
+inline constexpr int KeysGroup = SetupGroup::Keys;
 
 // Segments (CC112) of the zone messages of controllers and switches.
 inline constexpr int ControllerSegment = 2;

@@ -7,9 +7,9 @@ namespace {
 
 // The multi's EQ, compressor and the row choosing between the master's and
 // the multi's own; the ids are the master's plus 2000.
-constexpr int CompressorGroup = 5;
-constexpr int EQGroup = 9;
-constexpr int RowGroup = 11;
+constexpr int CompressorGroup = SetupGroup::Compressor;
+constexpr int EQGroup = SetupGroup::EQ;
+constexpr int RowGroup = SetupGroup::EQCompBar;
 
 // A knob: caption on top, knob, value box under it.
 constexpr SetupPlace knob(int left, int top, int width, int labelWidth)

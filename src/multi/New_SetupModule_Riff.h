@@ -1,11 +1,13 @@
 #pragma once
 
+#include "multi/SetupGroups.h"
+
 // The riff page's table entries that other code names, the page's placement
 // and the riff start and stop.
 namespace New_SetupModule {
 
 // The group code of every riff entry.
-inline constexpr int RiffGroup = 35;
+inline constexpr int RiffGroup = SetupGroup::Riff;
 
 // Start and stop as bar, beat and fraction; they carry no message of their
 // own and travel as a tick position.
