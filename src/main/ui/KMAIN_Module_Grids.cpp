@@ -16,7 +16,7 @@ void ResizeGrids_mlt(BankCont& browser)
     strip.resize(strip.width(), GridFitting::ZoneStripHeight(grid.y(), grid.height(), strip.y()));
     // A hidden strip hears of its new size only when it shows; the summaries
     // that fit are known at once.
-    strip.Refresh();
+    strip.Event_Resized();
 }
 
 void ResizeGrids_prg(BankCont& browser)
