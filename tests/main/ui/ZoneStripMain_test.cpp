@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,18 @@ protected:
     {
         ZoneArrayCont::ZoneArr().ArrZones(-1);
         Program_Banks_Module::CategoryPrg_M = savedCategories_;
+    }
+
+    // The main window, 1009 x 700, with its browser in the multi view.
+    KMAIN& openMultiView()
+    {
+        midi.openOutput("RT9 Virtual In");
+        KMAIN::showMe();
+        KMAIN& main = *KMAIN::existing();
+        main.resize(1009, 700);
+        main.BankCnt->Arrange_Me(1);
+        main.BankCnt->ResizeMe();
+        return main;
     }
 
     const QStringList savedCategories_ = Program_Banks_Module::CategoryPrg_M;
@@ -58,13 +71,8 @@ TEST_F(ZoneStripInMainWindow, AFiveZoneMultiShowsItsZonesByName)
         store.Program[std::size_t(p.number)].PUT(data, QByteArray(p.name).leftJustified(20, ' '));
     }
 
-    midi.openOutput("RT9 Virtual In");
-    KMAIN::showMe();
-    KMAIN& main = *KMAIN::existing();
-    main.resize(1009, 700);
+    KMAIN& main = openMultiView();
     BankCont& browser = *main.BankCnt;
-    browser.Arrange_Me(1);
-    browser.ResizeMe();
 
     MultiClass multi;
     multi.DATA = multiImage("Split Stage", {{.program = 12, .low = 0, .high = 47, .channel = 1},
@@ -95,6 +103,31 @@ TEST_F(ZoneStripInMainWindow, AFiveZoneMultiShowsItsZonesByName)
         EXPECT_TRUE(shot.save(folder + QStringLiteral("/main_window_zone_strip.png")));
         EXPECT_TRUE(zones.save(folder + QStringLiteral("/zone_strip.png")));
     }
+}
+
+TEST_F(ZoneStripInMainWindow, OnlyANewHeightReturnsTheScrolledStripToItsTop)
+{
+    startUp();
+    KMAIN& main = openMultiView();
+    BankCont& browser = *main.BankCnt;
+    ZoneArrayCont::ZoneArr().ShowZones(16, [](int zone) { return QList<int>{0, zone, 0, 127, zone + 1}; });
+    ZoneArrayContView& strip = *browser.ZoneArr;
+    ASSERT_TRUE(strip.ScrollMe->isVisible());
+    const int height = strip.height();
+
+    QTest::mouseClick(strip.ScrollMe, Qt::LeftButton, {}, QPoint(8, strip.ScrollMe->height() - 30));
+    ASSERT_EQ(strip.ScrollMe->Value, 4);
+    ASSERT_EQ(strip.ZoneSum[4]->y(), 0);
+
+    main.resize(1100, 700);
+    EXPECT_EQ(strip.height(), height);
+    EXPECT_EQ(strip.ScrollMe->Value, 4) << "a wider window keeps the rows where they are";
+    EXPECT_EQ(strip.ZoneSum[4]->y(), 0);
+
+    main.resize(1100, 620);
+    EXPECT_NE(strip.height(), height);
+    EXPECT_EQ(strip.ScrollMe->Value, 0);
+    EXPECT_EQ(strip.ZoneSum[4]->y(), 120);
 }
 
 } // namespace
