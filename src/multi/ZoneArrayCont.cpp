@@ -57,10 +57,9 @@ void ZoneArrayCont::ScrollMe_Changed(int value)
 
 void ZoneArrayCont::Event_Resized(int height)
 {
-    // Off macOS the bar leaves room for the platform's resize corner.
-    constexpr int CornerRoom = 16;
+    constexpr int ShortOffMac = 16;
     Height = height;
-    ScrollHeight = std::max(0, MacModule::MACX ? height : height - CornerRoom);
+    ScrollHeight = std::max(0, MacModule::MACX ? height : height - ShortOffMac);
     ArrZones(NoOfZones);
 }
 
