@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "main/Program_Banks_Module.h"
 
 void ZoneSummaryState::SetZone(const QList<int>& values)
@@ -27,25 +28,55 @@ void ZoneSummaryState::SetZone(const QList<int>& values)
 void ZoneArrayCont::ShowZones(int zoneCount, const std::function<QList<int>(int zone)>& values)
 {
     const int highest = std::min(zoneCount - 1, Summaries - 1);
-    arrange(highest);
+    ArrZones(highest);
     for (int zone = 0; zone <= highest; ++zone)
         ZoneSum[std::size_t(zone)].SetZone(values(zone));
     if (Changed)
         Changed();
 }
 
-void ZoneArrayCont::ArrZones(int highest)
+void ZoneArrayCont::ArrZones(int n)
 {
-    arrange(highest);
-    if (Changed)
-        Changed();
+    arrange(n);
+    if (Placed)
+        Placed();
 }
 
-void ZoneArrayCont::arrange(int highest)
+void ZoneArrayCont::PosZones(int offset)
 {
-    Highest = highest;
+    place(offset);
+    if (Placed)
+        Placed();
+}
+
+void ZoneArrayCont::ScrollMe_Changed(int value)
+{
+    ScrollValue = value;
+    PosZones(-Pitch * value);
+}
+
+void ZoneArrayCont::Event_Resized(int height)
+{
+    constexpr int ShortOffMac = 16;
+    Height = height;
+    ScrollHeight = std::max(0, MacModule::MACX ? height : height - ShortOffMac);
+    ArrZones(NoOfZones);
+}
+
+void ZoneArrayCont::arrange(int n)
+{
+    NoOfZones = n;
+    place(0);
+    if (ScrollVisible)
+        ScrollValue = 0;
+}
+
+void ZoneArrayCont::place(int offset)
+{
+    ZoneTop = offset;
     for (int i = 0; i < Summaries; ++i)
-        ZoneSum[std::size_t(i)].Visible = i <= highest && i < Fitting;
+        ZoneSum[std::size_t(i)].Visible = i <= NoOfZones && SummaryTop(i) <= Height;
+    ScrollVisible = !(NoOfZones * Pitch < Height);
 }
 
 ZoneArrayCont& ZoneArrayCont::ZoneArr()

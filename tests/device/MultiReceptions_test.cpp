@@ -87,7 +87,7 @@ protected:
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
         QIVS_Module::QIVC = std::make_unique<QivClass>();
         timer.setInterval(60000);
-        strip().Fitting = ZoneArrayCont::Summaries;
+        strip().Height = ZoneArrayCont::DesignHeight;
         strip().ArrZones(-1);
     }
     void TearDown() override
@@ -307,7 +307,7 @@ TEST_F(MultiReceptions, EditBufferSummaryFillsTheStripAndChoosesTheSpareChannel)
         Declaration_Module::MSC_channel = 99;
         receive(multiReply(3, 0, zoneSummary(c.count, c.zones)));
         EXPECT_EQ(Declaration_Module::MSC_channel, c.spare);
-        EXPECT_EQ(strip().Highest, c.last);
+        EXPECT_EQ(strip().NoOfZones, c.last);
         for (int z = 0; z < 16; ++z)
             EXPECT_EQ(strip().ZoneSum[z].Visible, z <= c.last) << z;
         QStringList rows;
@@ -327,13 +327,13 @@ TEST_F(MultiReceptions, SummaryOfTwentyZonesShowsSixteenAndAStoredMultisLeavesTh
     for (int z = 0; z < 20; ++z)
         twenty.push_back({0, z, 0, 127, z % 8 + 1});
     receive(multiReply(3, 0, zoneSummary(20, twenty)));
-    EXPECT_EQ(strip().Highest, 15);
+    EXPECT_EQ(strip().NoOfZones, 15);
     EXPECT_EQ(strip().ZoneSum[15].Values, (QList<int>{0, 15, 0, 127, 8}));
     EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows.size(), 16);
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
 
     engine().Receive_ROM_SetupSumary(12, zoneSummary(2, {{0, 1, 0, 60, 1}, {0, 2, 61, 127, 2}}));
-    EXPECT_EQ(strip().Highest, 1);
+    EXPECT_EQ(strip().NoOfZones, 1);
     EXPECT_EQ(strip().ZoneSum[1].Values, (QList<int>{0, 2, 61, 127, 2}));
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
     EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows, (QStringList{"Zone 1 ", "Zone 2 "}));
@@ -382,7 +382,7 @@ TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)
         EXPECT_EQ(RecMLT::Exchange_A, c.exchangeA);
         EXPECT_EQ(RecMLT::Stat, c.part == 0 ? QStringLiteral("Received Multi Base...") : QString());
         EXPECT_EQ(multi().ZoneSumValues(1)[1], c.part == 2 && c.index == 1 ? 44 : 7);
-        EXPECT_EQ(strip().Highest, -1) << "summaries are not shown";
+        EXPECT_EQ(strip().NoOfZones, -1) << "summaries are not shown";
         EXPECT_EQ(Declaration_Module::MSC_channel, 7);
         EXPECT_EQ(NewMLTModule::RecMLT_ON, !c.ends);
     }

@@ -17,7 +17,7 @@ class ZoneStripRefresh : public ::testing::Test {
 protected:
     ZoneStripRefresh()
     {
-        strip.Fitting = ZoneArrayCont::Summaries;
+        strip.Height = ZoneArrayCont::DesignHeight;
         strip.Changed = [this] { ++repaints; };
         for (ZoneSummaryState& summary : strip.ZoneSum) {
             summary.Values = Untouched;
@@ -27,7 +27,7 @@ protected:
     ~ZoneStripRefresh() override
     {
         strip.Changed = nullptr;
-        strip.Fitting = ZoneArrayCont::Summaries;
+        strip.Height = ZoneArrayCont::DesignHeight;
     }
 
     std::vector<bool> visible() const
@@ -57,7 +57,7 @@ TEST_F(ZoneStripRefresh, ThreeZonesShowSummaries0To2WithTheirValues)
                                   {.program = 300, .low = 0, .high = 127, .channel = 16}},
                            true);
     Off_Line_Module::SetV_SetupSum(multi);
-    EXPECT_EQ(strip.Highest, 2);
+    EXPECT_EQ(strip.NoOfZones, 2);
     EXPECT_EQ(strip.ZoneSum[0].Values, (QList<int>{4, 1, 36, 59, 1}));
     EXPECT_EQ(strip.ZoneSum[1].Values, (QList<int>{0, 7, 60, 96, 2}));
     EXPECT_EQ(strip.ZoneSum[2].Values, (QList<int>{1, 44, 0, 127, 16}));
@@ -68,7 +68,7 @@ TEST_F(ZoneStripRefresh, ThreeZonesShowSummaries0To2WithTheirValues)
     EXPECT_GE(repaints, 1);
 
     // Only the summaries that fit the strip's height are shown.
-    strip.Fitting = 2;
+    strip.Height = ZoneArrayCont::Pitch;
     Off_Line_Module::SetV_SetupSum(multi);
     expected[2] = false;
     EXPECT_EQ(visible(), expected);
@@ -81,7 +81,7 @@ TEST_F(ZoneStripRefresh, NoZonesOrAnImageTooShortHidesEverySummary)
         SCOPED_TRACE(image.size());
         multi.DATA = image;
         Off_Line_Module::SetV_SetupSum(multi);
-        EXPECT_EQ(strip.Highest, -1);
+        EXPECT_EQ(strip.NoOfZones, -1);
         EXPECT_EQ(visible(), std::vector<bool>(16, false));
         EXPECT_EQ(valued(), 0);
     }
@@ -94,7 +94,7 @@ TEST_F(ZoneStripRefresh, MoreThan16ZonesFillSummaries0To15)
         zones.push_back({.program = z, .channel = z % 16 + 1});
     multi.DATA = multiImage("M", zones);
     Off_Line_Module::SetV_SetupSum(multi);
-    EXPECT_EQ(strip.Highest, 15);
+    EXPECT_EQ(strip.NoOfZones, 15);
     EXPECT_EQ(valued(), 16);
     EXPECT_EQ(strip.ZoneSum[15].Values, (QList<int>{0, 15, 0, 127, 16}));
     EXPECT_EQ(visible(), std::vector<bool>(16, true));

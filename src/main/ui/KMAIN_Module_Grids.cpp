@@ -13,10 +13,16 @@ void ResizeGrids_mlt(BankCont& browser)
     QvsGridControl& grid = *browser.SpGrid;
     grid.ResizeMe(GridFitting::AvailableHeight(browser.height(), grid.y()), grid.width());
     ZoneArrayContView& strip = *browser.ZoneArr;
-    strip.resize(strip.width(), GridFitting::ZoneStripHeight(grid.y(), grid.height(), strip.y()));
+    const int height = GridFitting::ZoneStripHeight(grid.y(), grid.height(), strip.y());
+    // Only a new height re-arranges the strip (and so scrolls it back to its
+    // top): a window made only wider keeps the rows where the user put them.
+    if (height == strip.height())
+        return;
+    strip.resize(strip.width(), height);
     // A hidden strip hears of its new size only when it shows; the summaries
     // that fit are known at once.
-    strip.Refresh();
+    if (!strip.isVisible())
+        strip.Event_Resized();
 }
 
 void ResizeGrids_prg(BankCont& browser)

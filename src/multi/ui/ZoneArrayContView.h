@@ -4,30 +4,37 @@
 
 #include <array>
 
-class QScrollBar;
+class LscrollClass;
 class ZoneSummaryClass;
 class ZoneArrayCont;
 
 // The main window's strip of 16 zone summaries with its scroll bar: a view of
-// ZoneArrayCont::ZoneArr(). When its height changes it gives the scroll bar
-// the new height and shows only the summaries whose top lies within the
-// strip.
+// ZoneArrayCont::ZoneArr(), which decides where the summaries stand and which
+// show. A click on a summary opens the multi editor on that zone.
 class ZoneArrayContView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ScrollWidth = 16;
     explicit ZoneArrayContView(QWidget* parent = nullptr);
     ~ZoneArrayContView() override;
 
-    // Lays the summaries out again and shows those that fit.
+    // The strip's height changed: the scroll bar follows it and the strip
+    // is arranged again from its top. A hidden strip hears of a new size
+    // only when it shows, so its host calls this after sizing it.
+    void Event_Resized();
+    // Redraws every summary that has content, then places them.
     void Refresh();
+    // Moves, shows and hides the summaries and the bar as arranged.
+    void Place();
 
-    std::array<ZoneSummaryClass*, 16> Zones{};
-    QScrollBar* Scroll = nullptr;
+    std::array<ZoneSummaryClass*, 16> ZoneSum{};
+    LscrollClass* ScrollMe = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ZoneSum_Click(int zone);
+    void ScrollMe_Changed();
+
     ZoneArrayCont& state_;
 };

@@ -4,6 +4,7 @@
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/LscrollClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/ZoneSummaryClass.h"
 #include "controls/ui/StatClass.h"
@@ -378,14 +379,15 @@ TEST(BankContFitting, TheStripShowsOnlyTheZonesThatFit)
     browser.Arrange_Me(1);
     ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
     strip.ArrZones(15);
-    browser.resize(1202, 620); // strip 299 high: 13 summaries of 23 begin within it
+    browser.resize(1202, 620); // strip 299 high: 10 rows of 30 begin within it
     browser.ResizeMe();
-    EXPECT_EQ(strip.Fitting, 13);
+    EXPECT_EQ(strip.Height, 299);
     int shown = 0;
-    for (ZoneSummaryClass* zone : browser.ZoneArr->Zones)
+    for (ZoneSummaryClass* zone : browser.ZoneArr->ZoneSum)
         shown += zone->isVisibleTo(browser.ZoneArr) ? 1 : 0;
-    EXPECT_EQ(shown, 13);
-    EXPECT_EQ(browser.ZoneArr->Scroll->height(), browser.ZoneArr->height());
+    EXPECT_EQ(shown, 10);
+    EXPECT_TRUE(browser.ZoneArr->ScrollMe->isVisibleTo(browser.ZoneArr));
+    EXPECT_EQ(browser.ZoneArr->ScrollMe->height(), browser.ZoneArr->height() - 16);
     strip.ArrZones(-1);
 }
 

@@ -116,17 +116,17 @@ TEST_F(SetupTimers, TheZoneStripMarksEveryZoneOfTheNotesChannelUntilTheClearingT
     strip.show();
     const int channels[16] = {0, 4, 4, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     for (int i = 0; i < 16; ++i)
-        strip.Zones[std::size_t(i)]->Chan = channels[i];
+        strip.ZoneSum[std::size_t(i)]->Chan = channels[i];
     NQ4_MIDI_Module::Accept_Note = 3;
     NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("944500"));
     NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("9f4540")); // no zone on channel 16
     settle(timers.TimerNTO);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(strip.Zones[std::size_t(i)]->KeysOn[0x45], channels[i] == 4) << i;
+        EXPECT_EQ(strip.ZoneSum[std::size_t(i)]->KeysOn[0x45], channels[i] == 4) << i;
     EXPECT_TRUE(timers.TimerNT.isActive());
     settle(timers.TimerNT);
     for (int i = 0; i < 16; ++i)
-        EXPECT_FALSE(strip.Zones[std::size_t(i)]->KeysOn[0x45]) << i;
+        EXPECT_FALSE(strip.ZoneSum[std::size_t(i)]->KeysOn[0x45]) << i;
 }
 
 TEST_F(SetupTimers, TheNoteIndicatorsOfTheWindowsShowNotesUntilTheirClearingTick)
