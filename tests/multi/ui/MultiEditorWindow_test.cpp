@@ -14,7 +14,8 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/ZoneKeyClass.h"
-#include "main/ui/KMAIN.h"
+#include "controls/ui/ZoneVelClass.h"
+#include "main/ui/ProgSelect.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/SetupPageTable.h"
 #include "multi/ZoneProgramTexts.h"
@@ -307,6 +308,10 @@ TEST_F(MultiEditorWindow, ZonePageListsDrawsAndHitsOnlyItsVisibleEntries)
         EXPECT_EQ(page.FindControl(h.at.x(), h.at.y()), h.id) << h.name;
 
     keyboard.clearSent();
+    // A value box declines a press away from its value: the press is
+    // remembered all the same.
+    EXPECT_FALSE(page.Event_MouseDown(20, 66));
+    EXPECT_EQ(page.Cur_Cnt, 3);
     EXPECT_FALSE(page.Event_MouseDown(420, 180));
     EXPECT_EQ(page.Cur_Cnt, -1);
     page.Event_MouseDrag(300, 100);
@@ -358,10 +363,28 @@ TEST_F(MultiEditorWindow, ZoneEditsReachTheKeyboard)
     expected.push_back(asControls({multiZone(2)}).front());
     EXPECT_EQ(asControls(keyboard.sent()), expected);
 
-    freshStart();
-    emit page.ZoneKey->ValueChangedL(40);
-    EXPECT_EQ(asControls(keyboard.sent()), full(0, 5, 2, 0, 0, 15, 40));
+    // The drawn ranges put their ends into the hidden entries, which store
+    // and send them.
+    const struct {
+        const char* name;
+        std::function<void()> drag;
+        Controls sent;
+    } ranges[] = {
+        {"lowest key", [&] { emit page.ZoneKey->ValueChangedL(40); }, full(0, 5, 2, 0, 0, 15, 40)},
+        {"highest key", [&] { emit page.ZoneKey->ValueChangedR(100); }, full(0, 5, 2, 0, 0, 16, 100)},
+        {"lowest velocity", [&] { emit page.VelZone->ValueChangedB(10); }, full(0, 5, 2, 1, 0, 2, 10)},
+        {"highest velocity", [&] { emit page.VelZone->ValueChangedT(120); }, full(0, 5, 2, 1, 0, 3, 120)},
+    };
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        r.drag();
+        EXPECT_EQ(asControls(keyboard.sent()), r.sent);
+    }
     EXPECT_EQ(page.ZoneKey->mValueL, 40);
+    EXPECT_EQ(page.ZoneKey->mValueR, 100);
+    EXPECT_EQ(page.VelZone->mValueB, 10);
+    EXPECT_EQ(page.VelZone->mValueT, 120);
 }
 
 TEST_F(MultiEditorWindow, HoveringArmsKeysAndTheProgramDisplayArmsTheProgram)
@@ -381,6 +404,21 @@ TEST_F(MultiEditorWindow, HoveringArmsKeysAndTheProgramDisplayArmsTheProgram)
     move(*page.LCD, {80, 10});
     EXPECT_TRUE(New_ProgramModule::ACT_READY);
     EXPECT_EQ(New_ProgramModule::QVSACT, &table[93]) << "the hidden program entry is armed over the display";
+}
+
+TEST_F(MultiEditorWindow, OnlyTheProgramNameLineOpensTheChooser)
+{
+    SetupWin& window = open();
+    Declaration_Module::CUR_Zone = 2;
+    for (int label : {1, 2, 3})
+        emit window.ZonePanel->LCD->Click(label);
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+    emit window.ZonePanel->LCD->Click(0);
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->TypeX, QStringLiteral("Szone"));
+    EXPECT_EQ(chooser->MyChan, 2);
+    delete chooser;
 }
 
 TEST_F(MultiEditorWindow, EditProgramMakesTheZonesNumberTheCurrentChannel)
