@@ -9,8 +9,10 @@
 #include "controls/ParameterControlPainter.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
+#include "main/Program_Banks_Module.h"
 #include "master/NQ4_MIDI_MODE_Module.h"
 #include "model/MasterClass.h"
+#include "model/MultiClass.h"
 #include "multi/Setup_Module.h"
 #include "organ/DW6_Module.h"
 #include "program/Layer_Module.h"
@@ -387,12 +389,17 @@ void QvSVirPRGCont::Refresh(int channel, int layer)
         if (Declaration_Module::NQ4MASTER)
             SetValue(channel, layer, Declaration_Module::NQ4MASTER->read_Master(xIndex));
         return;
-    case ParameterFamily::Multi:
-        // Only the arpeggiator's values are read here; every other multi
-        // value shows 0.
-        SetValue(channel, layer,
-                 Group == ParameterFamily::ArpeggiatorGroup ? entryOr0(Arp_Module::ARP_VAL, xIndex) : 0);
+    case ParameterFamily::Multi: {
+        // The arpeggiator's values from its table; every other multi value
+        // from the edited multi, for the zone the control is drawn for.
+        if (Group == ParameterFamily::ArpeggiatorGroup) {
+            SetValue(channel, layer, entryOr0(Arp_Module::ARP_VAL, xIndex));
+            return;
+        }
+        const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+        SetValue(channel, layer, multi ? multi->r_MULTI_PAR_VALUE(Group, layer, xIndex) : 0);
         return;
+    }
     default:
         // Virtual parameters keep no stored value.
         return;

@@ -274,10 +274,9 @@ void NoteCatch::CloseMe()
         const int lowId = trigger ? 266 : 268;
         const StoredRange r =
             writeRange(entry(riff, lowId), entry(riff, lowId + 1), 0, Lindex, ValueL, ValueH, openedL_, openedH_);
-        if (SetupWin* window = SetupWin::existing()) {
-            SetupRiffCon* page = window->SetupRiff;
+        SetupWin* window = SetupWin::existing();
+        if (SetupRiffCon* page = window ? window->SetupRiff : nullptr)
             (trigger ? page->ParZT : page->ParZR)->Set_KeyZone(r.low, r.high);
-        }
         return;
     }
 
@@ -285,8 +284,9 @@ void NoteCatch::CloseMe()
         // The root note is one key: only the low end is written, and the
         // control shows the stored root at both ends.
         const StoredRange r = writeRange(entry(riff, 265), nullptr, 0, Lindex, ValueL, ValueH, openedL_, openedH_);
-        if (SetupWin* window = SetupWin::existing())
-            window->SetupRiff->ParRN->Set_KeyZone(r.low, r.low);
+        SetupWin* window = SetupWin::existing();
+        if (SetupRiffCon* page = window ? window->SetupRiff : nullptr)
+            page->ParRN->Set_KeyZone(r.low, r.low);
         return;
     }
     // Any other kind applies nothing.

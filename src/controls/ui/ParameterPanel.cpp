@@ -11,9 +11,6 @@
 
 namespace {
 
-int channel() { return Declaration_Module::CUR_CHANNEL; }
-int layer() { return Declaration_Module::CUR_LAYER; }
-
 QRect place(const ParameterControlFace& entry) { return {entry.Left, entry.Top, entry.width, entry.Height}; }
 
 } // namespace
@@ -24,6 +21,9 @@ ParameterPanel::ParameterPanel(std::vector<QvSVirPRGCont>& table, QWidget* paren
 }
 
 ParameterPanel::~ParameterPanel() = default;
+
+int ParameterPanel::eventChannel() const { return Declaration_Module::CUR_CHANNEL; }
+int ParameterPanel::eventLayer() const { return Declaration_Module::CUR_LAYER; }
 
 void ParameterPanel::SetList(const std::vector<int>& ids)
 {
@@ -97,12 +97,12 @@ bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
     if (!entry)
         return false;
     if (contextual) {
-        entry->EH_RightClick(channel(), shownLayer(), x, y);
+        entry->EH_RightClick(eventChannel(), shownLayer(), x, y);
         return false;
     }
     // A press may open a value menu whose choice reaches any window.
     const QPointer<ParameterPanel> alive(this);
-    if (!entry->EH_MouseDown(channel(), shownLayer(), x, y))
+    if (!entry->EH_MouseDown(eventChannel(), shownLayer(), x, y))
         return false;
     if (!alive)
         return true;
@@ -116,25 +116,25 @@ bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
 void ParameterPanel::Event_MouseDrag(int x, int y)
 {
     if (ParameterControlFace* entry = Entry(Cur_Cnt))
-        entry->EH_MouseDrag(channel(), layer(), x, y);
+        entry->EH_MouseDrag(eventChannel(), eventLayer(), x, y);
 }
 
 void ParameterPanel::Event_MouseUp(int x, int y)
 {
     if (ParameterControlFace* entry = Entry(Cur_Cnt))
-        entry->EH_MouseUp(channel(), layer(), x, y);
+        entry->EH_MouseUp(eventChannel(), eventLayer(), x, y);
 }
 
 bool ParameterPanel::Event_MouseWheel(int x, int y, int, int deltaY)
 {
     ParameterControlFace* entry = Entry(FindControl(x, y));
-    return entry && entry->EH_MouseWheel(channel(), layer(), x, y, deltaY);
+    return entry && entry->EH_MouseWheel(eventChannel(), eventLayer(), x, y, deltaY);
 }
 
 void ParameterPanel::Event_MouseMove(int x, int y)
 {
     if (ParameterControlFace* entry = Entry(FindControl(x, y)))
-        entry->EH_MouseMove(channel(), layer(), x, y);
+        entry->EH_MouseMove(eventChannel(), eventLayer(), x, y);
     else
         New_ProgramModule::ACT_READY = false;
 }
@@ -153,7 +153,7 @@ void ParameterPanel::drawSlot(std::size_t slot, bool evenHidden)
     if (!entry.Visible && !evenHidden)
         return;
     beforePicture(entry);
-    showNow(entry, entry.ImageX(channel(), layerAt(slot)));
+    showNow(entry, entry.ImageX(eventChannel(), layerAt(slot)));
 }
 
 void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool evenHidden)
@@ -171,7 +171,7 @@ void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool 
     if (!control.Visible && !evenHidden)
         return;
     QvSVirPRGContFace entry(control);
-    showNow(entry, entry.ImageX(channel(), pictureLayer(table)));
+    showNow(entry, entry.ImageX(eventChannel(), pictureLayer(table)));
 }
 
 void ParameterPanel::Par_SetVisible(int id, bool visible)
@@ -205,6 +205,25 @@ void ParameterPanel::showNow(const ParameterControlFace& entry, const QPixmap& p
     showPending_ = false;
 }
 
+void ParameterPanel::clearAtOnce(const QRect& area)
+{
+    if (!isVisible() || surface_.size() != size()) {
+        update(area);
+        return;
+    }
+    {
+        QPainter p(&surface_);
+        p.setClipRect(area);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(area, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintBackground(p);
+    }
+    showPending_ = true;
+    repaint(area);
+    showPending_ = false;
+}
+
 void ParameterPanel::compose()
 {
     surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -217,7 +236,7 @@ void ParameterPanel::compose()
         if (!shows(entry))
             continue;
         beforePicture(entry);
-        p.drawPixmap(entry.Left, entry.Top, entry.ImageX(channel(), layerAt(slot)));
+        p.drawPixmap(entry.Left, entry.Top, entry.ImageX(eventChannel(), layerAt(slot)));
     }
 }
 

@@ -97,6 +97,14 @@ protected:
 
     // The layer whose values a press and the pictures use.
     virtual int shownLayer() const { return 0; }
+    // The channel every event and picture uses, and the layer drags,
+    // releases, the wheel and hovering use: the current ones by default. A
+    // multi page passes channel 0 and the current zone.
+    virtual int eventChannel() const;
+    virtual int eventLayer() const;
+    // Shows the background again over a rectangle at once, without the
+    // entries there: for entries just hidden.
+    void clearAtOnce(const QRect& area);
     // The layer an entry of table is drawn with.
     virtual int pictureLayer(const std::vector<QvSVirPRGCont>&) const { return shownLayer(); }
     // Draws the panel's own background; none by default, so what lies under

@@ -3,7 +3,7 @@
 #include "app/ui/NoteCatch.h"
 #include "controls/ui/ZoneKeyClass.h"
 
-SetupRiffCon::SetupRiffCon(QWidget* parent) : QWidget(parent)
+SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPage(parent)
 {
     setObjectName(QStringLiteral("SetupRiffCon"));
     ParZT = makeRange("ParZT", "S466", 10);

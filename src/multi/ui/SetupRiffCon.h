@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "multi/ui/SetupPage.h"
 
 class ZoneKeyClass;
 
 // The riff page of the multi editor. So far it holds the trigger range, the
 // release range and the root note of the zone it shows; a click on any of them
 // opens the key-range capture.
-class SetupRiffCon : public QWidget {
+class SetupRiffCon : public SetupPage {
     Q_OBJECT
 public:
     explicit SetupRiffCon(QWidget* parent = nullptr);
-
-    // The zone the page shows.
-    int ZIndex = 0;
 
     ZoneKeyClass* ParZT = nullptr; // trigger range
     ZoneKeyClass* ParZR = nullptr; // release range

@@ -12,6 +12,7 @@
 #include "controls/ui/ZoneKeyClass.h"
 #include "device/ui/CommandModule.h"
 #include "multi/ui/SetupRiffCon.h"
+#include "multi/SetupPageTable.h"
 #include "multi/ui/SetupWin.h"
 #include "multi/ui/SetupZoneCon.h"
 #include "main/Win_Manage_Module.h"
@@ -188,6 +189,7 @@ TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
     LAYR::showMe();
     ArpEdit::showMe();
     SetupWin& setup = *SetupWin::existing();
+    setup.DisplayCon(SetupPageTable::Riff);
     Arp_Con& arp = *ArpEdit::existing()->ArpX;
     auto& riff = New_SetupModule::MLT_RIFF;
     // What the riff table took for (0, zone 6): its entries do not reach the
@@ -232,6 +234,7 @@ TEST_F(NoteCatchTest, OkWritesThroughTheOwningTableAndRedrawsTheOpener)
 TEST_F(NoteCatchTest, RootNoteWritesOnlyTheLowEnd)
 {
     SetupWin::showMe();
+    SetupWin::existing()->DisplayCon(SetupPageTable::Riff);
     NoteCatch& window = open("S463", 0, 2, 60, 60);
     play(window, {55});
     pressOK(window);
@@ -401,7 +404,10 @@ TEST_F(NoteCatchTest, OpenersHandOverKindIndicesAndRange)
     EXPECT_EQ(Setup_Win, 1);
     activate(*setup);
     EXPECT_EQ(Win_Manage_Module::FRMcur, 200);
+    // The editor opens on zone 1; zone 7 is chosen afterwards.
+    CUR_Zone = 6;
     setup->ZonePanel->ZoneKey->Set_KeyZone(20, 70);
+    setup->DisplayCon(SetupPageTable::Riff);
     setup->SetupRiff->ZIndex = 3;
     setup->SetupRiff->ParZT->Set_KeyZone(21, 71);
     setup->SetupRiff->ParZR->Set_KeyZone(22, 72);

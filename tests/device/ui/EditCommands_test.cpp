@@ -17,6 +17,7 @@
 #include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "controls/ui/Button_Class.h"
 #include "multi/ui/SetupWin.h"
 #include "program/Layer_Module.h"
 #include "program/ui/LAYR.h"
@@ -495,7 +496,8 @@ TEST_F(EditCommands, EditZoneShowsTheZoneInTheOpenMultiWindow)
     SetupWin::showMe();
     ASSERT_EQ(Declaration_Module::Setup_Win, 1);
     CommandModule::Edit_Zone(7);
-    EXPECT_EQ(SetupWin::existing()->LitZone, 7);
+    EXPECT_TRUE(SetupWin::existing()->ButZ[7]->mValue);
+    EXPECT_FALSE(SetupWin::existing()->ButZ[0]->mValue) << "the zone left is released";
     EXPECT_EQ(backend.sent(), QList<QByteArray>{multiZone(7)});
 }
 

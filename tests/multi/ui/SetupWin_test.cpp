@@ -74,12 +74,12 @@ TEST_F(SetupWinView, AWholeMultiReceivedMarksTheOpenEditorNotToAskAgain)
     SetupWin::showMe();
     SetupWin* window = SetupWin::existing();
     ASSERT_NE(window, nullptr);
-    ASSERT_FALSE(window->NoDumpBase || window->NoDumpZone);
+    ASSERT_FALSE(window->No_Dump_A || window->No_Dump_D);
 
     QTimer timer;
     receiveTheLastZone(timer);
-    EXPECT_TRUE(window->NoDumpBase);
-    EXPECT_TRUE(window->NoDumpZone);
+    EXPECT_TRUE(window->No_Dump_A);
+    EXPECT_TRUE(window->No_Dump_D);
     EXPECT_TRUE(timer.isActive()) << "the reception ends";
 }
 
@@ -94,7 +94,7 @@ TEST_F(SetupWinView, AWholeMultiReceivedWithTheEditorClosedEndsTheReceptionAlone
     receiveTheLastZone(timer);
     EXPECT_TRUE(timer.isActive());
     SetupWin::showMe();
-    EXPECT_FALSE(SetupWin::existing()->NoDumpBase) << "a new editor asks for the multi";
+    EXPECT_FALSE(SetupWin::existing()->No_Dump_A) << "a new editor asks for the multi";
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The multi editor over the virtual back end to the keyboard emulator:
+// activating it fetches the keyboard's multi edit buffer, whose name, zone
+// buttons and current zone the window then shows, a zone button brings that zone's program to
+// the zone page, and a program chosen for a zone arrives in the keyboard's
+// zone as its bank and program.
+#include "device/MultiImageFixture.h"
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
+#include "device/ClockWin.h"
+#include "device/NRPN_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "multi/New_SetupModule.h"
+#include "multi/ui/SetupWin.h"
+#include "multi/ui/SetupZoneCon.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace multi_editor_road_test {
+
+using namespace rt9emu;
+using emulator_testing::sameBytes;
+using emulator_testing::waitFor;
+
+class MultiEditorRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        New_SetupModule::Initialize_QVSSTP();
+        // What the editor held before: the keyboard's three zones as they
+        // were, every one on program 0.
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        Program_Banks_Module::NQ4SET->DATA =
+            multi_image::multiImage("Before", std::vector<multi_image::ZoneSpec>(3), true);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        NRPN_Module::NRPN_1 = 0;
+        emulator.attach(backend);
+
+        std::vector<multi_image::ZoneSpec> zones(3);
+        for (int z = 0; z < 3; ++z) {
+            zones[std::size_t(z)].program = 100 + z;
+            zones[std::size_t(z)].channel = z + 1;
+        }
+        emulator.putMulti(0, MultiImage(multi_image::multiImage("Road Multi", zones, true)));
+    }
+    void TearDown() override
+    {
+        delete SetupWin::existing();
+        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::CUR_Zone = 0;
+        QCoreApplication::processEvents();
+        if (ClockWin* clock = ClockWin::existing())
+            clock->TimerRR->stop();
+        QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        Program_Banks_Module::NQ4SET.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    // Opens the editor and makes it the active window, as a click on it does.
+    SetupWin& openAndActivate()
+    {
+        SetupWin::showMe();
+        SetupWin& window = *SetupWin::existing();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        return window;
+    }
+
+    const MultiImage& keyboardMulti() { return emulator.keyboard().multi(0); }
+
+    VirtualMidiBackend backend;
+    Emulator emulator;
+};
+
+TEST_F(MultiEditorRoad, ActivationShowsTheKeyboardsMultiAndAZoneButtonItsZone)
+{
+    SetupWin& window = openAndActivate();
+    const auto shown = [&] {
+        return window.LCD->Caption[0] == QStringLiteral("0   Road Multi") && window.ButZ[2]->isVisible() &&
+               !window.ButZ[3]->isVisible();
+    };
+    ASSERT_TRUE(waitFor(shown)) << window.LCD->Caption[0].toStdString();
+    EXPECT_EQ(window.NumberOfZones, 3);
+    // The current zone came with the base: the first zone's program.
+    ASSERT_TRUE(waitFor([&] { return window.ZonePanel->LCD->Caption[1] == QStringLiteral("0100"); }));
+
+    // The second zone's program, as the zone page's display shows it.
+    window.ButZ[1]->Click();
+    EXPECT_TRUE(window.ButZ[1]->mValue);
+    ASSERT_TRUE(waitFor([&] { return window.ZonePanel->LCD->Caption[1] == QStringLiteral("0101"); }));
+    EXPECT_EQ(window.ZonePanel->LCD->Caption[0], QStringLiteral("101   ")) << "a program without a name";
+}
+
+TEST_F(MultiEditorRoad, AProgramChosenForAZoneArrivesAsItsBankAndProgram)
+{
+    SetupWin& window = openAndActivate();
+    ASSERT_TRUE(waitFor([&] { return window.NumberOfZones == 3; }));
+    window.ButZ[1]->Click();
+    ASSERT_TRUE(waitFor([&] { return window.ZonePanel->LCD->Caption[1] == QStringLiteral("0101"); }));
+
+    // As the program chooser puts a choice into the zone's program entry.
+    New_SetupModule::MLT_ZONE[New_SetupModule::ProgramAssignId].PutValue(0, 1, 1025);
+    const MultiClass& edited = *Program_Banks_Module::NQ4SET;
+    EXPECT_EQ(edited.read_ZONE_Common_MIDI_Bank(1), 8);
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(1) == edited.EXPORT_ZONE(1); }));
+    const QList<MultiImage::Zone> zones = keyboardMulti().zones();
+    EXPECT_TRUE(sameBytes(keyboardMulti().used().mid(zones[1].at + 11, 2), QByteArray("\x00\x08", 2)));
+}
+
+} // namespace multi_editor_road_test
