@@ -394,7 +394,12 @@ void MultiImage::applyZoneParameter(int zone, int segment, int instance, int par
         case 2: f = {5}; break;     // destination
         case 3: f = {6}; break;     // bend range up
         case 8: f = {11, 2}; break; // MIDI bank
-        case 9: f = {13}; break;    // MIDI program
+        case 9:
+            // The MIDI program travels one below what the zone keeps (255
+            // for a kept 0).
+            f = {13};
+            value = (value + 1) & 0xFF;
+            break;
         case 10: f = {14}; break;   // entry program change
         case 11: f = {15}; break;   // bank mode
         case 14: f = {0, 2, Program}; break;   // the zone's program
