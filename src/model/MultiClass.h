@@ -272,8 +272,8 @@ public:
     // The multi's EQ and compressor (groups 5, 9 and 11) have no place in
     // the image that is known: their values are kept beside it by id, read
     // 0 until set, and go with the image when a new one is loaded. So are a
-    // key switch's "Key" and "Do" (switch ids with field code 8 and 9), by
-    // zone, for the zones the image holds.
+    // key switch's "Key" and "Do" (group 111, field codes 8 and 9), by zone,
+    // for the zones the image holds.
     int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
     // Stores the low bits the field holds and nothing else; an override id is
     // stored whatever the group, the arpeggiator's never. False, with nothing

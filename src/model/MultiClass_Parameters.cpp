@@ -362,12 +362,13 @@ void writeIn(MultiClass& m, Family family, int zone, int id, int value)
 // The multi EQ and compressor: compressor, EQ and the master-or-multi row.
 bool eqCompGroup(int group) { return group == 5 || group == 9 || group == 11; }
 
-// A key switch's note ("Key") and "Do": fields the keyboard keeps for a
-// switch but the zone's bytes have no place for.
+// A key switch's note ("Key") and "Do": fields the keyboard keeps for a key
+// switch but the zone's bytes have no place for. The other switch pages
+// have no such fields.
 bool keySwitchField(int group, int id)
 {
-    constexpr int KeyCode = 8, DoCode = 9;
-    return familyOf(group) == Family::Switch && id >= 0 && (id % 100 == KeyCode || id % 100 == DoCode);
+    constexpr int KeySwitches = 111, KeyCode = 8, DoCode = 9;
+    return group == KeySwitches && id >= 0 && (id % 100 == KeyCode || id % 100 == DoCode);
 }
 
 } // namespace

@@ -227,6 +227,7 @@ TEST(MultiParameters, KeySwitchKeyAndDoAreKeptPerZoneBesideTheImage)
         EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, e.zone, e.id), e.value) << e.zone << " " << e.id;
     EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1809), 0) << "zone 0's Do was never edited";
     EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1810), 0) << "a chord key is the item's, which zone 0 lacks";
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(39, 0, 1808), 0) << "the switches page has no Key";
 
     // A zone the image does not hold takes nothing.
     EXPECT_FALSE(multi.w_MULTI_PAR_VALUE(Keys, 2, 1808, 50));
