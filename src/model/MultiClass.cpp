@@ -115,6 +115,8 @@ void MultiClass::Keep_Zones(int count)
                                      : zones[count - 1].offset + qsizetype(zones[count - 1].length);
     if (end < DATA.size())
         DATA.truncate(end);
+    // A zone added later starts without the dropped zones' key switches.
+    std::erase_if(KeySwitchValues, [count](const auto& kept) { return kept.first.first >= count; });
     Calculate_Offsets();
 }
 

@@ -8,14 +8,17 @@
 #include <QStringList>
 
 #include <map>
+#include <utility>
 
 // The edited multi as a byte image.
 class MultiClass {
 public:
     QByteArray DATA;
     bool Changed = false;
-    // The EQ and compressor settings by id (see r_MULTI_PAR_VALUE).
+    // The EQ and compressor settings by id, and the key switches' "Key" and
+    // "Do" by zone and id (see r_MULTI_PAR_VALUE).
     std::map<int, int> EQCompValues;
+    std::map<std::pair<int, int>, int> KeySwitchValues;
 
     // ---- Layout (MultiClass_Fields.cpp) -----------------------------------
     // The last layout decision: bytes 23 and 24 and whether they name the new
@@ -250,9 +253,9 @@ public:
     bool Set_Zone(int zone, const QByteArray& block);
     // A copy of the zone section; empty for a zone the image does not hold.
     QByteArray EXPORT_ZONE(int zone) const;
-    // The image ends after its first count zones: the zones behind them go.
-    // The zone count byte is left as it is; a count beyond the zones the
-    // image holds changes nothing.
+    // The image ends after its first count zones: the zones behind them go,
+    // with their key switches' "Key" and "Do". The zone count byte is left
+    // as it is; a count beyond the zones the image holds changes nothing.
     void Keep_Zones(int count);
     // pName.
     QByteArray MultiName() const { return pName; }
@@ -268,7 +271,9 @@ public:
     // 3175) reads its override.
     // The multi's EQ and compressor (groups 5, 9 and 11) have no place in
     // the image that is known: their values are kept beside it by id, read
-    // 0 until set, and go with the image when a new one is loaded.
+    // 0 until set, and go with the image when a new one is loaded. So are a
+    // key switch's "Key" and "Do" (group 111, field codes 8 and 9), by zone,
+    // for the zones the image holds.
     int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
     // Stores the low bits the field holds and nothing else; an override id is
     // stored whatever the group, the arpeggiator's never. False, with nothing

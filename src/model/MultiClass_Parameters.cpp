@@ -362,6 +362,15 @@ void writeIn(MultiClass& m, Family family, int zone, int id, int value)
 // The multi EQ and compressor: compressor, EQ and the master-or-multi row.
 bool eqCompGroup(int group) { return group == 5 || group == 9 || group == 11; }
 
+// A key switch's note ("Key") and "Do": fields the keyboard keeps for a key
+// switch but the zone's bytes have no place for. The other switch pages
+// have no such fields.
+bool keySwitchField(int group, int id)
+{
+    constexpr int KeySwitches = 111, KeyCode = 8, DoCode = 9;
+    return group == KeySwitches && id >= 0 && (id % 100 == KeyCode || id % 100 == DoCode);
+}
+
 } // namespace
 
 // Each access walks the image afresh, so a value is never read from or stored
@@ -375,6 +384,13 @@ int MultiClass::r_MULTI_PAR_VALUE(int group, int zone, int id) const
     MultiClass walked;
     walked.DATA = DATA;
     walked.Calculate_Offsets();
+    if (keySwitchField(group, id)) {
+        // A zone the image no longer holds keeps nothing.
+        if (zone < 0 || zone >= int(walked.ZoneTable.size()))
+            return 0;
+        const auto kept = KeySwitchValues.find({zone, id});
+        return kept == KeySwitchValues.end() ? 0 : kept->second;
+    }
     return readIn(walked, familyOf(group), zone, id);
 }
 
@@ -385,6 +401,12 @@ bool MultiClass::w_MULTI_PAR_VALUE(int group, int zone, int id, int value)
         return true;
     }
     Calculate_Offsets();
+    if (keySwitchField(group, id)) {
+        if (zone < 0 || zone >= int(ZoneTable.size()))
+            return false;
+        KeySwitchValues[{zone, id}] = value;
+        return true;
+    }
     const Family family = familyOf(group);
     if (zoneField(family, id) && (zone < 0 || zone >= int(ZoneTable.size())))
         return false;

@@ -54,6 +54,7 @@ void MultiClass::OBJ_Set_Multi_Data(const QByteArray& image)
         return;
     DATA = image;
     EQCompValues.clear();
+    KeySwitchValues.clear();
     Calculate_Offsets();
     Set_Base(Name(), EXPORT_BASE());
     Display_Base();

@@ -23,6 +23,9 @@ inline bool MultiFX_ON = false;
 inline constexpr int MidiBankId = 11;
 inline constexpr int MidiProgramId = 12;
 inline constexpr int ProgramAssignId = 93;
+// The multi effects entries of the two override chains.
+inline constexpr int Aux1OverrideChainId = 3162;
+inline constexpr int Aux2OverrideChainId = 3164;
 // Zone entries of the key and velocity range.
 inline constexpr int KeyZoneLowId = 17;
 inline constexpr int KeyZoneHighId = 18;

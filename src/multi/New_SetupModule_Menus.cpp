@@ -15,6 +15,8 @@
 namespace {
 
 using namespace SetupGroup;
+using New_SetupModule::Aux1OverrideChainId;
+using New_SetupModule::Aux2OverrideChainId;
 using Layer_Module::NothingChosen;
 
 constexpr int DestinationFormat = 188;
@@ -45,12 +47,15 @@ void overrideMenu(QvSVirPRGCont& control, int group, int id, QPoint at)
     case 3169:
         put(control, 0, flipped(current(group, id)));
         break;
-    case 3162:
-    case 3164:
-        // The chooser puts the chain it is given back when one is taken.
-        if (multi)
-            FXSelect::ShowMe(id == 3162 ? FXSelect::MultiAux1Override : FXSelect::MultiAux2Override, 0, 0,
-                             id == 3162 ? multi->read_FX_Override_1_Chain() : multi->read_FX_Override_2_Chain());
+    case Aux1OverrideChainId:
+    case Aux2OverrideChainId:
+        // Nothing is put now: the chain taken in the chooser comes back into
+        // this entry (FX_Module::SelectChain).
+        if (multi) {
+            const bool first = id == Aux1OverrideChainId;
+            FXSelect::ShowMe(first ? FXSelect::MultiAux1Override : FXSelect::MultiAux2Override, 0, 0,
+                             first ? multi->read_FX_Override_1_Chain() : multi->read_FX_Override_2_Chain());
+        }
         break;
     case 3174:
     case 3175:

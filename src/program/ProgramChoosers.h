@@ -11,7 +11,8 @@
 // window in its slot (RequestSlot). Each chooser applies the user's pick
 // itself.
 
-// The effects chain chooser, by the chain it chooses.
+// The effects chain chooser, by the chain it chooses. A chain taken in it is
+// applied with FX_Module::SelectChain (kind, channel, layer, chain).
 namespace FXSelect {
 
 enum Kind : int {

@@ -209,4 +209,39 @@ TEST(MultiParameters, EQAndCompressorAreKeptBesideTheImageUntilAnotherMultiIsLoa
         EXPECT_EQ(multi.r_MULTI_PAR_VALUE(e.group, 0, e.id), 0) << e.id;
 }
 
+// A key switch's "Key" and "Do" have no bytes in a zone either: they are kept
+// beside the image for each zone, follow the zones the image keeps and go
+// when another multi is loaded.
+TEST(MultiParameters, KeySwitchKeyAndDoAreKeptPerZoneBesideTheImage)
+{
+    constexpr int Keys = 111;
+    MultiClass multi = twoZones();
+    const QByteArray before = multi.DATA;
+    const struct {
+        int zone, id, value;
+    } edits[] = {{0, 1808, 60}, {1, 1808, 72}, {1, 1809, 1}, {1, 2908, -1}};
+    for (const auto& e : edits)
+        EXPECT_TRUE(multi.w_MULTI_PAR_VALUE(Keys, e.zone, e.id, e.value)) << e.id;
+    EXPECT_EQ(multi.DATA, before);
+    for (const auto& e : edits)
+        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, e.zone, e.id), e.value) << e.zone << " " << e.id;
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1809), 0) << "zone 0's Do was never edited";
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1810), 0) << "a chord key is the item's, which zone 0 lacks";
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(39, 0, 1808), 0) << "the switches page has no Key";
+
+    // A zone the image does not hold takes nothing.
+    EXPECT_FALSE(multi.w_MULTI_PAR_VALUE(Keys, 2, 1808, 50));
+    EXPECT_FALSE(multi.w_MULTI_PAR_VALUE(Keys, -1, 1808, 50));
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 2, 1808), 0);
+
+    // Zone 1 goes: a zone appended later starts with nothing kept.
+    multi.Keep_Zones(1);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1808), 60);
+    multi.DATA = before;
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 1, 1808), 0);
+
+    multi.OBJ_Set_Multi_Data(before);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1808), 0);
+}
+
 } // namespace

@@ -118,6 +118,38 @@ TEST_F(SetupHandler, EachGroupStoresAndSendsItsEdit)
     }
 }
 
+// The multi's EQ and compressor and a key switch's "Key" and "Do" have no
+// bytes in the image: the edit is kept beside it, where the pages read it
+// back. EQ and compressor edits have no message; the key switch's fields go
+// out at their entry's address.
+TEST_F(SetupHandler, EditsWithoutBytesInTheImageAreKeptBesideIt)
+{
+    using namespace SetupGroup;
+    const struct {
+        const char* name;
+        int group, zone, id, value;
+        int instance, parameter;
+        Controls sent;
+    } cases[] = {
+        {"EQ gain", EQ, 0, 2191, -127, 0, 0, {}},
+        {"compressor ratio", Compressor, 0, 2241, 89, 0, 0, {}},
+        {"EQ before the compressor", EQCompBar, 0, 2284, 1, 0, 0, {}},
+        {"Key of key switch 1 in zone 4", Keys, 3, 1808, 61, 18, 19, full(0, 5, 3, 3, 18, 19, 61)},
+        {"Do of key switch 12 in zone 3", Keys, 2, 2909, 1, 29, 18, full(0, 5, 2, 3, 29, 18, 1)},
+    };
+    const QByteArray before = multi().DATA;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit(c.group, c.zone, c.id, c.value, c.group == Keys ? 3 : 0, c.instance, c.parameter);
+        EXPECT_EQ(asControls(keyboard.sent()), c.sent);
+        EXPECT_EQ(multi().DATA, before);
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(c.group, c.zone, c.id), c.value) << c.name;
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Keys, 2, 1808), 0) << "another zone's key switch";
+}
+
 // The riff page edits a position one part at a time; the other two parts are
 // the stored position's, and the position goes out in halves of 8192.
 TEST_F(SetupHandler, RiffStartAndStopPartsMoveTheStoredPosition)

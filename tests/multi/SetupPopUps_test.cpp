@@ -5,6 +5,7 @@
 #include "multi/MultiEditFixture.h"
 
 #include "app/SongSelectView.h"
+#include "effects/FX_Module_Chains.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "program/ProgramChoosers.h"
 
@@ -125,6 +126,41 @@ TEST_F(SetupPopUps, ChoosersOpenAndSendNothingUntilAChoice)
     EXPECT_TRUE(keyboard.sent().isEmpty());
     EXPECT_EQ(chain.StoredValue(0, 0, NotPut), NotPut);
     EXPECT_EQ(song.StoredValue(0, 2, NotPut), NotPut);
+}
+
+// The chain chooser of an override sends nothing while it is open; the chain
+// taken in it goes into that override's entry and so is stored and sent.
+TEST_F(SetupPopUps, ChainTakenInTheChooserIsStoredAndSentByItsOverride)
+{
+    const struct {
+        int id, kind;
+        int (MultiClass::*read)() const;
+        Controls sent;
+    } cases[] = {
+        {3162, 601, &MultiClass::read_FX_Override_1_Chain, full(0, 6, 0, 0, 0, 0, 4321)},
+        {3164, 602, &MultiClass::read_FX_Override_2_Chain, full(0, 6, 0, 0, 0, 1, 4321)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        multi().w_MULTI_PAR_VALUE(SetupGroup::Aux1Override, 0, c.id, 12);
+        click(New_SetupModule::MLT_MFX[std::size_t(c.id)], 0);
+        EXPECT_TRUE(keyboard.sent().isEmpty());
+        EXPECT_EQ(FXSelect::Chooser.Last.kind, c.kind);
+        EXPECT_EQ(FXSelect::Chooser.Last.chain, 12);
+
+        const FXSelect::Request& open = FXSelect::Chooser.Last;
+        FX_Module::SelectChain(open.kind, open.channel, open.layer, 4321);
+        EXPECT_EQ((multi().*c.read)(), 4321);
+        EXPECT_EQ(asControls(keyboard.sent()), c.sent);
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, 4321);
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    }
+    // A slot of another kind takes the chain as the current one only.
+    freshStart();
+    FX_Module::SelectChain(999, 0, 0, 77);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 77);
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+    Declaration_Module::Cur_FXChain = 0;
 }
 
 TEST_F(SetupPopUps, SendsLevelsRoutesOutputsAndTheProgramOpenNothing)
