@@ -6,9 +6,12 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupView.h"
 #include "multi/Setup_Module.h"
+#include "program/MixerPView.h"
 
 namespace Setup_Menu_Module {
 
@@ -61,6 +64,13 @@ QString SelectPrgForSetup(int zone, int program)
     const QStringList lines = ZoneProgramLines(program);
     if (zone == Declaration_Module::CUR_Zone)
         SetupView::ZonePanel.run(&SetupView::ZonePageHooks::SetCaptions, lines);
+    // The mixer's strips stand for the zones of the same index.
+    if (Declaration_Module::MixerP_Win == 1) {
+        const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+        const ObjProgramClass* stored = store ? store->Program.find(program) : nullptr;
+        MixerPView::Slot.run(&MixerPView::Hooks::SetProgram, zone, program,
+                             stored ? stored->DisplayName() : QString(), lines[2]);
+    }
     // The caption is the zone program entry's value text.
     return lines[0];
 }

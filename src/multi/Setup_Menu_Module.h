@@ -50,7 +50,8 @@ void HandlerPopUpMIDI(int zone, int code);
 // Puts program (1..2048) into zone's "MIDI Bank" (program div 128) and "MIDI
 // Program" (program mod 128) entries of the zone table, each stored and sent
 // as a zone edit; a value outside an entry's range is not. For the current
-// zone the zone page's display shows the program's four lines. Returns the
+// zone the zone page's display shows the program's four lines; the open
+// mixer's strip of the zone's index names the program. Returns the
 // zone's program caption: the number, three blanks and the program's name.
 QString SelectPrgForSetup(int zone, int program);
 

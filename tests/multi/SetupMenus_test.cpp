@@ -9,6 +9,7 @@
 #include "model/ObjProgramClass.h"
 #include "multi/SetupView.h"
 #include "multi/Setup_Menu_Module.h"
+#include "program/MixerPView.h"
 #include "support/MenuCaptions.h"
 
 namespace {
@@ -29,10 +30,16 @@ protected:
         storeProgram(128, "Drawbars", 2, 0);
         storeProgram(5, "Upright", 1, 2);
         SetupView::ZonePanel.install(this, {.SetCaptions = [this](const QStringList& lines) { display << lines; }});
+        MixerPView::Slot.install(this, {.SetProgram = [this](int channel, int program, const QString& name,
+                                                             const QString& category) {
+                                     mixer << QStringLiteral("%1: %2 %3 / %4").arg(channel).arg(program).arg(name, category);
+                                 }});
     }
     void TearDown() override
     {
         SetupView::ZonePanel.remove(this);
+        MixerPView::Slot.remove(this);
+        Declaration_Module::MixerP_Win = 0;
         Declaration_Module::NQ4OBJ.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
         Program_Banks_Module::CategoryPrg_S.clear();
@@ -50,6 +57,7 @@ protected:
     }
 
     QList<QStringList> display;
+    QStringList mixer;
 };
 
 TEST_F(SetupMenus, MenusNameTheMultiAndTheZoneAndGreyThePasteWithNothingCopied)
@@ -120,6 +128,16 @@ TEST_F(SetupMenus, AProgramForAZoneSendsItsBankAndNumberAndShowsItOnTheCurrentZo
         EXPECT_EQ(asControls(keyboard.sent()), c.sent);
         EXPECT_EQ(display, c.display);
     }
+}
+
+TEST_F(SetupMenus, TheOpenMixerNamesTheProgramOnTheZonesStrip)
+{
+    Setup_Menu_Module::SelectPrgForSetup(3, 1025);
+    EXPECT_TRUE(mixer.isEmpty()) << "a closed mixer is not touched";
+    Declaration_Module::MixerP_Win = 1;
+    Setup_Menu_Module::SelectPrgForSetup(3, 1025);
+    Setup_Menu_Module::SelectPrgForSetup(0, 6000);
+    EXPECT_EQ(mixer, (QStringList{"3: 1025 Concert Grand / Piano", "0: 6000  / None"}));
 }
 
 } // namespace
