@@ -208,6 +208,36 @@ TEST_F(WinCopyZoneTest, AZonePressPastesIntoTheZoneCurrentAtThatMoment)
     EXPECT_EQ(window.ZoneS->mProgName, QStringLiteral("Concert Grand"));
 }
 
+// The summary puts the zone in its own place of a copy of the edited multi;
+// where the edited multi has no zone there, the strip still shows the zone
+// pasted rather than nothing.
+TEST_F(WinCopyZoneTest, TheSummaryShowsAZoneFromBeyondTheEditedMultisLastZone)
+{
+    WinCopyZone& window = open(0);
+    window.GridAction(4);
+    click(window.ButL[10]);
+    EXPECT_EQ(edited().EXPORT_ZONE(0), zoneSection(zoneRun(16, 200)[10], true));
+    EXPECT_EQ(edited().read_ZONE_COUNT(), 4);
+    EXPECT_EQ(std::pair(window.ZoneS->KeyL, window.ZoneS->KeyR), std::pair(20, 100));
+    EXPECT_EQ(window.ZoneS->mChan, QStringLiteral("Chn: 11"));
+}
+
+TEST_F(WinCopyZoneTest, ArrowKeysInTheListChooseTheNextMulti)
+{
+    WinCopyZone& window = open(0);
+    QTest::mouseClick(window.SpGrid, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(20, window.SpGrid->HeadHeight + window.SpGrid->RowHeight / 2));
+    ASSERT_EQ(window.FromPN, 4);
+    QTest::keyClick(window.SpGrid, Qt::Key_Down);
+    EXPECT_EQ(window.FromPN, 12);
+    EXPECT_EQ(shownCaptions(window).size(), 16);
+    QTest::keyClick(window.SpGrid, Qt::Key_Down);
+    EXPECT_EQ(window.FromPN, 30);
+    EXPECT_EQ(shownCaptions(window).size(), 3);
+    QTest::keyClick(window.SpGrid, Qt::Key_Up);
+    EXPECT_EQ(window.FromPN, 12);
+}
+
 TEST_F(WinCopyZoneTest, ReturnDoesNothingEscapeClosesAndReopeningStartsAfresh)
 {
     WinCopyZone& window = open(3);
