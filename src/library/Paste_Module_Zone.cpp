@@ -1,12 +1,20 @@
 #include "library/Paste_Module_Zone.h"
 
 #include "main/Program_Banks_Module.h"
+#include "model/MultiClass.h"
+
+#include <utility>
 
 namespace Paste_Module_Zone {
 
+namespace {
+constexpr int ShortestZone = 50;
+// The zone's MIDI channel byte.
+constexpr int ChannelByte = 3;
+} // namespace
+
 void Move_Zone(int target, const QByteArray& block)
 {
-    constexpr int ShortestZone = 50;
     auto& multi = Program_Banks_Module::NQ4SET;
     if (!multi || block.size() < ShortestZone)
         return;
@@ -20,6 +28,25 @@ int Paste_Zone_Fun_One(int target, int, const QByteArray& block)
 {
     Move_Zone(target, block);
     return 0;
+}
+
+int Add_Multi_Zone(QByteArray image)
+{
+    auto& multi = Program_Banks_Module::NQ4SET;
+    if (!multi || image.size() < ShortestZone)
+        return -1;
+    image[ChannelByte] = char(multi->FindUnusedZoneChannel());
+    // Grown on a copy: an image the multi cannot take leaves the edit buffer
+    // and its zone count as they were.
+    const int count = multi->read_ZONE_COUNT();
+    MultiClass grown = *multi;
+    grown.write_ZONE_COUNT(count + 1);
+    if (!grown.Set_Zone(count, image))
+        return -1;
+    *multi = std::move(grown);
+    multi->Send_Edit_SetupZone(count, 1);
+    Apply_Multi_Base(count + 1);
+    return count;
 }
 
 void Apply_Multi_Base(int count)

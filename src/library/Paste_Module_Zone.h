@@ -19,6 +19,13 @@ int Paste_Zone_Fun_One(int target, int mode, const QByteArray& block);
 // again; a move must never take them.
 void Move_Zone(int target, const QByteArray& block);
 
+// A zone image of 50 bytes or more becomes the new last zone of the edited
+// multi on the lowest channel no zone plays on (channel 1 when every channel
+// is taken): it is sent as that zone, the zone count goes up by 1 and the
+// base follows. Returns the new zone's index; -1, with nothing changed or
+// sent, for a shorter image or one the multi cannot take as a zone.
+int Add_Multi_Zone(QByteArray image);
+
 // The zone count of the edited multi becomes count and the base goes to the
 // keyboard (name and base section, opcode 1) and is shown. Nothing is sent
 // for an image that does not hold the base section.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -77,6 +78,9 @@ struct ZonePageHooks {
     std::function<void(int id)> Par_SetValueZn;
     std::function<void(int low, int high)> Set_KeyZone;
     std::function<void(int low, int high)> Set_VelZone;
+    // The display's four lines: the zone's program as number and name, its
+    // number in four digits, its main and its sub-category.
+    std::function<void(const QStringList& lines)> SetCaptions;
 };
 inline ViewSlot<ZonePageHooks> ZonePanel;
 

@@ -1,15 +1,63 @@
 #pragma once
 
-#include <QString>
+#include "main/Menu_Module_Items.h"
 
-// The multi editor's menus and the routine that puts a chosen program into a
-// zone.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The multi editor's File, Edit and MIDI menus and the routine that puts a
+// chosen program into a zone. Each menu is built anew as data at the click,
+// shown through the pop-up seam and its chosen code handed to the menu's
+// handler; a dismissal, a separator and code 0 run nothing. Zones are 0 to
+// 15 here and shown counted from 1.
 namespace Setup_Menu_Module {
+
+// The File menu's codes.
+enum FileCode : int { FileSave = 1, FileLoad = 2, FileInitialMulti = 3 };
+// The zone actions' codes: the Edit menu offers copy, paste and paste from
+// another multi; the speaking front end's zone menu also removes and adds a
+// zone, and sends 5 and 8, which do nothing.
+enum EditCode : int { EditCopy = 1, EditPaste = 2, EditRemove = 4, EditAdd = 6, EditPasteFrom = 9 };
+// The MIDI menu's one code.
+enum MIDICode : int { MIDIReceive = 1 };
+
+// The multi "Initial Multi" selects.
+inline constexpr int InitialMulti = 128;
+
+// The menus' items, in menu order. The File menu names the edited multi; the
+// Edit menu names the zone and greys its paste while the zone clipboard is
+// empty.
+QList<Menu_Module::MenuItem> FileItems();
+QList<Menu_Module::MenuItem> EditItems(int zone);
+QList<Menu_Module::MenuItem> MIDIItems();
+
+// Show a menu at the screen point (x, y) and run the chosen code. A chosen
+// Edit code marks the multi as changed after its action, whatever it did.
+// The File and MIDI menus do not read the zone.
+void PopUpFile(int zone, int x, int y);
+void PopUpEdit(int zone, int x, int y);
+void PopUpMIDI(int zone, int x, int y);
+
+// One action each; any other code does nothing. The Edit handler leaves the
+// changed flag to its caller (the speaking front end sets it itself).
+void HandlerPopUpFile(int code);
+void HandlerPopUpEdit(int zone, int code);
+void HandlerPopUpMIDI(int zone, int code);
 
 // Puts program (1..2048) into zone's "MIDI Bank" (program div 128) and "MIDI
 // Program" (program mod 128) entries of the zone table, each stored and sent
-// as a zone edit; a value outside an entry's range is not. Returns the zone's
-// program caption: the number, three blanks and the program's name.
+// as a zone edit; a value outside an entry's range is not. For the current
+// zone the zone page's display shows the program's four lines; the open
+// mixer's strip of the zone's index names the program. Returns the
+// zone's program caption: the number, three blanks and the program's name.
 QString SelectPrgForSetup(int zone, int program);
+
+// The four lines the zone page's display shows for program: number, three
+// blanks and name; the number in four digits; the main and the sub-category
+// name.
+QStringList ZoneProgramLines(int program);
 
 } // namespace Setup_Menu_Module

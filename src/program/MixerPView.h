@@ -2,6 +2,8 @@
 
 #include "app/ViewSlot.h"
 
+#include <QString>
+
 #include <functional>
 
 // The channel mixer window (MixerP), open while Declaration_Module::MixerP_Win
@@ -15,6 +17,10 @@ struct Hooks {
     // Entry index of the strip's send-type store (`dbt`: 4 aux 1, 8 aux 2)
     // takes the value; the strip is not repainted, the next paint shows it.
     std::function<void(int channel, int index, int value)> Set_dbt;
+    // Strip `channel` names the program a multi zone of that index plays:
+    // its channel button takes the number and name, its category field the
+    // main category name.
+    std::function<void(int channel, int program, const QString& name, const QString& category)> SetProgram;
 };
 inline ViewSlot<Hooks> Slot;
 } // namespace MixerPView

@@ -1,6 +1,7 @@
 #include "program/ui/WinCopyLayer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ui/CopyWindowParts.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -8,10 +9,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/DumpReq_Module.h"
 #include "device/Sent_Module.h"
-#include "device/ui/CommandModule.h"
 #include "main/Program_Banks_Module.h"
-#include "main/Win_Manage_Module.h"
-#include "main/ui/WindowKeys.h"
 #include "model/LayerIntClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -21,7 +19,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace {
 
@@ -32,24 +29,10 @@ constexpr int AllProgramCount = 2048;
 // after every fourth row.
 constexpr std::array<int, 16> RowTops = {51, 73, 95, 117, 141, 163, 185, 207, 231, 253, 275, 297, 321, 343, 365, 387};
 
-// Return or Enter, and Escape, as Declaration_Module::Select_Key codes them.
-constexpr int ReturnKey = 100;
-constexpr int EscapeKey = 999;
-
 const ObjProgramClass* storedProgram(int number)
 {
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     return store ? store->Program.find(number) : nullptr;
-}
-
-Button_Class* pushButton(QWidget* parent, const char* name, const QString& caption, QRect geometry, int fontSize)
-{
-    auto* button = new Button_Class(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->FontSize = fontSize;
-    button->setCaption(caption);
-    return button;
 }
 
 } // namespace
@@ -64,20 +47,12 @@ WinCopyLayer::WinCopyLayer()
 
     PRGGrid = new QvsGridControl(this);
     PRGGrid->setObjectName(QStringLiteral("PRGGrid"));
-    PRGGrid->setGeometry(8, 73, 310, 360);
-    PRGGrid->RowHeight = 20;
-    PRGGrid->HeadHeight = 24;
-    PRGGrid->TextSize = 12;
-    PRGGrid->DisplayType = 2;
-    PRGGrid->setFocusPolicy(Qt::StrongFocus);
+    CopyWindowParts::SetUpList(*PRGGrid, {8, 73, 310, 360}, 160, 3, 1);
     PRGGrid->ColorHead = QColor(0xE0, 0xDA, 0xBE);
-    PRGGrid->ColorHeadFore = QColor(0xE2, 0xE2, 0xE2);
-    PRGGrid->Initialize(40, 160, 100, 3);
-    PRGGrid->SetCustomColors(1, false);
     PRGGrid->GetCaption = [this](int number, int column) { return caption(number, column); };
     connect(PRGGrid, &QvsGridControl::ValueChanged, this, [this](int number, int) { GridAction(number); });
 
-    ButF = pushButton(this, "ButF", QStringLiteral("Found"), {8, 47, 60, 18}, 10);
+    ButF = CopyWindowParts::PushButton(this, "ButF", QStringLiteral("Found"), {8, 47, 60, 18}, 10);
     ButF->setFocusPolicy(Qt::NoFocus);
     connect(ButF, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ButF, 92); });
     connect(ButF, &Button_Class::Click, this, &WinCopyLayer::ButF_Click);
@@ -89,27 +64,18 @@ WinCopyLayer::WinCopyLayer()
     LYRW->hide();
 
     for (int i = 0; i < LayerCopy::LayerButtons; ++i) {
-        auto* button = new LayButtonClass(this);
-        button->setObjectName(QStringLiteral("ButL%1").arg(i));
         const int row = i % int(RowTops.size());
-        button->setGeometry(i < int(RowTops.size()) ? 326 : 498, RowTops[std::size_t(row)], 160, 20);
-        button->FontSize = 11;
-        button->TextColor = Qt::white;
-        button->NotCentered = true;
-        button->RC = 11;
-        button->GC = 24;
-        button->BC = 38;
-        button->setFocusPolicy(Qt::StrongFocus);
+        LayButtonClass* button = CopyWindowParts::PartButton(
+            this, QStringLiteral("ButL%1").arg(i), {i < int(RowTops.size()) ? 326 : 498, RowTops[std::size_t(row)], 160, 20});
         button->setCaption(QStringLiteral("Layer"));
-        button->hide();
         connect(button, &LayButtonClass::Click, this, [this, i] { ButL_Click(i); });
         ButL[std::size_t(i)] = button;
     }
 
-    ExitC1 = pushButton(this, "ExitC1", QStringLiteral("Cancel"), {523, 415, 52, 18}, 11);
+    ExitC1 = CopyWindowParts::PushButton(this, "ExitC1", QStringLiteral("Cancel"), {523, 415, 52, 18}, 11);
     connect(ExitC1, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ExitC1, 91); });
     connect(ExitC1, &Button_Class::Click, this, &WinCopyLayer::ExitC1_Click);
-    ExitC = pushButton(this, "ExitC", QStringLiteral("OK"), {582, 415, 52, 18}, 11);
+    ExitC = CopyWindowParts::PushButton(this, "ExitC", QStringLiteral("OK"), {582, 415, 52, 18}, 11);
     connect(ExitC, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ExitC, 5); });
     connect(ExitC, &Button_Class::Click, this, &WinCopyLayer::ExitC_Click);
 
@@ -157,18 +123,8 @@ void WinCopyLayer::GridShowType(int kind)
     const std::optional<LayerCopy::ListMode> mode = LayerCopy::ListModeFor(kind);
     if (!mode)
         return;
-    if (mode->kind == LayerCopy::AllPrograms) {
-        PRGGrid->ChangeMode(0, {}, AllProgramCount, mode->heading);
-    } else {
-        // The fill yields to the event loop; the dialog may close meanwhile.
-        QPointer<WinCopyLayer> self(this);
-        const bool sorted = mode->kind == LayerCopy::SortedList;
-        if (!CommandModule::FillList_Object(ProgramKind, *PRGGrid, mode->heading, sorted) || !self)
-            return;
-    }
-    ButF->setCaption(mode->button);
-    GridMode = mode->next;
-    ButF->PicUP();
+    if (CopyWindowParts::ShowView(*PRGGrid, *ButF, *mode, ProgramKind, AllProgramCount))
+        GridMode = mode->next;
 }
 
 void WinCopyLayer::GridAction(int number)
@@ -176,9 +132,7 @@ void WinCopyLayer::GridAction(int number)
     if (number < 1)
         return;
     FromPN = number;
-    for (LayButtonClass* button : ButL)
-        if (button->mValue)
-            button->SetValue(false);
+    CopyWindowParts::PressOnly(ButL, -1);
     const ObjProgramClass* program = storedProgram(number);
     const int offered = program ? LayerCopy::OfferedLayers(*program) : 0;
     for (int j = 0; j < LayerCopy::LayerButtons; ++j) {
@@ -199,13 +153,7 @@ void WinCopyLayer::ButL_Click(int index)
         Dialogs::message(QStringLiteral("Select Program!"));
         return;
     }
-    for (int j = 0; j < LayerCopy::LayerButtons; ++j) {
-        LayButtonClass* button = ButL[std::size_t(j)];
-        if (j == index)
-            button->SetValue(true);
-        else if (button->mValue)
-            button->SetValue(false);
-    }
+    CopyWindowParts::PressOnly(ButL, index);
     const ObjProgramClass* program = storedProgram(FromPN);
     if (!program || !program->OK())
         return;
@@ -244,15 +192,7 @@ void WinCopyLayer::ExitC1_Click()
 
 bool WinCopyLayer::Event_KeyDown(const QString& key)
 {
-    switch (Declaration_Module::Select_Key(key)) {
-    case ReturnKey:
-        return false;
-    case EscapeKey:
-        ExitC1_Click();
-        return false;
-    default:
-        return Win_Manage_Module::Win_Key_Down([this] { close(); }, 0, 0, key);
-    }
+    return CopyWindowParts::KeyDown(key, [this] { ExitC1_Click(); }, [this] { close(); });
 }
 
 QString WinCopyLayer::caption(int number, int column) const
@@ -275,15 +215,7 @@ QString WinCopyLayer::caption(int number, int column) const
 
 void WinCopyLayer::keyPressEvent(QKeyEvent* event)
 {
-    event->accept();
-    const QString key = Win_Manage_Module::KeyText(*event);
-    if (key.isEmpty())
-        return;
-    const int code = Declaration_Module::Select_Key(key);
-    if (code == ReturnKey || code == EscapeKey)
-        Event_KeyDown(key);
-    else
-        Win_Manage_Module::Win_Key_Down(this, 0, 0, *event);
+    CopyWindowParts::KeyPress(this, event, [this](const QString& key) { return Event_KeyDown(key); });
 }
 
 void WinCopyLayer::paintEvent(QPaintEvent*)

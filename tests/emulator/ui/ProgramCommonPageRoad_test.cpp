@@ -6,6 +6,7 @@
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/ButtonLayerClass.h"
@@ -50,13 +51,7 @@ protected:
         M_BAR_PN::Panel::install();
         // The progress panel up while the keyboard answers, as the desktop
         // runs it.
-        dialogs.onModal = [](QObject* window) {
-            QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
-            if (!panel)
-                return;
-            panel->show();
-            QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
-        };
+        dialogs.onModal = emulator_testing::runUntilClosed;
 
         // The keyboard holds a piano of three layers on channel 4.
         KeyboardState& k = emulator.keyboard();

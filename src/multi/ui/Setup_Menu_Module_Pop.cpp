@@ -1,0 +1,105 @@
+// The multi editor's menu actions: they open windows (the multi arrangement
+// window, the paste-zone window, the progress windows) and select a multi on
+// the keyboard, so they live with the user interface.
+#include "multi/Setup_Menu_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
+#include "device/ui/CommandModule.h"
+#include "files/NQ4_File_Module_Clip.h"
+#include "library/Copy_Module.h"
+#include "library/Paste_Module_Layer.h"
+#include "library/Paste_Module_Zone.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/Menu_Module_Windows.h"
+#include "multi/SetupView.h"
+#include "multi/ui/WinCopyZone.h"
+
+namespace Setup_Menu_Module {
+
+namespace {
+// The editor is about to lose and regain the focus to a progress window or
+// dialog; what those bring in is already in the edit buffer.
+void noDump() { SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true); }
+
+QByteArray zoneClipboardImage() { return NQ4_File_Module::U_Format_DATA(Copy_Module::Copy_Zone); }
+} // namespace
+
+void PopUpFile(int, int x, int y)
+{
+    if (const int code = Menu_Module::ShowItems(FileItems(), x, y))
+        HandlerPopUpFile(code);
+}
+
+void PopUpEdit(int zone, int x, int y)
+{
+    const int code = Menu_Module::ShowItems(EditItems(zone), x, y);
+    if (code == 0)
+        return;
+    HandlerPopUpEdit(zone, code);
+    // Copy too: the menu cannot tell which choices change the multi.
+    Win_Manage_Module::SetupHasChanged = true;
+}
+
+void PopUpMIDI(int zone, int x, int y)
+{
+    if (const int code = Menu_Module::ShowItems(MIDIItems(), x, y))
+        HandlerPopUpMIDI(zone, code);
+}
+
+void HandlerPopUpFile(int code)
+{
+    switch (code) {
+    case FileSave:
+    case FileLoad:
+        // The arrangement window offers both the save and the load.
+        Menu_Module::Windows::MultiArrangement(Declaration_Module::CUR_SetNo);
+        break;
+    case FileInitialMulti:
+        CommandModule::Select_Setup(InitialMulti);
+        break;
+    default:
+        break;
+    }
+}
+
+void HandlerPopUpEdit(int zone, int code)
+{
+    switch (code) {
+    case EditCopy:
+        noDump();
+        Copy_Module::CALL_Zone_Copy(0, zone);
+        break;
+    case EditPaste:
+        if (!Copy_Module::Copy_Zone.isEmpty())
+            Paste_Module_Zone::Paste_Zone_Fun_One(Declaration_Module::CUR_Zone, 1, zoneClipboardImage());
+        break;
+    case EditRemove:
+        noDump();
+        Paste_Module_Layer::Remove_Zone(zone);
+        break;
+    case EditAdd:
+        noDump();
+        if (!Copy_Module::Copy_Zone.isEmpty()) {
+            const int added = Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage());
+            if (added >= 0)
+                CommandModule::Edit_Zone(added);
+        }
+        break;
+    case EditPasteFrom:
+        noDump();
+        WinCopyZone::instance().ShowMe(zone);
+        break;
+    default:
+        break;
+    }
+}
+
+void HandlerPopUpMIDI(int, int code)
+{
+    if (code == MIDIReceive)
+        M_BAR_PN::ShowRecR(M_BAR_PN::CodeReceiveMulti, RecKind::EditedMulti, 0, 0, 0);
+}
+
+} // namespace Setup_Menu_Module
