@@ -1,5 +1,7 @@
 #include "multi/ui/SetupZoneCon.h"
 
+#include "multi/Setup_Menu_Module.h"
+
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
 #include "app/ui/VeloCatch.h"
@@ -18,7 +20,6 @@
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupView.h"
-#include "multi/ZoneProgramTexts.h"
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
@@ -108,7 +109,8 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ParameterPanel(MLT_ZONE, parent)
     Event_Open();
     SetupView::ZonePanel.install(this, {.Par_SetValueZn = [this](int id) { Par_SetValueZn(id); },
                                         .Set_KeyZone = [this](int low, int high) { ZoneKey->Set_KeyZone(low, high); },
-                                        .Set_VelZone = [this](int low, int high) { VelZone->Set_VelZone(low, high); }});
+                                        .Set_VelZone = [this](int low, int high) { VelZone->Set_VelZone(low, high); },
+                                        .SetCaptions = [this](const QStringList& lines) { LCD->SetCaptions(lines, 0, 0); }});
 }
 
 SetupZoneCon::~SetupZoneCon()
@@ -153,7 +155,7 @@ int SetupZoneCon::shownLayer() const { return Declaration_Module::CUR_Zone; }
 
 void SetupZoneCon::paintBackground(QPainter& p) { p.drawImage(0, 0, Pic); }
 
-void SetupZoneCon::ShowProgram(int program) { LCD->SetCaptions(ZoneProgramTexts::ForProgram(program), 0, 0); }
+void SetupZoneCon::ShowProgram(int program) { LCD->SetCaptions(Setup_Menu_Module::ZoneProgramLines(program), 0, 0); }
 
 void SetupZoneCon::UpdateZN(int zone)
 {

@@ -104,10 +104,11 @@ TEST_F(MultiMenusRoad, AProgramChosenForAZoneLandsInTheKeyboardsZone)
 
     Setup_Menu_Module::SelectPrgForSetup(2, 1025);
     const MultiImage::Zone zone = keyboardMulti().zones()[2];
-    // Bank 8 in two bytes, then program 1 of the bank counted from 0.
-    ASSERT_TRUE(waitFor([&] { return keyboardMulti().used().mid(zone.at + 11, 3) == QByteArray("\x00\x08\x00", 3); }));
+    // Bank 8 in two bytes, then program 1 of the bank, kept as the editor
+    // keeps it.
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().used().mid(zone.at + 11, 3) == QByteArray("\x00\x08\x01", 3); }));
     QByteArray expected = before;
-    expected.replace(zone.at + 11, 3, QByteArray("\x00\x08\x00", 3));
+    expected.replace(zone.at + 11, 3, QByteArray("\x00\x08\x01", 3));
     EXPECT_EQ(keyboardMulti().used(), expected) << "nothing else changes on the keyboard";
 }
 

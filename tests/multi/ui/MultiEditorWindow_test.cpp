@@ -18,7 +18,7 @@
 #include "main/ui/ProgSelect.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/SetupPageTable.h"
-#include "multi/ZoneProgramTexts.h"
+#include "multi/Setup_Menu_Module.h"
 #include "multi/ui/SetupPage.h"
 #include "multi/ui/SetupWin.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -461,7 +461,7 @@ TEST_F(MultiEditorWindow, RendersTheZonePage)
 
 TEST(ZoneProgramTexts, NumberOutsideTheStoreShowsTheNumberAlone)
 {
-    EXPECT_EQ(ZoneProgramTexts::ForProgram(7000), (QStringList{"7000", "7000", "", ""}));
+    EXPECT_EQ(Setup_Menu_Module::ZoneProgramLines(7000), (QStringList{"7000", "7000", "", ""}));
 }
 
 } // namespace

@@ -27,6 +27,8 @@
 
 #include <QTimer>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,7 +108,7 @@ protected:
     {
         Copy_Module::Copy_Zone_Fun("Zone 1", zoneSection(zone, false));
     }
-    bool noDump() const { return editor->NoDumpBase && editor->NoDumpZone; }
+    bool noDump() const { return editor->No_Dump_A && editor->No_Dump_D; }
 
     ScriptedDialogs dialogs;
     ClockWin* clock = nullptr;
@@ -161,6 +163,11 @@ TEST_F(SetupMenuActions, EditChoicesActOnTheirZoneAndMarkTheMultiChanged)
         if (c.clipboard)
             copyToClipboard(Copied);
         Win_Manage_Module::SetupHasChanged = false;
+        // The editor is active, as when its Edit button is clicked, and the
+        // button sets both no-dump flags before its menu: the editor losing
+        // the focus to a window the choice opens asks the keyboard nothing.
+        QCoreApplication::processEvents();
+        editor->Set_No_Dump(true);
         backend.clearSent();
         Declaration_Module::CUR_Zone = 1;
         AnsweringMenu menu;
