@@ -1,6 +1,7 @@
 #include "files/FactoryData.h"
 
 #include "device/ProtocolNumbers.h"
+#include "model/FX_Alg_Class.h"
 
 #include <QFile>
 
@@ -40,6 +41,16 @@ RT9_FACTORY_TEXT(RT9_Pat_Shift_Data)
 RT9_FACTORY_TEXT(RT9_Arp_Data)
 RT9_FACTORY_TEXT(RT9_Pat_Int_Data)
 RT9_FACTORY_TEXT(FXPresetData)
+
+FXAlgTables FXAlgCatalogue()
+{
+    static const FXAlgTables tables{
+        readResource("FXAlg_Names.bin"),   readResource("FXAlg_ParametersDat.bin"),
+        readResource("FXAlg_ParamNum.bin"), readResource("FXAlg_ParOffset.bin"),
+        readResource("FXAlg_Categories.bin"), readResource("FX_Preset_Names.bin"),
+    };
+    return tables;
+}
 
 QByteArray ForType(int type)
 {

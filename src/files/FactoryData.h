@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+struct FXAlgTables;
+
 // The factory objects that travel with the editor: one text per object kind,
 // the kind's numbered records in ascending order, kept as Qt resources.
 // Each accessor reads its text on first use and keeps it for the rest of the
@@ -20,6 +22,11 @@ QByteArray RT9_Arp_Data();
 QByteArray RT9_Pat_Int_Data();
 // The FX presets, inside an FX preset bank section.
 QByteArray FXPresetData();
+
+// The effect algorithm catalogue's six tables, in the layouts and under the
+// file names a capture from a keyboard writes, so captured files replace
+// them unchanged. Written by the catalogue generator of the tests.
+FXAlgTables FXAlgCatalogue();
 
 // The factory text of an object type code; empty for sample settings and any
 // type without one.

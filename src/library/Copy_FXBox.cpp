@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/FXPresetNamesModule.h"
 
 namespace Copy_Module {
 
@@ -18,6 +19,7 @@ void Copy_FXBox_Fun(int flag, int box)
     const auto at = std::size_t(box);
     clipboard->FromBX[0] = box;
     clipboard->FID[0] = chain.FXID[at];
+    clipboard->NameX[0] = FXPresetNamesModule::FXPresetName(chain.FXID[at]);
     clipboard->DATAX[0] = chain.DAT_X[at];
 }
 

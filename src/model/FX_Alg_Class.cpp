@@ -1,7 +1,5 @@
 #include "model/FX_Alg_Class.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr int NameOffset = 2;
@@ -18,6 +16,16 @@ QByteArray recordDigits(int algorithm) { return QByteArray::number(algorithm).ri
 FX_Alg_Class::FX_Alg_Class() { LoadTo_FX_Algs_Params({}); }
 
 FX_Alg_Class::FX_Alg_Class(const QByteArray& parametersDat) { LoadTo_FX_Algs_Params(parametersDat); }
+
+FX_Alg_Class::FX_Alg_Class(const FXAlgTables& tables)
+    : fx_alg_param_count(tables.paramNum)
+    , fx_alg_param_pOffset(tables.parOffset)
+    , fx_alg_names(tables.names)
+    , fx_alg_catehories(tables.categories)
+    , fx_alg_preset_names(tables.presetNames)
+{
+    LoadTo_FX_Algs_Params(tables.parametersDat);
+}
 
 void FX_Alg_Class::LoadTo_FX_Algs_Params(const QByteArray& parametersDat)
 {
@@ -79,14 +87,18 @@ int FX_Alg_Class::algParOffset(int algorithm) const
     return algorithm < 0 ? 0 : byteOf(fx_alg_param_pOffset, 2 * qsizetype(algorithm) + 1);
 }
 
+QString FX_Alg_Class::PresetName(int number) const
+{
+    return QString::fromLatin1(entryOf(fx_alg_preset_names, number, 20));
+}
+
 const FXAlg_Param_Class& FX_Alg_Class::parameters(int algorithm) const
 {
+    static const FXAlg_Param_Class none;
     if (algorithm < 0 || algorithm > LastNumber)
-        throw std::out_of_range("effect algorithm number outside the catalogue");
+        return none;
     const auto& entry = FXAPar[std::size_t(algorithm)];
-    if (!entry)
-        throw std::invalid_argument("effect algorithm without parameter definitions");
-    return *entry;
+    return entry ? *entry : none;
 }
 
 QByteArray FX_Alg_Class::Get_Alg_Param(int algorithm, int index) const

@@ -14,6 +14,16 @@ public:
     QByteArray DATA;
 };
 
+// The catalogue's six tables as raw bytes, in the layouts a capture writes.
+struct FXAlgTables {
+    QByteArray names;         // 20 bytes per algorithm, blank-padded
+    QByteArray parametersDat; // "<FXPnnn" records of 42-byte entries
+    QByteArray paramNum;      // 1 byte per algorithm
+    QByteArray parOffset;     // 2 bytes per algorithm, the second used
+    QByteArray categories;    // 4 bytes per algorithm
+    QByteArray presetNames;   // 20 bytes per preset number, blank-padded
+};
+
 // The effect algorithm catalogue (categories, names, parameter definitions,
 // preset names), one shared instance made at start-up. Parameter entries are
 // addressed by (algorithm number, parameter index); entry k of an algorithm
@@ -31,6 +41,8 @@ public:
     FX_Alg_Class();
     // Builds the parameter objects from a parameter-definition text.
     explicit FX_Alg_Class(const QByteArray& parametersDat);
+    // The whole catalogue from its six tables.
+    explicit FX_Alg_Class(const FXAlgTables& tables);
 
     // Fills the parameter objects 0 to LastBuilt from the definition text.
     void LoadTo_FX_Algs_Params(const QByteArray& parametersDat);
@@ -48,6 +60,7 @@ public:
     QByteArray fx_alg_param_pOffset;
     QByteArray fx_alg_names;
     QByteArray fx_alg_catehories;
+    QByteArray fx_alg_preset_names;
 
     // The category code in upper case.
     QString algCategory(int algorithm) const;
@@ -59,11 +72,14 @@ public:
     // How many two-byte value slots of a box stand before the algorithm's
     // first parameter value.
     int algParOffset(int algorithm) const;
+    // The 20 bytes of the preset-name entry as stored, trailing blanks kept.
+    QString PresetName(int number) const;
 
     // The per-parameter queries. An index at or beyond the algorithm's
-    // entries answers an empty name and 0. An algorithm above LastBuilt
-    // holds no parameter object (std::invalid_argument, the missing-object
-    // error); one outside 0..LastNumber is std::out_of_range.
+    // entries answers an empty name and 0, and so does every parameter of an
+    // algorithm without a parameter object (above LastBuilt, or any number
+    // outside 0..LastNumber): a box can hold any 16-bit number, and a
+    // painting or a decoding must not end on one the catalogue lacks.
     QByteArray Get_Alg_Param(int algorithm, int index) const;
     QString get_Param_Name(int algorithm, int index) const;
     // Raw values above 32000 stand for negative numbers (raw - 65536).

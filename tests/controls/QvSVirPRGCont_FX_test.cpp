@@ -3,6 +3,7 @@
 
 #include "app/MacModule.h"
 #include "main/Win_Manage_Module.h"
+#include "model/FXCatalogueFixture.h"
 #include "model/FX_Alg_Class.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,15 +22,10 @@ using Kind = QvSVirPRGCont::HandlerKind;
 // One 42-byte parameter entry of the catalogue's definition text.
 QByteArray entry(const QByteArray& name, int min, int max, int display, int unit)
 {
-    QByteArray e = "00" + name.leftJustified(20, ' ', true);
-    for (int v : {min & 0xFFFF, max, display, unit}) {
-        e.append(char((v >> 8) & 0xFF));
-        e.append(char(v & 0xFF));
-    }
-    return e + QByteArray(12, '\0');
+    return FXCatalogueFixture::Entry(0, name, min, max, display, unit);
 }
 
-QByteArray record(const QByteArray& digits, const QByteArray& body) { return "<FXP" + digits + body + ">FXP" + digits; }
+QByteArray record(const QByteArray& digits, const QByteArray& body) { return FXCatalogueFixture::Record(digits.toInt(), body); }
 
 // Algorithm 7: a reverb with a switch, a three-way mode, a signed balance,
 // a four-way shape and a long name. Algorithm 1000 has one parameter.
@@ -150,7 +145,7 @@ TEST(EffectCatalogue, ParameterEntriesReadByPositionWithTheSignRule)
     }
 }
 
-TEST(EffectCatalogue, MissingEntriesAnswerEmptyAndUnknownAlgorithmsRaise)
+TEST(EffectCatalogue, MissingEntriesAndUnknownAlgorithmsAnswerEmpty)
 {
     const FX_Alg_Class fx(definitions() + "<FXP008" + entry("Lost", 0, 9, 1, 1) + record("009", entry("   ", 0, 5, 0, 0)));
     // Past the last entry, before the first, an algorithm without a record,
@@ -162,12 +157,17 @@ TEST(EffectCatalogue, MissingEntriesAnswerEmptyAndUnknownAlgorithmsRaise)
     }
     EXPECT_EQ(fx.get_Param_Name(9, 0), "");
     EXPECT_EQ(fx.get_Param_Max(9, 0), 5);
-    EXPECT_THROW(fx.get_Param_Name(1001, 0), std::invalid_argument);
-    EXPECT_THROW(fx.get_Param_Max(2560, 0), std::invalid_argument);
-    // Algorithm numbers a box can carry beyond the catalogue's array.
-    EXPECT_THROW(fx.get_Param_Min(2561, 0), std::out_of_range);
-    EXPECT_THROW(fx.get_Param_Min(-1, 0), std::out_of_range);
-    EXPECT_THROW(fx.get_Param_Min(65535, 0), std::out_of_range);
+    // Numbers without a parameter object, among them those a box can carry
+    // beyond the catalogue's array, answer as an algorithm without a record
+    // does, so a painting or a decoding never ends on them.
+    for (int alg : {1001, 2560, 2561, -1, 65535}) {
+        EXPECT_EQ(fx.Get_Alg_Param(alg, 0), QByteArray()) << alg;
+        EXPECT_EQ(fx.get_Param_Name(alg, 0), "") << alg;
+        EXPECT_EQ(fx.get_Param_Min(alg, 0), 0) << alg;
+        EXPECT_EQ(fx.get_Param_Max(alg, 0), 0) << alg;
+        EXPECT_EQ(fx.get_Param_DisplayType(alg, 0), 0) << alg;
+        EXPECT_EQ(fx.get_Param_UnitType(alg, 0), 0) << alg;
+    }
 }
 
 TEST_F(EffectControl, InitFXRMakesAnInvisibleBoxParameter)

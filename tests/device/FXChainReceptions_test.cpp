@@ -9,6 +9,7 @@
 #include "device/ObjectModule.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/New_FXModule.h"
+#include "model/NQ4Class.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -261,6 +262,7 @@ TEST_F(FXChainReceptions, BoxRepliesAdvanceEachStep)
 
 TEST_F(FXChainReceptions, CopyingPutsBoxAIntoTheClipboard)
 {
+    Declaration_Module::NQ4OBJ->FX_Box[13].DATA = QByteArray("Stairwell Echo") + QByteArray(10, '\0');
     feed(dataReply(13, 0, 3, 0, 2, baseData("Four", chainBlock(4, {11, 12, 13, 14}))));
     startStep(RecFX::CopyBox, 2, 0);
     feed(dataReply(13, 0, 3, 18, 2, MIDI_codec_Module::Data_Pack(boxBlock(77, 5))));
@@ -269,6 +271,7 @@ TEST_F(FXChainReceptions, CopyingPutsBoxAIntoTheClipboard)
     const FXBoxObjClass& clipboard = *FX_menu_Module::Copy_FXBox;
     EXPECT_EQ(clipboard.FromBX[0], 2);
     EXPECT_EQ(clipboard.FID[0], 13);
+    EXPECT_EQ(clipboard.NameX[0], "Stairwell Echo") << "the preset's name from the store";
     EXPECT_EQ(clipboard.DATAX[0], boxBlock(77, 5));
     EXPECT_FALSE(New_FXModule::RecFX_ON);
 }

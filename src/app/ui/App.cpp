@@ -18,6 +18,7 @@
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
+#include "files/FactoryData.h"
 #include "files/NQ4_File_Module.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
@@ -172,7 +173,9 @@ void Open_Editor()
     // its setting changes flash on the status strip.
     HeldKeys::Install();
     StatWin::Install();
-    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
+    // The effect algorithm catalogue comes before any editor window: every
+    // effects view asks it for names, categories and parameter ranges.
+    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FactoryData::FXAlgCatalogue());
     // Both pages' geometry comes before any window opens: the layer page's
     // panels place themselves by its slots, the organ page reads its table.
     LayerBoundsModule::MakeLayerBounds();

@@ -13,6 +13,7 @@
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FX_Alg_Class.h"
 #include "multi/New_SetupModule.h"
 #include "program/KB_BoundsModule.h"
 #include "program/LayerBoundsModule.h"
@@ -66,6 +67,18 @@ TEST_F(StartUp, WithoutSettingsTheDefaultsHold)
     EXPECT_EQ(Declaration_Module::NQ4Chain.size(), 501u);
     EXPECT_EQ(New_ProgramModule::QVSCOM.size(), 501u);
     EXPECT_EQ(New_SetupModule::MLT_ZONE.size(), 5301u);
+}
+
+TEST_F(StartUp, TheEffectCatalogueIsBuiltFromTheShippedTables)
+{
+    FXALGModule::FX_Alg_Obj.reset();
+    startUp();
+    const FX_Alg_Class* fx = FXALGModule::FX_Alg_Obj.get();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->algName(7), "Velvet Hall");
+    EXPECT_EQ(fx->algCategory(23), "CRVB");
+    EXPECT_EQ(fx->get_Param_Name(1000, 0), "Slap Time");
+    EXPECT_EQ(fx->PresetName(1).trimmed(), "Velvet Hall Small");
 }
 
 TEST_F(StartUp, TheOrganPageLayoutAndTheProgramExtraEntriesAreReady)
