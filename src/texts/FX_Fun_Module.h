@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Value texts of the effects chain's common settings and modulation rows.
+// Value texts of effect box parameters, of the effects chain's common
+// settings and of its modulation rows.
 namespace FX_Fun_Module {
 
 // The display text of an effect-chain common value by a one-letter format
