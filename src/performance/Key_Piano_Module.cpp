@@ -96,7 +96,9 @@ QString KEYLIST(int note)
     // Floor division keeps a note below 0 (never played, but named safely)
     // inside the table.
     const int pitch = ((note % 12) + 12) % 12;
-    const int octave = (note - pitch) / 12 - 1;
+    // In 64 bits, so that the lowest int, which an effect value may hold,
+    // names its octave too.
+    const qint64 octave = (qint64(note) - pitch) / 12 - 1;
     return QLatin1String(names[pitch]) + QString::number(octave);
 }
 

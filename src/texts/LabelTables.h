@@ -4,6 +4,7 @@
 // lists and piecewise number scales printed without binary fractions.
 #include <QString>
 
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -48,24 +49,79 @@ struct Segment {
     int origin;
 };
 
+inline qint64 segmentValue(const Segment& s, int raw) { return s.base + s.step * (qint64(raw) - s.origin); }
+
 inline std::optional<qint64> scaleValue(std::span<const Segment> scale, int raw)
 {
     for (const Segment& s : scale)
         if (raw >= s.first && raw <= s.last)
-            return s.base + s.step * (qint64(raw) - s.origin);
+            return segmentValue(s, raw);
     return std::nullopt;
 }
 
-// A value counted in 10^-decimals printed with a "0.0..0" mask: at least one
-// integer digit, exactly `decimals` decimals, never a sign.
-inline QString masked(qint64 scaled, int decimals)
+// Where the last piece of a scale ends, for scales that share their pieces
+// and differ only there: at raw `last`, or nowhere, so that the last piece
+// also takes every raw value no other piece holds, negatives included.
+struct Reach {
+    int last;
+    bool open;
+};
+inline constexpr Reach Open{0, true};
+inline constexpr Reach upTo(int last) { return {last, false}; }
+
+inline std::optional<qint64> scaleValue(std::span<const Segment> scale, int raw, Reach reach)
 {
-    const qint64 magnitude = scaled < 0 ? -scaled : scaled;
+    const Segment& end = scale.back();
+    if (const auto value = scaleValue(scale.first(scale.size() - 1), raw))
+        return value;
+    if (reach.open || (raw >= end.first && raw <= reach.last))
+        return segmentValue(end, raw);
+    return std::nullopt;
+}
+
+inline qint64 magnitudeOf(qint64 value) { return value < 0 ? -value : value; }
+
+// "-" for a negative value, nothing otherwise: a mask never writes a sign,
+// so a text that shows one puts it in front itself.
+inline QString signOf(qint64 value) { return value < 0 ? QStringLiteral("-") : QString(); }
+
+// A value counted in 10^-decimals printed with a "0.0..0" mask: at least
+// `integerDigits` integer digits (leading zeros added), exactly `decimals`
+// decimals, never a sign.
+inline QString masked(qint64 scaled, int decimals, int integerDigits = 1)
+{
+    const qint64 magnitude = magnitudeOf(scaled);
     qint64 divisor = 1;
     for (int i = 0; i < decimals; ++i)
         divisor *= 10;
-    return QString::number(magnitude / divisor) + QLatin1Char('.')
-        + QString::number(magnitude % divisor).rightJustified(decimals, QLatin1Char('0'));
+    return QString::number(magnitude / divisor).rightJustified(integerDigits, QLatin1Char('0'))
+        + QLatin1Char('.') + QString::number(magnitude % divisor).rightJustified(decimals, QLatin1Char('0'));
+}
+
+// A masked value followed by its unit; the empty text, unit and all, for no
+// value.
+inline QString maskedWithUnit(std::optional<qint64> scaled, int decimals, const char* unit)
+{
+    return scaled ? masked(*scaled, decimals) + QLatin1String(unit) : QString();
+}
+
+// A value counted in 10^-decimals in plain decimal notation: its sign, no
+// trailing zeros, and no point when it is whole.
+inline QString plainDecimal(qint64 scaled, int decimals)
+{
+    QString text = masked(scaled, decimals);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return signOf(scaled) + text;
+}
+
+// The equal-tempered frequency `semitones` above (below, when negative)
+// 440 Hz, to the nearest whole hertz with a half going up.
+inline qint64 noteHertz(int semitones)
+{
+    return qint64(std::floor(440.0 * std::pow(2.0, semitones / 12.0) + 0.5));
 }
 
 } // namespace NQ4_Labels_Module::LabelTables

@@ -1,9 +1,9 @@
 #include "texts/NQ4_Labels_FX.h"
 
+#include "texts/EffectScales.h"
 #include "texts/LabelTables.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <span>
 
@@ -14,13 +14,6 @@ namespace {
 using LabelTables::Segment;
 using LabelTables::masked;
 using LabelTables::scaleValue;
-
-// Tenths of a millisecond.
-constexpr Segment ShortTimeScale[] = {
-    {0, 99, 0, 1, 0},
-    {100, 189, 100, 10, 100},
-    {190, 255, 1000, 20, 190},
-};
 
 // Whole milliseconds.
 constexpr Segment LongTimeScale[] = {
@@ -53,24 +46,11 @@ constexpr Segment RatioScale[] = {
 };
 constexpr std::array<const char*, 5> RatioTop = {"20.0:1", "30.0:1", "50.0:1", "100.0:1", "INF"};
 
-// Thousandths; the narrowest widths, raw 0 to 24, follow no step.
-constexpr Segment WidthScale[] = {
-    {25, 34, 50, 5, 25},
-    {35, 44, 100, 10, 35},
-    {45, 59, 200, 20, 45},
-    {60, 151, 500, 50, 60},
-};
-constexpr std::array<const char*, 25> NarrowWidths = {
-    "0.010", "0.010", "0.011", "0.013", "0.014", "0.015", "0.015", "0.016", "0.018",
-    "0.019", "0.020", "0.021", "0.024", "0.025", "0.028", "0.030", "0.031", "0.034",
-    "0.035", "0.038", "0.040", "0.041", "0.044", "0.045", "0.048",
-};
-
 } // namespace
 
 QString SCE_228ms(int value)
 {
-    const auto tenths = scaleValue(ShortTimeScale, value);
+    const auto tenths = scaleValue(EffectScales::ShortTimeScale, value);
     return tenths ? masked(*tenths, 1) + QStringLiteral(" mS") : QString();
 }
 
@@ -84,9 +64,8 @@ QString SCE_25088_Frq(int value)
 {
     qint64 hertz = 0;
     if (value >= 0 && value <= 127) {
-        // Equal temperament with raw 57 at 440 Hz, rounded half up.
-        const double exact = 440.0 * std::pow(2.0, (value - 57) / 12.0);
-        hertz = qint64(std::floor(exact + 0.5));
+        // Equal temperament with raw 57 at 440 Hz.
+        hertz = LabelTables::noteHertz(value - 57);
     } else {
         hertz = scaleValue(LowFrequencyScale, value).value_or(0);
     }
@@ -104,10 +83,7 @@ QString SCE_EQRatio(int value)
 
 QString SCE_EQWidth(int value)
 {
-    if (value >= 0 && value <= 24)
-        return QString::fromLatin1(NarrowWidths[std::size_t(value)]);
-    const auto thousandths = scaleValue(WidthScale, value);
-    return thousandths ? masked(*thousandths, 3) : QString();
+    return EffectScales::widthText(value, LabelTables::upTo(151));
 }
 
 } // namespace NQ4_Labels_Module

@@ -11,10 +11,9 @@ namespace NQ4_Labels_Module {
 namespace {
 
 using LabelTables::Segment;
+using LabelTables::magnitudeOf;
 using LabelTables::masked;
 using LabelTables::scaleValue;
-
-qint64 magnitudeOf(int raw) { return raw < 0 ? -qint64(raw) : qint64(raw); }
 
 // Milliseconds.
 constexpr Segment MinMaxScale[] = {

@@ -116,8 +116,8 @@ TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
         {"function by id", 703, 3, 0, 0, 14, 0, 127, 44, "Bal Ctl"},
         {"function by format", 703, 5, 0, 36, 14, 0, 127, 45, "45 %"},
         {"function without text", 703, 9, 0, 0, 14, 0, 127, 46, Untouched},
-        // No display type has a text yet.
-        {"effect box", 705, 0, 0, 0, 3, -50, 50, -50, ""},
+        // Display and unit type 0 read as the plain number.
+        {"effect box", 705, 0, 0, 0, 3, -50, 50, -50, "-50"},
         {"virtual parameter", 799, 0, 0, 0, 203, 0, 127, 10, Untouched},
     };
     for (const TextCase& t : cases) {
@@ -156,12 +156,12 @@ TEST_F(ValueSetters, AValueIsShownOnceAndOnlyFromMinOn)
         c.SetValue(0, 0, -1);
         EXPECT_EQ(c.mValue, -1);
         EXPECT_EQ(c.nValue, 0);
-        const std::string text0 = family == 705 ? "" : "0";
+        const std::string text0 = "0";
         EXPECT_EQ(c.ValueLabel.toStdString(), text0);
         // Above Max: shown as it comes.
         c.SetValue(0, 0, 12);
         EXPECT_EQ(c.nValue, 12);
-        const std::string text12 = family == 705 ? "" : "12";
+        const std::string text12 = "12";
         EXPECT_EQ(painter.calls,
                   std::vector<std::string>({"element 3 0", "box " + text0, "element 3 12", "box " + text12}));
     }
@@ -221,8 +221,8 @@ TEST_F(ValueSetters, EachFamilyRedrawsItsKindsOfElement)
         {"organ LED", 707, 0, -1, ControlKind::Led, {"element 1 1"}, "1"},
         {"effect box LED", 705, 0, 0, ControlKind::Led, {"element 1 1"}, "ON"},
         // The effect-box setter redraws knobs only.
-        {"effect box knob", 705, 0, 0, ControlKind::Knob, {"element 3 1", "box "}, ""},
-        {"effect box slider", 705, 0, 0, ControlKind::HorizontalSlider, {"box "}, ""},
+        {"effect box knob", 705, 0, 0, ControlKind::Knob, {"element 3 1", "box 1"}, "1"},
+        {"effect box slider", 705, 0, 0, ControlKind::HorizontalSlider, {"box 1"}, "1"},
     };
     for (const KindCase& k : cases) {
         painter.calls.clear();

@@ -351,6 +351,31 @@ TEST_F(ValueListsTest, MasterAuxChainOffersNoneAndStoredChains)
     EXPECT_EQ(rowsOf(lists), (Rows{{"NONE", 0}, {"9  Plate", 9}}));
 }
 
+// An effect box parameter lists the values of its range that have a text,
+// in rising order, each with its own value behind it.
+TEST_F(ValueListsTest, EffectBoxParameterOffersOnlyValuesWithText)
+{
+    struct Case {
+        int display, unit, min, max;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {50, 0, 0, 2, {{"OUT", 0}, {"IN", 1}}},
+        {118, 0, 0, 2, {{"SLOW", 1}, {"FAST", 2}}},
+        {52, 19, -1, 1, {{"x", -1}, {"x", 0}, {"x", 1}}},
+        {22, 1, -1, 1, {{"-0.5dB", -1}, {"0.0dB", 0}, {"0.5dB", 1}}},
+        {5, 0, 0, 3, {}},
+    };
+    for (const Case& c : cases) {
+        QvSVirPRGCont box = control(705, 0, c.min, c.max);
+        box.Display_Type = c.display;
+        box.Unit_type = c.unit;
+        ParameterValueLists lists;
+        ASSERT_TRUE(lists.BuildFor(box, 0, 0)) << c.display;
+        EXPECT_EQ(rowsOf(lists), c.rows) << c.display;
+    }
+}
+
 TEST_F(ValueListsTest, EmptyRangeAndBlockedApply)
 {
     QvSVirPRGCont reversed = control(713, 5, 4, 3);
