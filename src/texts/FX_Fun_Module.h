@@ -1,36 +1,39 @@
 #pragma once
 
+#include "main/Menu_Module_Items.h"
 #include "texts/FX_Module.h"
 
+#include <QList>
 #include <QString>
 
 // Value texts of effect box parameters, of the effects chain's common
 // settings and of its modulation rows.
 namespace FX_Fun_Module {
 
-// The display text of an effect-chain common value by a one-letter format
-// code; a code that is none of the letters (0 included) gives the decimal
-// text.
-inline QString Let_FXCOM_VALUELAB(int /*format*/, int value)
-{
-    return QString::number(value);
-}
+// The name of a modulation source (0 to 255): the control-source names, with
+// the chain's own envelopes, functions and LFOs under names of their own;
+// "MIDI nn" for an unnamed MIDI controller; empty for an unnamed number
+// above 127, which a source list therefore leaves out.
+QString FXF_ModControl(int source);
 
-// The display text of a value in a modulation row by column code: 501 the
-// box ("NONE" for -1), 503 and 505 the modulated parameter's own texts, any
-// other column the decimal text.
-inline QString Let_FXMOD_VALUELAB(int /*algorithm*/, int column, int displayType, int unitType, int value)
-{
-    switch (column) {
-    case 501:
-        return value == -1 ? QStringLiteral("NONE") : QStringLiteral("Box %1:   ").arg(value + 1);
-    case 503:
-    case 505:
-        return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
-    default:
-        return QString::number(value);
-    }
-}
+// The modulation sources as a menu of groups, each entry tagged with its
+// source number; built anew for every showing, with no entry marked.
+QList<Menu_Module::MenuItem> ModFXItems();
+// Shows the source menu at (x, y) and gives the chosen source number, or 999
+// when the menu is closed without a choice.
+int PopMenuModFX(int x, int y);
+
+// The text of one cell of a modulation row, by the cell's code: 501 the box
+// ("NONE" for -1, "Box n:   " and the preset name of the edited chain's box
+// n - 1 for 0 to 15, empty for any other number), 502 the parameter's name
+// in the algorithm, 503 and 505 the adjust and depth as the parameter shows
+// its values, 504 the source; any other code the decimal text.
+QString Let_FXMOD_VALUELAB(int algorithm, int code, int displayType, int unitType, int value);
+
+// The text of an effects chain's common LFO or ASR setting by the format code
+// its control carries (86 to 100 and 103, as the layer's own ASR and LFO
+// settings show them); any other code gives the decimal text.
+QString Let_FXCOM_VALUELAB(int code, int value);
 
 // Effect box value texts. Each takes a raw parameter value and gives its
 // text, or the empty text for a value it has none for (a value list then

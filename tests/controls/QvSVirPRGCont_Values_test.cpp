@@ -112,7 +112,7 @@ TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
         {"program arpeggiator", 701, 470, 99, 3, 20, 0, 127, 0, "0"},
         {"modulation box none", 703, 7, 0, 501, 2, -1, 15, -1, "NONE"},
         {"modulation box", 703, 7, 0, 501, 2, -1, 15, 2, "Box 3:   "},
-        {"modulation source", 703, 7, 0, 504, 2, 0, 100, 40, "40"},
+        {"modulation source", 703, 7, 0, 504, 2, 0, 100, 40, "FX LFO 2"},
         {"function by id", 703, 3, 0, 0, 14, 0, 127, 44, "Bal Ctl"},
         {"function by format", 703, 5, 0, 36, 14, 0, 127, 45, "45 %"},
         {"function without text", 703, 9, 0, 0, 14, 0, 127, 46, Untouched},
