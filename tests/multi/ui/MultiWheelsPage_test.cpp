@@ -221,11 +221,14 @@ TEST_F(MultiWheelsPage, ChoosingMidiCCShowsTheRowSendsAndAsksForTheZone)
     EXPECT_FALSE(rowShown(0));
     EXPECT_EQ(frame.FindControl(260, 133), 10);
 
-    // Dismissed, the menu still has the zone asked for; the wheel over
+    // Dismissed, or a contextual press, the zone is still asked for; the wheel over
     // Mode is taken and changes nothing.
     freshStart();
     choose({});
     QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(144, 133));
+    EXPECT_EQ(keyboard.sent(), QList<QByteArray>{zoneRequest(2)});
+    freshStart();
+    EXPECT_FALSE(frame.Event_MouseDown(144, 133, true)) << "a contextual press";
     EXPECT_EQ(keyboard.sent(), QList<QByteArray>{zoneRequest(2)});
     freshStart();
     EXPECT_TRUE(frame.Event_MouseWheel(144, 133, 0, 120));
