@@ -20,7 +20,7 @@ public:
     // Redraws the page's controls with zone ZIndex of the edited multi.
     virtual void Update() {}
     // Moves the page to its place and size and shows it.
-    void RestoreMe()
+    virtual void RestoreMe()
     {
         setGeometry(Place);
         show();

@@ -19,6 +19,7 @@
 #include "multi/New_SetupModule.h"
 #include "multi/SetupPageTable.h"
 #include "multi/SetupView.h"
+#include "multi/ui/MultiPageLayouts.h"
 #include "multi/ui/SetupPage.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -324,6 +325,9 @@ void SetupWin::showContainer(int page)
         if (page == Riff) {
             SetupRiff = new SetupRiffCon(this);
             container = SetupRiff;
+        } else if (page == Wheels) {
+            container = new MultiPageCon(MultiPageLayouts::Wheels(), SetupView::Multi_Wheels, this);
+            container->setObjectName(QLatin1String(c.className));
         } else {
             container = new EmptySetupPage(this);
             container->setObjectName(QLatin1String(c.className));

@@ -1,0 +1,267 @@
+// The multi editor's wheels page, the drawn page shape over a five-zone
+// edited multi: what it lists, what a point hits, how each row's "Mode"
+// shows and hides the row, and the bytes an edit sends.
+#include "device/ControlRuns.h"
+#include "device/DeviceWire.h"
+#include "multi/MultiEditFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/PopUpMenu.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/ParameterControlDrawing.h"
+#include "multi/SetupPageTable.h"
+#include "multi/ui/MultiPageFrame.h"
+#include "multi/ui/SetupWin.h"
+#include "program/New_ProgramModule.h"
+
+#include <QTest>
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+namespace multi_wheels_page {
+
+using namespace ControlRuns;
+
+QByteArray zoneRequest(int zone) { return device_wire::dumpRequest(11, 0, 0, 2, zone); }
+
+constexpr int ModeParameter = 14;
+constexpr int ScaleParameter = 1;
+
+class MultiWheelsPage : public MultiEditFixture {
+protected:
+    MultiWheelsPage() : MultiEditFixture(5) {}
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
+        ParameterControlDrawing::Install();
+    }
+    void TearDown() override
+    {
+        PopUpMenu::setPresenter(nullptr);
+        delete SetupWin::existing();
+        Declaration_Module::Setup_Win = 0;
+        Declaration_Module::CUR_Zone = 0;
+        New_ProgramModule::QVSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+        QvSVirPRGCont::Painter = nullptr;
+        MultiEditFixture::TearDown();
+    }
+
+    // Zones whose three wheels have controller items in the given modes, as
+    // the keyboard sends them; the editor never stores a mode itself. An
+    // item marked -1 is stored short, so "Off" rows are made with 1, which
+    // hides a row just the same.
+    void wheelZones(const std::vector<std::array<int, 3>>& zones)
+    {
+        QByteArray image = multi_image::multiImage("Edited", {}, true, int(zones.size()));
+        for (const auto& modes : zones) {
+            QByteArray section = multi_image::zoneSection({}, true);
+            QByteArray items;
+            for (const int mode : modes) {
+                QByteArray item(53, '\0');
+                item[3] = char(mode);
+                items += item;
+            }
+            items[0] = 3; // the item count's low byte
+            section.insert(35 + 8, items);
+            image += section;
+        }
+        multi().DATA = image;
+        multi().Calculate_Offsets();
+    }
+    // The editor open on the wheels page, drawn once.
+    MultiPageFrame& openWheels()
+    {
+        SetupWin::showMe();
+        SetupWin& window = *SetupWin::existing();
+        window.DisplayCon(SetupPageTable::Wheels);
+        auto* page = dynamic_cast<MultiPageCon*>(window.Page(SetupPageTable::Wheels));
+        EXPECT_NE(page, nullptr);
+        (void)page->Frame->grab();
+        keyboard.clearSent();
+        return *page->Frame;
+    }
+
+    // The menu answers with the entry whose text is given; none when empty.
+    static void choose(const QString& text)
+    {
+        PopUpMenu::setPresenter([text](const QList<PopUpMenu::Entry>& entries, int, int) {
+            for (int position = 0;; ++position) {
+                const PopUpMenu::Entry* e = PopUpMenu::entryAt(entries, position);
+                if (!e)
+                    return -1;
+                if (!text.isEmpty() && e->text == text)
+                    return position;
+            }
+        });
+    }
+
+    static bool visible(int id) { return New_SetupModule::MLT_CNT[std::size_t(id)].Visible; }
+    static bool rowShown(int base)
+    {
+        bool all = true, none = true;
+        for (const int field : {0, 2, 3, 4, 5, 6}) {
+            all = all && visible(base + field);
+            none = none && !visible(base + field);
+        }
+        EXPECT_TRUE(all || none) << "row " << base << " is split";
+        return all;
+    }
+};
+
+TEST_F(MultiWheelsPage, StandsInItsPlaceAndListsModesFirst)
+{
+    MultiPageFrame& frame = openWheels();
+    SetupPage& page = *SetupWin::existing()->Page(SetupPageTable::Wheels);
+    EXPECT_EQ(page.objectName(), QStringLiteral("Multi_WheelCon"));
+    EXPECT_EQ(page.geometry(), QRect(110, 250, 860, 420));
+    EXPECT_EQ(frame.geometry(), QRect(0, 0, 860, 420));
+    EXPECT_EQ(frame.CntP(),
+              (std::vector<int>{7, 17, 27, 0, 2, 3, 4, 5, 6, 10, 12, 13, 14, 15, 16, 20, 22, 23, 24, 25, 26}));
+    EXPECT_EQ(frame.CntPCount(), 20);
+
+    SetupWin::existing()->DisplayCon(SetupPageTable::Common);
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_LT(page.geometry().bottom(), 0) << "parked above the window";
+}
+
+TEST_F(MultiWheelsPage, HitsOnlyVisibleEntriesStrictlyInside)
+{
+    wheelZones({{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    MultiPageFrame& frame = openWheels();
+    // Pitch Up's Scale is at (356, 72), 50 x 22; Pitch Down's row is off.
+    const struct {
+        const char* name;
+        QPoint at;
+        int id;
+    } hits[] = {
+        {"inside Scale", {380, 83}, 2},
+        {"on Scale's left edge", {356, 83}, -1},
+        {"on Scale's right edge", {406, 83}, -1},
+        {"on Scale's top edge", {380, 72}, -1},
+        {"on Scale's bottom edge", {380, 94}, -1},
+        {"inside Pitch Up's Mode", {144, 83}, 7},
+        {"inside Mod Wheel's Exit", {745, 183}, 25},
+        {"where Pitch Down's hidden Destination lies", {260, 133}, -1},
+        {"Pitch Down's Mode, shown while off", {144, 133}, 17},
+        {"the row label", {40, 75}, -1},
+        {"empty area", {420, 300}, -1},
+    };
+    for (const auto& h : hits)
+        EXPECT_EQ(frame.FindControl(h.at.x(), h.at.y()), h.id) << h.name;
+
+    EXPECT_FALSE(frame.Event_MouseDown(260, 133)) << "a press on a hidden entry is not taken";
+    EXPECT_EQ(frame.Cur_Cnt, -1);
+    frame.Event_MouseDrag(300, 140);
+    frame.Event_MouseUp(300, 140);
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+
+    // Hovering arms the entry under the pointer; empty area disarms.
+    QTest::mouseMove(&frame, {380, 83});
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    EXPECT_EQ(New_ProgramModule::QVSACT, &New_SetupModule::MLT_CNT[2]);
+    QTest::mouseMove(&frame, {420, 300});
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
+}
+
+// 1 (like -1) hides a row and give its band back to the background, 0 shows
+// it, anything else leaves the row as it was; a zone change lays the rows
+// out again from the new zone.
+TEST_F(MultiWheelsPage, EachRowFollowsItsMode)
+{
+    wheelZones({{1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}});
+    MultiPageFrame& frame = openWheels();
+    EXPECT_FALSE(rowShown(0));
+    EXPECT_TRUE(rowShown(10));
+    EXPECT_FALSE(rowShown(20));
+
+    EXPECT_EQ(frame.Band(0, MultiPageFrame::HiddenBandHeight), QRect(184, 51, 900, 48));
+    const QRect band = frame.Band(0, MultiPageFrame::HiddenBandHeight) & frame.rect();
+    QImage background(band.size(), QImage::Format_ARGB32_Premultiplied);
+    background.fill(Global_Module::GetColor_EDIT());
+    EXPECT_EQ(frame.Surface().copy(band), background) << "an off row shows nothing right of its Mode";
+
+    SetupWin::existing()->ButZ[3]->Click();
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FALSE(rowShown(10));
+    EXPECT_TRUE(rowShown(20));
+
+    // A value the menu does not offer leaves every row as it stands.
+    wheelZones({{1, 0, 1}, {0, 0, 0}, {0, 0, 0}, {5, -2, 5}, {0, 0, 0}});
+    frame.UpdateCOC();
+    EXPECT_TRUE(rowShown(0));
+    EXPECT_FALSE(rowShown(10));
+    EXPECT_TRUE(rowShown(20));
+}
+
+TEST_F(MultiWheelsPage, ChoosingMidiCCShowsTheRowSendsAndAsksForTheZone)
+{
+    wheelZones({{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}});
+    MultiPageFrame& frame = openWheels();
+    SetupWin::existing()->ButZ[2]->Click();
+    ASSERT_FALSE(rowShown(10));
+
+    freshStart();
+    choose(QStringLiteral("MIDI CC"));
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(144, 133));
+    Controls expected = full(0, 5, 2, 2, 1, ModeParameter, 0);
+    expected.push_back(asControls({zoneRequest(2)}).front());
+    EXPECT_EQ(asControls(keyboard.sent()), expected);
+    EXPECT_FALSE(rowShown(10)) << "the keyboard decides the item's shape";
+
+    // The zone comes back in its new shape: the row's six fields show.
+    wheelZones({{0, 0, 0}, {0, 0, 0}, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}});
+    SetupWin::existing()->Display_Zone(2);
+    EXPECT_TRUE(rowShown(10));
+    EXPECT_FALSE(rowShown(0));
+    EXPECT_EQ(frame.FindControl(260, 133), 10);
+
+    // Dismissed, or a contextual press, the zone is still asked for; the wheel over
+    // Mode is taken and changes nothing.
+    freshStart();
+    choose({});
+    QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(144, 133));
+    EXPECT_EQ(keyboard.sent(), QList<QByteArray>{zoneRequest(2)});
+    freshStart();
+    EXPECT_FALSE(frame.Event_MouseDown(144, 133, true)) << "a contextual press";
+    EXPECT_EQ(keyboard.sent(), QList<QByteArray>{zoneRequest(2)});
+    freshStart();
+    EXPECT_TRUE(frame.Event_MouseWheel(144, 133, 0, 120));
+    EXPECT_FALSE(frame.Event_MouseWheel(420, 300, 0, 120)) << "empty area";
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+}
+
+TEST_F(MultiWheelsPage, WheelOverAFieldEditsItAndSends)
+{
+    wheelZones({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    multi().w_MULTI_PAR_VALUE(SetupGroup::Wheels, 1, 22, 100);
+    MultiPageFrame& frame = openWheels();
+    SetupWin::existing()->ButZ[1]->Click();
+    QTest::mouseMove(&frame, {380, 183});
+    freshStart();
+    // Mod Wheel's Scale, one step a notch.
+    const int step = std::exchange(Win_Manage_Module::Pref_Control[0], 1);
+    frame.Event_MouseWheel(380, 183, 0, 120);
+    Win_Manage_Module::Pref_Control[0] = step;
+    const int scale = multi().r_MULTI_PAR_VALUE(SetupGroup::Wheels, 1, 22);
+    EXPECT_NE(scale, 100);
+    EXPECT_EQ(asControls(keyboard.sent()), full(0, 5, 1, 2, 2, ScaleParameter, scale));
+}
+
+TEST_F(MultiWheelsPage, RendersTheWheelsPage)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    wheelZones({{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    MultiPageFrame& frame = openWheels();
+    EXPECT_TRUE(frame.grab().save(folder + QStringLiteral("/multi-wheels.png")));
+    EXPECT_TRUE(SetupWin::existing()->grab().save(folder + QStringLiteral("/multi-wheels-window.png")));
+}
+
+} // namespace multi_wheels_page
