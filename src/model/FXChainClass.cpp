@@ -24,7 +24,7 @@ int wordAt(const QByteArray& block, qsizetype at)
 
 void FXChainClass::SetChain(const QByteArray& text, int slot)
 {
-    BaseText = text;
+    Chain = text;
     Slot = slot;
     DAT_C = text.size() > NameBytes::Field ? MIDI_codec_Module::Data_Unpack(text.mid(NameBytes::Field)) : QByteArray();
     FXID.fill(0);
@@ -38,7 +38,7 @@ void FXChainClass::SetChainBox(const QByteArray& text, int box)
     if (box < 0 || box >= BoxCount)
         return;
     const auto at = std::size_t(box);
-    BoxText[at] = text;
+    ChainBox[at] = text;
     DAT_X[at] = MIDI_codec_Module::Data_Unpack(text);
     FXAlg[at] = wordAt(DAT_X[at], 2);
 }
@@ -51,9 +51,9 @@ void FXChainClass::Set_FVP(const QByteArray& text)
 
 QString FXChainClass::ChainName() const
 {
-    if (BaseText.size() < NameBytes::Field)
+    if (Chain.size() < NameBytes::Field)
         return {};
-    QByteArray name = BaseText.left(NameBytes::Field);
+    QByteArray name = Chain.left(NameBytes::Field);
     const qsizetype zero = name.indexOf('\0');
     if (zero >= 0)
         name.truncate(zero);

@@ -12,10 +12,10 @@ public:
     static constexpr int BoxCount = 16;
 
     // The base text: 20-byte name, then the packed chain block.
-    QByteArray BaseText;
+    QByteArray Chain;
     int Slot = 0;
     // Each box's data as it travels (packed), boxes 0 to 15.
-    std::array<QByteArray, BoxCount> BoxText;
+    std::array<QByteArray, BoxCount> ChainBox;
     // The modulation-info block as it travels (packed).
     QByteArray FVP;
 
