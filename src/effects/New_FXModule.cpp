@@ -5,7 +5,25 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/New_FXModule_Values.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
+
+namespace New_FXModule {
+
+void APL_FXMOD(const FXChainClass& chain)
+{
+    constexpr std::size_t Rows = 30;
+    for (std::size_t k = 0; k < Rows; ++k) {
+        QVS_FXM[k] = chain.ModExists[k];
+        QVS_FXM[Rows + k] = chain.ModNo[k];
+        QVS_FXM[2 * Rows + k] = chain.ModAdj[k];
+        QVS_FXM[3 * Rows + k] = chain.ModSrc[k];
+        QVS_FXM[4 * Rows + k] = chain.ModDph[k];
+    }
+}
+
+} // namespace New_FXModule
 
 namespace RecFX {
 

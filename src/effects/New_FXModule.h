@@ -5,6 +5,8 @@
 
 #include <array>
 
+class FXChainClass;
+
 // The effects chain transfers run by the FX transfer progress window.
 namespace New_FXModule {
 
@@ -15,6 +17,11 @@ inline bool RecFX_ON = false;
 // modulates; 0 when the row names no box. Kept up to date by the effect
 // modulation window.
 inline std::array<int, 33> MOD_BoxFXID{};
+
+// A chain's modulation rows applied: the modulation-row value table
+// (QVS_FXM) takes each row's box, parameter, adjust, source and depth from
+// the chain just taken.
+void APL_FXMOD(const FXChainClass& chain);
 
 } // namespace New_FXModule
 

@@ -27,20 +27,13 @@ int byteAt(const QByteArray& image, qsizetype at)
 
 int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
 
-const FX_Alg_Class& catalogue()
-{
-    if (FXALGModule::FX_Alg_Obj)
-        return *FXALGModule::FX_Alg_Obj;
-    static const FX_Alg_Class empty;
-    return empty;
-}
 
 // The catalogue throws for algorithms it keeps no parameter definitions for;
 // such a parameter reads as having no particular text form.
 int definitionField(int (FX_Alg_Class::*field)(int, int) const, int algorithm, int parameter)
 {
     try {
-        return (catalogue().*field)(algorithm, parameter);
+        return (FXALGModule::Catalogue().*field)(algorithm, parameter);
     } catch (const std::exception&) {
         return 0;
     }
