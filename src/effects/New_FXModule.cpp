@@ -47,6 +47,7 @@ QString stepText(int step, int a, int b)
 void SetStat(const QString& text)
 {
     Stat = text;
+    Window.run(&WindowHooks::ShowStat, text);
 }
 
 void ShowMe(int step, int boxA, int boxB)
@@ -60,12 +61,15 @@ void ShowMe(int step, int boxA, int boxB)
     Exchange_A = boxA;
     Exchange_B = boxB;
     New_FXModule::RecFX_ON = true;
-    SetStat(stepText(step, boxA, boxB));
+    // A refresh of the whole chain keeps the line the last step left.
+    if (const QString text = stepText(step, boxA, boxB); !text.isEmpty())
+        SetStat(text);
     const int channel = Declaration_Module::CUR_CHANNEL;
     if (step == CopyBox)
         DumpReq_Module::ASK_FX_CHAINBOX(0, channel, boxA, ObjectModule::Cur_Chain);
     else
         DumpReq_Module::ASK_FX_CHAIN(0, channel, ObjectModule::Cur_Chain);
+    Window.run(&WindowHooks::ShowWindow);
 }
 
 void Action()
@@ -84,6 +88,7 @@ void Close()
     New_FXModule::RecFX_ON = false;
     if (const auto& engine = NQ4_MIDI_Declarations_Module::FIFO)
         engine->RecType = RecKind::None;
+    Window.run(&WindowHooks::CloseWindow);
 }
 
 } // namespace RecFX
