@@ -18,6 +18,7 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
 #include "multi/NewMLTModule.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/VP_Module.h"
@@ -209,6 +210,26 @@ void decodeBlocks(FuzzedDataProvider& input)
         fail("an INFO block that does not decode to its own count", info);
 }
 
+// The edited chain takes chain and box texts of any bytes (as a file holds
+// them, not only the 7-bit bytes of a reply) and edits at any offset: the
+// counts, offsets and values from the text never reach outside the chain's
+// arrays or the effect value tables.
+void editChain(FuzzedDataProvider& input)
+{
+    FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
+    if (!chain)
+        return;
+    const std::vector<char> bytes = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 900));
+    const QByteArray text(bytes.data(), qsizetype(bytes.size()));
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+    case 0: chain->SetChain(text, ObjectModule::Cur_Chain); break;
+    case 1: chain->SetChainBox(text, input.ConsumeIntegralInRange(-2, 18)); break;
+    default: chain->UpdChain(input.ConsumeIntegralInRange(-5, 600), input.ConsumeIntegralInRange(-70000, 70000)); break;
+    }
+    (void)chain->ChainName();
+    (void)chain->GET_MOD(input.ConsumeIntegralInRange(-1, 31));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -255,7 +276,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         startTransfer(input, transfer);
     while (input.remaining_bytes() > 0) {
         if (input.ConsumeIntegralInRange(0, 3) == 0) {
-            decodeBlocks(input);
+            if (input.ConsumeBool())
+                decodeBlocks(input);
+            else
+                editChain(input);
             continue;
         }
         const QByteArray received = input.ConsumeBool() ? objectMessage(input, transfer) : message(input);

@@ -15,15 +15,6 @@ constexpr std::uint32_t EffectValueColor = 0xE8E8E8;
 constexpr std::uint32_t EffectLabelColor = 0xFFD8B0; // the scheme's label colour
 constexpr std::uint32_t EffectCaptionColor = 0xCBCBCB;
 
-// The catalogue exists from start-up on; before that (or in a headless run
-// that made none) every parameter reads as an empty definition.
-const FX_Alg_Class& catalogue()
-{
-    if (FXALGModule::FX_Alg_Obj)
-        return *FXALGModule::FX_Alg_Obj;
-    static const FX_Alg_Class empty;
-    return empty;
-}
 
 // Catalogue names are single-byte texts of at most 20 bytes.
 int captionBytes(const QString& text) { return int(text.toLatin1().size()); }
@@ -47,7 +38,7 @@ void QvSVirPRGCont::InitFXR(int box, int index, int w, int h)
 
 void QvSVirPRGCont::SetParamFXC(int algorithm, int index)
 {
-    const FX_Alg_Class& fx = catalogue();
+    const FX_Alg_Class& fx = FXALGModule::Catalogue();
     FXnoIndex = algorithm;
     FXPmIndex = index;
     caption = fx.get_Param_Name(algorithm, index);
@@ -65,7 +56,7 @@ void QvSVirPRGCont::InitializeFX(int algorithm, int index)
         Painter->EffectBackground(*this);
 
     // The definition first; the caption waits for the kind and its layout.
-    const FX_Alg_Class& fx = catalogue();
+    const FX_Alg_Class& fx = FXALGModule::Catalogue();
     FXnoIndex = algorithm;
     FXPmIndex = index;
     caption = fx.get_Param_Name(algorithm, index);
@@ -125,7 +116,7 @@ void QvSVirPRGCont::SetFXMOD(bool modulated)
 
 void QvSVirPRGCont::MFX_SetParam(int algorithm, int index)
 {
-    const FX_Alg_Class& fx = catalogue();
+    const FX_Alg_Class& fx = FXALGModule::Catalogue();
     Min = fx.get_Param_Min(algorithm, index);
     Max = fx.get_Param_Max(algorithm, index);
     Display_Type = fx.get_Param_DisplayType(algorithm, index);

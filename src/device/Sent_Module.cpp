@@ -176,7 +176,7 @@ void Send_Edit_FXBase(int slot, const QByteArray& text, int opcode, bool mirror)
     const QByteArray base = withWireSafeName(text);
     ObjectModule::Cur_Chain = slot;
     chain->SetChain(base, slot);
-    const bool sent = sendChain(ChainPart::Base, slot, chain->BaseText, opcode);
+    const bool sent = sendChain(ChainPart::Base, slot, chain->Chain, opcode);
     if (sent && mirror && engine())
         engine()->Receive_Edit_FX_Chain(base, slot);
 }
@@ -188,7 +188,7 @@ void Send_Edit_FXChainBox(int slot, int box, const QByteArray& text, int opcode,
         return;
     ObjectModule::Cur_Chain = slot;
     chain->SetChainBox(text, box);
-    const bool sent = sendChain(ChainPart::FirstBox + box, slot, chain->BoxText[std::size_t(box)], opcode);
+    const bool sent = sendChain(ChainPart::FirstBox + box, slot, chain->ChainBox[std::size_t(box)], opcode);
     if (sent && mirror && engine())
         engine()->Receive_Edit_FX_ChainBox(text, box);
 }

@@ -52,7 +52,7 @@ template <typename F> void forEachRowBox(const QByteArray& block, F f)
 
 QByteArray baseText(const FXChainClass& chain, const QByteArray& block)
 {
-    QByteArray name = chain.BaseText.left(NameBytes::Field);
+    QByteArray name = chain.Chain.left(NameBytes::Field);
     name.append(NameBytes::Field - name.size(), '\0');
     return name + MIDI_codec_Module::Data_Pack(block);
 }

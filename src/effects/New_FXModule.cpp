@@ -5,7 +5,25 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/New_FXModule_Values.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
+
+namespace New_FXModule {
+
+void APL_FXMOD(const FXChainClass& chain)
+{
+    constexpr std::size_t Rows = 30;
+    for (std::size_t k = 0; k < Rows; ++k) {
+        QVS_FXM[k] = chain.ModExists[k];
+        QVS_FXM[Rows + k] = chain.ModNo[k];
+        QVS_FXM[2 * Rows + k] = chain.ModAdj[k];
+        QVS_FXM[3 * Rows + k] = chain.ModSrc[k];
+        QVS_FXM[4 * Rows + k] = chain.ModDph[k];
+    }
+}
+
+} // namespace New_FXModule
 
 namespace RecFX {
 
@@ -29,6 +47,7 @@ QString stepText(int step, int a, int b)
 void SetStat(const QString& text)
 {
     Stat = text;
+    Window.run(&WindowHooks::ShowStat, text);
 }
 
 void ShowMe(int step, int boxA, int boxB)
@@ -42,12 +61,15 @@ void ShowMe(int step, int boxA, int boxB)
     Exchange_A = boxA;
     Exchange_B = boxB;
     New_FXModule::RecFX_ON = true;
-    SetStat(stepText(step, boxA, boxB));
+    // A refresh of the whole chain keeps the line the last step left.
+    if (const QString text = stepText(step, boxA, boxB); !text.isEmpty())
+        SetStat(text);
     const int channel = Declaration_Module::CUR_CHANNEL;
     if (step == CopyBox)
         DumpReq_Module::ASK_FX_CHAINBOX(0, channel, boxA, ObjectModule::Cur_Chain);
     else
         DumpReq_Module::ASK_FX_CHAIN(0, channel, ObjectModule::Cur_Chain);
+    Window.run(&WindowHooks::ShowWindow);
 }
 
 void Action()
@@ -66,6 +88,7 @@ void Close()
     New_FXModule::RecFX_ON = false;
     if (const auto& engine = NQ4_MIDI_Declarations_Module::FIFO)
         engine->RecType = RecKind::None;
+    Window.run(&WindowHooks::CloseWindow);
 }
 
 } // namespace RecFX

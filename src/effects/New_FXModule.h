@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include "app/ViewSlot.h"
+
 #include <array>
+#include <functional>
+
+class FXChainClass;
 
 // The effects chain transfers run by the FX transfer progress window.
 namespace New_FXModule {
@@ -15,6 +20,11 @@ inline bool RecFX_ON = false;
 // modulates; 0 when the row names no box. Kept up to date by the effect
 // modulation window.
 inline std::array<int, 33> MOD_BoxFXID{};
+
+// A chain's modulation rows applied: the modulation-row value table
+// (QVS_FXM) takes each row's box, parameter, adjust, source and depth from
+// the chain just taken.
+void APL_FXMOD(const FXChainClass& chain);
 
 } // namespace New_FXModule
 
@@ -43,13 +53,24 @@ inline int Exchange_B = 0;
 // The window's status line ("Stat").
 inline QString Stat;
 
+// The progress window, when one is installed: it shows the status line,
+// comes up when a step starts and goes when the transfer ends.
+struct WindowHooks {
+    std::function<void(const QString&)> ShowStat;
+    std::function<void()> ShowWindow;
+    std::function<void()> CloseWindow;
+};
+inline ViewSlot<WindowHooks> Window;
+
 // Sets the status line.
 void SetStat(const QString& text);
 
 // Starts a step: a fresh receive engine, the step and boxes recorded (a new
 // exchange object for step 111), RecFX_ON set, the status line written and
 // the first request sent (box A for step 110, otherwise the edited chain's
-// base). The call returns at once and the replies drive the step on.
+// base), and the window shown. Step 0 leaves the status line as it was. The
+// call returns at once and the replies drive the step on; a step started
+// while the window shows updates the window in place.
 void ShowMe(int step, int boxA, int boxB);
 
 // The step's follow-up once its data are complete: step 111 exchanges the two
@@ -57,7 +78,7 @@ void ShowMe(int step, int boxA, int boxB);
 void Action();
 
 // The transfer ends: RecFX_ON is cleared, and the receive engine's reception
-// kind too.
+// kind too, and the window goes.
 void Close();
 
 } // namespace RecFX

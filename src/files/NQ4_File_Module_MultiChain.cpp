@@ -28,13 +28,13 @@ bool wireBlock(const QByteArray& block) { return MIDI_codec_Module::WholePacked(
 // block, a box count the chain can hold, and every counted box present.
 bool wholeChain(const FXChainClass& chain)
 {
-    if (chain.BaseText.size() <= NameBytes::Field || !wireBlock(chain.BaseText.mid(NameBytes::Field)))
+    if (chain.Chain.size() <= NameBytes::Field || !wireBlock(chain.Chain.mid(NameBytes::Field)))
         return false;
     const int boxes = chain.NoOfBoxes();
     if (boxes > FXChainClass::BoxCount)
         return false;
     for (int box = 0; box < boxes; ++box) {
-        if (!wireBlock(chain.BoxText[std::size_t(box)]))
+        if (!wireBlock(chain.ChainBox[std::size_t(box)]))
             return false;
     }
     return true;

@@ -110,7 +110,7 @@ void Copy_FXChain_Fun(int slot, int number, bool restart)
         const FXChainClass* chain = Declaration_Module::ChainInSlot(slot);
         if (!chain)
             return;
-        text = chain->BaseText;
+        text = chain->Chain;
     } else {
         const ObjFXChainClass* stored = objects() ? objects()->FXXChain.find(number) : nullptr;
         if (!stored || !stored->OK())

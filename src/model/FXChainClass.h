@@ -10,12 +10,19 @@
 class FXChainClass {
 public:
     static constexpr int BoxCount = 16;
+    // A box block holds at most this many parameter values.
+    static constexpr int MaxBoxValues = 71;
+    // The blocks of a chain that has not arrived yet: zero-filled.
+    static constexpr int EmptyBlockSize = 500;
+
+    // Zero-filled blocks and every modulation row empty.
+    FXChainClass();
 
     // The base text: 20-byte name, then the packed chain block.
-    QByteArray BaseText;
+    QByteArray Chain;
     int Slot = 0;
     // Each box's data as it travels (packed), boxes 0 to 15.
-    std::array<QByteArray, BoxCount> BoxText;
+    std::array<QByteArray, BoxCount> ChainBox;
     // The modulation-info block as it travels (packed).
     QByteArray FVP;
 
@@ -30,14 +37,43 @@ public:
     // Effect id and effect algorithm per box.
     std::array<int, BoxCount> FXID{};
     std::array<int, BoxCount> FXAlg{};
+    // Per box, from the effect algorithm catalogue: the algorithm's number of
+    // parameters, its parameter offset and its category caption.
+    std::array<int, BoxCount> NoOfBoxParam{};
+    std::array<int, BoxCount> POffset{};
+    std::array<QString, BoxCount> AlgCat;
+    // The effect preset name of each box (entries 0 to 15 used).
+    std::array<QString, 31> FXBOXNAME;
+    // The 30 modulation rows (entries 0 to 29 used): the box the row
+    // modulates and its parameter number (-1 for an empty row), and its
+    // adjust, source and depth (-256 to 255).
+    std::array<int, 33> ModExists{};
+    std::array<int, 33> ModNo{};
+    std::array<int, 33> ModAdj{};
+    std::array<int, 33> ModSrc{};
+    std::array<int, 33> ModDph{};
 
-    // Takes a base text whole: the chain block is decoded from the text's
-    // 21st byte on and the effect id of each box the block counts is read
-    // from it (0 where the block ends early).
+    // Takes a base text whole and makes slot the edited chain slot: the
+    // chain block is decoded from the text's 21st byte on, the modulation
+    // rows read from it, and the effect id and preset name of each box the
+    // block counts (at most 16; an id is 0 where the block ends early); then
+    // the modulation-row values are refreshed.
     void SetChain(const QByteArray& text, int slot);
-    // Takes a box text whole; boxes outside 0 to 15 are ignored.
+    // Takes a box text whole; boxes outside 0 to 15 are ignored. The
+    // algorithm's catalogue entries are looked up and the box's parameter
+    // values (at most 71, from the algorithm's parameter offset on) go into
+    // the effect value table.
     void SetChainBox(const QByteArray& text, int box);
     void Set_FVP(const QByteArray& text);
+    // Writes one edited value at a chain-block offset into the block and the
+    // modulation-row arrays, and sends it as a parameter message when the
+    // edited slot (ObjectModule::Cur_Chain) is one the keyboard edits and
+    // the offset has a message. The value is sent exactly as passed.
+    void UpdChain(int offset, int value);
+    // The 30 modulation rows (chain-block bytes 50 to 349), and row k's ten
+    // bytes; shorter where the block ends early.
+    QByteArray GET_MODS() const;
+    QByteArray GET_MOD(int k) const;
 
     // The first 20 bytes of the base text up to the first zero byte; empty
     // when the text is shorter than 20 bytes.

@@ -37,12 +37,12 @@ QByteArray wireSafeName(QByteArray base)
 
 QByteArray FXChainClass::Format_FXC(int number) const
 {
-    if (BaseText.isEmpty())
+    if (Chain.isEmpty())
         return {};
-    QByteArray text = RecordOpen + TaggedText::Number4(number) + BaseOpen + BaseText + BaseClose;
+    QByteArray text = RecordOpen + TaggedText::Number4(number) + BaseOpen + Chain + BaseClose;
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box) {
-        const QByteArray& boxText = BoxText[std::size_t(box)];
+        const QByteArray& boxText = ChainBox[std::size_t(box)];
         if (!boxText.isEmpty())
             text += BoxOpen + twoDigits(box) + boxText + BoxClose + twoDigits(box);
     }
@@ -76,7 +76,7 @@ void FXChainClass::Send_FX(int number, int, bool newQueue) const
     const QString prefix = MacModule::FourDigits(number) + ChainName();
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box) {
-        const QByteArray& boxText = BoxText[std::size_t(box)];
+        const QByteArray& boxText = ChainBox[std::size_t(box)];
         if (boxText.isEmpty())
             continue;
         const int part = ChainPart::FirstBox + box;
@@ -86,10 +86,10 @@ void FXChainClass::Send_FX(int number, int, bool newQueue) const
             queue->Add(message, prefix + QStringLiteral(" FX Box ") + QString::number(box + 1), part);
     }
     // A base message without a block would end without F7: never built.
-    if (!BaseText.isEmpty()) {
+    if (!Chain.isEmpty()) {
         const QByteArray base
             = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, ChainPart::Base, 0,
-                                       wireSafeName(BaseText), Model_Module::OpBlock);
+                                       wireSafeName(Chain), Model_Module::OpBlock);
         if (!base.isEmpty())
             queue->Add(base, prefix + QStringLiteral(" FX Base"), ChainPart::Base);
     }

@@ -136,3 +136,11 @@ int FX_Alg_Class::get_Param_DisplayType(int algorithm, int index) const
 }
 
 int FX_Alg_Class::get_Param_UnitType(int algorithm, int index) const { return field(algorithm, index, UnitTypeOffset); }
+
+const FX_Alg_Class& FXALGModule::Catalogue()
+{
+    if (FX_Alg_Obj)
+        return *FX_Alg_Obj;
+    static const FX_Alg_Class empty;
+    return empty;
+}

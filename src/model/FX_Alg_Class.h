@@ -99,4 +99,7 @@ private:
 
 namespace FXALGModule {
 inline std::unique_ptr<FX_Alg_Class> FX_Alg_Obj;
+// The shared catalogue; an empty one (every algorithm without parameters)
+// until it is made.
+const FX_Alg_Class& Catalogue();
 }

@@ -28,15 +28,6 @@ int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 2
 
 bool validBox(int box) { return box >= 0 && box < ObjFXChainClass::MaxBoxes; }
 
-// The catalogue exists from start-up on; before that every algorithm reads as
-// unknown.
-const FX_Alg_Class& catalogue()
-{
-    if (FXALGModule::FX_Alg_Obj)
-        return *FXALGModule::FX_Alg_Obj;
-    static const FX_Alg_Class empty;
-    return empty;
-}
 
 } // namespace
 
@@ -152,7 +143,7 @@ void ObjFXChainClass::Set_Par_Box(int box)
         return;
     const QByteArray x = GET_BOX(box);
     BoxTables& t = tables();
-    const FX_Alg_Class& fx = catalogue();
+    const FX_Alg_Class& fx = FXALGModule::Catalogue();
     const int algorithm = wordAt(x, 2);
     const int count = fx.algParCount(algorithm);
     const int offset = fx.algParOffset(algorithm);
@@ -178,5 +169,5 @@ void ObjFXChainClass::Set_Par_Box_src(int box)
     const QByteArray x = GET_BOX(box);
     BoxTables& t = tables();
     t.FXAlg[box] = wordAt(x, 2);
-    t.AlgCat[box] = catalogue().algCategory(t.FXAlg[box]);
+    t.AlgCat[box] = FXALGModule::Catalogue().algCategory(t.FXAlg[box]);
 }

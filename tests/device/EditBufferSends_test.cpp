@@ -262,13 +262,13 @@ TEST_F(EditBufferSends, ChainBaseAndBoxesMakeTheirSlotCurrentAndKeepTheText)
     Sent_Module::Send_Edit_FXBase(32, base, 1, false);
     EXPECT_EQ(backend.sent(), one(hex("0d000000002001") + base));
     EXPECT_EQ(ObjectModule::Cur_Chain, 32) << "current even with the mirror off";
-    EXPECT_EQ(chain(32).BaseText, base);
+    EXPECT_EQ(chain(32).Chain, base);
 
     backend.clearSent();
     Sent_Module::Send_Edit_FXChainBox(33, 15, hex("1122f7"), 3, true);
     EXPECT_EQ(backend.sent(), one(hex("0d0000001f2103") + hex("1122f7"))) << "box 15 travels as part 31";
     EXPECT_EQ(ObjectModule::Cur_Chain, 33);
-    EXPECT_EQ(chain(33).BoxText[15], hex("1122f7"));
+    EXPECT_EQ(chain(33).ChainBox[15], hex("1122f7"));
 
     // The modulation-info block goes to the current slot, whatever slot is given.
     backend.clearSent();
@@ -292,20 +292,20 @@ TEST_F(EditBufferSends, EmptyChainTextsSendNothingAndChangeNothing)
 
 TEST_F(EditBufferSends, TheExchangeSendsLeaveTheChainObjectAlone)
 {
-    chain(4).BaseText = hex("aa");
-    chain(6).BoxText[2] = hex("bb");
+    chain(4).Chain = hex("aa");
+    chain(6).ChainBox[2] = hex("bb");
     ObjectModule::Cur_Chain = 4;
 
     Sent_Module::Send_Edit_FXBase_JS(6, hex("0102f7"), 1);
     EXPECT_EQ(backend.sent(), one(hex("0d000000000401") + hex("0102f7"))) << "the current slot, not the one given";
     EXPECT_EQ(ObjectModule::Cur_Chain, 4);
-    EXPECT_EQ(chain(4).BaseText, hex("aa"));
+    EXPECT_EQ(chain(4).Chain, hex("aa"));
 
     backend.clearSent();
     Sent_Module::Send_Edit_FXChainBox_JS(6, 2, hex("0304f7"), 3);
     EXPECT_EQ(backend.sent(), one(hex("0d000000120603") + hex("0304f7")));
     EXPECT_EQ(ObjectModule::Cur_Chain, 6);
-    EXPECT_EQ(chain(6).BoxText[2], hex("bb"));
+    EXPECT_EQ(chain(6).ChainBox[2], hex("bb"));
 }
 
 // Nothing may be half done: a value that cannot travel in its byte sends
@@ -331,10 +331,10 @@ TEST_F(EditBufferSends, UnaddressableValuesSendAndChangeNothing)
         EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
         EXPECT_EQ(ObjectModule::Cur_Chain, 1) << c.name;
     }
-    EXPECT_TRUE(chain(128).BaseText.isEmpty());
-    EXPECT_TRUE(chain(2).BaseText.isEmpty());
+    EXPECT_TRUE(chain(128).Chain.isEmpty());
+    EXPECT_TRUE(chain(2).Chain.isEmpty());
     EXPECT_TRUE(program(0).LAY_X[0].MLbL.isEmpty());
-    EXPECT_TRUE(chain(2).BoxText[0].isEmpty());
+    EXPECT_TRUE(chain(2).ChainBox[0].isEmpty());
 }
 
 TEST_F(EditBufferSends, WithoutEditObjectsNothingIsSent)

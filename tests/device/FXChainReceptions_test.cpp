@@ -133,7 +133,7 @@ TEST_F(FXChainReceptions, TheBaseIsStoredWholeAndItsSlotBecomesCurrent)
     feed(dataReply(13, 0, 3, 0, 5, data));
 
     const FXChainClass& edited = chain(5);
-    EXPECT_EQ(edited.BaseText, data);
+    EXPECT_EQ(edited.Chain, data);
     EXPECT_EQ(edited.DAT_C, chainBlock(3, {0x0102, 7, 300}));
     EXPECT_EQ(edited.ChainName(), "Big Hall");
     EXPECT_EQ(edited.NoOfBoxes(), 3);
@@ -145,7 +145,7 @@ TEST_F(FXChainReceptions, TheBaseIsStoredWholeAndItsSlotBecomesCurrent)
     // A base too short to hold a block replaces the whole chain base: nothing
     // of the chain before is left behind.
     feed(dataReply(13, 0, 3, 0, 5, QByteArray::fromHex("4142f7")));
-    EXPECT_EQ(edited.BaseText, QByteArray::fromHex("4142f7"));
+    EXPECT_EQ(edited.Chain, QByteArray::fromHex("4142f7"));
     EXPECT_TRUE(edited.DAT_C.isEmpty());
     EXPECT_EQ(edited.FXID, (std::array<int, 16>{}));
     EXPECT_EQ(edited.NoOfBoxes(), 0);
@@ -159,8 +159,8 @@ TEST_F(FXChainReceptions, TheBaseGoesToTheCurrentChainBeforeItsIndexBecomesCurre
     ObjectModule::Cur_Chain = 1;
     const QByteArray data = baseData("Other", chainBlock(1));
     feed(dataReply(13, 0, 3, 0, 4, data));
-    EXPECT_EQ(chain(1).BaseText, data);
-    EXPECT_TRUE(chain(4).BaseText.isEmpty());
+    EXPECT_EQ(chain(1).Chain, data);
+    EXPECT_TRUE(chain(4).Chain.isEmpty());
     EXPECT_EQ(ObjectModule::Cur_Chain, 4);
 }
 
@@ -193,7 +193,7 @@ TEST_F(FXChainReceptions, BoxesSixteenToThirtyOneAreStoredUnpacked)
     EXPECT_EQ(chain(2).DAT_X[15], boxBlock(44, 1));
     EXPECT_EQ(chain(2).FXAlg[15], 44);
     for (int box = 1; box < 15; ++box)
-        EXPECT_TRUE(chain(2).BoxText[std::size_t(box)].isEmpty()) << box;
+        EXPECT_TRUE(chain(2).ChainBox[std::size_t(box)].isEmpty()) << box;
 
     // A box number no chain has is refused by the handler too.
     engine().Receive_Edit_FX_ChainBox(MIDI_codec_Module::Data_Pack(boxBlock(1, 1)), 16);

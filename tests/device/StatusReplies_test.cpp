@@ -332,7 +332,7 @@ TEST_F(StatusReplies, ThePasteSendsTheBoxThenTheBaseThenAsksForTheChain)
     EXPECT_EQ(RecFX::FlagX, RecFX::PasteBoxSent);
     const QByteArray box = MIDI_codec_Module::Data_Pack(clipboard->DATAX[0]);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{chainMessage(17, 2, box)});
-    EXPECT_EQ(chain(2).BoxText[1], box) << "the chain keeps what was pasted";
+    EXPECT_EQ(chain(2).ChainBox[1], box) << "the chain keeps what was pasted";
     EXPECT_TRUE(New_FXModule::RecFX_ON) << "the pasted box is the last one, yet the paste goes on";
 
     backend.clearSent();

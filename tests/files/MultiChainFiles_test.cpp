@@ -104,7 +104,7 @@ TEST_F(MultiChainFiles, ChainCheckNamesWhatIsMissing)
 {
     const std::pair<const char*, QString> missingBase{"FXChain data missing - Receive object again.", {}};
     FXChainClass noBase = chainOf(3);
-    noBase.BaseText.clear();
+    noBase.Chain.clear();
     EXPECT_EQ(Check_Obj_Module::Check_FXChain(nullptr), missingBase.first);
     EXPECT_EQ(Check_Obj_Module::Check_FXChain(&noBase), missingBase.first);
     const FXChainClass secondMissing = chainOf(3, {1, 2});
@@ -130,12 +130,12 @@ TEST_F(MultiChainFiles, SavedChainCarriesItsBoxesInOrderAndLoadsToTheEditBuffer)
     dialogs.chosenPath = path("c.t_fx");
     ASSERT_TRUE(F::Save_Single_FXChain(chain, 0, 0, true, QStringLiteral("Chain One")));
     const QByteArray text = read(dialogs.chosenPath);
-    EXPECT_TRUE(text.startsWith("FX***Data>0000FXCh*Data>" + chain.BaseText + "<FXCh*Data"));
+    EXPECT_TRUE(text.startsWith("FX***Data>0000FXCh*Data>" + chain.Chain + "<FXCh*Data"));
     EXPECT_TRUE(text.endsWith("<FXBX*Data15<FX***Data0000"));
     qsizetype at = text.indexOf("<FXCh*Data");
     for (int box = 0; box < 16; ++box) {
         const QByteArray digits = QByteArray::number(box).rightJustified(2, '0');
-        const qsizetype next = text.indexOf("FXBX*Data>" + digits + chain.BoxText[std::size_t(box)] + "<FXBX*Data" + digits);
+        const qsizetype next = text.indexOf("FXBX*Data>" + digits + chain.ChainBox[std::size_t(box)] + "<FXBX*Data" + digits);
         EXPECT_GT(next, at) << box;
         at = next;
     }
@@ -150,14 +150,14 @@ TEST_F(MultiChainFiles, SavedChainCarriesItsBoxesInOrderAndLoadsToTheEditBuffer)
         sent = backend.sent();
     }
     ASSERT_EQ(sent.size(), 17);
-    EXPECT_EQ(sent[0], Header + QByteArray::fromHex("0d0000201000" "03") + chain.BoxText[0]);
-    EXPECT_EQ(sent[16], Header + QByteArray::fromHex("0d0000200000" "01") + chain.BaseText);
+    EXPECT_EQ(sent[0], Header + QByteArray::fromHex("0d0000201000" "03") + chain.ChainBox[0]);
+    EXPECT_EQ(sent[16], Header + QByteArray::fromHex("0d0000200000" "01") + chain.Chain);
 
     rt9emu::Emulator keyboard;
     keyboard.send = [](const QByteArray&) {};
     for (const QByteArray& message : sent)
         keyboard.receive(message);
-    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).name, chain.BaseText.left(20));
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).name, chain.Chain.left(20));
     EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).data, chain.DAT_C);
     EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 16 + 15, 0}).data, QByteArray(100, char(16)));
 }
@@ -168,13 +168,13 @@ TEST_F(MultiChainFiles, ChainFilesWithoutAWholeChainAreRefusedAndSendNothing)
     QByteArray highBox = good;
     highBox[good.indexOf("FXBX*Data>01") + 14] = char(0x81);
     FXChainClass many = chainOf(17);
-    QByteArray tooMany = "FX***Data>0000FXCh*Data>" + many.BaseText + "<FXCh*Data";
+    QByteArray tooMany = "FX***Data>0000FXCh*Data>" + many.Chain + "<FXCh*Data";
     for (int box = 0; box < 16; ++box)
-        tooMany += "FXBX*Data>" + QByteArray::number(box).rightJustified(2, '0') + many.BoxText[std::size_t(box)]
+        tooMany += "FXBX*Data>" + QByteArray::number(box).rightJustified(2, '0') + many.ChainBox[std::size_t(box)]
             + "<FXBX*Data" + QByteArray::number(box).rightJustified(2, '0');
     const std::pair<const char*, QByteArray> cases[] = {
         {"empty file", QByteArray()},
-        {"no chain section", "FX***Data>0000FXBX*Data>00" + chainOf(1).BoxText[0] + "<FXBX*Data00<FX***Data0000"},
+        {"no chain section", "FX***Data>0000FXBX*Data>00" + chainOf(1).ChainBox[0] + "<FXBX*Data00<FX***Data0000"},
         {"box missing", chainOf(3, {2}).Format_FXC(0)},
         {"box count above 16", tooMany + "<FX***Data0000"},
         {"byte above 7F in a box", highBox},

@@ -133,7 +133,7 @@ TEST_F(ReceiveThenAct, SaveAsSavesTheChainOfTheCurrentSlotUnderItsTrimmedName)
     for (auto& chain : Declaration_Module::NQ4Chain)
         chain = std::make_unique<FXChainClass>();
     ObjectModule::Cur_Chain = 35;
-    Declaration_Module::NQ4Chain[35]->BaseText = QByteArray("  Big Hall  ") + QByteArray(8, '\0') + "packed";
+    Declaration_Module::NQ4Chain[35]->Chain = QByteArray("  Big Hall  ") + QByteArray(8, '\0') + "packed";
     TempFolders folders;
     dialogs.chosenPath = folders.appDir() + QStringLiteral("saved");
     M_REC_SM::instance().ShowMe(QStringLiteral("saveas"), 502, 0);
