@@ -133,19 +133,19 @@ std::optional<Page> PageOf(int group)
 {
     using namespace New_SetupModule;
     switch (group) {
-    case WheelsGroup:
+    case SetupGroup::Wheels:
         return Page::Wheels;
-    case PressureGroup:
+    case SetupGroup::Pressure:
         return Page::Pressure;
-    case PedalCCGroup:
+    case SetupGroup::PedalCC:
         return Page::PedalCC;
-    case SlidersGroup:
+    case SetupGroup::Sliders:
         return Page::Sliders;
-    case SwitchesGroup:
+    case SetupGroup::Switches:
         return Page::Switches;
-    case PedalSWGroup:
+    case SetupGroup::PedalSwitches:
         return Page::PedalSW;
-    case KeysGroup:
+    case SetupGroup::Keys:
         return Page::Keys;
     default:
         return std::nullopt;

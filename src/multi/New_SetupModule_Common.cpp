@@ -5,8 +5,6 @@ namespace {
 
 // Base settings go out as multi commands (id - 1000) on page 4; the tempo
 // group's on page 5.
-constexpr int BaseGroup = SetupGroup::Base;
-constexpr int TempoGroup = SetupGroup::Tempo;
 
 constexpr int Box = ControlKind::ValueBox;
 constexpr int Led = ControlKind::Led;
@@ -28,19 +26,19 @@ constexpr SetupRow row(int id, const char* caption, int min, int max, int group,
 // sync. No page lists them; sections 2 and 3 and "Arp Sync" start hidden,
 // and "Mutes" and "Arp Global" lie left of any page.
 constexpr SetupRow BaseRows[] = {
-    row(1003, "Section 1", 0, 1, BaseGroup, 23, at(115, 229, 203, 22, true, 1, Box, 130, 1, false, 0)),
-    row(1004, "Spring", 0, 1, BaseGroup, 9, at(330, 217, 50, 30, true, 1, Led, 50, 0, true, 140)),
-    row(1005, "Center", 0, 127, BaseGroup, 0, at(383, 217, 50, 30, true, 1, Drag, 50, 0, true, 140)),
-    row(1007, "Section 2", 0, 1, BaseGroup, 23, at(115, 252, 203, 22, false, 1, Box, 130, 1, false, 0)),
-    row(1008, " ", 0, 1, BaseGroup, 9, at(339, 252, 33, 22, false, 1, Led, 50, 1, true, 140)),
-    row(1009, " ", 0, 127, BaseGroup, 0, at(383, 252, 50, 22, false, 1, Drag, 50, 1, true, 140)),
-    row(1011, "Section 3", 0, 1, BaseGroup, 23, at(115, 275, 203, 22, false, 1, Box, 130, 1, false, 0)),
-    row(1012, " ", 0, 1, BaseGroup, 9, at(339, 275, 33, 22, false, 1, Led, 50, 1, true, 140)),
-    row(1013, " ", 0, 127, BaseGroup, 0, at(383, 275, 50, 22, false, 1, Drag, 50, 1, true, 140)),
-    row(1015, "Number of sections:", 0, 1, BaseGroup, 24, at(118, 185, 255, 22, true, 1, Box, 120, 1, false, 0)),
-    row(1016, "Mutes", 0, 1, BaseGroup, 61, at(-1115, 98, 194, 22, true, 1, Box, 100, 1, false, 0)),
-    row(1020, "Arp Global", 0, 10, BaseGroup, 28, at(-1150, 75, 127, 22, true, 1, Box, 52, 1, false, 0)),
-    row(1021, "Arp Sync", 0, 1, BaseGroup, 62, at(115, 98, 165, 22, false, 1, Box, 100, 1, false, 0)),
+    row(1003, "Section 1", 0, 1, SetupGroup::Base, 23, at(115, 229, 203, 22, true, 1, Box, 130, 1, false, 0)),
+    row(1004, "Spring", 0, 1, SetupGroup::Base, 9, at(330, 217, 50, 30, true, 1, Led, 50, 0, true, 140)),
+    row(1005, "Center", 0, 127, SetupGroup::Base, 0, at(383, 217, 50, 30, true, 1, Drag, 50, 0, true, 140)),
+    row(1007, "Section 2", 0, 1, SetupGroup::Base, 23, at(115, 252, 203, 22, false, 1, Box, 130, 1, false, 0)),
+    row(1008, " ", 0, 1, SetupGroup::Base, 9, at(339, 252, 33, 22, false, 1, Led, 50, 1, true, 140)),
+    row(1009, " ", 0, 127, SetupGroup::Base, 0, at(383, 252, 50, 22, false, 1, Drag, 50, 1, true, 140)),
+    row(1011, "Section 3", 0, 1, SetupGroup::Base, 23, at(115, 275, 203, 22, false, 1, Box, 130, 1, false, 0)),
+    row(1012, " ", 0, 1, SetupGroup::Base, 9, at(339, 275, 33, 22, false, 1, Led, 50, 1, true, 140)),
+    row(1013, " ", 0, 127, SetupGroup::Base, 0, at(383, 275, 50, 22, false, 1, Drag, 50, 1, true, 140)),
+    row(1015, "Number of sections:", 0, 1, SetupGroup::Base, 24, at(118, 185, 255, 22, true, 1, Box, 120, 1, false, 0)),
+    row(1016, "Mutes", 0, 1, SetupGroup::Base, 61, at(-1115, 98, 194, 22, true, 1, Box, 100, 1, false, 0)),
+    row(1020, "Arp Global", 0, 10, SetupGroup::Base, 28, at(-1150, 75, 127, 22, true, 1, Box, 52, 1, false, 0)),
+    row(1021, "Arp Sync", 0, 1, SetupGroup::Base, 62, at(115, 98, 165, 22, false, 1, Box, 100, 1, false, 0)),
 };
 
 // The common page's entries: the organ-mode channel, the clock source and
@@ -48,15 +46,15 @@ constexpr SetupRow BaseRows[] = {
 constexpr int TempoLeft = 100;
 constexpr int TempoTop = 200;
 constexpr SetupRow PageRows[] = {
-    row(1024, "DW6 Channel", 0, 15, BaseGroup, 60, at(100, 40, 180, 24, true, 1, Box, 80, 1, false, 0)),
-    row(1026, "Clock source", 0, 1, TempoGroup, 216, at(100, 80, 180, 24, true, 1, Box, 80, 1, true, 0)),
-    row(1025, "", 20, 320, TempoGroup, 250, at(TempoLeft, TempoTop, 220, 19, true, 0, Slider, 1, 1, false, 220)),
-    row(1027, "", 0, 99, TempoGroup, 250, at(TempoLeft, TempoTop + 40, 220, 19, true, 0, Slider, 1, 1, false, 220)),
+    row(1024, "DW6 Channel", 0, 15, SetupGroup::Base, 60, at(100, 40, 180, 24, true, 1, Box, 80, 1, false, 0)),
+    row(1026, "Clock source", 0, 1, SetupGroup::Tempo, 216, at(100, 80, 180, 24, true, 1, Box, 80, 1, true, 0)),
+    row(1025, "", 20, 320, SetupGroup::Tempo, 250, at(TempoLeft, TempoTop, 220, 19, true, 0, Slider, 1, 1, false, 220)),
+    row(1027, "", 0, 99, SetupGroup::Tempo, 250, at(TempoLeft, TempoTop + 40, 220, 19, true, 0, Slider, 1, 1, false, 220)),
 };
 
 // The channel of the aux effects lives on the multi effects page.
 constexpr SetupRow AuxChannelRow[] = {
-    row(1022, "AUX FX Channel", 0, 15, BaseGroup, 60, at(20, 410, 194, 22, true, 1, Box, 100, 1, false, 0)),
+    row(1022, "AUX FX Channel", 0, 15, SetupGroup::Base, 60, at(20, 410, 194, 22, true, 1, Box, 100, 1, false, 0)),
 };
 
 } // namespace

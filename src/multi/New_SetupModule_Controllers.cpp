@@ -48,10 +48,10 @@ constexpr Block Knobs[] = {{4, 22},   {5, 72},   {6, 122},  {7, 172},  {14, 222}
                            {20, 322}, {21, 372}, {15, 422}, {16, 472}, {17, 522}, {18, 572}};
 
 constexpr int Segment = ControllerSegment;
-constexpr auto WheelRows = SetupBlocks::Rows(ControllerFields, Wheels, Stride, WheelsGroup, Segment);
-constexpr auto PressureRows = SetupBlocks::Rows(ControllerFields, Pressure, Stride, PressureGroup, Segment);
-constexpr auto PedalCCRows = SetupBlocks::Rows(ControllerFields, PedalsCC, Stride, PedalCCGroup, Segment);
-constexpr auto KnobRows = SetupBlocks::Rows(ControllerFields, Knobs, Stride, SlidersGroup, Segment);
+constexpr auto WheelRows = SetupBlocks::Rows(ControllerFields, Wheels, Stride, SetupGroup::Wheels, Segment);
+constexpr auto PressureRows = SetupBlocks::Rows(ControllerFields, Pressure, Stride, SetupGroup::Pressure, Segment);
+constexpr auto PedalCCRows = SetupBlocks::Rows(ControllerFields, PedalsCC, Stride, SetupGroup::PedalCC, Segment);
+constexpr auto KnobRows = SetupBlocks::Rows(ControllerFields, Knobs, Stride, SetupGroup::Sliders, Segment);
 
 } // namespace
 

@@ -3,21 +3,13 @@
 #include "multi/SetupGroups.h"
 
 // The zone's controller, switch, switch-pedal and key pages of the multi
-// editor: their group codes and the routines that place their entries when a
-// page opens. The entries are built at start-up with the other multi tables
+// editor: the routines that place their entries when a page opens. The entries are built at start-up with the other multi tables
 // (New_SetupModule.h).
 namespace New_SetupModule {
 
-// Group codes of the entries; each names the page an edit redraws. In
-// MLT_CNT an id is 10 × controller + field, in MLT_SW 100 × switch + field;
-// the controller or switch is the instance (CC113) of the zone message.
-inline constexpr int WheelsGroup = SetupGroup::Wheels;
-inline constexpr int PressureGroup = SetupGroup::Pressure;
-inline constexpr int PedalCCGroup = SetupGroup::PedalCC;
-inline constexpr int SlidersGroup = SetupGroup::Sliders;
-inline constexpr int SwitchesGroup = SetupGroup::Switches;
-inline constexpr int PedalSWGroup = SetupGroup::PedalSwitches;
-inline constexpr int KeysGroup = SetupGroup::Keys;
+// In MLT_CNT an id is 10 × controller + field, in MLT_SW 100 × switch +
+// field; the controller or switch is the instance (CC113) of the zone
+// message. The group codes (SetupGroup) name the page an edit redraws.
 
 // Segments (CC112) of the zone messages of controllers and switches.
 inline constexpr int ControllerSegment = 2;
@@ -32,11 +24,11 @@ inline constexpr int SwitchModeField = 7;
 // (a switch field).
 constexpr bool IsControllerGroup(int group)
 {
-    return group == WheelsGroup || group == PressureGroup || group == PedalCCGroup || group == SlidersGroup;
+    return group == SetupGroup::Wheels || group == SetupGroup::Pressure || group == SetupGroup::PedalCC || group == SetupGroup::Sliders;
 }
 constexpr bool IsSwitchGroup(int group)
 {
-    return group == SwitchesGroup || group == PedalSWGroup || group == KeysGroup;
+    return group == SetupGroup::Switches || group == SetupGroup::PedalSwitches || group == SetupGroup::Keys;
 }
 
 // Placement routines, run by each page container when it opens and before it

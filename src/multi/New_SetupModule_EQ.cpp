@@ -7,9 +7,6 @@ namespace {
 
 // The multi's EQ, compressor and the row choosing between the master's and
 // the multi's own; the ids are the master's plus 2000.
-constexpr int CompressorGroup = SetupGroup::Compressor;
-constexpr int EQGroup = SetupGroup::EQ;
-constexpr int RowGroup = SetupGroup::EQCompBar;
 
 // A knob: caption on top, knob, value box under it.
 constexpr SetupPlace knob(int left, int top, int width, int labelWidth)
@@ -34,12 +31,12 @@ constexpr SetupRow row(int id, const char* caption, int min, int max, int group,
 
 constexpr SetupRow eq(int id, const char* caption, int min, int max, int format, SetupPlace place)
 {
-    return row(id, caption, min, max, EQGroup, format, place);
+    return row(id, caption, min, max, SetupGroup::EQ, format, place);
 }
 
 constexpr SetupRow comp(int id, const char* caption, int min, int max, int format, SetupPlace place)
 {
-    return row(id, caption, min, max, CompressorGroup, format, place);
+    return row(id, caption, min, max, SetupGroup::Compressor, format, place);
 }
 
 // The EQ pane's controls; the pane is no regular grid.
@@ -104,9 +101,9 @@ constexpr std::array<SetupRow, Bands * PerBand> BandRows = [] {
 
 // Order and bypass show only while the mode is the multi's own.
 constexpr SetupRow RowRows[] = {
-    row(2282, "Order", 0, 1, RowGroup, 113, bar(323, 182, 120, false)),
-    row(2283, "Bypass", 0, 1, RowGroup, 114, bar(535, 210, 140, false)),
-    row(2284, "Mode", 0, 1, RowGroup, 115, bar(140, 132, 90, true)),
+    row(2282, "Order", 0, 1, SetupGroup::EQCompBar, 113, bar(323, 182, 120, false)),
+    row(2283, "Bypass", 0, 1, SetupGroup::EQCompBar, 114, bar(535, 210, 140, false)),
+    row(2284, "Mode", 0, 1, SetupGroup::EQCompBar, 115, bar(140, 132, 90, true)),
 };
 
 } // namespace

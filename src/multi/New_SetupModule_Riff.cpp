@@ -18,14 +18,14 @@ constexpr SetupPlace at(int left, int top, int width, int height, bool visible, 
 constexpr SetupRow riff(int id, const char* caption, int min, int max, int parameter, int format,
                         SetupPlace place = {})
 {
-    return {id, caption, min, max, RiffGroup, 6, 0, parameter, format, place};
+    return {id, caption, min, max, SetupGroup::Riff, 6, 0, parameter, format, place};
 }
 
 // A part of the start or stop: no message of its own. The page shows these
 // in its own fields, so their entries lie outside it.
 constexpr SetupRow part(int id, const char* caption, int min, int max)
 {
-    return {id, caption, min, max, RiffGroup, 0, 0, 0, 0, at(-100, -100, 100, 100, false, 1, 0, 100, false, 0)};
+    return {id, caption, min, max, SetupGroup::Riff, 0, 0, 0, 0, at(-100, -100, 100, 100, false, 1, 0, 100, false, 0)};
 }
 
 constexpr int Led = ControlKind::Led;

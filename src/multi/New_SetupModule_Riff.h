@@ -6,9 +6,6 @@
 // and the riff start and stop.
 namespace New_SetupModule {
 
-// The group code of every riff entry.
-inline constexpr int RiffGroup = SetupGroup::Riff;
-
 // Start and stop as bar, beat and fraction; they carry no message of their
 // own and travel as a tick position.
 inline constexpr int RiffStartBarId = 250;

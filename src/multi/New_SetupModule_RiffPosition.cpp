@@ -49,11 +49,11 @@ void showParts(const Page& page, RiffField bar, const Parts& p)
 MultiClass* store(int zone, const Point& point, const Parts& p, int position)
 {
     MultiClass* multi = Program_Banks_Module::NQ4SET.get();
-    if (!multi || !multi->w_MULTI_PAR_VALUE(RiffGroup, zone, point.firstPartId, p.bar))
+    if (!multi || !multi->w_MULTI_PAR_VALUE(SetupGroup::Riff, zone, point.firstPartId, p.bar))
         return nullptr;
-    multi->w_MULTI_PAR_VALUE(RiffGroup, zone, point.firstPartId + 1, p.beat);
-    multi->w_MULTI_PAR_VALUE(RiffGroup, zone, point.firstPartId + 2, p.fraction);
-    multi->w_MULTI_PAR_VALUE(RiffGroup, zone, point.positionId, position);
+    multi->w_MULTI_PAR_VALUE(SetupGroup::Riff, zone, point.firstPartId + 1, p.beat);
+    multi->w_MULTI_PAR_VALUE(SetupGroup::Riff, zone, point.firstPartId + 2, p.fraction);
+    multi->w_MULTI_PAR_VALUE(SetupGroup::Riff, zone, point.positionId, position);
     return multi;
 }
 
@@ -79,19 +79,19 @@ void Change_Riff_Start(int zone, int bar, int beat, int fraction)
 
     // The stop lies at least two bars after the start; past the last bar but
     // one the lowest stop is the last bar, so that a stop can still be set.
-    const int startBar = multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStartBarId);
+    const int startBar = multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStartBarId);
     const int lowestStop = std::min(startBar + 2, RiffPosition::LastBar);
     MLT_RIFF.at(RiffStopBarId).Min = lowestStop;
 
     const Page page = SetupView::SetupRiff.current();
     if (riffPageShown(page)) {
-        const int stopBar = multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStopBarId);
+        const int stopBar = multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStopBarId);
         if (page.SetMinMax)
             page.SetMinMax(RiffField::StopBar, lowestStop, RiffPosition::LastBar);
         if (page.SetValue)
             page.SetValue(RiffField::StopBar, std::clamp(stopBar, lowestStop, RiffPosition::LastBar));
         showParts(page, RiffField::StartBar,
-                  RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStartId)));
+                  RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStartId)));
     }
     send(*multi, zone, Start, position);
 }
@@ -106,7 +106,7 @@ void Change_Riff_Stop(int zone, int bar, int beat, int fraction)
 
     const Page page = SetupView::SetupRiff.current();
     if (riffPageShown(page))
-        showParts(page, RiffField::StopBar, RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, RiffStopId)));
+        showParts(page, RiffField::StopBar, RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStopId)));
     send(*multi, zone, Stop, position);
 }
 
@@ -121,7 +121,7 @@ void Change_Riff_Part(int zone, int id, int value)
     const int positionId = stop ? RiffStopId : RiffStartId;
     // A position from the keyboard or a file may lie outside what the page
     // can set; the parts not edited are brought into their ranges.
-    Parts p = RiffPosition::InRange(RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(RiffGroup, zone, positionId)));
+    Parts p = RiffPosition::InRange(RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, positionId)));
     switch ((id - RiffStartBarId) % 3) {
     case 0:
         p.bar = value;

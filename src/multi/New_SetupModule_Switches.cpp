@@ -83,9 +83,9 @@ constexpr Block PedalsSW[] = {{5, 54}, {17, 104}, {6, 154}, {7, 204}};
 constexpr Block Keys[] = {{18, 4},   {19, 54},  {20, 104}, {21, 154}, {22, 204}, {23, 254},
                           {24, 304}, {25, 354}, {26, 404}, {27, 454}, {28, 504}, {29, 554}};
 
-constexpr auto SwitchRows = SetupBlocks::Rows(SwitchFields, Switches, Stride, SwitchesGroup, Segment);
-constexpr auto PedalSWRows = SetupBlocks::Rows(SwitchFields, PedalsSW, Stride, PedalSWGroup, Segment);
-constexpr auto KeyRows = SetupBlocks::Rows(KeyFields, Keys, Stride, KeysGroup, Segment);
+constexpr auto SwitchRows = SetupBlocks::Rows(SwitchFields, Switches, Stride, SetupGroup::Switches, Segment);
+constexpr auto PedalSWRows = SetupBlocks::Rows(SwitchFields, PedalsSW, Stride, SetupGroup::PedalSwitches, Segment);
+constexpr auto KeyRows = SetupBlocks::Rows(KeyFields, Keys, Stride, SetupGroup::Keys, Segment);
 
 // Every id of each block, field numbers 0 to 18, is made a blank entry first.
 void createBlocks(std::span<const Block> blocks)

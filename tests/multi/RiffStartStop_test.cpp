@@ -77,10 +77,10 @@ protected:
     }
 
     static MultiClass& multi() { return *Program_Banks_Module::NQ4SET; }
-    static int stored(int zone, int id) { return multi().r_MULTI_PAR_VALUE(New_SetupModule::RiffGroup, zone, id); }
+    static int stored(int zone, int id) { return multi().r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, id); }
     static void storePosition(int zone, int id, int ticks)
     {
-        ASSERT_TRUE(multi().w_MULTI_PAR_VALUE(New_SetupModule::RiffGroup, zone, id, ticks));
+        ASSERT_TRUE(multi().w_MULTI_PAR_VALUE(SetupGroup::Riff, zone, id, ticks));
     }
     // Starts from a whole address, so each case shows its full first message.
     void freshWire()
