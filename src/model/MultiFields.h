@@ -133,10 +133,10 @@ qint64 LocateItem(const QByteArray& image, const QList<MultiZones::Zone>& zones,
     X(RIFF_Stop_1, Riff, 31, 4, true)                                                                                  \
     X(RIFF_Velocity, Riff, 33, 1, true)                                                                                \
     X(RIFF_Duration, Riff, 34, 2, true)                                                                                \
-    X(RIFF_TickOffset, Riff, 36, 2, true)
+    X(RIFF_TickOffset, Riff, 36, 2, true)                                                                              \
+    X(ZONE_Common_Program, Program, 0, 2, true)
 
 #define RT9_MULTI_ZONE_FIELDS_RO(X)                                                                                    \
-    X(ZONE_Common_Program, Program, 0, 2, true)                                                                        \
     X(ZONE_Arp_State, Arp, 6, 1, true)                                                                                 \
     X(ZONE_Arp_KeyRangeL, Arp, 4, 1, true)                                                                             \
     X(ZONE_Arp_KeyRangeH, Arp, 5, 1, true)                                                                             \

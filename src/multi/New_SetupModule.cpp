@@ -5,26 +5,11 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
-#include "model/MultiZones.h"
 #include "multi/Setup_Menu_Module.h"
 
 namespace {
 
 using namespace SetupGroup;
-
-// The zone's program field in the edited multi: a signed 16-bit big-endian
-// value. A zone the image does not hold is left alone.
-void storeZoneProgram(MultiClass& multi, int zone, int program)
-{
-    const QList<MultiZones::Zone> zones = MultiZones::Walk(multi.DATA, MultiZones::Rules::EditBuffer);
-    if (zone < 0 || zone >= zones.size())
-        return;
-    const int at = zones[zone].program;
-    if (at < 0 || at + 1 >= multi.DATA.size())
-        return;
-    multi.DATA[at] = char((program >> 8) & 0xFF);
-    multi.DATA[at + 1] = char(program & 0xFF);
-}
 
 bool isZoneLevel(int group)
 {
@@ -121,7 +106,7 @@ void zoneEdit(MultiClass& multi, QvSVirPRGCont& control, int zone, int id, int v
         // The bank and the number in bank are stored and sent first, each
         // through this handler.
         control.ValueLabel = Setup_Menu_Module::SelectPrgForSetup(zone, value);
-        storeZoneProgram(multi, zone, value);
+        multi.write_ZONE_Common_Program(zone, value);
         sendZone(multi, control, zone, id, value);
         return;
     }
