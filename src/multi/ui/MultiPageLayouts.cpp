@@ -1,17 +1,15 @@
 #include "multi/ui/MultiPageLayouts.h"
 
 #include "multi/New_SetupModule_Controllers.h"
+#include "multi/SetupPageTable.h"
 
 #include <algorithm>
 
 namespace MultiPageLayouts {
 
-namespace {
-
 using ControllerPages::Page;
 
-// A controller page's rows with their "Mode" ids first.
-std::vector<int> modesFirst(Page page)
+std::vector<int> ModesFirst(Page page)
 {
     const std::span<const int> listed = ControllerPages::ListedIds(page);
     std::vector<int> ids;
@@ -23,6 +21,8 @@ std::vector<int> modesFirst(Page page)
             ids.push_back(id);
     return ids;
 }
+
+namespace {
 
 // The seven column headings of a controller row, by field.
 std::vector<MultiPageLayout::Heading> controllerHeadings()
@@ -43,7 +43,7 @@ MultiPageLayout Wheels()
     MultiPageLayout layout;
     layout.page = Page::Wheels;
     layout.place = &New_SetupModule::Initialize_QVSSTP_IF_Wheels;
-    layout.ids = modesFirst(Page::Wheels);
+    layout.ids = ModesFirst(Page::Wheels);
     layout.rowBases = {0, 10, 20};
     layout.gridLines = {50, 100, 150, 200};
     layout.rowLabels = {{QStringLiteral("Pitch Up"), 20, 68},
@@ -51,6 +51,28 @@ MultiPageLayout Wheels()
                         {QStringLiteral("Mod Wheel"), 20, 168}};
     layout.headings = controllerHeadings();
     return layout;
+}
+
+std::optional<DrawnPage> ForPage(int page)
+{
+    switch (page) {
+    case SetupPageTable::Wheels:
+        return DrawnPage{Wheels(), &SetupView::Multi_Wheels};
+    case SetupPageTable::Sliders:
+        return DrawnPage{Sliders(), &SetupView::SetupSliders};
+    case SetupPageTable::Pressure:
+        return DrawnPage{Pressure(), &SetupView::Multi_Pressure};
+    case SetupPageTable::PedalCC:
+        return DrawnPage{PedalCC(), &SetupView::Multi_PedalCC};
+    case SetupPageTable::PedalSW:
+        return DrawnPage{PedalSW(), &SetupView::Multi_PedalSW};
+    case SetupPageTable::Switches:
+        return DrawnPage{Switches(), &SetupView::Multi_Switches};
+    case SetupPageTable::Keys:
+        return DrawnPage{Keys(), &SetupView::Multi_Keys};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace MultiPageLayouts

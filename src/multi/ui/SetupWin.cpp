@@ -20,6 +20,7 @@
 #include "multi/SetupPageTable.h"
 #include "multi/SetupView.h"
 #include "multi/ui/MultiPageLayouts.h"
+#include "multi/ui/SetupCommonCon.h"
 #include "multi/ui/SetupPage.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -325,8 +326,11 @@ void SetupWin::showContainer(int page)
         if (page == Riff) {
             SetupRiff = new SetupRiffCon(this);
             container = SetupRiff;
-        } else if (page == Wheels) {
-            container = new MultiPageCon(MultiPageLayouts::Wheels(), SetupView::Multi_Wheels, this);
+        } else if (page == Common) {
+            container = new SetupCommonCon(this);
+            container->setObjectName(QLatin1String(c.className));
+        } else if (std::optional<MultiPageLayouts::DrawnPage> drawn = MultiPageLayouts::ForPage(page)) {
+            container = new MultiPageCon(std::move(drawn->layout), *drawn->hooks, this);
             container->setObjectName(QLatin1String(c.className));
         } else {
             container = new EmptySetupPage(this);

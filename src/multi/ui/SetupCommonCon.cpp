@@ -1,0 +1,3 @@
+#include "multi/ui/SetupCommonCon.h"
+
+SetupCommonCon::SetupCommonCon(QWidget* parent) : SetupPage(parent) {}
