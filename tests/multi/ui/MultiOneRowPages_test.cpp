@@ -137,8 +137,11 @@ TEST_P(MultiOneRowPage, TheRowFollowsItsMode)
     };
     for (const auto& s : steps) {
         SetupWin::existing()->ButZ[std::size_t(s.zone)]->Click();
-        (void)frame.grab();
         EXPECT_EQ(rowShown(base()), s.shown) << "zone " << s.zone + 1;
+        if (!s.shown)
+            EXPECT_TRUE(blank(frame, frame.Band(base(), MultiPageFrame::HiddenBandHeight)))
+                << "cleared before any paint, zone " << s.zone + 1;
+        (void)frame.grab();
         EXPECT_TRUE(heading(frame, "Mode", 132, 44)) << "zone " << s.zone + 1;
         const struct {
             const char* text;
