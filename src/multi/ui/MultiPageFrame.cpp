@@ -116,7 +116,8 @@ void MultiPageFrame::paintBackground(QPainter& p)
     for (const int y : layout_.gridLines)
         p.drawLine(GridLeft, y, GridRight, y);
     for (const MultiPageLayout::Label& label : layout_.rowLabels)
-        p.drawPixmap(label.left, label.top, Graphics_Module::DrawMltLabelLg(label.text, LabelWidth));
+        p.drawPixmap(label.left, label.top, Graphics_Module::DrawMltLabelLg(label.text, label.width));
+    paintKnobNames(p);
     if (layout_.rowBases.empty())
         return;
     const int firstBase = layout_.rowBases.front();
@@ -133,6 +134,12 @@ void MultiPageFrame::paintBackground(QPainter& p)
                 p.drawPixmap(column->Left + h.offset, top, Graphics_Module::DrawMltLabelSm(h.text, h.width));
         }
     }
+}
+
+void MultiPageFrame::paintKnobNames(QPainter& p) const
+{
+    for (const MultiPageLayout::Label& name : layout_.knobNames)
+        p.drawPixmap(name.left, name.top, Graphics_Module::DrawMltLabelKnobRT9(name.text, name.width));
 }
 
 MultiPageCon::MultiPageCon(MultiPageLayout layout, ViewSlot<SetupView::PageHooks>& hooks, QWidget* parent)

@@ -17,19 +17,24 @@ struct MultiPageLayout {
     ControllerPages::Page page = ControllerPages::Page::Wheels;
     // Places the page's entries; run when the page opens.
     std::function<void()> place;
-    // Hit, paint and update order. The "Mode" ids come first, so that a full
-    // update settles each row's visibility before the row's fields are drawn.
+    // Hit, paint and update order. A row's "Mode" id comes before its fields,
+    // so that a full update settles the row's visibility before the fields
+    // are drawn.
     std::vector<int> ids;
     // The first id of each row.
     std::vector<int> rowBases;
     // Horizontal lines from x 2 to 840.
     std::vector<int> gridLines;
+    static constexpr int LargeLabelWidth = 76;
     struct Label {
         QString text;
         int left, top;
+        int width = LargeLabelWidth;
     };
-    // Large labels, 76 wide.
+    // Large labels naming the rows.
     std::vector<Label> rowLabels;
+    // Smaller, dimmer names under the row labels (the knobs' own names).
+    std::vector<Label> knobNames;
     struct Heading {
         QString text;
         // The field (id minus row base) the heading names; its left edge is
@@ -80,13 +85,13 @@ public:
     static constexpr int HiddenBandHeight = 48;
     static constexpr int BandRise = 21;
     static constexpr int HeadingRise = 15;
-    static constexpr int LabelWidth = 76;
 
 protected:
     int shownLayer() const override;
     int eventChannel() const override { return 0; }
     int eventLayer() const override { return shownLayer(); }
     void paintBackground(QPainter& p) override;
+    void paintKnobNames(QPainter& p) const;
     bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
     bool canvasWheel(int x, int y, int deltaX, int deltaY) override { return Event_MouseWheel(x, y, deltaX, deltaY); }
 

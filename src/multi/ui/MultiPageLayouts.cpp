@@ -22,21 +22,16 @@ std::vector<int> ModesFirst(Page page)
     return ids;
 }
 
-namespace {
-
-// The seven column headings of a controller row, by field.
-std::vector<MultiPageLayout::Heading> controllerHeadings()
+std::vector<MultiPageLayout::Heading> ControllerHeadings(int narrow)
 {
-    return {{QStringLiteral("Mode"), New_SetupModule::ControllerModeField, 28, 50},
+    return {{QStringLiteral("Mode"), New_SetupModule::ControllerModeField, 28, narrow},
             {QStringLiteral("Destination"), 0, 37, 76},
-            {QStringLiteral("Scale"), 2, 12, 50},
-            {QStringLiteral("Offset"), 3, 9, 50},
+            {QStringLiteral("Scale"), 2, 12, narrow},
+            {QStringLiteral("Offset"), 3, 9, narrow},
             {QStringLiteral("Entry Position"), 4, -8, 80},
             {QStringLiteral("Exit Value"), 5, 2, 80},
-            {QStringLiteral("Curve"), 6, 39, 50}};
+            {QStringLiteral("Curve"), 6, 39, narrow}};
 }
-
-} // namespace
 
 MultiPageLayout Wheels()
 {
@@ -49,7 +44,7 @@ MultiPageLayout Wheels()
     layout.rowLabels = {{QStringLiteral("Pitch Up"), 20, 68},
                         {QStringLiteral("Pitch Down"), 20, 118},
                         {QStringLiteral("Mod Wheel"), 20, 168}};
-    layout.headings = controllerHeadings();
+    layout.headings = ControllerHeadings(50);
     return layout;
 }
 

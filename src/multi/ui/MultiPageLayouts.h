@@ -28,6 +28,10 @@ MultiPageLayout Keys();
 // A page's listed ids with its "Mode" ids first.
 std::vector<int> ModesFirst(ControllerPages::Page page);
 
+// The seven column headings of a controller row, by field; "Mode", "Scale",
+// "Offset" and "Curve" are narrow pixels wide.
+std::vector<MultiPageLayout::Heading> ControllerHeadings(int narrow);
+
 // The layout of a multi editor page drawn on the page frame, and the hooks
 // by which the change handler reaches it.
 struct DrawnPage {

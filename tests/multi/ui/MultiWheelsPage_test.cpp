@@ -3,17 +3,10 @@
 // shows and hides the row, and the bytes an edit sends.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/ControllerPageFixture.h"
 
-#include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/Global_Module_Widgets.h"
-#include "controls/ui/ParameterControlDrawing.h"
 #include "multi/SetupPageTable.h"
-#include "multi/ui/MultiPageFrame.h"
-#include "multi/ui/SetupWin.h"
-#include "program/New_ProgramModule.h"
 
 #include <QTest>
 
@@ -30,87 +23,18 @@ QByteArray zoneRequest(int zone) { return device_wire::dumpRequest(11, 0, 0, 2, 
 constexpr int ModeParameter = 14;
 constexpr int ScaleParameter = 1;
 
-class MultiWheelsPage : public MultiEditFixture {
+class MultiWheelsPage : public ControllerPageFixture {
 protected:
-    MultiWheelsPage() : MultiEditFixture(5) {}
-
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
-        ParameterControlDrawing::Install();
-    }
-    void TearDown() override
-    {
-        PopUpMenu::setPresenter(nullptr);
-        delete SetupWin::existing();
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
-    }
-
-    // Zones whose three wheels have controller items in the given modes, as
-    // the keyboard sends them; the editor never stores a mode itself. An
-    // item marked -1 is stored short, so "Off" rows are made with 1, which
-    // hides a row just the same.
+    // Zones whose three wheels' controller items are in the given modes.
     void wheelZones(const std::vector<std::array<int, 3>>& zones)
     {
-        QByteArray image = multi_image::multiImage("Edited", {}, true, int(zones.size()));
-        for (const auto& modes : zones) {
-            QByteArray section = multi_image::zoneSection({}, true);
-            QByteArray items;
-            for (const int mode : modes) {
-                QByteArray item(53, '\0');
-                item[3] = char(mode);
-                items += item;
-            }
-            items[0] = 3; // the item count's low byte
-            section.insert(35 + 8, items);
-            image += section;
-        }
-        multi().DATA = image;
-        multi().Calculate_Offsets();
+        std::vector<Modes> modes;
+        for (const auto& wheels : zones)
+            modes.push_back({{0, wheels[0]}, {1, wheels[1]}, {2, wheels[2]}});
+        controllerZones(modes);
     }
     // The editor open on the wheels page, drawn once.
-    MultiPageFrame& openWheels()
-    {
-        SetupWin::showMe();
-        SetupWin& window = *SetupWin::existing();
-        window.DisplayCon(SetupPageTable::Wheels);
-        auto* page = dynamic_cast<MultiPageCon*>(window.Page(SetupPageTable::Wheels));
-        EXPECT_NE(page, nullptr);
-        (void)page->Frame->grab();
-        keyboard.clearSent();
-        return *page->Frame;
-    }
-
-    // The menu answers with the entry whose text is given; none when empty.
-    static void choose(const QString& text)
-    {
-        PopUpMenu::setPresenter([text](const QList<PopUpMenu::Entry>& entries, int, int) {
-            for (int position = 0;; ++position) {
-                const PopUpMenu::Entry* e = PopUpMenu::entryAt(entries, position);
-                if (!e)
-                    return -1;
-                if (!text.isEmpty() && e->text == text)
-                    return position;
-            }
-        });
-    }
-
-    static bool visible(int id) { return New_SetupModule::MLT_CNT[std::size_t(id)].Visible; }
-    static bool rowShown(int base)
-    {
-        bool all = true, none = true;
-        for (const int field : {0, 2, 3, 4, 5, 6}) {
-            all = all && visible(base + field);
-            none = none && !visible(base + field);
-        }
-        EXPECT_TRUE(all || none) << "row " << base << " is split";
-        return all;
-    }
+    MultiPageFrame& openWheels() { return openPage(SetupPageTable::Wheels); }
 };
 
 TEST_F(MultiWheelsPage, StandsInItsPlaceAndListsModesFirst)
@@ -134,11 +58,7 @@ TEST_F(MultiWheelsPage, HitsOnlyVisibleEntriesStrictlyInside)
     wheelZones({{0, 1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
     MultiPageFrame& frame = openWheels();
     // Pitch Up's Scale is at (356, 72), 50 x 22; Pitch Down's row is off.
-    const struct {
-        const char* name;
-        QPoint at;
-        int id;
-    } hits[] = {
+    const std::vector<Hit> hits = {
         {"inside Scale", {380, 83}, 2},
         {"on Scale's left edge", {356, 83}, -1},
         {"on Scale's right edge", {406, 83}, -1},
@@ -151,8 +71,7 @@ TEST_F(MultiWheelsPage, HitsOnlyVisibleEntriesStrictlyInside)
         {"the row label", {40, 75}, -1},
         {"empty area", {420, 300}, -1},
     };
-    for (const auto& h : hits)
-        EXPECT_EQ(frame.FindControl(h.at.x(), h.at.y()), h.id) << h.name;
+    expectHits(frame, hits);
 
     EXPECT_FALSE(frame.Event_MouseDown(260, 133)) << "a press on a hidden entry is not taken";
     EXPECT_EQ(frame.Cur_Cnt, -1);
@@ -180,10 +99,8 @@ TEST_F(MultiWheelsPage, EachRowFollowsItsMode)
     EXPECT_FALSE(rowShown(20));
 
     EXPECT_EQ(frame.Band(0, MultiPageFrame::HiddenBandHeight), QRect(184, 51, 900, 48));
-    const QRect band = frame.Band(0, MultiPageFrame::HiddenBandHeight) & frame.rect();
-    QImage background(band.size(), QImage::Format_ARGB32_Premultiplied);
-    background.fill(Global_Module::GetColor_EDIT());
-    EXPECT_EQ(frame.Surface().copy(band), background) << "an off row shows nothing right of its Mode";
+    EXPECT_TRUE(blank(frame, frame.Band(0, MultiPageFrame::HiddenBandHeight)))
+        << "an off row shows nothing right of its Mode";
 
     SetupWin::existing()->ButZ[3]->Click();
     EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
@@ -242,12 +159,8 @@ TEST_F(MultiWheelsPage, WheelOverAFieldEditsItAndSends)
     multi().w_MULTI_PAR_VALUE(SetupGroup::Wheels, 1, 22, 100);
     MultiPageFrame& frame = openWheels();
     SetupWin::existing()->ButZ[1]->Click();
-    QTest::mouseMove(&frame, {380, 183});
-    freshStart();
-    // Mod Wheel's Scale, one step a notch.
-    const int step = std::exchange(Win_Manage_Module::Pref_Control[0], 1);
-    frame.Event_MouseWheel(380, 183, 0, 120);
-    Win_Manage_Module::Pref_Control[0] = step;
+    // Mod Wheel's Scale.
+    wheelNotch(frame, {380, 183});
     const int scale = multi().r_MULTI_PAR_VALUE(SetupGroup::Wheels, 1, 22);
     EXPECT_NE(scale, 100);
     EXPECT_EQ(asControls(keyboard.sent()), full(0, 5, 1, 2, 2, ScaleParameter, scale));
