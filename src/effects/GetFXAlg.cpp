@@ -139,21 +139,21 @@ void takeInfo(Capture& c, int number, const QByteArray& block)
             return;
         c.statA = QString::number(number) + QStringLiteral(" Empty ");
         setCount(number, 0);
-        ask(number + 1, AlgorithmInfo, 0);
         notifyStatus();
+        ask(number + 1, AlgorithmInfo, 0);
         return;
     }
     const QByteArray info = unpackedData(block);
     setCount(number, BlockBytes::byteAt(info, CountAt));
     NameFX(c, number, info);
     ++c.InfoReplies;
-    if (number < LastNumber)
-        ask(number + 1, AlgorithmInfo, 0);
     c.List1[number] = bytesText(info);
     c.statA = QString::number(number) + QLatin1Char(' ') + bytesText(info.left(NameLength))
             + QString::number(countEntry(number));
     Slot.run(&Hooks::List1RowChanged, number);
     notifyStatus();
+    if (number < LastNumber)
+        ask(number + 1, AlgorithmInfo, 0);
 }
 
 void takeParameter(Capture& c, int number, int index, const QByteArray& block)
@@ -188,18 +188,17 @@ void takePresetName(Capture& c, int number, const QByteArray& block)
         c.statA = bytesText(data);
         c.FXPreset_Name[std::size_t(number)] = data.left(NameLength);
         c.List3[number] = bytesText(data.left(NameLength));
-        if (number < LastNumber)
-            ask(number + 1, PresetName, 0);
     } else {
         if (number >= LastNumber)
             return;
         c.List3[number].clear();
         c.FXPreset_Name[std::size_t(number)].clear();
         c.statA = QString::number(number) + QStringLiteral(" Empty");
-        ask(number + 1, PresetName, 0);
     }
     Slot.run(&Hooks::List3RowChanged, number);
     notifyStatus();
+    if (number < LastNumber)
+        ask(number + 1, PresetName, 0);
 }
 
 // A list selection asks for one part of its number.

@@ -138,6 +138,8 @@ void GetFXAlgWindow::Install()
 {
     static const int owner = 0;
     GetFXAlg::Opener.install(&owner, {[] {
+                                 if (GetFXAlgWindow* old = existing(); old && old->closed_)
+                                     delete old;
                                  GetFXAlgWindow& window = instance();
                                  window.show();
                                  window.raise();
@@ -156,6 +158,7 @@ void GetFXAlgWindow::ShowShared()
 void GetFXAlgWindow::closeEvent(QCloseEvent* event)
 {
     // What was captured goes with the window.
+    closed_ = true;
     GetFXAlg::Slot.remove(this);
     GetFXAlg::Close();
     event->accept();

@@ -47,6 +47,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Closed and waiting to be deleted: a reply arriving meanwhile opens a
+    // new window rather than this one.
+    bool closed_ = false;
+
     QPushButton* button(const char* name, const QString& caption, const QRect& area, void (*action)());
     QListWidget* list(const char* name, const QRect& area, const QStringList& rows);
     void showStatus();

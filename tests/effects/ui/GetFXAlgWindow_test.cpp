@@ -105,11 +105,14 @@ TEST_F(GetFXAlgWindowTest, AReplyWhileClosedOpensTheWindowAndShowsItself)
     window->List1->setCurrentRow(5);
     EXPECT_EQ(window->Text1->text(), window->List1->item(5)->text());
 
-    // Closed, the window takes its capture with it; the next reply opens a fresh one.
+    // Closed, the window takes its capture with it; the next reply opens a
+    // fresh one, even before the closed one is gone.
     window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(GetFXAlg::Existing(), nullptr);
     receive(statusReply(12, 7, 0, 2, 0, 3));
+    ASSERT_NE(GetFXAlgWindow::existing(), nullptr);
+    EXPECT_TRUE(GetFXAlgWindow::existing()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(GetFXAlgWindow::existing(), nullptr);
     EXPECT_EQ(GetFXAlgWindow::existing()->List1->item(5)->text(), "5");
     EXPECT_EQ(GetFXAlgWindow::existing()->List3->item(7)->text(), "");
