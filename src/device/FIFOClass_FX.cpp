@@ -5,6 +5,7 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 #include "library/Copy_FXBox.h"
 
@@ -115,8 +116,8 @@ void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, 
     }
 }
 
-// Nothing in the editor takes effect preset replies.
-void FIFOClass::ReceiveROM_FXBox(const QByteArray&, int, int, int, int, int) {}
+// Effect preset replies answer the algorithm capture's requests.
+void FIFOClass::ReceiveROM_FXBox(const QByteArray& block, int, int, int, int, int) { GetFXAlg::MidiExclRec(block); }
 
 QString FIFOClass::Receive_ROM_FX_Chain(int number, const QByteArray&, bool)
 {

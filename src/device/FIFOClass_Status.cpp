@@ -6,6 +6,7 @@
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 
 // The receive engine's status replies: acknowledgements (status 0) of what
@@ -77,5 +78,11 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     // A multi transfer takes no action on acknowledgements.
 }
 
-// A refusal with no queue running is dropped: nothing waits for it.
-void FIFOClass::EXCEPTION_CHECK(const QByteArray&) {}
+// The keyboard refuses an effect preset request for a number it has nothing
+// under: the algorithm capture takes that as an empty reply and goes on.
+// Other refusals with no queue running are dropped: nothing waits for them.
+void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
+{
+    if (ReplyBlock::At(block, TypeAt) == DumpType::FXPreset)
+        GetFXAlg::MidiExclRec(block);
+}

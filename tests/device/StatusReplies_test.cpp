@@ -11,6 +11,7 @@
 #include "device/Opcode_Module.h"
 #include "device/SpoolClass.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -145,18 +146,23 @@ TEST_F(StatusReplies, AnAcknowledgementOfAnotherObjectThanTheFollowUpsReleasesTh
 
 // ---- refusals --------------------------------------------------------------
 
-TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDropped)
+TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
 {
+    // With no queue running, an effect preset refusal is the algorithm
+    // capture's empty reply: it asks for the next number.
+    const QList<QByteArray> nothing;
+    const QList<QByteArray> nextInfo{dumpRequest(12, 301, 0, 0, 0)};
     const struct {
         const char* name;
         bool queueRuns;
         int type, status;
+        const QList<QByteArray>& sent;
     } cases[] = {
-        {"program refused, no queue", false, 2, 2},
-        {"chain refused, no queue", false, 13, 127},
-        {"effect preset refused, no queue", false, 12, 2},
-        {"effect preset refused, queue runs", true, 12, 2},
-        {"program refused, queue runs", true, 2, 5},
+        {"program refused, no queue", false, 2, 2, nothing},
+        {"chain refused, no queue", false, 13, 127, nothing},
+        {"effect preset refused, no queue", false, 12, 2, nextInfo},
+        {"effect preset refused, queue runs", true, 12, 2, nothing},
+        {"program refused, queue runs", true, 2, 5, nothing},
     };
     for (const auto& c : cases) {
         Write_Module::SendSpool.reset();
@@ -164,7 +170,8 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDropped)
         if (c.queueRuns)
             startQueue(3);
         feed(statusReply(c.type, 300, 32, 0, 0, c.status));
-        EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
+        EXPECT_EQ(backend.sent(), c.sent) << c.name;
+        backend.clearSent();
         if (c.queueRuns) {
             // The queue holds at the refused entry: an acknowledgement
             // arriving later sends nothing more.
@@ -172,6 +179,7 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDropped)
             EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
         }
     }
+    GetFXAlg::Close();
 }
 
 TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)

@@ -133,6 +133,12 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
 
     switch (dump->opcode) {
     case wire::Request: {
+        if (a.type == AlgorithmInfo::Type && !a.stored()) {
+            const std::optional<QByteArray> block = algorithmInfo.block(a.number, a.part, a.index);
+            if (!block)
+                return refusal(wire::RefusedAddress);
+            return {wire::dumpMessage(header_, a, wire::Data, wire::pack(*block))};
+        }
         const std::optional<QByteArray> data = keyboard_->replyData(a);
         if (!data)
             return refusal(wire::RefusedAddress);

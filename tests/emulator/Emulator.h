@@ -1,5 +1,7 @@
 #pragma once
 
+#include "emulator/AlgorithmInfo.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -68,6 +70,10 @@ public:
     void setModel(Model model);
     // The four version characters of the identity reply.
     QByteArray version = QByteArrayLiteral("1.02");
+
+    // The effect algorithm tables that effect preset requests from an edit
+    // buffer read.
+    AlgorithmInfo algorithmInfo = AlgorithmInfo::small();
 
     KeyboardState& keyboard();      // edit buffers per channel, master blocks, stored dump-side blocks
     ObjectServer& objects();        // stored objects served through the object-transfer protocol

@@ -34,6 +34,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "midi/ui/HeldKeys.h"
+#include "effects/ui/GetFXAlgWindow.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
@@ -176,6 +177,7 @@ void Open_Editor()
     StatWin::Install();
     // Multi-step effect box operations show their progress in front.
     RecFXWindow::Install();
+    GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.
     FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FactoryData::FXAlgCatalogue());

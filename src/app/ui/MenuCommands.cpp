@@ -13,6 +13,7 @@
 #include "device/ui/CommandModule.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
+#include "effects/ui/GetFXAlgWindow.h"
 #include "files/NQ4_File_Module.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -127,7 +128,7 @@ const QHash<QString, Handler>& handlers()
         t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };
         t["NQ4forQIV"] = placeholder("QIVS", "Speaking Front End");
         t["DebugTemplateKit"] = placeholder("TKit", "Template Kit");
-        t["ReceiveDataGetFXAlgParam"] = placeholder("GetFXAlg", "Get FX Algorithm Tables");
+        t["ReceiveDataGetFXAlgParam"] = [] { GetFXAlgWindow::ShowShared(); };
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
