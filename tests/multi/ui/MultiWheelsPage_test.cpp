@@ -3,13 +3,10 @@
 // shows and hides the row, and the bytes an edit sends.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/MultiPageFixture.h"
 
 #include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/Global_Module_Widgets.h"
-#include "controls/ui/ParameterControlDrawing.h"
 #include "multi/SetupPageTable.h"
 #include "multi/ui/MultiPageFrame.h"
 #include "multi/ui/SetupWin.h"
@@ -30,26 +27,9 @@ QByteArray zoneRequest(int zone) { return device_wire::dumpRequest(11, 0, 0, 2, 
 constexpr int ModeParameter = 14;
 constexpr int ScaleParameter = 1;
 
-class MultiWheelsPage : public MultiEditFixture {
+class MultiWheelsPage : public MultiPageFixture {
 protected:
-    MultiWheelsPage() : MultiEditFixture(5) {}
-
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
-        ParameterControlDrawing::Install();
-    }
-    void TearDown() override
-    {
-        PopUpMenu::setPresenter(nullptr);
-        delete SetupWin::existing();
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
-    }
+    MultiWheelsPage() : MultiPageFixture(5) {}
 
     // Zones whose three wheels have controller items in the given modes, as
     // the keyboard sends them; the editor never stores a mode itself. An
@@ -74,31 +54,7 @@ protected:
         multi().Calculate_Offsets();
     }
     // The editor open on the wheels page, drawn once.
-    MultiPageFrame& openWheels()
-    {
-        SetupWin::showMe();
-        SetupWin& window = *SetupWin::existing();
-        window.DisplayCon(SetupPageTable::Wheels);
-        auto* page = dynamic_cast<MultiPageCon*>(window.Page(SetupPageTable::Wheels));
-        EXPECT_NE(page, nullptr);
-        (void)page->Frame->grab();
-        keyboard.clearSent();
-        return *page->Frame;
-    }
-
-    // The menu answers with the entry whose text is given; none when empty.
-    static void choose(const QString& text)
-    {
-        PopUpMenu::setPresenter([text](const QList<PopUpMenu::Entry>& entries, int, int) {
-            for (int position = 0;; ++position) {
-                const PopUpMenu::Entry* e = PopUpMenu::entryAt(entries, position);
-                if (!e)
-                    return -1;
-                if (!text.isEmpty() && e->text == text)
-                    return position;
-            }
-        });
-    }
+    MultiPageFrame& openWheels() { return openPage(SetupPageTable::Wheels); }
 
     static bool visible(int id) { return New_SetupModule::MLT_CNT[std::size_t(id)].Visible; }
     static bool rowShown(int base)
@@ -180,10 +136,8 @@ TEST_F(MultiWheelsPage, EachRowFollowsItsMode)
     EXPECT_FALSE(rowShown(20));
 
     EXPECT_EQ(frame.Band(0, MultiPageFrame::HiddenBandHeight), QRect(184, 51, 900, 48));
-    const QRect band = frame.Band(0, MultiPageFrame::HiddenBandHeight) & frame.rect();
-    QImage background(band.size(), QImage::Format_ARGB32_Premultiplied);
-    background.fill(Global_Module::GetColor_EDIT());
-    EXPECT_EQ(frame.Surface().copy(band), background) << "an off row shows nothing right of its Mode";
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(0, MultiPageFrame::HiddenBandHeight)))
+        << "an off row shows nothing right of its Mode";
 
     SetupWin::existing()->ButZ[3]->Click();
     EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
