@@ -21,14 +21,9 @@ constexpr int ChordSet[] = {10, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr int ChordFirst = 10;
 constexpr int ChordLast = 18;
 
-bool isSwitchPage(Page page)
-{
-    return page == Page::Switches || page == Page::PedalSW || page == Page::Keys;
-}
-
 int strideOf(Page page)
 {
-    return isSwitchPage(page) ? SwitchStride : ControllerStride;
+    return IsSwitchPage(page) ? SwitchStride : ControllerStride;
 }
 
 // A controller page lists each row it shows as placed: the settings, then
@@ -129,6 +124,11 @@ bool show(std::vector<QvSVirPRGCont>& table, int base, std::span<const int> fiel
 
 } // namespace
 
+bool IsSwitchPage(Page page)
+{
+    return page == Page::Switches || page == Page::PedalSW || page == Page::Keys;
+}
+
 std::optional<Page> PageOf(int group)
 {
     using namespace New_SetupModule;
@@ -154,7 +154,7 @@ std::optional<Page> PageOf(int group)
 
 std::vector<QvSVirPRGCont>& Table(Page page)
 {
-    return isSwitchPage(page) ? New_SetupModule::MLT_SW : New_SetupModule::MLT_CNT;
+    return IsSwitchPage(page) ? New_SetupModule::MLT_SW : New_SetupModule::MLT_CNT;
 }
 
 std::span<const int> ListedIds(Page page)
@@ -173,7 +173,7 @@ int RowBase(Page page, int id)
 
 bool IsModeId(Page page, int id)
 {
-    const int modeField = isSwitchPage(page) ? New_SetupModule::SwitchModeField : New_SetupModule::ControllerModeField;
+    const int modeField = IsSwitchPage(page) ? New_SetupModule::SwitchModeField : New_SetupModule::ControllerModeField;
     return RowBase(page, id) >= 0 && id % strideOf(page) == modeField;
 }
 
@@ -182,7 +182,7 @@ bool ApplyMode(Page page, int base, int mode)
     if (RowBase(page, base) != base || mode < -1 || mode > 1)
         return false;
     std::vector<QvSVirPRGCont>& table = Table(page);
-    if (!isSwitchPage(page))
+    if (!IsSwitchPage(page))
         return show(table, base, ControllerSettings, mode == 0);
     const bool controllers = show(table, base, ControllerSet, mode == 0);
     const bool chords = show(table, base, ChordSet, mode == 1);

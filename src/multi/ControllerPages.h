@@ -29,6 +29,10 @@ std::span<const int> ListedIds(Page page);
 // not list it.
 int RowBase(Page page, int id);
 
+// Whether the page's rows are switches, whose "Chord" mode shows eight keys
+// and a velocity where the controller settings stand otherwise.
+bool IsSwitchPage(Page page);
+
 // Whether id is the "Mode" entry of one of the page's rows.
 bool IsModeId(Page page, int id);
 

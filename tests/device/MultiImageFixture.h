@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <vector>
 
 namespace multi_image {
@@ -91,6 +92,34 @@ inline QByteArray zoneSection(const ZoneSpec& z, bool newLayout)
     put16(program, 1, z.program);
     return common + controls + switches + pads + QByteArray(4, '\0') + arp + QByteArray(44, '\0') + program + entries
         + QByteArray(3, '\0');
+}
+
+// A plain new-layout zone with `items` switch items, item number to mode (-1
+// "Off", 0 "MIDI CC", 1 "Chord"; every item not named "MIDI CC"). An "Off"
+// item is the short empty item, whose mode is the byte after it.
+inline QByteArray switchZone(const std::map<int, int>& modes, int items = 30)
+{
+    constexpr int ItemsAt = 35 + 8 + 8;
+    QByteArray block;
+    std::vector<int> marks;
+    for (int i = 0; i < items; ++i) {
+        const auto m = modes.find(i);
+        const int mode = m == modes.end() ? 0 : m->second;
+        if (mode == -1) {
+            block += QByteArray(4, '\0');
+            marks.push_back(int(block.size()));
+            continue;
+        }
+        QByteArray item(157, '\0');
+        item[4] = char(mode);
+        block += item;
+    }
+    QByteArray zone = zoneSection({}, true);
+    zone.insert(ItemsAt, block);
+    for (const int at : marks)
+        zone[ItemsAt + at] = char(0xFF);
+    zone[ItemsAt] = char(items); // the count's low byte
+    return zone;
 }
 
 inline QByteArray multiImage(const QByteArray& name, const std::vector<ZoneSpec>& zones, bool newLayout = false,

@@ -154,7 +154,10 @@ TEST_F(MultiBuffer, ItemParameterMessagesFindTheirItem)
         {"a field of the empty switch 1", true, parameter(5, 0, 3, 1, 20, 5), -1, ""},
         {"a controller the zone does not have", true, parameter(5, 0, 2, 2, 1, 5), -1, ""},
         {"a controller mode", true, parameter(5, 0, 2, 1, 14, 0), -1, ""},
-        {"a switch mode", true, parameter(5, 0, 3, 0, 17, -1), -1, ""},
+        {"switch 0 off, which would shorten it", true, parameter(5, 0, 3, 0, 17, -1), -1, ""},
+        {"switch 0 to Chord", true, parameter(5, 0, 3, 0, 17, 1), Switch0 + 4, "01"},
+        {"switch 0 to Chord, old layout", false, parameter(5, 0, 3, 0, 17, 1), Switch0 + 4, "01"},
+        {"the empty switch 1 to Chord, which would lengthen it", true, parameter(5, 0, 3, 1, 17, 1), -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -495,6 +495,13 @@ void MultiImage::applyItemParameter(const Zone& zone, int segment, int item, int
         case 5: at = layout ? 35 : 31; break;                   // exit state
         case 6: at = 3; break;                                  // type
         case 20: at = layout ? 45 : 41; break;                  // velocity
+        case 17:
+            // The mode: "MIDI CC" (0) and "Chord" (1) are both full items;
+            // "Off" is the short empty item, a change of length.
+            if (value < 0 || value > 1)
+                return;
+            at = 4;
+            break;
         default: return;
         }
     }

@@ -97,8 +97,9 @@ public:
     // the controller items and 3 the switch items by their number on
     // controller 113, 6 the riff) and the tempo, 6 effects. Settings the
     // image does not hold, zones and items it does not have, and fields an
-    // empty item is too short for change nothing; so do item modes (they
-    // would change the item's length). A riff start or stop comes as its
+    // empty item is too short for change nothing; so do item modes that
+    // would change the item's length (a switch item goes between "MIDI CC"
+    // and "Chord" in place). A riff start or stop comes as its
     // count of 8192 ticks, then the rest, which completes it.
     void applyParameter(int page, int zone, int segment, int instance, int parameter, int value);
     // The first zone's arpeggiator tempo: beats per minute x 100 + hundredths.

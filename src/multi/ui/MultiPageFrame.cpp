@@ -45,9 +45,15 @@ QvSVirPRGCont* MultiPageFrame::tableEntry(int id) const
     return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
 }
 
+const QvSVirPRGCont* MultiPageFrame::modeEntry(int base) const
+{
+    const bool switches = ControllerPages::IsSwitchPage(layout_.page);
+    return tableEntry(base + (switches ? New_SetupModule::SwitchModeField : New_SetupModule::ControllerModeField));
+}
+
 int MultiPageFrame::modeOf(int base) const
 {
-    const QvSVirPRGCont* mode = tableEntry(base + New_SetupModule::ControllerModeField);
+    const QvSVirPRGCont* mode = modeEntry(base);
     return mode ? mode->mValue : 0;
 }
 
@@ -69,24 +75,38 @@ void MultiPageFrame::Par_SetValueS(int id)
 
 QRect MultiPageFrame::Band(int base, int height) const
 {
-    const QvSVirPRGCont* mode = tableEntry(base + New_SetupModule::ControllerModeField);
+    const QvSVirPRGCont* mode = modeEntry(base);
     if (!mode)
         return {};
-    return {mode->Left + mode->width, mode->Top - BandRise, BandWidth, height};
+    const int rise = ControllerPages::IsSwitchPage(layout_.page) ? SwitchBandRise : BandRise;
+    return {mode->Left + mode->width, mode->Top - rise, BandWidth, height};
 }
 
 void MultiPageFrame::Set_Mode(int base)
 {
-    ControllerPages::ApplyMode(layout_.page, base, modeOf(base));
-    const QvSVirPRGCont* first = tableEntry(base + 2);
-    if (!first)
+    const int mode = modeOf(base);
+    // A value the "Mode" menu does not offer leaves the row as it stands.
+    if (mode < -1 || mode > 1)
         return;
-    // Shown fields and their headings come with the next paint; hidden ones
-    // go at once with their headings, leaving the lines, label and "Mode".
-    if (first->Visible)
+    ControllerPages::ApplyMode(layout_.page, base, mode);
+    // Fields that go, go at once with their headings, leaving the lines,
+    // label and "Mode"; fields that come are drawn by the next paint. A
+    // chord row does both: its controller fields go, its keys come.
+    const bool fields = mode == 0;
+    const bool chord = mode == 1 && ControllerPages::IsSwitchPage(layout_.page);
+    if (!fields) {
+        const QRect band = Band(base, HiddenBandHeight);
+        clearAtOnce(band);
+        // A key switch's "Key" and "Do" stand inside the band and stay:
+        // they are drawn again over the fill rather than left blank.
+        for (const int id : CntP()) {
+            const QvSVirPRGCont* e = tableEntry(id);
+            if (e && e->Visible && band.intersects({e->Left, e->Top, e->width, e->Height}))
+                Par_SetValue(id);
+        }
+    }
+    if (fields || chord)
         update(Band(base, ShownBandHeight));
-    else
-        clearAtOnce(Band(base, HiddenBandHeight));
 }
 
 bool MultiPageFrame::Event_MouseDown(int x, int y, bool contextual)

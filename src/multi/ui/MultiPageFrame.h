@@ -52,7 +52,9 @@ struct MultiPageLayout {
 // painted on one surface over drawn lines and labels, always showing zone
 // CUR_Zone on channel 0. A row's "Mode" shows or hides its fields: the band
 // right of "Mode" is filled with the background at once when they go and
-// drawn again on the next paint when they come.
+// drawn again on the next paint when they come. A switch row in "Chord"
+// trades its controller fields for its keys and velocity: the band is
+// emptied at once and drawn again with the keys on the next paint.
 class MultiPageFrame : public ParameterPanel {
     Q_OBJECT
 public:
@@ -71,7 +73,9 @@ public:
     void Par_SetValueS(int id);
     // Applies a row's "Mode" to its fields and shows the change.
     void Set_Mode(int base);
-    // The band a row's fields and headings occupy, right of its "Mode".
+    // The band a row's fields and headings occupy, right of its "Mode": from
+    // above the controller headings on a controller page, from just above
+    // "Mode" on a switch page, whose entries carry their own captions.
     QRect Band(int base, int height) const;
 
     // A press that the "Mode" box does not take (its menu opened and closed,
@@ -84,6 +88,7 @@ public:
     static constexpr int ShownBandHeight = 50;
     static constexpr int HiddenBandHeight = 48;
     static constexpr int BandRise = 21;
+    static constexpr int SwitchBandRise = 2;
     static constexpr int HeadingRise = 15;
 
 protected:
@@ -97,6 +102,7 @@ protected:
 
 private:
     QvSVirPRGCont* tableEntry(int id) const;
+    const QvSVirPRGCont* modeEntry(int base) const;
     int modeOf(int base) const;
 
     MultiPageLayout layout_;

@@ -3,17 +3,8 @@
 // A multi editor open on one of its drawn controller pages, over an edited
 // multi whose zones hold controller items in modes the test chooses, with
 // the keyboard on the virtual back end.
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/MultiPageFixture.h"
 
-#include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
-#include "controls/ui/Global_Module_Widgets.h"
-#include "controls/ui/ParameterControlDrawing.h"
-#include "multi/ui/MultiPageFrame.h"
-#include "multi/ui/SetupWin.h"
-#include "program/New_ProgramModule.h"
-
-#include <QImage>
 #include <QPixmap>
 #include <QTest>
 
@@ -21,26 +12,9 @@
 #include <utility>
 #include <vector>
 
-class ControllerPageFixture : public MultiEditFixture {
+class ControllerPageFixture : public MultiPageFixture {
 protected:
-    ControllerPageFixture() : MultiEditFixture(5) {}
-
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
-        ParameterControlDrawing::Install();
-    }
-    void TearDown() override
-    {
-        PopUpMenu::setPresenter(nullptr);
-        delete SetupWin::existing();
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
-    }
+    ControllerPageFixture() : MultiPageFixture(5) {}
 
     // A zone's controller modes by controller; a controller not named is in
     // "MIDI CC".
@@ -80,33 +54,6 @@ protected:
         }
         multi().DATA = image;
         multi().Calculate_Offsets();
-    }
-
-    // The editor open on a page, drawn once, nothing sent yet.
-    MultiPageFrame& openPage(int page)
-    {
-        SetupWin::showMe();
-        SetupWin& window = *SetupWin::existing();
-        window.DisplayCon(page);
-        auto* container = dynamic_cast<MultiPageCon*>(window.Page(page));
-        EXPECT_NE(container, nullptr);
-        (void)container->Frame->grab();
-        keyboard.clearSent();
-        return *container->Frame;
-    }
-
-    // The menu answers with the entry whose text is given; none when empty.
-    static void choose(const QString& text)
-    {
-        PopUpMenu::setPresenter([text](const QList<PopUpMenu::Entry>& entries, int, int) {
-            for (int position = 0;; ++position) {
-                const PopUpMenu::Entry* e = PopUpMenu::entryAt(entries, position);
-                if (!e)
-                    return -1;
-                if (!text.isEmpty() && e->text == text)
-                    return position;
-            }
-        });
     }
 
     static bool visible(int id) { return New_SetupModule::MLT_CNT[std::size_t(id)].Visible; }
@@ -155,12 +102,4 @@ protected:
             == picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
-    // Whether the area of the page shows the editor background alone.
-    static bool blank(MultiPageFrame& frame, const QRect& area)
-    {
-        const QRect inside = area & frame.rect();
-        QImage background(inside.size(), QImage::Format_ARGB32_Premultiplied);
-        background.fill(Global_Module::GetColor_EDIT());
-        return frame.Surface().copy(inside) == background;
-    }
 };

@@ -120,7 +120,7 @@ TEST_P(MultiOneRowPage, TheRowFollowsItsMode)
     MultiPageFrame& frame = open();
     EXPECT_FALSE(rowShown(base()));
     EXPECT_EQ(frame.Band(base(), MultiPageFrame::HiddenBandHeight), QRect(184, 51, 900, 48));
-    EXPECT_TRUE(blank(frame, frame.Band(base(), MultiPageFrame::HiddenBandHeight)));
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(base(), MultiPageFrame::HiddenBandHeight)));
     EXPECT_TRUE(heading(frame, "Mode", 132, 44));
 
     const struct {
@@ -139,7 +139,7 @@ TEST_P(MultiOneRowPage, TheRowFollowsItsMode)
         SetupWin::existing()->ButZ[std::size_t(s.zone)]->Click();
         EXPECT_EQ(rowShown(base()), s.shown) << "zone " << s.zone + 1;
         if (!s.shown)
-            EXPECT_TRUE(blank(frame, frame.Band(base(), MultiPageFrame::HiddenBandHeight)))
+            EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(base(), MultiPageFrame::HiddenBandHeight)))
                 << "cleared before any paint, zone " << s.zone + 1;
         (void)frame.grab();
         EXPECT_TRUE(heading(frame, "Mode", 132, 44)) << "zone " << s.zone + 1;
@@ -152,7 +152,7 @@ TEST_P(MultiOneRowPage, TheRowFollowsItsMode)
             if (s.headings)
                 EXPECT_TRUE(heading(frame, h.text, h.left, h.width)) << h.text << ", zone " << s.zone + 1;
             else
-                EXPECT_TRUE(blank(frame, {h.left, 57, h.width, 13})) << h.text << ", zone " << s.zone + 1;
+                EXPECT_TRUE(showsOnlyBackground(frame, {h.left, 57, h.width, 13})) << h.text << ", zone " << s.zone + 1;
         }
     }
 }

@@ -117,8 +117,8 @@ TEST_F(MultiSlidersPage, EachRowFollowsItsMode)
     };
     EXPECT_EQ(shownRows(), (std::vector<int>{5, 6, 7, 14, 21, 15, 16, 17, 18}));
     EXPECT_EQ(frame.Band(200, MultiPageFrame::HiddenBandHeight), QRect(184, 301, 900, 48));
-    EXPECT_TRUE(blank(frame, frame.Band(40, MultiPageFrame::HiddenBandHeight))) << "Knob 1";
-    EXPECT_TRUE(blank(frame, frame.Band(190, MultiPageFrame::HiddenBandHeight))) << "Knob 6";
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(40, MultiPageFrame::HiddenBandHeight))) << "Knob 1";
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(190, MultiPageFrame::HiddenBandHeight))) << "Knob 6";
     EXPECT_TRUE(heading("Mode", 132, 44, 0)) << "an off row keeps its Mode heading";
     EXPECT_TRUE(heading("Destination", 241, 76, 1));
     EXPECT_TRUE(heading("Entry Position", 632, 80, 7));
@@ -126,7 +126,7 @@ TEST_F(MultiSlidersPage, EachRowFollowsItsMode)
 
     SetupWin::existing()->ButZ[3]->Click();
     EXPECT_EQ(shownRows(), (std::vector<int>{4, 5, 6, 7, 14, 20, 15, 16, 17}));
-    EXPECT_TRUE(blank(frame, frame.Band(180, MultiPageFrame::HiddenBandHeight))) << "Knob 12";
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(180, MultiPageFrame::HiddenBandHeight))) << "Knob 12";
     (void)frame.grab();
     EXPECT_TRUE(heading("Scale", 368, 44, 0)) << "back with the row";
     EXPECT_TRUE(heading("Exit Value", 722, 80, 6));
@@ -136,7 +136,7 @@ TEST_F(MultiSlidersPage, EachRowFollowsItsMode)
     frame.UpdateCOC();
     EXPECT_EQ(shownRows(), (std::vector<int>{4, 5, 6, 7, 14, 20, 15, 16, 17}));
     (void)frame.grab();
-    EXPECT_TRUE(blank(frame, {241, rowTop(0) + 7, 76, 13})) << "a shown row not in MIDI CC has no headings";
+    EXPECT_TRUE(showsOnlyBackground(frame, {241, rowTop(0) + 7, 76, 13})) << "a shown row not in MIDI CC has no headings";
 
     // Away and back: the rows follow what the zone now holds.
     controllerZones({{}, {}, {}, {{19, 0}, {20, -1}, {21, 0}}, {}});

@@ -99,7 +99,7 @@ TEST_F(MultiWheelsPage, EachRowFollowsItsMode)
     EXPECT_FALSE(rowShown(20));
 
     EXPECT_EQ(frame.Band(0, MultiPageFrame::HiddenBandHeight), QRect(184, 51, 900, 48));
-    EXPECT_TRUE(blank(frame, frame.Band(0, MultiPageFrame::HiddenBandHeight)))
+    EXPECT_TRUE(showsOnlyBackground(frame, frame.Band(0, MultiPageFrame::HiddenBandHeight)))
         << "an off row shows nothing right of its Mode";
 
     SetupWin::existing()->ButZ[3]->Click();
