@@ -198,13 +198,4 @@ int PopMenuSetupPar(int format, int first, int last, int x, int y)
     return Layer_Module::PopValueList(first, last, [format](int v) { return Let_Setup_Label(format, v); }, x, y);
 }
 
-int PopMenuMultiDest(int x, int y)
-{
-    // Destinations are MIDI controller numbers; "OFF" sends nothing.
-    constexpr int Off = -1, LastDestination = 127, DestinationFormat = 188;
-    return Layer_Module::PopValueList(
-        Off, LastDestination,
-        [](int v) { return v == Off ? QStringLiteral("OFF") : Let_Setup_Label(DestinationFormat, v); }, x, y);
-}
-
 } // namespace Setup_Module
