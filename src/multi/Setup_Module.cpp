@@ -4,6 +4,7 @@
 #include "texts/NQ4_Labels_Module.h"
 #include "app/Declaration_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
 #include "performance/Key_Piano_Module.h"
@@ -191,6 +192,16 @@ QString Let_Setup_Label(int format, int value)
     if (const auto caption = otherCaption(format, value))
         return *caption;
     return QString::number(value);
+}
+
+QString TempoFigure(const MultiClass& multi)
+{
+    constexpr int External = 1;
+    if (multi.read_TEMPO_ClockSource() == External)
+        return {};
+    const int hundredths = multi.read_TEMPO_Fract();
+    return QString::number(multi.read_TEMPO_BPM()) + QLatin1String(hundredths >= 10 ? "." : ".0")
+        + QString::number(hundredths);
 }
 
 int PopMenuSetupPar(int format, int first, int last, int x, int y)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class MultiClass;
 class PVP_Class;
 
 namespace Setup_Module {
@@ -24,6 +25,11 @@ QString Let_Setup_Label(int format, int value);
 // The value menu of a multi parameter: every value first to last whose text
 // for format is not empty. The chosen value, or 999 when nothing is chosen.
 int PopMenuSetupPar(int format, int first, int last, int x, int y);
+
+// The multi's tempo as the common page shows it: the whole beats, then the
+// hundredths after a point in two digits ("120.05"); the empty text while
+// the clock source is External, which leaves the tempo to the sender.
+QString TempoFigure(const MultiClass& multi);
 
 // The destination menu of zone controllers and switches, each item coded
 // with its destination number: "OFF" (-1); "PARAMETERS", the long names that
