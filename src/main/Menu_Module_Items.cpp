@@ -30,6 +30,22 @@ bool MenuItem::operator==(const MenuItem& other) const
         && checked == other.checked;
 }
 
+QList<MenuItem> ItemsOf(std::span<const Choice> choices)
+{
+    QList<MenuItem> items;
+    for (const Choice& choice : choices)
+        items.append({QString::fromLatin1(choice.caption), choice.code});
+    return items;
+}
+
+QList<MenuItem> GroupsOf(std::span<const ChoiceGroup> groups)
+{
+    QList<MenuItem> items;
+    for (const ChoiceGroup& group : groups)
+        items.append({QString::fromLatin1(group.caption), 0, true, ItemsOf(group.choices)});
+    return items;
+}
+
 int ShowItems(const QList<MenuItem>& items, int x, int y) { return ShowItems(items, x, y, 0); }
 
 int ShowItems(const QList<MenuItem>& items, int x, int y, int nothingChosen)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <span>
+
 // Menus as data: the items every pop-up of the editor is built from, shown
 // through the pop-up seam (app/PopUpMenu.h), which a test answers.
 namespace Menu_Module {
@@ -22,6 +24,19 @@ struct MenuItem {
     bool operator==(const MenuItem& other) const;
 };
 inline const MenuItem Separator{QStringLiteral("-"), 0};
+
+// Menus written as tables: a choice's caption and code, a group's caption
+// and choices, and the items they make.
+struct Choice {
+    const char* caption;
+    int code;
+};
+struct ChoiceGroup {
+    const char* caption;
+    std::span<const Choice> choices;
+};
+QList<MenuItem> ItemsOf(std::span<const Choice> choices);
+QList<MenuItem> GroupsOf(std::span<const ChoiceGroup> groups);
 
 // Shows the items at (x, y) through the pop-up seam and returns the chosen
 // item's code; 0 when the menu was dismissed or a separator, a group or a

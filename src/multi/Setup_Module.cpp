@@ -4,6 +4,7 @@
 #include "texts/NQ4_Labels_Module.h"
 #include "app/Declaration_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
 #include "performance/Key_Piano_Module.h"
@@ -193,18 +194,19 @@ QString Let_Setup_Label(int format, int value)
     return QString::number(value);
 }
 
+QString TempoFigure(const MultiClass& multi)
+{
+    constexpr int External = 1;
+    if (multi.read_TEMPO_ClockSource() == External)
+        return {};
+    const int hundredths = multi.read_TEMPO_Fract();
+    return QString::number(multi.read_TEMPO_BPM()) + QLatin1String(hundredths >= 10 ? "." : ".0")
+        + QString::number(hundredths);
+}
+
 int PopMenuSetupPar(int format, int first, int last, int x, int y)
 {
     return Layer_Module::PopValueList(first, last, [format](int v) { return Let_Setup_Label(format, v); }, x, y);
-}
-
-int PopMenuMultiDest(int x, int y)
-{
-    // Destinations are MIDI controller numbers; "OFF" sends nothing.
-    constexpr int Off = -1, LastDestination = 127, DestinationFormat = 188;
-    return Layer_Module::PopValueList(
-        Off, LastDestination,
-        [](int v) { return v == Off ? QStringLiteral("OFF") : Let_Setup_Label(DestinationFormat, v); }, x, y);
 }
 
 } // namespace Setup_Module

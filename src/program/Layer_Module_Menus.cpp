@@ -2,37 +2,11 @@
 
 #include "program/ControlSourceMenus.h"
 
-#include <span>
-
 namespace {
 
 using Menu_Module::MenuItem;
-
-struct Choice {
-    const char* caption;
-    int code;
-};
-
-struct Group {
-    const char* caption;
-    std::span<const Choice> choices;
-};
-
-QList<MenuItem> itemsOf(std::span<const Choice> choices)
-{
-    QList<MenuItem> items;
-    for (const Choice& choice : choices)
-        items.append({QString::fromLatin1(choice.caption), choice.code});
-    return items;
-}
-
-QList<MenuItem> groupsOf(std::span<const Group> groups)
-{
-    QList<MenuItem> items;
-    for (const Group& group : groups)
-        items.append({QString::fromLatin1(group.caption), 0, true, itemsOf(group.choices)});
-    return items;
-}
+using Menu_Module::Choice;
+using Group = Menu_Module::ChoiceGroup;
 
 constexpr Choice FunctionHead[] = {{"NONE", 0}};
 constexpr Choice Warp[] = {
@@ -78,7 +52,9 @@ int PopMenuAltContol(int x, int y, bool globalOnly)
 
 QList<MenuItem> FunControlItems()
 {
-    return itemsOf(FunctionHead) + groupsOf(FunctionGroups) + itemsOf(FunctionTail);
+    using Menu_Module::GroupsOf;
+    using Menu_Module::ItemsOf;
+    return ItemsOf(FunctionHead) + GroupsOf(FunctionGroups) + ItemsOf(FunctionTail);
 }
 
 int PopMenuFunContol(int x, int y) { return Menu_Module::ShowItems(FunControlItems(), x, y, NothingChosen); }

@@ -26,7 +26,7 @@ public:
         show();
     }
     // Hides the page and parks it above the window.
-    void HideMe()
+    virtual void HideMe()
     {
         hide();
         setGeometry(x(), -1001, 10, 10);

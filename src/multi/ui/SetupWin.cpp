@@ -134,7 +134,11 @@ SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
              {.Set_No_Dump = [this](bool flag) { Set_No_Dump(flag); },
               .Display_Multi_Base = [this](const QString& caption, int count) { Display_Multi_Base(caption, count); },
               .Display_Zone = [this](int zone) { Display_Zone(zone); },
-              .DisplayTEMPO = nullptr,
+              .DisplayTEMPO =
+                  [this] {
+                      if (auto* common = dynamic_cast<SetupCommonCon*>(shown_ == Common ? Page(Common) : nullptr))
+                          common->DisplayTEMPO();
+                  },
               .Display_FX = [this] { Display_FX(); }});
     bindEditMenu(EditMenuCode::MultiEditor);
 }
