@@ -21,8 +21,10 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
+        // Installed first: the tables' controls get their faces when the
+        // tables are built, as at start-up.
         ParameterControlDrawing::Install();
+        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
     }
     void TearDown() override
     {

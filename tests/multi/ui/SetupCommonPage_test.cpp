@@ -2,7 +2,7 @@
 // stands, the tempo figure it draws, the sliders an external clock hides,
 // what its redraws touch and the bytes an edit sends.
 #include "device/ControlRuns.h"
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/MultiPageFixture.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/ParameterControlDrawing.h"
@@ -31,27 +31,14 @@ constexpr int Hundredths = 1027;
 
 const QColor TempoBackground(0x14, 0x16, 0x18);
 
-class SetupCommonPage : public MultiEditFixture {
+class SetupCommonPage : public MultiPageFixture {
 protected:
-    SetupCommonPage() : MultiEditFixture(1) {}
+    SetupCommonPage() : MultiPageFixture(1) {}
 
     void SetUp() override
     {
-        // Installed first: the common table's controls get their faces when
-        // the tables are built, as at start-up.
-        ParameterControlDrawing::Install();
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MultiPageFixture::SetUp());
         multi().Calculate_Offsets();
-    }
-    void TearDown() override
-    {
-        delete SetupWin::existing();
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
     }
 
     // The tempo in hundredths of a beat per minute; below 20 beats the
