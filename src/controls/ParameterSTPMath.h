@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/ControlInput.h"
 #include "controls/KnobAngle.h"
 
 #include <algorithm>
@@ -16,27 +15,19 @@ namespace ParameterSTPMath {
 // A slider picture spends 43 pixels on its thumb and margins; the rest is
 // travel.
 inline constexpr int ThumbAndMargins = 43;
-// The knob's film strip has frames 0 to 54, 5.3 degrees of travel apart.
-inline constexpr int LastKnobFrame = 54;
-inline constexpr double DegreesPerFrame = 5.3;
 // The LED has three pictures: off, on and pressed.
 inline constexpr int LastLedPicture = 2;
 
 // Value units per pixel of a slider whose picture is zone pixels long. None
 // when the slider has no travel or no span: such a slider shows its thumb at
-// rest and takes no value from the pointer.
+// rest and takes no value from the pointer. (ControlInput::SliderValueH and
+// SliderValueV turn a pointer offset into a value with this range.)
 inline std::optional<float> SliderRange(int min, int max, int zone)
 {
     if (max <= min || zone <= ThumbAndMargins)
         return std::nullopt;
     return float((double(max) - double(min)) / double(zone - ThumbAndMargins));
 }
-
-// The value under pointer offset x along a horizontal slider picture (Min at
-// 20 and 21, one range per pixel further) and under y along a vertical one
-// (Max at 21 and above). Not limited to the range.
-inline int ValueH(int x, int min, float range) { return ControlInput::SliderValueH(x, min, range); }
-inline int ValueV(int y, int max, float range) { return ControlInput::SliderValueV(y, max, range); }
 
 // The thumb's left (horizontal) or top (vertical) edge inside the slider
 // picture, shifted by down (1 while the slider is held). The pixels are
@@ -49,21 +40,6 @@ inline int ThumbH(int value, int min, float range, int down)
 inline int ThumbV(int value, int max, float range, int down)
 {
     return int(double(float(double(max) - double(value)) / range) + 1 + down);
-}
-
-// The film-strip frame of a knob value: 0 at Min, 54 at Max. A knob without
-// a span shows frame 0.
-inline int KnobFrame(int value, int min, int max)
-{
-    if (max <= min)
-        return 0;
-    const float range = float(double(max) - double(min));
-    const float perDegree = float(290.0 / double(range));
-    const float angle = float(290.0 - (double(range) - (double(value) - double(min))) * double(perDegree));
-    const int frame = int(double(angle) / DegreesPerFrame);
-    if (frame < 0)
-        return 0;
-    return frame > LastKnobFrame - 1 ? LastKnobFrame : frame;
 }
 
 // The pixels of movement one step of a knob dragged in relative mode takes,
@@ -114,17 +90,6 @@ inline int LedPicture(int value) { return std::clamp(value, 0, LastLedPicture); 
 
 // The LED's click turns 0 (and below) on and anything above it off.
 inline int LedToggleStep(int value) { return value <= 0 ? 1 : -1; }
-
-// Where a press lands on a vertical slider whose picture starts at knTop and
-// is zone long: above it, on the track (to its end at knTop + zone), or on
-// the value label under it.
-enum class VerticalPress { Above, Track, Label };
-inline VerticalPress VerticalPressAt(int y, int knTop, int zone)
-{
-    if (y < knTop)
-        return VerticalPress::Above;
-    return y > knTop + zone ? VerticalPress::Label : VerticalPress::Track;
-}
 
 // The shift that centres a value text of byteLength bytes (six pixels each)
 // in a label labelWidth wide.

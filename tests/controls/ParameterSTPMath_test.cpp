@@ -1,7 +1,9 @@
 // The multi pages' drawn parameter control's arithmetic, without a window:
-// the riff tempo slider, knob frames and angles, relative knob and value
-// field drags, dropped steps, LED pictures and the vertical slider's zones.
+// the riff tempo slider, knob angles, relative knob and value field drags,
+// dropped steps and LED pictures.
 #include "controls/ParameterSTPMath.h"
+
+#include "controls/ControlInput.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +24,15 @@ TEST(ParameterSTPMath, TempoSliderMapsPointerAndThumb)
         int x, value;
     } pointer[] = {{19, TempoMin}, {20, 20}, {21, 20}, {22, 21}, {258, 400}, {300, TempoMax}};
     for (const auto& p : pointer)
-        EXPECT_EQ(M::Limited(M::ValueH(p.x, TempoMin, *range), TempoMin, TempoMax), p.value) << "x " << p.x;
-    EXPECT_EQ(M::ValueH(19, TempoMin, *range), 18) << "before limiting";
+        EXPECT_EQ(M::Limited(ControlInput::SliderValueH(p.x, TempoMin, *range), TempoMin, TempoMax), p.value) << "x " << p.x;
+    EXPECT_EQ(ControlInput::SliderValueH(19, TempoMin, *range), 18) << "before limiting";
 
     EXPECT_EQ(M::ThumbH(TempoMin, TempoMin, *range, 0), 1);
     EXPECT_EQ(M::ThumbH(TempoMax, TempoMin, *range, 0), 238);
     EXPECT_EQ(M::ThumbH(TempoMax, TempoMin, *range, 1), 239) << "held";
     // Vertically Max is at the top.
     EXPECT_EQ(M::ThumbV(TempoMax, TempoMax, *range, 0), 1);
-    EXPECT_EQ(M::ValueV(21, TempoMax, *range), TempoMax);
+    EXPECT_EQ(ControlInput::SliderValueV(21, TempoMax, *range), TempoMax);
 }
 
 // A range without span, or a picture no longer than the thumb, has no
@@ -45,17 +47,6 @@ TEST(ParameterSTPMath, SliderWithoutTravelHasNoRange)
     for (const auto& c : cases)
         EXPECT_EQ(M::SliderRange(c.min, c.max, c.zone).has_value(), c.travel)
             << c.min << ".." << c.max << " over " << c.zone;
-}
-
-TEST(ParameterSTPMath, KnobFrames)
-{
-    const struct {
-        int value, min, max, frame;
-    } cases[] = {{0, 0, 100, 0},   {1, 0, 100, 0},   {50, 0, 100, 27}, {99, 0, 100, 54},
-                 {100, 0, 100, 54}, {-5, 0, 100, 0}, {120, 0, 100, 54}, {64, 64, 64, 0},
-                 {-64, -64, 63, 0}, {63, -64, 63, 54}};
-    for (const auto& c : cases)
-        EXPECT_EQ(M::KnobFrame(c.value, c.min, c.max), c.frame) << c.value << " in " << c.min << ".." << c.max;
 }
 
 // Angles count clockwise from straight down round the pivot (37, 37) of a
@@ -147,20 +138,6 @@ TEST(ParameterSTPMath, LedPicturesAndToggle)
         EXPECT_EQ(M::LedPicture(c.value), c.picture) << c.value;
         EXPECT_EQ(M::LedToggleStep(c.value), c.step) << c.value;
     }
-}
-
-// A vertical slider of KnTop 14 in a control 100 high: its picture ends at
-// row 84; below it lies the value label.
-TEST(ParameterSTPMath, VerticalSliderZones)
-{
-    const int knTop = 14, zone = 100 - 30;
-    const struct {
-        int y;
-        M::VerticalPress where;
-    } cases[] = {{13, M::VerticalPress::Above}, {14, M::VerticalPress::Track}, {84, M::VerticalPress::Track},
-                 {85, M::VerticalPress::Label},  {86, M::VerticalPress::Label}, {99, M::VerticalPress::Label}};
-    for (const auto& c : cases)
-        EXPECT_EQ(M::VerticalPressAt(c.y, knTop, zone), c.where) << "y " << c.y;
 }
 
 } // namespace

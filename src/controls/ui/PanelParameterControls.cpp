@@ -1,18 +1,16 @@
 #include "controls/ui/PanelParameterControls.h"
 
-#include "app/MacModule.h"
 #include "controls/ParameterSTPMath.h"
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
-#include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "multi/Setup_Module.h"
 
-#include <QPaintEvent>
 #include <QPainter>
-#include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,19 +20,24 @@ constexpr int WheelStepPref = 0;
 constexpr int KnobModePref = 2;
 constexpr int CircularKnob = 1;
 constexpr int RelativeKnob = 0;
-// The knob's value label lies between rows 63 and 76, under the frame.
+// The knob's value label lies under its frame, from row 63 on.
 constexpr int KnobLabelTop = 63;
-constexpr int KnobLabelBottom = 76;
-constexpr int KnobFrameTop = 14;
 // A vertical slider's value label is its bottom 14 pixels.
 constexpr int LabelHeight = 14;
+// An index that names no control set.
+constexpr int NoSet = -1;
 
 int byteLength(const QString& text) { return int(text.toUtf8().size()); }
 
-// Captions and the centred labels are laid out at 5.5 pixels a byte.
+// Captions are laid out at 5.5 pixels a byte, a knob's or vertical
+// slider's at 5.
 int centredLeft(int width, const QString& text) { return int(width - 5.5 * byteLength(text)) / 2; }
+int centredNarrow(int width, const QString& text) { return (width - 5 * byteLength(text)) / 2; }
 
-QSize ledSize() { return Visual_Par_Module::LedRd[0].size(); }
+const QPixmap& labelBack(int number)
+{
+    return Visual_Par_Module::ContrLabSurf[std::size_t(std::clamp(number, 0, 10))];
+}
 
 } // namespace
 
@@ -51,57 +54,39 @@ bool PanelParameterControl::placePopUp(int left, int top) const
     return true;
 }
 
-ParameterSTP::ParameterSTP(QWidget* parent) : PanelParameterControl(TakesDrags, parent) {}
+ParameterSTP::ParameterSTP(QWidget* parent) : ParameterLAY(parent)
+{
+    Index = NoSet;
+    variant_.captionOnRequest = false;
+    variant_.ledPressOnPicture = true;
+    setFocusPolicy(Qt::NoFocus);
+}
 
 // --- Value ----------------------------------------------------------------------
 
-void ParameterSTP::setValueQ(int v)
+QString ParameterSTP::valueText(int v) const
 {
-    SetValue(v);
-    emit ValueChanged(mValue);
-}
-
-void ParameterSTP::SetMinMax(int min, int max)
-{
-    Min = min;
-    Max = max;
-    Offset = width() / 2 - ValueLabWidth / 2;
     switch (CntType) {
     case Led:
-        Min = 0;
-        Max = 1;
-        break;
-    case Knob:
-        Range = Max > Min ? float(double(Max) - double(Min)) : 0.0f;
-        break;
-    case VerticalSlider:
-    case HorizontalSlider:
-        SliderZone = CntType == VerticalSlider ? height() - KnTop - 16 : SliderSize;
-        Range = M::SliderRange(Min, Max, SliderZone).value_or(0.0f);
-        break;
+        return v > 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    case CaptionOnly:
+        return QString();
     default:
-        break;
+        return Setup_Module::Let_Setup_Label(Param, v);
     }
 }
 
 void ParameterSTP::SetValue(int v)
 {
-    mValue = v;
-    if (v < Min || v == nValue)
-        return;
-    nValue = v;
-    switch (CntType) {
-    case Led:
+    if (CntType == Led && v >= Min && v != nValue) {
+        // The LED shows no value label; it only keeps its text.
+        mValue = v;
+        nValue = v;
         PaintLed();
-        ValueLabel = mValue > 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+        ValueLabel = valueText(v);
         return;
-    case Knob: PaintKnob(); break;
-    case HorizontalSlider: PaintSlidH(); break;
-    case VerticalSlider: PaintSlidV(); break;
-    case CaptionOnly: return;
-    default: break;
     }
-    ValueLab(Setup_Module::Let_Setup_Label(Param, mValue));
+    ParameterLAY::SetValue(v);
 }
 
 void ParameterSTP::PutValue(int value)
@@ -130,41 +115,33 @@ void ParameterSTP::PopCnt(int left, int top, QWidget* window)
     pop.ShowMe(QStringLiteral("STP"), Index, window);
 }
 
-int ParameterSTP::GetValueH(int x) const { return M::ValueH(x, Min, Range); }
-
-int ParameterSTP::GetValueV(int y) const { return M::ValueV(y, Max, Range); }
-
-int ParameterSTP::GetValueK(int x, int y) const { return M::KnobAmount(x, y, width(), Range).value_or(0); }
+bool ParameterSTP::hasTravel() const
+{
+    if (CntType == Knob)
+        return Max > Min;
+    return M::SliderRange(Min, Max, SliderZone).has_value();
+}
 
 // --- Open -----------------------------------------------------------------------
 
-void ParameterSTP::Event_Open()
+void ParameterSTP::Init()
 {
-    opened_ = true;
-    LayParCntColor = QColor(232, 232, 232);
-    LayParLabColor = QColor(187, 243, 253);
-    LayParCaptionColor = QColor(203, 203, 203);
-    LayParCntFontSize = MacModule::MACX ? 10 : 11;
-    nValue = -999;
-    const int w = ledSize().width();
+    initLook();
+    const int w = Visual_Par_Module::LedRd[0].width();
     switch (CntType) {
     case CaptionOnly:
-        CapLeft = centredLeft(width(), Caption);
+        CapLeft = centredLeft(width(), caption);
         break;
     case ValueBox:
-        DrawBevel(ValueLabWidth, 18);
-        if (!LabP.isNull()) {
-            QPainter g(&LabP);
-            g.drawPixmap(LabP.width() - 14, 5, Pictures::SmallArr());
-        }
-        CapLeft = centredLeft(width(), Caption);
+        makeMenuLabel();
+        CapLeft = centredLeft(width(), caption);
         break;
     case Led:
         SetMinMax(Min, Max);
         if (Align == 0) {
             KnTop = 15;
             KnLeft = int((width() + w) / 2.0 - w / 2.0);
-            CapLeft = int((width() + w) / 2.0 - int(5.5 * byteLength(Caption)) / 2);
+            CapLeft = int((width() + w) / 2.0 - int(5.5 * byteLength(caption)) / 2);
         } else if (Align == 1) {
             KnTop = 4;
             KnLeft = width() - w;
@@ -175,7 +152,7 @@ void ParameterSTP::Event_Open()
         if (HasBevel)
             DrawBevel(ValueLabWidth, 14);
         KnLeft = (width() - 50) / 2;
-        CapLeft = (width() - 5 * byteLength(Caption)) / 2;
+        CapLeft = centredNarrow(width(), caption);
         break;
     case HorizontalSlider:
         SetMinMax(Min, Max);
@@ -185,7 +162,7 @@ void ParameterSTP::Event_Open()
             LabP = QImage(std::max(1, ValueLabWidth), 14, QImage::Format_ARGB32_Premultiplied);
             LabP.fill(Qt::transparent);
             QPainter g(&LabP);
-            g.drawPixmap(0, 0, Visual_Par_Module::ContrLabSurf[std::size_t(std::clamp(BackValue, 0, 10))]);
+            g.drawPixmap(0, 0, labelBack(BackValue));
         }
         KnLeft = width() - SliderSize;
         CapLeft = KnLeft - ValueLabWidth - 4;
@@ -195,111 +172,55 @@ void ParameterSTP::Event_Open()
             KnTop = 0;
         break;
     case VerticalSlider:
-        SetMinMax(Min, Max);
         KnTop = 14;
         KnLeft = (width() - 19) / 2;
-        SetMinMax(Min, Max);
-        CapLeft = (width() - 5 * byteLength(Caption)) / 2;
+        SetMinMax(Min, Max); // with KnTop set, SliderZone is Height - 30
+        CapLeft = centredNarrow(width(), caption);
         if (HasBevel)
             DrawBevel(ValueLabWidth, 14);
         break;
-    case ValueField:
-        if (HasBevel) {
-            DrawBevel(ValueLabWidth, 14);
-        } else {
-            LabP = QImage(std::max(1, ValueLabWidth), 14, QImage::Format_ARGB32_Premultiplied);
-            LabP.fill(Qt::black);
-        }
-        KnLeft = 0;
-        CapLeft = centredLeft(width(), Caption);
-        if (Align == 0) {
-            KnLeft = 0;
+    case DragBox:
+        makeDragBoxLabel();
+        CapLeft = centredLeft(width(), caption);
+        KnLeft = Align == 1 ? width() - ValueLabWidth : 0;
+        if (Align == 0)
             KnTop = 13;
-        } else if (Align == 1) {
-            KnLeft = width() - ValueLabWidth;
+        else if (Align == 1)
             KnTop = 0;
-        }
         break;
     default:
         break;
     }
 }
 
-void ParameterSTP::showEvent(QShowEvent* event)
-{
-    if (!opened_)
-        Event_Open();
-    CanvasControl::showEvent(event);
-}
-
 // --- Pointer --------------------------------------------------------------------
-
-bool ParameterSTP::insideLed(int x, int y) const
-{
-    const QSize led = ledSize();
-    return x >= KnLeft && x <= KnLeft + led.width() && y >= KnTop && y <= KnTop + led.height();
-}
 
 void ParameterSTP::report(int v)
 {
     if (v == nValue)
         return;
-    mValue = v;
-    emit ValueChanged(v);
+    dispatch(v);
 }
 
 bool ParameterSTP::Event_MouseDown(int x, int y, bool contextual)
 {
-    if (contextual) {
-        emit Right_Click();
-        return false;
-    }
+    if (contextual || CntType == ValueBox || CntType == Led)
+        return ParameterLAY::Event_MouseDown(x, y, contextual);
     Cur_X = x;
     Cur_Y = y;
     switch (CntType) {
-    case ValueBox:
-        if ((Align == 0 && y < 14) || (Align == 1 && x < width() - LabP.width()))
-            return false;
-        emit ShowMenu();
-        SetMenus();
-        return false;
-    case Led: {
-        if (!insideLed(x, y))
-            return false;
-        {
-            QPainter g(&canvas());
-            g.drawPixmap(KnLeft, KnTop, Visual_Par_Module::LedRd[2]);
-        }
-        touched();
-        return true;
-    }
-    case ValueField:
+    case DragBox:
+        // The whole field beside or under the caption takes the drag.
         if (!((Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft)))
             return false;
         BackValue = mValue;
         KnobIndex = x;
         return true;
     case Knob:
-        return ControlInput::KnobPressTakes(Win_Manage_Module::Pref_Control[KnobModePref], mValue, y, BackValue,
-                                            sValue);
+        return pressKnob(y);
     case HorizontalSlider:
-        if (x < KnLeft || y < KnTop)
-            return false;
-        PaintSlidH();
-        DownB = 1;
-        return true;
     case VerticalSlider:
-        switch (M::VerticalPressAt(y, KnTop, SliderZone)) {
-        case M::VerticalPress::Above:
-            return false;
-        case M::VerticalPress::Label:
-            return true; // taken so that its release can open the pop-up
-        case M::VerticalPress::Track:
-            PaintSlidV();
-            DownB = 1;
-            return true;
-        }
-        return false;
+        return pressSlider(x, y);
     default:
         return false;
     }
@@ -310,13 +231,13 @@ void ParameterSTP::Event_MouseDrag(int x, int y)
     switch (CntType) {
     case HorizontalSlider:
         if (hasTravel())
-            report(M::Limited(GetValueH(x - KnLeft), Min, Max));
+            report(clamped(GetValueH(x - KnLeft)));
         return;
     case VerticalSlider:
         if (Cur_Y <= height() - LabelHeight && hasTravel())
-            report(M::Limited(GetValueV(y - KnTop), Min, Max));
+            report(clamped(GetValueV(y - KnTop)));
         return;
-    case ValueField:
+    case DragBox:
         if (x == Cur_X && y == Cur_Y)
             return;
         // Once moved, the release is no click, even back at the press point.
@@ -332,11 +253,11 @@ void ParameterSTP::Event_MouseDrag(int x, int y)
             const std::optional<int> amount = M::KnobAmount(x, y, width(), Range);
             if (!amount)
                 return; // the pivot has no angle: the knob stays
-            const int v = M::Limited(Min + *amount, Min, Max);
+            const int v = clamped(Min + *amount);
             if (!M::CrossesDeadZone(v, nValue, Min, Max))
                 report(v);
         } else if (mode == RelativeKnob) {
-            const int v = M::Limited(M::RelativeKnobValue(BackValue, x - Cur_X, y - Cur_Y, Max), Min, Max);
+            const int v = clamped(M::RelativeKnobValue(BackValue, x - Cur_X, y - Cur_Y, Max));
             if (v != mValue)
                 report(v);
         }
@@ -347,40 +268,9 @@ void ParameterSTP::Event_MouseDrag(int x, int y)
     }
 }
 
-void ParameterSTP::Event_MouseUp(int x, int y)
+bool ParameterSTP::Event_MouseWheel(int /*x*/, int /*y*/, int deltaY)
 {
-    DownB = 0;
-    switch (CntType) {
-    case Knob:
-        if (Cur_Y > KnobLabelTop && y > KnobLabelTop && y < KnobLabelBottom && x > 0 && x < width())
-            emit Pop_Cnt();
-        return;
-    case ValueField:
-        if (x == Cur_X && y == Cur_Y)
-            emit Pop_Cnt();
-        return;
-    case Led:
-        if (insideLed(x, y))
-            Increment(M::LedToggleStep(mValue));
-        else
-            PaintLed();
-        return;
-    case HorizontalSlider:
-        PaintSlidH();
-        return;
-    case VerticalSlider:
-        if (Cur_Y > height() - LabelHeight && y < height() && x > 0 && x < width())
-            emit Pop_Cnt();
-        PaintSlidV();
-        return;
-    default:
-        return;
-    }
-}
-
-bool ParameterSTP::Event_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int deltaY)
-{
-    if (Index == -1)
+    if (Index == NoSet)
         return false;
     const int s = Win_Manage_Module::Pref_Control[WheelStepPref];
     if (deltaY < 0)
@@ -392,138 +282,67 @@ bool ParameterSTP::Event_MouseWheel(int /*x*/, int /*y*/, int /*deltaX*/, int de
 
 // --- Drawing --------------------------------------------------------------------
 
-QImage& ParameterSTP::canvas()
-{
-    drawAtOrigin(surface_, nullptr);
-    return surface_;
-}
-
-void ParameterSTP::touched()
-{
-    if (!inPaint_)
-        update();
-}
-
-void ParameterSTP::Event_Paint() { Repaint(); }
-
-void ParameterSTP::paintEvent(QPaintEvent* /*event*/)
-{
-    inPaint_ = true;
-    Event_Paint();
-    inPaint_ = false;
-    QPainter p(this);
-    p.drawImage(0, 0, surface_);
-}
-
 void ParameterSTP::Repaint()
 {
-    if (CntType == CaptionOnly)
-        return;
-    SetCaption(Caption);
-    switch (CntType) {
-    case ValueBox:
-    case ValueField: ValueLab(ValueLabel); break;
-    case Led: PaintLed(); break;
-    case Knob:
-        PaintKnob();
-        ValueLab(ValueLabel);
-        break;
-    case HorizontalSlider:
-        PaintSlidH();
-        ValueLab(ValueLabel);
-        break;
-    case VerticalSlider:
-        PaintSlidV();
-        ValueLab(ValueLabel);
-        break;
-    default: break;
-    }
+    // A caption alone is drawn only when its owner sets it.
+    if (CntType != CaptionOnly)
+        ParameterLAY::Repaint();
 }
 
 void ParameterSTP::SetCaption(const QString& text)
 {
-    Caption = text;
-    QPoint at;
+    caption = text;
     switch (CntType) {
     case ValueBox:
     case Led:
-    case ValueField:
+    case DragBox:
     case CaptionOnly:
     case HorizontalSlider:
         if (Align == 0)
-            at = QPoint(CntType == HorizontalSlider ? CapLeft + 5 : CapLeft, 8);
+            drawCaptionAt(QPoint(CntType == HorizontalSlider ? CapLeft + 5 : CapLeft, 8), text);
         else if (Align == 1)
-            at = QPoint(0, 13);
-        else
-            return;
-        break;
+            drawCaptionAt(QPoint(0, 13), text);
+        return;
     case Knob:
     case VerticalSlider:
-        at = QPoint(CapLeft, 8);
-        break;
+        drawCaptionAt(QPoint(CapLeft, 8), text);
+        return;
     default:
         return;
     }
-    {
-        QPainter g(&canvas());
-        g.setFont(DrawingHelpers::PixelFont(11, false));
-        g.setPen(LayParCaptionColor);
-        g.drawText(at, text);
-    }
-    touched();
 }
 
 void ParameterSTP::ValueLab(const QString& text)
 {
-    ValueLabel = text;
+    const QFont font = DrawingHelpers::PixelFont(LayParCntFontSize, false);
     const int shift = M::TextShift(ValueLabWidth, byteLength(text));
     switch (CntType) {
-    case ValueBox:
-        if (Align == 0)
-            drawLabel(&LabP, QPoint(0, 14), 11, LayParLabColor, QPoint(5, 27), text);
-        else if (Align == 1)
-            drawLabel(&LabP, QPoint(width() - LabP.width(), 0), 11, LayParLabColor,
-                      QPoint(width() - LabP.width() + 5, 13), text);
+    case ValueBox: {
+        ValueLabel = text;
+        const int left = Align == 1 ? width() - LabP.width() : Align == 0 ? 0 : -1;
+        if (left >= 0)
+            drawLabel(&LabP, QPoint(left, Align == 1 ? 0 : 14), DrawingHelpers::PixelFont(11, false),
+                      LayParLabColor, QPoint(left + 5, Align == 1 ? 13 : 27), text);
         return;
-    case Knob:
-        drawLabel(HasBevel ? &LabP : nullptr, QPoint(int((width() - LabP.width()) / 2.0), KnobLabelTop),
-                  LayParCntFontSize, LayParCntColor, QPoint(shift + Offset, 74), text);
-        return;
+    }
     case HorizontalSlider:
-        drawLabel(&LabP, QPoint(CapLeft, KnTop + 2), LayParCntFontSize, LayParCntColor,
+        ValueLabel = text;
+        drawLabel(&LabP, QPoint(CapLeft, KnTop + 2), font, LayParCntColor,
                   QPoint(int(CapLeft + (ValueLabWidth - 6.0 * byteLength(text)) / 2.0), KnTop + 13), text);
         return;
     case VerticalSlider: {
-        QImage back;
-        if (!HasBevel)
-            back = Visual_Par_Module::ContrLabSurf[std::size_t(std::clamp(BackValue, 0, 10))].toImage();
-        const QImage& picture = HasBevel ? LabP : back;
+        ValueLabel = text;
+        const QImage back = HasBevel ? LabP : labelBack(BackValue).toImage();
         const int left = HasBevel ? int((width() - LabP.width()) / 2.0) : 0;
-        drawLabel(&picture, QPoint(left, height() - LabelHeight), LayParCntFontSize, LayParCntColor,
+        drawLabel(&back, QPoint(left, height() - LabelHeight), font, LayParCntColor,
                   QPoint(shift + Offset, height() - 3), text);
         return;
     }
-    case ValueField:
-        drawLabel(&LabP, QPoint(KnLeft, KnTop + 2), LayParCntFontSize, LayParCntColor,
-                  QPoint(shift + KnLeft, KnTop + 13), text);
-        return;
     default:
+        // The knob's and the value field's labels are the engine's own.
+        ParameterLAY::ValueLab(text);
         return;
     }
-}
-
-void ParameterSTP::drawLabel(const QImage* picture, QPoint at, int fontSize, const QColor& colour, QPoint baseline,
-                             const QString& text)
-{
-    {
-        QPainter g(&canvas());
-        if (picture && !picture->isNull())
-            g.drawImage(at, *picture);
-        g.setFont(DrawingHelpers::PixelFont(fontSize, false));
-        g.setPen(colour);
-        g.drawText(baseline, text);
-    }
-    touched();
 }
 
 void ParameterSTP::PaintLed()
@@ -535,24 +354,10 @@ void ParameterSTP::PaintLed()
     touched();
 }
 
-void ParameterSTP::PaintKnob()
-{
-    KnobIndex = M::KnobFrame(mValue, Min, Max);
-    if (KnobType > 2)
-        return;
-    const QPixmap& strip = KnobType == 2 ? Pictures::Knob_RT9_46_Filmstrip_pan() : Pictures::Knob_RT9_46_Filmstrip();
-    {
-        QPainter g(&canvas());
-        ControlDrawing::DrawKnobFrame(g, KnLeft, KnobFrameTop, strip, KnobIndex, ControlDrawing::KnobFrameWidth);
-    }
-    touched();
-}
-
 void ParameterSTP::PaintSlidH()
 {
     if (SliderZone <= 0)
         return;
-    // Without travel the thumb rests at the start.
     const int thumbX = hasTravel() ? M::ThumbH(mValue, Min, Range, DownB) : 1 + DownB;
     const QImage body = ControlDrawing::HorizontalSliderBody(SliderZone, SliderColor, thumbX, 1 + DownB);
     {
@@ -574,9 +379,4 @@ void ParameterSTP::PaintSlidV()
         ControlDrawing::DrawSliderTicks(g, KnLeft + 19, KnTop, SliderZone);
     }
     touched();
-}
-
-void ParameterSTP::DrawBevel(int width, int height)
-{
-    LabP = Visual_Par_Module::DrawBevelGlobal(width, height).toImage().convertToFormat(QImage::Format_ARGB32);
 }

@@ -141,15 +141,15 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPage(parent)
     STT[2] = makeLabel(2, 135, QStringLiteral("Root Note:"));
 
     ParW[1] = makeField("ParW", 1, {350, 234, 361, 24}, ParameterSTP::HorizontalSlider, 20, 400, 27, 280, 60);
-    ParSTART[0] = makeField("ParSTART", 0, {185, 260, 80, 24}, ParameterSTP::ValueField, 1, LastBar, 0, 0, 40);
-    ParSTART[1] = makeField("ParSTART", 1, {270, 260, 40, 24}, ParameterSTP::ValueField, 1, 4, 0, 0, 40);
-    ParSTART[2] = makeField("ParSTART", 2, {315, 260, 40, 24}, ParameterSTP::ValueField, 0, 959, 0, 0, 40);
-    ParSTOP[0] = makeField("ParSTOP", 0, {185, 286, 80, 24}, ParameterSTP::ValueField, 1, LastBar, 0, 0, 40);
-    ParSTOP[1] = makeField("ParSTOP", 1, {270, 286, 40, 24}, ParameterSTP::ValueField, 1, 4, 0, 0, 40);
-    ParSTOP[2] = makeField("ParSTOP", 2, {315, 286, 40, 24}, ParameterSTP::ValueField, 0, 959, 0, 0, 40);
-    ParW[2] = makeField("ParW", 2, {717, 234, 41, 24}, ParameterSTP::ValueField, 0, 99, 0, 280, 40);
-    ParSTART[0]->Caption = QStringLiteral("Start");
-    ParSTOP[0]->Caption = QStringLiteral("Stop");
+    ParSTART[0] = makeField("ParSTART", 0, {185, 260, 80, 24}, ParameterSTP::DragBox, 1, LastBar, 0, 0, 40);
+    ParSTART[1] = makeField("ParSTART", 1, {270, 260, 40, 24}, ParameterSTP::DragBox, 1, 4, 0, 0, 40);
+    ParSTART[2] = makeField("ParSTART", 2, {315, 260, 40, 24}, ParameterSTP::DragBox, 0, 959, 0, 0, 40);
+    ParSTOP[0] = makeField("ParSTOP", 0, {185, 286, 80, 24}, ParameterSTP::DragBox, 1, LastBar, 0, 0, 40);
+    ParSTOP[1] = makeField("ParSTOP", 1, {270, 286, 40, 24}, ParameterSTP::DragBox, 1, 4, 0, 0, 40);
+    ParSTOP[2] = makeField("ParSTOP", 2, {315, 286, 40, 24}, ParameterSTP::DragBox, 0, 959, 0, 0, 40);
+    ParW[2] = makeField("ParW", 2, {717, 234, 41, 24}, ParameterSTP::DragBox, 0, 99, 0, 280, 40);
+    ParSTART[0]->caption = QStringLiteral("Start");
+    ParSTOP[0]->caption = QStringLiteral("Stop");
     ParW[2]->setToolTip(QStringLiteral("Fractional"));
     // The tempo controls show only for a fixed tempo.
     ParW[1]->hide();

@@ -54,7 +54,7 @@ struct MultiPageControl : ::testing::Test {
 // The riff's bar field: Min 1, Max 100, value 3, beside its caption.
 TEST_F(MultiPageControl, ValueFieldDragsSidewaysAndAClickAsksForThePopUp)
 {
-    open(ParameterSTP::ValueField, 1, 100, 3, {80, 24});
+    open(ParameterSTP::DragBox, 1, 100, 3, {80, 24});
     ASSERT_EQ(c->KnLeft, 40);
     QSignalSpy changed(c, &ParameterSTP::ValueChanged);
     QSignalSpy pop(c, &ParameterSTP::Pop_Cnt);
@@ -135,6 +135,19 @@ TEST_F(MultiPageControl, ControlsWithoutTravelKeepTheirValue)
         c->Event_MouseDrag(k.drag.x(), k.drag.y());
         EXPECT_TRUE(changed.isEmpty()) << k.name;
         EXPECT_EQ(c->mValue, k.min) << k.name;
+    }
+}
+
+// A knob of 0 to 100 shows frames 0 to 54 of its film strip.
+TEST_F(MultiPageControl, KnobFrames)
+{
+    open(ParameterSTP::Knob, 0, 100, 0, {74, 80}, 0);
+    const struct {
+        int value, frame;
+    } frames[] = {{0, 0}, {1, 0}, {50, 27}, {99, 54}, {100, 54}, {120, 54}};
+    for (const auto& f : frames) {
+        c->SetValue(f.value);
+        EXPECT_EQ(c->KnobIndex, f.frame) << f.value;
     }
 }
 
@@ -237,34 +250,34 @@ TEST_F(MultiPageControl, VerticalSliderLabelZone)
 
 TEST_F(MultiPageControl, WheelStepsInsideTheRangeOnlyForAControlOfASet)
 {
-    open(ParameterSTP::ValueField, 1, 100, 100, {80, 24});
+    open(ParameterSTP::DragBox, 1, 100, 100, {80, 24});
     QSignalSpy changed(c, &ParameterSTP::ValueChanged);
-    EXPECT_FALSE(c->Event_MouseWheel(50, 10, 0, 120));
+    EXPECT_FALSE(c->Event_MouseWheel(50, 10, 120));
     Win_Manage_Module::Pref_Control[0] = 5;
     c->SetValue(98);
-    EXPECT_FALSE(c->Event_MouseWheel(50, 10, 0, 120));
+    EXPECT_FALSE(c->Event_MouseWheel(50, 10, 120));
     EXPECT_TRUE(changed.isEmpty()) << "a step past Max is dropped, not cut";
     Win_Manage_Module::Pref_Control[0] = 1;
     c->SetValue(2);
-    EXPECT_FALSE(c->Event_MouseWheel(50, 10, 0, -120));
+    EXPECT_FALSE(c->Event_MouseWheel(50, 10, -120));
     EXPECT_EQ(reported(changed), std::vector<int>{1});
 
     changed.clear();
     c->Index = -1;
-    c->Event_MouseWheel(50, 10, 0, -120);
-    c->Event_MouseWheel(50, 10, 0, 120);
+    c->Event_MouseWheel(50, 10, -120);
+    c->Event_MouseWheel(50, 10, 120);
     EXPECT_TRUE(changed.isEmpty()) << "a control of no set ignores the wheel";
 
     // A caption alone steps but reports nothing.
     c->Index = 0;
     c->CntType = ParameterSTP::CaptionOnly;
-    c->Event_MouseWheel(50, 10, 0, 120);
+    c->Event_MouseWheel(50, 10, 120);
     EXPECT_TRUE(changed.isEmpty());
 }
 
 TEST_F(MultiPageControl, ValueQAndPutValueAndSetValue)
 {
-    open(ParameterSTP::ValueField, 1, 100, 3, {80, 24});
+    open(ParameterSTP::DragBox, 1, 100, 3, {80, 24});
     QSignalSpy changed(c, &ParameterSTP::ValueChanged);
     c->setValue(3);
     EXPECT_TRUE(changed.isEmpty()) << "Value raises nothing";

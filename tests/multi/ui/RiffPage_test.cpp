@@ -108,15 +108,15 @@ TEST_F(RiffPage, BuildsItsControlsAndListsItsEntries)
             EXPECT_EQ(w->isVisibleTo(&bare), c.shown) << c.name;
         }
         EXPECT_EQ(bare.STT[2]->text(), QStringLiteral("Root Note:"));
-        EXPECT_EQ(bare.ParSTOP[0]->Caption, QStringLiteral("Stop"));
+        EXPECT_EQ(bare.ParSTOP[0]->caption, QStringLiteral("Stop"));
         EXPECT_EQ(bare.ParW[2]->toolTip(), QStringLiteral("Fractional"));
         const struct {
             ParameterSTP* control;
             int kind, min, max, param;
         } fields[] = {
-            {bare.ParW[1], ParameterSTP::HorizontalSlider, 20, 400, 27}, {bare.ParW[2], ParameterSTP::ValueField, 0, 99, 0},
-            {bare.ParSTART[0], ParameterSTP::ValueField, 1, 100, 0},    {bare.ParSTOP[1], ParameterSTP::ValueField, 1, 4, 0},
-            {bare.ParSTART[2], ParameterSTP::ValueField, 0, 959, 0},
+            {bare.ParW[1], ParameterSTP::HorizontalSlider, 20, 400, 27}, {bare.ParW[2], ParameterSTP::DragBox, 0, 99, 0},
+            {bare.ParSTART[0], ParameterSTP::DragBox, 1, 100, 0},    {bare.ParSTOP[1], ParameterSTP::DragBox, 1, 4, 0},
+            {bare.ParSTART[2], ParameterSTP::DragBox, 0, 959, 0},
         };
         for (const auto& f : fields) {
             EXPECT_EQ(f.control->CntType, f.kind) << f.control->objectName().toStdString();
