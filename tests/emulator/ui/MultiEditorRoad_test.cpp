@@ -136,6 +136,7 @@ TEST_F(MultiEditorRoad, RiffStartSetOnTheRiffPageReachesTheKeyboardsZone)
     window.ButZ[1]->Click();
     window.DisplayCon(SetupPageTable::Riff);
     SetupRiffCon& page = *window.SetupRiff;
+    const QByteArray before = keyboardMulti().used();
 
     page.ParSTART[0]->PutValue(3);
     page.ParSTART[1]->PutValue(2);
@@ -152,7 +153,10 @@ TEST_F(MultiEditorRoad, RiffStartSetOnTheRiffPageReachesTheKeyboardsZone)
     ASSERT_TRUE(waitFor([&] { return start() == QByteArray("\x00\x00\x22\x24", 4); })) << start().toHex().toStdString();
     const MultiClass& edited = *Program_Banks_Module::NQ4SET;
     EXPECT_EQ(edited.r_MULTI_PAR_VALUE(35, 1, 281), 8740);
-    EXPECT_TRUE(sameBytes(keyboardMulti().zone(1).value_or(QByteArray()), edited.EXPORT_ZONE(1)));
+    // Nothing else changed in the keyboard's multi.
+    QByteArray expected = before;
+    expected.replace(keyboardMulti().zones()[1].riffAt + 27, 4, QByteArray("\x00\x00\x22\x24", 4));
+    EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
 }
 
 } // namespace multi_editor_road_test
