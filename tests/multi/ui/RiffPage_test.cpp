@@ -296,6 +296,9 @@ TEST_F(RiffPage, KeyRangeRowsStoreArmAndCapture)
     EXPECT_EQ(stored(1, 269), 31);
     EXPECT_EQ(asControls(keyboard.sent()), riffSent(1, 9, 31));
     EXPECT_EQ(keys(page.ParZR), std::make_pair(20, 31));
+    // Empty ground of the page takes the keys away again.
+    QTest::mouseMove(page.Frame, {420, 380});
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
 
     // A click between the handles opens the capture for the row's kind.
     const struct {
