@@ -1,6 +1,45 @@
 #include "controls/ui/PanelParameterControls.h"
 
+#include "controls/ParameterSTPMath.h"
 #include "controls/ui/CntCnt.h"
+#include "controls/ui/ControlDrawing.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/Visual_Par_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "multi/Setup_Module.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+namespace M = ParameterSTPMath;
+
+constexpr int WheelStepPref = 0;
+constexpr int KnobModePref = 2;
+constexpr int CircularKnob = 1;
+constexpr int RelativeKnob = 0;
+// The knob's value label lies under its frame, from row 63 on.
+constexpr int KnobLabelTop = 63;
+// A vertical slider's value label is its bottom 14 pixels.
+constexpr int LabelHeight = 14;
+// An index that names no control set.
+constexpr int NoSet = -1;
+
+int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+
+// Captions are laid out at 5.5 pixels a byte, a knob's or vertical
+// slider's at 5.
+int centredLeft(int width, const QString& text) { return int(width - 5.5 * byteLength(text)) / 2; }
+int centredNarrow(int width, const QString& text) { return (width - 5 * byteLength(text)) / 2; }
+
+const QPixmap& labelBack(int number)
+{
+    return Visual_Par_Module::ContrLabSurf[std::size_t(std::clamp(number, 0, 10))];
+}
+
+} // namespace
 
 // The pop-up's width: the value box plus 40 for a value box, slider, knob or
 // drag box, 0 for any other kind; it stands 40 pixels right of the control.
@@ -15,6 +54,58 @@ bool PanelParameterControl::placePopUp(int left, int top) const
     return true;
 }
 
+ParameterSTP::ParameterSTP(QWidget* parent) : ParameterLAY(parent)
+{
+    Index = NoSet;
+    variant_.captionOnRequest = false;
+    variant_.ledPressOnPicture = true;
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// --- Value ----------------------------------------------------------------------
+
+QString ParameterSTP::valueText(int v) const
+{
+    switch (CntType) {
+    case Led:
+        return v > 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    case CaptionOnly:
+        return QString();
+    default:
+        return Setup_Module::Let_Setup_Label(Param, v);
+    }
+}
+
+void ParameterSTP::SetValue(int v)
+{
+    if (CntType == Led && v >= Min && v != nValue) {
+        // The LED shows no value label; it only keeps its text.
+        mValue = v;
+        nValue = v;
+        PaintLed();
+        ValueLabel = valueText(v);
+        return;
+    }
+    ParameterLAY::SetValue(v);
+}
+
+void ParameterSTP::PutValue(int value)
+{
+    if (value < Min || value > Max)
+        return;
+    emit ValueChanged(value);
+}
+
+void ParameterSTP::Increment(int step)
+{
+    const std::optional<int> v = M::Stepped(mValue, step, Min, Max);
+    if (!v)
+        return;
+    mValue = *v;
+    if (CntType != -1 && CntType != CaptionOnly)
+        emit ValueChanged(mValue);
+}
+
 void ParameterSTP::PopCnt(int left, int top, QWidget* window)
 {
     if (!placePopUp(left, top))
@@ -24,9 +115,268 @@ void ParameterSTP::PopCnt(int left, int top, QWidget* window)
     pop.ShowMe(QStringLiteral("STP"), Index, window);
 }
 
-void ParameterSTP::PutValue(int value)
+bool ParameterSTP::hasTravel() const
 {
-    if (value < Min || value > Max)
+    if (CntType == Knob)
+        return Max > Min;
+    return M::SliderRange(Min, Max, SliderZone).has_value();
+}
+
+// --- Open -----------------------------------------------------------------------
+
+void ParameterSTP::Init()
+{
+    initLook();
+    const int w = Visual_Par_Module::LedRd[0].width();
+    switch (CntType) {
+    case CaptionOnly:
+        CapLeft = centredLeft(width(), caption);
+        break;
+    case ValueBox:
+        makeMenuLabel();
+        CapLeft = centredLeft(width(), caption);
+        break;
+    case Led:
+        SetMinMax(Min, Max);
+        if (Align == 0) {
+            KnTop = 15;
+            KnLeft = int((width() + w) / 2.0 - w / 2.0);
+            CapLeft = int((width() + w) / 2.0 - int(5.5 * byteLength(caption)) / 2);
+        } else if (Align == 1) {
+            KnTop = 4;
+            KnLeft = width() - w;
+        }
+        break;
+    case Knob:
+        SetMinMax(Min, Max);
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        KnLeft = (width() - 50) / 2;
+        CapLeft = centredNarrow(width(), caption);
+        break;
+    case HorizontalSlider:
+        SetMinMax(Min, Max);
+        if (HasBevel) {
+            DrawBevel(ValueLabWidth, 14);
+        } else {
+            LabP = QImage(std::max(1, ValueLabWidth), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP.fill(Qt::transparent);
+            QPainter g(&LabP);
+            g.drawPixmap(0, 0, labelBack(BackValue));
+        }
+        KnLeft = width() - SliderSize;
+        CapLeft = KnLeft - ValueLabWidth - 4;
+        if (Align == 0)
+            KnTop = 13;
+        else if (Align == 1)
+            KnTop = 0;
+        break;
+    case VerticalSlider:
+        KnTop = 14;
+        KnLeft = (width() - 19) / 2;
+        SetMinMax(Min, Max); // with KnTop set, SliderZone is Height - 30
+        CapLeft = centredNarrow(width(), caption);
+        if (HasBevel)
+            DrawBevel(ValueLabWidth, 14);
+        break;
+    case DragBox:
+        makeDragBoxLabel();
+        CapLeft = centredLeft(width(), caption);
+        KnLeft = Align == 1 ? width() - ValueLabWidth : 0;
+        if (Align == 0)
+            KnTop = 13;
+        else if (Align == 1)
+            KnTop = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Pointer --------------------------------------------------------------------
+
+void ParameterSTP::report(int v)
+{
+    if (v == nValue)
         return;
-    emit ValueChanged(value);
+    dispatch(v);
+}
+
+bool ParameterSTP::Event_MouseDown(int x, int y, bool contextual)
+{
+    if (contextual || CntType == ValueBox || CntType == Led)
+        return ParameterLAY::Event_MouseDown(x, y, contextual);
+    Cur_X = x;
+    Cur_Y = y;
+    switch (CntType) {
+    case DragBox:
+        // The whole field beside or under the caption takes the drag.
+        if (!((Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft)))
+            return false;
+        BackValue = mValue;
+        KnobIndex = x;
+        return true;
+    case Knob:
+        return pressKnob(y);
+    case HorizontalSlider:
+    case VerticalSlider:
+        return pressSlider(x, y);
+    default:
+        return false;
+    }
+}
+
+void ParameterSTP::Event_MouseDrag(int x, int y)
+{
+    switch (CntType) {
+    case HorizontalSlider:
+        if (hasTravel())
+            report(clamped(GetValueH(x - KnLeft)));
+        return;
+    case VerticalSlider:
+        if (Cur_Y <= height() - LabelHeight && hasTravel())
+            report(clamped(GetValueV(y - KnTop)));
+        return;
+    case DragBox:
+        if (x == Cur_X && y == Cur_Y)
+            return;
+        // Once moved, the release is no click, even back at the press point.
+        Cur_X = 10000;
+        Cur_Y = 10000;
+        report(M::FieldValue(BackValue, x - KnobIndex, Min, Max));
+        return;
+    case Knob: {
+        if (Cur_Y > KnobLabelTop || !hasTravel())
+            return;
+        const int mode = Win_Manage_Module::Pref_Control[KnobModePref];
+        if (mode == CircularKnob) {
+            const std::optional<int> amount = M::KnobAmount(x, y, width(), Range);
+            if (!amount)
+                return; // the pivot has no angle: the knob stays
+            const int v = clamped(Min + *amount);
+            if (!M::CrossesDeadZone(v, nValue, Min, Max))
+                report(v);
+        } else if (mode == RelativeKnob) {
+            const int v = clamped(M::RelativeKnobValue(BackValue, x - Cur_X, y - Cur_Y, Max));
+            if (v != mValue)
+                report(v);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool ParameterSTP::Event_MouseWheel(int /*x*/, int /*y*/, int deltaY)
+{
+    if (Index == NoSet)
+        return false;
+    const int s = Win_Manage_Module::Pref_Control[WheelStepPref];
+    if (deltaY < 0)
+        Increment(-s);
+    else if (deltaY > 0)
+        Increment(s);
+    return false;
+}
+
+// --- Drawing --------------------------------------------------------------------
+
+void ParameterSTP::Repaint()
+{
+    // A caption alone is drawn only when its owner sets it.
+    if (CntType != CaptionOnly)
+        ParameterLAY::Repaint();
+}
+
+void ParameterSTP::SetCaption(const QString& text)
+{
+    caption = text;
+    switch (CntType) {
+    case ValueBox:
+    case Led:
+    case DragBox:
+    case CaptionOnly:
+    case HorizontalSlider:
+        if (Align == 0)
+            drawCaptionAt(QPoint(CntType == HorizontalSlider ? CapLeft + 5 : CapLeft, 8), text);
+        else if (Align == 1)
+            drawCaptionAt(QPoint(0, 13), text);
+        return;
+    case Knob:
+    case VerticalSlider:
+        drawCaptionAt(QPoint(CapLeft, 8), text);
+        return;
+    default:
+        return;
+    }
+}
+
+void ParameterSTP::ValueLab(const QString& text)
+{
+    const QFont font = DrawingHelpers::PixelFont(LayParCntFontSize, false);
+    const int shift = M::TextShift(ValueLabWidth, byteLength(text));
+    switch (CntType) {
+    case ValueBox: {
+        ValueLabel = text;
+        const int left = Align == 1 ? width() - LabP.width() : Align == 0 ? 0 : -1;
+        if (left >= 0)
+            drawLabel(&LabP, QPoint(left, Align == 1 ? 0 : 14), DrawingHelpers::PixelFont(11, false),
+                      LayParLabColor, QPoint(left + 5, Align == 1 ? 13 : 27), text);
+        return;
+    }
+    case HorizontalSlider:
+        ValueLabel = text;
+        drawLabel(&LabP, QPoint(CapLeft, KnTop + 2), font, LayParCntColor,
+                  QPoint(int(CapLeft + (ValueLabWidth - 6.0 * byteLength(text)) / 2.0), KnTop + 13), text);
+        return;
+    case VerticalSlider: {
+        ValueLabel = text;
+        const QImage back = HasBevel ? LabP : labelBack(BackValue).toImage();
+        const int left = HasBevel ? int((width() - LabP.width()) / 2.0) : 0;
+        drawLabel(&back, QPoint(left, height() - LabelHeight), font, LayParCntColor,
+                  QPoint(shift + Offset, height() - 3), text);
+        return;
+    }
+    default:
+        // The knob's and the value field's labels are the engine's own.
+        ParameterLAY::ValueLab(text);
+        return;
+    }
+}
+
+void ParameterSTP::PaintLed()
+{
+    {
+        QPainter g(&canvas());
+        g.drawPixmap(KnLeft, KnTop, Visual_Par_Module::LedRd[std::size_t(M::LedPicture(mValue))]);
+    }
+    touched();
+}
+
+void ParameterSTP::PaintSlidH()
+{
+    if (SliderZone <= 0)
+        return;
+    const int thumbX = hasTravel() ? M::ThumbH(mValue, Min, Range, DownB) : 1 + DownB;
+    const QImage body = ControlDrawing::HorizontalSliderBody(SliderZone, SliderColor, thumbX, 1 + DownB);
+    {
+        QPainter g(&canvas());
+        g.drawImage(KnLeft, KnTop, body);
+    }
+    touched();
+}
+
+void ParameterSTP::PaintSlidV()
+{
+    if (SliderZone <= 0)
+        return;
+    const int thumbY = hasTravel() ? M::ThumbV(mValue, Max, Range, DownB) : 1 + DownB;
+    const QImage body = ControlDrawing::VerticalSliderBody(SliderZone, SliderColor, 1 + DownB, thumbY);
+    {
+        QPainter g(&canvas());
+        g.drawImage(KnLeft, KnTop, body);
+        ControlDrawing::DrawSliderTicks(g, KnLeft + 19, KnTop, SliderZone);
+    }
+    touched();
 }

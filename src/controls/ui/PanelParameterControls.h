@@ -1,44 +1,55 @@
 #pragma once
 
-#include "controls/ui/CanvasControl.h"
+// The panel controls that open the panel value pop-up.
+#include "controls/ui/PanelParameterControl.h"
+#include "controls/ui/ParameterLAY.h"
 
-// The panel controls that open the panel value pop-up: what the pop-up reads
-// of them and how it hands a chosen value back.
-
-// What every panel control that opens the pop-up has: its range, its kind
-// and the width of its value box.
-class PanelParameterControl : public CanvasControl {
+// A control of one multi parameter on a multi page: a value box, an LED, a
+// horizontal or vertical slider, a knob, a value field dragged sideways, or a
+// caption alone. It is the layer parameter control's engine with the multi
+// pages' own layout, value texts and editing rules. A user change is only
+// reported (ValueChanged); the owner stores and sends it and shows it through
+// SetValue, which is what moves the control along. It takes no focus.
+class ParameterSTP : public ParameterLAY {
     Q_OBJECT
 public:
-    int Min = 0;
-    int Max = 0;
-    int CntType = 0;
-    int ValueLabWidth = 0;
+    static constexpr int CaptionOnly = 6;
 
-signals:
-    void ValueChanged(int value);
+    explicit ParameterSTP(QWidget* parent = nullptr);
+
+    // Carried for the owner.
+    int PARM = 0;
+
+    void Init() override;
+    void SetValue(int v) override;
+    // A chosen value is announced (its handler stores and sends it) when
+    // inside Min..Max; nothing is stored.
+    void PutValue(int value) override;
+    // A step that would leave the range is dropped; a caption reports none.
+    void Increment(int step) override;
+    void PopCnt(int left, int top, QWidget* window) override;
+
+    void Repaint() override;
+    void SetCaption(const QString& text) override;
+    void ValueLab(const QString& text) override;
+    void PaintLed() override;
+    void PaintSlidH() override;
+    void PaintSlidV() override;
+
+    bool Event_MouseDown(int x, int y, bool contextual = false) override;
+    void Event_MouseDrag(int x, int y);
+    // Only a control of a set (Index not -1) takes the wheel; never reports
+    // the turn as handled.
+    bool Event_MouseWheel(int x, int y, int deltaY) override;
 
 protected:
-    PanelParameterControl(unsigned inputOptions, QWidget* parent) : CanvasControl(inputOptions, parent) {}
+    QString valueText(int v) const override;
+    void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
 
-    // Places the panel pop-up beside the control; left and top are the host
-    // window's screen position. False for an LED, which has no pop-up.
-    bool placePopUp(int left, int top) const;
-};
-
-// A control of one multi parameter on a multi page.
-class ParameterSTP : public PanelParameterControl {
-    Q_OBJECT
-public:
-    explicit ParameterSTP(QWidget* parent = nullptr) : PanelParameterControl(PressAndRelease, parent) {}
-
-    // Value-text format of the multi parameter.
-    int Param = 0;
-    // The control's index in its control array.
-    int Index = 0;
-
-    void PopCnt(int left, int top, QWidget* window);
-    // A chosen value is announced (its handler stores and sends it) when
-    // inside Min..Max.
-    void PutValue(int value);
+private:
+    // Whether the range gives the knob or slider any travel: without it the
+    // pointer leaves the value alone and a slider's thumb rests at the start.
+    bool hasTravel() const;
+    // Stores a dragged value and reports it, unless it is the one shown.
+    void report(int v);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ui/PanelParameterControls.h"
+#include "controls/ui/PanelParameterControl.h"
 
 #include <QColor>
 #include <QImage>

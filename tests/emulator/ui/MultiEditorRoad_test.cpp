@@ -21,6 +21,9 @@
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
 #include "multi/ui/SetupWin.h"
+#include "controls/ui/PanelParameterControls.h"
+#include "multi/SetupPageTable.h"
+#include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 
 #include <QCoreApplication>
@@ -120,6 +123,40 @@ TEST_F(MultiEditorRoad, AProgramChosenForAZoneArrivesAsItsBankAndProgram)
     ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(1) == edited.EXPORT_ZONE(1); }));
     const QList<MultiImage::Zone> zones = keyboardMulti().zones();
     EXPECT_TRUE(sameBytes(keyboardMulti().used().mid(zones[1].at + 11, 2), QByteArray("\x00\x08", 2)));
+}
+
+// The riff start set on the riff page, bar, then beat, then tick, as the
+// value pop-up hands each field its value: every step goes out as the
+// position's two halves, and the keyboard's zone ends holding the position
+// the page shows.
+TEST_F(MultiEditorRoad, RiffStartSetOnTheRiffPageReachesTheKeyboardsZone)
+{
+    SetupWin& window = openAndActivate();
+    ASSERT_TRUE(waitFor([&] { return window.NumberOfZones == 3; }));
+    window.ButZ[1]->Click();
+    window.DisplayCon(SetupPageTable::Riff);
+    SetupRiffCon& page = *window.SetupRiff;
+    const QByteArray before = keyboardMulti().used();
+
+    page.ParSTART[0]->PutValue(3);
+    page.ParSTART[1]->PutValue(2);
+    page.ParSTART[2]->PutValue(100);
+    EXPECT_EQ(page.ParSTART[0]->mValue, 3);
+    EXPECT_EQ(page.ParSTART[1]->mValue, 2);
+    EXPECT_EQ(page.ParSTART[2]->mValue, 100);
+
+    // (3 - 1) x 3840 + (2 - 1) x 960 + 100 ticks, held in four bytes.
+    const auto start = [&] {
+        const QList<MultiImage::Zone> zones = keyboardMulti().zones();
+        return zones.size() == 3 ? keyboardMulti().used().mid(zones[1].riffAt + 27, 4) : QByteArray();
+    };
+    ASSERT_TRUE(waitFor([&] { return start() == QByteArray("\x00\x00\x22\x24", 4); })) << start().toHex().toStdString();
+    const MultiClass& edited = *Program_Banks_Module::NQ4SET;
+    EXPECT_EQ(edited.r_MULTI_PAR_VALUE(35, 1, 281), 8740);
+    // Nothing else changed in the keyboard's multi.
+    QByteArray expected = before;
+    expected.replace(keyboardMulti().zones()[1].riffAt + 27, 4, QByteArray("\x00\x00\x22\x24", 4));
+    EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
 }
 
 } // namespace multi_editor_road_test
