@@ -26,6 +26,19 @@ constexpr int OrderId = 2282;
 constexpr int BypassId = 2283;
 constexpr int ModeId = 2284;
 
+Button_Class* button(QWidget* window, const QString& name, const QString& caption, const QRect& place, QRgb text,
+                     int fontSize)
+{
+    auto* b = new Button_Class(window);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->TextColor = QColor::fromRgb(text);
+    b->FontSize = fontSize;
+    b->RC = b->GC = b->BC = 35;
+    b->setCaption(caption);
+    return b;
+}
+
 } // namespace
 
 SetupEQCOMP::SetupEQCOMP()
@@ -38,14 +51,8 @@ SetupEQCOMP::SetupEQCOMP()
     setFixedSize(901, 447);
     setFocusPolicy(Qt::StrongFocus);
 
-    ExitC = new Button_Class(this);
-    ExitC->setObjectName(QStringLiteral("ExitC"));
-    ExitC->setGeometry(793, 409, 52, 18);
-    ExitC->TextColor = QColor::fromRgb(0xEFEFEF);
-    ExitC->FontSize = 11;
-    ExitC->RC = ExitC->GC = ExitC->BC = 35;
+    ExitC = button(this, QStringLiteral("ExitC"), QStringLiteral("OK"), {793, 409, 52, 18}, 0xEFEFEF, 11);
     ExitC->setFocusPolicy(Qt::NoFocus);
-    ExitC->setCaption(QStringLiteral("OK"));
     connect(ExitC, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ExitC, 5); });
     connect(ExitC, &Button_Class::Click, this, &QWidget::close);
 
@@ -55,13 +62,9 @@ SetupEQCOMP::SetupEQCOMP()
     TimerEQ->setSingleShot(true);
     connect(TimerEQ, &QTimer::timeout, this, &SetupEQCOMP::TimerEQ_Action);
 
-    auto* functions = new Button_Class(this);
-    functions->setObjectName(QStringLiteral("Butt"));
-    functions->setGeometry(17, 3, 65, 18);
-    functions->TextColor = QColor::fromRgb(0xDDDDDD);
-    functions->FontSize = 10;
-    functions->RC = functions->GC = functions->BC = 35;
-    functions->setCaption(QStringLiteral("Functions"));
+    // Laid out hidden: nothing shows it.
+    Button_Class* functions
+        = button(this, QStringLiteral("Butt"), QStringLiteral("Functions"), {17, 3, 65, 18}, 0xDDDDDD, 10);
     functions->setVisible(false);
     connect(functions, &Button_Class::Click, this, [this] { Butt_Click(0); });
     Butt[0] = functions;

@@ -189,6 +189,24 @@ TEST_F(SetupEQCOMPWindow, AKnobFollowsTheDragWithinItsRange)
     EXPECT_TRUE(keyboard.sent().isEmpty());
 }
 
+TEST_F(SetupEQCOMPWindow, ArrowKeysStepTheEntryUnderThePointer)
+{
+    SetupEQCOMP& window = open();
+    setMode(1);
+    EQCompPanel& eq = *window.CMN_STPeq;
+    const QPoint gain = centre(2195);
+    eq.Event_MouseMove(gain.x(), gain.y());
+    QTest::keyClick(&window, Qt::Key_Up);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(stored(SetupGroup::EQ, 2195), 2);
+    QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_EQ(stored(SetupGroup::EQ, 2195), 1);
+    // Off every entry, keys step nothing.
+    eq.Event_MouseMove(150, 15);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(stored(SetupGroup::EQ, 2195), 1);
+}
+
 TEST_F(SetupEQCOMPWindow, FunctionsPastesTheCopiedEQAndTheWindowFollows)
 {
     SetupEQCOMP& window = open();
