@@ -120,4 +120,14 @@ void Copy_FXChain_Fun(int slot, int number, bool restart)
     store(Copy_FXChain, Copy_FXChain_Count, restart, text);
 }
 
+QByteArray Copy_SetFX_Fun(int high, int low)
+{
+    if (high == 0 && low == 0) {
+        const auto& multi = Program_Banks_Module::NQ4SET;
+        return multi ? multi->PackFX() : QByteArray();
+    }
+    const ObjMultiClass* stored = objects() ? objects()->Multi.find(high * 128 + low) : nullptr;
+    return stored ? stored->EXPORT_FXData() : QByteArray();
+}
+
 } // namespace Copy_Module

@@ -25,6 +25,10 @@ inline std::array<QByteArray, 1001> Copy_FXChain;
 inline int Copy_FXChain_Count = 0;
 // The duplicate-layer buffer, filled as the layer clipboard is.
 inline QByteArray Duplicate_Layer;
+// The EQ and compressor clipboard of the multi and master EQ windows: a
+// whole packed effects block, of the multi or of the master, whichever was
+// copied last; either window pastes from it.
+inline QByteArray Copy_SetEQ;
 
 // A layer clipboard text: the name made exactly as long as a name field
 // (NameBytes::Field: zero bytes added or the rest cut), then the layer data
@@ -56,5 +60,9 @@ void Copy_Setup_Fun(int number, bool restart);
 // Chain number 0: the effects chain being edited in the slot; otherwise that
 // stored chain.
 void Copy_FXChain_Fun(int slot, int number, bool restart);
+// A multi's effects block packed with F7: with high and low both 0 the
+// edited multi's, otherwise stored multi high x 128 + low's. Empty when
+// there is no such multi.
+QByteArray Copy_SetFX_Fun(int high, int low);
 
 } // namespace Copy_Module

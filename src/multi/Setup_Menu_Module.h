@@ -47,6 +47,29 @@ void HandlerPopUpFile(int code);
 void HandlerPopUpEdit(int zone, int code);
 void HandlerPopUpMIDI(int zone, int code);
 
+// The EQ and compressor pop-up of the multi EQ window (kind "sfx") and the
+// master EQ window (kind "mfx"): copy, paste and reset the EQ and compressor
+// part of the edited multi's or the master's effects block, which is the
+// packed block from byte EQCompFrom on; the bytes before it (the other
+// effects settings) stay the target's own. The clipboard
+// (Copy_Module::Copy_SetEQ) is one for both kinds.
+enum EQCode : int { EQCopy = 1, EQPaste = 2, EQReset = 3 };
+inline constexpr int EQCompFrom = 176;
+inline const QString EQKindMulti = QStringLiteral("sfx");
+inline const QString EQKindMaster = QStringLiteral("mfx");
+// "Reset ", a separator, "Copy EQ + Comp ", then "Paste EQ + Comp" while the
+// clipboard holds a block, else an item without caption that does nothing.
+QList<Menu_Module::MenuItem> EQItems();
+void PopUpEQ(const QString& kind, int x, int y);
+// Copy puts the target's whole block on the clipboard. Paste (from the
+// clipboard) and reset (from stored multi 128, when it holds data) send the
+// target's block with its EQ and compressor part replaced and have the
+// target take it as if received. A source block of another length than the
+// target's (a multi of the other layout) would make a block of the wrong
+// size: it is refused with a message and nothing is sent. Any other kind or
+// code does nothing.
+void HandlerPopUpEQ(const QString& kind, int code);
+
 // Puts program (1..2048) into zone's "MIDI Bank" (program div 128) and "MIDI
 // Program" (program mod 128) entries of the zone table, each stored and sent
 // as a zone edit; a value outside an entry's range is not. For the current

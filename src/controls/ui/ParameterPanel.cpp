@@ -174,6 +174,18 @@ void ParameterPanel::DrawAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool 
     showNow(entry, entry.ImageX(eventChannel(), pictureLayer(table)));
 }
 
+void ParameterPanel::SetVisibleAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool visible)
+{
+    if (id < 0 || id >= int(table.size()))
+        return;
+    QvSVirPRGCont& control = table[std::size_t(id)];
+    control.Visible = visible;
+    if (visible)
+        DrawAtOnce(table, id, true);
+    else
+        update(control.Left, control.Top, control.width, control.Height);
+}
+
 void ParameterPanel::Par_SetVisible(int id, bool visible)
 {
     if (visible) {

@@ -75,6 +75,9 @@ public:
     // After the host changed an entry's visibility: shows it at once, or has
     // its rectangle painted again without it.
     void Par_SetVisible(int id, bool visible);
+    // Shows or hides the entry of id in table, listed or not: a shown one is
+    // drawn at once, a hidden one's rectangle painted again without it.
+    void SetVisibleAtOnce(std::vector<QvSVirPRGCont>& table, int id, bool visible);
     // Redraws the entry of id in table at once at its place, listed or not
     // (what falls outside the panel is clipped); a hidden entry only when
     // evenHidden.

@@ -21,6 +21,7 @@
 #include "multi/SetupView.h"
 #include "multi/ui/MultiPageLayouts.h"
 #include "multi/ui/SetupCommonCon.h"
+#include "multi/ui/SetupEQCOMP.h"
 #include "multi/ui/SetupPage.h"
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
@@ -316,6 +317,8 @@ void SetupWin::DisplayCon(int page)
     }
     New_SetupModule::MultiFX_ON = false;
 
+    if (page == EQComp)
+        SetupEQCOMP::showMe();
     if (Container(page))
         showContainer(page);
 }

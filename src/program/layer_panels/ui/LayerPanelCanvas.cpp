@@ -77,18 +77,9 @@ void LayerPanelCanvas::Par_SetValueL(int id) { DrawAtOnce(New_ProgramModule::QVS
 
 void LayerPanelCanvas::Par_SetValueC(int id) { DrawAtOnce(New_ProgramModule::QVSCOM, id, policy.paintsHidden); }
 
-void LayerPanelCanvas::Par_SetVisibleL(int id, bool visible) { setVisible(New_ProgramModule::QVSLAY, id, visible); }
-
-void LayerPanelCanvas::setVisible(std::vector<QvSVirPRGCont>& table, int id, bool visible)
+void LayerPanelCanvas::Par_SetVisibleL(int id, bool visible)
 {
-    if (id < 0 || id >= int(table.size()))
-        return;
-    QvSVirPRGCont& control = table[std::size_t(id)];
-    control.Visible = visible;
-    if (visible)
-        DrawAtOnce(table, id, true);
-    else
-        update(control.Left, control.Top, control.width, control.Height);
+    SetVisibleAtOnce(New_ProgramModule::QVSLAY, id, visible);
 }
 
 void LayerPanelCanvas::paintBackground(QPainter& p) { p.drawImage(0, 0, Pic); }

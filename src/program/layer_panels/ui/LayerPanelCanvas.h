@@ -77,8 +77,6 @@ protected:
     static QImage Skin(int width, int height);
     // Draws Caption on Pic in the group caption colour.
     void drawCaption();
-    // Shows or hides an entry of table, as Par_SetVisibleL does.
-    void setVisible(std::vector<QvSVirPRGCont>& table, int id, bool visible);
 
     void paintBackground(QPainter& p) override;
     int shownLayer() const override;

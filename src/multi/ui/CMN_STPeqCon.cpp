@@ -1,0 +1,96 @@
+#include "multi/ui/CMN_STPeqCon.h"
+
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/Graphics_Module.h"
+#include "multi/New_SetupModule.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+// Every odd id from first, count of them.
+std::vector<int> oddIds(int first, int count)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(first + 2 * i);
+    return ids;
+}
+
+const QColor SectionColour = QColor::fromRgb(0xE1E1E1);
+
+} // namespace
+
+EQCompPanel::EQCompPanel(std::vector<int> ids, Caption title, std::vector<Caption> sections, QWidget* parent)
+    : ParameterPanel(New_SetupModule::MLT_MEQ, parent)
+    , ids_(std::move(ids))
+    , title_(std::move(title))
+    , sections_(std::move(sections))
+{
+}
+
+void EQCompPanel::Event_Open()
+{
+    Initilize();
+    Punch(width(), height());
+}
+
+void EQCompPanel::Initilize() { SetList(ids_); }
+
+void EQCompPanel::Punch(int width, int height)
+{
+    QPixmap skin(std::max(1, width), std::max(1, height));
+    Graphics_Module::PunchGroupSkin(skin);
+    Pic = skin.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    AddGlass();
+    QPainter p(&Pic);
+    p.setFont(DrawingHelpers::PixelFont(12, true));
+    p.setPen(Global_Module::GetGrpCaptionColor());
+    p.drawText(QPoint(title_.left, CaptionBaseline), title_.text);
+    p.setPen(SectionColour);
+    for (const Caption& c : sections_)
+        p.drawText(QPoint(c.left, CaptionBaseline), c.text);
+}
+
+void EQCompPanel::AddGlass()
+{
+    for (const auto& entry : entries()) {
+        entry->Reread();
+        if (entry->Visible)
+            entry->SetParamGlass(Pic);
+    }
+}
+
+void EQCompPanel::Par_SetValueS(int id) { DrawAtOnce(New_SetupModule::MLT_MEQ, id, true); }
+
+void EQCompPanel::paintBackground(QPainter& p) { p.drawImage(0, 0, Pic); }
+
+CMN_STPeqCon::CMN_STPeqCon(QWidget* parent)
+    : EQCompPanel(oddIds(2189, 15), {QStringLiteral("EQ"), 22},
+                  {{QStringLiteral("Bass"), 138},
+                   {QStringLiteral("Treble"), 218},
+                   {QStringLiteral("Mid 1"), 336},
+                   {QStringLiteral("Mid 2"), 486},
+                   {QStringLiteral("Mid 3"), 636}},
+                  parent)
+{
+    setObjectName(QStringLiteral("CMN_STPeq"));
+    // Laid out left of the window; the window's refresh moves it in.
+    setGeometry(-800, 229, 727, 200);
+    Event_Open();
+}
+
+CMN_STPcompCon::CMN_STPcompCon(QWidget* parent)
+    : EQCompPanel(oddIds(2231, 25), {QStringLiteral("Compressor"), 31},
+                  {{QStringLiteral("Low Band"), 344}, {QStringLiteral("Mid Band"), 554}, {QStringLiteral("High Band"), 764}},
+                  parent)
+{
+    setObjectName(QStringLiteral("CMN_STPcomp"));
+    setGeometry(-970, 24, 889, 200);
+    Event_Open();
+}
