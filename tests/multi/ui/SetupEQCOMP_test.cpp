@@ -11,6 +11,7 @@
 #include "multi/Setup_Menu_Module.h"
 #include "multi/ui/CMN_STPeqBarCon.h"
 #include "multi/ui/CMN_STPeqCon.h"
+#include "multi/ui/SetupZoneCon.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 
