@@ -123,6 +123,10 @@ ParControlRow* Multi_FXCon::makeRow(int top, int auxNo)
     row->HadTop = true;
     row->HasBottom = true;
     row->SliderColor = QColor(20, 20, 22);
+    // Keys typed in the window go to the box armed under the pointer, the
+    // knob the row armed when hovered. A row holding the focus would step
+    // its own knob as well, so one key press would make two edits.
+    row->setFocusPolicy(Qt::NoFocus);
     const int base = auxNo == 1 ? Aux1SendBase : Aux2SendBase;
     const int kind = auxNo == 1 ? FXSelect::ProgramAux1 : FXSelect::ProgramAux2;
     // The value labels are cleared with the page's own colour.

@@ -309,6 +309,16 @@ TEST_F(MultiFXWindow, OverrideBoxesFollowTheirSwitch)
     EXPECT_EQ(mfx(3167).ValueLabel, QStringLiteral("YES"));
 }
 
+// The AUX FX channel's box is redrawn by its edit: value 2 is channel 3.
+TEST_F(MultiFXWindow, AuxFXChannelShowsItsEditAtOnce)
+{
+    openEffects();
+    EXPECT_EQ(mfx(1022).ValueLabel, QStringLiteral("Channel 1"));
+    mfx(1022).PutValue(0, 0, 2);
+    EXPECT_EQ(asControls(keyboard.sent()), full(0, 4, 0, 0, 0, 9, 2));
+    EXPECT_EQ(mfx(1022).ValueLabel, QStringLiteral("Channel 3"));
+}
+
 // Hovering the send rows or the strip leaves the armed box alone; bare page
 // area disarms it.
 TEST_F(MultiFXWindow, OnlyBarePageAreaDisarmsTheKeys)
@@ -371,6 +381,23 @@ TEST_F(MultiFXWindow, EscapeClosesAndReturnOpensTheArmedBoxsPopUp)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(New_SetupModule::MultiFX_ON);
     EXPECT_FALSE(window.isVisible());
+}
+
+// An arrow key typed after a click on a send knob steps the knob under the
+// pointer once: one value stored, one message sent.
+TEST_F(MultiFXWindow, AnArrowKeyStepsTheKnobUnderThePointerOnce)
+{
+    MultiFX& window = openEffects();
+    QApplication::setActiveWindow(&window);
+    ParControlRow& row = *page().ParAux1;
+    hover(&row, {59 + 30, 50});
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(59 + 30, 60));
+    freshStart();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Right);
+    EXPECT_EQ(asControls(keyboard.sent()), full(0, 6, 0, 1, 1, 2, 1));
+    EXPECT_EQ(multi().read_FX_AUX_1_Lev(1), 1);
+    EXPECT_EQ(row.ValueLabel[1], QStringLiteral("1%"));
 }
 
 TEST_F(MultiFXWindow, GalleryPicture)
