@@ -205,8 +205,10 @@ void Multi_FXCon::UpdateAFX()
     };
     block(Aux1OverrideId, SetupGroup::Aux1Override, Aux1OverrideFields);
     block(Aux2OverrideId, SetupGroup::Aux2Override, Aux2OverrideFields);
-    for (const int id : {3162, 3164, 3171, 3173, 3174, 3175})
-        Par_SetValueS(id);
+    for (const auto& fields : {Aux1OverrideFields, Aux2OverrideFields}) {
+        for (const int id : fields)
+            Par_SetValueS(id);
+    }
 }
 
 void Multi_FXCon::Par_SetValueS(int id)
