@@ -72,30 +72,12 @@ bool MakeMAFX(ValueList& list, const ParControlRowFormat* row, int index)
         throw std::invalid_argument("no effect parameter row");
     list.MinX = row->Min;
     list.MaxX = row->Max;
-    const bool percent = index >= 0 && index < int(row->dBt.size()) && row->dBt[std::size_t(index)] != 0;
+    // The texts the row itself shows, so the list offers what the row reads.
     for (long long v = list.MinX; v <= list.MaxX; ++v) {
-        const int value = int(v);
-        QString text;
-        switch (row->ParamType) {
-        case 0:
-            text = QString::number(value);
-            break;
-        case 1:
-            text = QString::number(value) + QStringLiteral(" dB");
-            break;
-        case 2:
-            if (percent)
-                text = QString::number(value) + QStringLiteral(" %");
-            else
-                text = value == 0 ? QStringLiteral("OFF") : QString::number(value - 96) + QStringLiteral(" dB");
-            break;
-        case 3:
-            text = value == -1 ? QStringLiteral("PRG") : QString::number(value - 96) + QStringLiteral(" dB");
-            break;
-        default:
+        const QString text = row->ValueText(index, int(v));
+        if (text.isNull())
             return true;
-        }
-        if (!list.AddRow(text, value))
+        if (!list.AddRow(text, int(v)))
             break;
     }
     return true;

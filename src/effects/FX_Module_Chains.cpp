@@ -1,23 +1,37 @@
 #include "effects/FX_Module_Chains.h"
 
 #include "app/Declaration_Module.h"
+#include "model/ObjProgramClass.h"
 #include "multi/New_SetupModule.h"
+#include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 
 namespace FX_Module {
 
-void SelectChain(int kind, int /*channel*/, int /*layer*/, int chain)
+void SelectChain(int kind, int channel, int /*layer*/, int chain)
 {
     Declaration_Module::Cur_FXChain = chain;
+    std::vector<QvSVirPRGCont>* table = nullptr;
     int entry = 0;
+    int target = 0;
     switch (kind) {
-    case FXSelect::MultiAux1Override: entry = New_SetupModule::Aux1OverrideChainId; break;
-    case FXSelect::MultiAux2Override: entry = New_SetupModule::Aux2OverrideChainId; break;
-    default: return;
+    case FXSelect::ProgramAux1:
+    case FXSelect::ProgramAux2:
+        table = &New_ProgramModule::QVSCOM;
+        entry = kind == FXSelect::ProgramAux1 ? ObjProgramClass::Aux1ChainId : ObjProgramClass::Aux2ChainId;
+        target = channel;
+        break;
+    case FXSelect::MultiAux1Override:
+    case FXSelect::MultiAux2Override:
+        table = &New_SetupModule::MLT_MFX;
+        entry = kind == FXSelect::MultiAux1Override ? New_SetupModule::Aux1OverrideChainId
+                                                    : New_SetupModule::Aux2OverrideChainId;
+        break;
+    default:
+        return;
     }
-    auto& table = New_SetupModule::MLT_MFX;
-    if (std::size_t(entry) < table.size())
-        table[std::size_t(entry)].PutValue(0, 0, chain);
+    if (std::size_t(entry) < table->size())
+        (*table)[std::size_t(entry)].PutValue(target, 0, chain);
 }
 
 } // namespace FX_Module

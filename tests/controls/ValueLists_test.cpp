@@ -141,17 +141,21 @@ TEST(EffectRowList, ValuesInTheRowsFormat)
         Rows firstTwo;
         std::pair<QString, int> last;
         int count;
+        int captionType = 0;
     };
     const std::vector<Case> cases = {
         {2, 0, 0, 127, {{"OFF", 0}, {"-95 dB", 1}}, {"31 dB", 127}, 127},
         {2, 1, 0, 127, {{"0 %", 0}, {"1 %", 1}}, {"127 %", 127}, 127},
         {3, 0, -1, 127, {{"PRG", -1}, {"-96 dB", 0}}, {"31 dB", 127}, 128},
+        // A multi zone's send reads in percent, as its knob does.
+        {3, 0, -1, 100, {{"PRG", -1}, {"0%", 0}}, {"100%", 100}, 101, 69},
         {0, 0, -2, 3, {{"-2", -2}, {"-1", -1}}, {"3", 3}, 5},
         {1, 0, 0, 1, {{"0 dB", 0}, {"1 dB", 1}}, {"1 dB", 1}, 1},
     };
     for (const Case& c : cases) {
         ParControlRowFormat row;
         row.ParamType = c.paramType;
+        row.CaptionType = c.captionType;
         row.Min = c.min;
         row.Max = c.max;
         row.dBt = {9, c.dBt};

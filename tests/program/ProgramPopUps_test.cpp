@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "app/SongSelectView.h"
 #include "controls/ParameterFamily.h"
+#include "effects/FX_Module_Chains.h"
 #include "main/Program_Banks_Module.h"
 #include "program/Layer_Module_Menus.h"
 #include "program/New_ProgramModule.h"
@@ -138,6 +139,24 @@ TEST_F(ProgramPopUps, CommonObjectEntriesOpenTheirChooser)
     EXPECT_EQ(SongSelectView::Opener.Requests, 1);
     EXPECT_EQ(SongSelectView::Opener.Last.kind, QStringLiteral("PRGR"));
     EXPECT_EQ(SongSelectView::Opener.Last.channel, 2);
+}
+
+// A chain taken in the chooser of a program's aux chain goes into that chain's
+// entry for the program on the chooser's channel, and nowhere else.
+TEST_F(ProgramPopUps, AuxChainTakenInTheChooserGoesToTheProgramOnItsChannel)
+{
+    const struct {
+        int id;
+        int kind;
+    } chains[] = {{96, FXSelect::ProgramAux1}, {108, FXSelect::ProgramAux2}};
+    for (const auto& c : chains) {
+        QvSVirPRGCont& entry = define(QVSCOM, ParameterFamily::ProgramCommon, c.id, 0, 8100);
+        FX_Module::SelectChain(c.kind, 2, 0, 4000);
+        EXPECT_EQ(putOn(entry, 2, 0), 4000) << c.id;
+        EXPECT_EQ(putOn(entry, 1, 0), NotPut) << c.id;
+        EXPECT_EQ(Declaration_Module::Cur_FXChain, 4000);
+    }
+    Declaration_Module::Cur_FXChain = 0;
 }
 
 TEST_F(ProgramPopUps, CommonModulationEntriesOpenTheLayerMenuAndPutTheChoice)

@@ -1,9 +1,11 @@
 #include "controls/ui/Global_Module_Widgets.h"
 
+#include "app/MacModule.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Pictures.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -33,6 +35,14 @@ void fill(QPainter& g, const QRect& area, const QColor& colour)
 void PaintBackground_MAIN(QPainter& g, int width, int height) { fill(g, QRect(0, 0, width, height), GetColor_MAIN()); }
 
 void PaintBackground_EDIT(QPainter& g, int width, int height) { fill(g, QRect(0, 0, width, height), GetColor_EDIT()); }
+
+void SetEditorWindowBackground(QWidget& window)
+{
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, MacModule::MACX ? QColor(0x23, 0x23, 0x23) : GetColor_EDIT());
+    window.setPalette(palette);
+}
 
 void PaintBackground_EDIT_rect(QPainter& g, int left, int top, int width, int height)
 {

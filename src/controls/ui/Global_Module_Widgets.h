@@ -5,6 +5,7 @@
 
 class Button_Class;
 class QPainter;
+class QWidget;
 
 // The parts of Global_Module that paint or act on widgets: the editor's dark
 // colour scheme, the background painters, the glass highlight and the dimming
@@ -28,6 +29,9 @@ QColor GetColor_Envelope_Grid_Alt();
 void PaintBackground_MAIN(QPainter& g, int width, int height);
 void PaintBackground_EDIT(QPainter& g, int width, int height);
 void PaintBackground_EDIT_rect(QPainter& g, int left, int top, int width, int height);
+// An editor window's own background: the editor colour, except on macOS,
+// where the window keeps its grey (&H232323).
+void SetEditorWindowBackground(QWidget& window);
 
 // Lays a grey glass highlight over the rectangle: the glass mask picture,
 // stretched over the area, decides how strongly the grey shows at each point.

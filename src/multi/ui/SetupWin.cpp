@@ -1,7 +1,6 @@
 #include "multi/ui/SetupWin.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -19,6 +18,7 @@
 #include "multi/New_SetupModule.h"
 #include "multi/SetupPageTable.h"
 #include "multi/SetupView.h"
+#include "multi/ui/MultiFXWindow.h"
 #include "multi/ui/MultiPageLayouts.h"
 #include "multi/ui/SetupCommonCon.h"
 #include "multi/ui/SetupEQCOMP.h"
@@ -69,11 +69,7 @@ SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    // Not on macOS: the editor's darker background.
-    palette.setColor(QPalette::Window, MacModule::MACX ? QColor(0x23, 0x23, 0x23) : QColor(0x14, 0x16, 0x18));
-    setPalette(palette);
+    Global_Module::SetEditorWindowBackground(*this);
 
     LCD = new LCDClass(this);
     LCD->setObjectName(QStringLiteral("LCD"));
@@ -294,8 +290,9 @@ void SetupWin::DisplayCon(int page)
         return;
     }
     if (page == MultiFX) {
-        // The multi effects window is a page of its own; its block is asked
-        // for each time it is chosen.
+        // The multi effects window is a page of its own: shown with what the
+        // edit buffer holds, then with the block the keyboard sends back.
+        MultiFXWindow::ShowAndRefresh();
         DumpReq_Module::ASK_SETUP_FX(0);
         return;
     }
@@ -315,7 +312,8 @@ void SetupWin::DisplayCon(int page)
             shown_ = -1;
         }
     }
-    New_SetupModule::MultiFX_ON = false;
+    if (New_SetupModule::MultiFX_ON)
+        MultiFXWindow::Close();
 
     if (page == EQComp)
         SetupEQCOMP::showMe();
@@ -400,5 +398,6 @@ void SetupWin::Display_Zone(int zone)
 
 void SetupWin::Display_FX()
 {
-    // The multi effects window's page follows the block when it is open.
+    if (New_SetupModule::MultiFX_ON)
+        MultiFXWindow::Refresh();
 }

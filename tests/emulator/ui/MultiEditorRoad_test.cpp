@@ -20,13 +20,18 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
+#include "main/Win_Manage_Module.h"
+#include "multi/SetupPageTable.h"
+#include "multi/ui/MultiFX.h"
+#include "multi/ui/Multi_FXCon.h"
 #include "multi/ui/SetupWin.h"
 #include "controls/ui/PanelParameterControls.h"
-#include "multi/SetupPageTable.h"
 #include "multi/ui/SetupRiffCon.h"
+#include "controls/ui/ParControlRow.h"
 #include "multi/ui/SetupZoneCon.h"
 
 #include <QCoreApplication>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,7 @@ protected:
     }
     void TearDown() override
     {
+        delete MultiFX::existing();
         delete SetupWin::existing();
         Declaration_Module::Setup_Win = 0;
         Declaration_Module::CUR_Zone = 0;
@@ -157,6 +163,40 @@ TEST_F(MultiEditorRoad, RiffStartSetOnTheRiffPageReachesTheKeyboardsZone)
     QByteArray expected = before;
     expected.replace(keyboardMulti().zones()[1].riffAt + 27, 4, QByteArray("\x00\x00\x22\x24", 4));
     EXPECT_TRUE(sameBytes(keyboardMulti().used(), expected));
+}
+
+// The effects page shows the send the keyboard holds; a turn of the wheel on
+// that knob puts the next value into the keyboard's effects section, and the
+// page shows what the keyboard now holds.
+TEST_F(MultiEditorRoad, AnAuxSendSetOnTheEffectsPageReachesTheKeyboardAsShown)
+{
+    // Zone 2's AUX 1 send at 30, two bytes from byte 34 + 2 x zone of the
+    // effects section.
+    QByteArray image = keyboardMulti().image();
+    const int send = keyboardMulti().effectsAt() + 34 + 2 * 1;
+    image.replace(send, 2, QByteArray("\x00\x1e", 2));
+    emulator.putMulti(0, MultiImage(image));
+
+    SetupWin& window = openAndActivate();
+    ASSERT_TRUE(waitFor([&] { return window.NumberOfZones == 3; }));
+    window.DisplayCon(SetupPageTable::MultiFX);
+    ASSERT_NE(MultiFX::existing(), nullptr);
+    ParControlRow& aux1 = *MultiFX::existing()->Multi_AFX->ParAux1;
+    ASSERT_TRUE(waitFor([&] { return aux1.ValueLabel[1] == QStringLiteral("30%"); }))
+        << aux1.ValueLabel[1].toStdString();
+
+    const int wheelStep = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+    // One notch toward the user over knob 2.
+    const QPointF knob(59 + 30, 50);
+    QWheelEvent turn(knob, aux1.mapToGlobal(knob), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&aux1, &turn);
+    Win_Manage_Module::Pref_Control[0] = wheelStep;
+
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().image().mid(send, 2) == QByteArray("\x00\x1f", 2); }));
+    EXPECT_EQ(aux1.ValueLabel[1], QStringLiteral("31%"));
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->read_FX_AUX_1_Lev(1), 31);
 }
 
 } // namespace multi_editor_road_test

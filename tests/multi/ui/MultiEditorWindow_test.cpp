@@ -20,6 +20,7 @@
 #include "multi/SetupPageTable.h"
 #include "multi/Setup_Menu_Module.h"
 #include "multi/ui/SetupPage.h"
+#include "multi/ui/MultiFXWindow.h"
 #include "multi/ui/SetupWin.h"
 #include "multi/ui/SetupZoneCon.h"
 #include "program/New_ProgramModule.h"
@@ -33,7 +34,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace multi_editor_window {
 
 using namespace ControlRuns;
 using namespace SetupPageTable;
@@ -59,6 +60,8 @@ protected:
     }
     void TearDown() override
     {
+        MultiFXWindow::Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete SetupWin::existing();
         delete ArpEdit::existing();
         Declaration_Module::Setup_Win = 0;
@@ -464,4 +467,4 @@ TEST(ZoneProgramTexts, NumberOutsideTheStoreShowsTheNumberAlone)
     EXPECT_EQ(Setup_Menu_Module::ZoneProgramLines(7000), (QStringList{"7000", "7000", "", ""}));
 }
 
-} // namespace
+} // namespace multi_editor_window
