@@ -8,6 +8,7 @@
 #include "files/NQ4_File_Module_Clip.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
+#include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,22 @@ struct PlainParser {
     }
 };
 
+// The edited chain's record reader: whatever the text, the chain and box
+// texts it takes stood in the text, and the record is written again from
+// them.
+void readChainRecord(const QByteArray& text)
+{
+    FXChainClass chain;
+    chain.U_Format_FXC(text);
+    if (!text.contains(chain.Chain))
+        fail("a chain text that the text does not hold", 0);
+    for (int box = 0; box < FXChainClass::BoxCount; ++box) {
+        if (!text.contains(chain.ChainBox[std::size_t(box)]))
+            fail("a box text that the text does not hold", box);
+    }
+    (void)chain.Format_FXC(0);
+}
+
 // The kinds whose object keeps the record's bytes as they stand.
 bool keepsTextBytes(int type) { return type != 138 && type != 149; }
 
@@ -85,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)NQ4_File_Module::Get_File_Bank_No(text);
     (void)NQ4_File_Module::U_Format_DATA(text);
     (void)NQ4_File_Module::Format_DATA(text);
+
+    readChainRecord(text);
 
     // The extractor against the plain search, number by number.
     Load_Obj_from_File_Module::Parser parser(text);

@@ -89,14 +89,25 @@ public:
     // both followed by the box index in 2 digits, then "<FX***Data" + the 4
     // digits. Empty when there is no base text.
     QByteArray Format_FXC(int number) const;
-    // Fills the chain from a chain file text: the base section goes into the
-    // chain for the slot ObjectModule::Cur_Chain, then each box below the new
-    // box count (at most 16) whose section is present. A text without the
-    // base section changes nothing.
+    // Fills the chain from a text that holds a chain record anywhere (a
+    // chain file, a clipboard entry behind its 20-character name): the base
+    // section goes into the chain for the slot ObjectModule::Cur_Chain, then
+    // each box below the new box count (at most 16) whose section is present
+    // becomes that box's text; the other boxes keep theirs. The box blocks
+    // and values are not decoded here. A text without the base section
+    // changes nothing.
     void U_Format_FXC(const QByteArray& text);
-    // Queues every present box (part 16 + box, opcode 3) and then the base
-    // (part 0, opcode 1) as type 13 dumps of object number, source 32, index
-    // 0, onto a new send queue when asked, and starts the queue with the
-    // small progress window. The channel is not used.
+    // Puts the chain on a new send queue when asked (else on the current
+    // one) through Spool and starts the queue with the small progress
+    // window. The channel is not used.
     void Send_FX(int number, int channel, bool newQueue) const;
+    // Adds the chain to the current send queue without starting it: every
+    // present box below the box count (at most 16) as a type 13 dump of
+    // object number, source 32, part 16 + box, index 0, status 3, then the
+    // base with part 0 and status 1; described "nnnn <name> FX Box <box + 1>"
+    // and "nnnn <name> FX Base", of kinds 12 (an effect box) and 13 (the
+    // chain). Nothing is added, and false returned, when there is no queue,
+    // no base text, or a message cannot be built. The second argument is
+    // not used.
+    bool Spool(int number, int) const;
 };

@@ -55,13 +55,16 @@ void FXChainClass::U_Format_FXC(const QByteArray& text)
     if (base.isEmpty())
         return;
     SetChain(base, ObjectModule::Cur_Chain);
+    // Only the box texts are taken: the record may be read into a chain that
+    // is not the one on screen, and decoding a box would write the shown
+    // box's values and rack. A box is decoded when it is set again.
     // The chain object holds 16 boxes; a larger count is not read past them.
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box) {
         const QByteArray boxText
             = NQ4_File_Module::GET_DATA_FROM_FILE(BoxOpen + twoDigits(box), BoxClose + twoDigits(box), text);
         if (!boxText.isEmpty())
-            SetChainBox(boxText, box);
+            ChainBox[std::size_t(box)] = boxText;
     }
 }
 
@@ -71,27 +74,42 @@ void FXChainClass::Send_FX(int number, int, bool newQueue) const
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
     // Held, since the progress window may replace SendSpool while it runs.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
-    if (!queue)
-        return;
-    const QString prefix = MacModule::FourDigits(number) + ChainName();
+    if (queue && Spool(number, 0))
+        queue->Start(SpoolClass::Small);
+}
+
+bool FXChainClass::Spool(int number, int) const
+{
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    // A chain never received or loaded has no base to close the chain with:
+    // its boxes alone would leave the keyboard's chain half replaced.
+    if (!queue || Chain.isEmpty())
+        return false;
+    struct Entry {
+        QByteArray message;
+        QString description;
+        int kind;
+    };
+    // An entry's kind is what it carries: an effect box, or the chain.
+    QList<Entry> entries;
+    const QString prefix = MacModule::FourDigits(number) + QLatin1Char(' ') + ChainName();
     const int boxes = std::min(NoOfBoxes(), BoxCount);
     for (int box = 0; box < boxes; ++box) {
         const QByteArray& boxText = ChainBox[std::size_t(box)];
-        if (boxText.isEmpty())
-            continue;
-        const int part = ChainPart::FirstBox + box;
-        const QByteArray message = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, part, 0,
-                                                            boxText, Model_Module::OpBlockMore);
-        if (!message.isEmpty())
-            queue->Add(message, prefix + QStringLiteral(" FX Box ") + QString::number(box + 1), part);
+        if (!boxText.isEmpty())
+            entries.append({Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored,
+                                                     ChainPart::FirstBox + box, 0, boxText, Model_Module::OpBlockMore),
+                            prefix + QStringLiteral(" FX Box ") + QString::number(box + 1), DumpType::FXPreset});
     }
-    // A base message without a block would end without F7: never built.
-    if (!Chain.isEmpty()) {
-        const QByteArray base
-            = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, ChainPart::Base, 0,
-                                       wireSafeName(Chain), Model_Module::OpBlock);
-        if (!base.isEmpty())
-            queue->Add(base, prefix + QStringLiteral(" FX Base"), ChainPart::Base);
-    }
-    queue->Start(SpoolClass::Small);
+    // The boxes always go first: the base closes the chain.
+    entries.append({Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::Stored, ChainPart::Base, 0,
+                                             wireSafeName(Chain), Model_Module::OpBlock),
+                    prefix + QStringLiteral(" FX Base"), DumpType::FXChain});
+    // A number the message cannot carry builds no message: then none is
+    // queued, rather than part of the chain.
+    if (std::any_of(entries.cbegin(), entries.cend(), [](const Entry& e) { return e.message.isEmpty(); }))
+        return false;
+    for (const Entry& e : entries)
+        queue->Add(e.message, e.description, e.kind);
+    return true;
 }

@@ -129,7 +129,7 @@ KeyboardState::Block KeyboardState::defaultBlock(const wire::Address& a) const
 {
     const BlockLayout s = layout(a.type, a.part).value_or(BlockLayout{});
     Block block;
-    block.data = QByteArray(s.length, '\0');
+    block.data = a.type == Chain && a.part == ChainBase && !a.stored() ? blankChainSlot() : QByteArray(s.length, '\0');
     if (s.nameLength == 0)
         return block;
     QByteArray name;
@@ -426,6 +426,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     constexpr int FirstMultiPage = 4, LastMultiPage = 6;
     if (page >= FirstMultiPage && page <= LastMultiPage) {
         editMulti_.applyParameter(page, layer, segment, instance, parameter, value);
+        return;
+    }
+    constexpr int GlobalChainPage = 7, LayerChainPage = 8;
+    if (page == GlobalChainPage || page == LayerChainPage) {
+        applyChainParameter(page, layer, segment, instance, parameter, value);
         return;
     }
     if (page == LayerPage) {

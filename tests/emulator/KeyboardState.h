@@ -101,7 +101,8 @@ public:
     // into the layer record named on controller 111, in the form the record
     // keeps them, and organ values (page 3) into the organ block, byte i for
     // organ parameter i, as their low eight bits. Pages 4 to 6 change the
-    // multi edit buffer (MultiImage::applyParameter). A virtual-parameter message
+    // multi edit buffer (MultiImage::applyParameter); pages 7 and 8 the
+    // effects-chain edit slots (applyChainParameter). A virtual-parameter message
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
@@ -137,6 +138,11 @@ private:
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     void applyOrganParameter(int channel, int segment, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
+    // Effects-chain edit slots (ChainSlots.cpp): the block a slot starts
+    // with, and a chain-wide setting or modulation row edited by a parameter
+    // message into the slot's chain block.
+    static QByteArray blankChainSlot();
+    void applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value);
     QByteArray layerSummary(const wire::Address& address);
     std::optional<QByteArray> multiReply(const wire::Address& address);
     bool applyMulti(const wire::Address& address, const QByteArray& data);

@@ -1,0 +1,113 @@
+// The keyboard's effects-chain edit slots as parameter messages change them,
+// written from the protocol's tables of the chain block and of the
+// parameter addresses of its settings.
+#include "emulator/KeyboardState.h"
+
+namespace rt9emu {
+
+namespace {
+
+constexpr int ChainType = 13;
+constexpr int BasePart = 0;
+
+// The chain block of an edit slot: the chain-wide settings, 30 modulation
+// rows of ten bytes from byte 50, the box count at 351 and each box's
+// preset number behind it, two bytes a box for 16 boxes.
+constexpr int EditSlotBlock = 384;
+constexpr int FirstRow = 50;
+constexpr int RowLength = 10;
+constexpr int Rows = 30;
+// A row whose first byte is 128 or more is not in use.
+constexpr char UnusedRow = char(0xFF);
+
+// Controller 110: the slots of the 32 layers on page 8 (controller 111 the
+// layer), the global slots 32 and up on page 7 (controller 111 the slot
+// less 32).
+constexpr int GlobalChainPage = 7;
+constexpr int FirstGlobalSlot = 32;
+
+enum Segment : int { Lfo = 0, Asr = 1, Function = 2, ModRow = 3 };
+
+// The chain-block offset of a single-byte setting; -1 for an address that
+// names none. Each LFO and ASR takes 8 bytes, each function 4.
+int settingOffset(int segment, int instance, int parameter)
+{
+    switch (segment) {
+    case Lfo: {
+        // Parameters 0 to 4: minimum rate, maximum rate, rate control,
+        // shape, phase; the block keeps rate control, minimum, maximum,
+        // phase, shape from byte 4 (LFO 1) and 12 (LFO 2).
+        constexpr int at[] = {1, 2, 0, 4, 3};
+        if (instance < 0 || instance > 1 || parameter < 0 || parameter > 4)
+            return -1;
+        return 4 + 8 * instance + at[parameter];
+    }
+    case Asr: {
+        // Trigger, mode, delay, attack, release from byte 20 (ASR 1) and
+        // 28 (ASR 2); the byte between attack and release is not set.
+        constexpr int at[] = {0, 1, 2, 3, 5};
+        if (instance < 0 || instance > 1 || parameter < 0 || parameter > 4)
+            return -1;
+        return 20 + 8 * instance + at[parameter];
+    }
+    case Function:
+        // The operation and its two inputs, behind one byte, from 34.
+        if (instance < 0 || instance > 3 || parameter < 0 || parameter > 2)
+            return -1;
+        return 35 + 4 * instance + parameter;
+    default:
+        return -1;
+    }
+}
+
+void putWord(QByteArray& block, int at, int high, int low)
+{
+    block[at] = char(high & 0xFF);
+    block[at + 1] = char(low & 0xFF);
+}
+
+// A row's field: 0 the box, sent as the box index plus 1 (0 takes the row
+// out of use); 1 the parameter number, 16 bits; 2 to 4 adjust, source and
+// depth, -256 to 255 as a sign byte (0 or FF) and the low byte.
+void putRowField(QByteArray& block, int row, int field, int value)
+{
+    const int at = FirstRow + RowLength * row + 2 * field;
+    switch (field) {
+    case 0:
+        if (value <= 0)
+            putWord(block, at, 0xFF, 0xFF);
+        else
+            putWord(block, at, 0, value - 1);
+        break;
+    case 1: putWord(block, at, value >> 8, value); break;
+    default: putWord(block, at, value < 0 ? 0xFF : 0, value); break;
+    }
+}
+
+} // namespace
+
+QByteArray KeyboardState::blankChainSlot()
+{
+    QByteArray block(EditSlotBlock, '\0');
+    for (int row = 0; row < Rows; ++row)
+        block.replace(FirstRow + RowLength * row, RowLength, QByteArray(RowLength, UnusedRow));
+    return block;
+}
+
+void KeyboardState::applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value)
+{
+    const int slot = page == GlobalChainPage ? FirstGlobalSlot + field111 : field111;
+    QByteArray& chain = block(wire::Address{ChainType, 0, 0, BasePart, slot}).data;
+    if (chain.size() < EditSlotBlock)
+        chain.append(QByteArray(EditSlotBlock - chain.size(), '\0'));
+    if (segment == ModRow) {
+        if (instance >= 0 && instance < Rows && parameter >= 0 && parameter <= 4)
+            putRowField(chain, instance, parameter, value);
+        return;
+    }
+    const int at = settingOffset(segment, instance, parameter);
+    if (at >= 0)
+        chain[at] = char(value & 0xFF);
+}
+
+} // namespace rt9emu

@@ -1,0 +1,73 @@
+// The emulator's effects-chain edit slots: a parameter message on page 8
+// (the layer's slot) or page 7 (the global slots from 32) changes the one
+// field of the slot's chain block that its address names, and nothing else.
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt9emu;
+using emulator_testing::hex;
+using emulator_testing::sameBytes;
+
+wire::Address slotBase(int slot) { return {13, 0, 0, 0, slot}; }
+
+TEST(ChainSlots, AParameterMessageChangesTheFieldItsAddressNames)
+{
+    struct Case {
+        const char* name;
+        KeyboardState::ParameterAddress address; // channel, page, 111, 112, 113, 114
+        int value;
+        int slot;
+        int at;            // -1: nothing changes
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"LFO 2 shape, layer 5", {0, 8, 5, 0, 1, 3}, 7, 5, 16, hex("07")},
+        {"LFO 1 rate control", {0, 8, 0, 0, 0, 2}, 90, 0, 4, hex("5a")},
+        {"ASR 1 release, slot 32", {3, 7, 0, 1, 0, 4}, 200, 32, 25, hex("c8")},
+        {"function 4 second input, slot 33", {0, 7, 1, 2, 3, 2}, 12, 33, 49, hex("0c")},
+        {"last row's box, slot 35", {0, 7, 3, 3, 29, 0}, 3, 35, 340, hex("0002")},
+        {"a row's box is sent as its index plus 1", {0, 8, 1, 3, 0, 0}, 1, 1, 50, hex("0000")},
+        {"row 13's parameter", {0, 8, 2, 3, 13, 1}, 300, 2, 182, hex("012c")},
+        {"an adjust below zero", {0, 8, 2, 3, 0, 2}, -3, 2, 54, hex("fffd")},
+        {"the lowest depth", {0, 8, 2, 3, 0, 4}, -256, 2, 58, hex("ff00")},
+        {"the highest source", {0, 8, 2, 3, 0, 3}, 255, 2, 56, hex("00ff")},
+        {"a row beyond the last", {0, 8, 2, 3, 30, 2}, 5, 2, -1, {}},
+        {"an LFO parameter beyond the last", {0, 8, 2, 0, 0, 5}, 5, 2, -1, {}},
+        {"a third ASR", {0, 8, 2, 1, 2, 0}, 5, 2, -1, {}},
+        {"a segment without fields", {0, 8, 2, 4, 0, 0}, 5, 2, -1, {}},
+    };
+    for (const Case& c : cases) {
+        KeyboardState keyboard;
+        const QByteArray blank = keyboard.block(slotBase(99)).data;
+        ASSERT_EQ(blank.size(), 384);
+        QByteArray expected = blank;
+        if (c.at >= 0)
+            expected.replace(c.at, c.bytes.size(), c.bytes);
+        keyboard.applyParameter(c.address, c.value);
+        EXPECT_TRUE(sameBytes(keyboard.block(slotBase(c.slot)).data, expected)) << c.name;
+        EXPECT_EQ(keyboard.parameters.value(c.address, -999), c.value) << c.name << ": recorded";
+    }
+}
+
+TEST(ChainSlots, AnEmptySlotHoldsAChainWithoutBoxesOrRowsInUse)
+{
+    KeyboardState keyboard;
+    const QByteArray block = keyboard.block(slotBase(0)).data;
+    ASSERT_EQ(block.size(), 384);
+    EXPECT_EQ(int(block[351]), 0);
+    for (int row = 0; row < 30; ++row)
+        EXPECT_EQ(uchar(block[50 + 10 * row]), 0xFF) << "row " << row << " is out of use";
+    // Box 0 for a row takes it out of use again.
+    keyboard.applyParameter({0, 8, 0, 3, 4, 0}, 16);
+    EXPECT_EQ(keyboard.block(slotBase(0)).data.mid(90, 2), hex("000f"));
+    keyboard.applyParameter({0, 8, 0, 3, 4, 0}, 0);
+    EXPECT_EQ(keyboard.block(slotBase(0)).data.mid(90, 2), hex("ffff"));
+    // A stored chain's base keeps the size its reply has always had.
+    EXPECT_EQ(keyboard.block({13, 5, 32, 0, 0}).data.size(), 234);
+}
+
+} // namespace
