@@ -3,7 +3,7 @@
 // window as the multi editor opens, refreshes and closes it.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/MultiPageFixture.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/Cnt_POPView.h"
@@ -47,16 +47,13 @@ void hover(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
-class MultiFXWindow : public MultiEditFixture {
+class MultiFXWindow : public MultiPageFixture {
 protected:
-    MultiFXWindow() : MultiEditFixture(Zones) {}
+    MultiFXWindow() : MultiPageFixture(Zones) {}
 
     void SetUp() override
     {
-        // As the application does at start-up: the painter first, so the
-        // effects entries, placed as their table is built, get pictures.
-        ParameterControlDrawing::Install();
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(MultiPageFixture::SetUp());
         // A chooser would be modal: only the request is kept.
         FXSelect::Chooser.Slot.install(this, {[](const FXSelect::Request&) {}});
         FXSelect::Chooser.Requests = 0;
@@ -65,14 +62,8 @@ protected:
     {
         FXSelect::Chooser.Slot.remove(this);
         delete MultiFX::existing();
-        delete SetupWin::existing();
         New_SetupModule::MultiFX_ON = false;
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
+        MultiPageFixture::TearDown();
     }
 
     void setAllocation(int channel, int value) { multi().DATA[FXBlock + 2 + channel] = char(value); }

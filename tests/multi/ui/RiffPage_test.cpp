@@ -3,7 +3,7 @@
 // ranges and their capture, the start and stop fields, and the bytes an edit
 // sends.
 #include "device/ControlRuns.h"
-#include "multi/MultiEditFixture.h"
+#include "multi/ui/MultiPageFixture.h"
 
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
@@ -32,26 +32,15 @@ constexpr QRgb FrameColour = 0x4A4E60;
 // A riff parameter message: segment 6, instance 0, the zone in CC111.
 Controls riffSent(int zone, int parameter, int value) { return full(0, 5, zone, 6, 0, parameter, value); }
 
-class RiffPage : public MultiEditFixture {
+class RiffPage : public MultiPageFixture {
 protected:
-    RiffPage() : MultiEditFixture(4) {}
+    RiffPage() : MultiPageFixture(4) {}
 
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
-        ParameterControlDrawing::Install();
-    }
     void TearDown() override
     {
         if (NoteCatch* capture = NoteCatch::existing())
             delete capture;
-        delete SetupWin::existing();
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::CUR_Zone = 0;
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
-        QvSVirPRGCont::Painter = nullptr;
-        MultiEditFixture::TearDown();
+        MultiPageFixture::TearDown();
     }
 
     static void riff(int zone, int id, int value)
