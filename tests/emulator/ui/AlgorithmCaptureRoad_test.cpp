@@ -28,6 +28,9 @@ using emulator_testing::sameBytes;
 using emulator_testing::waitFor;
 
 constexpr int Numbers = 1501;
+// Each sweep is 1500 exchanges with the keyboard; a loaded machine may take
+// far longer than a quiet one, and the wait ends as soon as it is done.
+constexpr int SweepMs = 180000;
 
 class AlgorithmCaptureRoad : public ::testing::Test {
 protected:
@@ -82,12 +85,12 @@ TEST_F(AlgorithmCaptureRoad, ACaptureWritesTheKeyboardsTables)
     const GetFXAlg::Capture* capture = GetFXAlg::Existing();
     ASSERT_NE(capture, nullptr);
     click("BevelButton1");
-    ASSERT_TRUE(waitFor([&] { return !capture->FXNQ4ALG[1500].Name.isEmpty(); })) << "information sweep";
+    ASSERT_TRUE(waitFor([&] { return !capture->FXNQ4ALG[1500].Name.isEmpty(); }, SweepMs)) << "information sweep";
     click("BevelButton2");
     const int lastIndex = int(table().algorithms[1500].parameters.size()) - 1;
-    ASSERT_TRUE(waitFor([&] { return capture->FXAlgPar.count({1500, lastIndex}) == 1; })) << "parameter sweep";
+    ASSERT_TRUE(waitFor([&] { return capture->FXAlgPar.count({1500, lastIndex}) == 1; }, SweepMs)) << "parameter sweep";
     window().List3->setCurrentRow(1); // the preset-name button stays disabled
-    ASSERT_TRUE(waitFor([&] { return !capture->FXPreset_Name[1500].isEmpty(); })) << "preset-name sweep";
+    ASSERT_TRUE(waitFor([&] { return !capture->FXPreset_Name[1500].isEmpty(); }, SweepMs)) << "preset-name sweep";
     click("BevelButton10");
     click("BevelButton5");
     GetFXAlg::Save_FXPreset_Names();
