@@ -30,6 +30,12 @@ void PopMenuAlgFun(int block, int x, int y);
 // of its main parameter, empty for a block without a function; entry 1 that
 // parameter's unit code.
 inline std::array<std::array<QString, 3>, 4> DSPType{};
+// Each block's unit codes of its Fine parameter (entry 0), of its Output
+// parameter (entry 1, "Hz" or empty) and of its Pad (entry 2, "18" or "36").
+inline std::array<std::array<QString, 3>, 4> DSPCnt{};
+// Each block's unit code (entry 0) shared by its key tracking, velocity
+// tracking and depth parameters.
+inline std::array<std::array<QString, 3>, 4> DSPMod{};
 // The slots (0 to 15) each block's current function uses.
 inline std::array<std::array<bool, 16>, 4> DSPCntOn{};
 

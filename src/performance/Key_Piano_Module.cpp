@@ -90,15 +90,15 @@ void PlayNoteOff(int code)
     MIDI_Module::Send_CC(NoteOff + MIDI_CH, Declaration_Module::Octave + step, Declaration_Module::MIDIVolume);
 }
 
-QString KEYLIST(int note)
+QString KEYLIST(int note) { return KeyName(note); }
+
+QString KeyName(qint64 note)
 {
     static const char* const names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     // Floor division keeps a note below 0 (never played, but named safely)
     // inside the table.
-    const int pitch = ((note % 12) + 12) % 12;
-    // In 64 bits, so that the lowest int, which an effect value may hold,
-    // names its octave too.
-    const qint64 octave = (qint64(note) - pitch) / 12 - 1;
+    const qint64 pitch = ((note % 12) + 12) % 12;
+    const qint64 octave = (note - pitch) / 12 - 1;
     return QLatin1String(names[pitch]) + QString::number(octave);
 }
 

@@ -45,5 +45,8 @@ void PlayNoteOff(int code);
 // The name of a note: its pitch ("C", "C#" ... "B") followed by its octave
 // counted from -1, so 0 is "C-1", 60 "C4" and 127 "G9".
 QString KEYLIST(int note);
+// The same name for a note number reckoned in 64 bits, so that a value near
+// either end of int plus an offset is still named.
+QString KeyName(qint64 note);
 
 } // namespace Key_Piano_Module

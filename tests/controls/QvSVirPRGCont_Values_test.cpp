@@ -1,6 +1,7 @@
 #include "controls/ParameterControlPainter.h"
 #include "controls/QvSVirPRGCont.h"
 
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "effects/New_FXModule_Values.h"
@@ -86,9 +87,11 @@ struct TextCase {
 
 TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
 {
+    // Block 1 holds a function whose Fine parameter is in cents.
+    Alg_Fun_Module::DSPCnt[1][0] = QStringLiteral("Tune");
     const TextCase cases[] = {
         {"layer family text", 709, 0, 0, 0, 14, 0, 127, 5, "Port Time"},
-        {"layer block parameter", 709, 379, 5, 0, 501, 0, 127, 7, "7"},
+        {"layer block parameter", 709, 379, 5, 0, 501, 0, 127, 7, "7 ct"},
         {"layer decimal", 709, 0, -1, 0, 76, -96, 24, -12, "-12"},
         {"layer without text", 709, 0, 99, 0, 76, 0, 127, 3, Untouched},
         {"common decimal", 701, 0, -1, 0, 20, -10, 10, -3, "-3"},

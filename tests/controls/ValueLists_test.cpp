@@ -1,3 +1,4 @@
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "controls/PanelValueLists.h"
 #include "controls/ParControlRow.h"
@@ -294,9 +295,11 @@ TEST_F(ValueListsTest, DspBlockParameterUsesItsOwnSlotNotTheKeyMaps)
     QvSVirPRGCont dsp = control(709, 603, 0, 2);
     dsp.Domain = 5;
     dsp.MixP = 2;
+    // Block 2 holds a function whose velocity tracking is in percent.
+    Alg_Fun_Module::DSPMod[2][0] = QStringLiteral("%x");
     ParameterValueLists lists;
     ASSERT_TRUE(lists.BuildFor(dsp, 0, 0));
-    EXPECT_EQ(rowsOf(lists), (Rows{{"0", 0}, {"1", 1}, {"2", 2}}));
+    EXPECT_EQ(rowsOf(lists), (Rows{{"0 %", 0}, {"1 %", 1}, {"2 %", 2}}));
 }
 
 TEST_F(ValueListsTest, OrganDrawbarsCountDownAndFormat18NamesTheDrawbar)
@@ -405,10 +408,12 @@ TEST_F(ValueListsTest, PanelLayerListsByParameterNumber)
     EXPECT_EQ(rowsOf(keyMaps), (Rows{{"Sine", 0}, {"Piano", 5}, {"0  Sine", 0}, {"5  Piano", 5}}));
     EXPECT_EQ(std::make_pair(keyMaps.MinX, keyMaps.MaxX), std::make_pair(3, 2));
 
-    // Domain 5 decides before the parameter number: no key maps.
+    // Domain 5 decides before the parameter number: no key maps, but the
+    // Coarse texts of block 1's function, which is tuned in semitones.
+    Alg_Fun_Module::DSPType[1][1] = QStringLiteral("st");
     ValueList dsp;
     ASSERT_TRUE(PanelValueLists::MakeLayerList(dsp, 0, LayerParameter{0, 2, 5, 1}));
-    EXPECT_EQ(rowsOf(dsp), (Rows{{"0", 0}, {"1", 1}, {"2", 2}}));
+    EXPECT_EQ(rowsOf(dsp), (Rows{{"0 ST", 0}, {"1 ST", 1}, {"2 ST", 2}}));
 
     Program_Banks_Module::NQ4EDIT[0]->ProgramLayerNo = 4;
     Declaration_Module::CUR_LAYER = 2;
