@@ -157,12 +157,15 @@ void write(QString& cell, const char* text)
         cell = QString::fromLatin1(text);
 }
 
+// The arrays have four rows: a block reaching past position 3 (which no
+// caller asks for) writes only its rows that exist.
 QString lookUp(std::span<const Entry> list, int width, int box, int fun)
 {
+    const bool boxExists = box >= 0 && box <= 3;
     for (const Entry& entry : list) {
         if (entry.fun != fun && entry.alternative != fun)
             continue;
-        for (int offset = 0; offset < width; ++offset) {
+        for (int offset = 0; boxExists && offset < width && box + offset <= 3; ++offset) {
             const Cells& cells = entry.at[std::size_t(offset)];
             const auto p = std::size_t(box + offset);
             write(DSPType[p][0], cells.caption);
@@ -174,7 +177,8 @@ QString lookUp(std::span<const Entry> list, int width, int box, int fun)
         }
         return QString::fromLatin1(entry.name);
     }
-    DSPCnt[std::size_t(box)][2] = QStringLiteral("18");
+    if (boxExists)
+        DSPCnt[std::size_t(box)][2] = QStringLiteral("18");
     return QStringLiteral("NONE");
 }
 

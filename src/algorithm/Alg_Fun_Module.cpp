@@ -46,6 +46,8 @@ using List = QString (*)(int box, int fun);
 // (1, 0), (1, 1); nullptr where no function of that width fits the block.
 QString selectFor(int width, const std::array<List, 4>& lists, int box, int fun)
 {
+    if (box < 0 || box > 3)
+        return {};
     emptyRows(box, width);
     const int ins = AlgCnt ? AlgCnt->NoIns[std::size_t(box)] : 0;
     const int outs = AlgCnt ? AlgCnt->NoOuts[std::size_t(box)] : 0;

@@ -157,6 +157,11 @@ TEST_F(FunctionCatalogue, EachListNamesItsFunctionsAndFillsTheirPositions)
         {"400", ALGFUN0_400, 0, 113, "TRIPLE SAW",
          {Cells{"Saw Pch", "st", "Tune", "", "18", "ct"}, {"Detune", "ct50", "", "", "18", "50co"}, PadOnly, PadOnly}},
         {"400", ALGFUN0_400, 0, 1, "NONE", {PadOnly, Empty, Empty, Empty}},
+        // No caller asks for a block past the last position; one asked for
+        // anyway writes only the rows that exist.
+        {"400", ALGFUN0_400, 2, 65, "4 POLE LOWPASS W/SEP",
+         {Empty, Empty, TwoPoleLow, Cells{"LP Res", "dbsa", "", "", "", "db3"}}},
+        {"400", ALGFUN0_400, 4, 1, "NONE", {Empty, Empty, Empty, Empty}},
     };
     for (const Case& c : cases) {
         fill({});
