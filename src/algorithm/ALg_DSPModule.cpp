@@ -122,16 +122,6 @@ QString padText(const QString& pad, int value)
 
 bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
 
-// The name under which the block's function list offers a function number;
-// empty for a number it does not offer.
-QString functionName(int block, int function)
-{
-    for (const Menu_Module::MenuItem& item : Alg_Fun_Module::BlockFunctionItems(block))
-        if (item.code == function)
-            return item.caption;
-    return QString();
-}
-
 } // namespace
 
 QString DSPValueText(const BlockUnits& units, int slot, int value)
@@ -178,7 +168,9 @@ QString Let_AlgMod_Label(int block, int slot, int value)
     if (isSourceSlot(slot))
         return PEDModControl(value);
     if (slot == ModToVP_module::FunctionSlot)
-        return functionName(block, value);
+        // The catalogue lookup also describes the block by that function,
+        // so the block's next slot texts follow it.
+        return Alg_Fun_Module::ALGTSETCAPTION(block, value);
     return DSPValueText(UnitsOfBlock(block), slot, value);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <memory>
 
@@ -14,10 +16,9 @@ public:
     // Block pattern 0 to 7: bit 0 joins blocks A and B, bit 1 B and C, bit 2
     // C and D.
     int AlgTypeNo = 0;
-    // The DSP function each of the four blocks shows as its caption; a block
-    // joined to the block before it belongs to that wider block and shows
-    // none (-1).
-    std::array<int, 4> Caption{-1, -1, -1, -1};
+    // The name of the DSP function each block shows, by the block's first
+    // position; empty at a position inside a wider block.
+    std::array<QString, 4> Caption{};
 
     // A laid-out block in the coordinates of the diagram's picture (440 x 82).
     struct Box {
@@ -44,15 +45,12 @@ public:
     // it; empty where no block begins. Set by SetAlg.
     std::array<Box, 4> Boxes{};
 
-    // Sets the block captions from the four block functions by AlgTypeNo and
-    // redraws the diagram.
-    void ALGTYPECONFIG(int functionA, int functionB, int functionC, int functionD)
-    {
-        const std::array<int, 4> functions{functionA, functionB, functionC, functionD};
-        for (int block = 0; block < 4; ++block)
-            Caption[std::size_t(block)] = joinedToPrevious(block) ? -1 : functions[std::size_t(block)];
-        SetAlg();
-    }
+    // Sets the block captions from the four block functions (by position)
+    // under the current block pattern: each block is captioned with its
+    // function's name, which also fills its rows of the function catalogue;
+    // a position inside a wider block gets "". Then redraws the diagram. For
+    // a pattern the diagram does not know it only redraws.
+    void ALGTYPECONFIG(int functionA, int functionB, int functionC, int functionD);
 
     // Lays out the blocks of the current algorithm (BOXE, Boxes).
     void SetAlg()
@@ -78,6 +76,19 @@ public:
             if (BOXE[std::size_t(block)] && Boxes[std::size_t(block)].contains(x, y))
                 return block;
         return -1;
+    }
+
+    // The width (1 to 4) of the block beginning at position under the
+    // current block pattern; 0 where no block begins or for a pattern outside
+    // 0 to 7.
+    int BlockWidth(int position) const
+    {
+        if (AlgTypeNo < 0 || AlgTypeNo > 7 || position < 0 || position > 3 || joinedToPrevious(position))
+            return 0;
+        int width = 1;
+        while (position + width <= 3 && joinedToPrevious(position + width))
+            ++width;
+        return width;
     }
 
     // Block pattern bit (block - 1) joins a block to the one before it.

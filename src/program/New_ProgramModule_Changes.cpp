@@ -1,5 +1,6 @@
 #include "program/New_ProgramModule_Changes.h"
 
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
@@ -71,9 +72,10 @@ void LAYR_ValueChanged(int channel, int layer, int id, int value)
         LAYR_Update_STD(channel, layer, id);
 }
 
-// The algorithm-block parameters are applied by the algorithm editor's block
-// handler, which does not exist yet; until then their edits go nowhere.
-void LAYR_ValueChangedM(int, int, int, int, int) {}
+void LAYR_ValueChangedM(int channel, int layer, int block, int parameter, int value)
+{
+    Alg_Fun_Module::LAY_Mod_Parameter(block, parameter, channel, layer, value);
+}
 
 void DW6L_ValueChanged(int channel, int id, int value, bool send)
 {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <utility>
 
 using namespace ALg_DSPModule;
 
@@ -279,6 +281,26 @@ TEST(DSPValueTexts, LabelsReadTheBlocksCurrentCells)
     Alg_Fun_Module::DSPMod[2][0] = QStringLiteral("db3");
     EXPECT_EQ(Let_AlgMod_Label(2, 0, 0), QStringLiteral("C4 262 Hz"));
     EXPECT_EQ(Let_AlgMod_Label(2, 3, 5), QStringLiteral("2.5dB"));
+}
+
+// The function slot names the function from the catalogue, which then
+// describes the block by it: the block's next texts follow that function.
+TEST(DSPValueTexts, TheFunctionSlotNamesItAndTheBlockFollowsIt)
+{
+    std::unique_ptr<AlgControl> saved = std::exchange(Alg_Fun_Module::AlgCnt, std::make_unique<AlgControl>());
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 4; // four 1-wide blocks
+
+    EXPECT_EQ(Let_AlgMod_Label(1, 14, 16), QStringLiteral("HIPASS"));
+    EXPECT_EQ(Let_AlgMod_Label(1, 0, 0), QStringLiteral("C4 262 Hz"));
+    EXPECT_EQ(Let_AlgMod_Label(1, 14, 60), QStringLiteral("NONE"));
+    EXPECT_EQ(Let_AlgMod_Label(1, 0, 0), QString());
+
+    Alg_Fun_Module::AlgCnt = std::move(saved);
+    for (std::size_t p = 0; p < 4; ++p) {
+        Alg_Fun_Module::DSPType[p] = {};
+        Alg_Fun_Module::DSPCnt[p] = {};
+        Alg_Fun_Module::DSPMod[p] = {};
+    }
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
     ModToVP_module::Mod_B_Box[3][2][14] = 32;
     ModToVP_module::Mod_C_Box[3][2][14] = 33;
     ModToVP_module::Mod_D_Box[3][2][14] = 34;
-    Alg_Fun_Module::AlgCnt->Caption = {5, 5, 5, 5};
+    Alg_Fun_Module::AlgCnt->Caption.fill(QStringLiteral("old"));
 
     const QByteArray message = editReply(3, 2);
     ASSERT_EQ(message.size(), 41);
@@ -156,8 +156,9 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
     EXPECT_EQ(diagram.NoIns, lay.NoIns);
     EXPECT_EQ(diagram.NoOuts, lay.NoOuts);
     EXPECT_EQ(diagram.ConnectIN, lay.ConnectIN);
-    // A joined to B and C joined to D: the wider blocks show A's and C's.
-    EXPECT_EQ(diagram.Caption, (std::array<int, 4>{31, -1, 33, -1}));
+    // Inputs and outputs entries outside 0 and 1 name no function list: no
+    // block is captioned.
+    EXPECT_EQ(diagram.Caption, (std::array<QString, 4>{}));
 
     EXPECT_TRUE(program(0).AlgData(2).isEmpty());
     EXPECT_TRUE(layer(3, 1).NoIns == (std::array<int, 5>{}));

@@ -255,7 +255,8 @@ TEST_F(LayerAlgorithm, MakeAlgTakesTheDiagramAndKeepsTheRecordsOwnBytes)
 TEST_F(LayerAlgorithm, FunctionCodesAreNormalised)
 {
     const std::pair<int, int> cases[] = {{0, 60}, {1, 60}, {108, 60}, {71, 60}, {5, 2}, {7, 3}, {9, 4}, {11, 51},
-                                         {22, 15}, {23, 16}, {34, 45}, {2, 2}, {45, 45}, {61, 61}, {255, 255}};
+                                         {22, 15}, {23, 16}, {34, 45}, {2, 2}, {45, 45}, {61, 61}, {255, 255},
+                                         {60, 60}, {36, 36}, {127, 127}, {-1, -1}};
     for (auto [code, normalised] : cases)
         EXPECT_EQ(Alg_Fun_Module::AlgFU(code), normalised) << code;
 }

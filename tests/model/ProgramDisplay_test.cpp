@@ -350,11 +350,11 @@ TEST_F(Display, LayerFillsTheTableAndConfiguresTheDiagram)
 {
     install(3, {{35, 2}});
     program(3).LAY_X[1].DAT_L[107] = 90;
-    ModToVP_module::Mod_A_Box[3][1][14] = 33;
-    ModToVP_module::Mod_B_Box[3][1][14] = 44;
+    ModToVP_module::Mod_A_Box[3][1][14] = 15;
+    ModToVP_module::Mod_B_Box[3][1][14] = 16;
     program(3).Display_Layer(3, 1);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 33);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 44);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "LOPASS");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "HIPASS");
     EXPECT_EQ(New_ProgramModule::PRG_LAY[3][1][107], 90);
     ModToVP_module::Mod_A_Box = {};
     ModToVP_module::Mod_B_Box = {};
@@ -365,8 +365,8 @@ TEST_F(Display, LayerOfAnotherChannelAppliesValuesAndAsksNothing)
     install(6, {{35, 1}});
     program(6).LAY_X[0].DAT_L[76] = 5;
     program(6).Display_Layer(6, 0);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], 0);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 0);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "NONE");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "NONE");
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(New_ProgramModule::PRG_LAY[6][0][76], 5);
     EXPECT_TRUE(backend.sent().isEmpty());

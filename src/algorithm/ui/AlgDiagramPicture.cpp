@@ -44,11 +44,7 @@ QImage GG(const AlgControl& diagram)
         p.setPen(QColor::fromRgb(BlockEdge));
         p.drawRect(box.left, box.top, box.width - 1, box.height - 1);
         p.setPen(QColor::fromRgb(Text));
-        const int function = diagram.Caption[at];
-        QString caption = QString(QLatin1Char(char('A' + block)));
-        if (function >= 0)
-            caption += QStringLiteral(" %1").arg(function);
-        p.drawText(QRect(box.left, box.top, box.width, box.height), Qt::AlignCenter, caption);
+        p.drawText(QRect(box.left, box.top, box.width, box.height), Qt::AlignCenter, diagram.Caption[at]);
     }
     return picture;
 }

@@ -527,7 +527,7 @@ void LAYR::blockFunction(int block, int value)
     if (!Alg_Fun_Module::AlgCnt || block < 0 || block > 3)
         return;
     AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
-    diagram.Caption[std::size_t(block)] = value;
+    diagram.Caption[std::size_t(block)] = Alg_Fun_Module::ALGTSETCAPTION(block, value);
     diagram.SetAlg();
     AlgC->Repaint();
 }

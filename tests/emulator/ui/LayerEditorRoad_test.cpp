@@ -8,6 +8,7 @@
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
 #include "controls/ui/Button_Class.h"
@@ -18,6 +19,8 @@
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "program/Layer_Menu_Module.h"
+#include "program/ModToVP_module.h"
+#include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramTables.h"
 #include "program/ui/LAYR.h"
@@ -112,6 +115,38 @@ TEST_F(LayerEditorRoad, DraggingAmpPoint4ChangesTheKeyboardsLayer)
     ASSERT_EQ(changed.size(), 1) << "one value of the layer's edit buffer";
     EXPECT_EQ(quint8(after[changed[0]]), 200);
     EXPECT_EQ(window.EnvA->ValueX[4], 200);
+}
+
+TEST_F(LayerEditorRoad, ABlockFunctionFromThePopUpAndASlotMovedAfterwardsReachTheKeyboardsLayer)
+{
+    KeyboardState& k = emulator.keyboard();
+    k.block({5, 0, Channel, 1, 0}).data = QByteArray(24, '\0');
+    LAYR& window = openEditor();
+    const auto blockA = [] { return ModToVP_module::ModBox(Channel, 0)[0]; };
+    ASSERT_TRUE(waitFor([&] { return blockA()[14] == 60; }));
+    // The keyboard's coarse slot of block A moves on its own, unseen by the
+    // editor until it asks for the layer again.
+    k.block(at(1, 0)).data[164] = char(50);
+    const AlgControl* diagramBefore = Alg_Fun_Module::AlgCnt.get();
+
+    AnsweringMenu menu;
+    menu.code = 16;
+    window.AlgC_ShowMenu(60, 0);
+    ASSERT_FALSE(menu.shown.isEmpty());
+    EXPECT_EQ(menu.shown[0], (Menu_Module::MenuItem{QStringLiteral("NONE"), 60}));
+    EXPECT_TRUE(menu.shown.contains(Menu_Module::MenuItem{QStringLiteral("HIPASS"), 16}));
+    ASSERT_TRUE(waitFor([&] { return quint8(k.block(at(1, 0)).data[163]) == 16; }));
+
+    // The layer and the algorithm asked for after the choice bring both back.
+    ASSERT_TRUE(waitFor([&] { return blockA()[0] == 50 && Alg_Fun_Module::AlgCnt.get() != diagramBefore; }));
+    EXPECT_EQ(blockA()[14], 16);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "HIPASS");
+    EXPECT_EQ(Alg_Fun_Module::DSPType[0][0], "HP Freq");
+
+    New_ProgramModule::QVSLAY[400].PutValue(Channel, 0, 70);
+    ASSERT_TRUE(waitFor([&] { return quint8(k.block(at(1, 0)).data[164]) == 70; }));
+    EXPECT_EQ(blockA()[0], 70);
+    EXPECT_EQ(quint8(k.block(at(1, 0)).data[163]), 16);
 }
 
 TEST_F(LayerEditorRoad, TheBarsMenusOpenUnderTheirButtonsForTheShownLayer)

@@ -35,7 +35,8 @@ protected:
         Win_Manage_Module::Pref_Control = prefs;
         Alg_Fun_Module::DSPType = {};
         Alg_Fun_Module::DSPCntOn = {};
-        Alg_Fun_Module::FunctionSlots.clear();
+        Alg_Fun_Module::DSPCnt = {};
+        Alg_Fun_Module::DSPMod = {};
         Alg_Fun_Module::AlgCnt.reset();
         for (int block = 0; block < 4; ++block)
             ModToVP_module::ModBox(Channel, block) = {};
@@ -46,14 +47,14 @@ protected:
     {
         return ModToVP_module::ModBox(Channel, block)[std::size_t(Layer)];
     }
-    // Block A holds function 20, a lowpass of our own making that uses the
-    // coarse, key track and output slots; the other blocks hold none.
-    static void lowpassInBlockA()
+    // Block A holds the treble shelf (45), which uses the main, key and
+    // velocity track, depth and pad slots but neither fine tune nor output;
+    // the other blocks hold none.
+    static void trebleInBlockA()
     {
-        Alg_Fun_Module::FunctionSlots[20] = {{0, {0, 127}}, {2, {-64, 63}}, {13, {-100, 100}}};
-        Alg_Fun_Module::DSPType[0][0] = QStringLiteral("LP Freq");
+        Alg_Fun_Module::ALGFUN0_100(0, 45);
         std::array<int, 15>& a = blockRow(0);
-        a = {11, 12, 13, 14, 1, 15, 100, 16, 17, 0, 18, 0, 0, 19, 20};
+        a = {11, 12, 13, 14, 1, 15, 100, 16, 17, 0, 18, 0, 0, 19, 45};
     }
 
     // Which of the 48 entries and the 12 knobs show, and the layer's values
@@ -224,7 +225,7 @@ TEST_F(AlgorithmBlocks, ATurnedKnobSendsItsControllerOnTheCurrentChannel)
 TEST_F(AlgorithmBlocks, DisplayFunctionShowsAndStoresWhatEachBlocksFunctionUses)
 {
     LRC_QARNCon& panel = open<LRC_QARNCon>();
-    lowpassInBlockA();
+    trebleInBlockA();
     // Block B has no function, but its selectors still hold a controller
     // source from an earlier layer.
     blockRow(1) = {21, 22, 23, 24, 1, 25, 1, 26, 27, 1, 28, 0, 0, 29, 30};
@@ -243,7 +244,7 @@ TEST_F(AlgorithmBlocks, DisplayFunctionShowsAndStoresWhatEachBlocksFunctionUses)
     panel.DisplayFunction(Channel, Layer);
     EXPECT_EQ(shownBy(panel), once) << "a second run changes nothing";
 
-    const std::vector<int> usedA{400, 402, 404, 406, 409, 413};
+    const std::vector<int> usedA{400, 402, 403, 404, 405, 406, 407, 408, 409, 410};
     for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
         const int a = 400 + slot;
         const bool used = std::find(usedA.begin(), usedA.end(), a) != usedA.end();
@@ -256,8 +257,8 @@ TEST_F(AlgorithmBlocks, DisplayFunctionShowsAndStoresWhatEachBlocksFunctionUses)
             EXPECT_FALSE(Alg_Fun_Module::DSPCntOn[std::size_t(base / 100 - 4)][std::size_t(slot)]) << base + slot;
         }
     }
-    EXPECT_EQ(layerEntry(402).Min, -64);
-    EXPECT_EQ(layerEntry(402).Max, 63);
+    EXPECT_EQ(layerEntry(402).Min, -100);
+    EXPECT_EQ(layerEntry(402).Max, 100);
     EXPECT_EQ(layerEntry(404).Max, 998) << "a selector keeps its range";
 
     // Block A's sources: Mod Wheel, OFF and Attvel; block B's knobs go with
@@ -277,7 +278,7 @@ TEST_F(AlgorithmBlocks, DisplayFunctionShowsAndStoresWhatEachBlocksFunctionUses)
 TEST_F(AlgorithmBlocks, ValueRefreshRedrawsAVisibleSelectorAndFollowsItsKnob)
 {
     LRC_QARNCon& panel = open<LRC_QARNCon>();
-    lowpassInBlockA();
+    trebleInBlockA();
     panel.DisplayFunction(Channel, Layer);
     storedL(404) = 2;
     panel.Par_SetValueALG(404);
@@ -293,7 +294,7 @@ TEST_F(AlgorithmBlocks, ValueRefreshRedrawsAVisibleSelectorAndFollowsItsKnob)
 
 TEST_F(AlgorithmBlocks, AReceivedAlgorithmOfTheCurrentLayerShowsTheBlocksOnTheOpenLayerWindow)
 {
-    lowpassInBlockA();
+    trebleInBlockA();
     LAYR::showMe();
     LAYR& window = *LAYR::existing();
     ASSERT_EQ(Declaration_Module::LAYR_Win, 1);
@@ -302,7 +303,7 @@ TEST_F(AlgorithmBlocks, AReceivedAlgorithmOfTheCurrentLayerShowsTheBlocksOnTheOp
     EXPECT_TRUE(layerEntry(400).Visible);
     EXPECT_FALSE(layerEntry(401).Visible);
     EXPECT_FALSE(layerEntry(500).Visible);
-    EXPECT_EQ(storedL(413), 19);
+    EXPECT_EQ(storedL(410), 18);
     EXPECT_TRUE(window.LRC_QARN->Knob(0)->Visible);
 }
 
@@ -314,11 +315,9 @@ TEST_F(AlgorithmBlocks, PictureForTheGallery)
     const DrawnEntries drawn;
     LRC_QARNCon& panel = open<LRC_QARNCon>();
     panel.move(0, 0);
-    lowpassInBlockA();
-    Alg_Fun_Module::FunctionSlots[30] = {{0, {0, 127}}, {1, {-100, 100}}, {5, {-123, 123}}, {7, {-123, 123}},
-                                         {8, {-123, 123}}, {10, {-100, 100}}, {13, {-100, 100}}};
-    Alg_Fun_Module::DSPType[2][0] = QStringLiteral("Sin Pch");
-    blockRow(2) = {40, 20, 0, 0, 2, 50, 0, -30, 90, 7, 10, 0, 0, 60, 30};
+    trebleInBlockA();
+    Alg_Fun_Module::ALGFUN0_100(2, 70);
+    blockRow(2) = {40, 20, 0, 0, 2, 50, 0, -30, 90, 7, 10, 0, 0, 60, 70};
     panel.DisplayFunction(Channel, Layer);
     EXPECT_TRUE(panel.grab().save(QDir(folder).filePath(QStringLiteral("LRC_QARN.png"))));
 }

@@ -466,9 +466,9 @@ TEST_F(LayerWindow, ModeRulesAndBlockFunctionsShowOnThePage)
 
     Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
     window.Par_SetValueL(201);
-    stored(201) = 7;
+    stored(201) = 16;
     window.Par_SetValueL(201);
-    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], 7);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "HIPASS");
     Alg_Fun_Module::AlgCnt.reset();
 }
 
