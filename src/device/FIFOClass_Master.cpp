@@ -4,7 +4,10 @@
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
+
+#include <functional>
 
 // The receive engine's master receptions. The first master replies after a
 // connection also drive the start-up sequence: identity (101 -> 202, MIDI
@@ -54,16 +57,34 @@ void FIFOClass::ReceiveBUFR_Master(const QByteArray& block, int part)
     }
 }
 
+namespace {
+
+// The global settings window shows each master block it asked for once the
+// block is stored; a block arriving after it closed is only stored.
+void showInGlobalSettings(std::function<void()> MasterWindows::Hooks::*display)
+{
+    if (Declaration_Module::MasterTab_Win == 1)
+        MasterWindows::MasterRT9.run(display);
+}
+
+} // namespace
+
 void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray& payload)
 {
-    if (auto& master = Declaration_Module::NQ4MASTER)
-        master->SetMM(payload);
+    auto& master = Declaration_Module::NQ4MASTER;
+    if (!master)
+        return;
+    master->SetMM(payload);
+    showInGlobalSettings(&MasterWindows::Hooks::DisplayMIDI_rt9);
 }
 
 void FIFOClass::Receive_Edit_Master_FX(const QByteArray& payload)
 {
-    if (auto& master = Declaration_Module::NQ4MASTER)
-        master->SetFX(payload);
+    auto& master = Declaration_Module::NQ4MASTER;
+    if (!master)
+        return;
+    master->SetFX(payload);
+    showInGlobalSettings(&MasterWindows::Hooks::DisplayFX_rt9);
 }
 
 void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray& payload)
@@ -73,6 +94,7 @@ void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray& payload)
         return;
     master->setEDIT(payload);
     Global_Module::Change_Advanced_type(master->read_Master(MasterClass::UserTypeId));
+    showInGlobalSettings(&MasterWindows::Hooks::DisplayEDIT_rt9);
 }
 
 void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
@@ -85,6 +107,9 @@ void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Master_MESS(const QByteArray& payload)
 {
-    if (auto& master = Declaration_Module::NQ4MASTER)
-        master->UnpackMESS(payload);
+    auto& master = Declaration_Module::NQ4MASTER;
+    if (!master)
+        return;
+    master->UnpackMESS(payload);
+    showInGlobalSettings(&MasterWindows::Hooks::DisplayMIDI_MESS);
 }

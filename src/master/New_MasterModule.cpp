@@ -13,6 +13,7 @@ void Initialize_MSTPAR()
     }
     MSTPAR[32].Setup(32, ParameterFamily::Master, 0, 1, 2560, QStringLiteral("Default Sequence"));
     MSTPAR[42].Setup(42, ParameterFamily::Master, 0, 1, 2048, QStringLiteral("Multi"));
+    Initialize_MSTPAR_RT9();
 }
 
 } // namespace New_MasterModule

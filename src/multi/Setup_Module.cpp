@@ -199,9 +199,7 @@ QString TempoFigure(const MultiClass& multi)
     constexpr int External = 1;
     if (multi.read_TEMPO_ClockSource() == External)
         return {};
-    const int hundredths = multi.read_TEMPO_Fract();
-    return QString::number(multi.read_TEMPO_BPM()) + QLatin1String(hundredths >= 10 ? "." : ".0")
-        + QString::number(hundredths);
+    return NQ4_Labels_Module::TempoText(multi.read_TEMPO_BPM(), multi.read_TEMPO_Fract());
 }
 
 int PopMenuSetupPar(int format, int first, int last, int x, int y)

@@ -115,6 +115,11 @@ QString MSF_DigiOut(int value) { return wordFrom(0, DigitalRates, value); }
 QString MSF_PressMap(int value) { return wordFrom(1, PressureMaps, value); }
 QString MSF_VeloMap(int value) { return wordFrom(1, VelocityMaps, value); }
 
+QString TempoText(int beats, int hundredths)
+{
+    return QString::number(beats) + QLatin1String(hundredths > 9 ? "." : ".0") + QString::number(hundredths);
+}
+
 QString SEP_Status(int value) { return wordOf(ZoneStates, value); }
 QString SEP_BankMode(int value) { return wordFrom(0, BankModes, value); }
 QString SEP_NoteMap(int value) { return wordFrom(0, NoteMaps, value); }

@@ -11,6 +11,9 @@ QString MSF_Destin(int value);
 QString MSF_DigiOut(int value);
 QString MSF_PressMap(int value);
 QString MSF_VeloMap(int value);
+// A tempo of whole beats per minute and hundredths, always with two
+// decimals: 120 and 5 show "120.05".
+QString TempoText(int beats, int hundredths);
 
 // Multi zones.
 QString SEP_Status(int value);

@@ -293,7 +293,7 @@ void Emulator::takeController(int channel, int controller, int value)
         const int v = decoded(in.high, value);
         keyboard_->applyParameter({channel, in.page, in.field111, in.field112, in.field113, in.parameter}, v);
         if (in.page == CommandPage && in.parameter == ModeParameter)
-            keyboard_->mode = v - 1;   // 1 program mode, 2 multi mode
+            keyboard_->mode = v - 1;   // 1 program mode, 2 multi mode, 3 global settings
         break;
     }
     default: break;

@@ -117,6 +117,8 @@ public:
     std::array<int, 16> currentProgram{};
     int currentMulti = 0;
     int currentChannel = 0;
+    // The mode switch (page 12, parameter 11) less one: 0 program mode,
+    // 1 multi mode, 2 the global settings.
     int mode = 0;
 
     // Layer solo and mute as the commands left them: the soloed layer of each

@@ -18,6 +18,7 @@
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "master/ui/MasterRT9.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -82,7 +83,7 @@ const QHash<QString, Handler>& handlers()
         t["SETUPEDITMixer"] = placeholder("MixerP", "Channel Mixer");
         t["ModeSETUP"] = [] { KMAIN_Module::Tarvo_SelectMode(0); };
         t["SETUPEDITZones"] = [] { CommandModule::Edit_Setup(true); };
-        t["ModeMASTER"] = placeholder("MasterRT9", "Global Settings");
+        t["ModeMASTER"] = [] { MasterRT9::showMe(); };
         t["MIDIMidiSetup"] = [] { ShortCut_Module::Editor(1, 0, 0); };
         t["ReceiveProgramBank"] = receive(RangeKind::Programs);
         t["ReceiveSetupBank"] = receive(RangeKind::Multis);
@@ -121,7 +122,7 @@ const QHash<QString, Handler>& handlers()
         t["ReceiveDataFXPresets"] = receive(RangeKind::FXPresets);
         t["ReceiveDataFXAlgs"] = receive(RangeKind::FXAlgorithms);
         t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(Win_Manage_Module::SongMode); };
-        t["ModeMIDISETTINGS"] = placeholder("MasterRT9", "Global Settings");
+        t["ModeMIDISETTINGS"] = [] { MasterRT9::showMe(); };
         t["EffectsEQCompressor"] = placeholder("MasterEQCOMP", "Master EQ and Compressor");
         t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };
         t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };

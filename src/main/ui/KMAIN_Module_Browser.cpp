@@ -16,6 +16,7 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/Menu_Module.h"
+#include "master/ui/MasterRT9.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QFontMetrics>
@@ -71,7 +72,7 @@ void Tarvo_SelectMode(int mode)
         break;
     case 3:
     case 4:
-        PlaceholderWindow::show(QStringLiteral("MasterRT9"), QStringLiteral("Global Settings"));
+        MasterRT9::showMe();
         break;
     case 5:
         PlaceholderWindow::show(QStringLiteral("Master_AFX"), QStringLiteral("Master Effects"));

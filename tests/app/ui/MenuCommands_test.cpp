@@ -3,10 +3,10 @@
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuBars.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/PrefWin.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "master/ui/MasterRT9.h"
 
 #include <QAction>
 #include <QLabel>
@@ -101,10 +101,10 @@ TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
     EXPECT_EQ(PrefWin::existing(), preferences);
 
     App::Dispatch("ModeMASTER");
-    PlaceholderWindow* master = PlaceholderWindow::existing("MasterRT9");
+    MasterRT9* master = MasterRT9::existing();
     ASSERT_NE(master, nullptr);
     App::Dispatch("ModeMIDISETTINGS");
-    EXPECT_EQ(PlaceholderWindow::existing("MasterRT9"), master);
+    EXPECT_EQ(MasterRT9::existing(), master);
 }
 
 TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)

@@ -22,6 +22,7 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
+#include "master/ui/MasterRT9.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -238,9 +239,11 @@ TEST_F(BankContMainTest, ModeSwitchTable)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const char* name : {"MasterRT9", "Master_AFX", "MasterEQCOMP"})
+        for (const char* name : {"Master_AFX", "MasterEQCOMP"})
             if (PlaceholderWindow* w = PlaceholderWindow::existing(QLatin1String(name)))
                 w->hide();
+        if (MasterRT9* w = MasterRT9::existing())
+            w->hide();
         KMAIN_Module::Tarvo_SelectMode(row.view);
         EXPECT_EQ(Win_Manage_Module::NQ4_Mode, row.modeAfter);
         EXPECT_EQ(browser.SpGrid->isVisible(), row.multiArranged);

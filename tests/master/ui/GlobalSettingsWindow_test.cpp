@@ -1,0 +1,184 @@
+// The "Global Settings" window: what opening it tells the keyboard, the
+// chain of master blocks each activation fetches and shows, blocks that come
+// after it closed, and the close that stores the settings in the keyboard
+// and gives it back to program mode.
+#include "master/ui/GlobalSettingsFixture.h"
+
+#include "controls/ui/Button_Class.h"
+
+#include <QTest>
+
+namespace global_settings {
+
+namespace {
+
+using GlobalSettingsWindow = GlobalSettingsFixture;
+
+// The command that stores the global settings: 115 = 12, 111 and 112 0,
+// then three values 0 (8192 as high and low halves).
+const QList<QByteArray> StoreCommand = {controlChange(115, 12), controlChange(111, 0), controlChange(112, 0),
+                                        controlChange(113, 64), controlChange(114, 0), controlChange(116, 64),
+                                        controlChange(117, 0), controlChange(118, 64), controlChange(119, 0)};
+
+// The keyboard's global mode (page 12, parameter 11, value 3), right after
+// the program-mode messages: the address is the one they left.
+const QList<QByteArray> GlobalMode = {controlChange(114, 11), controlChange(118, 64), controlChange(119, 3)};
+
+TEST_F(GlobalSettingsWindow, OpeningPutsTheKeyboardIntoGlobalModeAndEachActivationAsksForTheMidiBlock)
+{
+    MasterRT9& window = create();
+    EXPECT_EQ(keyboard.sent(), programMode() + GlobalMode);
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
+    EXPECT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::ProgramMode);
+    EXPECT_FALSE(window.isVisible()) << "created hidden; a way in shows it";
+
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Global Settings"));
+    EXPECT_EQ(window.size(), QSize(680, 384));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_EQ(window.CMN_MST->geometry(), QRect(0, 0, 780, 464)) << "the page makes itself its own size";
+    EXPECT_EQ(window.ExitC->parentWidget(), window.CMN_MST);
+    EXPECT_EQ(window.ExitC->Caption(), QStringLiteral("OK"));
+    EXPECT_EQ(window.ExitC->pos(), QPoint(581, 319));
+    EXPECT_FALSE(window.TimerR->isActive());
+    EXPECT_EQ(window.TimerR->interval(), 500);
+
+    window.show();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        keyboard.clearSent();
+        NRPN_Module::NRPN_1 = 12;
+        activate(window);
+        EXPECT_EQ(keyboard.sent(), QList<QByteArray>{AskMidi});
+        EXPECT_EQ(NRPN_Module::NRPN_1, 0) << "the next parameter message carries its whole address";
+        EXPECT_EQ(New_ProgramModule::Cur_Form, &window);
+    }
+    EXPECT_EQ(MasterRT9::existing(), &window);
+}
+
+TEST_F(GlobalSettingsWindow, EachArrivingBlockIsShownAndAsksForTheNext)
+{
+    MasterRT9& window = open();
+    ASSERT_EQ(New_MasterModule::MSTPAR[4].mValue, -12);
+    // The keyboard's settings differ from the editor's.
+    MasterClass keyboardMaster;
+    fill(keyboardMaster, 44);
+    keyboardMaster.write_Master(87, 5);
+    const struct {
+        const char* block;
+        int part;
+        QByteArray data;
+        QList<QByteArray> next;
+        int shownId;
+        int shown;
+    } steps[] = {
+        {"MIDI", 0, keyboardMaster.DAT_M, {AskEdit}, 4, 44},
+        // The level lies off the page and still follows the master.
+        {"edit", 2, keyboardMaster.DAT_E, {AskFX}, 87, 5},
+        {"FX", 1, keyboardMaster.DAT_F, {AskMess}, 4, 44},
+        {"messages, the end of the chain", 5, QByteArray(40, '\0'), {}, 4, 44},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.block);
+        keyboard.clearSent();
+        receive(masterReply(s.part, s.data));
+        EXPECT_EQ(keyboard.sent(), s.next);
+        EXPECT_EQ(New_MasterModule::MSTPAR[std::size_t(s.shownId)].mValue, s.shown);
+    }
+    // A later activation runs the chain again from the MIDI block.
+    keyboard.clearSent();
+    activate(window);
+    EXPECT_EQ(keyboard.sent(), QList<QByteArray>{AskMidi});
+}
+
+TEST_F(GlobalSettingsWindow, ABlockAfterTheCloseIsStoredButNeitherShownNorFollowed)
+{
+    MasterRT9& window = open();
+    window.close();
+    fireProgramModeTimer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MasterRT9::existing(), nullptr);
+    EXPECT_FALSE(MasterWindows::MasterRT9.installed());
+    const int shownTune = New_MasterModule::MSTPAR[4].mValue;
+    keyboard.clearSent();
+    receive(masterReply(0, midiBlock(33)));
+    EXPECT_EQ(master().read_Master(4), 33) << "stored";
+    EXPECT_EQ(New_MasterModule::MSTPAR[4].mValue, shownTune) << "not redrawn";
+    EXPECT_TRUE(keyboard.sent().isEmpty()) << "the chain stops";
+}
+
+TEST_F(GlobalSettingsWindow, AClosedButNotYetDeletedWindowTakesNoBlock)
+{
+    MasterRT9& window = open();
+    window.close();
+    keyboard.clearSent();
+    receive(masterReply(0, midiBlock(33)));
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+}
+
+TEST_F(GlobalSettingsWindow, ClosingStoresTheSettingsThenReturnsToProgramModeAfterTheWait)
+{
+    const struct {
+        const char* way;
+        std::function<void(MasterRT9&)> close;
+    } ways[] = {
+        {"OK", [](MasterRT9& w) { QTest::mouseClick(w.ExitC, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9)); }},
+        {"the close button", [](MasterRT9& w) { w.close(); }},
+        {"Esc", [](MasterRT9& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        MasterRT9& window = open();
+        way.close(window);
+        EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+        EXPECT_EQ(keyboard.sent(), StoreCommand) << "program mode waits";
+        EXPECT_EQ(MasterRT9::ProgramModeTimer().interval(), 200);
+        EXPECT_TRUE(MasterRT9::ProgramModeTimer().isSingleShot());
+        keyboard.clearSent();
+        fireProgramModeTimer();
+        // The command cleared the address cache: the mode message carries
+        // its whole address, then the main window's program mode follows.
+        EXPECT_EQ(keyboard.sent(), parameter(12, 11, 64, 1) + programMode());
+        EXPECT_FALSE(MasterRT9::ProgramModeTimer().isActive());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MasterRT9::existing(), nullptr);
+    }
+}
+
+TEST_F(GlobalSettingsWindow, OpeningAgainDuringTheWaitFinishesTheCloseFirst)
+{
+    MasterRT9& window = open();
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    keyboard.clearSent();
+    create();
+    // The close's program mode, then the opening's: the keyboard ends in
+    // global mode, not in the program mode of the close that was waiting.
+    EXPECT_EQ(keyboard.sent(), parameter(12, 11, 64, 1) + programMode() + programMode() + GlobalMode);
+    EXPECT_FALSE(MasterRT9::ProgramModeTimer().isActive());
+    EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
+}
+
+TEST_F(GlobalSettingsWindow, TimerRAsksForTheMidiBlockOnceWhenTheTableStartsIt)
+{
+    MasterRT9& window = open();
+    MasterWindows::MasterRT9.run(&MasterWindows::Hooks::StartTimerR);
+    ASSERT_TRUE(window.TimerR->isActive());
+    EXPECT_TRUE(window.TimerR->isSingleShot());
+    window.TimerR->stop();
+    QMetaObject::invokeMethod(window.TimerR, "timeout");
+    EXPECT_EQ(keyboard.sent(), QList<QByteArray>{AskMidi});
+}
+
+TEST_F(GlobalSettingsWindow, RendersTheWindow)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    MasterRT9& window = open();
+    receive(masterReply(0, midiBlock(-12)));
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/global-settings-window.png")));
+}
+
+} // namespace
+
+} // namespace global_settings
