@@ -128,6 +128,8 @@ void buildRows()
             e.visible = true;
             e.cntType = ControlKind::ValueBox;
             e.valueLabWidth = place.width;
+            // The box alone at the top: the column headings name the cells.
+            e.align = 1;
             e.hasCaption = false;
             ConfigureEntry(QVSFXM[std::size_t(r + ModRows * c)], e);
         }

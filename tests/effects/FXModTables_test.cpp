@@ -7,6 +7,7 @@
 #include "model/FXCatalogueFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "effects/FXVPClass.h"
@@ -14,6 +15,7 @@
 #include "effects/New_FXModule_Tables.h"
 #include "effects/New_FXModule_Values.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FX_Alg_Class.h"
 #include "support/ScriptedSeams.h"
@@ -89,6 +91,8 @@ protected:
         Declaration_Module::CUR_LAYER = 0;
         RecFX::FlagX = 0;
         New_FXModule::RecFX_ON = false;
+        Declaration_Module::FXMODWin_Win = 0;
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
         KeyboardOutput::TearDown();
     }
 
@@ -317,6 +321,28 @@ TEST_F(FXModTables, TheModulationInfoGoesBackByteForByte)
     FXMOD::Send_INFOFX(Slot);
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_FALSE(New_FXModule::RecFX_ON);
+}
+
+TEST_F(FXModTables, WithTheWindowOpenTheInfoGoesOutOnceTheChainIsBack)
+{
+    const QByteArray wire = MIDI_codec_Module::Data_Pack(pattern(40, 5));
+    chain().Set_FVP(wire);
+    FXMOD::UpdateMeVP(chain().DAT_FVP);
+    Declaration_Module::FXMODWin_Win = 1;
+    NQ4_MIDI_Declarations_Module::Reset_FIFO();
+
+    FXMOD::INFOFX().PrepareToSend(0, 0);
+    EXPECT_EQ(RecFX::FlagX, RecFX::SendModInfo);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{chainRequest()});
+
+    backend.clearSent();
+    const QByteArray base = nameField("Hall Chain") + MIDI_codec_Module::Data_Pack(chainBlock());
+    const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
+    engine->Receive(dumpReply(13, 0, Channel, 0, Slot, 1, base));
+    ASSERT_GE(backend.sent().size(), 1);
+    EXPECT_EQ(backend.sent()[0], chainSend(4, wire));
+    EXPECT_EQ(RecFX::FlagX, RecFX::ModInfoSent) << "its acknowledgement ends the transfer";
+    EXPECT_EQ(MOD_BoxNum[5], 1) << "the rows brought up to date";
 }
 
 } // namespace
