@@ -24,10 +24,15 @@ void APL_FXMOD(const FXChainClass& chain)
         QVS_FXM[3 * Rows + k] = chain.ModSrc[k];
         QVS_FXM[4 * Rows + k] = chain.ModDph[k];
     }
+    // A setting is one byte; one that can be negative (an LFO's minimum rate
+    // in note values) reads a byte of 128 or more as below zero, as an edit
+    // writes it.
     for (QvSVirPRGCont& control : QVSFXF)
         if (control.DomainType == ParameterFamily::EffectsModulation && control.Group != 7)
-            if (const auto offset = ChainOffset(control))
-                QVS_FXF[std::size_t(control.xIndex)] = BlockBytes::byteAt(chain.DAT_C, *offset);
+            if (const auto offset = ChainOffset(control)) {
+                const int byte = BlockBytes::byteAt(chain.DAT_C, *offset);
+                QVS_FXF[std::size_t(control.xIndex)] = control.Min < 0 && byte >= 128 ? byte - 256 : byte;
+            }
     RangeRows(chain);
     FXMOD::Pane.run(&FXMOD::PaneHooks::Refresh);
 }

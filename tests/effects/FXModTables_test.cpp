@@ -48,6 +48,7 @@ QByteArray chainBlock()
     block[351] = char(3);
     block.replace(352, 6, hex("000700070017"));
     block[5] = char(40); // LFO 1 Min Rate
+    block[13] = char(0xFE); // LFO 2 Min Rate, "1/8 nt"
     block[33] = char(7); // ASR 2 Release
     block[44] = char(12); // FUNCTION 3 Input a
     return block;
@@ -152,7 +153,7 @@ TEST_F(FXModTables, TheChainFillsTheStoresAndTheRowsReadFromThem)
 {
     EXPECT_EQ((std::array{QVS_FXM[5], QVS_FXM[35], QVS_FXM[65], QVS_FXM[95], QVS_FXM[125]}),
               (std::array{1, 1, 10, 114, 30}));
-    EXPECT_EQ((std::array{QVS_FXF[5], QVS_FXF[33], QVS_FXF[114]}), (std::array{40, 7, 12}))
+    EXPECT_EQ((std::array{QVS_FXF[5], QVS_FXF[13], QVS_FXF[33], QVS_FXF[114]}), (std::array{40, -2, 7, 12}))
         << "FUNCTION 3's input a sits at 35 + 4 * 2 + 1";
     EXPECT_EQ((std::array{MOD_BoxNum[5], MOD_BoxFXID[5], MOD_BoxNum[0], MOD_BoxFXID[0]}),
               (std::array{1, Hall, -1, 0}));
