@@ -14,6 +14,7 @@
 #include "program/Layer_Module_Menus.h"
 #include "program/TableEntry.h"
 #include "texts/FX_Fun_Module.h"
+#include "texts/ModulationCell.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -30,7 +31,7 @@ constexpr int TableSize = 151;
 constexpr int RowGroup = 7;
 constexpr int FunctionGroup = 3;
 constexpr int LfoAsrGroup = 5;
-constexpr int FirstCellCode = 501;
+constexpr int FirstCellCode = ModulationCell::Box;
 constexpr int BoxColumn = 0;
 constexpr int ParameterColumn = 1;
 constexpr int AdjustColumn = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/QvSVirPRGCont.h"
+#include "texts/ModulationCell.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +17,7 @@ inline constexpr int BoxParameters = 71;
 inline constexpr int ModRows = 30;
 // The five columns of a modulation row, by their entry offset: box (+0),
 // parameter (+30), adjust (+60), source (+90), depth (+120).
-inline constexpr int ModColumns = 5;
+inline constexpr int ModColumns = ModulationCell::Columns;
 
 // Box b's parameter controls, indexes 0 to 70.
 inline std::array<std::vector<QvSVirPRGCont>, Boxes> QVSFXR;
