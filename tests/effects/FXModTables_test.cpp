@@ -18,6 +18,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FX_Alg_Class.h"
+#include "multi/New_SetupModule.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,19 @@ TEST_F(FXModTables, WithTheWindowOpenTheInfoGoesOutOnceTheChainIsBack)
     EXPECT_EQ(backend.sent()[0], chainSend(4, wire));
     EXPECT_EQ(RecFX::FlagX, RecFX::ModInfoSent) << "its acknowledgement ends the transfer";
     EXPECT_EQ(MOD_BoxNum[5], 1) << "the rows brought up to date";
+}
+
+TEST_F(FXModTables, StartUpBuildsTheTablesAndTheirChangePath)
+{
+    QVSFXM.clear();
+    QVSFXF.clear();
+    QvSVirPRGCont::setChangeHandler(ParameterFamily::EffectsModulation, nullptr);
+    New_SetupModule::Initialize_QVSSTP();
+    ASSERT_EQ(QVSFXM.size(), 151u);
+    ASSERT_EQ(QVSFXF.size(), 151u);
+    QVSFXF[12].PutValue(0, 0, 1);
+    EXPECT_EQ(controlsSent(), full(Channel, 8, Layer, 0, 1, 2, 1));
+    EXPECT_TRUE(chainAskedLast());
 }
 
 } // namespace
