@@ -9,6 +9,7 @@
 #include "controls/ParameterControlPainter.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
+#include "texts/ModulationCell.h"
 #include "main/Program_Banks_Module.h"
 #include "master/NQ4_MIDI_MODE_Module.h"
 #include "model/MasterClass.h"
@@ -92,14 +93,9 @@ void applyMonoPortamentoVisibility(int id, int value)
 // The column offsets of the modulation-row values by value-text format.
 std::optional<int> modulationColumnOffset(int param)
 {
-    switch (param) {
-    case 501: return 0;   // box
-    case 502: return 30;  // parameter
-    case 503: return 60;  // adjust
-    case 504: return 90;  // source
-    case 505: return 120; // depth
-    default: return std::nullopt;
-    }
+    // 30 entries a column: box, parameter, adjust, source, depth.
+    const int column = ModulationCell::ColumnOf(param);
+    return column < 0 ? std::nullopt : std::optional<int>(30 * column);
 }
 
 template <typename Array>

@@ -147,6 +147,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
     const QString baseStat = QStringLiteral("Base: ") + name;
 
     if (Declaration_Module::FXMODWin_Win == 1) {
+        FXMOD::UpdateMeFM();
         if (New_FXModule::RecFX_ON) {
             RecFX::SetStat(baseStat);
             if (RecFX::FlagX == RecFX::SendModInfo)
@@ -238,4 +239,6 @@ void FIFOClass::Receive_Edit_FX_VP(const QByteArray& data, int slot)
     if (!chain)
         return;
     chain->Set_FVP(data);
+    if (Declaration_Module::FXMODWin_Win == 1)
+        FXMOD::UpdateMeVP(chain->DAT_FVP);
 }

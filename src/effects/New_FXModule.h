@@ -20,11 +20,22 @@ inline bool RecFX_ON = false;
 // modulates; 0 when the row names no box. Kept up to date by the effect
 // modulation window.
 inline std::array<int, 33> MOD_BoxFXID{};
+// Per modulation row, the box it modulates; -1 when it names none.
+inline std::array<int, 33> MOD_BoxNum = [] {
+    std::array<int, 33> rows{};
+    rows.fill(-1);
+    return rows;
+}();
 
 // A chain's modulation rows applied: the modulation-row value table
 // (QVS_FXM) takes each row's box, parameter, adjust, source and depth from
-// the chain just taken.
+// the chain just taken, and QVS_FXF its LFO, ASR and FUNCTION settings; the
+// adjust and depth controls of a row with a box take the range of the
+// parameter the row modulates, and the "FX Mods" window shows the rows.
 void APL_FXMOD(const FXChainClass& chain);
+// The adjust and depth controls of every row that names a box take the range
+// of the parameter the row modulates, by the box's algorithm in chain.
+void RangeRows(const FXChainClass& chain);
 
 } // namespace New_FXModule
 
@@ -89,5 +100,20 @@ namespace FXMOD {
 // The pane's INFOFX.Send: step 1014 first, so that the acknowledgement of
 // what goes out closes the progress window.
 void Send_INFOFX(int slot);
+
+// The rows brought up to date from the edited chain: for each row its box
+// (MOD_BoxNum) and that box's algorithm (MOD_BoxFXID, 0 for none), then the
+// window shows every row and setting again.
+void UpdateMeFM();
+// A chain's modulation info block arrived while the window is open: the
+// pane's INFOFX keeps it.
+void UpdateMeVP(const QByteArray& block);
+
+// The window, while it is open: it redraws its rows and settings from the
+// value stores.
+struct PaneHooks {
+    std::function<void()> Refresh;
+};
+inline ViewSlot<PaneHooks> Pane;
 
 } // namespace FXMOD

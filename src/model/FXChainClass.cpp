@@ -86,7 +86,9 @@ void FXChainClass::SetChainBox(const QByteArray& text, int box)
     }
 }
 
-void FXChainClass::UpdChain(int offset, int value)
+void FXChainClass::UpdChain(int offset, int value) { UpdChain(offset, value, value); }
+
+void FXChainClass::UpdChain(int offset, int value, int wireValue)
 {
     FXChainBlock::writeValue(DAT_C, offset, offset, value);
     if (offset >= FirstRow && offset <= FXChainBlock::LastRowByte) {
@@ -100,7 +102,7 @@ void FXChainClass::UpdChain(int offset, int value)
         default: break;
         }
     }
-    FXChainBlock::sendEdit(ObjectModule::Cur_Chain, offset, value);
+    FXChainBlock::sendEdit(ObjectModule::Cur_Chain, offset, wireValue);
 }
 
 QByteArray FXChainClass::GET_MODS() const { return DAT_C.mid(FirstRow, RowLength * FXChainBlock::RowCount); }

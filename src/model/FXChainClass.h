@@ -70,6 +70,9 @@ public:
     // edited slot (ObjectModule::Cur_Chain) is one the keyboard edits and
     // the offset has a message. The value is sent exactly as passed.
     void UpdChain(int offset, int value);
+    // The same, with the message carrying wireValue instead: a row's box is
+    // sent as the box index + 1 (0 for none) while the block keeps the index.
+    void UpdChain(int offset, int value, int wireValue);
     // The 30 modulation rows (chain-block bytes 50 to 349), and row k's ten
     // bytes; shorter where the block ends early.
     QByteArray GET_MODS() const;

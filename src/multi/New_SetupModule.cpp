@@ -2,6 +2,7 @@
 
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module_MultiMaster.h"
+#include "effects/New_FXModule_Tables.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
@@ -266,7 +267,7 @@ void Initialize_QVSSTP()
 {
     Initialize_QVSST_ini_IF_Common();
     Initialize_QVSST_effect();
-    // The effect editor's own tables are built here once that editor exists.
+    New_FXModule::Initialize_QVSFX();
     Initialize_QVSST_meq();
     Initialize_QVSSTP_ini_Zone();
     Initialize_QVSSTP_ini_Wheels();

@@ -8,6 +8,7 @@
 #include "program/ControlSourceMenus.h"
 #include "program/Layer_Module_Menus.h"
 #include "texts/LabelTables.h"
+#include "texts/ModulationCell.h"
 #include "texts/NQ4_Labels_Module.h"
 
 #include <array>
@@ -25,7 +26,6 @@ constexpr std::array<Word, 13> EffectSourceNames{{
     {110, "FX ASR 1"}, {111, "ASR 2"}, {112, "FX FUN 1"}, {113, "FUN 2"}, {114, "FX LFO 1"},
     {115, "FX LFO 1 PH"}, {116, "LFO 2"}, {118, "FX FUN 3"}}};
 
-enum CellCode { BoxCell = 501, ParameterCell = 502, AdjustCell = 503, SourceCell = 504, DepthCell = 505 };
 
 constexpr int NoBox = -1;
 
@@ -85,14 +85,14 @@ int PopMenuModFX(int x, int y) { return Menu_Module::ShowItems(ModFXItems(), x, 
 QString Let_FXMOD_VALUELAB(int algorithm, int code, int displayType, int unitType, int value)
 {
     switch (code) {
-    case BoxCell:
+    case ModulationCell::Box:
         return boxText(value);
-    case ParameterCell:
+    case ModulationCell::Parameter:
         return parameterName(algorithm, value);
-    case AdjustCell:
-    case DepthCell:
+    case ModulationCell::Adjust:
+    case ModulationCell::Depth:
         return FX_Module::Let_FX_VALUELAB(displayType, unitType, value);
-    case SourceCell:
+    case ModulationCell::Source:
         return FXF_ModControl(value);
     default:
         return QString::number(value);
