@@ -6,11 +6,13 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/New_FXModule.h"
+#include "effects/New_FXModule_Values.h"
 #include "effects/ui/FXChainPanel.h"
 #include "effects/ui/FXRackCon.h"
 #include "effects/ui/FXWin.h"
@@ -66,6 +68,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
+        ParameterControlDrawing::Install();
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         for (const auto& [number, name] : std::initializer_list<std::pair<int, const char*>>{
@@ -94,6 +97,8 @@ protected:
         Declaration_Module::NQ4Chain.clear();
         Declaration_Module::NQ4OBJ.reset();
         FXALGModule::FX_Alg_Obj.reset();
+        QvSVirPRGCont::Painter = nullptr;
+        New_FXModule::QVS_FXR = {};
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Declaration_Module::CUR_CHANNEL = 0;
         ObjectModule::Cur_Chain = 0;
