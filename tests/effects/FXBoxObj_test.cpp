@@ -40,7 +40,10 @@ QByteArray chainBlock()
 QByteArray boxData(int fill) { return bytes({0, 9, 0, 7, 0, 4}) + QByteArray(8, char(fill)); }
 
 // The edit-buffer message for part `part` of the slot with opcode 1.
-QByteArray editMessage(int part, const QByteArray& data) { return Header + bytes({0x0d, 0, 0, 0, part, Slot, 1}) + data; }
+QByteArray editMessage(int part, const QByteArray& data)
+{
+    return Header + bytes({0x0d, 0, 0, 0, part, Slot, 1}) + data;
+}
 
 QByteArray baseMessage(const QByteArray& block)
 {

@@ -131,8 +131,8 @@ void FXRackCon::InitializeMoreR()
 void FXRackCon::Select_FX(int algorithm, int count, const QString& category)
 {
     const FX_Alg_Class& catalogue = FXALGModule::Catalogue();
-    LCD->SetCaption(1, QStringLiteral("%1 %2").arg(algorithm, 4, 10, QLatin1Char('0')).arg(catalogue.algName(algorithm)),
-                    0, 0);
+    const QString number = QStringLiteral("%1").arg(algorithm, 4, 10, QLatin1Char('0'));
+    LCD->SetCaption(1, number + QLatin1Char(' ') + catalogue.algName(algorithm), 0, 0);
     setToolTip(category);
     const int shown = std::min(count, parameterCount());
     const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);

@@ -9,6 +9,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
+#include "effects/FXBoxObjClass.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/New_FXModule.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -276,14 +278,14 @@ TEST_F(ChainWindow, ABoxArrivingSetsUpItsUnitsParameterControls)
     struct Case {
         int algorithm;
         int shown;
+        const char* display;
     };
     // Algorithm 7 has twelve parameters, of which the rack shows ten;
     // algorithm 600 five.
-    for (const Case c : {Case{7, 10}, Case{600, 5}}) {
+    for (const Case c : {Case{7, 10, "0007 Velvet Hall"}, Case{600, 5, "0600 Tilt EQ"}}) {
         chain().SetChainBox(boxText(c.algorithm), 1);
         const FXRackCon& u = unit(1);
-        EXPECT_EQ(u.LCD->Caption[1],
-                  QStringLiteral("%1 %2").arg(c.algorithm, 4, 10, QLatin1Char('0')).arg(catalogue.algName(c.algorithm)));
+        EXPECT_EQ(u.LCD->Caption[1], c.display);
         for (int i = 0; i < FXRackCon::RackParameters; ++i) {
             EXPECT_EQ(u.Controls[std::size_t(i)].Visible, i < c.shown) << c.algorithm << " " << i;
             if (i < c.shown)
@@ -310,6 +312,58 @@ TEST_F(ChainWindow, TheSwitchSendsBypassAndUnbypass)
                                                  command({0x25, Channel, Slot, 0})}));
     EXPECT_TRUE(unit(2).FX_ON);
     EXPECT_FALSE(unit(0).FX_ON);
+}
+
+TEST_F(ChainWindow, TheUnitButtonsOpenTheChooserTheBoxMenuAndTheEffectWindow)
+{
+    QStringList opened;
+    FXRackCon::ShowPresetChooser = [&opened](int slot, int box) {
+        opened << QStringLiteral("chooser %1 %2").arg(slot).arg(box);
+    };
+    // The menu opens at the Edit button's left edge, just below it.
+    FXRackCon::ShowBoxMenu = [&opened](const QString& caption, int slot, int box, QPoint at) {
+        const bool below = at == unit(1).ButC[1]->mapToGlobal(QPoint(0, 18));
+        opened << QStringLiteral("menu %1|%2 %3 %4").arg(caption).arg(slot).arg(box).arg(int(below));
+    };
+    open();
+    chain().SetChain(chainText(3), Slot);
+    chain().SetChainBox(boxText(7), 1);
+    backend.clearSent();
+
+    unit(1).ButC[0]->Click();
+    EXPECT_EQ(opened, QStringList{"chooser 35 1"});
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{dumpRequest(13, 0, Channel, 0, Slot)}) << "then the chain again";
+    RecFX::Close();
+
+    opened.clear();
+    unit(1).ButC[1]->Click();
+    EXPECT_EQ(opened, QStringList{"menu 2  Glass Hall|35 1 1"});
+    EXPECT_EQ(FX_menu_Module::MyIndex, 1);
+
+    unit(1).ButC[2]->Click();
+    QWidget* more = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "FXMore")
+            more = w;
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(Declaration_Module::FXMore_Win, 1);
+    auto* effect = more->findChild<FXRackCon*>("FXRack");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->MoreON);
+    EXPECT_EQ(effect->BoxNumber, 1);
+    for (Button_Class* button : effect->ButC)
+        EXPECT_TRUE(button->isHidden());
+    // All twelve parameters of algorithm 7, where the rack shows ten.
+    for (int i = 0; i < FXRackCon::MoreParameters; ++i)
+        EXPECT_EQ(effect->Controls[std::size_t(i)].Visible, i < 12) << i;
+
+    chain().SetChainBox(boxText(600), 1);
+    EXPECT_EQ(effect->LCD->Caption[1].left(4), "0600") << "the window follows its box";
+    more->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Declaration_Module::FXMore_Win, 0);
+    FXRackCon::ShowPresetChooser = nullptr;
+    FXRackCon::ShowBoxMenu = nullptr;
 }
 
 TEST_F(ChainWindow, RendersASevenBoxChainScrolledToBoxThree)
