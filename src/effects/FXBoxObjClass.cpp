@@ -114,12 +114,26 @@ void FXBoxObjClass::Paste_Send_Box()
 
 void FXBoxObjClass::Paste_Send_Base()
 {
+    if (sendBaseWithBox(ToBX_A))
+        Err_Mess_Base = addressOf(0);
+}
+
+void FXBoxObjClass::SendBox(int box)
+{
+    if (DATAX[0].isEmpty())
+        return;
+    Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, box, MIDI_codec_Module::Data_Pack(DATAX[0]),
+                                      Model_Module::OpBlock, true);
+    sendBaseWithBox(box);
+}
+
+bool FXBoxObjClass::sendBaseWithBox(int box)
+{
     const FXChainClass* chain = editedChain();
     if (!chain)
-        return;
+        return false;
     QByteArray block = chain->DAT_C;
     // The rows that modulated the box's old effect do not fit the new one.
-    const int box = ToBX_A;
     forEachRowBox(block, [&block, box](qsizetype at) {
         if (static_cast<unsigned char>(block[at]) != box)
             return;
@@ -129,7 +143,7 @@ void FXBoxObjClass::Paste_Send_Base()
     });
     setBoxId(block, box, FID[0]);
     Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, baseText(*chain, block), Model_Module::OpBlock, false);
-    Err_Mess_Base = addressOf(0);
+    return true;
 }
 
 namespace FX_menu_Module {

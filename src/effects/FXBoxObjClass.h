@@ -46,7 +46,16 @@ public:
     // rows that pointed at the box cleared.
     void Paste_Send_Base();
 
+    // Outside the paste steps: the clipboard box as box `box` of the edited
+    // chain, then the chain base with the box's effect id and with the
+    // modulation rows that pointed at the box cleared.
+    void SendBox(int box);
+
 private:
+    // Sends the edited chain's base with box's effect id set to FID[0] and
+    // the modulation rows pointing at the box reset. False without a chain.
+    bool sendBaseWithBox(int box);
+
     // The chain block to send as base, worked out by Exchange.
     QByteArray exchangedBase;
 };
@@ -56,6 +65,8 @@ namespace FX_menu_Module {
 
 inline std::shared_ptr<FXBoxObjClass> Copy_FXBox;
 inline std::shared_ptr<FXBoxObjClass> Exchange_FXBox;
+// The box the box pop-up menu was opened for.
+inline int MyIndex = 0;
 
 // Opens the FX transfer progress window (RecFX::ShowMe).
 void ReceiveFX(int step, int boxA, int boxB);

@@ -3,6 +3,9 @@
 // Applying the effects chain the user took in the chain chooser.
 namespace FX_Module {
 
+// The chain being edited has changes not yet stored on the keyboard.
+inline bool FXCHANGED = false;
+
 // The chain becomes the current chain (Declaration_Module::Cur_FXChain) and
 // goes into the slot the chooser was opened for, through that slot's
 // parameter control, so it is stored, sent and redrawn like any edit: kind

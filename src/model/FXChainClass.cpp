@@ -3,6 +3,7 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "effects/FXPresetNamesModule.h"
+#include "effects/FXWindows.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
 #include "midi/MIDI_codec_Module.h"
@@ -59,6 +60,7 @@ void FXChainClass::SetChain(const QByteArray& text, int slot)
         FXBOXNAME[at] = FXPresetNamesModule::FXPresetName(FXID[at]);
     }
     New_FXModule::APL_FXMOD(*this);
+    FXWindows::ChainArrived(NoOfBoxes());
 }
 
 void FXChainClass::SetChainBox(const QByteArray& text, int box)
@@ -84,6 +86,7 @@ void FXChainClass::SetChainBox(const QByteArray& text, int box)
         const int raw = wordAt(block, j);
         values[std::size_t(i)] = raw > LargestBoxValue ? raw - 65536 : raw;
     }
+    FXWindows::BoxArrived(box, FXAlg[at], NoOfBoxParam[at], AlgCat[at]);
 }
 
 void FXChainClass::UpdChain(int offset, int value) { UpdChain(offset, value, value); }

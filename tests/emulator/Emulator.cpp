@@ -42,6 +42,10 @@ enum CommandCode : int {
     ChangeMulti = 0x11,
     ChangeChannel = 0x40,
     GetChannel = 0x33,
+    EnterChain = 0x12,   // channel, chain slot: box editing of the slot starts
+    LeaveChain = 0x13,   // channel, chain slot: it ends
+    BypassBox = 0x25,    // channel, chain slot, box: the box is switched off
+    UnbypassBox = 0x26,  // channel, chain slot, box: on again
 };
 
 // The parameter page of the mode switch, its parameter, and the values of
@@ -241,8 +245,24 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
         // The channel report: the command's code as the type, the current
         // channel as the source.
         return {wire::statusReply(header_, wire::Address{code, 0, k.currentChannel, 0, 0}, wire::Accepted)};
+    case EnterChain:
+        if (fields.size() == 2 && field(0) < 16)
+            k.editedChain[field(0)] = field(1);
+        break;
+    case LeaveChain:
+        if (fields.size() == 2 && field(0) < 16 && k.editedChain[field(0)] == field(1))
+            k.editedChain[field(0)] = KeyboardState::NoChain;
+        break;
+    case BypassBox:
+        if (fields.size() == 3)
+            k.bypassedBoxes[field(1)].insert(field(2));
+        break;
+    case UnbypassBox:
+        if (fields.size() == 3)
+            k.bypassedBoxes[field(1)].erase(field(2));
+        break;
     default:
-        break;   // the effects-box commands change nothing the editor reads back here
+        break;   // the other effects-box commands change nothing the editor reads back here
     }
     // Acknowledged like any message it acted on: the code, then its first
     // three fields where the address goes.

@@ -9,6 +9,8 @@
 #include <QMap>
 
 #include <array>
+#include <map>
+#include <set>
 #include <optional>
 #include <tuple>
 
@@ -132,6 +134,17 @@ public:
         return none;
     }();
     std::array<std::array<bool, Layers>, 16> mutedLayers{};
+
+    // Effects box editing as the commands left it: the chain slot each
+    // channel edits (NoChain when it edits none) and, by chain slot, the
+    // boxes switched off.
+    static constexpr int NoChain = -1;
+    std::array<int, 16> editedChain = [] {
+        std::array<int, 16> none{};
+        none.fill(NoChain);
+        return none;
+    }();
+    std::map<int, std::set<int>> bypassedBoxes;
 
 private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index

@@ -35,6 +35,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "midi/ui/HeldKeys.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "effects/ui/FXWin.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
@@ -177,6 +178,7 @@ void Open_Editor()
     StatWin::Install();
     // Multi-step effect box operations show their progress in front.
     RecFXWindow::Install();
+    FXWin::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.

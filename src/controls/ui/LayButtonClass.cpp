@@ -2,51 +2,9 @@
 
 #include "controls/ui/DrawingHelpers.h"
 
-#include "app/Speech_Module.h"
-
 #include <QPainter>
 
-LayButtonClass::LayButtonClass(QWidget* parent) : DrawnButton(parent) {}
-
-void LayButtonClass::setCaption(const QString& text)
-{
-    mCaption = text;
-    CapLeft = EstimatedCaptionLeft(width(), text, NotCentered);
-    if (CanDraw())
-        PicUp();
-}
-
-bool LayButtonClass::Event_MouseDown(int, int)
-{
-    PicDn();
-    return true;
-}
-
-void LayButtonClass::Event_MouseUp(int x, int y)
-{
-    if (mValue)
-        PicDn();
-    else
-        PicUp();
-    if (x >= 0 && x <= width() && y >= 0 && y <= height())
-        emit Click();
-}
-
-void LayButtonClass::Event_Paint()
-{
-    if (mValue)
-        PicDn();
-    else
-        PicUp();
-}
-
-bool LayButtonClass::Event_KeyDown(const QString& key)
-{
-    const int code = KeyCode(key);
-    if (code == 13 || code == 3)
-        emit Click();
-    return false;
-}
+LayButtonClass::LayButtonClass(QWidget* parent) : LatchingButton(parent) {}
 
 void LayButtonClass::drawCaption(QPainter& g, int left, int baseline)
 {
@@ -76,17 +34,3 @@ void LayButtonClass::PicDn()
     FaceDrawn(true);
 }
 
-void LayButtonClass::SetValue(bool value)
-{
-    mValue = value;
-    if (value)
-        PicDn();
-    else
-        PicUp();
-}
-
-void LayButtonClass::InFocus()
-{
-    Speech_Module::Talk(iTalk + QLatin1Char(' ') + mCaption);
-    DrawRing();
-}

@@ -12,6 +12,7 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
+#include "effects/FXWindows.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
@@ -210,6 +211,7 @@ void Edit_FXChains(int mode, int chain)
     default: break;
     }
     Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
+    FXWindows::ShowFXEdit(mode, chain);
 }
 
 } // namespace CommandModule

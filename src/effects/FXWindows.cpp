@@ -1,0 +1,47 @@
+#include "effects/FXWindows.h"
+
+#include "app/Declaration_Module.h"
+#include "effects/New_FXModule.h"
+
+#include <algorithm>
+
+namespace FXWindows {
+
+namespace {
+
+constexpr int ParkedAbove = 2000;
+constexpr int ParkPitch = 100;
+
+} // namespace
+
+std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, RackUnits>& exists)
+{
+    std::array<UnitPlace, RackUnits> places;
+    for (int box = 0; box < RackUnits; ++box)
+        places[std::size_t(box)] = {false, box * ParkPitch - ParkedAbove};
+    int top = 0;
+    for (int box = std::max(first, 0); box < RackUnits && box < first + UnitsInView; ++box) {
+        if (!exists[std::size_t(box)])
+            continue;
+        places[std::size_t(box)] = {true, top};
+        top += UnitPitch;
+    }
+    return places;
+}
+
+void ShowFXEdit(int mode, int chain) { ChainWindow.run(&ChainWindowHooks::ShowFXEdit, mode, chain); }
+
+void ChainArrived(int boxes)
+{
+    if (Declaration_Module::FXWin_Win == 1)
+        ChainWindow.run(&ChainWindowHooks::OrganizeChain, boxes);
+}
+
+void BoxArrived(int box, int algorithm, int count, const QString& category)
+{
+    if (New_FXModule::RecFX_ON && RecFX::FlagX == RecFX::ExchangeBoxes)
+        return;
+    ChainWindow.run(&ChainWindowHooks::Select_FX, box, algorithm, count, category);
+}
+
+} // namespace FXWindows

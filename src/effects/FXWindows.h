@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/ViewSlot.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The FX chain window and its rack of effect box units as the core reaches
+// them, and the rack's arrangement, which needs no window.
+namespace FXWindows {
+
+constexpr int RackUnits = 16;
+// Five units show at once: 100 pixels each with a gap of 3, the last ending
+// at 512 of the rack's 518.
+constexpr int UnitsInView = 5;
+constexpr int UnitPitch = 103;
+constexpr int RackHeight = 518;
+
+// Where a unit goes when the rack is arranged.
+struct UnitPlace {
+    bool visible = false;
+    int top = 0;
+    bool operator==(const UnitPlace&) const = default;
+};
+
+// The rack arranged from box `first` on: the units before it are hidden;
+// from it on the existing units are shown from the rack's top at the pitch,
+// at most five of them; every hidden unit is parked at box x 100 - 2000,
+// above the rack's visible area.
+std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, RackUnits>& exists);
+// The rack scrolls only when the boxes do not fit it: from six boxes on.
+constexpr bool ScrollBarShown(int boxes) { return RackHeight < UnitPitch * boxes; }
+
+// The chain window while it is open.
+struct ChainWindowHooks {
+    // Runs the window modally on the chain; returns when it closes.
+    std::function<void(int mode, int chain)> ShowFXEdit;
+    // Lays the rack out for a chain of that many boxes.
+    std::function<void(int boxes)> OrganizeChain;
+    // Box `box` now holds that effect algorithm, with its parameter count
+    // and category caption.
+    std::function<void(int box, int algorithm, int count, const QString& category)> Select_FX;
+};
+inline ViewSlot<ChainWindowHooks> ChainWindow;
+
+// Opens the chain window on `chain` for an editing mode (501 and 502 the
+// aux chains, 503 the program insert chain, 504 a layer's insert chain).
+void ShowFXEdit(int mode, int chain);
+
+// The chain block of the edited slot arrived: the open window lays out its
+// rack for the chain's boxes.
+void ChainArrived(int boxes);
+// A box of the edited slot arrived, unless an exchange of two boxes is half
+// way: the open window shows its effect.
+void BoxArrived(int box, int algorithm, int count, const QString& category);
+
+// The "FX Mods" window, opened by the chain window's "Modulation" button.
+inline std::function<void()> ShowFXMods;
+// The FX chain write dialog: chain number, kind (13), layer, chain name.
+inline std::function<void(int number, int kind, int layer, const QString& name)> ShowWriteFX;
+
+} // namespace FXWindows
