@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace fx_box_obj_test {
 
 using namespace device_wire;
 
@@ -132,4 +132,4 @@ TEST_F(FXBoxObject, AnExchangeSendsEachBoxAsTheOtherThenTheSwappedBase)
     EXPECT_TRUE(backend.sent().isEmpty()) << "one box without data: no exchange";
 }
 
-} // namespace
+} // namespace fx_box_obj_test

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace fx_mod_tables_test {
 
 using namespace device_wire;
 using namespace ControlRuns;
@@ -360,4 +360,4 @@ TEST_F(FXModTables, StartUpBuildsTheTablesAndTheirChangePath)
     EXPECT_TRUE(chainAskedLast());
 }
 
-} // namespace
+} // namespace fx_mod_tables_test

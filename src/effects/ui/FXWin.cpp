@@ -8,6 +8,7 @@
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "effects/FXBoxObjClass.h"
+#include "effects/ui/FXMODWin.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/ui/FXChainPanel.h"
@@ -155,6 +156,7 @@ FXWin::~FXWin() = default;
 void FXWin::Install()
 {
     FXRackCon::ShowMore = showMore;
+    FXWindows::ShowFXMods = &FXMODWin::showMe;
     FXWindows::ChainWindow.install(
         &InstallToken,
         {[](int mode, int chain) { instance().ShowFXEdit(mode, chain); },

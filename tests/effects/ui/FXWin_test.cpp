@@ -16,6 +16,7 @@
 #include "effects/New_FXModule_Values.h"
 #include "effects/ui/FXChainPanel.h"
 #include "effects/ui/FXRackCon.h"
+#include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXWin.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -181,6 +182,18 @@ TEST_F(ChainWindow, ClosingAChangedChainAsksToSaveIt)
     window().ButC[7]->Click();
     EXPECT_EQ(writes, QStringList{"0 13 0 Tower Hall"}) << "Write opens the write dialog";
     EXPECT_EQ(window().ButC[7]->toolTip(), "Save edited FX Chain");
+}
+
+TEST_F(ChainWindow, ModulationOpensTheModsWindowOnTheEditedChain)
+{
+    open();
+    backend.clearSent();
+    window().ButC[6]->Click();
+    ASSERT_NE(FXMODWin::existing(), nullptr);
+    EXPECT_TRUE(FXMODWin::existing()->isVisible());
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{dumpRequest(13, 0, Channel, 0, Slot)})
+        << "the chain is asked for again, to bring the rows up to date";
+    delete FXMODWin::existing();
 }
 
 TEST_F(ChainWindow, TheRackHasSixteenUnitsByNameAndShowsTheFirstAlone)
