@@ -245,3 +245,38 @@ TEST_F(MasterChanges, ChainsForTheMasterSlotsAreStoredAndSent)
 }
 
 } // namespace
+
+namespace {
+
+// Only the ids the table sets up belong to the master family; the others,
+// in the created range or not, route nothing anywhere.
+TEST_F(MasterChanges, OnlyTheSetUpIdsAreMasterEntries)
+{
+    EXPECT_EQ(New_MasterModule::MSTPAR.size(), 4001u);
+    const struct {
+        int id, group; // group -1: a blank entry
+    } cases[] = {
+        {0, -1},    {81, -1},   {88, -1},   {205, -1},  {320, -1},  {321, -1},   {399, -1},  {402, -1},
+        {3016, -1}, {3163, -1}, {3166, -1}, {3172, -1}, {3616, -1}, {4000, -1},  {4, 31},    {58, 33},
+        {80, 34},   {206, 32},  {400, 33},  {401, 33},  {3000, 7},  {3415, 19},  {3515, 9},  {3600, 15},
+        {3174, 23}, {3173, 29}, {189, 3},   {207, 32},  {209, 32},  {211, 32},   {217, 3},   {231, 1},
+        {279, 1},   {282, 5},   {284, 5},
+    };
+    for (const auto& c : cases) {
+        const QvSVirPRGCont& e = entry(c.id);
+        if (c.group < 0) {
+            EXPECT_EQ(e.DomainType, 0) << c.id;
+            EXPECT_FALSE(e.Visible) << c.id;
+        } else {
+            EXPECT_EQ(e.DomainType, ParameterFamily::Master) << c.id;
+            EXPECT_EQ(e.Group, c.group) << c.id;
+            EXPECT_EQ(e.xIndex, c.id);
+        }
+    }
+    // A blank entry takes nothing.
+    freshStart();
+    entry(81).PutValue(0, 0, 0);
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+}
+
+} // namespace
