@@ -27,6 +27,15 @@ inline ViewSlot<PageHooks> CMN_MSTeq;
 inline ViewSlot<PageHooks> CMN_MSTcomp;
 inline ViewSlot<PageHooks> CMN_MSTeqBar;
 
+// A master window shown again whole from the master object: the master
+// effects window (its UpdateAFX) and the master EQ and compressor window (its
+// UpdateMe).
+struct WindowHooks {
+    std::function<void()> Update;
+};
+inline ViewSlot<WindowHooks> Master_AFXWindow;
+inline ViewSlot<WindowHooks> MasterEQCOMP;
+
 // The global settings page of the "Global Settings" window (CMN_MST):
 // Par_SetValue_MT redraws an entry of groups 31, 32 and 34, Par_SetValue_MAIN
 // one of group 33 (the tempo entries with the tempo display).

@@ -4,6 +4,7 @@
 #include "device/DeviceWire.h"
 #include "master/MasterEditFixture.h"
 #include "master/MasterEQTimer.h"
+#include "midi/MIDI_codec_Module.h"
 
 #include "effects/FX_Module_Chains.h"
 
@@ -277,6 +278,34 @@ TEST_F(MasterChanges, OnlyTheSetUpIdsAreMasterEntries)
     freshStart();
     entry(81).PutValue(0, 0, 0);
     EXPECT_TRUE(keyboard.sent().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A master effects block, received or mirrored after a send, shows again in
+// the master effects windows that are open, and opens none.
+TEST_F(MasterChanges, AnEffectsBlockRefreshesTheOpenEffectsWindowsOnly)
+{
+    QStringList updated;
+    MasterView::Master_AFXWindow.install(this, {[&] { updated << "AFX"; }});
+    MasterView::MasterEQCOMP.install(this, {[&] { updated << "EQCOMP"; }});
+    QByteArray block(500, '\0');
+    block[4] = 1; // channel 3 has an effect
+    const QByteArray packed = MIDI_codec_Module::Data_Pack(block);
+    const struct {
+        int afx, eqcomp;
+        QStringList updated;
+    } cases[] = {{0, 0, {}}, {1, 0, {"AFX"}}, {0, 1, {"EQCOMP"}}, {1, 1, {"AFX", "EQCOMP"}}};
+    for (const auto& c : cases) {
+        updated.clear();
+        Declaration_Module::Master_AFX_win = c.afx;
+        Declaration_Module::MasterEQCOMP_Win = c.eqcomp;
+        master().SetFX(packed);
+        EXPECT_EQ(updated, c.updated) << c.afx << c.eqcomp;
+        EXPECT_EQ(master().read_Master(3002), 1);
+    }
 }
 
 } // namespace

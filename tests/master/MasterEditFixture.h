@@ -46,6 +46,8 @@ protected:
         for (auto* slot : {&Master_AFX, &CMN_MSTfxalloc, &CMN_MSTeq, &CMN_MSTcomp, &CMN_MSTeqBar})
             slot->clear();
         CMN_MST.clear();
+        Master_AFXWindow.clear();
+        MasterEQCOMP.clear();
         Declaration_Module::Master_AFX_win = 0;
         Declaration_Module::MasterTab_Win = 0;
         Declaration_Module::MasterEQCOMP_Win = 0;
