@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The master views as the master change path reaches them: each drawn panel
-// or window installs its hooks while it exists. A refresh redraws one entry
+// The master effects and EQ views as the master change path and the master
+// object reach them: each drawn panel or window installs its hooks while it
+// exists (the global settings window has its own, MasterWindows). A refresh redraws one entry
 // from the value already stored in the master object; it never stores or
 // sends anything.
 namespace MasterView {
@@ -35,14 +36,5 @@ struct WindowHooks {
 };
 inline ViewSlot<WindowHooks> Master_AFXWindow;
 inline ViewSlot<WindowHooks> MasterEQCOMP;
-
-// The global settings page of the "Global Settings" window (CMN_MST):
-// Par_SetValue_MT redraws an entry of groups 31, 32 and 34, Par_SetValue_MAIN
-// one of group 33 (the tempo entries with the tempo display).
-struct GlobalPageHooks {
-    std::function<void(int id)> Par_SetValue_MT;
-    std::function<void(int id)> Par_SetValue_MAIN;
-};
-inline ViewSlot<GlobalPageHooks> CMN_MST;
 
 } // namespace MasterView

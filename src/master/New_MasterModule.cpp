@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "master/MasterView.h"
+#include "master/MasterWindows.h"
 #include "model/MasterClass.h"
 
 #include <optional>
@@ -86,6 +87,7 @@ void Initialize_MSTPAR()
     Initialize_MSTPAR_RT9();
     Initialize_QVSMSTeffect();
     Initialize_MSTeqcomp();
+    Initialize_MSTAudioInput();
     installHandlers();
 }
 
@@ -167,11 +169,11 @@ void MST_Update(int id)
     case SettingLists:
     case ClockAndLevel:
         if (MasterTab_Win == 1)
-            MasterView::CMN_MST.run(&MasterView::GlobalPageHooks::Par_SetValue_MT, id);
+            MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MT, id);
         break;
     case MainSettings:
         if (MasterTab_Win == 1)
-            MasterView::CMN_MST.run(&MasterView::GlobalPageHooks::Par_SetValue_MAIN, id);
+            MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MAIN, id);
         break;
     case EQ:
         if (MasterEQCOMP_Win == 1)

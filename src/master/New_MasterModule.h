@@ -50,8 +50,6 @@ inline constexpr int OutClockId = 80;
 inline constexpr int AudioInputChainId = 89;
 inline constexpr int RotaryId = 211;
 inline constexpr int MultiChangeId = 301;
-inline constexpr int TempoId = 400;
-inline constexpr int TempoHundredthsId = 401;
 inline constexpr int Aux1ChainId = 3162;
 inline constexpr int Aux2ChainId = 3164;
 inline constexpr int Aux1OverrideId = 3167;
@@ -59,17 +57,25 @@ inline constexpr int Aux2OverrideId = 3169;
 inline constexpr int Aux1ModOverrideId = 3174;
 inline constexpr int Aux2ModOverrideId = 3175;
 
-// Builds the table at start-up (the master object exists already) and
-// installs the master family's handlers: ids 0 to 320, then the global
-// settings, the effect entries and the EQ and compressor entries.
+// Builds the table at start-up and installs the master family's handlers:
+// ids 0 to 320, then the global settings, the effect entries and the EQ and
+// compressor entries.
 void Initialize_MSTPAR();
-// The identities (family, caption, range, label format, group) of the global
-// settings, with the tempo entries 400 and 401.
+
+// The tempo of the global settings: whole beats per minute and hundredths.
+inline constexpr int TempoBeatsId = 400;
+inline constexpr int TempoHundredthsId = 401;
+// Sets up the entries of the global settings page, creating the two tempo
+// entries; the bare entries 0 to 320 must exist. Reads and sends nothing.
 void Initialize_MSTPAR_RT9();
+// The ids it sets up, in set-up order.
+const std::vector<int>& GlobalSettingsIds();
 // The per-channel effect entries and the Aux chain settings.
 void Initialize_QVSMSTeffect();
 // The master EQ, compressor and EQ bar entries.
 void Initialize_MSTeqcomp();
+// The audio input's FX chain entry.
+void Initialize_MSTAudioInput();
 
 // The entry of a master id, or null when the table holds none there.
 QvSVirPRGCont* Entry(int id);

@@ -124,7 +124,7 @@ void MST_ShowMenu(QvSVirPRGCont& control, int id, int dx, int dy)
             sysExId(control, at);
         else if (id == MultiChangeId)
             toggleFirst(control, at);
-        else if (id != TempoId && id != TempoHundredthsId)
+        else if (id != TempoBeatsId && id != TempoHundredthsId)
             valueMenu(control, at);
         break;
     case ClockAndLevel:

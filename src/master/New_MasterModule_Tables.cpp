@@ -1,5 +1,5 @@
-// The identities of the master table's entries: family, caption, range,
-// label format and group. Where an entry is drawn, and how, is set by the
+// The identities of the master table's effect, EQ and compressor entries and
+// of the audio input chain: family, caption, range, label format and group. Where an entry is drawn, and how, is set by the
 // view that places it.
 #include "master/New_MasterModule.h"
 
@@ -23,43 +23,14 @@ struct MasterRow {
     int group;
 };
 
-// The global settings. The LCD contrast is kept at its second set-up's range.
-constexpr MasterRow GlobalRows[] = {
-    {4, "Tune", -100, 100, 221, Settings},
-    {8, "Velocity Map", 1, 10, 204, SettingLists},
-    {IntonationId, "Intonation", 0, 2048, 222, SettingLists},
-    {14, "Key", 0, 11, 223, SettingLists},
-    {60, "Local Channel", 0, 16, 212, MainSettings},
-    {105, "Auto Power Off", 0, 1, 232, Settings},
-    {106, "APowerOff Time", 0, 5, 233, Settings},
-    {MultiChangeId, "Multi Change", 1, 2, 242, MainSettings},
-    {SysExId, "SysEx ID", 0, 127, 0, MainSettings},
-    {103, "LCD Contrast", 0, 63, 245, Settings},
-    {59, "Bank Mode", 1, 3, 211, MainSettings},
-    {70, "FX Mode", 0, 1, 225, Settings},
-    {206, "SW 1a", -1, 8, 240, SettingLists},
-    {207, "SW 1b", -1, 8, 240, SettingLists},
-    {208, "SW 2a", -1, 8, 240, SettingLists},
-    {209, "SW 2b", -1, 8, 240, SettingLists},
-    {RotaryId, "DW6 Rotary", 0, 1, 241, SettingLists},
-    {OutClockId, "Out Clock", 0, 1, 280, ClockAndLevel},
-    {24, "Clock source", 0, 1, 216, Settings},
-    {TempoId, "", 20, 320, 250, MainSettings},
-    {TempoHundredthsId, "", 0, 99, 250, MainSettings},
-    {87, "Level", -87, 10, 287, ClockAndLevel},
-    {112, "Show Parameter", 0, 1, 244, Settings},
-    // The audio input's FX chain: no page shows it, the chain editor puts a
-    // chain written for it here.
-    {AudioInputChainId, "", 0, 8100, 0, Settings},
-};
+// The audio input's FX chain: no page shows it; the chain editor puts a chain
+// written for it here.
+constexpr MasterRow AudioInputChain{AudioInputChainId, "", 0, 8100, 0, Settings};
 
-// Ids whose Domain is 1; the master family does not read it.
-constexpr int DomainOneIds[] = {4, 8, 12, 14, 58, 59, 60, 301};
-
-void setUp(const MasterRow& row, int domain = 0)
+void setUp(const MasterRow& row)
 {
     QvSVirPRGCont& c = MSTPAR.at(std::size_t(row.id));
-    c.InitParams(row.id, QString::fromLatin1(row.caption), ParameterFamily::Master, row.min, row.max, domain, 5555, 0,
+    c.InitParams(row.id, QString::fromLatin1(row.caption), ParameterFamily::Master, row.min, row.max, 0, 5555, 0,
                  row.format, row.group, 1111);
 }
 
@@ -111,13 +82,7 @@ bool among(const int (&ids)[N], int id)
 
 } // namespace
 
-void Initialize_MSTPAR_RT9()
-{
-    for (const int id : {TempoId, TempoHundredthsId})
-        MSTPAR.at(std::size_t(id)) = QvSVirPRGCont();
-    for (const MasterRow& row : GlobalRows)
-        setUp(row, among(DomainOneIds, row.id) ? 1 : 0);
-}
+void Initialize_MSTAudioInput() { setUp(AudioInputChain); }
 
 void Initialize_QVSMSTeffect()
 {

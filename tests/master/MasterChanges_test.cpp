@@ -119,7 +119,10 @@ protected:
         CMN_MSTeq.install(this, page("eq"));
         CMN_MSTcomp.install(this, page("comp"));
         CMN_MSTeqBar.install(this, page("eqBar"));
-        CMN_MST.install(this, {[this](int id) { note("MT", id); }, [this](int id) { note("MAIN", id); }});
+        MasterWindows::Hooks global;
+        global.Par_SetValue_MT = [this](int id) { note("MT", id); };
+        global.Par_SetValue_MAIN = [this](int id) { note("MAIN", id); };
+        MasterWindows::MasterRT9.install(this, global);
         Declaration_Module::Master_AFX_win = 1;
         Declaration_Module::MasterTab_Win = 1;
         Declaration_Module::MasterEQCOMP_Win = 1;

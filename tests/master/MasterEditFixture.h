@@ -8,6 +8,7 @@
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "master/MasterView.h"
+#include "master/MasterWindows.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "model/MasterClass.h"
@@ -45,7 +46,7 @@ protected:
         using namespace MasterView;
         for (auto* slot : {&Master_AFX, &CMN_MSTfxalloc, &CMN_MSTeq, &CMN_MSTcomp, &CMN_MSTeqBar})
             slot->clear();
-        CMN_MST.clear();
+        MasterWindows::MasterRT9.clear();
         Master_AFXWindow.clear();
         MasterEQCOMP.clear();
         Declaration_Module::Master_AFX_win = 0;
