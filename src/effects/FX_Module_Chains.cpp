@@ -1,6 +1,7 @@
 #include "effects/FX_Module_Chains.h"
 
 #include "app/Declaration_Module.h"
+#include "master/New_MasterModule.h"
 #include "model/ObjProgramClass.h"
 #include "multi/New_SetupModule.h"
 #include "program/New_ProgramModule.h"
@@ -26,6 +27,15 @@ void SelectChain(int kind, int channel, int /*layer*/, int chain)
         table = &New_SetupModule::MLT_MFX;
         entry = kind == FXSelect::MultiAux1Override ? New_SetupModule::Aux1OverrideChainId
                                                     : New_SetupModule::Aux2OverrideChainId;
+        break;
+    case FXSelect::MasterAux1Override:
+    case FXSelect::MasterAux2Override:
+        table = &New_MasterModule::MSTPAR;
+        entry = kind == FXSelect::MasterAux1Override ? New_MasterModule::Aux1ChainId : New_MasterModule::Aux2ChainId;
+        break;
+    case FXSelect::AudioInput:
+        table = &New_MasterModule::MSTPAR;
+        entry = New_MasterModule::AudioInputChainId;
         break;
     default:
         return;

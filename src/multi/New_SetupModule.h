@@ -3,6 +3,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "multi/New_SetupModule_Riff.h"
 #include "multi/SetupGroups.h"
+#include "multi/SetupRows.h"
 
 #include <vector>
 
@@ -51,6 +52,10 @@ void Initialize_QVSSTP_ini_PedalSW();
 void Initialize_QVSSTP_ini_KeySW();
 void Initialize_QVSSTP_ini_Switches_RT9();
 void Initialize_QVSSTP_ini_Riff();
+
+// The rows of the multi EQ, compressor and EQ bar entries, in the order they
+// are set up (ids are the master's plus 2000).
+std::vector<SetupRow> EQCompRows();
 
 // Places the zone page's entries; the zone page runs it when it opens.
 void Initialize_QVSSTP_IF_Zone();

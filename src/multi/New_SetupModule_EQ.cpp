@@ -110,13 +110,19 @@ constexpr SetupRow RowRows[] = {
 
 namespace New_SetupModule {
 
+std::vector<SetupRow> EQCompRows()
+{
+    std::vector<SetupRow> rows;
+    for (std::span<const SetupRow> part : {std::span<const SetupRow>(EQRows), std::span<const SetupRow>(CompressorRows),
+                                           std::span<const SetupRow>(BandRows), std::span<const SetupRow>(RowRows)})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
 void Initialize_QVSST_meq()
 {
     SetupRows::Create(MLT_MEQ, 2189, 2284);
-    SetupRows::SetUpComputed(MLT_MEQ, EQRows);
-    SetupRows::SetUpComputed(MLT_MEQ, CompressorRows);
-    SetupRows::SetUpComputed(MLT_MEQ, BandRows);
-    SetupRows::SetUpComputed(MLT_MEQ, RowRows);
+    SetupRows::SetUpComputed(MLT_MEQ, EQCompRows());
 }
 
 } // namespace New_SetupModule

@@ -23,7 +23,8 @@ inline void ShowMe(int mode, int family)
 
 // A table picked (0: "SELECT NONE ") for the last request: a program-common
 // caller's entry 400 takes it through its PutValue road for the current
-// channel, row 0. Any other caller's pick is not applied here.
+// channel, row 0; a master caller's entry 12 (the global intonation) on the
+// master's road. Any other caller's pick is not applied here.
 void Choose(int table);
 
 } // namespace PatIntEdit

@@ -16,12 +16,16 @@
 namespace FXSelect {
 
 enum Kind : int {
+    // The master's audio input chain.
+    AudioInput = 34,
     ProgramAux1 = 501,
     ProgramAux2 = 502,
     ProgramInsert = 503,
     LayerInsert = 504,
     MultiAux1Override = 601,
-    MultiAux2Override = 602
+    MultiAux2Override = 602,
+    MasterAux1Override = 701,
+    MasterAux2Override = 702
 };
 
 struct Request {
@@ -44,6 +48,8 @@ inline QString Title(int kind, int channel, int layer)
         return QStringLiteral("Layer: ") + QString::number(layer + 1) + QStringLiteral("  Select FX Chain for Insert");
     case MultiAux1Override: return QStringLiteral("Multi AUX 1 Override");
     case MultiAux2Override: return QStringLiteral("Multi AUX 2 Override");
+    case MasterAux1Override: return QStringLiteral("Master AUX 1 Override");
+    case MasterAux2Override: return QStringLiteral("Master AUX 2 Override");
     default: return {};
     }
 }

@@ -6,11 +6,13 @@
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
 #include "device/Model_Module.h"
+#include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "files/NQ4_File_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
+#include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FX_Alg_Class.h"
@@ -101,6 +103,32 @@ TEST_F(StartUp, TheOrganPageLayoutAndTheProgramExtraEntriesAreReady)
     New_ProgramModule::QVSCOM[400].Show_Menu(0, 0, 0, 0);
     EXPECT_EQ(PatIntEdit::Chooser.Requests, requests + 1);
     EXPECT_TRUE(PatIntEdit::Chooser.Slot.installed());
+}
+
+// The master table and its change path are ready when the editor runs: an
+// edit of a global setting reaches the keyboard, and the SysEx ID warns.
+TEST_F(StartUp, MasterEditsReachTheKeyboard)
+{
+    midi.setPorts({"RT9 Port 1"}, {"RT9 Port 1"});
+    MacModule::WriteTextLines(folders.prefDir() + "vnq4med.ini", {"5", "5", "5", "RT9 Port 1", "", "RT9 Port 1"});
+    startUp();
+    New_MasterModule::WarnB = false;
+    midi.clearSent();
+    NRPN_Module::NRPN_1 = 0;
+    New_MasterModule::MSTPAR.at(4).PutValue(0, 0, -7);
+    EXPECT_EQ(Declaration_Module::NQ4MASTER->read_Master(4), -7);
+    // Page 14, the tune, -7 + 8192.
+    const QList<QByteArray> tune{QByteArray::fromHex("b06e0e"), QByteArray::fromHex("b06f00"),
+                                 QByteArray::fromHex("b07000"), QByteArray::fromHex("b07100"),
+                                 QByteArray::fromHex("b07201"), QByteArray::fromHex("b0763f"),
+                                 QByteArray::fromHex("b07779")};
+    EXPECT_EQ(midi.sent(), tune);
+
+    QvSVirPRGCont& sysEx = New_MasterModule::MSTPAR.at(58);
+    sysEx.CEXE_Show_Menu(0, 0, 58, 0, 0, 0);
+    EXPECT_EQ(dialogs.messages.count(QStringLiteral("Changing this setting may cause a loss of communication with the RT9")),
+              1);
+    New_MasterModule::WarnB = false;
 }
 
 TEST_F(StartUp, HidesTheItemsThisModelDoesNotOffer)
