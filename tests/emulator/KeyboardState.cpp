@@ -433,6 +433,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyChainParameter(page, layer, segment, instance, parameter, value);
         return;
     }
+    constexpr int GlobalPage = 14;
+    if (page == GlobalPage) {
+        applyGlobalParameter(segment, instance, parameter, value);
+        return;
+    }
     if (page == LayerPage) {
         applyLayerParameter(channel, layer, segment, instance, parameter, value);
         return;
@@ -691,6 +696,23 @@ void KeyboardState::applyOrganParameter(int channel, int segment, int parameter,
     QByteArray& organ = block(wire::Address{Program, 0, channel, Organ, 0}).data;
     if (id >= 0 && id < organ.size())
         organ[id] = char(value & 0xFF);
+}
+
+void KeyboardState::applyGlobalParameter(int segment, int instance, int parameter, int value)
+{
+    // The master tune: common segment 0, parameter 1, kept in the MIDI and
+    // main block (type 4, part 0) as a signed 16-bit value, high byte first.
+    constexpr int CommonSegment = 0, TuneParameter = 1, TuneAt = 3;
+    if (segment != CommonSegment || instance != 0 || parameter != TuneParameter)
+        return;
+    const wire::Address main{4, 0, 0, 0, 0};
+    if (!contains(main))
+        return;
+    QByteArray& data = block(main).data;
+    if (data.size() < TuneAt + 2)
+        return;
+    data[TuneAt] = char((value >> 8) & 0xFF);
+    data[TuneAt + 1] = char(value & 0xFF);
 }
 
 std::optional<int> KeyboardState::virtualParameter(int channel, int n)

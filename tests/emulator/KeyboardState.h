@@ -104,7 +104,8 @@ public:
     // keeps them, and organ values (page 3) into the organ block, byte i for
     // organ parameter i, as their low eight bits. Pages 4 to 6 change the
     // multi edit buffer (MultiImage::applyParameter); pages 7 and 8 the
-    // effects-chain edit slots (applyChainParameter). A virtual-parameter message
+    // effects-chain edit slots (applyChainParameter), and page 14 the global
+    // settings it keeps (applyGlobalParameter). A virtual-parameter message
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
@@ -152,6 +153,9 @@ private:
     Block defaultBlock(const wire::Address& address) const;
     void applyLayerParameter(int channel, int layer, int segment, int instance, int parameter, int value);
     void applyOrganParameter(int channel, int segment, int parameter, int value);
+    // A global setting (page 14) that the emulator keeps in the master's
+    // MIDI and main block; the others are only recorded.
+    void applyGlobalParameter(int segment, int instance, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
     // Effects-chain edit slots (ChainSlots.cpp): the block a slot starts
     // with, and a chain-wide setting or modulation row edited by a parameter

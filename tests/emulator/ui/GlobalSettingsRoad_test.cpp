@@ -1,7 +1,7 @@
 // The "Global Settings" window over the virtual back end to the keyboard
 // emulator: opening it puts the keyboard into its global mode and fetches
 // the four master blocks in order, the page then shows the keyboard's tune
-// and tempo, and closing it stores the settings and returns the keyboard to
+// and tempo, a new tune reaches the keyboard, and closing it stores the settings and returns the keyboard to
 // program mode.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
@@ -94,6 +94,14 @@ TEST_F(GlobalSettingsRoad, OpeningFetchesTheMasterBlocksAndClosingReturnsToProgr
     const MasterClass& master = *Declaration_Module::NQ4MASTER;
     EXPECT_EQ(master.r_MASTER_TEMPO_bpm(), 120);
     EXPECT_EQ(master.r_MASTER_TEMPO_Fraction(), 5);
+
+    // A new tune, as the page's control puts it: stored, then sent, and the
+    // keyboard's block holds it.
+    New_MasterModule::MSTPAR[4].PutValue(0, 0, 25);
+    EXPECT_EQ(master.r_MASTER_MAIN_1_tune(), 25);
+    ASSERT_TRUE(waitFor([&] {
+        return emulator.keyboard().block(masterBlock(0)).data.mid(TuneAt, 2) == QByteArray("\x00\x19", 2);
+    }));
 
     window.close();
     QTimer& wait = MasterRT9::ProgramModeTimer();
