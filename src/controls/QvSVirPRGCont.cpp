@@ -279,7 +279,17 @@ void QvSVirPRGCont::PutValue(int channel, int index, int value)
     if (value < Min || value > Max)
         return;
     mValue = value;
+    // A choice opens no drag and ends in no release, so nothing else would
+    // send it: the keyboard would keep the old value while the editor shows
+    // the new one.
+    const bool heldBack = BlockDragSend && DomainType == ParameterFamily::OrganMode;
+    if (heldBack && !DeferSend) {
+        CEXE_ValueChanging(channel, index, xIndex, value);
+        return;
+    }
     CEXE_ValueChanged(channel, index, xIndex, value);
+    if (heldBack)
+        DeferSend(*this);
 }
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)

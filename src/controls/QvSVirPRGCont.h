@@ -142,8 +142,13 @@ public:
     // A value from the keyboard or a store: stored as given and repainted.
     void SetValue(int channel, int layer, int value);
     // A value chosen in a menu or pop-up: ignored outside Min..Max, otherwise
-    // stored and dispatched, also when it equals the old one.
+    // stored and dispatched, also when it equals the old one. An organ entry
+    // whose sending is held back (BlockDragSend) is still sent: through
+    // DeferSend when one is installed, otherwise at once.
     void PutValue(int channel, int index, int value);
+    // Where a chosen value of a held-back organ entry goes to be sent later:
+    // the organ editor's timed send installs it.
+    static inline std::function<void(QvSVirPRGCont&)> DeferSend;
     // A step by the arrow keys or the wheel; a step that would leave the range
     // is refused whole.
     void Increment(int channel, int layer, int step);

@@ -21,17 +21,17 @@ int VibChorSelect_get(int value);
 // 127; anything else 0.
 int VibChorSelect_set(int position);
 
-// The display text of an organ-mode value by format number (0 to 24 and 26;
-// any other format gives the empty text). Format 18 names the drawbar a
-// control follows: " None" for 0. The channel is not read.
-inline QString Let_DW6_Label(int /*channel*/, int format, int value)
-{
-    if (format < 0 || format > 26 || format == 25)
-        return {};
-    if (format == 18)
-        return value == 0 ? QStringLiteral(" None") : QStringLiteral(" DrawBar  ") + QString::number(value);
-    return QString::number(value);
-}
+// The display text of an organ value by its label format number (the
+// entry's Param), formats 0 to 26; a format without texts (19, 25 and any
+// number outside 0..26) and a value outside a word list give the empty text.
+// The channel does not change the text.
+QString Let_DW6_Label(int channel, int format, int value);
+// The frequency of a 7-bit index: the equal-tempered pitch of MIDI note
+// index + 12 (A 440 Hz at 57) to the nearest hertz, "0 Hz" outside 0..127.
+QString DW6_25088_Frq(int index);
+// The percussion decay time of an 8-bit value: 0.01 s and 0.02 s for 0 and
+// 1, then 0.02 s a step from 2 (0.02 s) to 255 (5.08 s).
+QString DW6_01_510s(int value);
 
 // A menu of the organ value texts of a format for every value from first to
 // last at the screen point (x, y): the chosen value, or 999 when the menu is

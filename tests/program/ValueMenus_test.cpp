@@ -164,7 +164,7 @@ TEST(OrganValueMenu, ListsTheOrganTextsOfTheFormat)
 
     AnsweringMenu closed;
     EXPECT_EQ(DW6_Module::PopMenuDW6Par(3, -1, 1, 0, 0), 999);
-    EXPECT_EQ(shownCaptions(closed.shown), (QStringList{"-1", "0", "1"}));
+    EXPECT_EQ(shownCaptions(closed.shown), (QStringList{"-2 ST", "0 ST", "2 ST"}));
 }
 
 } // namespace
