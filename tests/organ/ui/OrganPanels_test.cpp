@@ -412,6 +412,34 @@ TEST_F(OrganPanelsTest, RedrawsReachOnlyTheControlsEachPanelShows)
     EXPECT_FALSE(DrawnControlTesting::difference(before, surfaceOf(tone)).isEmpty());
 }
 
+// The percussion panel with the ids it redraws noted, in order.
+class NotingPercussion : public KBC_PercCon {
+public:
+    using KBC_PercCon::KBC_PercCon;
+    std::vector<int> drawn;
+    void Par_SetValue(int id) override
+    {
+        drawn.push_back(id);
+        KBC_PercCon::Par_SetValue(id);
+    }
+};
+
+TEST_F(OrganPanelsTest, PercussionRedrawsTheGridFirstAndOnlyItsOwnGroup)
+{
+    NotingPercussion& perc = open<NotingPercussion>();
+    perc.DisplayMe();
+    std::vector<int> expected;
+    for (int id = 40; id <= 63; ++id)
+        expected.push_back(id);
+    expected.insert(expected.end(), {9, 66, 81, 82, 83});
+    EXPECT_EQ(perc.drawn, expected);
+
+    perc.drawn.clear();
+    for (int id : {28, 72, 25, 43})
+        perc.Par_SetValueK(id);
+    EXPECT_EQ(perc.drawn, std::vector<int>{43});
+}
+
 TEST_F(OrganPanelsTest, RendersThePanels)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
