@@ -63,8 +63,9 @@ public:
     void Par_SetValueC(int id);
     void Par_SetValueL(int id);
 
-    // A press goes to the control under the pointer as on every drawn
-    // panel (ParameterPanel::Event_MouseDown).
+    // A press goes to the control under the pointer as on every drawn panel
+    // (ParameterPanel::Event_MouseDown); its drags and its release go to that
+    // control and hand a held-back one to the timed send.
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
     // Over no control the step is taken and nothing changes.
