@@ -6,6 +6,7 @@
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/Wire.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -95,6 +96,19 @@ protected:
     KeyboardState& k() { return emulator.keyboard(); }
     QByteArray keyboardBox(int box) { return k().block(slotPart(16 + box)).data; }
     int keyboardBoxes() { return static_cast<unsigned char>(k().block(slotPart(0)).data[351]); }
+    // Requests for the slot's chain base the keyboard took from message
+    // `from` on.
+    int chainRequestsSince(qsizetype from)
+    {
+        int requests = 0;
+        for (qsizetype i = from; i < emulator.received.size(); ++i) {
+            const std::optional<wire::Dump> dump = wire::parseDump(emulator.received[i]);
+            if (dump && dump->opcode == wire::Request && dump->address.type == 13 && dump->address.part == 0
+                && dump->address.index == Slot)
+                ++requests;
+        }
+        return requests;
+    }
     static FXRackCon& unit(int box) { return *FXWin::instance().FXRack[std::size_t(box)]; }
     static const FXChainClass& edited() { return *Declaration_Module::NQ4Chain[Slot]; }
 
@@ -134,8 +148,12 @@ TEST_F(FXBoxMenuRoad, InsertRemoveAndMoveChangeTheKeyboardsChainAndTheRackFollow
         opened = rackShows({"0007", "0600"});
 
         // "Insert FX Box after..." on box 2: an empty box at position 2.
+        const qsizetype before = emulator.received.size();
         EXPECT_TRUE(choose(1, FX_menu_Module::InsertAfter));
         inserted = waitFor([&] { return keyboardBoxes() == 3; }) && rackShows({"0007", "0600", "0000"});
+        // The chain is asked for by the menu and again once the keyboard
+        // has acknowledged the insertion.
+        EXPECT_TRUE(waitFor([&] { return chainRequestsSince(before) == 2; }));
         EXPECT_EQ(k().block(slotPart(0)).data.mid(352, 6), hex("0001 0008 0000"));
         EXPECT_EQ(keyboardBox(2), QByteArray(100, '\0'));
 
