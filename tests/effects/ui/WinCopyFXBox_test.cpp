@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 namespace win_copy_fx_box_test {
 
@@ -155,6 +156,10 @@ TEST_F(WinCopyFXBoxTest, TheListNamesTheStoredChainsAndAChosenChainShowsItsBoxes
         window.GridAction(2560);
         EXPECT_EQ(shownButtons(window), QStringList{"Glass Hall|RVRB"});
         EXPECT_TRUE(backend.sent().isEmpty()) << "choosing a chain sends nothing";
+
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible()) << "Esc closes the window";
     });
 }
 
