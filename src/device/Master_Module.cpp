@@ -41,11 +41,13 @@ constexpr int PageKeyboardMode = 12;
 constexpr int HighestObjectNumber = 16383;
 
 // After a box insertion the keyboard's acknowledgement triggers a fresh
-// request for the chain, so the chain editor shows the new box. The
-// acknowledgement of a command names no stored object, so any one runs it.
+// request for the chain, so the chain editor shows the new box. The keyboard
+// acknowledges a command with the command's code where a dump names its type
+// (as it reports the channel under the get-channel code): only that
+// acknowledgement runs it. It names no stored object, so any number does.
 void registerChainRequestAfterInsert(int slot, int position)
 {
-    Opcode_Module::Register_ACK(Opcode_Module::AckChainAfterBoxInsert, Opcode_Module::AnyField,
+    Opcode_Module::Register_ACK(Opcode_Module::AckChainAfterBoxInsert, CommandCode::InsertBox,
                                 Opcode_Module::AnyField, slot, position);
 }
 

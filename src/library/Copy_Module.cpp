@@ -1,6 +1,7 @@
 #include "library/Copy_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "main/Program_Banks_Module.h"
@@ -103,21 +104,35 @@ void Copy_Setup_Fun(int number, bool restart)
     store(Copy_Setup, Copy_Setup_Count, restart, text);
 }
 
-void Copy_FXChain_Fun(int slot, int number, bool restart)
+QByteArray Format_FXChain_Fun(int slot, int number)
 {
-    QByteArray text;
+    QByteArray name;
+    QByteArray record;
     if (number == 0) {
         const FXChainClass* chain = Declaration_Module::ChainInSlot(slot);
         if (!chain)
-            return;
-        text = chain->Chain;
+            return {};
+        name = chain->ChainName().toLatin1();
+        record = chain->Format_FXC(0);
     } else {
         const ObjFXChainClass* stored = objects() ? objects()->FXXChain.find(number) : nullptr;
         if (!stored || !stored->OK())
-            return;
-        text = stored->DATA;
+            return {};
+        name = stored->DisplayName().toLatin1();
+        record = stored->Format_FXC(0);
     }
-    store(Copy_FXChain, Copy_FXChain_Count, restart, text);
+    // Nothing to paste without a chain record.
+    if (record.isEmpty())
+        return {};
+    MacModule::NameStr(name, NameBytes::Field);
+    return name + record;
+}
+
+void Copy_FXChain_Fun(int slot, int number, bool restart)
+{
+    const QByteArray text = Format_FXChain_Fun(slot, number);
+    if (!text.isEmpty())
+        store(Copy_FXChain, Copy_FXChain_Count, restart, text);
 }
 
 QByteArray Copy_SetFX_Fun(int high, int low)

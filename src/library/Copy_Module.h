@@ -57,8 +57,13 @@ void CALL_Zone_Copy(int skip, int zone);
 void Copy_Program_Fun(int channel, int number, bool restart);
 // Multi number 0: the edited multi; otherwise that stored multi.
 void Copy_Setup_Fun(int number, bool restart);
-// Chain number 0: the effects chain being edited in the slot; otherwise that
-// stored chain.
+// The chain clipboard text of a chain: its name padded with blanks or cut to
+// 20 characters, then its chain file record under number 0 (which the paste
+// reads). Chain number 0 is the effects chain being edited in the slot;
+// otherwise that stored chain. Empty for a chain that is not there.
+QByteArray Format_FXChain_Fun(int slot, int number);
+// Stores Format_FXChain_Fun's text on the chain clipboard; nothing for a
+// chain that is not there.
 void Copy_FXChain_Fun(int slot, int number, bool restart);
 // A multi's effects block packed with F7: with high and low both 0 the
 // edited multi's, otherwise stored multi high x 128 + low's. Empty when

@@ -180,7 +180,11 @@ TEST_F(KeyboardCommands, BoxInsertRegistersTheChainRequestBeforeSending)
     EXPECT_EQ(ACK_OPCODE, 1301);
     EXPECT_EQ(ACK_LayerPlus, 32);
     EXPECT_EQ(ACK_BoxPos, 3);
-    EXPECT_TRUE(ACK_Matches(0, 13)) << "the command's acknowledgement names no stored object";
+    // The keyboard acknowledges the command under its code; the
+    // acknowledgement of a chain send (type 13) is not the insert's.
+    EXPECT_TRUE(ACK_Matches(0, 0x23));
+    EXPECT_TRUE(ACK_Matches(5, 0x23)) << "the command's acknowledgement names no stored object";
+    EXPECT_FALSE(ACK_Matches(0, 13));
 
     COM_FXBOXInsert(7, 15);
     EXPECT_EQ(ACK_OPCODE, 1301);

@@ -60,6 +60,11 @@ int settingOffset(int segment, int instance, int parameter)
     }
 }
 
+constexpr int BoxCountAt = 351;
+constexpr int FirstPresetAt = 352;
+constexpr int BoxSlots = 16;
+constexpr int FirstBoxPart = 16;
+
 void putWord(QByteArray& block, int at, int high, int low)
 {
     block[at] = char(high & 0xFF);
@@ -84,7 +89,76 @@ void putRowField(QByteArray& block, int row, int field, int value)
     }
 }
 
+// Calls f with the box byte of each modulation row in use.
+template <typename F> void forEachRowInUse(QByteArray& block, F f)
+{
+    for (int row = 0; row < Rows; ++row) {
+        const int at = FirstRow + RowLength * row;
+        if (static_cast<unsigned char>(block[at]) < 0x80)
+            f(at, static_cast<unsigned char>(block[at + 1]));
+    }
+}
+
 } // namespace
+
+QByteArray& KeyboardState::chainBase(int slot)
+{
+    QByteArray& chain = block(wire::Address{ChainType, 0, 0, BasePart, slot}).data;
+    if (chain.size() < EditSlotBlock)
+        chain.append(QByteArray(EditSlotBlock - chain.size(), '\0'));
+    return chain;
+}
+
+void KeyboardState::moveChainBox(int slot, int from, int to)
+{
+    QByteArray& chain = chainBase(slot);
+    block(wire::Address{ChainType, 0, 0, FirstBoxPart + to, slot}).data
+        = block(wire::Address{ChainType, 0, 0, FirstBoxPart + from, slot}).data;
+    chain.replace(FirstPresetAt + 2 * to, 2, chain.mid(FirstPresetAt + 2 * from, 2));
+}
+
+void KeyboardState::emptyChainBox(int slot, int box)
+{
+    const wire::Address address{ChainType, 0, 0, FirstBoxPart + box, slot};
+    block(address).data = defaultBlock(address).data;
+    putWord(chainBase(slot), FirstPresetAt + 2 * box, 0, 0);
+}
+
+bool KeyboardState::insertChainBox(int slot, int position)
+{
+    QByteArray& chain = chainBase(slot);
+    const int count = static_cast<unsigned char>(chain[BoxCountAt]);
+    if (count >= BoxSlots || position < 0 || position > count)
+        return false;
+    for (int box = count - 1; box >= position; --box)
+        moveChainBox(slot, box, box + 1);
+    emptyChainBox(slot, position);
+    forEachRowInUse(chain, [&chain, position](int at, int box) {
+        if (box >= position)
+            chain[at + 1] = char(box + 1);
+    });
+    chain[BoxCountAt] = char(count + 1);
+    return true;
+}
+
+bool KeyboardState::deleteChainBox(int slot, int box)
+{
+    QByteArray& chain = chainBase(slot);
+    const int count = static_cast<unsigned char>(chain[BoxCountAt]);
+    if (count < 2 || box < 0 || box >= count)
+        return false;
+    for (int next = box + 1; next < count; ++next)
+        moveChainBox(slot, next, next - 1);
+    emptyChainBox(slot, count - 1);
+    forEachRowInUse(chain, [&chain, box](int at, int rowBox) {
+        if (rowBox == box)
+            chain.replace(at, RowLength, QByteArray(RowLength, UnusedRow));
+        else if (rowBox > box)
+            chain[at + 1] = char(rowBox - 1);
+    });
+    chain[BoxCountAt] = char(count - 1);
+    return true;
+}
 
 QByteArray KeyboardState::blankChainSlot()
 {
@@ -97,9 +171,7 @@ QByteArray KeyboardState::blankChainSlot()
 void KeyboardState::applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value)
 {
     const int slot = page == GlobalChainPage ? FirstGlobalSlot + field111 : field111;
-    QByteArray& chain = block(wire::Address{ChainType, 0, 0, BasePart, slot}).data;
-    if (chain.size() < EditSlotBlock)
-        chain.append(QByteArray(EditSlotBlock - chain.size(), '\0'));
+    QByteArray& chain = chainBase(slot);
     if (segment == ModRow) {
         if (instance >= 0 && instance < Rows && parameter >= 0 && parameter <= 4)
             putRowField(chain, instance, parameter, value);

@@ -70,4 +70,49 @@ TEST(ChainSlots, AnEmptySlotHoldsAChainWithoutBoxesOrRowsInUse)
     EXPECT_EQ(keyboard.block({13, 5, 32, 0, 0}).data.size(), 234);
 }
 
+// The box commands of the chain window's menus: an insertion and a deletion
+// move the boxes behind with their preset numbers, and the modulation rows
+// follow their boxes; what the chain cannot take changes nothing.
+TEST(ChainSlots, InsertingAndDeletingABoxMoveTheBoxesBehindIt)
+{
+    constexpr int Slot = 3;
+    KeyboardState keyboard;
+    auto base = [&keyboard]() -> QByteArray& { return keyboard.block(slotBase(Slot)).data; };
+    auto box = [&keyboard](int b) -> QByteArray& { return keyboard.block({13, 0, 0, 16 + b, Slot}).data; };
+    base()[351] = char(3);
+    base().replace(352, 6, hex("0101 0202 0303"));
+    for (int b = 0; b < 3; ++b)
+        box(b) = QByteArray(100, char('a' + b));
+    // Rows 0, 1 and 2 modulate boxes 1, 2 and 0.
+    base().replace(50, 2, hex("0001"));
+    base().replace(60, 2, hex("0002"));
+    base().replace(70, 2, hex("0000"));
+
+    ASSERT_TRUE(keyboard.insertChainBox(Slot, 1));
+    EXPECT_EQ(int(base()[351]), 4);
+    EXPECT_EQ(base().mid(352, 8), hex("0101 0000 0202 0303"));
+    EXPECT_EQ(box(1), QByteArray(100, '\0')) << "the new box is empty";
+    EXPECT_EQ(box(2), QByteArray(100, 'b'));
+    EXPECT_EQ(box(3), QByteArray(100, 'c'));
+    EXPECT_EQ(base().mid(50, 2) + base().mid(60, 2) + base().mid(70, 2), hex("0002 0003 0000"));
+
+    ASSERT_TRUE(keyboard.deleteChainBox(Slot, 2));
+    EXPECT_EQ(int(base()[351]), 3);
+    EXPECT_EQ(base().mid(352, 8), hex("0101 0000 0303 0000"));
+    EXPECT_EQ(box(2), QByteArray(100, 'c'));
+    EXPECT_EQ(box(3), QByteArray(100, '\0'));
+    EXPECT_EQ(base().mid(50, 10), QByteArray(10, char(0xFF))) << "the deleted box's row goes out of use";
+    EXPECT_EQ(base().mid(60, 2) + base().mid(70, 2), hex("0002 0000"));
+
+    const QByteArray before = base();
+    EXPECT_FALSE(keyboard.insertChainBox(Slot, 4)) << "past the box after the last";
+    EXPECT_FALSE(keyboard.deleteChainBox(Slot, 3)) << "a box the chain lacks";
+    base()[351] = char(16);
+    EXPECT_FALSE(keyboard.insertChainBox(Slot, 0)) << "a full chain";
+    base()[351] = char(1);
+    EXPECT_FALSE(keyboard.deleteChainBox(Slot, 0)) << "the last box";
+    base()[351] = char(3);
+    EXPECT_EQ(base(), before);
+}
+
 } // namespace

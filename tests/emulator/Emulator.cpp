@@ -44,6 +44,8 @@ enum CommandCode : int {
     GetChannel = 0x33,
     EnterChain = 0x12,   // channel, chain slot: box editing of the slot starts
     LeaveChain = 0x13,   // channel, chain slot: it ends
+    InsertBox = 0x23,    // channel, chain slot, position: an empty box goes in there
+    DeleteBox = 0x24,    // channel, chain slot, box: the box goes
     BypassBox = 0x25,    // channel, chain slot, box: the box is switched off
     UnbypassBox = 0x26,  // channel, chain slot, box: on again
 };
@@ -252,6 +254,14 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
     case LeaveChain:
         if (fields.size() == 2 && field(0) < 16 && k.editedChain[field(0)] == field(1))
             k.editedChain[field(0)] = KeyboardState::NoChain;
+        break;
+    case InsertBox:
+        if (fields.size() == 3 && field(0) < 16)
+            k.insertChainBox(field(1), field(2));
+        break;
+    case DeleteBox:
+        if (fields.size() == 3 && field(0) < 16)
+            k.deleteChainBox(field(1), field(2));
         break;
     case BypassBox:
         if (fields.size() == 3)

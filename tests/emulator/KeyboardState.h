@@ -147,6 +147,15 @@ public:
     }();
     std::map<int, std::set<int>> bypassedBoxes;
 
+    // The box commands on the chain of an edit slot (ChainSlots.cpp): an
+    // empty box (no preset, a zero-filled block) inserted at a position up
+    // to the box count, or a box deleted. The boxes behind move up or down
+    // with their preset numbers, and the modulation rows follow their boxes;
+    // the rows of a deleted box go out of use. False, and nothing changed,
+    // when the chain is full, has no such box, or would lose its last box.
+    bool insertChainBox(int slot, int position);
+    bool deleteChainBox(int slot, int box);
+
 private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index
     static Key keyOf(const wire::Address& address);
@@ -162,6 +171,12 @@ private:
     // message into the slot's chain block.
     static QByteArray blankChainSlot();
     void applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value);
+    // The chain block of an edit slot, never shorter than the keyboard's.
+    QByteArray& chainBase(int slot);
+    // Box `from` of a slot's chain (its block and preset number) copied to
+    // `to`; box `box` made empty.
+    void moveChainBox(int slot, int from, int to);
+    void emptyChainBox(int slot, int box);
     QByteArray layerSummary(const wire::Address& address);
     std::optional<QByteArray> multiReply(const wire::Address& address);
     bool applyMulti(const wire::Address& address, const QByteArray& data);

@@ -75,17 +75,6 @@ bool ShowView(QvsGridControl& grid, Button_Class& viewButton, const LayerCopy::L
     return true;
 }
 
-void PressOnly(std::span<LayButtonClass* const> buttons, int index)
-{
-    for (int j = 0; j < int(buttons.size()); ++j) {
-        LayButtonClass* button = buttons[std::size_t(j)];
-        if (j == index)
-            button->SetValue(true);
-        else if (button->mValue)
-            button->SetValue(false);
-    }
-}
-
 bool KeyDown(const QString& key, const std::function<void()>& escape, const std::function<void()>& close)
 {
     switch (Declaration_Module::Select_Key(key)) {

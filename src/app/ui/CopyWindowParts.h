@@ -1,12 +1,12 @@
 #pragma once
 
+#include "controls/ui/LatchingButton.h"
 #include "program/LayerCopy.h"
 
 #include <QRect>
 #include <QString>
 
 #include <functional>
-#include <span>
 
 class Button_Class;
 class LayButtonClass;
@@ -38,9 +38,20 @@ void SetUpList(QvsGridControl& grid, QRect geometry, int nameWidth, int columns,
 // view its next press shows and is drawn raised.
 bool ShowView(QvsGridControl& grid, Button_Class& viewButton, const LayerCopy::ListMode& view, int kind, int allCount);
 
-// Presses button `index` and releases every other pressed one; -1 releases
-// them all.
-void PressOnly(std::span<LayButtonClass* const> buttons, int index);
+// Presses button `index` of a row of latching buttons and releases every
+// other pressed one; -1 releases them all.
+template <typename Buttons>
+void PressOnly(const Buttons& buttons, int index)
+{
+    int j = 0;
+    for (LatchingButton* button : buttons) {
+        if (j == index)
+            button->SetValue(true);
+        else if (button->mValue)
+            button->SetValue(false);
+        ++j;
+    }
+}
 
 // The windows' keys: Return and Enter do nothing and Escape runs `escape`
 // (both reported as not handled); any other key goes to the shared key

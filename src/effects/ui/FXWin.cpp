@@ -11,6 +11,7 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
+#include "effects/FX_menu_Module.h"
 #include "effects/ui/FXChainPanel.h"
 #include "effects/ui/FXRackCon.h"
 #include "model/FXChainClass.h"
@@ -108,12 +109,15 @@ FXWin::FXWin() : ViewWindow<QDialog>(nullptr)
         int index;
         const char* caption;
         int left;
+        int width;
     };
-    for (const ButtonDesign& b : {ButtonDesign{6, "Modulation", 640}, ButtonDesign{7, "Write", 760},
-                                  ButtonDesign{8, "Receive FX", 880}}) {
+    // "File" and "Edit" open the chain menus below themselves.
+    for (const ButtonDesign& b : {ButtonDesign{0, "File", 420, 100}, ButtonDesign{1, "Edit", 530, 100},
+                                  ButtonDesign{6, "Modulation", 640, 110}, ButtonDesign{7, "Write", 760, 110},
+                                  ButtonDesign{8, "Receive FX", 880, 110}}) {
         auto* button = new Button_Class(this);
         button->setObjectName(QStringLiteral("ButC%1").arg(b.index));
-        button->setGeometry(b.left, 8, 110, 20);
+        button->setGeometry(b.left, 8, b.width, 20);
         button->FontSize = 11;
         button->TextColor = QColor(255, 255, 255);
         button->RC = 15;
@@ -156,6 +160,9 @@ FXWin::~FXWin() = default;
 void FXWin::Install()
 {
     FXRackCon::ShowMore = showMore;
+    FXRackCon::ShowBoxMenu = [](const QString& caption, int slot, int box, QPoint at) {
+        FX_menu_Module::PopUpFXChainBev(caption, slot, box, at.x(), at.y());
+    };
     FXWindows::ShowFXMods = &FXMODWin::showMe;
     FXWindows::ChainWindow.install(
         &InstallToken,
@@ -239,6 +246,16 @@ void FXWin::SetLCDCaption(const QString& name) { LCD->SetCaption(0, name, 0, 0);
 void FXWin::ButC_Click(int index)
 {
     switch (index) {
+    case 0:
+    case 1: {
+        const Button_Class* button = ButC[index];
+        const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
+        if (index == 0)
+            FX_menu_Module::PopFX_ChainFile(ObjectModule::Cur_Chain, corner.x(), corner.y());
+        else
+            FX_menu_Module::PopFX_ChainEdit(ObjectModule::Cur_Chain, corner.x(), corner.y());
+        break;
+    }
     case 6:
         if (FXWindows::ShowFXMods)
             FXWindows::ShowFXMods();

@@ -25,8 +25,8 @@ public:
 };
 
 // The FX chain window: the chain's name, the chain map, the rack of box
-// units with its scroll bar, and the buttons "Modulation", "Write" and
-// "Receive FX". It runs modally on the chain of the edit slot; the keyboard
+// units with its scroll bar, and the buttons "File" and "Edit" (the chain
+// menus), "Modulation", "Write" and "Receive FX". It runs modally on the chain of the edit slot; the keyboard
 // is told when editing of the slot starts and when it ends.
 class FXWin : public ViewWindow<QDialog>, public SharedWindow<FXWin> {
     Q_OBJECT
