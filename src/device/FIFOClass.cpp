@@ -11,6 +11,7 @@
 #include "model/BlockBytes.h"
 #include "multi/NewMLTModule.h"
 #include "platform/Dialogs.h"
+#include "program/ProgramChoosers.h"
 
 namespace {
 
@@ -278,6 +279,8 @@ void FIFOClass::TerminateREC(int objectType)
         break;
     case DumpType::FXChain:
         FireTimerOnce();
+        if (Declaration_Module::FXSelect_Win > 0)
+            FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
         break;
     default:
         break;

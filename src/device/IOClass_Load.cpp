@@ -7,6 +7,7 @@
 #include "main/KMAINView.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
+#include "program/ProgramChoosers.h"
 
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
@@ -38,6 +39,10 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
         if (Action_Type != ActionBank)
             KMAINView::Slot.run(type == TransferType::Program ? &KMAINView::Hooks::RepaintProgramGrid
                                                               : &KMAINView::Hooks::RepaintMultiGrid);
+        break;
+    case TransferType::FXChain:
+        if (Action_Type != ActionBank && Declaration_Module::FXSelect_Win > 0)
+            FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
         break;
     default:
         break;

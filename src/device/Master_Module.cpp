@@ -16,6 +16,7 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/Dialogs.h"
+#include "program/ProgramChoosers.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
         KMAINView::ShowInBankList(*list);
     else if (kind.objectType == TransferType::Song && DeleteKinds::ViewShown(kind))
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
+    else if (kind.objectType == TransferType::FXChain && DeleteKinds::ViewShown(kind))
+        FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
     // The other kinds' choosers and editors list their objects anew once
     // they are built.
 }

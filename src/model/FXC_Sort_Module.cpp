@@ -92,6 +92,17 @@ QList<int>& listOf(Category category) { return lists[std::size_t(category)]; }
 
 } // namespace
 
+QString GetFXCatName(int index)
+{
+    if (index >= 1 && index <= CategoryCount)
+        return QLatin1String(Names[std::size_t(index - 1)]);
+    if (index == 0)
+        return QStringLiteral("---");
+    if (index == 99)
+        return QStringLiteral("Recommended");
+    return QString();
+}
+
 std::optional<Category> CategoryNamed(const QString& name)
 {
     for (std::size_t i = 0; i < Names.size(); ++i) {

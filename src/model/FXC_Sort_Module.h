@@ -33,6 +33,10 @@ enum class Category {
 };
 inline constexpr int CategoryCount = 17;
 
+// The name a category button shows by its index: 1 to 17 the categories in
+// button order, 0 "---", 99 "Recommended"; empty for any other index.
+QString GetFXCatName(int index);
+
 // The category of a button's name ("Reverb" ... "EQ") in any letter case;
 // none for another text.
 std::optional<Category> CategoryNamed(const QString& name);

@@ -19,6 +19,7 @@
 #include "main/KMAINView.h"
 #include "device/M_BAR_PNView.h"
 #include "app/SongSelectView.h"
+#include "program/ProgramChoosers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ using device_wire::Header;
 // Object types of every kind, and the two that always refresh.
 const std::vector<int> ObjectTypes{138, 149, 112, 163, 164, 155, 156, 103, 133, 158, 168};
 constexpr int SongType = 112;
+constexpr int ChainType = 156;
 
 // Answers each question from a script and records, with the question, whether
 // the main window was told to ignore its next activation.
@@ -75,9 +77,10 @@ protected:
                        [this](const M_BAR_PN::Reception& r, int) {
                            reReads.push_back({r.code, r.number});
                        });
-        // Of the choosers, only the song chooser is built.
+        // Of the choosers, only the song and the chain choosers are built.
         setStandInHook(SongSelectView::Slot, this, &SongSelectView::Hooks::ShowAllByName,
                        [this] { ++refreshed[SongType]; });
+        setStandInHook(FXSelect::View, this, &FXSelect::Hooks::RepaintGrid, [this] { ++refreshed[ChainType]; });
         // The main window's lists show programs and multis.
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [this](KMAINView::BankList list) {
             ++refreshed[list == KMAINView::BankList::Programs ? 138 : 155];
@@ -88,6 +91,7 @@ protected:
     void TearDown() override
     {
         SongSelectView::Slot.remove(this);
+        FXSelect::View.remove(this);
         KMAINView::Slot.remove(this);
         setWindowsOpen(false);
         MIDI_Module::setBackend(nullptr);
@@ -362,13 +366,13 @@ TEST_F(ObjectDeletion, ObjectPathAsksNothingForNumbersItCannotDelete)
     }
 }
 
-TEST_F(ObjectDeletion, TheSongChooserIsRefreshedOnlyWhileOpenAndTheBankListsAlways)
+TEST_F(ObjectDeletion, TheSongAndChainChoosersAreRefreshedOnlyWhileOpenAndTheBankListsAlways)
 {
     setWindowsOpen(true);
     for (int type : ObjectTypes) {
         refreshed.clear();
         Master_Module::COM_Delete_OBJ_Done(type, 1);
-        const bool listed = type == SongType || type == 138 || type == 155;
+        const bool listed = type == SongType || type == ChainType || type == 138 || type == 155;
         EXPECT_EQ(refreshed.size(), listed ? 1u : 0u) << "only the deleted kind's view: " << type;
         EXPECT_EQ(refreshed[type], listed ? 1 : 0) << type;
     }

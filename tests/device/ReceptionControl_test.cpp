@@ -7,10 +7,14 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "program/ProgramChoosers.h"
+#include "support/StandInHooks.h"
 #include "support/ScriptedSeams.h"
 #include "DeviceWire.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -132,6 +136,19 @@ TEST_F(ReceptionControl, TheEndFiresTheCallersTimerOnce)
         EXPECT_EQ(timer.isActive(), fires) << type;
     }
     EXPECT_EQ(engine.RecType, 13) << "terminating keeps the kind";
+
+    // The end of a chain reception redraws the chain chooser's list while
+    // the chooser is open.
+    int repaints = 0;
+    setStandInHook(FXSelect::View, this, &FXSelect::Hooks::RepaintGrid, [&repaints] { ++repaints; });
+    for (const auto& [type, open, repainted] : {std::tuple{13, 1, 1}, {13, 0, 0}, {11, 1, 0}}) {
+        repaints = 0;
+        Declaration_Module::FXSelect_Win = open;
+        engine.TerminateREC(type);
+        EXPECT_EQ(repaints, repainted) << type << " open " << open;
+    }
+    Declaration_Module::FXSelect_Win = 0;
+    FXSelect::View.remove(this);
 }
 
 TEST_F(ReceptionControl, AClosedWindowTakesItsControlsWithIt)

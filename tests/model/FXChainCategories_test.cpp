@@ -168,4 +168,18 @@ TEST(FXChainCategoryRules, ACodeEntersTheListsOfItsRow)
         EXPECT_EQ(FXC_Sort_Module::CategoriesOf(c.code, c.organFirst), c.lists) << c.code << " " << c.organFirst;
 }
 
+// The names the category buttons show, which are the names the lists are
+// asked for by.
+TEST(FXChainCategoryRules, ButtonNamesByIndex)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "---"},       {1, "Reverb"}, {7, "Organ"}, {10, "Distortion"}, {17, "EQ"},
+        {99, "Recommended"}, {18, ""},   {19, ""},     {20, ""},           {-1, ""}, {100, ""},
+    };
+    for (const auto& [index, name] : cases)
+        EXPECT_EQ(FXC_Sort_Module::GetFXCatName(index), QLatin1String(name)) << index;
+    for (int index = 1; index <= FXC_Sort_Module::CategoryCount; ++index)
+        EXPECT_EQ(FXC_Sort_Module::CategoryNamed(FXC_Sort_Module::GetFXCatName(index)), Category(index - 1));
+}
+
 } // namespace

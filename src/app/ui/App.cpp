@@ -35,6 +35,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "midi/ui/HeldKeys.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "effects/ui/FXSelectWindow.h"
 #include "effects/ui/FXWin.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
@@ -179,6 +180,7 @@ void Open_Editor()
     // Multi-step effect box operations show their progress in front.
     RecFXWindow::Install();
     FXWin::Install();
+    FXSelectWindow::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.

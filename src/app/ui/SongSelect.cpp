@@ -4,7 +4,7 @@
 #include "app/MacModule.h"
 #include "app/SongSelectView.h"
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
@@ -47,13 +47,7 @@ bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1
 
 Button_Class* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption, int look)
 {
-    auto* button = new Button_Class(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->FontSize = 11;
-    button->setCaption(caption);
-    QObject::connect(button, &Button_Class::OpenMe, button, [button, look] { Global_Module::Set_But_RGB(*button, look); });
-    return button;
+    return ChooserParts::LookButton(parent, QLatin1String(name), place, caption, look);
 }
 
 } // namespace
@@ -74,14 +68,8 @@ SongSelect::SongSelect()
 
     SnGrid = new QvsGridControl(this);
     SnGrid->setObjectName(QStringLiteral("SnGrid"));
-    SnGrid->setGeometry(0, 22, 230, 424);
+    ChooserParts::SetUpObjectList(*SnGrid, QRect(0, 22, 230, 424));
     SnGrid->Rows = 2560;
-    SnGrid->RowHeight = 20;
-    SnGrid->TextSize = 12;
-    SnGrid->HeadHeight = 24;
-    SnGrid->DisplayType = 2;
-    SnGrid->Initialize(40, 165, 0, 2);
-    SnGrid->SetCustomColors(8, false);
     SnGrid->GetCaption = [this](int value, int column) { return caption(value, column); };
     connect(SnGrid, &QvsGridControl::ValueChanged, this, [this](int value, int) {
         if (value >= 0)

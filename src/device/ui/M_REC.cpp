@@ -13,6 +13,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
+#include "program/ProgramChoosers.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -219,10 +220,12 @@ void M_REC::CloseActions()
                     chooser->SnGrid->PaintMe();
             }
             break;
-        // The effects chain chooser, the pattern editors and the arpeggiator
-        // chooser are not repainted; the key map chooser's list update does
-        // nothing.
         case View::FXSelect:
+            if (Declaration_Module::FXSelect_Win > 0)
+                FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
+            break;
+        // The pattern editors and the arpeggiator chooser are not repainted;
+        // the key map chooser's list update does nothing.
         case View::PatShift:
         case View::PatVel:
         case View::PatInt:

@@ -17,10 +17,6 @@ void Install()
     // The placeholders hold the slots until the real windows are built; a
     // window already installed keeps its own.
     static const char placeholders = 0;
-    if (!FXSelect::Chooser.Slot.installed())
-        FXSelect::Chooser.Slot.install(&placeholders, {[](const FXSelect::Request& r) {
-                                   PlaceholderWindow::show(QStringLiteral("FXSelect"), r.title);
-                               }});
     if (!AlgBank::Chooser.Slot.installed())
         AlgBank::Chooser.Slot.install(&placeholders, {[](const AlgBank::Request& r) {
                                   PlaceholderWindow::show(QStringLiteral("AlgBank"), r.title);

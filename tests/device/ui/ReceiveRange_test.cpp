@@ -19,6 +19,7 @@
 #include "platform/VirtualMidiBackend.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
+#include "program/ProgramChoosers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,8 @@ protected:
         delete SongSelect::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KMAINView::Slot.remove(this);
-        Declaration_Module::SongSelect_Win = 0;
+        FXSelect::View.remove(this);
+        Declaration_Module::SongSelect_Win = Declaration_Module::FXSelect_Win = 0;
         Global_Module::Bank_USER_Prg_end = 0;
         Global_Module::Bank_USER_Mlt_end = 0;
         ObjectModule::I_O_I = previousEngine;
@@ -279,8 +281,11 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
 {
     int repaints = 0;
     auto count = [&repaints] { ++repaints; };
-    // The main window's two lists, as it installs their refresh.
-    std::function<void()> programList, multiList;
+    // The main window's two lists, as it installs their refresh, and the
+    // chain chooser's list, open.
+    std::function<void()> programList, multiList, chainList;
+    setStandInHook(FXSelect::View, this, &FXSelect::Hooks::ShowCurrentView, [&] { chainList(); });
+    Declaration_Module::FXSelect_Win = 1;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
         (list == KMAINView::BankList::Programs ? programList : multiList)();
     });
@@ -292,7 +297,7 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         {1, nullptr, nullptr},
         {3, nullptr, &programList},
         {8, nullptr, &multiList},
-        {13, nullptr, nullptr},
+        {13, nullptr, &chainList},
         {200, nullptr, nullptr},
         {301, nullptr, nullptr},
         {455, "RT9_Pat_Shift_Data.dat", nullptr},
@@ -305,8 +310,7 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     };
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
-    for (std::function<void()>* hook :
-         {&programList, &multiList})
+    for (std::function<void()>* hook : {&programList, &multiList, &chainList})
         *hook = count;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, count);
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, count);

@@ -1,10 +1,10 @@
 // After start-up a click on a program value box reaches its handler, and the
-// choosers it opens are windows: the song chooser itself, the others as
-// placeholders titled as asked.
+// choosers it opens are windows: the song chooser and the chain chooser
+// themselves, the others as placeholders titled as asked.
 #include "support/ShellFixture.h"
 
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/SongSelect.h"
+#include "effects/ui/FXSelectWindow.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 
@@ -28,9 +28,12 @@ TEST_F(ValueBoxChoosers, StartUpConnectsTheValueBoxesToTheirChoosers)
     New_ProgramModule::PRG_COM[2][84] = 37;
     New_ProgramModule::QVSCOM[84].Setup(84, 701, 0, 0, 8100, QStringLiteral("Insert FX"));
     New_ProgramModule::QVSCOM[84].CEXE_Show_Menu(2, 0, 84, 0, 0, 0);
-    PlaceholderWindow* chooser = PlaceholderWindow::existing(QStringLiteral("FXSelect"));
+    ASSERT_FALSE(dialogs.modalWindows.isEmpty());
+    EXPECT_EQ(dialogs.modalWindows.last(), QStringLiteral("FXSelect"));
+    FXSelectWindow* chooser = FXSelectWindow::existing();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Program Chn: 3  Select FX Chain for Insert"));
+    EXPECT_EQ(chooser->Cur_Obj, 37);
     New_ProgramModule::PRG_COM[2][84] = 0;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class Button_Class;
+class QRect;
+class QvsGridControl;
+class QWidget;
+
+// What the object choosers build alike.
+namespace ChooserParts {
+
+// A push button with a caption of size 11 that takes the editor's button
+// look of its function code when it opens (Global_Module::Set_But_RGB).
+Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                         int functionCode);
+
+// The list of stored objects, number and name, 20-pixel rows under a
+// 24-pixel heading, in the chooser colours; the caller answers its cells.
+void SetUpObjectList(QvsGridControl& grid, const QRect& place);
+
+} // namespace ChooserParts
