@@ -4,23 +4,36 @@
 #include "master/New_MasterModule.h"
 #include "model/ObjProgramClass.h"
 #include "multi/New_SetupModule.h"
+#include "program/LayMixBinding.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 
 namespace FX_Module {
 
-void SelectChain(int kind, int channel, int /*layer*/, int chain)
+void SelectChain(int kind, int channel, int layer, int chain)
 {
     Declaration_Module::Cur_FXChain = chain;
+    if (Declaration_Module::FXSelect_Win > 0)
+        FXSelect::View.run(&FXSelect::Hooks::SetCurrentObject, chain);
     std::vector<QvSVirPRGCont>* table = nullptr;
     int entry = 0;
     int target = 0;
+    int index = 0;
     switch (kind) {
     case FXSelect::ProgramAux1:
     case FXSelect::ProgramAux2:
+    case FXSelect::ProgramInsert:
         table = &New_ProgramModule::QVSCOM;
-        entry = kind == FXSelect::ProgramAux1 ? ObjProgramClass::Aux1ChainId : ObjProgramClass::Aux2ChainId;
+        entry = kind == FXSelect::ProgramAux1   ? ObjProgramClass::Aux1ChainId
+              : kind == FXSelect::ProgramAux2 ? ObjProgramClass::Aux2ChainId
+                                              : ObjProgramClass::InsertChainId;
         target = channel;
+        break;
+    case FXSelect::LayerInsert:
+        table = &New_ProgramModule::QVSLAY;
+        entry = LayMixBinding::InsertChain;
+        target = channel;
+        index = layer;
         break;
     case FXSelect::MultiAux1Override:
     case FXSelect::MultiAux2Override:
@@ -41,7 +54,7 @@ void SelectChain(int kind, int channel, int /*layer*/, int chain)
         return;
     }
     if (std::size_t(entry) < table->size())
-        (*table)[std::size_t(entry)].PutValue(target, 0, chain);
+        (*table)[std::size_t(entry)].PutValue(target, index, chain);
 }
 
 } // namespace FX_Module

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/RequestSlot.h"
+#include "app/ViewSlot.h"
 
 #include <QString>
 
@@ -37,6 +38,17 @@ struct Request {
 };
 inline RequestSlot<Request> Chooser;
 
+// What the widget-free code reaches of the chooser while it is open.
+struct Hooks {
+    // The chain becomes the chooser's current object (its grid's selection).
+    std::function<void(int chain)> SetCurrentObject;
+    // The grid listed again in the view it shows (after chains arrived).
+    std::function<void()> ShowCurrentView;
+    // The grid redrawn as it stands (after one chain's name changed).
+    std::function<void()> RepaintGrid;
+};
+inline ViewSlot<Hooks> View;
+
 inline QString Title(int kind, int channel, int layer)
 {
     const QString program = QStringLiteral("Program Chn: ") + QString::number(channel + 1);
@@ -54,11 +66,13 @@ inline QString Title(int kind, int channel, int layer)
     }
 }
 
-// The chooser's kind and channel are the editing state its pick is applied by.
+// The chooser's kind, channel and chain are the editing state its pick is
+// applied by and its usage list is searched for.
 inline void ShowMe(int kind, int channel, int layer, int chain)
 {
     Declaration_Module::Cur_LayerPlus = kind;
     Declaration_Module::Cur_FXChannel = channel;
+    Declaration_Module::Cur_FXChain = chain;
     Chooser.open({kind, channel, layer, chain, Title(kind, channel, layer)});
 }
 

@@ -133,6 +133,9 @@ TEST_F(ProgramPopUps, CommonObjectEntriesOpenTheirChooser)
     EXPECT_EQ(FXSelect::Chooser.Requests, 3);
     EXPECT_EQ(FXSelect::Title(503, 2, 0), QStringLiteral("Program Chn: 3  Select FX Chain for Insert"));
     EXPECT_EQ(Declaration_Module::Cur_LayerPlus, 502);
+    EXPECT_EQ(Declaration_Module::Cur_FXChannel, 2);
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 37);
+    Declaration_Module::Cur_FXChain = 0;
 
     define(QVSCOM, ParameterFamily::ProgramCommon, 8, 1, 2560);
     New_ProgramModule::PCMN_ShowMenu(2, 8, 0, 0);
@@ -141,21 +144,47 @@ TEST_F(ProgramPopUps, CommonObjectEntriesOpenTheirChooser)
     EXPECT_EQ(SongSelectView::Opener.Last.channel, 2);
 }
 
-// A chain taken in the chooser of a program's aux chain goes into that chain's
-// entry for the program on the chooser's channel, and nowhere else.
-TEST_F(ProgramPopUps, AuxChainTakenInTheChooserGoesToTheProgramOnItsChannel)
+// A chain taken in the chooser of a program's chain slot goes into that
+// slot's entry for the program on the chooser's channel (and, for a layer's
+// insert, the chooser's layer), and nowhere else.
+TEST_F(ProgramPopUps, ChainTakenInTheChooserGoesToTheProgramOnItsChannel)
 {
     const struct {
+        std::vector<QvSVirPRGCont>* table;
+        int family;
         int id;
         int kind;
-    } chains[] = {{96, FXSelect::ProgramAux1}, {108, FXSelect::ProgramAux2}};
+        int layer;
+    } chains[] = {
+        {&QVSCOM, ParameterFamily::ProgramCommon, 96, FXSelect::ProgramAux1, 0},
+        {&QVSCOM, ParameterFamily::ProgramCommon, 108, FXSelect::ProgramAux2, 0},
+        {&QVSCOM, ParameterFamily::ProgramCommon, 84, FXSelect::ProgramInsert, 0},
+        {&QVSLAY, ParameterFamily::Layer, 277, FXSelect::LayerInsert, 3},
+    };
     for (const auto& c : chains) {
-        QvSVirPRGCont& entry = define(QVSCOM, ParameterFamily::ProgramCommon, c.id, 0, 8100);
-        FX_Module::SelectChain(c.kind, 2, 0, 4000);
-        EXPECT_EQ(putOn(entry, 2, 0), 4000) << c.id;
-        EXPECT_EQ(putOn(entry, 1, 0), NotPut) << c.id;
+        QvSVirPRGCont& entry = define(*c.table, c.family, c.id, 0, 8100);
+        FX_Module::SelectChain(c.kind, 2, c.layer, 4000);
+        EXPECT_EQ(putOn(entry, 2, c.layer), 4000) << c.id;
+        EXPECT_EQ(putOn(entry, 1, c.layer), NotPut) << c.id;
+        EXPECT_EQ(putOn(entry, 2, c.layer == 0 ? 1 : 0), NotPut) << c.id;
         EXPECT_EQ(Declaration_Module::Cur_FXChain, 4000);
     }
+    Declaration_Module::Cur_FXChain = 0;
+}
+
+// The open chooser follows the chain taken; a closed one is not reached.
+TEST_F(ProgramPopUps, ChainTakenBecomesTheOpenChoosersCurrentObject)
+{
+    QList<int> current;
+    static const char owner = 0;
+    FXSelect::View.install(&owner, {[&current](int chain) { current << chain; }, {}, {}});
+    FX_Module::SelectChain(999, 0, 0, 12);
+    Declaration_Module::FXSelect_Win = 1;
+    FX_Module::SelectChain(999, 0, 0, 34);
+    Declaration_Module::FXSelect_Win = 0;
+    FXSelect::View.remove(&owner);
+    EXPECT_EQ(current, QList<int>{34});
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 34);
     Declaration_Module::Cur_FXChain = 0;
 }
 
