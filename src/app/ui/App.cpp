@@ -36,6 +36,7 @@
 #include "midi/ui/HeldKeys.h"
 #include "effects/ui/GetFXAlgWindow.h"
 #include "effects/ui/FXWin.h"
+#include "effects/ui/WriteFXDialog.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
@@ -179,6 +180,7 @@ void Open_Editor()
     // Multi-step effect box operations show their progress in front.
     RecFXWindow::Install();
     FXWin::Install();
+    WriteFX::Dialog::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.
