@@ -36,6 +36,7 @@
 #include "midi/ui/HeldKeys.h"
 #include "effects/ui/GetFXAlgWindow.h"
 #include "effects/ui/FXWin.h"
+#include "effects/ui/FXSelectPstIDWindow.h"
 #include "effects/ui/WriteFXDialog.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
@@ -181,6 +182,7 @@ void Open_Editor()
     RecFXWindow::Install();
     FXWin::Install();
     WriteFX::Dialog::Install();
+    FXSelectPstID::Window::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.
