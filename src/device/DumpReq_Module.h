@@ -60,9 +60,10 @@ void ASK_ROM_PROGRAM(int number);
 void ASK_ROM_SETUP(int number);
 void ASK_ROM_FXCHAIN(int number);
 void ASK_ROM_ALG(int number);
-// Fetches stored effects chain `number` with the open chain write dialog's
-// own controls, so its local copy follows a store; returns at once. Nothing
-// when number < 1.
+// Reads stored effects chain `number` back into the object store with the
+// controls the chain write dialog lends (WriteFX): its status line shows
+// "Receiving FX Chain...", and the end of the reception fires its close
+// timer. Returns at once; nothing when number < 1.
 void ASK_ROM_FXCHAIN_WRITE(int number);
 
 // Asks the keyboard to store its master settings: type 4, number 0, opcode 17,

@@ -161,6 +161,10 @@ public:
     // engine's reception ends, the controls are taken back first (so stopping
     // fires nothing and a late info starts no read), then the reception stops.
     void Abandon(const QTimer* timer);
+    // The caller gone while its reception goes on: when its timer is the one
+    // lent, the controls are taken back and the objects still arriving are
+    // stored without showing progress or firing anything.
+    void TakeBackControls(const QTimer* timer);
     // Opens one stored object while a reception runs: "Done" (and the
     // reception stopped) once number lies beyond the range, else empty.
     QString Open_Object(int type, int number);

@@ -112,10 +112,17 @@ void IOClass::Abandon(const QTimer* timer)
 {
     if (!timer || TimerTM != timer)
         return;
+    TakeBackControls(timer);
+    Action_Type = 0;
+    STOP_RECEIVE();
+}
+
+void IOClass::TakeBackControls(const QTimer* timer)
+{
+    if (!timer || TimerTM != timer)
+        return;
     Controls_ON = false;
     PBar = nullptr;
     StatLab = nullptr;
     TimerTM = nullptr;
-    Action_Type = 0;
-    STOP_RECEIVE();
 }

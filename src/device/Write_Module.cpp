@@ -138,6 +138,8 @@ void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
         return;
     MIDI_Module::Send_sysex(message);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
+    if (StartFXChainRequestTimer)
+        StartFXChainRequestTimer();
 }
 
 void Write_Alg_As(int channel, int layer, int number)

@@ -1,14 +1,79 @@
 #pragma once
 
-#include <QString>
+#include "device/ReceptionControls.h"
 
-// The effects-chain write dialog's part that needs no window: its status
-// text, which a request for a stored chain sets before the dialog fetches it.
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+// The effects-chain write dialog's part that needs no window: the numbers it
+// offers, what its number field and "Write" do, and the steps of a store.
+//
+// A store (kind 13) runs in three steps: "Write" sends the store and the
+// leave command and starts the dialog's request timer; 500 ms later the
+// stored chain is read back from the keyboard with the dialog's status line,
+// progress bar and close timer; 200 ms after the read-back ended the new
+// chain goes into the effects slot the chain editor serves and the dialog
+// closes. Kind 997 only chooses a destination number for the data-file
+// loader.
 namespace WriteFX {
 
-// The dialog's status text.
-inline QString Stat;
+constexpr int StoreKind = 13;
+constexpr int LoaderKind = 997;
+// The keyboard's FX chain numbers.
+constexpr int FirstChain = 1;
+constexpr int LastChain = 8100;
+// The typing limit of the name field; a caller's longer name is shown whole.
+constexpr int NameLimit = 16;
+// The name as the store takes it before the store cuts it to its own field.
+constexpr int NameField = 20;
+constexpr int RequestDelayMs = 500;
+constexpr int CloseDelayMs = 200;
 
+// The status text last set for the dialog.
+inline QString Stat;
+// The controls the open dialog lends to the read-back. Guarded: a dialog
+// closed during the store or the read-back takes them with it, and then
+// nothing reaches it any more.
+inline QPointer<StaticText> StatLab;
+inline QPointer<ProgressBar> PBar;
+inline QPointer<QTimer> TimerClose;
+
+// Keeps the status text and shows it on the lent status line.
 void SetStat(const QString& text);
+
+// "As ID# " and the number.
+QString DestText(int number);
+// The number an opening shows: 0 becomes 1, every other value stays.
+int OpeningNumber(int number);
+// Only these numbers are written.
+bool Writable(int number);
+// The number a typed text begins with (blanks first are skipped, a fraction
+// is cut toward zero); 0 when it begins with no number.
+int TypedNumber(const QString& text);
+// The row the number field selects for the text: its number less one when
+// the number names a chain, -1 when the text changes nothing.
+int RowForTyped(const QString& text);
+// The name of stored chain number in the object store; empty without one.
+QString StoredName(int number);
+
+// "Write" of kind 13, the store step: the name, cut to and zero-filled to
+// NameField bytes, goes with the edited slot (ObjectModule::Cur_Chain) to
+// the keyboard as chain `number`, which becomes the current chain; the store
+// then starts the dialog's request timer. Nothing for a number outside the
+// chains.
+void StartAction(const QString& name, int number);
+
+// The request timer's step: a fresh receive engine (no older reception takes
+// the reply), the number as the current chain, and the read-back of the
+// stored chain with the lent controls.
+void Start(int number);
+void TimerReq_Action(int number);
+
+// The close timer's step: the receive engine's reception is cleared and the
+// current chain goes into the slot the chain editor was opened for
+// (FX_Module::SelectChain with Cur_LayerPlus, Cur_FXChannel, the layer and
+// Cur_FXChain).
+void TimerClose_Action(int layer);
 
 } // namespace WriteFX

@@ -1,7 +1,9 @@
 // Fetching one whole stored object: the progress window's request, the
 // effects-chain write dialog's own fetch, and the numbers that fetch nothing.
 #include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
+#include "device/ObjectModule.h"
 #include "device/Model_Module.h"
 #include "effects/WriteFX.h"
 #include "midi/MIDI_Module.h"
@@ -148,20 +150,31 @@ TEST_F(StoredObjectFetches, WithoutAWindowTheRequestIsOnlyRecorded)
     EXPECT_EQ(M_BAR_PN::Stat, QStringLiteral("Receiving Multi"));
 }
 
-TEST_F(StoredObjectFetches, TheWriteDialogsRequestKeepsItsStatusTextOnly)
+TEST_F(StoredObjectFetches, TheWriteDialogsReadBackUsesItsOwnControls)
 {
     const int requests = M_BAR_PN::Requests;
     const auto fifo = NQ4_MIDI_Declarations_Module::FIFO;
+    StaticText status;
+    ProgressBar progress;
+    QTimer timer;
+    WriteFX::StatLab = &status;
+    WriteFX::PBar = &progress;
+    WriteFX::TimerClose = &timer;
 
     DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(5121);
 
-    EXPECT_EQ(WriteFX::Stat, QStringLiteral("Receiving FX Chain..."));
+    EXPECT_EQ(status.Caption(), QStringLiteral("Receiving FX Chain..."));
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(156, 5121)});
+    ASSERT_TRUE(ObjectModule::I_O_I);
+    EXPECT_EQ(ObjectModule::I_O_I->TimerTM, &timer);
+    EXPECT_EQ(ObjectModule::I_O_I->StatLab, &status);
+    EXPECT_EQ(ObjectModule::I_O_I->PBar, &progress);
     // Not the progress window: the dialog stays the one the user sees, and
     // the receive engine keeps what it had.
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(M_BAR_PN::Requests, requests);
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO, fifo);
-    EXPECT_TRUE(backend.sent().isEmpty());
+    ObjectModule::I_O_I.reset();
 }
 
 } // namespace

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int ChainType = 13;
 constexpr int BasePart = 0;
+constexpr int FirstBoxPart = 16;
+constexpr int NameLength = 20;
+constexpr int BoxBlock = 100;
 
 // The chain block of an edit slot: the chain-wide settings, 30 modulation
 // rows of ten bytes from byte 50, the box count at 351 and each box's
@@ -17,6 +20,14 @@ constexpr int EditSlotBlock = 384;
 constexpr int FirstRow = 50;
 constexpr int RowLength = 10;
 constexpr int Rows = 30;
+// The box count, and each box's preset number (two bytes) behind it.
+constexpr int BoxCountAt = 351;
+constexpr int PresetsAt = 352;
+constexpr int MaxBoxes = 16;
+// A box block: two bytes, the algorithm, the value count n and n values, two
+// bytes each; a stored box puts its preset number in front.
+constexpr int BoxValueCountAt = 4;
+constexpr int BoxHead = 6;
 // A row whose first byte is 128 or more is not in use.
 constexpr char UnusedRow = char(0xFF);
 
@@ -166,6 +177,67 @@ QByteArray KeyboardState::blankChainSlot()
     for (int row = 0; row < Rows; ++row)
         block.replace(FirstRow + RowLength * row, RowLength, QByteArray(RowLength, UnusedRow));
     return block;
+}
+
+namespace {
+
+int wordAt(const QByteArray& bytes, int at)
+{
+    if (at < 0 || at + 1 >= bytes.size())
+        return 0;
+    return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// A box block's bytes up to its last value.
+int boxLength(const QByteArray& box) { return BoxHead + 2 * wordAt(box, BoxValueCountAt); }
+
+} // namespace
+
+QByteArray KeyboardState::storedChainImage(int number)
+{
+    const wire::Address base{ChainType, number, wire::StoredSource, BasePart, 0};
+    if (!contains(base))
+        return {};
+    const Block& head = block(base);
+    QByteArray chain = head.data.leftJustified(PresetsAt, '\0', true);
+    QByteArray image = head.name.leftJustified(NameLength, '\0', true) + chain;
+    const int boxes = qMin(int(static_cast<unsigned char>(chain[BoxCountAt])), MaxBoxes);
+    for (int box = 0; box < boxes; ++box) {
+        const QByteArray preset = head.data.mid(PresetsAt + 2 * box, 2).leftJustified(2, '\0', true);
+        const wire::Address at{ChainType, number, wire::StoredSource, FirstBoxPart + box, 0};
+        const QByteArray data = contains(at) ? block(at).data : QByteArray(BoxHead, '\0');
+        image += preset + data.left(boxLength(data)).leftJustified(BoxHead, '\0');
+    }
+    return image;
+}
+
+void KeyboardState::putStoredChain(int number, const QByteArray& image)
+{
+    const QByteArray chain = image.mid(NameLength, PresetsAt).leftJustified(PresetsAt, '\0', true);
+    QByteArray data = chain.leftJustified(EditSlotBlock, '\0');
+    const int boxes = qMin(int(static_cast<unsigned char>(chain[BoxCountAt])), MaxBoxes);
+    int at = NameLength + PresetsAt;
+    for (int box = 0; box < boxes && at + 2 <= image.size(); ++box) {
+        data.replace(PresetsAt + 2 * box, 2, image.mid(at, 2));
+        const QByteArray rest = image.mid(at + 2);
+        const QByteArray boxData = rest.left(boxLength(rest));
+        block(wire::Address{ChainType, number, wire::StoredSource, FirstBoxPart + box, 0}).data
+            = boxData.leftJustified(BoxBlock, '\0');
+        at += 2 + int(boxData.size());
+    }
+    Block& head = block(wire::Address{ChainType, number, wire::StoredSource, BasePart, 0});
+    head.name = image.left(NameLength).leftJustified(NameLength, '\0', true);
+    head.data = data;
+}
+
+void KeyboardState::loadBoxPreset(int slot, int box, int number)
+{
+    if (box < 0 || box >= MaxBoxes)
+        return;
+    QByteArray& chain = block(wire::Address{ChainType, 0, 0, BasePart, slot}).data;
+    if (chain.size() < EditSlotBlock)
+        chain.append(QByteArray(EditSlotBlock - chain.size(), '\0'));
+    putWord(chain, PresetsAt + 2 * box, number >> 8, number);
 }
 
 void KeyboardState::applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value)

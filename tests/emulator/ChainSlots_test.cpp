@@ -116,3 +116,51 @@ TEST(ChainSlots, InsertingAndDeletingABoxMoveTheBoxesBehindIt)
 }
 
 } // namespace
+
+namespace chain_slots_store {
+
+using namespace rt9emu;
+using emulator_testing::hex;
+using emulator_testing::sameBytes;
+
+// A stored chain of two boxes as the object transfer carries it.
+QByteArray twoBoxImage()
+{
+    QByteArray chain(352, '\0');
+    chain[2] = char(20);
+    chain[4] = char(9);
+    chain[351] = char(2);
+    return QByteArray("Stone Hall").leftJustified(20, '\0') + chain + hex("0005 0000 0007 0001 002a")
+           + hex("012c 0000 0258 0002 0001 0002");
+}
+
+TEST(ChainSlots, AStoredChainIsTheSameObjectToTheDumpSideAndTheObjectTransfer)
+{
+    KeyboardState keyboard;
+    EXPECT_TRUE(keyboard.storedChainImage(77).isEmpty()) << "never stored";
+
+    keyboard.putStoredChain(77, twoBoxImage());
+    const KeyboardState::Block& base = keyboard.block({13, 77, 32, 0, 0});
+    EXPECT_EQ(base.name, QByteArray("Stone Hall").leftJustified(20, '\0'));
+    ASSERT_EQ(base.data.size(), 384);
+    EXPECT_EQ(base.data[4], char(9));
+    EXPECT_EQ(base.data.mid(352, 6), hex("0005 012c 0000")) << "each box's preset behind the box count";
+    EXPECT_TRUE(sameBytes(keyboard.block({13, 77, 32, 16, 0}).data, hex("0000 0007 0001 002a").leftJustified(100, '\0')));
+    EXPECT_TRUE(
+        sameBytes(keyboard.block({13, 77, 32, 17, 0}).data, hex("0000 0258 0002 0001 0002").leftJustified(100, '\0')));
+
+    EXPECT_TRUE(sameBytes(keyboard.storedChainImage(77), twoBoxImage())) << "and back, byte for byte";
+}
+
+TEST(ChainSlots, TheBoxPresetCommandSetsThatBoxsPresetOnly)
+{
+    KeyboardState keyboard;
+    const QByteArray blank = keyboard.block({13, 0, 0, 0, 3}).data;
+    keyboard.loadBoxPreset(3, 1, 300);
+    keyboard.loadBoxPreset(3, 16, 9);   // there is no box 17
+    QByteArray expected = blank;
+    expected.replace(354, 2, hex("012c"));
+    EXPECT_TRUE(sameBytes(keyboard.block({13, 0, 0, 0, 3}).data, expected));
+}
+
+} // namespace chain_slots_store

@@ -18,6 +18,8 @@ int byteAt(const QByteArray& message, int at) { return static_cast<unsigned char
 constexpr int ObjectMarker = 0x5A;
 constexpr int MultiDump = 11;
 constexpr int MultiObject = 155;
+constexpr int ChainDump = 13;
+constexpr int ChainObject = 156;
 constexpr int ObjectReadCode = 0x00;
 
 // Controllers of parameter and command messages.
@@ -48,6 +50,7 @@ enum CommandCode : int {
     DeleteBox = 0x24,    // channel, chain slot, box: the box goes
     BypassBox = 0x25,    // channel, chain slot, box: the box is switched off
     UnbypassBox = 0x26,  // channel, chain slot, box: on again
+    LoadBoxPreset = 0x48, // channel, chain slot, box, preset div 128, preset mod 128
 };
 
 // The parameter page of the mode switch, its parameter, and the values of
@@ -71,6 +74,8 @@ Emulator::Emulator(Model model, QObject* parent)
     objects_->saved = [this](int type, int number, const QByteArray& image) {
         if (type == MultiObject)
             keyboard_->putMulti(number, MultiImage(image));
+        if (type == ChainObject)
+            keyboard_->putStoredChain(number, image);
     };
 }
 
@@ -167,6 +172,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedAddress);
         if (!keyboard_->apply(a, dump->data))
             return refusal(wire::RefusedSize);
+        if (a.type == ChainDump && a.stored())
+            objects_->put(ChainObject, a.number, keyboard_->storedChainImage(a.number));
         return accepted();
     case wire::Store: {
         if (faults.refuseNextStore) {
@@ -183,6 +190,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedStore);
         if (a.type == MultiDump)
             objects_->put(MultiObject, a.number, keyboard_->multi(a.number).used());
+        if (a.type == ChainDump)
+            objects_->put(ChainObject, a.number, keyboard_->storedChainImage(a.number));
         return accepted();
     }
     case wire::Delete:
@@ -194,6 +203,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedMissing);
         if (a.type == MultiDump)
             objects_->remove(MultiObject, a.number);
+        if (a.type == ChainDump)
+            objects_->remove(ChainObject, a.number);
         return accepted();
     default:
         return refusal(wire::RefusedAddress);
@@ -270,6 +281,10 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
     case UnbypassBox:
         if (fields.size() == 3)
             k.bypassedBoxes[field(1)].erase(field(2));
+        break;
+    case LoadBoxPreset:
+        if (fields.size() == 5)
+            k.loadBoxPreset(field(1), field(2), field(3) * 128 + field(4));
         break;
     default:
         break;   // the other effects-box commands change nothing the editor reads back here

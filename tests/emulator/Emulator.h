@@ -76,7 +76,11 @@ public:
     AlgorithmInfo algorithmInfo = AlgorithmInfo::small();
 
     KeyboardState& keyboard();      // edit buffers per channel, master blocks, stored dump-side blocks
-    ObjectServer& objects();        // stored objects served through the object-transfer protocol
+    // Stored objects served through the object-transfer protocol. Multis and
+    // effects chains are one store with the dump side: what a dump store or
+    // send writes the object transfer reads, and what it saves the dump
+    // requests read.
+    ObjectServer& objects();
 
     // Gives the keyboard a stored program, held alike by the dump side (its
     // blocks under the number, the tables behind their length header) and

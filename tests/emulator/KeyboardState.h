@@ -156,6 +156,19 @@ public:
     bool insertChainBox(int slot, int position);
     bool deleteChainBox(int slot, int box);
 
+    // A stored effects chain is one object seen two ways: as the blocks that
+    // dump requests read and stores and sends write, and as the image the
+    // object transfer reads and saves (object 156: the 20-byte name, the
+    // chain block up to its box count, then each box behind its preset
+    // number). The image made from the stored blocks; empty when the chain
+    // was never stored.
+    QByteArray storedChainImage(int number);
+    // The stored blocks made from such an image, replacing the chain's own.
+    void putStoredChain(int number, const QByteArray& image);
+    // The box command that loads effect preset `number` into box `box` of a
+    // chain slot: the box's preset number in the slot's chain block.
+    void loadBoxPreset(int slot, int box, int number);
+
 private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index
     static Key keyOf(const wire::Address& address);

@@ -10,7 +10,6 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "master/New_MasterModule.h"
-#include "performance/Key_Piano_Module.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -94,22 +93,7 @@ bool SetupSel::event(QEvent* event)
 void SetupSel::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    const QString key = Win_Manage_Module::KeyText(*event);
-    if (key.isEmpty())
-        return;
-    switch (key.at(0).unicode()) {
-    case 27:
-        close();
-        return;
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-        return;
-    default:
-        Key_Piano_Module::PlayNoteON(key);
-        return;
-    }
+    Win_Manage_Module::ChooserKey_Down(this, Win_Manage_Module::KeyText(*event));
 }
 
 void SetupSel::paintEvent(QPaintEvent*)

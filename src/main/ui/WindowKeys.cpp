@@ -1,6 +1,7 @@
 #include "main/ui/WindowKeys.h"
 
 #include "main/Win_Manage_Module.h"
+#include "performance/Key_Piano_Module.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -59,6 +60,25 @@ bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event)
             target->close();
     };
     return Win_Key_Down(close, a, b, KeyText(event), command);
+}
+
+bool ChooserKey_Down(QWidget* window, const QString& key)
+{
+    switch (key.isEmpty() ? 0 : key.at(0).unicode()) {
+    case 0:
+        return false;
+    case 27:
+        window->close();
+        return true;
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+        return false;
+    default:
+        Key_Piano_Module::PlayNoteON(key);
+        return true;
+    }
 }
 
 } // namespace Win_Manage_Module

@@ -22,4 +22,9 @@ int ArrowStep(const QString& key);
 // when the key was handled.
 bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event);
 
+// The keys of a chooser that acts on every selection: Esc closes window, the
+// arrow keys are left to its list, and any other key plays on the
+// computer-keyboard piano. Returns true when the key was used up.
+bool ChooserKey_Down(QWidget* window, const QString& key);
+
 } // namespace Win_Manage_Module

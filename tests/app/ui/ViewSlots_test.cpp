@@ -13,6 +13,9 @@
 #include "controls/Cnt_POPView.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
+#include "device/Write_Module.h"
+#include "effects/FXWindows.h"
+#include "effects/ui/FXRackCon.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/ProgPropView.h"
 #include "main/KMAINView.h"
@@ -41,6 +44,11 @@ TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCore
     EXPECT_TRUE(AppView::Slot.installed());
     EXPECT_TRUE(ProgPropView::Slot.installed());
     EXPECT_TRUE(Cnt_POPView::Slot.installed());
+    // The chain window's write dialog, the store's read-back timer and the
+    // rack's preset chooser.
+    EXPECT_TRUE(FXWindows::ShowWriteFX);
+    EXPECT_TRUE(Write_Module::StartFXChainRequestTimer);
+    EXPECT_TRUE(FXRackCon::ShowPresetChooser);
 }
 
 TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)

@@ -1,0 +1,11 @@
+#pragma once
+
+// The loaded-file object list's destination numbers, which the write dialogs
+// of kind 997 choose before the list sends a loaded object.
+namespace NQ4LoadCont {
+
+// Where a loaded FX chain goes: the list sets -1 before it opens the chain
+// write dialog and sends the chain only when the dialog left a number above 0.
+inline int FXcID_DST = -1;
+
+} // namespace NQ4LoadCont

@@ -1,0 +1,304 @@
+// The FX chain write dialog: the numbers it offers and how the number field
+// and the list choose one, the store and leave messages of "Write", the
+// read-back and the slot assignment that follow, a dialog closed half way,
+// and the loader's kind that only chooses a number.
+#include "../../device/DeviceWire.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ParameterFamily.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
+#include "device/Write_Module.h"
+#include "effects/FXWindows.h"
+#include "effects/FX_Module_Chains.h"
+#include "effects/WriteFX.h"
+#include "effects/ui/WriteFXDialog.h"
+#include "files/NQ4LoadCont.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramChoosers.h"
+#include "support/ScriptedSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace write_fx_dialog {
+
+using namespace device_wire;
+
+constexpr int Channel = 2;
+constexpr int Slot = 33;    // the program's aux 2 chain
+constexpr int Aux2Chain = 108;
+constexpr int NotPut = -999;
+
+QByteArray storeMessage(int number, const QByteArray& name18)
+{
+    return Header + bytes({13, number / 128, number % 128, 0, 0, Slot, 0x11}) + name18 + F7;
+}
+const QByteArray LeaveMessage = Header + bytes({0x13, Channel, Slot}) + F7;
+
+class WriteFXDialog : public KeyboardOutput {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        Declaration_Module::NQ4OBJ->FXXChain[7].DATA = nameField("Plate") + QByteArray(8, '\0');
+        Declaration_Module::NQ4OBJ->FXXChain[300].DATA = nameField("Cathedral") + QByteArray(8, '\0');
+        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        Declaration_Module::CUR_CHANNEL = Channel;
+        Declaration_Module::Cur_FXChannel = Channel;
+        Declaration_Module::Cur_LayerPlus = FXSelect::ProgramAux2;
+        ObjectModule::Cur_Chain = Slot;
+        New_ProgramModule::QVSCOM.assign(501, QvSVirPRGCont());
+        New_ProgramModule::QVSCOM[Aux2Chain].Setup(Aux2Chain, ParameterFamily::ProgramCommon, 0, 0, 8100, QString());
+        FX_Module::FXCHANGED = true;
+        WriteFX::Dialog::Install();
+    }
+    void TearDown() override
+    {
+        delete WriteFX::Dialog::existing();
+        FXWindows::ShowWriteFX = nullptr;
+        Write_Module::StartFXChainRequestTimer = nullptr;
+        New_ProgramModule::QVSCOM.clear();
+        FX_Module::FXCHANGED = false;
+        NQ4LoadCont::FXcID_DST = -1;
+        Declaration_Module::Cur_FXChain = 0;
+        Declaration_Module::Cur_LayerPlus = 0;
+        Declaration_Module::Cur_FXChannel = 0;
+        Declaration_Module::CUR_CHANNEL = 0;
+        ObjectModule::Cur_Chain = 0;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        KeyboardOutput::TearDown();
+    }
+
+    // Opens the dialog as the chain window's "Write" button does and runs
+    // `whileOpen` while it is up.
+    void open(int number, int kind, const QString& name, const std::function<void(WriteFX::Dialog&)>& whileOpen)
+    {
+        dialogs.onModal = [&](QObject* window) {
+            auto& dialog = *qobject_cast<WriteFX::Dialog*>(window);
+            dialog.show();
+            whileOpen(dialog);
+        };
+        ASSERT_TRUE(FXWindows::ShowWriteFX);
+        FXWindows::ShowWriteFX(number, kind, 0, name);
+    }
+
+
+    static QString selectedNumber(const WriteFX::Dialog& dialog)
+    {
+        const QList<QTreeWidgetItem*> rows = dialog.BankList->selectedItems();
+        return rows.isEmpty() ? QStringLiteral("none") : rows.first()->text(0);
+    }
+
+    int aux2Chain() const { return New_ProgramModule::QVSCOM[Aux2Chain].StoredValue(Channel, 0, NotPut); }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(WriteFXDialog, OpensOnTheNumberGivenWithEveryChainAndItsStoredName)
+{
+    const struct {
+        int number;
+        const char* destination;
+    } cases[] = {{0, "As ID# 1"}, {300, "As ID# 300"}, {-5, "As ID# -5"}};
+    for (const auto& c : cases) {
+        open(c.number, WriteFX::StoreKind, QStringLiteral("Cathedral Hall"), [&](WriteFX::Dialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Save FX Chain to the NQ4");
+            EXPECT_EQ(dialog.DestID->text(), c.destination);
+            EXPECT_EQ(dialog.BankList->topLevelItemCount(), 8100);
+            EXPECT_EQ(dialog.BankList->topLevelItem(0)->text(0), "1");
+            EXPECT_EQ(dialog.BankList->topLevelItem(0)->text(1), "");
+            EXPECT_EQ(dialog.BankList->topLevelItem(6)->text(1), "Plate");
+            EXPECT_EQ(dialog.BankList->topLevelItem(299)->text(1), "Cathedral");
+            EXPECT_EQ(dialog.BankList->topLevelItem(8099)->text(0), "8100");
+            EXPECT_EQ(selectedNumber(dialog), "none");
+            EXPECT_EQ(dialog.EFT->text(), "");
+            EXPECT_EQ(dialog.NameText->text(), "Cathedral Hall");
+            dialog.reject();
+        });
+    }
+}
+
+TEST_F(WriteFXDialog, TheNumberFieldAndTheListChooseTheDestination)
+{
+    open(0, WriteFX::StoreKind, QString(), [&](WriteFX::Dialog& dialog) {
+        // Typed key by key: each number on the way selects its row.
+        QTest::keyClicks(dialog.EFT, QStringLiteral("25"));
+        EXPECT_EQ(selectedNumber(dialog), "25");
+        EXPECT_EQ(dialog.DestID->text(), "As ID# 25");
+        EXPECT_EQ(dialog.EFT->text(), "25");
+
+        // Whole texts, each one change of the field.
+        const struct {
+            const char* typed;
+            const char* row;          // selected afterwards
+            const char* destination;
+        } cases[] = {
+            {"0", "25", "As ID# 25"},      // no chain 0: nothing changes
+            {"9000", "25", "As ID# 25"},   // beyond the bank
+            {"hall", "25", "As ID# 25"},   // no number at all
+            {"8100", "8100", "As ID# 8100"},
+            {"12.9", "12", "As ID# 12"},   // a fraction is cut toward zero
+            {"7 rooms", "7", "As ID# 7"},
+        };
+        for (const auto& c : cases) {
+            dialog.EFT->setText(QString::fromLatin1(c.typed));
+            EXPECT_EQ(selectedNumber(dialog), c.row) << c.typed;
+            EXPECT_EQ(dialog.DestID->text(), c.destination) << c.typed;
+            EXPECT_EQ(dialog.EFT->text(), c.typed) << "what was typed stays";
+        }
+
+        // A click on a row writes its number into the field.
+        QTreeWidgetItem* row = dialog.BankList->topLevelItem(299);
+        dialog.BankList->scrollToItem(row);
+        QTest::mouseClick(dialog.BankList->viewport(), Qt::LeftButton, {},
+                          dialog.BankList->visualItemRect(row).center());
+        EXPECT_EQ(dialog.EFT->text(), "300");
+        EXPECT_EQ(dialog.DestID->text(), "As ID# 300");
+        EXPECT_EQ(dialog.PNX, 300);
+        dialog.reject();
+    });
+}
+
+TEST_F(WriteFXDialog, WriteStoresTheEditedChainUnderTheNumberAndLeavesBoxEditing)
+{
+    const struct {
+        const char* name;
+        QByteArray sent;   // the store's 18 name bytes
+    } cases[] = {
+        {"Cathedral", QByteArray("Cathedral").leftJustified(18, '\0')},
+        // Shown whole, but only its first 16 bytes reach the keyboard.
+        {"A Cathedral Hall Long", QByteArray("A Cathedral Hall").leftJustified(18, '\0')},
+        {"", QByteArray(18, '\0')},
+    };
+    for (const auto& c : cases) {
+        backend.clearSent();
+        FX_Module::FXCHANGED = true;
+        open(300, WriteFX::StoreKind, QString::fromLatin1(c.name), [&](WriteFX::Dialog& dialog) {
+            EXPECT_EQ(dialog.NameText->text(), c.name);
+            QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            EXPECT_EQ(backend.sent(), (QList<QByteArray>{storeMessage(300, c.sent), LeaveMessage})) << c.name;
+            EXPECT_FALSE(FX_Module::FXCHANGED) << "the chain counts as saved";
+            EXPECT_EQ(Declaration_Module::Cur_FXChain, 300);
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open for the read-back";
+            EXPECT_TRUE(dialog.Stat->isVisible());
+            EXPECT_TRUE(dialog.PBar->isVisible());
+            EXPECT_TRUE(dialog.TimerReq->isActive());
+            dialog.reject();
+        });
+    }
+
+    // Pressed twice, the store goes twice and the timer is armed again.
+    backend.clearSent();
+    open(1, WriteFX::StoreKind, QStringLiteral("Twice"), [&](WriteFX::Dialog& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        const QByteArray store = storeMessage(1, QByteArray("Twice").leftJustified(18, '\0'));
+        EXPECT_EQ(backend.sent(), (QList<QByteArray>{store, LeaveMessage, store, LeaveMessage}));
+        EXPECT_TRUE(dialog.TimerReq->isActive());
+        dialog.reject();
+    });
+}
+
+TEST_F(WriteFXDialog, ANumberOutsideTheBankIsNotWritten)
+{
+    open(-5, WriteFX::StoreKind, QStringLiteral("Nowhere"), [&](WriteFX::Dialog& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(backend.sent().isEmpty());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Stat->isVisible());
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        dialog.reject();
+    });
+}
+
+TEST_F(WriteFXDialog, TheStoredChainIsReadBackThenAssignedToTheSlotAndTheDialogCloses)
+{
+    const auto engineBefore = NQ4_MIDI_Declarations_Module::FIFO;
+    QPointer<WriteFX::Dialog> shown;
+    QString statusAfterRequest;
+    QList<QByteArray> sentAfterRequest;
+    open(300, WriteFX::StoreKind, QStringLiteral("Cathedral"), [&](WriteFX::Dialog& dialog) {
+        shown = &dialog;
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        backend.clearSent();
+        // The request timer's turn comes through the event loop.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.sent().isEmpty(); }, 5000));
+        statusAfterRequest = dialog.Stat->text();
+        sentAfterRequest = backend.sent();
+        EXPECT_EQ(aux2Chain(), NotPut) << "nothing is assigned before the chain is back";
+        // The reception of the stored chain ends.
+        ObjectModule::I_O_I->STOP_RECEIVE();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
+    });
+    EXPECT_EQ(statusAfterRequest, "Receiving FX Chain...");
+    EXPECT_EQ(sentAfterRequest, QList<QByteArray>{IOClass::OpenMessage(TransferType::FXChain, 300)});
+    EXPECT_NE(NQ4_MIDI_Declarations_Module::FIFO, engineBefore) << "a fresh receive engine took the reply";
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "the dialog closed";
+    EXPECT_EQ(aux2Chain(), 300) << "the slot holds the new chain";
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, 300);
+}
+
+TEST_F(WriteFXDialog, ClosedDuringTheStoreOrTheReadBackItAssignsNothing)
+{
+    // Closed before the request timer fired: the timer goes with it.
+    QPointer<QTimer> request;
+    open(300, WriteFX::StoreKind, QStringLiteral("Cathedral"), [&](WriteFX::Dialog& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        request = dialog.TimerReq;
+        dialog.reject();
+    });
+    EXPECT_TRUE(!request || !request->isActive());
+
+    // Closed during the read-back: its end reaches nothing.
+    open(300, WriteFX::StoreKind, QStringLiteral("Cathedral"), [&](WriteFX::Dialog& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Stat->text() == "Receiving FX Chain..."; }, 5000));
+        dialog.reject();
+    });
+    IOClass& engine = *ObjectModule::I_O_I;
+    EXPECT_TRUE(engine.Receive_ON) << "the read-back still goes on into the object store";
+    EXPECT_FALSE(engine.Controls_ON);
+    EXPECT_TRUE(engine.TimerTM.isNull());
+    engine.STOP_RECEIVE();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aux2Chain(), NotPut);
+}
+
+TEST_F(WriteFXDialog, ForTheLoaderItOnlyChoosesTheNumber)
+{
+    const struct {
+        bool write;
+        int destination;
+    } cases[] = {{true, 12}, {false, -1}};
+    for (const auto& c : cases) {
+        NQ4LoadCont::FXcID_DST = -1;
+        bool closed = false;
+        open(12, WriteFX::LoaderKind, QStringLiteral("Loaded Hall"), [&](WriteFX::Dialog& dialog) {
+            QTest::mouseClick(c.write ? dialog.WriteB : dialog.CancelB, Qt::LeftButton);
+            closed = !dialog.isVisible();
+        });
+        EXPECT_TRUE(closed) << c.write;
+        EXPECT_EQ(NQ4LoadCont::FXcID_DST, c.destination) << c.write;
+        EXPECT_TRUE(backend.sent().isEmpty()) << c.write;
+    }
+}
+
+} // namespace write_fx_dialog

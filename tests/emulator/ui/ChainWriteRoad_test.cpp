@@ -1,0 +1,129 @@
+// The FX chain write dialog over the virtual back end to the keyboard
+// emulator: the chain edited in the program's insert slot is stored as user
+// chain 300, arrives in the keyboard's store, comes back through the object
+// transfer into the editor's object store, and the program's insert slot on
+// the keyboard then holds chain 300.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
+#include "device/Write_Module.h"
+#include "effects/FXWindows.h"
+#include "effects/FX_Module_Chains.h"
+#include "effects/WriteFX.h"
+#include "effects/ui/WriteFXDialog.h"
+#include "model/NQ4Class.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "program/ProgramChoosers.h"
+#include "program/ui/ProgramWindowFixture.h"
+#include "support/ScriptedSeams.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace chain_write_road {
+
+using namespace rt9emu;
+using emulator_testing::hex;
+using emulator_testing::sameBytes;
+using emulator_testing::waitFor;
+
+constexpr int Channel = 0;
+constexpr int InsertSlot = 35;   // the program's insert chain
+constexpr int Stored = 300;
+
+wire::Address slotPart(int part) { return {13, 0, 0, part, InsertSlot}; }
+
+class ChainWriteRoad : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        emulator.attach(backend);
+        New_ProgramModule::InstallChangeHandlers();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        Declaration_Module::CUR_CHANNEL = Channel;
+        Declaration_Module::Cur_FXChannel = Channel;
+        Declaration_Module::Cur_LayerPlus = FXSelect::ProgramInsert;
+        ObjectModule::Cur_Chain = InsertSlot;
+        WriteFX::Dialog::Install();
+
+        // The chain being edited in the keyboard's insert slot: two boxes,
+        // presets 1 and 8, with algorithms 7 and 600 and a value each.
+        KeyboardState& k = emulator.keyboard();
+        KeyboardState::Block& base = k.block(slotPart(0));
+        base.name = QByteArray("Init Chain").leftJustified(20, '\0');
+        base.data[2] = char(20);   // the mark a chain block carries
+        base.data[4] = char(3);
+        base.data[351] = char(2);
+        base.data.replace(352, 4, hex("0001 0008"));
+        k.block(slotPart(16)).data = hex("0000 0007 0001 002a").leftJustified(100, '\0');
+        k.block(slotPart(17)).data = hex("0000 0258 0001 0063").leftJustified(100, '\0');
+        // The chain window has started box editing of the slot.
+        k.editedChain[Channel] = InsertSlot;
+    }
+    void TearDown() override
+    {
+        removeChangeHandlers();
+        delete WriteFX::Dialog::existing();
+        FXWindows::ShowWriteFX = nullptr;
+        Write_Module::StartFXChainRequestTimer = nullptr;
+        FX_Module::FXCHANGED = false;
+        ObjectModule::I_O_I.reset();
+        ObjectModule::Cur_Chain = 0;
+        Declaration_Module::Cur_FXChain = 0;
+        Declaration_Module::Cur_LayerPlus = 0;
+    }
+
+    Emulator emulator;
+    ScriptedDialogs dialogs;
+    FreshProgramTables tables;
+};
+
+TEST_F(ChainWriteRoad, TheEditedChainIsStoredReadBackAndAssignedToTheInsertSlot)
+{
+    bool closed = false;
+    dialogs.onModal = [&](QObject* window) {
+        QPointer<WriteFX::Dialog> dialog = qobject_cast<WriteFX::Dialog*>(window);
+        dialog->show();
+        QTest::keyClicks(dialog->EFT, QStringLiteral("300"));
+        dialog->NameText->setText(QStringLiteral("Stone Hall"));
+        QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+        closed = waitFor([&] { return !dialog || !dialog->isVisible(); });
+    };
+    FXWindows::ShowWriteFX(0, WriteFX::StoreKind, 0, QStringLiteral("Init Chain"));
+    ASSERT_TRUE(closed) << "the dialog closes once the chain is back and assigned";
+
+    // The keyboard stored the slot's chain under 300 with the new name, and
+    // the object transfer serves that same chain.
+    KeyboardState& k = emulator.keyboard();
+    ASSERT_TRUE(k.isUserObject(13, Stored));
+    EXPECT_EQ(k.block({13, Stored, 32, 0, 0}).name, QByteArray("Stone Hall").leftJustified(20, '\0'));
+    const QByteArray served = emulator.objects().get(TransferType::FXChain, Stored);
+    const QByteArray expected = QByteArray("Stone Hall").leftJustified(20, '\0')
+                                + k.block(slotPart(0)).data.left(352) + hex("0001 0000 0007 0001 002a")
+                                + hex("0008 0000 0258 0001 0063");
+    EXPECT_TRUE(sameBytes(served, expected));
+
+    // Read back as object 156 into the editor's object store.
+    ObjFXChainClass& chain = Declaration_Module::NQ4OBJ->FXXChain[Stored];
+    EXPECT_TRUE(sameBytes(chain.DATA, expected));
+    EXPECT_EQ(chain.DisplayName(), "Stone Hall");
+    EXPECT_EQ(chain.FUN_Box_Count(), 2);
+
+    // The program's insert slot on the keyboard holds chain 300.
+    EXPECT_TRUE(waitFor([&] { return k.block({2, 0, Channel, 0, 0}).data.mid(84, 2) == hex("012c"); }));
+    EXPECT_EQ(Declaration_Module::Cur_FXChain, Stored);
+    EXPECT_EQ(k.editedChain[Channel], KeyboardState::NoChain) << "box editing of the slot ended with the store";
+}
+
+} // namespace chain_write_road

@@ -1,0 +1,85 @@
+// The FX preset chooser over the virtual back end to the keyboard emulator:
+// a preset chosen for box 3 of the chain being edited reaches that box of
+// the keyboard's edit slot at once.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/ObjectModule.h"
+#include "effects/FX_Module_Chains.h"
+#include "effects/ui/FXRackCon.h"
+#include "effects/ui/FXSelectPstIDWindow.h"
+#include "model/NQ4Class.h"
+#include "support/ScriptedSeams.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace preset_chooser_road {
+
+using namespace rt9emu;
+using emulator_testing::hex;
+using emulator_testing::waitFor;
+
+constexpr int Slot = 2; // the insert chain of layer 3
+
+class PresetChooserRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        emulator.attach(backend);
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        for (int number : {5, 300})
+            Declaration_Module::NQ4OBJ->FX_Box[std::size_t(number)].DATA
+                = QByteArray("Preset ").append(QByteArray::number(number)).leftJustified(24, '\0');
+        Declaration_Module::CUR_CHANNEL = 0;
+        ObjectModule::Cur_Chain = Slot;
+        FXSelectPstID::Window::Install();
+
+        // Three boxes holding presets 1, 2 and 3.
+        KeyboardState::Block& base = emulator.keyboard().block({13, 0, 0, 0, Slot});
+        base.data[351] = char(3);
+        base.data.replace(352, 6, hex("0001 0002 0003"));
+    }
+    void TearDown() override
+    {
+        delete FXSelectPstID::Window::existing();
+        FXRackCon::ShowPresetChooser = nullptr;
+        FX_Module::FXCHANGED = false;
+        ObjectModule::Cur_Chain = 0;
+        Declaration_Module::NQ4OBJ.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    VirtualMidiBackend backend;
+    Emulator emulator;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(PresetChooserRoad, APresetChosenForABoxReachesTheKeyboardsEditSlot)
+{
+    auto chain = [this] { return emulator.keyboard().block({13, 0, 0, 0, Slot}).data; };
+    bool reached = false;
+    dialogs.onModal = [&](QObject* window) {
+        QPointer<FXSelectPstID::Window> chooser = qobject_cast<FXSelectPstID::Window*>(window);
+        chooser->show();
+        QvsGridControl& grid = *chooser->PFXGrid;
+        // The stored presets by number: 5, then 300.
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(60, grid.HeadHeight + grid.RowHeight + 10));
+        reached = waitFor([&] { return chain().mid(356, 2) == hex("012c"); });
+        chooser->close();
+    };
+    FXRackCon::ShowPresetChooser(Slot, 2);
+
+    EXPECT_TRUE(reached) << "box 3 of the slot holds preset 300";
+    EXPECT_EQ(chain().mid(352, 4), hex("0001 0002")) << "the other boxes keep theirs";
+}
+
+} // namespace preset_chooser_road
