@@ -324,7 +324,9 @@ TEST_F(ParameterControl, ValueOperationsStoreAndDispatch)
         {"program extra parameter", control(701, 480, 401, 0, 11), 0, put(3), 3, {changed(480, 2, 1, 401, 3)}},
         {"multi extra group is plain multi", control(713, 480, 12, 0, 127), 0, put(3), 3,
          {changed(713, 2, 1, 12, 3)}},
-        {"organ blocked entry is stored unsent", blocked(), 0, put(9), 9, {changed(707, 2, 1, 20, 9, 0, false)}},
+        // Nothing would send a chosen value later: it goes at once.
+        {"organ blocked entry's choice is sent without a timed send", blocked(), 0, put(9), 9,
+         {changed(707, 2, 1, 20, 9, 0, true)}},
         {"organ blocked entry sends through ValueChanging", blocked(), 9,
          [](QvSVirPRGCont& c) { c.CEXE_ValueChanging(0, 3, c.xIndex, c.mValue); }, 9,
          {changed(707, 0, 3, 20, 9, 0, true)}},
@@ -339,6 +341,16 @@ TEST_F(ParameterControl, ValueOperationsStoreAndDispatch)
         EXPECT_EQ(calls, r.handled);
     }
     EXPECT_TRUE(painter.calls.empty()) << "editing paints nothing itself";
+
+    // With a timed send installed, the choice is stored unsent and handed to it.
+    QvSVirPRGCont held = blocked();
+    std::vector<int> handed;
+    QvSVirPRGCont::DeferSend = [&](QvSVirPRGCont& c) { handed.push_back(c.mValue); };
+    calls.clear();
+    held.PutValue(2, 1, 9);
+    QvSVirPRGCont::DeferSend = nullptr;
+    EXPECT_EQ(calls, (std::vector<HandlerCall>{changed(707, 2, 1, 20, 9, 0, false)}));
+    EXPECT_EQ(handed, std::vector<int>{9});
 }
 
 TEST_F(ParameterControl, DispatchedValuesAreKeptPerChannelAndIndex)

@@ -71,6 +71,13 @@ std::vector<int> SkinBandTops(int height)
 
 void PunchGroupSkin(QPixmap& picture) { punchSkin(picture); }
 
+QImage GroupSkinImage(int width, int height)
+{
+    QPixmap picture(std::max(1, width), std::max(1, height));
+    punchSkin(picture);
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void PunchFxcSkin(QPixmap& picture) { punchSkin(picture); }
 
 QPixmap DrawMltLabelLg(const QString& text, int width) { return caption(text, width, 14, 12, true, 0xF4F4F4, false, 12); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -14,6 +15,9 @@ namespace Graphics_Module {
 // the edge lines. The picture keeps its old content until the skin is done,
 // because the painter yields to the event loop between bands.
 void PunchGroupSkin(QPixmap& picture);
+// The group-panel skin as a new picture of that size (at least 1 by 1), 32
+// bits deep, for a drawn panel's background.
+QImage GroupSkinImage(int width, int height);
 // The effects-chain panels' skin: the same painting.
 void PunchFxcSkin(QPixmap& picture);
 // The tops of the metal bands a skin of that height gets: 0, 115, ... while

@@ -13,12 +13,7 @@
 
 namespace {
 
-QImage skin(int width, int height)
-{
-    QPixmap picture(std::max(1, width), std::max(1, height));
-    Graphics_Module::PunchGroupSkin(picture);
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+QImage skin(int width, int height) { return Graphics_Module::GroupSkinImage(width, height); }
 
 // The Program FX panel's group captions, over the insert chain and the two
 // aux chains.

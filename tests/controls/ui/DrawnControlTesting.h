@@ -55,6 +55,16 @@ inline bool filled(const QImage& img, const QRect& r, QRgb colour)
     return true;
 }
 
+// Whether any pixel of r has the colour, alpha aside.
+inline bool holds(const QImage& img, const QRect& r, QRgb colour)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
 // Shows a window (offscreen) and waits until it is exposed; false when it
 // never is.
 [[nodiscard]] inline bool showExposed(QWidget& window)

@@ -3,6 +3,8 @@
 // through the layer window.
 #include "layer_panels/ui/LayerPanelFixture.h"
 
+#include "controls/ui/DrawnControlTesting.h"
+
 #include "controls/ui/Global_Module_Widgets.h"
 #include "main/Win_Manage_Module.h"
 #include "program/layer_panels/ui/LRC_DSPCon.h"
@@ -17,15 +19,7 @@ namespace pitch_amp_panel_test {
 
 class PitchAmpPanel : public LayerPanelFixture {};
 
-// Whether any pixel of the rectangle has exactly that colour.
-bool holds(const QImage& image, const QRect& area, QRgb colour)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
-                return true;
-    return false;
-}
+using DrawnControlTesting::holds;
 
 TEST_F(PitchAmpPanel, ListsTheTableEntriesThenItsOwnLevelControl)
 {

@@ -37,12 +37,7 @@ void LayerPanelCanvas::placeInSlot()
     }
 }
 
-QImage LayerPanelCanvas::Skin(int width, int height)
-{
-    QPixmap picture(std::max(1, width), std::max(1, height));
-    Graphics_Module::PunchGroupSkin(picture);
-    return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+QImage LayerPanelCanvas::Skin(int width, int height) { return Graphics_Module::GroupSkinImage(width, height); }
 
 void LayerPanelCanvas::Punch(int width, int height)
 {
