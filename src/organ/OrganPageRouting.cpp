@@ -128,10 +128,9 @@ EnvelopeEdit EnvelopeTarget(int envelope, int point, bool globals)
 
 int ScrollBarHeight(int windowHeight, bool mac)
 {
-    constexpr int Top = 62;
     constexpr int FootGap = 2;
     constexpr int MacGrowBox = 16;
-    return std::max(0, windowHeight - Top - FootGap - (mac ? MacGrowBox : 0));
+    return std::max(0, windowHeight - ColumnTop - FootGap - (mac ? MacGrowBox : 0));
 }
 
 void PendingRedraws::mark(int id)

@@ -88,6 +88,9 @@ EnvelopeEdit EnvelopeTarget(int envelope, int point, bool globals);
 // The column of panels: nine groups stacked under the header, one page per
 // group (KB_BoundsModule::ScrolledRowTop places them).
 inline constexpr int Pages = 9;
+// Where the page's group begins, 4 pixels under the header; the scroll bar
+// begins there too. Groups above it are parked out of sight.
+inline constexpr int ColumnTop = 62;
 // The page each of the seven page buttons selects ("Tone Wheel" to
 // "Functions"); pages 4 and 7 have only the scroll bar.
 inline constexpr std::array<int, 7> ButtonPages{0, 1, 2, 3, 5, 6, 8};

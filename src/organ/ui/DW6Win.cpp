@@ -24,6 +24,7 @@
 #include "organ/DW6SlowSend.h"
 #include "organ/DW6WinView.h"
 #include "organ/ui/KBC_DrawBarCon.h"
+#include "organ/ui/OrganPanels.h"
 #include "program/KB_BoundsModule.h"
 #include "program/MixerPView.h"
 #include "program/New_ProgramModule.h"
@@ -52,6 +53,7 @@ namespace {
 constexpr QPoint HeaderAt(4, 2);
 
 constexpr int ColumnLeft = 4;
+constexpr int PercussionGroup = 3;
 constexpr int ScrollLeft = 1012;
 constexpr int ScrollWidth = 16;
 
@@ -79,7 +81,7 @@ private:
     QPixmap skin_;
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
     const char* name;
     int index;
     const char* caption;
@@ -115,6 +117,17 @@ template <typename Value, std::size_t N>
 Value at(const std::array<Value, N>& values, int i, Value fallback)
 {
     return i >= 0 && std::size_t(i) < N ? values[std::size_t(i)] : fallback;
+}
+
+// Redraws a value of any table on an organ panel.
+void refreshOn(OrganPanel& panel, Table table, int id)
+{
+    if (table == Table::Organ)
+        panel.Par_SetValueK(id);
+    else if (table == Table::Common)
+        panel.Par_SetValueC(id);
+    else
+        panel.Par_SetValueL(id);
 }
 
 QvSVirPRGCont* entryOf(Table table, int id)
@@ -167,20 +180,20 @@ void DW6Win::showMe()
 
 void DW6Win::CreateControls()
 {
-    const auto button = [this](QWidget* parent, const ButtonSpec& spec) {
+    const auto button = [this](QWidget* parent, const ButtonLayout& layout) {
         auto* b = new Button_Class(parent);
-        b->setObjectName(QString::fromLatin1(spec.name));
+        b->setObjectName(QString::fromLatin1(layout.name));
         b->TextColor = ButtonRest;
         b->FontSize = 10;
         b->Bold = false;
         b->Style = 0;
-        b->RC = spec.rc;
-        b->GC = spec.gc;
-        b->BC = spec.bc;
-        b->setCaption(QString::fromLatin1(spec.caption));
+        b->RC = layout.rc;
+        b->GC = layout.gc;
+        b->BC = layout.bc;
+        b->setCaption(QString::fromLatin1(layout.caption));
         b->setFocusPolicy(Qt::NoFocus);
         const QPoint origin = parent == this ? QPoint() : HeaderAt;
-        b->setGeometry(spec.place.translated(-origin));
+        b->setGeometry(layout.place.translated(-origin));
         connect(b, &Button_Class::OpenMe, b, [b] { Global_Module::Set_But_RGB(*b, ButtonLookCode); });
         return b;
     };
@@ -221,7 +234,8 @@ void DW6Win::CreateControls()
     LRC_LFO1->GlassAmt = 0;
     LRC_LFO1->Event_Open();
     LRC_Fun = space("LRC_Fun", ColumnLeft, 1004, 196);
-    KBC_ToneWh = space("KBC_ToneWh", ColumnLeft, 394, 210);
+    KBC_ToneWh = new KBC_ToneWhCon(this);
+    KBC_ToneWh->Event_Open();
     for (int index : {4, 3, 0, 2})
         pageButton(index);
     CMN_FX = ProgramCommonPanels::makeProgramFX(this, true);
@@ -264,7 +278,8 @@ void DW6Win::CreateControls()
     GLLFO->setVisible(false);
 
     KBC_ModWin = space("KBC_ModWin", ColumnLeft, 1004, 270);
-    KBC_EQ = space("KBC_EQ", 398, 610, 210);
+    KBC_EQ = new KBC_EQCon(this);
+    KBC_EQ->Event_Open();
     KBC_DrawBar = new KBC_DrawBarCon(this);
     KBC_DrawBar->Event_Open();
     KBC_Misc = space("KBC_Misc", ColumnLeft, 1004, 132);
@@ -293,10 +308,11 @@ void DW6Win::CreateControls()
     ScrollMe->Orient = 0;
     ScrollMe->Max = OrganPageRouting::Pages - 1;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(ScrollLeft, 62, ScrollWidth, 100);
+    ScrollMe->setGeometry(ScrollLeft, OrganPageRouting::ColumnTop, ScrollWidth, 100);
     connect(ScrollMe, &LscrollClass::Changed, this, [this] { ArrControls(ScrollMe->Value); });
 
-    KBC_Percus = space("KBC_Percus", ColumnLeft, 1004, 350);
+    KBC_Percus = new KBC_PercCon(this);
+    KBC_Percus->Event_Open();
     pageButton(5);
     pageButton(6);
     KBC_Output = space("KBC_Output", ColumnLeft, 260, 280);
@@ -385,6 +401,10 @@ void DW6Win::closeEvent(QCloseEvent* event)
         return;
     closed_ = true;
     TimCC->stop();
+    // The layer and program-common controls the panels borrowed send at
+    // once again on the other pages.
+    for (OrganPanel* panel : std::initializer_list<OrganPanel*>{KBC_ToneWh, KBC_EQ, KBC_DrawBar, KBC_Percus})
+        panel->Event_Close();
     Declaration_Module::DW6Win_win = false;
 }
 
@@ -446,6 +466,9 @@ void DW6Win::ArrControls(int page)
         const int top = KB_BoundsModule::ScrolledRowTop(g, page);
         for (QWidget* panel : column[std::size_t(g)])
             panel->move(panel->x(), top);
+        // The percussion panel placed in view shows every control afresh.
+        if (g == PercussionGroup && top >= OrganPageRouting::ColumnTop)
+            KBC_Percus->DisplayMe();
     }
 }
 
@@ -598,6 +621,15 @@ void DW6Win::panelValue(Panel panel, Table table, int id)
             LRC_LFO2->Par_SetValueC(id);
         else
             LRC_LFO2->Par_SetValueL(id);
+        break;
+    case Panel::ToneWheel:
+        refreshOn(*KBC_ToneWh, table, id);
+        break;
+    case Panel::EQ:
+        refreshOn(*KBC_EQ, table, id);
+        break;
+    case Panel::Percussion:
+        KBC_Percus->Par_SetValueK(id);
         break;
     default:
         // The panels still to come show nothing yet.

@@ -11,6 +11,9 @@
 class Button_Class;
 class EnvASRClass;
 class KBC_DrawBarCon;
+class KBC_EQCon;
+class KBC_PercCon;
+class KBC_ToneWhCon;
 class LCDClass;
 class LRC_ASRPCon;
 class LRC_LFO1P;
@@ -51,12 +54,12 @@ public:
     std::array<Button_Class*, 7> ButCT{};
 
     // The column, by page group.
-    QWidget* KBC_ToneWh = nullptr;
-    QWidget* KBC_EQ = nullptr;
+    KBC_ToneWhCon* KBC_ToneWh = nullptr;
+    KBC_EQCon* KBC_EQ = nullptr;
     QWidget* CMN_FX = nullptr;
     QWidget* KBC_Output = nullptr;
     KBC_DrawBarCon* KBC_DrawBar = nullptr;
-    QWidget* KBC_Percus = nullptr;
+    KBC_PercCon* KBC_Percus = nullptr;
     QWidget* KBC_Misc = nullptr;
     QWidget* KBC_ModWin = nullptr;
     LRC_ASRPCon* LRC_ASRP = nullptr;

@@ -30,6 +30,7 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Layouts.h"
 #include "organ/ui/KBC_DrawBarCon.h"
+#include "organ/ui/OrganPanels.h"
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LayerPanels.h"
