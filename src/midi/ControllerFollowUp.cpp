@@ -1,11 +1,12 @@
 // The controller follow-up: every control change that reaches the editor,
 // received or sent, is stored, and the organ parameters that follow a
-// controller take its value while the organ window is open. Only values are
-// stored; nothing is sent and no change handler runs. (The controller panels
-// and the organ window show them once those windows are built.)
+// controller take its value while the organ window is open, which redraws
+// them. Only values are stored; nothing is sent and no change handler runs.
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
@@ -24,21 +25,25 @@ constexpr int FirstDrawbarId = 72;
 
 // Organ parameters that follow the controller the program's virtual
 // parameter table assigns to them, in the order they are looked at.
+// The percussion and key-click switches are redrawn on their own panel,
+// the others through the window's routing.
 enum class Conversion { Switch, VibratoChorusSelector, Unchanged };
+enum class Redraw { Percussion, Window };
 struct AssignedParameter {
     int id;
     Conversion conversion;
+    Redraw redraw;
 };
 constexpr AssignedParameter AssignedParameters[] = {
-    {43, Conversion::Switch},                 // percussion on/off
-    {46, Conversion::Switch},                 // percussion volume
-    {45, Conversion::Switch},                 // percussion decay
-    {44, Conversion::Switch},                 // percussion harmonic
-    {9, Conversion::Switch},                  // key click
-    {68, Conversion::Switch},                 // speed control
-    {69, Conversion::Switch},                 // vibrato/chorus on/off
-    {70, Conversion::VibratoChorusSelector},  // vibrato/chorus selector
-    {12, Conversion::Unchanged},              // leakage
+    {43, Conversion::Switch, Redraw::Percussion},                // percussion on/off
+    {46, Conversion::Switch, Redraw::Percussion},                // percussion volume
+    {45, Conversion::Switch, Redraw::Percussion},                // percussion decay
+    {44, Conversion::Switch, Redraw::Percussion},                // percussion harmonic
+    {9, Conversion::Switch, Redraw::Percussion},                 // key click
+    {68, Conversion::Switch, Redraw::Window},                    // speed control
+    {69, Conversion::Switch, Redraw::Window},                    // vibrato/chorus on/off
+    {70, Conversion::VibratoChorusSelector, Redraw::Window},     // vibrato/chorus selector
+    {12, Conversion::Unchanged, Redraw::Window},                 // leakage
 };
 
 // Organ parameter 8 of a channel: 1 when the drawbars move in nine steps.
@@ -107,10 +112,16 @@ void UpdateDW6win_RT9(int controller, int value)
     // Every parameter assigned to this controller follows, so one controller
     // can switch several parameters, and move a drawbar too. The program's
     // assignment is looked up afresh for each message.
+    const auto& window = MidiFollowers::DW6Win;
     for (const AssignedParameter& parameter : AssignedParameters) {
-        if (assignedController(channel, parameter.id) == controller)
-            New_ProgramModule::PRG_DW6[std::size_t(channel)][std::size_t(parameter.id)] =
-                converted(parameter.conversion, value);
+        if (assignedController(channel, parameter.id) != controller)
+            continue;
+        New_ProgramModule::PRG_DW6[std::size_t(channel)][std::size_t(parameter.id)] =
+            converted(parameter.conversion, value);
+        if (parameter.redraw == Redraw::Percussion)
+            window.run(&MidiFollowers::OrganFollower::Percus_SetValue, parameter.id);
+        else
+            window.run(&MidiFollowers::OrganFollower::Par_SetValueK, parameter.id);
     }
 }
 
@@ -126,6 +137,15 @@ void UpdateDW6DrawBar(int id, int value)
     else if (steps == 0)
         values[std::size_t(id)] = value;
     // Any other setting stores nothing.
+
+    const auto& window = MidiFollowers::DW6Win;
+    if (MacModule::MACX) {
+        // A burst of drawbar moves is drawn once, from the window's next tick.
+        window.run(&MidiFollowers::OrganFollower::SetPending, id);
+        window.run(&MidiFollowers::OrganFollower::StartTimCC);
+    } else {
+        window.run(&MidiFollowers::OrganFollower::Par_SetValueK, id);
+    }
 }
 
 } // namespace NQ4_MIDI_Module

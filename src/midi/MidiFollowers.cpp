@@ -10,6 +10,7 @@ void RemoveAll()
     MultiEditorNotes.clear();
     ZoneStripNotes.clear();
     LayerMonitorNotes.clear();
+    DW6Win.clear();
 }
 
 } // namespace MidiFollowers

@@ -35,6 +35,19 @@ inline ViewSlot<NoteIndicator> MultiEditorNotes;
 inline ViewSlot<NoteIndicator> ZoneStripNotes;
 inline ViewSlot<NoteIndicator> LayerMonitorNotes;
 
+// The organ window (DW6Win) following controllers received on the current
+// channel: Par_SetValueK redraws an organ value on its panel, Percus_SetValue
+// one of the percussion and key-click switches on their panel. On macOS a
+// received drawbar is not drawn from the MIDI handler: SetPending marks it
+// and StartTimCC arms the window's one-shot redraw.
+struct OrganFollower {
+    std::function<void(int id)> Par_SetValueK;
+    std::function<void(int id)> Percus_SetValue;
+    std::function<void(int id)> SetPending;
+    std::function<void()> StartTimCC;
+};
+inline ViewSlot<OrganFollower> DW6Win;
+
 // Unhooks every view.
 void RemoveAll();
 

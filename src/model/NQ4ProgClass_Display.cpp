@@ -14,6 +14,7 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "organ/DW6WinView.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
@@ -257,8 +258,16 @@ void NQ4ProgClass::Display_Common(int channel) const
     if (DW6on && LAYR_Win == 1)
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::Close);
 
-    // The organ window, once built, closes itself for a program that is not
-    // an organ.
+    if (DW6Win_win) {
+        const auto& organ = DW6WinView::Slot;
+        if (!DW6on) {
+            // The organ window shows organ programs only, of any channel.
+            organ.run(&DW6WinView::Hooks::Close);
+        } else if (channel == CUR_CHANNEL) {
+            organ.run(&DW6WinView::Hooks::SetCaptions, CommonCaptions(std::nullopt).mid(0, 3));
+            organ.run(&DW6WinView::Hooks::DisplayCOM, channel);
+        }
+    }
     if (DW6on)
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
 }
@@ -348,6 +357,12 @@ void NQ4ProgClass::Display_DW6(int channel) const
 
 void NQ4ProgClass::Display_VPT(int channel) const
 {
-    if (validChannel(channel) && DW6on)
-        New_ProgramModule::APL_DW6Layer_VP(channel, DAT_K);
+    if (!validChannel(channel) || !DW6on)
+        return;
+    New_ProgramModule::APL_DW6Layer_VP(channel, DAT_K);
+    using namespace Declaration_Module;
+    if (DW6Win_win && channel == CUR_CHANNEL) {
+        DW6WinView::Slot.run(&DW6WinView::Hooks::DisplayLayer);
+        DW6WinView::Slot.run(&DW6WinView::Hooks::DisplayKB);
+    }
 }

@@ -23,4 +23,9 @@ struct Hooks {
     std::function<void(int channel, int program, const QString& name, const QString& category)> SetProgram;
 };
 inline ViewSlot<Hooks> Slot;
+
+// Set by another editor window that became active while the mixer is open:
+// the mixer's next activation clears it and asks the keyboard only for the
+// master volume and pan, not for the sixteen channels again.
+inline bool DISREC = false;
 } // namespace MixerPView

@@ -3,7 +3,11 @@
 // channel following them while the organ window is open.
 #include "ReceiveFixture.h"
 
+#include "app/MacModule.h"
+#include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -185,3 +189,54 @@ TEST_F(ControllerFollowUp, OutOfRangeInputChangesNothing)
 }
 
 } // namespace
+
+namespace controller_follow_up_redraws {
+
+// The organ window's follow-up as the window installs it, recording what it
+// is asked to redraw.
+class ControllerRedraws : public ControllerFollowUp {
+protected:
+    ControllerRedraws()
+    {
+        MidiFollowers::OrganFollower window;
+        window.Par_SetValueK = [this](int id) { asked << QStringLiteral("K %1").arg(id); };
+        window.Percus_SetValue = [this](int id) { asked << QStringLiteral("percussion %1").arg(id); };
+        window.SetPending = [this](int id) { asked << QStringLiteral("pending %1").arg(id); };
+        window.StartTimCC = [this] { asked << QStringLiteral("tick"); };
+        MidiFollowers::DW6Win.install(this, window);
+    }
+    ~ControllerRedraws() override
+    {
+        MidiFollowers::DW6Win.remove(this);
+        MacModule::MACX = false;
+    }
+    QStringList asked;
+};
+
+TEST_F(ControllerRedraws, EachFollowedParameterIsRedrawnWhereTheWindowShowsIt)
+{
+    assign(43, 4, 80);
+    assign(12, 5, 80);
+    assign(70, 6, 81);
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 80, 100);
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 81, 100);
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 72, 5);
+    EXPECT_EQ(asked, (QStringList{"percussion 43", "K 12", "K 70", "K 73"}));
+
+    // On macOS a drawbar waits for the window's next tick.
+    asked.clear();
+    MacModule::MACX = true;
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 72, 6);
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 25, 7);
+    EXPECT_EQ(asked, (QStringList{"pending 73", "tick", "pending 80", "tick"}));
+    EXPECT_EQ(organ(80), 7);
+
+    // Another channel, or the window closed: nothing is asked.
+    asked.clear();
+    NQ4_MIDI_Module::UpdateCCcontrols(4, 72, 6);
+    Declaration_Module::DW6Win_win = false;
+    NQ4_MIDI_Module::UpdateCCcontrols(3, 72, 6);
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+} // namespace controller_follow_up_redraws

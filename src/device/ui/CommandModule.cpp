@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
 #include "device/ClockWin.h"
@@ -16,6 +15,7 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "multi/ui/SetupWin.h"
+#include "organ/ui/DW6Win.h"
 #include "program/Layer_Module.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
@@ -80,7 +80,7 @@ void Edit_Program(int channel, bool show)
         CUR_LAYER = 0;
     if (show) {
         if (organ)
-            PlaceholderWindow::show(QStringLiteral("DW6Win"), QStringLiteral("Organ Mode"), EditMenuCode::OrganEditor);
+            DW6Win::showMe();
         else
             PrgCOMM::showMe();
     }

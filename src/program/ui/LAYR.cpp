@@ -14,6 +14,7 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/LscrollClass.h"
+#include "controls/ui/PageLabel.h"
 #include "controls/ui/SMSlidVClass.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
@@ -38,34 +39,6 @@
 using LayerPageRouting::Panel;
 
 namespace {
-
-// A label the window paints itself: the ASR captions and the "GLOBAL" marks.
-class PageLabel : public QWidget {
-public:
-    PageLabel(const QString& text, const QColor& colour, int size, bool bold, QWidget* parent)
-        : QWidget(parent), text_(text), colour_(colour), size_(size), bold_(bold)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(size_);
-        font.setBold(bold_);
-        p.setFont(font);
-        p.setPen(colour_);
-        p.drawText(0, 12, text_);
-    }
-
-private:
-    QString text_;
-    QColor colour_;
-    int size_;
-    bool bold_;
-};
 
 // The bar's command buttons: File, Edit, MIDI, Write.
 constexpr const char* FileButtons[] = {"File", "Edit", "MIDI", "Write"};

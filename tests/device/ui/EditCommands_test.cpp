@@ -7,7 +7,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
-#include "app/ui/PlaceholderWindow.h"
+#include "organ/ui/DW6Win.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
 #include "device/ClockWin.h"
@@ -114,7 +114,7 @@ protected:
         delete LAYR::existing();
         delete SetupWin::existing();
         delete PrgCOMM::existing();
-        delete PlaceholderWindow::existing(QStringLiteral("DW6Win"));
+        delete DW6Win::existing();
         KMAINView::Slot.remove(this);
         for (auto& program : Program_Banks_Module::NQ4EDIT)
             program.reset();
@@ -178,7 +178,7 @@ TEST_F(EditCommands, EditProgramWithoutWindowAsksForTheCommonBlockAndRelabelsThe
         EXPECT_EQ(NRPN_Module::NRPN_1, 0) << c.name;
         EXPECT_EQ(shownChannels, c.shown) << c.name;
         EXPECT_EQ(PrgCOMM::existing(), nullptr) << c.name << ": no window without show";
-        EXPECT_EQ(PlaceholderWindow::existing(QStringLiteral("DW6Win")), nullptr) << c.name;
+        EXPECT_EQ(DW6Win::existing(), nullptr) << c.name;
         TearDown();
     }
     SetUp();
@@ -192,13 +192,13 @@ TEST_F(EditCommands, EditProgramWithWindowShowsTheCommonOrTheOrganWindow)
     ASSERT_NE(PrgCOMM::existing(), nullptr);
     EXPECT_TRUE(PrgCOMM::existing()->isVisible());
     EXPECT_EQ(PrgCOMM_Win, 1);
-    EXPECT_EQ(PlaceholderWindow::existing(QStringLiteral("DW6Win")), nullptr);
+    EXPECT_EQ(DW6Win::existing(), nullptr);
     EXPECT_EQ(CUR_LAYER, 2);
     EXPECT_TRUE(backend.sent().isEmpty()) << "the window asks for its data itself";
 
     DW6_MODE[0] = true;
     CommandModule::Edit_Program(0, true);
-    PlaceholderWindow* organ = PlaceholderWindow::existing(QStringLiteral("DW6Win"));
+    DW6Win* organ = DW6Win::existing();
     ASSERT_NE(organ, nullptr);
     EXPECT_TRUE(organ->isVisible());
     EXPECT_EQ(CUR_LAYER, 0);
@@ -214,7 +214,7 @@ TEST_F(EditCommands, EditProgramWithWindowOnAnOtherChannelSelectsItFirst)
     CommandModule::Edit_Program(5, true);
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{channelChange(5), programCommon(5)}));
     EXPECT_EQ(CUR_CHANNEL, 5);
-    EXPECT_NE(PlaceholderWindow::existing(QStringLiteral("DW6Win")), nullptr);
+    EXPECT_NE(DW6Win::existing(), nullptr);
     EXPECT_EQ(PrgCOMM::existing(), nullptr);
 
     backend.clearSent();

@@ -1,0 +1,387 @@
+// The organ-mode window "DW6 Edit": what it holds once built and in which
+// order, the column arranged page by page, activation and its request,
+// closing, the envelope edits, the rename over the display, the program
+// display and full displays, and received drawbars redrawn at once or from
+// the one-shot timer.
+#include "program/ui/ProgramWindowFixture.h"
+
+#include "app/AppView.h"
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "app/ui/RenWin.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/ParameterControlDrawing.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/EnvASRClass.h"
+#include "controls/ui/LCDClass.h"
+#include "controls/ui/LscrollClass.h"
+#include "controls/ui/MoonPanelClass.h"
+#include "device/NRPN_Module.h"
+#include "device/ui/CommandModule.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
+#include "midi/MidiFollowers.h"
+#include "midi/NQ4_MIDI_Module.h"
+#include "organ/DW6WinView.h"
+#include "organ/ui/DW6Win.h"
+#include "program/MixerPView.h"
+#include "program/KB_BoundsModule.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "program/New_ProgramModule_Layouts.h"
+#include "organ/ui/KBC_DrawBarCon.h"
+#include "organ/ui/OrganPanels.h"
+#include "program/layer_panels/ui/LRC_ASRPCon.h"
+#include "program/layer_panels/ui/LRC_LFO2P.h"
+#include "program/layer_panels/ui/LayerPanels.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace organ_window_test {
+
+constexpr int Channel = 3;
+// The dump request of the edit buffer's program-common block on channel 3.
+const QByteArray AskCommon = QByteArray::fromHex("f07d0a0200020000030000" "00f7");
+
+class OrganWindow : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        using namespace Declaration_Module;
+        CUR_CHANNEL = Channel;
+        CUR_LAYER = 2;
+        DW6_MODE[Channel] = true;
+        edited(Channel).DW6on = true;
+        New_ProgramModule::InstallChangeHandlers();
+        // The tables drawn as the editor draws them: the painter first.
+        ParameterControlDrawing::Install();
+        New_ProgramModule::Initialize_QVSCOM();
+        New_ProgramModule::Initialize_QVSLAY();
+        New_ProgramModule::Initialize_QVSDW6();
+        New_ProgramModule::Initialize_QVSLAY_DW6_OK = false;
+        New_ProgramModule::Initialize_QVSLAY_DW6();
+        // The organ page's layout, as start-up makes it.
+        KB_BoundsModule::MakeKBbounds();
+        NRPN_Module::Reset_NRPNs();
+    }
+    void TearDown() override
+    {
+        using namespace Declaration_Module;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CUR_CHANNEL = 0;
+        CUR_LAYER = 0;
+        DW6_MODE = {};
+        MixerP_Win = 0;
+        MacModule::MACX = false;
+        MixerPView::DISREC = false;
+        DW6WinView::NoDump = false;
+        AppView::Slot.clear();
+        New_ProgramModule::Initialize_QVSLAY_DW6_OK = false;
+        removeChangeHandlers();
+        QvSVirPRGCont::Painter = nullptr;
+    }
+
+    // The window shown and activated as the editor opens it.
+    DW6Win& shown()
+    {
+        DW6Win::showMe();
+        DW6Win& window = *DW6Win::existing();
+        QApplication::setActiveWindow(&window);
+        return window;
+    }
+    void activateAgain(DW6Win& window)
+    {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&window);
+    }
+    static QStringList names(const QObjectList& objects)
+    {
+        QStringList found;
+        for (QObject* o : objects) {
+            if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+                found << o->objectName();
+        }
+        return found;
+    }
+    // The column's tops, group by group, as the window shows them.
+    static QList<int> tops(const DW6Win& w)
+    {
+        return {w.KBC_ToneWh->y(), w.CMN_FX->y(),     w.KBC_Output->y(), w.KBC_Percus->y(), w.KBC_Misc->y(),
+                w.KBC_ModWin->y(), w.LRC_ASRP->y(),   w.LRC_LFO1->y(),   w.LRC_Fun->y()};
+    }
+};
+
+TEST_F(OrganWindow, IsBuiltAsTheLayoutGivesItInItsCreationOrder)
+{
+    DW6Win& window = DW6Win::instance();
+    EXPECT_EQ(window.objectName(), "DW6Win");
+    EXPECT_EQ(window.windowTitle(), "DW6 Edit");
+    EXPECT_EQ(window.size(), QSize(1034, 740));
+    EXPECT_EQ(window.minimumSize(), QSize(64, 64));
+    // The layout's maximum height lay below its opening height.
+    EXPECT_EQ(window.maximumWidth(), 1034);
+    EXPECT_GE(window.maximumHeight(), 740);
+    EXPECT_TRUE(Declaration_Module::DW6Win_win) << "a window only created counts as open";
+
+    EXPECT_EQ(names(window.children()),
+              (QStringList{"MoonC1", "LRC_ASRP", "LRC_LFO2", "LRC_LFO1", "LRC_Fun", "KBC_ToneWh", "CMN_FX", "ButSG",
+                           "KBC_ModWin", "KBC_EQ", "KBC_DrawBar", "KBC_Misc", "TimCC", "ScrollMe",
+                           "KBC_Percus", "KBC_Output"}));
+    EXPECT_EQ(names(window.MoonC1->children()),
+              (QStringList{"ButCT", "ButCT", "ButCT", "ButCT", "ButF", "ButF", "ButF", "ButF", "LCD", "ButCT", "ButCT",
+                           "ButCT", "ButARP"}));
+    // Page buttons in the order made: 4, 3, 0, 2, then 5, 6 and 1.
+    QStringList captions;
+    for (auto* b : window.MoonC1->findChildren<Button_Class*>(QStringLiteral("ButCT"), Qt::FindDirectChildrenOnly))
+        captions << b->Caption();
+    EXPECT_EQ(captions, (QStringList{"Pitch Amp", "Perc Click", "Tone Wheel", "Drawbars", "ASR LFO", "Functions",
+                                     "Program FX"}));
+    EXPECT_EQ(window.ButCT[0]->mapTo(&window, QPoint()), QPoint(443, 28));
+    EXPECT_EQ(window.ButF[6]->mapTo(&window, QPoint()), QPoint(29, 30));
+    EXPECT_EQ(window.ButF[6]->toolTip(), "Program Virtual Parameters ");
+    EXPECT_EQ(window.LCD->mapTo(&window, QPoint()), QPoint(196, 10));
+    EXPECT_TRUE(window.ButSG[2]->isHidden());
+    EXPECT_EQ(window.ButSG[2]->geometry(), QRect(561, -54, 158, 17));
+
+    EXPECT_EQ(window.ScrollMe->geometry(), QRect(1012, 62, 16, 676));
+    EXPECT_EQ(window.ScrollMe->Max, 8);
+    EXPECT_EQ(window.TimCC->interval(), 10);
+    EXPECT_EQ(window.ParTimer->interval(), 100);
+    EXPECT_TRUE(window.TimCC->isSingleShot() && !window.TimCC->isActive());
+    EXPECT_EQ(window.EnvASR[1]->parentWidget(), window.LRC_ASRP);
+    EXPECT_EQ(window.EnvASR[1]->geometry(), QRect(769, 64, 205, 48));
+    EXPECT_EQ(window.EnvASR[0]->MaxX, 249);
+    EXPECT_TRUE(window.GLASR->isHidden());
+    EXPECT_TRUE(window.GLLFO->isHidden());
+    EXPECT_EQ(window.GLLFO->parentWidget(), static_cast<QWidget*>(window.LRC_LFO2));
+}
+
+TEST_F(OrganWindow, PagesBringTheirGroupUnderTheHeaderAndParkTheOnesAbove)
+{
+    DW6Win& window = shown();
+    EXPECT_EQ(tops(window), (QList<int>{62, 276, 387, 671, 1025, 1161, 1435, 1569, 1703}));
+    EXPECT_EQ(window.KBC_EQ->y(), 62);
+    EXPECT_EQ(window.KBC_DrawBar->y(), 387);
+    EXPECT_EQ(window.LRC_LFO2->y(), 1569);
+    EXPECT_EQ(window.LRC_ASRP->x(), 4);
+
+    QTest::mouseClick(window.ButCT[3], Qt::LeftButton);
+    EXPECT_EQ(tops(window), (QList<int>{-1000, -1000, -1000, 62, 416, 552, 826, 960, 1094}));
+    EXPECT_EQ(window.ScrollMe->Value, 3);
+
+    const struct {
+        int button, page;
+    } buttons[] = {{4, 5}, {6, 8}, {0, 0}, {5, 6}, {1, 1}, {2, 2}};
+    for (const auto& b : buttons) {
+        window.ButCT_Click(b.button);
+        EXPECT_EQ(window.ScrollMe->Value, b.page) << "button " << b.button;
+    }
+    window.ButCT_Click(6);
+    EXPECT_EQ(tops(window), (QList<int>{-1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, 62}));
+
+    // The scroll bar reaches the pages without a button.
+    window.ScrollMe->SetPosition(4);
+    EXPECT_EQ(tops(window), (QList<int>{-1000, -1000, -1000, -1000, 62, 198, 472, 606, 740}));
+    window.ScrollMe->SetPosition(12);
+    EXPECT_EQ(window.ScrollMe->Value, 8);
+}
+
+TEST_F(OrganWindow, OnlyTheScrollBarFollowsTheWindowsHeight)
+{
+    DW6Win& window = shown();
+    window.resize(900, 500);
+    EXPECT_EQ(window.ScrollMe->geometry(), QRect(1012, 62, 16, 436));
+    EXPECT_EQ(window.KBC_EQ->geometry(), QRect(398, 62, 610, 210));
+    MacModule::MACX = true;
+    window.ResizeMe();
+    EXPECT_EQ(window.ScrollMe->height(), 420);
+}
+
+TEST_F(OrganWindow, ActivationAsksForTheCommonBlockUnlessTheFileMenuWasUsed)
+{
+    using namespace Declaration_Module;
+    DW6Win& window = shown();
+    EXPECT_EQ(sysex(), QList<QByteArray>{AskCommon});
+    EXPECT_EQ(CUR_LAYER, 0);
+    EXPECT_EQ(New_ProgramModule::Cur_Form, &window);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+    EXPECT_EQ(New_ProgramModule::QVSCOM[86].BackStyle, 2);
+    EXPECT_EQ(New_ProgramModule::QVSCOM[87].BackStyle, 2);
+
+    DW6WinView::NoDump = true;
+    activateAgain(window);
+    EXPECT_EQ(sysex().size(), 1) << "no request after the File menu";
+    EXPECT_FALSE(DW6WinView::NoDump);
+    activateAgain(window);
+    EXPECT_EQ(sysex(), (QList<QByteArray>{AskCommon, AskCommon}));
+}
+
+TEST_F(OrganWindow, ActivationHidesTheWindowForAProgramNotInOrganMode)
+{
+    using namespace Declaration_Module;
+    MixerP_Win = 1;
+    DW6_MODE[Channel] = false;
+    New_ProgramModule::QVSCOM[86].BackStyle = 0;
+    DW6Win& window = shown();
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(DW6Win_win) << "hidden, the window stays open";
+    EXPECT_TRUE(sysex().isEmpty());
+    EXPECT_TRUE(MixerPView::DISREC);
+    EXPECT_EQ(New_ProgramModule::QVSCOM[86].BackStyle, 2);
+
+    // The next organ program shows it again.
+    DW6_MODE[Channel] = true;
+    CommandModule::Edit_Program(Channel, true);
+    EXPECT_EQ(DW6Win::existing(), &window);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(OrganWindow, ClosesByTheUserByANonOrganProgramOnAnyChannelAndByTheCleanUp)
+{
+    using namespace Declaration_Module;
+    AppView::Slot.install(this, {nullptr, &EditorCleanUp::CloseWindowsNamed});
+    const std::function<void()> closers[] = {
+        [] { DW6Win::existing()->close(); },
+        [this] {
+            // A program-common block of a standard program on another channel.
+            edited(7).DW6on = false;
+            edited(7).DAT_C = QByteArray(133, '\0');
+            edited(7).Display_Common(7);
+        },
+        [] { Win_Manage_Module::CleanUp(); },
+    };
+    for (std::size_t i = 0; i < std::size(closers); ++i) {
+        SCOPED_TRACE(i);
+        QPointer<DW6Win> window(&shown());
+        closers[i]();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(DW6Win_win);
+    }
+    // An organ program's block on another channel leaves it open.
+    QPointer<DW6Win> window(&shown());
+    edited(7).DW6on = true;
+    edited(7).DAT_C = QByteArray(133, '\0');
+    edited(7).Display_Common(7);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.isNull());
+}
+
+TEST_F(OrganWindow, TheCommonBlockOfTheOrganProgramFillsTheDisplay)
+{
+    DW6Win& window = shown();
+    NQ4ProgClass& program = edited(Channel);
+    program.DAT_C = QByteArray(133, '\0');
+    program.Rename("Jazzy");
+    program.DW6on = true;
+    program.Display_Common(Channel);
+    EXPECT_TRUE(window.LCD->Caption[0].startsWith(QLatin1String("Jazzy")));
+}
+
+TEST_F(OrganWindow, EnvelopeEditsGoToTheAsrTheEnvelopeShows)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    NQ4ProgClass& program = edited(Channel);
+    const struct {
+        int envelope;
+        bool globals;
+        int commonId, layerId;
+    } cases[] = {{1, true, 64, -1}, {1, false, -1, 94}, {0, true, -1, 89}, {0, false, -1, 89}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.envelope * 10 + c.globals);
+        PRG_COM[Channel][64] = 0;
+        PRG_LAY[Channel][0][94] = 0;
+        PRG_LAY[Channel][0][89] = 0;
+        program.GlobalsON = c.globals;
+        const qsizetype before = backend.sent().size();
+        emit window.EnvASR[std::size_t(c.envelope)]->ValueChangedX(2, 37);
+        EXPECT_EQ(PRG_COM[Channel][64], c.commonId == 64 ? 37 : 0);
+        EXPECT_EQ(PRG_LAY[Channel][0][94], c.layerId == 94 ? 37 : 0);
+        EXPECT_EQ(PRG_LAY[Channel][0][89], c.layerId == 89 ? 37 : 0);
+        EXPECT_GT(backend.sent().size(), before) << "the edit goes to the keyboard";
+    }
+}
+
+TEST_F(OrganWindow, AsrPointsChangedElsewhereMoveTheirEnvelope)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    PRG_COM[Channel][64] = 55;
+    PRG_LAY[Channel][0][90] = 66;
+    window.Par_SetValueC(64);
+    window.Par_SetValueL(90);
+    EXPECT_EQ(window.EnvASR[1]->ValueX[2], 55);
+    EXPECT_EQ(window.EnvASR[0]->ValueX[3], 66);
+}
+
+TEST_F(OrganWindow, TheNameLabelOpensTheRenameFieldOverTheDisplay)
+{
+    DW6Win& window = shown();
+    window.LCD->SetCaptions({QStringLiteral("Jazzy Organ  "), QStringLiteral("Organ"), QStringLiteral("B3")}, 0, 0);
+    emit window.LCD->Click(1);
+    emit window.LCD->Click(2);
+    EXPECT_EQ(RenWin::existing(), nullptr) << "the category labels do nothing";
+    emit window.LCD->Click(0);
+    RenWin* field = RenWin::existing();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->RenText->text(), "Jazzy Organ");
+    EXPECT_EQ(field->FunctionX, "ProgComEdit");
+    EXPECT_EQ(field->PrNo, Channel);
+    EXPECT_EQ(field->geometry().topLeft(), window.LCD->mapToGlobal(QPoint()));
+    EXPECT_EQ(field->geometry().size(), QSize(222, 25));
+}
+
+TEST_F(OrganWindow, ReceivedDrawbarsAreStoredAndRedrawnAtOnceOrFromOneTickOnMacOS)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    PRG_DW6[Channel][8] = 0;
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 71, 100);
+    EXPECT_EQ(PRG_DW6[Channel][72], 100);
+    EXPECT_FALSE(window.TimCC->isActive()) << "drawn from the handler off macOS";
+    EXPECT_FALSE(window.Dirty().pending(72));
+
+    MacModule::MACX = true;
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 10);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 20);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 25, 30);
+    EXPECT_EQ(PRG_DW6[Channel][73], 20);
+    EXPECT_EQ(PRG_DW6[Channel][80], 30);
+    EXPECT_TRUE(window.Dirty().pending(73));
+    EXPECT_TRUE(window.Dirty().pending(80));
+    ASSERT_TRUE(window.TimCC->isActive());
+    for (int wait = 0; wait < 200 && window.TimCC->isActive(); ++wait)
+        QTest::qWait(5);
+    ASSERT_FALSE(window.TimCC->isActive());
+    EXPECT_FALSE(window.Dirty().pending(73)) << "each flag is cleared by its redraw";
+    EXPECT_FALSE(window.Dirty().pending(80));
+}
+
+TEST_F(OrganWindow, RendersTheWindowOnPagesZeroAndThree)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the pictures to";
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    NQ4ProgClass& program = edited(Channel);
+    program.DAT_C = QByteArray(133, '\0');
+    program.Rename("Jazzy Organ");
+    program.Display_Common(Channel);
+    for (int id = 72; id <= 80; ++id)
+        PRG_DW6[Channel][std::size_t(id)] = (id * 5) % 9;
+    PRG_DW6[Channel][43] = 1;
+    PRG_DW6[Channel][9] = 1;
+    window.DisplayLayer();
+    window.DisplayKB();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/organ-window-page0.png")));
+    window.ButCT_Click(3);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/organ-window-page3.png")));
+}
+
+} // namespace organ_window_test
