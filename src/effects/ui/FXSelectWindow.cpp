@@ -200,12 +200,14 @@ void FXSelectWindow::FXCatSel_Action(int, const QString& caption)
     const std::optional<QList<int>> chains = FXC_Sort_Module::Get_FXBoxType(caption);
     if (!chains)
         return;
-    // A chain with two boxes of the category is listed once.
+    // A chain is listed once for every box of the category it holds, and a
+    // category no chain falls into offers chain 1, so the list always has a
+    // row to pick. The list is the chooser's own copy: the category stays as
+    // it was computed.
     std::vector<int> values{0};
-    for (int chain : *chains) {
-        if (std::find(values.begin() + 1, values.end(), chain) == values.end())
-            values.push_back(chain);
-    }
+    values.insert(values.end(), chains->begin(), chains->end());
+    if (chains->isEmpty())
+        values.push_back(1);
     FXGrid->ChangeMode(1, values, int(values.size()) - 1, caption);
     FXGrid->SetValue(Cur_Obj, true);
 }

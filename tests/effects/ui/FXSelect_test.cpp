@@ -267,17 +267,17 @@ TEST_F(ChainChooser, FoundCyclesTheViewsAndCategoriesListTheirChains)
         press(w.FXCatSel->BFX);
         EXPECT_EQ(w.FXGrid->Heading, QStringLiteral("Found:"));
 
-        // A chain with two reverbs is listed once; an empty category lists
-        // nothing.
+        // A chain with two reverbs is listed twice; an empty category offers
+        // chain 1.
         const struct {
             int index;
             const char* heading;
             std::vector<std::string> rows;
         } categories[] = {
-            {1, "Reverb", {"5 Bright Room", "7 Alpha Wash"}},
+            {1, "Reverb", {"5 Bright Room", "5 Bright Room", "7 Alpha Wash"}},
             {2, "Chorus", {"7 Alpha Wash", "9 Zed Delay"}},
             {17, "EQ", {"5 Bright Room"}},
-            {3, "Flanger", {}},
+            {3, "Flanger", {"1 "}},
         };
         for (const auto& c : categories) {
             press(w.FXCatSel->BFXcat[std::size_t(c.index)]);
