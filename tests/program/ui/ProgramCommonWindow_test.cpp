@@ -313,8 +313,11 @@ TEST_F(ProgramCommonWindow, AddAppendsTheInitialLayerAndAsksForTheProgramEvenWhe
 {
     PrgCOMM& page = pageShowing(3);
     ScriptedDialogs dialogs;
+    // Opening the import window lets the event loop run, so on a slow machine
+    // the short request timer may already have fired: started is what counts.
+    QSignalSpy asked(page.Dreq, &QTimer::timeout);
     page.ButC_Click(PrgCOMM::AddButton);
-    EXPECT_TRUE(page.Dreq->isActive());
+    EXPECT_TRUE(page.Dreq->isActive() || asked.count() > 0);
     EXPECT_EQ(edited(3).ProgramLayerNo, 4);
     ASSERT_NE(WinCopyLayer::existing(), nullptr);
     EXPECT_FALSE(WinCopyLayer::existing()->isHidden()) << "the new layer is imported into";
