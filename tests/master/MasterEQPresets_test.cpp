@@ -7,7 +7,16 @@
 
 namespace master_eq_presets_test {
 
-using namespace MasterEQPresets;
+using MasterEQPresets::AddRecords;
+using MasterEQPresets::EntryName;
+using MasterEQPresets::FileContent;
+using MasterEQPresets::FirstEntry;
+using MasterEQPresets::MakeDefaultPreset;
+using MasterEQPresets::MakeEntry;
+using MasterEQPresets::NameBytes;
+using MasterEQPresets::PresetBytes;
+using MasterEQPresets::RecordBytes;
+using MasterEQPresets::SecondEntry;
 
 QByteArray preset(char fill) { return QByteArray(PresetBytes, fill); }
 

@@ -17,7 +17,11 @@
 
 namespace presets_con_test {
 
-using namespace MasterEQPresets;
+using MasterEQPresets::FileContent;
+using MasterEQPresets::FileName;
+using MasterEQPresets::FirstEntry;
+using MasterEQPresets::MakeEntry;
+using MasterEQPresets::PresetBytes;
 
 QString entry(const char* name) { return MakeEntry(name, QByteArray(PresetBytes, '\x11')); }
 
