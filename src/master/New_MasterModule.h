@@ -56,6 +56,9 @@ inline constexpr int Aux1OverrideId = 3167;
 inline constexpr int Aux2OverrideId = 3169;
 inline constexpr int Aux1ModOverrideId = 3174;
 inline constexpr int Aux2ModOverrideId = 3175;
+// The multi's choice between the master's EQ and its own, kept in the master
+// table with the EQ entries but shown by no master panel.
+inline constexpr int EQModeId = 284;
 
 // Builds the table at start-up and installs the master family's handlers:
 // ids 0 to 320, then the global settings, the effect entries and the EQ and

@@ -4,6 +4,7 @@
 #include "master/New_MasterModule.h"
 
 #include "multi/New_SetupModule.h"
+#include "multi/SetupRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -103,11 +104,20 @@ void Initialize_QVSMSTeffect()
 
 void Initialize_MSTeqcomp()
 {
-    for (const SetupRow& row : New_SetupModule::EQCompRows()) {
-        const int id = row.id - 2000;
-        if (among(SettingNotEQIds, id))
+    for (SetupRow row : New_SetupModule::EQCompRows()) {
+        row.id -= 2000;
+        if (among(SettingNotEQIds, row.id))
             continue;
-        setUp({id, row.caption, row.min, row.max, row.format, masterGroupOf(row.group)});
+        setUp({row.id, row.caption, row.min, row.max, row.format, masterGroupOf(row.group)});
+        // The master's panels stand where the multi's do, under the same band
+        // captions. The master has no choice between its own EQ and the
+        // multi's, so its order and bypass always show and the mode shows
+        // nowhere.
+        if (row.id == EQModeId)
+            row.place.visible = false;
+        else if (row.group == SetupGroup::EQCompBar)
+            row.place.visible = true;
+        SetupRows::Place(MSTPAR, std::span<const SetupRow>(&row, 1));
     }
 }
 
