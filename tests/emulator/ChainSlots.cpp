@@ -71,11 +71,6 @@ int settingOffset(int segment, int instance, int parameter)
     }
 }
 
-constexpr int BoxCountAt = 351;
-constexpr int FirstPresetAt = 352;
-constexpr int BoxSlots = 16;
-constexpr int FirstBoxPart = 16;
-
 void putWord(QByteArray& block, int at, int high, int low)
 {
     block[at] = char(high & 0xFF);
@@ -125,21 +120,21 @@ void KeyboardState::moveChainBox(int slot, int from, int to)
     QByteArray& chain = chainBase(slot);
     block(wire::Address{ChainType, 0, 0, FirstBoxPart + to, slot}).data
         = block(wire::Address{ChainType, 0, 0, FirstBoxPart + from, slot}).data;
-    chain.replace(FirstPresetAt + 2 * to, 2, chain.mid(FirstPresetAt + 2 * from, 2));
+    chain.replace(PresetsAt + 2 * to, 2, chain.mid(PresetsAt + 2 * from, 2));
 }
 
 void KeyboardState::emptyChainBox(int slot, int box)
 {
     const wire::Address address{ChainType, 0, 0, FirstBoxPart + box, slot};
     block(address).data = defaultBlock(address).data;
-    putWord(chainBase(slot), FirstPresetAt + 2 * box, 0, 0);
+    putWord(chainBase(slot), PresetsAt + 2 * box, 0, 0);
 }
 
 bool KeyboardState::insertChainBox(int slot, int position)
 {
     QByteArray& chain = chainBase(slot);
     const int count = static_cast<unsigned char>(chain[BoxCountAt]);
-    if (count >= BoxSlots || position < 0 || position > count)
+    if (count >= MaxBoxes || position < 0 || position > count)
         return false;
     for (int box = count - 1; box >= position; --box)
         moveChainBox(slot, box, box + 1);
