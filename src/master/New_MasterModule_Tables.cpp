@@ -28,36 +28,64 @@ struct MasterRow {
 // written for it here.
 constexpr MasterRow AudioInputChain{AudioInputChainId, "", 0, 8100, 0, Settings};
 
-void setUp(const MasterRow& row)
+void setUp(const MasterRow& row, const QString& caption)
 {
     QvSVirPRGCont& c = MSTPAR.at(std::size_t(row.id));
-    c.InitParams(row.id, QString::fromLatin1(row.caption), ParameterFamily::Master, row.min, row.max, 0, 5555, 0,
-                 row.format, row.group, 1111);
+    c.InitParams(row.id, caption, ParameterFamily::Master, row.min, row.max, 0, 5555, 0, row.format, row.group, 1111);
 }
 
-// The per-channel rows, channel c (1 to 16) at first + c - 1.
+void setUp(const MasterRow& row) { setUp(row, QString::fromLatin1(row.caption)); }
+
+// The per-channel rows, channel c (1 to 16) at first + c - 1. Every entry of
+// a row keeps the rectangle of its channel's box in the FX allocation strip,
+// 59 apart from 9; only the allocation row is drawn there, the window's own
+// controls show the others.
 struct ChannelRow {
     int first;
+    const char* captionPrefix;
     int min;
     int max;
     int format;
     int group;
+    int valueWidth;
 };
 constexpr ChannelRow ChannelRows[] = {
-    {3000, 0, 1, 100, FXAllocation}, {3100, 0, 2, 117, PA1},     {3200, 0, 2, 117, PA2},
-    {3300, -1, 127, 116, Aux1Send},  {3400, -1, 127, 116, Aux2Send}, {3500, -1, 127, 100, Aux1Extra},
-    {3600, -1, 127, 100, Aux2Extra},
+    {3000, "", 0, 1, 100, FXAllocation, 40},
+    {3100, "", 0, 2, 117, PA1, 40},
+    {3200, "", 0, 2, 117, PA2, 40},
+    {3300, "AUX 1 chn ", -1, 127, 116, Aux1Send, 50},
+    {3400, "AUX 2 chn ", -1, 127, 116, Aux2Send, 50},
+    // The second Aux rows: the change path stores and sends nothing for
+    // their groups.
+    {3500, "", -1, 127, 100, Aux1Extra, 40},
+    {3600, "", -1, 127, 100, Aux2Extra, 40},
 };
+constexpr int ChannelLeft = 9;
+constexpr int ChannelStep = 59;
+constexpr int ChannelTop = 7;
+constexpr int ChannelWidth = 40;
+constexpr int ChannelHeight = 32;
 
-constexpr MasterRow ChainRows[] = {
-    {Aux1ChainId, "Chain", 0, 8100, 101, Aux1Chain},
-    {Aux1OverrideId, "Override", 0, 2, 102, Aux1Chain},
-    {Aux1ModOverrideId, "Mod Override", 0, 255, 103, Aux1Chain},
-    {Aux2ChainId, "Chain", 0, 8100, 101, Aux2Chain},
-    {Aux2OverrideId, "Override", 0, 2, 102, Aux2Chain},
-    {Aux2ModOverrideId, "Mod Override", 0, 255, 103, Aux2Chain},
-    {3171, "AUX 1 Override Chain Output", 0, 2, 122, Aux1ChainOutput},
-    {3173, "AUX 2 Override Chain Output", 0, 2, 122, Aux2ChainOutput},
+// The Aux chain settings, placed on the master effects window: each bus's
+// line reads override, chain, modulation; the chain outputs are never drawn
+// (the window keeps them in controls of its own off screen).
+struct ChainRow {
+    MasterRow row;
+    int left, top, width, height;
+    int valueWidth;
+    int align;
+    bool bevel;
+    bool hasCaption;
+};
+constexpr ChainRow ChainRows[] = {
+    {{Aux1OverrideId, "Override", 0, 2, 102, Aux1Chain}, 131, 73, 99, 24, 40, 1, false, true},
+    {{Aux1ChainId, "Chain", 0, 8100, 101, Aux1Chain}, 244, 73, 218, 24, 180, 1, true, true},
+    {{Aux1ModOverrideId, "Mod Override", 0, 255, 103, Aux1Chain}, 531, 73, 204, 24, 130, 1, true, true},
+    {{3171, "AUX 1 Override Chain Output", 0, 2, 122, Aux1ChainOutput}, 466, 102, 34, 11, 180, 1, false, false},
+    {{Aux2OverrideId, "Override", 0, 2, 102, Aux2Chain}, 131, 221, 99, 24, 40, 1, false, true},
+    {{Aux2ChainId, "Chain", 0, 8100, 101, Aux2Chain}, 244, 221, 218, 24, 180, 1, true, true},
+    {{Aux2ModOverrideId, "Mod Override", 0, 255, 103, Aux2Chain}, 531, 221, 204, 24, 130, 1, true, true},
+    {{3173, "AUX 2 Override Chain Output", 0, 2, 122, Aux2ChainOutput}, 531, 250, 34, 11, 180, 1, false, false},
 };
 
 // The multi's EQ and compressor groups and the master's.
@@ -87,18 +115,26 @@ void Initialize_MSTAudioInput() { setUp(AudioInputChain); }
 
 void Initialize_QVSMSTeffect()
 {
-    for (const ChannelRow& row : ChannelRows)
-        for (int c = 1; c <= 16; ++c) {
-            const int id = row.first + c - 1;
-            MSTPAR.at(std::size_t(id)) = QvSVirPRGCont();
-            // An allocation box is captioned with its channel.
-            const QString caption = row.group == FXAllocation ? QString::number(c) : QString();
-            MSTPAR[std::size_t(id)].InitParams(id, caption, ParameterFamily::Master, row.min, row.max, 0, 5555, 0,
-                                               row.format, row.group, 1111);
-        }
-    for (const MasterRow& row : ChainRows) {
-        MSTPAR.at(std::size_t(row.id)) = QvSVirPRGCont();
-        setUp(row);
+    // Each row is made whole, then placed, then given its identity, then its
+    // look: the look places the caption the identity gives.
+    for (const ChannelRow& row : ChannelRows) {
+        for (int k = 0; k < 16; ++k)
+            MSTPAR.at(std::size_t(row.first + k)) = QvSVirPRGCont();
+        for (int k = 0; k < 16; ++k)
+            MSTPAR[std::size_t(row.first + k)].InitBounds(ChannelLeft + ChannelStep * k, ChannelTop, ChannelWidth,
+                                                          ChannelHeight, true, 1);
+        for (int k = 0; k < 16; ++k)
+            setUp({row.first + k, "", row.min, row.max, row.format, row.group},
+                  QString::fromLatin1(row.captionPrefix) + QString::number(k + 1));
+        for (int k = 0; k < 16; ++k)
+            MSTPAR[std::size_t(row.first + k)].InitApear(ControlKind::ValueBox, row.valueWidth, 0, false, true, 0);
+    }
+    for (const ChainRow& c : ChainRows) {
+        QvSVirPRGCont& entry = MSTPAR.at(std::size_t(c.row.id));
+        entry = QvSVirPRGCont();
+        entry.InitBounds(c.left, c.top, c.width, c.height, true, 1);
+        setUp(c.row);
+        entry.InitApear(ControlKind::ValueBox, c.valueWidth, c.align, c.bevel, c.hasCaption, 0);
     }
 }
 

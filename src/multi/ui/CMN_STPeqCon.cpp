@@ -13,6 +13,8 @@
 
 namespace {
 
+const QColor SectionColour = QColor::fromRgb(0xE1E1E1);
+
 // Every odd id from first, count of them.
 std::vector<int> oddIds(int first, int count)
 {
@@ -22,15 +24,28 @@ std::vector<int> oddIds(int first, int count)
     return ids;
 }
 
-const QColor SectionColour = QColor::fromRgb(0xE1E1E1);
-
 } // namespace
 
-EQCompPanel::EQCompPanel(std::vector<int> ids, Caption title, std::vector<Caption> sections, QWidget* parent)
-    : ParameterPanel(New_SetupModule::MLT_MEQ, parent)
-    , ids_(std::move(ids))
-    , title_(std::move(title))
-    , sections_(std::move(sections))
+EQCompPanel::Layout EQCompPanel::EQLayout(int firstId)
+{
+    return {oddIds(firstId, 15),
+            {QStringLiteral("EQ"), 22},
+            {{QStringLiteral("Bass"), 138},
+             {QStringLiteral("Treble"), 218},
+             {QStringLiteral("Mid 1"), 336},
+             {QStringLiteral("Mid 2"), 486},
+             {QStringLiteral("Mid 3"), 636}}};
+}
+
+EQCompPanel::Layout EQCompPanel::CompressorLayout(int firstId)
+{
+    return {oddIds(firstId, 25),
+            {QStringLiteral("Compressor"), 31},
+            {{QStringLiteral("Low Band"), 344}, {QStringLiteral("Mid Band"), 554}, {QStringLiteral("High Band"), 764}}};
+}
+
+EQCompPanel::EQCompPanel(std::vector<QvSVirPRGCont>& table, Layout layout, QWidget* parent)
+    : ParameterPanel(table, parent), table_(table), layout_(std::move(layout))
 {
 }
 
@@ -40,7 +55,7 @@ void EQCompPanel::Event_Open()
     Punch(width(), height());
 }
 
-void EQCompPanel::Initilize() { SetList(ids_); }
+void EQCompPanel::Initilize() { SetList(layout_.ids); }
 
 void EQCompPanel::Punch(int width, int height)
 {
@@ -51,9 +66,9 @@ void EQCompPanel::Punch(int width, int height)
     QPainter p(&Pic);
     p.setFont(DrawingHelpers::PixelFont(12, true));
     p.setPen(Global_Module::GetGrpCaptionColor());
-    p.drawText(QPoint(title_.left, CaptionBaseline), title_.text);
+    p.drawText(QPoint(layout_.title.left, CaptionBaseline), layout_.title.text);
     p.setPen(SectionColour);
-    for (const Caption& c : sections_)
+    for (const Caption& c : layout_.sections)
         p.drawText(QPoint(c.left, CaptionBaseline), c.text);
 }
 
@@ -66,18 +81,11 @@ void EQCompPanel::AddGlass()
     }
 }
 
-void EQCompPanel::Par_SetValueS(int id) { DrawAtOnce(New_SetupModule::MLT_MEQ, id, true); }
+void EQCompPanel::Par_SetValueS(int id) { DrawAtOnce(table_, id, true); }
 
 void EQCompPanel::paintBackground(QPainter& p) { p.drawImage(0, 0, Pic); }
 
-CMN_STPeqCon::CMN_STPeqCon(QWidget* parent)
-    : EQCompPanel(oddIds(2189, 15), {QStringLiteral("EQ"), 22},
-                  {{QStringLiteral("Bass"), 138},
-                   {QStringLiteral("Treble"), 218},
-                   {QStringLiteral("Mid 1"), 336},
-                   {QStringLiteral("Mid 2"), 486},
-                   {QStringLiteral("Mid 3"), 636}},
-                  parent)
+CMN_STPeqCon::CMN_STPeqCon(QWidget* parent) : EQCompPanel(New_SetupModule::MLT_MEQ, EQLayout(2189), parent)
 {
     setObjectName(QStringLiteral("CMN_STPeq"));
     // Laid out left of the window; the window's refresh moves it in.
@@ -86,9 +94,7 @@ CMN_STPeqCon::CMN_STPeqCon(QWidget* parent)
 }
 
 CMN_STPcompCon::CMN_STPcompCon(QWidget* parent)
-    : EQCompPanel(oddIds(2231, 25), {QStringLiteral("Compressor"), 31},
-                  {{QStringLiteral("Low Band"), 344}, {QStringLiteral("Mid Band"), 554}, {QStringLiteral("High Band"), 764}},
-                  parent)
+    : EQCompPanel(New_SetupModule::MLT_MEQ, CompressorLayout(2231), parent)
 {
     setObjectName(QStringLiteral("CMN_STPcomp"));
     setGeometry(-970, 24, 889, 200);
