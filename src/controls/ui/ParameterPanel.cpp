@@ -91,7 +91,11 @@ int ParameterPanel::FindControl(int x, int y) const
 
 bool ParameterPanel::Event_MouseDown(int x, int y, bool contextual)
 {
-    const int id = FindControl(x, y);
+    return pressEntry(FindControl(x, y), x, y, contextual);
+}
+
+bool ParameterPanel::pressEntry(int id, int x, int y, bool contextual)
+{
     Cur_Cnt = id < 0 ? -1 : id;
     ParameterControlFace* entry = Entry(id);
     if (!entry)

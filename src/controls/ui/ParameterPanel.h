@@ -116,6 +116,9 @@ protected:
     // Run on a visible entry right before its picture is taken, at a paint
     // and at Par_SetValue.
     virtual void beforePicture(ParameterControlFace&) {}
+    // A press on the entry of id (a refused one for an id without an entry):
+    // for a panel whose hit test is its own.
+    bool pressEntry(int id, int x, int y, bool contextual);
     // Every listed entry, in list order.
     const std::vector<std::unique_ptr<ParameterControlFace>>& entries() const { return faces_; }
 

@@ -47,13 +47,18 @@ QvSVirPRGCont* OrganPanel::ControlOf(int id) const
 
 void OrganPanel::host(const std::vector<int>& order)
 {
+    hostSending(order);
+    for (const int id : CntP())
+        Control(id)->BlockDragSend = true;
+}
+
+void OrganPanel::hostSending(const std::vector<int>& order)
+{
     std::vector<Hosted> list;
     for (const int id : order)
         if (std::vector<QvSVirPRGCont>* table = TableOf(id))
             list.push_back({table, id});
     SetHosted(list);
-    for (const int id : CntP())
-        Control(id)->BlockDragSend = true;
 }
 
 void OrganPanel::Event_Close()
@@ -61,6 +66,14 @@ void OrganPanel::Event_Close()
     for (const int id : CntP())
         if (TableOf(id) != &New_ProgramModule::QVSDW6)
             Control(id)->BlockDragSend = false;
+}
+
+void OrganPanel::setCaption(const QString& text, int left, int top, int size)
+{
+    Caption = text;
+    CapLeft = left;
+    CapTop = top;
+    Textsize = size;
 }
 
 void OrganPanel::punchCaptioned(int width, int height)

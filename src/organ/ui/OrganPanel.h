@@ -78,6 +78,10 @@ protected:
     // Lists the hosted ids in hosting order, by the panel's tables, and sets
     // BlockDragSend on each.
     void host(const std::vector<int>& order);
+    // The same for a panel whose controls send as they change: no flag set.
+    void hostSending(const std::vector<int>& order);
+    // Sets Caption in bold Arial of size at its baseline point.
+    void setCaption(const QString& text, int left, int top, int size);
     // A skin of that size with the caption over it (none when Caption is
     // empty), as Pic.
     void punchCaptioned(int width, int height);

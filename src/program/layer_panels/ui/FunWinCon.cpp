@@ -2,86 +2,16 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
-#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/HSlider.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
-
-#include <QColor>
-#include <QLabel>
-
-namespace {
-
-struct Label {
-    const char* text;
-    QRect place;
-    int size;
-    Qt::Alignment alignment;
-};
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignVCenter;
-const Label Labels[] = {
-    {"FUNCTION 1", {182, 39, 74, 20}, 11, Left},   {"FUNCTION 2", {182, 77, 74, 20}, 11, Left},
-    {"FUNCTION 3", {182, 115, 74, 20}, 11, Left},  {"FUNCTION 4", {182, 153, 74, 20}, 11, Left},
-    {"Input a", {270, 17, 130, 16}, 12, Centred},  {"Input b", {420, 17, 130, 16}, 12, Centred},
-    {"Function", {570, 17, 130, 16}, 12, Centred},
-};
-const QColor LabelColour = QColor::fromRgb(0xD4D4D4);
-
-// The inputs of rows 2 and 4 and the global entries they edit with Globals on.
-struct GlobalInput {
-    int layerId;
-    int commonId;
-};
-constexpr GlobalInput GlobalInputs[] = {{113, 68}, {115, 78}, {117, 69}, {119, 79}};
-
-constexpr int FirstInput = 112;
-constexpr int LastInput = 119;
-
-void setColour(QLabel& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
-}
-
-} // namespace
 
 FunWinCon::FunWinCon(QWidget* parent) : LayerPanelCanvas({"LRC_Fun", "FUNCTIONS", 15, {}}, parent)
 {
     CapTop = 22;
     policy.paintsHidden = true;
     policy.hitsHidden = true;
-    for (std::size_t i = 0; i < ST.size(); ++i) {
-        const Label& l = Labels[i];
-        auto* label = new QLabel(QString::fromLatin1(l.text), this);
-        label->setObjectName(QStringLiteral("ST%1").arg(i));
-        label->setGeometry(l.place);
-        label->setFont(DrawingHelpers::PixelFont(l.size, false));
-        label->setAlignment(l.alignment);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setColour(*label, LabelColour);
-        ST[i] = label;
-    }
-    for (int id = FirstInput; id <= LastInput; ++id) {
-        const int column = (id - FirstInput) / 4;
-        const int row = (id - FirstInput) % 4;
-        auto* slider = new HSlider(this);
-        slider->setObjectName(QStringLiteral("SliD%1").arg(id));
-        slider->setFocusPolicy(Qt::NoFocus);
-        slider->setGeometry(270 + 150 * column, 58 + 38 * row, 130, 12);
-        // The range is worked out from the width, so it is written last.
-        slider->setMin(133);
-        slider->setMax(251);
-        slider->setValue(0);
-        connect(slider, &HSlider::Change, this, [this, id](int value) { SliD_Change(id, value); });
-        SliD[std::size_t(id - FirstInput)] = slider;
-    }
-}
-
-HSlider* FunWinCon::Slider(int inputId) const
-{
-    return inputId >= FirstInput && inputId <= LastInput ? SliD[std::size_t(inputId - FirstInput)] : nullptr;
+    buildRows(this, [](int inputId, int value) { PutSliderValue(inputId, value); });
 }
 
 void FunWinCon::Event_Open()
@@ -99,15 +29,9 @@ void FunWinCon::Initialize()
     AddGlass();
 }
 
-void FunWinCon::InitializeL() { SetList({112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123}); }
+void FunWinCon::InitializeL() { SetHosted(LayerList()); }
 
-void FunWinCon::InitializeC()
-{
-    auto* layer = &New_ProgramModule::QVSLAY;
-    auto* common = &New_ProgramModule::QVSCOM;
-    SetHosted({{layer, 112}, {common, 68}, {layer, 114}, {common, 78}, {layer, 116}, {common, 69}, {layer, 118},
-               {common, 79}, {layer, 120}, {common, 67}, {layer, 122}, {common, 77}});
-}
+void FunWinCon::InitializeC() { SetHosted(GlobalsList()); }
 
 bool FunWinCon::shows(const std::vector<QvSVirPRGCont>& table, int id) const
 {
@@ -138,22 +62,4 @@ void FunWinCon::Par_SetValueC(int id)
         if (g.commonId == id)
             Slider(g.layerId)->setValue(
                 New_ProgramModule::PRG_COM[std::size_t(Declaration_Module::CUR_CHANNEL)][std::size_t(id)]);
-}
-
-void FunWinCon::SetGlobalTitles(const QString& function2, const QString& function4, const QColor& colour)
-{
-    ST[1]->setText(function2);
-    ST[3]->setText(function4);
-    setColour(*ST[1], colour);
-    setColour(*ST[3], colour);
-}
-
-void FunWinCon::SliD_Change(int inputId, int value)
-{
-    QvSVirPRGCont* target = &New_ProgramModule::QVSLAY[std::size_t(inputId)];
-    if (New_ProgramModule::CurrentGlobals())
-        for (const GlobalInput& g : GlobalInputs)
-            if (g.layerId == inputId)
-                target = &New_ProgramModule::QVSCOM[std::size_t(g.commonId)];
-    target->PutValue(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, value);
 }

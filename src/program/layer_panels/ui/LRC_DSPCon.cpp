@@ -3,6 +3,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/RowGroove.h"
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
@@ -58,13 +59,7 @@ void LRC_DSPCon::MakeBackGround()
     Pic = Skin(width(), height());
     {
         QPainter p(&Pic);
-        const int w = Pic.width();
-        // The groove between the two rows.
-        p.setPen(QColor::fromRgb(0x000000));
-        p.drawLine(0, 132, w, 132);
-        p.fillRect(0, 133, w, 4, QColor::fromRgb(0x141618));
-        p.setPen(QColor::fromRgb(0x575C63));
-        p.drawLine(0, 137, w, 137);
+        DrawingHelpers::DrawRowGroove(p, 132, Pic.width());
         p.setFont(DrawingHelpers::PixelFont(12, true));
         p.setPen(Global_Module::GetGrpCaptionColor());
         for (const SectionCaption& c : SectionCaptions)

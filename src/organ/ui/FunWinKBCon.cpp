@@ -1,0 +1,67 @@
+#include "organ/ui/FunWinKBCon.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/HSlider.h"
+#include "program/LayerBoundsModule.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
+
+namespace {
+
+std::vector<int> functionIds()
+{
+    std::vector<int> ids;
+    for (int id = 112; id <= 123; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+FunWinKBCon::FunWinKBCon(QWidget* parent) : OrganPanel({{}, functionIds(), {67, 68, 69, 77, 78, 79}}, parent)
+{
+    setObjectName(QStringLiteral("LRC_Fun"));
+    policy.paintsHidden = true;
+    policy.hitsHidden = true;
+    buildRows(this, [](int inputId, int value) { PutSliderValue(inputId, value); });
+}
+
+void FunWinKBCon::Event_Open()
+{
+    DispType = 1;
+    using namespace LayerBoundsModule;
+    constexpr std::size_t Rect = 15;
+    setGeometry(LC_L[Rect], LC_T[Rect], LC_W[Rect], LC_H[Rect]);
+    MakeBackGround();
+    Initialize();
+}
+
+void FunWinKBCon::MakeBackGround()
+{
+    setCaption(QStringLiteral("FUNCTIONS"), 26, 22, 12);
+    punchCaptioned(width(), height());
+}
+
+void FunWinKBCon::Initialize()
+{
+    if (New_ProgramModule::CurrentGlobals())
+        InitializeC();
+    else
+        InitializeL();
+}
+
+void FunWinKBCon::InitializeL() { SetHosted(LayerList()); }
+
+void FunWinKBCon::InitializeC() { SetHosted(GlobalsList()); }
+
+void FunWinKBCon::Par_SetValueC(int id) { DrawAtOnce(New_ProgramModule::QVSCOM, id, true); }
+
+void FunWinKBCon::Par_SetValueL(int id)
+{
+    DrawAtOnce(New_ProgramModule::QVSLAY, id, true);
+    if (HSlider* slider = Slider(id)) {
+        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
+        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
+        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(id)]);
+    }
+}

@@ -1,0 +1,88 @@
+#include "organ/ui/OrganMiscPanels.h"
+
+#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/RowGroove.h"
+#include "program/KB_BoundsModule.h"
+#include "program/New_ProgramModule.h"
+
+#include <QPainter>
+
+namespace {
+
+// Places a panel at its rectangle of the organ page.
+void placeAt(QWidget& panel, std::size_t rect)
+{
+    using namespace KB_BoundsModule;
+    panel.setGeometry(KBC_L[rect], KBC_T[rect], KBC_W[rect], KBC_H[rect]);
+}
+
+const std::vector<int> MiscIds = {12, 24, 67, 68, 69, 70, 87, 5};
+
+std::vector<int> pitchAmpIds()
+{
+    std::vector<int> ids;
+    for (int id = 210; id <= 228; ++id)
+        ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+// --- Misc. --------------------------------------------------------------------
+
+KBC_MiscCon::KBC_MiscCon(QWidget* parent) : OrganPanel({MiscIds, {}, {}}, parent)
+{
+    setObjectName(QStringLiteral("KBC_Misc"));
+    resize(611, 210);
+    picOrigin = {-2, 0};
+    policy.paintsHidden = true;
+}
+
+void KBC_MiscCon::Event_Open()
+{
+    placeAt(*this, 11);
+    host(MiscIds);
+    setCaption(QStringLiteral("Misc."), 20, 22, 12);
+    punchCaptioned(width(), height());
+    addGlass(true);
+}
+
+void KBC_MiscCon::Par_SetValueK(int id) { DrawAtOnce(New_ProgramModule::QVSDW6, id, true); }
+
+// --- Pitch and amp ------------------------------------------------------------
+
+KRC_DspCon::KRC_DspCon(QWidget* parent) : OrganPanel({{}, pitchAmpIds(), {}}, parent)
+{
+    setObjectName(QStringLiteral("KBC_ModWin"));
+    resize(620, 210);
+    picOrigin = {-2, 0};
+    policy.paintsHidden = true;
+    policy.hitsHidden = false;
+}
+
+void KRC_DspCon::Event_Open()
+{
+    placeAt(*this, 9);
+    InitializeMe();
+}
+
+void KRC_DspCon::InitializeMe()
+{
+    host(pitchAmpIds());
+    Caption.clear();
+    punchCaptioned(width(), height());
+    {
+        QPainter p(&Pic);
+        DrawingHelpers::DrawRowGroove(p, 132, width());
+    }
+    const QRgb caption = Global_Module::GetGrpCaptionColor().rgb();
+    drawOnPic(QStringLiteral("Pitch"), {20, 22}, 12, true, caption);
+    drawOnPic(QStringLiteral("Amp"), {20, 158}, 12, true, caption);
+    addGlass(true);
+}
+
+void KRC_DspCon::Par_SetValueLL(int id)
+{
+    if (id != 0)
+        DrawAtOnce(New_ProgramModule::QVSLAY, id, true);
+}
