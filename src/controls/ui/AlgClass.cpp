@@ -46,7 +46,7 @@ void AlgClass::drawDiagram(QPainter& p)
     // narrower than the picture plus its margin it covers the right-hand
     // frame and runs past the edge.
     if (const AlgControl* diagram = Alg_Fun_Module::AlgCnt.get())
-        p.drawImage(PictureLeft, PictureTop, AlgDiagramPicture::GG(*diagram));
+        p.drawImage(PictureLeft, PictureTop, AlgDiagramPicture::Render(*diagram));
 }
 
 void AlgClass::Repaint()
