@@ -8,6 +8,10 @@
 // change no property. A number that names no output draws nothing, and so
 // does an input the stage's mode does not have: its pin rows were never
 // set, and a wire to them would point anywhere.
+//
+// The pins they end on and start from (BOXE, PointINTop, PointOutLeft,
+// PointOutTop) and the pin stubs are placed before any wiring by the
+// engine's SetInputs and SetOutputMode, which both diagrams share.
 #include "algorithm/AlgControl.h"
 
 #include "algorithm/AlgConnections.h"

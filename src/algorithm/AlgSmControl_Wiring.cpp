@@ -5,6 +5,10 @@
 // and draws the source into the stage's pin through the wire primitives of
 // AlgDiagram. They draw into GG only and draw nothing for a mode their
 // tables do not list.
+//
+// The pins they end on and start from (BOXE, PointINTop, PointOutLeft,
+// PointOutTop) and the pin stubs are placed before any wiring by the
+// engine's SetInputs and SetOutputMode, which both diagrams share.
 #include "algorithm/AlgSmControl.h"
 
 // Stage 0, into block 0: the upper or the middle algorithm input into its
