@@ -57,6 +57,13 @@ protected:
     // A box from its three pictures, its body tiled every 70 pixels, with its
     // caption.
     void MakeBox(int position, int extra) override;
+
+private:
+    // The input of a stage a wire or a feed enters.
+    enum class Input { Single, A, B };
+    void connectInput(int stage, Input input);
+    void feedInput(int stage, Input input, int number);
+    void feedStage0(Input input, int number);
 };
 
 namespace Alg_Fun_Module {

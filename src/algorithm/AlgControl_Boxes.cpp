@@ -16,18 +16,19 @@ void AlgControl::ALGTYPECONFIG(int functionA, int functionB, int functionC, int 
     SetAlg();
 }
 
-// Still to do: the hit test strict on the box edges and the picture's
-// offset in the displays. For now a point inside a box's rectangle, edges
-// included, names the box.
+// A box answers strictly between its left and right edges, a wide box all
+// along its span; the band runs from row A down to the lower lane of box 0,
+// both rows inside.
 int AlgControl::GetBox(int x, int y) const
 {
+    if (y < LineTop[2] || y > LineTop[5])
+        return -1;
     for (int position = 0; position < 4; ++position) {
         const int w = BlockWidth(position);
         if (w == 0)
             continue;
-        const QRect box(LineLeft[3] + position * Spacer, geometry_->boxTop,
-                        LineLeft[4] - LineLeft[3] + (w - 1) * Spacer, geometry_->boxHeight);
-        if (box.contains(x, y))
+        const int left = LineLeft[3] + position * Spacer;
+        if (left < x && x < left + (LineLeft[4] - LineLeft[3]) + (w - 1) * Spacer)
             return position;
     }
     return -1;

@@ -120,6 +120,9 @@ TEST(AlgControl, PinStubsFollowTheInputAndOutputModes)
     diagram.AlgTypeNo = 2;
     diagram.NoIns = {0, 1, 0, 0, 1};
     diagram.NoOuts = {1, 0, 0, 0};
+    // Connection numbers that name nothing, so that no wire joins the stubs.
+    for (auto& numbers : diagram.ConnectIN)
+        numbers = {9, 9};
     diagram.SetAlg();
     const std::vector<QRect> expected{
         H(0, 22, 10),  H(0, 40, 10),                                // the feeds

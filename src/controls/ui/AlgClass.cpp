@@ -76,10 +76,10 @@ void AlgClass::DisplayAlg()
 
 bool AlgClass::Event_MouseDown(int x, int y)
 {
-    // The press goes to the hit test as it came, in the control's own
-    // coordinates.
+    // The hit test works in the picture's pixels, and the picture is drawn
+    // at (4, 3): shifted so, a press answers the box drawn under it.
     if (const AlgControl* diagram = Alg_Fun_Module::AlgCnt.get()) {
-        const int box = diagram->GetBox(x, y);
+        const int box = diagram->GetBox(x - PictureLeft, y - PictureTop);
         if (box >= 0)
             emit ShowMenu(x, box);
     }

@@ -74,10 +74,11 @@ TEST_F(AlgDisplay, DiagramLaysOutOneBlockPerRunOfJoinedPositions)
             EXPECT_EQ(diagram.GetBox(65 + 100 * position, 40), c.owner[std::size_t(position)])
                 << c.pattern << " slot " << position;
         }
-        // Left of the first box, above and below it: no box.
+        // Left of the first box, above and below the band it answers in: no
+        // box.
         EXPECT_EQ(diagram.GetBox(20, 40), -1);
-        EXPECT_EQ(diagram.GetBox(50, 20), -1);
-        EXPECT_EQ(diagram.GetBox(50, 60), -1);
+        EXPECT_EQ(diagram.GetBox(50, 32), -1);
+        EXPECT_EQ(diagram.GetBox(50, 66), -1);
     }
     AlgControl& separate = layOut(0);
     EXPECT_EQ(separate.GetBox(115, 40), -1) << "between two separate boxes";
@@ -165,12 +166,17 @@ TEST_F(AlgDisplay, PressOnABlockAsksForItsMenuAndIsNeverTaken)
     AlgClass control;
     control.resize(464, 90);
     QSignalSpy menu(&control, &AlgClass::ShowMenu);
-    // The press goes to the diagram as it came, in the control's own pixels.
+    // The picture stands at (4, 3) in the control, and a press answers the
+    // box drawn under it: box 0's left edge is at x 34 of the control, its
+    // band begins at y 36.
+    const QPoint shift(AlgClass::PictureLeft, AlgClass::PictureTop);
     const struct {
         QPoint at;
         int box;
-    } cases[] = {{middle(0), 0}, {middle(0) + QPoint(60, 0), 0}, {middle(2), 2}, {middle(3), 3},
-                 {QPoint(5, 5), -1}, {QPoint(middle(2).x(), 2), -1}};
+    } cases[] = {{middle(0) + shift, 0}, {middle(0) + shift + QPoint(60, 0), 0}, {middle(2) + shift, 2},
+                 {middle(3) + shift, 3}, {QPoint(5, 5), -1}, {QPoint(middle(2).x(), 2), -1},
+                 {QPoint(34, 40), -1}, {QPoint(35, 40), 0}, {QPoint(50, 35), -1}, {QPoint(50, 36), 0},
+                 {QPoint(403, 40), 3}, {QPoint(404, 40), -1}};
     for (const auto& c : cases) {
         menu.clear();
         EXPECT_FALSE(control.Event_MouseDown(c.at.x(), c.at.y()));
@@ -189,9 +195,9 @@ TEST_F(AlgDisplay, PressOnABlockAsksForItsMenuAndIsNeverTaken)
     auto* shownControl = host.add<AlgClass>(464, 90);
     ASSERT_TRUE(host.show());
     QSignalSpy asked(shownControl, &AlgClass::ShowMenu);
-    QTest::mousePress(shownControl, Qt::LeftButton, {}, middle(3));
-    QTest::mouseMove(shownControl, middle(2));
-    QTest::mouseRelease(shownControl, Qt::LeftButton, {}, middle(2));
+    QTest::mousePress(shownControl, Qt::LeftButton, {}, middle(3) + shift);
+    QTest::mouseMove(shownControl, middle(2) + shift);
+    QTest::mouseRelease(shownControl, Qt::LeftButton, {}, middle(2) + shift);
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.first().at(1).toInt(), 3);
     const QImage grabbed = shownControl->grab().toImage().convertToFormat(QImage::Format_ARGB32);
