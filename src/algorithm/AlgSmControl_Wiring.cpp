@@ -102,6 +102,10 @@ void AlgSmControl::wireInput(int stage, Input input)
     const auto at = std::size_t(stage);
     if (stage < 4 && !BOXE[at])
         return;
+    // A stage flag other than 0 or 1 sets no pin rows, so a wire would end
+    // on the rows an earlier algorithm left there: such a stage gets none.
+    if (NoIns[at] != 0 && NoIns[at] != 1)
+        return;
     const std::size_t side = input == Input::B ? 1 : 0;
     const int mode = ConnectIN[at][side];
     const int pin = PointINTop[at][side];

@@ -195,6 +195,27 @@ TEST(AlgSmControlWiring, Stage4TakesTheWireItsCodeNames)
     });
 }
 
+// A stage flag of 2 is neither single nor double: no pin rows are set for
+// the stage, so its wires would land on the rows of whatever algorithm the
+// control drew before.
+TEST(AlgSmControlWiring, AStageOfNeitherKindTakesNoWireWhateverCameBefore)
+{
+    QByteArray doubleStages(AlgSmControl::RecordSize, '\0');
+    doubleStages[16] = 1;
+    doubleStages[19] = 1;
+    QByteArray neither = doubleStages;
+    neither[16] = 2;
+    neither[19] = 2;
+    AlgSmControl reused;
+    reused.SetMe(doubleStages);
+    reused.SetMe(neither);
+    AlgSmControl fresh;
+    fresh.SetMe(neither);
+    EXPECT_EQ(reused.GG.Pipes(), fresh.GG.Pipes());
+    for (Method method : {&Probe::ConnectIN1DA, &Probe::ConnectIN1DB, &Probe::ConnectIN4DA, &Probe::ConnectIN4DB})
+        EXPECT_EQ(drawn({"flag 2", 0, {}, 2, {0, 1}, method, {}}), std::vector<QRect>());
+}
+
 // The output stage's numbering as the diagram offers it, per pattern: the
 // one-block pattern numbers only its two outputs.
 TEST(AlgSmControlWiring, Pattern7NumbersOnlyItsBlocksOutputs)
