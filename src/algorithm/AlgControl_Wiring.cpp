@@ -6,6 +6,10 @@
 // wire from the box right before the stage, or a bridge from an earlier box,
 // through the wire primitives of AlgDiagram. They draw into GG only, change
 // no property, and draw nothing for a number they have no source for.
+//
+// The pins they end on and start from (BOXE, PointINTop, PointOutLeft,
+// PointOutTop) and the pin stubs are placed before any wiring by the
+// engine's SetInputs and SetOutputMode, which both diagrams share.
 #include "algorithm/AlgControl.h"
 
 // Stage 0, the input of box 0: the upper or the middle feed into its single

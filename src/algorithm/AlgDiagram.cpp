@@ -1,5 +1,7 @@
 #include "algorithm/AlgDiagram.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr AlgRgb Background = 0x0B0B0B;
@@ -99,7 +101,8 @@ void AlgDiagram::wireStage(int stage)
 void AlgDiagram::SetInputs(int position)
 {
     const auto at = std::size_t(position);
-    BOXE[at] = BeginsBlock(AlgTypeNo, position);
+    // Box 0 is always there, whatever the pattern.
+    BOXE[at] = position == 0 || BeginsBlock(AlgTypeNo, position);
     if (!BOXE[at])
         return;
     const int x = PointINLeft[at];
@@ -118,7 +121,7 @@ void AlgDiagram::SetInputs(int position)
         break;
     }
     // The output pins stand right of the block's last position.
-    PointOutLeft[at] = LineLeft[5] + (position + BlockWidthAt(AlgTypeNo, position) - 1) * Spacer;
+    PointOutLeft[at] = LineLeft[5] + (position + std::max(1, BlockWidthAt(AlgTypeNo, position)) - 1) * Spacer;
     const int stub = PointOutLeft[at] - LineLeft[2];
     switch (NoOuts[at]) {
     case 0:

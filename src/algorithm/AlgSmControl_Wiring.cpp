@@ -5,6 +5,10 @@
 // and draws the source into the stage's pin: the algorithm inputs segment by
 // segment, a block's output through one wire primitive, chosen by the tables
 // of AlgWiring. A mode the tables do not list draws nothing.
+//
+// The pins they end on and start from (BOXE, PointINTop, PointOutLeft,
+// PointOutTop) and the pin stubs are placed before any wiring by the
+// engine's SetInputs and SetOutputMode, which both diagrams share.
 #include "algorithm/AlgSmControl.h"
 
 using AlgWiring::Input;

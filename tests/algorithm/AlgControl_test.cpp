@@ -3,6 +3,8 @@
 // which a redraw wires the stages.
 #include "algorithm/AlgControl.h"
 
+#include "AlgDiagramTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,7 +140,7 @@ TEST(AlgControl, PinStubsFollowTheInputAndOutputModes)
     const std::vector<QRect> expected{
         H(0, 22, 10),  H(0, 40, 10),                                // the feeds
         H(25, 40, 25), H(80, 33, 25), H(80, 47, 25),                // stage 0, box 0 with two outputs
-        H(125, 33, 25), H(125, 47, 25), H(180, 40, 25),             // stage 1 with two inputs, box 1
+        H(125, 33, 25), H(125, 47, 25), H(280, 40, 25),             // stage 1 with two inputs, 2-wide box 1
         H(325, 40, 25), H(380, 40, 25),                             // stage 3, box 3
         H(425, 33, 25), H(425, 47, 25),                             // the two outputs
     };

@@ -3,6 +3,8 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgSmControl.h"
 
+#include "AlgDiagramTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -3,6 +3,8 @@
 // picture redrawn whole from it, blocks last.
 #include "algorithm/AlgSmControl.h"
 
+#include "AlgDiagramTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
