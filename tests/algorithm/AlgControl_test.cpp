@@ -45,24 +45,8 @@ private:
     void note(const char* name) { calls.push_back(name); }
 };
 
-// The pictures drawn of one kind, in drawing order.
-std::vector<QRect> pictures(const AlgRecording& gg, AlgPicture picture)
-{
-    std::vector<QRect> rects;
-    for (const AlgStroke& s : gg.strokes())
-        if (s.kind == AlgStroke::Picture && s.picture == picture)
-            rects.push_back(s.area);
-    return rects;
-}
-
-std::vector<QRect> clips(const AlgRecording& gg)
-{
-    std::vector<QRect> rects;
-    for (const AlgStroke& s : gg.strokes())
-        if (s.kind == AlgStroke::Clip && !s.area.isNull())
-            rects.push_back(s.area);
-    return rects;
-}
+using alg_diagram_testing::clips;
+using alg_diagram_testing::pictures;
 
 TEST(AlgControl, StartsOnTheDarkBackgroundWithItsTables)
 {

@@ -23,15 +23,7 @@ QByteArray record(std::initializer_list<std::pair<int, int>> bytes)
     return r;
 }
 
-// The rectangles drawn of one kind in one colour, in drawing order.
-std::vector<QRect> drawn(const AlgRecording& gg, AlgStroke::Kind kind, AlgRgb colour)
-{
-    std::vector<QRect> rects;
-    for (const AlgStroke& s : gg.strokes())
-        if (s.kind == kind && s.colour == colour)
-            rects.push_back(s.area);
-    return rects;
-}
+using alg_diagram_testing::drawn;
 
 TEST(AlgSmControl, StartsWithTheBackgroundAlone)
 {
