@@ -1,3 +1,4 @@
+#include "AlgDiagramTesting.h"
 #include "algorithm/AlgSmControl.h"
 
 #include <gtest/gtest.h>
