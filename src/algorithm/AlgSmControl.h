@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/AlgDiagram.h"
+#include "algorithm/AlgWiring.h"
 
 #include <QByteArray>
 
@@ -52,4 +53,10 @@ protected:
 
 private:
     void renumber();
+    // One input of stages 1 to 4, by its mode: an algorithm input drawn
+    // here, or the block output the stage's table or wire code names.
+    void wireInput(int stage, AlgWiring::Input input);
+    void drawWire(const AlgWiring::Wire& wire, AlgWiring::Input input);
+    // The wire code of a stage-4 mode under the current pattern.
+    int outputWireCode(int mode) const;
 };
