@@ -9,7 +9,7 @@ constexpr QPoint CaptionAt{8, 15};
 
 } // namespace
 
-AlgControl::AlgControl() : AlgDiagram(AlgGeometries::Full) {}
+AlgControl::AlgControl() : AlgDiagram(AlgGeometries::Full, AlgWiring::LoneOutputB::NotDrawn) {}
 
 void AlgControl::MakeBox(int position, int extra)
 {
@@ -26,4 +26,13 @@ void AlgControl::MakeBox(int position, int extra)
     GG.DrawPicture(AlgPicture::BoxRight, QRect(box.topLeft() + QPoint(boxWidth - right.width(), 0), right));
     GG.DrawText(Caption[std::size_t(position)], box.topLeft() + CaptionAt, CaptionSize, CaptionColour);
     GG.SetClip(QRect());
+}
+
+// The wires into stages 1 to 3 follow the plain rule: a number from 2 up
+// names the outputs of the boxes wholly before the stage, a straight wire
+// from the box right before it or a bridge from an earlier one; a number
+// past them draws nothing.
+AlgWiring::Wire AlgControl::stageWire(int stage, AlgWiring::Input, int mode) const
+{
+    return AlgWiring::plainStageWire(stage, AlgTypeNo, mode, NoOuts);
 }

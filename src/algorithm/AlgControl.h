@@ -29,41 +29,14 @@ public:
     // 0 to 7.
     int BlockWidth(int position) const { return BlockWidthAt(AlgTypeNo, position); }
 
-    // The wire code of stage 4 for a connection number under each block
-    // pattern.
-    int ConnectIN4Z0(int mode) const;
-    int ConnectIN4Z1(int mode) const;
-    int ConnectIN4Z2(int mode) const;
-    int ConnectIN4Z3(int mode) const;
-    int ConnectIN4Z4(int mode) const;
-    int ConnectIN4Z5(int mode) const;
-    int ConnectIN4Z6(int mode) const;
-    int ConnectIN4Z7(int mode) const;
-
 protected:
-    void ConnectIN0() override;
-    void ConnectIN1S() override;
-    void ConnectIN1DA() override;
-    void ConnectIN1DB() override;
-    void ConnectIN2S() override;
-    void ConnectIN2DA() override;
-    void ConnectIN2DB() override;
-    void ConnectIN3S() override;
-    void ConnectIN3DA() override;
-    void ConnectIN3DB() override;
-    void ConnectIN4S() override;
-    void ConnectIN4DA() override;
-    void ConnectIN4DB() override;
+    // The plain rule: a wire from the output a mode names among the boxes
+    // wholly before the stage.
+    AlgWiring::Wire stageWire(int stage, AlgWiring::Input input, int mode) const override;
     // A box from its three pictures, its body tiled every 70 pixels, with its
     // caption.
     void MakeBox(int position, int extra) override;
 
-private:
-    // The input of a stage a wire or a feed enters.
-    enum class Input { Single, A, B };
-    void connectInput(int stage, Input input);
-    void feedInput(int stage, Input input, int number);
-    void feedStage0(Input input, int number);
 };
 
 namespace Alg_Fun_Module {

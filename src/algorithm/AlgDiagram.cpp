@@ -23,7 +23,11 @@ bool knownPattern(int pattern) { return pattern >= 0 && pattern <= 7; }
 
 } // namespace
 
-AlgDiagram::AlgDiagram(const AlgGeometry& geometry) : geometry_(&geometry) { Initialize(); }
+AlgDiagram::AlgDiagram(const AlgGeometry& geometry, AlgWiring::LoneOutputB loneOutputB)
+    : geometry_(&geometry), loneOutputB_(loneOutputB)
+{
+    Initialize();
+}
 
 void AlgDiagram::Initialize()
 {
@@ -96,6 +100,130 @@ void AlgDiagram::wireStage(int stage)
     default:
         break;
     }
+}
+
+using AlgWiring::Input;
+
+// Stage 0, into block 0: the upper algorithm input drops to the pin, the
+// middle one runs straight in, or, into a double stage, rises to input A or
+// falls to input B in the column of the input stubs. Unlike the later
+// stages there is no jog: both inputs come from the diagram's left edge.
+void AlgDiagram::ConnectIN0()
+{
+    if (!BOXE[0] || (NoIns[0] != 0 && NoIns[0] != 1))
+        return;
+    const int x = PointINLeft[0];
+    for (std::size_t side = 0; side < (NoIns[0] == 0 ? 1u : 2u); ++side) {
+        const int pin = PointINTop[0][side];
+        if (ConnectIN[0][side] == 0) {
+            H(0, LineTop[0], x);
+            V(x, LineTop[0], pin - LineTop[0]);
+        } else if (ConnectIN[0][side] == 1 && NoIns[0] == 0) {
+            H(0, pin, x);
+        } else if (ConnectIN[0][side] == 1) {
+            H(LineLeft[1], pin, x - LineLeft[1]);
+            if (side == 0)
+                V(LineLeft[1], pin, LineTop[3] - pin + LineWidth);
+            else
+                V(LineLeft[1], LineTop[3], pin - LineTop[3]);
+        }
+    }
+}
+
+// One input of stages 1 to 4. Only the inputs the stage's flag gives it are
+// wired: a flag of neither kind sets no pin rows, and a wire to them would
+// land on the rows an earlier algorithm left there.
+void AlgDiagram::wireInput(int stage, Input input)
+{
+    const auto at = std::size_t(stage);
+    if (NoIns[at] != (input == Input::Single ? 0 : 1))
+        return;
+    if (stage < 4 && !BOXE[at])
+        return;
+    const int mode = ConnectIN[at][input == Input::B ? 1 : 0];
+    if (mode == 0 || mode == 1)
+        feedInput(stage, input, mode);
+    else if (stage < 4)
+        drawWire(stageWire(stage, input, mode), input);
+    else if (AlgWiring::namesOutput(AlgTypeNo, mode, NoOuts, loneOutputB_))
+        drawWire(AlgWiring::outputWire(outputWireCode(mode)), input);
+}
+
+// The upper input runs along its row over the blocks and drops to the pin;
+// the middle one turns down at the left to the route under the blocks and
+// climbs to the pin. A pin B is reached through a jog along its row, its
+// vertical standing in the gap's bend column, left of the single and A
+// pins' one, so the two never merge.
+void AlgDiagram::feedInput(int stage, Input input, int mode)
+{
+    const auto at = std::size_t(stage);
+    const int pin = PointINTop[at][input == Input::B ? 1 : 0];
+    const int jog = input == Input::B ? LineLeft[7] - LineLeft[6] : 0;
+    const int turn = PointINLeft[at] - jog;
+    if (mode == 0) {
+        H(LineLeft[2], LineTop[0], turn - LineLeft[2]);
+        V(turn, LineTop[0], pin - LineTop[0]);
+        if (input == Input::B)
+            H(turn, pin, jog);
+        H(LineLeft[1], LineTop[0], LineLeft[2] - LineLeft[1]);
+    } else {
+        H(LineLeft[1], LineTop[6], turn - LineLeft[1]);
+        V(turn, pin, LineTop[6] - pin + LineWidth);
+        V(LineLeft[1], LineTop[3], LineTop[6] - LineTop[3]);
+        if (input == Input::B)
+            H(turn, pin, jog);
+    }
+}
+
+void AlgDiagram::drawWire(const AlgWiring::Wire& wire, Input input)
+{
+    using Straight = void (AlgDiagram::*)(int);
+    using Bridge = void (AlgDiagram::*)(int, int);
+    // By source output (single, A, B), then destination input (single, A, B).
+    static constexpr Straight Straights[3][3] = {
+        {&AlgDiagram::Con_OUT_IN_Str, &AlgDiagram::Con_OUT_INA_Str, &AlgDiagram::Con_OUT_INB_Str},
+        {&AlgDiagram::Con_OUTA_IN_Str, &AlgDiagram::Con_OUTA_INA_Str, &AlgDiagram::Con_OUTA_INB_Str},
+        {&AlgDiagram::Con_OUTB_IN_Str, &AlgDiagram::Con_OUTB_INA_Str, &AlgDiagram::Con_OUTB_INB_Str},
+    };
+    static constexpr Bridge Bridges[3][3] = {
+        {&AlgDiagram::Con_OUT_IN_Bridge, &AlgDiagram::Con_OUT_INA_Bridge, &AlgDiagram::Con_OUT_INB_Bridge},
+        {&AlgDiagram::Con_OUTA_IN_Bridge, &AlgDiagram::Con_OUTA_INA_Bridge, &AlgDiagram::Con_OUTA_INB_Bridge},
+        {&AlgDiagram::Con_OUTB_IN_Bridge, &AlgDiagram::Con_OUTB_INA_Bridge, &AlgDiagram::Con_OUTB_INB_Bridge},
+    };
+    const auto from = std::size_t(wire.output);
+    const auto to = std::size_t(input);
+    switch (wire.kind) {
+    case AlgWiring::Wire::Kind::Straight:
+        (this->*Straights[from][to])(wire.source);
+        break;
+    case AlgWiring::Wire::Kind::Bridge:
+        (this->*Bridges[from][to])(wire.source, wire.stage);
+        break;
+    case AlgWiring::Wire::Kind::None:
+        break;
+    }
+}
+
+int AlgDiagram::ConnectIN4Z0(int mode) const { return AlgWiring::outputWireCode(0, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z1(int mode) const { return AlgWiring::outputWireCode(1, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z2(int mode) const { return AlgWiring::outputWireCode(2, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z3(int mode) const { return AlgWiring::outputWireCode(3, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z4(int mode) const { return AlgWiring::outputWireCode(4, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z5(int mode) const { return AlgWiring::outputWireCode(5, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z6(int mode) const { return AlgWiring::outputWireCode(6, mode, NoOuts); }
+int AlgDiagram::ConnectIN4Z7(int mode) const { return AlgWiring::outputWireCode(7, mode, NoOuts); }
+
+// The output stage asks the numbering of the current pattern.
+int AlgDiagram::outputWireCode(int mode) const
+{
+    using Numbering = int (AlgDiagram::*)(int) const;
+    static constexpr Numbering ByPattern[] = {
+        &AlgDiagram::ConnectIN4Z0, &AlgDiagram::ConnectIN4Z1, &AlgDiagram::ConnectIN4Z2, &AlgDiagram::ConnectIN4Z3,
+        &AlgDiagram::ConnectIN4Z4, &AlgDiagram::ConnectIN4Z5, &AlgDiagram::ConnectIN4Z6, &AlgDiagram::ConnectIN4Z7,
+    };
+    if (!knownPattern(AlgTypeNo))
+        return 0;
+    return (this->*ByPattern[AlgTypeNo])(mode);
 }
 
 void AlgDiagram::SetInputs(int position)

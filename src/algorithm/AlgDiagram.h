@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algorithm/AlgPainter.h"
+#include "algorithm/AlgWiring.h"
 
 #include <QString>
 
@@ -62,13 +63,15 @@ inline constexpr AlgGeometry Full{
 
 // The algorithm diagram engine: an algorithm's blocks and wires drawn into
 // the recorded picture GG. The small diagram (AlgSmControl) and the full-size
-// one (AlgControl) are this engine with their own geometry, their own stage
-// wiring and their own blocks. A redraw runs from the background to the last
+// one (AlgControl) are this engine with their own geometry, their own rule
+// for the wires into stages 1 to 3, their own way with the output stage's
+// lone output B, and their own blocks; the feeds, the output stage and the
+// wire primitives are the engine's. A redraw runs from the background to the last
 // block without ever yielding to the event loop, so nothing can see or touch
 // a half-drawn diagram.
 class AlgDiagram {
 public:
-    explicit AlgDiagram(const AlgGeometry& geometry);
+    AlgDiagram(const AlgGeometry& geometry, AlgWiring::LoneOutputB loneOutputB);
     virtual ~AlgDiagram() = default;
     AlgDiagram(const AlgDiagram&) = default;
     AlgDiagram& operator=(const AlgDiagram&) = default;
@@ -143,6 +146,17 @@ public:
     void Con_OUTB_INA_Bridge(int source, int stage);
     void Con_OUTB_INB_Bridge(int source, int stage);
 
+    // The wire code of a stage-4 input mode under each block pattern: which
+    // block output (and so which primitive) the mode names.
+    int ConnectIN4Z0(int mode) const;
+    int ConnectIN4Z1(int mode) const;
+    int ConnectIN4Z2(int mode) const;
+    int ConnectIN4Z3(int mode) const;
+    int ConnectIN4Z4(int mode) const;
+    int ConnectIN4Z5(int mode) const;
+    int ConnectIN4Z6(int mode) const;
+    int ConnectIN4Z7(int mode) const;
+
 protected:
     // A horizontal segment of length w at (x, y) and a vertical one of
     // height h, 3 pixels wide; a segment of no length draws nothing.
@@ -156,20 +170,32 @@ protected:
     // The pin rows and stubs of the algorithm's output (stage 4).
     void SetOutputMode();
 
-    // The steps of SetAlg that each size of diagram draws its own way.
-    virtual void ConnectIN0() = 0;
-    virtual void ConnectIN1S() = 0;
-    virtual void ConnectIN1DA() = 0;
-    virtual void ConnectIN1DB() = 0;
-    virtual void ConnectIN2S() = 0;
-    virtual void ConnectIN2DA() = 0;
-    virtual void ConnectIN2DB() = 0;
-    virtual void ConnectIN3S() = 0;
-    virtual void ConnectIN3DA() = 0;
-    virtual void ConnectIN3DB() = 0;
-    virtual void ConnectIN4S() = 0;
-    virtual void ConnectIN4DA() = 0;
-    virtual void ConnectIN4DB() = 0;
+    // The wiring steps of SetAlg, stage by stage. Each reads the input mode
+    // of its side (ConnectIN: 0 the upper algorithm input, 1 the middle one,
+    // from 2 up the block outputs in block order) and draws the source into
+    // the stage's pin: the algorithm inputs segment by segment, a block's
+    // output through exactly one wire primitive. Stage 0 knows only the
+    // algorithm inputs. An input the stage's flag does not have, a stage
+    // where no block begins and a mode that names nothing draw nothing.
+    // Virtual so that a test can see the order SetAlg wires the stages in.
+    virtual void ConnectIN0();
+    virtual void ConnectIN1S() { wireInput(1, AlgWiring::Input::Single); }
+    virtual void ConnectIN1DA() { wireInput(1, AlgWiring::Input::A); }
+    virtual void ConnectIN1DB() { wireInput(1, AlgWiring::Input::B); }
+    virtual void ConnectIN2S() { wireInput(2, AlgWiring::Input::Single); }
+    virtual void ConnectIN2DA() { wireInput(2, AlgWiring::Input::A); }
+    virtual void ConnectIN2DB() { wireInput(2, AlgWiring::Input::B); }
+    virtual void ConnectIN3S() { wireInput(3, AlgWiring::Input::Single); }
+    virtual void ConnectIN3DA() { wireInput(3, AlgWiring::Input::A); }
+    virtual void ConnectIN3DB() { wireInput(3, AlgWiring::Input::B); }
+    virtual void ConnectIN4S() { wireInput(4, AlgWiring::Input::Single); }
+    virtual void ConnectIN4DA() { wireInput(4, AlgWiring::Input::A); }
+    virtual void ConnectIN4DB() { wireInput(4, AlgWiring::Input::B); }
+
+    // Each size's own rule for the block output that a mode of 2 or more
+    // names at stage 1, 2 or 3.
+    virtual AlgWiring::Wire stageWire(int stage, AlgWiring::Input input, int mode) const = 0;
+    // The block at position with extra more positions under it.
     virtual void MakeBox(int position, int extra) = 0;
 
     const AlgGeometry* geometry_;
@@ -177,6 +203,14 @@ protected:
 private:
     void Initialize();
     void wireStage(int stage);
+    void wireInput(int stage, AlgWiring::Input input);
+    // An algorithm input (mode 0 the upper, 1 the middle) into a stage 1 to
+    // 4 input.
+    void feedInput(int stage, AlgWiring::Input input, int mode);
+    // The one primitive a wire decision names, into input.
+    void drawWire(const AlgWiring::Wire& wire, AlgWiring::Input input);
+    int outputWireCode(int mode) const;
+    AlgWiring::LoneOutputB loneOutputB_;
     static bool validSource(int source) { return source >= 0 && source <= 3; }
     static bool validStage(int stage) { return stage >= 0 && stage <= 4; }
     struct Wire;

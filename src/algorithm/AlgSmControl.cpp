@@ -22,7 +22,7 @@ int mode(int value) { return value == 10 ? 0 : value; }
 
 } // namespace
 
-AlgSmControl::AlgSmControl() : AlgDiagram(AlgGeometries::Small) {}
+AlgSmControl::AlgSmControl() : AlgDiagram(AlgGeometries::Small, AlgWiring::LoneOutputB::Drawn) {}
 
 void AlgSmControl::SetMe(const QByteArray& record)
 {
@@ -78,4 +78,11 @@ void AlgSmControl::MakeBox(int position, int extra)
                     geometry_->boxHeight);
     GG.FillRect(box, BlockFill);
     GG.FrameRect(box, BlockFrame);
+}
+
+// The wires into stages 1 to 3 follow the stage's table; a mode it does not
+// list draws nothing.
+AlgWiring::Wire AlgSmControl::stageWire(int stage, AlgWiring::Input input, int mode) const
+{
+    return AlgWiring::smallStageWire(stage, AlgTypeNo, mode, input, NoOuts);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "algorithm/AlgDiagram.h"
-#include "algorithm/AlgWiring.h"
 
 #include <QByteArray>
 
@@ -24,39 +23,12 @@ public:
     // 24-byte record (an empty one included) is no record: nothing changes.
     void SetMe(const QByteArray& record);
 
-    // The wire code of a stage-4 input mode under each block pattern.
-    int ConnectIN4Z0(int mode) const;
-    int ConnectIN4Z1(int mode) const;
-    int ConnectIN4Z2(int mode) const;
-    int ConnectIN4Z3(int mode) const;
-    int ConnectIN4Z4(int mode) const;
-    int ConnectIN4Z5(int mode) const;
-    int ConnectIN4Z6(int mode) const;
-    int ConnectIN4Z7(int mode) const;
-
 protected:
-    void ConnectIN0() override;
-    void ConnectIN1S() override;
-    void ConnectIN1DA() override;
-    void ConnectIN1DB() override;
-    void ConnectIN2S() override;
-    void ConnectIN2DA() override;
-    void ConnectIN2DB() override;
-    void ConnectIN3S() override;
-    void ConnectIN3DA() override;
-    void ConnectIN3DB() override;
-    void ConnectIN4S() override;
-    void ConnectIN4DA() override;
-    void ConnectIN4DB() override;
+    // The stage's own table.
+    AlgWiring::Wire stageWire(int stage, AlgWiring::Input input, int mode) const override;
     // A grey block in a black frame; no caption.
     void MakeBox(int position, int extra) override;
 
 private:
     void renumber();
-    // One input of stages 1 to 4, by its mode: an algorithm input drawn
-    // here, or the block output the stage's table or wire code names.
-    void wireInput(int stage, AlgWiring::Input input);
-    void drawWire(const AlgWiring::Wire& wire, AlgWiring::Input input);
-    // The wire code of a stage-4 mode under the current pattern.
-    int outputWireCode(int mode) const;
 };

@@ -160,44 +160,60 @@ Wire stage1Wire(int mode, const OutputsFlags& outputs)
 struct Numbered {
     int code = 0;
     bool named = false;
+    // The second number of a one-output last block.
+    bool loneB = false;
 };
 
+// The output stage's numbering: the plain rule, whose wires from the last
+// block are straight since its output pins face the output stage. The last
+// block's second number is handed out even when it has one output.
 Numbered number(int pattern, int mode, const OutputsFlags& outputs)
 {
+    const Wire wire = plainStageWire(4, pattern, mode, outputs);
+    if (wire.kind != Wire::Kind::None)
+        return {(wire.kind == Wire::Kind::Straight ? 9 : 0) + 3 * wire.source + int(wire.output), true};
     if (pattern < 0 || pattern > 7)
         return {};
     int next = 2;
-    for (int k = 0; k < 4; ++k) {
-        const int width = AlgDiagram::BlockWidthAt(pattern, k);
-        if (width == 0)
-            continue;
-        const bool two = outputs[std::size_t(k)] != 0;
-        if (k + width == 4) {
-            // The last block's output pins face the output stage: straight
-            // wires, and its second number is handed out even when it has
-            // one output.
-            if (mode == next)
-                return {9 + 3 * k + (two ? 1 : 0), true};
-            if (mode == next + 1)
-                return {9 + 3 * k + 2, true};
-            return {};
-        }
-        if (!two) {
-            if (mode == next)
-                return {3 * k, true};
-            next += 1;
-        } else {
-            if (mode == next)
-                return {3 * k + 1, true};
-            if (mode == next + 1)
-                return {3 * k + 2, true};
-            next += 2;
-        }
+    int last = 0;
+    for (int k = 0; k < 4; k += AlgDiagram::BlockWidthAt(pattern, k)) {
+        last = k;
+        next += outputs[std::size_t(k)] == 1 ? 2 : 1;
     }
+    const int flag = outputs[std::size_t(last)];
+    if (mode == next && flag != 1)
+        return {11 + 3 * last, false, flag == 0};
     return {};
 }
 
 } // namespace
+
+Wire plainStageWire(int stage, int pattern, int mode, const OutputsFlags& outputs)
+{
+    if (pattern < 0 || pattern > 7 || stage < 1 || stage > 4 || mode < 2)
+        return {};
+    int next = 2;
+    for (int k = 0; k < stage;) {
+        const int width = AlgDiagram::BlockWidthAt(pattern, k);
+        if (k + width > stage)
+            break;
+        const Wire::Kind kind = k + width == stage ? Wire::Kind::Straight : Wire::Kind::Bridge;
+        const int flag = outputs[std::size_t(k)];
+        if (flag == 1) {
+            if (mode == next)
+                return {kind, Output::A, k, stage};
+            if (mode == next + 1)
+                return {kind, Output::B, k, stage};
+            next += 2;
+        } else {
+            if (mode == next)
+                return flag == 0 ? Wire{kind, Output::Single, k, stage} : Wire{};
+            next += 1;
+        }
+        k += width;
+    }
+    return {};
+}
 
 Wire smallStageWire(int stage, int pattern, int mode, Input input, const OutputsFlags& outputs)
 {
@@ -218,9 +234,10 @@ int outputWireCode(int pattern, int mode, const OutputsFlags& outputs)
     return number(pattern, mode, outputs).code;
 }
 
-bool namesOutput(int pattern, int mode, const OutputsFlags& outputs)
+bool namesOutput(int pattern, int mode, const OutputsFlags& outputs, LoneOutputB loneB)
 {
-    return number(pattern, mode, outputs).named;
+    const Numbered n = number(pattern, mode, outputs);
+    return n.named || (n.loneB && loneB == LoneOutputB::Drawn);
 }
 
 Wire outputWire(int code)

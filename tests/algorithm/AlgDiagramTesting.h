@@ -1,12 +1,17 @@
 #pragma once
 
-// What the algorithm diagram tests share: the rectangles of one kind of
-// drawing picked out of a recording, printed as rectangles in failures.
+// What the algorithm diagram tests share: algorithm records built byte by
+// byte, and the rectangles of one kind of drawing picked out of a recording,
+// printed as rectangles in failures.
 #include "algorithm/AlgPainter.h"
+#include "algorithm/AlgSmControl.h"
 
+#include <QByteArray>
 #include <QRect>
 
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 inline void PrintTo(const QRect& r, std::ostream* out)
@@ -15,6 +20,15 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 }
 
 namespace alg_diagram_testing {
+
+// A 24-byte algorithm record, zero but for the (offset, value) pairs given.
+inline QByteArray record(std::initializer_list<std::pair<int, int>> bytes)
+{
+    QByteArray r(AlgSmControl::RecordSize, '\0');
+    for (const auto& [offset, value] : bytes)
+        r[offset] = char(value);
+    return r;
+}
 
 // The rectangles filled or framed in one colour, in drawing order.
 inline std::vector<QRect> drawn(const AlgRecording& gg, AlgStroke::Kind kind, AlgRgb colour)

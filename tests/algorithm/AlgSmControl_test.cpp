@@ -15,13 +15,7 @@
 
 namespace alg_sm_control_test {
 
-QByteArray record(std::initializer_list<std::pair<int, int>> bytes)
-{
-    QByteArray r(AlgSmControl::RecordSize, '\0');
-    for (const auto& [offset, value] : bytes)
-        r[offset] = char(value);
-    return r;
-}
+using alg_diagram_testing::record;
 
 using alg_diagram_testing::drawn;
 

@@ -52,8 +52,15 @@ TEST(AlgWiring, NumbersTheOutputStageSourcesInBlockOrder)
             EXPECT_EQ(got, want) << c.name << ", last block with " << lastTwo + 1 << " outputs";
             const int past = 2 + int(c.codes.size());
             EXPECT_EQ(AlgWiring::outputWireCode(c.pattern, past, outputs), 0) << c.name;
-            EXPECT_FALSE(AlgWiring::namesOutput(c.pattern, past, outputs)) << c.name;
-            EXPECT_TRUE(AlgWiring::namesOutput(c.pattern, past - 1, outputs)) << c.name;
+            for (auto loneB : {AlgWiring::LoneOutputB::Drawn, AlgWiring::LoneOutputB::NotDrawn})
+                EXPECT_FALSE(AlgWiring::namesOutput(c.pattern, past, outputs, loneB)) << c.name;
+            // The last block's second number names its output B; with one
+            // output, only a diagram that draws the lone output B takes it.
+            EXPECT_TRUE(AlgWiring::namesOutput(c.pattern, past - 1, outputs, AlgWiring::LoneOutputB::Drawn))
+                << c.name;
+            EXPECT_EQ(AlgWiring::namesOutput(c.pattern, past - 1, outputs, AlgWiring::LoneOutputB::NotDrawn),
+                      lastTwo == 1)
+                << c.name;
         }
 }
 
@@ -61,12 +68,12 @@ TEST(AlgWiring, ModesThatNameNoOutputGiveCodeZero)
 {
     for (int mode : {-1, 0, 1, 4, 5, 10, 255}) {
         EXPECT_EQ(AlgWiring::outputWireCode(7, mode, {1, 0, 0, 0}), 0) << mode;
-        EXPECT_FALSE(AlgWiring::namesOutput(7, mode, {1, 0, 0, 0})) << mode;
+        EXPECT_FALSE(AlgWiring::namesOutput(7, mode, {1, 0, 0, 0}, AlgWiring::LoneOutputB::Drawn)) << mode;
     }
     for (int pattern : {-1, 8, 12})
         for (int mode = 2; mode < 10; ++mode) {
             EXPECT_EQ(AlgWiring::outputWireCode(pattern, mode, {}), 0);
-            EXPECT_FALSE(AlgWiring::namesOutput(pattern, mode, {}));
+            EXPECT_FALSE(AlgWiring::namesOutput(pattern, mode, {}, AlgWiring::LoneOutputB::Drawn));
         }
 }
 

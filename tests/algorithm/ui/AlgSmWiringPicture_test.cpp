@@ -1,6 +1,7 @@
 // Stored algorithms as their thumbnails show them: records with real wiring
 // (a serial chain, parallel blocks, bridges and double stages) drawn whole
 // and turned into pictures.
+#include "../AlgDiagramTesting.h"
 #include "algorithm/AlgSmControl.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
 
@@ -9,18 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
 
 namespace alg_sm_wiring_picture_test {
 
-QByteArray record(std::initializer_list<std::pair<int, int>> bytes)
-{
-    QByteArray r(AlgSmControl::RecordSize, '\0');
-    for (const auto& [offset, value] : bytes)
-        r[offset] = char(value);
-    return r;
-}
+using alg_diagram_testing::record;
 
 bool white(const QImage& picture, int x, int y) { return (picture.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
 

@@ -1,25 +1,25 @@
-// Connection numbers of the full-size diagram: which block output a number
-// names at a stage, and the wire ids of the algorithm's output.
-#include "algorithm/AlgConnections.h"
+// The plain numbering of block outputs: which block output a number names
+// at a stage, and the wire ids of the algorithm's output.
+#include "algorithm/AlgWiring.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace alg_connections_test {
+namespace alg_wiring_numbers_test {
 
-using namespace AlgConnections;
+using namespace AlgWiring;
 
 std::string idsOf(int pattern, const std::array<int, 4>& noOuts, int from, int to)
 {
     std::string s;
     for (int number = from; number <= to; ++number)
-        s += std::to_string(ConnectIN4Z(pattern, noOuts, number)) + " ";
+        s += std::to_string(outputWireCode(pattern, number, noOuts)) + " ";
     return s;
 }
 
-TEST(AlgConnections, OutputIdsOfPatternZeroFollowTheTableForEveryOutputMode)
+TEST(AlgWiringNumbers, OutputIdsOfPatternZeroFollowTheTableForEveryOutputMode)
 {
     // Numbers 2 to 9 across; f is 18 with a single last block, 19 with a dual
     // one, and 20 follows it either way.
@@ -44,7 +44,7 @@ TEST(AlgConnections, OutputIdsOfPatternZeroFollowTheTableForEveryOutputMode)
     EXPECT_EQ(idsOf(0, {}, 0, 1), "0 0 ");
 }
 
-TEST(AlgConnections, OutputIdsOfTheWidePatterns)
+TEST(AlgWiringNumbers, OutputIdsOfTheWidePatterns)
 {
     struct Case {
         int pattern;
@@ -69,44 +69,47 @@ TEST(AlgConnections, OutputIdsOfTheWidePatterns)
         EXPECT_EQ(idsOf(c.pattern, c.noOuts, 0, 7), c.ids) << "pattern " << c.pattern;
 }
 
-TEST(AlgConnections, NumbersNameOnlyTheOutputsOfBlocksWhollyBeforeTheStage)
+TEST(AlgWiringNumbers, NumbersNameOnlyTheOutputsOfBlocksWhollyBeforeTheStage)
 {
-    const auto bridge = [](int box, Output o) { return Source{box, o, false}; };
-    const auto straight = [](int box, Output o) { return Source{box, o, true}; };
+    const auto bridge = [](int box, Output o) { return Wire{Wire::Kind::Bridge, o, box, 0}; };
+    const auto straight = [](int box, Output o) { return Wire{Wire::Kind::Straight, o, box, 0}; };
     struct Case {
         int pattern;
         std::array<int, 4> noOuts;
         int stage;
         int number;
-        std::optional<Source> want;
+        Wire want;
     };
     const Case cases[] = {
         {0, {1, 0, 0, 0}, 1, 3, straight(0, Output::B)},
-        {0, {1, 0, 0, 0}, 1, 4, std::nullopt},
+        {0, {1, 0, 0, 0}, 1, 4, Wire{}},
         {4, {1, 0, 0, 0}, 2, 3, bridge(0, Output::B)},
         {5, {1, 0, 0, 0}, 2, 3, straight(0, Output::B)},
         {0, {0, 1, 1, 0}, 2, 4, straight(1, Output::B)},
-        {0, {0, 1, 1, 0}, 2, 5, std::nullopt},
+        {0, {0, 1, 1, 0}, 2, 5, Wire{}},
         {2, {1, 1, 0, 0}, 3, 5, straight(1, Output::B)},
         {0, {1, 0, 0, 0}, 3, 4, bridge(1, Output::Single)},
-        {0, {0, 0, 0, 0}, 4, 6, std::nullopt},
-        {0, {0, 0, 0, 0}, 3, 1, std::nullopt},
+        {0, {0, 0, 0, 0}, 4, 6, Wire{}},
+        {0, {0, 0, 0, 0}, 3, 1, Wire{}},
         // A block of an unknown output mode names nothing but keeps its place.
-        {0, {2, 0, 0, 0}, 2, 2, std::nullopt},
+        {0, {2, 0, 0, 0}, 2, 2, Wire{}},
         {0, {2, 0, 0, 0}, 2, 3, straight(1, Output::Single)},
-        {8, {0, 0, 0, 0}, 1, 2, std::nullopt},
+        {8, {0, 0, 0, 0}, 1, 2, Wire{}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SourceOf(c.pattern, c.noOuts, c.stage, c.number), c.want)
+    for (Case c : cases) {
+        if (c.want.kind != Wire::Kind::None)
+            c.want.stage = c.stage;
+        EXPECT_EQ(plainStageWire(c.stage, c.pattern, c.number, c.noOuts), c.want)
             << "pattern " << c.pattern << " stage " << c.stage << " number " << c.number;
+    }
 }
 
-TEST(AlgConnections, WireIdsReadBackAsTheirSource)
+TEST(AlgWiringNumbers, WireIdsReadBackAsTheirSource)
 {
-    EXPECT_EQ(WireOfId(0), (Source{0, Output::Single, false}));
-    EXPECT_EQ(WireOfId(8), (Source{2, Output::B, false}));
-    EXPECT_EQ(WireOfId(10), (Source{0, Output::A, true}));
-    EXPECT_EQ(WireOfId(20), (Source{3, Output::B, true}));
+    EXPECT_EQ(outputWire(0), (Wire{Wire::Kind::Bridge, Output::Single, 0, 4}));
+    EXPECT_EQ(outputWire(8), (Wire{Wire::Kind::Bridge, Output::B, 2, 4}));
+    EXPECT_EQ(outputWire(10), (Wire{Wire::Kind::Straight, Output::A, 0, 4}));
+    EXPECT_EQ(outputWire(20), (Wire{Wire::Kind::Straight, Output::B, 3, 4}));
 }
 
-} // namespace alg_connections_test
+} // namespace alg_wiring_numbers_test
