@@ -3,7 +3,8 @@
 # packets, checked for whole system-exclusive messages and clean memory) and the
 # receive engine's dispatch of whole replies with the virtual parameter tables'
 # block decoders, and the tagged text container with
-# the record readers of the device data files (random texts). Installs
+# the record readers of the device data files (random texts), and the
+# algorithm diagrams over random records. Installs
 # clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
 # build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
 # A failure leaves the input that caused it in build-fuzz/crashes/.
@@ -77,3 +78,12 @@ mkdir -p "$multi_corpus"
   head -c $((319 + 3 * 261)) /dev/zero; } >"$multi_corpus/seed-three-zones"
 build-fuzz/multi_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$multi_corpus"
+
+# The algorithm diagrams, small and full size, over random records: seeded
+# with the record of four single blocks and that of one block four wide.
+algorithm_corpus=build-fuzz/algorithm-corpus
+mkdir -p "$algorithm_corpus"
+head -c 24 /dev/zero >"$algorithm_corpus/seed-four-blocks"
+{ printf '\x00\x02\x02\x02'; head -c 20 /dev/zero; } >"$algorithm_corpus/seed-one-block"
+build-fuzz/algorithm_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$crashes/" -print_final_stats=1 "$algorithm_corpus"

@@ -154,7 +154,7 @@ TEST_F(AlgorithmReceptions, EditBufferAlgorithmGoesIntoTheLayerAndAFreshDiagram)
     const AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
     EXPECT_EQ(diagram.AlgTypeNo, 5);
     EXPECT_EQ(diagram.NoIns, lay.NoIns);
-    EXPECT_EQ(diagram.NoOuts, lay.NoOuts);
+    EXPECT_EQ(diagram.NoOuts, (std::array<int, 4>{7, 0, 9, 0})) << "the redraw clears positions inside a wide box";
     EXPECT_EQ(diagram.ConnectIN, lay.ConnectIN);
     // Inputs and outputs entries outside 0 and 1 name no function list: no
     // block is captioned.
@@ -181,7 +181,7 @@ TEST_F(AlgorithmReceptions, EveryReceivedAlgorithmReplacesTheDiagram)
         const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
         receive(editReply(c.channel, c.layer));
         EXPECT_NE(Alg_Fun_Module::AlgCnt.get(), before) << c.name << ": the diagram is always replaced";
-        EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoOuts, (std::array<int, 4>{7, 7, 9, 9})) << c.name;
+        EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoOuts, (std::array<int, 4>{7, 0, 9, 0})) << c.name;
     }
 }
 

@@ -46,7 +46,7 @@ void AlgClass::drawDiagram(QPainter& p)
     // narrower than the picture plus its margin it covers the right-hand
     // frame and runs past the edge.
     if (const AlgControl* diagram = Alg_Fun_Module::AlgCnt.get())
-        p.drawImage(PictureLeft, PictureTop, AlgDiagramPicture::GG(*diagram));
+        p.drawImage(PictureLeft, PictureTop, AlgDiagramPicture::Render(*diagram));
 }
 
 void AlgClass::Repaint()
@@ -76,10 +76,10 @@ void AlgClass::DisplayAlg()
 
 bool AlgClass::Event_MouseDown(int x, int y)
 {
-    // The press goes to the hit test as it came, in the control's own
-    // coordinates.
+    // The hit test works in the picture's pixels, and the picture is drawn
+    // at (4, 3): shifted so, a press answers the box drawn under it.
     if (const AlgControl* diagram = Alg_Fun_Module::AlgCnt.get()) {
-        const int box = diagram->GetBox(x, y);
+        const int box = diagram->GetBox(x - PictureLeft, y - PictureTop);
         if (box >= 0)
             emit ShowMenu(x, box);
     }

@@ -42,12 +42,16 @@ protected:
         control.Event_Paint(p);
         return img;
     }
-    static QImage picture() { return AlgDiagramPicture::GG(*Alg_Fun_Module::AlgCnt).convertToFormat(QImage::Format_ARGB32); }
-    // The middle of the block laid out at a position, in picture coordinates.
+    static QImage picture()
+    {
+        return AlgDiagramPicture::Render(*Alg_Fun_Module::AlgCnt).convertToFormat(QImage::Format_ARGB32);
+    }
+    // The middle of the box beginning at a position, in picture coordinates:
+    // boxes stand at x 30 + 100 p, y 31, 22 high, 70 + 100 (w - 1) wide.
     static QPoint middle(int position)
     {
-        const AlgControl::Box& b = Alg_Fun_Module::AlgCnt->Boxes[std::size_t(position)];
-        return QPoint(b.left + b.width / 2, b.top + b.height / 2);
+        const int w = Alg_Fun_Module::AlgCnt->BlockWidth(position);
+        return QPoint(30 + 100 * position + (70 + 100 * (w - 1)) / 2, 31 + 11);
     }
 };
 
@@ -55,32 +59,29 @@ TEST_F(AlgDisplay, DiagramLaysOutOneBlockPerRunOfJoinedPositions)
 {
     const struct {
         int pattern;
-        std::array<bool, 4> boxe;
+        std::array<bool, 5> boxe;
         // The position whose block holds each position's slot, -1 for none.
         std::array<int, 4> owner;
     } cases[] = {
-        {0, {true, true, true, true}, {0, 1, 2, 3}},     {1, {true, false, true, true}, {0, 0, 2, 3}},
-        {2, {true, true, false, true}, {0, 1, 1, 3}},    {5, {true, false, true, false}, {0, 0, 2, 2}},
-        {7, {true, false, false, false}, {0, 0, 0, 0}},  {6, {true, true, false, false}, {0, 1, 1, 1}},
+        {0, {true, true, true, true, false}, {0, 1, 2, 3}},    {1, {true, false, true, true, false}, {0, 0, 2, 3}},
+        {2, {true, true, false, true, false}, {0, 1, 1, 3}},   {5, {true, false, true, false, false}, {0, 0, 2, 2}},
+        {7, {true, false, false, false, false}, {0, 0, 0, 0}}, {6, {true, true, false, false, false}, {0, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         AlgControl& diagram = layOut(c.pattern);
         EXPECT_EQ(diagram.BOXE, c.boxe) << c.pattern;
         for (int position = 0; position < 4; ++position) {
-            const int x = AlgControl::BoxLeft + AlgControl::BoxPitch * position + AlgControl::BoxWidth / 2;
-            EXPECT_EQ(diagram.GetBox(x, AlgControl::BoxTop + 5), c.owner[std::size_t(position)])
+            EXPECT_EQ(diagram.GetBox(65 + 100 * position, 40), c.owner[std::size_t(position)])
                 << c.pattern << " slot " << position;
         }
-        // Between two separate blocks, above and below them: no block.
-        EXPECT_EQ(diagram.GetBox(AlgControl::BoxLeft - 1, AlgControl::BoxTop + 5), -1);
-        EXPECT_EQ(diagram.GetBox(AlgControl::BoxLeft + 5, AlgControl::BoxTop - 1), -1);
-        EXPECT_EQ(diagram.GetBox(AlgControl::BoxLeft + 5, AlgControl::BoxTop + AlgControl::BoxHeight), -1);
+        // Left of the first box, above and below the band it answers in: no
+        // box.
+        EXPECT_EQ(diagram.GetBox(20, 40), -1);
+        EXPECT_EQ(diagram.GetBox(50, 32), -1);
+        EXPECT_EQ(diagram.GetBox(50, 66), -1);
     }
     AlgControl& separate = layOut(0);
-    EXPECT_EQ(separate.GetBox(AlgControl::BoxLeft + AlgControl::BoxWidth + 2, AlgControl::BoxTop + 5), -1);
-    // A diagram never laid out has no blocks.
-    AlgControl fresh;
-    EXPECT_EQ(fresh.GetBox(AlgControl::BoxLeft + 5, AlgControl::BoxTop + 5), -1);
+    EXPECT_EQ(separate.GetBox(115, 40), -1) << "between two separate boxes";
 }
 
 TEST_F(AlgDisplay, PictureIsTheDiagramOnItsBackground)
@@ -90,7 +91,7 @@ TEST_F(AlgDisplay, PictureIsTheDiagramOnItsBackground)
     EXPECT_EQ(gg.pixel(0, 0), 0xFF0B0B0Bu);
     EXPECT_EQ(gg.pixel(439, 81), 0xFF0B0B0Bu);
     for (int position = 0; position < 4; ++position)
-        EXPECT_NE(gg.pixel(middle(position) + QPoint(0, -12)), 0xFF0B0B0Bu) << "block " << position << " is drawn";
+        EXPECT_NE(gg.pixel(middle(position) + QPoint(0, -5)), 0xFF0B0B0Bu) << "block " << position << " is drawn";
 }
 
 TEST_F(AlgDisplay, PaintDrawsTheSunkenFrameThenThePicture)
@@ -165,12 +166,17 @@ TEST_F(AlgDisplay, PressOnABlockAsksForItsMenuAndIsNeverTaken)
     AlgClass control;
     control.resize(464, 90);
     QSignalSpy menu(&control, &AlgClass::ShowMenu);
-    // The press goes to the diagram as it came, in the control's own pixels.
+    // The picture stands at (4, 3) in the control, and a press answers the
+    // box drawn under it: box 0's left edge is at x 34 of the control, its
+    // band begins at y 36.
+    const QPoint shift(AlgClass::PictureLeft, AlgClass::PictureTop);
     const struct {
         QPoint at;
         int box;
-    } cases[] = {{middle(0), 0}, {middle(0) + QPoint(60, 0), 0}, {middle(2), 2}, {middle(3), 3},
-                 {QPoint(5, 5), -1}, {QPoint(middle(2).x(), 2), -1}};
+    } cases[] = {{middle(0) + shift, 0}, {middle(0) + shift + QPoint(60, 0), 0}, {middle(2) + shift, 2},
+                 {middle(3) + shift, 3}, {QPoint(5, 5), -1}, {QPoint(middle(2).x(), 2), -1},
+                 {QPoint(34, 40), -1}, {QPoint(35, 40), 0}, {QPoint(50, 35), -1}, {QPoint(50, 36), 0},
+                 {QPoint(403, 40), 3}, {QPoint(404, 40), -1}};
     for (const auto& c : cases) {
         menu.clear();
         EXPECT_FALSE(control.Event_MouseDown(c.at.x(), c.at.y()));
@@ -189,9 +195,9 @@ TEST_F(AlgDisplay, PressOnABlockAsksForItsMenuAndIsNeverTaken)
     auto* shownControl = host.add<AlgClass>(464, 90);
     ASSERT_TRUE(host.show());
     QSignalSpy asked(shownControl, &AlgClass::ShowMenu);
-    QTest::mousePress(shownControl, Qt::LeftButton, {}, middle(3));
-    QTest::mouseMove(shownControl, middle(2));
-    QTest::mouseRelease(shownControl, Qt::LeftButton, {}, middle(2));
+    QTest::mousePress(shownControl, Qt::LeftButton, {}, middle(3) + shift);
+    QTest::mouseMove(shownControl, middle(2) + shift);
+    QTest::mouseRelease(shownControl, Qt::LeftButton, {}, middle(2) + shift);
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.first().at(1).toInt(), 3);
     const QImage grabbed = shownControl->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -6,10 +6,12 @@
 #include "program/ui/DrawnEntries.h"
 
 #include "algorithm/AlgControl.h"
+#include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
 #include "app/ui/RenWin.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/AlgClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/EnvASRClass.h"
 #include "controls/ui/EnvClass.h"
@@ -469,6 +471,34 @@ TEST_F(LayerWindow, ModeRulesAndBlockFunctionsShowOnThePage)
     stored(201) = 16;
     window.Par_SetValueL(201);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "HIPASS");
+    Alg_Fun_Module::AlgCnt.reset();
+}
+
+// The algorithm display shows the diagram at (4, 3): a press opens the
+// function menu of the box drawn under it, and a press in the gap between two
+// drawn boxes opens none.
+TEST_F(LayerWindow, APressOnADrawnBoxOpensThatBoxsFunctionMenu)
+{
+    LAYR& window = shown();
+    Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 3; // box 0 over positions 0 to 2, box 3
+    Alg_Fun_Module::AlgCnt->SetAlg();
+    const struct {
+        int x; // in the display; the picture's x is 4 less
+        int box;
+    } presses[] = {{299, 0}, {303, 0}, {304, -1}, {333, -1}, {335, 3}, {403, 3}, {404, -1}};
+    for (const auto& press : presses) {
+        AnsweringMenu menu;
+        window.AlgC->Event_MouseDown(press.x, 40);
+        if (press.box < 0) {
+            EXPECT_TRUE(menu.shown.isEmpty()) << press.x;
+            continue;
+        }
+        ASSERT_GT(menu.shown.size(), 2) << press.x;
+        EXPECT_EQ(menu.shown.mid(2), Alg_Fun_Module::BlockFunctionItems(press.box)) << press.x;
+    }
+    EXPECT_NE(Alg_Fun_Module::BlockFunctionItems(0), Alg_Fun_Module::BlockFunctionItems(3))
+        << "the two boxes offer different functions, so the menu tells them apart";
     Alg_Fun_Module::AlgCnt.reset();
 }
 
