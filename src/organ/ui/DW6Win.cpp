@@ -8,7 +8,6 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/EnvASRClass.h"
 #include "controls/ui/Global_Module_Widgets.h"
-#include "controls/ui/Graphics_Module.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/MoonPanelClass.h"
@@ -23,7 +22,10 @@
 #include "model/NQ4ProgClass.h"
 #include "organ/DW6SlowSend.h"
 #include "organ/DW6WinView.h"
+#include "organ/ui/FunWinKBCon.h"
 #include "organ/ui/KBC_DrawBarCon.h"
+#include "organ/ui/KBC_OutputCon.h"
+#include "organ/ui/OrganMiscPanels.h"
 #include "organ/ui/OrganPanels.h"
 #include "program/KB_BoundsModule.h"
 #include "program/MixerPView.h"
@@ -52,34 +54,11 @@ namespace {
 // coordinates.
 constexpr QPoint HeaderAt(4, 2);
 
-constexpr int ColumnLeft = 4;
 constexpr int PercussionGroup = 3;
+constexpr int FunctionsGroup = 8;
 constexpr int ScrollLeft = 1012;
 constexpr int ScrollWidth = 16;
 
-// A group of the column whose panel is not drawn yet: the brushed skin at
-// the panel's place, so the column reads as it will.
-class OrganPanelSpace : public QWidget {
-public:
-    OrganPanelSpace(const QString& name, const QRect& place, QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(name);
-        setGeometry(place);
-        QPixmap skin(place.size());
-        Graphics_Module::PunchGroupSkin(skin);
-        skin_ = skin;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawPixmap(0, 0, skin_);
-    }
-
-private:
-    QPixmap skin_;
-};
 
 struct ButtonLayout {
     const char* name;
@@ -209,9 +188,6 @@ void DW6Win::CreateControls()
         connect(b, &Button_Class::Click, this, [this, index] { ButF_Click(index); });
         ButF[std::size_t(index)] = b;
     };
-    const auto space = [this](const char* name, int left, int width, int height) {
-        return new OrganPanelSpace(QString::fromLatin1(name), QRect(left, 62, width, height), this);
-    };
 
     // In the order the layout makes them, which is also the order they stack in.
     MoonC1 = new MoonPanelClass(this);
@@ -233,7 +209,8 @@ void DW6Win::CreateControls()
     LRC_LFO1 = new LRC_LFO1P(this);
     LRC_LFO1->GlassAmt = 0;
     LRC_LFO1->Event_Open();
-    LRC_Fun = space("LRC_Fun", ColumnLeft, 1004, 196);
+    LRC_Fun = new FunWinKBCon(this);
+    LRC_Fun->Event_Open();
     KBC_ToneWh = new KBC_ToneWhCon(this);
     KBC_ToneWh->Event_Open();
     for (int index : {4, 3, 0, 2})
@@ -277,12 +254,14 @@ void DW6Win::CreateControls()
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->setVisible(false);
 
-    KBC_ModWin = space("KBC_ModWin", ColumnLeft, 1004, 270);
+    KBC_ModWin = new KRC_DspCon(this);
+    KBC_ModWin->Event_Open();
     KBC_EQ = new KBC_EQCon(this);
     KBC_EQ->Event_Open();
     KBC_DrawBar = new KBC_DrawBarCon(this);
     KBC_DrawBar->Event_Open();
-    KBC_Misc = space("KBC_Misc", ColumnLeft, 1004, 132);
+    KBC_Misc = new KBC_MiscCon(this);
+    KBC_Misc->Event_Open();
 
     LCD = new LCDClass(MoonC1);
     LCD->setObjectName(QStringLiteral("LCD"));
@@ -315,7 +294,8 @@ void DW6Win::CreateControls()
     KBC_Percus->Event_Open();
     pageButton(5);
     pageButton(6);
-    KBC_Output = space("KBC_Output", ColumnLeft, 260, 280);
+    KBC_Output = new KBC_OutputCon(this);
+    KBC_Output->Event_Open();
     pageButton(1);
     ButARP = button(MoonC1, {"ButARP", 0, "Arp", QRect(77, 30, 48, 17), 50, 10, 50});
     connect(ButARP, &Button_Class::Click, this, [] { ArpEdit::showMe(); });
@@ -403,7 +383,8 @@ void DW6Win::closeEvent(QCloseEvent* event)
     TimCC->stop();
     // The layer and program-common controls the panels borrowed send at
     // once again on the other pages.
-    for (OrganPanel* panel : std::initializer_list<OrganPanel*>{KBC_ToneWh, KBC_EQ, KBC_DrawBar, KBC_Percus})
+    for (OrganPanel* panel : std::initializer_list<OrganPanel*>{KBC_ToneWh, KBC_EQ, KBC_DrawBar, KBC_Percus, KBC_Misc,
+                                                                KBC_ModWin, KBC_Output, LRC_Fun})
         panel->Event_Close();
     Declaration_Module::DW6Win_win = false;
 }
@@ -469,6 +450,12 @@ void DW6Win::ArrControls(int page)
         // The percussion panel placed in view shows every control afresh.
         if (g == PercussionGroup && top >= OrganPageRouting::ColumnTop)
             KBC_Percus->DisplayMe();
+        // The functions panel shows the boxes of the table the Globals
+        // switch names now.
+        if (g == FunctionsGroup && top >= OrganPageRouting::ColumnTop) {
+            LRC_Fun->Initialize();
+            LRC_Fun->update();
+        }
     }
 }
 
@@ -542,6 +529,9 @@ void DW6Win::ShowGlobals(const GlobalsLook& look)
     GLASR->setVisible(look.globalAsrCaption);
     GLLFO->setVisible(look.globalLfoCaption);
     ASRCap[2]->setVisible(look.asr2Caption);
+    LRC_Fun->SetGlobalTitles(look.function2Title, look.function4Title, QColor::fromRgb(look.titleColor));
+    LRC_Fun->Initialize();
+    LRC_Fun->update();
 }
 
 // One pass each, without yielding: a reply arriving half way would find the
@@ -631,8 +621,27 @@ void DW6Win::panelValue(Panel panel, Table table, int id)
     case Panel::Percussion:
         KBC_Percus->Par_SetValueK(id);
         break;
+    case Panel::Misc:
+        // The layer pedals of the group are not shown here.
+        if (table == Table::Organ)
+            KBC_Misc->Par_SetValueK(id);
+        break;
+    case Panel::PitchAmp:
+        KBC_ModWin->Par_SetValueLL(id);
+        break;
+    case Panel::Output:
+        if (table == Table::Common)
+            KBC_Output->Par_SetValueC(id);
+        else
+            KBC_Output->Par_SetValueLL(id);
+        break;
+    case Panel::Functions:
+        if (table == Table::Common)
+            LRC_Fun->Par_SetValueC(id);
+        else
+            LRC_Fun->Par_SetValueL(id);
+        break;
     default:
-        // The panels still to come show nothing yet.
         break;
     }
 }

@@ -10,10 +10,14 @@
 
 class Button_Class;
 class EnvASRClass;
+class FunWinKBCon;
 class KBC_DrawBarCon;
 class KBC_EQCon;
+class KBC_MiscCon;
+class KBC_OutputCon;
 class KBC_PercCon;
 class KBC_ToneWhCon;
+class KRC_DspCon;
 class LCDClass;
 class LRC_ASRPCon;
 class LRC_LFO1P;
@@ -57,15 +61,15 @@ public:
     KBC_ToneWhCon* KBC_ToneWh = nullptr;
     KBC_EQCon* KBC_EQ = nullptr;
     QWidget* CMN_FX = nullptr;
-    QWidget* KBC_Output = nullptr;
+    KBC_OutputCon* KBC_Output = nullptr;
     KBC_DrawBarCon* KBC_DrawBar = nullptr;
     KBC_PercCon* KBC_Percus = nullptr;
-    QWidget* KBC_Misc = nullptr;
-    QWidget* KBC_ModWin = nullptr;
+    KBC_MiscCon* KBC_Misc = nullptr;
+    KRC_DspCon* KBC_ModWin = nullptr;
     LRC_ASRPCon* LRC_ASRP = nullptr;
     LRC_LFO1P* LRC_LFO1 = nullptr;
     LRC_LFO2P* LRC_LFO2 = nullptr;
-    QWidget* LRC_Fun = nullptr;
+    FunWinKBCon* LRC_Fun = nullptr;
 
     // On the ASR and LFO 2 panels: the two envelope editors (ASR 1, ASR 2 or
     // the program's own), the "ASR 1" and "ASR 2" captions (indexes 1 and 2)

@@ -29,7 +29,10 @@
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Layouts.h"
+#include "organ/ui/FunWinKBCon.h"
 #include "organ/ui/KBC_DrawBarCon.h"
+#include "organ/ui/KBC_OutputCon.h"
+#include "organ/ui/OrganMiscPanels.h"
 #include "organ/ui/OrganPanels.h"
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
@@ -360,6 +363,47 @@ TEST_F(OrganWindow, ReceivedDrawbarsAreStoredAndRedrawnAtOnceOrFromOneTickOnMacO
     ASSERT_FALSE(window.TimCC->isActive());
     EXPECT_FALSE(window.Dirty().pending(73)) << "each flag is cleared by its redraw";
     EXPECT_FALSE(window.Dirty().pending(80));
+}
+
+TEST_F(OrganWindow, AChangedValueIsRedrawnOnThePanelThatShowsIt)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    // Each panel in view in turn, a value of it changed in the store and the
+    // window told: the panel's surface shows the new value.
+    const struct {
+        const char* what;
+        int page;
+        OrganPanel* panel;
+        OrganPageRouting::Table table;
+        int id;
+        int value;
+    } cases[] = {
+        {"misc: volume adjust", 4, window.KBC_Misc, OrganPageRouting::Table::Organ, 24, 90},
+        {"pitch and amp: coarse", 5, window.KBC_ModWin, OrganPageRouting::Table::Layer, 210, 24},
+        {"output: gain", 2, window.KBC_Output, OrganPageRouting::Table::Common, 57, 100},
+        {"functions: function 1", 8, window.LRC_Fun, OrganPageRouting::Table::Layer, 112, 3},
+    };
+    for (const auto& c : cases) {
+        window.ArrControls(c.page);
+        QApplication::processEvents();
+        const QImage before = c.panel->Surface();
+        switch (c.table) {
+        case OrganPageRouting::Table::Organ:
+            PRG_DW6[Channel][std::size_t(c.id)] = c.value;
+            window.Par_SetValueK(c.id);
+            break;
+        case OrganPageRouting::Table::Common:
+            PRG_COM[Channel][std::size_t(c.id)] = c.value;
+            window.Par_SetValueC(c.id);
+            break;
+        case OrganPageRouting::Table::Layer:
+            PRG_LAY[Channel][0][std::size_t(c.id)] = c.value;
+            window.Par_SetValueL(c.id);
+            break;
+        }
+        EXPECT_NE(c.panel->Surface(), before) << c.what;
+    }
 }
 
 TEST_F(OrganWindow, RendersTheWindowOnPagesZeroAndThree)
