@@ -233,21 +233,7 @@ void AlgDiagram::SetInputs(int position)
     BOXE[at] = position == 0 || BeginsBlock(AlgTypeNo, position);
     if (!BOXE[at])
         return;
-    const int x = PointINLeft[at];
-    switch (NoIns[at]) {
-    case 0:
-        PointINTop[at][0] = LineTop[3];
-        H(x, LineTop[3], LineLeft[2]);
-        break;
-    case 1:
-        PointINTop[at][0] = LineTop[2];
-        PointINTop[at][1] = LineTop[4];
-        H(x, LineTop[2], LineLeft[2]);
-        H(x, LineTop[4], LineLeft[2]);
-        break;
-    default:
-        break;
-    }
+    setInputPins(position);
     // The output pins stand right of the block's last position.
     PointOutLeft[at] = LineLeft[5] + (position + std::max(1, BlockWidthAt(AlgTypeNo, position)) - 1) * Spacer;
     const int stub = PointOutLeft[at] - LineLeft[2];
@@ -267,17 +253,20 @@ void AlgDiagram::SetInputs(int position)
     }
 }
 
-void AlgDiagram::SetOutputMode()
+void AlgDiagram::SetOutputMode() { setInputPins(4); }
+
+void AlgDiagram::setInputPins(int stage)
 {
-    const int x = PointINLeft[4];
-    switch (NoIns[4]) {
+    const auto at = std::size_t(stage);
+    const int x = PointINLeft[at];
+    switch (NoIns[at]) {
     case 0:
-        PointINTop[4][0] = LineTop[3];
+        PointINTop[at][0] = LineTop[3];
         H(x, LineTop[3], LineLeft[2]);
         break;
     case 1:
-        PointINTop[4][0] = LineTop[2];
-        PointINTop[4][1] = LineTop[4];
+        PointINTop[at][0] = LineTop[2];
+        PointINTop[at][1] = LineTop[4];
         H(x, LineTop[2], LineLeft[2]);
         H(x, LineTop[4], LineLeft[2]);
         break;

@@ -202,6 +202,8 @@ protected:
 
 private:
     void Initialize();
+    // The input pin rows of a stage (0 to 4) by its flag, and their stubs.
+    void setInputPins(int stage);
     void wireStage(int stage);
     void wireInput(int stage, AlgWiring::Input input);
     // An algorithm input (mode 0 the upper, 1 the middle) into a stage 1 to
