@@ -16,8 +16,8 @@ void AlgControl::MakeBox(int position, int extra)
     const QSize left = AlgPictureSize(AlgPicture::BoxLeft);
     const QSize tile = AlgPictureSize(AlgPicture::BoxMid);
     const QSize right = AlgPictureSize(AlgPicture::BoxRight);
-    const int boxWidth = LineLeft[4] - LineLeft[3] + extra * Spacer;
-    const QRect box(LineLeft[3] + position * Spacer, geometry_->boxTop, boxWidth, geometry_->boxHeight);
+    const QRect box = boxArea(position, extra);
+    const int boxWidth = box.width();
     // The box is one picture: its pieces and caption end at its edges.
     GG.SetClip(box);
     for (int x = 0; x <= boxWidth; x += tile.width())

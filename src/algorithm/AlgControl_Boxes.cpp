@@ -27,8 +27,8 @@ int AlgControl::GetBox(int x, int y) const
         const int w = BlockWidth(position);
         if (w == 0)
             continue;
-        const int left = LineLeft[3] + position * Spacer;
-        if (left < x && x < left + (LineLeft[4] - LineLeft[3]) + (w - 1) * Spacer)
+        const QRect box = boxArea(position, w - 1);
+        if (box.left() < x && x < box.left() + box.width())
             return position;
     }
     return -1;

@@ -275,6 +275,12 @@ void AlgDiagram::setInputPins(int stage)
     }
 }
 
+QRect AlgDiagram::boxArea(int position, int extra) const
+{
+    return {LineLeft[3] + position * Spacer, geometry_->boxTop, LineLeft[4] - LineLeft[3] + extra * Spacer,
+            geometry_->boxHeight};
+}
+
 void AlgDiagram::H(int x, int y, int w)
 {
     if (w > 0)

@@ -197,10 +197,12 @@ protected:
     virtual AlgWiring::Wire stageWire(int stage, AlgWiring::Input input, int mode) const = 0;
     // The block at position with extra more positions under it.
     virtual void MakeBox(int position, int extra) = 0;
-
-    const AlgGeometry* geometry_;
+    // Where that block stands: from the left of its first position to the
+    // right of its last, between the geometry's box rows.
+    QRect boxArea(int position, int extra) const;
 
 private:
+    const AlgGeometry* geometry_;
     void Initialize();
     // The input pin rows of a stage (0 to 4) by its flag, and their stubs.
     void setInputPins(int stage);

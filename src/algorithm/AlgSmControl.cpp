@@ -74,8 +74,7 @@ void AlgSmControl::renumber()
 
 void AlgSmControl::MakeBox(int position, int extra)
 {
-    const QRect box(LineLeft[3] + position * Spacer, geometry_->boxTop, LineLeft[4] - LineLeft[3] + extra * Spacer,
-                    geometry_->boxHeight);
+    const QRect box = boxArea(position, extra);
     GG.FillRect(box, BlockFill);
     GG.FrameRect(box, BlockFrame);
 }
