@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr AlgRgb Background = 0x0B0B0B;
-
 // The widths of the blocks by their first position, per block pattern (0
 // where no block begins).
 constexpr std::array<std::array<int, 4>, 8> BlockWidths{{
@@ -33,8 +31,7 @@ void AlgDiagram::Initialize()
 {
     width = geometry_->width;
     height = geometry_->height;
-    GG.clear();
-    GG.FillRect(QRect(0, 0, width, height), Background);
+    clearToBackground();
     LineTop = geometry_->LineTop;
     LineLeft = geometry_->LineLeft;
     Spacer = LineLeft[8] - LineLeft[3];
@@ -53,10 +50,15 @@ int AlgDiagram::BlockWidthAt(int pattern, int position)
     return BlockWidths[std::size_t(pattern)][std::size_t(position)];
 }
 
-void AlgDiagram::SetAlg()
+void AlgDiagram::clearToBackground()
 {
     GG.clear();
     GG.FillRect(QRect(0, 0, width, height), Background);
+}
+
+void AlgDiagram::SetAlg()
+{
+    clearToBackground();
     H(0, LineTop[0], LineLeft[1]);
     H(0, LineTop[3], LineLeft[1]);
     for (int position = 0; position < 4; ++position)

@@ -107,6 +107,8 @@ public:
     int height = 0;
     // The diagram as drawn by the last redraw.
     AlgRecording GG;
+    // The colour under everything a diagram draws.
+    static constexpr AlgRgb Background = 0x0B0B0B;
 
     // The picture's size: the nominal extent less 10 and 8 pixels.
     QSize PictureSize() const { return {width - 10, height - 8}; }
@@ -204,6 +206,8 @@ protected:
 private:
     const AlgGeometry* geometry_;
     void Initialize();
+    // GG emptied down to the background fill.
+    void clearToBackground();
     // The input pin rows of a stage (0 to 4) by its flag, and their stubs.
     void setInputPins(int stage);
     void wireStage(int stage);

@@ -110,7 +110,7 @@ void ImagePainter::SetClip(const QRect& area)
 QImage Render(const AlgDiagram& diagram)
 {
     QImage image(diagram.PictureSize(), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(Background));
+    image.fill(QColor::fromRgb(AlgDiagram::Background));
     {
         ImagePainter painter(image);
         diagram.GG.ReplayOn(painter);

@@ -12,8 +12,6 @@ class AlgDiagram;
 // pipes, box pieces) made here at their natural sizes.
 namespace AlgDiagramPicture {
 
-inline constexpr QRgb Background = 0x0B0B0B;
-
 // Draws on an image it does not own; the image must outlive it.
 class ImagePainter : public AlgPainter {
 public:
