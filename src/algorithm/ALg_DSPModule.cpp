@@ -120,9 +120,9 @@ QString padText(const QString& pad, int value)
     return step ? QString::number(qint64(value) * step) + QStringLiteral(" dB") : QString();
 }
 
-bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
-
 } // namespace
+
+bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
 
 QString DSPValueText(const BlockUnits& units, int slot, int value)
 {

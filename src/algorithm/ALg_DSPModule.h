@@ -34,6 +34,10 @@ BlockUnits UnitsOfBlock(int block);
 // `block`, read against the block's current function at every call.
 QString Let_AlgMod_Label(int block, int slot, int value);
 
+// Whether parameter slot `slot` of a block picks a control source (slots 4,
+// 6 and 9), whatever function the block holds.
+bool isSourceSlot(int slot);
+
 // Whether a control-source number is a MIDI controller the editor can send:
 // 1 to 45, 64 to 95 and 100 (attack velocity, which the keyboard treats as
 // a controller of its own).

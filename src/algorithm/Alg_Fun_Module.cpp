@@ -1,5 +1,6 @@
 #include "algorithm/Alg_Fun_Module.h"
 
+#include "algorithm/ALg_DSPModule.h"
 #include "controls/QvSVirPRGCont.h"
 #include "program/New_ProgramModule.h"
 
@@ -62,8 +63,6 @@ QString selectFor(int width, const std::array<List, 4>& lists, int box, int fun)
 // Without a diagram every position is a block of its own, as in pattern 0.
 int blockWidth(int position) { return AlgCnt ? AlgCnt->BlockWidth(position) : int(position >= 0 && position <= 3); }
 
-bool isSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
-
 // Sets the flag of (position, slot) from the position's cells and, for a slot
 // in use, the range of the slot's entry in the layer table.
 void setSlotUse(int position, int slot)
@@ -71,7 +70,7 @@ void setSlotUse(int position, int slot)
     if (position < 0 || position > 3 || slot < 0 || slot >= int(DSPCntOn[0].size()))
         return;
     bool& used = DSPCntOn[std::size_t(position)][std::size_t(slot)];
-    used = isSourceSlot(slot);
+    used = ALg_DSPModule::isSourceSlot(slot);
     const std::optional<SlotRange> range = SlotRangeOf(position, slot);
     if (!range)
         return;
