@@ -15,6 +15,7 @@ namespace {
 
 using NQ4_Labels_Module::LabelTables::masked;
 using NQ4_Labels_Module::LabelTables::plainDecimal;
+using NQ4_Labels_Module::LabelTables::signOf;
 
 using Text = QString (*)(const BlockUnits&, int);
 
@@ -33,7 +34,7 @@ QString halfDecibels(int v) { return plainDecimal(qint64(v) * 5, 1); }
 // The key-tracking forms that show their sign as a bare "-".
 QString perKey(qint64 hundredths, const char* unit)
 {
-    return (hundredths < 0 ? QStringLiteral("-") : QString()) + masked(hundredths, 2) + QLatin1String(unit);
+    return signOf(hundredths) + masked(hundredths, 2) + QLatin1String(unit);
 }
 
 template <QString (*F)(int)>

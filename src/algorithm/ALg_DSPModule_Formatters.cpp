@@ -14,6 +14,7 @@ using NQ4_Labels_Module::LabelTables::magnitudeOf;
 using NQ4_Labels_Module::LabelTables::masked;
 using NQ4_Labels_Module::LabelTables::scaleValue;
 using NQ4_Labels_Module::LabelTables::Segment;
+using NQ4_Labels_Module::LabelTables::signOf;
 
 // A fixed-decimal number that shows its sign only through `prefix`: "-" in
 // some forms, "- " (with a blank) in others.
@@ -83,7 +84,7 @@ QString Fun_BP_OctK(int value) { return prefixed(qint64(value) * 2, 3, "-") + QS
 QString Fun_BP_OctV(int value)
 {
     const auto octaves = scaleValue(OctaveDepth, magnitudeInScale(value));
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    const QString sign = signOf(value);
     if (!octaves)
         return sign;
     return sign + masked(*octaves, 2) + QStringLiteral(" Oct");
