@@ -10,9 +10,9 @@
 #include <memory>
 #include <utility>
 
-using namespace ALg_DSPModule;
+namespace dsp_value_texts_test {
 
-namespace {
+using namespace ALg_DSPModule;
 
 TEST(ControlSourceNames, NamesAndTheMidiControllerSet)
 {
@@ -303,4 +303,4 @@ TEST(DSPValueTexts, TheFunctionSlotNamesItAndTheBlockFollowsIt)
     }
 }
 
-} // namespace
+} // namespace dsp_value_texts_test
