@@ -2,23 +2,13 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/HSlider.h"
+#include "organ/OrganPageRouting.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 
-namespace {
-
-std::vector<int> functionIds()
-{
-    std::vector<int> ids;
-    for (int id = 112; id <= 123; ++id)
-        ids.push_back(id);
-    return ids;
-}
-
-} // namespace
-
-FunWinKBCon::FunWinKBCon(QWidget* parent) : OrganPanel({{}, functionIds(), {67, 68, 69, 77, 78, 79}}, parent)
+FunWinKBCon::FunWinKBCon(QWidget* parent)
+    : OrganPanel({{}, OrganPageRouting::IdRange(112, 123), {67, 68, 69, 77, 78, 79}}, parent)
 {
     setObjectName(QStringLiteral("LRC_Fun"));
     policy.paintsHidden = true;

@@ -1,9 +1,8 @@
 #include "organ/ui/KBC_DrawBarCon.h"
 
 #include "controls/QvSVirPRGCont.h"
+#include "organ/OrganPageRouting.h"
 #include "program/KB_BoundsModule.h"
-
-#include <numeric>
 
 namespace {
 
@@ -12,11 +11,11 @@ constexpr std::size_t DrawBarRect = 4;
 
 std::vector<int> drawBarIds()
 {
-    std::vector<int> ids(9);
-    std::iota(ids.begin(), ids.end(), 72);
-    for (int knob = 14; knob <= 22; ++knob)
+    using OrganPageRouting::IdRange;
+    std::vector<int> ids = IdRange(OrganPageRouting::FirstDrawbar, OrganPageRouting::LastDrawbar);
+    for (int knob : IdRange(14, 22))
         ids.push_back(knob);
-    ids.push_back(7);
+    ids.push_back(OrganPageRouting::ModeId);
     ids.push_back(8);
     return ids;
 }

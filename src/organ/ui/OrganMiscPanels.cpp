@@ -2,6 +2,7 @@
 
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/RowGroove.h"
+#include "organ/OrganPageRouting.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 
@@ -18,13 +19,7 @@ void placeAt(QWidget& panel, std::size_t rect)
 
 const std::vector<int> MiscIds = {12, 24, 67, 68, 69, 70, 87, 5};
 
-std::vector<int> pitchAmpIds()
-{
-    std::vector<int> ids;
-    for (int id = 210; id <= 228; ++id)
-        ids.push_back(id);
-    return ids;
-}
+std::vector<int> pitchAmpIds() { return OrganPageRouting::IdRange(210, 228); }
 
 } // namespace
 

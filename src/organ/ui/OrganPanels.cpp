@@ -2,6 +2,7 @@
 
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Global_Module_Widgets.h"
+#include "organ/OrganPageRouting.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 
@@ -12,14 +13,6 @@ namespace {
 QRgb captionColour() { return Global_Module::GetGrpCaptionColor().rgb(); }
 
 const QvSVirPRGCont& organ(int id) { return New_ProgramModule::QVSDW6[std::size_t(id)]; }
-
-std::vector<int> idRange(int first, int last)
-{
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id)
-        ids.push_back(id);
-    return ids;
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ namespace {
 
 std::vector<int> eqIds()
 {
-    std::vector<int> ids = idRange(28, 37);
+    std::vector<int> ids = OrganPageRouting::IdRange(28, 37);
     ids.push_back(64);
     ids.push_back(65);
     return ids;
@@ -111,7 +104,7 @@ namespace {
 
 std::vector<int> percussionIds()
 {
-    std::vector<int> ids = idRange(40, 63);
+    std::vector<int> ids = OrganPageRouting::IdRange(40, 63);
     ids.insert(ids.begin(), 9);
     for (int id : {66, 81, 82, 83})
         ids.push_back(id);
