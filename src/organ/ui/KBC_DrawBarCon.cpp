@@ -2,7 +2,6 @@
 
 #include "controls/QvSVirPRGCont.h"
 #include "organ/OrganPageRouting.h"
-#include "program/KB_BoundsModule.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ KBC_DrawBarCon::KBC_DrawBarCon(QWidget* parent) : OrganPanel({drawBarIds(), {}, 
 
 void KBC_DrawBarCon::Event_Open()
 {
-    using namespace KB_BoundsModule;
-    setGeometry(KBC_L[DrawBarRect], KBC_T[DrawBarRect], KBC_W[DrawBarRect], KBC_H[DrawBarRect]);
+    placeAt(DrawBarRect);
     host(drawBarIds());
     punchCaptioned(width(), height());
     addGlass(false);
