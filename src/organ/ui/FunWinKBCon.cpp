@@ -1,7 +1,5 @@
 #include "organ/ui/FunWinKBCon.h"
 
-#include "app/Declaration_Module.h"
-#include "controls/ui/HSlider.h"
 #include "organ/OrganPageRouting.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
@@ -49,9 +47,5 @@ void FunWinKBCon::Par_SetValueC(int id) { DrawAtOnce(New_ProgramModule::QVSCOM, 
 void FunWinKBCon::Par_SetValueL(int id)
 {
     DrawAtOnce(New_ProgramModule::QVSLAY, id, true);
-    if (HSlider* slider = Slider(id)) {
-        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
-        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
-        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(id)]);
-    }
+    FollowLayerInput(id);
 }
