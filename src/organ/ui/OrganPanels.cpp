@@ -26,10 +26,7 @@ KBC_ToneWhCon::KBC_ToneWhCon(QWidget* parent) : OrganPanel({{3, 13, 23, 25, 85},
 void KBC_ToneWhCon::Event_Open()
 {
     setGeometry(4, y(), 394, 210);
-    Caption = QStringLiteral("TONE WHEEL");
-    CapLeft = 26;
-    CapTop = 21;
-    Textsize = 12;
+    setCaption(QStringLiteral("TONE WHEEL"), 26, 21, 12);
     host({0, 2, 13, 23, 25, 85, 37, 53, 100});
     Punch(width(), height(), true);
 }
@@ -63,10 +60,7 @@ KBC_EQCon::KBC_EQCon(QWidget* parent) : OrganPanel({eqIds(), {}, {}}, parent)
 void KBC_EQCon::Event_Open()
 {
     setGeometry(398, y(), 610, 210);
-    Caption.clear();
-    CapLeft = 26;
-    CapTop = 21;
-    Textsize = 12;
+    setCaption({}, 26, 21, 12);
     host(eqIds());
     Punch();
 }
