@@ -148,8 +148,6 @@ void KBC_PercCon::Par_SetValueK(int id)
 
 void KBC_PercCon::DisplayMe()
 {
-    for (int id = 40; id <= 63; ++id)
-        Par_SetValueK(id);
-    for (int id : {9, 66, 81, 82, 83})
+    for (int id : OrganPageRouting::DisplayKBPercussionIds)
         Par_SetValueK(id);
 }
