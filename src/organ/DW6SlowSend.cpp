@@ -6,6 +6,18 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+namespace {
+
+// The control's current value, sent for the current channel and layer with
+// sending on.
+void sendNow(QvSVirPRGCont& control)
+{
+    control.CEXE_ValueChanging(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, control.xIndex,
+                               control.mValue);
+}
+
+} // namespace
+
 DW6SlowSend::DW6SlowSend(QObject* parent) : QObject(parent)
 {
     ParTimer.setSingleShot(true);
@@ -27,8 +39,7 @@ DW6SlowSend& DW6SlowSend::Shared()
 void DW6SlowSend::SlowParChange(QvSVirPRGCont& control)
 {
     if (ParTimer.isActive() && ParRef && ParRef != &control)
-        ParRef->CEXE_ValueChanging(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, ParRef->xIndex,
-                                   ParRef->mValue);
+        sendNow(*ParRef);
     ParRef = &control;
     if (!ParTimer.isActive())
         ParTimer.start();
@@ -38,8 +49,7 @@ void DW6SlowSend::ParTimer_Action()
 {
     ParTimer.stop();
     if (ParRef)
-        ParRef->CEXE_ValueChanging(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, ParRef->xIndex,
-                                   ParRef->mValue);
+        sendNow(*ParRef);
 }
 
 void DW6SlowSend::Cancel()

@@ -1,7 +1,6 @@
 #include "organ/OrganPageRouting.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace OrganPageRouting {
 
@@ -65,13 +64,6 @@ void refresh(Target& window, Table table, int id)
         window.envelopePoint(route->envelope, id - route->offset, window.value(table, id));
 }
 
-std::vector<int> range(int first, int last)
-{
-    std::vector<int> ids(std::size_t(last - first + 1));
-    std::iota(ids.begin(), ids.end(), first);
-    return ids;
-}
-
 std::vector<int> joined(std::initializer_list<std::vector<int>> parts)
 {
     std::vector<int> all;
@@ -85,10 +77,11 @@ constexpr int LiveMode = 1;
 
 } // namespace
 
-const std::vector<int> DisplayKBIds = joined({range(28, 37), {64, 65, 85, 25, 3, 13, 23, 7, 8}, range(72, 80),
-                                              range(14, 22), {5, 12}, range(67, 70), {24, 87}});
-const std::vector<int> DisplayKBPercussionIds = joined({range(40, 63), {9, 66}, range(81, 83)});
-const std::vector<int> DisplayLayerIds = joined({{0, 2}, range(210, 228), {76, 22, 23}, range(96, 100), range(86, 95)});
+const std::vector<int> DisplayKBIds = joined({IdRange(28, 37), {64, 65, 85, 25, 3, 13, 23, 7, 8}, IdRange(72, 80),
+                                              IdRange(14, 22), {5, 12}, IdRange(67, 70), {24, 87}});
+const std::vector<int> DisplayKBPercussionIds = joined({IdRange(40, 63), {9, 66}, IdRange(81, 83)});
+const std::vector<int> DisplayLayerIds =
+    joined({{0, 2}, IdRange(210, 228), {76, 22, 23}, IdRange(96, 100), IdRange(86, 95)});
 const std::vector<int> DisplayCOMIds = {84, 96, 108, 176, 177, 86, 87, 90, 91, 83, 186, 187, 95, 107, 100, 37, 53, 55, 57, 58};
 
 Panel PanelOf(Table table, int group)

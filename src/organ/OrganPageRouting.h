@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -47,6 +49,15 @@ public:
     // Sets point 1 to 3 of envelope editor 0 or 1 and puts it on the screen.
     virtual void envelopePoint(int envelope, int point, int value) = 0;
 };
+
+// The ids first to last, ascending: the runs the panels' and the displays'
+// id lists are made of.
+inline std::vector<int> IdRange(int first, int last)
+{
+    std::vector<int> ids(std::size_t(std::max(0, last - first + 1)));
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
 
 // The three refresh entries: one changed value redrawn on the one panel
 // that shows it. An id whose group routes nowhere draws nothing.

@@ -29,6 +29,13 @@ constexpr int Channels = 16;
 constexpr int VolumePanEntry = 8;
 constexpr int VolumePanProgramAt = 2;
 
+// A 16-bit number at a byte and the next, high byte first.
+void putWide(QByteArray& data, int at, int value)
+{
+    data[at] = char((value >> 8) & 0xFF);
+    data[at + 1] = char(value & 0xFF);
+}
+
 // A block behind its 4-byte length header: 0, 0, then the length as a
 // 16-bit number, high byte first.
 std::optional<QByteArray> headedBlock(const QByteArray& decoded)
@@ -472,10 +479,8 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     if (segment == EffectsSlots && instance >= 0 && instance <= 2 && parameter == ChainNumber) {
         QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
         const int chainAt = FirstChainAt + SlotStride * instance;
-        if (common.size() > chainAt + 1) {
-            common[chainAt] = char((value >> 8) & 0xFF);
-            common[chainAt + 1] = char(value & 0xFF);
-        }
+        if (common.size() > chainAt + 1)
+            putWide(common, chainAt, value);
         return;
     }
     // Where a program-common parameter lives in the common block. The other
@@ -511,12 +516,10 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
     if (at == BendRangeDownAt)
         value = -value;
     QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
-    if (wide) {
-        common[at] = char((value >> 8) & 0xFF);
-        common[at + 1] = char(value & 0xFF);
-    } else {
+    if (wide)
+        putWide(common, at, value);
+    else
         common[at] = char(value & 0xFF);
-    }
 }
 
 namespace {
@@ -723,8 +726,7 @@ void KeyboardState::applyGlobalParameter(int segment, int instance, int paramete
     QByteArray& data = block(main).data;
     if (data.size() < TuneAt + 2)
         return;
-    data[TuneAt] = char((value >> 8) & 0xFF);
-    data[TuneAt + 1] = char(value & 0xFF);
+    putWide(data, TuneAt, value);
 }
 
 std::optional<int> KeyboardState::virtualParameter(int channel, int n)

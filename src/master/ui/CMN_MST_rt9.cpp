@@ -10,9 +10,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmap>
-
-#include <algorithm>
 
 namespace {
 
@@ -47,9 +44,7 @@ void CMN_MST_rt9::Initilize_RT9()
 
 void CMN_MST_rt9::Punch(int width, int height)
 {
-    QPixmap skin(std::max(1, width), std::max(1, height));
-    Graphics_Module::PunchGroupSkin(skin);
-    Pic = skin.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Pic = Graphics_Module::GroupSkinImage(width, height);
     QPainter p(&Pic);
     p.setFont(DrawingHelpers::PixelFont(12, true));
     p.setPen(Global_Module::GetGrpCaptionColor());

@@ -62,7 +62,6 @@ constexpr int ScrollWidth = 16;
 
 struct ButtonLayout {
     const char* name;
-    int index;
     const char* caption;
     QRect place; // in window coordinates
     int rc, gc, bc;
@@ -177,14 +176,14 @@ void DW6Win::CreateControls()
         return b;
     };
     const auto pageButton = [&](int index) {
-        Button_Class* b = button(MoonC1, {"ButCT", index, PageButtonCaptions[std::size_t(index)],
+        Button_Class* b = button(MoonC1, {"ButCT", PageButtonCaptions[std::size_t(index)],
                                           QRect(PageButtonLefts[std::size_t(index)], 28, 76, 18), 15, 30, 50});
         b->installEventFilter(this);
         connect(b, &Button_Class::Click, this, [this, index] { ButCT_Click(index); });
         ButCT[std::size_t(index)] = b;
     };
     const auto fileButton = [&](int index, const char* caption, QRect place, int rc, int gc, int bc) {
-        Button_Class* b = button(MoonC1, {"ButF", index, caption, place, rc, gc, bc});
+        Button_Class* b = button(MoonC1, {"ButF", caption, place, rc, gc, bc});
         connect(b, &Button_Class::Click, this, [this, index] { ButF_Click(index); });
         ButF[std::size_t(index)] = b;
     };
@@ -219,8 +218,7 @@ void DW6Win::CreateControls()
     fileButton(FileButton, "File", QRect(29, 10, 48, 17), 35, 35, 35);
     fileButton(EditButton, "Edit", QRect(77, 10, 48, 17), 35, 35, 35);
     fileButton(WriteButton, "Write", QRect(125, 10, 48, 17), 35, 35, 35);
-    ButSG[SoundGeneratorButton] =
-        button(this, {"ButSG", SoundGeneratorButton, "DW6 Sound Generator", QRect(561, -54, 158, 17), 35, 35, 35});
+    ButSG[SoundGeneratorButton] = button(this, {"ButSG", "DW6 Sound Generator", QRect(561, -54, 158, 17), 35, 35, 35});
     fileButton(ParamsButton, "Params", QRect(29, 30, 48, 17), 50, 10, 50);
     ButF[ParamsButton]->setToolTip(QStringLiteral("Program Virtual Parameters "));
 
@@ -297,7 +295,7 @@ void DW6Win::CreateControls()
     KBC_Output = new KBC_OutputCon(this);
     KBC_Output->Event_Open();
     pageButton(1);
-    ButARP = button(MoonC1, {"ButARP", 0, "Arp", QRect(77, 30, 48, 17), 50, 10, 50});
+    ButARP = button(MoonC1, {"ButARP", "Arp", QRect(77, 30, 48, 17), 50, 10, 50});
     connect(ButARP, &Button_Class::Click, this, [] { ArpEdit::showMe(); });
 }
 

@@ -1,24 +1,12 @@
 #include "organ/ui/FunWinKBCon.h"
 
-#include "app/Declaration_Module.h"
-#include "controls/ui/HSlider.h"
+#include "organ/OrganPageRouting.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 
-namespace {
-
-std::vector<int> functionIds()
-{
-    std::vector<int> ids;
-    for (int id = 112; id <= 123; ++id)
-        ids.push_back(id);
-    return ids;
-}
-
-} // namespace
-
-FunWinKBCon::FunWinKBCon(QWidget* parent) : OrganPanel({{}, functionIds(), {67, 68, 69, 77, 78, 79}}, parent)
+FunWinKBCon::FunWinKBCon(QWidget* parent)
+    : OrganPanel({{}, OrganPageRouting::IdRange(112, 123), {67, 68, 69, 77, 78, 79}}, parent)
 {
     setObjectName(QStringLiteral("LRC_Fun"));
     policy.paintsHidden = true;
@@ -59,9 +47,5 @@ void FunWinKBCon::Par_SetValueC(int id) { DrawAtOnce(New_ProgramModule::QVSCOM, 
 void FunWinKBCon::Par_SetValueL(int id)
 {
     DrawAtOnce(New_ProgramModule::QVSLAY, id, true);
-    if (HSlider* slider = Slider(id)) {
-        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
-        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
-        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(id)]);
-    }
+    FollowLayerInput(id);
 }

@@ -1,9 +1,7 @@
 #include "organ/ui/KBC_DrawBarCon.h"
 
 #include "controls/QvSVirPRGCont.h"
-#include "program/KB_BoundsModule.h"
-
-#include <numeric>
+#include "organ/OrganPageRouting.h"
 
 namespace {
 
@@ -12,11 +10,11 @@ constexpr std::size_t DrawBarRect = 4;
 
 std::vector<int> drawBarIds()
 {
-    std::vector<int> ids(9);
-    std::iota(ids.begin(), ids.end(), 72);
-    for (int knob = 14; knob <= 22; ++knob)
+    using OrganPageRouting::IdRange;
+    std::vector<int> ids = IdRange(OrganPageRouting::FirstDrawbar, OrganPageRouting::LastDrawbar);
+    for (int knob : IdRange(14, 22))
         ids.push_back(knob);
-    ids.push_back(7);
+    ids.push_back(OrganPageRouting::ModeId);
     ids.push_back(8);
     return ids;
 }
@@ -30,8 +28,7 @@ KBC_DrawBarCon::KBC_DrawBarCon(QWidget* parent) : OrganPanel({drawBarIds(), {}, 
 
 void KBC_DrawBarCon::Event_Open()
 {
-    using namespace KB_BoundsModule;
-    setGeometry(KBC_L[DrawBarRect], KBC_T[DrawBarRect], KBC_W[DrawBarRect], KBC_H[DrawBarRect]);
+    placeAt(DrawBarRect);
     host(drawBarIds());
     punchCaptioned(width(), height());
     addGlass(false);

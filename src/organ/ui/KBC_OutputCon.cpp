@@ -2,7 +2,6 @@
 
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlFace.h"
-#include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 
 namespace {
@@ -21,9 +20,7 @@ KBC_OutputCon::KBC_OutputCon(QWidget* parent) : OrganPanel({{}, {Level}, {55, 57
 
 void KBC_OutputCon::Event_Open()
 {
-    using namespace KB_BoundsModule;
-    constexpr std::size_t Rect = 3;
-    setGeometry(KBC_L[Rect], KBC_T[Rect], KBC_W[Rect], KBC_H[Rect]);
+    placeAt(3);
     hostSending(OutputIds);
     Punch();
 }

@@ -2,29 +2,16 @@
 
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/RowGroove.h"
-#include "program/KB_BoundsModule.h"
+#include "organ/OrganPageRouting.h"
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
 
 namespace {
 
-// Places a panel at its rectangle of the organ page.
-void placeAt(QWidget& panel, std::size_t rect)
-{
-    using namespace KB_BoundsModule;
-    panel.setGeometry(KBC_L[rect], KBC_T[rect], KBC_W[rect], KBC_H[rect]);
-}
-
 const std::vector<int> MiscIds = {12, 24, 67, 68, 69, 70, 87, 5};
 
-std::vector<int> pitchAmpIds()
-{
-    std::vector<int> ids;
-    for (int id = 210; id <= 228; ++id)
-        ids.push_back(id);
-    return ids;
-}
+std::vector<int> pitchAmpIds() { return OrganPageRouting::IdRange(210, 228); }
 
 } // namespace
 
@@ -40,7 +27,7 @@ KBC_MiscCon::KBC_MiscCon(QWidget* parent) : OrganPanel({MiscIds, {}, {}}, parent
 
 void KBC_MiscCon::Event_Open()
 {
-    placeAt(*this, 11);
+    placeAt(11);
     host(MiscIds);
     setCaption(QStringLiteral("Misc."), 20, 22, 12);
     punchCaptioned(width(), height());
@@ -62,7 +49,7 @@ KRC_DspCon::KRC_DspCon(QWidget* parent) : OrganPanel({{}, pitchAmpIds(), {}}, pa
 
 void KRC_DspCon::Event_Open()
 {
-    placeAt(*this, 9);
+    placeAt(9);
     InitializeMe();
 }
 

@@ -6,6 +6,7 @@
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Graphics_Module.h"
 #include "organ/DW6SlowSend.h"
+#include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
@@ -66,6 +67,12 @@ void OrganPanel::Event_Close()
     for (const int id : CntP())
         if (TableOf(id) != &New_ProgramModule::QVSDW6)
             Control(id)->BlockDragSend = false;
+}
+
+void OrganPanel::placeAt(std::size_t rect)
+{
+    using namespace KB_BoundsModule;
+    setGeometry(KBC_L[rect], KBC_T[rect], KBC_W[rect], KBC_H[rect]);
 }
 
 void OrganPanel::setCaption(const QString& text, int left, int top, int size)

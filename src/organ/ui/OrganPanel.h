@@ -80,6 +80,8 @@ protected:
     void host(const std::vector<int>& order);
     // The same for a panel whose controls send as they change: no flag set.
     void hostSending(const std::vector<int>& order);
+    // Takes the organ page's rectangle rect (KB_BoundsModule).
+    void placeAt(std::size_t rect);
     // Sets Caption in bold Arial of size at its baseline point.
     void setCaption(const QString& text, int left, int top, int size);
     // A skin of that size with the caption over it (none when Caption is

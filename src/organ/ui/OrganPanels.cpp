@@ -2,6 +2,7 @@
 
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Global_Module_Widgets.h"
+#include "organ/OrganPageRouting.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 
@@ -12,14 +13,6 @@ namespace {
 QRgb captionColour() { return Global_Module::GetGrpCaptionColor().rgb(); }
 
 const QvSVirPRGCont& organ(int id) { return New_ProgramModule::QVSDW6[std::size_t(id)]; }
-
-std::vector<int> idRange(int first, int last)
-{
-    std::vector<int> ids;
-    for (int id = first; id <= last; ++id)
-        ids.push_back(id);
-    return ids;
-}
 
 } // namespace
 
@@ -33,10 +26,7 @@ KBC_ToneWhCon::KBC_ToneWhCon(QWidget* parent) : OrganPanel({{3, 13, 23, 25, 85},
 void KBC_ToneWhCon::Event_Open()
 {
     setGeometry(4, y(), 394, 210);
-    Caption = QStringLiteral("TONE WHEEL");
-    CapLeft = 26;
-    CapTop = 21;
-    Textsize = 12;
+    setCaption(QStringLiteral("TONE WHEEL"), 26, 21, 12);
     host({0, 2, 13, 23, 25, 85, 37, 53, 100});
     Punch(width(), height(), true);
 }
@@ -53,7 +43,7 @@ namespace {
 
 std::vector<int> eqIds()
 {
-    std::vector<int> ids = idRange(28, 37);
+    std::vector<int> ids = OrganPageRouting::IdRange(28, 37);
     ids.push_back(64);
     ids.push_back(65);
     return ids;
@@ -70,10 +60,7 @@ KBC_EQCon::KBC_EQCon(QWidget* parent) : OrganPanel({eqIds(), {}, {}}, parent)
 void KBC_EQCon::Event_Open()
 {
     setGeometry(398, y(), 610, 210);
-    Caption.clear();
-    CapLeft = 26;
-    CapTop = 21;
-    Textsize = 12;
+    setCaption({}, 26, 21, 12);
     host(eqIds());
     Punch();
 }
@@ -111,7 +98,7 @@ namespace {
 
 std::vector<int> percussionIds()
 {
-    std::vector<int> ids = idRange(40, 63);
+    std::vector<int> ids = OrganPageRouting::IdRange(40, 63);
     ids.insert(ids.begin(), 9);
     for (int id : {66, 81, 82, 83})
         ids.push_back(id);
@@ -161,8 +148,6 @@ void KBC_PercCon::Par_SetValueK(int id)
 
 void KBC_PercCon::DisplayMe()
 {
-    for (int id = 40; id <= 63; ++id)
-        Par_SetValueK(id);
-    for (int id : {9, 66, 81, 82, 83})
+    for (int id : OrganPageRouting::DisplayKBPercussionIds)
         Par_SetValueK(id);
 }

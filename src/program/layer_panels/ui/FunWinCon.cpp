@@ -45,11 +45,7 @@ void FunWinCon::Par_SetValueL(int id)
     if (!shows(table, id))
         return;
     LayerPanelCanvas::Par_SetValueL(id);
-    if (HSlider* slider = Slider(id)) {
-        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
-        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
-        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(id)]);
-    }
+    FollowLayerInput(id);
 }
 
 void FunWinCon::Par_SetValueC(int id)

@@ -71,6 +71,15 @@ HSlider* FunctionRows::Slider(int inputId) const
     return inputId >= FirstInput && inputId <= LastInput ? SliD[std::size_t(inputId - FirstInput)] : nullptr;
 }
 
+void FunctionRows::FollowLayerInput(int inputId)
+{
+    if (HSlider* slider = Slider(inputId)) {
+        const auto channel = std::size_t(Declaration_Module::CUR_CHANNEL);
+        const auto layer = std::size_t(Declaration_Module::CUR_LAYER);
+        slider->setValue(New_ProgramModule::PRG_LAY[channel][layer][std::size_t(inputId)]);
+    }
+}
+
 void FunctionRows::SetGlobalTitles(const QString& function2, const QString& function4, const QColor& colour)
 {
     ST[1]->setText(function2);

@@ -27,6 +27,9 @@ public:
     // (112 to 119 at 0 to 7).
     std::array<HSlider*, 8> SliD{};
     HSlider* Slider(int inputId) const;
+    // Sets the slider under a layer input (112 to 119) to the current layer's
+    // stored value; any other id has no slider.
+    void FollowLayerInput(int inputId);
 
     // The titles of rows 2 and 4 and their colour, set by the Globals switch.
     void SetGlobalTitles(const QString& function2, const QString& function4, const QColor& colour);
