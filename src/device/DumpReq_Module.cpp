@@ -3,10 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
-#include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "effects/WriteFX.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 
 namespace DumpReq_Module {
@@ -125,12 +123,7 @@ void ASK_ROM_FXCHAIN_WRITE(int number)
     if (number < 1)
         return;
     WriteFX::SetStat(QStringLiteral("Receiving FX Chain..."));
-    if (!ObjectModule::I_O_I)
-        NQ4_MIDI_Declarations_Module::Reset_IOI();
-    // Held: a reply handled inside the request may replace the engine.
-    const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
-    engine->PREPARE_CONTROLS(WriteFX::PBar, WriteFX::StatLab, WriteFX::TimerClose);
-    engine->REQUEST_ROM_ONE(TransferType::FXChain, number, number, 0, 0);
+    M_BAR_PN::FetchStoredObject(TransferType::FXChain, number, WriteFX::StatLab, WriteFX::PBar, WriteFX::TimerClose);
 }
 
 void WRITE_MASTER()

@@ -209,19 +209,25 @@ Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
         engine->StartRec(RecType, first, second, status, progress, timer);
         break;
     }
-    case Engine::ObjectTransfer: {
-        if (!ObjectModule::I_O_I)
-            NQ4_MIDI_Declarations_Module::Reset_IOI();
-        const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
-        fetch.transfer = engine;
-        engine->PREPARE_CONTROLS(progress, status, timer);
-        engine->REQUEST_ROM_ONE(ObjectTypeFor(FunctionX), PrNo, PrNo, 0, 0);
+    case Engine::ObjectTransfer:
+        fetch.transfer = FetchStoredObject(ObjectTypeFor(FunctionX), PrNo, status, progress, timer);
         break;
-    }
     case Engine::None:
         break;
     }
     return fetch;
+}
+
+std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* status, ProgressBar* progress,
+                                           QTimer* timer)
+{
+    if (!ObjectModule::I_O_I)
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+    // Held: a reply handled inside the request may replace the engine.
+    const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
+    engine->PREPARE_CONTROLS(progress, status, timer);
+    engine->REQUEST_ROM_ONE(type, number, number, 0, 0);
+    return engine;
 }
 
 void CancelFetch(const Fetch& fetch)

@@ -113,6 +113,12 @@ struct Fetch {
 // table starts nothing.
 Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer);
 
+// Asks the object-transfer engine (a fresh one when there is none) for
+// stored object `number` of `type`, lending it the caller's controls;
+// returns the engine that runs the fetch.
+std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* status, ProgressBar* progress,
+                                           QTimer* timer);
+
 // Ends a fetch whose panel the user closed: the receive engine's reception
 // is dropped (kind 0, no timer, controls taken back), the object-transfer
 // engine stops receiving and its repeat request is disarmed, and the close

@@ -472,17 +472,6 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         }
         return;
     }
-    // The chain number of each effects slot (insert, aux 1, aux 2; segment
-    // 5, the slot as the instance, parameter 1): 16 bits, high byte first,
-    // from common byte 84, 96 and 108.
-    constexpr int EffectsSlots = 5, ChainNumber = 1, FirstChainAt = 84, SlotStride = 12;
-    if (segment == EffectsSlots && instance >= 0 && instance <= 2 && parameter == ChainNumber) {
-        QByteArray& common = block(wire::Address{Program, 0, channel, 0, 0}).data;
-        const int chainAt = FirstChainAt + SlotStride * instance;
-        if (common.size() > chainAt + 1)
-            putWide(common, chainAt, value);
-        return;
-    }
     // Where a program-common parameter lives in the common block. The other
     // switch bits and the effects slots' other settings are only recorded.
     int at = -1;
@@ -508,6 +497,10 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         at = 77 + parameter;     // common function 2
     } else if (segment == 4 && instance == 0 && parameter <= 4) {
         at = 71 + parameter;     // common LFO
+    } else if (segment == 5 && instance >= 0 && instance <= 2 && parameter == 1) {
+        // The chain number of each effects slot (insert, aux 1, aux 2, the
+        // slot as the instance), bytes 84, 96 and 108 and the next.
+        at = 84 + 12 * instance, wide = true;
     }
     if (at < 0)
         return;

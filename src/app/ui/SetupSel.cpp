@@ -2,7 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/Global_Module_Widgets.h"
+#include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
@@ -24,23 +24,12 @@ SetupSel::SetupSel() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitle
 
     SpGrid = new QvsGridControl(this);
     SpGrid->setObjectName(QStringLiteral("SpGrid"));
-    SpGrid->setGeometry(5, 0, 227, 404);
-    SpGrid->RowHeight = 20;
-    SpGrid->TextSize = 12;
-    SpGrid->HeadHeight = 24;
-    SpGrid->DisplayType = 2;
-    SpGrid->Initialize(40, 170, 0, 2);
-    SpGrid->SetCustomColors(2, false);
+    ChooserParts::SetUpObjectList(*SpGrid, QRect(5, 0, 227, 404), 170, 2);
     SpGrid->ChangeMode(0, {}, 2560, QString());
     SpGrid->GetCaption = [this](int value, int column) { return caption(value, column); };
     connect(SpGrid, &QvsGridControl::ValueChanged, this, [this](int value, int) { SelectMulti(value); });
 
-    ButOK = new Button_Class(this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setGeometry(261, 373, 52, 20);
-    ButOK->FontSize = 11;
-    ButOK->setCaption(QStringLiteral("OK"));
-    connect(ButOK, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ButOK, 5); });
+    ButOK = ChooserParts::LookButton(this, QStringLiteral("ButOK"), QRect(261, 373, 52, 20), QStringLiteral("OK"), 5);
     connect(ButOK, &Button_Class::Click, this, &QWidget::close);
 
     bindOpenFlag(Declaration_Module::SetupSel_Win);

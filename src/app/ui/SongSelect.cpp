@@ -45,11 +45,6 @@ QvSVirPRGCont* entry(std::vector<QvSVirPRGCont>& table, int id)
 
 bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1String(code), Qt::CaseInsensitive) == 0; }
 
-Button_Class* makeButton(QWidget* parent, const char* name, const QRect& place, const QString& caption, int look)
-{
-    return ChooserParts::LookButton(parent, QLatin1String(name), place, caption, look);
-}
-
 } // namespace
 
 SongSelect::SongSelect()
@@ -90,11 +85,12 @@ SongSelect::SongSelect()
     LibC->setGeometry(-614, 22, 600, 465);
     LibC->hide();
 
-    ButF = makeButton(this, "ButF", QRect(168, 2, 62, 20), QString(), 92);
+    using ChooserParts::LookButton;
+    ButF = LookButton(this, QStringLiteral("ButF"), QRect(168, 2, 62, 20), QString(), 92);
     connect(ButF, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
-    ButLib = makeButton(this, "ButLib", QRect(10, 2, 70, 20), QStringLiteral("MANAGER"), 95);
+    ButLib = LookButton(this, QStringLiteral("ButLib"), QRect(10, 2, 70, 20), QStringLiteral("MANAGER"), 95);
     connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
-    ExitC = makeButton(this, "ExitC", QRect(376, 428, 52, 20), QStringLiteral("OK"), 5);
+    ExitC = LookButton(this, QStringLiteral("ExitC"), QRect(376, 428, 52, 20), QStringLiteral("OK"), 5);
     connect(ExitC, &Button_Class::Click, this, &QWidget::close);
     // The library button stays usable while the panel covers the window.
     ButLib->raise();

@@ -19,15 +19,15 @@ Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& plac
     return button;
 }
 
-void SetUpObjectList(QvsGridControl& grid, const QRect& place)
+void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth, int scheme)
 {
     grid.setGeometry(place);
     grid.RowHeight = 20;
     grid.TextSize = 12;
     grid.HeadHeight = 24;
     grid.DisplayType = 2;
-    grid.Initialize(40, 165, 0, 2);
-    grid.SetCustomColors(8, false);
+    grid.Initialize(40, nameWidth, 0, 2);
+    grid.SetCustomColors(scheme, false);
 }
 
 } // namespace ChooserParts

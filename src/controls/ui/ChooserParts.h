@@ -16,7 +16,8 @@ Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& plac
                          int functionCode);
 
 // The list of stored objects, number and name, 20-pixel rows under a
-// 24-pixel heading, in the chooser colours; the caller answers its cells.
-void SetUpObjectList(QvsGridControl& grid, const QRect& place);
+// 24-pixel heading, in the grid's colour scheme (the chooser colours unless
+// given); the caller answers its cells.
+void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth = 165, int scheme = 8);
 
 } // namespace ChooserParts

@@ -7,9 +7,6 @@
 #include "multi/New_SetupModule.h"
 
 #include <QPainter>
-#include <QPixmap>
-
-#include <algorithm>
 
 namespace {
 
@@ -59,9 +56,7 @@ void EQCompPanel::Initilize() { SetList(layout_.ids); }
 
 void EQCompPanel::Punch(int width, int height)
 {
-    QPixmap skin(std::max(1, width), std::max(1, height));
-    Graphics_Module::PunchGroupSkin(skin);
-    Pic = skin.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Pic = Graphics_Module::GroupSkinImage(width, height);
     AddGlass();
     QPainter p(&Pic);
     p.setFont(DrawingHelpers::PixelFont(12, true));

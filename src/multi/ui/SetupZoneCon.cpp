@@ -23,9 +23,6 @@
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
-#include <QPixmap>
-
-#include <algorithm>
 
 namespace {
 
@@ -136,9 +133,7 @@ void SetupZoneCon::Initilize()
 
 void SetupZoneCon::Punch(int width, int height)
 {
-    QPixmap picture(std::max(1, width), std::max(1, height));
-    Graphics_Module::PunchGroupSkin(picture);
-    Pic = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Pic = Graphics_Module::GroupSkinImage(width, height);
     AddGlass();
 }
 

@@ -9,11 +9,8 @@
 #include "program/New_ProgramModule.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
-
-QImage skin(int width, int height) { return Graphics_Module::GroupSkinImage(width, height); }
 
 // The Program FX panel's group captions, over the insert chain and the two
 // aux chains.
@@ -61,7 +58,7 @@ void CMN_FXCon::Initialize()
 
 void CMN_FXCon::Punch()
 {
-    Pic = skin(width(), height());
+    Pic = Graphics_Module::GroupSkinImage(width(), height());
     QPainter p(&Pic);
     drawFxCaptions(p, 0xE0E0E0, 17);
 }
@@ -148,7 +145,7 @@ void CMN_Sliders::Event_Open()
 
 void CMN_Sliders::Punch(int width, int height)
 {
-    Pic = skin(width, height);
+    Pic = Graphics_Module::GroupSkinImage(width, height);
     {
         QPainter p(&Pic);
         p.drawImage(166, 198, letterStrip());
