@@ -2,8 +2,10 @@
 
 #include "app/MacModule.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QWidget>
 
@@ -85,6 +87,19 @@ void Set_But_RGB_TRV(Button_Class& button, int functionCode)
     button.Style = functionCode == 10 ? 101 : 100;
     button.TextColor = QColor(255, 255, 255);
     button.resize(button.width(), 20);
+}
+
+QLabel* EditorLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, int size,
+                    bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(DrawingHelpers::PixelFont(size, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(215, 215, 215));
+    label->setPalette(palette);
+    return label;
 }
 
 } // namespace Global_Module

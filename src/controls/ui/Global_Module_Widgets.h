@@ -4,7 +4,10 @@
 #include <QPixmap>
 
 class Button_Class;
+class QLabel;
 class QPainter;
+class QRect;
+class QString;
 class QWidget;
 
 // The parts of Global_Module that paint or act on widgets: the editor's dark
@@ -39,6 +42,11 @@ void SetGlass_1(QPainter& g, int left, int top, int width, int height, int grey)
 // A black veil of the given size whose opacity is the grey level's inverse:
 // 0 covers with black, 255 leaves what lies under it unchanged.
 QPixmap MakeDimmer(int width, int height, int grey);
+
+// A text label of the editor windows: light grey (215) on what lies under
+// it, in the pixel font of the size, bold or plain.
+QLabel* EditorLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, int size,
+                    bool bold);
 
 // Gives a drawn push button the editor's button look: the second rubber
 // variant (101) for function code 10, the first (100) for every other code;

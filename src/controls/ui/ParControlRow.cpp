@@ -85,6 +85,23 @@ void ParControlRow::makeValueBox()
     }
 }
 
+void ParControlRow::SetUpAuxSends(int columns, int top)
+{
+    CntType = Knob;
+    Caption = QStringLiteral("Send");
+    Min = -1;
+    Max = top;
+    NumbOfControls = columns - 1;
+    CWidth = 52;
+    Cwspace = 59;
+    ValueLabWidth = 50;
+    HasBevel = false;
+    ParamType = 3;
+    ifAux = 13;
+    HadTop = true;
+    HasBottom = true;
+}
+
 void ParControlRow::Initialize()
 {
     LayParCntColor = QColor::fromRgb(0xE8E8E8);

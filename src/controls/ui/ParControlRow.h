@@ -118,6 +118,11 @@ public:
     void DrawBevel(int w, int h);
     int FindIndex(int x) const { return ParControlRowFormat::FindIndex(x, Cwspace); }
     void Initialize();
+    // The look of an effects page's aux send row: a captioned "Send" knob
+    // per channel or zone (columns of them, 59 pixels apart) from -1 ("PRG")
+    // to top, its value text in a 50-pixel field without bevel, a chain
+    // caption strip above every knob, and lines along its top and bottom.
+    void SetUpAuxSends(int columns, int top);
     void SetFXCaption(int i, int chain);
     void PutValue(int i, int v);
 

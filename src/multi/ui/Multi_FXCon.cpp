@@ -2,7 +2,6 @@
 
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ButtonComClass.h"
-#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/ParControlRow.h"
 #include "main/Program_Banks_Module.h"
@@ -37,8 +36,6 @@ constexpr int Aux2ButtonTop = 380;
 constexpr int ZonesBeforeAnyMulti = 4;
 constexpr int SendCaptionType = 69;
 
-const QColor LabelColour(215, 215, 215);
-
 QvSVirPRGCont* entry(int id)
 {
     auto& table = New_SetupModule::MLT_MFX;
@@ -51,18 +48,6 @@ int stored(int group, int id)
     return multi ? multi->r_MULTI_PAR_VALUE(group, 0, id) : 0;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place, int size, bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(DrawingHelpers::PixelFont(size, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, LabelColour);
-    label->setPalette(palette);
-    return label;
-}
-
 } // namespace
 
 Multi_FXCon::Multi_FXCon(QWidget* parent) : ParameterPanel(New_SetupModule::MLT_MFX, parent)
@@ -72,10 +57,10 @@ Multi_FXCon::Multi_FXCon(QWidget* parent) : ParameterPanel(New_SetupModule::MLT_
     setFocusPolicy(Qt::NoFocus);
 
     ParAux2 = makeRow(Aux2RowTop, 2);
-    ST1 = makeLabel(this, QStringLiteral("ST1"), QStringLiteral("Allocate FX per Channel:"), {12, 6, 135, 14}, 11,
+    ST1 = Global_Module::EditorLabel(this, QStringLiteral("ST1"), QStringLiteral("Allocate FX per Channel:"), {12, 6, 135, 14}, 11,
                     false);
-    ST2 = makeLabel(this, QStringLiteral("ST2"), QStringLiteral("AUX 1"), {12, 87, 56, 20}, 12, true);
-    ST3 = makeLabel(this, QStringLiteral("ST3"), QStringLiteral("AUX 2"), {12, 252, 56, 20}, 12, true);
+    ST2 = Global_Module::EditorLabel(this, QStringLiteral("ST2"), QStringLiteral("AUX 1"), {12, 87, 56, 20}, 12, true);
+    ST3 = Global_Module::EditorLabel(this, QStringLiteral("ST3"), QStringLiteral("AUX 2"), {12, 252, 56, 20}, 12, true);
     CMN_STPfxalloc = new CMN_STPfxallocCon(this);
     CMN_STPfxalloc->setGeometry(12, 22, 940, 45);
     makeButtons(ParPA1, Aux1ButtonTop, Aux1RouteBase);
@@ -106,22 +91,10 @@ ParControlRow* Multi_FXCon::makeRow(int top, int auxNo)
     row->setObjectName(auxNo == 1 ? QStringLiteral("ParAux1") : QStringLiteral("ParAux2"));
     row->setGeometry(RowLeft, top, RowWidth, RowHeight);
     row->AuxNo = auxNo;
-    row->CntType = ParControlRow::Knob;
-    row->Caption = QStringLiteral("Send");
-    row->Min = -1;
-    row->Max = 100;
-    row->NumbOfControls = Columns - 1;
-    row->CWidth = 52;
-    row->Cwspace = 59;
-    row->ValueLabWidth = 50;
-    row->HasBevel = false;
-    row->ParamType = 3;
     // Every knob's caption strip names chain 0, and a click on it opens the
     // chain chooser for the program on that knob's channel.
-    row->ifAux = 13;
+    row->SetUpAuxSends(Columns, 100);
     row->ClickFX = false;
-    row->HadTop = true;
-    row->HasBottom = true;
     row->SliderColor = QColor(20, 20, 22);
     // Keys typed in the window go to the box armed under the pointer, the
     // knob the row armed when hovered. A row holding the focus would step
