@@ -18,7 +18,9 @@
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
+#include "master/ui/Master_AFX.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -106,7 +108,7 @@ const QHash<QString, Handler>& handlers()
         t["TransmitDataArpPresets"] = transmit(RangeKind::ArpPresets);
         t["TransmitDataKeyMaps"] = transmit(RangeKind::KeyMaps);
         t["TransmitDataSamples"] = transmit(RangeKind::SampleSettings);
-        t["EffectsEffectSettings"] = placeholder("Master_AFX", "Master Effects");
+        t["EffectsEffectSettings"] = [] { Master_AFX::ShowMe(); };
         t["OptionsVPiano"] = [] { ShortCut_Module::Editor(2, 0, 0); };
         t["OptionsCC_Sliders"] = [] {
             Miscellaneous::CenterWithSize(
@@ -123,7 +125,7 @@ const QHash<QString, Handler>& handlers()
         t["ReceiveDataFXAlgs"] = receive(RangeKind::FXAlgorithms);
         t["ModeSONG"] = [] { Win_Manage_Module::Change_Mode(Win_Manage_Module::SongMode); };
         t["ModeMIDISETTINGS"] = [] { MasterRT9::showMe(); };
-        t["EffectsEQCompressor"] = placeholder("MasterEQCOMP", "Master EQ and Compressor");
+        t["EffectsEQCompressor"] = [] { MasterEQCOMP::ShowMe(); };
         t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };
         t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };
         t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };

@@ -16,7 +16,9 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/Menu_Module.h"
+#include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
+#include "master/ui/Master_AFX.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QFontMetrics>
@@ -75,10 +77,10 @@ void Tarvo_SelectMode(int mode)
         MasterRT9::showMe();
         break;
     case 5:
-        PlaceholderWindow::show(QStringLiteral("Master_AFX"), QStringLiteral("Master Effects"));
+        Master_AFX::ShowMe();
         break;
     case 6:
-        PlaceholderWindow::show(QStringLiteral("MasterEQCOMP"), QStringLiteral("Master EQ and Compressor"));
+        MasterEQCOMP::ShowMe();
         break;
     default:
         break;

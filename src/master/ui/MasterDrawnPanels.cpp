@@ -16,6 +16,19 @@ std::vector<int> idRange(int first, int last)
 
 MasterView::PageHooks redrawHooks(std::function<void(int)> redraw) { return {std::move(redraw), {}}; }
 
+// The master table gives some of the EQ's ids to global settings: the EQ
+// panel leaves out every id that holds no EQ entry, rather than draw a
+// global setting among its bands.
+EQCompPanel::Layout masterEQLayout()
+{
+    EQCompPanel::Layout layout = EQCompPanel::EQLayout(189);
+    std::erase_if(layout.ids, [](int id) {
+        const QvSVirPRGCont* e = New_MasterModule::Entry(id);
+        return !e || e->Group != New_MasterModule::MasterGroup::EQ;
+    });
+    return layout;
+}
+
 } // namespace
 
 MasterDrawnPanel::MasterDrawnPanel(ViewSlot<MasterView::PageHooks>& slot, std::vector<int> ids, QWidget* parent)
@@ -57,7 +70,7 @@ MasterEQCompPanel::MasterEQCompPanel(ViewSlot<MasterView::PageHooks>& slot, Layo
 
 MasterEQCompPanel::~MasterEQCompPanel() { slot_.remove(this); }
 
-CMN_MSTeqCon::CMN_MSTeqCon(QWidget* parent) : MasterEQCompPanel(MasterView::CMN_MSTeq, EQLayout(189), parent)
+CMN_MSTeqCon::CMN_MSTeqCon(QWidget* parent) : MasterEQCompPanel(MasterView::CMN_MSTeq, masterEQLayout(), parent)
 {
     setObjectName(QStringLiteral("CMN_MSTeq"));
     setGeometry(6, 229, 727, 200);

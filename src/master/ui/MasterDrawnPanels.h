@@ -58,7 +58,13 @@ public:
     MasterEQCompPanel(ViewSlot<MasterView::PageHooks>& slot, Layout layout, QWidget* parent);
     ~MasterEQCompPanel() override;
 
-    void Par_SetValueM(int id) { Par_SetValueS(id); }
+    // Draws one listed entry at once from its stored value, shown or hidden;
+    // any other id draws nothing.
+    void Par_SetValueM(int id)
+    {
+        if (Control(id))
+            Par_SetValueS(id);
+    }
 
 private:
     ViewSlot<MasterView::PageHooks>& slot_;

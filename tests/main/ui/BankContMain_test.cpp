@@ -22,7 +22,9 @@
 #include "main/ui/KMAIN.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
+#include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
+#include "master/ui/Master_AFX.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
@@ -239,9 +241,10 @@ TEST_F(BankContMainTest, ModeSwitchTable)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const char* name : {"Master_AFX", "MasterEQCOMP"})
-            if (PlaceholderWindow* w = PlaceholderWindow::existing(QLatin1String(name)))
-                w->hide();
+        if (Master_AFX* w = Master_AFX::existing())
+            w->hide();
+        if (MasterEQCOMP* w = MasterEQCOMP::existing())
+            w->hide();
         if (MasterRT9* w = MasterRT9::existing())
             w->hide();
         KMAIN_Module::Tarvo_SelectMode(row.view);

@@ -23,6 +23,12 @@ std::vector<int> idsFrom(int first, int last, int step)
     return ids;
 }
 
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 QImage part(const QImage& picture, const QvSVirPRGCont& c) { return picture.copy(c.Left, c.Top, c.width, c.Height); }
 
 class MasterDrawnPanels : public MasterEditFixture {
@@ -52,8 +58,9 @@ TEST_F(MasterDrawnPanels, EachPanelListsItsEntriesAtItsPlace)
     EXPECT_EQ(fx.CntP(), idsFrom(3000, 3015, 1));
     EXPECT_EQ(fx.CntPCount(), 15);
     EXPECT_EQ(bar.CntP(), (std::vector<int>{282, 283}));
-    EXPECT_EQ(eq.CntP(), idsFrom(189, 217, 2));
-    EXPECT_EQ(eq.CntPCount(), 14);
+    // 205 to 211 are global settings in the master table, not EQ values.
+    EXPECT_EQ(eq.CntP(), idsFrom(189, 203, 2) + idsFrom(213, 217, 2));
+    EXPECT_EQ(eq.CntPCount(), 10);
     EXPECT_EQ(comp.CntP(), idsFrom(231, 279, 2));
     EXPECT_EQ(comp.CntPCount(), 24);
     EXPECT_EQ(fx.geometry(), QRect(4, 20, 944, 48));
@@ -64,6 +71,22 @@ TEST_F(MasterDrawnPanels, EachPanelListsItsEntriesAtItsPlace)
     for (auto* slot : {&MasterView::CMN_MSTfxalloc, &MasterView::CMN_MSTeqBar, &MasterView::CMN_MSTeq,
                        &MasterView::CMN_MSTcomp})
         EXPECT_TRUE(slot->installed());
+}
+
+TEST_F(MasterDrawnPanels, TheEQPanelDrawsNoGlobalSetting)
+{
+    CMN_MSTeqCon eq;
+    eq.show();
+    (void)eq.grab();
+    const QImage before = eq.Surface();
+    Declaration_Module::MasterEQCOMP_Win = 1;
+    for (const int id : {205, 207, 209, 211}) {
+        entry(id).Left = 300;
+        entry(id).Top = 40;
+        eq.Par_SetValueM(id);
+        MasterView::CMN_MSTeq.run(&MasterView::PageHooks::Par_SetValueM, id);
+    }
+    EXPECT_EQ(eq.Surface(), before);
 }
 
 TEST_F(MasterDrawnPanels, TheSlotIsFreedWithThePanel)
