@@ -181,8 +181,10 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedStore);
         }
         constexpr int MasterType = 4;
-        if (a.type == MasterType && a.number == 0)
-            return accepted();   // the master settings are kept as they are
+        if (a.type == MasterType && a.number == 0) {
+            keyboard_->storeMaster();
+            return accepted();
+        }
         constexpr int StoreNameLength = 18;
         if (a.number < 1 || dump->data.size() != StoreNameLength)
             return refusal(wire::RefusedStore);

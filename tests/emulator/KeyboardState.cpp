@@ -445,6 +445,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyGlobalParameter(segment, instance, parameter, value);
         return;
     }
+    constexpr int MasterEffectsPage = 15;
+    if (page == MasterEffectsPage) {
+        applyMasterEffectsParameter(segment, instance, parameter, value);
+        return;
+    }
     if (page == LayerPage) {
         applyLayerParameter(channel, layer, segment, instance, parameter, value);
         return;

@@ -104,13 +104,20 @@ public:
     // keeps them, and organ values (page 3) into the organ block, byte i for
     // organ parameter i, as their low eight bits. Pages 4 to 6 change the
     // multi edit buffer (MultiImage::applyParameter); pages 7 and 8 the
-    // effects-chain edit slots (applyChainParameter), and page 14 the global
-    // settings it keeps (applyGlobalParameter). A virtual-parameter message
+    // effects-chain edit slots (applyChainParameter), page 14 the global
+    // settings it keeps (applyGlobalParameter) and page 15 the master effects
+    // block (applyMasterEffectsParameter). A virtual-parameter message
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
     // parameter 2 its MIDI controller. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
+    // The master's settings as the last master store left them: the master
+    // blocks the keyboard held then, by part. Empty until a store.
+    QMap<int, QByteArray> storedMaster;
+    // A master store (type 4, number 0): the master blocks kept as they are.
+    void storeMaster();
+
     // The value byte of entry n of a channel's virtual parameter table, when
     // the table has the entry.
     std::optional<int> virtualParameter(int channel, int n);
@@ -178,6 +185,10 @@ private:
     // A global setting (page 14) that the emulator keeps in the master's
     // MIDI and main block; the others are only recorded.
     void applyGlobalParameter(int segment, int instance, int parameter, int value);
+    // A master effects setting (page 15) into the master effects block
+    // (MasterBlocks.cpp): a channel's FX allocation, sends and send points,
+    // or an Aux chain setting.
+    void applyMasterEffectsParameter(int segment, int instance, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
     // Effects-chain edit slots (ChainSlots.cpp): the block a slot starts
     // with, and a chain-wide setting or modulation row edited by a parameter
