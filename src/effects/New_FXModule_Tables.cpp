@@ -187,8 +187,8 @@ std::optional<Cell> cellOf(const QvSVirPRGCont& control)
 {
     if (control.Group != RowGroup || control.xIndex < 0 || control.xIndex >= ModRows)
         return std::nullopt;
-    const int column = control.Param - FirstCellCode;
-    if (column < 0 || column >= ModColumns)
+    const int column = ModulationCell::ColumnOf(control.Param);
+    if (column < 0)
         return std::nullopt;
     return Cell{control.xIndex, column};
 }

@@ -5,6 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
+#include "effects/EffectTables.h"
 #include "effects/FXBoxObjClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -55,8 +56,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        for (int slot = 0; slot <= Slot; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
+        effect_tables::HoldChains(Slot);
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         Declaration_Module::CUR_CHANNEL = 3;
         chain().SetChain(nameField("Tower") + MIDI_codec_Module::Data_Pack(chainBlock()), Slot);

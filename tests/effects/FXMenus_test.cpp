@@ -9,6 +9,7 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/SpoolClass.h"
+#include "effects/EffectTables.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FX_menu_Module.h"
 #include "library/Copy_Module.h"
@@ -52,8 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        for (int slot = 0; slot <= Slot; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
+        effect_tables::HoldChains(Slot);
         NQ4_MIDI_Declarations_Module::Reset_FIFO();
         ObjectModule::Cur_Chain = Slot;
         Declaration_Module::CUR_CHANNEL = 6;

@@ -229,10 +229,7 @@ void KeyboardState::loadBoxPreset(int slot, int box, int number)
 {
     if (box < 0 || box >= MaxBoxes)
         return;
-    QByteArray& chain = block(wire::Address{ChainType, 0, 0, BasePart, slot}).data;
-    if (chain.size() < EditSlotBlock)
-        chain.append(QByteArray(EditSlotBlock - chain.size(), '\0'));
-    putWord(chain, PresetsAt + 2 * box, number >> 8, number);
+    putWord(chainBase(slot), PresetsAt + 2 * box, number >> 8, number);
 }
 
 void KeyboardState::applyChainParameter(int page, int field111, int segment, int instance, int parameter, int value)

@@ -1,29 +1,12 @@
 // The FX chain window's menus as the user opens them: the box menu under a
 // unit's "Edit" button and the chain menus under the window's "File" and
 // "Edit" buttons, each running the chosen entry against the keyboard.
-#include "../../device/DeviceWire.h"
+#include "ChainWindowFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
-#include "controls/ui/ParameterControlDrawing.h"
 #include "device/M_BAR_PN.h"
-#include "device/ObjectModule.h"
-#include "device/ui/M_REC_SM.h"
-#include "effects/FXBoxObjClass.h"
-#include "effects/FXWindows.h"
-#include "effects/FX_Module_Chains.h"
-#include "effects/FX_menu_Module.h"
-#include "effects/New_FXModule.h"
-#include "effects/New_FXModule_Values.h"
-#include "effects/ui/FXRackCon.h"
-#include "effects/ui/FXWin.h"
 #include "effects/ui/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/FXCatalogueFixture.h"
-#include "model/FXChainClass.h"
-#include "model/FX_Alg_Class.h"
-#include "model/NQ4Class.h"
 #include "support/MenuCaptions.h"
 #include "support/ScriptedSeams.h"
 
@@ -32,9 +15,9 @@
 namespace fx_menus_pop_test {
 
 using namespace device_wire;
+using namespace chain_window_fixture;
 
 constexpr int Channel = 2;
-constexpr int Slot = 35;
 
 QByteArray chainText(int boxes)
 {
@@ -45,51 +28,18 @@ QByteArray chainText(int boxes)
     return nameField("Tower Hall") + MIDI_codec_Module::Data_Pack(block);
 }
 
-QByteArray command(std::initializer_list<int> body) { return Header + bytes(body) + F7; }
 QByteArray chainRequest() { return dumpRequest(13, 0, Channel, 0, Slot); }
 
-class FXMenusPop : public KeyboardOutput {
+class FXMenusPop : public ChainWindowTest {
 protected:
+    FXMenusPop() : ChainWindowTest(Channel) {}
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        ParameterControlDrawing::Install();
-        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (int slot = 0; slot <= Slot; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = Channel;
-        ObjectModule::Cur_Chain = Slot;
-        FXWin::Install();
+        ASSERT_NO_FATAL_FAILURE(ChainWindowTest::SetUp());
         chain().SetChain(chainText(4), Slot);
         window().OrganizeChain(4);
         backend.clearSent();
     }
-    void TearDown() override
-    {
-        delete FXWin::existing();
-        delete M_REC_SM::existing();
-        FXWindows::ChainWindow.clear();
-        FX_Module::FXCHANGED = false;
-        FX_menu_Module::Copy_FXBox.reset();
-        FX_menu_Module::Exchange_FXBox.reset();
-        RecFX::Close();
-        RecFX::FlagX = 0;
-        Declaration_Module::NQ4Chain.clear();
-        Declaration_Module::NQ4OBJ.reset();
-        FXALGModule::FX_Alg_Obj.reset();
-        QvSVirPRGCont::Painter = nullptr;
-        New_FXModule::QVS_FXR = {};
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::CUR_CHANNEL = 0;
-        ObjectModule::Cur_Chain = 0;
-        KeyboardOutput::TearDown();
-    }
-
-    FXChainClass& chain() { return *Declaration_Module::NQ4Chain[Slot]; }
-    static FXWin& window() { return FXWin::instance(); }
-    static FXRackCon& unit(int box) { return *window().FXRack[std::size_t(box)]; }
 
     ScriptedDialogs dialogs;
     AnsweringMenu menu;

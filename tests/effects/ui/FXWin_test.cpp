@@ -1,29 +1,14 @@
 // The FX chain window: what opening and closing it tells the keyboard, the
 // rack of box units laid out and scrolled, the units showing their boxes and
 // asking for them, and the on/off switch.
-#include "../../device/DeviceWire.h"
+#include "ChainWindowFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
-#include "controls/ui/ParameterControlDrawing.h"
-#include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
-#include "effects/FXBoxObjClass.h"
-#include "effects/FXWindows.h"
-#include "effects/FX_Module_Chains.h"
-#include "effects/New_FXModule.h"
-#include "effects/New_FXModule_Values.h"
 #include "effects/ui/FXChainPanel.h"
-#include "effects/ui/FXRackCon.h"
 #include "effects/ui/FXMODWin.h"
-#include "effects/ui/FXWin.h"
 #include "midi/MIDI_codec_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/FXChainClass.h"
-#include "model/FXCatalogueFixture.h"
-#include "model/FX_Alg_Class.h"
-#include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 #include "support/ScriptedSeams.h"
 
@@ -37,9 +22,9 @@
 namespace {
 
 using namespace device_wire;
+using namespace chain_window_fixture;
 
 constexpr int Channel = 3;
-constexpr int Slot = 35; // the program insert chain
 
 // The chain block of a chain of n boxes holding presets 1, 2, 3, ...
 QByteArray chainBlock(int boxes)
@@ -63,54 +48,21 @@ QByteArray boxText(int algorithm)
     return MIDI_codec_Module::Data_Pack(block);
 }
 
-QByteArray command(std::initializer_list<int> body) { return Header + bytes(body) + F7; }
 QByteArray boxRequest(int box) { return dumpRequest(13, 0, Channel, 16 + box, Slot); }
 
-class ChainWindow : public KeyboardOutput {
+class ChainWindow : public ChainWindowTest {
 protected:
+    ChainWindow() : ChainWindowTest(Channel) {}
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        ParameterControlDrawing::Install();
-        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        ASSERT_NO_FATAL_FAILURE(ChainWindowTest::SetUp());
         for (const auto& [number, name] : std::initializer_list<std::pair<int, const char*>>{
                  {1, "Velvet Small"}, {2, "Glass Hall"}, {3, "Stairwell"}})
             Declaration_Module::NQ4OBJ->FX_Box[std::size_t(number)].DATA = nameField(name) + QByteArray(8, '\0');
-        for (int slot = 0; slot <= Slot; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::CUR_CHANNEL = Channel;
-        ObjectModule::Cur_Chain = Slot;
-        FXWin::Install();
         FXWindows::ShowWriteFX = [this](int number, int kind, int layer, const QString& name) {
             writes << QStringLiteral("%1 %2 %3 %4").arg(number).arg(kind).arg(layer).arg(name);
         };
     }
-    void TearDown() override
-    {
-        delete FXWin::existing();
-        FXWindows::ChainWindow.clear();
-        FXWindows::ShowWriteFX = nullptr;
-        FX_Module::FXCHANGED = false;
-        Declaration_Module::FXWin_Win = 0;
-        Declaration_Module::FXMODWin_Win = 0;
-        New_FXModule::RecFX_ON = false;
-        RecFX::FlagX = 0;
-        Declaration_Module::NQ4Chain.clear();
-        Declaration_Module::NQ4OBJ.reset();
-        FXALGModule::FX_Alg_Obj.reset();
-        QvSVirPRGCont::Painter = nullptr;
-        New_FXModule::QVS_FXR = {};
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::CUR_CHANNEL = 0;
-        ObjectModule::Cur_Chain = 0;
-        KeyboardOutput::TearDown();
-    }
-
-    FXChainClass& chain() { return *Declaration_Module::NQ4Chain[Slot]; }
-    static FXWin& window() { return FXWin::instance(); }
-    static FXRackCon& unit(int box) { return *window().FXRack[std::size_t(box)]; }
 
     // Opens the window as the chain chooser's edit button does and leaves
     // it open; what the modal run saw is kept.

@@ -7,6 +7,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
+#include "effects/EffectTables.h"
 #include "effects/ui/FxbButtonClass.h"
 #include "effects/ui/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
@@ -47,8 +48,7 @@ protected:
                                      .box(3, 150, {9})
                                      .image();
         store.FXXChain[2560].DATA = FXChainFixture::Chain("Last One").box(2, 7, {}).image();
-        for (int slot = 0; slot <= Slot; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
+        effect_tables::HoldChains(Slot);
         QByteArray block(384, '\0');
         block[351] = char(4);
         Declaration_Module::NQ4Chain[Slot]->SetChain(nameField("Edited") + MIDI_codec_Module::Data_Pack(block), Slot);

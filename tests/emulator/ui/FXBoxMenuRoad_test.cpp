@@ -2,33 +2,11 @@
 // keyboard emulator: a box inserted, removed and moved from the menu changes
 // the keyboard's chain edit slot, and the rack then shows the chain as the
 // keyboard holds it.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
-#include "emulator/EmulatorTesting.h"
-#include "emulator/KeyboardState.h"
-#include "emulator/Wire.h"
+#include "ChainWindowRoadFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
-#include "controls/ui/ParameterControlDrawing.h"
-#include "device/ObjectModule.h"
-#include "device/Opcode_Module.h"
 #include "device/ui/CommandModule.h"
-#include "effects/FXBoxObjClass.h"
-#include "effects/FXWindows.h"
-#include "effects/FX_Module_Chains.h"
-#include "effects/FX_menu_Module.h"
-#include "effects/New_FXModule.h"
-#include "effects/New_FXModule_Values.h"
-#include "effects/ui/FXRackCon.h"
-#include "effects/ui/FXWin.h"
-#include "midi/MIDI_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/FXCatalogueFixture.h"
-#include "model/FXChainClass.h"
-#include "model/FX_Alg_Class.h"
-#include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -40,60 +18,20 @@ using emulator_testing::waitFor;
 
 constexpr int Slot = 4; // the insert chain of layer 5
 
-wire::Address slotPart(int part) { return {13, 0, 0, part, Slot}; }
+using chain_window_road_fixture::boxBlock;
 
-// A box block of an algorithm, told apart by its last byte.
-QByteArray boxBlock(int algorithm, int mark)
-{
-    QByteArray block = hex("0001") + QByteArray(1, char(algorithm / 256)) + QByteArray(1, char(algorithm % 256))
-                       + hex("000c") + QByteArray(40, '\0');
-    block[45] = char(mark);
-    return block;
-}
-
-class FXBoxMenuRoad : public ::testing::Test {
+class FXBoxMenuRoad : public chain_window_road_fixture::ChainWindowRoadTest {
 protected:
+    FXBoxMenuRoad() : ChainWindowRoadTest(Slot) {}
     void SetUp() override
     {
-        ASSERT_TRUE(openEditorRoad(backend));
-        emulator.attach(backend);
-        ParameterControlDrawing::Install();
-        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
-        for (int slot = 0; slot <= 35; ++slot)
-            Declaration_Module::NQ4Chain.push_back(std::make_unique<FXChainClass>());
-        Declaration_Module::CUR_CHANNEL = 0;
-        FXWin::Install();
-
-        // Two boxes: preset 1 with algorithm 7, preset 8 with algorithm 600;
-        // row 0 modulates box 1.
-        KeyboardState::Block& base = k().block(slotPart(0));
-        base.name = QByteArray("Wide Hall").leftJustified(20, '\0');
-        base.data[351] = char(2);
-        base.data.replace(352, 4, hex("0001 0008"));
-        base.data.replace(50, 2, hex("0001"));
+        ASSERT_NO_FATAL_FAILURE(ChainWindowRoadTest::SetUp());
+        // The two boxes told apart; row 0 modulates box 1.
+        k().block(slotPart(0)).data.replace(50, 2, hex("0001"));
         k().block(slotPart(16)).data = boxBlock(7, 0xA1);
         k().block(slotPart(17)).data = boxBlock(600, 0xB2);
     }
-    void TearDown() override
-    {
-        delete FXWin::existing();
-        FXWindows::ChainWindow.clear();
-        RecFX::Close();
-        RecFX::FlagX = 0;
-        FX_menu_Module::Exchange_FXBox.reset();
-        Opcode_Module::Clear_ACK();
-        FX_Module::FXCHANGED = false;
-        Declaration_Module::FXWin_Win = 0;
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4Chain.clear();
-        ObjectModule::Cur_Chain = 0;
-        New_FXModule::QVS_FXR = {};
-        FXALGModule::FX_Alg_Obj.reset();
-        QvSVirPRGCont::Painter = nullptr;
-        MIDI_Module::setBackend(nullptr);
-    }
 
-    KeyboardState& k() { return emulator.keyboard(); }
     QByteArray keyboardBox(int box) { return k().block(slotPart(16 + box)).data; }
     int keyboardBoxes() { return static_cast<unsigned char>(k().block(slotPart(0)).data[351]); }
     // Requests for the slot's chain base the keyboard took from message
@@ -109,7 +47,6 @@ protected:
         }
         return requests;
     }
-    static FXRackCon& unit(int box) { return *FXWin::instance().FXRack[std::size_t(box)]; }
     static const FXChainClass& edited() { return *Declaration_Module::NQ4Chain[Slot]; }
 
     // The box menu of a unit, answered with the entry of that tag; true once
@@ -135,9 +72,6 @@ protected:
         });
     }
 
-    VirtualMidiBackend backend;
-    Emulator emulator;
-    ScriptedDialogs dialogs;
     AnsweringMenu menu;
 };
 
