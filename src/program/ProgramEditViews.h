@@ -58,8 +58,8 @@ struct Hooks {
     std::function<void(int id)> Par_SetValueL;
     // The percussion and key-click panel ("KBC_Percus") refreshes an organ id.
     std::function<void(int id)> Percus_SetValueK;
-    // Captions, colours and the envelope switch; the organ page's panels are
-    // not re-bound.
+    // Captions, colours and the envelope switch; the second ASR and LFO 2
+    // are bound to the entries the switch names.
     std::function<void(const GlobalsLook& look)> ShowGlobals;
 };
 inline ViewSlot<Hooks> Slot;

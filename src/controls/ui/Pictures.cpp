@@ -436,6 +436,21 @@ const QPixmap& Drawbar_Black()
     static const QPixmap picture = PicturesDraw::Drawbar(PicturesDraw::DrawbarColour::Black, 20, 200);
     return picture;
 }
+const QPixmap& DrawBarBack_L()
+{
+    static const QPixmap picture = PicturesDraw::DrawbarHousing(PicturesDraw::HousingPiece::Left, 26, 176);
+    return picture;
+}
+const QPixmap& DrawBarBack_M()
+{
+    static const QPixmap picture = PicturesDraw::DrawbarHousing(PicturesDraw::HousingPiece::Middle, 14, 176);
+    return picture;
+}
+const QPixmap& DrawBarBack_R()
+{
+    static const QPixmap picture = PicturesDraw::DrawbarHousing(PicturesDraw::HousingPiece::Right, 80, 176);
+    return picture;
+}
 const QPixmap& iLed_Round_White_OFF() { return ByNumber(341); }
 const QPixmap& iLed_Round_White_ON() { return ByNumber(343); }
 const QPixmap& led_indicator() { return ByNumber(361); }

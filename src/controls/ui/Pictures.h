@@ -134,11 +134,19 @@ const QPixmap& Knob_RT9_46_Filmstrip_pan(); // 405
 // and its drop shadow (42 x 42).
 const QPixmap& Knob_RT9_Stamp(); // 402
 const QPixmap& Knob_Kavex_x432pxShadow(); // 403
-// Organ drawbars, 20 x 200: a stalk with its handle at the lower end. They
-// have no resource number of their own.
+// Organ drawbars, 20 x 200: a stalk with its handle at the lower end, the
+// handle ending 47 rows above the foot. They have no resource number of
+// their own.
 const QPixmap& Drawbar_Brown();
 const QPixmap& Drawbar_White();
 const QPixmap& Drawbar_Black();
+// The drawbar panel's housing behind the drawbars, 176 high: the left end
+// (26 wide, its first 10 columns a bezel), the tray strip (14 wide, the same
+// in every column, stretched across the drawbars) and the right end (80
+// wide: a bezel and an end plate). No resource numbers of their own.
+const QPixmap& DrawBarBack_L();
+const QPixmap& DrawBarBack_M();
+const QPixmap& DrawBarBack_R();
 // Shown by a modulated effect parameter instead of its value, 24 x 12.
 const QPixmap& FXModup();
 // The drawn parameter control's LED, sliders and LED column.

@@ -59,6 +59,12 @@ QPixmap KnobShadow(int width, int height);
 // end.
 enum class DrawbarColour { Brown, White, Black };
 QPixmap Drawbar(DrawbarColour colour, int width, int height);
+// The drawbars' housing: a sunken tray between two bezels. The middle piece
+// is the same in every column, so it can be stretched across any width; the
+// right piece closes the tray and carries on as an end plate to its own
+// right edge.
+enum class HousingPiece { Left, Middle, Right };
+QPixmap DrawbarHousing(HousingPiece piece, int width, int height);
 
 // Slider thumbs and track pieces.
 QPixmap TinyThumb(int width, int height);

@@ -483,17 +483,22 @@ QPixmap Drawbar(DrawbarColour colour, int width, int height)
     QImage image = Blank(width, height);
     QPainter p(&image);
     const int handle = 26;
+    // The handle ends this far above the picture's foot: pulled fully out
+    // (the picture raised by only 3 rows) it still stands clear of the value
+    // box at the foot of a drawbar control 164 high.
+    const int belowHandle = 47;
+    const int handleTop = height - belowHandle - handle;
     const int stalkLeft = width / 2 - 4;
     // The stalk: a metal rod with the nine step marks.
     QLinearGradient rod(stalkLeft, 0, stalkLeft + 8, 0);
     rod.setColorAt(0.0, QColor(120, 122, 126));
     rod.setColorAt(0.5, QColor(210, 212, 216));
     rod.setColorAt(1.0, QColor(90, 92, 96));
-    p.fillRect(stalkLeft, 0, 8, height - handle, rod);
+    p.fillRect(stalkLeft, 0, 8, handleTop, rod);
     p.setPen(QColor(30, 30, 32));
-    const int stepPitch = (height - handle - 10) / 9;
+    const int stepPitch = (handleTop - 10) / 9;
     for (int i = 1; i <= 8; ++i)
-        p.drawLine(stalkLeft, height - handle - i * stepPitch, stalkLeft + 7, height - handle - i * stepPitch);
+        p.drawLine(stalkLeft, handleTop - i * stepPitch, stalkLeft + 7, handleTop - i * stepPitch);
     // The handle.
     QColor face;
     QColor text;
@@ -502,14 +507,90 @@ QPixmap Drawbar(DrawbarColour colour, int width, int height)
     case DrawbarColour::White: face = QColor(232, 230, 222); text = QColor(20, 20, 20); break;
     case DrawbarColour::Black: face = QColor(24, 24, 26); text = QColor(235, 235, 235); break;
     }
-    QLinearGradient cap(0, height - handle, width, height);
+    QLinearGradient cap(0, handleTop, width, handleTop + handle);
     cap.setColorAt(0.0, face.lighter(130));
     cap.setColorAt(1.0, face.darker(140));
-    p.fillRect(0, height - handle, width, handle, cap);
+    p.fillRect(0, handleTop, width, handle, cap);
     p.setPen(face.darker(200));
-    p.drawRect(0, height - handle, width - 1, handle - 1);
+    p.drawRect(0, handleTop, width - 1, handle - 1);
     p.setPen(text);
-    p.drawLine(4, height - handle / 2, width - 5, height - handle / 2);
+    p.drawLine(4, handleTop + handle / 2, width - 5, handleTop + handle / 2);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+namespace {
+
+// The housing's top and bottom rims, and the bezel that closes either end.
+constexpr int HousingRim = 5;
+constexpr int HousingBezel = 10;
+
+// The sunken tray from column left to right: a lit top rim, a dark body
+// that lightens downwards, and a bottom rim catching the light.
+void paintTray(QPainter& p, int left, int right, int height)
+{
+    const int width = right - left;
+    QLinearGradient top(0, 0, 0, HousingRim);
+    top.setColorAt(0.0, QColor(0x5A, 0x60, 0x68));
+    top.setColorAt(1.0, QColor(0x26, 0x29, 0x2E));
+    p.fillRect(left, 0, width, HousingRim, top);
+    QLinearGradient body(0, HousingRim, 0, height - HousingRim);
+    body.setColorAt(0.0, QColor(4, 5, 6));
+    body.setColorAt(0.08, QColor(14, 16, 19));
+    body.setColorAt(1.0, QColor(26, 29, 33));
+    p.fillRect(left, HousingRim, width, height - 2 * HousingRim, body);
+    QLinearGradient bottom(0, height - HousingRim, 0, height);
+    bottom.setColorAt(0.0, QColor(0x1E, 0x21, 0x25));
+    bottom.setColorAt(1.0, QColor(0x4A, 0x4F, 0x56));
+    p.fillRect(left, height - HousingRim, width, HousingRim, bottom);
+}
+
+// A metal end with rounded corners, lit from the left.
+void paintBezel(QPainter& p, const QRectF& area)
+{
+    QLinearGradient metal(area.left(), 0, area.right(), 0);
+    metal.setColorAt(0.0, QColor(0x4A, 0x50, 0x58));
+    metal.setColorAt(1.0, QColor(0x22, 0x25, 0x2A));
+    p.setPen(QColor(0x0A, 0x0B, 0x0C));
+    p.setBrush(metal);
+    p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+} // namespace
+
+QPixmap DrawbarHousing(HousingPiece piece, int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (piece) {
+    case HousingPiece::Left:
+        // The bezel runs on under the tray, so its rounding shows at the
+        // left only.
+        paintBezel(p, QRectF(0, 0, HousingBezel + 6, height));
+        paintTray(p, HousingBezel, width, height);
+        break;
+    case HousingPiece::Middle:
+        paintTray(p, 0, width, height);
+        break;
+    case HousingPiece::Right: {
+        paintBezel(p, QRectF(0, 0, width, height));
+        // The seam between the bezel and the end plate, and the plate's two
+        // screws.
+        p.setPen(QColor(0x0A, 0x0B, 0x0C));
+        p.drawLine(QPointF(HousingBezel + 0.5, HousingRim), QPointF(HousingBezel + 0.5, height - HousingRim));
+        const double screwX = (HousingBezel + width) / 2.0;
+        for (const double y : {14.0, height - 14.0}) {
+            QRadialGradient head(screwX - 1, y - 1, 4);
+            head.setColorAt(0.0, QColor(0x9A, 0x9E, 0xA4));
+            head.setColorAt(1.0, QColor(0x3A, 0x3E, 0x44));
+            p.setBrush(head);
+            p.drawEllipse(QPointF(screwX, y), 3.5, 3.5);
+            p.drawLine(QPointF(screwX - 2.5, y), QPointF(screwX + 2.5, y));
+        }
+        break;
+    }
+    }
     p.end();
     return QPixmap::fromImage(image);
 }

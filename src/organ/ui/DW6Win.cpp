@@ -521,6 +521,21 @@ void DW6Win::TimCC_Action()
 
 void DW6Win::ShowGlobals(const GlobalsLook& look)
 {
+    // The second ASR and LFO 2 show and edit the entries the switch names
+    // now: left on the layer's, a knob turned after the switch would edit a
+    // value the keyboard no longer uses.
+    if (look.global) {
+        LRC_ASRP->InitializeC();
+        LRC_LFO2->InitializeC();
+    } else {
+        LRC_ASRP->InitializeL();
+        LRC_LFO2->InitializeL();
+    }
+    // The newly hosted entries take their backdrops from this page's
+    // pictures, and the panels are drawn afresh.
+    LRC_ASRP->AddGlass();
+    LRC_ASRP->update();
+    LRC_LFO2->update();
     EnvASR[1]->AltCol = look.envelopeGlobal;
     EnvASR[1]->PaintMe();
     EnvASR[1]->ParEnvel();

@@ -92,8 +92,13 @@ void OrganPanel::punchCaptioned(int width, int height)
 
 void OrganPanel::drawOnPic(const QString& text, QPoint at, int size, bool bold, QRgb colour)
 {
+    drawOnPic(text, at, DrawingHelpers::PixelFont(size, bold), colour);
+}
+
+void OrganPanel::drawOnPic(const QString& text, QPoint at, const QFont& font, QRgb colour)
+{
     QPainter p(&Pic);
-    p.setFont(DrawingHelpers::PixelFont(size, bold));
+    p.setFont(font);
     p.setPen(QColor::fromRgb(colour));
     p.drawText(at, text);
 }
@@ -171,7 +176,7 @@ bool OrganPanel::Event_MouseWheel(int x, int y, int, int deltaY)
     const int id = FindControl(x, y);
     ParameterControlFace* entry = Entry(id);
     if (!entry)
-        return true;
+        return takesWheelOverBackground;
     QvSVirPRGCont& control = *Control(id);
     const bool answer = entry->EH_MouseWheel(eventChannel(), eventLayer(), x, y, deltaY);
     if (control.BlockDragSend)

@@ -2,6 +2,7 @@
 
 #include "controls/ui/ParameterPanel.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -92,8 +93,12 @@ protected:
     // every picture, as the layer and common controls are shared with other
     // pages that lay their own.
     void addGlass(bool onlyVisible);
-    // Draws text at a baseline point of Pic in Arial.
+    // Draws text at a baseline point of Pic in Arial, or in a font of its own.
     void drawOnPic(const QString& text, QPoint at, int size, bool bold, QRgb colour);
+    void drawOnPic(const QString& text, QPoint at, const QFont& font, QRgb colour);
+    // Whether a wheel step over no control is taken (no control changes
+    // either way).
+    bool takesWheelOverBackground = true;
     // Where Pic's top left is drawn.
     QPoint picOrigin;
 

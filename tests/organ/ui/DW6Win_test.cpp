@@ -406,6 +406,68 @@ TEST_F(OrganWindow, AChangedValueIsRedrawnOnThePanelThatShowsIt)
     }
 }
 
+TEST_F(OrganWindow, TheGlobalsSwitchRebindsTheSecondAsrAndLfo2)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.ButCT_Click(5);
+    const std::vector<int> layerAsr{86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
+    ASSERT_EQ(window.LRC_ASRP->CntP(), layerAsr);
+    ASSERT_EQ(window.LRC_LFO2->CntP(), (std::vector<int>{101, 102, 103, 104, 105}));
+    // The layer's second ASR and the program's own hold different values.
+    PRG_LAY[Channel][0][93] = 0;
+    PRG_COM[Channel][63] = QVSCOM[63].Max;
+    window.LRC_ASRP->repaint();
+    const QvSVirPRGCont& attack = QVSCOM[63];
+    const QRect place(attack.Left, attack.Top, attack.width, attack.Height);
+    const QImage layerShown = window.LRC_ASRP->Surface().copy(place);
+
+    edited(Channel).GlobalsON = true;
+    PRGGLB_SET_K();
+    EXPECT_EQ(window.LRC_ASRP->CntP(), (std::vector<int>{86, 87, 88, 89, 90, 61, 62, 63, 64, 65}));
+    EXPECT_EQ(window.LRC_ASRP->Control(63), &QVSCOM[63]);
+    EXPECT_EQ(window.LRC_ASRP->Control(88), &QVSLAY[88]) << "ASR 1 stays the layer's";
+    EXPECT_EQ(window.LRC_LFO2->CntP(), (std::vector<int>{71, 72, 73, 74, 75}));
+    EXPECT_EQ(window.LRC_LFO2->Control(71), &QVSCOM[71]);
+    QApplication::processEvents();
+    EXPECT_NE(window.LRC_ASRP->Surface().copy(place), layerShown) << "the program's ASR is shown";
+
+    edited(Channel).GlobalsON = false;
+    PRGGLB_SET_K();
+    EXPECT_EQ(window.LRC_ASRP->CntP(), layerAsr);
+    EXPECT_EQ(window.LRC_ASRP->Control(93), &QVSLAY[93]);
+    EXPECT_EQ(window.LRC_LFO2->Control(101), &QVSLAY[101]);
+    QApplication::processEvents();
+    EXPECT_EQ(window.LRC_ASRP->Surface().copy(place), layerShown);
+}
+
+TEST_F(OrganWindow, LiveDrawbarModeTakesTheDrawbarsOffThePanel)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.ButCT_Click(2);
+    KBC_DrawBarCon& panel = *window.KBC_DrawBar;
+    const QRect bars(176, 29, 472, 164);
+    panel.repaint();
+    const QImage preset = panel.Surface().copy(bars);
+    ASSERT_NE(preset, panel.Pic.copy(bars));
+
+    PRG_DW6[Channel][7] = 1;
+    window.Par_SetValueK(7);
+    for (int id = 72; id <= 80; ++id)
+        EXPECT_FALSE(QVSDW6[std::size_t(id)].Visible) << id;
+    EXPECT_EQ(panel.FindControl(196, 100), -1);
+    panel.repaint();
+    EXPECT_EQ(panel.Surface().copy(bars), panel.Pic.copy(bars)) << "only the housing shows";
+
+    PRG_DW6[Channel][7] = 0;
+    window.Par_SetValueK(7);
+    EXPECT_EQ(panel.FindControl(196, 100), 72);
+    EXPECT_EQ(panel.Surface().copy(bars), preset);
+}
+
 TEST_F(OrganWindow, RendersTheWindowOnPagesZeroAndThree)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
