@@ -2,6 +2,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
+#include "algorithm/AlgWindows.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
@@ -95,5 +96,8 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, channel, layer);
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
     }
+    // The open write dialog shows every layer algorithm that arrives.
+    if (WriteAlg_Win == 1)
+        AlgWindows::WriteAlgDialog.run(&AlgWindows::WriteAlgHooks::SetAlg, lay.MakeAlg());
 
 }
