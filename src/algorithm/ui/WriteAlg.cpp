@@ -22,8 +22,10 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
+    // Sized in pixels, so that the captions fit their fixed places whatever
+    // the screen's resolution.
     QFont font = label->font();
-    font.setPointSize(12);
+    font.setPixelSize(12);
     font.setBold(bold);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: black;"));
