@@ -1,6 +1,7 @@
 // Single-algorithm files and texts, and the algorithm bank load.
 #include "files/NQ4_File_Module.h"
 
+#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/M_TRNView.h"
 #include "device/Model_Module.h"
@@ -147,6 +148,7 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     // Each record goes through the algorithm's own reader, which takes only a
     // body that gives a whole 24-byte image.
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Alg_All(*store);
+    AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;
     if (ALGBank_Win <= 0)
