@@ -3,7 +3,7 @@
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/DrawingHelpers.h"
-#include "controls/ui/Pictures.h"
+#include "controls/ui/ScrollStrip.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 
@@ -12,14 +12,12 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// The strip is 17 pixels wide and starts 18 from the right edge; the list
-// picture stops 24 from it and is copied 3 pixels in from the left.
-constexpr int StripFromRight = 18;
-constexpr int StripWidth = 17;
+// The list picture stops 24 pixels from the right edge, short of the scroll
+// strip, and is copied 3 pixels in from the left.
+constexpr int StripFromRight = ScrollStrip::FromRight;
 constexpr int PictureFromRight = 24;
 constexpr int PictureLeft = 3;
 // Where a row's number and picture sit in it.
@@ -27,14 +25,7 @@ constexpr int NumberLeft = 4;
 constexpr int NumberBaseline = 20;
 constexpr int PictureInset = 4;
 
-// A real number turned into an integer by dropping the fraction; a value an
-// int cannot hold (a strip with no travel) counts as 0.
-int truncated(double v)
-{
-    if (!std::isfinite(v) || std::abs(v) > 2.0e9)
-        return 0;
-    return int(v);
-}
+using DrawingHelpers::Truncated;
 
 } // namespace
 
@@ -73,18 +64,9 @@ void AlgGridClass::Event_Open()
     AlgGG = AlgSmControl();
 }
 
-int AlgGridClass::thumbHeight() const { return Pictures::SuvTmb().height(); }
+int AlgGridClass::thumbHeight() const { return ScrollStrip::ThumbHeight(); }
 
-QImage& AlgGridClass::surface()
-{
-    if (surface_.size() != size()) {
-        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        surface_.fill(Qt::transparent);
-    }
-    if (!inPaint_)
-        update();
-    return surface_;
-}
+QImage& AlgGridClass::surface() { return drawingSurface(surface_, inPaint_); }
 
 void AlgGridClass::SetListIndex(int row)
 {
@@ -168,17 +150,9 @@ void AlgGridClass::Suv_Repaint()
         return;
     const int x0 = W - StripFromRight;
     QPainter p(&surface());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < StripWidth; ++i) {
-        p.setPen(QColor(53 - 3 * i, 53 - 3 * i, 62 - 3 * i));
-        p.drawLine(x0 + i, HeadHeight, x0 + i, H);
-    }
-    p.setPen(QColor(56, 58, 65));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRect(x0, HeadHeight, 16, H - HeadHeight), 1, 1);
     const double perPixel = double(SFactor);
-    const int thumbTop = perPixel > 0 ? truncated(Suv_Value / perPixel) : 0;
-    p.drawPixmap(x0 + 1, HeadHeight + thumbTop, Pictures::SuvTmb());
+    const int thumbTop = perPixel > 0 ? Truncated(Suv_Value / perPixel) : 0;
+    ScrollStrip::Draw(p, x0, HeadHeight, H, x0 + 1, HeadHeight + thumbTop);
 }
 
 void AlgGridClass::paintEvent(QPaintEvent*)
@@ -210,12 +184,12 @@ void AlgGridClass::SuV_Drag(int y)
     if (travel <= 0 || RowHeight <= 0)
         return;
     SFactor = float(double(Rows) / double(travel));
-    const int p = std::clamp(truncated(y - HeadHeight - t / 2.0), 0, travel);
-    Suv_Value = truncated(double(p) * double(SFactor));
+    const int p = std::clamp(Truncated(y - HeadHeight - t / 2.0), 0, travel);
+    Suv_Value = Truncated(double(p) * double(SFactor));
     if (Suv_Value == Suv_PValue)
         return;
     Suv_PValue = Suv_Value;
-    TopIndex(std::min(Suv_Value, Rows - truncated(double(height() - HeadHeight) / RowHeight)));
+    TopIndex(std::min(Suv_Value, Rows - Truncated(double(height() - HeadHeight) / RowHeight)));
     Suv_Repaint();
 }
 

@@ -7,6 +7,7 @@
 #include "algorithm/ui/AlgGridClass.h"
 #include "app/Declaration_Module.h"
 #include "main/ui/WindowKeys.h"
+#include "app/ui/WriteDialogParts.h"
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
@@ -32,25 +33,14 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
     return label;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
-{
-    auto* push = new QPushButton(text, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setGeometry(bounds);
-    push->setAutoDefault(false);
-    return push;
-}
+using WriteDialogParts::Button;
 
 } // namespace
 
 WriteAlg::WriteAlg()
 {
-    setObjectName(QStringLiteral("WriteAlg"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Write Algorithm to the NQ4"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(410, 166);
+    WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteAlg"), QStringLiteral("Write Algorithm to the NQ4"),
+                                 QSize(410, 166));
 
     AlgGrid = new AlgGridClass(this);
     AlgGrid->Setup(11, 6, 150, 1);
@@ -64,9 +54,9 @@ WriteAlg::WriteAlg()
     DestCap = caption(this, "DestCap", QStringLiteral("Save alg as:"), {230, 91, 70, 18}, false);
     DestID = caption(this, "DestID", AlgWrite::DestText(1), {304, 91, 79, 20}, true);
 
-    CancelB = button(this, "CancelB", QStringLiteral("Cancel"), {230, 127, 70, 20});
+    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {230, 127, 70, 20});
     connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
-    WriteB = button(this, "WriteB", QStringLiteral("Write"), {313, 127, 70, 20});
+    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {313, 127, 70, 20});
     WriteB->setDefault(true);
     connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
 

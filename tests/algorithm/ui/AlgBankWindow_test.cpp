@@ -2,7 +2,7 @@
 // the layer's algorithm on the keyboard, the usage pane with the program
 // layers that use the pick, its refresh, the grid following a loaded bank
 // and a reopened window starting afresh.
-#include "device/DeviceWire.h"
+#include "AlgWindowFixture.h"
 #include "model/AlgorithmFixture.h"
 #include "model/ProgramRefsFixture.h"
 
@@ -58,21 +58,13 @@ QByteArray programImage(const QByteArray& name, std::vector<LayerRefs> layers)
 QByteArray askLayerAlg(int layer) { return dumpRequest(5, 0, Channel, 1, layer); }
 QByteArray askStored(int number) { return dumpRequest(5, number, 32, 0, 0); }
 
-class AlgBankTest : public KeyboardOutput {
+class AlgBankTest : public alg_window_fixture::AlgWindowTest<Channel, EditedLayer> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program = std::make_unique<NQ4ProgClass>();
-        Declaration_Module::CUR_CHANNEL = Channel;
-        Declaration_Module::CUR_LAYER = EditedLayer;
+        ASSERT_NO_FATAL_FAILURE(AlgWindowTest::SetUp());
         savedNL = Declaration_Module::NL;
         Declaration_Module::NL = QStringLiteral("\n");
-        New_ProgramModule::Initialize_QVSLAY();
-        New_ProgramModule::InstallChangeHandlers();
         Property_Module::ResetAlgInPrograms = false;
         store().Program[5].DATA = programImage("Pad", {{.algorithm = 7}, {.algorithm = 3}, {.algorithm = 7}});
         store().Program[40].DATA = programImage("Lead", {{.algorithm = 7}});
@@ -86,33 +78,15 @@ protected:
         AlgBank::Chooser.Slot.clear();
         Property_Module::ResetAlgInPrograms = false;
         Property_Module::AlgInPrograms.reset();
-        New_ProgramModule::QVSLAY.clear();
-        New_ProgramModule::PRG_LAY = {};
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
         Declaration_Module::NL = savedNL;
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        KeyboardOutput::TearDown();
+        AlgWindowTest::TearDown();
     }
-
-    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
-    QList<QByteArray> sent() const { return backend.sent(); }
 
     // Opens the window as the layer page does and runs `whileOpen` while it
     // is up.
     void open(int layer, const std::function<void(AlgBankWindow&)>& whileOpen)
     {
-        dialogs.onModal = [&](QObject* window) {
-            auto* bank = qobject_cast<AlgBankWindow*>(window);
-            ASSERT_NE(bank, nullptr);
-            bank->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(bank));
-            whileOpen(*bank);
-        };
-        AlgBank::ShowMe(layer);
+        whileShown<AlgBankWindow>([&] { AlgBank::ShowMe(layer); }, whileOpen);
     }
 
     static void clickRow(AlgBankWindow& bank, int row, Qt::MouseButton button = Qt::LeftButton)
@@ -126,7 +100,6 @@ protected:
 
     static QString usage(const AlgBankWindow& bank) { return bank.EditF->toPlainText(); }
 
-    ScriptedDialogs dialogs;
     QString savedNL;
 };
 

@@ -2,7 +2,7 @@
 // picture and the request for it, a pick in the grid and the stored
 // algorithm it fetches, "Write" of the edited layer's algorithm and of the
 // loader's kind, and the ways out.
-#include "device/DeviceWire.h"
+#include "AlgWindowFixture.h"
 #include "model/AlgorithmFixture.h"
 
 #include "algorithm/AlgControl.h"
@@ -62,21 +62,13 @@ QList<QByteArray> saveCommand(int number)
             bytes({0xB3, 119, value % 128})};
 }
 
-class WriteAlgTest : public KeyboardOutput {
+class WriteAlgTest : public alg_window_fixture::AlgWindowTest<Channel, Layer> {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
-        NQ4_MIDI_Declarations_Module::Reset_FIFO();
-        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program = std::make_unique<NQ4ProgClass>();
-        Declaration_Module::CUR_CHANNEL = Channel;
-        Declaration_Module::CUR_LAYER = Layer;
+        ASSERT_NO_FATAL_FAILURE(AlgWindowTest::SetUp());
         // The diagram being edited is what the layer's algorithm is taken from.
         fifo().Receive_Edit_Alg(Channel, Layer, MIDI_codec_Module::Data_Pack(EditedRecord));
-        New_ProgramModule::Initialize_QVSLAY();
-        New_ProgramModule::InstallChangeHandlers();
         NQ4LoadCont::algcID_DST = -1;
     }
     void TearDown() override
@@ -84,40 +76,20 @@ protected:
         delete WriteAlg::existing();
         EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0) << "closing the dialog clears its flag";
         Declaration_Module::WriteAlg_Win = 0;
-        New_ProgramModule::QVSLAY.clear();
-        New_ProgramModule::PRG_LAY = {};
         NQ4LoadCont::algcID_DST = -1;
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_LAYER = 0;
-        Alg_Fun_Module::AlgCnt.reset();
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            program.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        KeyboardOutput::TearDown();
+        AlgWindowTest::TearDown();
     }
-
-    static FIFOClass& fifo() { return *NQ4_MIDI_Declarations_Module::FIFO; }
-    QList<QByteArray> sent() const { return backend.sent(); }
 
     // Opens the dialog as its callers do and runs `whileOpen` while it is up.
     void open(int number, int kind, const std::function<void(WriteAlg&)>& whileOpen)
     {
-        dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<WriteAlg*>(window);
-            ASSERT_NE(dialog, nullptr);
-            dialog->show();
-            whileOpen(*dialog);
-        };
-        WriteAlg::ShowMe(number, kind);
+        whileShown<WriteAlg>([&] { WriteAlg::ShowMe(number, kind); }, whileOpen);
     }
 
     static QImage shown(const WriteAlg& dialog)
     {
         return dialog.AlgPic->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
-
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
@@ -159,7 +131,7 @@ TEST_F(WriteAlgTest, APickFetchesTheStoredAlgorithmWhoseArrivalIsShown)
 
         fifo().Receive(dumpReply(5, 2, 32, 0, 0, 1, MIDI_codec_Module::Data_Pack(StoredTwo)));
         EXPECT_EQ(shown(dialog), pictureOf(StoredTwo));
-        EXPECT_EQ(Declaration_Module::NQ4OBJ->Alg[2].DATA, StoredTwo);
+        EXPECT_EQ(store().Alg[2].DATA, StoredTwo);
         dialog.AlgGrid->RePaint();
         EXPECT_EQ(dialog.AlgGrid->Surface().copy(47, 4, 110, 22).convertToFormat(QImage::Format_RGB32),
                   pictureOf(StoredTwo))
@@ -250,7 +222,7 @@ TEST_F(WriteAlgTest, LooksLikeAWriteDialog)
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     for (int n = 2; n <= 8; ++n)
-        Declaration_Module::NQ4OBJ->Alg[std::size_t(n)].DATA = plain(n % 2 ? 2 : 0, n % 3 ? 3 : 0, n % 4 ? 0 : 2);
+        store().Alg[std::size_t(n)].DATA = plain(n % 2 ? 2 : 0, n % 3 ? 3 : 0, n % 4 ? 0 : 2);
     open(0, 0, [&](WriteAlg& dialog) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/alg_write.png")));
