@@ -2,6 +2,7 @@
 
 #include "algorithm/AlgWindows.h"
 #include "algorithm/ui/AlgGridClass.h"
+#include "algorithm/ui/Alg_Menu_Module_Pop.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
@@ -57,6 +58,8 @@ AlgBankWindow::AlgBankWindow() : ViewWindow<QDialog>(nullptr)
 
     ButA[0] = lookButton(this, "ButA_File", {11, 3, 52, 17}, QStringLiteral("File"), 95, 10);
     ButA[1] = lookButton(this, "ButA_MIDI", {208, 3, 95, 17}, QStringLiteral("MIDI"), 95, 10);
+    for (int member = 0; member < int(ButA.size()); ++member)
+        connect(ButA[std::size_t(member)], &Button_Class::Click, this, [this, member] { ButA_Click(member); });
     ButF = lookButton(this, "ButF", {136, 3, 60, 18}, QStringLiteral("Found"), 92, 10);
     ButF->setFocusPolicy(Qt::NoFocus);
 
@@ -120,6 +123,17 @@ void AlgBankWindow::ShowMe(int layer, const QString& title)
 }
 
 void AlgBankWindow::setWidth(int width) { setFixedSize(width, Height); }
+
+void AlgBankWindow::ButA_Click(int member)
+{
+    const Button_Class* button = ButA[std::size_t(member)];
+    const QPoint at = mapToGlobal(QPoint(button->x(), button->y() + button->height()));
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (member == 0)
+        Alg_Menu_Module::PopAlgFile(channel, C_Layer, at.x(), at.y());
+    else
+        Alg_Menu_Module::PopAlgMidi(channel, C_Layer, at.x(), at.y());
+}
 
 void AlgBankWindow::AlgGrid_ValueChanged(int n)
 {

@@ -56,6 +56,9 @@ public:
     // when it closes.
     static void ShowMe(int layer, const QString& title);
 
+    // "File" (0) or "MIDI" (1): its menu opens under the button's lower left
+    // corner.
+    void ButA_Click(int member);
     void AlgGrid_ValueChanged(int n);
     void ButU_Click();
     void ResetB_Click();

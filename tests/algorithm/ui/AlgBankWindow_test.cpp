@@ -10,6 +10,7 @@
 #include "algorithm/ui/AlgBankWindow.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
+#include "app/PopUpMenu.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "files/NQ4_File_Module.h"
@@ -195,6 +196,35 @@ TEST_F(AlgBankTest, UsageWidensTheWindowAndListsTheProgramLayersUsingThePick)
         EXPECT_EQ(bank.AlgGrid->ListIndex(), -1);
         bank.close();
     });
+}
+
+TEST_F(AlgBankTest, FileAndMidiOpenTheirMenusUnderTheButton)
+{
+    QStringList shown;
+    QPoint at;
+    PopUpMenu::setPresenter([&](const QList<PopUpMenu::Entry>& entries, int x, int y) {
+        for (const PopUpMenu::Entry& e : entries)
+            shown << e.text;
+        at = {x, y};
+        return -1;
+    });
+    open(ServedLayer, [&](AlgBankWindow& bank) {
+        const struct {
+            Button_Class* button;
+            const char* firstEntry;
+        } cases[] = {{bank.ButA[0], "Save Algorithm Bank As..."}, {bank.ButA[1], "Receive Algorithm Factory Bank"}};
+        for (const auto& c : cases) {
+            shown.clear();
+            backend.clearSent();
+            press(c.button);
+            EXPECT_EQ(at, bank.mapToGlobal(QPoint(c.button->x(), c.button->y() + 20)));
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_EQ(shown.first(), QLatin1String(c.firstEntry));
+            EXPECT_TRUE(sent().isEmpty()) << "a dismissed menu does nothing";
+        }
+        bank.close();
+    });
+    PopUpMenu::setPresenter(nullptr);
 }
 
 TEST_F(AlgBankTest, RefreshBeforeAnyListingOnlyDropsTheTable)
