@@ -5,6 +5,9 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgSmControl.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
+#include "algorithm/ui/AlgGridClass.h"
+#include "app/Declaration_Module.h"
+#include "model/NQ4Class.h"
 
 #include "UiBenchMain.h"
 
@@ -52,6 +55,24 @@ void BM_AlgDiagram_FullSizeRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AlgDiagram_FullSizeRedraw);
+
+// One wheel step of an algorithm grid over a full bank: the rows in view are
+// drawn again, each with its thumbnail, however many the bank holds.
+void BM_AlgGrid_ScrollStep(benchmark::State& state)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    for (int n = 1; n <= AlgGridClass::LastAlgorithm; ++n)
+        Declaration_Module::NQ4OBJ->Alg[std::size_t(n)].DATA = record(n);
+    AlgGridClass grid;
+    grid.Setup(0, 0, 420, 0);
+    int top = 0;
+    for (auto _ : state) {
+        grid.TopIndex(top++ % 2000);
+        benchmark::DoNotOptimize(grid.Surface().constBits());
+    }
+    Declaration_Module::NQ4OBJ.reset();
+}
+BENCHMARK(BM_AlgGrid_ScrollStep);
 
 } // namespace
 

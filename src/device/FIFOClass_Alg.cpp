@@ -1,7 +1,9 @@
 #include "device/FIFOClass.h"
 
 #include "algorithm/AlgControl.h"
+#include "algorithm/AlgWinView.h"
 #include "app/Declaration_Module.h"
+#include "algorithm/AlgWindows.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
@@ -45,6 +47,8 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
     }
     case RecKind::OneAlgorithm:
         Receive_ROM_Alg(number, data, true);
+        if (Declaration_Module::ALG_Win > 0)
+            AlgWinView::Slot.run(&AlgWinView::Hooks::RepaintGrid);
         // Later stored-object replies are not part of this reception.
         FON = false;
         FireTimerOnce();
@@ -58,12 +62,17 @@ QString FIFOClass::Receive_ROM_Alg(int number, const QByteArray& data, bool curr
 {
     using namespace Declaration_Module;
     // The algorithm's own reader refuses a block that does not unpack to a
-    // whole algorithm, so a damaged reply never replaces a stored one.
-    if (ObjAlgClass* stored = NQ4OBJ ? NQ4OBJ->Alg.find(number) : nullptr)
+    // whole algorithm, so a damaged reply never replaces a stored one, nor
+    // the algorithm of the layer being edited.
+    ObjAlgClass received;
+    received.CopyFrom(data);
+    const bool whole = received.DATA.size() == ObjAlgClass::ImageSize;
+    if (ObjAlgClass* stored = NQ4OBJ ? NQ4OBJ->Alg.find(number) : nullptr; stored && whole)
         stored->CopyFrom(data);
     if (!current)
         return QStringLiteral("Algorithm ") + QString::number(number);
-    Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);
+    if (whole)
+        Receive_Edit_Alg(CUR_CHANNEL, CUR_LAYER, data);
     return {};
 }
 
@@ -91,9 +100,16 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     const auto at = std::size_t(layer);
     diagram.ALGTYPECONFIG(ModBox(channel, 0)[at][slot], ModBox(channel, 1)[at][slot], ModBox(channel, 2)[at][slot],
                           ModBox(channel, 3)[at][slot]);
+    // The algorithm window shows the current layer's algorithm, whatever
+    // the channel the reply names.
+    if (ALG_Win > 0 && layer == CUR_LAYER)
+        AlgWinView::Slot.run(&AlgWinView::Hooks::ShowAlg, lay.NoIns, lay.NoOuts);
     if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1) {
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, channel, layer);
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
     }
+    // The open write dialog shows every layer algorithm that arrives.
+    if (WriteAlg_Win == 1)
+        AlgWindows::WriteAlgDialog.run(&AlgWindows::WriteAlgHooks::SetAlg, lay.MakeAlg());
 
 }

@@ -7,5 +7,8 @@ namespace NQ4LoadCont {
 // Where a loaded FX chain goes: the list sets -1 before it opens the chain
 // write dialog and sends the chain only when the dialog left a number above 0.
 inline int FXcID_DST = -1;
+// Where a loaded algorithm goes, chosen the same way through the algorithm
+// write dialog.
+inline int algcID_DST = -1;
 
 } // namespace NQ4LoadCont

@@ -1,6 +1,8 @@
 // Single-algorithm files and texts, and the algorithm bank load.
 #include "files/NQ4_File_Module.h"
 
+#include "algorithm/AlgWinView.h"
+#include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/M_TRNView.h"
 #include "device/Model_Module.h"
@@ -147,8 +149,11 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     // Each record goes through the algorithm's own reader, which takes only a
     // body that gives a whole 24-byte image.
     Load_Obj_from_File_Module::Parser(bank).LoadTo_Alg_All(*store);
+    AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;
+    if (ALG_Win > 0)
+        AlgWinView::Slot.run(&AlgWinView::Hooks::RepaintGrid);
     if (ALGBank_Win <= 0)
         return;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Alg User Data?") + NL

@@ -311,6 +311,24 @@ TEST_F(AlgorithmReceptions, AReplyThatGivesNoWholeAlgorithmLeavesTheStoredOneAsI
     EXPECT_EQ(storedImage(7), algorithmRecord(0x44));
 }
 
+TEST_F(AlgorithmReceptions, ADamagedStoredAlgorithmNeverReachesTheEditedLayer)
+{
+    Declaration_Module::CUR_CHANNEL = 4;
+    Declaration_Module::CUR_LAYER = 6;
+    receive(editReply(4, 6, algorithmRecord(0x22)));
+    StaticText status;
+    ProgressBar progress;
+    QTimer timer;
+    fifo().StartRec(201, 0, 0, &status, &progress, &timer);
+    fifo().RequestOne(201, 9);
+    QByteArray damaged = storedReply(9);
+    damaged[20] = char(0x85);
+    receive(damaged);
+    EXPECT_EQ(program(4).AlgData(6), MIDI_codec_Module::Data_Pack(algorithmRecord(0x22)));
+    EXPECT_EQ(layer(4, 6).A[0], 0x22);
+    EXPECT_TRUE(storedImage(9).isEmpty());
+}
+
 TEST_F(AlgorithmReceptions, AStoredAlgorithmDuringAnotherKindOfReceptionIsLeftAlone)
 {
     StaticText status;

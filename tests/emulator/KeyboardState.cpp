@@ -440,6 +440,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyChainParameter(page, layer, segment, instance, parameter, value);
         return;
     }
+    constexpr int AlgorithmPage = 11;
+    if (page == AlgorithmPage) {
+        applyAlgorithmParameter(channel, layer, instance, parameter, value);
+        return;
+    }
     constexpr int GlobalPage = 14;
     if (page == GlobalPage) {
         applyGlobalParameter(segment, instance, parameter, value);

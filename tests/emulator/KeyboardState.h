@@ -154,6 +154,29 @@ public:
     }();
     std::map<int, std::set<int>> bypassedBoxes;
 
+    // Algorithm editing (page 11, AlgorithmEditing.cpp): the layer each
+    // channel edits the algorithm of (NoLayer for none), entered with
+    // parameter 6 and left with 8. While a layer is being edited, commands
+    // naming it (controller 111) change its edit-buffer algorithm record:
+    // 1 and 3 step the input count of stage 113 - 1 or the output count of
+    // the block beginning at position 113 - 1 by the value, between one and
+    // two; 4 sets the output mode; 5 steps connection 113 - 1 (0 to 4 the
+    // first inputs of stages 0 to 4, 5 to 9 their second ones) through the
+    // sources the stage can take: none, the middle algorithm input, then
+    // the outputs of the blocks before it in order; 7 stores the record as
+    // the stored algorithm numbered by the value. Commands for another layer
+    // change nothing.
+    static constexpr int NoLayer = -1;
+    std::array<int, 16> algorithmLayer = [] {
+        std::array<int, 16> none{};
+        none.fill(NoLayer);
+        return none;
+    }();
+    // The 24-byte algorithm record of a layer in a channel's edit buffer,
+    // and of a stored algorithm.
+    QByteArray& layerAlgorithm(int channel, int layer);
+    QByteArray& storedAlgorithm(int number);
+
     // The box commands on the chain of an edit slot (ChainSlots.cpp): an
     // empty box (no preset, a zero-filled block) inserted at a position up
     // to the box count, or a box deleted. The boxes behind move up or down
@@ -190,6 +213,7 @@ private:
     // or an Aux chain setting.
     void applyMasterEffectsParameter(int segment, int instance, int parameter, int value);
     void applyVirtualParameter(int channel, int n, int field, int value);
+    void applyAlgorithmParameter(int channel, int layer, int instance, int parameter, int value);
     // Effects-chain edit slots (ChainSlots.cpp): the block a slot starts
     // with, and a chain-wide setting or modulation row edited by a parameter
     // message into the slot's chain block.

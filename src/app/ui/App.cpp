@@ -1,6 +1,7 @@
 #include "app/ui/App.h"
 
 #include "algorithm/AlgControl.h"
+#include "algorithm/ui/AlgBankWindow.h"
 #include "app/AppView.h"
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
@@ -184,6 +185,7 @@ void Open_Editor()
     FXWin::Install();
     FXSelectWindow::Install();
     WriteFX::Dialog::Install();
+    AlgBankWindow::Install();
     FXSelectPstID::Window::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every

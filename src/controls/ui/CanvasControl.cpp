@@ -40,6 +40,17 @@ bool CanvasControl::drawAtOrigin(QImage& surface, const QPixmap* picture) const
     return true;
 }
 
+QImage& CanvasControl::drawingSurface(QImage& surface, bool painting)
+{
+    if (surface.size() != size()) {
+        surface = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        surface.fill(Qt::transparent);
+    }
+    if (!painting)
+        update();
+    return surface;
+}
+
 bool CanvasControl::canvasPress(int, int, bool) { return false; }
 
 void CanvasControl::canvasDrag(int, int) {}

@@ -54,6 +54,10 @@ protected:
     // surface to the control's size with what it held kept at the top left.
     // False, with the picture not drawn, when there is none.
     bool drawAtOrigin(QImage& surface, const QPixmap* picture) const;
+    // A composed surface to draw on at once: made anew (transparent) when it
+    // is not the control's size, and shown by a paint that is asked for
+    // unless one is running already.
+    QImage& drawingSurface(QImage& surface, bool painting);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

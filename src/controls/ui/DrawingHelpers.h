@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 // Small drawing helpers shared by the drawn controls.
 namespace DrawingHelpers {
@@ -14,6 +15,15 @@ inline QColor Shifted(int r, int g, int b, int k)
 {
     auto c = [k](int v) { return std::clamp(v + k, 0, 255); };
     return QColor(c(r), c(g), c(b));
+}
+
+// A real number turned into an integer by dropping the fraction; a value an
+// int cannot hold (a division by a length of 0) counts as 0.
+inline int Truncated(double v)
+{
+    if (!std::isfinite(v) || std::abs(v) > 2.0e9)
+        return 0;
+    return int(v);
 }
 
 // The drawn controls' text: Arial at a size in pixels, so layouts in pixels

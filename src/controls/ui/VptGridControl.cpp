@@ -3,7 +3,7 @@
 #include "app/Speech_Module.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/GridBevels.h"
-#include "controls/ui/Pictures.h"
+#include "controls/ui/ScrollStrip.h"
 #include "device/ClockWin.h"
 #include "main/ui/WindowKeys.h"
 
@@ -18,20 +18,11 @@
 
 namespace {
 
-// The track is 17 pixels wide and starts 18 from the right edge; the grid
-// picture stops 24 from it.
-constexpr int kTrackFromRight = 18;
-constexpr int kTrackWidth = 17;
+// The grid picture stops 24 pixels from the right edge, short of the track.
+constexpr int kTrackFromRight = ScrollStrip::FromRight;
 constexpr int kPictureFromRight = 24;
 
-// A real number turned into an integer by truncation toward zero; a value an
-// int cannot hold (a track of no length) counts as 0.
-int truncated(double v)
-{
-    if (!std::isfinite(v) || std::abs(v) > 2.0e9)
-        return 0;
-    return int(v);
-}
+using DrawingHelpers::Truncated;
 
 } // namespace
 
@@ -41,18 +32,9 @@ VptGridControl::VptGridControl(QWidget* parent) : CanvasControl(TakesDrags, pare
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-int VptGridControl::thumbHeight() const { return Pictures::SuvTmb().height(); }
+int VptGridControl::thumbHeight() const { return ScrollStrip::ThumbHeight(); }
 
-QImage& VptGridControl::surface()
-{
-    if (surface_.size() != size()) {
-        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        surface_.fill(Qt::transparent);
-    }
-    if (!inPaint_)
-        update();
-    return surface_;
-}
+QImage& VptGridControl::surface() { return drawingSurface(surface_, inPaint_); }
 
 QString VptGridControl::caption(int row, int column) const { return GetCaption ? GetCaption(row, column) : QString(); }
 
@@ -92,7 +74,7 @@ void VptGridControl::ResizeMe(int height, int)
 {
     if (RowHeight <= 0)
         return;
-    resize(width(), truncated(double(height - 5) / RowHeight) * RowHeight);
+    resize(width(), Truncated(double(height - 5) / RowHeight) * RowHeight);
     PaintMe();
 }
 
@@ -114,10 +96,10 @@ int VptGridControl::CalculateTopInd() const
 {
     if (Row == -1 || RowHeight <= 0)
         return 0;
-    const int v = truncated(double(height()) / RowHeight);
+    const int v = Truncated(double(height()) / RowHeight);
     if (v <= 0)
         return 0;
-    return v * truncated(double(Row) / v);
+    return v * Truncated(double(Row) / v);
 }
 
 void VptGridControl::Increment(int step)
@@ -145,7 +127,7 @@ void VptGridControl::RePaint()
         QPainter p(&PicBuf);
         p.fillRect(0, 0, ColWidth[0], H - 1, Color_Back[0]);
     }
-    const int n = RowHeight > 0 ? std::min(truncated(double(H - 1) / RowHeight), Rows - 1) : -1;
+    const int n = RowHeight > 0 ? std::min(Truncated(double(H - 1) / RowHeight), Rows - 1) : -1;
     inRePaint_ = true;
     for (int i = 0; i <= n; ++i) {
         const int r = i + IndexTop;
@@ -184,7 +166,7 @@ void VptGridControl::drawCaption(QPainter& g, int column, int row, bool bold, co
     g.setPen(colour);
     const QString text = caption(row, column);
     const int x = centred
-        ? truncated((ColWidth[std::size_t(column)] - QFontMetrics(font).horizontalAdvance(text)) / 2.0)
+        ? Truncated((ColWidth[std::size_t(column)] - QFontMetrics(font).horizontalAdvance(text)) / 2.0)
         : 5;
     g.drawText(QPoint(x, baseline), text);
 }
@@ -225,7 +207,7 @@ void VptGridControl::DrawCell(int column, int row, bool selected, int y)
     QPainter g(cell);
     g.fillRect(0, 0, ColWidth[c], RowHeight, selected ? Color_BackSel[c] : Color_Back[c]);
     drawCaption(g, column, row, selected, selected ? Color_ForeSel[c] : Color_Fore[c], ColCentred[c],
-                truncated((RowHeight - TextSize) / 2.0) + TextSize);
+                Truncated((RowHeight - TextSize) / 2.0) + TextSize);
     g.end();
     copyCell(column, y);
 }
@@ -255,20 +237,12 @@ void VptGridControl::Suv_Repaint()
     const int H = height();
     const int x0 = W - kTrackFromRight;
     QPainter p(&surface());
-    p.setRenderHint(QPainter::Antialiasing, false);
     if (Rows * RowHeight < H) {
-        p.fillRect(x0, 0, kTrackWidth, H, Color_BackGrd);
+        p.fillRect(x0, 0, ScrollStrip::Width, H, Color_BackGrd);
         return;
     }
-    for (int i = 0; i < kTrackWidth; ++i) {
-        p.setPen(QColor(53 - 3 * i, 53 - 3 * i, 62 - 3 * i));
-        p.drawLine(x0 + i, 0, x0 + i, H);
-    }
-    p.setPen(QColor(56, 58, 65));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRect(x0, 0, 16, H), 1, 1);
     SFactor = float(double(Rows) / double(H - thumbHeight()));
-    p.drawPixmap(x0, truncated(double(Suv_Value) / double(SFactor)), Pictures::SuvTmb());
+    ScrollStrip::Draw(p, x0, 0, H, x0, Truncated(double(Suv_Value) / double(SFactor)));
 }
 
 void VptGridControl::PicDn(QPainter& g, int set, int x, int y, int w, int h) const
@@ -330,7 +304,7 @@ bool VptGridControl::Event_MouseDown(int x, int y, bool contextual)
     }
     if (r == Row) {
         if (const int c = columnAt(x, false); c >= 0) {
-            const int top = RowHeight != 0 ? truncated(double(y) / RowHeight) * RowHeight : 0;
+            const int top = RowHeight != 0 ? Truncated(double(y) / RowHeight) * RowHeight : 0;
             emit PopCell(Row, c, top);
         }
         return false;
@@ -375,12 +349,12 @@ void VptGridControl::SuV_Drag(int y)
     if (track <= 0 || RowHeight <= 0)
         return;
     SFactor = float(double(Rows) / double(track));
-    const int p = std::clamp(truncated(y - T / 2.0), 0, track);
-    Suv_Value = truncated(double(p) * double(SFactor));
+    const int p = std::clamp(Truncated(y - T / 2.0), 0, track);
+    Suv_Value = Truncated(double(p) * double(SFactor));
     if (Suv_Value == Suv_mValue)
         return;
     Suv_mValue = Suv_Value;
-    TopIndex(std::min(Suv_Value, Rows - truncated(double(height()) / RowHeight)));
+    TopIndex(std::min(Suv_Value, Rows - Truncated(double(height()) / RowHeight)));
     Suv_Repaint();
 }
 

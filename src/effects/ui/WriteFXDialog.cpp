@@ -8,6 +8,7 @@
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
 #include "files/NQ4LoadCont.h"
+#include "app/ui/WriteDialogParts.h"
 #include "platform/Dialogs.h"
 
 #include <QEvent>
@@ -59,25 +60,14 @@ QLineEdit* field(QWidget* parent, const char* name, const QRect& bounds)
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& bounds)
-{
-    auto* push = new QPushButton(text, parent);
-    push->setObjectName(QLatin1String(name));
-    push->setGeometry(bounds);
-    push->setAutoDefault(false);
-    return push;
-}
+using WriteDialogParts::Button;
 
 } // namespace
 
 Dialog::Dialog()
 {
-    setObjectName(QStringLiteral("WriteFX"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
-    setWindowTitle(QStringLiteral("Save FX Chain to the NQ4"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(603, 202);
+    WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the NQ4"),
+                                 QSize(603, 202));
 
     DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20}, 12);
     DestCap->setStyleSheet(QStringLiteral("color: black;"));
@@ -128,9 +118,9 @@ Dialog::Dialog()
     StatText = ShownControls::StatusShownBy(Stat);
     Progress = ShownControls::ProgressShownBy(PBar);
 
-    CancelB = button(this, "CancelB", QStringLiteral("Cancel"), {437, 170, 70, 20});
+    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {437, 170, 70, 20});
     connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
-    WriteB = button(this, "WriteB", QStringLiteral("Write"), {515, 170, 70, 20});
+    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {515, 170, 70, 20});
     WriteB->setDefault(true);
     connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
 

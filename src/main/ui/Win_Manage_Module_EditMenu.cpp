@@ -3,20 +3,19 @@
 // program selection command), so they live with the user interface.
 #include "main/Win_Manage_Module.h"
 
+#include "algorithm/AlgWinView.h"
+#include "algorithm/Alg_Menu_Module.h"
+#include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "device/Sent_Module.h"
 #include "device/ui/CommandModule.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Zone.h"
-#include "main/Program_Banks_Module.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "model/NQ4Class.h"
-#include "model/NQ4ProgClass.h"
 #include "multi/SetupView.h"
-#include "program/ModToVP_module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/ProgramInfoWindow.h"
 #include "program/Program_Menu_Module.h"
@@ -84,26 +83,19 @@ void programPage(QChar letter)
 void algorithmEditor(QChar letter)
 {
     using namespace Declaration_Module;
-    const int channel = CUR_CHANNEL;
-    const int layer = CUR_LAYER;
     switch (letter.unicode()) {
-    case 'c': {
-        NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
-        if (!program || layer < 0 || layer >= int(program->LAY_X.size()) || !ModToVP_module::HasRow(channel, layer))
-            return;
-        const auto row = std::size_t(layer);
-        using ModToVP_module::ModBox;
-        Copy_Module::Copy_Alg = NQ4_File_Module::S_Format_nQ4_AlgFun(program->LAY_X[row].MakeAlg(), ModBox(channel, 0)[row],
-                                                                     ModBox(channel, 1)[row], ModBox(channel, 2)[row],
-                                                                     ModBox(channel, 3)[row]);
+    case 'c':
+        Alg_Menu_Module::CopyAlgorithm(CUR_CHANNEL, CUR_LAYER);
         break;
-    }
-    case 'p': {
-        if (Copy_Module::Copy_Alg.isEmpty())
-            return;
-        QByteArray record;
-        NQ4_File_Module::U_Format_NQ4_Alg(Copy_Module::Copy_Alg, record);
-        Sent_Module::Send_Edit_Alg(channel, layer, record, 1, true);
+    case 'p':
+        Alg_Menu_Module::PasteAlgorithm(CUR_CHANNEL, CUR_LAYER);
+        break;
+    case 'w': {
+        // The write dialog starts from the row of the algorithm window's grid.
+        int row = -1;
+        if (AlgWinView::Slot.has(&AlgWinView::Hooks::GridRow))
+            row = AlgWinView::Slot.current().GridRow();
+        WriteAlg::ShowMe(row, 0);
         break;
     }
     default:

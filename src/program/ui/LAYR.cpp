@@ -1,9 +1,9 @@
 #include "program/ui/LAYR.h"
 
+#include "algorithm/ui/AlgWin.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/NoteCatch.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/AlgClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/EnvASRClass.h"
@@ -245,9 +245,7 @@ void LAYR::CreateGraphs()
     connect(AlgC, &AlgClass::ShowMenu, this, &LAYR::AlgC_ShowMenu);
     ButALG = makeButton(LRC_ALGP, QStringLiteral("ButALG"), QStringLiteral("Edit Alg Wiring"), QRect(683, 55, 100, 20));
     ButALG->installEventFilter(this);
-    connect(ButALG, &Button_Class::Click, this, [] {
-        PlaceholderWindow::show(QStringLiteral("AlgWin"), QStringLiteral("Algorithm"), EditMenuCode::AlgorithmEditor);
-    });
+    connect(ButALG, &Button_Class::Click, this, [] { AlgWin::ShowShared(); });
 
     EnvA = new EnvAmpClass(LRC_ENV1P);
     EnvA->setObjectName(QStringLiteral("EnvA"));

@@ -1,8 +1,10 @@
 // After start-up a click on a program value box reaches its handler, and the
 // choosers it opens are windows: the song chooser and the chain chooser
-// themselves, the others as placeholders titled as asked.
+// themselves, the algorithm bank window, the others as placeholders titled
+// as asked.
 #include "support/ShellFixture.h"
 
+#include "algorithm/ui/AlgBankWindow.h"
 #include "app/ui/SongSelect.h"
 #include "effects/ui/FXSelectWindow.h"
 #include "program/New_ProgramModule.h"
@@ -35,6 +37,13 @@ TEST_F(ValueBoxChoosers, StartUpConnectsTheValueBoxesToTheirChoosers)
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Program Chn: 3  Select FX Chain for Insert"));
     EXPECT_EQ(chooser->Cur_Obj, 37);
     New_ProgramModule::PRG_COM[2][84] = 0;
+
+    AlgBank::ShowMe(4);
+    EXPECT_EQ(dialogs.modalWindows.last(), QStringLiteral("AlgBank"));
+    AlgBankWindow* bank = AlgBankWindow::existing();
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->windowTitle(), QStringLiteral("Algorithm Bank (Layer 5)"));
+    delete bank;
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#include "algorithm/AlgWindows.h"
+
+#include "app/Declaration_Module.h"
+
+namespace AlgWindows {
+
+void RepaintGrids()
+{
+    using namespace Declaration_Module;
+    if (ALGBank_Win > 0)
+        BankWindow.run(&AlgBankHooks::RepaintBankGrid);
+}
+
+} // namespace AlgWindows

@@ -1,0 +1,153 @@
+#include "algorithm/ui/WriteAlg.h"
+
+#include "algorithm/AlgSmControl.h"
+#include "algorithm/AlgWindows.h"
+#include "algorithm/AlgWrite.h"
+#include "algorithm/ui/AlgDiagramPicture.h"
+#include "algorithm/ui/AlgGridClass.h"
+#include "app/Declaration_Module.h"
+#include "main/ui/WindowKeys.h"
+#include "app/ui/WriteDialogParts.h"
+#include "platform/Dialogs.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    // Sized in pixels, so that the captions fit their fixed places whatever
+    // the screen's resolution.
+    QFont font = label->font();
+    font.setPixelSize(12);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    return label;
+}
+
+using WriteDialogParts::Button;
+
+} // namespace
+
+WriteAlg::WriteAlg()
+{
+    WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteAlg"), QStringLiteral("Write Algorithm to the NQ4"),
+                                 QSize(410, 166));
+
+    AlgGrid = new AlgGridClass(this);
+    AlgGrid->Setup(11, 6, 150, 1);
+    connect(AlgGrid, &AlgGridClass::ValueChanged, this, [this](int row) { AlgGrid_ValueChanged(row); });
+
+    AlgPic = new QLabel(this);
+    AlgPic->setObjectName(QStringLiteral("AlgPic"));
+    AlgPic->setGeometry(242, 49, 127, 30);
+    AlgPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    DestCap = caption(this, "DestCap", QStringLiteral("Save alg as:"), {230, 91, 70, 18}, false);
+    DestID = caption(this, "DestID", AlgWrite::DestText(1), {304, 91, 79, 20}, true);
+
+    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {230, 127, 70, 20});
+    connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
+    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {313, 127, 70, 20});
+    WriteB->setDefault(true);
+    connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
+
+    AlgWindows::WriteAlgDialog.install(this, {[this](const QByteArray& packed) { SetAlg(packed); }});
+}
+
+WriteAlg::~WriteAlg() { finish(); }
+
+void WriteAlg::ShowMe(int number, int kind)
+{
+    // A dialog that has closed but is not deleted yet is not used again: each
+    // opening starts from what it is given.
+    if (WriteAlg* closed = existing(); closed && closed->finished_)
+        delete closed;
+    WriteAlg& dialog = instance();
+    dialog.prepare(number, kind);
+    Dialogs::backend().runModal(&dialog);
+}
+
+void WriteAlg::prepare(int number, int kind)
+{
+    Declaration_Module::WriteAlg_Win = 1;
+    TypeX = kind;
+    ToAlg = AlgWrite::OpeningNumber(number);
+    switch (kind) {
+    case AlgWrite::StoreKind:
+        DestID->setText(AlgWrite::DestText(ToAlg));
+        SetAlg(AlgWrite::EditedLayerAlg());
+        AlgWrite::AskEditedLayerAlg();
+        break;
+    case AlgWrite::LoaderKind:
+        DestID->setText(AlgWrite::DestText(ToAlg));
+        AlgPic->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+void WriteAlg::SetAlg(const QByteArray& packed)
+{
+    AlgSmControl diagram;
+    WriteAlgStr = packed;
+    diagram.SetMe(AlgWrite::Record(packed));
+    AlgPic->setPixmap(QPixmap::fromImage(AlgDiagramPicture::Render(diagram)));
+}
+
+void WriteAlg::AlgGrid_ValueChanged(int row)
+{
+    ToAlg = AlgGrid->StartAlg + row;
+    DestID->setText(AlgWrite::DestText(ToAlg));
+    AlgWrite::Choose(ToAlg);
+}
+
+void WriteAlg::WriteB_Action()
+{
+    if (AlgWrite::Write(TypeX, ToAlg))
+        accept();
+}
+
+void WriteAlg::keyPressEvent(QKeyEvent* event)
+{
+    const QString key = Win_Manage_Module::KeyText(*event);
+    // Return and Enter press the default button, as in every dialog.
+    if (key == QChar(13) || key == QChar(3)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (Win_Manage_Module::ChooserKey_Down(this, key))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void WriteAlg::closeEvent(QCloseEvent* event)
+{
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void WriteAlg::done(int result)
+{
+    finish();
+    QDialog::done(result);
+}
+
+void WriteAlg::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    Declaration_Module::WriteAlg_Win = 0;
+    AlgWindows::WriteAlgDialog.remove(this);
+}

@@ -1,0 +1,233 @@
+// The algorithm write dialog: the number it opens on, the edited layer's
+// picture and the request for it, a pick in the grid and the stored
+// algorithm it fetches, "Write" of the edited layer's algorithm and of the
+// loader's kind, and the ways out.
+#include "AlgWindowFixture.h"
+#include "model/AlgorithmFixture.h"
+
+#include "algorithm/AlgControl.h"
+#include "algorithm/AlgSmControl.h"
+#include "algorithm/ui/AlgDiagramPicture.h"
+#include "algorithm/ui/AlgGridClass.h"
+#include "algorithm/ui/WriteAlg.h"
+#include "app/Declaration_Module.h"
+#include "device/FIFOClass.h"
+#include "files/NQ4LoadCont.h"
+#include "main/Program_Banks_Module.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
+#include "support/ScriptedSeams.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace write_alg_dialog {
+
+using namespace device_wire;
+using algorithm_fixture::plain;
+
+constexpr int Channel = 3;
+constexpr int Layer = 2;
+
+// The edited layer's algorithm: one block four wide; stored algorithm 2:
+// two blocks two wide.
+const QByteArray EditedRecord = plain(2, 3, 2);
+const QByteArray StoredTwo = plain(3, 0, 2);
+
+QImage pictureOf(const QByteArray& record)
+{
+    AlgSmControl drawer;
+    drawer.SetMe(record);
+    return AlgDiagramPicture::Render(drawer);
+}
+
+QByteArray askEdited() { return dumpRequest(5, 0, Channel, 1, Layer); }
+QByteArray askStored(int number) { return dumpRequest(5, number, 32, 0, 0); }
+// The save command: page 11, the layer, 0, 0, 7, the number.
+QList<QByteArray> saveCommand(int number)
+{
+    const int value = number + 8192;
+    return {bytes({0xB3, 110, 11}),         bytes({0xB3, 111, Layer}), bytes({0xB3, 112, 0}),
+            bytes({0xB3, 113, 0}),          bytes({0xB3, 114, 7}),     bytes({0xB3, 118, value / 128}),
+            bytes({0xB3, 119, value % 128})};
+}
+
+class WriteAlgTest : public alg_window_fixture::AlgWindowTest<Channel, Layer> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(AlgWindowTest::SetUp());
+        // The diagram being edited is what the layer's algorithm is taken from.
+        fifo().Receive_Edit_Alg(Channel, Layer, MIDI_codec_Module::Data_Pack(EditedRecord));
+        NQ4LoadCont::algcID_DST = -1;
+    }
+    void TearDown() override
+    {
+        delete WriteAlg::existing();
+        EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0) << "closing the dialog clears its flag";
+        Declaration_Module::WriteAlg_Win = 0;
+        NQ4LoadCont::algcID_DST = -1;
+        AlgWindowTest::TearDown();
+    }
+
+    // Opens the dialog as its callers do and runs `whileOpen` while it is up.
+    void open(int number, int kind, const std::function<void(WriteAlg&)>& whileOpen)
+    {
+        whileShown<WriteAlg>([&] { WriteAlg::ShowMe(number, kind); }, whileOpen);
+    }
+
+    static QImage shown(const WriteAlg& dialog)
+    {
+        return dialog.AlgPic->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
+{
+    const struct {
+        int number;
+        const char* destination;
+    } cases[] = {{0, "ID# 1"}, {-1, "ID# 1"}, {12, "ID# 12"}, {2560, "ID# 2560"}};
+    for (const auto& c : cases) {
+        backend.clearSent();
+        bool seen = false;
+        open(c.number, 0, [&](WriteAlg& dialog) {
+            seen = true;
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write Algorithm to the NQ4"));
+            EXPECT_EQ(dialog.size(), QSize(410, 166));
+            EXPECT_EQ(dialog.DestID->text(), QLatin1String(c.destination)) << c.number;
+            EXPECT_EQ(Declaration_Module::WriteAlg_Win, 1);
+            EXPECT_EQ(shown(dialog), pictureOf(EditedRecord));
+            EXPECT_EQ(dialog.AlgGrid->ListIndex(), -1) << "the grid starts with nothing picked";
+            EXPECT_EQ(dialog.AlgGrid->IndexTop, 0) << "and is not scrolled to the number";
+            EXPECT_EQ(sent(), QList<QByteArray>{askEdited()});
+            dialog.reject();
+        });
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    }
+    EXPECT_EQ(dialogs.modalWindows, QStringList(4, QStringLiteral("WriteAlg")));
+}
+
+TEST_F(WriteAlgTest, APickFetchesTheStoredAlgorithmWhoseArrivalIsShown)
+{
+    open(0, 0, [&](WriteAlg& dialog) {
+        backend.clearSent();
+        QTest::mouseClick(dialog.AlgGrid, Qt::LeftButton, {}, {100, 10});
+        EXPECT_EQ(dialog.ToAlg, 2) << "the first row is number 2";
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("ID# 2"));
+        EXPECT_EQ(sent(), QList<QByteArray>{askStored(2)});
+        EXPECT_EQ(shown(dialog), pictureOf(EditedRecord)) << "nothing arrived yet";
+
+        fifo().Receive(dumpReply(5, 2, 32, 0, 0, 1, MIDI_codec_Module::Data_Pack(StoredTwo)));
+        EXPECT_EQ(shown(dialog), pictureOf(StoredTwo));
+        EXPECT_EQ(store().Alg[2].DATA, StoredTwo);
+        dialog.AlgGrid->RePaint();
+        EXPECT_EQ(dialog.AlgGrid->Surface().copy(47, 4, 110, 22).convertToFormat(QImage::Format_RGB32),
+                  pictureOf(StoredTwo))
+            << "the grid's row shows it too";
+        dialog.reject();
+    });
+}
+
+TEST_F(WriteAlgTest, WriteStoresTheEditedLayersAlgorithmAndMakesItTheLayers)
+{
+    QPointer<WriteAlg> seen;
+    open(-1, 0, [&](WriteAlg& dialog) {
+        seen = &dialog;
+        backend.clearSent();
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_GE(sent().size(), 7);
+    EXPECT_EQ(sent().mid(0, 7), saveCommand(1));
+    EXPECT_TRUE(sent().contains(askStored(1)));
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][Layer][300], 1) << "the layer's Alg ID";
+    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+
+    // Two openings in a row each start from their own number.
+    open(7, 0, [&](WriteAlg& dialog) {
+        EXPECT_NE(&dialog, seen.data());
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("ID# 7"));
+        backend.clearSent();
+        dialog.WriteB_Action();
+    });
+    EXPECT_EQ(sent().mid(0, 7), saveCommand(7));
+}
+
+TEST_F(WriteAlgTest, TheLoadersKindOnlyChoosesANumber)
+{
+    open(12, 997, [&](WriteAlg& dialog) {
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("ID# 12"));
+        EXPECT_FALSE(dialog.AlgPic->isVisible());
+        EXPECT_TRUE(sent().isEmpty());
+        dialog.CancelB->click();
+    });
+    EXPECT_EQ(NQ4LoadCont::algcID_DST, -1) << "cancel leaves the loader's mark";
+
+    open(12, 997, [&](WriteAlg& dialog) { dialog.WriteB->click(); });
+    EXPECT_EQ(NQ4LoadCont::algcID_DST, 12);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(WriteAlgTest, ANumberOutsideTheAlgorithmsIsNotWritten)
+{
+    open(0, 997, [&](WriteAlg& dialog) {
+        // Numbered from 2, the last row stands for 2561.
+        dialog.AlgGrid->TopIndex(5000);
+        backend.clearSent();
+        QTest::mouseClick(dialog.AlgGrid, Qt::LeftButton, {}, {100, 125});
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("ID# 2561"));
+        dialog.WriteB->click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(NQ4LoadCont::algcID_DST, -1);
+        dialog.reject();
+    });
+}
+
+TEST_F(WriteAlgTest, EscClosesArrowsDoNothingAndLettersPlay)
+{
+    open(5, 0, [&](WriteAlg& dialog) {
+        backend.clearSent();
+        QTest::keyClick(&dialog, Qt::Key_Up);
+        QTest::keyClick(&dialog, Qt::Key_Left);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(sent().isEmpty());
+        QTest::keyClick(&dialog, Qt::Key_Z);
+        EXPECT_EQ(Key_Piano_Module::notes['z'], 1) << "z plays its note";
+        Key_Piano_Module::PlayNoteOff('z');
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
+    EXPECT_TRUE(sent().size() >= 1) << "the note went out";
+}
+
+// The dialog as a user sees it, where RT9_CONTROL_GALLERY asks for the
+// picture.
+TEST_F(WriteAlgTest, LooksLikeAWriteDialog)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    for (int n = 2; n <= 8; ++n)
+        store().Alg[std::size_t(n)].DATA = plain(n % 2 ? 2 : 0, n % 3 ? 3 : 0, n % 4 ? 0 : 2);
+    open(0, 0, [&](WriteAlg& dialog) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/alg_write.png")));
+        dialog.reject();
+    });
+}
+
+} // namespace write_alg_dialog
