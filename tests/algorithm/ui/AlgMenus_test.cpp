@@ -47,9 +47,8 @@ QStringList captions(const QList<Menu_Module::MenuItem>& items)
     return out;
 }
 
-class AlgMenus : public AlgEditFixture {
+class AlgMenus : public AlgEditFixture<Channel, From> {
 protected:
-    AlgMenus() : AlgEditFixture(Channel) {}
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(AlgEditFixture::SetUp());
@@ -76,7 +75,6 @@ protected:
         shown = captions(answer.shown);
     }
 
-    ScriptedDialogs dialogs;
     QStringList shown;
 };
 

@@ -82,16 +82,14 @@ QString algorithmSend(const QByteArray& record)
         (Header + bytes({5, 0, 0, Channel, 1, Layer, 1}) + MIDI_codec_Module::Data_Pack(record)).toHex());
 }
 
-class AlgWindow : public AlgEditFixture {
+class AlgWindow : public AlgEditFixture<Channel, Layer> {
 protected:
-    AlgWindow() : AlgEditFixture(Channel) {}
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(AlgEditFixture::SetUp());
-        Declaration_Module::CUR_LAYER = Layer;
         receive(fourBlocks());
     }
-    void receive(const QByteArray& record) const { AlgEditFixture::receive(Layer, record); }
+    static void receive(const QByteArray& record) { AlgEditFixture::receive(Layer, record); }
     // Opens the window as the layer window's button does and forgets what
     // opening sent.
     AlgWin& open()
@@ -104,8 +102,6 @@ protected:
     }
     QStringList sent() const { return wire(backend.sent()); }
     static void click(QWidget* control, QPoint at = {5, 5}) { QTest::mouseClick(control, Qt::LeftButton, {}, at); }
-
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(AlgWindow, OpeningEntersAlgorithmEditingAndClosingLeavesIt)
