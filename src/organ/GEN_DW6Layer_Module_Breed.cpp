@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "model/NQ4ProgClass.h"
+#include "model/NameBlanks.h"
 #include "platform/Dialogs.h"
 
 #include <QRandomGenerator>
@@ -20,17 +21,6 @@ QByteArray nameOf(const NQ4ProgClass& parent)
     QByteArray name = parent.ProgramName();
     MacModule::NameStr(name, NameLength);
     return name;
-}
-
-QByteArray withoutOuterBlanks(const QByteArray& name)
-{
-    qsizetype first = 0;
-    qsizetype last = name.size();
-    while (first < last && name[first] == ' ')
-        ++first;
-    while (last > first && name[last - 1] == ' ')
-        --last;
-    return name.mid(first, last - first);
 }
 
 } // namespace
@@ -119,7 +109,7 @@ void DW6_Generator(const NQ4ProgClass& mommy, const NQ4ProgClass& daddy, int fun
         auto kid = std::make_unique<NQ4ProgClass>();
         kid->CopyFrom_NQ4ProgClass(mommy);
         kid->CopyFrom_DW6(work.DAT_K);
-        kid->pName = withoutOuterBlanks(DW6_GenName);
+        kid->pName = NameBlanks::Trimmed(DW6_GenName);
         kids[std::size_t(k)] = std::move(kid);
     }
     PCRGEN_DW6 = std::move(kids);
