@@ -10,6 +10,7 @@
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/MultiImage.h"
+#include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"

@@ -471,7 +471,7 @@ TEST_F(MorpherWindow, ListsPaintEachColumnInItsColourOnBlack)
     w.Kids->clearSelection();
     const auto holds = [](QTreeWidget& list, int row, int column, const QColor& colour) {
         const QImage picture = list.viewport()->grab().toImage();
-        const QRect cell = list.visualRect(list.model()->index(row, column));
+        const QRect cell = list.visualRect(list.model()->index(row, column)) & picture.rect();
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
                 if (picture.pixelColor(x, y) == colour)
