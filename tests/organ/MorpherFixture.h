@@ -3,6 +3,8 @@
 // The organ program morpher's module state put back as a fresh start leaves
 // it, and parents whose organ blocks hold every bred row within its limits.
 #include "app/Declaration_Module.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/STCollection.h"
@@ -79,5 +81,24 @@ inline NQ4ProgClass parent(const QByteArray& name, const QByteArray& organ)
 
 // The value row r holds in a child's organ block.
 inline int valueIn(const NQ4ProgClass& program, int row) { return DecodeByte(row, quint8(program.DAT_K[row])); }
+
+// The send queue holds a whole program for the channel's edit buffer whose
+// organ block message carries the program's organ block, and its first
+// message is among those sent (the queue sends the rest as the keyboard
+// answers).
+inline bool auditioned(const NQ4ProgClass& program, int channel, const QList<QByteArray>& sent)
+{
+    const SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue || queue->Count() == 0)
+        return false;
+    bool organ = false;
+    for (const QByteArray& m : queue->Item) {
+        const bool editBuffer = m.size() > 12 && m[6] == 0 && m[7] == 0 && m[8] == char(channel);
+        if (!editBuffer)
+            return false;
+        organ = organ || (m[9] == 2 && m.endsWith(program.PackDW6()));
+    }
+    return organ && sent.contains(queue->Item.first());
+}
 
 } // namespace morpher_fixture

@@ -4,8 +4,6 @@
 // added to the program library.
 #include "organ/MorpherFixture.h"
 
-#include "device/SpoolClass.h"
-#include "device/Write_Module.h"
 #include "model/ProgramSendFixture.h"
 
 #include <gtest/gtest.h>
@@ -40,28 +38,12 @@ protected:
         const STCollection* store = Declaration_Module::TopKids.get();
         return store ? store->Item.mid(0, store->Count) : QStringList();
     }
-    // The queue holds a send of the program to the channel's edit buffer
-    // whose organ block message carries this organ block, and its first
-    // message has gone out.
-    bool sentToEditBuffer(const NQ4ProgClass& program) const
-    {
-        const SpoolClass& q = *Write_Module::SendSpool;
-        bool organ = false;
-        for (int i = 0; i < q.Count(); ++i) {
-            const QByteArray& m = q.Item[i];
-            const bool editBuffer = m.size() > 12 && m[6] == 0 && m[7] == 0 && m[8] == char(Channel);
-            if (!editBuffer)
-                return false;
-            organ = organ || (m[9] == 2 && m.endsWith(program.PackDW6()));
-        }
-        return organ && !backend.sent().isEmpty() && backend.sent().first() == q.Item[0];
-    }
 };
 
 TEST_F(Offspring, ASelectedChildIsSentOnlyBySysex)
 {
     EXPECT_TRUE(SelectTheKid(4));
-    EXPECT_TRUE(sentToEditBuffer(kid(4)));
+    EXPECT_TRUE(auditioned(kid(4), Channel, backend.sent()));
 
     backend.clearSent();
     G_SendType = 1;
@@ -145,7 +127,7 @@ TEST_F(Offspring, ATopOffspringIsSentAsItWasKept)
     const NQ4ProgClass kept = kid(4);
     MakeKids(parent("Other", organBlock({{72, 1}})), parent("Other", organBlock({{72, 1}})));
     EXPECT_TRUE(SelectTopOffspring(0));
-    EXPECT_TRUE(sentToEditBuffer(kept)) << "the child as it was kept";
+    EXPECT_TRUE(auditioned(kept, Channel, backend.sent())) << "the child as it was kept";
 }
 
 TEST_F(Offspring, TopOffspringAreAddedToALibraryCategoryEachTime)

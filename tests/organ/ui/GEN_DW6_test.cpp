@@ -119,19 +119,9 @@ protected:
         emit w.PRKGrid[0]->ValueChanged(mommy, 1);
         emit w.PRKGrid[1]->ValueChanged(daddy, 1);
     }
-    // The send queue holds a whole program to the channel's edit buffer with
-    // this organ block, and its first message went out.
     bool auditioned(const NQ4ProgClass& program) const
     {
-        const SpoolClass& q = *Write_Module::SendSpool;
-        bool organ = false;
-        for (int i = 0; i < q.Count(); ++i) {
-            const QByteArray& m = q.Item[i];
-            if (m.size() <= 12 || m[6] != 0 || m[7] != 0 || m[8] != char(Channel))
-                return false;
-            organ = organ || (m[9] == 2 && m.endsWith(program.PackDW6()));
-        }
-        return organ && sysex().contains(q.Item.value(0));
+        return morpher_fixture::auditioned(program, Channel, sysex());
     }
 
     ScriptedDialogs dialogs;
