@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "model/FX_Alg_Class.h"
+#include "model/NameBlanks.h"
 
 namespace {
 
@@ -11,18 +12,7 @@ int byteAt(const QByteArray& image, qsizetype at)
     return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
 }
 
-// Only blanks are taken off: names are blank-filled by the keyboard, and any
-// other byte at either end belongs to the name.
-QString withoutOuterBlanks(const QByteArray& name)
-{
-    qsizetype first = 0;
-    qsizetype last = name.size();
-    while (first < last && name[first] == ' ')
-        ++first;
-    while (last > first && name[last - 1] == ' ')
-        --last;
-    return QString::fromLatin1(name.mid(first, last - first));
-}
+QString withoutOuterBlanks(const QByteArray& name) { return QString::fromLatin1(NameBlanks::Trimmed(name)); }
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "organ/DW6SlowSend.h"
 #include "organ/DW6WinView.h"
 #include "organ/ui/FunWinKBCon.h"
+#include "organ/ui/GEN_DW6.h"
 #include "organ/ui/KBC_DrawBarCon.h"
 #include "organ/ui/KBC_OutputCon.h"
 #include "organ/ui/OrganMiscPanels.h"
@@ -219,6 +220,7 @@ void DW6Win::CreateControls()
     fileButton(EditButton, "Edit", QRect(77, 10, 48, 17), 35, 35, 35);
     fileButton(WriteButton, "Write", QRect(125, 10, 48, 17), 35, 35, 35);
     ButSG[SoundGeneratorButton] = button(this, {"ButSG", "DW6 Sound Generator", QRect(561, -54, 158, 17), 35, 35, 35});
+    connect(ButSG[SoundGeneratorButton], &Button_Class::Click, this, [] { GEN_DW6::ShowMe(); });
     fileButton(ParamsButton, "Params", QRect(29, 30, 48, 17), 50, 10, 50);
     ButF[ParamsButton]->setToolTip(QStringLiteral("Program Virtual Parameters "));
 

@@ -1,0 +1,515 @@
+// The morpher window "DW6 Sound Generator": what it holds when it opens and
+// when it opens again, "More" and "Hide", Escape, its painted labels, the
+// parent grids, the setting and exclusion controls, Out Gain, auditions,
+// the top offspring with their menu, and "Write".
+#include "organ/MorpherFixture.h"
+#include "program/ui/ProgramWindowFixture.h"
+#include "model/ProgramImageFixture.h"
+#include "support/ScriptedSeams.h"
+
+#include "app/PopUpMenu.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/ParameterANY.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/SpoolClass.h"
+#include "device/Write_Module.h"
+#include "library/WriteDialogs.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "organ/ui/DW6Win.h"
+#include "organ/ui/GEN_DW6.h"
+#include "program/New_ProgramModule.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace gen_dw6_window_test {
+
+using namespace morpher_fixture;
+
+constexpr int Channel = 4;
+
+QByteArray organImage(const QByteArray& name, int drawbar, bool organ = true)
+{
+    ProgramImageFixture::Options o;
+    o.organ = organ;
+    ProgramImageFixture::Program p = ProgramImageFixture::build(o);
+    p.image.replace(0, 20, name + QByteArray(20 - name.size(), '\0'));
+    p.image[157 + 72] = char(drawbar);
+    return p.image;
+}
+
+class MorpherWindow : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        resetMorpher();
+        Declaration_Module::CUR_CHANNEL = Channel;
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        Write_Module::SendSpoolON = false;
+        Program_Banks_Module::CategoryPrg_M = {"-----------", "PIANO", "E. PIANO", "CLAV", "ORGAN",
+                                              "STRINGS / PADS", "BRASS / WINDS", "VOICES / MISC",
+                                              "LEADS / SYNTH", "GUITAR / BASS", "DRUMS / PERC"};
+        store(5, organImage("Organ Five", 20));
+        store(7, organImage("Piano Seven", 20, false));
+        store(9, organImage("Too Short", 20).left(157));
+        store(897, organImage("Start Organ", 60));
+        store(1030, organImage("User Organ", 110));
+        WritePRG::Requests = 0;
+    }
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PopUpMenu::setPresenter(nullptr);
+        resetMorpher();
+        Program_Banks_Module::CategoryPrg_M.clear();
+        Write_Module::SendSpool.reset();
+        Declaration_Module::CUR_CHANNEL = 0;
+    }
+
+    static void store(int number, const QByteArray& image)
+    {
+        Declaration_Module::NQ4OBJ->Program.find(number)->DATA = image;
+    }
+    static QByteArray storedOrgan(int number)
+    {
+        NQ4ProgClass p;
+        p.CopyFrom_Obj(*Declaration_Module::NQ4OBJ->Program.find(number));
+        return p.DAT_K;
+    }
+    GEN_DW6& opened()
+    {
+        GEN_DW6::ShowMe();
+        GEN_DW6& window = *GEN_DW6::existing();
+        QApplication::setActiveWindow(&window);
+        return window;
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+    static QStringList rows(const QTreeWidget& list, int column)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            texts << list.topLevelItem(i)->text(column);
+        return texts;
+    }
+    static QList<int> gridRows(const QvsGridControl& grid)
+    {
+        QList<int> values;
+        for (int r = 0; r < grid.getRows(); ++r)
+            values << grid.ValueOfRow(r);
+        return values;
+    }
+    static QList<bool> pressed(const auto& row)
+    {
+        QList<bool> states;
+        for (const Button_Class* b : row)
+            if (b)
+                states << b->mValue;
+        return states;
+    }
+    // Breeds by choosing both parents in their grids.
+    static void chooseParents(GEN_DW6& w, int mommy, int daddy)
+    {
+        emit w.PRKGrid[0]->ValueChanged(mommy, 1);
+        emit w.PRKGrid[1]->ValueChanged(daddy, 1);
+    }
+    bool auditioned(const NQ4ProgClass& program) const
+    {
+        return morpher_fixture::auditioned(program, Channel, sysex());
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(MorpherWindow, OpensWithItsControlsAndTheStartingParents)
+{
+    GEN_DW6& w = opened();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("DW6 Sound Generator"));
+    EXPECT_EQ(w.size(), QSize(1000, 280));
+    EXPECT_EQ(dialogs.modalWindows, QStringList{"GEN_DW6"});
+    EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 1);
+
+    QStringList names;
+    for (QObject* child : w.children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    EXPECT_EQ(names, (QStringList{"PRKGrid", "SortList", "PRKGrid", "ExitO",   "ExitC",   "SeM",     "SeM",
+                                  "FeM",     "FeM",      "FeM",     "PPGrid",  "Kids",    "StatiEX", "EeM",
+                                  "EeM",     "EeM",      "FeM",     "EeM",     "DeM",     "DeM",     "DeM",
+                                  "MoreC",   "EeM",      "EeM",     "ParCOM",  "WriteB",  "TopK",    "MoveB",
+                                  "Stext",   "Stext",    "Stext",   "Stext",   "pbAR",    "CheckAS"}));
+    const struct {
+        QWidget* control;
+        QRect place;
+        bool shown;
+    } cases[] = {
+        {w.PRKGrid[1], QRect(279, 19, 260, 124), true}, {w.ExitO, QRect(936, 250, 52, 20), true},
+        {w.SeM[1], QRect(170, 161, 54, 18), false},     {w.FeM[3], QRect(278, 184, 54, 18), true},
+        {w.PPGrid, QRect(177, 262, 225, 177), false},   {w.Kids, QRect(549, 19, 198, 218), true},
+        {w.EeM[10], QRect(14, 291, 126, 18), true},     {w.ParCOM, QRect(400, 155, 60, 80), true},
+        {w.MoveB, QRect(753, 39, 32, 17), true},        {w.Stext[3], QRect(794, 0, 95, 18), true},
+        {w.pbAR, QRect(14, 144, 525, 6), true},         {w.CheckAS, QRect(566, 253, 14, 13), true},
+        {w.StatiEX, QRect(14, 262, 151, 20), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+        EXPECT_EQ(c.control->isVisible(), c.shown) << c.control->objectName().toStdString();
+    }
+    EXPECT_EQ(w.FeM[3]->Caption(), QStringLiteral("Random "));
+    EXPECT_EQ(w.EeM[4]->Caption(), QStringLiteral("Miscelaneous"));
+
+    EXPECT_EQ(pressed(w.SeM), (QList<bool>{true, false}));
+    EXPECT_EQ(pressed(w.FeM), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(pressed(w.DeM), (QList<bool>{true, false, false}));
+    EXPECT_TRUE(w.CheckAS->isChecked());
+    EXPECT_TRUE(w.AutoSend);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 0);
+    EXPECT_EQ(w.TopK->topLevelItemCount(), 0);
+
+    ASSERT_EQ(w.PPGrid->topLevelItemCount(), 64);
+    EXPECT_EQ(rows(*w.PPGrid, 0).mid(0, 2), (QStringList{"085", "003"}));
+    EXPECT_EQ(rows(*w.PPGrid, 2).value(63), QStringLiteral("Drawbar 9"));
+    for (int line = 0; line < 64; ++line)
+        EXPECT_EQ(w.PPGrid->topLevelItem(line)->checkState(1), Qt::Unchecked) << line;
+
+    EXPECT_EQ(w.PRA->DAT_K, storedOrgan(897));
+    EXPECT_EQ(w.PRB->DAT_K, storedOrgan(897));
+    for (const QvsGridControl* grid : w.PRKGrid)
+        EXPECT_EQ(gridRows(*grid), (QList<int>{5, 897, 1030})) << "organ programs only";
+    EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 0), QStringLiteral("1030"));
+    EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 1), QStringLiteral("User Organ"));
+    EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 2), QStringLiteral("GUITAR / BASS"));
+    EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 3), QString());
+}
+
+TEST_F(MorpherWindow, OpensAgainWithTheLastSettingsButNoBoxTicked)
+{
+    GEN_DW6& first = opened();
+    click(first.FeM[1]);
+    click(first.DeM[2]);
+    first.PPGrid->topLevelItem(3)->setCheckState(1, Qt::Checked);
+    first.CheckAS->setChecked(false);
+    click(first.MoreC);
+    ASSERT_TRUE(DW6_Excl[23]);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 0);
+    ASSERT_FALSE(GEN_DW6::existing());
+
+    GEN_DW6& w = opened();
+    EXPECT_EQ(pressed(w.FeM), (QList<bool>{false, true, false, false}));
+    EXPECT_EQ(pressed(w.DeM), (QList<bool>{false, false, true}));
+    EXPECT_EQ(w.PPGrid->topLevelItem(3)->checkState(1), Qt::Unchecked);
+    EXPECT_TRUE(DW6_Excl[23]) << "the flags outlast the window";
+    EXPECT_TRUE(w.CheckAS->isChecked());
+    EXPECT_TRUE(w.AutoSend);
+    EXPECT_EQ(w.height(), 280);
+}
+
+TEST_F(MorpherWindow, MoreShowsTheExclusionsAndHideTakesThemAway)
+{
+    GEN_DW6& w = opened();
+    click(w.MoreC);
+    EXPECT_EQ(w.height(), 450);
+    EXPECT_EQ(w.MoreC->Caption(), QStringLiteral("Hide"));
+    EXPECT_TRUE(w.PPGrid->isVisible());
+    EXPECT_TRUE(w.StatiEX->isVisible());
+    for (QWidget* bottom : {static_cast<QWidget*>(w.WriteB), static_cast<QWidget*>(w.ExitC),
+                            static_cast<QWidget*>(w.ExitO)})
+        EXPECT_EQ(bottom->y(), 420) << bottom->objectName().toStdString();
+    EXPECT_EQ(w.MoreC->y(), 250);
+    EXPECT_EQ(w.CheckAS->y(), 253);
+
+    click(w.MoreC);
+    EXPECT_EQ(w.height(), 280);
+    EXPECT_EQ(w.MoreC->Caption(), QStringLiteral("More"));
+    EXPECT_FALSE(w.PPGrid->isVisible());
+    EXPECT_EQ(w.WriteB->y(), 250);
+}
+
+TEST_F(MorpherWindow, EscapeClosesItAndOtherKeysPlay)
+{
+    QPointer<GEN_DW6> w = &opened();
+    QTest::keyClick(w.data(), Qt::Key_A);
+    EXPECT_TRUE(w && w->isVisible());
+    QTest::keyClick(w.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+    EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 0);
+}
+
+TEST_F(MorpherWindow, PaintsItsPanelAndLabels)
+{
+    GEN_DW6& w = opened();
+    const QImage picture = w.grab().toImage();
+    EXPECT_EQ(picture.pixelColor(700, 270), QColor(16, 17, 37));
+    EXPECT_EQ(picture.pixelColor(360, 160), QColor(21, 21, 21)) << "the settings panel";
+    EXPECT_EQ(picture.pixelColor(14 + 262, 151), QColor(233, 233, 233)) << "its frame";
+    EXPECT_EQ(picture.pixelColor(792, 10), QColor(0, 0, 0)) << "the box behind \"Top Offspring:\"";
+    EXPECT_EQ(picture.pixelColor(791, 10), QColor(115, 115, 115));
+    // Some of each label's pixels are drawn in the label colour's tone.
+    const auto inked = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (picture.pixelColor(x, y).red() > 120)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(QRect(26, 165, 60, 10))) << "Send method:";
+    EXPECT_TRUE(inked(QRect(26, 211, 50, 10))) << "Destination:";
+    EXPECT_TRUE(inked(QRect(586, 254, 40, 10))) << "Auto Send";
+}
+
+TEST_F(MorpherWindow, ChoosingParentsSelectsThemAndBreeds)
+{
+    GEN_DW6& w = opened();
+    emit w.PRKGrid[0]->ValueChanged(-1, 1);
+    EXPECT_EQ(w.PRA->DAT_K, storedOrgan(897));
+    chooseParents(w, 1030, 5);
+    EXPECT_EQ(w.PRA->DAT_K, storedOrgan(1030));
+    EXPECT_EQ(w.PRB->DAT_K, storedOrgan(5));
+    EXPECT_EQ(edited(Channel).DAT_K, storedOrgan(5)) << "the parent chosen last plays";
+    ASSERT_EQ(w.Kids->topLevelItemCount(), 128);
+    EXPECT_EQ(rows(*w.Kids, 0).first(), QStringLiteral("1"));
+    EXPECT_EQ(rows(*w.Kids, 0).last(), QStringLiteral("128"));
+    EXPECT_EQ(rows(*w.Kids, 1).first(), QStringLiteral("User Organ"));
+    EXPECT_EQ(rows(*w.Kids, 1).last(), QStringLiteral("Organ Five"));
+}
+
+TEST_F(MorpherWindow, SettingButtonsWarnStoreAndBreedAsTheirRowAsks)
+{
+    GEN_DW6& w = opened();
+    click(w.DeM[2]);
+    EXPECT_EQ(dialogs.messages, QStringList{"Please lower the speaker volume before using the DW6 Morpher!"});
+    EXPECT_EQ(G_Destin, ToMaximum);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 0) << "a destination breeds nothing";
+    EXPECT_TRUE(dialogs.messages.size() == 1);
+
+    // Both parents are copies of an organ program: each function breeds.
+    click(w.FeM[3]);
+    click(w.FeM[3]);
+    EXPECT_EQ(dialogs.messages.mid(1), (QStringList{"Please lower the speaker volume before using the DW6 Morpher.",
+                                                    "Please lower the speaker volume before using the DW6 Morpher."}));
+    EXPECT_EQ(pressed(w.FeM), (QList<bool>{false, false, false, true}));
+    EXPECT_EQ(G_Function, Random);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 128);
+    click(w.SeM[0]);
+    EXPECT_EQ(pressed(w.SeM), (QList<bool>{true, false}));
+
+    store(897, QByteArray());
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.messages.clear();
+    GEN_DW6& empty = opened();
+    click(empty.FeM[0]);
+    EXPECT_EQ(dialogs.messages, QStringList{"Select Mommy and Daddy!"});
+    EXPECT_EQ(empty.Kids->topLevelItemCount(), 0);
+}
+
+TEST_F(MorpherWindow, GroupButtonsRewriteEveryFlagFromTheBoxes)
+{
+    GEN_DW6& w = opened();
+    click(w.MoreC);
+    DW6_Excl[85] = true; // a flag its box does not show
+    click(w.EeM[Drawbars]);
+    EXPECT_FALSE(DW6_Excl[85]);
+    EXPECT_TRUE(DW6_Excl[7]);
+    EXPECT_TRUE(DW6_Excl[80]);
+    EXPECT_FALSE(DW6_Excl[43]);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 128) << "a group button breeds";
+
+    click(w.EeM[SelectAll]);
+    for (int line = 0; line < 64; ++line) {
+        EXPECT_EQ(w.PPGrid->topLevelItem(line)->checkState(1), Qt::Checked) << line;
+        EXPECT_TRUE(DW6_Excl[std::size_t(Grid[std::size_t(line)].row)]) << line;
+    }
+    click(w.EeM[Drawbars]); // pressed before, so released now
+    EXPECT_FALSE(DW6_Excl[72]);
+    EXPECT_TRUE(DW6_Excl[85]);
+    EXPECT_TRUE(w.EeM[SelectAll]->mValue);
+    click(w.EeM[SelectAll]);
+    for (const GridLine& line : Grid)
+        EXPECT_FALSE(DW6_Excl[std::size_t(line.row)]) << line.row;
+}
+
+TEST_F(MorpherWindow, ABoxTickOnlyStoresALabelClickAlsoBreeds)
+{
+    GEN_DW6& w = opened();
+    click(w.MoreC);
+    QTreeWidgetItem* line = w.PPGrid->topLevelItem(1);
+    line->setCheckState(1, Qt::Checked);
+    EXPECT_TRUE(DW6_Excl[3]);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 0);
+
+    const QRect label = w.PPGrid->visualItemRect(line);
+    QTest::mouseClick(w.PPGrid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, label.center().y()));
+    EXPECT_FALSE(DW6_Excl[3]);
+    EXPECT_EQ(line->checkState(1), Qt::Unchecked);
+    EXPECT_EQ(w.Kids->topLevelItemCount(), 128);
+}
+
+TEST_F(MorpherWindow, OutGainGoesToTheChannelAndTheSelectedChild)
+{
+    GEN_DW6& w = opened();
+    chooseParents(w, 1030, 5);
+    w.CheckAS->setChecked(false);
+    emit w.ParCOM->ValueChanged(-96);
+    EXPECT_EQ(New_ProgramModule::QVSCOM[55].mValue, -96);
+    const QByteArray untouched = PCRGEN_DW6[3]->DAT_C;
+    EXPECT_EQ(untouched, w.PRA->DAT_C) << "no child selected";
+
+    w.Kids->setCurrentItem(w.Kids->topLevelItem(3));
+    emit w.ParCOM->ValueChanged(-1);
+    EXPECT_EQ(quint8(PCRGEN_DW6[3]->DAT_C[54]), 255);
+    EXPECT_EQ(quint8(PCRGEN_DW6[3]->DAT_C[55]), 255);
+    EXPECT_EQ(w.ParCOM->mValue, -1);
+}
+
+TEST_F(MorpherWindow, AutoSendAuditionsEachNewSelection)
+{
+    GEN_DW6& w = opened();
+    chooseParents(w, 1030, 5);
+    w.Kids->setCurrentItem(w.Kids->topLevelItem(4));
+    EXPECT_TRUE(auditioned(*PCRGEN_DW6[4])) << "row \"5\" is child 4";
+    const QList<QByteArray> firstQueue = Write_Module::SendSpool->Item;
+
+    w.CheckAS->setChecked(false);
+    backend.clearSent();
+    w.Kids->setCurrentItem(w.Kids->topLevelItem(6));
+    EXPECT_TRUE(sysex().isEmpty());
+    w.CheckAS->setChecked(true);
+    EXPECT_TRUE(sysex().isEmpty()) << "ticking alone sends nothing";
+    w.Kids->setCurrentItem(w.Kids->topLevelItem(8));
+    EXPECT_TRUE(auditioned(*PCRGEN_DW6[8]));
+    EXPECT_NE(Write_Module::SendSpool->Item, firstQueue);
+}
+
+TEST_F(MorpherWindow, KeptChildrenListAuditionAndGoToTheLibrary)
+{
+    GEN_DW6& w = opened();
+    chooseParents(w, 1030, 5);
+    w.CheckAS->setChecked(false);
+    click(w.MoveB);
+    EXPECT_FALSE(Declaration_Module::TopKids) << "nothing selected, nothing kept";
+    for (int row : {2, 6, 9})
+        w.Kids->topLevelItem(row)->setSelected(true);
+    click(w.MoveB);
+    click(w.MoveB);
+    EXPECT_EQ(rows(*w.TopK, 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    const QString third = QString::fromLatin1(PCRGEN_DW6[9]->pName);
+    EXPECT_EQ(rows(*w.TopK, 1).value(2), third);
+    EXPECT_EQ(rows(*w.TopK, 1).value(5), third);
+
+    // A new breeding leaves them; choosing one plays it as it was kept.
+    const NQ4ProgClass kept = *PCRGEN_DW6[6];
+    chooseParents(w, 5, 1030);
+    w.CheckAS->setChecked(true);
+    w.TopK->setCurrentItem(w.TopK->topLevelItem(1));
+    EXPECT_TRUE(auditioned(kept));
+
+    // The menu: a right click in the list, category "ORGAN".
+    QList<QStringList> menus;
+    QList<int> answers{0, 4};
+    PopUpMenu::setPresenter([&](const QList<PopUpMenu::Entry>& entries, int, int) {
+        QStringList texts;
+        for (const PopUpMenu::Entry& e : entries)
+            texts << e.text;
+        menus << texts;
+        return answers.isEmpty() ? -1 : answers.takeFirst();
+    });
+    QTest::mouseClick(w.TopK->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, 5));
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0], (QStringList{"Add  Top Offsprings to a Program Librarian category: ", "-",
+                                     "Clear Top Offspring"}));
+    EXPECT_EQ(menus[1].size(), 11);
+    ASSERT_EQ(Lib_Prg_Module::Programs.size(), 6);
+    EXPECT_EQ(Lib_Prg_Module::Programs[2].category, 4);
+    EXPECT_EQ(Lib_Prg_Module::Programs[2].image.left(third.size()), third.toLatin1());
+    EXPECT_EQ(w.TopK->topLevelItemCount(), 6);
+
+    // Closing and opening again shows them again.
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GEN_DW6& again = opened();
+    EXPECT_EQ(rows(*again.TopK, 0).size(), 6);
+    EXPECT_EQ(rows(*again.TopK, 1).value(2), third);
+
+    // "Daddy:" opens no menu; "Top Offspring:" does, and clears.
+    menus.clear();
+    answers = {2};
+    QTest::mouseClick(again.Stext[1], Qt::LeftButton);
+    EXPECT_TRUE(menus.isEmpty());
+    QTest::mouseClick(again.Stext[3], Qt::LeftButton);
+    EXPECT_EQ(menus.size(), 1);
+    EXPECT_EQ(again.TopK->topLevelItemCount(), 0);
+    EXPECT_FALSE(Declaration_Module::TopKids);
+}
+
+TEST_F(MorpherWindow, ListsPaintEachColumnInItsColourOnBlack)
+{
+    GEN_DW6& w = opened();
+    chooseParents(w, 1030, 5);
+    w.CheckAS->setChecked(false);
+    w.Kids->topLevelItem(0)->setSelected(true);
+    click(w.MoveB);
+    w.Kids->clearSelection();
+    const auto holds = [](QTreeWidget& list, int row, int column, const QColor& colour) {
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRect cell = list.visualRect(list.model()->index(row, column)) & picture.rect();
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (picture.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(*w.Kids, 1, 0, QColor(181, 139, 15)));
+    EXPECT_TRUE(holds(*w.Kids, 1, 1, QColor(10, 210, 245)));
+    EXPECT_TRUE(holds(*w.Kids, 1, 1, Qt::black));
+    EXPECT_TRUE(holds(*w.TopK, 0, 0, QColor(10, 210, 245)));
+    EXPECT_TRUE(holds(*w.TopK, 0, 1, QColor(237, 189, 44)));
+    EXPECT_FALSE(holds(*w.TopK, 0, 1, QColor(10, 210, 245)));
+    const QImage top = w.TopK->viewport()->grab().toImage();
+    EXPECT_EQ(top.pixelColor(100, 200), QColor(Qt::black)) << "below the last row";
+}
+
+TEST_F(MorpherWindow, WriteOpensTheProgramWriteDialogForTheEditBuffer)
+{
+    GEN_DW6& w = opened();
+    Declaration_Module::CUR_Prg[Channel] = 1030;
+    click(w.WriteB);
+    EXPECT_EQ(WritePRG::Requests, 1);
+    EXPECT_EQ(WritePRG::Last.number, 1030);
+    EXPECT_EQ(WritePRG::Last.mode, 2);
+}
+
+TEST_F(MorpherWindow, TheOrganEditorsHiddenButtonOpensIt)
+{
+    DW6Win editor;
+    emit editor.ButSG[2]->Click();
+    ASSERT_TRUE(GEN_DW6::existing());
+    EXPECT_EQ(dialogs.modalWindows, QStringList{"GEN_DW6"});
+}
+
+TEST_F(MorpherWindow, PictureWithBredChildren)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    GEN_DW6& w = opened();
+    click(w.MoreC);
+    chooseParents(w, 1030, 5);
+    w.CheckAS->setChecked(false);
+    for (int row : {1, 4})
+        w.Kids->topLevelItem(row)->setSelected(true);
+    click(w.MoveB);
+    w.PPGrid->topLevelItem(2)->setCheckState(1, Qt::Checked);
+    EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/organ-morpher.png")));
+}
+
+} // namespace gen_dw6_window_test
