@@ -4,12 +4,28 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <functional>
 
 // The algorithm windows as the core reaches them. Each window installs its
 // hooks in its slot while it exists; the receive engine and the bank file
 // loader call only what is installed.
 namespace AlgWindows {
+
+// The algorithm window "AlgWin"; Declaration_Module::ALG_Win says whether it
+// is open.
+struct AlgWinHooks {
+    // A received algorithm: the input switches 0 to 3 take the input
+    // counts, the output switches the output counts and input switch 4 the
+    // output mode (entry 4 of inputs), all without raising their change;
+    // then the display redraws the diagram and the window adjusts to it.
+    std::function<void(const std::array<int, 5>& inputs, const std::array<int, 4>& outputs)> ShowAlg;
+    // The stored algorithms changed: the window's algorithm grid repaints.
+    std::function<void()> RepaintGrid;
+    // The row selected in the window's algorithm grid (-1 for none).
+    std::function<int()> GridRow;
+};
+inline ViewSlot<AlgWinHooks> EditWindow;
 
 // The algorithm bank window "AlgBank".
 struct AlgBankHooks {

@@ -1,9 +1,8 @@
 #include "device/FIFOClass.h"
 
 #include "algorithm/AlgControl.h"
-#include "algorithm/AlgWinView.h"
-#include "app/Declaration_Module.h"
 #include "algorithm/AlgWindows.h"
+#include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
@@ -48,7 +47,7 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
     case RecKind::OneAlgorithm:
         Receive_ROM_Alg(number, data, true);
         if (Declaration_Module::ALG_Win > 0)
-            AlgWinView::Slot.run(&AlgWinView::Hooks::RepaintGrid);
+            AlgWindows::EditWindow.run(&AlgWindows::AlgWinHooks::RepaintGrid);
         // Later stored-object replies are not part of this reception.
         FON = false;
         FireTimerOnce();
@@ -103,7 +102,7 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
     // The algorithm window shows the current layer's algorithm, whatever
     // the channel the reply names.
     if (ALG_Win > 0 && layer == CUR_LAYER)
-        AlgWinView::Slot.run(&AlgWinView::Hooks::ShowAlg, lay.NoIns, lay.NoOuts);
+        AlgWindows::EditWindow.run(&AlgWindows::AlgWinHooks::ShowAlg, lay.NoIns, lay.NoOuts);
     if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1) {
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, channel, layer);
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);

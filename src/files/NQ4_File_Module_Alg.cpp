@@ -1,7 +1,6 @@
 // Single-algorithm files and texts, and the algorithm bank load.
 #include "files/NQ4_File_Module.h"
 
-#include "algorithm/AlgWinView.h"
 #include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
 #include "device/M_TRNView.h"
@@ -152,8 +151,6 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;
-    if (ALG_Win > 0)
-        AlgWinView::Slot.run(&AlgWinView::Hooks::RepaintGrid);
     if (ALGBank_Win <= 0)
         return;
     OKSelect = Dialogs::ask(QStringLiteral("Transmit Alg User Data?") + NL

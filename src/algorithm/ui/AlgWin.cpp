@@ -1,8 +1,8 @@
 #include "algorithm/ui/AlgWin.h"
 
 #include "algorithm/AlgControl.h"
-#include "algorithm/AlgWinView.h"
 #include "algorithm/AlgWin_Module.h"
+#include "algorithm/AlgWindows.h"
 #include "algorithm/Alg_Fun_Module.h"
 #include "algorithm/ui/AlgGridClass.h"
 #include "algorithm/ui/AlgWinPictures.h"
@@ -212,13 +212,14 @@ AlgWin::AlgWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindow
     AlgGrid = new AlgGridClass(this);
     AlgGrid->Setup(682, 25, 240, 0);
 
-    bindView(AlgWinView::Slot, AlgWinView::Hooks{
-                                   [this](const std::array<int, 5>& inputs, const std::array<int, 4>& outputs) {
-                                       showReceived(inputs, outputs);
-                                   },
-                                   [this] { AlgGrid->RePaint(); },
-                                   [this] { return AlgGrid->Row; },
-                               });
+    bindView(AlgWindows::EditWindow,
+             AlgWindows::AlgWinHooks{
+                 [this](const std::array<int, 5>& inputs, const std::array<int, 4>& outputs) {
+                     showReceived(inputs, outputs);
+                 },
+                 [this] { AlgGrid->RePaint(); },
+                 [this] { return AlgGrid->Row; },
+             });
 }
 
 AlgWin::~AlgWin() = default;

@@ -3,7 +3,7 @@
 // program selection command), so they live with the user interface.
 #include "main/Win_Manage_Module.h"
 
-#include "algorithm/AlgWinView.h"
+#include "algorithm/AlgWindows.h"
 #include "algorithm/Alg_Menu_Module.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
@@ -93,8 +93,8 @@ void algorithmEditor(QChar letter)
     case 'w': {
         // The write dialog starts from the row of the algorithm window's grid.
         int row = -1;
-        if (AlgWinView::Slot.has(&AlgWinView::Hooks::GridRow))
-            row = AlgWinView::Slot.current().GridRow();
+        if (AlgWindows::EditWindow.has(&AlgWindows::AlgWinHooks::GridRow))
+            row = AlgWindows::EditWindow.current().GridRow();
         WriteAlg::ShowMe(row, 0);
         break;
     }
