@@ -38,7 +38,7 @@ std::optional<int> effectsPosition(int group, int id)
     case Compressor:
     case EQ:
     case EQBar:
-        return id;
+        return MasterClass::EQCompPosition(id);
     default:
         return std::nullopt;
     }

@@ -145,7 +145,7 @@ void MST_ShowMenu(QvSVirPRGCont& control, int id, int dx, int dy)
         control.PutValue(0, 0, next);
         // The switch reaches the effects block a second time, directly.
         if (MasterClass* master = Declaration_Module::NQ4MASTER.get())
-            master->UpdFX(id, next);
+            master->UpdFX(MasterClass::EQCompPosition(id), next);
         break;
     }
     default:

@@ -3,11 +3,9 @@
 // view that places it.
 #include "master/New_MasterModule.h"
 
+#include "model/MasterClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupRows.h"
-
-#include <algorithm>
-#include <iterator>
 
 namespace New_MasterModule {
 
@@ -55,10 +53,10 @@ constexpr ChannelRow ChannelRows[] = {
     {3200, "", 0, 2, 117, PA2, 40},
     {3300, "AUX 1 chn ", -1, 127, 116, Aux1Send, 50},
     {3400, "AUX 2 chn ", -1, 127, 116, Aux2Send, 50},
-    // The second Aux rows: the change path stores and sends nothing for
-    // their groups.
-    {3500, "", -1, 127, 100, Aux1Extra, 40},
-    {3600, "", -1, 127, 100, Aux2Extra, 40},
+    // The second Aux rows, captioned as the sends: the change path stores
+    // and sends nothing for their groups.
+    {3500, "AUX 1 chn ", -1, 127, 100, Aux1Extra, 40},
+    {3600, "AUX 2 chn ", -1, 127, 100, Aux2Extra, 40},
 };
 constexpr int ChannelLeft = 9;
 constexpr int ChannelStep = 59;
@@ -99,16 +97,6 @@ int masterGroupOf(int setupGroup)
     }
 }
 
-// Ids that name a global setting and an EQ field: the master object reads
-// and writes them as the setting, so they cannot serve the EQ too.
-constexpr int SettingNotEQIds[] = {205, 207, 209, 211};
-
-template <std::size_t N>
-bool among(const int (&ids)[N], int id)
-{
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
 } // namespace
 
 void Initialize_MSTAudioInput() { setUp(AudioInputChain); }
@@ -141,9 +129,9 @@ void Initialize_QVSMSTeffect()
 void Initialize_MSTeqcomp()
 {
     for (SetupRow row : New_SetupModule::EQCompRows()) {
-        row.id -= 2000;
-        if (among(SettingNotEQIds, row.id))
-            continue;
+        // The EQ fields whose ids name global settings take the ids the
+        // master object reaches them by.
+        row.id = MasterClass::EQCompId(row.id - 2000);
         setUp({row.id, row.caption, row.min, row.max, row.format, masterGroupOf(row.group)});
         // The master's panels stand where the multi's do, under the same band
         // captions. The master has no choice between its own EQ and the

@@ -96,6 +96,24 @@ public:
 
     // --- Effects block by id ----------------------------------------------
 
+    // The master EQ's Mid 1 width and Mid 2 band lie at effects-block
+    // positions 205, 207, 209 and 211, whose ids name global settings (the
+    // user type, two foot switches, the rotary override). By id these four
+    // are reached 1000 higher (1205 to 1211); every other EQ and compressor
+    // id is its own position.
+    static constexpr int MovedEQOffset = 1000;
+    static constexpr bool IsMovedEQId(int id)
+    {
+        return id == 1205 || id == 1207 || id == 1209 || id == 1211;
+    }
+    // The effects-block position of an EQ or compressor id.
+    static constexpr int EQCompPosition(int id) { return IsMovedEQId(id) ? id - MovedEQOffset : id; }
+    // The id of the EQ or compressor field at an effects-block position.
+    static constexpr int EQCompId(int position)
+    {
+        return IsMovedEQId(position + MovedEQOffset) ? position + MovedEQOffset : position;
+    }
+
     // 0 for an id the effects block does not hold.
     int r_MASTER_FX(int id) const;
     // An id the effects block does not hold changes nothing; the per-channel

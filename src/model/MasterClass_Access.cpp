@@ -1,7 +1,8 @@
 // Master parameters by id: which field an id reads and writes, and which
 // sender carries it, for this model and the two older keyboard layouts. The
 // global settings are matched first, so the ids that name both a setting and
-// a master EQ field (205, 207, 209, 211) reach the setting.
+// a master EQ field (205, 207, 209, 211) reach the setting; those EQ fields
+// answer 1000 higher.
 #include "model/MasterClass.h"
 
 #include "device/NRPN_Module.h"

@@ -108,6 +108,7 @@ bool effectAddress(int position, int& segment, int& instance, int& parameter)
 
 int MasterClass::r_MASTER_FX(int id) const
 {
+    id = EQCompPosition(id);
     if (isByteEqCompId(id))
         return byteAt(DAT_F, id);
     if (isSignedEqCompId(id))
@@ -136,6 +137,7 @@ void MasterClass::w_MASTER_FX(int id, int value)
 {
     // The allocation (3000 to 3015) is left to UpdFX, whose change makes the
     // keyboard send the whole block again.
+    id = EQCompPosition(id);
     if (isByteEqCompId(id))
         putByte(DAT_F, id, value);
     else if (isSignedEqCompId(id))

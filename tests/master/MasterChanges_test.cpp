@@ -65,12 +65,34 @@ TEST_F(MasterChanges, EachGroupStoresThenSendsItsEditAtOnce)
 
 TEST_F(MasterChanges, EQWaitsForTheWholeBlockAndTheSecondAuxRowsStoreNothing)
 {
-    freshStart();
-    entry(191).PutValue(0, 0, -20);
-    EXPECT_TRUE(keyboard.sent().isEmpty());
-    EXPECT_EQ(master().read_Master(191), -20);
-    EXPECT_TRUE(MasterEQTimer::TimerEQ()->isActive());
-    MasterEQTimer::TimerEQ()->stop();
+    // The EQ fields at 205 to 211 have ids 1000 higher: those positions' own
+    // ids are the user type, two foot switches and the rotary override.
+    const struct {
+        int id, value, at;
+        QByteArray bytes; // the sign byte and the value byte
+    } eqCases[] = {
+        {191, -20, 190, QByteArray("\xff\xec", 2)},
+        {189, 1, 188, QByteArray("\x00\x01", 2)},
+        {1205, 151, 204, QByteArray("\x00\x97", 2)},
+        {1207, -6, 206, QByteArray("\xff\xfa", 2)},
+        {1211, 3, 210, QByteArray("\x00\x03", 2)},
+    };
+    for (const auto& c : eqCases) {
+        SCOPED_TRACE(c.id);
+        const QByteArray settings = master().DAT_M, edit = master().DAT_E;
+        const int footSwitch = master().read_Master(207), rotary = master().read_Master(211);
+        freshStart();
+        entry(c.id).PutValue(0, 0, c.value);
+        EXPECT_TRUE(keyboard.sent().isEmpty());
+        EXPECT_EQ(master().read_Master(c.id), c.value);
+        EXPECT_EQ(master().DAT_F.mid(c.at, 2), c.bytes);
+        EXPECT_TRUE(MasterEQTimer::TimerEQ()->isActive());
+        MasterEQTimer::TimerEQ()->stop();
+        EXPECT_EQ(master().DAT_M, settings);
+        EXPECT_EQ(master().DAT_E, edit);
+        EXPECT_EQ(master().read_Master(207), footSwitch);
+        EXPECT_EQ(master().read_Master(211), rotary);
+    }
 
     const QByteArray effects = master().DAT_F, settings = master().DAT_M, edit = master().DAT_E;
     for (int id : {3500, 3515, 3600, 3607}) {
@@ -264,7 +286,7 @@ TEST_F(MasterChanges, OnlyTheSetUpIdsAreMasterEntries)
         {3016, -1}, {3163, -1}, {3166, -1}, {3172, -1}, {3616, -1}, {4000, -1},  {4, 31},    {58, 33},
         {80, 34},   {206, 32},  {400, 33},  {401, 33},  {3000, 7},  {3415, 19},  {3515, 9},  {3600, 15},
         {3174, 23}, {3173, 29}, {189, 3},   {207, 32},  {209, 32},  {211, 32},   {217, 3},   {231, 1},
-        {279, 1},   {282, 5},   {284, 5},
+        {279, 1},   {282, 5},   {284, 5},   {1205, 3},  {1211, 3},  {1206, -1},  {1213, -1}, {1203, -1},
     };
     for (const auto& c : cases) {
         const QvSVirPRGCont& e = entry(c.id);

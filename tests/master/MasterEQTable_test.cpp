@@ -1,5 +1,6 @@
 // The master EQ, compressor and EQ bar entries as start-up leaves them: the
-// multi's rows 2000 ids lower, in the master family and groups, placed where
+// multi's rows 2000 ids lower (the four EQ fields whose ids name global
+// settings 1000 higher again), in the master family and groups, placed where
 // the multi's panels place them, with the bar's order and bypass showing and
 // its mode shown nowhere.
 #include "controls/ParameterFamily.h"
@@ -28,9 +29,7 @@ TEST_F(MasterEQTable, EachEntryIsTheMultiRowTwoThousandLowerInTheMasterFamily)
 {
     int entries = 0;
     for (const SetupRow& row : New_SetupModule::EQCompRows()) {
-        const int id = row.id - 2000;
-        if (isGlobalSetting(id))
-            continue;
+        const int id = isGlobalSetting(row.id - 2000) ? row.id - 1000 : row.id - 2000;
         const QvSVirPRGCont* c = New_MasterModule::Entry(id);
         ASSERT_NE(c, nullptr) << id;
         ++entries;
@@ -43,7 +42,7 @@ TEST_F(MasterEQTable, EachEntryIsTheMultiRowTwoThousandLowerInTheMasterFamily)
             << id;
         EXPECT_EQ(c->CntType, row.place.look.cntType) << id;
     }
-    EXPECT_EQ(entries, 11 + 25 + 3);
+    EXPECT_EQ(entries, 15 + 25 + 3);
 }
 
 TEST_F(MasterEQTable, GroupsPlacesAndWhatShows)
@@ -56,6 +55,9 @@ TEST_F(MasterEQTable, GroupsPlacesAndWhatShows)
     } cases[] = {
         {189, 3, 22, 38, true},   // EQ in/out
         {191, 3, 119, 26, true},  // bass gain, under "Bass"
+        {1205, 3, 357, 74, true}, // mid 1 width, under "Mid 1"
+        {1207, 3, 444, 26, true}, // mid 2 gain, under "Mid 2"
+        {1211, 3, 507, 74, true}, // mid 2 width
         {217, 3, 657, 74, true},  // mid 3 width, under "Mid 3"
         {231, 1, 22, 45, true},   // compressor in/out
         {245, 1, 273, 26, true},  // low band attack, under "Low Band"
@@ -71,9 +73,11 @@ TEST_F(MasterEQTable, GroupsPlacesAndWhatShows)
         EXPECT_EQ(QPoint(e->Left, e->Top), QPoint(c.left, c.top)) << c.id;
         EXPECT_EQ(e->Visible, c.visible) << c.id;
     }
-    // The global settings that share ids with EQ fields keep their own place.
-    for (int id : {205, 207, 209, 211})
-        EXPECT_NE(New_MasterModule::Entry(id)->caption, QStringLiteral("Width")) << id;
+    // The global settings that share ids with EQ fields keep their own
+    // entries; 205 is no entry of the table.
+    EXPECT_EQ(New_MasterModule::Entry(205)->DomainType, 0);
+    for (int id : {207, 209, 211})
+        EXPECT_EQ(New_MasterModule::Entry(id)->Group, New_MasterModule::MasterGroup::SettingLists) << id;
 }
 
 } // namespace master_eq_table_test

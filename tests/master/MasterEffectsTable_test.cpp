@@ -51,6 +51,9 @@ TEST_F(MasterEffectsTable, EveryEntryHasItsCaptionRangeFormatGroupPlaceAndLook)
         {3300, "AUX 1 chn 1", -1, 127, 116, 11, 9, 7, 40, 32, 50, 0, false, true},
         {3309, "AUX 1 chn 10", -1, 127, 116, 11, 540, 7, 40, 32, 50, 0, false, true},
         {3415, "AUX 2 chn 16", -1, 127, 116, 19, 894, 7, 40, 32, 50, 0, false, true},
+        // The second Aux rows: captioned as the sends, inert.
+        {3500, "AUX 1 chn 1", -1, 127, 100, 9, 9, 7, 40, 32, 40, 0, false, true},
+        {3615, "AUX 2 chn 16", -1, 127, 100, 15, 894, 7, 40, 32, 40, 0, false, true},
         {3167, "Override", 0, 2, 102, 23, 131, 73, 99, 24, 40, 1, false, true},
         {3162, "Chain", 0, 8100, 101, 23, 244, 73, 218, 24, 180, 1, true, true},
         {3174, "Mod Override", 0, 255, 103, 23, 531, 73, 204, 24, 130, 1, true, true},

@@ -1,6 +1,7 @@
 #include "master/ui/MasterDrawnPanels.h"
 
 #include "master/New_MasterModule.h"
+#include "model/MasterClass.h"
 
 using New_MasterModule::MSTPAR;
 
@@ -16,16 +17,14 @@ std::vector<int> idRange(int first, int last)
 
 MasterView::PageHooks redrawHooks(std::function<void(int)> redraw) { return {std::move(redraw), {}}; }
 
-// The master table gives some of the EQ's ids to global settings: the EQ
-// panel leaves out every id that holds no EQ entry, rather than draw a
-// global setting among its bands.
+// The multi's EQ layout over the effects-block positions; the four EQ
+// fields whose ids name global settings are listed under the ids the master
+// table keeps them at.
 EQCompPanel::Layout masterEQLayout()
 {
     EQCompPanel::Layout layout = EQCompPanel::EQLayout(189);
-    std::erase_if(layout.ids, [](int id) {
-        const QvSVirPRGCont* e = New_MasterModule::Entry(id);
-        return !e || e->Group != New_MasterModule::MasterGroup::EQ;
-    });
+    for (int& id : layout.ids)
+        id = MasterClass::EQCompId(id);
     return layout;
 }
 

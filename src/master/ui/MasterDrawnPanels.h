@@ -58,13 +58,9 @@ public:
     MasterEQCompPanel(ViewSlot<MasterView::PageHooks>& slot, Layout layout, QWidget* parent);
     ~MasterEQCompPanel() override;
 
-    // Draws one listed entry at once from its stored value, shown or hidden;
-    // any other id draws nothing.
-    void Par_SetValueM(int id)
-    {
-        if (Control(id))
-            Par_SetValueS(id);
-    }
+    // Draws one entry at once from its stored value, listed or not, shown or
+    // hidden.
+    void Par_SetValueM(int id) { Par_SetValueS(id); }
 
 private:
     ViewSlot<MasterView::PageHooks>& slot_;

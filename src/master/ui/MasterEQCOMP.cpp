@@ -9,6 +9,7 @@
 #include "master/ui/MasterButtons.h"
 #include "master/ui/MasterDrawnPanels.h"
 #include "master/ui/PresetsCon.h"
+#include "model/MasterClass.h"
 #include "multi/Setup_Menu_Module.h"
 #include "program/New_ProgramModule.h"
 
@@ -95,8 +96,8 @@ void MasterEQCOMP::paintEvent(QPaintEvent*)
 
 void MasterEQCOMP::UpdateMe()
 {
-    for (int id = 191; id <= 217; id += 2)
-        CMN_MSTeq->Par_SetValueM(id);
+    for (int position = 191; position <= 217; position += 2)
+        CMN_MSTeq->Par_SetValueM(MasterClass::EQCompId(position));
     CMN_MSTeq->Par_SetValueM(189);
     Par_SetValueM(OrderId);
     Par_SetValueM(BypassId);

@@ -6,6 +6,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
+#include "master/MasterEQTimer.h"
 #include "master/ui/MasterDrawnPanels.h"
 #include "program/New_ProgramModule.h"
 
@@ -58,9 +59,10 @@ TEST_F(MasterDrawnPanels, EachPanelListsItsEntriesAtItsPlace)
     EXPECT_EQ(fx.CntP(), idsFrom(3000, 3015, 1));
     EXPECT_EQ(fx.CntPCount(), 15);
     EXPECT_EQ(bar.CntP(), (std::vector<int>{282, 283}));
-    // 205 to 211 are global settings in the master table, not EQ values.
-    EXPECT_EQ(eq.CntP(), idsFrom(189, 203, 2) + idsFrom(213, 217, 2));
-    EXPECT_EQ(eq.CntPCount(), 10);
+    // 205 to 211 are global settings in the master table: those EQ values
+    // are listed 1000 higher.
+    EXPECT_EQ(eq.CntP(), idsFrom(189, 203, 2) + idsFrom(1205, 1211, 2) + idsFrom(213, 217, 2));
+    EXPECT_EQ(eq.CntPCount(), 14);
     EXPECT_EQ(comp.CntP(), idsFrom(231, 279, 2));
     EXPECT_EQ(comp.CntPCount(), 24);
     EXPECT_EQ(fx.geometry(), QRect(4, 20, 944, 48));
@@ -73,20 +75,36 @@ TEST_F(MasterDrawnPanels, EachPanelListsItsEntriesAtItsPlace)
         EXPECT_TRUE(slot->installed());
 }
 
-TEST_F(MasterDrawnPanels, TheEQPanelDrawsNoGlobalSetting)
+// The Mid 2 gain knob, listed as 1207: its edit is stored at the EQ's
+// position 207 and redrawn on the panel at once; the foot switch whose id is
+// 207 keeps its value. A drag that leaves the knob keeps editing it.
+TEST_F(MasterDrawnPanels, AnEQKnobIsEditedAndRedrawnAtOnceEvenDraggedAway)
 {
     CMN_MSTeqCon eq;
     eq.show();
     (void)eq.grab();
-    const QImage before = eq.Surface();
     Declaration_Module::MasterEQCOMP_Win = 1;
-    for (const int id : {205, 207, 209, 211}) {
-        entry(id).Left = 300;
-        entry(id).Top = 40;
-        eq.Par_SetValueM(id);
-        MasterView::CMN_MSTeq.run(&MasterView::PageHooks::Par_SetValueM, id);
-    }
-    EXPECT_EQ(eq.Surface(), before);
+    const QvSVirPRGCont& gain = entry(1207);
+    const QImage before = part(eq.Surface(), gain);
+    const int footSwitch = master().read_Master(207);
+    const int x = gain.Left + gain.width / 2, y = gain.Top + gain.Height / 2;
+    ASSERT_EQ(eq.FindControl(x, y), 1207);
+    EXPECT_TRUE(eq.Event_MouseDown(x, y)) << "a knob takes the drag";
+    // Up over the panel and beyond the knob's own rectangle.
+    eq.Event_MouseDrag(x + 200, y - 40);
+    eq.Event_MouseUp(x + 200, y - 40);
+    MasterEQTimer::TimerEQ()->stop();
+    EXPECT_GT(master().read_Master(1207), 0);
+    EXPECT_EQ(master().r_MASTER_FX(207), master().read_Master(1207));
+    EXPECT_EQ(master().read_Master(207), footSwitch);
+    EXPECT_NE(part(eq.Surface(), gain), before) << "at once";
+
+    // Asked to, the panel draws an entry it does not list at that entry's
+    // own place.
+    const QvSVirPRGCont& compressor = entry(231);
+    const QImage empty = part(eq.Surface(), compressor);
+    eq.Par_SetValueM(231);
+    EXPECT_NE(part(eq.Surface(), compressor), empty);
 }
 
 TEST_F(MasterDrawnPanels, TheSlotIsFreedWithThePanel)

@@ -137,7 +137,9 @@ TEST_F(MasterEQCompWindow, ActivationAsksWriteStoresAndOkCloses)
 TEST_F(MasterEQCompWindow, EQEditsGoAsOneBlockAndTheWindowFollowsIt)
 {
     MasterEQCOMP& w = open();
-    ASSERT_EQ(panelIds(w).size(), 38u) << "42 less the four ids the master table gives to global settings";
+    ASSERT_EQ(panelIds(w).size(), 42u);
+    EXPECT_EQ(MasterEQTimer::TimerEQ()->interval(), 100);
+    EXPECT_TRUE(MasterEQTimer::TimerEQ()->isSingleShot());
     // Values the entries do not show yet: the master object holds them,
     // nothing has drawn them.
     for (const int id : panelIds(w))
