@@ -82,6 +82,15 @@ std::optional<Dump> parseDump(const QByteArray& message)
     return dump;
 }
 
+QList<Dump> dumpsAmong(const QList<QByteArray>& messages)
+{
+    QList<Dump> dumps;
+    for (const QByteArray& m : messages)
+        if (const std::optional<Dump> dump = parseDump(m))
+            dumps << *dump;
+    return dumps;
+}
+
 QByteArray dumpMessage(const QByteArray& header, const Address& a, int status, const QByteArray& data)
 {
     return header + bytes({a.type, a.number / 128, a.number % 128, a.source, a.part, a.index, status}) + data

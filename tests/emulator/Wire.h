@@ -8,6 +8,7 @@
 #include "emulator/Emulator.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <optional>
 
@@ -81,6 +82,8 @@ struct Dump {
 // A dump message: F0, at least 13 bytes, F7 last, byte 5 not an
 // object-transfer marker. Anything else gives nothing.
 std::optional<Dump> parseDump(const QByteArray& message);
+// The dump messages among messages, in their order; the others left out.
+QList<Dump> dumpsAmong(const QList<QByteArray>& messages);
 
 // header, the address, the status, data (unchanged), F7.
 QByteArray dumpMessage(const QByteArray& header, const Address& address, int status, const QByteArray& data = {});

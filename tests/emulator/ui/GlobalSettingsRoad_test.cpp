@@ -67,11 +67,9 @@ protected:
     QList<int> masterRequests() const
     {
         QList<int> parts;
-        for (const QByteArray& m : emulator.received) {
-            const std::optional<wire::Dump> dump = wire::parseDump(m);
-            if (dump && dump->opcode == wire::Request && dump->address.type == 4)
-                parts << dump->address.part;
-        }
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.received))
+            if (dump.opcode == wire::Request && dump.address.type == 4)
+                parts << dump.address.part;
         return parts;
     }
 

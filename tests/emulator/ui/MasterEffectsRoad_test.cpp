@@ -13,6 +13,7 @@
 #include "controls/ui/ParControlRow.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/NRPN_Module.h"
+#include "effects/FX_Module_Chains.h"
 #include "main/Win_Manage_Module.h"
 #include "master/MasterEQTimer.h"
 #include "master/New_MasterModule.h"
@@ -20,6 +21,7 @@
 #include "master/ui/Master_AFX.h"
 #include "model/MasterClass.h"
 #include "program/New_ProgramModule.h"
+#include "program/ProgramChoosers.h"
 
 #include <QTest>
 
@@ -62,18 +64,17 @@ protected:
         New_ProgramModule::Cur_Form = nullptr;
         New_ProgramModule::QVSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
+        Declaration_Module::Cur_FXChain = 0;
         QvSVirPRGCont::Painter = nullptr;
     }
 
     QByteArray& effects() { return emulator.keyboard().block(EffectsBlock).data; }
-    // The whole effects blocks the editor sent.
-    int blockSends() const
+    // The whole effects blocks among the messages.
+    static int blockSends(const QList<QByteArray>& messages)
     {
         int n = 0;
-        for (const QByteArray& m : emulator.received) {
-            const std::optional<wire::Dump> dump = wire::parseDump(m);
-            n += dump && dump->opcode == wire::SendLast && dump->address.type == 4 && dump->address.part == 1;
-        }
+        for (const wire::Dump& dump : wire::dumpsAmong(messages))
+            n += dump.opcode == wire::SendLast && dump.address.type == 4 && dump.address.part == 1;
         return n;
     }
 
@@ -95,11 +96,11 @@ TEST_F(MasterEffectsRoad, SendsAndOverridesReachTheKeyboardsEffectsBlock)
     Win_Manage_Module::Pref_Control[0] = wheelStep;
     ASSERT_TRUE(waitFor([&] { return effects().mid(34 + 6, 2) == QByteArray("\x00\x03", 2); }));
 
-    // Aux 1's override switched on at its value box, then a chain for it as
-    // the chain chooser puts it.
+    // Aux 1's override switched on at its value box, then a chain picked for
+    // it in the chain chooser, which hands its pick to the chain editor.
     const QvSVirPRGCont& override1 = New_MasterModule::MSTPAR[3167];
     window.Event_MouseDown(override1.Left + 80, override1.Top + 14);
-    New_MasterModule::MSTPAR[3162].PutValue(0, 0, 300);
+    FX_Module::SelectChain(FXSelect::MasterAux1Override, 0, 0, 300);
     ASSERT_TRUE(waitFor([&] { return effects().mid(162, 2) == QByteArray("\x01\x2c", 2); }));
     EXPECT_EQ(effects().at(167), 1);
     EXPECT_EQ(effects().mid(66 + 2, 2), QByteArray("\x00\x32", 2)) << "the rest of the block as it was";
@@ -114,11 +115,13 @@ TEST_F(MasterEffectsRoad, EQEditsArriveAsOneBlockAndWriteStoresTheMaster)
 
     New_MasterModule::MSTPAR[191].PutValue(0, 0, 4);
     New_MasterModule::MSTPAR[191].PutValue(0, 0, -6);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(blockSends(), 0) << "nothing before 100 ms have passed";
+    // Nothing left the editor: the block waits for the timer.
+    EXPECT_EQ(blockSends(backend.sent()), 0);
+    EXPECT_TRUE(MasterEQTimer::TimerEQ()->isActive());
     ASSERT_TRUE(waitFor([&] { return effects().mid(190, 2) == QByteArray("\xff\xfa", 2); }));
     QTest::qWait(200);
-    EXPECT_EQ(blockSends(), 1) << "one whole block for both edits";
+    EXPECT_EQ(blockSends(backend.sent()), 1) << "one whole block for both edits";
+    EXPECT_EQ(blockSends(emulator.received), 1);
     EXPECT_EQ(effects().mid(66 + 2, 2), QByteArray("\x00\x32", 2)) << "the block the keyboard had, edited";
 
     EXPECT_TRUE(emulator.keyboard().storedMaster.isEmpty());
