@@ -6,7 +6,10 @@
 #include "app/ui/PrefWin.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "main/KMAIN_Module.h"
+#include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
+#include "master/ui/Master_AFX.h"
 
 #include <QAction>
 #include <QLabel>
@@ -105,6 +108,21 @@ TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
     ASSERT_NE(master, nullptr);
     App::Dispatch("ModeMIDISETTINGS");
     EXPECT_EQ(MasterRT9::existing(), master);
+
+    // The Effects menu and the browser's master modes open the master
+    // effects and EQ windows themselves.
+    App::Dispatch("EffectsEffectSettings");
+    Master_AFX* effects = Master_AFX::existing();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->isVisible());
+    App::Dispatch("EffectsEQCompressor");
+    MasterEQCOMP* eq = MasterEQCOMP::existing();
+    ASSERT_NE(eq, nullptr);
+    EXPECT_TRUE(eq->isVisible());
+    KMAIN_Module::Tarvo_SelectMode(5);
+    KMAIN_Module::Tarvo_SelectMode(6);
+    EXPECT_EQ(Master_AFX::existing(), effects);
+    EXPECT_EQ(MasterEQCOMP::existing(), eq);
 }
 
 TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)

@@ -253,6 +253,8 @@ TEST_F(BankContMainTest, ModeSwitchTable)
         EXPECT_EQ(browser.PRGGrid->isVisible(), !row.multiArranged);
         if (row.window) {
             EXPECT_TRUE(windowShown(row.window));
+            // The window itself, not a stand-in of that name.
+            EXPECT_EQ(PlaceholderWindow::existing(QLatin1String(row.window)), nullptr);
         }
     }
 }
