@@ -113,14 +113,18 @@ TEST_F(MasterEffectsRoad, EQEditsArriveAsOneBlockAndWriteStoresTheMaster)
     // The block the keyboard answered the activation with is in place.
     ASSERT_TRUE(waitFor([] { return Declaration_Module::NQ4MASTER->DAT_F.at(69) == 50; }));
 
+    // Bass gain twice, and Mid 2 gain, which the master table keeps 1000
+    // above its place in the block.
     New_MasterModule::MSTPAR[191].PutValue(0, 0, 4);
     New_MasterModule::MSTPAR[191].PutValue(0, 0, -6);
+    New_MasterModule::MSTPAR[1207].PutValue(0, 0, 10);
     // Nothing left the editor: the block waits for the timer.
     EXPECT_EQ(blockSends(backend.sent()), 0);
     EXPECT_TRUE(MasterEQTimer::TimerEQ()->isActive());
     ASSERT_TRUE(waitFor([&] { return effects().mid(190, 2) == QByteArray("\xff\xfa", 2); }));
+    EXPECT_EQ(effects().mid(206, 2), QByteArray("\x00\x0a", 2));
     QTest::qWait(200);
-    EXPECT_EQ(blockSends(backend.sent()), 1) << "one whole block for both edits";
+    EXPECT_EQ(blockSends(backend.sent()), 1) << "one whole block for the three edits";
     EXPECT_EQ(blockSends(emulator.received), 1);
     EXPECT_EQ(effects().mid(66 + 2, 2), QByteArray("\x00\x32", 2)) << "the block the keyboard had, edited";
 
