@@ -339,7 +339,9 @@ TEST_F(MorpherWindow, SettingButtonsWarnStoreAndBreedAsTheirRowAsks)
 
     // Both parents are copies of an organ program: each function breeds.
     click(w.FeM[3]);
+    const NQ4ProgClass* firstRun = PCRGEN_DW6[0].get();
     click(w.FeM[3]);
+    EXPECT_NE(PCRGEN_DW6[0].get(), firstRun) << "the pressed button breeds anew";
     EXPECT_EQ(dialogs.messages.mid(1), (QStringList{"Please lower the speaker volume before using the DW6 Morpher.",
                                                     "Please lower the speaker volume before using the DW6 Morpher."}));
     EXPECT_EQ(pressed(w.FeM), (QList<bool>{false, false, false, true}));
