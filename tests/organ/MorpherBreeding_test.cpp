@@ -205,6 +205,8 @@ TEST_F(Morpher, NothingIsReadOrWrittenPastAShortBlock)
 
 TEST_F(Morpher, MorphStepsFromMommyToDaddy)
 {
+    SeededDraw draw(1);
+    RandomDraw = std::ref(draw);
     const NQ4ProgClass mommy = parent("Mommy", organBlock({{72, 10}, {7, 0}, {8, 255}}));
     const NQ4ProgClass daddy = parent("Daddy", organBlock({{72, 0}, {7, 255}, {8, 0}}));
     ASSERT_EQ(MakeKids(mommy, daddy), MakeKidsResult::Bred);
@@ -220,6 +222,7 @@ TEST_F(Morpher, MorphStepsFromMommyToDaddy)
     EXPECT_EQ(kid(127).pName, QByteArray("Daddy"));
     EXPECT_EQ(kid(5).DAT_C, mommy.DAT_C) << "a child is a copy of Mommy";
     EXPECT_EQ(kid(5).DAT_K.size(), 92);
+    EXPECT_EQ(draw.draws, 0) << "morph draws nothing";
 }
 
 TEST_F(Morpher, MinimumDestinationEndsAtEveryRowsMinimumWithDaddysName)

@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/CanvasControl.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/ParameterANY.h"
 #include "controls/ui/Pictures.h"
@@ -17,6 +18,7 @@
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,12 +42,16 @@ constexpr int ExclusionColumn = 1;
 const QColor WindowBack(16, 17, 37);
 const QColor LabelText(215, 215, 215);
 
+// The lines between a list's cells: the children lists dot them both ways,
+// the exclusion grid draws thin solid lines between its columns.
+enum class CellLines { DottedBothWays, SolidBetweenColumns };
+
 // A list's cells on their own background; a selected row keeps the
 // selection's colour under black text.
 class CellColours : public QStyledItemDelegate {
 public:
-    CellColours(QObject* parent, QColor back, std::array<QColor, 3> fore, int rowHeight)
-        : QStyledItemDelegate(parent), back_(back), fore_(fore), rowHeight_(rowHeight)
+    CellColours(QObject* parent, QColor back, std::array<QColor, 3> fore, int rowHeight, CellLines lines)
+        : QStyledItemDelegate(parent), back_(back), fore_(fore), rowHeight_(rowHeight), lines_(lines)
     {
     }
 
@@ -53,6 +59,7 @@ public:
     {
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         painter->fillRect(option.rect, selected ? option.palette.color(QPalette::Highlight) : back_);
+        drawLines(*painter, option);
         QStyleOptionViewItem look(option);
         look.state.setFlag(QStyle::State_Selected, false);
         look.state.setFlag(QStyle::State_HasFocus, false);
@@ -70,9 +77,24 @@ public:
     }
 
 private:
+    void drawLines(QPainter& painter, const QStyleOptionViewItem& option) const
+    {
+        const QWidget* view = option.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const QColor colour = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, view)));
+        const QRect r = option.rect;
+        painter.save();
+        painter.setPen(QPen(colour, 0, lines_ == CellLines::DottedBothWays ? Qt::DotLine : Qt::SolidLine));
+        painter.drawLine(r.topRight(), r.bottomRight());
+        if (lines_ == CellLines::DottedBothWays)
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.restore();
+    }
+
     QColor back_;
     std::array<QColor, 3> fore_;
     int rowHeight_;
+    CellLines lines_;
 };
 
 // The canvas the breeding draws its progress on.
@@ -280,7 +302,8 @@ void GEN_DW6::CreateControls()
     PPGrid->setHeaderLabels({QStringLiteral("No."), QStringLiteral("E"), QStringLiteral("Parameter")});
     setWidths(*PPGrid, {30, 16, 170});
     PPGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PPGrid->setItemDelegate(new CellColours(PPGrid, QColor(0, 0, 64), {Qt::white, Qt::white, Qt::white}, 0));
+    PPGrid->setItemDelegate(new CellColours(PPGrid, QColor(0, 0, 64), {Qt::white, Qt::white, Qt::white}, 0,
+                                              CellLines::SolidBetweenColumns));
     setBackground(*PPGrid, QColor(0, 0, 64));
     PPGrid->hide();
     connect(PPGrid, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
@@ -299,7 +322,7 @@ void GEN_DW6::CreateControls()
         list->setFont(listFont);
         list->setUniformRowHeights(true);
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        list->setItemDelegate(new CellColours(list, Qt::black, colours, 18));
+        list->setItemDelegate(new CellColours(list, Qt::black, colours, 18, CellLines::DottedBothWays));
         setBackground(*list, Qt::black);
         return list;
     };
@@ -448,7 +471,7 @@ bool GEN_DW6::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (watched == TopK->viewport() && press->button() == Qt::RightButton) {
+        if (watched == TopK->viewport() && CanvasControl::IsContextualClick(*press)) {
             const QPoint at = press->globalPosition().toPoint();
             TopMenu(at.x(), at.y());
         } else if (watched == Stext[3]) {

@@ -1,12 +1,13 @@
 // The morpher window "DW6 Sound Generator": what it holds when it opens and
 // when it opens again, "More" and "Hide", Escape, its painted labels, the
 // parent grids, the setting and exclusion controls, Out Gain, auditions,
-// the top offspring with their menu, and "Write".
+// the top offspring with their menu, "Write", and the progress strip.
 #include "organ/MorpherFixture.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "model/ProgramImageFixture.h"
 #include "support/ScriptedSeams.h"
 
+#include "app/MacModule.h"
 #include "app/PopUpMenu.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
@@ -20,12 +21,17 @@
 #include "organ/ui/DW6Win.h"
 #include "organ/ui/GEN_DW6.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
+#include <set>
 
 namespace gen_dw6_window_test {
 
@@ -69,6 +75,7 @@ protected:
         PopUpMenu::setPresenter(nullptr);
         resetMorpher();
         Program_Banks_Module::CategoryPrg_M.clear();
+        Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
         Write_Module::SendSpool.reset();
         Declaration_Module::CUR_CHANNEL = 0;
     }
@@ -129,6 +136,8 @@ protected:
 
 TEST_F(MorpherWindow, OpensWithItsControlsAndTheStartingParents)
 {
+    store(2048, organImage("Last User", 30));
+    store(2049, organImage("Past The Users", 30));
     GEN_DW6& w = opened();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("DW6 Sound Generator"));
     EXPECT_EQ(w.size(), QSize(1000, 280));
@@ -181,7 +190,7 @@ TEST_F(MorpherWindow, OpensWithItsControlsAndTheStartingParents)
     EXPECT_EQ(w.PRA->DAT_K, storedOrgan(897));
     EXPECT_EQ(w.PRB->DAT_K, storedOrgan(897));
     for (const QvsGridControl* grid : w.PRKGrid)
-        EXPECT_EQ(gridRows(*grid), (QList<int>{5, 897, 1030})) << "organ programs only";
+        EXPECT_EQ(gridRows(*grid), (QList<int>{5, 897, 1030, 2048})) << "organ programs 1 to 2048 only";
     EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 0), QStringLiteral("1030"));
     EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 1), QStringLiteral("User Organ"));
     EXPECT_EQ(w.PRKGrid[0]->GetCaption(1030, 2), QStringLiteral("GUITAR / BASS"));
@@ -233,15 +242,51 @@ TEST_F(MorpherWindow, MoreShowsTheExclusionsAndHideTakesThemAway)
     EXPECT_EQ(w.WriteB->y(), 250);
 }
 
-TEST_F(MorpherWindow, EscapeClosesItAndOtherKeysPlay)
+TEST_F(MorpherWindow, OkCancelAndEscapeOnlyClose)
 {
-    QPointer<GEN_DW6> w = &opened();
-    QTest::keyClick(w.data(), Qt::Key_A);
-    EXPECT_TRUE(w && w->isVisible());
-    QTest::keyClick(w.data(), Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(w);
-    EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 0);
+    const struct {
+        const char* how;
+        std::function<void(GEN_DW6&)> close;
+    } cases[] = {
+        {"OK", [](GEN_DW6& w) { click(w.ExitO); }},
+        {"Cancel", [](GEN_DW6& w) { click(w.ExitC); }},
+        {"Escape", [](GEN_DW6& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+    };
+    for (const auto& c : cases) {
+        QPointer<GEN_DW6> w = &opened();
+        chooseParents(*w, 1030, 5);
+        click(w->FeM[1]);
+        w->Kids->topLevelItem(0)->setSelected(true);
+        click(w->MoveB);
+        QTest::keyClick(w.data(), Qt::Key_A);
+        ASSERT_TRUE(w && w->isVisible()) << c.how << ": another key plays the piano";
+        backend.clearSent();
+        const NQ4ProgClass* firstChild = PCRGEN_DW6[0].get();
+        c.close(*w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w) << c.how;
+        EXPECT_EQ(Declaration_Module::GEN_DW6_Win, 0) << c.how;
+        EXPECT_TRUE(backend.sent().isEmpty()) << c.how << ": nothing sent";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << c.how;
+        EXPECT_EQ(G_Function, Mix) << c.how << ": the settings stay";
+        EXPECT_EQ(PCRGEN_DW6[0].get(), firstChild) << c.how << ": so do the children";
+        ASSERT_TRUE(Declaration_Module::TopKids) << c.how;
+        EXPECT_EQ(Declaration_Module::TopKids->Count, 1) << c.how << ": and the top offspring";
+        ClearTopOffspring();
+    }
+}
+
+TEST_F(MorpherWindow, EachActivationSetsTheKnobFromTheProgramsOutGain)
+{
+    GEN_DW6& w = opened();
+    QvSVirPRGCont& outGain = New_ProgramModule::QVSCOM[55];
+    for (int value : {-12, 24, -96}) {
+        outGain.mValue = value;
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        EXPECT_EQ(w.ParCOM->mValue, value);
+    }
+    EXPECT_TRUE(w.hasFocus()) << "no control keeps the focus";
 }
 
 TEST_F(MorpherWindow, PaintsItsPanelAndLabels)
@@ -262,6 +307,7 @@ TEST_F(MorpherWindow, PaintsItsPanelAndLabels)
         return false;
     };
     EXPECT_TRUE(inked(QRect(26, 165, 60, 10))) << "Send method:";
+    EXPECT_TRUE(inked(QRect(26, 188, 60, 10))) << "Function Type:";
     EXPECT_TRUE(inked(QRect(26, 211, 50, 10))) << "Destination:";
     EXPECT_TRUE(inked(QRect(586, 254, 40, 10))) << "Auto Send";
 }
@@ -293,7 +339,9 @@ TEST_F(MorpherWindow, SettingButtonsWarnStoreAndBreedAsTheirRowAsks)
 
     // Both parents are copies of an organ program: each function breeds.
     click(w.FeM[3]);
+    const NQ4ProgClass* firstRun = PCRGEN_DW6[0].get();
     click(w.FeM[3]);
+    EXPECT_NE(PCRGEN_DW6[0].get(), firstRun) << "the pressed button breeds anew";
     EXPECT_EQ(dialogs.messages.mid(1), (QStringList{"Please lower the speaker volume before using the DW6 Morpher.",
                                                     "Please lower the speaker volume before using the DW6 Morpher."}));
     EXPECT_EQ(pressed(w.FeM), (QList<bool>{false, false, false, true}));
@@ -359,8 +407,14 @@ TEST_F(MorpherWindow, OutGainGoesToTheChannelAndTheSelectedChild)
     GEN_DW6& w = opened();
     chooseParents(w, 1030, 5);
     w.CheckAS->setChecked(false);
+    New_ProgramModule::InstallChangeHandlers();
+    backend.clearSent();
     emit w.ParCOM->ValueChanged(-96);
+    removeChangeHandlers();
     EXPECT_EQ(New_ProgramModule::QVSCOM[55].mValue, -96);
+    EXPECT_EQ(New_ProgramModule::PRG_COM[Channel][55], -96) << "the channel's program";
+    EXPECT_FALSE(backend.sent().isEmpty()) << "and the keyboard's";
+    New_ProgramModule::PRG_COM[Channel][55] = 0;
     const QByteArray untouched = PCRGEN_DW6[3]->DAT_C;
     EXPECT_EQ(untouched, w.PRA->DAT_C) << "no child selected";
 
@@ -378,6 +432,7 @@ TEST_F(MorpherWindow, AutoSendAuditionsEachNewSelection)
     w.Kids->setCurrentItem(w.Kids->topLevelItem(4));
     EXPECT_TRUE(auditioned(*PCRGEN_DW6[4])) << "row \"5\" is child 4";
     const QList<QByteArray> firstQueue = Write_Module::SendSpool->Item;
+    EXPECT_EQ(sysex().count(firstQueue.first()), 1) << "once per change of selection";
 
     w.CheckAS->setChecked(false);
     backend.clearSent();
@@ -427,7 +482,7 @@ TEST_F(MorpherWindow, KeptChildrenListAuditionAndGoToTheLibrary)
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0], (QStringList{"Add  Top Offsprings to a Program Librarian category: ", "-",
                                      "Clear Top Offspring"}));
-    EXPECT_EQ(menus[1].size(), 11);
+    EXPECT_EQ(menus[1], Program_Banks_Module::CategoryPrg_M);
     ASSERT_EQ(Lib_Prg_Module::Programs.size(), 6);
     EXPECT_EQ(Lib_Prg_Module::Programs[2].category, 4);
     EXPECT_EQ(Lib_Prg_Module::Programs[2].image.left(third.size()), third.toLatin1());
@@ -437,21 +492,28 @@ TEST_F(MorpherWindow, KeptChildrenListAuditionAndGoToTheLibrary)
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GEN_DW6& again = opened();
-    EXPECT_EQ(rows(*again.TopK, 0).size(), 6);
+    EXPECT_EQ(rows(*again.TopK, 0), (QStringList{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(rows(*again.TopK, 1).value(2), third);
 
     // "Daddy:" opens no menu; "Top Offspring:" does, and clears.
     menus.clear();
-    answers = {2};
-    QTest::mouseClick(again.Stext[1], Qt::LeftButton);
+    answers.clear();
+    for (int other : {0, 1, 2})
+        QTest::mouseClick(again.Stext[std::size_t(other)], Qt::LeftButton);
+    QTest::mouseClick(again.TopK->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
     EXPECT_TRUE(menus.isEmpty());
+    answers = {-1, 2};
+    const Qt::KeyboardModifier contextual = MacModule::MACX ? Qt::MetaModifier : Qt::ControlModifier;
+    QTest::mouseClick(again.TopK->viewport(), Qt::LeftButton, contextual, QPoint(20, 5));
+    EXPECT_EQ(menus.size(), 1) << "a contextual click";
+    EXPECT_EQ(again.TopK->topLevelItemCount(), 6) << "the menu dismissed";
     QTest::mouseClick(again.Stext[3], Qt::LeftButton);
-    EXPECT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.size(), 2);
     EXPECT_EQ(again.TopK->topLevelItemCount(), 0);
     EXPECT_FALSE(Declaration_Module::TopKids);
 }
 
-TEST_F(MorpherWindow, ListsPaintEachColumnInItsColourOnBlack)
+TEST_F(MorpherWindow, ListsPaintEachColumnInItsColourOnTheirBackgroundBetweenTheirLines)
 {
     GEN_DW6& w = opened();
     chooseParents(w, 1030, 5);
@@ -476,21 +538,97 @@ TEST_F(MorpherWindow, ListsPaintEachColumnInItsColourOnBlack)
     EXPECT_FALSE(holds(*w.TopK, 0, 1, QColor(10, 210, 245)));
     const QImage top = w.TopK->viewport()->grab().toImage();
     EXPECT_EQ(top.pixelColor(100, 200), QColor(Qt::black)) << "below the last row";
+
+    // The colours met along a cell's right edge and along its bottom edge.
+    const auto edges = [](QTreeWidget& list, int row, int column) {
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRect cell = list.visualRect(list.model()->index(row, column));
+        std::set<QRgb> right, bottom;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            right.insert(picture.pixel(cell.right(), y));
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            bottom.insert(picture.pixel(x, cell.bottom()));
+        return std::pair(right, bottom);
+    };
+    const auto [kidRight, kidBottom] = edges(*w.Kids, 1, 0);
+    EXPECT_TRUE(kidRight.size() == 2 && kidRight.contains(QColor(Qt::black).rgb())) << "dotted between columns";
+    EXPECT_TRUE(kidBottom.size() == 2 && kidBottom.contains(QColor(Qt::black).rgb())) << "and between rows";
+    click(w.MoreC);
+    const auto [lineRight, lineBottom] = edges(*w.PPGrid, 1, 0);
+    EXPECT_EQ(lineRight.size(), 1u) << "solid between the exclusion grid's columns";
+    EXPECT_FALSE(lineRight.contains(QColor(0, 0, 64).rgb()));
 }
 
-TEST_F(MorpherWindow, WriteOpensTheProgramWriteDialogForTheEditBuffer)
+TEST_F(MorpherWindow, AClearWaitingWhileChildrenMoveFindsListAndStoreTogether)
 {
     GEN_DW6& w = opened();
-    Declaration_Module::CUR_Prg[Channel] = 1030;
-    click(w.WriteB);
-    EXPECT_EQ(WritePRG::Requests, 1);
-    EXPECT_EQ(WritePRG::Last.number, 1030);
-    EXPECT_EQ(WritePRG::Last.mode, 2);
+    chooseParents(w, 1030, 5);
+    w.CheckAS->setChecked(false);
+    for (int row : {1, 2, 3})
+        w.Kids->topLevelItem(row)->setSelected(true);
+    PopUpMenu::setPresenter([](const QList<PopUpMenu::Entry>&, int, int) { return int(ClearTop); });
+    // A "Clear Top Offspring" that waits in the event loop as ">>>" runs.
+    QTimer::singleShot(0, &w, [&w] { w.TopMenu(0, 0); });
+    w.MoveB_Click();
+    ASSERT_TRUE(Declaration_Module::TopKids);
+    EXPECT_EQ(Declaration_Module::TopKids->Count, 3) << "the move ran whole, without yielding";
+    EXPECT_EQ(w.TopK->topLevelItemCount(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Declaration_Module::TopKids);
+    EXPECT_EQ(w.TopK->topLevelItemCount(), 0);
+    w.MoveB_Click();
+    EXPECT_EQ(rows(*w.TopK, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(Declaration_Module::TopKids->Count, 3);
+}
+
+TEST_F(MorpherWindow, WriteOpensTheProgramWriteDialogForTheEditedProgram)
+{
+    GEN_DW6& w = opened();
+    chooseParents(w, 1030, 5);
+    // The editor's program of the channel is the parent chosen last; an
+    // audition changes only the keyboard's edit buffer.
+    w.Kids->setCurrentItem(w.Kids->topLevelItem(4));
+    ASSERT_TRUE(auditioned(*PCRGEN_DW6[4]));
+    const struct {
+        int mode, selected, number, requests;
+    } cases[] = {
+        {Win_Manage_Module::ProgramMode, 1030, 1030, 1},
+        {Win_Manage_Module::MultiMode, 0, 1, 2},
+        {Win_Manage_Module::SongMode, 1030, 1, 2},
+    };
+    for (const auto& c : cases) {
+        Win_Manage_Module::NQ4_Mode = c.mode;
+        Declaration_Module::CUR_Prg[Channel] = c.selected;
+        click(w.WriteB);
+        EXPECT_EQ(WritePRG::Requests, c.requests) << c.mode;
+        EXPECT_EQ(WritePRG::Last.number, c.number) << c.mode;
+        EXPECT_EQ(WritePRG::Last.mode, 2) << c.mode;
+        EXPECT_EQ(WritePRG::Last.name, edited(Channel).ProgramName()) << c.mode;
+    }
+    EXPECT_EQ(WritePRG::Last.name, QByteArray("Organ Five"));
+    EXPECT_NE(WritePRG::Last.name, PCRGEN_DW6[4]->pName);
+}
+
+TEST_F(MorpherWindow, TheStripShowsEachChildsSegmentsUntilTheRunEnds)
+{
+    GEN_DW6& w = opened();
+    GEN_DW6View::Slot.run(&GEN_DW6View::Hooks::GenBar, 5);
+    const QImage& strip = w.Strip();
+    EXPECT_EQ(strip.pixelColor(20, 0), QColor(183, 145, 13));
+    EXPECT_EQ(strip.pixelColor(21, 5), QColor(183, 145, 13));
+    EXPECT_EQ(strip.pixelColor(20, 1), QColor(238, 188, 17));
+    EXPECT_EQ(strip.pixelColor(21, 4), QColor(238, 188, 17));
+    EXPECT_EQ(strip.pixelColor(22, 2).alpha(), 0);
+    EXPECT_EQ(w.pbAR->grab().toImage().pixelColor(20, 2), QColor(238, 188, 17));
+    chooseParents(w, 1030, 5);
+    EXPECT_EQ(strip.pixelColor(20, 1).alpha(), 0) << "erased when the run ends";
 }
 
 TEST_F(MorpherWindow, TheOrganEditorsHiddenButtonOpensIt)
 {
     DW6Win editor;
+    editor.show();
+    EXPECT_FALSE(editor.ButSG[2]->isVisible()) << "hidden: the window is reached only through its accessor";
     emit editor.ButSG[2]->Click();
     ASSERT_TRUE(GEN_DW6::existing());
     EXPECT_EQ(dialogs.modalWindows, QStringList{"GEN_DW6"});
