@@ -12,6 +12,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/DrawnControlTesting.h"
 #include "controls/ui/EnvASRClass.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LscrollClass.h"
@@ -22,13 +23,16 @@
 #include "main/ui/EditorCleanUp.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "organ/DW6SlowSend.h"
 #include "organ/DW6WinView.h"
+#include "organ/OrganParameterRuns.h"
 #include "organ/ui/DW6Win.h"
 #include "program/MixerPView.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Layouts.h"
+#include "program/VP_Module.h"
 #include "organ/ui/FunWinKBCon.h"
 #include "organ/ui/KBC_DrawBarCon.h"
 #include "organ/ui/KBC_OutputCon.h"
@@ -147,6 +151,12 @@ TEST_F(OrganWindow, IsBuiltAsTheLayoutGivesItInItsCreationOrder)
     EXPECT_EQ(window.ButF[6]->mapTo(&window, QPoint()), QPoint(29, 30));
     EXPECT_EQ(window.ButF[6]->toolTip(), "Program Virtual Parameters ");
     EXPECT_EQ(window.LCD->mapTo(&window, QPoint()), QPoint(196, 10));
+    // A page button's caption lights up under the pointer.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(window.ButCT[3], &enter);
+    EXPECT_EQ(window.ButCT[3]->TextColor, QColor(0xFF, 0xFF, 0xFF));
+    QApplication::sendEvent(window.ButCT[3], &leave);
+    EXPECT_EQ(window.ButCT[3]->TextColor, QColor(0xDD, 0xDD, 0xDD));
     EXPECT_TRUE(window.ButSG[2]->isHidden());
     EXPECT_EQ(window.ButSG[2]->geometry(), QRect(561, -54, 158, 17));
 
@@ -212,6 +222,7 @@ TEST_F(OrganWindow, ActivationAsksForTheCommonBlockUnlessTheFileMenuWasUsed)
     EXPECT_EQ(CUR_LAYER, 0);
     EXPECT_EQ(New_ProgramModule::Cur_Form, &window);
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+    EXPECT_EQ(Win_Manage_Module::FRMcur, EditMenuCode::OrganEditor) << "the Edit menu serves the program";
     EXPECT_EQ(New_ProgramModule::QVSCOM[86].BackStyle, 2);
     EXPECT_EQ(New_ProgramModule::QVSCOM[87].BackStyle, 2);
 
@@ -363,6 +374,89 @@ TEST_F(OrganWindow, ReceivedDrawbarsAreStoredAndRedrawnAtOnceOrFromOneTickOnMacO
     ASSERT_FALSE(window.TimCC->isActive());
     EXPECT_FALSE(window.Dirty().pending(73)) << "each flag is cleared by its redraw";
     EXPECT_FALSE(window.Dirty().pending(80));
+}
+
+TEST_F(OrganWindow, AnArrowKeyOnAHeldBackOrganControlReachesTheKeyboardFromTheTimer)
+{
+    using namespace New_ProgramModule;
+    using OrganParameterRuns::messages;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // "Upper Vol" (organ 25) on the tone wheel panel, armed by hovering it.
+    const QvSVirPRGCont& volume = QVSDW6[25];
+    PRG_DW6[Channel][25] = 0;
+    window.KBC_ToneWh->repaint();
+    QTest::mouseMove(window.KBC_ToneWh, {volume.Left + 20, volume.Top + 30});
+    ASSERT_EQ(QVSACT, &QVSDW6[25]);
+    ASSERT_TRUE(ACT_READY);
+    backend.clearSent();
+    NRPN_Module::Reset_NRPNs();
+
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(PRG_DW6[Channel][25], 1);
+    EXPECT_TRUE(messages(backend.sent()).empty()) << "held back like a wheel step";
+    ASSERT_TRUE(window.ParTimer->isActive());
+    for (int wait = 0; wait < 200 && window.ParTimer->isActive(); ++wait)
+        QTest::qWait(5);
+    const std::vector<std::string> sent = messages(backend.sent());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].ends_with("=1")) << sent[0];
+
+    // A step the range refuses has nothing to send.
+    PRG_DW6[Channel][25] = QVSDW6[25].mValue = QVSDW6[25].Max;
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_FALSE(window.ParTimer->isActive());
+}
+
+TEST_F(OrganWindow, ReceivedBlocksAndSwitchesAreDrawnAtOnceThroughTheHooksTheWindowInstalls)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    NQ4ProgClass& program = edited(Channel);
+    // Shown values the blocks below change: the EQ's first gain (organ 28),
+    // the output gain (common 55) and the level (layer 76).
+    PRG_DW6[Channel][28] = 40;
+    PRG_COM[Channel][55] = 20;
+    for (OrganPanel* panel : std::initializer_list<OrganPanel*>{window.KBC_EQ, window.KBC_Output, window.KBC_Percus})
+        panel->repaint();
+    const auto rectOf = [](const QvSVirPRGCont& c) { return QRect(c.Left, c.Top, c.width, c.Height); };
+    // Nothing below runs the event loop: only a redraw the reception asks
+    // for changes what a panel shows.
+    const auto drawnIn = [&](const OrganPanel& panel, const QImage& before, const QvSVirPRGCont& control) {
+        const QRect changed = DrawnControlTesting::difference(before, panel.Surface());
+        return !changed.isEmpty() && rectOf(control).contains(changed);
+    };
+
+    // The common block of the organ program: its values, then DisplayCOM.
+    QImage before = window.KBC_Output->Surface().copy();
+    program.DAT_C = QByteArray(133, '\0');
+    program.Display_Common(Channel);
+    ASSERT_EQ(PRG_COM[Channel][55], 0);
+    EXPECT_TRUE(drawnIn(*window.KBC_Output, before, QVSCOM[55])) << "the output gain";
+
+    // The virtual parameter block: the layer's values (DisplayLayer), then
+    // the organ's (DisplayKB).
+    before = window.KBC_Output->Surface().copy();
+    const QImage eqBefore = window.KBC_EQ->Surface().copy();
+    PRG_LAY[Channel][0][76] = -40;
+    program.DAT_K = QByteArray(92, '\0');
+    program.Display_VPT(Channel);
+    ASSERT_EQ(PRG_DW6[Channel][28], 0);
+    EXPECT_TRUE(drawnIn(*window.KBC_Output, before, QVSLAY[76])) << "the level";
+    EXPECT_TRUE(drawnIn(*window.KBC_EQ, eqBefore, QVSDW6[28])) << "the EQ gain";
+
+    // A received controller that switches percussion on redraws only its LED,
+    // at once, on whatever page.
+    auto& table = VP_Module::INFOVP[std::size_t(Channel)];
+    table.DW6_Control[43] = 7;
+    table.PVP.vp_MidiCC[7] = 80;
+    PRG_DW6[Channel][43] = 0;
+    before = window.KBC_Percus->Surface().copy();
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 80, 127);
+    ASSERT_EQ(PRG_DW6[Channel][43], 1);
+    EXPECT_TRUE(drawnIn(*window.KBC_Percus, before, QVSDW6[43])) << "Percussion On/Off";
+    table = {};
 }
 
 TEST_F(OrganWindow, AChangedValueIsRedrawnOnThePanelThatShowsIt)
