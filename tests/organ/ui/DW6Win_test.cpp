@@ -9,6 +9,8 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/RenWin.h"
+#include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/Arp_Con.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Button_Class.h"
@@ -41,6 +43,8 @@
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/VinfoP.h"
+#include "support/ScriptedSeams.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -260,6 +264,7 @@ TEST_F(OrganWindow, ClosesByTheUserByANonOrganProgramOnAnyChannelAndByTheCleanUp
     AppView::Slot.install(this, {nullptr, &EditorCleanUp::CloseWindowsNamed});
     const std::function<void()> closers[] = {
         [] { DW6Win::existing()->close(); },
+        [] { QTest::keyClick(DW6Win::existing(), Qt::Key_Escape); },
         [this] {
             // A program-common block of a standard program on another channel.
             edited(7).DW6on = false;
@@ -331,6 +336,45 @@ TEST_F(OrganWindow, AsrPointsChangedElsewhereMoveTheirEnvelope)
     window.Par_SetValueL(90);
     EXPECT_EQ(window.EnvASR[1]->ValueX[2], 55);
     EXPECT_EQ(window.EnvASR[0]->ValueX[3], 66);
+}
+
+TEST_F(OrganWindow, TheHeaderButtonsOpenTheProgramsMenusAndWindows)
+{
+    DW6Win& window = shown();
+    edited(Channel).DAT_C = QByteArray(133, '\0');
+    edited(Channel).Rename("Jazzy");
+    const auto captions = [](const AnsweringMenu& menu) {
+        QStringList texts;
+        for (const auto& item : menu.shown)
+            texts << item.caption;
+        return texts;
+    };
+    {
+        // The menus open under the pressed button's lower left corner; the
+        // File menu first spares the next activation its request.
+        AnsweringMenu menu;
+        QTest::mouseClick(window.ButF[1], Qt::LeftButton);
+        EXPECT_EQ(captions(menu), (QStringList{"Save DW6 Program: Jazzy", "Load DW6 Program "}));
+        EXPECT_EQ(menu.at, window.ButF[1]->mapToGlobal(QPoint(0, window.ButF[1]->height())));
+        EXPECT_TRUE(DW6WinView::NoDump);
+    }
+    {
+        AnsweringMenu menu;
+        QTest::mouseClick(window.ButF[0], Qt::LeftButton);
+        ASSERT_EQ(captions(menu).size(), 3);
+        EXPECT_EQ(captions(menu).front(), "Copy DW6 Program");
+        EXPECT_EQ(captions(menu).back(), "Add to Program Library");
+        EXPECT_EQ(menu.at, window.ButF[0]->mapToGlobal(QPoint(0, window.ButF[0]->height())));
+    }
+    QTest::mouseClick(window.ButF[6], Qt::LeftButton);
+    ASSERT_NE(VinfoP::existing(), nullptr);
+    EXPECT_TRUE(VinfoP::existing()->isVisible()) << "Params shows the program's virtual parameters";
+
+    // Arp opens the arpeggiator of the program, not of the multi zone.
+    ArpEdit::showMe(ParameterFamily::Multi);
+    QTest::mouseClick(window.ButARP, Qt::LeftButton);
+    ASSERT_NE(ArpEdit::existing(), nullptr);
+    EXPECT_EQ(ArpEdit::existing()->ArpX->ARP_PAR[6].DomainType, ParameterFamily::ProgramCommon);
 }
 
 TEST_F(OrganWindow, TheNameLabelOpensTheRenameFieldOverTheDisplay)
