@@ -398,26 +398,46 @@ TEST_F(OrganWindow, ReceivedDrawbarsAreStoredAndRedrawnAtOnceOrFromOneTickOnMacO
 {
     using namespace New_ProgramModule;
     DW6Win& window = shown();
-    PRG_DW6[Channel][8] = 0;
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 71, 100);
-    EXPECT_EQ(PRG_DW6[Channel][72], 100);
-    EXPECT_FALSE(window.TimCC->isActive()) << "drawn from the handler off macOS";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    KBC_DrawBarCon& panel = *window.KBC_DrawBar;
+    panel.repaint();
+    const auto drawbar = [&](int id) {
+        const QvSVirPRGCont& c = QVSDW6[std::size_t(id)];
+        return panel.Surface().copy(c.Left, c.Top, c.width, c.Height);
+    };
+    // Nine steps: a controller value of 127 is the drawbar's step 8.
+    PRG_DW6[Channel][8] = 1;
+    QImage before = drawbar(72);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 71, 127);
+    EXPECT_EQ(PRG_DW6[Channel][72], 8);
+    EXPECT_NE(drawbar(72), before) << "drawn from the handler off macOS";
+    EXPECT_FALSE(window.TimCC->isActive());
     EXPECT_FALSE(window.Dirty().pending(72));
 
     MacModule::MACX = true;
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 10);
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 20);
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 25, 30);
-    EXPECT_EQ(PRG_DW6[Channel][73], 20);
-    EXPECT_EQ(PRG_DW6[Channel][80], 30);
+    const QImage before73 = drawbar(73), before80 = drawbar(80);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 60);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 127);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 25, 127);
+    EXPECT_EQ(PRG_DW6[Channel][73], 8);
+    EXPECT_EQ(PRG_DW6[Channel][80], 8);
+    EXPECT_EQ(drawbar(73), before73) << "not drawn in the handler on macOS";
     EXPECT_TRUE(window.Dirty().pending(73));
     EXPECT_TRUE(window.Dirty().pending(80));
     ASSERT_TRUE(window.TimCC->isActive());
     for (int wait = 0; wait < 200 && window.TimCC->isActive(); ++wait)
         QTest::qWait(5);
     ASSERT_FALSE(window.TimCC->isActive());
+    EXPECT_NE(drawbar(73), before73);
+    EXPECT_NE(drawbar(80), before80);
     EXPECT_FALSE(window.Dirty().pending(73)) << "each flag is cleared by its redraw";
     EXPECT_FALSE(window.Dirty().pending(80));
+
+    // A tick with no flag set redraws nothing.
+    before = panel.Surface().copy();
+    PRG_DW6[Channel][73] = 2;
+    window.TimCC_Action();
+    EXPECT_EQ(panel.Surface(), before);
 }
 
 TEST_F(OrganWindow, AnArrowKeyOnAHeldBackOrganControlReachesTheKeyboardFromTheTimer)
