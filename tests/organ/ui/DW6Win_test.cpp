@@ -290,6 +290,34 @@ TEST_F(OrganWindow, ClosesByTheUserByANonOrganProgramOnAnyChannelAndByTheCleanUp
     EXPECT_FALSE(window.isNull());
 }
 
+TEST_F(OrganWindow, AnEditWaitingForTheTimerWhenTheWindowClosesStillReachesTheKeyboard)
+{
+    using namespace New_ProgramModule;
+    using OrganParameterRuns::messages;
+    QPointer<DW6Win> window(&shown());
+    // A drag step of the first Para Mid gain: stored, held back, handed on.
+    QvSVirPRGCont& gain = QVSDW6[30];
+    ASSERT_TRUE(gain.BlockDragSend);
+    backend.clearSent();
+    NRPN_Module::Reset_NRPNs();
+    gain.mValue = 33;
+    gain.CEXE_ValueChanged(Channel, 0, 30, 33);
+    DW6SlowSend::Shared().SlowParChange(gain);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    EXPECT_TRUE(messages(backend.sent()).empty());
+
+    const QTimer& timer = DW6SlowSend::Shared().ParTimer;
+    ASSERT_TRUE(timer.isActive()) << "the timed send outlives the window";
+    for (int wait = 0; wait < 400 && timer.isActive(); ++wait)
+        QTest::qWait(5);
+    const std::vector<std::string> sent = messages(backend.sent());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].ends_with("=33")) << sent[0];
+    EXPECT_EQ(PRG_DW6[Channel][30], 33);
+}
+
 TEST_F(OrganWindow, TheCommonBlockOfTheOrganProgramFillsTheDisplay)
 {
     DW6Win& window = shown();
