@@ -665,10 +665,16 @@ TEST_F(OrganWindow, RendersTheWindowOnPagesZeroAndThree)
     program.DAT_C = QByteArray(133, '\0');
     program.Rename("Jazzy Organ");
     program.Display_Common(Channel);
+    // A tonewheel organ in nine drawbar steps, percussion and key click on.
+    const struct {
+        int id, value;
+    } organ[] = {{8, 1},   {43, 1},  {9, 1},   {44, 1},  {48, 2},  {49, 4},  {47, 3},  {40, 60},
+                 {41, 173}, {42, 20}, {52, 180}, {56, 40}, {60, -30}, {12, 64}, {70, 3},  {25, -6},
+                 {13, 1},  {23, 2},  {28, 20}, {29, 40}, {30, -15}, {31, 57}, {36, 10}, {37, 100}};
+    for (const auto& v : organ)
+        PRG_DW6[Channel][std::size_t(v.id)] = v.value;
     for (int id = 72; id <= 80; ++id)
         PRG_DW6[Channel][std::size_t(id)] = (id * 5) % 9;
-    PRG_DW6[Channel][43] = 1;
-    PRG_DW6[Channel][9] = 1;
     window.DisplayLayer();
     window.DisplayKB();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/organ-window-page0.png")));
