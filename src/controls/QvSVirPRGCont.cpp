@@ -282,14 +282,23 @@ void QvSVirPRGCont::PutValue(int channel, int index, int value)
     // A choice opens no drag and ends in no release, so nothing else would
     // send it: the keyboard would keep the old value while the editor shows
     // the new one.
-    const bool heldBack = BlockDragSend && DomainType == ParameterFamily::OrganMode;
-    if (heldBack && !DeferSend) {
+    if (heldBack() && !DeferSend) {
         CEXE_ValueChanging(channel, index, xIndex, value);
         return;
     }
     CEXE_ValueChanged(channel, index, xIndex, value);
-    if (heldBack)
+    if (heldBack())
         DeferSend(*this);
+}
+
+bool QvSVirPRGCont::heldBack() const { return BlockDragSend && DomainType == ParameterFamily::OrganMode; }
+
+void QvSVirPRGCont::sendHeldBack(int channel, int layer)
+{
+    if (DeferSend)
+        DeferSend(*this);
+    else
+        CEXE_ValueChanging(channel, layer, xIndex, mValue);
 }
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)

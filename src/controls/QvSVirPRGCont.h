@@ -144,7 +144,8 @@ public:
     // A value chosen in a menu or pop-up: ignored outside Min..Max, otherwise
     // stored and dispatched, also when it equals the old one. An organ entry
     // whose sending is held back (BlockDragSend) is still sent: through
-    // DeferSend when one is installed, otherwise at once.
+    // DeferSend when one is installed, otherwise at once. So is an arrow-key
+    // step of such an entry (EH_KeyDown).
     void PutValue(int channel, int index, int value);
     // Where a chosen value of a held-back organ entry goes to be sent later:
     // the organ editor's timed send installs it.
@@ -304,6 +305,12 @@ private:
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);
+    // Whether this is an organ entry whose sending is held back.
+    bool heldBack() const;
+    // Sends the value of a held-back entry that no drag, release or wheel
+    // step of a panel will hand on: through DeferSend when one is installed,
+    // otherwise at once.
+    void sendHeldBack(int channel, int layer);
 
     std::map<std::pair<int, int>, int> stored_;
 };

@@ -289,10 +289,16 @@ bool QvSVirPRGCont::EH_KeyDown(int channel, int layer, const QString& key)
         return true;
     if (!New_ProgramModule::ACT_READY)
         return true;
-    if (popUp)
+    if (popUp) {
         CEXE_PopCnt(channel, layer, xIndex, mValue);
-    else
-        Increment(channel, layer, step);
+        return true;
+    }
+    const int before = mValue;
+    Increment(channel, layer, step);
+    // A key step ends in no release that a panel would hand on: a held-back
+    // organ entry would show the new value while the keyboard kept the old.
+    if (heldBack() && mValue != before)
+        sendHeldBack(channel, layer);
     return true;
 }
 

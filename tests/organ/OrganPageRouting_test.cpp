@@ -171,15 +171,20 @@ TEST(OrganPageRouting, TheScrollBarRunsFromTheHeaderToTheWindowsFoot)
 
 TEST(OrganPageRouting, FullDisplaysWalkTheirIdsInOrder)
 {
-    EXPECT_EQ(DisplayKBIds.size(), 10u + 9u + 9u + 9u + 2u + 4u + 2u);
-    EXPECT_EQ(std::vector<int>(DisplayKBIds.begin() + 10, DisplayKBIds.begin() + 20),
-              (std::vector<int>{64, 65, 85, 25, 3, 13, 23, 7, 8, 72}));
-    EXPECT_EQ(DisplayKBIds.back(), 87);
-    EXPECT_EQ(DisplayKBPercussionIds.size(), 24u + 2u + 3u);
-    EXPECT_EQ(DisplayKBPercussionIds[24], 9);
-    EXPECT_EQ(DisplayLayerIds.front(), 0);
-    EXPECT_EQ(DisplayLayerIds.back(), 95);
-    EXPECT_EQ(DisplayCOMIds.size(), 20u);
+    using Ids = std::vector<int>;
+    // The EQ, the tone wheel, the mode before the drawbars it shows or
+    // hides, the knobs, then misc.
+    EXPECT_EQ(DisplayKBIds, (Ids{28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 64, 65, 85, 25, 3,  13, 23, 7,  8,  72,
+                                 73, 74, 75, 76, 77, 78, 79, 80, 14, 15, 16, 17, 18, 19, 20, 21, 22, 5,  12, 67,
+                                 68, 69, 70, 24, 87}));
+    // The percussion grid first, the key click after it.
+    EXPECT_EQ(DisplayKBPercussionIds, (Ids{40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
+                                           55, 56, 57, 58, 59, 60, 61, 62, 63, 9,  66, 81, 82, 83}));
+    EXPECT_EQ(DisplayLayerIds, (Ids{0,   2,   210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223,
+                                    224, 225, 226, 227, 228, 76,  22,  23,  96,  97,  98,  99,  100, 86,  87,  88,
+                                    89,  90,  91,  92,  93,  94,  95}));
+    EXPECT_EQ(DisplayCOMIds,
+              (Ids{84, 96, 108, 176, 177, 86, 87, 90, 91, 83, 186, 187, 95, 107, 100, 37, 53, 55, 57, 58}));
 }
 
 TEST(OrganPageRouting, EachTickTakesTheFlaggedDrawbarsOnceInAscendingOrder)

@@ -14,9 +14,10 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
     bindOpenFlag(Declaration_Module::ArpEdit_ON);
 }
 
-void ArpEdit::showMe()
+void ArpEdit::showMe(int family)
 {
     ArpEdit& window = instance();
+    window.ArpX->SetFamily(family);
     window.show();
     window.raise();
     window.activateWindow();

@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "controls/ParameterFamily.h"
 
 #include <QWidget>
 
@@ -13,8 +14,10 @@ class ArpEdit : public ViewWindow<QWidget>, public SharedWindow<ArpEdit> {
 public:
     ArpEdit();
 
-    // Shows the window, creating it on first use.
-    static void showMe();
+    // Shows the window, creating it on first use, for the arpeggiator of a
+    // family: the current channel's program (ParameterFamily::ProgramCommon)
+    // or the current multi zone (ParameterFamily::Multi).
+    static void showMe(int family = ParameterFamily::Multi);
 
     Arp_Con* ArpX = nullptr;
 };

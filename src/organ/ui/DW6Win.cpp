@@ -298,7 +298,7 @@ void DW6Win::CreateControls()
     KBC_Output->Event_Open();
     pageButton(1);
     ButARP = button(MoonC1, {"ButARP", "Arp", QRect(77, 30, 48, 17), 50, 10, 50});
-    connect(ButARP, &Button_Class::Click, this, [] { ArpEdit::showMe(); });
+    connect(ButARP, &Button_Class::Click, this, [] { ArpEdit::showMe(ParameterFamily::ProgramCommon); });
 }
 
 void DW6Win::installHooks()

@@ -9,7 +9,6 @@ FunWinKBCon::FunWinKBCon(QWidget* parent)
     : OrganPanel({{}, OrganPageRouting::IdRange(112, 123), {67, 68, 69, 77, 78, 79}}, parent)
 {
     setObjectName(QStringLiteral("LRC_Fun"));
-    policy.paintsHidden = true;
     policy.hitsHidden = true;
     buildRows(this, [](int inputId, int value) { PutSliderValue(inputId, value); });
 }

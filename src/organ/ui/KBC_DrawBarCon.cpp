@@ -54,6 +54,7 @@ constexpr int DrawbarColumn = 40;
 KBC_DrawBarCon::KBC_DrawBarCon(QWidget* parent) : OrganPanel({drawBarIds(), {}, {}}, parent)
 {
     setObjectName(QStringLiteral("KBC_DrawBar"));
+    policy.paintsHidden = false;
     policy.hitsHidden = false;
     takesWheelOverBackground = false;
 }

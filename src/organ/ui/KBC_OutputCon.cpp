@@ -14,7 +14,6 @@ const std::vector<int> OutputIds = {Level, 55, 57, 58};
 KBC_OutputCon::KBC_OutputCon(QWidget* parent) : OrganPanel({{}, {Level}, {55, 57, 58}}, parent)
 {
     setObjectName(QStringLiteral("KBC_Output"));
-    policy.paintsHidden = true;
     policy.hitsHidden = false;
 }
 

@@ -22,7 +22,6 @@ KBC_MiscCon::KBC_MiscCon(QWidget* parent) : OrganPanel({MiscIds, {}, {}}, parent
     setObjectName(QStringLiteral("KBC_Misc"));
     resize(611, 210);
     picOrigin = {-2, 0};
-    policy.paintsHidden = true;
 }
 
 void KBC_MiscCon::Event_Open()

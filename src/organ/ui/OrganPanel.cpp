@@ -17,7 +17,9 @@ OrganPanel::OrganPanel(IdLists lists, QWidget* parent)
     : ParameterPanel(New_ProgramModule::QVSDW6, parent), lists_(std::move(lists))
 {
     setFocusPolicy(Qt::NoFocus);
-    // Hit-testing walks every hosted control, shown or not.
+    // Painting and hit-testing walk every hosted control, shown or not; only
+    // a one-control redraw of an organ control skips a hidden one.
+    policy.paintsHidden = true;
     policy.hitsHidden = true;
     // From now on a value chosen from a held-back control's menu waits for
     // the timer like a drag.

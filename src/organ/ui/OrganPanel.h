@@ -12,7 +12,8 @@
 // One drawn panel of the organ editor window. It owns no controls: it hosts
 // an ordered list of ids of the organ, layer and program-common tables,
 // paints their pictures over one skinned background, hit-tests them in list
-// order with strict borders (hidden ones too) and hands them the pointer.
+// order with strict borders (hidden ones too, and paints those too) and
+// hands them the pointer.
 //
 // Which table a hosted id belongs to is fixed by the panel's own id lists,
 // never looked up: the same number names different parameters in different

@@ -380,7 +380,7 @@ void PrgCOMM::ButC_Click(int index)
             LayMix::showMe(program->ProgramLayerNo - 1);
         break;
     case ArpButton:
-        ArpEdit::showMe();
+        ArpEdit::showMe(ParameterFamily::ProgramCommon);
         break;
     case RemoveButton:
         PopRemLayers(at.x(), at.y());

@@ -9,9 +9,12 @@
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/RenWin.h"
+#include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/Arp_Con.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/DrawnControlTesting.h"
 #include "controls/ui/EnvASRClass.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/LscrollClass.h"
@@ -22,13 +25,16 @@
 #include "main/ui/EditorCleanUp.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "organ/DW6SlowSend.h"
 #include "organ/DW6WinView.h"
+#include "organ/OrganParameterRuns.h"
 #include "organ/ui/DW6Win.h"
 #include "program/MixerPView.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Layouts.h"
+#include "program/VP_Module.h"
 #include "organ/ui/FunWinKBCon.h"
 #include "organ/ui/KBC_DrawBarCon.h"
 #include "organ/ui/KBC_OutputCon.h"
@@ -37,6 +43,8 @@
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/VinfoP.h"
+#include "support/ScriptedSeams.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -147,6 +155,12 @@ TEST_F(OrganWindow, IsBuiltAsTheLayoutGivesItInItsCreationOrder)
     EXPECT_EQ(window.ButF[6]->mapTo(&window, QPoint()), QPoint(29, 30));
     EXPECT_EQ(window.ButF[6]->toolTip(), "Program Virtual Parameters ");
     EXPECT_EQ(window.LCD->mapTo(&window, QPoint()), QPoint(196, 10));
+    // A page button's caption lights up under the pointer.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(window.ButCT[3], &enter);
+    EXPECT_EQ(window.ButCT[3]->TextColor, QColor(0xFF, 0xFF, 0xFF));
+    QApplication::sendEvent(window.ButCT[3], &leave);
+    EXPECT_EQ(window.ButCT[3]->TextColor, QColor(0xDD, 0xDD, 0xDD));
     EXPECT_TRUE(window.ButSG[2]->isHidden());
     EXPECT_EQ(window.ButSG[2]->geometry(), QRect(561, -54, 158, 17));
 
@@ -212,6 +226,7 @@ TEST_F(OrganWindow, ActivationAsksForTheCommonBlockUnlessTheFileMenuWasUsed)
     EXPECT_EQ(CUR_LAYER, 0);
     EXPECT_EQ(New_ProgramModule::Cur_Form, &window);
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+    EXPECT_EQ(Win_Manage_Module::FRMcur, EditMenuCode::OrganEditor) << "the Edit menu serves the program";
     EXPECT_EQ(New_ProgramModule::QVSCOM[86].BackStyle, 2);
     EXPECT_EQ(New_ProgramModule::QVSCOM[87].BackStyle, 2);
 
@@ -249,6 +264,7 @@ TEST_F(OrganWindow, ClosesByTheUserByANonOrganProgramOnAnyChannelAndByTheCleanUp
     AppView::Slot.install(this, {nullptr, &EditorCleanUp::CloseWindowsNamed});
     const std::function<void()> closers[] = {
         [] { DW6Win::existing()->close(); },
+        [] { QTest::keyClick(DW6Win::existing(), Qt::Key_Escape); },
         [this] {
             // A program-common block of a standard program on another channel.
             edited(7).DW6on = false;
@@ -272,6 +288,34 @@ TEST_F(OrganWindow, ClosesByTheUserByANonOrganProgramOnAnyChannelAndByTheCleanUp
     edited(7).Display_Common(7);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window.isNull());
+}
+
+TEST_F(OrganWindow, AnEditWaitingForTheTimerWhenTheWindowClosesStillReachesTheKeyboard)
+{
+    using namespace New_ProgramModule;
+    using OrganParameterRuns::messages;
+    QPointer<DW6Win> window(&shown());
+    // A drag step of the first Para Mid gain: stored, held back, handed on.
+    QvSVirPRGCont& gain = QVSDW6[30];
+    ASSERT_TRUE(gain.BlockDragSend);
+    backend.clearSent();
+    NRPN_Module::Reset_NRPNs();
+    gain.mValue = 33;
+    gain.CEXE_ValueChanged(Channel, 0, 30, 33);
+    DW6SlowSend::Shared().SlowParChange(gain);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    EXPECT_TRUE(messages(backend.sent()).empty());
+
+    const QTimer& timer = DW6SlowSend::Shared().ParTimer;
+    ASSERT_TRUE(timer.isActive()) << "the timed send outlives the window";
+    for (int wait = 0; wait < 400 && timer.isActive(); ++wait)
+        QTest::qWait(5);
+    const std::vector<std::string> sent = messages(backend.sent());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].ends_with("=33")) << sent[0];
+    EXPECT_EQ(PRG_DW6[Channel][30], 33);
 }
 
 TEST_F(OrganWindow, TheCommonBlockOfTheOrganProgramFillsTheDisplay)
@@ -322,6 +366,45 @@ TEST_F(OrganWindow, AsrPointsChangedElsewhereMoveTheirEnvelope)
     EXPECT_EQ(window.EnvASR[0]->ValueX[3], 66);
 }
 
+TEST_F(OrganWindow, TheHeaderButtonsOpenTheProgramsMenusAndWindows)
+{
+    DW6Win& window = shown();
+    edited(Channel).DAT_C = QByteArray(133, '\0');
+    edited(Channel).Rename("Jazzy");
+    const auto captions = [](const AnsweringMenu& menu) {
+        QStringList texts;
+        for (const auto& item : menu.shown)
+            texts << item.caption;
+        return texts;
+    };
+    {
+        // The menus open under the pressed button's lower left corner; the
+        // File menu first spares the next activation its request.
+        AnsweringMenu menu;
+        QTest::mouseClick(window.ButF[1], Qt::LeftButton);
+        EXPECT_EQ(captions(menu), (QStringList{"Save DW6 Program: Jazzy", "Load DW6 Program "}));
+        EXPECT_EQ(menu.at, window.ButF[1]->mapToGlobal(QPoint(0, window.ButF[1]->height())));
+        EXPECT_TRUE(DW6WinView::NoDump);
+    }
+    {
+        AnsweringMenu menu;
+        QTest::mouseClick(window.ButF[0], Qt::LeftButton);
+        ASSERT_EQ(captions(menu).size(), 3);
+        EXPECT_EQ(captions(menu).front(), "Copy DW6 Program");
+        EXPECT_EQ(captions(menu).back(), "Add to Program Library");
+        EXPECT_EQ(menu.at, window.ButF[0]->mapToGlobal(QPoint(0, window.ButF[0]->height())));
+    }
+    QTest::mouseClick(window.ButF[6], Qt::LeftButton);
+    ASSERT_NE(VinfoP::existing(), nullptr);
+    EXPECT_TRUE(VinfoP::existing()->isVisible()) << "Params shows the program's virtual parameters";
+
+    // Arp opens the arpeggiator of the program, not of the multi zone.
+    ArpEdit::showMe(ParameterFamily::Multi);
+    QTest::mouseClick(window.ButARP, Qt::LeftButton);
+    ASSERT_NE(ArpEdit::existing(), nullptr);
+    EXPECT_EQ(ArpEdit::existing()->ArpX->ARP_PAR[6].DomainType, ParameterFamily::ProgramCommon);
+}
+
 TEST_F(OrganWindow, TheNameLabelOpensTheRenameFieldOverTheDisplay)
 {
     DW6Win& window = shown();
@@ -343,26 +426,129 @@ TEST_F(OrganWindow, ReceivedDrawbarsAreStoredAndRedrawnAtOnceOrFromOneTickOnMacO
 {
     using namespace New_ProgramModule;
     DW6Win& window = shown();
-    PRG_DW6[Channel][8] = 0;
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 71, 100);
-    EXPECT_EQ(PRG_DW6[Channel][72], 100);
-    EXPECT_FALSE(window.TimCC->isActive()) << "drawn from the handler off macOS";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    KBC_DrawBarCon& panel = *window.KBC_DrawBar;
+    panel.repaint();
+    const auto drawbar = [&](int id) {
+        const QvSVirPRGCont& c = QVSDW6[std::size_t(id)];
+        return panel.Surface().copy(c.Left, c.Top, c.width, c.Height);
+    };
+    // Nine steps: a controller value of 127 is the drawbar's step 8.
+    PRG_DW6[Channel][8] = 1;
+    QImage before = drawbar(72);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 71, 127);
+    EXPECT_EQ(PRG_DW6[Channel][72], 8);
+    EXPECT_NE(drawbar(72), before) << "drawn from the handler off macOS";
+    EXPECT_FALSE(window.TimCC->isActive());
     EXPECT_FALSE(window.Dirty().pending(72));
 
     MacModule::MACX = true;
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 10);
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 20);
-    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 25, 30);
-    EXPECT_EQ(PRG_DW6[Channel][73], 20);
-    EXPECT_EQ(PRG_DW6[Channel][80], 30);
+    const QImage before73 = drawbar(73), before80 = drawbar(80);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 60);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 72, 127);
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 25, 127);
+    EXPECT_EQ(PRG_DW6[Channel][73], 8);
+    EXPECT_EQ(PRG_DW6[Channel][80], 8);
+    EXPECT_EQ(drawbar(73), before73) << "not drawn in the handler on macOS";
     EXPECT_TRUE(window.Dirty().pending(73));
     EXPECT_TRUE(window.Dirty().pending(80));
     ASSERT_TRUE(window.TimCC->isActive());
     for (int wait = 0; wait < 200 && window.TimCC->isActive(); ++wait)
         QTest::qWait(5);
     ASSERT_FALSE(window.TimCC->isActive());
+    EXPECT_NE(drawbar(73), before73);
+    EXPECT_NE(drawbar(80), before80);
     EXPECT_FALSE(window.Dirty().pending(73)) << "each flag is cleared by its redraw";
     EXPECT_FALSE(window.Dirty().pending(80));
+
+    // A tick with no flag set redraws nothing.
+    before = panel.Surface().copy();
+    PRG_DW6[Channel][73] = 2;
+    window.TimCC_Action();
+    EXPECT_EQ(panel.Surface(), before);
+}
+
+TEST_F(OrganWindow, AnArrowKeyOnAHeldBackOrganControlReachesTheKeyboardFromTheTimer)
+{
+    using namespace New_ProgramModule;
+    using OrganParameterRuns::messages;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // "Upper Vol" (organ 25) on the tone wheel panel, armed by hovering it.
+    const QvSVirPRGCont& volume = QVSDW6[25];
+    PRG_DW6[Channel][25] = 0;
+    window.KBC_ToneWh->repaint();
+    QTest::mouseMove(window.KBC_ToneWh, {volume.Left + 20, volume.Top + 30});
+    ASSERT_EQ(QVSACT, &QVSDW6[25]);
+    ASSERT_TRUE(ACT_READY);
+    backend.clearSent();
+    NRPN_Module::Reset_NRPNs();
+
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(PRG_DW6[Channel][25], 1);
+    EXPECT_TRUE(messages(backend.sent()).empty()) << "held back like a wheel step";
+    ASSERT_TRUE(window.ParTimer->isActive());
+    for (int wait = 0; wait < 200 && window.ParTimer->isActive(); ++wait)
+        QTest::qWait(5);
+    const std::vector<std::string> sent = messages(backend.sent());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].ends_with("=1")) << sent[0];
+
+    // A step the range refuses has nothing to send.
+    PRG_DW6[Channel][25] = QVSDW6[25].mValue = QVSDW6[25].Max;
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_FALSE(window.ParTimer->isActive());
+}
+
+TEST_F(OrganWindow, ReceivedBlocksAndSwitchesAreDrawnAtOnceThroughTheHooksTheWindowInstalls)
+{
+    using namespace New_ProgramModule;
+    DW6Win& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    NQ4ProgClass& program = edited(Channel);
+    // Shown values the blocks below change: the EQ's first gain (organ 28),
+    // the output gain (common 55) and the level (layer 76).
+    PRG_DW6[Channel][28] = 40;
+    PRG_COM[Channel][55] = 20;
+    for (OrganPanel* panel : std::initializer_list<OrganPanel*>{window.KBC_EQ, window.KBC_Output, window.KBC_Percus})
+        panel->repaint();
+    const auto rectOf = [](const QvSVirPRGCont& c) { return QRect(c.Left, c.Top, c.width, c.Height); };
+    // Nothing below runs the event loop: only a redraw the reception asks
+    // for changes what a panel shows.
+    const auto drawnIn = [&](const OrganPanel& panel, const QImage& before, const QvSVirPRGCont& control) {
+        const QRect changed = DrawnControlTesting::difference(before, panel.Surface());
+        return !changed.isEmpty() && rectOf(control).contains(changed);
+    };
+
+    // The common block of the organ program: its values, then DisplayCOM.
+    QImage before = window.KBC_Output->Surface().copy();
+    program.DAT_C = QByteArray(133, '\0');
+    program.Display_Common(Channel);
+    ASSERT_EQ(PRG_COM[Channel][55], 0);
+    EXPECT_TRUE(drawnIn(*window.KBC_Output, before, QVSCOM[55])) << "the output gain";
+
+    // The virtual parameter block: the layer's values (DisplayLayer), then
+    // the organ's (DisplayKB).
+    before = window.KBC_Output->Surface().copy();
+    const QImage eqBefore = window.KBC_EQ->Surface().copy();
+    PRG_LAY[Channel][0][76] = -40;
+    program.DAT_K = QByteArray(92, '\0');
+    program.Display_VPT(Channel);
+    ASSERT_EQ(PRG_DW6[Channel][28], 0);
+    EXPECT_TRUE(drawnIn(*window.KBC_Output, before, QVSLAY[76])) << "the level";
+    EXPECT_TRUE(drawnIn(*window.KBC_EQ, eqBefore, QVSDW6[28])) << "the EQ gain";
+
+    // A received controller that switches percussion on redraws only its LED,
+    // at once, on whatever page.
+    auto& table = VP_Module::INFOVP[std::size_t(Channel)];
+    table.DW6_Control[43] = 7;
+    table.PVP.vp_MidiCC[7] = 80;
+    PRG_DW6[Channel][43] = 0;
+    before = window.KBC_Percus->Surface().copy();
+    NQ4_MIDI_Module::UpdateCCcontrols(Channel, 80, 127);
+    ASSERT_EQ(PRG_DW6[Channel][43], 1);
+    EXPECT_TRUE(drawnIn(*window.KBC_Percus, before, QVSDW6[43])) << "Percussion On/Off";
+    table = {};
 }
 
 TEST_F(OrganWindow, AChangedValueIsRedrawnOnThePanelThatShowsIt)
@@ -479,10 +665,16 @@ TEST_F(OrganWindow, RendersTheWindowOnPagesZeroAndThree)
     program.DAT_C = QByteArray(133, '\0');
     program.Rename("Jazzy Organ");
     program.Display_Common(Channel);
+    // A tonewheel organ in nine drawbar steps, percussion and key click on.
+    const struct {
+        int id, value;
+    } organ[] = {{8, 1},   {43, 1},  {9, 1},   {44, 1},  {48, 2},  {49, 4},  {47, 3},  {40, 60},
+                 {41, 173}, {42, 20}, {52, 180}, {56, 40}, {60, -30}, {12, 64}, {70, 3},  {25, -6},
+                 {13, 1},  {23, 2},  {28, 20}, {29, 40}, {30, -15}, {31, 57}, {36, 10}, {37, 100}};
+    for (const auto& v : organ)
+        PRG_DW6[Channel][std::size_t(v.id)] = v.value;
     for (int id = 72; id <= 80; ++id)
         PRG_DW6[Channel][std::size_t(id)] = (id * 5) % 9;
-    PRG_DW6[Channel][43] = 1;
-    PRG_DW6[Channel][9] = 1;
     window.DisplayLayer();
     window.DisplayKB();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/organ-window-page0.png")));

@@ -269,7 +269,12 @@ TEST_F(OrganPanelsTest, RedrawsReachOnlyTheControlsEachPanelShows)
     organ(25).Visible = false;
     tone.Par_SetValueK(25);
     EXPECT_EQ(surfaceOf(tone), before);
+    // A whole repaint draws it all the same.
+    tone.repaint();
+    EXPECT_FALSE(DrawnControlTesting::difference(before, surfaceOf(tone)).isEmpty());
     organ(25).Visible = true;
+    before = surfaceOf(tone);
+    storedK(25) = -20;
     tone.Par_SetValueK(25);
     EXPECT_FALSE(DrawnControlTesting::difference(before, surfaceOf(tone)).isEmpty());
 }

@@ -12,6 +12,8 @@
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "app/ui/PlaceholderWindow.h"
+#include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/Arp_Con.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
@@ -350,6 +352,10 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     ASSERT_TRUE(group);
     EXPECT_EQ(group->CCount, 1);
     EXPECT_EQ(Declaration_Module::LRMake_Win, 1);
+    // "Arp" opens the arpeggiator of the program, not of the multi zone.
+    PrgCOMM::existing()->ButC_Click(PrgCOMM::ArpButton);
+    ASSERT_TRUE(ArpEdit::existing());
+    EXPECT_EQ(ArpEdit::existing()->ArpX->ARP_PAR[6].DomainType, ParameterFamily::ProgramCommon);
     QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
     QPointer<QWidget> info = &VinfoP::instance();
     info->show();
