@@ -183,6 +183,15 @@ TEST_F(WriteAlgTest, TheLoadersKindOnlyChoosesANumber)
     open(12, 997, [&](WriteAlg& dialog) { dialog.WriteB->click(); });
     EXPECT_EQ(NQ4LoadCont::algcID_DST, 12);
     EXPECT_TRUE(sent().isEmpty());
+
+    // Return presses the default button, "Write", and plays no note.
+    NQ4LoadCont::algcID_DST = -1;
+    open(9, 997, [&](WriteAlg& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(NQ4LoadCont::algcID_DST, 9);
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(WriteAlgTest, ANumberOutsideTheAlgorithmsIsNotWritten)
