@@ -187,6 +187,25 @@ TEST_F(AlgWindow, ASliderChangeWhileTheControlsAdjustIsDrawnButNotSent)
     EXPECT_FALSE(window.Edited);
 }
 
+TEST_F(AlgWindow, SlidersThatARangeCutsBackSendNothing)
+{
+    AlgWin& window = open();
+    for (int i = 2; i <= 4; ++i) {
+        window.CSS0[std::size_t(i)]->setValue(i + 1);
+        window.CSS1[std::size_t(i)]->setValue(i + 1);
+    }
+    backend.clearSent();
+    // One four-wide block: every slider but the first block's reaches 2, and
+    // each one that stood higher is cut back while the window adjusts.
+    receive(oneBlock(1));
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_EQ(window.CSS0[std::size_t(i)]->value(), 2) << i;
+        EXPECT_EQ(window.CSS1[std::size_t(i)]->value(), 2) << i;
+    }
+    EXPECT_TRUE(sent().isEmpty()) << "no slider cut back by a reply steps the keyboard";
+    EXPECT_FALSE(window.GON);
+}
+
 struct Layout {
     const char* name;
     QByteArray record;
