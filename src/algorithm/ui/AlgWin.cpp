@@ -11,13 +11,13 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/AlgClass.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Graphics_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/ui/WindowKeys.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -70,12 +70,7 @@ QLabel* whiteText(const QString& text, const QRect& place, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place);
-    // Size 11, or smaller where the platform's font would not fit the place.
-    QFont font = label->font();
-    font.setPixelSize(11);
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > place.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    label->setFont(DrawingHelpers::FittedPixelFont(label->font(), text, place.width(), 11));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);

@@ -6,6 +6,7 @@
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
 #include "app/Declaration_Module.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "main/ui/WindowKeys.h"
 #include "app/ui/WriteDialogParts.h"
 #include "platform/Dialogs.h"
@@ -23,12 +24,11 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, const QR
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
-    // Sized in pixels, so that the captions fit their fixed places whatever
-    // the screen's resolution.
+    // Sized in pixels, so that the captions keep their fixed places whatever
+    // the screen's resolution, and smaller where the whole text would not fit.
     QFont font = label->font();
-    font.setPixelSize(12);
     font.setBold(bold);
-    label->setFont(font);
+    label->setFont(DrawingHelpers::FittedPixelFont(font, text, bounds.width(), 12));
     label->setStyleSheet(QStringLiteral("color: black;"));
     return label;
 }

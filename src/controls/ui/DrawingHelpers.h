@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,6 +34,17 @@ inline QFont PixelFont(int size, bool bold)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(std::max(1, size));
     font.setBold(bold);
+    return font;
+}
+
+// The font at size pixels, made smaller (down to smallest) until text fits
+// width: the platform's fonts are wider than the ones fixed layouts were
+// drawn for, and a caption cut short at its end loses part of its text.
+inline QFont FittedPixelFont(QFont font, const QString& text, int width, int size, int smallest = 8)
+{
+    font.setPixelSize(std::max(1, size));
+    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

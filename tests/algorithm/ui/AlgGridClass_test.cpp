@@ -237,6 +237,50 @@ TEST_F(AlgGridTest, ScrollingStopsAtBothEndsAndOnlyTheThumbDragMovesTheThumb)
     EXPECT_EQ(grid->IndexTop, Bottom) << "the thumb at the bottom shows the last rows";
 }
 
+TEST_F(AlgGridTest, TheStripIsShadedAndShowsTheThumbWhereTheThumbDragLeftIt)
+{
+    ASSERT_TRUE(show());
+    const QPixmap& thumb = Pictures::SuvTmb();
+    const int stripLeft = 185 - 18;
+    // The inside of the thumb's place on the strip (clear of the outline),
+    // as drawn, and as the bare strip shows it.
+    const QRect inside(2, 2, thumb.width() - 4, thumb.height() - 4);
+    const auto thumbArea = [&](int top) {
+        return grid->Surface()
+            .copy(inside.translated(stripLeft + 1, top))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    QImage bare(inside.size(), QImage::Format_RGB32);
+    for (int x = 0; x < bare.width(); ++x) {
+        const int column = 1 + inside.left() + x;
+        bare.setPixelColor(x, 0, QColor(53 - 3 * column, 53 - 3 * column, 62 - 3 * column));
+    }
+    for (int y = 1; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            bare.setPixelColor(x, y, bare.pixelColor(x, 0));
+
+    grid->PaintMe();
+    const QImage thumbAtTop = thumbArea(0);
+    EXPECT_NE(thumbAtTop, bare) << "the thumb starts at the top";
+    // Shaded column by column from (53, 53, 62) down, inside the outline.
+    EXPECT_EQ(grid->Surface().pixelColor(stripLeft + 8, Height / 2), QColor(29, 29, 38));
+    EXPECT_EQ(grid->Surface().pixelColor(stripLeft + 15, Height / 2), QColor(8, 8, 17));
+    EXPECT_EQ(grid->Surface().pixelColor(stripLeft, Height / 2), QColor(56, 58, 65)) << "the outline";
+
+    QTest::mousePress(grid, Qt::LeftButton, {}, {StripX, 5});
+    QTest::mouseMove(grid, {StripX, Height / 2});
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, {StripX, Height / 2});
+    const int top = int(grid->Suv_Value / double(grid->SFactor));
+    ASSERT_GT(top, thumb.height());
+    EXPECT_EQ(thumbArea(top), thumbAtTop) << "the thumb follows the drag";
+    EXPECT_EQ(thumbArea(0), bare) << "and is no longer at the top";
+    // The wheel scrolls the rows and leaves the thumb.
+    bool accepted = true;
+    wheel(120, accepted);
+    grid->PaintMe();
+    EXPECT_EQ(thumbArea(top), thumbAtTop);
+}
+
 TEST_F(AlgGridTest, SettingTheListIndexScrollsItIntoViewWithoutAnEvent)
 {
     struct Case {

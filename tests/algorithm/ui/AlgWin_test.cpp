@@ -11,6 +11,7 @@
 #include "algorithm/ui/ButtonInOutClass.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "controls/ui/AlgClass.h"
 #include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
 #include "library/Copy_Module.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -101,7 +103,19 @@ protected:
         return window;
     }
     QStringList sent() const { return wire(backend.sent()); }
+    // The number each write dialog that opens from now on proposes.
+    QStringList& offeredDestinations()
+    {
+        dialogs.onModal = [this](QObject* modal) {
+            if (auto* dialog = qobject_cast<WriteAlg*>(modal))
+                destinations_ << dialog->DestID->text();
+        };
+        return destinations_;
+    }
     static void click(QWidget* control, QPoint at = {5, 5}) { QTest::mouseClick(control, Qt::LeftButton, {}, at); }
+
+private:
+    QStringList destinations_;
 };
 
 TEST_F(AlgWindow, OpeningEntersAlgorithmEditingAndClosingLeavesIt)
@@ -115,6 +129,17 @@ TEST_F(AlgWindow, OpeningEntersAlgorithmEditingAndClosingLeavesIt)
     // The activation asks for the algorithm, and the next parameter message
     // sends its whole address again.
     EXPECT_EQ(sent(), (QStringList{command(0, 6, 0), askAlg()}));
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString() << " shows whole";
+
+    // Every later activation asks again.
+    backend.clearSent();
+    NRPN_Module::NRPN_1 = 11;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(sent(), QStringList{askAlg()});
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
 
     backend.clearSent();
@@ -160,6 +185,25 @@ TEST_F(AlgWindow, ASliderChangeWhileTheControlsAdjustIsDrawnButNotSent)
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->ConnectIN[2][0], 1);
     EXPECT_FALSE(window.Edited);
+}
+
+TEST_F(AlgWindow, SlidersThatARangeCutsBackSendNothing)
+{
+    AlgWin& window = open();
+    for (int i = 2; i <= 4; ++i) {
+        window.CSS0[std::size_t(i)]->setValue(i + 1);
+        window.CSS1[std::size_t(i)]->setValue(i + 1);
+    }
+    backend.clearSent();
+    // One four-wide block: every slider but the first block's reaches 2, and
+    // each one that stood higher is cut back while the window adjusts.
+    receive(oneBlock(1));
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_EQ(window.CSS0[std::size_t(i)]->value(), 2) << i;
+        EXPECT_EQ(window.CSS1[std::size_t(i)]->value(), 2) << i;
+    }
+    EXPECT_TRUE(sent().isEmpty()) << "no slider cut back by a reply steps the keyboard";
+    EXPECT_FALSE(window.GON);
 }
 
 struct Layout {
@@ -219,11 +263,7 @@ TEST_F(AlgWindow, AReplySetsTheSwitchesAndTheSecondInputsShowAtOnce)
 
 TEST_F(AlgWindow, OnlyTheEditsThatCountOfferTheWriteDialogOnClosing)
 {
-    QStringList destinations;
-    dialogs.onModal = [&](QObject* modal) {
-        if (auto* dialog = qobject_cast<WriteAlg*>(modal))
-            destinations << dialog->DestID->text();
-    };
+    QStringList& destinations = offeredDestinations();
     {
         AlgWin& window = open();
         window.CSS1[2]->setValue(1);
@@ -253,6 +293,68 @@ TEST_F(AlgWindow, OnlyTheEditsThatCountOfferTheWriteDialogOnClosing)
         EXPECT_EQ(AlgWin::existing(), nullptr);
         EXPECT_EQ(sent().last(), command(0, 8, 0));
     }
+}
+
+// A point of the diagram display over block position `block`.
+QPoint overBlock(const AlgWin& window, int block)
+{
+    const AlgControl& diagram = *Alg_Fun_Module::AlgCnt;
+    constexpr int Row = 45;
+    for (int x = 0; x < window.AlgC->width(); ++x)
+        if (diagram.GetBox(x - 4, Row - 3) == block)
+            return {x + 10, Row};
+    ADD_FAILURE() << "no block " << block << " in the diagram";
+    return {};
+}
+
+TEST_F(AlgWindow, AClickOnABlockOffersItsFunctionsAndAsksForTheLayerAfterwards)
+{
+    AlgWin& window = open();
+    QString layerAsk = QString::fromLatin1(dumpRequest(2, 0, Channel, 1, Layer).toHex());
+    const QStringList getDump{layerAsk, askAlg()};
+    const QPoint at = overBlock(window, 2);
+
+    {
+        AnsweringMenu dismissed;
+        QTest::mouseClick(window.AlgC, Qt::LeftButton, {}, at);
+        ASSERT_FALSE(dismissed.shown.isEmpty()) << "the block's functions were offered";
+        EXPECT_EQ(dismissed.shown.first().caption, QStringLiteral("NONE"));
+        // Under the click's x, 20 pixels below the display's top, whatever
+        // the click's height.
+        EXPECT_EQ(dismissed.at, window.mapToGlobal(QPoint(window.AlgC->x() + at.x(), window.AlgC->y() + 20)));
+        EXPECT_EQ(sent(), getDump) << "a dismissed menu sends no function, only the requests";
+    }
+    backend.clearSent();
+    {
+        AnsweringMenu chosen;
+        chosen.code = 15;  // LOPASS
+        QTest::mouseClick(window.AlgC, Qt::LeftButton, {}, at);
+        EXPECT_EQ(sent(), QStringList{QStringLiteral("P %1 2 %2 11 3 0 15").arg(Channel).arg(Layer)} + getDump + getDump)
+            << "the function, the menu's own requests, then the window's";
+    }
+    EXPECT_FALSE(window.Edited) << "a function choice is not an edit that offers the write dialog";
+}
+
+TEST_F(AlgWindow, TheWriteDialogStartsFromTheRowOfTheWindowsGrid)
+{
+    QStringList& destinations = offeredDestinations();
+    AlgWin& window = open();
+    window.AlgGrid->SetListIndex(12);
+    Win_Manage_Module::FRM_Function(QStringLiteral("w"));
+    click(window.INNO[2]);
+    window.close();
+    EXPECT_EQ(destinations, (QStringList{"ID# 12", "ID# 12"})) << "the Edit menu's write, then the closing";
+}
+
+TEST_F(AlgWindow, AStoredAlgorithmThatArrivesRepaintsTheWindowsGrid)
+{
+    AlgWin& window = open();
+    window.AlgGrid->RePaint();
+    const QImage before = window.AlgGrid->Surface().copy(47, 4, 110, 22);
+    fifo().RequestOne(201, 1);
+    fifo().Receive(dumpReply(5, 1, 32, 0, 0, 1, MIDI_codec_Module::Data_Pack(oneBlock())));
+    ASSERT_EQ(store().Alg[1].DATA, oneBlock());
+    EXPECT_NE(window.AlgGrid->Surface().copy(47, 4, 110, 22), before) << "row 1 shows the arrived algorithm";
 }
 
 TEST_F(AlgWindow, EscapeClosesTheArrowsAreSwallowedAndLettersPlay)
@@ -303,11 +405,7 @@ TEST_F(AlgWindow, ATemplateWithoutAnAlgorithmSendsTheLayersCurrentOne)
 
 TEST_F(AlgWindow, TheEditMenuCopiesPastesAndWritesWhileTheWindowIsActive)
 {
-    QStringList destinations;
-    dialogs.onModal = [&](QObject* modal) {
-        if (auto* dialog = qobject_cast<WriteAlg*>(modal))
-            destinations << dialog->DestID->text();
-    };
+    QStringList& destinations = offeredDestinations();
     open();
     ASSERT_EQ(Win_Manage_Module::FRMcur, 103);
     Win_Manage_Module::FRM_Function(QStringLiteral("c"));

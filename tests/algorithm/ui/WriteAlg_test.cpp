@@ -22,6 +22,7 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -105,6 +106,10 @@ TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
             seen = true;
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write Algorithm to the NQ4"));
             EXPECT_EQ(dialog.size(), QSize(410, 166));
+            for (const QLabel* caption : {dialog.DestCap, dialog.DestID})
+                EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width())
+                    << caption->text().toStdString() << " shows whole";
+            EXPECT_EQ(dialog.DestCap->text(), QStringLiteral("Save alg as:"));
             EXPECT_EQ(dialog.DestID->text(), QLatin1String(c.destination)) << c.number;
             EXPECT_EQ(Declaration_Module::WriteAlg_Win, 1);
             EXPECT_EQ(shown(dialog), pictureOf(EditedRecord));
@@ -177,6 +182,15 @@ TEST_F(WriteAlgTest, TheLoadersKindOnlyChoosesANumber)
 
     open(12, 997, [&](WriteAlg& dialog) { dialog.WriteB->click(); });
     EXPECT_EQ(NQ4LoadCont::algcID_DST, 12);
+    EXPECT_TRUE(sent().isEmpty());
+
+    // Return presses the default button, "Write", and plays no note.
+    NQ4LoadCont::algcID_DST = -1;
+    open(9, 997, [&](WriteAlg& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(NQ4LoadCont::algcID_DST, 9);
     EXPECT_TRUE(sent().isEmpty());
 }
 

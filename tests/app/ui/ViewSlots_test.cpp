@@ -5,6 +5,10 @@
 #include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
 
+#include "algorithm/AlgWindows.h"
+#include "algorithm/ui/AlgBankWindow.h"
+#include "algorithm/ui/AlgWin.h"
+#include "algorithm/ui/WriteAlg.h"
 #include "app/AppView.h"
 #include "app/SongSelectView.h"
 #include "app/ui/NoteCatch.h"
@@ -22,6 +26,7 @@
 #include "main/ui/KMAIN.h"
 #include "midi/MidiFollowers.h"
 #include "program/PrgCOMMView.h"
+#include "program/ProgramChoosers.h"
 #include "program/ui/PrgCOMM.h"
 
 #include <QWidget>
@@ -49,6 +54,19 @@ TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCore
     EXPECT_TRUE(FXWindows::ShowWriteFX);
     EXPECT_TRUE(Write_Module::StartFXChainRequestTimer);
     EXPECT_TRUE(FXRackCon::ShowPresetChooser);
+
+    // The layer page's "Alg ID" pop-up opens the algorithm bank window
+    // itself, not a stand-in.
+    const AlgBankWindow* bank = nullptr;
+    dialogs.onModal = [&](QObject* shown) {
+        bank = qobject_cast<AlgBankWindow*>(shown);
+        if (bank)
+            EXPECT_EQ(bank->windowTitle(), QStringLiteral("Algorithm Bank (Layer 32)"));
+    };
+    AlgBank::ShowMe(31);
+    EXPECT_NE(bank, nullptr);
+    delete AlgBankWindow::existing();
+    dialogs.onModal = nullptr;
 }
 
 TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)
@@ -82,6 +100,12 @@ TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
          [] { return MidiFollowers::VeloCatch.installed() ? MidiFollowers::VeloCatch.owner() : nullptr; }},
         {"program common page", [] { return static_cast<QWidget*>(&PrgCOMM::instance()); },
          [] { return PrgCOMMView::Slot.installed() ? PrgCOMMView::Slot.owner() : nullptr; }},
+        {"algorithm window", [] { return static_cast<QWidget*>(&AlgWin::instance()); },
+         [] { return AlgWindows::EditWindow.installed() ? AlgWindows::EditWindow.owner() : nullptr; }},
+        {"algorithm bank window", [] { return static_cast<QWidget*>(&AlgBankWindow::instance()); },
+         [] { return AlgWindows::BankWindow.installed() ? AlgWindows::BankWindow.owner() : nullptr; }},
+        {"algorithm write dialog", [] { return static_cast<QWidget*>(&WriteAlg::instance()); },
+         [] { return AlgWindows::WriteAlgDialog.installed() ? AlgWindows::WriteAlgDialog.owner() : nullptr; }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);

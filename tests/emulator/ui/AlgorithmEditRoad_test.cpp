@@ -51,6 +51,9 @@ protected:
         Declaration_Module::CUR_CHANNEL = Channel;
         Declaration_Module::CUR_LAYER = Layer;
         Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
+        // The edited program has the layer, so that the keyboard takes its
+        // parameters.
+        emulator.keyboard().setLayerCount(0, Channel, Layer + 1);
         emulator.keyboard().layerAlgorithm(Channel, Layer) = fourBlocks();
     }
     void TearDown() override
@@ -105,14 +108,24 @@ TEST_F(AlgorithmEditRoad, TheWindowEditsTheKeyboardsAlgorithmAndWritesItAs300)
 
     // Closing after the edits offers the write dialog: the user picks 300
     // and writes.
+    const QByteArray before = emulator.keyboard().storedAlgorithm(Stored);
+    ASSERT_FALSE(sameBytes(before, expected));
     bool written = false;
     dialogs.onModal = [&](QObject* modal) {
         QPointer<WriteAlg> dialog = qobject_cast<WriteAlg*>(modal);
         ASSERT_TRUE(dialog);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         EXPECT_EQ(dialog->ToAlg, 1) << "no row picked yet";
-        dialog->AlgGrid_ValueChanged(Stored - dialog->AlgGrid->StartAlg);
-        // The pick's reply is in before the write.
+        // The grid numbered from 2, scrolled so that 300 is its first row.
+        dialog->AlgGrid->TopIndex(Stored - 2);
+        QTest::mouseClick(dialog->AlgGrid, Qt::LeftButton, {}, {100, 10});
+        ASSERT_EQ(dialog->ToAlg, Stored);
+        // The pick brings what 300 holds on the keyboard, into the store and,
+        // as a pick of a stored algorithm does, into the layer being edited.
         ASSERT_TRUE(waitFor([] { return Declaration_Module::NQ4OBJ->Alg[Stored].OK(); }));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Alg[Stored].DATA, before);
+        EXPECT_EQ(reported(), before);
         dialog->WriteB->click();
         written = true;
     };
@@ -124,8 +137,17 @@ TEST_F(AlgorithmEditRoad, TheWindowEditsTheKeyboardsAlgorithmAndWritesItAs300)
     EXPECT_TRUE(waitFor([&] { return k.algorithmLayer[Channel] == KeyboardState::NoLayer; }))
         << "closing leaves algorithm editing after the store";
     EXPECT_TRUE(sameBytes(k.storedAlgorithm(Stored), expected));
-    // The editor reads the stored algorithm back into its store.
+    // The editor reads the stored algorithm back into its store, and the
+    // layer's algorithm is again the one the keyboard holds.
     EXPECT_TRUE(waitFor([&] { return Declaration_Module::NQ4OBJ->Alg[Stored].DATA == expected; }));
+    EXPECT_TRUE(waitFor([&] { return reported() == expected; }));
+    EXPECT_TRUE(sameBytes(keyboardRecord(), expected));
+    // The layer takes the new algorithm as its "Alg ID", in the editor and
+    // on the keyboard (high byte at 158, low byte at 160 of its record).
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][Layer][300], Stored);
+    const QByteArray layerRecord = k.block(wire::Address{2, 0, Channel, 1, Layer}).data;
+    ASSERT_GT(layerRecord.size(), 160);
+    EXPECT_EQ(uchar(layerRecord[158]) * 256 + uchar(layerRecord[160]), Stored);
 }
 
 } // namespace algorithm_edit_road

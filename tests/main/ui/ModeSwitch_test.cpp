@@ -2,6 +2,8 @@
 // keyboard for each mode, and the state it leaves behind.
 #include "support/ShellFixture.h"
 
+#include "algorithm/ui/AlgBankWindow.h"
+#include "algorithm/ui/AlgWin.h"
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
@@ -16,6 +18,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/New_SetupModule.h"
 #include "multi/ui/SetupWin.h"
+#include "program/ProgramChoosers.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
 #include "device/DeviceWire.h"
@@ -174,6 +177,33 @@ TEST_F(ModeSwitchTest, ClosesTheOpenEditorWindowsAndLeavesTheRestOpen)
     EXPECT_TRUE(layers->isVisible());
     EXPECT_TRUE(KMAIN::existing()->isVisible());
     layers->close();
+}
+
+TEST_F(ModeSwitchTest, ClosesTheAlgorithmWindowAndTheAlgorithmBankByTheirNames)
+{
+    AlgWin::ShowShared();
+    QPointer<AlgWin> wiring = AlgWin::existing();
+    ASSERT_TRUE(wiring && wiring->isVisible());
+    QPointer<AlgBankWindow> bank;
+    dialogs.onModal = [&](QObject* shown) {
+        bank = qobject_cast<AlgBankWindow*>(shown);
+        ASSERT_TRUE(bank);
+        bank->show();
+        ASSERT_EQ(Declaration_Module::ALGBank_Win, 1);
+        midi.clearSent();
+        Win_Manage_Module::CleanUp();
+        EXPECT_FALSE(bank && bank->isVisible());
+    };
+    AlgBank::ShowMe(0);
+    dialogs.onModal = nullptr;
+    ASSERT_EQ(dialogs.modalWindows, QStringList{QStringLiteral("AlgBank")});
+    EXPECT_EQ(Declaration_Module::ALGBank_Win, 0);
+    EXPECT_FALSE(wiring && wiring->isVisible());
+    EXPECT_EQ(Declaration_Module::ALG_Win, 0);
+    // Closing the algorithm window ends the keyboard's algorithm editing:
+    // page 11, parameter 8.
+    EXPECT_TRUE(midi.sent().contains(controlChange(114, 8)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ModeSwitchTest, ClosesInTheTableOrderAndOnlyWhatItsFlagsSayIsOpen)
