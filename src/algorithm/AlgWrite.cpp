@@ -55,6 +55,12 @@ bool Write(int kind, int number)
     }
 }
 
+void Closed(int kind, bool picked, bool stored)
+{
+    if (picked && !(kind == StoreKind && stored))
+        AskEditedLayerAlg();
+}
+
 QByteArray Record(const QByteArray& packed) { return MIDI_codec_Module::Data_Unpack(packed); }
 
 } // namespace AlgWrite

@@ -80,6 +80,8 @@ void WriteAlg::prepare(int number, int kind)
 {
     Declaration_Module::WriteAlg_Win = 1;
     TypeX = kind;
+    picked_ = false;
+    stored_ = false;
     ToAlg = AlgWrite::OpeningNumber(number);
     switch (kind) {
     case AlgWrite::StoreKind:
@@ -108,13 +110,16 @@ void WriteAlg::AlgGrid_ValueChanged(int row)
 {
     ToAlg = AlgGrid->StartAlg + row;
     DestID->setText(AlgWrite::DestText(ToAlg));
+    picked_ = true;
     AlgWrite::Choose(ToAlg);
 }
 
 void WriteAlg::WriteB_Action()
 {
-    if (AlgWrite::Write(TypeX, ToAlg))
+    if (AlgWrite::Write(TypeX, ToAlg)) {
+        stored_ = TypeX == AlgWrite::StoreKind;
         accept();
+    }
 }
 
 void WriteAlg::keyPressEvent(QKeyEvent* event)
@@ -133,14 +138,21 @@ void WriteAlg::keyPressEvent(QKeyEvent* event)
 
 void WriteAlg::closeEvent(QCloseEvent* event)
 {
-    finish();
+    closing();
     QDialog::closeEvent(event);
 }
 
 void WriteAlg::done(int result)
 {
-    finish();
+    closing();
     QDialog::done(result);
+}
+
+void WriteAlg::closing()
+{
+    if (!finished_)
+        AlgWrite::Closed(TypeX, picked_, stored_);
+    finish();
 }
 
 void WriteAlg::finish()

@@ -49,7 +49,12 @@ protected:
 
 private:
     void prepare(int number, int kind);
+    // A way out: puts the edited layer's algorithm right after a pick, then
+    // finishes.
+    void closing();
     // Lets go of the open flag and the receive engine's hook; runs once.
     void finish();
     bool finished_ = false;
+    bool picked_ = false;
+    bool stored_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgSmControl.h"
+#include "algorithm/AlgWrite.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
 #include "algorithm/ui/WriteAlg.h"
@@ -143,6 +144,46 @@ TEST_F(WriteAlgTest, APickFetchesTheStoredAlgorithmWhoseArrivalIsShown)
             << "the grid's row shows it too";
         dialog.reject();
     });
+}
+
+// A pick brings the stored algorithm into the edited layer too (that is how
+// its picture arrives), so every way out that does not store the edited
+// algorithm under the pick asks the keyboard for the layer's algorithm
+// again: the editor's copy must not keep the previewed one.
+TEST_F(WriteAlgTest, LeavingAPickUnwrittenAsksForTheEditedLayersAlgorithmAgain)
+{
+    const struct {
+        const char* name;
+        int kind;
+        bool pick;
+        std::function<void(WriteAlg&)> leave;
+        int editedRequests;
+    } cases[] = {
+        {"cancel after a pick", 0, true, [](WriteAlg& d) { d.CancelB->click(); }, 1},
+        {"Esc after a pick", 0, true, [](WriteAlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 1},
+        {"close box after a pick", 0, true, [](WriteAlg& d) { d.close(); }, 1},
+        {"cancel without a pick", 0, false, [](WriteAlg& d) { d.CancelB->click(); }, 0},
+        // The layer asks for its algorithm itself once its Alg ID is set.
+        {"write after a pick", 0, true, [](WriteAlg& d) { d.WriteB->click(); }, 1},
+        {"loader's choice after a pick", 997, true, [](WriteAlg& d) { d.WriteB->click(); }, 1},
+        {"loader's cancel without a pick", 997, false, [](WriteAlg& d) { d.CancelB->click(); }, 0},
+    };
+    for (const auto& c : cases) {
+        fifo().Receive_Edit_Alg(Channel, Layer, MIDI_codec_Module::Data_Pack(EditedRecord));
+        open(0, c.kind, [&](WriteAlg& dialog) {
+            backend.clearSent();
+            if (c.pick) {
+                QTest::mouseClick(dialog.AlgGrid, Qt::LeftButton, {}, {100, 10});
+                fifo().Receive(dumpReply(5, 2, 32, 0, 0, 1, MIDI_codec_Module::Data_Pack(StoredTwo)));
+                // The wiring bytes; the layer keeps its own block functions.
+                EXPECT_EQ(AlgWrite::Record(AlgWrite::EditedLayerAlg()).left(5), StoredTwo.left(5))
+                    << c.name << ": the pick reached the edited layer";
+            }
+            c.leave(dialog);
+            EXPECT_FALSE(dialog.isVisible()) << c.name;
+        });
+        EXPECT_EQ(sent().count(askEdited()), c.editedRequests) << c.name;
+    }
 }
 
 TEST_F(WriteAlgTest, WriteStoresTheEditedLayersAlgorithmAndMakesItTheLayers)
