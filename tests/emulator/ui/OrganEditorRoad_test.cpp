@@ -1,18 +1,21 @@
 // The organ-mode window "DW6 Edit" over the virtual back end to the keyboard
 // emulator: opening it fetches the keyboard's organ program, a drawbar moved
 // on the keyboard shows on the drawbar panel, a drawbar dragged on the panel
-// reaches the keyboard once per tick, and so does a value chosen from an
-// organ control's menu.
+// reaches the program's virtual parameter at every step, a knob under a
+// drawbar reaches the keyboard once per tick, and so does a value chosen
+// from an organ control's menu.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/StoredImages.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/LCDClass.h"
 #include "main/Program_Banks_Module.h"
+#include "organ/DW6_Module.h"
 #include "organ/ui/DW6Win.h"
 #include "organ/ui/KBC_DrawBarCon.h"
 #include "organ/ui/OrganPanels.h"
@@ -21,6 +24,7 @@
 #include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "program/ProgramTables.h"
+#include "program/VP_Module.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
@@ -28,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace organ_editor_road {
 
@@ -40,6 +46,14 @@ wire::Address at(int part, int index = 0) { return {2, 0, Channel, part, index};
 // The common block's mark of an organ-mode program.
 constexpr int OrganModeAt = 132;
 constexpr int OrganModeMarker = 120;
+// The drawbars' control numbers in the virtual parameter table, 16' to 1'.
+constexpr int DrawbarControls[] = {6, 13, 22, 23, 24, 25, 26, 27, 28};
+// Where the program keeps them: in footage order from entry 0, so the 8'
+// drawbar lies on entry 2, not on the entry the editor assumes for a table
+// that lacks it.
+constexpr int FirstDrawbarEntry = 0;
+// Every drawbar's value in the program's table.
+constexpr int DrawbarValue = 40;
 
 class OrganEditorRoad : public ProgramWindowFixture {
 protected:
@@ -71,7 +85,13 @@ protected:
         k.block(at(0)).data = common;
         k.block(at(2)).data = QByteArray(92, '\0');
         k.block(at(1)).data = foldableLayerRecord();
-        k.block(at(5)).data = QByteArray(132, '\0');
+        // As an organ program does, it carries its drawbars a second time
+        // as virtual parameters; the editor shows and edits these.
+        constexpr int Synth = 1;
+        QList<images::VirtualParameter> entries;
+        for (int control : DrawbarControls)
+            entries.append({Synth, control, DrawbarValue, 255});
+        k.putPayloadBlock(at(5), images::virtualParameterBlock(0, entries));
     }
     void TearDown() override
     {
@@ -83,6 +103,8 @@ protected:
         using namespace Declaration_Module;
         CUR_CHANNEL = 0;
         DW6_MODE = {};
+        // The table decoded from the keyboard's program, with its drawbar map.
+        VP_Module::INFOVP[Channel] = VPTClass();
     }
 
     // The window open on the keyboard's program.
@@ -102,12 +124,9 @@ protected:
     // Whether the keyboard was asked for a part of the channel's program.
     bool asked(int part) const
     {
-        for (const QByteArray& m : emulator.received) {
-            const std::optional<wire::Dump> dump = wire::parseDump(m);
-            if (dump && dump->opcode == wire::Request && dump->address.type == 2 && dump->address.part == part)
-                return true;
-        }
-        return false;
+        return std::ranges::any_of(wire::dumpsAmong(emulator.received), [part](const wire::Dump& dump) {
+            return dump.opcode == wire::Request && dump.address.type == 2 && dump.address.part == part;
+        });
     }
 
     Emulator emulator;
@@ -181,6 +200,88 @@ TEST_F(OrganEditorRoad, ADrawbarKnobDraggedForHalfASecondReachesTheKeyboardOnceP
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.last(), final);
 }
+
+// How a drawbar's value goes into its virtual parameter: continuous
+// drawbars ("Steps" 0) as they are, nine-step drawbars ("Steps" 1) as the
+// device value of their step.
+struct DrawbarSteps {
+    const char* name;
+    int steps;
+    int shownAtStart;                   // DrawbarValue as the window shows it
+    std::optional<int> (*entryOf)(int);  // the entry's value for a drawbar value
+
+    friend void PrintTo(const DrawbarSteps& row, std::ostream* os) { *os << row.name; }
+};
+
+std::optional<int> asItIs(int value) { return value; }
+std::optional<int> stepValue(int step)
+{
+    static constexpr int Device[] = {0, 21, 35, 49, 63, 77, 92, 107, 127};
+    if (step < 0 || step > 8)
+        return std::nullopt;
+    return Device[step];
+}
+
+const DrawbarSteps DrawbarStepRows[] = {
+    {"Continuous", 0, DrawbarValue, asItIs},
+    {"NineSteps", 1, 2, stepValue},
+};
+
+class OrganDrawbarDragRoad : public OrganEditorRoad, public ::testing::WithParamInterface<DrawbarSteps> {};
+
+TEST_P(OrganDrawbarDragRoad, ADrawbarDraggedOnThePanelReachesItsVirtualParameterAtEveryStep)
+{
+    const DrawbarSteps& row = GetParam();
+    // "Steps" travels in the organ block as a flag byte.
+    constexpr int StepsAt = 8;
+    emulator.keyboard().block(at(2)).data[StepsAt] = char(row.steps ? 255 : 0);
+    DW6Win& window = openWindow();
+    KBC_DrawBarCon& panel = *window.KBC_DrawBar;
+    // The 8' drawbar, organ 74, carried by entry 2 of the program's table.
+    constexpr int Drawbar = 74;
+    constexpr int Entry = FirstDrawbarEntry + 2;
+    const auto& shown = New_ProgramModule::PRG_DW6[Channel];
+    ASSERT_TRUE(waitFor([&] { return shown[StepsAt] == row.steps && shown[Drawbar] == row.shownAtStart; }))
+        << "the window shows the table's value";
+    ASSERT_EQ(DW6_Module::VP_DW6_Map(Drawbar, Channel), Entry) << "the editor found the drawbar's entry";
+    KeyboardState& k = emulator.keyboard();
+    const QByteArray organBlock = k.block(at(2)).data;
+
+    const QvSVirPRGCont& drawbar = New_ProgramModule::QVSDW6[Drawbar];
+    const int x = drawbar.Left + drawbar.width / 2;
+    int y = drawbar.Top + drawbar.Height / 2;
+    QTest::mousePress(&panel, Qt::LeftButton, {}, {x, y});
+    bool moved = false;
+    for (int move = 0; move < 25; ++move) {
+        y += 2;
+        QTest::mouseMove(&panel, {x, y});
+        QTest::qWait(20);
+        // A drawbar is not held back for the tick: each value the drag
+        // stores is on the keyboard before the button is let go.
+        // Until the drawbar first moves its entry keeps the program's own
+        // value, which need not be the device value of the step shown.
+        const int now = shown[Drawbar];
+        moved = moved || now != row.shownAtStart;
+        if (moved)
+            ASSERT_TRUE(waitFor([&] { return k.virtualParameter(Channel, Entry) == row.entryOf(now); }))
+                << "move " << move << ": " << now;
+        EXPECT_FALSE(window.ParTimer->isActive()) << "move " << move;
+    }
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, {x, y});
+
+    const int final = shown[Drawbar];
+    ASSERT_NE(final, row.shownAtStart) << "the drag moved the drawbar";
+    EXPECT_EQ(drawbar.mValue, final) << "the panel shows the stored value";
+    ASSERT_TRUE(waitFor([&] { return k.virtualParameter(Channel, Entry) == row.entryOf(final); }));
+    EXPECT_FALSE(window.ParTimer->isActive()) << "nothing left for the tick";
+    for (int other = 0; other < int(std::size(DrawbarControls)); ++other)
+        if (FirstDrawbarEntry + other != Entry)
+            EXPECT_EQ(k.virtualParameter(Channel, FirstDrawbarEntry + other), DrawbarValue) << "entry " << other;
+    EXPECT_EQ(k.block(at(2)).data, organBlock) << "a drawbar edit leaves the organ block";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OrganDrawbarDragRoad, ::testing::ValuesIn(DrawbarStepRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrganEditorRoad, AValueChosenFromAnOrganControlsMenuReachesTheKeyboard)
 {
