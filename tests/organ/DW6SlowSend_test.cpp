@@ -13,6 +13,8 @@
 #include "organ/DW6SlowSend.h"
 #include "program/New_ProgramModule.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -102,27 +104,38 @@ TEST_F(DW6SlowSendTest, HeldBackStepsAreStoredAndTheTickSendsTheValueCurrentThen
 
 TEST_F(DW6SlowSendTest, TheTimerRunsOutOnceAfterTheFirstArmingWhateverFollows)
 {
+    const std::string atTheTick = directly(Gain, 11);
+    const std::string afterIt = directly(Gain, 12);
+
     step(organ(Gain), 10);
     sender.SlowParChange(organ(Gain));
-    // Handed over again and again while it runs, the timer is not put back:
-    // a continuous drag still sends every 100 ms.
-    QEventLoop loop;
-    QTimer again;
-    int handedOver = 0;
-    QObject::connect(&again, &QTimer::timeout, [&] {
-        step(organ(Gain), 10 + ++handedOver);
-        sender.SlowParChange(organ(Gain));
-    });
-    again.start(20);
-    QTimer::singleShot(330, &loop, &QEventLoop::quit);
-    loop.exec();
-    again.stop();
-    const std::vector<std::string> run = messages(road.backend.sent());
-    EXPECT_GE(run.size(), 2u) << "a message per tick while the edits go on";
-    EXPECT_LE(run.size(), 4u);
+    // Handed over again while it runs, the timer is not put back, so a
+    // continuous drag still sends every 100 ms. Its remaining time tells,
+    // whatever the machine does meanwhile: a restart would show 100 again.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30) {
+    }
+    step(organ(Gain), 11);
+    sender.SlowParChange(organ(Gain));
+    EXPECT_TRUE(sender.ParTimer.isActive());
+    EXPECT_LE(sender.ParTimer.remainingTime(), DW6SlowSend::Period - 30);
+    EXPECT_EQ(sent(), "");
+
+    // It runs out once, with the value current then.
+    clock.restart();
+    while (sender.ParTimer.isActive() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(sent(), atTheTick);
+    EXPECT_FALSE(sender.ParTimer.isActive());
+
+    // The next step arms it anew, and its tick carries the final value.
+    clear();
+    step(organ(Gain), 12);
+    sender.SlowParChange(organ(Gain));
+    EXPECT_TRUE(sender.ParTimer.isActive());
     sender.ParTimer_Action();
-    const std::string last = messages(road.backend.sent()).back();
-    EXPECT_EQ(last, directly(Gain, organ(Gain).mValue)) << "the last one carries the final value";
+    EXPECT_EQ(sent(), afterIt);
 }
 
 TEST_F(DW6SlowSendTest, AReplacedWaitingControlIsSentAtOnce)

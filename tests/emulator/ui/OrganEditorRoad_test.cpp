@@ -28,7 +28,6 @@
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,7 +116,8 @@ protected:
         // The program comes in block by block; the last asked for is the
         // virtual parameter table.
         EXPECT_TRUE(waitFor([&] { return asked(5); }));
-        QTest::qWait(200);
+        EXPECT_TRUE(waitFor([&] { return !VP_Module::INFOVP[Channel].Data_VP.isEmpty(); }));
+        QCoreApplication::processEvents();
         return window;
     }
 
@@ -171,7 +171,7 @@ QList<int> organMessages(const QList<QByteArray>& sent, int parameter)
     return values;
 }
 
-TEST_F(OrganEditorRoad, ADrawbarKnobDraggedForHalfASecondReachesTheKeyboardOncePerTick)
+TEST_F(OrganEditorRoad, ADrawbarKnobDraggedReachesTheKeyboardOncePerTick)
 {
     DW6Win& window = openWindow();
     KBC_DrawBarCon& panel = *window.KBC_DrawBar;
@@ -180,24 +180,38 @@ TEST_F(OrganEditorRoad, ADrawbarKnobDraggedForHalfASecondReachesTheKeyboardOnceP
     const QvSVirPRGCont& knob = New_ProgramModule::QVSDW6[14];
     const int x = knob.Left + knob.width / 2;
     int y = knob.Top + knob.Height / 2;
+    KeyboardState& k = emulator.keyboard();
+    const auto reached = [&](int value) {
+        return !window.ParTimer->isActive() && quint8(k.block(at(2)).data[14]) == quint8(value);
+    };
     backend.clearSent();
     QTest::mousePress(&panel, Qt::LeftButton, {}, {x, y});
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 500) {
-        y -= 2;
-        QTest::mouseMove(&panel, {x, y});
-        QTest::qWait(20);
+    // The drag goes on in rounds: a few moves back to back, each stored and
+    // shown at once, then the button held until the tick has sent the value
+    // it found. Counting rounds rather than milliseconds keeps the test
+    // apart from how busy the machine is.
+    constexpr int Rounds = 5;
+    constexpr int MovesPerRound = 5;
+    int moves = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int m = 0; m < MovesPerRound; ++m, ++moves) {
+            y -= 2;
+            QTest::mouseMove(&panel, {x, y});
+        }
+        const int now = New_ProgramModule::PRG_DW6[Channel][14];
+        ASSERT_TRUE(waitFor([&] { return reached(now); })) << "round " << round;
+        const QList<int> sent = organMessages(backend.sent(), 13);
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), now) << "the tick of round " << round << " sends the value of its moment";
     }
+    const qsizetype whileDragging = organMessages(backend.sent(), 13).size();
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, {x, y});
     const int final = New_ProgramModule::PRG_DW6[Channel][14];
     ASSERT_NE(final, 0) << "the drag moved the knob";
-    KeyboardState& k = emulator.keyboard();
-    ASSERT_TRUE(waitFor([&] { return quint8(k.block(at(2)).data[14]) == quint8(final) && !window.ParTimer->isActive(); }));
+    ASSERT_TRUE(waitFor([&] { return reached(final); }));
     const QList<int> sent = organMessages(backend.sent(), 13);
-    EXPECT_GE(sent.size(), 2) << "a message per tick while dragging";
-    EXPECT_LE(sent.size(), 8) << "not one per pixel";
-    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_GE(whileDragging, Rounds) << "a message per tick while dragging";
+    EXPECT_LT(sent.size(), moves) << "not one per pixel";
     EXPECT_EQ(sent.last(), final);
 }
 
