@@ -6,18 +6,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-namespace {
-
-// The control's current value, sent for the current channel and layer with
-// sending on.
-void sendNow(QvSVirPRGCont& control)
-{
-    control.CEXE_ValueChanging(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, control.xIndex,
-                               control.mValue);
-}
-
-} // namespace
-
 DW6SlowSend::DW6SlowSend(QObject* parent) : QObject(parent)
 {
     ParTimer.setSingleShot(true);
@@ -39,8 +27,11 @@ DW6SlowSend& DW6SlowSend::Shared()
 void DW6SlowSend::SlowParChange(QvSVirPRGCont& control)
 {
     if (ParTimer.isActive() && ParRef && ParRef != &control)
-        sendNow(*ParRef);
+        sendWaiting();
     ParRef = &control;
+    channel_ = Declaration_Module::CUR_CHANNEL;
+    layer_ = Declaration_Module::CUR_LAYER;
+    value_ = control.mValue;
     if (!ParTimer.isActive())
         ParTimer.start();
 }
@@ -49,7 +40,14 @@ void DW6SlowSend::ParTimer_Action()
 {
     ParTimer.stop();
     if (ParRef)
-        sendNow(*ParRef);
+        sendWaiting();
+}
+
+void DW6SlowSend::sendWaiting()
+{
+    QvSVirPRGCont& control = *ParRef;
+    const bool stillShown = channel_ == Declaration_Module::CUR_CHANNEL && layer_ == Declaration_Module::CUR_LAYER;
+    control.CEXE_ValueChanging(channel_, layer_, control.xIndex, stillShown ? control.mValue : value_);
 }
 
 void DW6SlowSend::Cancel()

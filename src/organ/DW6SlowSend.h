@@ -27,9 +27,14 @@ public:
     QvSVirPRGCont* ParRef = nullptr;
     QTimer ParTimer;
 
+    // Hands a control over for the edited program of the current channel
+    // and layer.
     void SlowParChange(QvSVirPRGCont& control);
-    // The tick: sends ParRef's current value for the current channel and
-    // layer with sending on.
+    // The tick: sends ParRef's current value with sending on, for the
+    // channel and layer it was handed over for. Should the user have moved
+    // to another channel or layer within the 100 ms, the controls show that
+    // one's program by then, so the value last handed over goes to the
+    // program it was edited in, never into the other.
     void ParTimer_Action();
     // Stops the timer and forgets the waiting control unsent, for tables that
     // are built afresh under it.
@@ -37,4 +42,10 @@ public:
 
 private:
     explicit DW6SlowSend(QObject* parent);
+    void sendWaiting();
+
+    // Where and what the waiting control was last handed over with.
+    int channel_ = 0;
+    int layer_ = 0;
+    int value_ = 0;
 };

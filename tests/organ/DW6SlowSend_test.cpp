@@ -161,6 +161,32 @@ TEST_F(DW6SlowSendTest, AReplacedWaitingControlIsSentAtOnce)
     EXPECT_EQ(sent(), lower);
 }
 
+// A move to another channel within the 100 ms: the controls show that
+// channel's program by the tick, but the waiting edit belongs to the one it
+// was made in and must neither be lost nor land in the other.
+TEST_F(DW6SlowSendTest, AnEditWaitingWhenTheChannelChangesGoesToTheProgramItWasMadeIn)
+{
+    constexpr int Other = 6;
+    const std::string edit = directly(Gain, -9);
+    auto& other = Program_Banks_Module::NQ4EDIT[Other];
+    other = std::make_unique<NQ4ProgClass>();
+    other->DW6on = true;
+    other->DAT_K = QByteArray(92, '\0');
+    New_ProgramModule::PRG_DW6[Other][Gain] = 3;
+
+    step(organ(Gain), -9);
+    sender.SlowParChange(organ(Gain));
+    Declaration_Module::CUR_CHANNEL = Other;
+    organ(Gain).mValue = 3; // the window now shows the other program
+    sender.ParTimer_Action();
+
+    EXPECT_EQ(sent(), edit) << "the edit goes out for its own channel";
+    EXPECT_EQ(stored(Gain), -9);
+    EXPECT_EQ(New_ProgramModule::PRG_DW6[Other][Gain], 3) << "the other program keeps its value";
+    EXPECT_EQ(other->DAT_K, QByteArray(92, '\0'));
+    other.reset();
+}
+
 TEST_F(DW6SlowSendTest, AValueChosenFromAMenuOfAHeldBackControlIsSent)
 {
     const std::string chosen = directly(Width, 30);
