@@ -111,7 +111,10 @@ TEST_F(DW6SlowSendTest, TheTimerRunsOutOnceAfterTheFirstArmingWhateverFollows)
     sender.SlowParChange(organ(Gain));
     // Handed over again while it runs, the timer is not put back, so a
     // continuous drag still sends every 100 ms. Its remaining time tells,
-    // whatever the machine does meanwhile: a restart would show 100 again.
+    // whatever the machine does meanwhile: a restart would show it whole
+    // again. (The system may stretch a timer of this length a little, so
+    // the remaining time is compared with its own first reading.)
+    const int first = sender.ParTimer.remainingTime();
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 30) {
@@ -119,7 +122,7 @@ TEST_F(DW6SlowSendTest, TheTimerRunsOutOnceAfterTheFirstArmingWhateverFollows)
     step(organ(Gain), 11);
     sender.SlowParChange(organ(Gain));
     EXPECT_TRUE(sender.ParTimer.isActive());
-    EXPECT_LE(sender.ParTimer.remainingTime(), DW6SlowSend::Period - 30);
+    EXPECT_LE(sender.ParTimer.remainingTime(), first - 29);
     EXPECT_EQ(sent(), "");
 
     // It runs out once, with the value current then.
