@@ -55,9 +55,9 @@ bool Write(int kind, int number)
     }
 }
 
-void Closed(int kind, bool picked, bool stored)
+void Closed(bool picked, bool stored)
 {
-    if (picked && !(kind == StoreKind && stored))
+    if (picked && !stored)
         AskEditedLayerAlg();
 }
 

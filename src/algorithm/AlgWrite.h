@@ -41,11 +41,11 @@ void Choose(int number);
 bool Write(int kind, int number);
 // A pick brings the stored algorithm into the edited layer as well, which is
 // how its picture reaches the dialog. A dialog that closes after a pick
-// without storing the edited algorithm under it asks the keyboard for the
-// layer's algorithm again, so the editor's copy of the layer is once more
-// what the keyboard's edit buffer holds and no program saved or sent later
-// carries the previewed algorithm.
-void Closed(int kind, bool picked, bool stored);
+// without storing the edited algorithm (kind 0's "Write") asks the keyboard
+// for the layer's algorithm again, so the editor's copy of the layer is once
+// more what the keyboard's edit buffer holds and no program saved or sent
+// later carries the previewed algorithm.
+void Closed(bool picked, bool stored);
 
 // The unpacked record a packed algorithm holds, for its picture.
 QByteArray Record(const QByteArray& packed);

@@ -102,16 +102,19 @@ public:
     // are reached 1000 higher (1205 to 1211); every other EQ and compressor
     // id is its own position.
     static constexpr int MovedEQOffset = 1000;
-    static constexpr bool IsMovedEQId(int id)
+    static constexpr bool IsMovedEQPosition(int position)
     {
-        return id == 1205 || id == 1207 || id == 1209 || id == 1211;
+        return position == 205 || position == 207 || position == 209 || position == 211;
     }
     // The effects-block position of an EQ or compressor id.
-    static constexpr int EQCompPosition(int id) { return IsMovedEQId(id) ? id - MovedEQOffset : id; }
+    static constexpr int EQCompPosition(int id)
+    {
+        return IsMovedEQPosition(id - MovedEQOffset) ? id - MovedEQOffset : id;
+    }
     // The id of the EQ or compressor field at an effects-block position.
     static constexpr int EQCompId(int position)
     {
-        return IsMovedEQId(position + MovedEQOffset) ? position + MovedEQOffset : position;
+        return IsMovedEQPosition(position) ? position + MovedEQOffset : position;
     }
 
     // 0 for an id the effects block does not hold.

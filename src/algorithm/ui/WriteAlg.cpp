@@ -151,7 +151,7 @@ void WriteAlg::done(int result)
 void WriteAlg::closing()
 {
     if (!finished_)
-        AlgWrite::Closed(TypeX, picked_, stored_);
+        AlgWrite::Closed(picked_, stored_);
     finish();
 }
 

@@ -56,5 +56,6 @@ private:
     void finish();
     bool finished_ = false;
     bool picked_ = false;
+    // The edited layer's algorithm went to the keyboard under the number.
     bool stored_ = false;
 };
