@@ -244,11 +244,10 @@ void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int inde
         RecMLT::Action();
         break;
     case RecMLT::RemoveZone: {
-        const auto& multi = Program_Banks_Module::NQ4SET;
-        if (!multi)
+        if (!Program_Banks_Module::NQ4SET)
             return;
         // The zone moves with its own channel and program.
-        Paste_Module_Zone::Move_Zone(RecMLT::Exchange_A, multi->EXPORT_ZONE(index));
+        Paste_Module_Zone::Move_Zone_From(RecMLT::Exchange_A, index);
         RecMLT::Exchange_A += 1;
         RecMLT::Remove_Multi_zones();
         break;

@@ -13,15 +13,24 @@ constexpr int ShortestZone = 50;
 constexpr int ChannelByte = 3;
 } // namespace
 
-void Move_Zone(int target, const QByteArray& block)
+bool Move_Zone(int target, const QByteArray& block)
 {
     auto& multi = Program_Banks_Module::NQ4SET;
     if (!multi || block.size() < ShortestZone)
-        return;
+        return false;
     // The zone goes where it is sent: the removal job pastes each zone into
     // the one before it, whichever zone the editor shows.
-    if (multi->Set_Zone(target, block))
-        multi->Send_Edit_SetupZone(target, 1);
+    if (!multi->Set_Zone(target, block))
+        return false;
+    multi->Send_Edit_SetupZone(target, 1);
+    return true;
+}
+
+void Move_Zone_From(int target, int source)
+{
+    auto& multi = Program_Banks_Module::NQ4SET;
+    if (multi && Move_Zone(target, multi->EXPORT_ZONE(source)))
+        multi->Copy_KeySwitchValues(source, target);
 }
 
 int Paste_Zone_Fun_One(int target, int, const QByteArray& block)

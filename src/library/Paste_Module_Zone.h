@@ -16,8 +16,12 @@ int Paste_Zone_Fun_One(int target, int mode, const QByteArray& block);
 // moves each later zone down by one): the zone keeps everything its block
 // holds, its own channel and program included, whichever zone the editor
 // shows. A user's paste is where the zone page's settings would be applied
-// again; a move must never take them.
-void Move_Zone(int target, const QByteArray& block);
+// again; a move must never take them. False when the multi did not take it.
+bool Move_Zone(int target, const QByteArray& block);
+// Moves zone source of the edited multi to zone target as Move_Zone does,
+// and with it the key switches' "Key" and "Do" the editor keeps beside the
+// zone, so they stay with their zone.
+void Move_Zone_From(int target, int source);
 
 // A zone image of 50 bytes or more becomes the new last zone of the edited
 // multi on the lowest channel no zone plays on (channel 1 when every channel

@@ -1,27 +1,21 @@
 #include "master/MasterEQTimer.h"
 
+#include "device/DeferredSend.h"
 #include "device/Sent_Module.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
 
 namespace MasterEQTimer {
 
-QTimer* TimerEQ()
+namespace {
+DeferredSend& deferred()
 {
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setObjectName(QStringLiteral("TimerEQ"));
-        timer->setSingleShot(true);
-        timer->setInterval(IntervalMs);
-        QObject::connect(timer, &QTimer::timeout, [] { TimerEQ_Action(); });
-    }
-    return timer;
+    static DeferredSend send("TimerEQ", &TimerEQ_Action);
+    return send;
 }
+} // namespace
 
-void FireOnce() { TimerEQ()->start(); }
+QTimer* TimerEQ() { return deferred().timer(); }
+
+void FireOnce() { deferred().fireOnce(); }
 
 void TimerEQ_Action() { Sent_Module::Send_Edit_MasterFX(QByteArray(), 1, true); }
 

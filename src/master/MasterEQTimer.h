@@ -1,6 +1,6 @@
 #pragma once
 
-class QTimer;
+#include "device/DeferredSend.h"
 
 // The master EQ and compressor window's deferred send (TimerEQ): a change of
 // a master EQ value arms it, and 100 ms later the whole master effects block
@@ -10,7 +10,7 @@ class QTimer;
 // reaches the keyboard when the window has just closed.
 namespace MasterEQTimer {
 
-constexpr int IntervalMs = 100;
+constexpr int IntervalMs = DeferredSend::IntervalMs;
 
 // The single-shot timer, created off on first use.
 QTimer* TimerEQ();

@@ -4,6 +4,7 @@
 #include "device/NRPN_Module_MultiMaster.h"
 #include "master/MasterEQTimer.h"
 #include "model/BlockBytes.h"
+#include "model/EQCompFields.h"
 
 using BlockBytes::byteAt;
 using BlockBytes::putByte;
@@ -33,32 +34,11 @@ constexpr int ChainIdBase = 3000;
 // The channel of a per-channel id of the family starting at base, or -1.
 int channelOf(int id, int base) { return id >= base && id < base + ChannelCount ? id - base : -1; }
 
-bool isOdd(int id) { return id % 2 != 0; }
-
-// Master EQ and compressor values with a sign byte before them.
-bool isSignedEqCompId(int id)
-{
-    return (isOdd(id) && id >= 191 && id <= 217) || id == 237 || (isOdd(id) && id >= 241 && id <= 279);
-}
-
-bool isByteEqCompId(int id)
-{
-    return id == 189 || id == 231 || id == 233 || id == 235 || id == 239 || (id >= 282 && id <= 284);
-}
-
 bool isChainId(int id) { return id == 3162 || id == 3164; }
 
 bool isOverrideId(int id)
 {
     return id == 3167 || id == 3169 || id == 3171 || id == 3173 || id == 3174 || id == 3175;
-}
-
-// The EQ and compressor reading: the low byte, less 256 when the sign byte
-// is not 0.
-int signedEqComp(const QByteArray& block, int id)
-{
-    const int value = byteAt(block, id);
-    return byteAt(block, id - 1) == 0 ? value : value - 256;
 }
 
 // The Aux sends read back as -1 or their low byte.
@@ -109,10 +89,8 @@ bool effectAddress(int position, int& segment, int& instance, int& parameter)
 int MasterClass::r_MASTER_FX(int id) const
 {
     id = EQCompPosition(id);
-    if (isByteEqCompId(id))
-        return byteAt(DAT_F, id);
-    if (isSignedEqCompId(id))
-        return signedEqComp(DAT_F, id);
+    if (EQCompFields::Holds(id))
+        return EQCompFields::Read(DAT_F, 0, id);
     if (const int n = channelOf(id, AllocationId); n >= 0) {
         // Byte 2 + n of 0 means no allocation, whatever the second byte holds.
         const int a = byteAt(DAT_F, AllocationAt + n);
@@ -138,10 +116,8 @@ void MasterClass::w_MASTER_FX(int id, int value)
     // The allocation (3000 to 3015) is left to UpdFX, whose change makes the
     // keyboard send the whole block again.
     id = EQCompPosition(id);
-    if (isByteEqCompId(id))
-        putByte(DAT_F, id, value);
-    else if (isSignedEqCompId(id))
-        set_F_Int16(id - 1, value);
+    if (EQCompFields::Holds(id))
+        EQCompFields::Write(DAT_F, 0, id, value);
     else if (isOverrideId(id))
         putByte(DAT_F, id - ChainIdBase, value);
     else if (isChainId(id))

@@ -26,6 +26,8 @@ void reach(QByteArray& image, qsizetype length)
 
 } // namespace
 
+int MultiClass::Len_KeyboardBase() const { return MultiZones::NewLayout(DATA) ? LongestBase : Len_Base(); }
+
 int MultiClass::read_ZONE_COUNT() const { return MultiZones::ZoneCount(DATA); }
 
 QList<int> MultiClass::ZoneSumValues(int zone) const
@@ -118,6 +120,18 @@ void MultiClass::Keep_Zones(int count)
     // A zone added later starts without the dropped zones' key switches.
     std::erase_if(KeySwitchValues, [count](const auto& kept) { return kept.first.first >= count; });
     Calculate_Offsets();
+}
+
+void MultiClass::Copy_KeySwitchValues(int from, int to)
+{
+    if (from == to)
+        return;
+    std::erase_if(KeySwitchValues, [to](const auto& kept) { return kept.first.first == to; });
+    std::map<std::pair<int, int>, int> copied;
+    for (const auto& [key, value] : KeySwitchValues)
+        if (key.first == from)
+            copied[{to, key.second}] = value;
+    KeySwitchValues.merge(copied);
 }
 
 void MultiClass::Send_Edit_SetupZone(int zone, int opcode)

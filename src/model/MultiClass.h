@@ -15,9 +15,8 @@ class MultiClass {
 public:
     QByteArray DATA;
     bool Changed = false;
-    // The EQ and compressor settings by id, and the key switches' "Key" and
-    // "Do" by zone and id (see r_MULTI_PAR_VALUE).
-    std::map<int, int> EQCompValues;
+    // The key switches' "Key" and "Do" by zone and id (see
+    // r_MULTI_PAR_VALUE).
     std::map<std::pair<int, int>, int> KeySwitchValues;
 
     // ---- Layout (MultiClass_Fields.cpp) -----------------------------------
@@ -34,14 +33,19 @@ public:
     int Offset_FXData() const { return OB_new ? 68 : 50; }
     int Len_FXData() const { return OB_new ? 394 : 319; }
     static int Len_Base() { return 27; }
+    // The base as the keyboard keeps and sends it: 27 bytes, 45 in the new
+    // layout, whose base runs on to the zone count at 67. Sent whole, it
+    // gives the keyboard the editor's zone count in either layout.
+    int Len_KeyboardBase() const;
     // Stores the count's low 8 bits when the image reaches the count byte.
     void write_ZONE_COUNT(int count);
     // Where the zones lie, by the last walk; every zone field is found
     // through it. Whoever gives the image a new shape walks again.
     QList<MultiZones::Zone> ZoneTable;
     void Calculate_Offsets();
-    // A copy of bytes 23 to 49, fewer when the image is shorter.
-    QByteArray EXPORT_BASE() const { return DATA.mid(23, Len_Base()); }
+    // A copy of the keyboard's base from byte 23 (to 49, or to the zone
+    // count at 67 in the new layout), fewer bytes when the image is shorter.
+    QByteArray EXPORT_BASE() const { return DATA.mid(23, Len_KeyboardBase()); }
 
     // Whole integers, most significant byte first. A read outside the image
     // gives 0; a write that does not fit whole stores nothing.
@@ -257,6 +261,9 @@ public:
     // with their key switches' "Key" and "Do". The zone count byte is left
     // as it is; a count beyond the zones the image holds changes nothing.
     void Keep_Zones(int count);
+    // Zone to's key switches' "Key" and "Do" become those of zone from, as
+    // the zone's bytes are copied there; from keeps its own.
+    void Copy_KeySwitchValues(int from, int to);
     // pName.
     QByteArray MultiName() const { return pName; }
 
@@ -269,11 +276,13 @@ public:
     // switch ids item x 100 + field code. An id the family does not list
     // reads 0; under any group but the families' an override id (3162 to
     // 3175) reads its override.
-    // The multi's EQ and compressor (groups 5, 9 and 11) have no place in
-    // the image that is known: their values are kept beside it by id, read
-    // 0 until set, and go with the image when a new one is loaded. So are a
-    // key switch's "Key" and "Do" (group 111, field codes 8 and 9), by zone,
-    // for the zones the image holds.
+    // The multi's EQ, compressor and their routing (groups 5, 9 and 11) lie
+    // in the old layout's effects section where the master's effects block
+    // keeps them, at the id less 2000 (EQCompFields); the new layout's
+    // section has other fields there and no known place for them, so they
+    // read 0 ("MASTER") and store nothing. A key switch's "Key" and "Do"
+    // (group 111, field codes 8 and 9) have no place in a zone's bytes: they
+    // are kept beside the image, by zone, for the zones the image holds.
     int r_MULTI_PAR_VALUE(int group, int zone, int id) const;
     // Stores the low bits the field holds and nothing else; an override id is
     // stored whatever the group, the arpeggiator's never. False, with nothing
@@ -285,9 +294,14 @@ public:
 
     // An effects edit as a parameter message on page 6 (channel index 0): the
     // allocation numbers 2 to 17, the send levels and outputs 34 to 160 (two
-    // numbers per FX channel), the overrides 162 to 175. Any other number
-    // sends nothing.
+    // numbers per FX channel), the overrides 162 to 175. An EQ or compressor
+    // field the image holds (189 to 284) has no message: it arms the
+    // deferred send of the whole effects block (SetupEQTimer). Any other
+    // number sends nothing.
     void UpdFX(int number, int value) const;
+    // Whether the image's effects section holds the EQ and compressor field
+    // at position (189 to 284): in the old layout only.
+    bool HoldsEQComp(int position) const;
     // A multi-wide setting on page 4 (ribbon sections 3 to 13, number of
     // sections 15, 16 to 21, AUX effects channel 22, organ channel 24, any
     // other number parameter 0), or the tempo (1025 beats per minute, 1027

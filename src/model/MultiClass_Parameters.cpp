@@ -4,6 +4,9 @@
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/NRPN_Module_MultiMaster.h"
+#include "model/EQCompFields.h"
+#include "model/MultiZones.h"
+#include "multi/SetupEQTimer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -359,8 +362,12 @@ void writeIn(MultiClass& m, Family family, int zone, int id, int value)
         run(find(OverrideFields, id), 0);
 }
 
-// The multi EQ and compressor: compressor, EQ and the master-or-multi row.
+// The multi EQ and compressor: compressor, EQ and the master-or-multi row,
+// by their ids, which are their effects-section positions plus 2000.
 bool eqCompGroup(int group) { return group == 5 || group == 9 || group == 11; }
+constexpr int EQCompIdOffset = 2000;
+// The old layout's effects section, where they lie.
+constexpr int OldFXAt = 50;
 
 // A key switch's note ("Key") and "Do": fields the keyboard keeps for a key
 // switch but the zone's bytes have no place for. The other switch pages
@@ -377,10 +384,8 @@ bool keySwitchField(int group, int id)
 // at the positions of an image that has since changed shape.
 int MultiClass::r_MULTI_PAR_VALUE(int group, int zone, int id) const
 {
-    if (eqCompGroup(group)) {
-        const auto kept = EQCompValues.find(id);
-        return kept == EQCompValues.end() ? 0 : kept->second;
-    }
+    if (eqCompGroup(group))
+        return HoldsEQComp(id - EQCompIdOffset) ? EQCompFields::Read(DATA, OldFXAt, id - EQCompIdOffset) : 0;
     MultiClass walked;
     walked.DATA = DATA;
     walked.Calculate_Offsets();
@@ -397,7 +402,8 @@ int MultiClass::r_MULTI_PAR_VALUE(int group, int zone, int id) const
 bool MultiClass::w_MULTI_PAR_VALUE(int group, int zone, int id, int value)
 {
     if (eqCompGroup(group)) {
-        EQCompValues[id] = value;
+        if (HoldsEQComp(id - EQCompIdOffset))
+            EQCompFields::Write(DATA, OldFXAt, id - EQCompIdOffset, value);
         return true;
     }
     Calculate_Offsets();
@@ -444,12 +450,25 @@ void MultiClass::UpdFX(int number, int value) const
             return;
         }
     }
+    if (HoldsEQComp(number)) {
+        // No message reaches these: the whole block goes a moment later, so
+        // a drag over a knob sends one block rather than one per step.
+        SetupEQTimer::TimerEQ.fireOnce();
+        return;
+    }
     const auto* o = std::find(std::begin(Overrides), std::end(Overrides), number);
     // A number with no address here (the multi EQ and compressor's among
     // them) sends nothing: the address all others fall to is the AUX 1
     // override chain's, which the keyboard would take as an edit of it.
     if (o != std::end(Overrides))
         NRPN_Module::Send_NRPN_SetFX(0, 0, int(o - std::begin(Overrides)), value);
+}
+
+bool MultiClass::HoldsEQComp(int position) const
+{
+    // The new layout's section keeps other fields at these places (its AUX
+    // overrides among them) and its EQ somewhere not known.
+    return EQCompFields::Holds(position) && !MultiZones::NewLayout(DATA);
 }
 
 void MultiClass::SendCommand(int number, int value) const

@@ -53,7 +53,6 @@ void MultiClass::OBJ_Set_Multi_Data(const QByteArray& image)
     if (image.size() <= Smallest)
         return;
     DATA = image;
-    EQCompValues.clear();
     KeySwitchValues.clear();
     Calculate_Offsets();
     Set_Base(Name(), EXPORT_BASE());

@@ -219,9 +219,10 @@ void STP_ValueChanged(QvSVirPRGCont& control, int zone, int id, int value)
     case Compressor:
     case EQ:
     case EQCompBar:
-        // The effects block has no parameter message for these; the edit is
-        // kept and goes out with the whole block.
+        // The effects block has no parameter message for these: the edit
+        // goes into the block, and the block to the keyboard a moment later.
         multi->w_MULTI_PAR_VALUE(group, zone, id, value);
+        multi->UpdFX(id - 2000, value);
         STP_Update(control, zone, id);
         break;
     case Base:

@@ -123,7 +123,8 @@ TEST_F(MultiTransfer, SectionDataLengthsAndTheNameField)
         SCOPED_TRACE(c.name);
         MultiClass m = multiOf("x", {{}}, c.newLayout);
         m.pName = c.pName;
-        EXPECT_EQ(m.PackBase(), c.nameField + pack(m.DATA.mid(23, 27)));
+        // The new layout's base runs on to its zone count at 67.
+        EXPECT_EQ(m.PackBase(), c.nameField + pack(m.DATA.mid(23, c.newLayout ? 45 : 27)));
         EXPECT_EQ(m.PackFX().size(), c.fxLength);
         EXPECT_EQ(
             MIDI_codec_Module::Data_Unpack(m.PackFX()), m.DATA.mid(c.newLayout ? 68 : 50, c.newLayout ? 394 : 319));

@@ -36,10 +36,13 @@ QByteArray zoneSent(int zone, const ZoneSpec& z, bool newLayout)
 {
     return Header + bytes({0x0b, 0, 0, 0, 2, zone, 1}) + zoneData(z, newLayout);
 }
-// The base as the editor sends it: the name field, then bytes 23 to 49.
+// The base as the editor sends it: the name field, then the bytes from 23 to
+// 49, or in the new layout (version 3.11 and up) to its zone count at 67.
 QByteArray baseSent(const QByteArray& name, const QByteArray& image)
 {
-    return Header + hex("0b000000000001") + nameField(name) + MIDI_codec_Module::Data_Pack(image.mid(23, 27));
+    const bool newLayout = image[23] == 3 && image[24] > 10;
+    return Header + hex("0b000000000001") + nameField(name)
+        + MIDI_codec_Module::Data_Pack(image.mid(23, newLayout ? 45 : 27));
 }
 
 // Zones on channels 1, 2, 3 and so on, playing programs 101, 102 and so on;
@@ -142,6 +145,11 @@ TEST_F(ZoneJobs, RemovingAZoneMovesEachLaterZoneDownWithItsOwnChannelAndEndsOneZ
         shown = closed = 0;
         backend.clearSent();
 
+        // The "Key" of key switch 1, which the editor keeps beside each zone.
+        constexpr int Keys = 111, Key1 = 1808;
+        for (int z = 0; z < 6; ++z)
+            multi().w_MULTI_PAR_VALUE(Keys, z, Key1, 60 + z);
+
         Paste_Module_Layer::Remove_Zone(2);
         EXPECT_EQ(noDump, QList<bool>{true});
         EXPECT_EQ(backend.sent(), QList<QByteArray>{zoneRequest(3)});
@@ -173,6 +181,10 @@ TEST_F(ZoneJobs, RemovingAZoneMovesEachLaterZoneDownWithItsOwnChannelAndEndsOneZ
         EXPECT_EQ(backend.sent().mid(1), QList<QByteArray>{baseSent("Split", after)});
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+        // Each zone's key switch values moved down with it.
+        const QList<int> keys = {60, 61, 63, 64, 65, 0};
+        for (int z = 0; z < 6; ++z)
+            EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Keys, z, Key1), keys[z]) << "zone " << z;
     }
 }
 

@@ -233,33 +233,38 @@ TEST_F(MultiEditRoad, WholeMultiSentLeavesTheKeyboardHoldingTheEditorsImage)
 }
 
 // The removal job moves each later zone down through the keyboard's own edit
-// buffer and ends with the base: in the old layout the base carries the zone
-// count, so both multis end one zone shorter, the same zones in the same
-// places, each moved zone with its own channel.
+// buffer and ends with the base, which carries the zone count (at 49 in the
+// old layout, at 67 in the new layout's longer base): both multis end one
+// zone shorter, the same zones in the same places, each moved zone with its
+// own channel.
 TEST_F(MultiEditRoad, RemovingAZoneLeavesBothWithTheSameZones)
 {
-    MultiImage six = MultiImage::blank(false, "Six Zones", 6);
-    // A longer zone among the moved ones, so each later zone lands at a new
-    // place.
-    ASSERT_TRUE(six.takeZone(3, MultiImage::itemZone(false)));
-    emulator.putMulti(0, six);
-    receiveWholeMulti();
-    const QList<QByteArray> kept = {*six.zone(0), *six.zone(1), *six.zone(3), *six.zone(4), *six.zone(5)};
-    // The zone shown is not one that moves: its channel must reach none.
-    Declaration_Module::CUR_Zone = 1;
+    for (const bool newLayout : {false, true}) {
+        SCOPED_TRACE(newLayout ? "new layout" : "old layout");
+        MultiImage six = MultiImage::blank(newLayout, "Six Zones", 6);
+        // A longer zone among the moved ones, so each later zone lands at a
+        // new place.
+        ASSERT_TRUE(six.takeZone(3, MultiImage::itemZone(newLayout)));
+        emulator.putMulti(0, six);
+        receiveWholeMulti();
+        const QList<QByteArray> kept = {*six.zone(0), *six.zone(1), *six.zone(3), *six.zone(4), *six.zone(5)};
+        // The zone shown is not one that moves: its channel must reach none.
+        Declaration_Module::CUR_Zone = 1;
 
-    Paste_Module_Layer::Remove_Zone(2);
-    ASSERT_TRUE(NewMLTModule::RecMLT_ON);
-    ASSERT_TRUE(waitFor([] { return !NewMLTModule::RecMLT_ON; }));
-    Declaration_Module::CUR_Zone = 0;
-    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zoneCount() == 5; }));
+        Paste_Module_Layer::Remove_Zone(2);
+        ASSERT_TRUE(NewMLTModule::RecMLT_ON);
+        ASSERT_TRUE(waitFor([] { return !NewMLTModule::RecMLT_ON; }));
+        Declaration_Module::CUR_Zone = 0;
+        ASSERT_TRUE(waitFor([&] { return keyboardMulti().zoneCount() == 5; }));
 
-    EXPECT_EQ(edited().read_ZONE_COUNT(), 5);
-    for (int z = 0; z < 5; ++z) {
-        EXPECT_EQ(keyboardMulti().zone(z), kept[z]) << "keyboard zone " << z;
-        EXPECT_EQ(edited().EXPORT_ZONE(z), kept[z]) << "editor zone " << z;
+        EXPECT_EQ(edited().read_ZONE_COUNT(), 5);
+        for (int z = 0; z < 5; ++z) {
+            EXPECT_EQ(keyboardMulti().zone(z), kept[z]) << "keyboard zone " << z;
+            EXPECT_EQ(edited().EXPORT_ZONE(z), kept[z]) << "editor zone " << z;
+        }
+        EXPECT_EQ(keyboardMulti().zone(5), std::nullopt);
+        EXPECT_TRUE(sameMultiButNameBytes());
     }
-    EXPECT_TRUE(sameMultiButNameBytes());
 }
 
 TEST_F(MultiEditRoad, StoredMultiGoesIntoTheKeyboardAsObject155)

@@ -1,6 +1,7 @@
 #include "emulator/MultiImage.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace rt9emu {
 
@@ -330,6 +331,24 @@ std::optional<int> MultiImage::tempo() const
     Reader r{image_};
     const int t = r.signed16(placed[0].arpAt + ArpTempoAt);
     return r.outside ? std::nullopt : std::optional<int>(t);
+}
+
+std::optional<int> MultiImage::eqComp(int id) const
+{
+    // One byte: the two in/out switches, side-chain input, feedback,
+    // character and the routing row. Gains, frequencies, widths, the
+    // compressor's output gain, crossovers and bands: a sign byte, then the
+    // value, which is less 256 when the sign byte is set.
+    static constexpr int bytes[] = {2189, 2231, 2233, 2235, 2239, 2282, 2283, 2284};
+    const bool single = std::find(std::begin(bytes), std::end(bytes), id) != std::end(bytes);
+    const bool pair = id % 2 == 1 && ((id >= 2191 && id <= 2217) || id == 2237 || (id >= 2241 && id <= 2279));
+    if (newLayout() || !(single || pair))
+        return std::nullopt;
+    Reader r{image_};
+    const qsizetype at = effectsAt() + id - 2000;
+    const int value = r.at(at);
+    const int result = single || r.at(at - 1) == 0 ? value : value - 256;
+    return r.outside ? std::nullopt : std::optional<int>(result);
 }
 
 void MultiImage::applyParameter(int page, int zone, int segment, int instance, int parameter, int value)

@@ -104,6 +104,12 @@ public:
     void applyParameter(int page, int zone, int segment, int instance, int parameter, int value);
     // The first zone's arpeggiator tempo: beats per minute x 100 + hundredths.
     std::optional<int> tempo() const;
+    // A setting of the multi's EQ, compressor or their routing by its id
+    // (2189 to 2284), read from the effects section of an old-layout multi,
+    // which keeps them where the master effects block does: the id less
+    // 2000. None for the new layout, which keeps them elsewhere, or an id
+    // with no setting.
+    std::optional<int> eqComp(int id) const;
 
 private:
     bool put(qsizetype at, int width, int value);

@@ -182,31 +182,63 @@ TEST(MultiParameters, OverrideIdsAcrossGroups)
     EXPECT_EQ(multi.DATA, before);
 }
 
-// Where the image keeps the multi's EQ and compressor is not known: their
-// values are kept beside it, so that the window shows what was edited, and
-// they go when another multi is loaded.
-TEST(MultiParameters, EQAndCompressorAreKeptBesideTheImageUntilAnotherMultiIsLoaded)
+// The old layout keeps the multi's EQ, compressor and their routing in its
+// effects section (from byte 50) where the master's effects block keeps
+// them, at the id less 2000: switches and the routing row a byte each, every
+// other setting a sign byte and a value byte. The new layout keeps other
+// settings there (its AUX overrides) and takes none of them.
+TEST(MultiParameters, EQAndCompressorLieInTheOldLayoutsEffectsSection)
 {
-    MultiClass multi = twoZones();
-    const QByteArray before = multi.DATA;
     const struct {
         int group, id, value;
-    } edits[] = {{9, 2191, -127}, {5, 2253, -5}, {5, 2237, -128}, {11, 2284, 1}};
+        const char* bytes; // in hex, at 50 + id - 2000, the sign byte first
+        int at;
+    } edits[] = {
+        {9, 2189, 1, "01", 239},
+        {9, 2191, -127, "ff81", 240},
+        {9, 2217, 150, "0096", 266},
+        {5, 2237, -128, "ff80", 286},
+        {5, 2239, 2, "02", 289},
+        {5, 2253, -5, "fffb", 302},
+        {5, 2279, 48, "0030", 328},
+        {11, 2284, 1, "01", 334},
+    };
+    MultiClass old;
+    old.DATA = multi_image::multiImage("Old", std::vector<multi_image::ZoneSpec>(2), false);
+    // Sign bytes already set show that a write replaces both bytes.
+    old.DATA.replace(50 + 188, 97, QByteArray(97, '\x7F'));
     for (const auto& e : edits) {
         SCOPED_TRACE(e.id);
-        EXPECT_TRUE(multi.w_MULTI_PAR_VALUE(e.group, 0, e.id, e.value));
-        EXPECT_EQ(multi.DATA, before);
+        QByteArray expected = old.DATA;
+        const QByteArray bytes = QByteArray::fromHex(e.bytes);
+        expected.replace(e.at, bytes.size(), bytes);
+        EXPECT_TRUE(old.w_MULTI_PAR_VALUE(e.group, 0, e.id, e.value));
+        EXPECT_EQ(old.DATA, expected);
+        EXPECT_EQ(old.r_MULTI_PAR_VALUE(e.group, 0, e.id), e.value);
+        EXPECT_EQ(old.r_MULTI_PAR_VALUE(13, 0, e.id), 0) << "an effects group does not reach them";
     }
-    for (const auto& e : edits) {
-        SCOPED_TRACE(e.id);
-        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(e.group, 0, e.id), e.value);
-        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(13, 0, e.id), 0) << "an effects group does not reach them";
+    // Ids between the settings hold nothing.
+    for (const int id : {2190, 2219, 2281}) {
+        const QByteArray before = old.DATA;
+        old.w_MULTI_PAR_VALUE(9, 0, id, 5);
+        EXPECT_EQ(old.DATA, before) << id;
+        EXPECT_EQ(old.r_MULTI_PAR_VALUE(9, 0, id), 0) << id;
     }
-    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(9, 0, 2193), 0) << "an id never edited";
 
-    multi.OBJ_Set_Multi_Data(multi_image::multiImage("Next", std::vector<multi_image::ZoneSpec>(1), true));
+    // A multi loaded shows its own.
+    MultiClass loaded;
+    loaded.OBJ_Set_Multi_Data(old.DATA);
     for (const auto& e : edits)
-        EXPECT_EQ(multi.r_MULTI_PAR_VALUE(e.group, 0, e.id), 0) << e.id;
+        EXPECT_EQ(loaded.r_MULTI_PAR_VALUE(e.group, 0, e.id), e.value) << e.id;
+
+    MultiClass fresh = twoZones();
+    fresh.DATA.replace(68 + 188, 97, QByteArray(97, '\x01'));
+    const QByteArray before = fresh.DATA;
+    for (const auto& e : edits) {
+        EXPECT_TRUE(fresh.w_MULTI_PAR_VALUE(e.group, 0, e.id, e.value)) << e.id;
+        EXPECT_EQ(fresh.r_MULTI_PAR_VALUE(e.group, 0, e.id), 0) << e.id;
+    }
+    EXPECT_EQ(fresh.DATA, before) << "the new layout's overrides and the rest stay as they were";
 }
 
 // A key switch's "Key" and "Do" have no bytes in a zone either: they are kept
@@ -234,9 +266,17 @@ TEST(MultiParameters, KeySwitchKeyAndDoAreKeptPerZoneBesideTheImage)
     EXPECT_FALSE(multi.w_MULTI_PAR_VALUE(Keys, -1, 1808, 50));
     EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 2, 1808), 0);
 
+    // Zone 1's bytes are copied into zone 0 (a removal moves zones down):
+    // zone 0 takes zone 1's values, none of its own stay, zone 1 keeps them.
+    multi.Copy_KeySwitchValues(1, 0);
+    for (const int zone : {0, 1})
+        for (const auto& e : edits)
+            if (e.zone == 1)
+                EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, zone, e.id), e.value) << zone << " " << e.id;
+
     // Zone 1 goes: a zone appended later starts with nothing kept.
     multi.Keep_Zones(1);
-    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1808), 60);
+    EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 0, 1808), 72);
     multi.DATA = before;
     EXPECT_EQ(multi.r_MULTI_PAR_VALUE(Keys, 1, 1808), 0);
 

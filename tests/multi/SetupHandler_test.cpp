@@ -2,7 +2,10 @@
 // and the parameter messages and requests the keyboard receives.
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
+#include "emulator/EmulatorTesting.h"
 #include "multi/MultiEditFixture.h"
+
+#include "multi/SetupEQTimer.h"
 
 namespace {
 
@@ -118,36 +121,61 @@ TEST_F(SetupHandler, EachGroupStoresAndSendsItsEdit)
     }
 }
 
-// The multi's EQ and compressor and a key switch's "Key" and "Do" have no
-// bytes in the image: the edit is kept beside it, where the pages read it
-// back. EQ and compressor edits have no message; the key switch's fields go
-// out at their entry's address.
-TEST_F(SetupHandler, EditsWithoutBytesInTheImageAreKeptBesideIt)
+// A key switch's "Key" and "Do" have no bytes in the image: the edit is kept
+// beside it, where the page reads it back, and goes out at its entry's
+// address.
+TEST_F(SetupHandler, KeySwitchKeyAndDoAreKeptBesideTheImage)
 {
     using namespace SetupGroup;
     const struct {
         const char* name;
-        int group, zone, id, value;
+        int zone, id, value;
         int instance, parameter;
         Controls sent;
     } cases[] = {
-        {"EQ gain", EQ, 0, 2191, -127, 0, 0, {}},
-        {"compressor ratio", Compressor, 0, 2241, 89, 0, 0, {}},
-        {"EQ before the compressor", EQCompBar, 0, 2284, 1, 0, 0, {}},
-        {"Key of key switch 1 in zone 4", Keys, 3, 1808, 61, 18, 19, full(0, 5, 3, 3, 18, 19, 61)},
-        {"Do of key switch 12 in zone 3", Keys, 2, 2909, 1, 29, 18, full(0, 5, 2, 3, 29, 18, 1)},
+        {"Key of key switch 1 in zone 4", 3, 1808, 61, 18, 19, full(0, 5, 3, 3, 18, 19, 61)},
+        {"Do of key switch 12 in zone 3", 2, 2909, 1, 29, 18, full(0, 5, 2, 3, 29, 18, 1)},
     };
     const QByteArray before = multi().DATA;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        edit(c.group, c.zone, c.id, c.value, c.group == Keys ? 3 : 0, c.instance, c.parameter);
+        edit(Keys, c.zone, c.id, c.value, 3, c.instance, c.parameter);
         EXPECT_EQ(asControls(keyboard.sent()), c.sent);
         EXPECT_EQ(multi().DATA, before);
         EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
     }
     for (const auto& c : cases)
-        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(c.group, c.zone, c.id), c.value) << c.name;
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Keys, c.zone, c.id), c.value) << c.name;
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Keys, 2, 1808), 0) << "another zone's key switch";
+}
+
+// The keyboard has no message for the multi's EQ and compressor: an old-layout
+// multi keeps an edit in its effects section, and a run of edits goes out as
+// one effects block a moment after the last. A new-layout multi has no known
+// place for them: it keeps and sends nothing.
+TEST_F(SetupHandler, EQAndCompressorEditsGoOutAsOneEffectsBlock)
+{
+    using namespace SetupGroup;
+    for (const bool newLayout : {false, true}) {
+        SCOPED_TRACE(newLayout ? "new layout" : "old layout");
+        multi().DATA = multi_image::multiImage("Edited", std::vector<multi_image::ZoneSpec>(6), newLayout);
+        const QByteArray before = multi().DATA;
+        edit(EQ, 0, 2191, -12);
+        edit(Compressor, 0, 2241, 89);
+        edit(EQCompBar, 0, 2284, 1);
+        EXPECT_TRUE(keyboard.sent().isEmpty()) << "no message of their own";
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+        if (newLayout) {
+            EXPECT_FALSE(SetupEQTimer::TimerEQ.timer()->isActive());
+            EXPECT_EQ(multi().DATA, before);
+            continue;
+        }
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(EQ, 0, 2191), -12);
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Compressor, 0, 2241), 89);
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(EQCompBar, 0, 2284), 1);
+        ASSERT_TRUE(emulator_testing::waitFor([] { return !SetupEQTimer::TimerEQ.timer()->isActive(); }));
+        EXPECT_EQ(keyboard.sent(), QList<QByteArray>{device_wire::dumpReply(11, 0, 0, 1, 0, 1, multi().PackFX())});
+    }
 }
 
 // The riff page edits a position one part at a time; the other two parts are

@@ -4,12 +4,12 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "device/DumpReq_Module.h"
-#include "device/Sent_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupGroups.h"
+#include "multi/SetupEQTimer.h"
 #include "multi/SetupView.h"
 #include "multi/Setup_Menu_Module.h"
 #include "multi/ui/CMN_STPeqBarCon.h"
@@ -18,7 +18,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -56,11 +55,7 @@ SetupEQCOMP::SetupEQCOMP()
     connect(ExitC, &Button_Class::OpenMe, this, [this] { Global_Module::Set_But_RGB(*ExitC, 5); });
     connect(ExitC, &Button_Class::Click, this, &QWidget::close);
 
-    TimerEQ = new QTimer(this);
-    TimerEQ->setObjectName(QStringLiteral("TimerEQ"));
-    TimerEQ->setInterval(100);
-    TimerEQ->setSingleShot(true);
-    connect(TimerEQ, &QTimer::timeout, this, &SetupEQCOMP::TimerEQ_Action);
+    TimerEQ = SetupEQTimer::TimerEQ.timer();
 
     // Laid out hidden: nothing shows it.
     Button_Class* functions
@@ -168,4 +163,4 @@ void SetupEQCOMP::Butt_Click(int index)
                                y() + button->y() + button->height());
 }
 
-void SetupEQCOMP::TimerEQ_Action() { Sent_Module::Send_Edit_SetupFX(QByteArray(), 1, true); }
+void SetupEQCOMP::TimerEQ_Action() { SetupEQTimer::TimerEQ_Action(); }

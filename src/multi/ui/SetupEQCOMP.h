@@ -35,8 +35,8 @@ public:
     CMN_STPeqCon* CMN_STPeq = nullptr;
     CMN_STPcompCon* CMN_STPcomp = nullptr;
     CMN_STPeqBarCon* CMN_STPeqBar = nullptr;
-    // Sends the edited multi's whole effects block once when it fires;
-    // created off, and nothing switches it on.
+    // The multi module's deferred send (SetupEQTimer): an EQ or compressor
+    // edit arms it, and it sends the edited multi's whole effects block once.
     QTimer* TimerEQ = nullptr;
 
     // When set, the next activation clears it and asks for nothing.

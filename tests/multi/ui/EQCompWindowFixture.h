@@ -1,9 +1,11 @@
 #pragma once
 
-// The multi EQ and compressor window over a four-zone edited multi whose
-// effects section has settings of its own, opened as the multi editor's
-// "EQ + COMP" page opens it, with the keyboard on the virtual back end and
-// the receive engine taking what the window mirrors.
+// The multi EQ and compressor window over a four-zone edited multi of the
+// old layout (whose effects section keeps the EQ and compressor) with
+// effects settings of its own before them and its EQ and compressor all 0,
+// opened as the multi editor's "EQ + COMP" page opens it, with the keyboard
+// on the virtual back end and the receive engine taking what the window
+// mirrors.
 #include "device/DeviceWire.h"
 #include "multi/MultiEditFixture.h"
 
@@ -23,7 +25,8 @@
 namespace eq_comp_window {
 
 constexpr int Order = 2282, Bypass = 2283, Mode = 2284;
-constexpr int NewFX = 394;
+// The old layout's effects section, and the part of it that a paste keeps.
+constexpr int FXAt = 50, OldFX = 319, FXKept = 154;
 
 inline QByteArray effectsRequest() { return device_wire::dumpRequest(11, 0, 0, 1, 0); }
 
@@ -37,8 +40,9 @@ protected:
         // are built, as at start-up.
         ParameterControlDrawing::Install();
         ASSERT_NO_FATAL_FAILURE(MultiEditFixture::SetUp());
+        multi().DATA = multi_image::multiImage("Edited", std::vector<multi_image::ZoneSpec>(4), false);
         // Effects settings of its own, so a paste shows where it splices.
-        multi().DATA.replace(68, NewFX, device_wire::pattern(NewFX, 1));
+        multi().DATA.replace(FXAt, FXKept, device_wire::pattern(FXKept, 1));
         NQ4_MIDI_Declarations_Module::FIFO = std::make_shared<FIFOClass>();
     }
     void TearDown() override

@@ -212,21 +212,28 @@ TEST_F(SetupEQCOMPWindow, FunctionsPastesTheCopiedEQAndTheWindowFollows)
 {
     SetupEQCOMP& window = open();
     window.move(100, 50);
-    // A block copied elsewhere, with the multi's own EQ after its first 154
-    // data bytes.
-    const QByteArray copied = device_wire::pattern(NewFX, 9);
+    // A block copied elsewhere, with its own EQ and compressor after its
+    // first 154 data bytes: the multi's "Mode" (2284) 1, a bass gain of -20
+    // (2191) and a compressor ratio of 30 (2251).
+    QByteArray copied = device_wire::pattern(OldFX, 9);
+    copied.replace(284, 1, "\x01");
+    copied.replace(190, 2, QByteArray::fromHex("ffec"));
+    copied.replace(250, 2, QByteArray::fromHex("001e"));
     Copy_Module::Copy_SetEQ = MIDI_codec_Module::Data_Pack(copied);
-    multi().w_MULTI_PAR_VALUE(SetupGroup::EQCompBar, 0, Mode, 1);
+    ASSERT_EQ(stored(SetupGroup::EQCompBar, Mode), 0);
 
     AnsweringMenu menu;
     menu.code = Setup_Menu_Module::EQPaste;
     window.Butt_Click(0);
     EXPECT_EQ(menu.at, QPoint(100 + 17, 50 + 3 + 18)) << "at the button's lower-left corner";
-    const QByteArray expected = device_wire::pattern(NewFX, 1).left(154) + copied.mid(154);
+    const QByteArray expected = device_wire::pattern(FXKept, 1) + copied.mid(FXKept);
     EXPECT_EQ(keyboard.sent(), QList<QByteArray>{device_wire::dumpReply(11, 0, 0, 1, 0, 1,
                                                                         MIDI_codec_Module::Data_Pack(expected))});
-    EXPECT_EQ(multi().DATA.mid(68, NewFX), expected);
-    EXPECT_EQ(window.CMN_STPeq->x(), 6) << "the mirrored block refreshed the window";
+    EXPECT_EQ(multi().DATA.mid(FXAt, OldFX), expected);
+    // The mirrored block refreshed the window with the values it holds.
+    EXPECT_EQ(window.CMN_STPeq->x(), 6);
+    EXPECT_EQ(New_SetupModule::MLT_MEQ[2191].mValue, -20);
+    EXPECT_EQ(New_SetupModule::MLT_MEQ[2251].mValue, 30);
 
     keyboard.clearSent();
     window.Butt_Click(1);
