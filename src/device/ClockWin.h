@@ -82,6 +82,12 @@ public:
 
     // The question a repeated repeat asks, for the object number.
     static QString RepeatQuestion(int id);
+    // Arms TimerRR for the object-transfer engine. While the repeat question
+    // is up the timer waits: the engine's repeat stays armed and the timer
+    // starts once the question is answered.
+    void ArmRepeat();
+    // The repeat question is up (it runs a nested event loop).
+    bool Asking() const { return asking_; }
 
 private:
     ClockWin();
@@ -96,4 +102,5 @@ private:
     std::optional<LayerRequest> layerRequest_;
     QList<LayerRequest> algorithmRequests_;
     std::optional<int> zoneRequest_;
+    bool asking_ = false;
 };
