@@ -46,8 +46,8 @@ public:
     // 500 ms: ends the double-click interval of the drawn grids.
     QTimer* TW_Cancel_DnlCick = nullptr;
     // 1000 ms: the object-transfer engine's repeat request. The engine arms
-    // it (start) when it asks for an object and switches it off (stop) when
-    // the answer comes or the reception ends.
+    // it (ArmRepeat) when it asks for an object and switches it off (stop)
+    // when the answer comes or the reception ends.
     QTimer* TimerRR = nullptr;
 
     // Arms PrgCOMM_snd for the common block of channel. The channel is taken
