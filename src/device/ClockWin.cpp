@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -139,8 +140,17 @@ QString ClockWin::RepeatQuestion(int id)
     return QStringLiteral("Request object ID# ") + QString::number(id) + QStringLiteral(" again?");
 }
 
+void ClockWin::ArmRepeat()
+{
+    if (!asking_)
+        TimerRR->start();
+}
+
 void ClockWin::TimerRR_Action()
 {
+    // One question at a time: while it is up, the timer does not run.
+    if (asking_)
+        return;
     // Held for the whole action: the question runs a nested event loop, in
     // which a new reception may replace the engine.
     const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
@@ -151,9 +161,28 @@ void ClockWin::TimerRR_Action()
     // The first repeat of an object goes out unasked; asking for the same
     // object once more is the user's call, and Return asks again. After No
     // the reception waits until its caller stops it.
-    if (type == nOb_Type && id == nOb_ID
-        && Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes) == Dialogs::No)
-        return;
+    if (type == nOb_Type && id == nOb_ID) {
+        const int answersBefore = engine->Answers_Taken;
+        int answer = Dialogs::No;
+        {
+            asking_ = true;
+            const auto answered = qScopeGuard([this] { asking_ = false; });
+            answer = Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes);
+        }
+        // Replies went on arriving while the question was up. When one was
+        // taken, or the reception ended or was replaced, the object asked
+        // about no longer waits: the answer is moot, and the repeat the
+        // reception armed meanwhile starts now.
+        const bool stillWaiting = ObjectModule::I_O_I == engine && engine->Receive_ON && engine->RepeatReq
+            && engine->Answers_Taken == answersBefore && engine->mOb_Type == type && engine->mOb_ID == id;
+        if (!stillWaiting) {
+            if (ObjectModule::I_O_I && ObjectModule::I_O_I->RepeatReq)
+                TimerRR->start();
+            return;
+        }
+        if (answer == Dialogs::No)
+            return;
+    }
     nOb_Type = type;
     nOb_ID = id;
     engine->RepeatReqest();

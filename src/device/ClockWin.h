@@ -46,8 +46,8 @@ public:
     // 500 ms: ends the double-click interval of the drawn grids.
     QTimer* TW_Cancel_DnlCick = nullptr;
     // 1000 ms: the object-transfer engine's repeat request. The engine arms
-    // it (start) when it asks for an object and switches it off (stop) when
-    // the answer comes or the reception ends.
+    // it (ArmRepeat) when it asks for an object and switches it off (stop)
+    // when the answer comes or the reception ends.
     QTimer* TimerRR = nullptr;
 
     // Arms PrgCOMM_snd for the common block of channel. The channel is taken
@@ -82,6 +82,12 @@ public:
 
     // The question a repeated repeat asks, for the object number.
     static QString RepeatQuestion(int id);
+    // Arms TimerRR for the object-transfer engine. While the repeat question
+    // is up the timer waits: the engine's repeat stays armed and the timer
+    // starts once the question is answered.
+    void ArmRepeat();
+    // The repeat question is up (it runs a nested event loop).
+    bool Asking() const { return asking_; }
 
 private:
     ClockWin();
@@ -96,4 +102,5 @@ private:
     std::optional<LayerRequest> layerRequest_;
     QList<LayerRequest> algorithmRequests_;
     std::optional<int> zoneRequest_;
+    bool asking_ = false;
 };

@@ -7,6 +7,10 @@
 #include "effects/WriteFX.h"
 #include "model/NQ4Class.h"
 
+#include <algorithm>
+#include <deque>
+#include <utility>
+
 namespace DumpReq_Module {
 
 namespace {
@@ -37,12 +41,42 @@ void askChain(int number, int channel, int part, int slot)
     Dump_Request(number, DumpType::FXChain, sourceFor(number, channel), part, number != 0 ? 0 : slot);
 }
 
+// The requests whose replies have not come, oldest first. A reception asks
+// one item at a time and a timer a few layers at once; requests nobody
+// answers are given up beyond this many.
+constexpr std::size_t MostOwed = 256;
+
+std::deque<std::pair<int, int>>& owed()
+{
+    static std::deque<std::pair<int, int>> requests;
+    return requests;
+}
+
 } // namespace
 
 void Dump_Request(int number, int type, int source, int part, int index)
 {
+    std::deque<std::pair<int, int>>& requests = owed();
+    requests.emplace_back(type, number);
+    if (requests.size() > MostOwed)
+        requests.pop_front();
     Model_Module::Dump_Send(number, type, source, part, index, endOnly(), Model_Module::OpRequest);
 }
+
+bool TakeReply(int type, int number)
+{
+    // By type and number alone: what source, part and index the keyboard
+    // writes into its reply is not checked anywhere, and a stored chain's
+    // base and its boxes are each one request and one reply.
+    std::deque<std::pair<int, int>>& requests = owed();
+    const auto asked = std::find(requests.begin(), requests.end(), std::pair{type, number});
+    if (asked == requests.end())
+        return false;
+    requests.erase(asked);
+    return true;
+}
+
+void ForgetRequests() { owed().clear(); }
 
 int GET_BANK_N(int number) { return number / 128; }
 

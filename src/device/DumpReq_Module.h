@@ -10,6 +10,17 @@ namespace DumpReq_Module {
 // F7. Sends nothing when a field does not fit its byte.
 void Dump_Request(int number, int type, int source, int part, int index);
 
+// The replies the editor waits for. Every request sent is kept, by object
+// type and number, until a reply for that object comes: the receive engine
+// takes it off with TakeReply, which says whether the reply answers a
+// request. A reply nobody asked for (the keyboard sends its edit buffers of
+// its own accord after an edit on its panel) is still stored, but reports
+// nothing and starts nothing. The oldest requests are forgotten once many are
+// owed (a keyboard that answers none of them).
+bool TakeReply(int type, int number);
+// Nothing is owed any more (a test starting afresh, or a new connection).
+void ForgetRequests();
+
 // The two 7-bit bytes of an object number: number div 128 and number mod 128.
 int GET_BANK_N(int number);
 int GET_PROG_N(int number);

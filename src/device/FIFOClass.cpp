@@ -105,6 +105,8 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     const int part = ReplyBlock::At(block, PartAt);
     const int index = ReplyBlock::At(block, IndexAt);
     const int status = ReplyBlock::At(block, StatusAt);
+    // An acknowledgement answers a send, not a request.
+    ReplyAsked = echo || status == 0 || DumpReq_Module::TakeReply(type, number);
 
     if (status != 1) {
         NQ4ERRORMESS(block);
@@ -289,7 +291,11 @@ void FIFOClass::TerminateREC(int objectType)
 
 void FIFOClass::SendAgain(int, int, int, int, int, int received, int expected)
 {
+    // A wrong-size reply that answers nothing the editor asked for is only
+    // dropped: a keyboard sending on its own must not bury the screen.
+    if (!ReplyAsked)
+        return;
     if (!SendAgain_OK)
-        Dialogs::message(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
+        Dialogs::receptionMessage(QStringLiteral("Expected size : %1 Received: %2").arg(expected).arg(received));
     SendAgain_OK = !SendAgain_OK;
 }

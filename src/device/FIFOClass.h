@@ -65,6 +65,10 @@ public:
     QByteArray Bouncer;
     // Alternates with every wrong-size report.
     bool SendAgain_OK = false;
+    // The reply being handled answers a request the editor sent (or is the
+    // echo of a message it sent itself): only such a reply reports a wrong
+    // size or takes part in the effect algorithm capture.
+    bool ReplyAsked = true;
     // The last message handed to Receive, kept for the developer windows.
     QByteArray LastMessage;
 

@@ -117,7 +117,10 @@ void FIFOClass::ReceiveROM_FXChainBox(const QByteArray& block, int number, int, 
 }
 
 // Effect preset replies answer the algorithm capture's requests.
-void FIFOClass::ReceiveROM_FXBox(const QByteArray& block, int, int, int, int, int) { GetFXAlg::MidiExclRec(block); }
+void FIFOClass::ReceiveROM_FXBox(const QByteArray& block, int, int, int, int, int)
+{
+    GetFXAlg::MidiExclRec(block, ReplyAsked);
+}
 
 QString FIFOClass::Receive_ROM_FX_Chain(int number, const QByteArray&, bool)
 {

@@ -84,5 +84,5 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
 void FIFOClass::EXCEPTION_CHECK(const QByteArray& block)
 {
     if (ReplyBlock::At(block, TypeAt) == DumpType::FXPreset)
-        GetFXAlg::MidiExclRec(block);
+        GetFXAlg::MidiExclRec(block, ReplyAsked);
 }

@@ -49,8 +49,9 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
     using namespace DumpReq_Module;
     const QByteArray payload = ReplyBlock::Payload(block);
     // Number 0 names an edit buffer, never a stored object: such a reply
-    // is shown but asks nothing, or the walk would read an edit buffer.
-    const bool walks = number > 0;
+    // is shown but asks nothing, or the walk would read an edit buffer. A
+    // reply nobody asked for starts no walk either.
+    const bool walks = number > 0 && ReplyAsked;
     switch (type) {
     case DumpType::Program:
         switch (part) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ReceptionControls.h"
+#include "device/TransferRequests.h"
 
 #include <QByteArray>
 #include <QList>
@@ -79,7 +80,11 @@ public:
     // Every object-transfer message the keyboard sends, as the receive
     // engine's reply block (offset 4 the code 5A or 5B, offset 5 the message
     // code). A data acknowledgement (code 02) releases the send queue's next
-    // entry; the other messages belong to the transfers.
+    // entry; the other messages belong to the transfers. During a reception
+    // an info, a slice or a refusal is taken only when it answers the open
+    // or read the reception waits on: a late answer to an open sent twice,
+    // or to an object already finished, is ignored and leaves the repeat
+    // armed. Outside a reception an info answers only a pending delete.
     void Receive(QByteArray& block);
     // A data acknowledgement: while a send queue runs, the acknowledgement
     // that echoes the type and number of the entry on its way (and, for a
@@ -190,6 +195,12 @@ public:
     QByteArray RecBlock;   // the current object's bytes received so far
     bool RepeatReq = false;
     bool RepeatReqCancel = false;
+    // The opens and reads of the reception whose answers are owed: only the
+    // answer to the one waited on moves the reception on.
+    TransferRequests Requests;
+    // Answers the reception has acted on so far: the repeat question, asked
+    // while replies go on arriving, sees from it whether one came meanwhile.
+    int Answers_Taken = 0;
     // What went wrong in the reception, for its caller to report: the numbers
     // whose data stayed bad after every retry, and the refusals that left
     // the local copy as it was (number and refusal code).

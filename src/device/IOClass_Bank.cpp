@@ -53,6 +53,7 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Kept_Refusals.clear();
     Transfer_Failed = false;
     Slice_Tries = 0;
+    Requests.Clear();
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
     Action_Type = action;
@@ -78,6 +79,7 @@ QString IOClass::Open_Object(int type, int number)
     // the keyboard as another object's number.
     if (type < 0 || type > HighestField || number < 0 || number > HighestField)
         return QString();
+    Requests.Sent({TransferRequests::Open, type, number, 0});
     MIDI_Module::Send_sysex(OpenMessage(type, number));
     return QString();
 }
@@ -86,6 +88,7 @@ void IOClass::STOP_RECEIVE()
 {
     RepeatReqestCancel();
     Receive_ON = false;
+    Requests.Clear();
     if (ClockWin* clock = ClockWin::existing())
         clock->TimerRR->stop();
     Expected_Size = 0;

@@ -20,6 +20,7 @@ QString IOClass::Get_Opened_Obj(int offset, int length)
 {
     Ob_Offs = offset;
     Slice_Len = length;
+    Requests.Sent({TransferRequests::Read, Ob_Type, cur_ID, offset});
     MIDI_Module::Send_sysex(ReadMessage(Ob_Type, cur_ID, offset, length));
     return QString();
 }
@@ -137,7 +138,7 @@ void IOClass::RepeatReqest()
         RepeatReqCancel = false;
         return;
     }
-    ClockWin::instance().TimerRR->start();
+    ClockWin::instance().ArmRepeat();
 }
 
 void IOClass::RepeatReqestCancel()

@@ -12,27 +12,37 @@ void IOClass::Receive(QByteArray& block)
 {
     if (block.size() <= CodeAt)
         return;
-    // Every answer the engine knows disarms the repeat; anything else leaves
+    // Every answer the engine takes disarms the repeat; anything else leaves
     // an armed repeat armed. Each handler is the last use of the engine here:
     // a handler may start a reception that replaces this engine.
     switch (static_cast<unsigned char>(block[CodeAt])) {
-    case CodeData:
+    case CodeData: {
+        const std::optional<Message> slice = ParseBlock(block);
+        if (!Receive_ON || !slice
+            || !Requests.Answers({TransferRequests::Read, slice->type, slice->number, slice->offset}))
+            return;
+        ++Answers_Taken;
         RepeatReqestCancel();
         Receive_Load(block);
         break;
+    }
     case CodeAcknowledge:
         RepeatReqestCancel();
         Resp_Dack(block);
         break;
     case CodeRefuse: {
-        RepeatReqestCancel();
         const std::optional<Message> refusal = ParseBlock(block);
         const int code = refusal ? refusal->refusal : -1;
-        // A refusal during a reception answers the open; otherwise it
-        // answers a delete waiting for its answer, or the write on its way.
+        // A refusal during a reception answers its open or read; otherwise
+        // it answers a delete waiting for its answer, or the write on its way.
         if (Receive_ON) {
+            if (!Requests.RefusalAnswers())
+                return;
+            ++Answers_Taken;
+            RepeatReqestCancel();
             Resp_Nack(code);
         } else if (DeletePending) {
+            RepeatReqestCancel();
             // The answer to the delete: "not found" means the number holds
             // nothing now, so neither does the local copy; any other refusal
             // leaves the object where it was.
@@ -40,14 +50,27 @@ void IOClass::Receive(QByteArray& block)
                 Action_Type = 0;
             Delete_Answered(code == NackObjectNotFound);
         } else {
+            RepeatReqestCancel();
             Resp_Refused_Write(code);
         }
         break;
     }
-    case CodeInfo:
+    case CodeInfo: {
+        const std::optional<Message> info = ParseBlock(block);
+        if (!info)
+            return;
+        if (Receive_ON) {
+            if (!Requests.Answers({TransferRequests::Open, info->type, info->number, 0}))
+                return;
+            ++Answers_Taken;
+        } else if (Action_Type != ActionDelete) {
+            // Nothing is open: an info nobody asked for starts no read.
+            return;
+        }
         RepeatReqestCancel();
         Resp_Info(block);
         break;
+    }
     default:
         break;
     }

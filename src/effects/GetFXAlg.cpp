@@ -247,8 +247,15 @@ Capture& Shared()
 
 void Close() { state.reset(); }
 
-void MidiExclRec(const QByteArray& block)
+void MidiExclRec(const QByteArray& block, bool asked)
 {
+    if (!asked) {
+        if (!state && !OpenedUnasked) {
+            OpenedUnasked = true;
+            Shared();
+        }
+        return;
+    }
     Capture& c = Shared();
     const int number = ReplyBlock::Number(block);
     if (number > LastNumber)

@@ -116,9 +116,13 @@ inline ViewSlot<Hooks> Slot;
 
 // The receive engine hands over every type-12 data reply and every type-12
 // refusal while no send queue runs, as a reply block (four zero bytes, then
-// the message from its type byte to its F7). Opens the window when it is
-// closed, then stores the reply and asks for the sweep's next item.
-void MidiExclRec(const QByteArray& block);
+// the message from its type byte to its F7), and whether it answers a
+// request. An answer opens the window when it is closed, then is stored and
+// asks for the sweep's next item. A reply nobody asked for continues no
+// sweep and changes nothing: the keyboard's own first one opens the window,
+// once in the run (OpenedUnasked), and no later one opens it again.
+void MidiExclRec(const QByteArray& block, bool asked);
+inline bool OpenedUnasked = false;
 
 // The sweeps' first requests: number 1, part 0, 1 or 2, index 0.
 void GetAlgInfo();

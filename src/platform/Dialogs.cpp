@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
-#include <QStringList>
+#include <QList>
+#include <QScopeGuard>
+#include <QString>
 
 namespace {
 
@@ -16,7 +18,32 @@ public:
 NoDialogs g_none;
 Dialogs::Backend* g_backend = &g_none;
 bool g_holding = false;
-QStringList g_held;
+
+struct Held {
+    QString text;
+    bool reception = false;
+};
+QList<Held> g_held;
+// A message about received data is open or held.
+bool g_receptionUp = false;
+
+void show(const Held& held)
+{
+    if (!held.reception) {
+        Dialogs::backend().message(held.text);
+        return;
+    }
+    const auto closed = qScopeGuard([] { g_receptionUp = false; });
+    Dialogs::backend().message(held.text);
+}
+
+void showOrHold(const Held& held)
+{
+    if (g_holding)
+        g_held << held;
+    else
+        show(held);
+}
 
 } // namespace
 
@@ -26,12 +53,14 @@ Backend& backend() { return *g_backend; }
 
 void setBackend(Backend* backend) { g_backend = backend ? backend : &g_none; }
 
-void message(const QString& text)
+void message(const QString& text) { showOrHold({text, false}); }
+
+void receptionMessage(const QString& text)
 {
-    if (g_holding)
-        g_held << text;
-    else
-        backend().message(text);
+    if (g_receptionUp)
+        return;
+    g_receptionUp = true;
+    showOrHold({text, true});
 }
 
 void holdMessages() { g_holding = true; }
@@ -42,7 +71,7 @@ void releaseMessages()
     // A message may itself lead to another one (or to holding again); each
     // is taken off the list before it shows.
     while (!g_holding && !g_held.isEmpty())
-        backend().message(g_held.takeFirst());
+        show(g_held.takeFirst());
 }
 
 } // namespace Dialogs

@@ -45,6 +45,11 @@ inline int ask(const QString& text, Buttons buttons, Answer defaultButton)
 inline int ask(const QString& text, Buttons buttons) { return ask(text, buttons, usualDefault(buttons)); }
 // Shows a message, or keeps it for later while messages are held.
 void message(const QString& text);
+// A message about data received from the keyboard. A keyboard sends replies
+// faster than anyone can close messages, and each message runs a nested
+// event loop in which the next reply arrives: at most one of these is open
+// or held at a time, and one that comes meanwhile is dropped.
+void receptionMessage(const QString& text);
 
 // While held, messages wait, in order, instead of opening: start-up holds
 // them until the main window is open, so that none opens behind it and

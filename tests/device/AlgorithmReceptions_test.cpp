@@ -6,6 +6,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -189,9 +190,13 @@ TEST_F(AlgorithmReceptions, RepliesOfTheWrongSizeAreReportedAndNeverStored)
 {
     const QByteArray good = editReply(1, 0);
     const AlgControl* before = Alg_Fun_Module::AlgCnt.get();
-    receive(good.left(39) + char(0xF7));          // 40 bytes
-    receive(good.left(40) + hex("00f7"));         // 42 bytes
-    receive(good.left(39) + char(0xF7));          // 40 bytes again
+    // Each answers a request for the layer's algorithm.
+    for (const QByteArray& wrong : {good.left(39) + char(0xF7),      // 40 bytes
+                                    good.left(40) + hex("00f7"),     // 42 bytes
+                                    good.left(39) + char(0xF7)}) {   // 40 bytes again
+        DumpReq_Module::ASK_ALG(0, 1, 0);
+        receive(wrong);
+    }
     EXPECT_EQ(dialogs.messages, (QStringList{"Expected size : 40 Received: 39", "Expected size : 40 Received: 39"}))
         << "the first and third wrong sizes are reported, the second is not";
     EXPECT_TRUE(program(1).AlgData(0).isEmpty());

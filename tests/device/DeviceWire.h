@@ -5,6 +5,7 @@
 // and low, source, part, index) and its status byte. Also the virtual
 // keyboard output the receive tests start from.
 
+#include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
@@ -66,6 +67,18 @@ inline QByteArray dumpReply(int type, int number, int source, int part, int inde
 inline QByteArray statusReply(int type, int number, int source, int part, int index, int status)
 {
     return dumpReply(type, number, source, part, index, status, QByteArray(1, char(0xF7)));
+}
+
+// The editor had asked for what a dump reply is about before the test began
+// to watch what goes out, so the reply answers a request. The request itself
+// reaches no port.
+inline void askedFor(const QByteArray& reply)
+{
+    const auto at = [&reply](int i) { return static_cast<unsigned char>(reply.at(i)); };
+    MidiBackend* const port = MIDI_Module::backend();
+    MIDI_Module::setBackend(nullptr);
+    DumpReq_Module::Dump_Request(at(6) * 128 + at(7), at(5), at(8), at(9), at(10));
+    MIDI_Module::setBackend(port);
 }
 
 // The object-transfer engine's data acknowledgement (code 5A 02), bare: it

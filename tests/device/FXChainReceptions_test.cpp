@@ -4,6 +4,7 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
@@ -388,8 +389,13 @@ TEST_F(FXChainReceptions, AStoredBaseOfTheWrongSizeIsReportedAndTheWalkWaits)
     engine().StartRec(13, 0, 0, &stat, &bar, &timer);
     backend.clearSent();
 
-    for (int data : {287, 289, 287}) // reply blocks of 299, 301, 299 bytes
+    // Each reply answers a request for the chain (the first one's, then
+    // the user's asking again).
+    for (int data : {287, 289, 287}) { // reply blocks of 299, 301, 299 bytes
+        DumpReq_Module::ASK_FX_CHAIN(1, 0, 0);
+        backend.clearSent();
         feed(dataReply(13, 1, 32, 0, 0, QByteArray(data, '\x33') + char(0xF7)));
+    }
     EXPECT_EQ(dialogs.messages,
               (QStringList{"Expected size : 300 Received: 299", "Expected size : 300 Received: 299"}));
     EXPECT_TRUE(backend.sent().isEmpty());

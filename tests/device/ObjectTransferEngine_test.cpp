@@ -300,16 +300,20 @@ TEST_F(ObjectTransferEngine, BadSlicesAreDroppedAndAskedForAgain)
     badSum[badSum.size() - 3] = char((badSum[badSum.size() - 3] + 1) & 0x7F);
     QByteArray corrupted = slice(138, 5, object, 0, 1000);
     corrupted[40] = char(corrupted[40] ^ 0x01);
+    // A slice for another object or offset answers no read of this one (a
+    // late answer, say): it is ignored and the read stays waited on, under
+    // the repeat. A slice for the read sent but bad is asked for again.
     const struct {
         const char* what;
         QByteArray message;
+        bool askedAgain;
     } cases[] = {
-        {"checksum", badSum},
-        {"corrupted byte", corrupted},
-        {"type", slice(155, 5, object, 0, 1000)},
-        {"number", slice(138, 6, object, 0, 1000)},
-        {"offset", slice(138, 5, object, 1000, 500)},
-        {"length", slice(138, 5, object, 0, 999)},
+        {"checksum", badSum, true},
+        {"corrupted byte", corrupted, true},
+        {"length", slice(138, 5, object, 0, 999), true},
+        {"type", slice(155, 5, object, 0, 1000), false},
+        {"number", slice(138, 6, object, 0, 1000), false},
+        {"offset", slice(138, 5, object, 1000, 500), false},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -318,8 +322,11 @@ TEST_F(ObjectTransferEngine, BadSlicesAreDroppedAndAskedForAgain)
         backend.clearSent();
         answer(c.message);
         EXPECT_TRUE(engine.RecBlock.isEmpty()) << c.what;
-        EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 1000)}) << c.what;
+        EXPECT_EQ(backend.sent(), c.askedAgain ? QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 1000)}
+                                               : QList<QByteArray>{})
+            << c.what;
         EXPECT_TRUE(engine.RepeatReq) << c.what;
+        EXPECT_TRUE(repeatTimer().isActive()) << c.what;
         // The good slice that follows is taken as if nothing had happened.
         answer(slice(138, 5, object, 0, 1000));
         answer(slice(138, 5, object, 1000, 500));
@@ -438,13 +445,15 @@ TEST_F(ObjectTransferEngine, IdleOpensSendNothingButTheTestOpenDoes)
 // A late info after a reception has ended is still answered with a read, but
 // nothing is left repeating: with no reception the repeat could only ask the
 // user about an object nobody waits for.
-TEST_F(ObjectTransferEngine, AnInfoAfterTheReceptionEndedArmsNoRepeat)
+// Nothing is open any more: a late info asks for no slice of it.
+TEST_F(ObjectTransferEngine, AnInfoAfterTheReceptionEndedStartsNoRead)
 {
     engine.REQUEST_ROM_ONE(138, 5, 5, 0, 0);
     engine.STOP_RECEIVE();
     backend.clearSent();
     answer(IOClass::InfoMessage(138, 5, 100, "Late"));
-    EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::ReadMessage(138, 5, 0, 100)});
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(engine.Expected_Size, 0);
     EXPECT_FALSE(engine.RepeatReq);
     EXPECT_FALSE(repeatTimer().isActive());
 }
@@ -454,12 +463,14 @@ TEST_F(ObjectTransferEngine, ReceivedNamesKeepOnlyPrintableBytes)
     QByteArray info = IOClass::InfoMessage(138, 4, 10, "");
     const QByteArray raw = device_wire::bytes({0x41, 0x13, 0x14, 0x1F, 0x80, 0x42});
     info.replace(16, raw.size(), raw);
-    engine.REQUEST_ROM_BANK_NAME(138, 1, 9, 0, 0);
+    engine.REQUEST_ROM_BANK_NAME(138, 4, 9, 0, 0);
     answer(info);
     EXPECT_EQ(engine.oName[4], QString::fromLatin1("A \x14\x1f B") + QString(14, ' '));
 
     // A number beyond the names is handled without keeping its name.
+    engine.REQUEST_ROM_BANK_NAME(138, 12000, 12000, 0, 0);
     answer(IOClass::InfoMessage(138, 12000, 10, "Far"));
+    EXPECT_FALSE(engine.Receive_ON);
     EXPECT_EQ(engine.NameOf(12000), QString());
 }
 

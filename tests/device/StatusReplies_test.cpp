@@ -4,6 +4,7 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
 #include "device/Error_Handlers.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
@@ -149,7 +150,8 @@ TEST_F(StatusReplies, AnAcknowledgementOfAnotherObjectThanTheFollowUpsReleasesTh
 TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
 {
     // With no queue running, an effect preset refusal is the algorithm
-    // capture's empty reply: it asks for the next number.
+    // capture's empty reply: it asks for the next number, when it answers
+    // the capture's request.
     const QList<QByteArray> nothing;
     const QList<QByteArray> nextInfo{dumpRequest(12, 301, 0, 0, 0)};
     const struct {
@@ -157,16 +159,22 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
         bool queueRuns;
         int type, status;
         const QList<QByteArray>& sent;
+        bool asked = true;
     } cases[] = {
         {"program refused, no queue", false, 2, 2, nothing},
         {"chain refused, no queue", false, 13, 127, nothing},
         {"effect preset refused, no queue", false, 12, 2, nextInfo},
+        {"effect preset refused unasked, no queue", false, 12, 2, nothing, false},
         {"effect preset refused, queue runs", true, 12, 2, nothing},
         {"program refused, queue runs", true, 2, 5, nothing},
     };
     for (const auto& c : cases) {
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
+        DumpReq_Module::ForgetRequests();
+        if (c.asked)
+            DumpReq_Module::Dump_Request(300, c.type, 0, 0, 0);
+        backend.clearSent();
         if (c.queueRuns)
             startQueue(3);
         feed(statusReply(c.type, 300, 32, 0, 0, c.status));
@@ -180,6 +188,7 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
         }
     }
     GetFXAlg::Close();
+    GetFXAlg::OpenedUnasked = false;
 }
 
 TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)

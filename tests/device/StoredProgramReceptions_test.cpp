@@ -123,7 +123,12 @@ protected:
     }
 
     RecordingEngine& engine() { return static_cast<RecordingEngine&>(*NQ4_MIDI_Declarations_Module::FIFO); }
-    void receive(const QByteArray& message) { engine().Receive(message); }
+    // A reply to a request of the editor's.
+    void receive(const QByteArray& message)
+    {
+        device_wire::askedFor(message);
+        engine().Receive(message);
+    }
     ObjProgramClass& program(int number) { return Declaration_Module::NQ4OBJ->Program[std::size_t(number)]; }
 
     QStringList shown;
@@ -220,6 +225,12 @@ TEST_F(StoredProgramReceptions, StoredChainIsWalkedBoxByBoxAsTheStoreCountsThem)
     }
     EXPECT_EQ(backend.sent(), asked);
     EXPECT_EQ(engine().calls, (QStringList{"chain 40", "box 40 0", "box 40 1", "box 40 2"}));
+
+    // A chain the keyboard sends unasked starts no walk.
+    backend.clearSent();
+    DumpReq_Module::ForgetRequests();
+    engine().Receive(stored(13, 40, 0, hex("01f7")));
+    EXPECT_TRUE(backend.sent().isEmpty());
 }
 
 TEST_F(StoredProgramReceptions, ChainWalkNeverAsksPastBoxFifteen)

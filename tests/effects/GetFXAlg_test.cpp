@@ -66,6 +66,8 @@ protected:
         tables.parOffset = QByteArray(3000, char(0x33));
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(tables);
         GetFXAlg::Opener.install(this, {[this] { ++opened; }});
+        GetFXAlg::OpenedUnasked = false;
+        DumpReq_Module::ForgetRequests();
     }
     void TearDown() override
     {
@@ -79,7 +81,14 @@ protected:
         KeyboardOutput::TearDown();
     }
 
+    // A reply to the capture's request for its number, part and index; the
+    // request went out before the test looks at what is sent.
     void feed(const QByteArray& message)
+    {
+        askedFor(message);
+        feedUnasked(message);
+    }
+    void feedUnasked(const QByteArray& message)
     {
         const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
         engine->Receive(message);
@@ -308,6 +317,41 @@ TEST_F(GetFXAlgCapture, PresetNamesAreKeptOrClearedAndTheSweepGoesOn)
 }
 
 // ---- window lifetime ------------------------------------------------------
+
+// Replies the keyboard sends of its own accord continue no sweep and change
+// nothing; the first opens the window, and no later one opens it again.
+TEST_F(GetFXAlgCapture, RepliesNobodyAskedForOpenTheWindowOnceAndChangeNothing)
+{
+    setCount(5, 9);
+    const QList<QByteArray> unasked{
+        reply(5, 0, 0, info("Plate", 6, 1, 4, "Rvrb")),
+        reply(40, 1, 0, record("Mix")),
+        reply(4, 2, 0, "Big Hall Preset     "),
+        refusal(9, 0),
+    };
+    for (const QByteArray& message : unasked)
+        feedUnasked(message);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(takeSent().isEmpty());
+    EXPECT_FALSE(pausing());
+    EXPECT_EQ(FXALGModule::Catalogue().algParCount(5), 9);
+    EXPECT_EQ(capture().List1[5], "5");
+    EXPECT_EQ(capture().List3[4], "4");
+    EXPECT_TRUE(capture().FXAlgPar.empty());
+    EXPECT_EQ(capture().statA, "");
+
+    GetFXAlg::Close();
+    for (const QByteArray& message : unasked)
+        feedUnasked(message);
+    EXPECT_EQ(GetFXAlg::Existing(), nullptr) << "closed by the user, it stays closed";
+
+    // An answer is taken once: the same reply again answers nothing.
+    feed(unasked[0]);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(takeSent(), QList<QByteArray>{request(6, 0, 0)});
+    feedUnasked(unasked[0]);
+    EXPECT_TRUE(takeSent().isEmpty());
+}
 
 TEST_F(GetFXAlgCapture, ClosingDuringASweepStartsAfreshWithTheNextReply)
 {

@@ -6,6 +6,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/TransferRoad.h"
 
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
@@ -79,35 +80,13 @@ protected:
 
     // Lets every queued answer, and every message it leads to, play out.
     // The repeat timer is never waited for: it is fired by repeat().
-    void settle()
-    {
-        qsizetype seen = -1;
-        for (int round = 0; round < 1000 && seen != emulator.received.size() + emulator.replied.size(); ++round) {
-            seen = emulator.received.size() + emulator.replied.size();
-            for (int i = 0; i < 5; ++i)
-                QCoreApplication::processEvents();
-        }
-    }
-
-    // What the repeat timer does when its 1000 ms have passed; only an armed
-    // timer may fire.
-    void repeat()
-    {
-        ASSERT_TRUE(clock().TimerRR->isActive()) << "the repeat request was not armed";
-        clock().TimerRR->stop();
-        QMetaObject::invokeMethod(clock().TimerRR, "timeout", Qt::DirectConnection);
-    }
+    void settle() { rt9emu::road::settle(emulator); }
+    void repeat() { rt9emu::road::fireRepeat(); }
 
     // The editor's messages, framed by the emulator's own hand.
     QByteArray message(int code, std::initializer_list<int> twoGroups, std::initializer_list<int> threeGroups)
     {
-        QByteArray m = emulator.objects().header();
-        m.append(char(0x5A)).append(char(code)).append('\0');
-        for (int v : twoGroups)
-            ObjectServer::put2(m, v);
-        for (int v : threeGroups)
-            ObjectServer::put3(m, v);
-        return m.append(char(0xF7));
+        return rt9emu::road::transferMessage(emulator.objects().header(), code, twoGroups, threeGroups);
     }
     QByteArray open(int number) { return message(ObjectServer::Open, {ProgramType, number}, {}); }
     QByteArray read(int number, int offset, int length)

@@ -49,8 +49,10 @@ protected:
     }
     void TearDown() override { GetFXAlg::Close(); }
 
+    // A reply to the capture's own request.
     static void receive(const QByteArray& message)
     {
+        device_wire::askedFor(message);
         const std::shared_ptr<FIFOClass> engine = NQ4_MIDI_Declarations_Module::FIFO;
         engine->Receive(message);
     }

@@ -1,0 +1,406 @@
+// A keyboard that answers later than the editor's repeat period, or sends
+// what nobody asked for, against the emulator. Whatever the fault: at most
+// one question or message is open at a time, every read asks for the object
+// that is open, nothing goes to the keyboard once a reception has ended, and
+// the objects filed are the keyboard's.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/ObjectServer.h"
+#include "emulator/ReplyGate.h"
+#include "emulator/TransferRoad.h"
+#include "emulator/Wire.h"
+
+#include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
+#include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "effects/GetFXAlg.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "platform/VirtualMidiBackend.h"
+#include "support/ScriptedSeams.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+// Named for the unity build, which joins the emulator's test files.
+namespace keyboard_faults {
+namespace {
+
+using rt9emu::ObjectServer;
+using rt9emu::ReplyGate;
+using rt9emu::openEditorRoad;
+namespace wire = rt9emu::wire;
+
+constexpr int ProgramType = 138;
+constexpr int Chunk = 1000;
+constexpr int ObjectSize = 1500;  // read as slices at 0 and 1000
+
+QByteArray image(int number)
+{
+    QByteArray bytes = QByteArray("Program ").append(QByteArray::number(number)).leftJustified(20, ' ');
+    for (int i = 0; i < ObjectSize; ++i)
+        bytes.append(char((i * 13 + number * 5) & 0xFF));
+    return bytes;
+}
+
+// Questions and messages that stay open while `whileOpen` runs, as a modal
+// window runs a nested event loop: what arrives meanwhile is handled inside.
+class ModalDialogs : public ScriptedDialogs {
+public:
+    int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
+    {
+        const Open open(*this);
+        return ScriptedDialogs::ask(text, buttons, defaultButton);
+    }
+    void message(const QString& text) override
+    {
+        const Open open(*this);
+        ScriptedDialogs::message(text);
+    }
+
+    std::function<void()> whileOpen;
+    int mostOpen = 0;
+
+private:
+    struct Open {
+        explicit Open(ModalDialogs& d) : dialogs(d)
+        {
+            dialogs.mostOpen = qMax(dialogs.mostOpen, ++dialogs.open);
+            if (dialogs.open == 1 && dialogs.whileOpen)
+                dialogs.whileOpen();
+        }
+        ~Open() { --dialogs.open; }
+        ModalDialogs& dialogs;
+    };
+    int open = 0;
+};
+
+// The rows of the table below play their faults through these helpers.
+class KeyboardFaults : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        savedChunk = ObjectModule::Chunk_Size_IN;
+        ObjectModule::Chunk_Size_IN = Chunk;
+        // The test fires the repeat by hand; on its own it would fire only
+        // after a time no test run reaches.
+        clock().TimerRR->stop();
+        clock().TimerRR->setInterval(std::numeric_limits<int>::max());
+        emulator.attach(backend);
+        gate = std::make_unique<ReplyGate>(emulator);
+        GetFXAlg::Opener.install(&captureOwner, {[this] { ++captureOpened; }});
+    }
+    void TearDown() override
+    {
+        GetFXAlg::Opener.remove(&captureOwner);
+        GetFXAlg::Close();
+        GetFXAlg::OpenedUnasked = false;
+        clock().TimerRR->stop();
+        clock().TimerRR->setInterval(1000);
+        ObjectModule::Chunk_Size_IN = savedChunk;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    // Each row of a table starts from a keyboard holding programs 1 and 3
+    // (and 2 unless told otherwise), an empty local store and nothing owed.
+    void freshRow(bool withProgram2 = true)
+    {
+        if (ObjectModule::I_O_I)
+            ObjectModule::I_O_I->STOP_RECEIVE();
+        clock().TimerRR->stop();
+        clock().nOb_ID = clock().nOb_Type = 0;
+        emulator.objects().clear();
+        for (int n = 1; n <= 3; ++n) {
+            if (n != 2 || withProgram2)
+                emulator.objects().put(ProgramType, n, image(n));
+        }
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        DumpReq_Module::ForgetRequests();
+        GetFXAlg::Close();
+        GetFXAlg::OpenedUnasked = false;
+        captureOpened = 0;
+        gate->holding = false;
+        gate->held.clear();
+        dialogs.asked.clear();
+        dialogs.messages.clear();
+        dialogs.answers.clear();
+        dialogs.whileOpen = nullptr;
+        dialogs.mostOpen = 0;
+        emulator.received.clear();
+    }
+
+    static ClockWin& clock() { return ClockWin::instance(); }
+    static IOClass& engine() { return *ObjectModule::I_O_I; }
+
+    // Lets every answer the gate lets through, and what it leads to, play
+    // out. The repeat timer is never waited for: repeat() fires it.
+    void settle() { rt9emu::road::settle(emulator); }
+    // The oldest `count` held answers arrive one after another, each played
+    // out before the next; -1: all those held now.
+    void release(int count = -1)
+    {
+        if (count < 0) {
+            gate->release();
+            settle();
+        }
+        for (int i = 0; i < count; ++i) {
+            gate->release(1);
+            settle();
+        }
+    }
+    void repeat()
+    {
+        rt9emu::road::fireRepeat();
+        settle();
+    }
+
+    // The editor's messages, framed by the emulator's own hand.
+    QByteArray message(int code, std::initializer_list<int> twoGroups, std::initializer_list<int> threeGroups = {})
+    {
+        return rt9emu::road::transferMessage(emulator.objects().header(), code, twoGroups, threeGroups);
+    }
+    QByteArray open(int number) { return message(ObjectServer::Open, {ProgramType, number}); }
+    QByteArray read(int number, int offset, int length)
+    {
+        return message(ObjectServer::Read, {ProgramType, number}, {offset, length});
+    }
+    QList<QByteArray> objectMessages(int number)
+    {
+        return {open(number), read(number, 0, Chunk), read(number, Chunk, ObjectSize - Chunk)};
+    }
+
+    // The object-transfer messages among what the editor sent.
+    QList<QByteArray> transfers() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : emulator.received) {
+            if (ObjectServer::isObjectMessage(m))
+                out.append(m);
+        }
+        return out;
+    }
+
+    void expectFiled(const char* row, std::initializer_list<int> numbers)
+    {
+        for (int n : numbers)
+            EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA, emulator.objects().get(ProgramType, n))
+                << row << ": program " << n;
+    }
+
+    // What holds whatever the fault.
+    void expectSettled(const char* row)
+    {
+        EXPECT_LE(dialogs.mostOpen, 1) << row << ": a question or message opened over another";
+        // Each read asks for the object opened last.
+        int opened = -1;
+        for (const QByteArray& m : transfers()) {
+            const int code = static_cast<unsigned char>(m[6]);
+            const int number = ObjectServer::get2(m, 10);
+            if (code == ObjectServer::Open)
+                opened = number;
+            else if (code == ObjectServer::Read)
+                EXPECT_EQ(number, opened) << row << ": a read for an object no longer open";
+        }
+        // Every answer still held arrives: none of them sends anything more.
+        const qsizetype sent = emulator.received.size();
+        gate->holding = false;
+        release();
+        EXPECT_EQ(emulator.received.size(), sent) << row << ": sent after the end";
+        EXPECT_FALSE(ObjectModule::I_O_I && engine().Receive_ON) << row;
+        EXPECT_FALSE(clock().TimerRR->isActive()) << row;
+    }
+
+    VirtualMidiBackend backend;
+    rt9emu::Emulator emulator;
+    std::unique_ptr<ReplyGate> gate;
+    ModalDialogs dialogs;
+    QObject captureOwner;
+    int captureOpened = 0;
+    int savedChunk = 0;
+};
+
+// A bank reception whose answers come after the repeat period: the open of
+// program 1 goes out twice and both answers arrive, the second while the
+// first one's read is waited on; the read's answer is late too, so program 1
+// is repeated once more, which asks the user. While the question is up the
+// late answers arrive and the reception goes on to program 2.
+void lateFirstObject(KeyboardFaults& f, std::function<void()> whileAsked)
+{
+    f.gate->holding = true;
+    f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
+    f.settle();
+    f.repeat();    // the first repeat goes out unasked
+    f.release(1);  // the info answering the first open: the first read goes out
+    f.release(1);  // the info answering the repeat: the read is still waited on
+    f.dialogs.whileOpen = std::move(whileAsked);
+    f.repeat();    // program 1 once more: the question
+}
+
+// The answers still on their way arrive: the bank ends whole, program 1
+// read once from its first open, nothing of it asked again.
+void expectTheWholeBankAfterTheLateFirst(KeyboardFaults& f)
+{
+    f.gate->holding = false;
+    f.release();
+    EXPECT_EQ(f.transfers(),
+              QList<QByteArray>{f.open(1)} + f.objectMessages(1) + f.objectMessages(2) + f.objectMessages(3));
+    f.expectFiled("late answers", {1, 2, 3});
+}
+
+struct FaultRow {
+    const char* name;
+    std::function<void(KeyboardFaults&)> play;
+};
+
+TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
+{
+    const FaultRow rows[] = {
+        {"late answers, Yes while the reception goes on",
+         [](KeyboardFaults& f) {
+             lateFirstObject(f, [&f] {
+                 f.release(2);  // program 1's first slice, then its last: program 2 is opened
+                 EXPECT_EQ(f.transfers().last(), f.open(2));
+                 EXPECT_TRUE(f.engine().RepeatReq);
+                 EXPECT_FALSE(f.clock().TimerRR->isActive()) << "the repeat waits while asked";
+                 // Should the timer fire all the same, it asks nothing more.
+                 QMetaObject::invokeMethod(f.clock().TimerRR, "timeout", Qt::DirectConnection);
+                 f.dialogs.answers = {Dialogs::Yes};
+             });
+             EXPECT_EQ(f.dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")});
+             // The answer is moot: program 1 is filed, and the repeat now runs
+             // for program 2, which is not asked for again yet.
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1)} + f.objectMessages(1) + QList{f.open(2)}));
+             EXPECT_TRUE(f.clock().TimerRR->isActive());
+             expectTheWholeBankAfterTheLateFirst(f);
+         }},
+        {"late answers, No while the reception goes on",
+         [](KeyboardFaults& f) {
+             lateFirstObject(f, [&f] {
+                 f.release(2);
+                 f.dialogs.answers = {Dialogs::No};
+             });
+             EXPECT_TRUE(f.clock().TimerRR->isActive()) << "No about a filed object leaves program 2 repeated";
+             expectTheWholeBankAfterTheLateFirst(f);
+         }},
+        {"late answers to one object asked for three times",
+         [](KeyboardFaults& f) {
+             // Yes sends the open a third time while the answers to the first
+             // two and to the first read are on their way.
+             lateFirstObject(f, [&f] { f.dialogs.answers = {Dialogs::Yes}; });
+             f.engine().STOP_RECEIVE();  // the user gives up the bank ...
+             f.engine().REQUEST_ROM_ONE(ProgramType, 2, 2, 0, 0);  // ... and asks for program 2 alone
+             f.gate->holding = false;
+             f.release();
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1), f.read(1, 0, Chunk), f.open(1)}
+                                       + f.objectMessages(2)));
+             f.expectFiled("one object", {2});
+             EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1].DATA.isEmpty()) << "late slices of program 1 are not filed";
+         }},
+        {"a late refusal of a missing object",
+         [](KeyboardFaults& f) {
+             f.freshRow(false);
+             f.gate->holding = true;
+             Declaration_Module::NQ4OBJ->Program[3].DATA = "old copy";
+             f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
+             f.settle();
+             f.release(3);  // program 1 whole: program 2 is opened
+             f.repeat();    // and opened again before its refusal comes
+             f.release(1);  // the first refusal: program 3 is opened
+             f.release(1);  // the second refusal answers the repeat, not program 3's open
+             EXPECT_TRUE(f.engine().Receive_ON);
+             f.gate->holding = false;
+             f.release();
+             EXPECT_EQ(f.transfers(), (f.objectMessages(1) + QList{f.open(2), f.open(2)} + f.objectMessages(3)));
+             f.expectFiled("late refusal", {1, 3});
+             EXPECT_TRUE(f.dialogs.asked.isEmpty());
+         }},
+        {"replies nobody asked for, while idle",
+         [](KeyboardFaults& f) {
+             const QByteArray& h = f.emulator.objects().header();
+             const QByteArray info = QByteArray("Plate").leftJustified(20, ' ') + QByteArray::fromHex("00060104") + "Rvrb";
+             QByteArray slice = h + QByteArray::fromHex("5a0100");
+             const QByteArray packed = wire::pack(image(2).mid(20, Chunk));
+             ObjectServer::put2(slice, ProgramType);
+             ObjectServer::put2(slice, 2);
+             ObjectServer::put3(slice, 0);
+             ObjectServer::put3(slice, Chunk);
+             slice.append(packed);
+             ObjectServer::put2(slice, ObjectServer::checksum(packed));
+             slice.append(char(0xF7));
+             QByteArray objectInfo = h + QByteArray::fromHex("5a0500");
+             ObjectServer::put2(objectInfo, ProgramType);
+             ObjectServer::put2(objectInfo, 2);
+             ObjectServer::put3(objectInfo, ObjectSize);
+             objectInfo.append('\0').append(QByteArray("Program 2").leftJustified(20, '\0')).append(char(0xF7));
+             const QList<QByteArray> unasked{
+                 // An edit-buffer algorithm of 248 bytes (40 expected), a
+                 // program common block one byte long, a stored chain base
+                 // too short.
+                 wire::dumpMessage(h, {5, 0, 0, 1, 0}, wire::Data, QByteArray(236, '\x11')),
+                 wire::dumpMessage(h, {2, 0, 3, 0, 0}, wire::Data, QByteArray(173, '\x22')),
+                 wire::dumpMessage(h, {13, 1, 32, 0, 0}, wire::Data, QByteArray(100, '\x33')),
+                 // Effect algorithm information, a parameter, a refusal.
+                 wire::dumpMessage(h, {12, 5, 0, 0, 0}, wire::Data, wire::pack(info)),
+                 wire::dumpMessage(h, {12, 40, 0, 1, 0}, wire::Data, wire::pack(info)),
+                 wire::statusReply(h, {12, 9, 0, 0, 0}, 3),
+                 // An object's info, a slice of it, a refusal.
+                 objectInfo,
+                 slice,
+                 h + QByteArray::fromHex("5a030004f7"),
+             };
+             for (int round = 0; round < 30; ++round) {
+                 for (const QByteArray& m : unasked)
+                     f.emulator.sendUnsolicited(m);
+             }
+             f.settle();
+             EXPECT_TRUE(f.dialogs.messages.isEmpty());
+             EXPECT_TRUE(f.dialogs.asked.isEmpty());
+             EXPECT_EQ(f.captureOpened, 1) << "the capture window opens once, and asks nothing";
+             EXPECT_TRUE(f.emulator.received.isEmpty()) << "the editor answers nothing it did not ask for";
+             EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[2].DATA.isEmpty());
+         }},
+        {"wrong-size answers arriving while the report of the first is open",
+         [](KeyboardFaults& f) {
+             // The editor asks four layers' algorithms; the keyboard answers
+             // each with 248 bytes, the last three while the report of the
+             // first is up.
+             f.gate->holding = true;
+             for (int layer = 0; layer < 4; ++layer)
+                 DumpReq_Module::ASK_ALG(0, 0, layer);
+             f.settle();
+             f.gate->held.clear();
+             for (int layer = 0; layer < 4; ++layer)
+                 f.emulator.sendUnsolicited(wire::dumpMessage(f.emulator.objects().header(), {5, 0, 0, 1, layer},
+                                                              wire::Data, QByteArray(236, '\x11')));
+             f.settle();
+             f.dialogs.whileOpen = [&f] { f.release(); };
+             f.release(1);
+             EXPECT_EQ(f.dialogs.messages, QStringList{QStringLiteral("Expected size : 40 Received: 248")});
+         }},
+    };
+    for (const FaultRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshRow();
+        row.play(*this);
+        expectSettled(row.name);
+    }
+}
+
+} // namespace
+} // namespace keyboard_faults
