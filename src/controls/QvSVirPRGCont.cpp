@@ -276,6 +276,9 @@ void QvSVirPRGCont::SetValue(int channel, int layer, int value)
 
 void QvSVirPRGCont::PutValue(int channel, int index, int value)
 {
+    // One entry serves every channel and layer: the value is weighed against
+    // the range of the one it goes to, not of the one drawn last.
+    takeDependentRange(channel, index);
     if (value < Min || value > Max)
         return;
     mValue = value;

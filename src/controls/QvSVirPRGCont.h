@@ -141,7 +141,8 @@ public:
     void SetMinMax(int first, int last);
     // A value from the keyboard or a store: stored as given and repainted.
     void SetValue(int channel, int layer, int value);
-    // A value chosen in a menu or pop-up: ignored outside Min..Max, otherwise
+    // A value chosen in a menu or pop-up: ignored outside Min..Max (a range
+    // that follows another value taken for that channel and layer), otherwise
     // stored and dispatched, also when it equals the old one. An organ entry
     // whose sending is held back (BlockDragSend) is still sent: through
     // DeferSend when one is installed, otherwise at once. So is an arrow-key
@@ -302,6 +303,10 @@ public:
     static inline SpokenValueChooser ShowSpokenValueList;
 
 private:
+    // Brings a range that follows another value of the channel or layer (the
+    // transpose and coarse pitch of a layer, the sends, the drawbars) up to
+    // that channel's or layer's.
+    void takeDependentRange(int channel, int layer);
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);

@@ -329,9 +329,46 @@ bool differs(int limit, int bound) { return limit != New_ProgramModule::NoLimit 
 
 } // namespace
 
+void QvSVirPRGCont::takeDependentRange(int channel, int layer)
+{
+    using namespace New_ProgramModule;
+    if (!validChannel(channel))
+        return;
+    const auto c = std::size_t(channel);
+    switch (DomainType) {
+    case ParameterFamily::Layer: {
+        if (!validLayer(layer))
+            return;
+        const auto l = std::size_t(layer);
+        if (xIndex == 2 || xIndex == 218) {
+            const int low = (xIndex == 2 ? PRG_LAY_MIN_2 : PRG_LAY_MIN_218)[c][l];
+            const int high = (xIndex == 2 ? PRG_LAY_MAX_2 : PRG_LAY_MAX_218)[c][l];
+            if (low != NoLimit && high != NoLimit && (low != Min || high != Max))
+                SetMinMax(low, high);
+        } else if (xIndex == 278 || xIndex == 279) {
+            const int high = (xIndex == 278 ? PRG_LAY_MAX_278 : PRG_LAY_MAX_279)[c][l];
+            if (differs(high, Max))
+                SetMinMax(Min, high);
+        }
+        return;
+    }
+    case ParameterFamily::ProgramCommon:
+        if (Group != ParameterFamily::ArpeggiatorGroup && xIndex == 87 && differs(PRG_COM_MAX_87[c], Max))
+            SetMinMax(0, PRG_COM_MAX_87[c]);
+        return;
+    case ParameterFamily::OrganMode:
+        if (xIndex >= 72 && xIndex <= 80 && differs(PRG_DW6_MAX_8[c], Max))
+            SetMinMax(Min, PRG_DW6_MAX_8[c]);
+        return;
+    default:
+        return;
+    }
+}
+
 void QvSVirPRGCont::Refresh(int channel, int layer)
 {
     using namespace New_ProgramModule;
+    takeDependentRange(channel, layer);
     switch (DomainType) {
     case ParameterFamily::EffectsModulation:
         if (Group == 7) {
@@ -348,19 +385,7 @@ void QvSVirPRGCont::Refresh(int channel, int layer)
     case ParameterFamily::Layer: {
         if (!validChannel(channel) || !validLayer(layer))
             return;
-        const auto c = std::size_t(channel);
-        const auto l = std::size_t(layer);
-        if (xIndex == 2 || xIndex == 218) {
-            const int low = (xIndex == 2 ? PRG_LAY_MIN_2 : PRG_LAY_MIN_218)[c][l];
-            const int high = (xIndex == 2 ? PRG_LAY_MAX_2 : PRG_LAY_MAX_218)[c][l];
-            if (low != NoLimit && high != NoLimit && (low != Min || high != Max))
-                SetMinMax(low, high);
-        } else if (xIndex == 278 || xIndex == 279) {
-            const int high = (xIndex == 278 ? PRG_LAY_MAX_278 : PRG_LAY_MAX_279)[c][l];
-            if (differs(high, Max))
-                SetMinMax(Min, high);
-        }
-        SetValue(channel, layer, entryOr0(PRG_LAY[c][l], xIndex));
+        SetValue(channel, layer, entryOr0(PRG_LAY[std::size_t(channel)][std::size_t(layer)], xIndex));
         return;
     }
     case ParameterFamily::ProgramCommon:
@@ -370,15 +395,11 @@ void QvSVirPRGCont::Refresh(int channel, int layer)
         }
         if (!validChannel(channel))
             return;
-        if (xIndex == 87 && differs(PRG_COM_MAX_87[std::size_t(channel)], Max))
-            SetMinMax(0, PRG_COM_MAX_87[std::size_t(channel)]);
         SetValue(channel, layer, entryOr0(PRG_COM[std::size_t(channel)], xIndex));
         return;
     case ParameterFamily::OrganMode:
         if (!validChannel(channel))
             return;
-        if (xIndex >= 72 && xIndex <= 80 && differs(PRG_DW6_MAX_8[std::size_t(channel)], Max))
-            SetMinMax(Min, PRG_DW6_MAX_8[std::size_t(channel)]);
         SetValue(channel, layer, entryOr0(PRG_DW6[std::size_t(channel)], xIndex));
         return;
     case ParameterFamily::Master:

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace Property_Module {
 
@@ -36,6 +37,27 @@ struct Kind {
 
 // Bumped by CancelSearches: a search that sees it change stops.
 int g_cancelEpoch = 0;
+
+// A search under way, for the one it reports to.
+struct Running {
+    const void* owner;
+    bool cancelled = false;
+};
+// The searches under way, the innermost (run from another's yield) last.
+std::vector<Running*> g_running;
+
+// Keeps a search in g_running for as long as it runs.
+class RunningSearch {
+public:
+    explicit RunningSearch(const void* owner) : me_{owner} { g_running.push_back(&me_); }
+    ~RunningSearch() { g_running.erase(std::find(g_running.begin(), g_running.end(), &me_)); }
+    RunningSearch(const RunningSearch&) = delete;
+    RunningSearch& operator=(const RunningSearch&) = delete;
+    bool cancelled() const { return me_.cancelled; }
+
+private:
+    Running me_;
+};
 // Bumped by each build, so that a build that ran nested inside another's
 // yield is not overwritten by the older one finishing after it.
 int g_buildSerial = 0;
@@ -102,13 +124,13 @@ QList<Slot> algorithmSlots(const NQ4Class& store, int n, bool readValues)
     return places;
 }
 
-// Lets the event loop run; false when the search must stop: cancelled, or
-// the store it reads was replaced or dropped meanwhile.
-bool yieldAndGoOn(int epoch, const NQ4Class* store)
+// Lets the event loop run; false when the search must stop: cancelled, its
+// window closed, or the store it reads was replaced or dropped meanwhile.
+bool yieldAndGoOn(int epoch, const NQ4Class* store, const RunningSearch& running)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    return epoch == g_cancelEpoch && Declaration_Module::NQ4OBJ.get() == store;
+    return epoch == g_cancelEpoch && !running.cancelled() && Declaration_Module::NQ4OBJ.get() == store;
 }
 
 void search(const Kind& kind, int number, STCollection& list, const Progress& progress)
@@ -119,6 +141,7 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
     if (!store)
         return;
     const int epoch = g_cancelEpoch;
+    const RunningSearch running(progress.owner);
     const bool build = !kind.flag || !kind.table;
     // A nested search (run from a yield) may replace the table; this one
     // keeps reading the table it started with.
@@ -153,8 +176,10 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
         }
         if (build && progress.value)
             progress.value(n / 16);
-        if (!yieldAndGoOn(epoch, store)) {
-            eraseBar();
+        if (!yieldAndGoOn(epoch, store, running)) {
+            // A closing window is told nothing more.
+            if (!running.cancelled())
+                eraseBar();
             return;
         }
     }
@@ -196,5 +221,14 @@ void FindAlgInPrograms(int algorithm, STCollection& list, const Progress& progre
 }
 
 void CancelSearches() { ++g_cancelEpoch; }
+
+void CancelSearches(const void* owner)
+{
+    if (!owner)
+        return;
+    for (Running* search : g_running)
+        if (search->owner == owner)
+            search->cancelled = true;
+}
 
 } // namespace Property_Module

@@ -32,8 +32,12 @@ struct Progress {
     // multis and effects chains, 0 to 160 for algorithms).
     std::function<void(int value)> value;
     // Erases what the bar has drawn: before the walk over the images and when
-    // it ends, also when it stops early, so that no bar stays drawn after it.
+    // it ends, also when it stops early, so that no bar stays drawn after it;
+    // but not when its window stops it by closing.
     std::function<void()> erase;
+    // The window the search reports to, which stops it when it closes
+    // (CancelSearches); null for none.
+    const void* owner = nullptr;
 };
 
 // True while ProgInSetup is built and in use; clearing it makes the next
@@ -75,5 +79,9 @@ void FindAlgInPrograms(int algorithm, STCollection& list, const Progress& progre
 // Stops every search under way at its next yield, leaving its list, table
 // and flag untouched.
 void CancelSearches();
+// Stops the searches under way that report to owner, the same way; they tell
+// it nothing more, not even to erase its bar, as it is closing. Nothing for a
+// null owner.
+void CancelSearches(const void* owner);
 
 } // namespace Property_Module

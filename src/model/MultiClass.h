@@ -126,6 +126,13 @@ public:
     int read_ZONE_Arp_SQ_DUR(int zone, int step) const;
     int read_ZONE_Arp_SQ_BEAT(int zone, int step) const;
 
+    // The riff's tempo source (-2 the sequence's, -1 the multi's, 0 external)
+    // or its fixed tempo in hundredths of a beat per minute, 2000 to 40000.
+    // The field's two bytes hold those tempos past the signed 16-bit range,
+    // so only their two top values read as the sources -2 and -1; a writer
+    // stores the low 16 bits.
+    int read_RIFF_Tempo(int zone) const;
+    void write_RIFF_Tempo(int zone, int value);
     // The riff tempo in whole beats per minute; 120 for every tempo source
     // (a field of 19 or less).
     int read_RIFF_TempoBPM(int zone) const;

@@ -21,6 +21,11 @@ constexpr int OldOverrideLast = 175;
 
 constexpr Field ArpField(int position) { return {From::Arp, position, 1, true}; }
 
+constexpr Field RiffTempoField{From::Riff, 19, 2, false};
+// The riff tempo field's two top values, 65534 and 65535, are the sources -2
+// and -1.
+constexpr int FirstRiffTempoSource = 0x10000 - 2;
+
 } // namespace
 
 void MultiClass::Version_Multi()
@@ -229,6 +234,17 @@ int MultiClass::read_ZONE_Arp_SQ_NOTE(int zone, int step) const { return stepOf(
 int MultiClass::read_ZONE_Arp_SQ_VEL(int zone, int step) const { return stepOf(*this, zone, step, 58, 1); }
 int MultiClass::read_ZONE_Arp_SQ_DUR(int zone, int step) const { return stepOf(*this, zone, step, 64, 2); }
 int MultiClass::read_ZONE_Arp_SQ_BEAT(int zone, int step) const { return stepOf(*this, zone, step, 74, 3); }
+
+int MultiClass::read_RIFF_Tempo(int zone) const
+{
+    const int field = MultiFields::Read(DATA, ZoneTable, zone, RiffTempoField);
+    return field >= FirstRiffTempoSource ? field - 0x10000 : field;
+}
+
+void MultiClass::write_RIFF_Tempo(int zone, int value)
+{
+    MultiFields::Write(DATA, ZoneTable, zone, RiffTempoField, value);
+}
 
 int MultiClass::read_RIFF_TempoBPM(int zone) const
 {

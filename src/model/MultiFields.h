@@ -127,7 +127,6 @@ qint64 LocateItem(const QByteArray& image, const QList<MultiZones::Zone>& zones,
     X(RIFF_SyncType, Riff, 18, 1, true)                                                                                \
     X(RIFF_RelSyncZone, Riff, 17, 1, true)                                                                             \
     X(RIFF_RelSyncType, Riff, 18, 1, true)                                                                             \
-    X(RIFF_Tempo, Riff, 19, 2, true)                                                                                   \
     X(RIFF_SrcTrack, Riff, 23, 1, true)                                                                                \
     X(RIFF_Start_1, Riff, 27, 4, true)                                                                                 \
     X(RIFF_Stop_1, Riff, 31, 4, true)                                                                                  \

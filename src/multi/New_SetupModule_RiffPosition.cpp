@@ -85,11 +85,14 @@ void Change_Riff_Start(int zone, int bar, int beat, int fraction)
 
     const Page page = SetupView::SetupRiff.current();
     if (riffPageShown(page)) {
+        // The stop is not moved: a stop bar below the new lowest one is kept
+        // by the multi and the keyboard, and the field goes on showing it
+        // (it draws no value below its minimum).
         const int stopBar = multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStopBarId);
         if (page.SetMinMax)
             page.SetMinMax(RiffField::StopBar, lowestStop, RiffPosition::LastBar);
         if (page.SetValue)
-            page.SetValue(RiffField::StopBar, std::clamp(stopBar, lowestStop, RiffPosition::LastBar));
+            page.SetValue(RiffField::StopBar, stopBar);
         showParts(page, RiffField::StartBar,
                   RiffPosition::PartsOf(multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, RiffStartId)));
     }

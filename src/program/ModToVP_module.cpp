@@ -123,7 +123,7 @@ void Set_MODS(int channel, int layer, const QByteArray& record)
         }
         row[std::size_t(FunctionSlot)] = Alg_Fun_Module::AlgFU(byteAt(first));
     }
-    auto& map = Mod_L_Src[l];
+    auto& map = Mod_L_Src[std::size_t(channel)][l];
     for (const Source& s : Sources)
         map[std::size_t(s.id)] = s.at >= 0 ? byteAt(s.at) : ModBox(channel, s.block)[l][std::size_t(s.slot)];
 }
@@ -138,12 +138,15 @@ QString GetModDescriprion(int id)
 
 QString GetMIDIContr(int source) { return NQ4_Labels_Module::PEPModControl(source); }
 
-void isAssigned(int source, int lastLayer, QList<int>& ids, QList<int>& layers)
+void isAssigned(int source, int channel, int lastLayer, QList<int>& ids, QList<int>& layers)
 {
+    if (channel < 0 || channel >= Channels)
+        return;
+    const SourceMap& map = Mod_L_Src[std::size_t(channel)];
     const int last = std::min(lastLayer, LayerRows - 1);
     for (int id : ScanOrder) {
         for (int layer = 0; layer <= last; ++layer) {
-            if (Mod_L_Src[std::size_t(layer)][std::size_t(id)] == source) {
+            if (map[std::size_t(layer)][std::size_t(id)] == source) {
                 ids.append(id);
                 layers.append(layer);
             }
@@ -151,11 +154,11 @@ void isAssigned(int source, int lastLayer, QList<int>& ids, QList<int>& layers)
     }
 }
 
-QString Get_ModAssignedValue(int id, int layer)
+QString Get_ModAssignedValue(int id, int channel, int layer)
 {
-    if (!validLayer(layer) || id < 0 || id >= ParameterIds)
+    if (!HasRow(channel, layer) || id < 0 || id >= ParameterIds)
         return QString();
-    const QString name = GetMIDIContr(Mod_L_Src[std::size_t(layer)][std::size_t(id)]);
+    const QString name = GetMIDIContr(Mod_L_Src[std::size_t(channel)][std::size_t(layer)][std::size_t(id)]);
     return isDspSource(id) ? GetDspBlockDesc() + name : name;
 }
 

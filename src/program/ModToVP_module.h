@@ -9,12 +9,11 @@
 // Which control source each modulation-source parameter of a layer names,
 // and the four algorithm blocks of each layer as its record was decoded.
 //
-// The block rows are kept per channel: a layer's record is collected back
-// from them, and one row shared by every channel would hand channel 0's
-// layer the block settings of the same layer index decoded last on another
-// channel. The source map is kept by layer index only: it answers which
-// parameters of the program being edited use a source, and is filled from
-// the records decoded last for each index.
+// Both are kept per channel: a layer's record is collected back from the
+// block rows, and the source map answers for the program of one channel, so
+// a row shared by every channel would hand channel 0's layer (or its
+// modulation panes) what the same layer index held on the channel decoded
+// last.
 namespace ModToVP_module {
 
 inline constexpr int Channels = 16;
@@ -33,9 +32,10 @@ inline ChannelBlockSlots Mod_B_Box{};
 inline ChannelBlockSlots Mod_C_Box{};
 inline ChannelBlockSlots Mod_D_Box{};
 
-// The source number each modulation-source parameter id names, by layer
-// index and parameter id; ids that are not modulation sources stay 0.
-inline std::array<std::array<int, ParameterIds>, LayerRows> Mod_L_Src{};
+// The source number each modulation-source parameter id names, by channel,
+// layer index and parameter id; ids that are not modulation sources stay 0.
+using SourceMap = std::array<std::array<int, ParameterIds>, LayerRows>;
+inline std::array<SourceMap, Channels> Mod_L_Src{};
 
 // The slot that holds a block's DSP function code.
 inline constexpr int FunctionSlot = 14;
@@ -71,13 +71,14 @@ QString GetModDescriprion(int id);
 // unnamed number up to 127, empty above.
 QString GetMIDIContr(int source);
 
-// Appends every (parameter id, layer) pair of layers 0 to lastLayer whose
-// source is `source` to the two lists, entry k of both forming one pair.
-// The lists are not cleared first.
-void isAssigned(int source, int lastLayer, QList<int>& ids, QList<int>& layers);
+// Appends every (parameter id, layer) pair of the channel's layers 0 to
+// lastLayer whose source is `source` to the two lists, entry k of both
+// forming one pair. The lists are not cleared first; a channel outside 0 to
+// 15 appends nothing.
+void isAssigned(int source, int channel, int lastLayer, QList<int>& ids, QList<int>& layers);
 
-// The name of the source that parameter id names in a layer.
-QString Get_ModAssignedValue(int id, int layer);
+// The name of the source that parameter id names in a layer of the channel.
+QString Get_ModAssignedValue(int id, int channel, int layer);
 
 // Opens parameter id's value menu for the channel's layer at the pointer
 // shifted by (dx, dy); a choice is applied as every layer edit is. The map

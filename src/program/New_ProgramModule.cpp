@@ -82,19 +82,9 @@ void PRG_LAY_SET(int channel, int layer, int id, int value)
         values[302] = value;
         break;
     case 7:
-        // The keyboard adds Timbre Shift to the transpose and to the coarse
-        // pitch; their sums must stay a signed byte. An organ-mode program
-        // has no timbre shift on its coarse pitch.
-        PRG_LAY_MIN_2[c][l] = -128 - value;
-        PRG_LAY_MAX_2[c][l] = 127 - value;
-        if (Declaration_Module::DW6_MODE[c]) {
-            PRG_LAY_MIN_218[c][l] = -128;
-            PRG_LAY_MAX_218[c][l] = 127;
-        } else {
-            PRG_LAY_MIN_218[c][l] = -128 - value;
-            PRG_LAY_MAX_218[c][l] = 127 - value;
-            values[218] = std::clamp(values[218], -128 - value, 127 - value);
-        }
+        TimbreShiftLimits(channel, layer, value);
+        if (!Declaration_Module::DW6_MODE[c])
+            values[218] = std::clamp(values[218], PRG_LAY_MIN_218[c][l], PRG_LAY_MAX_218[c][l]);
         break;
     case 290:
         setSendLimit(PRG_LAY_MAX_278[c][l], value);
@@ -105,6 +95,20 @@ void PRG_LAY_SET(int channel, int layer, int id, int value)
     default:
         break;
     }
+}
+
+void TimbreShiftLimits(int channel, int layer, int timbreShift)
+{
+    if (!ValidChannel(channel) || !ValidLayer(layer))
+        return;
+    const auto c = std::size_t(channel);
+    const auto l = std::size_t(layer);
+    PRG_LAY_MIN_2[c][l] = timbreShift - 128;
+    PRG_LAY_MAX_2[c][l] = timbreShift + 127;
+    // An organ-mode program has no timbre shift on its coarse pitch.
+    const bool organ = Declaration_Module::DW6_MODE[c];
+    PRG_LAY_MIN_218[c][l] = organ ? -128 : -128 - timbreShift;
+    PRG_LAY_MAX_218[c][l] = organ ? 127 : 127 - timbreShift;
 }
 
 void PRG_DW6_SET(int channel, int id, int value)

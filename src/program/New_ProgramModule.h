@@ -71,11 +71,18 @@ inline bool ValidId(const Store& store, int id)
 // upper limit of the Aux sends 86 and 87: 120 for dB (0), 100 for % (1).
 void PRG_COM_SET(int channel, int id, int value);
 // Layer 76 ("Level") is copied to 302, the output panel's level; 7 ("Timbre
-// Shift") ranges 2 and 218 so that their sum with it stays within -128..127
-// and clamps a stored 218 into it (an organ-mode program keeps 218's full
-// range and value); 290 and 291 set the upper limit of the layer's Aux sends
-// 278 and 279 as 176 and 177 do for the program.
+// Shift") sets the ranges of 2 and 218 (TimbreShiftLimits) and clamps a
+// stored 218 into its range (an organ-mode program keeps 218's full range and
+// value); 290 and 291 set the upper limit of the layer's Aux sends 278 and
+// 279 as 176 and 177 do for the program.
 void PRG_LAY_SET(int channel, int layer, int id, int value);
+// The ranges of the transpose (2) and the coarse pitch (218) of a layer with
+// that timbre shift: the layer record keeps the transpose less the shift and
+// the coarse pitch plus it, each in a signed byte, so 2 takes shift - 128 to
+// shift + 127 and 218 takes -128 - shift to 127 - shift (-128 to 127 in an
+// organ-mode program). An edit of the shift sets them too, so that what the
+// layer's controls offer is what the record can hold.
+void TimbreShiftLimits(int channel, int layer, int timbreShift);
 // Organ 8 ("Steps") sets the drawbars' upper limit: 8 in nine steps (1), 127
 // continuous (0).
 void PRG_DW6_SET(int channel, int id, int value);

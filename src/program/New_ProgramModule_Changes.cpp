@@ -51,6 +51,8 @@ void LAYR_ValueChanged(int channel, int layer, int id, int value)
     if (!ValidChannel(channel) || !ValidLayer(layer) || !ValidId(PRG_LAY[0][0], id))
         return;
     PRG_LAY[std::size_t(channel)][std::size_t(layer)][std::size_t(id)] = value;
+    if (id == 7)
+        TimbreShiftLimits(channel, layer, value);
     if (id == 300) {
         // A new algorithm changes the layer's block parameters: the stored
         // algorithm, the layer and its algorithm come back from the keyboard.

@@ -12,6 +12,7 @@
 #include "main/Program_Banks_Module.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
+#include "multi/New_SetupModule_Riff.h"
 
 #include <QCoreApplication>
 
@@ -95,6 +96,34 @@ TEST_F(MultiHandlerRoad, ZoneEffectsTempoAndRiffEditsLeaveBothImagesAlike)
     // The edits did change the images.
     EXPECT_EQ(multi().read_FX_AUX_1_Lev(2), 55);
     EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_Low(1), 40);
+}
+
+TEST_F(MultiHandlerRoad, AFixedRiffTempoUpTo400BeatsReachesTheKeyboardAndReadsBackAsSet)
+{
+    using namespace SetupGroup;
+    using New_SetupModule::MLT_RIFF;
+    const MultiImage& k = emulator.keyboard().multi(0);
+    // Above 327.67 beats per minute the hundredths pass the signed 16-bit
+    // range of the riff's tempo field.
+    for (int bpm : {20, 327, 328, 400}) {
+        SCOPED_TRACE(bpm);
+        MLT_RIFF[New_SetupModule::RiffTempoBpmId].PutValue(0, 1, bpm);
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Riff, 1, New_SetupModule::RiffTempoBpmId), bpm);
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Riff, 1, New_SetupModule::RiffTempoId), bpm * 100);
+        EXPECT_EQ(k.zone(1).value_or(QByteArray()).toHex(), multi().EXPORT_ZONE(1).toHex());
+    }
+    // The tempo sources read back as themselves.
+    for (int source : {-2, -1, 0}) {
+        SCOPED_TRACE(source);
+        MLT_RIFF[New_SetupModule::RiffTempoId].PutValue(0, 1, source);
+        EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Riff, 1, New_SetupModule::RiffTempoId), source);
+        EXPECT_EQ(k.zone(1).value_or(QByteArray()).toHex(), multi().EXPORT_ZONE(1).toHex());
+    }
+    // A new whole tempo keeps the hundredths of a fast one.
+    MLT_RIFF[New_SetupModule::RiffTempoBpmId].PutValue(0, 1, 333);
+    edit(Riff, 1, New_SetupModule::RiffTempoFractionId, 33);
+    MLT_RIFF[New_SetupModule::RiffTempoBpmId].PutValue(0, 1, 334);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Riff, 1, New_SetupModule::RiffTempoId), 33433);
 }
 
 } // namespace

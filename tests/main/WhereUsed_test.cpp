@@ -267,6 +267,42 @@ TEST_F(WhereUsed, CancellingABuildLeavesListTableAndFlagAsTheyWere)
     EXPECT_TRUE(Property_Module::ResetFXChainInPrograms);
 }
 
+// A window that closes stops the searches it started, and only those; it is
+// told nothing more, not even to erase its bar.
+TEST_F(WhereUsed, CancellingForAnOwnerStopsOnlyItsSearchAndTellsItNothingMore)
+{
+    program(100) = programImage("Used", {.insert = 7});
+    const char window = 0, otherWindow = 0;
+    const struct {
+        const char* name;
+        const void* cancelled;
+        QStringList lines;
+    } cases[] = {
+        {"its own window closes", &window, {}},
+        {"another window closes", &otherWindow, {"0100  Used:  FX Insert"}},
+        {"no window", nullptr, {"0100  Used:  FX Insert"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forget();
+        Bar bar;
+        Property_Module::Progress progress = bar.fn();
+        progress.owner = &window;
+        int reportsAtCancel = -1;
+        QTimer::singleShot(0, [&] {
+            reportsAtCancel = bar.reports;
+            Property_Module::CancelSearches(c.cancelled);
+        });
+        STCollection list;
+        Property_Module::FindFXChainInPrograms(7, list, progress);
+        EXPECT_EQ(linesOf(list), c.lines);
+        const bool stopped = c.lines.isEmpty();
+        EXPECT_EQ(Property_Module::ResetFXChainInPrograms, !stopped);
+        EXPECT_EQ(bar.reports == reportsAtCancel, stopped) << "no report after the cancel";
+        EXPECT_EQ(bar.erasures, stopped ? 1 : 2) << "erased as the walk began, and as it ended";
+    }
+}
+
 TEST_F(WhereUsed, ASearchWhoseStoreIsReplacedMeanwhileStops)
 {
     multi(2) = multiImage("Old", {{.program = 5}});

@@ -294,9 +294,11 @@ TEST(MultiFields, RiffFields)
     multi.Calculate_Offsets();
     const struct {
         int tempo, bpm;
-    } tempos[] = {{12050, 120}, {-1, 120}, {-2, 120}, {0, 120}, {19, 120}, {50, 0}, {2000, 20}};
+    } tempos[] = {{12050, 120}, {-1, 120}, {-2, 120}, {0, 120}, {19, 120}, {50, 0}, {2000, 20},
+                  {32767, 327}, {32768, 327}, {40000, 400}};
     for (const auto& t : tempos) {
         multi.write_RIFF_Tempo(1, t.tempo);
+        EXPECT_EQ(multi.read_RIFF_Tempo(1), t.tempo) << "tempos past 327.67 bpm are no tempo sources";
         EXPECT_EQ(multi.read_RIFF_TempoBPM(1), t.bpm) << t.tempo;
     }
     const QByteArray before = multi.DATA;

@@ -178,8 +178,8 @@ TEST_F(RiffStartStop, RiffPageShowsThePositionOnlyWhileItIsShown)
     } cases[] = {
         {"start: lowest stop, stored stop, start parts", true, true, 60, false, {3, 2, 100},
          {"stop 0 range 5..100", "stop 0=60", "start 0=3", "start 1=2", "start 2=100"}},
-        {"start behind the stored stop: the stop field stays in its range", true, true, 2, false, {10, 1, 0},
-         {"stop 0 range 12..100", "stop 0=12", "start 0=10", "start 1=1", "start 2=0"}},
+        {"start behind the stored stop: the stop field keeps the stored stop", true, true, 2, false, {10, 1, 0},
+         {"stop 0 range 12..100", "stop 0=2", "start 0=10", "start 1=1", "start 2=0"}},
         {"start at the last bar", true, true, 100, false, {100, 4, 959},
          {"stop 0 range 100..100", "stop 0=100", "start 0=100", "start 1=4", "start 2=959"}},
         {"stop", true, true, 1, true, {7, 3, 15}, {"stop 0=7", "stop 1=3", "stop 2=15"}},

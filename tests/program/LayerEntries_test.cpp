@@ -1,5 +1,6 @@
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "program/New_ProgramModule_Layouts.h"
 #include "program/New_ProgramModule_Limits.h"
 
@@ -416,6 +417,30 @@ TEST_F(LayerEntries, CoarseTuningTakesItsLayersRangeOnceTimbreShiftIsStored)
     // keep the range start-up gave them.
     EXPECT_EQ(rangeFor(3, 6), std::pair(0, 127));
     EXPECT_EQ(rangeFor(4, 5), std::pair(0, 127));
+}
+
+TEST_F(LayerEntries, TransposeAndCoarsePitchTakeWhatTheRecordHoldsWithTheTimbreShift)
+{
+    // The record keeps XPose - shift and Coarse + shift in signed bytes.
+    const struct {
+        int shift;
+        std::pair<int, int> xpose, coarse;
+    } cases[] = {{10, {-118, 137}, {-138, 117}}, {-60, {-188, 67}, {-68, 187}}, {60, {-68, 187}, {-188, 67}}};
+    auto rangeOf = [](int id, int channel, int layer) {
+        QVSLAY[std::size_t(id)].Refresh(channel, layer);
+        return std::pair{QVSLAY[std::size_t(id)].Min, QVSLAY[std::size_t(id)].Max};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shift);
+        // A received shift and one the user edits give the same ranges.
+        PRG_LAY_SET(3, 5, 7, c.shift);
+        LAYR_ValueChanged(3, 6, 7, c.shift);
+        for (int layer : {5, 6}) {
+            EXPECT_EQ(rangeOf(2, 3, layer), c.xpose) << layer;
+            EXPECT_EQ(rangeOf(218, 3, layer), c.coarse) << layer;
+        }
+    }
+    PRG_LAY_MIN_2 = PRG_LAY_MAX_2 = filledLayerLimits();
 }
 
 TEST_F(LayerEntries, ReturnFromOrganLayoutRestoresTheStandardEntriesOnce)

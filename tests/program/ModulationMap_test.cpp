@@ -101,9 +101,9 @@ TEST_F(ModulationMap, EachParameterIsNamedAndTakesItsSourceFromItsOwnByte)
         // A block slot holds a signed byte and names its source so; a record
         // byte is read as it stands.
         const int b = sourceByte(k);
-        EXPECT_EQ(Mod_L_Src[2][std::size_t(p.id)], p.blockSlot && b >= 128 ? b - 256 : b);
+        EXPECT_EQ(Mod_L_Src[4][2][std::size_t(p.id)], p.blockSlot && b >= 128 ? b - 256 : b);
     }
-    EXPECT_EQ(Mod_L_Src[3], Mod_L_Src[0]) << "another layer index untouched";
+    EXPECT_EQ(Mod_L_Src[4][3], Mod_L_Src[4][0]) << "another layer index untouched";
     for (int id : {0, 10, 135, 500, 1000})
         EXPECT_EQ(GetModDescriprion(id), QString()) << id;
 }
@@ -115,8 +115,8 @@ TEST_F(ModulationMap, Byte200IsMinus56InABlockSlotAnd200ForAltControl)
     r[145] = char(200); // "Alt Control"
     Set_MODS(0, 1, r);
     EXPECT_EQ(Mod_A_Box[0][1][4], -56);
-    EXPECT_EQ(Mod_L_Src[1][404], -56);
-    EXPECT_EQ(Mod_L_Src[1][9], 200);
+    EXPECT_EQ(Mod_L_Src[0][1][404], -56);
+    EXPECT_EQ(Mod_L_Src[0][1][9], 200);
 }
 
 TEST_F(ModulationMap, EachBlockTakesSlot13AndItsFunctionFromItsOwnBytes)
@@ -139,13 +139,13 @@ TEST_F(ModulationMap, EachBlockTakesSlot13AndItsFunctionFromItsOwnBytes)
 TEST_F(ModulationMap, AShortRecordReadsTheBytesItLacksAsZeroAndAnEmptyOneChangesNothing)
 {
     Set_MODS(2, 5, sourcesRecord());
-    const auto whole = Mod_L_Src[5];
+    const auto whole = Mod_L_Src[2][5];
     // 200 bytes hold the sources up to byte 173 and none of blocks B to D.
     Set_MODS(2, 5, sourcesRecord(200));
     for (int k = 0; k < int(std::size(Parameters)); ++k) {
         const Parameter& p = Parameters[k];
         const int expected = p.at < 200 ? whole[std::size_t(p.id)] : 0;
-        EXPECT_EQ(Mod_L_Src[5][std::size_t(p.id)], expected) << p.name;
+        EXPECT_EQ(Mod_L_Src[2][5][std::size_t(p.id)], expected) << p.name;
     }
     EXPECT_EQ(Mod_D_Box[2][5][4], 0);
 
@@ -158,45 +158,62 @@ TEST_F(ModulationMap, AShortRecordReadsTheBytesItLacksAsZeroAndAnEmptyOneChanges
     EXPECT_EQ(Mod_A_Box, blocks);
 }
 
-TEST_F(ModulationMap, BlockRowsAreKeptPerChannel)
+TEST_F(ModulationMap, BlockRowsAndSourcesAreKeptPerChannel)
 {
+    // The same layer index of two channels' programs, the second decoded
+    // last: each channel still answers for its own program.
     QByteArray one(RecordLength, '\0'), other(RecordLength, '\0');
-    one[168] = 7;
+    one[168] = 7;  // block A slot 4: "DSP Source 1 Block 1"
+    one[5] = 2;    // "Enable": Breath
     other[168] = 9;
+    other[145] = 2; // "Alt Control": Breath
     Set_MODS(1, 3, one);
     Set_MODS(8, 3, other);
     EXPECT_EQ(ModBox(1, 0)[3][4], 7);
     EXPECT_EQ(ModBox(8, 0)[3][4], 9);
+    EXPECT_EQ(Get_ModAssignedValue(404, 1, 3), GetMIDIContr(7));
+    EXPECT_EQ(Get_ModAssignedValue(404, 8, 3), GetMIDIContr(9));
+    const struct {
+        int channel;
+        QList<int> ids;
+    } uses[] = {{1, {17}}, {8, {9}}, {16, {}}, {-1, {}}};
+    for (const auto& u : uses) {
+        QList<int> ids, layers;
+        isAssigned(2, u.channel, 3, ids, layers);
+        EXPECT_EQ(ids, u.ids) << "channel " << u.channel;
+        EXPECT_EQ(layers, QList<int>(u.ids.size(), 3)) << "channel " << u.channel;
+    }
+    EXPECT_EQ(Get_ModAssignedValue(404, 16, 3), QString());
 }
 
 TEST_F(ModulationMap, IsAssignedAppendsPairsInScanOrderThenLayerOrder)
 {
-    Mod_L_Src[2][17] = 30;
-    Mod_L_Src[0][17] = 30;
-    Mod_L_Src[1][9] = 30;
-    Mod_L_Src[3][9] = 30; // past lastLayer
-    Mod_L_Src[1][14] = 31;
+    Mod_L_Src[0][2][17] = 30;
+    Mod_L_Src[0][0][17] = 30;
+    Mod_L_Src[0][1][9] = 30;
+    Mod_L_Src[0][3][9] = 30; // past lastLayer
+    Mod_L_Src[0][1][14] = 31;
     QList<int> ids, layers;
-    isAssigned(30, 2, ids, layers);
+    isAssigned(30, 0, 2, ids, layers);
     EXPECT_EQ(ids, (QList<int>{9, 17, 17}));
     EXPECT_EQ(layers, (QList<int>{1, 0, 2}));
 
     // The lists are the caller's: a second call appends again.
-    isAssigned(30, 2, ids, layers);
+    isAssigned(30, 0, 2, ids, layers);
     EXPECT_EQ(ids, (QList<int>{9, 17, 17, 9, 17, 17}));
     EXPECT_EQ(layers, (QList<int>{1, 0, 2, 1, 0, 2}));
 
     QList<int> none, noLayers;
-    isAssigned(30, -1, none, noLayers);
+    isAssigned(30, 0, -1, none, noLayers);
     EXPECT_TRUE(none.isEmpty());
     EXPECT_TRUE(noLayers.isEmpty());
 
     // Every id of the map is scanned, the block sources among them.
     Mod_L_Src = {};
     for (const Parameter& p : Parameters)
-        Mod_L_Src[4][std::size_t(p.id)] = 77;
+        Mod_L_Src[0][4][std::size_t(p.id)] = 77;
     QList<int> all, allLayers;
-    isAssigned(77, 32, all, allLayers);
+    isAssigned(77, 0, 32, all, allLayers);
     EXPECT_EQ(all, (QList<int>{9,   86,  91,  83,  14,  406, 506, 606, 706, 214, 224, 404, 504,
                                604, 704, 212, 222, 409, 509, 609, 709, 217, 227, 17,  136, 137,
                                139, 138, 112, 116, 113, 117, 114, 118, 115, 119, 282, 98,  103}));
@@ -213,11 +230,11 @@ TEST_F(ModulationMap, SourcesAreNamedAsTheControlSourceList)
     for (const auto& n : names)
         EXPECT_EQ(GetMIDIContr(n.source), QLatin1String(n.name)) << n.source;
 
-    Mod_L_Src[6][404] = 5;
-    Mod_L_Src[6][9] = 1;
-    EXPECT_EQ(Get_ModAssignedValue(404, 6), GetMIDIContr(5));
-    EXPECT_EQ(Get_ModAssignedValue(9, 6), QStringLiteral("Mod Wheel"));
-    EXPECT_EQ(Get_ModAssignedValue(10, 6), QStringLiteral("OFF")) << "an id never written";
+    Mod_L_Src[0][6][404] = 5;
+    Mod_L_Src[0][6][9] = 1;
+    EXPECT_EQ(Get_ModAssignedValue(404, 0, 6), GetMIDIContr(5));
+    EXPECT_EQ(Get_ModAssignedValue(9, 0, 6), QStringLiteral("Mod Wheel"));
+    EXPECT_EQ(Get_ModAssignedValue(10, 0, 6), QStringLiteral("OFF")) << "an id never written";
     EXPECT_EQ(GetDspBlockDesc(), QString());
 }
 
@@ -238,7 +255,7 @@ TEST_F(ModulationMap, ChangingASourceOpensTheParametersValueMenuForThatLayer)
         ChangeModValue(17, 2, 3, 10, -20);
         EXPECT_EQ(menu.at, QPoint(110, 180));
         EXPECT_EQ(enable.StoredValue(2, 3, -999), 2);
-        EXPECT_EQ(Mod_L_Src[3][17], 0) << "the map follows only a decoded record";
+        EXPECT_EQ(Mod_L_Src[2][3][17], 0) << "the map follows only a decoded record";
     }
     QvSVirPRGCont::setHandler(QvSVirPRGCont::HandlerKind::ShowMenu, ParameterFamily::Layer, {});
     New_ProgramModule::PointerPosition = nullptr;

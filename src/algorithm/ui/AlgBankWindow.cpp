@@ -195,8 +195,10 @@ void AlgBankWindow::DisplayUsage(int n)
         if (bar)
             bar->Reset();
     };
+    progress.owner = this;
     QPointer<AlgBankWindow> self(this);
-    // The search lets the event loop run: the window may close meanwhile.
+    // The search lets the event loop run: the window may close meanwhile,
+    // which stops it.
     Property_Module::FindAlgInPrograms(n, users, progress);
     if (self)
         EditF->setPlainText(ObjProgramClass::PropertyText(users.Item.mid(0, users.Count)));
@@ -210,9 +212,12 @@ bool AlgBankWindow::event(QEvent* event)
         NRPN_Module::NRPN_1 = 0;
         DumpReq_Module::ASK_ALG(0, Declaration_Module::CUR_CHANNEL, C_Layer);
     }
-    // A dialog that is done is hidden rather than closed.
-    if (event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous()))
+    // A dialog that is done is hidden rather than closed. Its usage search
+    // has no one left to show to.
+    if (event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous())) {
         closed_ = true;
+        Property_Module::CancelSearches(this);
+    }
     return ViewWindow<QDialog>::event(event);
 }
 

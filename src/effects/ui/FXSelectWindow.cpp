@@ -12,12 +12,14 @@
 #include "effects/ui/FX_UsageCont.h"
 #include "effects/ui/FX_Xat_selector.h"
 #include "effects/ui/FxbButtonClass.h"
+#include "main/Property_Module.h"
 #include "model/FXC_Sort_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
@@ -230,6 +232,14 @@ void FXSelectWindow::ButEdit_Click()
     // chain it holds.
     const int kind = Declaration_Module::Cur_LayerPlus;
     CommandModule::Edit_FXChains(kind, kind == FXSelect::LayerInsert ? C_Layer : Cur_Obj);
+}
+
+void FXSelectWindow::hideEvent(QHideEvent* event)
+{
+    // A usage search under way has no one left to show to.
+    if (!event->spontaneous())
+        Property_Module::CancelSearches(FX_Usage);
+    ViewWindow<QDialog>::hideEvent(event);
 }
 
 void FXSelectWindow::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QResizeEvent>
 
 namespace {
@@ -62,6 +63,8 @@ FX_UsageCont::FX_UsageCont(QWidget* parent) : QWidget(parent)
     resize(260, 470);
 }
 
+FX_UsageCont::~FX_UsageCont() { Property_Module::CancelSearches(this); }
+
 void FX_UsageCont::DisplayUsage(int n)
 {
     if (!UsageShown || !UsageShown() || n <= 0)
@@ -70,7 +73,11 @@ void FX_UsageCont::DisplayUsage(int n)
     Property_Module::Progress progress;
     progress.value = [this](int value) { pbAR->SetValue(value); };
     progress.erase = [this] { pbAR->Reset(); };
+    progress.owner = this;
+    const QPointer<FX_UsageCont> self(this);
     Property_Module::FindFXChainInPrograms(n, users, progress);
+    if (!self)
+        return;
     EditF->setPlainText(ObjProgramClass::PropertyText(users.Item.mid(0, users.Count)));
 }
 

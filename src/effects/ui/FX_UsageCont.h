@@ -18,6 +18,7 @@ class FX_UsageCont : public QWidget {
     Q_OBJECT
 public:
     explicit FX_UsageCont(QWidget* parent = nullptr);
+    ~FX_UsageCont() override;
 
     QLabel* StatCap = nullptr;
     PBarClass* pbAR = nullptr;
@@ -30,7 +31,8 @@ public:
     std::function<bool()> UsageShown;
 
     // Lists the programs using chain n, one line each; keeps the text for 0
-    // or while the host's usage listing is off.
+    // or while the host's usage listing is off. The search stops when the
+    // host closes (Property_Module::CancelSearches with the pane).
     void DisplayUsage(int n);
     // Drops the where-used table and lists the current chain anew.
     void RefreshB_Click();

@@ -10,6 +10,7 @@
 #include "model/STCollection.h"
 #include "platform/Dialogs.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +73,16 @@ ProgProp::ProgProp() : ViewWindow<QDialog>(nullptr)
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// A search for the window stops when it closes or goes.
+ProgProp::~ProgProp() { Property_Module::CancelSearches(this); }
+
+void ProgProp::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        Property_Module::CancelSearches(this);
+    ViewWindow<QDialog>::hideEvent(event);
+}
+
 void ProgProp::Install()
 {
     static const char owner = 0;
@@ -90,7 +101,11 @@ void ProgProp::Display(const ObjProgramClass& program, int number)
         Property_Module::Progress progress;
         progress.value = [this](int value) { pbAR->SetValue(value); };
         progress.erase = [this] { pbAR->Reset(); };
+        progress.owner = this;
+        const QPointer<ProgProp> self(this);
         Property_Module::FindProgamInSetups(number, zones, progress);
+        if (!self)
+            return;
     }
     LCD->SetCaptions(program.PropertyCaptions(number), 0, 0);
     EditF->setPlainText(ObjProgramClass::PropertyText(zones.Item.mid(0, zones.Count)));

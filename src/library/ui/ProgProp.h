@@ -19,6 +19,7 @@ class ProgProp : public ViewWindow<QDialog>, public SharedWindow<ProgProp> {
     Q_OBJECT
 public:
     ProgProp();
+    ~ProgProp() override;
 
     // Routes ObjProgramClass::DisplayProgramProperty to this window, created
     // on first use.
@@ -38,6 +39,7 @@ public:
     QPushButton* Refresh = nullptr;
 
 protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowModal();

@@ -52,8 +52,6 @@ using namespace Declaration_Module;
 
 constexpr int ZoneLow = 106;
 constexpr int ZoneHigh = 107;
-// The layer's highest key.
-constexpr int LayerTopKey = 120;
 
 // The envelope ids: the first time of each envelope (amp, 2, 3), the first
 // level, and the amp envelope's seventh level.
@@ -282,10 +280,10 @@ void LAYR::ShowLayerZone() { KeyZone->SetValueLR(0, storedLayer(ZoneHigh), store
 
 void LAYR::KeyZone_Dragged(int row, int id)
 {
-    // The layer holds keys 0 to 120: an end dragged beyond stops at the top
-    // key, so the zone shows what is stored and sent.
-    const int key = std::min(id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row], LayerTopKey);
-    putLayer(id, key);
+    // The layer's entry takes keys 0 to 120 and drops any other, so a drag
+    // held past the top sends nothing more; the zone goes back to the ends
+    // that are stored and sent.
+    putLayer(id, id == ZoneLow ? KeyZone->ValueL[row] : KeyZone->ValueR[row]);
     ShowLayerZone();
 }
 

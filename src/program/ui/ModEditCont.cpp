@@ -106,7 +106,9 @@ QString ModEditCont::ParGrid_GetCaption(int row, int column) const
         return QString();
     switch (column) {
     case 0: return QStringLiteral("Layer ") + QString::number(row);
-    case 1: return QStringLiteral("  ") + ModToVP_module::Get_ModAssignedValue(ModType, row - 1);
+    case 1:
+        return QStringLiteral("  ")
+               + ModToVP_module::Get_ModAssignedValue(ModType, Declaration_Module::CUR_CHANNEL, row - 1);
     default: return QString();
     }
 }

@@ -98,7 +98,7 @@ void VPaddCont::DisplayPar(int controller)
 {
     ParamNo.clear();
     LayerNo.clear();
-    ModToVP_module::isAssigned(controller, lastLayer(), ParamNo, LayerNo);
+    ModToVP_module::isAssigned(controller, currentChannel(), lastLayer(), ParamNo, LayerNo);
     fitRows(*ParGrid, int(ParamNo.size()));
 }
 
@@ -132,7 +132,7 @@ QString VPaddCont::CntGrid_GetCaption(int row, int column) const
     case 2: {
         QList<int> ids;
         QList<int> layers;
-        ModToVP_module::isAssigned(controller, lastLayer(), ids, layers);
+        ModToVP_module::isAssigned(controller, currentChannel(), lastLayer(), ids, layers);
         return ids.isEmpty() ? QStringLiteral("---") : QStringLiteral(" ") + QString::number(ids.size());
     }
     default: return QString();

@@ -7,12 +7,14 @@
 #include "model/ProgramRefsFixture.h"
 
 #include "algorithm/AlgSmControl.h"
+#include "algorithm/AlgWindows.h"
 #include "algorithm/ui/AlgBankWindow.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
 #include "app/PopUpMenu.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/PBarClass.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "main/Program_Banks_Module.h"
@@ -20,6 +22,7 @@
 #include "main/Win_Manage_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "model/STCollection.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramChoosers.h"
@@ -33,6 +36,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,39 @@ TEST_F(AlgBankTest, ALoadedBankShowsInTheOpenWindowsGrid)
 
 // The window as a user sees it, with its usage pane open on a pick, where
 // RT9_CONTROL_GALLERY asks for the picture.
+// The usage search lets the event loop run; a close meanwhile stops it, and
+// the closed window is told nothing more.
+TEST_F(AlgBankTest, ClosingTheWindowDuringItsUsageSearchStopsTheSearch)
+{
+    New_ProgramModule::PRG_LAY[Channel][EditedLayer][300] = 7;
+    open(ServedLayer, [&](AlgBankWindow& bank) {
+        QPointer<AlgBankWindow> window(&bank);
+        QPointer<PBarClass> bar(bank.pbAR);
+        int atClose = -1;
+        QTimer::singleShot(0, &bank, [&] {
+            atClose = bar->VAlue;
+            window->close();
+        });
+        press(bank.ButU);
+        EXPECT_GE(atClose, 0) << "closed during the search";
+        EXPECT_FALSE(Property_Module::ResetAlgInPrograms);
+        EXPECT_EQ(Property_Module::AlgInPrograms, nullptr);
+        if (bar)
+            EXPECT_EQ(bar->VAlue, atClose);
+        if (window)
+            EXPECT_TRUE(usage(*window).isEmpty());
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AlgBankWindow::existing(), nullptr);
+    EXPECT_FALSE(AlgWindows::BankWindow.installed()) << "the window went with its hooks";
+
+    // The next search, with no window to stop it, builds the table whole.
+    STCollection users;
+    Property_Module::FindAlgInPrograms(7, users);
+    EXPECT_TRUE(Property_Module::ResetAlgInPrograms);
+    EXPECT_EQ(users.Count, 3);
+}
+
 TEST_F(AlgBankTest, LooksLikeABankWithItsUsagePane)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");

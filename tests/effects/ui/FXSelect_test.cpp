@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,27 @@ TEST_F(ChainChooser, CategoryPaneRaisesItsEventsByButton)
 // The usage pane stands in for the category pane, widens a narrow chooser,
 // lists the programs using the chosen chain and is rebuilt only by
 // "Refresh"; "Close" brings the categories back.
+// The usage search lets the event loop run; closing the chooser meanwhile
+// stops it, and its pane is told nothing more.
+TEST_F(ChainChooser, ClosingTheChooserDuringAUsageSearchStopsTheSearch)
+{
+    program(7) = ProgramRefsFixture::image({.insert = 5, .name = "Organ One"});
+    int atClose = -1;
+    openAndUse(501, 0, 0, 5, [&](FXSelectWindow& w) {
+        PBarClass& bar = *w.FX_Usage->pbAR;
+        QTimer::singleShot(0, &w, [&] {
+            atClose = bar.VAlue;
+            w.close();
+        });
+        QTest::mouseClick(w.ButUsage, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_GE(atClose, 0) << "closed during the search";
+        EXPECT_EQ(bar.VAlue, atClose);
+    });
+    EXPECT_EQ(Declaration_Module::FXSelect_Win, 0);
+    EXPECT_FALSE(Property_Module::ResetFXChainInPrograms) << "the search stopped";
+    EXPECT_EQ(Property_Module::FXChainInProg, nullptr);
+}
+
 TEST_F(ChainChooser, UsagePaneListsTheProgramsUsingTheChain)
 {
     using ProgramRefsFixture::LayerRefs;

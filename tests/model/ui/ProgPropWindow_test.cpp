@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -147,6 +148,31 @@ TEST_F(ProgPropWindow, RefreshSearchesAfreshAndRefillsTheOpenWindow)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(dialogs.modalWindows.size(), 1) << "refilled in place, not run again";
     EXPECT_EQ(shown[1].whereUsed, "0012  Live Set:  Zone 1\n0040  New Set:  Zone 1\n");
+}
+
+// The refresh's search lets the event loop run; a close meanwhile stops it,
+// and the closed window is told nothing more.
+TEST_F(ProgPropWindow, ClosingTheWindowDuringARefreshStopsItsSearch)
+{
+    stored(1025, TwoLayers);
+    int atClose = -1;
+    duringModal = [&](ProgProp& w) {
+        w.show();
+        QPointer<ProgProp> window(&w);
+        QTimer::singleShot(0, &w, [&] {
+            atClose = window->pbAR->VAlue;
+            window->close();
+        });
+        w.Refresh->click();
+        EXPECT_FALSE(Property_Module::ResetProgamInSetups) << "the search stopped";
+        if (window)
+            EXPECT_EQ(window->pbAR->VAlue, atClose);
+    };
+    Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
+    EXPECT_GE(atClose, 0) << "closed during the search";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ProgProp::existing(), nullptr);
+    EXPECT_EQ(Declaration_Module::ProgProp_Win, 0);
 }
 
 TEST_F(ProgPropWindow, Picture)

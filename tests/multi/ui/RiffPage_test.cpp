@@ -178,6 +178,7 @@ TEST_F(RiffPage, FixedTempoShowsWholeBeatsAndHundredths)
         int whole, hundredths;
     } cases[] = {
         {12057, true, true, 120, 57}, {2000, true, true, 20, 0}, {6025, false, true, 60, 25},
+        {33333, true, true, 333, 33}, {40000, true, true, 400, 0},
         {-2, true, false, 0, 0},      {-1, true, false, 0, 0},   {0, true, false, 0, 0},
     };
     for (const auto& c : cases) {
@@ -247,6 +248,23 @@ TEST_F(RiffPage, StartAndStopFieldsShowAndEditTheStoredPositions)
     EXPECT_EQ(stored(2, RiffStartId), ticks);
     EXPECT_EQ(asControls(keyboard.sent()), riffSent(2, 17, ticks / 8192) + tail(0, 18, ticks % 8192));
     EXPECT_EQ(values(page.ParSTART), (std::vector<int>{3, 3, 100}));
+
+    // A start moved past the stop raises the lowest stop bar above the stop
+    // the zone keeps: the stop field goes on showing that stop, which the
+    // multi and the keyboard still hold.
+    freshStart();
+    ParameterSTP& startBar = *page.ParSTART[0];
+    ASSERT_TRUE(startBar.Event_MouseDown(startBar.KnLeft + 5, 10));
+    startBar.Event_MouseDrag(startBar.KnLeft + 12, 10);
+    startBar.Event_MouseUp(startBar.KnLeft + 12, 10);
+    EXPECT_EQ(page.ParSTART[0]->mValue, 10);
+    EXPECT_EQ(page.ParSTOP[0]->Min, 12);
+    EXPECT_EQ(page.ParSTOP[0]->mValue, 10);
+    EXPECT_EQ(page.ParSTOP[0]->ValueLabel, QStringLiteral("10"));
+    EXPECT_EQ(stored(2, RiffStopId), 3840 * 9 + 960 * 3 + 5);
+    const int moved = 3840 * 9 + 960 * 2 + 100;
+    EXPECT_EQ(asControls(keyboard.sent()), riffSent(2, 17, moved / 8192) + tail(0, 18, moved % 8192))
+        << "the start alone goes out";
 }
 
 TEST_F(RiffPage, KeyRangeRowsStoreArmAndCapture)

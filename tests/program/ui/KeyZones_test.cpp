@@ -16,33 +16,8 @@
 
 namespace keyzones_test {
 
-// One layer parameter message as the keyboard reads it off the controller
-// stream: page (110), layer (111), segment (112), instance (113), parameter
-// (114) and the value of 118 and 119, held 8192 above its signed value. A
-// message that leaves out address controllers keeps the ones sent before.
-struct Message {
-    int page, layer, segment, instance, parameter, value;
-    bool operator==(const Message&) const = default;
-};
-void PrintTo(const Message& m, std::ostream* os)
-{
-    *os << "{page " << m.page << ", layer " << m.layer << ", " << m.segment << "/" << m.instance << "/"
-        << m.parameter << " = " << m.value << "}";
-}
-
-QList<Message> parameterMessages(const QList<QByteArray>& sent, int channel)
-{
-    QList<Message> found;
-    std::map<int, int> at;
-    for (const QByteArray& m : sent) {
-        if (m.size() != 3 || quint8(m[0]) != (0xB0 | channel))
-            continue;
-        at[quint8(m[1])] = quint8(m[2]);
-        if (quint8(m[1]) == 119)
-            found << Message{at[110], at[111], at[112], at[113], at[114], at[118] * 128 + at[119] - 8192};
-    }
-    return found;
-}
+using key_zone_drag::Message;
+using key_zone_drag::parameterMessages;
 
 class KeyZonesWindow : public LayerZoneViews {
 protected:
@@ -137,7 +112,7 @@ TEST_F(KeyZonesWindow, ADraggedEndIsSentAtEveryKeyItReachesAndStopsAtTheTopKey)
         DragZoneEnd(editor, c.layer, c.high, c.keys);
         QList<Message> expected;
         for (int key : c.sent)
-            expected << Message{2, c.layer, 1, 0, c.high ? 4 : 3, key};
+            expected << key_zone_drag::ZoneEndMessage(c.layer, c.high, key);
         EXPECT_EQ(parameterMessages(backend.sent(), Channel), expected);
         const auto at = std::size_t(c.layer);
         EXPECT_EQ(std::make_pair(editor.ValueL[at], editor.ValueR[at]), c.zone);

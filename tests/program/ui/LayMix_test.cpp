@@ -176,6 +176,28 @@ TEST_F(LayMixTest, AnEditIsStoredSentAndBringsTheStripsTranspositionInLine)
     EXPECT_EQ(window.ParL[0][1]->Min, -118);
     EXPECT_EQ(window.ParL[0][1]->Max, 137);
     EXPECT_EQ(window.ParL[0][0]->Min, -128) << "other layers untouched";
+
+    // The record keeps XPose less the timbre shift in a signed byte: the
+    // whole range the row offers reaches the layer and the keyboard, and a
+    // value past it reaches neither, whichever layer the table's entry was
+    // last drawn for.
+    New_ProgramModule::QVSLAY[2].Refresh(Channel, 0);
+    const struct {
+        int xpose;
+        bool taken;
+    } edits[] = {{137, true}, {-118, true}, {138, false}, {-119, false}};
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.xpose);
+        backend.clearSent();
+        NRPN_Module::NRPN_1 = 0;
+        const int before = edited(Channel).LAY_X[1].DAT_L[2];
+        emit window.ParL[0][1]->ValueChanged(e.xpose);
+        const int stored = e.taken ? e.xpose : before;
+        EXPECT_EQ(edited(Channel).LAY_X[1].DAT_L[2], stored);
+        EXPECT_EQ(controlChanges(), e.taken ? parameterMessage(1, 10, 0, 1, e.xpose) : QList<QByteArray>{});
+        const QByteArray record = edited(Channel).LAY_X[1].Collect_Layer(Channel, 1);
+        EXPECT_EQ(qint8(record.at(132)), stored - 10);
+    }
 }
 
 TEST_F(LayMixTest, AnFxModeEditShowsTheStripsOwnEffectRowsOrTheLayerItBorrowsFrom)

@@ -2,6 +2,7 @@
 // requests, a layer shown from the value store, scrolling by rows, the graphs'
 // and slider groups' edits, the bar's buttons and the rename over the display.
 #include "program/ui/ProgramWindowFixture.h"
+#include "program/ui/KeyZoneDrag.h"
 
 #include "program/ui/DrawnEntries.h"
 
@@ -21,6 +22,7 @@
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/SMSlidVClass.h"
+#include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "main/Win_Manage_Module.h"
@@ -373,18 +375,38 @@ TEST_F(LayerWindow, MuteAndSoloSendTheirCommands)
     EXPECT_FALSE(Layer_Module::SoloL_ON[Channel][1]) << "one solo per channel";
 }
 
-TEST_F(LayerWindow, KeyRangeEndsStopAtTheLayersTopKey)
+TEST_F(LayerWindow, AKeyRangeEndIsSentAtEveryKeyTheLayerTakesAndNothingPastItsTopKey)
 {
+    struct Case {
+        const char* name;
+        bool high;
+        QList<int> keys; // the keys the pointer passes over
+        QList<int> sent;
+        std::pair<int, int> zone; // as stored and shown afterwards
+    };
+    const Case cases[] = {
+        {"high end up to the top and past it", true, {110, 119, 120, 121, 125, 127}, {110, 119, 120}, {10, 120}},
+        {"back down from past the top", true, {127, 118}, {118}, {10, 118}},
+        {"a jump from below the top to past it", true, {125, 127}, {}, {10, 118}},
+        {"low end", false, {30, 31}, {30, 31}, {31, 118}},
+    };
     LAYR& window = shown();
     stored(106) = 10;
     stored(107) = 100;
-    window.KeyZone->ValueR[0] = 125;
-    emit window.KeyZone->ValueChangedR(0);
-    EXPECT_EQ(stored(107), 120);
-    EXPECT_EQ(window.KeyZone->ValueR[0], 120) << "what is shown is what is stored";
-    window.KeyZone->ValueL[0] = 30;
-    emit window.KeyZone->ValueChangedL(0);
-    EXPECT_EQ(stored(106), 30);
+    window.ShowLayerZone();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearSent();
+        NRPN_Module::NRPN_1 = 0;
+        DragZoneEnd(*window.KeyZone, 0, c.high, c.keys);
+        QList<key_zone_drag::Message> expected;
+        for (int key : c.sent)
+            expected << key_zone_drag::ZoneEndMessage(0, c.high, key);
+        EXPECT_EQ(key_zone_drag::parameterMessages(backend.sent(), Channel), expected);
+        EXPECT_EQ(std::make_pair(stored(106), stored(107)), c.zone);
+        EXPECT_EQ(std::make_pair(window.KeyZone->ValueL[0], window.KeyZone->ValueR[0]), c.zone)
+            << "what is shown is what is stored";
+    }
 }
 
 TEST_F(LayerWindow, AKeyRangeCapturedAfterTheWindowClosedDoesNotBringItBack)

@@ -128,9 +128,10 @@ TEST_F(ModEditPane, TheLeftListHoldsTheThirtyNineSourcesInOrder)
 
 TEST_F(ModEditPane, ChoosingASourceListsEveryLayersAssignment)
 {
-    Mod_L_Src[0][9] = 1;
-    Mod_L_Src[1][9] = 0;
-    Mod_L_Src[2][9] = 11;
+    Mod_L_Src[PaneChannel][0][9] = 1;
+    Mod_L_Src[PaneChannel][1][9] = 0;
+    Mod_L_Src[PaneChannel][2][9] = 11;
+    Mod_L_Src[PaneChannel + 1][1][9] = 2; // the same layer of another channel's program
     ASSERT_TRUE(DrawnControlTesting::showExposed(host));
     show();
     clickRow(pane->ModGrid, 2);   // "Alt Control"

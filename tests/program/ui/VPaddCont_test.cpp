@@ -83,9 +83,10 @@ TEST_F(AddParameterPane, ListsTheUndescribedControllersWithTheirUsesInTheProgram
 {
     table().Add_Parameter(QStringLiteral("Wheel"), 1);
     table().Add_Parameter(QStringLiteral("Foot"), 4);
-    Mod_L_Src[1][9] = 2;
-    Mod_L_Src[0][17] = 2;
-    Mod_L_Src[2][98] = 2;   // a layer index the program does not have
+    Mod_L_Src[AddChannel][1][9] = 2;
+    Mod_L_Src[AddChannel][0][17] = 2;
+    Mod_L_Src[AddChannel][2][98] = 2; // a layer index the program does not have
+    Mod_L_Src[AddChannel + 1][0][14] = 2; // another channel's program
     ASSERT_TRUE(DrawnControlTesting::showExposed(host));
     show();
     EXPECT_EQ(pane->geometry(), QRect(0, 0, 780, 560));
@@ -117,7 +118,7 @@ TEST_F(AddParameterPane, ListsTheUndescribedControllersWithTheirUsesInTheProgram
     // More than 16 uses: the list stops at 16 rows and scrolls.
     Program_Banks_Module::NQ4EDIT[AddChannel]->ProgramLayerNo = 20;
     for (std::size_t layer = 0; layer < 20; ++layer)
-        Mod_L_Src[layer][17] = 3;
+        Mod_L_Src[AddChannel][layer][17] = 3;
     clickRow(pane->CntGrid, 2);
     EXPECT_EQ(pane->ParGrid->Rows, 20);
     EXPECT_EQ(pane->ParGrid->height(), 320);
