@@ -125,7 +125,7 @@ protected:
     }
     static QString message(const QString& section, const QStringList& files)
     {
-        return UnreadHeader + QLatin1Char('\n') + section + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
+        return UnreadHeader + QStringLiteral("\n\n") + section + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
     }
 
     TempFolders folders;
@@ -244,7 +244,7 @@ TEST_F(DamagedDataFiles, OneMessageNamesEveryFileThatCouldNotBeReadWhole)
     QFile::remove(path("Alg Data.dat"));
     QDir().mkpath(path("Alg Data.dat"));
     QDir().mkpath(path("RT9_Arp_Data.dat"));
-    EXPECT_EQ(start(), QStringList{UnreadHeader + "\n" + UnreadableFiles + "\nAlg Data.dat\nRT9_Arp_Data.dat\n"
+    EXPECT_EQ(start(), QStringList{UnreadHeader + "\n\n" + UnreadableFiles + "\nAlg Data.dat\nRT9_Arp_Data.dat\n\n"
                                    + DamagedFiles + "\nProgram Data.dat\nRT9_Song_Data.dat"});
     // The programs that could be read are there; the algorithms that could
     // not are the factory's, and are not written at exit.
