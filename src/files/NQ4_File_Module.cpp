@@ -66,15 +66,17 @@ void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged
     QString text = QStringLiteral("Some data files in the folder \"%1\" could not be read whole.")
                        .arg(QLatin1String(MacModule::DataFolderName));
     if (!unreadable.isEmpty()) {
-        text += nl + nl + QStringLiteral("These could not be read. Each is left as it is and nothing is saved to it "
-                                    "while the editor runs; the factory data stands in for it:");
+        text += nl + nl
+                + QStringLiteral("These could not be read. Each is left as it is and nothing is saved to it while "
+                                 "the editor runs; the factory data stands in for it:");
         for (const QString& name : unreadable)
             text += nl + name;
     }
     if (!damaged.isEmpty()) {
-        text += nl + nl + QStringLiteral("These hold parts that could not be read. What could be read is loaded, and "
-                                    "each file is kept as it was, beside it with \".bak\" added to its name, "
-                                    "before it is first written again:");
+        text += nl + nl
+                + QStringLiteral("These hold parts that could not be read. What could be read is loaded, and each "
+                                 "file is kept as it was, beside it with \".bak\" added to its name, before it is "
+                                 "first written again:");
         for (const QString& name : damaged)
             text += nl + name;
     }

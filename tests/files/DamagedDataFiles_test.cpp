@@ -107,22 +107,6 @@ protected:
         else
             NQ4_File_Module::FILE_OBJ_SAVE(kind.type);
     }
-    // Every file of the folder with its bytes; a file too large to read
-    // with its size and its first bytes.
-    std::map<QString, QByteArray> snapshot() const
-    {
-        std::map<QString, QByteArray> files;
-        for (const QString& name : QDir(folder()).entryList(QDir::Files)) {
-            QFile f(path(name));
-            if (!f.open(QIODevice::ReadOnly))
-                files[name] = "<unreadable>";
-            else if (f.size() > HLQ_FileM_Module::MaxFileBytes)
-                files[name] = QByteArray::number(f.size()) + " bytes: " + f.read(64 * 1024);
-            else
-                files[name] = f.readAll();
-        }
-        return files;
-    }
     static QString message(const QString& section, const QStringList& files)
     {
         return UnreadHeader + QStringLiteral("\n\n") + section + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
@@ -189,7 +173,7 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
                 if (c.oversized)
                     ASSERT_TRUE(QFile(path(kind.file)).resize(HLQ_FileM_Module::MaxFileBytes + 1));
             }
-            const auto before = snapshot();
+            const auto before = folderBytes(folder());
 
             const QStringList said = start();
             switch (c.harm) {
@@ -203,13 +187,13 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
 
             // A quit without edits leaves the folder byte for byte.
             NQ4_File_Module::PreSave_App();
-            EXPECT_EQ(snapshot(), before);
+            EXPECT_EQ(folderBytes(folder()), before);
 
             dialogs.messages.clear();
             editAndSave(kind);
             const QString bak = path(kind.file + QStringLiteral(".bak"));
             if (c.harm == Harm::Unreadable) {
-                EXPECT_EQ(snapshot(), before);
+                EXPECT_EQ(folderBytes(folder()), before);
                 EXPECT_EQ(QFileInfo(path(kind.file)).isDir(), c.folderInItsPlace);
                 if (c.oversized)
                     EXPECT_EQ(QFileInfo(path(kind.file)).size(), HLQ_FileM_Module::MaxFileBytes + 1);
@@ -223,7 +207,7 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
             EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 
             // Later saves of the run keep no further copy.
-            const auto kept = snapshot();
+            const auto kept = folderBytes(folder());
             store().Entry(kind.type, 6)->DATA = kind.image(6);
             if (kind.atExit)
                 NQ4_File_Module::PreSave_App();
@@ -284,10 +268,10 @@ TEST_F(DamagedDataFiles, ACopyKeptEarlierIsNeverWrittenOver)
             ASSERT_TRUE(FileBytes::write(path(copy), "an earlier copy: " + copy.toLatin1()));
         if (c.sameBytesAsBak)
             ASSERT_TRUE(FileBytes::write(path("RT9_Song_Data.dat.bak"), damaged));
-        const auto before = snapshot();
+        const auto before = folderBytes(folder());
         start();
         editAndSave(songs);
-        auto after = snapshot();
+        auto after = folderBytes(folder());
         EXPECT_EQ(after[c.keptAs], damaged);
         for (const QString& copy : c.copies)
             EXPECT_EQ(after[copy], before.at(copy));
