@@ -199,7 +199,14 @@ TEST_F(DamagedDataFiles, EachKindKeepsAFileThatCouldNotBeReadWhole)
                     EXPECT_EQ(QFileInfo(path(kind.file)).size(), HLQ_FileM_Module::MaxFileBytes + 1);
                 // Only a save asked for while the editor runs has someone to
                 // tell; at exit the start's message has said it.
-                EXPECT_EQ(dialogs.messages.size(), kind.atExit ? 0 : 1);
+                if (kind.atExit)
+                    EXPECT_TRUE(dialogs.messages.isEmpty());
+                else
+                    EXPECT_EQ(dialogs.messages,
+                              QStringList{QStringLiteral("\"%1\" in the folder \"RT9 Data\" could not be read when "
+                                                         "the editor started. It is left as it is, so this change is "
+                                                         "not saved in it.")
+                                              .arg(kind.file)});
                 continue;
             }
             EXPECT_EQ(FileBytes::read(path(kind.file)), NQ4_File_Module::BankText(kind.type));
