@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace HLQ_FileM_Module {
 
 bool SetFileDial(int kind, int mode, const QString& name) { return SetFileDial_RT9(kind, mode, name); }
@@ -100,23 +102,43 @@ QString SavedPath(const QString& chosen, const QString& extension)
 
 QByteArray Load_File(const QString& path)
 {
+    QByteArray data;
+    ReadWholeFile(path, data);
+    return data;
+}
+
+FileRead ReadWholeFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
     if (path.isEmpty())
-        return QByteArray();
+        return FileRead::Missing;
     const QFileInfo info(path);
+    if (!info.exists()) {
+        // A folder that cannot be searched hides its files: they may well be
+        // there. A folder that is missing, or a file standing where the
+        // folder should be, holds no such file.
+        const QFileInfo folder(info.absolutePath());
+        if (folder.isDir() && !(folder.isReadable() && folder.isExecutable()))
+            return FileRead::Unreadable;
+        return FileRead::Missing;
+    }
     if (!info.isFile())
-        return QByteArray();
+        return FileRead::Unreadable;
     const qint64 size = info.size();
-    if (size <= 0 || size > MaxFileBytes)
-        return QByteArray();
+    if (size == 0)
+        return FileRead::Empty;
+    if (size < 0 || size > MaxFileBytes)
+        return FileRead::Unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+        return FileRead::Unreadable;
     QByteArray data = file.read(size);
     // A short read (the file shrank, or the read failed) gives no text rather
     // than a truncated one that a reader might half-apply.
     if (data.size() != size)
-        return QByteArray();
-    return data;
+        return FileRead::Unreadable;
+    bytes = std::move(data);
+    return FileRead::Whole;
 }
 
 QString GetRidOdWildCh(const QString& name)

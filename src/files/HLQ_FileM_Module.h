@@ -64,6 +64,17 @@ QString SavedPath(const QString& chosen, const QString& extension);
 // when there is no such file, it is empty, too big or cannot be read.
 QByteArray Load_File(const QString& path);
 
+// What reading a whole file found. Only a missing or an empty file holds
+// nothing of the user's: a file that is there but cannot be read whole (no
+// read permission, larger than MaxFileBytes, a read that ends short, a
+// folder or other non-file in its place, a folder that cannot be searched)
+// may hold everything, so a caller must never write over it as if it were
+// missing.
+enum class FileRead { Whole, Missing, Empty, Unreadable };
+// Reads the file at the absolute path whole into bytes (cleared unless the
+// result is Whole).
+FileRead ReadWholeFile(const QString& path, QByteArray& bytes);
+
 // The suggested name of a save dialog: every path, separator and wildcard
 // character and every control character becomes a blank, so a name that came
 // from the keyboard or a file can never lead the dialog into another folder.

@@ -5,6 +5,7 @@
 #include "model/NQ4Class.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Load_Obj_from_File_Module {
 
@@ -16,6 +17,40 @@ constexpr qsizetype MarkerLength = 14;
 constexpr qsizetype ShortestCut = 1000;
 // What a cut keeps in front of the half-way mark.
 constexpr qsizetype KeptBeforeMark = 100;
+
+// The body the editor writes for an empty object of the kind: the inner
+// tags alone for programs, multis and FX chains, nothing for the others.
+const QByteArray& emptyBody(int type)
+{
+    static const auto bodyOf = [](const QByteArray& record) {
+        return record.mid(MarkerLength, record.size() - 2 * MarkerLength);
+    };
+    static const QByteArray program = bodyOf(ObjProgramClass().Format_PRG(1));
+    static const QByteArray multi = bodyOf(ObjMultiClass().Format_STP(1));
+    static const QByteArray chain = bodyOf(ObjFXChainClass().Format_FXC(1));
+    static const QByteArray none;
+    switch (type) {
+    case TransferType::Program: return program;
+    case TransferType::Multi: return multi;
+    case TransferType::FXChain: return chain;
+    default: return none;
+    }
+}
+
+// The number in the four digits at a position; -1 where they are not four
+// digits.
+int numberAt(const QByteArray& text, qsizetype at)
+{
+    if (at < 0 || at + 4 > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype i = at; i < at + 4; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
+}
 
 } // namespace
 
@@ -50,8 +85,9 @@ QByteArray Parser::Extract(int type, int number)
     // Programs go on searching from the closing marker of the last record;
     // every other kind from its opening marker.
     cursor_ = type == TransferType::Program ? d : b;
-    if (b < 1 || d <= b + MarkerLength)
+    if (b < 1 || d < b + MarkerLength)
         return QByteArray();
+    records_.emplace_back(openAt, closeAt + MarkerLength);
     return text_.mid(openAt + MarkerLength, d - b - MarkerLength);
 }
 
@@ -67,20 +103,96 @@ void Parser::HalfWayCut()
 template <class Objects, class Fill>
 bool Parser::Read(int type, Objects& objects, Fill fill)
 {
+    using Object = typename Objects::value_type;
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     halfWay_ = (text_.size() - dropped_) / 2;
     cursor_ = 0;
+    records_.clear();
+    taken_ = 0;
+    int refused = 0;
+    const QByteArray& empty = emptyBody(type);
     for (int number = 1; number <= kind->last; ++number) {
         const QByteArray body = Extract(type, number);
         // Every index is bounded: a number the store keeps no object for
         // (FX presets 5121 to 8100) is passed over, not read past the array.
         if (!body.isEmpty()) {
-            if (auto* object = objects.find(number))
+            bool took = false;
+            if (Object* object = objects.find(number)) {
+                const QByteArray before = object->DATA;
                 fill(*object, body);
+                // An object that kept what it held either refused the body
+                // or took the very image it held: a fresh object tells
+                // which.
+                took = object->DATA != before;
+                if (!took && body != empty) {
+                    Object fresh;
+                    fill(fresh, body);
+                    took = !fresh.DATA.isEmpty();
+                }
+            }
+            if (took)
+                ++taken_;
+            else if (body != empty)
+                ++refused;
         }
         HalfWayCut();
     }
+    whole_ = ReadWhole(*kind, refused);
     return true;
+}
+
+bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused) const
+{
+    if (refused > 0)
+        return false;
+    if (text_.isEmpty())
+        return true;
+    std::vector<std::pair<qsizetype, qsizetype>> read = records_;
+    const QByteArray open(kind.recordOpen);
+    const QByteArray close(kind.recordClose);
+    const QByteArray& empty = emptyBody(kind.type);
+    // Records beyond the reader's range hold nothing it could have read
+    // when they are the records of empty objects.
+    for (qsizetype at = text_.indexOf(open); at >= 0; at = text_.indexOf(open, at + 1)) {
+        const int number = numberAt(text_, at + open.size());
+        if (number <= kind.last)
+            continue;
+        const QByteArray record = TaggedText::Record(open, close, number, empty);
+        if (text_.mid(at, record.size()) == record)
+            read.emplace_back(at, at + record.size());
+    }
+    // The records of a whole text follow one another; two that overlap
+    // were found across a damage.
+    std::sort(read.begin(), read.end());
+    for (std::size_t i = 1; i < read.size(); ++i) {
+        if (read[i].first < read[i - 1].second)
+            return false;
+    }
+    // Every marker of the kind (a record tag and four digits) is the opening
+    // or the closing marker of a record read. One that stands outside every
+    // record, or inside one, tells of a record lost: one whose number was
+    // damaged into its neighbour's is read together with that neighbour.
+    // A tag without its digits counts as well when it stands outside.
+    for (const QByteArray& tag : {open, close}) {
+        const bool opening = tag == open;
+        for (qsizetype at = text_.indexOf(tag); at >= 0; at = text_.indexOf(tag, at + 1)) {
+            auto next = std::upper_bound(read.begin(), read.end(), at,
+                                         [](qsizetype p, const auto& r) { return p < r.first; });
+            if (next == read.begin() || at >= std::prev(next)->second)
+                return false;
+            const auto& record = *std::prev(next);
+            const qsizetype own = opening ? record.first : record.second - MarkerLength;
+            if (at != own && numberAt(text_, at + tag.size()) >= 0)
+                return false;
+        }
+    }
+    const qsizetype bankOpen = text_.indexOf(kind.bankOpen);
+    if (bankOpen < 0)
+        return !records_.empty();
+    qsizetype lastEnd = bankOpen + qsizetype(qstrlen(kind.bankOpen));
+    for (const auto& r : records_)
+        lastEnd = std::max(lastEnd, r.second);
+    return text_.indexOf(kind.bankClose, lastEnd) >= 0;
 }
 
 bool Parser::LoadTo_Program_All(NQ4Class& store)

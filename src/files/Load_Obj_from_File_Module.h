@@ -6,8 +6,14 @@
 #include <QByteArray>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class NQ4Class;
+
+namespace TaggedText {
+struct TagKind;
+}
 
 // Reads every stored object of one kind out of a text of tagged records into
 // a whole-keyboard object store. The reader of a kind walks the kind's object
@@ -91,16 +97,40 @@ public:
     // The reader of a type code; false, nothing read, for a type without one.
     bool LoadTo(int type, NQ4Class& store);
 
+    // After a reader: whether the text was read whole, that is, nothing of
+    // the kind stood in it that the reader could not take. A text has parts
+    // that could not be read when a record tag of the kind stands outside
+    // every record read (a tag or a number damaged, a record cut short,
+    // standing out of order or twice), when a record read holds a marker of
+    // the kind other than its own two (a number damaged into the next one's
+    // joins two records), when a record was found that its object refused
+    // or that has no object to go to, when the kind's bank section was
+    // opened but its closing tag does not follow the last record, or when a
+    // text that is not empty holds neither a record of the kind nor its bank
+    // section. The record of an empty object (no body, or its inner tags
+    // alone) is read whole, and so are such records numbered beyond the
+    // reader's range (a program bank is written to 2304 and read to 2048).
+    // An empty text is whole.
+    bool Whole() const { return whole_; }
+    // After a reader: how many records filled an object with an image.
+    int Taken() const { return taken_; }
+
 private:
     const RecordMarkerIndex& Index(const char* tag);
     template <class Objects, class Fill>
     bool Read(int type, Objects& objects, Fill fill);
+    bool ReadWhole(const TaggedText::TagKind& kind, int refused) const;
 
     QByteArray text_;
     qsizetype dropped_ = 0; // bytes the half-way cut removed from the front
     qsizetype cursor_ = 0;
     qsizetype halfWay_ = 0;
     std::map<QByteArray, RecordMarkerIndex> indexes_;
+    // Where each record found stands in the whole text: from its opening
+    // marker to the end of its closing one.
+    std::vector<std::pair<qsizetype, qsizetype>> records_;
+    bool whole_ = true;
+    int taken_ = 0;
 };
 
 // ---- Whole texts ------------------------------------------------------------

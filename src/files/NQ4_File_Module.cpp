@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
 #include "files/FileKinds.h"
@@ -14,6 +15,8 @@
 #include <QCryptographicHash>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace {
 
 QByteArray fingerprint(const QByteArray& bankText)
@@ -21,27 +24,88 @@ QByteArray fingerprint(const QByteArray& bankText)
     return QCryptographicHash::hash(bankText, QCryptographicHash::Sha1);
 }
 
+QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
+
 // Writes the bank of one exit kind back to its data file: only when the
-// store was filled from that file in this run (a store that never loaded it
-// holds nothing of the user's), only when the bank changed since (a run
-// without edits leaves the file byte for byte as it was), and only when the
-// text is longer than the threshold (below it the text cannot hold a bank
-// worth keeping). The name of a file that could not be written goes to
-// failed.
-void save(const NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
+// store was filled from that file (or from the factory data that stood in
+// for a missing or empty one) in this run, so a file that could not be read
+// is never written over; only when the bank changed since (a run without
+// edits leaves the file byte for byte as it was); and only when the text is
+// longer than the threshold (below it the text cannot hold a bank worth
+// keeping). The name of a file that could not be written goes to failed.
+void save(NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
 {
     if (!store.Loaded(type))
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
     if (text.size() <= threshold || !store.ChangedSinceLoad(type, fingerprint(text)))
         return;
-    const char* file = nullptr;
-    for (const NQ4_File_Module::DataFile& each : NQ4_File_Module::DataFiles()) {
-        if (each.type == type)
-            file = each.name;
+    if (!NQ4_File_Module::WriteDataFile(store, type, text))
+        failed << NQ4_File_Module::DataFileName(type);
+}
+
+// Fills a kind of the store from its factory data: the FX presets from the
+// bank section of theirs, the other kinds through their factory loader.
+void loadFactoryData(int type, NQ4Class& store)
+{
+    using namespace NQ4_File_Module;
+    if (type == TransferType::FXPreset)
+        Load_Obj_from_File_Module::LoadAll(
+            type, store, GET_DATA_FROM_FILE("FXpr*Bank>", "<FXpr*Bank", FactoryData::FXPresetData()));
+    else
+        Preset_Module::Load_Factory_Presets(type, &store);
+}
+
+// Tells the user, in one message, which data files the start-up load could
+// not read whole and what becomes of them.
+void reportUnreadFiles(const QStringList& unreadable, const QStringList& damaged)
+{
+    if (unreadable.isEmpty() && damaged.isEmpty())
+        return;
+    const QString nl = lineEnd();
+    QString text = QStringLiteral("Some data files in the folder \"%1\" could not be read whole.")
+                       .arg(QLatin1String(MacModule::DataFolderName));
+    if (!unreadable.isEmpty()) {
+        text += nl + nl
+                + QStringLiteral("These could not be read. Each is left as it is and nothing is saved to it while "
+                                 "the editor runs; the factory data stands in for it:");
+        for (const QString& name : unreadable)
+            text += nl + name;
     }
-    if (!MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), QLatin1String(file), text))
-        failed << QLatin1String(file);
+    if (!damaged.isEmpty()) {
+        text += nl + nl
+                + QStringLiteral("These hold parts that could not be read. What could be read is loaded, and each "
+                                 "file is kept as it was, beside it with \".bak\" added to its name, before it is "
+                                 "first written again:");
+        for (const QString& name : damaged)
+            text += nl + name;
+    }
+    Dialogs::message(text);
+}
+
+// Keeps the bytes of a damaged data file beside it: as the file's name with
+// ".bak" added, or, when a copy of other bytes already has that name, with
+// ".bak2", ".bak3" and so on. A copy already kept is never written over (an
+// earlier run may have kept the only good copy of what a later damage hid);
+// a copy holding the same bytes is taken as kept. False when no copy could
+// be kept.
+bool keepBeside(const QString& fileName, const QByteArray& bytes)
+{
+    constexpr int MostCopies = 99;
+    const QString folder = QLatin1String(MacModule::DataFolderName);
+    for (int copy = 1; copy <= MostCopies; ++copy) {
+        const QString name = fileName + QStringLiteral(".bak") + (copy > 1 ? QString::number(copy) : QString());
+        QByteArray held;
+        switch (HLQ_FileM_Module::ReadWholeFile(NQ4_File_Module::DataFilePath(name), held)) {
+        case HLQ_FileM_Module::FileRead::Missing: return MacModule::Save_File_Folder(folder, name, bytes);
+        case HLQ_FileM_Module::FileRead::Whole:
+            if (held == bytes)
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -111,33 +175,73 @@ void Load_ALL_NQ4()
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
+    QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
-        // A missing folder, a missing or unreadable file and an empty one all
-        // read as the empty text.
-        QByteArray text = HLQ_FileM_Module::Load_File(DataFilePath(QLatin1String(file.name)));
-        const bool fromFile = !text.isEmpty();
-        if (file.type == TransferType::FXPreset) {
-            // A preset file too short to hold the keyboard's presets is a
-            // leftover: the factory presets take its place.
-            if (text.size() < FXPresetFileMinimum)
-                text = GET_DATA_FROM_FILE("FXpr*Bank>", "<FXpr*Bank", FactoryData::FXPresetData());
-            Load_Obj_from_File_Module::LoadAll(file.type, *store, text);
-        } else if (text.isEmpty()) {
-            Preset_Module::Load_Factory_Presets(file.type, store);
-        } else {
-            // Each text gets a parser of its own: no two loads share a cursor.
-            Load_Obj_from_File_Module::LoadAll(file.type, *store, text);
+        const QString name = QLatin1String(file.name);
+        QByteArray text;
+        const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DataFilePath(name), text);
+        if (read == HLQ_FileM_Module::FileRead::Unreadable) {
+            // The file may hold everything of the user's: the factory data
+            // stands in for it so the editor can work, but the kind is not
+            // marked loaded, so nothing is written over the file.
+            loadFactoryData(file.type, *store);
+            store->MarkUnreadable(file.type);
+            unreadable << name;
+            continue;
+        }
+        if (read != HLQ_FileM_Module::FileRead::Whole) {
+            // A missing folder, a missing file and an empty one hold nothing:
+            // the factory data takes their place and is written back.
+            loadFactoryData(file.type, *store);
+            store->MarkLoaded(file.type, QByteArray());
+            continue;
+        }
+        // Each text gets a parser of its own: no two loads share a cursor.
+        Load_Obj_from_File_Module::Parser parser(text);
+        parser.LoadTo(file.type, *store);
+        // A short preset file without a single preset is a leftover: the
+        // factory presets take its place. One that holds presets (a few
+        // received into an empty bank) is the user's and is kept.
+        if (file.type == TransferType::FXPreset && parser.Taken() == 0 && text.size() < FXPresetFileMinimum)
+            loadFactoryData(file.type, *store);
+        if (!parser.Whole()) {
+            store->MarkDamaged(file.type, text);
+            damaged << name;
         }
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
         // back. Factory data has no file yet and is written at exit.
-        store->MarkLoaded(file.type, fromFile && file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
+        store->MarkLoaded(file.type, file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
     }
+    reportUnreadFiles(unreadable, damaged);
+}
+
+QString DataFileName(int type)
+{
+    for (const DataFile& file : DataFiles()) {
+        if (file.type == type)
+            return QLatin1String(file.name);
+    }
+    return QString();
+}
+
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text)
+{
+    const QString name = DataFileName(type);
+    if (name.isEmpty() || store.Unreadable(type))
+        return false;
+    const QByteArray damaged = store.DamagedFile(type);
+    if (!damaged.isEmpty()) {
+        if (!keepBeside(name, damaged))
+            return false;
+        store.DamagedFileKept(type);
+    }
+    return MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), name, text);
 }
 
 QByteArray Save_ALL_NQ4(const QString& mode)
 {
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return QByteArray();
     if (mode.isEmpty()) {
@@ -165,9 +269,17 @@ void ReportFailedWrites(const QStringList& fileNames)
     // the factory set: say so while the user can still act.
     QString text = QStringLiteral("These data files could not be written to the folder \"%1\":")
                        .arg(QLatin1String(MacModule::DataFolderName));
-    const QString nl = Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL;
+    const QString nl = lineEnd();
     for (const QString& name : fileNames)
         text += nl + name;
+    if (Global_Module::Force_Quit) {
+        // A quit the system asked for (a signal, the end of the session) must
+        // end: nobody may be there to answer a message, and a modal one would
+        // keep the editor running until it is killed.
+        std::fputs(qPrintable(text.replace(nl, QStringLiteral("\n")) + QLatin1Char('\n')), stderr);
+        std::fflush(stderr);
+        return;
+    }
     Dialogs::message(text);
 }
 

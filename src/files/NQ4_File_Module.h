@@ -41,7 +41,8 @@ inline const char* MultiFile = "Setup Data.dat";
 // and the other three kinds written then.
 inline constexpr qsizetype ProgramFileMinimum = 100;
 inline constexpr qsizetype BankFileMinimum = 50;
-// An FX preset data file shorter than this is replaced by the factory presets.
+// An FX preset data file shorter than this that holds no preset is a
+// leftover, replaced by the factory presets.
 inline constexpr qsizetype FXPresetFileMinimum = 100000;
 
 // The length of a whole layer record, as a layer file must unpack to.
@@ -72,7 +73,11 @@ const std::array<DataFile, 12>& DataFiles();
 QString DataFilePath(const QString& fileName);
 // Reads every data file into the whole-keyboard store, the kind's factory
 // data where a file is missing or empty (sample settings: nothing), and
-// marks each kind loaded in the store with what its bank then holds.
+// marks each kind loaded in the store with what its bank then holds. A file
+// that is there but cannot be read whole gets the factory data in the store
+// but is never written in this run; a file with parts that could not be
+// read loads what can be read and is kept beside itself before it is first
+// written again (WriteDataFile). One message names the files of either sort.
 void Load_ALL_NQ4();
 // With an empty mode, writes those of the four exit files of the data folder
 // whose banks were loaded and have changed (see PreSave_App), and returns
@@ -82,7 +87,17 @@ QByteArray Save_ALL_NQ4(const QString& mode);
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
 QByteArray BankText(int type);
+// The name of the data file of an object type code; empty for a type
+// without one.
+QString DataFileName(int type);
+// Writes a kind's bank text as its data file, through the store that loaded
+// it: never over a file the store could not read, and a file that held
+// parts that could not be read is first kept beside it (its name with
+// ".bak" added), once per store. False when the file was not written.
+bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
 // Tells the user which data files could not be written; nothing for none.
+// During a quit the system asked for (Global_Module::Force_Quit), the text
+// goes to standard error instead: no message may hold up that quit.
 void ReportFailedWrites(const QStringList& fileNames);
 // Saves the all-data text. With ask true (or no name) the user chooses the file
 // in the save dialog, which proposes name. True when the file was written.
@@ -96,7 +111,8 @@ QByteArray ObjectBank(int type);
 // The data file of such a type: "RT9_" and the kind's name.
 QString ObjectFileName(int type);
 // Writes the bank of the type to its data file in the data folder, whatever
-// its length; any other type writes nothing.
+// its length (WriteDataFile); any other type writes nothing. A file that
+// could not be read at start-up is left as it is, and the user is told.
 void FILE_OBJ_SAVE(int type);
 
 // ---- Tagged sections (NQ4_File_Module_Sections.cpp) -------------------------

@@ -144,9 +144,12 @@ QByteArray S_Format_NQ4_PatInt_Bank()
 {
     return device() ? meBank(TransferType::IntonationTable, device()->Patt_Int, 20) : QByteArray();
 }
+// Sample settings and FX presets are read up to 5120, the last number the
+// store keeps for them: a bank ending at 2560 would drop the objects above
+// it at the next save.
 QByteArray S_Format_NQ4_Sample_Bank()
 {
-    return device() ? meBank(TransferType::SampleSetting, device()->Sample, 20) : QByteArray();
+    return device() ? meBank(TransferType::SampleSetting, device()->Sample, 40) : QByteArray();
 }
 QByteArray S_Format_NQ4_KeyMap_Bank()
 {
@@ -154,7 +157,7 @@ QByteArray S_Format_NQ4_KeyMap_Bank()
 }
 QByteArray S_Format_NQ4_FXPreset_Bank()
 {
-    return device() ? meBank(TransferType::FXPreset, device()->FX_Box, 20) : QByteArray();
+    return device() ? meBank(TransferType::FXPreset, device()->FX_Box, 40) : QByteArray();
 }
 QByteArray S_Format_NQ4_Arp_Bank()
 {

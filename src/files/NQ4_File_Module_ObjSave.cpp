@@ -2,6 +2,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -38,7 +40,14 @@ void FILE_OBJ_SAVE(int type)
     const QByteArray text = ObjectBank(type);
     if (text.isEmpty())
         return;
-    if (!MacModule::Save_File_Folder(QLatin1String(MacModule::DataFolderName), ObjectFileName(type), text))
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    if (store.Unreadable(type)) {
+        Dialogs::message(QStringLiteral("\"%1\" in the folder \"%2\" could not be read when the editor started. "
+                                        "It is left as it is, so this change is not saved in it.")
+                             .arg(ObjectFileName(type), QLatin1String(MacModule::DataFolderName)));
+        return;
+    }
+    if (!WriteDataFile(store, type, text))
         ReportFailedWrites({ObjectFileName(type)});
 }
 

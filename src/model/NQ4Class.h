@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -151,7 +152,24 @@ public:
         const auto found = loadedBanks_.find(type);
         return found == loadedBanks_.end() || found->second.isEmpty() || found->second != fingerprint;
     }
+    // The kind's data file was there but could not be read whole: it may
+    // hold everything of the user's, so nothing of this store is written
+    // over it.
+    void MarkUnreadable(int type) { unreadableFiles_.insert(type); }
+    bool Unreadable(int type) const { return unreadableFiles_.count(type) != 0; }
+    // The kind's data file held parts that could not be read: its bytes as
+    // they were read, to be kept beside it before this store first writes
+    // the kind's file. Empty for a file read whole, and once kept.
+    void MarkDamaged(int type, const QByteArray& fileBytes) { damagedFiles_[type] = fileBytes; }
+    QByteArray DamagedFile(int type) const
+    {
+        const auto found = damagedFiles_.find(type);
+        return found == damagedFiles_.end() ? QByteArray() : found->second;
+    }
+    void DamagedFileKept(int type) { damagedFiles_.erase(type); }
 
 private:
     std::map<int, QByteArray> loadedBanks_;
+    std::set<int> unreadableFiles_;
+    std::map<int, QByteArray> damagedFiles_;
 };

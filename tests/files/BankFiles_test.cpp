@@ -133,8 +133,9 @@ TEST_F(BankFiles, EmptyImagesStillWriteOneRecordPerNumber)
     device().Alg[7].DATA = alg;
     EXPECT_EQ(S_Format_NQ4_Alg_Bank(), "Alg**Bank>Alg**Data>0007" + alg + "<Alg**Data0007<Alg**Bank");
 
-    // Multis and programs reach 2304; no bank holds a number its writer
-    // does not cover.
+    // Multis and programs reach 2304; sample settings and FX presets every
+    // number the store keeps for them, as far as they are read; no bank
+    // holds a number its writer does not cover.
     const struct {
         QByteArray text;
         const char* last;
@@ -143,8 +144,8 @@ TEST_F(BankFiles, EmptyImagesStillWriteOneRecordPerNumber)
         {S_Format_NQ4_Setup_Bank(), "Set**Dat*>2304", "Set**Dat*>2305"},
         {S_Format_NQ4_Program_All(), "Prog*Dat*>2304", "Prog*Dat*>2305"},
         {S_Format_NQ4_KeyMap_Bank(), "KeyM*Dat*>5120", "KeyM*Dat*>5121"},
-        {S_Format_NQ4_Sample_Bank(), "Samp*Dat*>2560", "Samp*Dat*>2561"},
-        {S_Format_NQ4_FXPreset_Bank(), "FXps*Dat*>2560", "FXps*Dat*>2561"},
+        {S_Format_NQ4_Sample_Bank(), "Samp*Dat*>5120", "Samp*Dat*>5121"},
+        {S_Format_NQ4_FXPreset_Bank(), "FXps*Dat*>5120", "FXps*Dat*>5121"},
     };
     for (const auto& r : ranges) {
         EXPECT_TRUE(r.text.contains(r.last)) << r.last;

@@ -6,6 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/Global_Module.h"
 #include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
 #include "files/Preset_Module.h"
@@ -240,24 +241,36 @@ TEST_F(DataFolder, AMissingDataFolderLoadsTheFactoryDataAndIsNotMade)
     EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("RT9 Data")));
 }
 
+// A quit from the menu shows what could not be written; a quit the system
+// asked for must end, so it tells standard error and opens nothing.
 TEST_F(DataFolder, AFailedWriteAtExitIsReported)
 {
-    loadedEmpty();
-    ScriptedDialogs dialogs;
     // A file where the folder should be: nothing can be written into it.
     QFile blocker(folders.appDir() + QStringLiteral("RT9 Data"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    store().Program[1].DATA = QByteArray(200, 'p');
-    NQ4_File_Module::PreSave_App();
-    EXPECT_TRUE(QFileInfo(folders.appDir() + QStringLiteral("RT9 Data")).isFile());
-    ASSERT_EQ(dialogs.messages.size(), 1);
     // The algorithm bank is empty and is not written, so it cannot fail.
-    EXPECT_EQ(dialogs.messages[0].toStdString(),
-              (QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
-               + QStringLiteral("Program Data.dat") + nl() + QStringLiteral("FX Chain Data.dat") + nl()
-               + QStringLiteral("Setup Data.dat"))
-                  .toStdString());
+    const QString text = QStringLiteral("These data files could not be written to the folder \"RT9 Data\":") + nl()
+                         + QStringLiteral("Program Data.dat") + nl() + QStringLiteral("FX Chain Data.dat") + nl()
+                         + QStringLiteral("Setup Data.dat");
+    for (bool systemQuit : {false, true}) {
+        loadedEmpty();
+        ScriptedDialogs dialogs;
+        store().Program[1].DATA = QByteArray(200, 'p');
+        Global_Module::Force_Quit = systemQuit;
+        testing::internal::CaptureStderr();
+        NQ4_File_Module::PreSave_App();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        Global_Module::Force_Quit = false;
+        EXPECT_TRUE(QFileInfo(folders.appDir() + QStringLiteral("RT9 Data")).isFile());
+        if (systemQuit) {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(errors, QString(text).replace(nl(), QStringLiteral("\n")).toStdString() + "\n");
+        } else {
+            EXPECT_EQ(dialogs.messages, QStringList{text});
+            EXPECT_EQ(errors, "");
+        }
+    }
 }
 
 TEST_F(DataFolder, WithoutAStoreNothingHappens)
@@ -364,22 +377,27 @@ TEST_F(DataFolder, StartUpReadsEachFileOrItsFactoryData)
     EXPECT_EQ(store().Sample[7].DATA, "sample settings kept");
 }
 
-TEST_F(DataFolder, APresetFileShorterThanAFullBankGivesWayToTheFactoryPresets)
+// A short preset file is a leftover only when it holds no preset: one that
+// holds presets is the user's, whatever its size. (No factory presets ship,
+// so the factory set in a leftover's place changes nothing.)
+TEST_F(DataFolder, APresetFileThatHoldsPresetsIsLoadedWhateverItsSize)
 {
     const QByteArray image = "preset seven";
     const QByteArray record = TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", 7, image);
     const struct {
         qsizetype size;
-        bool loaded;
-    } cases[] = {{0, false}, {99999, false}, {100000, true}, {100001, true}};
+        QByteArray preset;
+    } cases[] = {{0, "before"}, {record.size(), image}, {99999, image}, {100000, image}, {100001, image}};
     for (const auto& c : cases) {
         QByteArray file = record;
         if (c.size)
             file += QByteArray(c.size - record.size(), ' ');
+        else
+            file.clear();
         writeData("RT9_FX Preset Data.dat", file);
         store().FX_Box[7].DATA = "before";
         NQ4_File_Module::PreLoad_NQ4();
-        EXPECT_EQ(store().FX_Box[7].DATA, c.loaded ? image : QByteArray("before")) << c.size;
+        EXPECT_EQ(store().FX_Box[7].DATA, c.preset) << c.size;
     }
 }
 

@@ -284,23 +284,66 @@ TEST_F(FileAccess, ASaveIntoAReadOnlyFolderReportsFalseAndKeepsTheOldFile)
     EXPECT_EQ(read(target), QByteArray("old bank"));
 }
 
-TEST_F(FileAccess, TheReaderGivesNoTextForWhatIsNotAReadableFileOfSensibleSize)
-{
-    EXPECT_TRUE(H::Load_File(QString()).isEmpty());
-    EXPECT_TRUE(H::Load_File(path(QStringLiteral("missing"))).isEmpty());
-    EXPECT_TRUE(H::Load_File(folders.appDir()).isEmpty()) << "a folder";
+// Only a missing or an empty file holds nothing of the user's; a file that is
+// there but cannot be read whole is told apart, so that nobody writes over
+// it as if it were missing. Each gives the caller no text but a whole file.
+class FileReads : public FileAccess {
+protected:
+    struct Case {
+        const char* name;
+        QString path;
+        H::FileRead result;
+    };
+    static void check(const Case& c)
+    {
+        QByteArray bytes = "left from before";
+        EXPECT_EQ(H::ReadWholeFile(c.path, bytes), c.result) << c.name;
+        EXPECT_EQ(bytes, c.result == H::FileRead::Whole ? Binary : QByteArray()) << c.name;
+        EXPECT_EQ(H::Load_File(c.path), bytes) << c.name;
+    }
+};
 
+TEST_F(FileReads, TellAMissingOrEmptyFileFromOneThatCannotBeReadWhole)
+{
     const QString huge = path(QStringLiteral("huge.vrt9"));
     {
         QFile f(huge);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(H::MaxFileBytes + 1)); // sparse: takes no room on disk
     }
-    EXPECT_TRUE(H::Load_File(huge).isEmpty());
+    write(path(QStringLiteral("binary")), Binary);
+    write(path(QStringLiteral("empty")), QByteArray());
+    write(path(QStringLiteral("a file")), "not a folder");
+    QDir().mkpath(path(QStringLiteral("a folder")));
+    using R = H::FileRead;
+    const Case cases[] = {
+        {"no path", QString(), R::Missing},
+        {"missing", path(QStringLiteral("missing")), R::Missing},
+        {"in a missing folder", path(QStringLiteral("no folder/missing")), R::Missing},
+        {"behind a file where the folder should be", path(QStringLiteral("a file/missing")), R::Missing},
+        {"empty", path(QStringLiteral("empty")), R::Empty},
+        {"whole", path(QStringLiteral("binary")), R::Whole},
+        {"a folder", path(QStringLiteral("a folder")), R::Unreadable},
+        {"larger than the limit", huge, R::Unreadable},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
 
-    const QString exact = path(QStringLiteral("binary"));
-    write(exact, Binary);
-    EXPECT_EQ(H::Load_File(exact), Binary);
+TEST_F(FileReads, TellAFileOrFolderWithoutPermissionsFromAMissingOne)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, which reads files whatever their permissions say";
+    write(path(QStringLiteral("locked")), Binary);
+    QFile::setPermissions(path(QStringLiteral("locked")), QFile::WriteOwner);
+    QDir().mkpath(path(QStringLiteral("shut")));
+    write(path(QStringLiteral("shut/inside")), Binary);
+    QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner);
+    check({"no read permission", path(QStringLiteral("locked")), H::FileRead::Unreadable});
+    check({"in a folder that cannot be searched", path(QStringLiteral("shut/inside")), H::FileRead::Unreadable});
+    check({"missing from a folder that cannot be searched", path(QStringLiteral("shut/missing")),
+           H::FileRead::Unreadable});
+    QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(GetRidOdWildCh, EveryPathAndControlCharacterBecomesABlank)

@@ -2,6 +2,8 @@
 // round-trips through its own record writer and reader, bad texts change
 // nothing they cannot read whole, and the cursor and the half-way cut walk a
 // bank in one pass.
+#include "support/FileBytes.h"
+
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
@@ -214,6 +216,85 @@ TEST_F(RecordReaders, KindsWithInnerTagsKeepTheirDataWhenARecordIsDamaged)
         LoadAll(c.type, store(), c.record);
         EXPECT_EQ(image(c.type, 1), "kept") << c.record.left(40).constData();
     }
+}
+
+// Whether a reader took in everything of its kind that a text holds: what
+// it could not read would be lost at the next rewrite of the file. A text is
+// whole when every marker of the kind belongs to a record read, no record
+// read was refused, and a bank section that was opened is closed behind the
+// last record. Each row changes one thing of a whole bank.
+TEST_F(RecordReaders, AReaderTellsWhetherItReadTheTextWhole)
+{
+    const auto songWith = [](int n, const QByteArray& image) {
+        return TaggedText::Record("Song*Dat*>", "<Song*Dat*", n, image);
+    };
+    const auto song = [&](int n) { return songWith(n, imageBytes(60, n)); };
+    const QByteArray songs = song(1) + song(2) + song(3);
+    const QByteArray bank = "Song*Bank>" + songs + "<Song*Bank";
+    const auto flip = FileBytes::flipped;
+    const auto program = [](int n, const QByteArray& image) {
+        ObjProgramClass o;
+        o.DATA = image;
+        return o.Format_PRG(n);
+    };
+    const QByteArray organ = imageBytes(300, 1);
+    const struct {
+        const char* name;
+        int type;
+        QByteArray text;
+        bool whole;
+        int taken;
+    } cases[] = {
+        {"a bank", 112, bank, true, 3},
+        {"records without bank tags", 112, songs, true, 3},
+        {"nothing", 112, "", true, 0},
+        {"an empty bank section", 112, "Song*Bank><Song*Bank", true, 0},
+        {"the record of an empty object", 112, "Song*Bank>" + song(1) + songWith(2, "") + "<Song*Bank", true, 1},
+        {"an image holding the bare tags", 112, "Song*Bank>" + songWith(1, "<Song*Dat*Song*Dat*>") + "<Song*Bank", true,
+         1},
+        {"records of other kinds around", 112,
+         "Prog*Bank>x<Prog*Bank" + bank + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 9, "k"), true, 3},
+        {"a byte flipped in an opening tag", 112, flip(bank, "Song*Dat*>0002", 2, 0x01), false, 2},
+        {"a byte flipped in a closing tag", 112, flip(bank, "<Song*Dat*0002", 3, 0x01), false, 2},
+        {"a number flipped into none", 112, flip(bank, "Song*Dat*>0002", 12, 0x40), false, 2},
+        {"a number flipped into the next one's", 112, flip(bank, "Song*Dat*>0002", 13, 0x01), false, 2},
+        {"a closing number flipped into the next one's", 112, flip(bank, "<Song*Dat*0002", 13, 0x01), false, 1},
+        {"cut inside the last record", 112, bank.left(bank.size() - 20), false, 2},
+        {"cut behind the last record", 112, bank.chopped(10), false, 3},
+        {"cut between records", 112, "Song*Bank>" + song(1) + song(2), false, 2},
+        {"a record twice", 112, "Song*Bank>" + song(1) + song(1) + "<Song*Bank", false, 1},
+        {"records out of order", 112, "Song*Bank>" + song(2) + song(1) + "<Song*Bank", false, 1},
+        {"a record beyond the range", 112, "Song*Bank>" + song(1) + song(2561) + "<Song*Bank", false, 1},
+        {"no record and no bank", 112, QByteArray(500, '\0'), false, 0},
+        {"a preset without an object to go to", 151,
+         "FXpr*Bank>" + TaggedText::Record("FXps*Dat*>", "<FXps*Dat*", 5121, "p") + "<FXpr*Bank", false, 0},
+        {"a program", 138, "Prog*Bank>" + program(1, organ) + "<Prog*Bank", true, 1},
+        {"empty programs beyond the range, as the bank writer ends", 138,
+         "Prog*Bank>" + program(1, organ) + program(2049, {}) + program(2304, {}) + "<Prog*Bank", true, 1},
+        {"a program beyond the range holding an image", 138,
+         "Prog*Bank>" + program(1, organ) + program(2049, organ) + "<Prog*Bank", false, 1},
+        {"a program its object refuses", 138, "Prog*Bank>" + program(1, organ) + program(2, "short") + "<Prog*Bank",
+         false, 1},
+        {"an algorithm its object refuses", 149,
+         TaggedText::Record("Alg**Data>", "<Alg**Data", 1, imageBytes(23, 1)), false, 0},
+    };
+    for (const auto& c : cases) {
+        for (int n = 1; n <= 3; ++n)
+            store().Clean(c.type, n);
+        Parser parser(c.text);
+        parser.LoadTo(c.type, store());
+        EXPECT_EQ(parser.Whole(), c.whole) << c.name;
+        EXPECT_EQ(parser.Taken(), c.taken) << c.name;
+    }
+
+    // A text read again into the store it filled is still whole: objects
+    // that took the image they held refused nothing.
+    Parser first(bank);
+    first.LoadTo(112, store());
+    Parser again(bank);
+    again.LoadTo(112, store());
+    EXPECT_TRUE(again.Whole());
+    EXPECT_EQ(again.Taken(), 3);
 }
 
 TEST_F(RecordReaders, FXPresetRecordsBeyondTheStoreArePassedOver)

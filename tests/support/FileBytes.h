@@ -22,4 +22,14 @@ inline bool write(const QString& file, const QByteArray& data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
+// The text with one byte damaged: the byte offset bytes into the first
+// occurrence of at, its bits in mask flipped.
+inline QByteArray flipped(QByteArray text, const QByteArray& at, int offset, char mask)
+{
+    const qsizetype p = text.indexOf(at);
+    if (p >= 0 && p + offset < text.size())
+        text[p + offset] = char(text[p + offset] ^ mask);
+    return text;
+}
+
 } // namespace FileBytes

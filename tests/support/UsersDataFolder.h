@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Declaration_Module.h"
+#include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/Preset_Module.h"
 #include "model/NQ4Class.h"
@@ -32,13 +33,19 @@ inline void writeUsersDataFolder(const QString& folder)
     Declaration_Module::NQ4OBJ.reset();
 }
 
-// Every file of a folder with its bytes.
+// Every file of a folder with its bytes; a file too large for the editor to
+// read with its size and its first bytes.
 inline std::map<QString, QByteArray> folderBytes(const QString& folder)
 {
     std::map<QString, QByteArray> bytes;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         QFile f(folder + name);
-        bytes[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+        if (!f.open(QIODevice::ReadOnly))
+            bytes[name] = "<unreadable>";
+        else if (f.size() > HLQ_FileM_Module::MaxFileBytes)
+            bytes[name] = QByteArray::number(f.size()) + " bytes: " + f.read(64 * 1024);
+        else
+            bytes[name] = f.readAll();
     }
     return bytes;
 }

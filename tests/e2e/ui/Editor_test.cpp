@@ -3,6 +3,7 @@
 
 #include "EditorProcess.h"
 
+#include "support/FileBytes.h"
 #include "support/UsersDataFolder.h"
 
 #include "app/MacModule.h"
@@ -10,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -107,6 +109,22 @@ bool catchesTermination(qint64 pid)
 // quits and the user's data files are left byte for byte as they were. The
 // moments count from the start of the editor's own code, so a loaded machine
 // loading the program slowly moves none of them before it.
+// Starts the editor in the folder, stops it ms after it catches SIGTERM and
+// expects it to end of itself.
+void stopAfter(const QString& folder, int ms)
+{
+    QProcess editor;
+    ASSERT_TRUE(editor_process::start(editor, folder));
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    QDeadlineTimer loaded(10000);
+    while (!catchesTermination(editor.processId()) && !loaded.hasExpired())
+        QThread::msleep(2);
+    QThread::msleep(ms);
+    ::kill(pid_t(editor.processId()), SIGTERM);
+    EXPECT_TRUE(editor.waitForFinished(20000)) << "still running after a stop at " << ms << " ms";
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << ms << " ms: " << editor.readAll().toStdString();
+}
+
 TEST(EditorStopped, AtAnyMomentTheDataFolderStaysAsItWas)
 {
     QTemporaryDir dir;
@@ -116,17 +134,33 @@ TEST(EditorStopped, AtAnyMomentTheDataFolderStaysAsItWas)
     const auto before = folderBytes(data);
     ASSERT_EQ(before.size(), 4u);
     for (int ms : {50, 500, 1000, 2000, 4000}) {
-        QProcess editor;
-        ASSERT_TRUE(editor_process::start(editor, dir.path()));
-        ASSERT_TRUE(editor.waitForStarted(10000));
-        QDeadlineTimer loaded(10000);
-        while (!catchesTermination(editor.processId()) && !loaded.hasExpired())
-            QThread::msleep(2);
-        QThread::msleep(ms);
-        ::kill(pid_t(editor.processId()), SIGTERM);
-        EXPECT_TRUE(editor.waitForFinished(20000)) << "still running after a stop at " << ms << " ms";
-        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << ms << " ms: " << editor.readAll().toStdString();
+        stopAfter(dir.path(), ms);
         EXPECT_EQ(folderBytes(data), before) << "after a stop at " << ms << " ms";
+    }
+}
+
+// Files that could not be read whole, stopped before and after the load:
+// none is written over, and no copy of one is made while nothing changed.
+TEST(EditorStopped, FilesThatCouldNotBeReadWholeStayAsTheyWere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + "/RT9 Data/";
+    writeUsersDataFolder(data);
+    const QString programs = data + "Program Data.dat";
+    ASSERT_TRUE(FileBytes::write(programs, FileBytes::flipped(FileBytes::read(programs), "Prog*Dat*>1025", 1, 1)));
+    const QString multis = data + "Setup Data.dat";
+    ASSERT_TRUE(FileBytes::write(multis, FileBytes::read(multis).chopped(2000)));
+    ASSERT_TRUE(QFile::remove(data + "Alg Data.dat") && QDir().mkpath(data + "Alg Data.dat"));
+    {
+        QFile chains(data + "FX Chain Data.dat");
+        ASSERT_TRUE(chains.resize(qint64(256) * 1024 * 1024 + 1)); // sparse, beyond the reader's limit
+    }
+    const auto before = folderBytes(data);
+    for (int ms : {500, 4000}) {
+        stopAfter(dir.path(), ms);
+        EXPECT_EQ(folderBytes(data), before) << "after a stop at " << ms << " ms";
+        EXPECT_TRUE(QFileInfo(data + "Alg Data.dat").isDir());
     }
 }
 

@@ -101,25 +101,20 @@ const Layout UserPrograms{"ProgUBank>000", "<ProgUBank000", "Prog*Dat*>", "<Prog
 const Layout UserProgramsByPosition{"ProgUBank>000", "<ProgUBank000", "Prog*Dat*>", "<Prog*Dat*",
                                     "Prog_Dat*>", "<Prog_Dat*", 1, 1024, true};
 const Layout Songs = plain("Song*", 2560);
-const Layout Samples = plain("Samp*", 2560);
+const Layout Samples = plain("Samp*", 5120);
 const Layout KeyMaps = plain("KeyM*", 5120);
 const Layout VelPatterns = plain("PatV*", 2560);
 const Layout ShiftPatterns = plain("PatS*", 2560);
 const Layout ArpPresets = plain("Arp *", 2560);
 const Layout Intonations = plain("IntT*", 2560);
-const Layout FXPresets{"FXpr*Bank>", "<FXpr*Bank", "FXps*Dat*>", "<FXps*Dat*", "", "", 1, 2560, true};
+const Layout FXPresets{"FXpr*Bank>", "<FXpr*Bank", "FXps*Dat*>", "<FXps*Dat*", "", "", 1, 5120, true};
 
 // The numbers that carry an image: both ends of the range, the edges of a
-// 128-number group and of the user bank. With every set, all numbers do.
-std::map<int, QByteArray> imagesOf(const Layout& layout, bool every = false)
+// 128-number group and of the user bank.
+std::map<int, QByteArray> imagesOf(const Layout& layout)
 {
     std::map<int, QByteArray> images;
-    std::vector<int> numbers{layout.first, layout.first + 1, 127, 128, 129, 1024, 1025, 2048, layout.last};
-    if (every) {
-        numbers.clear();
-        for (int n = layout.first; n <= layout.last; ++n)
-            numbers.push_back(n);
-    }
+    const std::vector<int> numbers{layout.first, layout.first + 1, 127, 128, 129, 1024, 1025, 2048, layout.last};
     int nameCase = 0;
     for (int n : numbers) {
         if (n >= layout.first && n <= layout.last && !images.count(n))
@@ -286,17 +281,26 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     };
     ASSERT_TRUE(QDir().mkpath(path("RT9 Data")));
     QByteArray allData;
-    std::map<QString, QByteArray> expected; // each file as written back
+    std::map<QString, QByteArray> original, expected; // each file as written, and as written back
     for (const auto& f : files) {
-        // An FX preset file too short for the keyboard's presets is not read:
-        // its records fill every number.
-        const std::map<int, QByteArray> images = imagesOf(f.layout, f.type == T::FXPreset);
-        write(DataFilePath(QLatin1String(f.file)), bankText(f.layout, images));
+        // Sample settings and FX presets reach 5120; a preset file holding a
+        // few presets is read, however short.
+        const std::map<int, QByteArray> images = imagesOf(f.layout);
+        original[QLatin1String(f.file)] = bankText(f.layout, images);
+        write(DataFilePath(QLatin1String(f.file)), original[QLatin1String(f.file)]);
         expected[QLatin1String(f.file)] = bankTextBack(f.layout, f.layout, images);
         if (f.type != T::FXPreset)
             allData += expected[QLatin1String(f.file)];
     }
     PreLoad_NQ4();
+    // Programs and multis above 2048 are not read: the user is told, and the
+    // two files are kept as they were before they are written again.
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese hold parts "
+                          "that could not be read. What could be read is loaded, and each file is kept as it was, "
+                          "beside it with \".bak\" added to its name, before it is first written again:\n"
+                          "Program Data.dat\nSetup Data.dat"});
+    dialogs.messages.clear();
 
     // File > Save all data, before anything changed.
     dialogs.chosenPath = path("all.t_all");
@@ -322,6 +326,9 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     for (const auto& f : files) {
         SCOPED_TRACE(f.file);
         EXPECT_EQ(difference(read(DataFilePath(QLatin1String(f.file))), expected[QLatin1String(f.file)]), "");
+        const bool kept = f.type == T::Program || f.type == T::Multi;
+        EXPECT_EQ(read(DataFilePath(QLatin1String(f.file) + ".bak")),
+                  kept ? original[QLatin1String(f.file)] : QByteArray("<missing>"));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(" | ").toStdString();
 }

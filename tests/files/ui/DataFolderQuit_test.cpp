@@ -1,0 +1,99 @@
+// The editor started and quit by its own event loop, as the program runs:
+// what the start-up load could not read is said once, above the main window,
+// and left as it was whichever way the editor quits; an exit save that fails
+// is shown after a quit from the menu, while a quit the system asked for
+// tells standard error and ends.
+#include "support/FileBytes.h"
+#include "support/ShellFixture.h"
+#include "support/UsersDataFolder.h"
+
+#include "app/StartUpOrder.h"
+#include "app/ui/App.h"
+#include "app/ui/Intr.h"
+#include "main/ui/KMAIN.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+class DataFolderQuit : public ShellFixture {
+protected:
+    QString dataFolder() const { return folders.appDir() + "RT9 Data/"; }
+
+    // Launches the editor, quits it once the main window is up, and runs the
+    // event loop until it has quit; false when only a long watchdog could
+    // end it. What the quit wrote on standard error goes to errors.
+    bool runAndQuit(const std::function<void()>& quit, std::string& errors)
+    {
+        App::Launch();
+        Intr::instance().Timer3.setInterval(0);
+        QTimer afterMain;
+        QObject::connect(&afterMain, &QTimer::timeout, [&] {
+            if (StartUpOrder::Done(StartUpOrder::Step::ShowMain)) {
+                afterMain.stop();
+                quit();
+            }
+        });
+        afterMain.start(0);
+        bool watchdogFired = false;
+        QTimer::singleShot(20000, qApp, [&] {
+            watchdogFired = true;
+            QCoreApplication::quit();
+        });
+        testing::internal::CaptureStderr();
+        QApplication::exec();
+        errors = testing::internal::GetCapturedStderr();
+        return !watchdogFired;
+    }
+};
+
+const char* const Failed = "These data files could not be written to the folder \"RT9 Data\":\nProgram Data.dat\n"
+                           "Alg Data.dat\nFX Chain Data.dat\nSetup Data.dat";
+
+// "RT9 Data" a file: the factory data loads and cannot be written back.
+TEST_F(DataFolderQuit, AMenuQuitShowsWhatTheExitSaveCouldNotWrite)
+{
+    ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
+    dialogs.answers = {Dialogs::Yes}; // to the exit question
+    std::string errors;
+    ASSERT_TRUE(runAndQuit([] { App::Dispatch("FileExit"); }, errors)) << "the editor did not end";
+    EXPECT_EQ(dialogs.asked, QStringList{KMAIN::ExitQuestion});
+    EXPECT_EQ(dialogs.messages, QStringList{Failed});
+    EXPECT_EQ(errors.find("could not be written"), std::string::npos) << errors;
+    EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
+}
+
+TEST_F(DataFolderQuit, ASystemQuitTellsStandardErrorWhatTheExitSaveCouldNotWriteAndEnds)
+{
+    ASSERT_TRUE(FileBytes::write(folders.appDir() + "RT9 Data", "a file"));
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(&StartUpOrder::RequestQuit, errors)) << "the editor did not end";
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    EXPECT_NE(errors.find(std::string(Failed) + "\n"), std::string::npos) << errors;
+    EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
+}
+
+TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
+{
+    writeUsersDataFolder(dataFolder());
+    const QString programs = dataFolder() + "Program Data.dat";
+    ASSERT_TRUE(FileBytes::write(programs, FileBytes::flipped(FileBytes::read(programs), "Prog*Dat*>1025", 1, 1)));
+    ASSERT_TRUE(QDir().mkpath(dataFolder() + "RT9_Song_Data.dat"));
+    const auto before = folderBytes(dataFolder());
+    std::string errors;
+    ASSERT_TRUE(runAndQuit(&StartUpOrder::RequestQuit, errors)) << "the editor did not end";
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Some data files in the folder \"RT9 Data\" could not be read whole.\n\nThese could not be "
+                          "read. Each is left as it is and nothing is saved to it while the editor runs; the factory "
+                          "data stands in for it:\nRT9_Song_Data.dat\n\nThese hold parts that could not be read. What "
+                          "could be read is loaded, and each file is kept as it was, beside it with \".bak\" added to "
+                          "its name, before it is first written again:\nProgram Data.dat"});
+    EXPECT_EQ(folderBytes(dataFolder()), before);
+    EXPECT_TRUE(QFileInfo(dataFolder() + "RT9_Song_Data.dat").isDir());
+}
+
+} // namespace
