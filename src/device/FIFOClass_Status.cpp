@@ -17,7 +17,15 @@ namespace {
 // The reply to the get-channel command.
 constexpr int ChannelReport = 51;
 
-bool queueRunning() { return Write_Module::SendSpoolON && Write_Module::SendSpool; }
+// The running queue's entry on its way is the message this status reply
+// answers. The keyboard acknowledges (and refuses) solos, mutes and commands
+// too, sent outside the queue while it runs: their answers echo another
+// address and leave the queue alone.
+bool answersQueue(const QByteArray& block)
+{
+    return Write_Module::SendSpoolON && Write_Module::SendSpool
+        && Write_Module::SendSpool->AnswersEntryInFlight(block);
+}
 
 } // namespace
 
@@ -33,8 +41,9 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     const int status = ReplyBlock::At(block, StatusAt);
 
     if (status != 0) {
-        // The queue shows the refusal and stops; nothing is retried.
-        if (queueRunning())
+        // The queue shows the refusal of its entry and stops; nothing is
+        // retried.
+        if (answersQueue(block))
             Write_Module::SendSpool->NQ4ERRORMESS(block);
         else
             EXCEPTION_CHECK(block);
@@ -46,7 +55,7 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     if (Opcode_Module::ACK_OPCODE > 0 && Opcode_Module::ACK_ACTION(number, type, source, part, index, status))
         return;
 
-    if (queueRunning())
+    if (answersQueue(block))
         Write_Module::SendSpool->Send();
 
     if (type == ChannelReport) {

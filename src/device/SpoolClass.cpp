@@ -4,8 +4,10 @@
 #include "device/M_TRNView.h"
 #include "midi/MIDI_Module.h"
 #include "model/BlockBytes.h"
+#include "platform/Dialogs.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace {
 
@@ -15,6 +17,9 @@ enum : int { TypeAt = 4, NumberHighAt = 5, NumberLowAt = 6, SourceAt = 7, PartAt
 using BlockBytes::byteAt;
 
 } // namespace
+
+SpoolClass::SpoolClass() = default;
+SpoolClass::~SpoolClass() = default;
 
 void SpoolClass::Add(const QByteArray& message, const QString& description, int kind)
 {
@@ -37,6 +42,9 @@ void SpoolClass::Start(int startMode)
     mode = startMode;
     running = true;
     refused = false;
+    failure.clear();
+    repeatedFrom = -1;
+    repeats = 0;
     Write_Module::SendSpoolON = true;
     Pointer = 0;
     // The pause is latched, yet the first entry goes out whatever it says.
@@ -51,16 +59,22 @@ void SpoolClass::Start(int startMode)
     const std::shared_ptr<SpoolClass> self = Write_Module::SendSpool.get() == this
         ? Write_Module::SendSpool
         : std::shared_ptr<SpoolClass>();
+    windowShown = true;
     if (small)
         M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunQueue, *this);
     else
         M_TRNView::Slot.run(&M_TRNView::Hooks::RunQueue, *this, mode);
+    windowShown = false;
     if (running)
         Cancel();
     Clear();
     WindX.clear();
     Stat.clear();
     PBar.clear();
+    // A run that failed closed its window; the report follows it, outside
+    // the window's modal showing.
+    if (!failure.isEmpty())
+        Dialogs::message(failure);
 }
 
 void SpoolClass::Attach(QObject* window, StaticText* stat, ProgressBar* bar)
@@ -89,6 +103,8 @@ void SpoolClass::Send()
         return;
     if (outstanding) {
         outstanding = false;
+        if (repeatTimer)
+            repeatTimer->stop();
         if (Pointer >= 1 && Pointer <= Count())
             Acknowledged[Pointer - 1] = true;
     }
@@ -134,6 +150,9 @@ void SpoolClass::Refuse(const QString& text)
     if (!running)
         return;
     refused = true;
+    // The run waits for the user now, not for the keyboard.
+    if (repeatTimer)
+        repeatTimer->stop();
     if (Stat)
         Stat->SetCaption(text);
 }
@@ -158,6 +177,8 @@ void SpoolClass::Clear()
     Acknowledged.clear();
     Pointer = 0;
     outstanding = false;
+    if (repeatTimer)
+        repeatTimer->stop();
 }
 
 void SpoolClass::Update(int) { Paused = Pause; }
@@ -180,9 +201,15 @@ void SpoolClass::Abandon()
 
 void SpoolClass::sendNext()
 {
-    MIDI_Module::Send_sysex(Item[Pointer]);
-    ++Pointer;
+    if (!repeatTimer) {
+        repeatTimer = std::make_unique<QTimer>();
+        repeatTimer->setSingleShot(true);
+        QObject::connect(repeatTimer.get(), &QTimer::timeout, repeatTimer.get(), [this] { RepeatTimer_Action(); });
+    }
+    // Armed before the send: an answer handled within the send stops it.
+    repeatTimer->start(AckTimeoutMs);
     outstanding = true;
+    MIDI_Module::Send_sysex(Item[Pointer++]);
 }
 
 void SpoolClass::showProgress(const QString& text, int value)
@@ -199,6 +226,8 @@ void SpoolClass::end()
         Write_Module::SendSpoolON = false;
     running = false;
     outstanding = false;
+    if (repeatTimer)
+        repeatTimer->stop();
     // Newest first, so an object queued twice gets back the image it had
     // before the first time.
     for (qsizetype i = undos.size() - 1; i >= 0; --i) {

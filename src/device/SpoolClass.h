@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 // The send queue: complete system-exclusive messages that go to the keyboard
 // one at a time, the next only when the keyboard has acknowledged the one
 // before, while a progress window shows how far the transfer has got. The
@@ -27,8 +29,20 @@
 // A run ends only on the acknowledgement of its last entry: a refusal of the
 // last message holds the run with the refusal shown, like any other refusal,
 // instead of passing for a completed transfer.
+//
+// Only the answer to the entry on its way moves the run: the keyboard also
+// acknowledges solos, mutes and commands sent meanwhile, and those must not
+// release the next entry. An entry whose acknowledgement does not come is
+// sent again (an object transfer from its object's prepare message, since the
+// keyboard may hold part of it); when the repeats run out too, the run ends
+// and the user is told what the keyboard stored and what it did not.
 class SpoolClass {
 public:
+    SpoolClass();
+    ~SpoolClass();
+    SpoolClass(const SpoolClass&) = delete;
+    SpoolClass& operator=(const SpoolClass&) = delete;
+
     // One entry per index of the lists: the message, the text shown while it
     // is on its way, the sender's tag (the part number of a dump, the object
     // type on an object's first message, -1 on its slices and save).
@@ -85,6 +99,11 @@ public:
     void NQ4ERRORMESS(const QByteArray& reply);
     // The same for a refusal already put into words.
     void Refuse(const QString& text);
+    // Whether a status reply of the receive engine (its reply block) answers
+    // the entry on its way: that entry is a dump message, and the reply
+    // echoes its type, number, source, part and index. An object-transfer
+    // entry is answered on the object-transfer road only.
+    bool AnswersEntryInFlight(const QByteArray& block) const;
     // Empties the entries; Pause and Paused stay as they are.
     void Clear();
     // Latches the pause request before entry index would be sent.
@@ -114,10 +133,33 @@ public:
     // type, source, part, index and status of the reply block.
     static QString ErrorText(const QByteArray& reply);
 
+    // How long an entry on its way waits for its acknowledgement before it
+    // is sent again: three times the reception's repeat period, since the
+    // longest entry, a 2,048-byte slice, alone takes about 0.8 s over a
+    // 31,250-baud cable (2,362 bytes), and a save has the keyboard write its
+    // memory before it answers. A repeat must not overtake an answer that is
+    // merely slow.
+    static inline int AckTimeoutMs = 3000;
+    // How often an unanswered entry (of an object transfer: its object) is
+    // sent again before the run fails.
+    static constexpr int MaxRepeats = 2;
+    // The single-shot timer that waits for the acknowledgement of the entry
+    // on its way, armed as each entry goes out; nullptr before the first.
+    QTimer* RepeatTimer() const { return repeatTimer.get(); }
+    // Its action: the entry is sent again, or the run fails.
+    void RepeatTimer_Action();
+
 private:
     void sendNext();
     void showProgress(const QString& text, int value);
     void end();
+    // The entries of one unit of storage: a dump message alone, or an
+    // object transfer's prepare through its save.
+    int unitStart(int index) const;
+    int unitEnd(int start) const;
+    // The run ends after the repeats of entry `unanswered` ran out.
+    void fail(int unanswered);
+    QString failureReport(int unanswered) const;
 
     struct Undo {
         int first, last;
@@ -129,6 +171,14 @@ private:
     bool outstanding = false;
     bool refused = false;
     int mode = 0;
+    // The progress window's modal run is under way (Start waits in it).
+    bool windowShown = false;
+    std::unique_ptr<QTimer> repeatTimer;
+    // The unit sent again last and how often.
+    int repeatedFrom = -1;
+    int repeats = 0;
+    // The report of a run that failed, shown once its window has gone.
+    QString failure;
 };
 
 namespace Write_Module {

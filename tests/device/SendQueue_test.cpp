@@ -14,11 +14,15 @@
 #include "device/SpoolClass.h"
 #include "midi/MIDI_Module.h"
 #include "support/ProgressStandIn.h"
+#include "support/ScriptedSeams.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -30,7 +34,33 @@ using namespace device_wire;
 // A stored program's part: type 2, number, source 32, part, index, opcode 3.
 QByteArray entry(int number, int part) { return dumpReply(2, number, 32, part, 0, 3, bytes({0x11, 0x22, 0xF7})); }
 
-QByteArray acknowledgement() { return statusReply(2, 0, 32, 0, 0, 0); }
+// The keyboard's status reply to a dump message: it echoes the message's
+// type, number, source, part and index.
+QByteArray answerTo(const QByteArray& message, int status = 0)
+{
+    return Header + message.mid(5, 6) + bytes({status, 0xF7});
+}
+
+// Messages as hex text, so a failure shows which one differs.
+std::vector<std::string> hexOf(const QList<QByteArray>& messages)
+{
+    std::vector<std::string> out;
+    for (const QByteArray& m : messages)
+        out.push_back(m.toHex(' ').toStdString());
+    return out;
+}
+
+QByteArray acknowledgementOfEither(const QByteArray& message)
+{
+    return message.size() > 5 && message[5] == 0x5A ? acknowledgementOf(message) : answerTo(message);
+}
+
+// The acknowledgement of the current queue's entry on its way, on its road.
+QByteArray acknowledgement()
+{
+    const SpoolClass& queue = *Write_Module::SendSpool;
+    return acknowledgementOfEither(queue.Item.value(queue.Current()));
+}
 
 // A stored program's save message (object type 138).
 QByteArray objectEntry(int number) { return Header + bytes({0x5A, 0x21, 0, 138 % 128, 138 / 128, number % 128, number / 128, 0xF7}); }
@@ -100,6 +130,15 @@ protected:
     QString openCaption;
     int openMaximum = -1;
     std::function<void(SpoolClass&)> duringProgress;
+    ScriptedDialogs dialogs;
+
+    // The repeat timer's period has passed; only an armed timer may fire.
+    static void fire(SpoolClass& q)
+    {
+        ASSERT_TRUE(q.RepeatTimer() && q.RepeatTimer()->isActive()) << "no acknowledgement is awaited";
+        q.RepeatTimer()->stop();
+        q.RepeatTimer_Action();
+    }
 };
 
 TEST_F(SendQueue, OneEntryPerAcknowledgementWithItsProgressOnEitherRoad)
@@ -149,8 +188,8 @@ TEST_F(SendQueue, ARefusalHoldsTheRunShowsTheReplyAndCancelEndsIt)
     fill(3);
     duringProgress = [&](SpoolClass& q) {
         receive(acknowledgement());
-        receive(statusReply(2, 1026, 32, 1, 5, 2)); // entry 1 refused
-        EXPECT_EQ(stat.Caption(), QStringLiteral("Error  ID#1026 D: 2 M: 32 S: 1 I: 5 F: 2"));
+        receive(statusReply(2, 1026, 32, 0, 0, 2)); // entry 1 refused
+        EXPECT_EQ(stat.Caption(), QStringLiteral("Error  ID#1026 D: 2 M: 32 S: 0 I: 0 F: 2"));
         EXPECT_EQ(q.Pointer, 2) << "the pointer does not move";
         receive(acknowledgement());
         receive(dataAcknowledgement());
@@ -274,6 +313,202 @@ TEST_F(SendQueue, ErrorTextReadsShortRepliesAsZeros)
     EXPECT_EQ(SpoolClass::ErrorText(QByteArray(4, '\0') + QByteArray::fromHex("0b0102")),
               QStringLiteral("Error  ID#130 D: 11 M: 0 S: 0 I: 0 F: 0"));
     EXPECT_EQ(SpoolClass::ErrorText(QByteArray()), QStringLiteral("Error  ID#0 D: 0 M: 0 S: 0 I: 0 F: 0"));
+}
+
+// ---- whose answer moves the run ---------------------------------------------
+
+// While entry 1 is on its way the keyboard also answers what the editor sent
+// outside the queue, such as a solo of layer 1 and a mute of layer 2 on
+// channel 0 (their answers carry the command as the type and its three
+// fields where the address goes). Only the answer to entry 1 moves the run,
+// or holds it.
+TEST_F(SendQueue, OnlyTheAnswerToTheEntryOnItsWayMovesOrHoldsTheRun)
+{
+    const QByteArray soloAck = statusReply(0x22, 0, 0, 1, 1, 0);
+    const QByteArray muteAck = statusReply(0x21, 0, 0, 2, 2, 0);
+    const struct {
+        const char* name;
+        bool objectRoad;
+        std::function<QByteArray()> reply;  // while entry 1 is on its way
+        bool next;  // entry 2 goes out
+        bool held;  // the run stands refused
+    } rows[] = {
+        {"its acknowledgement", false, [this] { return answerTo(queued(1)); }, true, false},
+        {"a solo's acknowledgement", false, [&] { return soloAck; }, false, false},
+        {"a mute's acknowledgement", false, [&] { return muteAck; }, false, false},
+        {"the entry before's, again", false, [this] { return answerTo(queued(0)); }, false, false},
+        {"another part of its number", false, [] { return statusReply(2, 1026, 32, 1, 0, 0); }, false,
+         false},
+        {"another index of its part", false, [] { return statusReply(2, 1026, 32, 0, 1, 0); }, false,
+         false},
+        {"its refusal", false, [this] { return answerTo(queued(1), 2); }, false, true},
+        {"a solo's refusal", false, [] { return statusReply(0x22, 0, 0, 1, 1, 2); }, false, false},
+        {"its data acknowledgement", true, [this] { return acknowledgementOf(queued(1)); }, true,
+         false},
+        {"a dump acknowledgement of its number", true,
+         [] { return statusReply(2, 1026, 32, 0, 0, 0); }, false, false},
+        {"a solo's acknowledgement", true, [&] { return soloAck; }, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + (row.objectRoad ? ", object transfer" : ", dump"));
+        objectRoad = row.objectRoad;
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        fill(3);
+        backend.clearSent();
+        duringProgress = [&](SpoolClass& q) {
+            receive(acknowledgement());
+            ASSERT_EQ(backend.sent(), expectedFirst(2));
+            receive(row.reply());
+            EXPECT_EQ(backend.sent(), expectedFirst(row.next ? 3 : 2));
+            EXPECT_EQ(q.Refused(), row.held);
+            if (!row.next && !row.held) {
+                // The run goes on with its own acknowledgement.
+                receive(acknowledgement());
+                EXPECT_EQ(backend.sent(), expectedFirst(3));
+            }
+        };
+        queue().Start(SpoolClass::Large);
+    }
+}
+
+// ---- no acknowledgement ------------------------------------------------------
+
+TEST_F(SendQueue, AnUnansweredEntryIsSentAgainWhereTheKeyboardCanTakeItUp)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    // The entries of two stored programs, as a bank transmit queues them:
+    // 1025 in three slices (0, 1024, 2048), 1026 in one.
+    const auto objects = [] {
+        ObjectModule::I_O_I->SPOOL_OBJECT(pattern(2500), "A", 138, 1025, QStringLiteral("Program: 1025 A"));
+        ObjectModule::I_O_I->SPOOL_OBJECT(pattern(300), "B", 138, 1026, QStringLiteral("Program: 1026 B"));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        int unanswered;               // the entry whose acknowledgement does not come
+        QList<int> sentAgain;         // the entries then sent once more, in order
+    } rows[] = {
+        // A dump block stands alone: the keyboard stores it on its own.
+        {"a dump entry", [this] { fill(3); }, 1, {1, 2}},
+        // A slice of an object: the object goes again from its prepare.
+        {"an object's slice", objects, 2, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"an object's save", objects, 4, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"an object's prepare", objects, 5, {5, 6, 7}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        row.fill();
+        backend.clearSent();
+        window.closes = 0;
+        duringProgress = [&](SpoolClass& q) {
+            const QList<QByteArray> entries = q.Item;
+            while (q.Current() < row.unanswered)
+                receive(acknowledgement());
+            QList<QByteArray> expected = entries.mid(0, row.unanswered + 1);
+            ASSERT_EQ(hexOf(backend.sent()), hexOf(expected)) << "the run stands at the unanswered entry";
+            ASSERT_NO_FATAL_FAILURE(fire(q));
+            for (int answers = 0; answers < 100 && Write_Module::SendSpoolON; ++answers)
+                receive(acknowledgement());
+            for (const int entry : row.sentAgain)
+                expected << entries.value(entry);
+            EXPECT_EQ(hexOf(backend.sent()), hexOf(expected));
+            EXPECT_EQ(window.closes, 1) << "the run ended with its last entry acknowledged";
+        };
+        queue().Start(SpoolClass::Large);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+    }
+    Declaration_Module::NQ4OBJ.reset();
+}
+
+// The keyboard takes programs 1025 and 1026 and then answers nothing more:
+// 1027 is sent again twice, then the run ends, tells the user what the
+// keyboard stored and what it did not, and gives the store back the images
+// it never delivered. Nothing of the run is left for a late answer or for
+// the next transmission to trip over.
+TEST_F(SendQueue, WhenTheRepeatsRunOutTheRunEndsAndTellsWhatWasStored)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    const QByteArray names = "ABCDEFGH";
+    for (int k = 0; k < names.size(); ++k) {
+        const int number = 1025 + k;
+        const int first = queue().Count();
+        ObjectModule::I_O_I->SPOOL_OBJECT(pattern(100, k), names.mid(k, 1), 138, number,
+                                          QStringLiteral("Program: %1 %2").arg(number).arg(QChar(names[k])));
+        queue().AddUndo(first, queue().Count() - 1, [&store, number] { store.Program[number].DATA = "before"; });
+        store.Program[number].DATA = "queued";
+    }
+    duringProgress = [&](SpoolClass& q) {
+        while (q.Current() < 7)  // 1025 and 1026 acknowledged, 1027's prepare too
+            receive(acknowledgement());
+        const QByteArray slice1027 = q.Item[7];
+        const QByteArray prepare1027 = q.Item[6];
+        ASSERT_EQ(backend.sent().last(), slice1027);
+        for (int tries = 1; tries <= SpoolClass::MaxRepeats; ++tries) {
+            ASSERT_NO_FATAL_FAILURE(fire(q));
+            EXPECT_EQ(backend.sent().last(), prepare1027) << "try " << tries + 1;
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+        }
+        ASSERT_NO_FATAL_FAILURE(fire(q));
+        EXPECT_EQ(window.closes, 1) << "the failed run closes its window";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "the report waits until the window has gone";
+        EXPECT_EQ(backend.sent().size(), 10) << "nothing goes out after the last try";
+    };
+    queue().Start(SpoolClass::Large);
+
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "The keyboard did not acknowledge Program: 1027 C after 3 tries; the transmission was stopped.\n"
+                  "Stored (2 of 8): Program: 1025 A, Program: 1026 B\n"
+                  "Not stored (6 of 8): Program: 1027 C, Program: 1028 D, Program: 1029 E, Program: 1030 F, "
+                  "Program: 1031 G and 1 more")});
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    for (int k = 0; k < names.size(); ++k)
+        EXPECT_EQ(store.Program[1025 + k].DATA, QByteArray(k < 2 ? "queued" : "before")) << 1025 + k;
+
+    // A late acknowledgement finds no run, and the timer stays off.
+    receive(acknowledgementOf(backend.sent().last()));
+    receive(answerTo(entry(1027, 0)));
+    EXPECT_EQ(backend.sent().size(), 10);
+    EXPECT_FALSE(queue().RepeatTimer()->isActive());
+    EXPECT_EQ(dialogs.messages.size(), 1);
+
+    // The next transmission starts afresh.
+    backend.clearSent();
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    fill(2);
+    duringProgress = [&](SpoolClass&) {
+        receive(acknowledgement());
+        receive(acknowledgement());
+    };
+    queue().Start(SpoolClass::Large);
+    EXPECT_EQ(backend.sent(), expectedFirst(2));
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    Declaration_Module::NQ4OBJ.reset();
+}
+
+// With no progress window the run goes on by itself, and so does its timer:
+// a keyboard that never answers gets the entry three times, at the timer's
+// own pace, and the user one message.
+TEST_F(SendQueue, TheRepeatTimerRunsOnItsOwn)
+{
+    removeProgressStandIn(this);
+    const int period = SpoolClass::AckTimeoutMs;
+    SpoolClass::AckTimeoutMs = 1;
+    fill(1);
+    queue().Start(SpoolClass::Small);
+    QDeadlineTimer deadline(10000);
+    while (dialogs.messages.isEmpty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    SpoolClass::AckTimeoutMs = period;
+    EXPECT_EQ(backend.sent(), QList<QByteArray>(3, queued(0)));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "The keyboard did not acknowledge Entry 0 after 3 tries; the transmission was "
+                                    "stopped.\nStored (0 of 1): none\nNot stored (1 of 1): Entry 0")});
+    EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
 } // namespace

@@ -151,40 +151,45 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
 {
     // With no queue running, an effect preset refusal is the algorithm
     // capture's empty reply: it asks for the next number, when it answers
-    // the capture's request.
+    // the capture's request. A refusal of anything but the queue's entry on
+    // its way is taken the same way while the queue runs.
     const QList<QByteArray> nothing;
     const QList<QByteArray> nextInfo{dumpRequest(12, 301, 0, 0, 0)};
     const struct {
         const char* name;
         bool queueRuns;
-        int type, status;
+        int type, number, status;
         const QList<QByteArray>& sent;
+        bool held;  // the queue holds at its entry
         bool asked = true;
     } cases[] = {
-        {"program refused, no queue", false, 2, 2, nothing},
-        {"chain refused, no queue", false, 13, 127, nothing},
-        {"effect preset refused, no queue", false, 12, 2, nextInfo},
-        {"effect preset refused unasked, no queue", false, 12, 2, nothing, false},
-        {"effect preset refused, queue runs", true, 12, 2, nothing},
-        {"program refused, queue runs", true, 2, 5, nothing},
+        {"program refused, no queue", false, 2, 300, 2, nothing, false},
+        {"chain refused, no queue", false, 13, 300, 127, nothing, false},
+        {"effect preset refused, no queue", false, 12, 300, 2, nextInfo, false},
+        {"effect preset refused unasked, no queue", false, 12, 300, 2, nothing, false, false},
+        {"effect preset refused, queue runs", true, 12, 300, 2, nextInfo, false},
+        {"another program refused, queue runs", true, 2, 300, 5, nothing, false},
+        {"the queue's entry refused", true, 2, 1, 5, nothing, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
         DumpReq_Module::ForgetRequests();
         if (c.asked)
-            DumpReq_Module::Dump_Request(300, c.type, 0, 0, 0);
+            DumpReq_Module::Dump_Request(c.number, c.type, 0, 0, 0);
         backend.clearSent();
         if (c.queueRuns)
             startQueue(3);
-        feed(statusReply(c.type, 300, 32, 0, 0, c.status));
-        EXPECT_EQ(backend.sent(), c.sent) << c.name;
+        feed(statusReply(c.type, c.number, 32, 0, 0, c.status));
+        EXPECT_EQ(backend.sent(), c.sent);
         backend.clearSent();
         if (c.queueRuns) {
-            // The queue holds at the refused entry: an acknowledgement
-            // arriving later sends nothing more.
+            // Held at the refused entry, an acknowledgement arriving later
+            // sends nothing more; otherwise it sends the next entry.
             feed(ack(2, 1, 32, 0, 0));
-            EXPECT_TRUE(backend.sent().isEmpty()) << c.name;
+            EXPECT_EQ(backend.sent(), c.held ? nothing : QList<QByteArray>{queued(2)});
+            backend.clearSent();
         }
     }
     GetFXAlg::Close();

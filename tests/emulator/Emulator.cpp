@@ -100,7 +100,7 @@ void Emulator::attach(VirtualMidiBackend& backend)
 void Emulator::receive(const QByteArray& message)
 {
     received.append(message);
-    reply(answer(message));
+    reply(lostAcknowledgements.filter(message, answer(message)));
 }
 
 QList<QByteArray> Emulator::answer(const QByteArray& message)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "emulator/AlgorithmInfo.h"
+#include "emulator/LostAcknowledgements.h"
 
 #include <QByteArray>
 #include <QList>
@@ -64,6 +65,8 @@ public:
     std::function<void(const QByteArray&)> send;   // set by attach, or by the standalone program
 
     Faults faults;
+    // Acknowledgements lost on demand, by the kind of message they answer.
+    LostAcknowledgements lostAcknowledgements;
 
     Model model() const { return model_; }
     // Another model from here on: its identity reply and its message header.

@@ -141,9 +141,13 @@ TEST_F(ProgressPanel, AFollowUpThatSendsShowsTheQueueInAPanelOfItsOwn)
             answerProgram(3, 2, 2, requests);
             EXPECT_TRUE(waitUntilGone(shown));
         } else {
-            // The queue's panel: the keyboard takes each message of the program.
-            while (Write_Module::SendSpoolON)
-                keyboardSends(statusReply(2, 0, 3, 0, 0, 0));
+            // The queue's panel: the keyboard takes each message of the
+            // program, its acknowledgement echoing the message's address.
+            const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+            for (int answers = 0; answers < 100 && Write_Module::SendSpoolON; ++answers) {
+                const QByteArray sent = queue->Item.value(queue->Current());
+                keyboardSends(Header + sent.mid(5, 6) + bytes({0, 0xF7}));
+            }
         }
     };
     M_BAR_PN::ShowRecR(340, 205, 3, 0, 0);

@@ -284,8 +284,10 @@ TEST_F(TransmitRange, ARefusalIsShownAndTheRunHeldUntilCancel)
     whileSending = [&](QObject& window) {
         auto& dialog = dynamic_cast<M_TRN&>(window);
         receive(acknowledgementOf(backend.sent().last())); // prepare accepted, slice sent
-        receive(refusal(13, 3, 4));     // the keyboard refuses it
-        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("Error  ID#3 D: 13 M: 32 S: 0 I: 0 F: 4"));
+        receive(refusal(13, 3, 4));     // a refusal of some other message moves nothing
+        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("FX Chain: 0003 Three"));
+        receive(Header + bytes({0x5A, 0x03, 0x00, 7, 0xF7})); // the keyboard refuses the slice
+        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("FX Chain: 0003 Three  Nack_size_or_offset_bad"));
         receive(acknowledgementOf(backend.sent().last()));
         EXPECT_EQ(backend.sent().size(), 2) << "held: nothing more goes out";
         EXPECT_TRUE(Write_Module::SendSpoolON);

@@ -17,6 +17,7 @@
 #include "device/ui/M_TRN.h"
 #include "device/ui/SpoolProgress.h"
 #include "model/NQ4Class.h"
+#include "program/Layer_Module.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -63,6 +66,34 @@ protected:
     }
     QList<Sent> sent;
     QObject listening;   // ends the recording before the fixture goes
+
+    // MIDI > Transmit Data > Programs as a user runs it: the range typed and
+    // Start clicked; whileSending then drives the queue's run of the same
+    // dialog. True when the queue closed the dialog itself.
+    bool transmitRange(int first, int last, const std::function<void(M_TRN&)>& whileSending)
+    {
+        int modalRuns = 0;
+        bool closedByQueue = false;
+        dialogs.onModal = [&](QObject* window) {
+            auto* shown = qobject_cast<M_TRN*>(window);
+            if (!shown)
+                return;
+            if (modalRuns++ == 0) {
+                QObject::connect(shown, &M_TRN::closed, [&closedByQueue] { closedByQueue = true; });
+                shown->E_From->setText(QString::number(first));
+                shown->E_To->setText(QString::number(last));
+                QTest::mouseClick(shown->StartCom, Qt::LeftButton);
+                return;
+            }
+            whileSending(*shown);
+        };
+        runCommand("TransmitDataProgramBanks");
+        settle();
+        dialogs.onModal = nullptr;
+        EXPECT_EQ(modalRuns, 2) << "the range dialog, then the queue's run of it";
+        EXPECT_FALSE(Write_Module::SendSpoolON);
+        return closedByQueue;
+    }
 };
 
 TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtARefusal)
@@ -233,29 +264,207 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     // Sending the rest again, 1027 to 1028, now goes through to the end and
     // the dialog closes itself.
     sent.clear();
-    modalRuns = 0;
-    bool closedByQueue = false;
-    dialogs.onModal = [&](QObject* window) {
-        auto* shown = qobject_cast<M_TRN*>(window);
-        if (!shown)
-            return;
-        if (modalRuns++ == 0) {
-            QObject::connect(shown, &M_TRN::closed, [&closedByQueue] { closedByQueue = true; });
-            shown->E_From->setText(QStringLiteral("1027"));
-            shown->E_To->setText(QStringLiteral("1028"));
-            QTest::mouseClick(shown->StartCom, Qt::LeftButton);
-            return;
-        }
-        EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << shown->Stat->text().toStdString();
-    };
-    App::Dispatch(QStringLiteral("TransmitDataProgramBanks"));
-    settle();
+    const bool closedByQueue = transmitRange(1027, 1028, [](M_TRN& shown) {
+        EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; })) << shown.Stat->text().toStdString();
+    });
     EXPECT_TRUE(closedByQueue);
     for (int number : {1027, 1028})
         EXPECT_EQ(emulator.objects().get(ProgramType, number), bank.at(number)) << number;
     for (int k = 0; k < int(sent.size()); ++k)
         EXPECT_EQ(sent[k].answersBefore - sent[0].answersBefore, k) << "message " << k;
-    dialogs.onModal = nullptr;
+}
+
+// Keyboard faults during MIDI > Transmit Data > Programs, one row each. The
+// run moves on only with the acknowledgement of the message on its way: the
+// keyboard's answers to a solo and a mute sent meanwhile move nothing. An
+// acknowledgement lost has its object sent again from its prepare once the
+// repeat timer has run, and the bank arrives whole. A keyboard that stops
+// answering ends the run after the last repeat with one message naming what
+// it stored and what it did not, and the next transmission runs as though
+// nothing had happened.
+TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
+{
+    using rt9emu::AckedKind;
+    using rt9emu::LostAcknowledgements;
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const int chunk = ObjectModule::Chunk_Size_OUT;
+    struct Program {
+        int number;
+        QByteArray name;
+        int size;
+    };
+    const QList<Program> bank{
+        {1025, "Warm Pad", 700},   {1026, "Big Stack", 2 * chunk + 300}, {1027, "Glass Keys", 500},
+        {1028, "Deep Bass", chunk + 200}, {1029, "Choir", 300}, {1030, "Brass", 400},
+        {1031, "Strings", 600},    {1032, "Bells", 200},
+    };
+    for (const Program& p : bank)
+        Declaration_Module::NQ4OBJ->Program[p.number].DATA = programImage(p.name, p.size, p.number);
+    // A program travels as its prepare, its slices and its save.
+    using Step = std::pair<int, int>;   // code, number
+    const auto stepsOf = [chunk](const Program& p) {
+        QList<Step> steps{{ObjectServer::Prepare, p.number}};
+        for (int offset = 0; offset < p.size; offset += chunk)
+            steps.append({ObjectServer::Data, p.number});
+        steps.append({ObjectServer::Save, p.number});
+        return steps;
+    };
+
+    // Every object message the editor sends, with the keyboard's object
+    // answers and the repeats fired before it.
+    struct Outgoing {
+        Step step;
+        int answersBefore;
+        int repeatsBefore;
+    };
+    QList<Outgoing> outgoing;
+    int answers = 0, repeats = 0;
+    std::function<void(const QByteArray&)> onSent;
+    QObject recording;
+    QObject::connect(&midi, &VirtualMidiBackend::messageSent, &recording, [&](const QByteArray& m) {
+        if (ObjectServer::isObjectMessage(m))
+            outgoing.append({{codeOf(m), numberOf(m)}, answers, repeats});
+        if (onSent)
+            onSent(m);
+    });
+    QObject::connect(&emulator, &rt9emu::Emulator::replySent, &recording, [&](const QByteArray& m) {
+        if (ObjectServer::isObjectMessage(m))
+            ++answers;
+    });
+
+    // Lets the keyboard's answers play out until nothing more moves.
+    const auto playOut = [this] {
+        for (qsizetype seen = -1; seen != emulator.received.size() + emulator.replied.size();) {
+            seen = emulator.received.size() + emulator.replied.size();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+        }
+    };
+    // The queue's run of the dialog plays out: each time it stands waiting,
+    // the repeat timer's period is taken as passed. True when the queue
+    // closed the dialog.
+    const auto transmit = [&](int first, int last) {
+        return transmitRange(first, last, [&](M_TRN& shown) {
+            const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+            ASSERT_TRUE(queue);
+            for (int round = 0; round < 50 && Write_Module::SendSpoolON; ++round) {
+                playOut();
+                if (!Write_Module::SendSpoolON)
+                    break;
+                ASSERT_FALSE(queue->Refused()) << shown.Stat->text().toStdString();
+                QTimer* timer = queue->RepeatTimer();
+                ASSERT_TRUE(timer && timer->isActive()) << "the run stands without awaiting an acknowledgement";
+                timer->stop();
+                ++repeats;
+                queue->RepeatTimer_Action();
+            }
+        });
+    };
+
+    // The solo and the mute go out as a user clicks them, while a program's
+    // prepare and, later, a slice are on their way.
+    const auto soloAndMuteOnTheWay = [&] {
+        onSent = [&](const QByteArray& m) {
+            if (!ObjectServer::isObjectMessage(m))
+                return;
+            if (codeOf(m) == ObjectServer::Prepare && numberOf(m) == 1026)
+                QTimer::singleShot(0, &recording, [] { Layer_Module::SoloLayer(0, 1, 1); });
+            if (codeOf(m) == ObjectServer::Data && numberOf(m) == 1028)
+                QTimer::singleShot(0, &recording, [] { Layer_Module::MuteLayer(0, 2, 2); });
+        };
+    };
+    LostAcknowledgements& lost = emulator.lostAcknowledgements;
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        int lostAt;   // the message of the run (from 0) whose acknowledgement is lost first; -1 none
+        bool stops;   // no acknowledgement comes from there on
+    } rows[] = {
+        {"a solo and a mute acknowledged on the way", soloAndMuteOnTheWay, -1, false},
+        {"the second program's prepare", [&] { lost.lose(AckedKind::Prepare, 2); }, 3, false},
+        {"the second program's second slice", [&] { lost.lose(AckedKind::Slice, 3); }, 5, false},
+        {"the second program's save", [&] { lost.lose(AckedKind::Save, 2); }, 7, false},
+        {"every one from the third program's slice on",
+         [&] { lost.lose(AckedKind::Any, 10, LostAcknowledgements::Forever); }, 9, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const Program& p : bank)
+            emulator.objects().remove(ProgramType, p.number);
+        lost.clear();
+        onSent = nullptr;
+        outgoing.clear();
+        answers = repeats = 0;
+        dialogs.messages.clear();
+        row.fault();
+
+        const bool closedByQueue = transmit(1025, 1032);
+
+        // The messages in their order: a lost acknowledgement has its
+        // program sent again from its prepare; when none comes any more,
+        // the prepare goes twice more and nothing after it.
+        QList<Step> expected;
+        int index = 0;
+        for (const Program& p : bank) {
+            const QList<Step> steps = stepsOf(p);
+            bool stopped = false;
+            for (const Step& step : steps) {
+                expected.append(step);
+                if (index++ != row.lostAt)
+                    continue;
+                if (row.stops) {
+                    expected += QList<Step>(SpoolClass::MaxRepeats, steps.first());
+                    stopped = true;
+                } else {
+                    expected += steps;
+                }
+                break;
+            }
+            if (stopped)
+                break;
+        }
+        QList<Step> order;
+        for (const Outgoing& o : outgoing)
+            order.append(o.step);
+        EXPECT_EQ(order, expected);
+        // Each message went out on the keyboard's answer to the one before,
+        // or on a repeat: never on an answer to anything else.
+        for (int k = 0; k < int(outgoing.size()); ++k)
+            EXPECT_EQ(outgoing[k].answersBefore + outgoing[k].repeatsBefore, k) << "message " << k;
+
+        if (!row.stops) {
+            EXPECT_TRUE(closedByQueue);
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+            for (const Program& p : bank)
+                EXPECT_EQ(emulator.objects().get(ProgramType, p.number), programData(p.number)) << p.number;
+            continue;
+        }
+        EXPECT_TRUE(closedByQueue) << "the failed run closes its dialog";
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral(
+                      "The keyboard did not acknowledge Program: 1027 Glass Keys after 3 tries; the transmission "
+                      "was stopped.\n"
+                      "Stored (2 of 8): Program: 1025 Warm Pad, Program: 1026 Big Stack\n"
+                      "Not stored (6 of 8): Program: 1027 Glass Keys, Program: 1028 Deep Bass, Program: 1029 Choir, "
+                      "Program: 1030 Brass, Program: 1031 Strings and 1 more")});
+        for (const Program& p : bank)
+            EXPECT_EQ(emulator.objects().has(ProgramType, p.number), p.number < 1027) << p.number;
+
+        // The keyboard answers again: the rest goes through to its end.
+        lost.clear();
+        outgoing.clear();
+        answers = repeats = 0;
+        EXPECT_TRUE(transmit(1027, 1032));
+        EXPECT_EQ(repeats, 0);
+        for (int k = 0; k < int(outgoing.size()); ++k)
+            EXPECT_EQ(outgoing[k].answersBefore, k) << "message " << k;
+        for (const Program& p : bank)
+            EXPECT_EQ(emulator.objects().get(ProgramType, p.number), programData(p.number)) << p.number;
+        EXPECT_EQ(dialogs.messages.size(), 1);
+    }
+    // The solo and the mute reached the keyboard all the same.
+    EXPECT_EQ(emulator.keyboard().soloedLayer[0], 1);
+    EXPECT_TRUE(emulator.keyboard().mutedLayers[0][2]);
 }
 
 } // namespace
