@@ -1,6 +1,7 @@
 #include "program/LayMixBinding.h"
 
 #include "program/GEN_StrLayer_Module.h"
+#include "texts/LabelTables.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -37,6 +38,8 @@ constexpr LookEntry kLooks[] = {
     {290, 291, {0, true, 40}},   {292, 293, {0, true, 60}},   {300, 300, {0, true, 60}},   {301, 301, {0, false, 80}},
     {320, 320, {0, false, 100}}, {323, 323, {3, true, 40}},   {325, 325, {0, false, 80}},  {326, 326, {3, true, 40}},
 };
+
+static_assert(NQ4_Labels_Module::LabelTables::eachKeyHasOneRow(kLooks), "each parameter has one look");
 
 bool inAny(int p, std::initializer_list<std::pair<int, int>> ranges)
 {

@@ -147,6 +147,11 @@ constexpr Rule LayerRules[] = {
 // The list form of the insert chain; the knob and slider texts have none.
 constexpr int InsertChainList = 1277;
 
+static_assert(LabelTables::eachKeyHasOneRow(LayerRules), "each layer id has one rule");
+static_assert(!LabelTables::claims(LayerRules, 278) && !LabelTables::claims(LayerRules, 279)
+                  && !LabelTables::claims(LayerRules, InsertChainList),
+              "the sends and the list form are decided before the table");
+
 template <std::size_t N>
 const Rule* ruleFor(const Rule (&rules)[N], int id)
 {
@@ -280,6 +285,15 @@ constexpr Borrowed BorrowedRules[] = {
 // The aux sends 86 and 87 take their unit from 176 and 177.
 constexpr int FirstAuxSend = 86;
 constexpr int AuxUnitOffset = 90;
+
+static_assert(LabelTables::eachKeyHasOneRow(CommonRules, BorrowedRules), "each program-common id has one rule");
+static_assert([] {
+    for (const Borrowed& row : BorrowedRules)
+        for (int id = row.first; id <= row.last; ++id)
+            if (LabelTables::claims(CommonRules, id) || id == FirstAuxSend || id == FirstAuxSend + 1)
+                return false;
+    return !LabelTables::claims(CommonRules, FirstAuxSend) && !LabelTables::claims(CommonRules, FirstAuxSend + 1);
+}(), "the borrowed ids and the aux sends are decided before the table");
 
 } // namespace
 

@@ -95,4 +95,8 @@ inline QString widthText(int value, LabelTables::Reach reach)
     return thousandths ? LabelTables::masked(*thousandths, 3) : QString();
 }
 
+static_assert(LabelTables::eachKeyHasOneRow(ShortTimeScale, WidthScale, HundredthsScale, SecondsScale, RateScale,
+              FifthsScale, FineTimeScale, CoarseTimeScale),
+              "each raw value has one piece of its scale");
+
 } // namespace NQ4_Labels_Module::EffectScales

@@ -64,6 +64,10 @@ QString integerWithUnit(std::optional<qint64> number, const char* unit)
     return number ? QString::number(*number) + QLatin1String(unit) : QString();
 }
 
+static_assert(eachKeyHasOneRow(LongSecondsScale, FifthSecondsScale, FineDelayScale, Delay620Scale,
+              Delay620CoarseScale, ReverbTimeScale),
+              "each raw value has one piece of its scale");
+
 } // namespace
 
 QString FXF_DB(int value) { return QString::number(value) + QStringLiteral(" dB"); }

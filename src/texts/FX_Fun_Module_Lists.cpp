@@ -68,6 +68,8 @@ constexpr BeatPiece BeatPieces[] = {
     {228, 254, 19, 12},
 };
 
+static_assert(NQ4_Labels_Module::LabelTables::eachKeyHasOneRow(BeatPieces), "each delay value has one piece");
+
 } // namespace
 
 QString FXF_BoothGate(int value) { return roomType(BoothGateRooms, value); }

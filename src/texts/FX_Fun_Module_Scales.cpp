@@ -62,6 +62,9 @@ QString signedScale(int value, qint64 factor, int decimals, const char* unit)
 
 QString hertz(qint64 hz) { return QString::number(hz) + QStringLiteral(" Hz"); }
 
+static_assert(eachKeyHasOneRow(FineCentScale, CoarseCentScale, SteppedCentScale),
+              "each raw value has one piece of its scale");
+
 } // namespace
 
 QString FXF_OffOn(int value) { return value == 0 ? QStringLiteral("OFF") : QStringLiteral("ON"); }

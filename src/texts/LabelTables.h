@@ -49,6 +49,38 @@ struct Segment {
     int origin;
 };
 
+// Tables keyed by ranges of ids or raw values (rows with .first and .last)
+// are looked up by the first row that holds a key: a row that claims a key
+// another row claims too would be hidden there. Checked where each table is
+// defined.
+template <class Rows>
+constexpr bool claimsOverlap(const Rows& rows)
+{
+    for (auto a = std::begin(rows); a != std::end(rows); ++a)
+        for (auto b = std::next(a); b != std::end(rows); ++b)
+            if (a->first <= b->last && b->first <= a->last)
+                return true;
+    return false;
+}
+
+// No row of any of the tables claims a key another row of its table claims.
+template <class... Tables>
+constexpr bool eachKeyHasOneRow(const Tables&... tables)
+{
+    return (!claimsOverlap(tables) && ...);
+}
+
+// Whether any row claims the key: keys decided before a table is consulted
+// must belong to no row of it.
+template <class Rows>
+constexpr bool claims(const Rows& rows, int key)
+{
+    for (const auto& row : rows)
+        if (row.first <= key && key <= row.last)
+            return true;
+    return false;
+}
+
 inline qint64 segmentValue(const Segment& s, int raw) { return s.base + s.step * (qint64(raw) - s.origin); }
 
 inline std::optional<qint64> scaleValue(std::span<const Segment> scale, int raw)

@@ -46,6 +46,9 @@ constexpr Segment RatioScale[] = {
 };
 constexpr std::array<const char*, 5> RatioTop = {"20.0:1", "30.0:1", "50.0:1", "100.0:1", "INF"};
 
+static_assert(LabelTables::eachKeyHasOneRow(LongTimeScale, LowFrequencyScale, RatioScale),
+              "each raw value has one piece of its scale");
+
 } // namespace
 
 QString SCE_228ms(int value)

@@ -148,6 +148,10 @@ std::optional<QString> fixedText(const std::array<const char*, N>& texts, int fi
     return QString::fromLatin1(texts[std::size_t(raw - first)]);
 }
 
+static_assert(LabelTables::eachKeyHasOneRow(MinMaxScale, KeyTrkScale, VelTrkScale, PortoScale, AsrScale, LfoScale,
+              EnvCntScale),
+              "each raw value has one piece of its scale");
+
 } // namespace
 
 QString PEP2MinMax(int value)

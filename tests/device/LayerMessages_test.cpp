@@ -203,6 +203,31 @@ const SentCase sentCases[] = {
     {"lowest value", {}, 301, -8192, 10, 0, 0, -8192},
 };
 
+// The runs of ids one rule fills (the ASRs, the function operators and
+// inputs, the envelope stages, the pitch and level sources, the block slots
+// and the layer effects), at their first and last ids and the ids on either
+// side: a run that starts or ends one id off shows. 0, 0, 0 is no address.
+TEST_F(LayerMessages, EveryRunOfTheAddressTableHoldsToItsEnds)
+{
+    NRPN_Module::Set_Layer_NRPN();
+    const Address rows[] = {
+        {27, 0, 0, 0}, {28, 9, 0, 2}, {34, 9, 0, 14}, {35, 9, 0, 1}, {40, 9, 0, 11}, {41, 6, 0, 0}, {43, 9, 0, 0},
+        {44, 9, 1, 2}, {50, 9, 1, 14}, {51, 9, 1, 1}, {57, 9, 1, 13}, {58, 9, 1, 0}, {59, 9, 1, 0}, {60, 9, 2, 2},
+        {66, 9, 2, 14}, {67, 9, 2, 1}, {73, 9, 2, 13}, {74, 9, 2, 0}, {85, 0, 0, 0}, {86, 3, 0, 0}, {90, 3, 0, 4},
+        {91, 3, 1, 0}, {95, 3, 1, 4}, {96, 5, 0, 1}, {111, 0, 0, 0}, {112, 4, 0, 1}, {115, 4, 3, 1}, {116, 4, 0, 2},
+        {119, 4, 3, 2}, {120, 4, 0, 0}, {123, 4, 3, 0}, {124, 6, 0, 1}, {163, 0, 0, 0}, {164, 11, 1, 1},
+        {174, 11, 1, 11}, {175, 0, 0, 0}, {185, 0, 0, 0}, {186, 11, 2, 1}, {196, 11, 2, 11}, {197, 0, 0, 0},
+        {209, 0, 0, 0}, {210, 11, 0, 3}, {217, 11, 0, 10}, {218, 10, 0, 15}, {227, 10, 0, 24}, {228, 10, 0, 27},
+        {229, 0, 0, 0}, {230, 11, 3, 1}, {240, 11, 3, 11}, {241, 0, 0, 0}, {251, 0, 0, 0}, {252, 11, 4, 1},
+        {262, 11, 4, 11}, {263, 0, 0, 0}, {276, 0, 0, 0}, {277, 12, 0, 1}, {283, 12, 0, 7}, {284, 0, 0, 0},
+    };
+    using namespace NRPN_Module;
+    for (const Address& a : rows)
+        EXPECT_EQ((std::vector<int>{NR_LAY_S[a.id], NR_LAY_I[a.id], NR_LAY_P[a.id]}),
+                  (std::vector<int>{a.segment, a.instance, a.parameter}))
+            << "id " << a.id;
+}
+
 TEST_F(LayerMessages, EachIdGoesOutAtItsAddressWithTheValueTheKeyboardExpects)
 {
     for (const SentCase& c : sentCases) {

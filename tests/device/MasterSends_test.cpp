@@ -107,6 +107,52 @@ TEST_F(MasterSends, EffectChangesAreStoredThenSentAtTheirAddress)
     }
 }
 
+// The effects block table at the first and last position of every run it
+// gives one rule (the channel allocations, the sends and send points two
+// bytes a channel, the Aux overrides, the EQ, the compressor, the routing)
+// and on either side: a run that starts or ends one position off shows in
+// what is stored, what is sent, or whether the EQ's block send is armed.
+TEST_F(MasterSends, EveryRunOfTheEffectsBlockTableHoldsToItsEnds)
+{
+    constexpr int None = -1;
+    constexpr bool EQ = true;
+    enum Store { Byte, Pair };  // one byte at `at`, or 0 and the value from `at`
+    const struct {
+        int position;
+        int at;
+        Store store;
+        int segment, instance = 0, parameter = 0;
+        bool eqBlock = false;
+    } rows[] = {
+        {1, 1, Byte, None}, {2, 2, Byte, 1, 0, 0}, {17, 17, Byte, 1, 15, 0}, {18, 18, Byte, None},
+        {33, 33, Byte, None}, {34, 34, Pair, 1, 0, 2}, {64, 64, Pair, 1, 15, 2}, {65, 65, Pair, None},
+        {66, 66, Pair, 1, 0, 3}, {96, 96, Pair, 1, 15, 3}, {97, 97, Byte, None}, {98, 98, Pair, 1, 0, 4},
+        {128, 128, Pair, 1, 15, 4}, {129, 129, Pair, None}, {130, 130, Pair, 1, 0, 5}, {160, 160, Pair, 1, 15, 5},
+        {161, 161, Byte, None}, {162, 162, Pair, 0, 0, 0}, {163, 163, Byte, None}, {164, 164, Pair, 0, 0, 1},
+        {165, 165, Byte, None}, {166, 166, Byte, None}, {167, 167, Byte, 0, 0, 2}, {168, 168, Byte, None},
+        {169, 169, Byte, 0, 0, 3}, {170, 170, Byte, None}, {171, 171, Byte, 0, 0, 4}, {172, 172, Byte, None},
+        {173, 173, Byte, 0, 0, 5}, {174, 174, Byte, 0, 0, 6}, {175, 175, Byte, 0, 0, 7}, {176, 176, Byte, None},
+        {188, 188, Byte, None}, {189, 188, Pair, None, 0, 0, EQ}, {217, 216, Pair, None, 0, 0, EQ},
+        {218, 217, Pair, None}, {279, 278, Pair, 5, 0, 27}, {280, 280, Byte, None}, {281, 281, Byte, None},
+        {282, 282, Byte, 0, 0, 8}, {284, 284, Byte, None}, {285, 285, Byte, None},
+    };
+    for (const auto& r : rows) {
+        master().DAT_F = QByteArray(500, char(0x55));
+        QByteArray expected = master().DAT_F;
+        expected.replace(r.at, r.store == Byte ? 1 : 2, r.store == Byte ? bytes({5}) : bytes({0, 5}));
+        NRPN_Module::Reset_NRPNs();
+        backend.clearSent();
+        MasterEQTimer::TimerEQ()->stop();
+
+        master().UpdFX(r.position, 5);
+
+        EXPECT_EQ(master().DAT_F.toHex(' '), expected.toHex(' ')) << "position " << r.position;
+        EXPECT_EQ(sent(), r.segment == None ? Controls{} : full(0, 15, 0, r.segment, r.instance, r.parameter, 5))
+            << "position " << r.position;
+        EXPECT_EQ(MasterEQTimer::TimerEQ()->isActive(), r.eqBlock) << "position " << r.position;
+    }
+}
+
 TEST_F(MasterSends, EffectChangesPastAShortBlockAreSentButNeverStoredPastItsEnd)
 {
     master().DAT_F = QByteArray(41, '\0');

@@ -92,6 +92,44 @@ TEST_F(MultiChangeMessages, CommandsGoOnPageFourAndTheTempoOnPageFive)
     run(cases);
 }
 
+// The effects numbers and the command numbers at the first and last number
+// of every run of their tables and on either side: a run that starts or ends
+// one number off shows. An effects number outside the table sends nothing; a
+// command number outside its table goes to parameter 0.
+TEST_F(MultiChangeMessages, EveryRunOfTheNumberTablesHoldsToItsEnds)
+{
+    constexpr int None = -1;
+    const struct Row {
+        int number;
+        int segment, instance = 0, parameter = 0;
+    } effects[] = {
+        {1, None}, {2, 1, 0, 0}, {17, 1, 15, 0}, {18, None}, {33, None}, {34, 1, 0, 2}, {64, 1, 15, 2}, {65, None},
+        {66, 1, 0, 3}, {96, 1, 15, 3}, {97, None}, {98, 1, 0, 4}, {128, 1, 15, 4}, {129, None}, {130, 1, 0, 5},
+        {160, 1, 15, 5}, {161, None}, {162, 0, 0, 0}, {163, None}, {164, 0, 0, 1}, {165, None}, {166, None},
+        {167, 0, 0, 2}, {168, None}, {169, 0, 0, 3}, {170, None}, {171, 0, 0, 4}, {172, None}, {173, 0, 0, 5},
+        {175, 0, 0, 7}, {176, None},
+    }, commands[] = {
+        {2, 0, 0, 0}, {3, 1, 0, 0}, {5, 1, 0, 2}, {6, 0, 0, 0}, {7, 1, 1, 0}, {9, 1, 1, 2}, {10, 0, 0, 0},
+        {11, 1, 2, 0}, {13, 1, 2, 2}, {14, 0, 0, 0}, {15, 0, 0, 2}, {16, 0, 0, 3}, {21, 0, 0, 8}, {22, 0, 0, 9},
+        {23, 0, 0, 0}, {24, 0, 0, 10}, {25, 0, 0, 0},
+    };
+    for (const Row& r : effects) {
+        NRPN_Module::Reset_NRPNs();
+        backend.clearSent();
+        multi.UpdFX(r.number, 7);
+        EXPECT_EQ(asControls(backend.sent()),
+                  r.segment == None ? Controls{} : full(0, 6, 0, r.segment, r.instance, r.parameter, 7))
+            << "effects number " << r.number;
+    }
+    for (const Row& r : commands) {
+        NRPN_Module::Reset_NRPNs();
+        backend.clearSent();
+        multi.SendCommand(r.number, 7);
+        EXPECT_EQ(asControls(backend.sent()), full(0, 4, 0, r.segment, r.instance, r.parameter, 7))
+            << "command number " << r.number;
+    }
+}
+
 TEST_F(MultiChangeMessages, ZoneParameterAndTheAddressCache)
 {
     const Case cases[] = {

@@ -5,6 +5,7 @@
 
 #include "device/NRPN_Module_Program.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -112,6 +113,29 @@ const CommonSentCase commonSentCases[] = {
     {"Legato Play on goes out inverted", [](NQ4ProgClass& p) { p.CMN_E[103] = 1; }, 103, 1, 1, 0, 27, 0},
     {"Mono Sample XFade", [](NQ4ProgClass& p) { p.CMN_E[199] = 1; }, 199, 1, 1, 0, 28, 1},
 };
+
+// The address table at the first and last number of every run it gives one
+// rule (the controller entries 34 to 53, the common ASR, functions and LFO,
+// the three effect slots, the switch bits) and the numbers on either side:
+// a run that starts or ends one number off shows. 0, 0, 0 is no address.
+TEST(ProgramCommonAddresses, EveryRunOfTheAddressTableHoldsToItsEnds)
+{
+    const struct {
+        int number;
+        int segment, instance, parameter;
+    } rows[] = {
+        {5, 0, 0, 0}, {6, 0, 0, 1}, {7, 0, 0, 0}, {8, 0, 0, 2}, {9, 0, 0, 3}, {10, 0, 0, 0}, {33, 0, 0, 0},
+        {34, 1, 0, 0}, {53, 1, 0, 19}, {54, 0, 0, 0}, {55, 1, 0, 20}, {56, 0, 0, 0}, {57, 1, 0, 21}, {59, 1, 0, 23},
+        {60, 0, 0, 0}, {61, 2, 0, 0}, {65, 2, 0, 4}, {66, 0, 0, 0}, {67, 3, 0, 0}, {68, 3, 0, 1}, {69, 0, 0, 0},
+        {70, 0, 0, 0}, {71, 4, 0, 0}, {75, 4, 0, 4}, {76, 0, 0, 0}, {77, 3, 1, 0}, {79, 3, 1, 2}, {80, 0, 0, 0},
+        {82, 0, 0, 0}, {83, 5, 0, 0}, {91, 5, 0, 7}, {92, 0, 0, 0}, {94, 0, 0, 0}, {95, 5, 1, 0}, {103, 5, 1, 7},
+        {104, 0, 0, 0}, {106, 0, 0, 0}, {107, 5, 2, 0}, {115, 5, 2, 7}, {116, 0, 0, 0}, {1101, 0, 0, 0},
+        {1102, 1, 0, 24}, {1105, 1, 0, 26}, {1106, 0, 0, 0}, {1198, 0, 0, 0}, {1199, 1, 0, 28}, {1200, 0, 0, 0},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(NRPN_Module::Get_Prog_NRPN(r.number), (std::array<int, 3>{r.segment, r.instance, r.parameter}))
+            << "number " << r.number;
+}
 
 TEST_F(ProgramCommonMessages, EachParameterGoesOutAtItsAddressWithTheValueTheKeyboardExpects)
 {

@@ -225,10 +225,13 @@ void KeyboardState::putStoredChain(int number, const QByteArray& image)
     head.data = data;
 }
 
-void KeyboardState::loadBoxPreset(int slot, int box, int number)
+void KeyboardState::loadBoxPreset(int slot, int box, int number, const QByteArray& preset)
 {
-    if (box < 0 || box >= MaxBoxes)
+    if (box < 0 || box >= MaxBoxes || preset.size() <= NameLength)
         return;
+    const QByteArray data = preset.mid(NameLength);
+    block(wire::Address{ChainType, 0, 0, FirstBoxPart + box, slot}).data
+        = data.left(boxLength(data)).leftJustified(BoxBlock, '\0');
     putWord(chainBase(slot), PresetsAt + 2 * box, number >> 8, number);
 }
 

@@ -1,8 +1,10 @@
 // The emulator's effects-chain edit slots: a parameter message on page 8
 // (the layer's slot) or page 7 (the global slots from 32) changes the one
 // field of the slot's chain block that its address names, and nothing else.
+#include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
 
 #include <gtest/gtest.h>
 
@@ -152,15 +154,87 @@ TEST(ChainSlots, AStoredChainIsTheSameObjectToTheDumpSideAndTheObjectTransfer)
     EXPECT_TRUE(sameBytes(keyboard.storedChainImage(77), twoBoxImage())) << "and back, byte for byte";
 }
 
-TEST(ChainSlots, TheBoxPresetCommandSetsThatBoxsPresetOnly)
+// The box-preset command puts the stored preset into the box: the preset's
+// block (its algorithm, value count and values) and its number. What the
+// keyboard cannot load leaves the slot as it was.
+TEST(ChainSlots, TheBoxPresetCommandLoadsThePresetsAlgorithmAndValuesIntoTheBox)
 {
-    KeyboardState keyboard;
-    const QByteArray blank = keyboard.block({13, 0, 0, 0, 3}).data;
-    keyboard.loadBoxPreset(3, 1, 300);
-    keyboard.loadBoxPreset(3, 16, 9);   // there is no box 17
-    QByteArray expected = blank;
-    expected.replace(354, 2, hex("012c"));
-    EXPECT_TRUE(sameBytes(keyboard.block({13, 0, 0, 0, 3}).data, expected));
+    // Preset 300: algorithm 600, two values; bytes past the last value are
+    // not the box's.
+    const QByteArray preset = QByteArray("Glass Hall").leftJustified(20, '\0') + hex("0000 0258 0002 0011 ff22 7777");
+    const QByteArray loaded = hex("0000 0258 0002 0011 ff22").leftJustified(100, '\0');
+    const struct {
+        const char* name;
+        int box;
+        QByteArray image;
+        bool loads;
+    } cases[] = {
+        {"a held preset", 1, preset, true},
+        {"the last box", 15, preset, true},
+        {"no box 17", 16, preset, false},
+        {"a preset the keyboard does not hold", 1, {}, false},
+        {"a preset of its name alone", 1, preset.left(20), false},
+    };
+    for (const auto& c : cases) {
+        KeyboardState keyboard;
+        const QByteArray blank = keyboard.block({13, 0, 0, 0, 3}).data;
+        const QByteArray box = keyboard.block({13, 0, 0, 16 + c.box, 3}).data;
+        keyboard.loadBoxPreset(3, c.box, 300, c.image);
+        QByteArray expected = blank;
+        if (c.loads)
+            expected.replace(352 + 2 * c.box, 2, hex("012c"));
+        EXPECT_TRUE(sameBytes(keyboard.block({13, 0, 0, 0, 3}).data, expected)) << c.name;
+        EXPECT_TRUE(sameBytes(keyboard.block({13, 0, 0, 16 + c.box, 3}).data, c.loads ? loaded : box)) << c.name;
+    }
+}
+
+// A chain sent whole under number 0 (as a pasted or loaded chain goes) is the
+// chain edit buffer's: the slot whose box editing is on takes it, and no
+// stored chain appears. The chain editor's own block sends name their slot.
+TEST(ChainSlots, AChainSentToTheEditBufferGoesIntoTheSlotBeingEdited)
+{
+    const QByteArray base = QByteArray("Pasted").leftJustified(20, '\0') + wire::pack(QByteArray(384, char(5)));
+    const QByteArray box = wire::pack(QByteArray(100, char(9)));
+    const auto send = [](int source, int part, int index, const QByteArray& data) {
+        return wire::dumpMessage(emulator_testing::Header, {13, 0, source, part, index}, wire::SendLast, data);
+    };
+    const auto command = [](int code, int channel, int slot) {
+        return emulator_testing::Header + char(code) + char(channel) + char(slot) + char(0xF7);
+    };
+    const struct {
+        const char* name;
+        QList<QByteArray> before;  // commands first
+        int source;
+        int index;
+        int slot;                  // the slot that takes the chain; -1 none
+    } cases[] = {
+        {"box editing on slot 33", {command(0x12, 2, 33)}, 32, 0, 33},
+        {"the slot entered last", {command(0x12, 2, 33), command(0x12, 5, 4)}, 32, 0, 4},
+        {"box editing left again", {command(0x12, 2, 33), command(0x13, 2, 33)}, 32, 0, -1},
+        {"no box editing", {}, 32, 0, -1},
+        {"an edit-buffer send names its slot", {command(0x12, 2, 33)}, 0, 7, 7},
+    };
+    for (const auto& c : cases) {
+        Emulator emulator;
+        for (const QByteArray& message : c.before)
+            emulator.receive(message);
+        QCoreApplication::processEvents();
+        emulator.replied.clear();
+        emulator.receive(send(c.source, 16, c.index, box));
+        emulator.receive(send(c.source, 0, c.index, base));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(emulator.replied.size(), 2) << c.name;
+        const int status = c.slot >= 0 ? wire::Accepted : wire::RefusedAddress;
+        EXPECT_EQ(uchar(emulator.replied[1].at(wire::OpcodeAt)), status) << c.name;
+        KeyboardState& k = emulator.keyboard();
+        EXPECT_FALSE(k.contains({13, 0, 32, 0, 0})) << c.name << ": no stored chain 0";
+        EXPECT_FALSE(emulator.objects().has(156, 0)) << c.name;
+        for (int slot : {0, 4, 7, 33}) {
+            const bool takes = slot == c.slot;
+            EXPECT_EQ(k.block({13, 0, 0, 0, slot}).name.startsWith("Pasted"), takes) << c.name << ", slot " << slot;
+            EXPECT_EQ(k.block({13, 0, 0, 16, slot}).data == QByteArray(100, char(9)), takes) << c.name << ", slot " << slot;
+        }
+    }
 }
 
 } // namespace chain_slots_store

@@ -20,6 +20,7 @@ constexpr int MultiDump = 11;
 constexpr int MultiObject = 155;
 constexpr int ChainDump = 13;
 constexpr int ChainObject = 156;
+constexpr int FXPresetObject = 151;
 constexpr int ObjectReadCode = 0x00;
 
 // Controllers of parameter and command messages.
@@ -168,13 +169,16 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             faults.refuseNextStore = false;
             return refusal(wire::RefusedStore);
         }
-        if (!KeyboardState::layout(a.type, a.part))
+    {
+        const std::optional<wire::Address> to = keyboard_->sendTarget(a);
+        if (!to || !KeyboardState::layout(a.type, a.part))
             return refusal(wire::RefusedAddress);
-        if (!keyboard_->apply(a, dump->data))
+        if (!keyboard_->apply(*to, dump->data))
             return refusal(wire::RefusedSize);
-        if (a.type == ChainDump && a.stored())
-            objects_->put(ChainObject, a.number, keyboard_->storedChainImage(a.number));
+        if (to->type == ChainDump && to->stored())
+            objects_->put(ChainObject, to->number, keyboard_->storedChainImage(to->number));
         return accepted();
+    }
     case wire::Store: {
         if (faults.refuseNextStore) {
             faults.refuseNextStore = false;
@@ -262,11 +266,14 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
         return {wire::statusReply(header_, wire::Address{code, 0, k.currentChannel, 0, 0}, wire::Accepted)};
     case EnterChain:
         if (fields.size() == 2 && field(0) < 16)
-            k.editedChain[field(0)] = field(1);
+            k.editedChain[field(0)] = k.chainEditSlot = field(1);
         break;
     case LeaveChain:
-        if (fields.size() == 2 && field(0) < 16 && k.editedChain[field(0)] == field(1))
+        if (fields.size() == 2 && field(0) < 16 && k.editedChain[field(0)] == field(1)) {
             k.editedChain[field(0)] = KeyboardState::NoChain;
+            if (k.chainEditSlot == field(1))
+                k.chainEditSlot = KeyboardState::NoChain;
+        }
         break;
     case InsertBox:
         if (fields.size() == 3 && field(0) < 16)
@@ -285,8 +292,10 @@ QList<QByteArray> Emulator::answerCommand(const QByteArray& message)
             k.bypassedBoxes[field(1)].erase(field(2));
         break;
     case LoadBoxPreset:
-        if (fields.size() == 5)
-            k.loadBoxPreset(field(1), field(2), field(3) * 128 + field(4));
+        if (fields.size() == 5) {
+            const int number = field(3) * 128 + field(4);
+            k.loadBoxPreset(field(1), field(2), number, objects_->get(FXPresetObject, number));
+        }
         break;
     default:
         break;   // the other effects-box commands change nothing the editor reads back here

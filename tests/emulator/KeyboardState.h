@@ -153,6 +153,13 @@ public:
         return none;
     }();
     std::map<int, std::set<int>> bypassedBoxes;
+    // The edit slot whose box editing began last and has not ended (NoChain
+    // when none): the chain edit buffer that a chain sent whole goes into.
+    int chainEditSlot = NoChain;
+    // Where a send lands (ChainEditBuffer.cpp): the address it names, but a
+    // chain sent under number 0 with the stored source goes into the chain
+    // edit buffer; nothing when no chain is being edited.
+    std::optional<wire::Address> sendTarget(const wire::Address& address) const;
 
     // Algorithm editing (page 11, AlgorithmEditing.cpp): the layer each
     // channel edits the algorithm of (NoLayer for none), entered with
@@ -196,8 +203,11 @@ public:
     // The stored blocks made from such an image, replacing the chain's own.
     void putStoredChain(int number, const QByteArray& image);
     // The box command that loads effect preset `number` into box `box` of a
-    // chain slot: the box's preset number in the slot's chain block.
-    void loadBoxPreset(int slot, int box, int number);
+    // chain slot, given the stored preset's image (its 20-byte name, then a
+    // box block): the box takes the preset's block, its algorithm and values,
+    // and the slot's chain block the preset number. A preset the keyboard
+    // does not hold (an empty image) or a box beyond the 16th changes nothing.
+    void loadBoxPreset(int slot, int box, int number, const QByteArray& preset);
 
 private:
     using Key = std::tuple<int, int, int, int, int>;  // type, number, source, part, index

@@ -153,13 +153,17 @@ TEST_F(MultiChainFiles, SavedChainCarriesItsBoxesInOrderAndLoadsToTheEditBuffer)
     EXPECT_EQ(sent[0], Header + QByteArray::fromHex("0d0000201000" "03") + chain.ChainBox[0]);
     EXPECT_EQ(sent[16], Header + QByteArray::fromHex("0d0000200000" "01") + chain.Chain);
 
+    // The keyboard edits the chain of slot 5, as while the chain window is
+    // open on it: that slot is the edit buffer the chain goes into.
     rt9emu::Emulator keyboard;
     keyboard.send = [](const QByteArray&) {};
+    keyboard.receive(Header + QByteArray::fromHex("120305f7"));
     for (const QByteArray& message : sent)
         keyboard.receive(message);
-    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).name, chain.Chain.left(20));
-    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 0, 0}).data, chain.DAT_C);
-    EXPECT_EQ(keyboard.keyboard().block({13, 0, 32, 16 + 15, 0}).data, QByteArray(100, char(16)));
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 0, 0, 5}).name, chain.Chain.left(20));
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 0, 0, 5}).data, chain.DAT_C);
+    EXPECT_EQ(keyboard.keyboard().block({13, 0, 0, 16 + 15, 5}).data, QByteArray(100, char(16)));
+    EXPECT_FALSE(keyboard.keyboard().contains({13, 0, 32, 0, 0})) << "no stored chain 0";
 }
 
 TEST_F(MultiChainFiles, ChainFilesWithoutAWholeChainAreRefusedAndSendNothing)

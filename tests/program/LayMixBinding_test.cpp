@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using namespace LayMixBinding;
@@ -111,6 +113,52 @@ TEST(LayMixBinding, LooksComeFromTheColumnTable)
     }
     EXPECT_FALSE(LookOf(77));
     EXPECT_FALSE(LookOf(500));
+}
+
+// The look of every run of parameters the column table gives one look, at
+// its first and last parameter and on either side: a run that starts or ends
+// one parameter off shows. A parameter without a row keeps the layout's look.
+TEST(LayMixBinding, EveryRunOfTheLookTableHoldsToItsEnds)
+{
+    constexpr int None = -1;
+    const struct {
+        int index, kind;
+        bool bevel = false;
+        int width = 0;
+    } rows[] = {
+        {-1, None}, {0, 0, false, 170}, {1, 0, false, 170}, {2, 5, true, 60}, {3, 5, true, 80}, {4, 5, true, 70},
+        {5, 0, false, 120}, {6, 1, false, 120}, {7, 5, true, 60}, {8, 0, false, 120}, {9, 0, false, 120},
+        {10, 0, false, 60}, {12, 0, false, 60}, {13, 0, false, 70}, {14, 0, false, 120}, {15, 3, true, 60},
+        {16, 3, true, 60}, {17, 0, false, 120}, {18, 0, false, 80}, {19, 3, true, 35}, {20, 3, true, 35},
+        {21, 1, false, 120}, {27, 1, false, 120}, {28, 3, true, 55}, {40, 3, true, 55}, {41, 0, true, 65},
+        {42, 0, true, 65}, {43, 0, true, 50}, {44, 3, true, 55}, {57, 3, true, 55}, {58, 0, true, 65},
+        {59, 0, true, 50}, {60, 3, true, 55}, {73, 3, true, 55}, {74, 0, true, 65}, {75, 0, true, 50},
+        {76, 3, true, 50}, {77, None}, {78, None}, {79, 3, true, 40}, {80, 3, true, 40}, {81, None}, {82, None},
+        {83, 0, false, 100}, {85, 0, false, 100}, {86, 0, true, 110}, {87, 0, true, 72}, {88, 3, true, 55},
+        {90, 3, true, 55}, {91, 0, true, 110}, {92, 0, true, 72}, {93, 3, true, 55}, {95, 3, true, 55},
+        {96, 3, true, 60}, {97, 3, true, 60}, {98, 0, false, 120}, {99, 0, false, 120}, {100, 3, true, 50},
+        {101, 3, true, 60}, {102, 3, true, 60}, {103, 0, false, 120}, {104, 0, false, 120}, {105, 3, true, 50},
+        {106, 0, true, 40}, {107, 0, true, 40}, {108, None}, {111, None}, {112, 0, false, 130}, {119, 0, false, 130},
+        {120, 0, false, 120}, {123, 0, false, 120}, {124, 3, true, 80}, {135, 3, true, 80}, {136, 0, false, 120},
+        {139, 0, false, 120}, {140, 3, true, 80}, {143, 3, true, 80}, {144, 5, true, 55}, {145, None}, {209, None},
+        {210, 5, true, 90}, {211, 5, true, 50}, {212, 0, false, 100}, {213, 5, true, 55}, {214, 0, false, 100},
+        {215, 5, true, 50}, {216, 5, true, 50}, {217, 0, false, 100}, {218, 5, true, 50}, {219, 5, true, 50},
+        {220, 5, true, 90}, {221, 5, true, 50}, {222, 0, false, 100}, {223, 5, true, 55}, {224, 0, false, 100},
+        {225, 5, true, 50}, {226, 5, true, 50}, {227, 0, false, 100}, {228, 5, true, 55}, {229, None}, {276, None},
+        {277, 0, false, 150}, {278, 3, true, 40}, {279, 3, true, 40}, {280, 0, false, 150}, {281, 0, false, 100},
+        {282, 0, true, 130}, {283, 0, true, 130}, {284, None}, {289, None}, {290, 0, true, 40}, {291, 0, true, 40},
+        {292, 0, true, 60}, {293, 0, true, 60}, {294, None}, {299, None}, {300, 0, true, 60}, {301, 0, false, 80},
+        {302, None}, {319, None}, {320, 0, false, 100}, {321, None}, {322, None}, {323, 3, true, 40}, {324, None},
+        {325, 0, false, 80}, {326, 3, true, 40}, {327, None},
+    };
+    for (const auto& r : rows) {
+        const auto look = LookOf(r.index);
+        if (!look || r.kind == None) {
+            EXPECT_EQ(bool(look), r.kind != None) << r.index;
+            continue;
+        }
+        EXPECT_EQ((std::tuple{look->kind, look->bevel, look->width}), (std::tuple{r.kind, r.bevel, r.width})) << r.index;
+    }
 }
 
 TEST(LayMixBinding, ArrayRowsAreDragBoxesWhereTheMixerHasKnobs)

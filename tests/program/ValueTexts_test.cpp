@@ -236,6 +236,86 @@ TEST_F(ValueTexts, AuxSendLevelsFollowTheirTypeEntry)
     }
 }
 
+// Every range of ids that shares a rule, at its first and last id and at the
+// ids just before and past it, each with a value whose text tells the rule
+// apart from its neighbours': a range that ends one id early or late shows.
+// Ids without a rule give the value in decimal, and nothing on a knob.
+struct EdgeCase {
+    int id;
+    int value;
+    const char* text;
+    bool ruled = true;
+};
+constexpr bool NoRule = false;
+
+TEST_F(ValueTexts, EveryRangeOfLayerIdsKeepsItsRuleToItsEnds)
+{
+    const EdgeCase cases[] = {
+        {-1, 1, "1", NoRule}, {0, 5, "5 Grand Map"}, {1, 5, "5 Grand Map"}, {2, 1, "1 ST"}, {3, 1, "5 ct/key"},
+        {4, 1, "1 ct"}, {5, 1, "Continuous"}, {6, 1, "ON"}, {7, 1, "1 ST"}, {8, 1, "Reverse"}, {9, 1, "Mod Wheel"},
+        {10, 1, "pp"}, {11, 1, "pp"}, {12, 1, "OFF"}, {13, 1, "Reverse"}, {14, 1, "Mod Wheel"}, {15, 1, "0.002s"},
+        {16, 1, "0.002s"}, {17, 1, "Mod Wheel"}, {18, 1, "Normal"}, {19, 1, "1"}, {20, 1, "1"}, {21, 1, "ON"},
+        {27, 1, "ON"}, {28, 1, "0.002 s"}, {34, 1, "0.002 s"}, {35, 1, "1 %"}, {40, 1, "1 %"}, {41, 1, "Natural"},
+        {42, 1, "Seg 1 F"}, {43, 1, "1 x"}, {44, 1, "0.002 s"}, {50, 1, "0.002 s"}, {51, 1, "1 %"}, {57, 1, "1 %"},
+        {58, 1, "Seg 1 F"}, {59, 1, "1 x"}, {60, 1, "0.002 s"}, {66, 1, "0.002 s"}, {67, 1, "1 %"}, {73, 1, "1 %"},
+        {74, 1, "Seg 1 F"}, {75, 1, "1 x"}, {76, 1, "1 dB"}, {77, 1, "1", NoRule}, {78, 1, "1", NoRule},
+        {79, 1, "1"}, {80, 1, "1"}, {81, 1, "1", NoRule}, {82, 1, "1", NoRule}, {83, 1, "Mod Wheel"},
+        {84, 1, "1 DrmPan01"}, {85, 1, "Reverse"}, {86, 1, "Mod Wheel"}, {87, 1, "Hold"}, {88, 1, "0.002 s"},
+        {90, 1, "0.002 s"}, {91, 1, "Mod Wheel"}, {92, 1, "Hold"}, {93, 1, "0.002 s"}, {95, 1, "0.002 s"},
+        {96, 1, "0.01 H"}, {97, 1, "0.01 H"}, {98, 1, "Mod Wheel"}, {99, 1, "1/4 Sine"}, {100, 1, "90 \u00B0"},
+        {101, 1, "0.01 H"}, {102, 1, "0.01 H"}, {103, 1, "Mod Wheel"}, {104, 1, "1/4 Sine"}, {105, 1, "90 \u00B0"},
+        {106, 1, "1", NoRule}, {111, 1, "1", NoRule}, {112, 33, "M Press"}, {119, 33, "M Press"}, {120, 1, "a + b"},
+        {123, 1, "a + b"}, {124, 1, "1.100 x"}, {126, 1, "1.100 x"}, {127, 1, "0.2 dB"}, {128, 1, "1.100 x"},
+        {130, 1, "1.100 x"}, {131, 1, "0.02 dB"}, {132, 1, "1.100 x"}, {134, 1, "1.100 x"}, {135, 1, "0.2 dB"},
+        {136, 1, "Mod Wheel"}, {139, 1, "Mod Wheel"}, {140, 1, "1.100 x"}, {142, 1, "1.100 x"}, {143, 1, "0.2 dB"},
+        {144, 1, "1 %"}, {145, 1, "1", NoRule}, {209, 1, "1", NoRule}, {210, 1, "0.02 dB/key"}, {211, 1, "1 dB"},
+        {212, 1, "Mod Wheel"}, {213, 1, "1 dB"}, {214, 1, "Mod Wheel"}, {215, 1, "1 dB"}, {216, 1, "1 dB"},
+        {217, 1, "Mod Wheel"}, {218, 1, "1 ST"}, {219, 30, "30 ct"}, {220, 1, "5 ct/key"}, {221, 1, "1 ct"},
+        {222, 1, "Mod Wheel"}, {223, 1, "1 ct"}, {224, 1, "Mod Wheel"}, {225, 1, "1 ct"}, {226, 1, "1 ct"},
+        {227, 1, "Mod Wheel"}, {228, 1, "0.10 Hz"}, {229, 1, "1", NoRule}, {276, 1, "1", NoRule},
+        {277, 3, "3  Hall"}, {278, 1, "-95 dB"}, {279, 1, "1 %"}, {280, 1, "Layer-Specific FX"}, {281, 1, "Layer 2"},
+        {282, 1, "Mod Wheel"}, {283, 1, "Mod Wheel"}, {284, 1, "1", NoRule}, {289, 1, "1", NoRule}, {290, 1, "%"},
+        {291, 1, "%"}, {292, 1, "PRE"}, {293, 1, "PRE"}, {294, 1, "1", NoRule}, {299, 1, "1", NoRule}, {300, 1, "1"},
+        {301, 1, "Layer 2"}, {302, 1, "1", NoRule}, {319, 1, "1", NoRule}, {320, 1, "+MIDI"}, {321, 1, "1", NoRule},
+        {322, 1, "1", NoRule}, {323, 1, "1 dB"}, {324, 1, "1", NoRule}, {325, 1, "+MIDI"}, {326, 1, "1"},
+        {327, 1, "1", NoRule}, {1276, 1, "1", NoRule}, {1277, 3, "3  Hall"}, {1278, 1, "1", NoRule},
+    };
+    for (const EdgeCase& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(Layer_Module::Let_Layer_Label(1, 2, c.id, c.value), text) << "id " << c.id << " value " << c.value;
+        // The knob texts take the sends' units from the edited program.
+        if (c.id == 278 || c.id == 279)
+            continue;
+        const bool knobText = c.ruled && c.id != 1277;
+        EXPECT_EQ(Layer_Module::Let_Layer_LabelX(2, c.id, c.value), knobText ? text : QString())
+            << "knob text of id " << c.id << " value " << c.value;
+    }
+}
+
+TEST_F(ValueTexts, EveryRangeOfProgramCommonIdsKeepsItsRuleToItsEnds)
+{
+    const EdgeCase cases[] = {
+        {7, 1, "1"}, {8, 12, "12 Intro"}, {9, 1, "1"}, {36, 1, "1"}, {37, 1, "1 ct"}, {38, 1, "1.2 Key/s"},
+        {39, 1, "1"}, {40, 1, "Zalt 1"}, {41, 1, "1"}, {51, 1, "1"}, {52, 1, "ON"}, {53, 1, "1 ct"}, {54, 1, "1"},
+        {55, 1, "1 dB"}, {56, 1, "1"}, {57, 1, "+MIDI"}, {58, 1, "1"}, {59, 1, "1"}, {60, 1, "1"},
+        {61, 1, "Mod Wheel"}, {62, 1, "Hold"}, {63, 1, "0.002 s"}, {65, 1, "0.002 s"}, {66, 1, "1"},
+        {67, 1, "a + b"}, {68, 33, "M Press"}, {69, 33, "M Press"}, {70, 1, "1"}, {71, 1, "Mod Wheel"},
+        {72, 1, "0.01 H"}, {73, 1, "0.01 H"}, {74, 1, "90 \u00B0"}, {75, 1, "1/4 Sine"}, {76, 1, "1"},
+        {77, 1, "a + b"}, {78, 33, "M Press"}, {79, 33, "M Press"}, {80, 1, "1"}, {82, 1, "1"}, {83, 1, "SEC."},
+        {84, 3, "3  Hall"}, {85, 1, "1"}, {86, 1, "-95 dB"}, {87, 120, "24 dB"}, {88, 1, "1"}, {89, 1, "1"},
+        {90, 1, "Mod Wheel"}, {91, 1, "Mod Wheel"}, {92, 1, "1"}, {94, 1, "1"}, {95, 1, "SEC."}, {96, 3, "3  Hall"},
+        {97, 1, "1"}, {99, 1, "1"}, {100, 1, "ON"}, {101, 1, "1"}, {102, 1, "ON"}, {104, 1, "ON"}, {105, 1, "ON"},
+        {106, 1, "1"}, {107, 1, "SEC."}, {108, 3, "3  Hall"}, {109, 1, "1"}, {175, 1, "1"}, {176, 1, "%"},
+        {177, 1, "%"}, {178, 1, "1"}, {185, 1, "1"}, {186, 1, "PRE"}, {187, 1, "PRE"}, {188, 1, "1"}, {399, 1, "1"},
+        {400, 7, "7  Just C"}, {401, 1, "C#"}, {402, 1, "1"}, {1007, 1, "1"}, {1008, 12, "12  Intro"},
+        {1009, 1, "1"}, {1083, 1, "1"}, {1084, 3, "3  Hall"}, {1085, 1, "1"}, {1095, 1, "1"}, {1096, 3, "3  Hall"},
+        {1097, 1, "1"}, {1107, 1, "1"}, {1108, 3, "3  Hall"}, {1109, 1, "1"},
+    };
+    for (const EdgeCase& c : cases)
+        EXPECT_EQ(Layer_Module::Let_PrgCommon_Label(1, c.id, c.value), QString::fromUtf8(c.text))
+            << "id " << c.id << " value " << c.value;
+}
+
 TEST(ValueTextsWithoutStore, ObjectNumbersShowAsNumberAndBlank)
 {
     ASSERT_FALSE(Declaration_Module::NQ4OBJ);

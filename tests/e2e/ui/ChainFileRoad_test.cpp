@@ -2,14 +2,17 @@
 // layer is received from the keyboard with its boxes, a modulation row is
 // edited (the keyboard takes the edit) and the chain asked for again, as
 // the modulation editor does; the chain is saved as a chain file, and the
-// file loaded sends it to the keyboard through the send queue. The keyboard
-// then holds the editor's chain byte for byte.
+// file loaded into the chain of another layer sends it to the keyboard's
+// chain edit buffer through the send queue. That layer's edit slot then
+// holds the editor's chain byte for byte.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
+#include "device/SpoolClass.h"
 #include "device/ObjectModule.h"
 #include "files/NQ4_File_Module.h"
 #include "model/FXChainClass.h"
@@ -22,14 +25,13 @@ using namespace e2e;
 using emulator_testing::sameBytes;
 
 constexpr int ChainType = 13;
-constexpr int Layer = 4; // its chain is slot 4
+constexpr int Layer = 4;       // its chain is slot 4
+constexpr int LoadedLayer = 9; // the chain the file is loaded into
 
 class ChainFileRoad : public EmulatedKeyboard {
 protected:
-    // Slot part of the keyboard's chain being edited, and of the chain the
-    // file load stores (number 0).
-    static rt9emu::wire::Address slotPart(int part) { return {ChainType, 0, 0, part, Layer}; }
-    static rt9emu::wire::Address loadedPart(int part) { return {ChainType, 0, 32, part, 0}; }
+    // A part of the keyboard's chain in the edit slot of a layer.
+    static rt9emu::wire::Address slotPart(int part, int slot = Layer) { return {ChainType, 0, 0, part, slot}; }
 
     FXChainClass& chain() { return *Declaration_Module::ChainInSlot(Layer); }
 
@@ -78,11 +80,17 @@ TEST_F(ChainFileRoad, AnEditedChainSavedAndLoadedReachesTheKeyboardWhole)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), chain().Format_FXC(0));
 
+    // The chain window of the other layer opens: the keyboard edits its slot.
+    ObjectModule::Cur_Chain = LoadedLayer;
+    Master_Module::COM_FXBOXenter(LoadedLayer);
+    ASSERT_TRUE(waitFor([&] { return keyboard.chainEditSlot == LoadedLayer; }));
     NQ4_File_Module::LoadTo_Single_FXChain_Edit(0, false, path);
-    ASSERT_TRUE(waitFor([&] { return keyboard.contains(loadedPart(0)); }));
+    ASSERT_TRUE(waitFor([&] { return Write_Module::SendSpool && !Write_Module::SendSpool->Running(); }));
     settle();
-    EXPECT_EQ(keyboard.block(loadedPart(0)).name, chain().Chain.left(20));
-    EXPECT_TRUE(sameBytes(keyboard.block(loadedPart(0)).data, edited));
+    EXPECT_FALSE(Write_Module::SendSpool->Refused());
+    EXPECT_EQ(keyboard.block(slotPart(0, LoadedLayer)).name, chain().Chain.left(20));
+    EXPECT_TRUE(sameBytes(keyboard.block(slotPart(0, LoadedLayer)).data, edited));
     for (int box = 0; box < 3; ++box)
-        EXPECT_TRUE(sameBytes(keyboard.block(loadedPart(16 + box)).data, patternData(100, box))) << box;
+        EXPECT_TRUE(sameBytes(keyboard.block(slotPart(16 + box, LoadedLayer)).data, patternData(100, box))) << box;
+    EXPECT_FALSE(keyboard.contains({ChainType, 0, 32, 0, 0})) << "no stored chain 0";
 }

@@ -2,6 +2,14 @@
 // program of its own on JACK ports, the editor runs as a user starts it, finds
 // those ports by the names kept in its MIDI settings file, asks the keyboard
 // who it is and reads the master blocks one after another.
+//
+// Each step waits for what shows it happened (the emulator's ports, the
+// editor's connections to them, each request and answer), all under one bound
+// that only a broken system reaches, so that a busy machine only makes the
+// road slower. A busy machine also makes JACK miss cycles, and what passes in
+// a missed cycle is dropped: a road that stops moving after JACK reported one
+// is started again with a new editor. A fault of the editor's (a request
+// missing, changed or out of order) shows on every start.
 #include "EditorProcess.h"
 
 #include "app/MacModule.h"
@@ -20,8 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#if RT9_TEST_JACK
+#include <jack/jack.h>
+#endif
+
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <iostream>
 
 namespace {
 
@@ -41,32 +55,78 @@ QList<QByteArray> startUpRequests()
     return QList<QByteArray>{QByteArray::fromHex("f07e7f0601f7")} + capture.sent();
 }
 
-bool pollFor(const std::function<bool()>& condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return condition();
-}
+#if RT9_TEST_JACK
+// A client of the test's own on the JACK server, to see whether a port
+// exists and has a connection, and to count the cycles the server reports
+// as missed (in such a cycle JACK drops what passed through it).
+class JackWatch {
+public:
+    JackWatch()
+    {
+        const QByteArray name = QByteArray("RT9 Road Watch ") + QByteArray::number(QCoreApplication::applicationPid());
+        client_ = jack_client_open(name.constData(), JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        jack_set_xrun_callback(client_, &JackWatch::missed, &xruns_);
+        jack_activate(client_);
+    }
+    ~JackWatch()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ok() const { return client_ != nullptr; }
+    bool exists(const QString& port) const { return jack_port_by_name(client_, port.toUtf8().constData()); }
+    bool connected(const QString& port) const
+    {
+        const jack_port_t* p = jack_port_by_name(client_, port.toUtf8().constData());
+        return p && jack_port_connected(p) > 0;
+    }
+    int xruns() const { return xruns_; }
+
+private:
+    static int missed(void* count)
+    {
+        ++*static_cast<std::atomic<int>*>(count);
+        return 0;
+    }
+    jack_client_t* client_ = nullptr;
+    std::atomic<int> xruns_{0};
+};
+#endif
 
 class JackStartUp : public ::testing::Test {
 protected:
+    // Generous: the road takes seconds; only a broken system runs out.
+    static constexpr int BoundMs = 300000;
+    // How long a road that JACK may have dropped a message of stands still
+    // before it is started again, and how often that is done.
+    static constexpr int StallMs = 20000;
+    static constexpr int Starts = 4;
+
     void SetUp() override
     {
+#if !RT9_TEST_JACK
+        GTEST_SKIP() << "Built without the JACK client library";
+#else
         ASSERT_TRUE(dir.isValid());
+        if (!watch.ok())
+            GTEST_SKIP() << "No JACK server to connect to; scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256";
         // JACK renames a client whose name is taken: the process id keeps
         // this run's ports apart from any other on the same server.
         name = QStringLiteral("RT9 Emulator %1").arg(QCoreApplication::applicationPid());
         emulator.setProcessChannelMode(QProcess::SeparateChannels);
         emulator.start(QStringLiteral(RT9_EMULATOR_EXE), {"--name", name, "--log"});
-        ASSERT_TRUE(emulator.waitForStarted(10000));
-        if (!pollFor([&] { return readEmulator().contains("ready"); }, 10000)) {
-            const QByteArray why = emulator.readAllStandardError();
-            emulator.kill();
-            emulator.waitForFinished();
-            GTEST_SKIP() << "The emulator could not open JACK ports (scripts/test.sh runs jackd -d dummy): "
-                         << why.toStdString();
-        }
+        ASSERT_TRUE(emulator.waitForStarted(BoundMs));
+        // Ready (its ports made and listened to), or gone because it could
+        // not open them.
+        ASSERT_TRUE(waitUntil([&] {
+            return emulator.state() == QProcess::NotRunning
+                || (readEmulator().contains(QStringLiteral("ready")) && ports(&JackWatch::exists));
+        })) << "the emulator's ports did not appear";
+        if (emulator.state() == QProcess::NotRunning)
+            GTEST_SKIP() << "The emulator could not open JACK ports: " << emulator.readAllStandardError().toStdString();
+#endif
     }
     void TearDown() override
     {
@@ -81,6 +141,24 @@ protected:
         }
     }
 
+    // Runs the event loop until the condition holds, within what is left of
+    // the road's bound.
+    bool waitUntil(const std::function<bool()>& condition)
+    {
+        while (!condition() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return condition();
+    }
+
+    QString emulatorIn() const { return name + QStringLiteral(" In:from editor"); }
+    QString emulatorOut() const { return name + QStringLiteral(" Out:to editor"); }
+#if RT9_TEST_JACK
+    bool ports(bool (JackWatch::*test)(const QString&) const) const
+    {
+        return (watch.*test)(emulatorIn()) && (watch.*test)(emulatorOut());
+    }
+#endif
+
     // Everything the emulator printed so far, one entry per line.
     const QStringList& readEmulator()
     {
@@ -88,17 +166,19 @@ protected:
         lines = log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         return lines;
     }
+    // What the emulator printed since the editor of this start was started.
+    QStringList sinceStart() { return readEmulator().mid(startLine); }
     // The system-exclusive messages the emulator took, in order.
     QList<QByteArray> taken()
     {
         QList<QByteArray> messages;
-        for (const QString& line : readEmulator()) {
+        for (const QString& line : sinceStart()) {
             if (line.startsWith(QLatin1String("in f0")))
                 messages << QByteArray::fromHex(line.mid(3).toLatin1());
         }
         return messages;
     }
-    int answers() { return int(readEmulator().filter(QRegularExpression(QStringLiteral("^out f0"))).size()); }
+    int answers() { return int(sinceStart().filter(QRegularExpression(QStringLiteral("^out f0"))).size()); }
 
     void startEditor()
     {
@@ -106,37 +186,96 @@ protected:
         QDir().mkpath(prefs);
         // The instrument's ports as the MIDI settings file keeps them: the
         // output the editor listens to (line 4), the input it sends to (line 6).
-        QStringList settings{"0", "0", "0", name + " Out:to editor", QString(), name + " In:from editor"};
+        QStringList settings{"0", "0", "0", emulatorOut(), QString(), emulatorIn()};
         for (int line = 7; line <= 24; ++line)
             settings << QStringLiteral("off");
         ASSERT_TRUE(MacModule::WriteTextLines(prefs + "vnq4med.ini", settings));
 
+        startLine = int(readEmulator().size());
         ASSERT_TRUE(editor_process::start(editor, dir.path()));
-        ASSERT_TRUE(editor.waitForStarted(10000));
+        ASSERT_TRUE(editor.waitForStarted(BoundMs));
     }
 
+#if RT9_TEST_JACK
+    // Waits until the road is done; false when it stood still for StallMs
+    // after JACK had missed a cycle, or the bound ran out.
+    bool roadDone(const QList<QByteArray>& expected)
+    {
+        const auto done = [&] { return taken().size() >= expected.size() && answers() >= expected.size(); };
+        int seen = -1;
+        int xruns = 0;
+        QDeadlineTimer still;
+        while (!done() && !deadline.hasExpired() && editor.state() == QProcess::Running) {
+            if (int(sinceStart().size()) != seen) {
+                seen = int(sinceStart().size());
+                xruns = watch.xruns();
+                still = QDeadlineTimer(StallMs);
+            } else if (watch.xruns() != xruns && still.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return done();
+    }
+
+    // Ends this start's editor; true once its ports have left the emulator's.
+    bool endEditor()
+    {
+        editor.kill();
+        editor.waitForFinished(BoundMs);
+        return waitUntil([&] { return !watch.connected(emulatorIn()) && !watch.connected(emulatorOut()); });
+    }
+#endif
+
+    // What a failure shows: the emulator's log, the editor's output and the
+    // cycles JACK missed meanwhile.
+    std::string story()
+    {
+        std::string text = readEmulator().join('\n').toStdString() + "\n" + editor.readAll().toStdString();
+#if RT9_TEST_JACK
+        text += "\nJACK reported " + std::to_string(watch.xruns()) + " missed cycles";
+#endif
+        return text;
+    }
+
+    QDeadlineTimer deadline{BoundMs};
     QTemporaryDir dir;
+#if RT9_TEST_JACK
+    JackWatch watch;
+#endif
     QString name;
     QProcess emulator;
     QProcess editor;
     QString log;
     QStringList lines;
+    int startLine = 0;
 };
 
 TEST_F(JackStartUp, TheEditorFindsTheKeyboardByItsSavedPortsAndReadsTheMaster)
 {
+#if RT9_TEST_JACK
     const QList<QByteArray> expected = startUpRequests();
-    ASSERT_NO_FATAL_FAILURE(startEditor());
-    // JACK may drop a message in a cycle a busy machine misses; the road
-    // itself is all or nothing, so a generous wait is all it needs.
-    const bool done = pollFor([&] { return taken().size() >= expected.size() && answers() >= expected.size(); }, 30000);
-    EXPECT_TRUE(done) << readEmulator().join('\n').toStdString() << "\n" << editor.readAll().toStdString();
+    bool done = false;
+    for (int start = 1; start <= Starts && !done && !deadline.hasExpired(); ++start) {
+        if (start > 1) {
+            std::cerr << "JACK missed cycles and the road stood still: the editor starts again\n";
+            ASSERT_TRUE(endEditor()) << "the editor's ports stayed connected\n" << story();
+        }
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor opens the saved ports before it asks anything: both of
+        // the emulator's ports then have the editor on their other end.
+        ASSERT_TRUE(waitUntil([&] { return ports(&JackWatch::connected) || editor.state() != QProcess::Running; }));
+        ASSERT_TRUE(ports(&JackWatch::connected)) << "the editor never connected to the saved ports\n" << story();
+        done = roadDone(expected);
+    }
+    EXPECT_TRUE(done) << story();
     EXPECT_EQ(taken().mid(0, expected.size()), expected);
     EXPECT_EQ(editor.state(), QProcess::Running) << "an RT9 is a keyboard the editor works with";
 
     ::kill(pid_t(editor.processId()), SIGTERM);
-    EXPECT_TRUE(editor.waitForFinished(20000));
+    EXPECT_TRUE(editor.waitForFinished(BoundMs));
     EXPECT_EQ(editor.exitCode(), 0);
+#endif
 }
 
 } // namespace

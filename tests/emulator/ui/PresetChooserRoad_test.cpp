@@ -1,10 +1,12 @@
 // The FX preset chooser over the virtual back end to the keyboard emulator:
 // a preset chosen for box 3 of the chain being edited reaches that box of
-// the keyboard's edit slot at once.
+// the keyboard's edit slot at once: the box then holds the preset's
+// algorithm and values, and its number.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/QvsGridControl.h"
@@ -28,16 +30,29 @@ using emulator_testing::waitFor;
 
 constexpr int Slot = 2; // the insert chain of layer 3
 
+// A stored preset: its name, then a box block of the preset's own algorithm
+// (the number times 2) and three values, the last told apart by the number.
+QByteArray presetImage(int number)
+{
+    const int algorithm = 2 * number;
+    return QByteArray("Preset ").append(QByteArray::number(number)).leftJustified(20, '\0')
+           + QByteArray::fromHex("0000") + char(algorithm / 256) + char(algorithm % 256) + QByteArray::fromHex("0003")
+           + QByteArray::fromHex("0001 fff0 00") + char(number % 128);
+}
+
 class PresetChooserRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));
         emulator.attach(backend);
+        // The presets the keyboard holds, and the editor's copies of them.
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        for (int number : {5, 300})
-            Declaration_Module::NQ4OBJ->FX_Box[std::size_t(number)].DATA
-                = QByteArray("Preset ").append(QByteArray::number(number)).leftJustified(24, '\0');
+        for (int number : {5, 300}) {
+            const QByteArray image = presetImage(number);
+            emulator.objects().put(151, number, image);
+            Declaration_Module::NQ4OBJ->FX_Box[std::size_t(number)].DATA = image;
+        }
         Declaration_Module::CUR_CHANNEL = 0;
         ObjectModule::Cur_Chain = Slot;
         FXSelectPstID::Window::Install();
@@ -66,6 +81,8 @@ protected:
 TEST_F(PresetChooserRoad, APresetChosenForABoxReachesTheKeyboardsEditSlot)
 {
     auto chain = [this] { return emulator.keyboard().block({13, 0, 0, 0, Slot}).data; };
+    auto box = [this](int b) { return emulator.keyboard().block({13, 0, 0, 16 + b, Slot}).data; };
+    const QByteArray before = box(1);
     bool reached = false;
     dialogs.onModal = [&](QObject* window) {
         QPointer<FXSelectPstID::Window> chooser = qobject_cast<FXSelectPstID::Window*>(window);
@@ -79,7 +96,10 @@ TEST_F(PresetChooserRoad, APresetChosenForABoxReachesTheKeyboardsEditSlot)
     FXRackCon::ShowPresetChooser(Slot, 2);
 
     EXPECT_TRUE(reached) << "box 3 of the slot holds preset 300";
+    EXPECT_TRUE(emulator_testing::sameBytes(box(2), presetImage(300).mid(20).leftJustified(100, '\0')))
+        << "with the preset's algorithm 600 and its values";
     EXPECT_EQ(chain().mid(352, 4), hex("0001 0002")) << "the other boxes keep theirs";
+    EXPECT_EQ(box(1), before);
 }
 
 } // namespace preset_chooser_road
