@@ -40,7 +40,13 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     const int index = ReplyBlock::At(block, IndexAt);
     const int status = ReplyBlock::At(block, StatusAt);
 
-    if (status != 0) {
+    if (status == DumpStatus::ChainAnswered && RecType == RecKind::EditedChain) {
+        // The keyboard has sent what it holds of the chain being edited: the
+        // window that asked for it takes it from here.
+        FireTimerOnce();
+        return;
+    }
+    if (status != DumpStatus::Acknowledged) {
         // The queue shows the refusal of its entry and stops; nothing is
         // retried.
         if (answersQueue(block))

@@ -33,6 +33,17 @@ enum Code : int {
 };
 } // namespace DumpType
 
+// The status byte of a dump reply (its byte 11) that the editor acts on by
+// value: 0 acknowledges a send, 1 carries data, every other value refuses,
+// but for the one that ends the keyboard's answer to an edited chain.
+namespace DumpStatus {
+enum Code : int {
+    Acknowledged = 0,
+    Data = 1,
+    ChainAnswered = 36, // the keyboard has answered a request for the edited chain
+};
+} // namespace DumpStatus
+
 // The source byte of a dump message (byte 8): a stored object, or else an
 // edit buffer: the MIDI channel for programs and algorithms, 0 for the
 // objects with one edit buffer (multi, master, effect preset, the sends of an

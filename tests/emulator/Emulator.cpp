@@ -160,7 +160,12 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
         else if (faults.wrongSizeNext < 0)
             tail.chop(qMin(-faults.wrongSizeNext, int(tail.size())));
         faults.wrongSizeNext = 0;
-        return {wire::dumpMessage(header_, a, wire::Data, tail)};
+        QList<QByteArray> answer{wire::dumpMessage(header_, a, wire::Data, tail)};
+        // The edited chain's base comes with a closing status of its own,
+        // which tells the asker that the chain has been sent.
+        if (a.type == ChainDump && !a.stored() && a.part == 0)
+            answer << wire::statusReply(header_, a, wire::ChainAnswered);
+        return answer;
     }
     case wire::SendLast:
     case wire::SendMore:

@@ -41,6 +41,8 @@ enum Status : int {
     RefusedAddress = 3,   // a type, part or number the keyboard has no block for
     RefusedMissing = 4,   // a stored object that is not there (delete)
     RefusedStore = 8,     // a store the keyboard cannot do
+    // Closes the keyboard's answer to a request for a channel's edited chain.
+    ChainAnswered = 36,
 };
 
 // The family and model identifiers a model answers the identity request with.

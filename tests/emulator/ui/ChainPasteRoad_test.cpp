@@ -1,6 +1,7 @@
 // A whole chain into the chain being edited, over the virtual back end to the
 // keyboard emulator: the chain of one edit slot, as its chain window has
-// received it, is put on the chain clipboard (or saved as a chain file), and
+// received it, is put on the chain clipboard (or saved as a chain file) from
+// the Edit (File) menu of its chain window, and
 // pasted (or loaded) from the Edit (File) menu of another slot's chain
 // window. The keyboard then holds it, boxes and all, in the slot the window
 // edits, and in no other slot or stored chain.
@@ -120,8 +121,12 @@ protected:
 
 TEST_F(ChainPasteRoad, AChainPastedInTheChainWindowGoesIntoTheSlotItEdits)
 {
-    // What "Copy FX Chain" leaves once the chain has arrived.
-    inChainWindow(Source, 3, [] { Copy_Module::Copy_FXChain_Fun(Source, 0, true); });
+    // "Copy FX Chain" asks the keyboard for the chain and, once it has
+    // answered, puts it on the clipboard and closes its progress panel.
+    inChainWindow(Source, 3, [&] {
+        menu.code = FX_menu_Module::CopyChain;
+        FXWin::instance().ButC[1]->Click();
+    });
     ASSERT_TRUE(Copy_Module::Copy_FXChain[0].startsWith("Tape Echo"));
 
     bool sent = false;
@@ -132,16 +137,18 @@ TEST_F(ChainPasteRoad, AChainPastedInTheChainWindowGoesIntoTheSlotItEdits)
 
 TEST_F(ChainPasteRoad, AChainFileLoadedInTheChainWindowGoesIntoTheSlotItEdits)
 {
-    dialogs.chosenPath = folder.filePath("Tape Echo.fxc");
+    dialogs.chosenPath = folder.filePath("Tape Echo.t_fx");
+    // "Save FX Chain As..." writes the chain once the keyboard has answered.
     inChainWindow(Source, 3, [&] {
-        EXPECT_TRUE(NQ4_File_Module::Save_Single_FXChain_File(*Declaration_Module::NQ4Chain[Source], false,
-                                                              dialogs.chosenPath));
+        menu.code = FX_menu_Module::SaveChain;
+        FXWin::instance().ButC[0]->Click();
     });
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(dialogs.chosenPath); }));
 
     bool sent = false;
     inChainWindow(Target, 2, [&] { sent = chooseAndSend(0, FX_menu_Module::LoadChain); });
     EXPECT_TRUE(sent);
-    EXPECT_EQ(dialogs.fileDialogs.size(), 1) << "the chain file was chosen in the open dialog";
+    EXPECT_EQ(dialogs.fileDialogs.size(), 2) << "the chain file was chosen in the save and the open dialog";
     expectTargetHoldsTheSourcesChain();
 }
 
