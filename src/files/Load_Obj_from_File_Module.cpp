@@ -5,6 +5,8 @@
 #include "model/NQ4Class.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace Load_Obj_from_File_Module {
 
@@ -64,22 +66,46 @@ void Parser::HalfWayCut()
     cursor_ = 0;
 }
 
+void Parser::Walk(int type, int first, int last, const std::function<void(int, const QByteArray&)>& take)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    if (!kind)
+        return;
+    halfWay_ = (text_.size() - dropped_) / 2;
+    cursor_ = 0;
+    // A number that no marker of the text carries finds nothing and only
+    // sends the search back to the start, so the walk goes straight from one
+    // number the text names to the next: a text of a few records is read as
+    // fast as its size allows, whatever the kind's range.
+    std::vector<int> named;
+    const std::vector<int> opens = Index(kind->recordOpen).Numbers();
+    const std::vector<int> closes = Index(kind->recordClose).Numbers();
+    std::set_union(opens.begin(), opens.end(), closes.begin(), closes.end(), std::back_inserter(named));
+    int walked = first - 1;
+    for (const int number : named) {
+        if (number < first || number > last)
+            continue;
+        if (number > walked + 1)
+            cursor_ = 0;
+        walked = number;
+        const QByteArray body = Extract(type, number);
+        if (!body.isEmpty())
+            take(number, body);
+        HalfWayCut();
+    }
+    if (walked < last)
+        cursor_ = 0;
+}
+
 template <class Objects, class Fill>
 bool Parser::Read(int type, Objects& objects, Fill fill)
 {
-    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
-    halfWay_ = (text_.size() - dropped_) / 2;
-    cursor_ = 0;
-    for (int number = 1; number <= kind->last; ++number) {
-        const QByteArray body = Extract(type, number);
-        // Every index is bounded: a number the store keeps no object for
-        // (FX presets 5121 to 8100) is passed over, not read past the array.
-        if (!body.isEmpty()) {
-            if (auto* object = objects.find(number))
-                fill(*object, body);
-        }
-        HalfWayCut();
-    }
+    // Every index is bounded: a number the store keeps no object for (FX
+    // presets 5121 to 8100) is passed over, not read past the array.
+    Walk(type, 1, TaggedText::KindOf(type)->last, [&objects, &fill](int number, const QByteArray& body) {
+        if (auto* object = objects.find(number))
+            fill(*object, body);
+    });
     return true;
 }
 

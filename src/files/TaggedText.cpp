@@ -12,6 +12,8 @@ namespace {
 // A closing tag is looked for only from 15 bytes past the search's start
 // (14 bytes in): a record's opening tag and number fill the bytes before it.
 constexpr qsizetype CloseSearchOffset = 14;
+// A record's number: four digits behind each of its outer tags.
+constexpr qsizetype NumberDigits = 4;
 
 const TagKind AllKinds[] = {
     {TransferType::Program, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*", 2048},
@@ -93,6 +95,32 @@ QByteArray Number4(int number) { return QByteArray::number(number).rightJustifie
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image)
 {
     return open + Number4(number) + image + close + Number4(number);
+}
+
+std::optional<QByteArray> InnerImage(const QByteArray& text, const InnerTags& tags)
+{
+    const qsizetype open = text.indexOf(tags.open);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype start = open + tags.open.size();
+    const qsizetype from = std::max(start, CloseSearchOffset);
+    qsizetype close = -1;
+    if (text.endsWith(tags.close) && text.size() - tags.close.size() >= from)
+        close = text.size() - tags.close.size();
+    // In a whole record the outer opening tag and the number stand right in
+    // front of the inner opening tag, and the same number ends the record.
+    const qsizetype numberAt = open - NumberDigits;
+    const qsizetype outerAt = numberAt - tags.outerOpen.size();
+    const QByteArray ending = tags.close + tags.outerClose;
+    if (close < 0 && outerAt >= 0 && text.mid(outerAt, tags.outerOpen.size()) == tags.outerOpen)
+        close = text.indexOf(ending + text.mid(numberAt, NumberDigits), from);
+    if (close < 0)
+        close = text.indexOf(ending, from);
+    if (close < 0)
+        close = text.indexOf(tags.close, from);
+    if (close < start)
+        return std::nullopt;
+    return text.mid(start, close - start);
 }
 
 } // namespace TaggedText

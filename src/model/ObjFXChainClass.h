@@ -108,8 +108,9 @@ public:
     // "<FX***Data", the same 4 digits.
     QByteArray Format_FXC(int number) const;
     // Takes the image a chain record carries (the text between the outer
-    // tags or the whole record); a block that cannot be read leaves the image
-    // as it was.
+    // tags or the whole record), read to the record's own end
+    // (TaggedText::InnerImage), so an image of any bytes reads back whole; a
+    // block that cannot be read leaves the image as it was.
     void U_Format_FXC(const QByteArray& record);
 
     // Queueing as stored object number (StoredObjectSpool.cpp).

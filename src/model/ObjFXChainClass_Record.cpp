@@ -15,8 +15,6 @@ const QByteArray InnerClose = "<FX*-*Data";
 // Shorter blocks carry no chain: an empty chain's record cut between its
 // outer tags is 20 bytes.
 constexpr qsizetype ShortestRecord = 100;
-// The closing tag is looked for from here on, as the data files do.
-constexpr qsizetype CloseSearchFrom = 14;
 
 } // namespace
 
@@ -29,16 +27,12 @@ void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
 {
     if (record.size() < ShortestRecord)
         return;
-    const qsizetype open = record.indexOf(InnerOpen);
-    if (open < 0)
-        return;
-    const qsizetype start = open + InnerOpen.size();
-    const qsizetype close = record.indexOf(InnerClose, CloseSearchFrom);
     // A damaged record (its closing tag lost or standing in front of the
     // image) must not wipe the chain it was read into.
-    if (close < start)
-        return;
-    DATA = record.mid(start, close - start);
+    const std::optional<QByteArray> image
+        = TaggedText::InnerImage(record, {OuterOpen, OuterClose, InnerOpen, InnerClose});
+    if (image)
+        DATA = *image;
 }
 
 void ObjFXChainClass::Send_ROM(int number, bool newQueue) const

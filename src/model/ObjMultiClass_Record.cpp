@@ -1,7 +1,6 @@
 // A stored multi's file record.
 #include "model/ObjMultiClass.h"
 
-#include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 
 namespace {
@@ -26,7 +25,8 @@ void ObjMultiClass::U_Format_STP(const QByteArray& body)
         return;
     // An empty multi's whole body is 20 bytes, so a long body whose inner
     // tags enclose nothing is damaged, and must not wipe the multi.
-    const QByteArray image = NQ4_File_Module::GET_DATA_FROM_FILE(ImageOpen, ImageClose, body);
-    if (!image.isEmpty())
-        DATA = image;
+    const std::optional<QByteArray> image
+        = TaggedText::InnerImage(body, {RecordOpen, RecordClose, ImageOpen, ImageClose});
+    if (image && !image->isEmpty())
+        DATA = *image;
 }
