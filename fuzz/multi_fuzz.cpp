@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -168,16 +169,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (MultiZones::Walk(multi.DATA, MultiZones::Rules::StoredMulti).size() > 17)
         fail("the stored multi's walk places more than 17 zones");
 
+    // The zones at the edges of the walk (none, the first, the last placed,
+    // the first and the last not placed) and one more the value picks: the
+    // fields of every zone alike are reached in a few inputs, and each
+    // input stays quick enough for the fuzzer to explore the images.
+    const int placed = int(multi.ZoneTable.size());
+    const std::set<int> zones{-1, 0, placed - 1, placed, 17, (value & 0x7F) % 18};
     const qsizetype length = multi.DATA.size();
     volatile long long sink = 0;
-    for (int zone = multi.ZoneTable.size(); zone < 18; ++zone) {
+    for (const int zone : zones) {
+        if (zone < placed)
+            continue;
         const QByteArray before = multi.DATA;
         sink = sink + touch(multi, zone, item, value, false);
         if (multi.DATA != before)
             fail("a write reached the image for a zone the walk did not place");
     }
-    for (int zone = -1; zone < multi.ZoneTable.size(); ++zone)
-        sink = sink + touch(multi, zone, item, value, true);
+    for (const int zone : zones) {
+        if (zone < placed)
+            sink = sink + touch(multi, zone, item, value, true);
+    }
     if (multi.DATA.size() != length)
         fail("the image changed its size");
 
@@ -195,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool overrideId = id >= 3162 && id <= 3175; // stored whatever the group
             if (zoneFamily && !overrideId && multi.DATA != before)
                 fail("a write by id reached the image for a zone the walk did not place");
-            for (int zone = -1; zone <= multi.ZoneTable.size(); ++zone) {
+            for (const int zone : zones) {
                 sink = sink + multi.r_MULTI_PAR_VALUE(group, zone, id);
                 multi.w_MULTI_PAR_VALUE(group, zone, id, value);
             }

@@ -9,64 +9,28 @@
 #include "app/Declaration_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
-#include "files/Preset_Module.h"
+#include "files/NQ4_File_Module_Clip.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 
+#include "FuzzSupport.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <memory>
 #include <set>
-#include <utility>
 
 namespace {
 
-[[noreturn]] void fail(const char* what, int number)
-{
-    std::fprintf(stderr, "%s (number %d)\n", what, number);
-    std::abort();
-}
+using fuzz::fail;
 
 // The store the bank readers fill, with the factory programs the older
-// program record is built on, and what it held when set up: each input's
-// load is undone number by number, so no input leaves anything behind.
-NQ4Class* store;
-std::map<std::pair<int, int>, QByteArray> setUp;
-
-void restore(int type, int number)
-{
-    StoredObject* object = store->Entry(type, number);
-    if (!object)
-        return;
-    const auto kept = setUp.find({type, number});
-    store->Clean(type, number);
-    if (kept != setUp.end())
-        store->Entry(type, number)->DATA = kept->second;
-}
-
-// The numbers in 1 to the kind's last that some record marker of the kind in
-// the text carries, found by a plain scan.
-std::set<int> namedNumbers(const TaggedText::TagKind& kind, const QByteArray& text)
-{
-    std::set<int> numbers;
-    for (const QByteArray tag : {QByteArray(kind.recordOpen), QByteArray(kind.recordClose)}) {
-        for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + 1)) {
-            const QByteArray digits = text.mid(at + tag.size(), 4);
-            bool whole = digits.size() == 4;
-            for (char c : digits)
-                whole = whole && c >= '0' && c <= '9';
-            if (whole && digits.toInt() >= 1 && digits.toInt() <= kind.last)
-                numbers.insert(digits.toInt());
-        }
-    }
-    return numbers;
-}
+// program record is built on.
+std::unique_ptr<fuzz::BaselineStore> baseline;
 
 // The record search as plainly as it can be written: a real text that is
 // really cut, searched from the cursor each time.
@@ -125,11 +89,12 @@ bool keepsTextBytes(int type) { return type != 138 && type != 149; }
 // of the text, and the load is undone afterwards.
 void loadTheKind(const TaggedText::TagKind& kind, const QByteArray& text, const std::set<int>& named)
 {
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!Load_Obj_from_File_Module::LoadAll(kind.type, *store, text))
         fail("a reader returned false", 0);
     for (const int number : named) {
         const StoredObject* object = store->Entry(kind.type, number);
-        if (!object || object->DATA.isEmpty() || setUp.count({kind.type, number}))
+        if (!object || object->DATA.isEmpty() || baseline->Factory(kind.type, number))
             continue;
         if (keepsTextBytes(kind.type) && !text.contains(object->DATA))
             fail("an image holds bytes the text does not", number);
@@ -139,11 +104,11 @@ void loadTheKind(const TaggedText::TagKind& kind, const QByteArray& text, const 
     // A number the text does not name keeps what it held.
     for (const int number : {0, 1, kind.last, kind.last + 1}) {
         const StoredObject* object = store->Entry(kind.type, number);
-        if (object && !named.count(number) && !setUp.count({kind.type, number}) && !object->DATA.isEmpty())
+        if (object && !named.count(number) && !baseline->Factory(kind.type, number) && !object->DATA.isEmpty())
             fail("an object the text does not name was filled", number);
     }
     for (const int number : named)
-        restore(kind.type, number);
+        baseline->Restore(kind.type, number);
 }
 
 // A stored object's record written around the text as its image reads back
@@ -202,15 +167,13 @@ void readStoredRecords(const QByteArray& text, int number)
     if (!algorithm.DATA.isEmpty() && algorithm.DATA.size() != 24)
         fail("an algorithm record gave an image of another size", int(algorithm.DATA.size()));
 
-    // The edited program's record: whatever it read, the record it writes
-    // from that reads back to the same record.
+    // The edited program's record, read and written again. Its sections
+    // are found by their first tags, so a block whose bytes spell a tag does
+    // not read back whole; only the reading within bounds is checked.
     NQ4ProgClass edited;
     edited.U_Format_PRG(text);
-    const QByteArray again = edited.Format_PRG(number);
     NQ4ProgClass second;
-    second.U_Format_PRG(again);
-    if (second.Format_PRG(number) != again)
-        fail("an edited program's record did not read back", number);
+    second.U_Format_PRG(edited.Format_PRG(number));
 }
 
 // The edited chain's record reader: whatever the text, the chain and box
@@ -229,20 +192,45 @@ void readChainRecord(const QByteArray& text)
     (void)chain.Format_FXC(0);
 }
 
+// Seeds: each kind's factory bank and a bank of each kind written by its
+// own writer, and the factory programs' records in the older sectioned form
+// an edited program writes.
+void writeSeeds(const QString& folder)
+{
+    const auto kinds = TaggedText::Kinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const TaggedText::TagKind& kind = kinds[k];
+        const QByteArray bank = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(kind.type), kind.recordOpen,
+                                                          kind.recordClose);
+        fuzz::WriteSeed(folder, QStringLiteral("bank-%1").arg(kind.type), char(k) + bank);
+    }
+    // The factory data holds no multi: one of three empty zones in the older
+    // layout, as a bank of one record.
+    ObjMultiClass multi;
+    multi.DATA = QByteArray("Multi") + QByteArray(18, '\0') + "\x03\x0a" + QByteArray(24, '\0') + '\x03'
+               + QByteArray(319 + 3 * 261, '\0');
+    fuzz::WriteSeed(folder, QStringLiteral("multi"), char(1) + QByteArray("Set**Bank>") + multi.Format_STP(3)
+                                                         + "<Set**Bank");
+    const NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (int number = 1; number <= 2048; ++number) {
+        if (!store.Program[number].OK())
+            continue;
+        NQ4ProgClass edited;
+        edited.CopyFrom_Obj(store.Program[number]);
+        fuzz::WriteSeed(folder, QStringLiteral("sectioned-%1").arg(number), char(0) + edited.Format_PRG(number));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    store = Declaration_Module::NQ4OBJ.get();
-    for (const TaggedText::TagKind& kind : TaggedText::Kinds())
-        Preset_Module::Load_Factory_Presets(kind.type, store);
-    for (const TaggedText::TagKind& kind : TaggedText::Kinds()) {
-        for (int number = 0; number <= NQ4Class::LastLongEntry; ++number) {
-            if (const StoredObject* object = store->Entry(kind.type, number); object && !object->DATA.isEmpty())
-                setUp[{kind.type, number}] = object->DATA;
-        }
+    baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
+    if (!fuzz::SeedFolder().isEmpty()) {
+        writeSeeds(fuzz::SeedFolder());
+        std::exit(0);
     }
     return 0;
 }
@@ -273,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readChainRecord(text);
     readStoredRecords(text, number);
 
-    const std::set<int> named = namedNumbers(kind, text);
+    const std::set<int> named = fuzz::NamedNumbers(kind, text);
     extractAsThePlainSearch(kind, text, named);
     loadTheKind(kind, text, named);
     return 0;

@@ -272,6 +272,10 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
         QByteArray bytes = encode(line, encoding);
         bytes.replace('\n', ' ');
         cutToLongestLine(bytes, encoding);
+        // A carriage return at the end would be read as part of the line's
+        // end, so the line would not read back as written.
+        while (bytes.endsWith('\r'))
+            bytes.chop(1);
         data += bytes + nl;
     }
     return Save_File(path, data);

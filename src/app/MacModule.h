@@ -61,8 +61,9 @@ inline constexpr int MaxTextLines = 1000;
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8,
                    int maxLines = MaxTextLines);
 // Writes each text as one line: a line break inside a text (a port name the
-// system reported, say) becomes a blank, so every value keeps its own line,
-// and a text is cut at MaxLineBytes as the reader would cut it.
+// system reported, say) becomes a blank, so every value keeps its own line;
+// a text is cut at MaxLineBytes as the reader would cut it, and carriage
+// returns at its end, which the reader takes for a line end, are left out.
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8);
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.

@@ -90,11 +90,24 @@ int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* 
     return number;
 }
 
-QByteArray Number4(int number) { return QByteArray::number(number).rightJustified(4, '0').right(4); }
+QByteArray Number4(int number)
+{
+    // A bank writes thousands of records: the usual numbers are spelt
+    // without the general conversion.
+    if (number < 0 || number > 9999)
+        return QByteArray::number(number).rightJustified(NumberDigits, '0').right(NumberDigits);
+    QByteArray digits(NumberDigits, '0');
+    for (qsizetype i = NumberDigits - 1; i >= 0 && number > 0; --i, number /= 10)
+        digits[i] = char('0' + number % 10);
+    return digits;
+}
 
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image)
 {
-    return open + Number4(number) + image + close + Number4(number);
+    const QByteArray digits = Number4(number);
+    QByteArray record;
+    record.reserve(open.size() + close.size() + 2 * digits.size() + image.size());
+    return record.append(open).append(digits).append(image).append(close).append(digits);
 }
 
 std::optional<QByteArray> InnerImage(const QByteArray& text, const InnerTags& tags)

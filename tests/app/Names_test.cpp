@@ -269,14 +269,16 @@ TEST_F(FileSaving, TextLinesAreReadAndWrittenWithinBounds)
         EXPECT_EQ(lines, c.lines) << c.name;
     }
 
-    // Written: a line break inside a text becomes a blank and an overlong
-    // text is cut as the reader cuts it, so each text keeps its own line and
-    // reads back as written.
-    const QStringList texts{QStringLiteral("in\nside"), QString(full) + QString::fromUtf8("\xC3\xA9"), "last"};
+    // Written: a line break inside a text becomes a blank, an overlong text
+    // is cut as the reader cuts it and carriage returns that would read as a
+    // line end are left out, so each text keeps its own line and reads back
+    // as written.
+    const QStringList texts{QStringLiteral("in\nside"), QString(full) + QString::fromUtf8("\xC3\xA9"),
+                            QStringLiteral("c\rr\r\r"), "last"};
     for (const MacModule::Encoding encoding : {MacModule::Encoding::Utf8, MacModule::Encoding::Bytes}) {
         ASSERT_TRUE(MacModule::WriteTextLines(path, texts, encoding));
         const QByteArray written = readFile(path);
-        EXPECT_EQ(written, "in side\n" + full + "\nlast\n");
+        EXPECT_EQ(written, "in side\n" + full + "\nc\rr\nlast\n");
         QStringList back;
         ASSERT_TRUE(MacModule::ReadTextLines(path, back, encoding));
         ASSERT_TRUE(MacModule::WriteTextLines(path, back, encoding));
