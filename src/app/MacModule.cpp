@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -52,16 +53,15 @@ void cutToLongestLine(QByteArray& line, MacModule::Encoding encoding)
 // the rest of a longer line is read past in pieces, never held whole.
 QString nextLine(QIODevice& file, MacModule::Encoding encoding)
 {
-    constexpr qint64 SkipPiece = 64 * 1024;
-    QByteArray line = file.readLine(MacModule::MaxLineBytes + 1);
+    // One byte more than a line keeps tells a longer line, one more for the
+    // terminating zero the reader adds.
+    std::array<char, MacModule::MaxLineBytes + 2> piece;
+    qint64 got = file.readLine(piece.data(), qint64(piece.size()));
+    QByteArray line(piece.data(), std::max<qint64>(got, 0));
     bool ended = line.endsWith('\n');
-    while (!ended && !file.atEnd()) {
-        const QByteArray rest = file.readLine(SkipPiece);
-        if (rest.isEmpty())
-            break;
-        ended = rest.endsWith('\n');
-        if (line.size() <= MacModule::MaxLineBytes)
-            line += rest.left(MacModule::MaxLineBytes + 1 - line.size());
+    while (!ended && got > 0 && !file.atEnd()) {
+        got = file.readLine(piece.data(), qint64(piece.size()));
+        ended = got > 0 && piece[std::size_t(got) - 1] == '\n';
     }
     if (line.endsWith('\n'))
         line.chop(1);

@@ -3,6 +3,7 @@
 #include "device/ProtocolNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace TaggedText {
@@ -102,12 +103,62 @@ QByteArray Number4(int number)
     return digits;
 }
 
+namespace {
+
+// A record's number as its four digits, without the general conversion for
+// the usual numbers: a bank writes thousands of records.
+struct Digits {
+    explicit Digits(int number)
+    {
+        if (number < 0 || number > 9999) {
+            other = Number4(number);
+            return;
+        }
+        for (std::size_t i = NumberDigits; i-- > 0; number /= 10)
+            spelt[i] = char('0' + number % 10);
+    }
+    QByteArrayView view() const { return other.isEmpty() ? QByteArrayView(spelt.data(), NumberDigits) : other; }
+
+    std::array<char, NumberDigits> spelt{};
+    QByteArray other;
+};
+
+void appendRecord(QByteArray& text, QByteArrayView open, QByteArrayView close, int number,
+                  std::initializer_list<QByteArrayView> body)
+{
+    const Digits digits(number);
+    qsizetype size = text.size() + open.size() + close.size() + 2 * digits.view().size();
+    for (const QByteArrayView part : body)
+        size += part.size();
+    // Grown as a bank grows, geometrically: appending record by record stays
+    // linear even for the 8100 records of an FX chain bank.
+    if (size > text.capacity())
+        text.reserve(std::max(size, 2 * text.capacity()));
+    text.append(open).append(digits.view());
+    for (const QByteArrayView part : body)
+        text.append(part);
+    text.append(close).append(digits.view());
+}
+
+} // namespace
+
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image)
 {
-    const QByteArray digits = Number4(number);
     QByteArray record;
-    record.reserve(open.size() + close.size() + 2 * digits.size() + image.size());
-    return record.append(open).append(digits).append(image).append(close).append(digits);
+    appendRecord(record, open, close, number, {image});
+    return record;
+}
+
+QByteArray InnerRecord(const InnerTags& tags, int number, const QByteArray& image)
+{
+    QByteArray record;
+    AppendInnerRecord(record, tags, number, image);
+    return record;
+}
+
+void AppendInnerRecord(QByteArray& text, const InnerTags& tags, int number, const QByteArray& image)
+{
+    appendRecord(text, tags.outerOpen, tags.outerClose, number, {tags.open, image, tags.close});
 }
 
 std::optional<QByteArray> InnerImage(const QByteArray& text, const InnerTags& tags)

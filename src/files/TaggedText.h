@@ -60,6 +60,11 @@ struct InnerTags {
     const QByteArray& open;
     const QByteArray& close;
 };
+// Such a record of an image: outer opening tag, number, inner opening tag,
+// image, inner closing tag, outer closing tag, number.
+QByteArray InnerRecord(const InnerTags& tags, int number, const QByteArray& image);
+// The same record appended to text, as a bank's writer builds its text.
+void AppendInnerRecord(QByteArray& text, const InnerTags& tags, int number, const QByteArray& image);
 // The image of such a record, read to the record's own end: text is the
 // record cut between its outer tags (as the data files' readers cut it) or a
 // text that holds the whole record. Nothing is escaped, so an image may hold

@@ -12,6 +12,7 @@ const QByteArray OuterOpen = "FX***Data>";
 const QByteArray OuterClose = "<FX***Data";
 const QByteArray InnerOpen = "FX*-*Data>";
 const QByteArray InnerClose = "<FX*-*Data";
+const TaggedText::InnerTags Tags{OuterOpen, OuterClose, InnerOpen, InnerClose};
 // Shorter blocks carry no chain: an empty chain's record cut between its
 // outer tags is 20 bytes.
 constexpr qsizetype ShortestRecord = 100;
@@ -20,7 +21,12 @@ constexpr qsizetype ShortestRecord = 100;
 
 QByteArray ObjFXChainClass::Format_FXC(int number) const
 {
-    return TaggedText::Record(OuterOpen, OuterClose, number, InnerOpen + DATA + InnerClose);
+    return TaggedText::InnerRecord(Tags, number, DATA);
+}
+
+void ObjFXChainClass::AppendRecord(QByteArray& text, int number) const
+{
+    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
@@ -30,7 +36,7 @@ void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
     // A damaged record (its closing tag lost or standing in front of the
     // image) must not wipe the chain it was read into.
     const std::optional<QByteArray> image
-        = TaggedText::InnerImage(record, {OuterOpen, OuterClose, InnerOpen, InnerClose});
+        = TaggedText::InnerImage(record, Tags);
     if (image)
         DATA = *image;
 }

@@ -24,6 +24,8 @@ public:
     // in four digits, "Set*-Dat*>", the image, "<Set*-Dat*", "<Set**Dat*",
     // the same digits; for an empty image too.
     QByteArray Format_STP(int number) const;
+    // The same record appended to a bank text being written.
+    void AppendRecord(QByteArray& text, int number) const;
     // The image between the inner tags of a record body (what stands between
     // the outer tags) or of a whole record, read to the record's own end
     // (TaggedText::InnerImage), so an image of any bytes reads back whole. A

@@ -9,6 +9,7 @@ const QByteArray RecordOpen = "Set**Dat*>";
 const QByteArray RecordClose = "<Set**Dat*";
 const QByteArray ImageOpen = "Set*-Dat*>";
 const QByteArray ImageClose = "<Set*-Dat*";
+const TaggedText::InnerTags Tags{RecordOpen, RecordClose, ImageOpen, ImageClose};
 // A body this short carries no multi: an empty multi's body is 20 bytes.
 constexpr qsizetype ShortestBody = 100;
 
@@ -16,7 +17,12 @@ constexpr qsizetype ShortestBody = 100;
 
 QByteArray ObjMultiClass::Format_STP(int number) const
 {
-    return TaggedText::Record(RecordOpen, RecordClose, number, ImageOpen + DATA + ImageClose);
+    return TaggedText::InnerRecord(Tags, number, DATA);
+}
+
+void ObjMultiClass::AppendRecord(QByteArray& text, int number) const
+{
+    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
 }
 
 void ObjMultiClass::U_Format_STP(const QByteArray& body)
@@ -26,7 +32,7 @@ void ObjMultiClass::U_Format_STP(const QByteArray& body)
     // An empty multi's whole body is 20 bytes, so a long body whose inner
     // tags enclose nothing is damaged, and must not wipe the multi.
     const std::optional<QByteArray> image
-        = TaggedText::InnerImage(body, {RecordOpen, RecordClose, ImageOpen, ImageClose});
+        = TaggedText::InnerImage(body, Tags);
     if (image && !image->isEmpty())
         DATA = *image;
 }

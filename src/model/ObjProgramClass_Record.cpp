@@ -25,6 +25,7 @@ const QByteArray ImageClose = "<Prog_Dat*";
 const QByteArray LibraryOpen = "<NQ4Pr_Lib";
 const QByteArray LibraryClose = "NQ4Pr_Lib>";
 using namespace ProgramRecordTags;
+const TaggedText::InnerTags Tags{RecordOpen, RecordClose, ImageOpen, ImageClose};
 const QByteArray OrganSectionOpen = OrganOpen + OrganNumber;
 const QByteArray OrganSectionClose = OrganClose + OrganNumber;
 
@@ -55,7 +56,7 @@ QByteArray layerSection(int layer, const QByteArray& record)
 // nothing when its inner closing tag is missing.
 std::optional<QByteArray> currentImage(const QByteArray& record)
 {
-    return TaggedText::InnerImage(record, {RecordOpen, RecordClose, ImageOpen, ImageClose});
+    return TaggedText::InnerImage(record, Tags);
 }
 
 // The common block of an older record's common section, or nothing when the
@@ -108,7 +109,12 @@ QByteArray borrowedOrgan(const QByteArray& commonBlock)
 
 QByteArray ObjProgramClass::Format_PRG(int number) const
 {
-    return TaggedText::Record(RecordOpen, RecordClose, number, ImageOpen + DATA + ImageClose);
+    return TaggedText::InnerRecord(Tags, number, DATA);
+}
+
+void ObjProgramClass::AppendRecord(QByteArray& text, int number) const
+{
+    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
 }
 
 QByteArray ObjProgramClass::Format_LIB(int number) const
