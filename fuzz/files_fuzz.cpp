@@ -2,8 +2,9 @@
 // itself calls: the start-up load of the data folder, every file the user
 // opens (the bank files of each kind, the multi and algorithm banks, the
 // user program bank, a program bank filed into the library, layer,
-// algorithm and FX chain files, the all-data file) and the settings, MIDI
-// settings and recent-files files. The first byte picks the reader, the
+// algorithm and FX chain files, the all-data file, the master EQ and
+// compressor presets) and the settings, MIDI settings, recent-files and
+// layer-mixer favourites files. The first byte picks the reader, the
 // second its kind, channel or layer, the rest is the file. Whatever the
 // file, nothing reads or writes out of bounds, nothing is thrown, reading
 // a data file never writes one, an object is only filled from the records
@@ -23,9 +24,13 @@
 #include "library/Lib_Prg_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "master/MasterEQPresets.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4ProgClass.h"
+#include "model/STCollection.h"
+#include "program/ColStrClass.h"
+#include "program/LayMixFavorites.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include "FuzzSupport.h"
@@ -60,6 +65,8 @@ enum Reader : int {
     SettingsFile,
     MidiSettingsFile,
     RecentFiles,
+    MixerFavourites,
+    EQPresets,
     Readers
 };
 
@@ -161,16 +168,63 @@ void checkLines(const QByteArray& written, int lines, const char* what)
     }
 }
 
+// The layer mixer's favourites: read, shown as the menu names them, and
+// written. A foreign favourite that ends in a carriage return loses it each
+// time it is read again (it reads as a line end), so the file may shrink
+// from one writing to the next, but it never grows.
+void readFavourites(const QString& path)
+{
+    const auto readWrite = [] {
+        GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("R"));
+        const ColStrClass& read = *GEN_StrLayer_Module::LayMixFav.LFav;
+        for (int i = 0; i < read.Count(); ++i)
+            (void)GEN_StrLayer_Module::FavoriteText(read.A(i));
+        GEN_StrLayer_Module::ReadWriteLayF(QStringLiteral("W"));
+        return read.Count();
+    };
+    const int first = readWrite();
+    if (GEN_StrLayer_Module::LayMixFav.KeepFile)
+        return;
+    const QByteArray written = readFile(path);
+    if (readWrite() > first || readFile(path).size() > written.size())
+        fail("the favourites file grew when read and written again", written.size());
+}
+
+// The master EQ and compressor presets: the whole records of the file, each
+// written back as it was read.
+void readEQPresets(const QByteArray& text)
+{
+    STCollection loaded;
+    const int added = MasterEQPresets::AddRecords(loaded, text);
+    if (added < 0 || added > text.size() / MasterEQPresets::RecordBytes)
+        fail("more presets than the file holds records", added);
+    for (int i = 0; i < loaded.Count; ++i)
+        (void)MasterEQPresets::EntryName(loaded.Item[i]);
+    STCollection again;
+    MasterEQPresets::AddRecords(again, MasterEQPresets::FileContent(loaded));
+    if (MasterEQPresets::FileContent(again) != MasterEQPresets::FileContent(loaded))
+        fail("the presets did not read back", added);
+}
+
 void readSettingsFile(int reader, const QByteArray& text)
 {
     using namespace Declaration_Module;
+    if (reader == EQPresets) {
+        readEQPresets(text);
+        return;
+    }
     for (QString& line : sss)
         line.clear();
     const QString path = MacModule::app_pref_path
                        + QLatin1String(reader == SettingsFile       ? MacModule::SettingsFileName
                                        : reader == MidiSettingsFile ? MIDI_Module::MidiSettingsFileName
-                                                                    : MacModule::RecentFilesName);
+                                       : reader == RecentFiles      ? MacModule::RecentFilesName
+                                                                    : GEN_StrLayer_Module::FavoritesFileName);
     writeFile(path, text);
+    if (reader == MixerFavourites) {
+        readFavourites(path);
+        return;
+    }
     if (reader == RecentFiles) {
         MacModule::FileHistory(QStringLiteral("R"));
         if (NQ4_File_Hist.size() > MacModule::MaxTextLines)
@@ -327,6 +381,13 @@ void writeSeeds(const QString& folder)
     seed(MidiSettingsFile, 0, QStringLiteral("midi-settings"),
          readFile(MacModule::app_pref_path + MIDI_Module::MidiSettingsFileName));
     seed(RecentFiles, 0, QStringLiteral("recent-files"), "/home/user/one.t_pb\n\n/home/user/two.t_mb\n");
+    seed(MixerFavourites, 0, QStringLiteral("favourites"),
+         GEN_StrLayer_Module::MakeFavorite({275, 277, 290, 323, 326}) + '\n'
+             + GEN_StrLayer_Module::MakeFavorite({1, 2, 3, 4, 5}) + '\n');
+    STCollection presets;
+    presets.Add(MasterEQPresets::FirstEntry());
+    presets.Add(MasterEQPresets::SecondEntry());
+    seed(EQPresets, 0, QStringLiteral("eq-presets"), MasterEQPresets::FileContent(presets));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
+#include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/VP_Module.h"
@@ -39,6 +40,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -57,10 +60,32 @@ QTimer* timer;
 // The last message the editor sent, which the keyboard may answer.
 QByteArray lastSent;
 
+// The stored objects an input's messages name: what a transfer files or a
+// stored algorithm or chain reply keeps is emptied again after the input, so
+// the store does not fill up from one input to the next.
+std::set<std::pair<int, int>> named;
+
+void noteNamedObject(const QByteArray& message)
+{
+    if (const std::optional<IOClass::Message> transfer = IOClass::ParseMessage(message)) {
+        named.insert({transfer->type, transfer->number});
+        return;
+    }
+    if (message.size() < 8)
+        return;
+    const int number = uchar(message[6]) * 128 + uchar(message[7]);
+    if (uchar(message[5]) == DumpType::Algorithm)
+        named.insert({TransferType::Algorithm, number});
+    else if (uchar(message[5]) == DumpType::FXChain)
+        named.insert({TransferType::FXChain, number});
+}
+
 void checkSent()
 {
     if (!backend->sent().isEmpty())
         lastSent = backend->sent().last();
+    for (const QByteArray& message : backend->sent())
+        noteNamedObject(message);
     fuzz::CheckSentMessages(backend->sent());
     backend->clearSent();
 }
@@ -428,6 +453,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 3: received = shapedReply(input); break;
         default: received = answerLastRequest(input); break;
         }
+        noteNamedObject(received);
         if (input.ConsumeBool())
             engine->Receive(received);
         else
@@ -443,5 +469,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ObjectModule::I_O_I.reset();
     lastSent.clear();
     backend->clearSent();
+    for (const auto& [type, number] : named)
+        Declaration_Module::NQ4OBJ->Clean(type, number);
+    named.clear();
     return 0;
 }
