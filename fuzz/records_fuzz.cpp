@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -84,6 +85,29 @@ void extractAsThePlainSearch(const TaggedText::TagKind& kind, const QByteArray& 
 
 // The kinds whose object keeps the record's bytes as they stand.
 bool keepsTextBytes(int type) { return type != 138 && type != 149; }
+
+// The readers' walk goes from one named number to the next: it takes the
+// same bodies as a walk over every number of the kind would. That walk is
+// slow, so it is made for one input in 32 (chosen by the text, so that a
+// failing input fails again).
+void walkAsEveryNumber(const TaggedText::TagKind& kind, const QByteArray& text)
+{
+    if (qHash(text) % 32 != 0)
+        return;
+    std::map<int, QByteArray> walked;
+    Load_Obj_from_File_Module::Parser(text).Walk(kind.type, 1, kind.last,
+                                                 [&walked](int number, const QByteArray& body) { walked[number] = body; });
+    Load_Obj_from_File_Module::Parser every(text);
+    std::map<int, QByteArray> all;
+    for (int number = 1; number <= kind.last; ++number) {
+        const QByteArray body = every.Extract(kind.type, number);
+        if (!body.isEmpty())
+            all[number] = body;
+        every.HalfWayCut();
+    }
+    if (walked != all)
+        fail("the walk over the named numbers took other bodies than one over every number", int(walked.size()));
+}
 
 // The kind's bank reader fills only numbers the text names, each with bytes
 // of the text, and the load is undone afterwards.
@@ -263,6 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::set<int> named = fuzz::NamedNumbers(kind, text);
     extractAsThePlainSearch(kind, text, named);
+    walkAsEveryNumber(kind, text);
     loadTheKind(kind, text, named);
     return 0;
 }
