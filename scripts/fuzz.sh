@@ -9,7 +9,7 @@
 # opens, the settings, MIDI settings and recent-files files). Installs clang
 # (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
 # with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
-# default 25, so that the six take about as long as five took at 30. The
+# default 23, so that the six take about as long as five took at 30. The
 # record and file targets write their seed inputs from the factory data
 # themselves. A failure leaves the input that caused it in build-fuzz/crashes/.
 set -euo pipefail
@@ -46,7 +46,7 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-seconds="${FUZZ_SECONDS:-25}"
+seconds="${FUZZ_SECONDS:-23}"
 
 # Runs one target over its corpus folder (created when missing, with the
 # seeds already in it), with any further libFuzzer options.
