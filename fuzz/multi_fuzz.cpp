@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -135,7 +136,9 @@ void touchStored(const QByteArray& image, int value)
     ObjMultiClass stored;
     stored.CopyFrom(image);
     volatile long long sink = stored.GET_BASE().size() + stored.GET_FXData().size() + stored.EXPORT_FXData().size();
-    for (int zone = -1; zone <= 17; ++zone) {
+    // Each zone operation walks the image: the ends of the zone numbers and
+    // one the value picks.
+    for (const int zone : {-1, 0, (value & 0x7F) % 18, 16, 17}) {
         sink = sink + stored.FUN_Zone_Program(zone) + stored.GET_ZONE(zone).size() + stored.ZoneSumValues(zone).size();
         stored.Change_Zone_Prg(zone, value);
     }
@@ -168,24 +171,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (MultiZones::Walk(multi.DATA, MultiZones::Rules::StoredMulti).size() > 17)
         fail("the stored multi's walk places more than 17 zones");
 
+    // The zones at the edges of the walk (none, the first, the last placed,
+    // the first and the last not placed) and one more the value picks: the
+    // fields of every zone alike are reached in a few inputs, and each
+    // input stays quick enough for the fuzzer to explore the images.
+    const int placed = int(multi.ZoneTable.size());
+    const std::set<int> zones{-1, 0, placed - 1, placed, 17, (value & 0x7F) % 18};
     const qsizetype length = multi.DATA.size();
     volatile long long sink = 0;
-    for (int zone = multi.ZoneTable.size(); zone < 18; ++zone) {
+    for (const int zone : zones) {
+        if (zone < placed)
+            continue;
         const QByteArray before = multi.DATA;
         sink = sink + touch(multi, zone, item, value, false);
         if (multi.DATA != before)
             fail("a write reached the image for a zone the walk did not place");
     }
-    for (int zone = -1; zone < multi.ZoneTable.size(); ++zone)
-        sink = sink + touch(multi, zone, item, value, true);
+    for (const int zone : zones) {
+        if (zone < placed)
+            sink = sink + touch(multi, zone, item, value, true);
+    }
     if (multi.DATA.size() != length)
         fail("the image changed its size");
 
     // By id: every family's group over ids of every shape; a zone family's
     // write to a zone the walk did not place stores nothing.
     constexpr int Groups[] = {3, 4, 43, 7, 441, 39, 111, 35, 13, 17, 25, 46, 31, 470};
-    const int ids[] = {value, item * 10 + (value & 7), item * 100 + (value & 31), 250 + (value & 63),
-                       3000 + (value & 1023), 1000 + (value & 31), 3162 + (item & 15)};
+    const int shapes[] = {value, item * 10 + (value & 7), item * 100 + (value & 31), 250 + (value & 63),
+                          3000 + (value & 1023), 1000 + (value & 31), 3162 + (item & 15)};
+    // Two id shapes an input, picked by the first byte: every access walks
+    // the image, and all shapes are reached within a few inputs.
+    const int ids[] = {shapes[item % 7], shapes[(item + 1 + (value & 3)) % 7]};
     for (const int group : Groups) {
         for (const int id : ids) {
             const QByteArray before = multi.DATA;
@@ -195,7 +211,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool overrideId = id >= 3162 && id <= 3175; // stored whatever the group
             if (zoneFamily && !overrideId && multi.DATA != before)
                 fail("a write by id reached the image for a zone the walk did not place");
-            for (int zone = -1; zone <= multi.ZoneTable.size(); ++zone) {
+            // Each access walks the image again: the zone the value picks
+            // (none at -1 included) and the first the walk did not place.
+            for (const int zone : {(value & 0x7F) % 19 - 1, placed}) {
                 sink = sink + multi.r_MULTI_PAR_VALUE(group, zone, id);
                 multi.w_MULTI_PAR_VALUE(group, zone, id, value);
             }

@@ -1,8 +1,12 @@
-// Random texts go through the tagged text container and the record readers.
-// Whatever the text, nothing reads or writes out of bounds, nothing is
-// thrown, the readers find exactly what a plain search over the text, cut as
-// the readers cut it, finds, and an object is only ever filled with bytes
-// that stood in the text.
+// Random texts go through the tagged text container and the record readers:
+// the bank readers of every stored kind, the stored multi, FX chain, program
+// (current and older sectioned form) and algorithm records, the edited
+// program's and the edited chain's records. Whatever the text, nothing reads
+// or writes out of bounds, nothing is thrown, the bank readers find exactly
+// what a plain search over the text, cut as the readers cut it, finds, an
+// object is only ever filled with bytes that stood in the text, and a record
+// written around any image reads back to that image.
+#include "app/Declaration_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
@@ -10,23 +14,24 @@
 #include "files/TaggedText.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+
+#include "FuzzSupport.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
-std::unique_ptr<NQ4Class> store;
+using fuzz::fail;
 
-[[noreturn]] void fail(const char* what, int number)
-{
-    std::fprintf(stderr, "%s (number %d)\n", what, number);
-    std::abort();
-}
+// The store the bank readers fill, with the factory programs the older
+// program record is built on.
+std::unique_ptr<fuzz::BaselineStore> baseline;
 
 // The record search as plainly as it can be written: a real text that is
 // really cut, searched from the cursor each time.
@@ -55,6 +60,146 @@ struct PlainParser {
     }
 };
 
+// The extractor against the plain search over the numbers the text names,
+// each followed by one it does not name (which sends the search back to the
+// start), in ascending order as the readers ask for them.
+void extractAsThePlainSearch(const TaggedText::TagKind& kind, const QByteArray& text, const std::set<int>& named)
+{
+    Load_Obj_from_File_Module::Parser parser(text);
+    PlainParser plain{text, 0, text.size() / 2};
+    for (const int each : named) {
+        for (const int number : {each, each + 1}) {
+            if (number != each && named.count(number))
+                continue;
+            if (parser.Extract(kind.type, number) != plain.extract(kind, number))
+                fail("a body differs from the plain search's", number);
+            if (parser.GETINCX() != plain.cursor)
+                fail("the cursor differs from the plain search's", number);
+            parser.HalfWayCut();
+            plain.cut();
+            if (parser.HalfWay() != plain.halfWay || parser.LoadedDATA() != plain.text)
+                fail("the cut differs from the plain search's", number);
+        }
+    }
+}
+
+// The kinds whose object keeps the record's bytes as they stand.
+bool keepsTextBytes(int type) { return type != 138 && type != 149; }
+
+// The readers' walk goes from one named number to the next: it takes the
+// same bodies as a walk over every number of the kind would. That walk is
+// slow, so it is made for one input in 32 (chosen by the text, so that a
+// failing input fails again).
+void walkAsEveryNumber(const TaggedText::TagKind& kind, const QByteArray& text)
+{
+    if (qHash(text) % 32 != 0)
+        return;
+    std::map<int, QByteArray> walked;
+    Load_Obj_from_File_Module::Parser(text).Walk(kind.type, 1, kind.last,
+                                                 [&walked](int number, const QByteArray& body) { walked[number] = body; });
+    Load_Obj_from_File_Module::Parser every(text);
+    std::map<int, QByteArray> all;
+    for (int number = 1; number <= kind.last; ++number) {
+        const QByteArray body = every.Extract(kind.type, number);
+        if (!body.isEmpty())
+            all[number] = body;
+        every.HalfWayCut();
+    }
+    if (walked != all)
+        fail("the walk over the named numbers took other bodies than one over every number", int(walked.size()));
+}
+
+// The kind's bank reader fills only numbers the text names, each with bytes
+// of the text, and the load is undone afterwards.
+void loadTheKind(const TaggedText::TagKind& kind, const QByteArray& text, const std::set<int>& named)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (!Load_Obj_from_File_Module::LoadAll(kind.type, *store, text))
+        fail("a reader returned false", 0);
+    for (const int number : named) {
+        const StoredObject* object = store->Entry(kind.type, number);
+        if (!object || object->DATA.isEmpty() || baseline->Factory(kind.type, number))
+            continue;
+        if (keepsTextBytes(kind.type) && !text.contains(object->DATA))
+            fail("an image holds bytes the text does not", number);
+        if (kind.type == 149 && object->DATA.size() != 24)
+            fail("an algorithm image is not 24 bytes", number);
+    }
+    // A number the text does not name keeps what it held.
+    for (const int number : {0, 1, kind.last, kind.last + 1}) {
+        const StoredObject* object = store->Entry(kind.type, number);
+        if (object && !named.count(number) && !baseline->Factory(kind.type, number) && !object->DATA.isEmpty())
+            fail("an object the text does not name was filled", number);
+    }
+    for (const int number : named)
+        baseline->Restore(kind.type, number);
+}
+
+// A stored object's record written around the text as its image reads back
+// to it, unless the text holds the record's own end (its inner closing tag,
+// outer closing tag and number), which nothing without escaping can carry,
+// or is too short for the reader to take.
+template <class Object>
+void recordRoundTrips(const QByteArray& text, int number, QByteArray (Object::*write)(int) const,
+                      void (Object::*read)(const QByteArray&), const char* innerClose, const char* outerClose,
+                      const char* what)
+{
+    Object written;
+    written.DATA = text;
+    const QByteArray record = (written.*write)(number);
+    Object readBack;
+    (readBack.*read)(record);
+    const bool carried = record.size() >= 100 && !text.isEmpty()
+                      && !text.contains(innerClose + QByteArray(outerClose) + TaggedText::Number4(number));
+    if (carried && readBack.DATA != text)
+        fail(what, number);
+    // Read as a record itself, the text gives an image it holds, or nothing.
+    Object fromText;
+    (fromText.*read)(text);
+    if (!fromText.DATA.isEmpty() && !text.contains(fromText.DATA))
+        fail("a record gave an image the text does not hold", number);
+}
+
+void readStoredRecords(const QByteArray& text, int number)
+{
+    recordRoundTrips(text, number, &ObjMultiClass::Format_STP, &ObjMultiClass::U_Format_STP, "<Set*-Dat*",
+                     "<Set**Dat*", "a multi record did not read back");
+    recordRoundTrips(text, number, &ObjFXChainClass::Format_FXC, &ObjFXChainClass::U_Format_FXC, "<FX*-*Data",
+                     "<FX***Data", "an FX chain record did not read back");
+
+    // The program record, current or older: an image of the current form
+    // comes from the text, and one built from older sections holds 1 to 32
+    // layers.
+    ObjProgramClass program;
+    program.U_Format_PRG(text);
+    if (!text.contains("Prog_Dat*>") && !program.DATA.isEmpty()
+        && (program.FUN_Layer_Count() < 1 || program.FUN_Layer_Count() > 32))
+        fail("an older program record built a program outside 1 to 32 layers", program.FUN_Layer_Count());
+    ObjProgramClass older;
+    older.U_Format_PRG_Old(text);
+    ObjProgramClass current;
+    current.DATA = text;
+    ObjProgramClass readBack;
+    readBack.U_Format_PRG(current.Format_PRG(number));
+    if (text.size() >= 52 && !text.contains(QByteArray("<Prog_Dat*<Prog*Dat*") + TaggedText::Number4(number))
+        && readBack.DATA != text)
+        fail("a program record did not read back", number);
+
+    // The algorithm record: a 24-byte image or nothing.
+    ObjAlgClass algorithm;
+    algorithm.CopyFrom(text);
+    if (!algorithm.DATA.isEmpty() && algorithm.DATA.size() != 24)
+        fail("an algorithm record gave an image of another size", int(algorithm.DATA.size()));
+
+    // The edited program's record, read and written again. Its sections
+    // are found by their first tags, so a block whose bytes spell a tag does
+    // not read back whole; only the reading within bounds is checked.
+    NQ4ProgClass edited;
+    edited.U_Format_PRG(text);
+    NQ4ProgClass second;
+    second.U_Format_PRG(edited.Format_PRG(number));
+}
+
 // The edited chain's record reader: whatever the text, the chain and box
 // texts it takes stood in the text, and the record is written again from
 // them.
@@ -71,24 +216,58 @@ void readChainRecord(const QByteArray& text)
     (void)chain.Format_FXC(0);
 }
 
-// The kinds whose object keeps the record's bytes as they stand.
-bool keepsTextBytes(int type) { return type != 138 && type != 149; }
+// Seeds: each kind's factory bank and a bank of each kind written by its
+// own writer, and the factory programs' records in the older sectioned form
+// an edited program writes.
+void writeSeeds(const QString& folder)
+{
+    const auto kinds = TaggedText::Kinds();
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const TaggedText::TagKind& kind = kinds[k];
+        const QByteArray bank = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(kind.type), kind.recordOpen,
+                                                          kind.recordClose);
+        fuzz::WriteSeed(folder, QStringLiteral("bank-%1").arg(kind.type), char(k) + bank);
+    }
+    // The factory data holds no multi: one of three empty zones in the older
+    // layout, as a bank of one record.
+    ObjMultiClass multi;
+    multi.DATA = QByteArray("Multi") + QByteArray(18, '\0') + "\x03\x0a" + QByteArray(24, '\0') + '\x03'
+               + QByteArray(319 + 3 * 261, '\0');
+    fuzz::WriteSeed(folder, QStringLiteral("multi"), char(1) + QByteArray("Set**Bank>") + multi.Format_STP(3)
+                                                         + "<Set**Bank");
+    const NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (int number = 1; number <= 2048; ++number) {
+        if (!store.Program[number].OK())
+            continue;
+        NQ4ProgClass edited;
+        edited.CopyFrom_Obj(store.Program[number]);
+        fuzz::WriteSeed(folder, QStringLiteral("sectioned-%1").arg(number), char(0) + edited.Format_PRG(number));
+    }
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    store = std::make_unique<NQ4Class>();
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
+    if (!fuzz::SeedFolder().isEmpty()) {
+        writeSeeds(fuzz::SeedFolder());
+        std::exit(0);
+    }
     return 0;
 }
 
+// The first byte picks the kind (low four bits) and the record number of
+// the single records (high four bits); the rest is the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
     const auto kinds = TaggedText::Kinds();
-    const TaggedText::TagKind& kind = kinds[data[0] % kinds.size()];
+    const TaggedText::TagKind& kind = kinds[(data[0] & 0x0F) % kinds.size()];
+    const int number = 1 + (data[0] >> 4) * 577;
     const QByteArray text(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     // The container's operations, with the kind's tags and the wrapper's.
@@ -104,36 +283,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)NQ4_File_Module::Format_DATA(text);
 
     readChainRecord(text);
+    readStoredRecords(text, number);
 
-    // The extractor against the plain search, number by number.
-    Load_Obj_from_File_Module::Parser parser(text);
-    PlainParser plain{text, 0, text.size() / 2};
-    for (int number = 1; number <= kind.last; ++number) {
-        if (parser.Extract(kind.type, number) != plain.extract(kind, number))
-            fail("a body differs from the plain search's", number);
-        if (parser.GETINCX() != plain.cursor)
-            fail("the cursor differs from the plain search's", number);
-        parser.HalfWayCut();
-        plain.cut();
-        if (parser.HalfWay() != plain.halfWay || parser.LoadedDATA() != plain.text)
-            fail("the cut differs from the plain search's", number);
-    }
-
-    // The reader over an emptied kind: whatever it fills came from the text.
-    for (int number = 0; number <= NQ4Class::LastLongEntry; ++number)
-        store->Clean(kind.type, number);
-    if (!Load_Obj_from_File_Module::LoadAll(kind.type, *store, text))
-        fail("a reader returned false", 0);
-    for (int number = 0; number <= NQ4Class::LastLongEntry; ++number) {
-        const StoredObject* object = store->Entry(kind.type, number);
-        if (!object || object->DATA.isEmpty())
-            continue;
-        if (number < 1 || number > kind.last)
-            fail("an object outside the kind's numbers was filled", number);
-        if (keepsTextBytes(kind.type) && !text.contains(object->DATA))
-            fail("an image holds bytes the text does not", number);
-        if (kind.type == 149 && object->DATA.size() != 24)
-            fail("an algorithm image is not 24 bytes", number);
-    }
+    const std::set<int> named = fuzz::NamedNumbers(kind, text);
+    extractAsThePlainSearch(kind, text, named);
+    walkAsEveryNumber(kind, text);
+    loadTheKind(kind, text, named);
     return 0;
 }

@@ -1,17 +1,24 @@
 // Dump replies, object-transfer messages and identity replies with fuzzed
-// fields and data reach the receive engine in a fuzzed reception state (the
-// object-transfer engine reading a range, names or one object, or writing
-// one through the send queue), with
-// the whole store, the edited objects and the views' flags in place; between
-// them bare VP, INFO and FX info blocks reach a channel's virtual parameter
-// table. Whatever arrives, nothing reads or writes out of bounds, nothing is
-// thrown, and the messages the engine sends in answer are whole
+// fields and data reach the receive engine in a fuzzed reception state (a
+// reception started as its window starts it, with the window's controls,
+// the object-transfer engine reading a range, names or one object, or
+// writing one through the send queue), with the whole store, the edited
+// objects and the views' flags in place. The replies take the shapes and
+// block lengths the engine files (program, algorithm, multi, effects chain,
+// preset and master blocks, of an edit buffer or a stored object), and the
+// keyboard answers the editor's last request (a dump request with its
+// block, an object open with its info, a read with its slice, a write with
+// its acknowledgement), so receptions and transfers run to their end.
+// Between them bare VP, INFO and FX info blocks reach a channel's virtual
+// parameter table. Whatever arrives, nothing reads or writes out of bounds,
+// nothing is thrown, and the messages the engine sends in answer are whole
 // system-exclusive messages.
 #include "app/Declaration_Module.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "effects/New_FXModule.h"
@@ -19,6 +26,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/FXChainClass.h"
+#include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/VP_Module.h"
@@ -27,12 +35,21 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "FuzzSupport.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace {
 
 VirtualMidiBackend* backend;
+// A window's progress controls and timer, lent to the receptions.
+StaticText* status;
+ProgressBar* bar;
+QTimer* timer;
 
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
@@ -40,20 +57,36 @@ VirtualMidiBackend* backend;
     std::abort();
 }
 
+// The last message the editor sent, which the keyboard may answer.
+QByteArray lastSent;
+
+// The stored objects an input's messages name: what a transfer files or a
+// stored algorithm or chain reply keeps is emptied again after the input, so
+// the store does not fill up from one input to the next.
+std::set<std::pair<int, int>> named;
+
+void noteNamedObject(const QByteArray& message)
+{
+    if (const std::optional<IOClass::Message> transfer = IOClass::ParseMessage(message)) {
+        named.insert({transfer->type, transfer->number});
+        return;
+    }
+    if (message.size() < 8)
+        return;
+    const int number = uchar(message[6]) * 128 + uchar(message[7]);
+    if (uchar(message[5]) == DumpType::Algorithm)
+        named.insert({TransferType::Algorithm, number});
+    else if (uchar(message[5]) == DumpType::FXChain)
+        named.insert({TransferType::FXChain, number});
+}
+
 void checkSent()
 {
-    for (const QByteArray& message : backend->sent()) {
-        if (message.isEmpty())
-            fail("an empty message went out", message);
-        if (uchar(message.front()) != 0xF0)
-            continue; // a parameter message
-        if (uchar(message.back()) != 0xF7)
-            fail("a system-exclusive message without F7", message);
-        for (qsizetype i = 1; i + 1 < message.size(); ++i) {
-            if (uchar(message[i]) > 0x7F)
-                fail("a byte above 7F inside a message", message);
-        }
-    }
+    if (!backend->sent().isEmpty())
+        lastSent = backend->sent().last();
+    for (const QByteArray& message : backend->sent())
+        noteNamedObject(message);
+    fuzz::CheckSentMessages(backend->sent());
     backend->clearSent();
 }
 
@@ -86,6 +119,121 @@ QByteArray message(FuzzedDataProvider& input)
         dump.append(char(byte & 0x7F));
     dump.append(char(0xF7));
     return dump;
+}
+
+// The dump replies the engine files, each with the block length its
+// handler takes (0: any), so that most replies get past the length checks
+// into the readers.
+struct DumpShape {
+    int type;
+    int part;
+    int blockSize;
+};
+constexpr DumpShape Dumps[] = {
+    {DumpType::Program, ProgramPart::Common, 184},   {DumpType::Program, ProgramPart::Layer, 376},
+    {DumpType::Program, ProgramPart::Organ, 118},    {DumpType::Program, ProgramPart::LayerSummary, 0},
+    {DumpType::Program, ProgramPart::Info, 0},       {DumpType::Program, ProgramPart::VPT, 0},
+    {DumpType::Program, ProgramPart::Arp, 0},        {DumpType::Program, ProgramPart::Extra, 0},
+    {DumpType::Algorithm, AlgorithmPart::Stored, 40}, {DumpType::Algorithm, AlgorithmPart::Layer, 40},
+    {DumpType::Multi, MultiPart::Base, 63},          {DumpType::Multi, MultiPart::Base, 84},
+    {DumpType::Multi, MultiPart::FX, 377},           {DumpType::Multi, MultiPart::FX, 463},
+    {DumpType::Multi, MultiPart::Zone, 0},           {DumpType::Multi, MultiPart::ZoneSummary, 0},
+    {DumpType::FXChain, ChainPart::Base, 300},       {DumpType::FXChain, ChainPart::Base, 0},
+    {DumpType::FXChain, ChainPart::Modulation, 0},   {DumpType::FXChain, ChainPart::FirstBox, 0},
+    {DumpType::FXPreset, 0, 0},                      {DumpType::Master, MasterPart::MIDI, 0},
+    {DumpType::Master, MasterPart::FX, 0},           {DumpType::Master, MasterPart::Edit, 0},
+    {DumpType::Master, MasterPart::VolPan, 0},       {DumpType::Master, MasterPart::Messages, 0},
+};
+
+// The reply block length the engine takes for a type and part; 0 for any.
+int blockSizeOf(int type, int part, FuzzedDataProvider& input)
+{
+    std::vector<int> sizes;
+    for (const DumpShape& shape : Dumps) {
+        if (shape.type == type && shape.part == part && shape.blockSize > 0)
+            sizes.push_back(shape.blockSize);
+    }
+    return sizes.empty() ? 0 : sizes[input.ConsumeIntegralInRange<size_t>(0, sizes.size() - 1)];
+}
+
+// A dump reply with the given fields: data bytes of the length the block
+// must have, or of any length, then F7.
+QByteArray dumpReply(FuzzedDataProvider& input, const QByteArray& fields, int blockSize)
+{
+    QByteArray reply = MIDI_Module::SYSEX_HEADER() + fields;
+    // Block length = message length - 1; the fields end at block offset 10.
+    const int exact = blockSize - 12;
+    const int length = exact >= 0 && input.ConsumeIntegralInRange(0, 7) != 0 ? exact
+                                                                             : input.ConsumeIntegralInRange(0, 1200);
+    const std::vector<char> data = input.ConsumeBytes<char>(size_t(length));
+    for (char byte : data)
+        reply.append(char(byte & 0x7F));
+    // A reply the input ran out for is filled up, so that its length holds.
+    if (int(data.size()) < length)
+        reply.append(QByteArray(length - int(data.size()), '\x01'));
+    reply.append(char(0xF7));
+    return reply;
+}
+
+// A dump reply of one of the shapes the engine files, for a channel's edit
+// buffer or a stored object, mostly with the data status.
+QByteArray shapedReply(FuzzedDataProvider& input)
+{
+    const DumpShape& shape = Dumps[input.ConsumeIntegralInRange<size_t>(0, std::size(Dumps) - 1)];
+    const int number = input.PickValueInArray({0, 1, 2, 1025, 2048, 2560, 8100})
+                     + input.ConsumeIntegralInRange(0, 3);
+    const int source = input.ConsumeBool() ? DumpSource::Stored : input.ConsumeIntegralInRange(0, 17);
+    int part = shape.part;
+    if (shape.type == DumpType::FXChain && part == ChainPart::FirstBox)
+        part += input.ConsumeIntegralInRange(0, 16);
+    const int index = input.ConsumeIntegralInRange(0, 34);
+    const int status = input.ConsumeIntegralInRange(0, 7) != 0 ? 1 : input.ConsumeIntegralInRange(0, 127);
+    QByteArray fields;
+    for (int field : {shape.type, (number >> 7) & 0x7F, number & 0x7F, source, part, index, status})
+        fields.append(char(field));
+    return dumpReply(input, fields, shape.blockSize);
+}
+
+// The keyboard's answer to the last message the editor sent: a dump
+// request gets its block (of the length the engine takes, mostly), an
+// object open its info, a read its slice with a right checksum, and a
+// message of a write its acknowledgement; so receptions and transfers run
+// to their end, and the objects they fill are filed.
+QByteArray answerLastRequest(FuzzedDataProvider& input)
+{
+    const QByteArray& request = lastSent;
+    if (request.size() < 8 || uchar(request[0]) != 0xF0 || request.left(5) != MIDI_Module::SYSEX_HEADER())
+        return QByteArray();
+    if (const std::optional<IOClass::Message> sent = IOClass::ParseMessage(request)) {
+        switch (sent->code) {
+        case IOClass::CodeOpen: {
+            const std::vector<char> name = input.ConsumeBytes<char>(input.ConsumeIntegralInRange(0, 20));
+            QByteArray field;
+            for (char byte : name)
+                field.append(char(byte & 0x7F));
+            return IOClass::InfoMessage(sent->type, sent->number, input.ConsumeIntegralInRange(0, 3000), field);
+        }
+        case IOClass::CodeRead: {
+            const std::vector<char> bytes = input.ConsumeBytes<char>(size_t(std::clamp(sent->length, 0, 3000)));
+            QByteArray slice(bytes.data(), qsizetype(bytes.size()));
+            slice.append(QByteArray(std::clamp(sent->length, 0, 3000) - slice.size(), '\0'));
+            return IOClass::DataMessage(slice, sent->offset, sent->type, sent->number);
+        }
+        case IOClass::CodeRefuse:
+        case IOClass::CodeInfo:
+            return QByteArray();
+        default:
+            return IOClass::AcknowledgeMessage(sent->type, sent->number, sent->offset, sent->length);
+        }
+    }
+    if (request.size() < 13)
+        return QByteArray();
+    // A dump request: the same fields with the data status.
+    const int type = uchar(request[5]);
+    const int part = uchar(request[9]);
+    QByteArray fields = request.mid(5, 6);
+    fields.append(char(1));
+    return dumpReply(input, fields, blockSizeOf(type, part, input));
 }
 
 // The object being received or written, so that many object-transfer
@@ -141,8 +289,6 @@ QByteArray objectMessage(FuzzedDataProvider& input, const Transfer& transfer)
 // one object) or a write, with a fuzzed slice size.
 void startTransfer(FuzzedDataProvider& input, Transfer& transfer)
 {
-    static StaticText status;
-    static ProgressBar bar;
     static const int kinds[] = {103, 112, 133, 138, 149, 151, 155, 156, 157, 158, 163, 164, 168, 7};
     transfer.type = input.PickValueInArray(kinds);
     transfer.number = input.ConsumeIntegralInRange(0, 8200);
@@ -150,7 +296,7 @@ void startTransfer(FuzzedDataProvider& input, Transfer& transfer)
     ObjectModule::Chunk_Size_OUT = input.PickValueInArray({0, 1, 128, 1024});
     IOClass& engine = *ObjectModule::I_O_I;
     if (input.ConsumeBool())
-        engine.PREPARE_CONTROLS(&bar, &status, nullptr);
+        engine.PREPARE_CONTROLS(bar, status, nullptr);
     const int last = transfer.number + input.ConsumeIntegralInRange(0, 3);
     switch (input.ConsumeIntegralInRange(0, 4)) {
     case 0: engine.REQUEST_ROM_BANK(transfer.type, transfer.number, last, 0, 0); break;
@@ -236,6 +382,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     static VirtualMidiBackend virtualBackend;
+    static StaticText statusText;
+    static ProgressBar progressBar;
+    static QTimer windowTimer;
+    status = &statusText;
+    bar = &progressBar;
+    timer = &windowTimer;
     backend = &virtualBackend;
     Model_Module::SetRT9();
     backend->openOutput(QStringLiteral("RT9 Virtual In"));
@@ -250,11 +402,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
     NQ4_MIDI_Declarations_Module::Reset_IOI();
     auto engine = NQ4_MIDI_Declarations_Module::FIFO;
-    engine->RecType = Kinds[input.ConsumeIntegralInRange<size_t>(0, std::size(Kinds) - 1)];
-    engine->FON = input.ConsumeBool();
-    engine->ChanX = input.ConsumeIntegralInRange(-1, 17);
-    engine->LrNo = input.ConsumeIntegralInRange(-1, 33);
-    engine->ZoneNo = input.ConsumeIntegralInRange(-1, 17);
+    const int kind = Kinds[input.ConsumeIntegralInRange<size_t>(0, std::size(Kinds) - 1)];
+    if (input.ConsumeBool()) {
+        // A reception as a window starts it, with the window's controls.
+        const int a = input.ConsumeIntegralInRange(0, 17);
+        const int b = input.ConsumeIntegralInRange(0, 33);
+        engine->StartRec(kind, a, b, status, bar, timer);
+    } else {
+        engine->RecType = kind;
+        engine->FON = input.ConsumeBool();
+        engine->ChanX = input.ConsumeIntegralInRange(-1, 17);
+        engine->LrNo = input.ConsumeIntegralInRange(-1, 33);
+        engine->ZoneNo = input.ConsumeIntegralInRange(-1, 17);
+    }
+    checkSent();
 
     using namespace Declaration_Module;
     CUR_CHANNEL = input.ConsumeIntegralInRange(0, 15);
@@ -262,6 +423,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ObjectModule::Cur_Chain = input.ConsumeIntegralInRange(0, 500);
     FXMODWin_Win = input.ConsumeIntegralInRange(0, 1);
     PrgCOMM_Win = input.ConsumeIntegralInRange(0, 1);
+    VinfoP_Win = input.ConsumeIntegralInRange(0, 1);
+    FXSelect_Win = input.ConsumeIntegralInRange(0, 1);
     NewMLTModule::RecMLT_ON = input.ConsumeBool();
     New_FXModule::RecFX_ON = input.ConsumeBool();
     Opcode_Module::ACK_OPCODE = input.ConsumeBool() ? 0 : input.ConsumeIntegralInRange(0, 3013);
@@ -282,14 +445,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 editChain(input);
             continue;
         }
-        const QByteArray received = input.ConsumeBool() ? objectMessage(input, transfer) : message(input);
+        QByteArray received;
+        switch (input.ConsumeIntegralInRange(0, 5)) {
+        case 0: received = objectMessage(input, transfer); break;
+        case 1: received = message(input); break;
+        case 2:
+        case 3: received = shapedReply(input); break;
+        default: received = answerLastRequest(input); break;
+        }
+        noteNamedObject(received);
         if (input.ConsumeBool())
             engine->Receive(received);
         else
             engine->Receive_OFF(received);
         checkSent();
     }
+    // Everything the input made goes with it, so that no input leaves the
+    // next one more to carry.
     Write_Module::SendSpool.reset();
     Write_Module::SendSpoolON = false;
+    engine.reset();
+    NQ4_MIDI_Declarations_Module::FIFO.reset();
+    ObjectModule::I_O_I.reset();
+    lastSent.clear();
+    backend->clearSent();
+    for (const auto& [type, number] : named)
+        Declaration_Module::NQ4OBJ->Clean(type, number);
+    named.clear();
     return 0;
 }

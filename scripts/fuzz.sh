@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Fuzzes the received-message sorter (random byte streams cut into random
-# packets, checked for whole system-exclusive messages and clean memory) and the
-# receive engine's dispatch of whole replies with the virtual parameter tables'
-# block decoders, and the tagged text container with
-# the record readers of the device data files (random texts), and the
-# algorithm diagrams over random records. Installs
-# clang (and its fuzzer runtime when clang lacks it), builds fuzz/ in
-# build-fuzz with clang, and runs for a bounded time: FUZZ_SECONDS, default 30.
-# A failure leaves the input that caused it in build-fuzz/crashes/.
+# Fuzzes every reader of outside input: the received-message sorter (random
+# byte streams cut into random packets), the receive engine's dispatch of
+# whole replies with the keyboard answering the editor's requests and the
+# virtual parameter tables' block decoders, the tagged text container with
+# the record readers of every stored kind, the multi image's walk and
+# fields, the algorithm diagrams over random records, and the files the
+# editor reads (the start-up load of the data folder, every file the user
+# opens, the settings, MIDI settings and recent-files files). Installs clang
+# (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
+# with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
+# default 23, so that the six take about as long as five took at 30. The
+# record and file targets write their seed inputs from the factory data
+# themselves. A failure leaves the input that caused it in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,48 +46,58 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
+seconds="${FUZZ_SECONDS:-23}"
+
+# Runs one target over its corpus folder (created when missing, with the
+# seeds already in it), with any further libFuzzer options.
+fuzz_target() {
+  local target=$1 corpus=build-fuzz/$1-corpus
+  shift
+  mkdir -p "$corpus"
+  build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus"
+}
 
 # The sorter, from a few whole messages and channel messages.
-corpus=build-fuzz/corpus
-mkdir -p "$corpus"
-printf '\xF0\x7D\x0A\x02\x00\x5A\x01\x02\xF7\xF0\x7E\x00\x06\x02\xF7' >"$corpus/seed-sysex"
-printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >"$corpus/seed-channel"
-build-fuzz/sorter_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-  -dict=fuzz/sorter.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus"
+mkdir -p build-fuzz/sorter_fuzz-corpus
+printf '\xF0\x7D\x0A\x02\x00\x5A\x01\x02\xF7\xF0\x7E\x00\x06\x02\xF7' >build-fuzz/sorter_fuzz-corpus/seed-sysex
+printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >build-fuzz/sorter_fuzz-corpus/seed-channel
+fuzz_target sorter_fuzz -dict=fuzz/sorter.dict
 
 # The receive engine's dispatch and the VP, INFO and FX info block decoders:
-# the fuzzer builds the replies and blocks itself.
-reply_corpus=build-fuzz/reply-corpus
-mkdir -p "$reply_corpus"
-build-fuzz/reply_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$crashes/" -print_final_stats=1 "$reply_corpus"
+# the fuzzer builds the replies and blocks itself, their data bytes drawn at
+# first from the factory programs and chains.
+mkdir -p build-fuzz/reply_fuzz-corpus
+cat resources/factory/RT9_Program_Data.txt resources/factory/RT9_FX_Chain_Data.txt \
+  >build-fuzz/reply_fuzz-corpus/seed-factory
+fuzz_target reply_fuzz
 
 # The tagged text container and the record readers: the first byte picks the
-# kind, the rest is the text; seeded with a small bank of each shape.
-records_corpus=build-fuzz/records-corpus
-mkdir -p "$records_corpus"
-printf '\x00Prog*Bank>012Prog*Dat*>0001Prog_Dat*>%0100d<Prog_Dat*<Prog*Dat*0001<Prog*Bank' 0 >"$records_corpus/seed-programs"
-printf '\x03Song*Dat*>0001abc<Song*Dat*0001Song*Dat*>0003D_a_t_a-->%021d<--D_a_t_a<Song*Dat*0003' 0 \
-  >"$records_corpus/seed-songs"
-build-fuzz/records_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-  -dict=fuzz/records.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$records_corpus"
+# kind and the record number, the rest is the text; seeded with each kind's
+# factory bank and the factory programs in the older sectioned form.
+RT9_FUZZ_SEEDS=build-fuzz/records_fuzz-corpus build-fuzz/records_fuzz
+fuzz_target records_fuzz -dict=fuzz/records.dict
 
 # The multi image's zone walk and field accessors, then the zone jobs: the
 # first byte picks the item and the value, the rest is the image; seeded with
 # a small new-layout multi and an old-layout one of three empty zones.
-multi_corpus=build-fuzz/multi-corpus
+multi_corpus=build-fuzz/multi_fuzz-corpus
 mkdir -p "$multi_corpus"
 { printf '\x05'; head -c 600 /dev/zero | tr '\0' '\001'; } >"$multi_corpus/seed-ones"
 { printf '\x01Multi'; head -c 18 /dev/zero; printf '\x03\x0a'; head -c 24 /dev/zero; printf '\x03'
   head -c $((319 + 3 * 261)) /dev/zero; } >"$multi_corpus/seed-three-zones"
-build-fuzz/multi_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$crashes/" -print_final_stats=1 "$multi_corpus"
+fuzz_target multi_fuzz
 
 # The algorithm diagrams, small and full size, over random records: seeded
 # with the record of four single blocks and that of one block four wide.
-algorithm_corpus=build-fuzz/algorithm-corpus
+algorithm_corpus=build-fuzz/algorithm_fuzz-corpus
 mkdir -p "$algorithm_corpus"
 head -c 24 /dev/zero >"$algorithm_corpus/seed-four-blocks"
 { printf '\x00\x02\x02\x02'; head -c 20 /dev/zero; } >"$algorithm_corpus/seed-one-block"
-build-fuzz/algorithm_fuzz -max_total_time="${FUZZ_SECONDS:-30}" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$crashes/" -print_final_stats=1 "$algorithm_corpus"
+fuzz_target algorithm_fuzz
+
+# The files the editor reads, by the entries it calls: the first byte picks
+# the reader, the second its kind or channel, the rest is the file; seeded
+# with each reader's file as the editor writes it from the factory data.
+RT9_FUZZ_SEEDS=build-fuzz/files_fuzz-corpus build-fuzz/files_fuzz
+fuzz_target files_fuzz -dict=fuzz/records.dict

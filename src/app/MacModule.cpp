@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -32,11 +33,55 @@ QByteArray encode(const QString& text, MacModule::Encoding encoding)
     return encoding == MacModule::Encoding::Bytes ? text.toLatin1() : text.toUtf8();
 }
 
+// A line cut to the longest kept, in UTF-8 at the start of a character, so
+// that what is written is read back the same.
+void cutToLongestLine(QByteArray& line, MacModule::Encoding encoding)
+{
+    if (line.size() <= MacModule::MaxLineBytes)
+        return;
+    line.truncate(MacModule::MaxLineBytes);
+    if (encoding != MacModule::Encoding::Utf8)
+        return;
+    // The cut character's continuation bytes (10xxxxxx), then its lead byte.
+    while (!line.isEmpty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+        line.chop(1);
+    if (!line.isEmpty() && static_cast<unsigned char>(line.back()) >= 0xC0)
+        line.chop(1);
+}
+
+// The next line of the file without its line end, cut to the longest kept;
+// the rest of a longer line is read past in pieces, never held whole.
+QString nextLine(QIODevice& file, MacModule::Encoding encoding)
+{
+    // One byte more than a line keeps tells a longer line, one more for the
+    // terminating zero the reader adds.
+    std::array<char, MacModule::MaxLineBytes + 2> piece;
+    qint64 got = file.readLine(piece.data(), qint64(piece.size()));
+    QByteArray line(piece.data(), std::max<qint64>(got, 0));
+    bool ended = line.endsWith('\n');
+    while (!ended && got > 0 && !file.atEnd()) {
+        got = file.readLine(piece.data(), qint64(piece.size()));
+        ended = got > 0 && piece[std::size_t(got) - 1] == '\n';
+    }
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    cutToLongestLine(line, encoding);
+    // Bytes that are not UTF-8 read as replacement characters, which take
+    // three bytes each when written: the text is kept to what its written
+    // form can hold, so it reads back the same.
+    QByteArray written = encode(decode(line, encoding), encoding);
+    cutToLongestLine(written, encoding);
+    return decode(written, encoding);
+}
+
 void readSettings(const QString& path)
 {
     using namespace Declaration_Module;
     QStringList lines;
-    if (!MacModule::ReadTextLines(path, lines, MacModule::Encoding::Bytes))
+    // One line more than the buffer holds is enough to tell a file too long.
+    if (!MacModule::ReadTextLines(path, lines, MacModule::Encoding::Bytes, SettingsBufferSize + 1))
         return;
     // The buffer is kept between reads: lines a short file lacks keep what the
     // buffer held, and lines 0, 1 and 32 go back out as they came in.
@@ -205,23 +250,17 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
     return Save_File(folder + QLatin1Char('/') + fileName, data);
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding)
+bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
     lines.clear();
     // The first line is read before the end of the file is tested, so an empty
     // file gives one empty line.
-    QList<QByteArray> parts = content.split('\n');
-    if (parts.size() > 1 && parts.last().isEmpty())
-        parts.removeLast();
-    for (QByteArray part : parts) {
-        if (part.endsWith('\r'))
-            part.chop(1);
-        lines << decode(part, encoding);
-    }
+    do {
+        lines << nextLine(file, encoding);
+    } while (!file.atEnd() && lines.size() < maxLines);
     return true;
 }
 
@@ -229,8 +268,16 @@ bool WriteTextLines(const QString& path, const QStringList& lines, Encoding enco
 {
     const QByteArray nl = Declaration_Module::NL.isEmpty() ? QByteArray("\n") : Declaration_Module::NL.toLatin1();
     QByteArray data;
-    for (const QString& line : lines)
-        data += encode(line, encoding) + nl;
+    for (const QString& line : lines) {
+        QByteArray bytes = encode(line, encoding);
+        bytes.replace('\n', ' ');
+        cutToLongestLine(bytes, encoding);
+        // A carriage return at the end would be read as part of the line's
+        // end, so the line would not read back as written.
+        while (bytes.endsWith('\r'))
+            bytes.chop(1);
+        data += bytes + nl;
+    }
     return Save_File(path, data);
 }
 

@@ -45,7 +45,25 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
 // Text-file helpers of the line-based files. Latin-1 keeps every byte as it was
 // read, so lines the editor does not interpret are written back unchanged.
 enum class Encoding { Bytes, Utf8 };
-bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8);
+// The longest line the settings files and the recent-files list keep: a
+// whole path of the longest the platforms allow (4096 bytes on Linux), far
+// more than any port name (JACK's longest is 320 bytes). A line beyond it is
+// cut there (at a whole character in UTF-8) and the rest of it is skipped
+// unread into memory, so a damaged or foreign file of one 50 MB line costs
+// no more than a file the editor wrote.
+inline constexpr qsizetype MaxLineBytes = 4096;
+// The most lines read from such a file unless the caller says fewer: the
+// settings file holds 56 and the MIDI settings 24, and the recent-files list
+// is never shown, so a file of millions of short lines is read no further.
+inline constexpr int MaxTextLines = 1000;
+// Reads at most maxLines lines (each cut at MaxLineBytes); the rest of the
+// file is not read. An empty file gives one empty line.
+bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding = Encoding::Utf8,
+                   int maxLines = MaxTextLines);
+// Writes each text as one line: a line break inside a text (a port name the
+// system reported, say) becomes a blank, so every value keeps its own line;
+// a text is cut at MaxLineBytes as the reader would cut it, and carriage
+// returns at its end, which the reader takes for a line end, are left out.
 bool WriteTextLines(const QString& path, const QStringList& lines, Encoding encoding = Encoding::Utf8);
 // The decimal number at the start of a line (after blanks, with an optional
 // sign); 0 when there is none.

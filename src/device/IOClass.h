@@ -4,6 +4,7 @@
 #include "device/TransferRequests.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -11,7 +12,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class StoredObject;
 
@@ -187,7 +187,9 @@ public:
     int Ob_Len = 0;        // info: the whole object's length; data: the slice's length
     int Slice_Len = 0;     // length of the slice last asked for
     int Slice_Tries = 0;   // bad slices of the current read so far
-    std::vector<QString> oName = std::vector<QString>(NameCount);
+    // Only the numbers received hold a name: a new engine, made for every
+    // reception, costs nothing for the 10001 it may hold.
+    QHash<int, QString> oName;
     // The name field of the object being read, as its info carried it: the
     // object is filed under these bytes, not under the display text of
     // oName, whose blanks would stand where the keyboard keeps zero bytes.

@@ -13,7 +13,7 @@
 
 QString IOClass::NameOf(int number) const
 {
-    return number >= 0 && number < NameCount ? oName[std::size_t(number)] : QString();
+    return oName.value(number);
 }
 
 QString IOClass::Get_Opened_Obj(int offset, int length)
@@ -54,7 +54,7 @@ void IOClass::Resp_Info(const QByteArray& block)
     cur_ID = n;
     Ob_Len = info->length;
     if (n >= 0 && n < NameCount)
-        oName[std::size_t(n)] = Opcode_Module::TrimSpaceName(info->name);
+        oName[n] = Opcode_Module::TrimSpaceName(info->name);
     Ob_NameField = info->name.left(NameBytes::Field);
     Ob_NameField.append(NameBytes::Field - Ob_NameField.size(), '\0');
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace Load_Obj_from_File_Module {
 
@@ -100,43 +101,67 @@ void Parser::HalfWayCut()
     cursor_ = 0;
 }
 
+void Parser::Walk(int type, int first, int last, const std::function<void(int, const QByteArray&)>& take)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    if (!kind)
+        return;
+    halfWay_ = (text_.size() - dropped_) / 2;
+    cursor_ = 0;
+    // A number that no marker of the text carries finds nothing and only
+    // sends the search back to the start, so the walk goes straight from one
+    // number the text names to the next: a text of a few records is read as
+    // fast as its size allows, whatever the kind's range.
+    std::vector<int> named;
+    const std::vector<int> opens = Index(kind->recordOpen).Numbers();
+    const std::vector<int> closes = Index(kind->recordClose).Numbers();
+    std::set_union(opens.begin(), opens.end(), closes.begin(), closes.end(), std::back_inserter(named));
+    int walked = first - 1;
+    for (const int number : named) {
+        if (number < first || number > last)
+            continue;
+        if (number > walked + 1)
+            cursor_ = 0;
+        walked = number;
+        const QByteArray body = Extract(type, number);
+        if (!body.isEmpty())
+            take(number, body);
+        HalfWayCut();
+    }
+    if (walked < last)
+        cursor_ = 0;
+}
+
 template <class Objects, class Fill>
 bool Parser::Read(int type, Objects& objects, Fill fill)
 {
     using Object = typename Objects::value_type;
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
-    halfWay_ = (text_.size() - dropped_) / 2;
-    cursor_ = 0;
     records_.clear();
     taken_ = 0;
     int refused = 0;
     const QByteArray& empty = emptyBody(type);
-    for (int number = 1; number <= kind->last; ++number) {
-        const QByteArray body = Extract(type, number);
-        // Every index is bounded: a number the store keeps no object for
-        // (FX presets 5121 to 8100) is passed over, not read past the array.
-        if (!body.isEmpty()) {
-            bool took = false;
-            if (Object* object = objects.find(number)) {
-                const QByteArray before = object->DATA;
-                fill(*object, body);
-                // An object that kept what it held either refused the body
-                // or took the very image it held: a fresh object tells
-                // which.
-                took = object->DATA != before;
-                if (!took && body != empty) {
-                    Object fresh;
-                    fill(fresh, body);
-                    took = !fresh.DATA.isEmpty();
-                }
+    // Every index is bounded: a number the store keeps no object for (FX
+    // presets 5121 to 8100) is passed over, not read past the array.
+    Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
+        bool took = false;
+        if (Object* object = objects.find(number)) {
+            const QByteArray before = object->DATA;
+            fill(*object, body);
+            // An object that kept what it held either refused the body or
+            // took the very image it held: a fresh object tells which.
+            took = object->DATA != before;
+            if (!took && body != empty) {
+                Object fresh;
+                fill(fresh, body);
+                took = !fresh.DATA.isEmpty();
             }
-            if (took)
-                ++taken_;
-            else if (body != empty)
-                ++refused;
         }
-        HalfWayCut();
-    }
+        if (took)
+            ++taken_;
+        else if (body != empty)
+            ++refused;
+    });
     whole_ = ReadWhole(*kind, refused);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     // 2001 bytes: drops all but the last 100 bytes before the mark, takes
     // the new mark and puts the cursor back at the start.
     void HalfWayCut();
+    // Walks the numbers first to last of a type code as its reader does,
+    // from the start of LoadedDATA as it stands: each number's body in turn,
+    // each followed by HalfWayCut. take gets every number whose body is not
+    // empty, in ascending order.
+    void Walk(int type, int first, int last, const std::function<void(int number, const QByteArray& body)>& take);
 
     // The readers: each walks its kind's numbers (programs and multis 1 to
     // 2048; songs, algorithms, patterns, intonation tables and arpeggiator

@@ -23,13 +23,8 @@ void loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& tex
 {
     for (int number = 1; number <= LastROMNumber; ++number)
         objects[number].ROM = true;
-    Parser parser(text);
-    for (int number = LastROMNumber + 1; number <= userEnd; ++number) {
-        const QByteArray body = parser.Extract(type, number);
-        if (!body.isEmpty())
-            fill(objects[number], body);
-        parser.HalfWayCut();
-    }
+    Parser(text).Walk(type, LastROMNumber + 1, userEnd,
+                      [&objects, &fill](int number, const QByteArray& body) { fill(objects[number], body); });
 }
 
 // Reads every number of one kind and marks each object read whose image
@@ -38,17 +33,12 @@ template <class Objects, class Fill>
 void loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
                           Fill fill)
 {
-    Parser parser(text);
-    for (int number = 1; number <= last; ++number) {
-        const QByteArray body = parser.Extract(type, number);
-        if (!body.isEmpty()) {
-            auto& object = objects[number];
-            fill(object, body);
-            if (object.DATA == reference[number].DATA)
-                object.ROM = true;
-        }
-        parser.HalfWayCut();
-    }
+    Parser(text).Walk(type, 1, last, [&](int number, const QByteArray& body) {
+        auto& object = objects[number];
+        fill(object, body);
+        if (object.DATA == reference[number].DATA)
+            object.ROM = true;
+    });
 }
 
 } // namespace

@@ -18,18 +18,23 @@ namespace {
 constexpr int GroupSize = 128;
 constexpr int LastFXChain = 8100;
 
-// The bank tags of a type code around its rendered records 1 to last.
-// QByteArray grows its capacity geometrically, so appending record by record
-// stays linear even for the 8100 records of an FX chain bank.
+// The bank tags of a type code around its records 1 to last, each appended
+// to the text by render(text, object, number). QByteArray grows its capacity
+// geometrically, so appending record by record stays linear even for the
+// 8100 records of an FX chain bank.
 template <class Objects, class Render>
 QByteArray renderedBank(int type, const Objects& objects, int last, Render render)
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     QByteArray text(kind->bankOpen);
     for (int number = 1; number <= last; ++number)
-        text += render(objects[number], number);
+        render(text, objects[number], number);
     return text + kind->bankClose;
 }
+
+// Appends an object's own record: the kinds with inner tags write straight
+// into the bank text.
+const auto appendRecord = [](QByteArray& text, const auto& object, int number) { object.AppendRecord(text, number); };
 
 // A bank of a kind whose records are its objects' images, in groups of 128
 // numbers.
@@ -37,7 +42,7 @@ template <class Objects>
 QByteArray meBank(int type, const Objects& objects, int groups)
 {
     return renderedBank(type, objects, groups * GroupSize,
-                        [](const auto& object, int number) { return object.Format_ME(number); });
+                        [](QByteArray& text, const auto& object, int number) { text += object.Format_ME(number); });
 }
 
 const NQ4Class* device() { return Declaration_Module::NQ4OBJ.get(); }
@@ -106,8 +111,7 @@ QByteArray S_Format_NQ4_FX_Chain_Bank()
         return QByteArray();
     // Every chain the store and the start-up load hold, up to 8100: a bank
     // ending at 6912 would lose the chains above it at the next exit.
-    return renderedBank(TransferType::FXChain, store->FXXChain, LastFXChain,
-                        [](const ObjFXChainClass& chain, int number) { return chain.Format_FXC(number); });
+    return renderedBank(TransferType::FXChain, store->FXXChain, LastFXChain, appendRecord);
 }
 
 QByteArray S_Format_NQ4_Setup_Bank()
@@ -115,8 +119,7 @@ QByteArray S_Format_NQ4_Setup_Bank()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(TransferType::Multi, store->Multi, 18 * GroupSize,
-                        [](const ObjMultiClass& multi, int number) { return multi.Format_STP(number); });
+    return renderedBank(TransferType::Multi, store->Multi, 18 * GroupSize, appendRecord);
 }
 
 QByteArray S_Format_NQ4_Program_All()
@@ -124,8 +127,7 @@ QByteArray S_Format_NQ4_Program_All()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(TransferType::Program, store->Program, 18 * GroupSize,
-                        [](const ObjProgramClass& program, int number) { return program.Format_PRG(number); });
+    return renderedBank(TransferType::Program, store->Program, 18 * GroupSize, appendRecord);
 }
 
 QByteArray S_Format_NQ4_Song_Bank()

@@ -30,3 +30,13 @@ qsizetype RecordMarkerIndex::Find(int number, qsizetype from) const
     const auto found = std::lower_bound(markers_.begin(), markers_.end(), std::pair<int, qsizetype>(number, from));
     return found != markers_.end() && found->first == number ? found->second : -1;
 }
+
+std::vector<int> RecordMarkerIndex::Numbers() const
+{
+    std::vector<int> numbers;
+    for (const auto& [number, position] : markers_) {
+        if (numbers.empty() || numbers.back() != number)
+            numbers.push_back(number);
+    }
+    return numbers;
+}

@@ -17,6 +17,8 @@ public:
     // The first 0-based position at or after from of the tag followed by
     // number; -1 when there is none.
     qsizetype Find(int number, qsizetype from) const;
+    // Every number some marker carries, ascending, each once.
+    std::vector<int> Numbers() const;
 
 private:
     std::vector<std::pair<int, qsizetype>> markers_; // (number, position), sorted

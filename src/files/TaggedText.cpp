@@ -3,6 +3,7 @@
 #include "device/ProtocolNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace TaggedText {
@@ -12,6 +13,8 @@ namespace {
 // A closing tag is looked for only from 15 bytes past the search's start
 // (14 bytes in): a record's opening tag and number fill the bytes before it.
 constexpr qsizetype CloseSearchOffset = 14;
+// A record's number: four digits behind each of its outer tags.
+constexpr qsizetype NumberDigits = 4;
 
 const TagKind AllKinds[] = {
     {TransferType::Program, "Prog*Bank>", "<Prog*Bank", "Prog*Dat*>", "<Prog*Dat*", 2048},
@@ -88,11 +91,100 @@ int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* 
     return number;
 }
 
-QByteArray Number4(int number) { return QByteArray::number(number).rightJustified(4, '0').right(4); }
+QByteArray Number4(int number)
+{
+    // A bank writes thousands of records: the usual numbers are spelt
+    // without the general conversion.
+    if (number < 0 || number > 9999)
+        return QByteArray::number(number).rightJustified(NumberDigits, '0').right(NumberDigits);
+    QByteArray digits(NumberDigits, '0');
+    for (qsizetype i = NumberDigits - 1; i >= 0 && number > 0; --i, number /= 10)
+        digits[i] = char('0' + number % 10);
+    return digits;
+}
+
+namespace {
+
+// A record's number as its four digits, without the general conversion for
+// the usual numbers: a bank writes thousands of records.
+struct Digits {
+    explicit Digits(int number)
+    {
+        if (number < 0 || number > 9999) {
+            other = Number4(number);
+            return;
+        }
+        for (std::size_t i = NumberDigits; i-- > 0; number /= 10)
+            spelt[i] = char('0' + number % 10);
+    }
+    QByteArrayView view() const { return other.isEmpty() ? QByteArrayView(spelt.data(), NumberDigits) : other; }
+
+    std::array<char, NumberDigits> spelt{};
+    QByteArray other;
+};
+
+void appendRecord(QByteArray& text, QByteArrayView open, QByteArrayView close, int number,
+                  std::initializer_list<QByteArrayView> body)
+{
+    const Digits digits(number);
+    qsizetype size = text.size() + open.size() + close.size() + 2 * digits.view().size();
+    for (const QByteArrayView part : body)
+        size += part.size();
+    // Grown as a bank grows, geometrically: appending record by record stays
+    // linear even for the 8100 records of an FX chain bank.
+    if (size > text.capacity())
+        text.reserve(std::max(size, 2 * text.capacity()));
+    text.append(open).append(digits.view());
+    for (const QByteArrayView part : body)
+        text.append(part);
+    text.append(close).append(digits.view());
+}
+
+} // namespace
 
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image)
 {
-    return open + Number4(number) + image + close + Number4(number);
+    QByteArray record;
+    appendRecord(record, open, close, number, {image});
+    return record;
+}
+
+QByteArray InnerRecord(const InnerTags& tags, int number, const QByteArray& image)
+{
+    QByteArray record;
+    AppendInnerRecord(record, tags, number, image);
+    return record;
+}
+
+void AppendInnerRecord(QByteArray& text, const InnerTags& tags, int number, const QByteArray& image)
+{
+    appendRecord(text, tags.outerOpen, tags.outerClose, number, {tags.open, image, tags.close});
+}
+
+std::optional<QByteArray> InnerImage(const QByteArray& text, const InnerTags& tags)
+{
+    const qsizetype open = text.indexOf(tags.open);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype start = open + tags.open.size();
+    const qsizetype from = std::max(start, CloseSearchOffset);
+    qsizetype close = -1;
+    if (text.endsWith(tags.close) && text.size() - tags.close.size() >= from)
+        close = text.size() - tags.close.size();
+    // In a whole record the outer opening tag and the number stand right in
+    // front of the inner opening tag, and the same number ends the record.
+    const qsizetype numberAt = open - NumberDigits;
+    const qsizetype outerAt = numberAt - tags.outerOpen.size();
+    const QByteArray ending = tags.close + tags.outerClose;
+    if (close < 0 && outerAt >= 0 && text.mid(outerAt, tags.outerOpen.size()) == tags.outerOpen)
+        close = text.indexOf(ending + text.mid(numberAt, NumberDigits), from);
+    if (close < 0)
+        close = text.indexOf(ending, from);
+    if (close < 0)
+        close = text.indexOf(tags.close, from);
+    if (close < start)
+        return std::nullopt;
+    return text.mid(start, close - start);
 }
 
 } // namespace TaggedText

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <span>
 
 // The tagged text container of the device data files: each object's image
@@ -48,6 +49,31 @@ QByteArray Number4(int number);
 
 // One record: open tag + number + image + close tag + number.
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image);
+
+// The tags of a record whose image stands between an inner pair of tags
+// without numbers (stored programs, multis and FX chains): outer opening
+// tag, number, inner opening tag, image, inner closing tag, outer closing
+// tag, number.
+struct InnerTags {
+    const QByteArray& outerOpen;
+    const QByteArray& outerClose;
+    const QByteArray& open;
+    const QByteArray& close;
+};
+// Such a record of an image: outer opening tag, number, inner opening tag,
+// image, inner closing tag, outer closing tag, number.
+QByteArray InnerRecord(const InnerTags& tags, int number, const QByteArray& image);
+// The same record appended to text, as a bank's writer builds its text.
+void AppendInnerRecord(QByteArray& text, const InnerTags& tags, int number, const QByteArray& image);
+// The image of such a record, read to the record's own end: text is the
+// record cut between its outer tags (as the data files' readers cut it) or a
+// text that holds the whole record. Nothing is escaped, so an image may hold
+// the inner tags' own bytes: the image ends at the inner closing tag that
+// ends the text, else at the one that the outer closing tag and the record's
+// number follow; only a text with neither falls back to the first inner
+// closing tag behind the opening one. Nothing when the inner opening tag is
+// missing or no closing tag follows it.
+std::optional<QByteArray> InnerImage(const QByteArray& text, const InnerTags& tags);
 
 // The whole-data wrapper around a raw image inside a larger text.
 inline constexpr char WrapOpen[] = "D_a_t_a-->";

@@ -107,9 +107,12 @@ public:
     // "FX***Data>", 4 digits, "FX*-*Data>", the image, "<FX*-*Data",
     // "<FX***Data", the same 4 digits.
     QByteArray Format_FXC(int number) const;
+    // The same record appended to a bank text being written.
+    void AppendRecord(QByteArray& text, int number) const;
     // Takes the image a chain record carries (the text between the outer
-    // tags or the whole record); a block that cannot be read leaves the image
-    // as it was.
+    // tags or the whole record), read to the record's own end
+    // (TaggedText::InnerImage), so an image of any bytes reads back whole; a
+    // block that cannot be read leaves the image as it was.
     void U_Format_FXC(const QByteArray& record);
 
     // Queueing as stored object number (StoredObjectSpool.cpp).

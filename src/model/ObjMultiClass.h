@@ -24,9 +24,13 @@ public:
     // in four digits, "Set*-Dat*>", the image, "<Set*-Dat*", "<Set**Dat*",
     // the same digits; for an empty image too.
     QByteArray Format_STP(int number) const;
+    // The same record appended to a bank text being written.
+    void AppendRecord(QByteArray& text, int number) const;
     // The image between the inner tags of a record body (what stands between
-    // the outer tags). A body of 99 bytes or fewer, or one whose inner tags
-    // cannot be found, leaves the image as it was.
+    // the outer tags) or of a whole record, read to the record's own end
+    // (TaggedText::InnerImage), so an image of any bytes reads back whole. A
+    // body of 99 bytes or fewer, or one whose inner tags cannot be found,
+    // leaves the image as it was.
     void U_Format_STP(const QByteArray& body);
 
     void Spool_Object(int number, bool skipEqual) const;

@@ -1,7 +1,6 @@
 // A stored multi's file record.
 #include "model/ObjMultiClass.h"
 
-#include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 
 namespace {
@@ -10,6 +9,7 @@ const QByteArray RecordOpen = "Set**Dat*>";
 const QByteArray RecordClose = "<Set**Dat*";
 const QByteArray ImageOpen = "Set*-Dat*>";
 const QByteArray ImageClose = "<Set*-Dat*";
+const TaggedText::InnerTags Tags{RecordOpen, RecordClose, ImageOpen, ImageClose};
 // A body this short carries no multi: an empty multi's body is 20 bytes.
 constexpr qsizetype ShortestBody = 100;
 
@@ -17,7 +17,12 @@ constexpr qsizetype ShortestBody = 100;
 
 QByteArray ObjMultiClass::Format_STP(int number) const
 {
-    return TaggedText::Record(RecordOpen, RecordClose, number, ImageOpen + DATA + ImageClose);
+    return TaggedText::InnerRecord(Tags, number, DATA);
+}
+
+void ObjMultiClass::AppendRecord(QByteArray& text, int number) const
+{
+    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
 }
 
 void ObjMultiClass::U_Format_STP(const QByteArray& body)
@@ -26,7 +31,8 @@ void ObjMultiClass::U_Format_STP(const QByteArray& body)
         return;
     // An empty multi's whole body is 20 bytes, so a long body whose inner
     // tags enclose nothing is damaged, and must not wipe the multi.
-    const QByteArray image = NQ4_File_Module::GET_DATA_FROM_FILE(ImageOpen, ImageClose, body);
-    if (!image.isEmpty())
-        DATA = image;
+    const std::optional<QByteArray> image
+        = TaggedText::InnerImage(body, Tags);
+    if (image && !image->isEmpty())
+        DATA = *image;
 }

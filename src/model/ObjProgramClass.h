@@ -163,6 +163,8 @@ public:
     // "<Prog*Dat*", the 4 digits. Format_LIB: "<NQ4Pr_Lib", 5 digits, the
     // image, "NQ4Pr_Lib>", the 5 digits.
     QByteArray Format_PRG(int number) const;
+    // Format_PRG's record appended to a bank text being written.
+    void AppendRecord(QByteArray& text, int number) const;
     QByteArray Format_LIB(int number) const;
     // The image becomes the program a record carries: the image between the
     // inner tags, or one built from the sections of the older record on the

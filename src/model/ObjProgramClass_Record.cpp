@@ -25,14 +25,13 @@ const QByteArray ImageClose = "<Prog_Dat*";
 const QByteArray LibraryOpen = "<NQ4Pr_Lib";
 const QByteArray LibraryClose = "NQ4Pr_Lib>";
 using namespace ProgramRecordTags;
+const TaggedText::InnerTags Tags{RecordOpen, RecordClose, ImageOpen, ImageClose};
 const QByteArray OrganSectionOpen = OrganOpen + OrganNumber;
 const QByteArray OrganSectionClose = OrganClose + OrganNumber;
 
 // A record, or a common section, of 99 bytes or fewer carries no program:
 // the record of an empty program is 48 bytes.
 constexpr qsizetype ShortestRecord = 100;
-// The closing tag is looked for from here on, as the data files do.
-constexpr qsizetype CloseSearchFrom = 14;
 // Where the common block keeps the layer count.
 constexpr int CommonLayerCount = LayerCountAt - CommonAt;
 // The program that lends its organ block to an older record without one.
@@ -53,27 +52,11 @@ QByteArray layerSection(int layer, const QByteArray& record)
     return section(LayerOpen + index, LayerClose + index, record);
 }
 
-// The image a current record carries, or nothing when its inner closing tag
-// is missing. Nothing in a record is escaped, so an image may itself hold
-// "<Prog_Dat*" (in its name, say): the inner closing tag is the one the
-// outer closing tag follows, or the one that ends the text (a record cut
-// between its outer tags); only a text that has neither falls back to the
-// first closing tag behind the opening one.
+// The image a current record carries, read to the record's own end, or
+// nothing when its inner closing tag is missing.
 std::optional<QByteArray> currentImage(const QByteArray& record)
 {
-    const qsizetype open = record.indexOf(ImageOpen);
-    if (open < 0)
-        return std::nullopt;
-    const qsizetype start = open + ImageOpen.size();
-    const qsizetype from = std::max(start, CloseSearchFrom);
-    qsizetype close = record.indexOf(ImageClose + RecordClose, from);
-    if (close < 0 && record.endsWith(ImageClose) && record.size() - ImageClose.size() >= from)
-        close = record.size() - ImageClose.size();
-    if (close < 0)
-        close = record.indexOf(ImageClose, from);
-    if (close < start)
-        return std::nullopt;
-    return record.mid(start, close - start);
+    return TaggedText::InnerImage(record, Tags);
 }
 
 // The common block of an older record's common section, or nothing when the
@@ -126,7 +109,12 @@ QByteArray borrowedOrgan(const QByteArray& commonBlock)
 
 QByteArray ObjProgramClass::Format_PRG(int number) const
 {
-    return TaggedText::Record(RecordOpen, RecordClose, number, ImageOpen + DATA + ImageClose);
+    return TaggedText::InnerRecord(Tags, number, DATA);
+}
+
+void ObjProgramClass::AppendRecord(QByteArray& text, int number) const
+{
+    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
 }
 
 QByteArray ObjProgramClass::Format_LIB(int number) const

@@ -48,6 +48,23 @@ TEST_F(RecentFiles, ReadsEveryNonEmptyLineInOrderKeepingRepeats)
     }
 }
 
+// A list the editor did not write is read within bounds: an entry is cut at
+// the line limit, and no more than the most lines are read.
+TEST_F(RecentFiles, AnOverlongOrEndlessListIsReadWithinBounds)
+{
+    folders.writePref(Recent, QByteArray(50 * 1024 * 1024, 'x') + "\n/after\n");
+    MacModule::FileHistory(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::NQ4_File_Hist,
+              QStringList({QString(QByteArray(MacModule::MaxLineBytes, 'x')), QStringLiteral("/after")}));
+
+    QByteArray endless;
+    for (int i = 0; i < 3 * MacModule::MaxTextLines; ++i)
+        endless += "/p\n";
+    folders.writePref(Recent, endless);
+    MacModule::FileHistory(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::NQ4_File_Hist.size(), MacModule::MaxTextLines);
+}
+
 TEST_F(RecentFiles, NoFileGivesAnEmptyList)
 {
     MacModule::FileHistory(QStringLiteral("R"));

@@ -230,4 +230,60 @@ TEST_F(FileSaving, TextLinesRoundTripInBothEncodings)
     EXPECT_EQ(back, QStringList{QStringLiteral("kept")});
 }
 
+// A line beyond the longest kept is cut there, in UTF-8 at a whole
+// character, and the lines behind it are read as usual; a file is read to
+// at most the lines asked for. What the writer writes reads back the same.
+TEST_F(FileSaving, TextLinesAreReadAndWrittenWithinBounds)
+{
+    const QString path = folders.prefDir() + QStringLiteral("lines.txt");
+    const qsizetype most = MacModule::MaxLineBytes;
+    const QByteArray full(most, 'a');
+    QByteArray many;
+    for (int i = 0; i < 1500; ++i)
+        many += QByteArray::number(i) + '\n';
+    QStringList first1000;
+    for (int i = 0; i < 1000; ++i)
+        first1000 << QString::number(i);
+    const struct {
+        const char* name;
+        QByteArray content;
+        MacModule::Encoding encoding;
+        int maxLines;
+        QStringList lines;
+    } cases[] = {
+        {"one byte too long", full + "b\nnext\n", MacModule::Encoding::Utf8, 100, {QString(full), "next"}},
+        {"a 50 MB line", QByteArray(50 * 1024 * 1024, 'a') + "\r\nnext", MacModule::Encoding::Utf8, 100,
+         {QString(full), "next"}},
+        {"a character across the cut", full.left(most - 1) + "\xC3\xA9\n", MacModule::Encoding::Utf8, 100,
+         {QString(full.left(most - 1))}},
+        {"the same bytes as Latin-1", full.left(most - 1) + "\xC3\xA9\n", MacModule::Encoding::Bytes, 100,
+         {QString(full.left(most - 1)) + QChar(0xC3)}},
+        {"exactly the longest", full + "\r\n", MacModule::Encoding::Utf8, 100, {QString(full)}},
+        {"more lines than asked for", many, MacModule::Encoding::Utf8, MacModule::MaxTextLines, first1000},
+        {"a count of lines", many, MacModule::Encoding::Utf8, 2, {"0", "1"}},
+    };
+    for (const auto& c : cases) {
+        folders.writePref(QStringLiteral("lines.txt"), c.content);
+        QStringList lines;
+        ASSERT_TRUE(MacModule::ReadTextLines(path, lines, c.encoding, c.maxLines)) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+    }
+
+    // Written: a line break inside a text becomes a blank, an overlong text
+    // is cut as the reader cuts it and carriage returns that would read as a
+    // line end are left out, so each text keeps its own line and reads back
+    // as written.
+    const QStringList texts{QStringLiteral("in\nside"), QString(full) + QString::fromUtf8("\xC3\xA9"),
+                            QStringLiteral("c\rr\r\r"), "last"};
+    for (const MacModule::Encoding encoding : {MacModule::Encoding::Utf8, MacModule::Encoding::Bytes}) {
+        ASSERT_TRUE(MacModule::WriteTextLines(path, texts, encoding));
+        const QByteArray written = readFile(path);
+        EXPECT_EQ(written, "in side\n" + full + "\nc\rr\nlast\n");
+        QStringList back;
+        ASSERT_TRUE(MacModule::ReadTextLines(path, back, encoding));
+        ASSERT_TRUE(MacModule::WriteTextLines(path, back, encoding));
+        EXPECT_EQ(readFile(path), written);
+    }
+}
+
 } // namespace

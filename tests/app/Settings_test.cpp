@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -381,6 +383,35 @@ TEST_F(SettingsFile, ModeLettersIgnoreCaseAndOtherModesDoNothing)
     EXPECT_EQ(Declaration_Module::MIDIVolume, 44);
     MacModule::ReadWriteIni(QStringLiteral("w"));
     EXPECT_EQ(folders.readPref(Ini).count('\n'), 56);
+}
+
+// A file the editor did not write (a 50 MB carried line, an overlong text
+// and number) is read within the line limit and written back as a file of
+// 56 lines that reads back to the same file.
+TEST_F(SettingsFile, OverlongLinesAreCutAndWrittenBackSane)
+{
+    const qsizetype most = MacModule::MaxLineBytes;
+    QList<QByteArray> lines(56);
+    lines[0] = QByteArray(50 * 1024 * 1024, '\xFF');
+    lines[5] = QByteArray(100000, '9');
+    lines[8] = QByteArray(most + 10, 'p');
+    folders.writePref(Ini, joinLines(lines));
+
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::sss[0].size(), most);
+    EXPECT_EQ(Declaration_Module::MIDIVolume, std::numeric_limits<int>::max());
+    EXPECT_EQ(Declaration_Module::CubasePatchFileName, QString(QByteArray(most, 'p')));
+
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    const QByteArray written = folders.readPref(Ini);
+    const QList<QByteArray> writtenLines = written.split('\n');
+    ASSERT_EQ(writtenLines.size(), 57);
+    EXPECT_EQ(writtenLines.at(0), QByteArray(most, '\xFF'));
+    EXPECT_EQ(writtenLines.at(8), QByteArray(most, 'p'));
+    resetSettings();
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    MacModule::ReadWriteIni(QStringLiteral("W"));
+    EXPECT_EQ(folders.readPref(Ini), written);
 }
 
 TEST_F(SettingsFile, AFailedWriteIsSilentAndLeavesWhatWasThere)

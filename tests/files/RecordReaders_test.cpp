@@ -297,6 +297,70 @@ TEST_F(RecordReaders, AReaderTellsWhetherItReadTheTextWhole)
     EXPECT_EQ(again.Taken(), 3);
 }
 
+// A kind whose image stands between inner tags: its record writer (under
+// number 7) and reader, each on an object of its own.
+struct InnerTagKind {
+    int type;
+    QByteArray innerOpen, innerClose;
+    std::function<QByteArray(const QByteArray& image)> write;
+    std::function<QByteArray(const QByteArray& text)> read;
+};
+
+template <class T>
+InnerTagKind innerTagKind(int type, const char* open, const char* close, QByteArray (T::*write)(int) const,
+                          void (T::*read)(const QByteArray&))
+{
+    return {type, open, close,
+            [write](const QByteArray& image) {
+                T object;
+                object.DATA = image;
+                return (object.*write)(7);
+            },
+            [read](const QByteArray& text) {
+                T object;
+                (object.*read)(text);
+                return object.DATA;
+            }};
+}
+
+// Nothing in a record is escaped: an image may spell any tag, its own inner
+// ones included, and still reads back whole, from a bank text, from a whole
+// record and from a record cut between its outer tags.
+TEST_F(RecordReaders, KindsWithInnerTagsReadEveryImageToItsOwnEnd)
+{
+    const InnerTagKind kinds[] = {
+        innerTagKind(138, "Prog_Dat*>", "<Prog_Dat*", &ObjProgramClass::Format_PRG, &ObjProgramClass::U_Format_PRG),
+        innerTagKind(155, "Set*-Dat*>", "<Set*-Dat*", &ObjMultiClass::Format_STP, &ObjMultiClass::U_Format_STP),
+        innerTagKind(156, "FX*-*Data>", "<FX*-*Data", &ObjFXChainClass::Format_FXC, &ObjFXChainClass::U_Format_FXC),
+    };
+    for (const auto& kind : kinds) {
+        const TaggedText::TagKind& tags = *TaggedText::KindOf(kind.type);
+        const QByteArray outerOpen = tags.recordOpen, outerClose = tags.recordClose;
+        const QByteArray spelt[] = {
+            kind.innerOpen,
+            kind.innerClose,
+            kind.innerClose + outerClose,
+            kind.innerClose + outerClose + "0008", // the next record's number
+            kind.innerClose + kind.innerOpen,
+            outerOpen + "0007" + kind.innerOpen,
+        };
+        const QByteArray next
+            = TaggedText::Record(outerOpen, outerClose, 8, kind.innerOpen + imageBytes(200, 8) + kind.innerClose);
+        for (const QByteArray& tag : spelt) {
+            const QByteArray base = imageBytes(300, int(tag.size()));
+            for (const QByteArray& held : {tag + base, base.left(150) + tag + base.mid(150), base + tag}) {
+                SCOPED_TRACE((outerOpen + ": " + held.left(40)).constData());
+                const QByteArray record = kind.write(held);
+                LoadAll(kind.type, store(), tags.bankOpen + record + next + tags.bankClose);
+                EXPECT_EQ(image(kind.type, 7), held) << "from a bank";
+                EXPECT_EQ(image(kind.type, 8), imageBytes(200, 8)) << "from a bank";
+                EXPECT_EQ(kind.read(record), held) << "whole record";
+                EXPECT_EQ(kind.read(record.mid(14, record.size() - 28)), held) << "cut between the outer tags";
+            }
+        }
+    }
+}
+
 TEST_F(RecordReaders, FXPresetRecordsBeyondTheStoreArePassedOver)
 {
     QByteArray bank = "FXpr*Bank>";

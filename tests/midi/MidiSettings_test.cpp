@@ -175,6 +175,37 @@ TEST_F(MidiSettingsFile, LinesPastTheTwentyFourthAreIgnoredAndWindowsLineEndsRea
     EXPECT_EQ(values(), expected);
 }
 
+// Port names of any bytes (not UTF-8, control characters, zero bytes, a
+// name far beyond the line limit) are read within the limit; the file
+// written from them holds its 24 lines and reads back to the same values,
+// also for a name with a line break inside, as a port list may report one.
+TEST_F(MidiSettingsFile, GarbagePortNamesAreReadWithinBoundsAndWrittenBackSane)
+{
+    QList<QByteArray> lines{"1", "2", "3", QByteArray("\xFF\xFE\x80 in\x01\x7F", 9),
+                            QByteArray("k\0b\td", 5), QByteArray(10 * 1024 * 1024, '\xC3')};
+    for (int i = 0; i < 18; ++i)
+        lines << "on";
+    folders.writePref(File, joinLines(lines));
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    EXPECT_LE(MIDI_Module::MIDI_OUT_STRING.toUtf8().size(), MacModule::MaxLineBytes);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, QString::fromUtf8("k\0b\td", 5));
+
+    MIDI_Module::MIDI_IN_STRING += QStringLiteral("\nsecond line");
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    const QByteArray written = folders.readPref(File);
+    EXPECT_EQ(written.count('\n'), 24);
+    for (const QByteArray& line : written.split('\n'))
+        EXPECT_LE(line.size(), MacModule::MaxLineBytes);
+    const QStringList read = values();
+    resetMidiSettings();
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("R"));
+    QStringList expected = read;
+    expected[3].replace('\n', ' ');
+    EXPECT_EQ(values(), expected);
+    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    EXPECT_EQ(folders.readPref(File), written);
+}
+
 TEST_F(MidiSettingsFile, ModeLettersIgnoreCaseAndOtherModesDoNothing)
 {
     folders.writePref(File, "9\n");
