@@ -365,7 +365,10 @@ void QvSVirPRGCont::valueChanged(int channel, int layer, int id, int value, bool
     case ParameterFamily::VirtualParameter:
         break;
     default:
-        return;
+        // A family of its own registration goes to its own handler.
+        if (!familyRegistered())
+            return;
+        break;
     }
     dispatch(HandlerKind::ValueChanged, route, action);
 }
@@ -404,8 +407,12 @@ void QvSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int id, int value, in
     case ParameterFamily::OrganMode:
     case ParameterFamily::Master:
         break;
-    default:
+    case ParameterFamily::VirtualParameter:
         return; // virtual parameters have no menu
+    default:
+        if (!familyRegistered())
+            return;
+        break;
     }
     dispatch(HandlerKind::ShowMenu, route, action);
 }
@@ -416,12 +423,9 @@ void QvSVirPRGCont::Show_Menu(int channel, int layer, int x, int y)
     CEXE_Show_Menu(channel, layer, xIndex, mValue, width - x - label.width(), label.height() - y);
 }
 
-namespace {
-// The families whose release and right click reach their table's handlers;
-// effect box parameters and virtual parameters have none.
-bool releaseAndRightClickGoOn(int domainType)
+bool QvSVirPRGCont::releaseAndRightClickGoOn() const
 {
-    switch (domainType) {
+    switch (DomainType) {
     case ParameterFamily::Layer:
     case ParameterFamily::EffectsModulation:
     case ParameterFamily::ProgramCommon:
@@ -429,22 +433,24 @@ bool releaseAndRightClickGoOn(int domainType)
     case ParameterFamily::Master:
     case ParameterFamily::Multi:
         return true;
-    default:
+    case ParameterFamily::EffectBox:
+    case ParameterFamily::VirtualParameter:
         return false;
+    default:
+        return familyRegistered();
     }
 }
-} // namespace
 
 void QvSVirPRGCont::CEXE_MouseUp(int channel, int layer, int id, int value)
 {
-    if (releaseAndRightClickGoOn(DomainType))
+    if (releaseAndRightClickGoOn())
         dispatch(HandlerKind::MouseUp, DomainType, {channel, layer, id, value, 0, 0, 0, true});
 }
 
 void QvSVirPRGCont::CEXE_RightClick(int channel, int layer, int id, int /*value*/)
 {
     PROPERT();
-    if (releaseAndRightClickGoOn(DomainType))
+    if (releaseAndRightClickGoOn())
         dispatch(HandlerKind::RightClick, DomainType, {channel, layer, id, 0, 0, 0, 0, true});
 }
 

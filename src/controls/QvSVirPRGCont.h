@@ -300,7 +300,7 @@ public:
     //   replaced); unset, the value is dispatched as it is.
     // Refresh is limits, read and write in that order. A control of a family
     // that registered nothing keeps its value, shows nothing, offers no list
-    // and dispatches no step.
+    // and dispatches nothing but what the engine routes by the family's code.
     struct FamilyValues {
         std::function<std::optional<int>(const QvSVirPRGCont&, int channel, int layer)> read;
         std::function<void(QvSVirPRGCont&, int channel, int layer)> write;
@@ -309,10 +309,11 @@ public:
         std::function<void(QvSVirPRGCont&, int channel, int layer)> limits;
         std::function<void(QvSVirPRGCont&, int channel, int layer, int step, int before)> step;
     };
-    // Registers a family's value side, replacing what the family had. With a
-    // group, the table serves the family's controls of that group (the
-    // arpeggiator's group in the program-common and multi families); the
-    // functions it leaves unset come from the family's own table.
+    // Registers a family's value side, replacing what the family had; a table
+    // with no function set removes it. With a group, the table serves the
+    // family's controls of that group (the arpeggiator's group in the
+    // program-common and multi families); the functions it leaves unset come
+    // from the family's own table.
     static void setFamilyValues(int family, FamilyValues values);
     static void setFamilyValues(int family, int group, FamilyValues values);
 
@@ -361,9 +362,16 @@ private:
     // The family's step rule for a stepped value already in mValue; a
     // family without one has the value dispatched, an unknown family nothing.
     void familyStep(int channel, int layer, int step, int before);
+    // Whether the control's family registered its value side: the engine
+    // dispatches the actions of a family it has no case of its own for only
+    // then.
+    bool familyRegistered() const;
     // The family's text of value on (channel, layer).
     std::optional<QString> familyText(int channel, int layer, int value) const;
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
+    // The families whose release and right click reach their table's
+    // handlers; effect box parameters and virtual parameters have none.
+    bool releaseAndRightClickGoOn() const;
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);
     // Whether this is an organ entry whose sending is held back.

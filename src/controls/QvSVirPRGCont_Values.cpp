@@ -34,7 +34,11 @@ void QvSVirPRGCont::setFamilyValues(int family, FamilyValues values) { setFamily
 
 void QvSVirPRGCont::setFamilyValues(int family, int group, FamilyValues values)
 {
-    families()[{family, group}] = std::move(values);
+    const bool empty = !values.read && !values.write && !values.text && !values.list && !values.limits && !values.step;
+    if (empty)
+        families().erase({family, group});
+    else
+        families()[{family, group}] = std::move(values);
 }
 
 template <class Function>
@@ -135,6 +139,11 @@ void QvSVirPRGCont::familyStep(int channel, int layer, int step, int before)
 {
     if (const auto* rule = familyFunction(&FamilyValues::step))
         (*rule)(*this, channel, layer, step, before);
-    else if (familyTable(DomainType, EveryGroup) || (Group != EveryGroup && familyTable(DomainType, Group)))
+    else if (familyRegistered())
         CEXE_ValueChanged(channel, layer, xIndex, mValue);
+}
+
+bool QvSVirPRGCont::familyRegistered() const
+{
+    return familyTable(DomainType, EveryGroup) || (Group != EveryGroup && familyTable(DomainType, Group));
 }
