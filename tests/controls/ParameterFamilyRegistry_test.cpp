@@ -1,5 +1,6 @@
 #include "controls/ParameterValueLists.h"
 #include "controls/QvSVirPRGCont.h"
+#include "support/ValueListRows.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ constexpr int KitFamily = 790;
 constexpr int EmptyFamily = 791;
 constexpr int AbsentFamily = 792;
 constexpr int Families[] = {KitFamily, EmptyFamily, AbsentFamily};
-
-using Rows = std::vector<std::pair<QString, int>>;
-
-Rows rowsOf(const ValueList& list)
-{
-    Rows rows;
-    for (int i = 0; i <= list.Count; ++i)
-        rows.emplace_back(list.Capt[std::size_t(i)], list.ValInx[std::size_t(i)]);
-    return rows;
-}
 
 struct Dispatched {
     int channel, index, id, value;
@@ -125,8 +116,8 @@ TEST_F(ParameterFamilyRegistry, ARegisteredFamilyReadsShowsWordsListsBoundsAndSt
     ParameterValueLists lists;
     ASSERT_TRUE(lists.BuildFor(c, 1, 2));
     EXPECT_EQ(lists.Count, 10);
-    EXPECT_EQ(rowsOf(lists).front(), std::make_pair(QString("K0"), 0));
-    EXPECT_EQ(rowsOf(lists).back(), std::make_pair(QString("K50"), 50));
+    EXPECT_EQ(RowsOf(lists).front(), std::make_pair(QString("K0"), 0));
+    EXPECT_EQ(RowsOf(lists).back(), std::make_pair(QString("K50"), 50));
     EXPECT_TRUE(lists.ChangeValue(QStringLiteral("k45")));
     EXPECT_EQ(dispatched, (std::vector<Dispatched>{{1, 2, 7, 45}}));
 
@@ -165,7 +156,7 @@ TEST_F(ParameterFamilyRegistry, AGroupTableServesItsGroupAndLeavesTheRestToTheFa
     EXPECT_EQ(grouped.ValueText(0, 1), "G12");
     ParameterValueLists lists;
     ASSERT_TRUE(lists.BuildFor(grouped, 0, 1));
-    EXPECT_EQ(rowsOf(lists).at(1), std::make_pair(QString("K5"), 5));
+    EXPECT_EQ(RowsOf(lists).at(1), std::make_pair(QString("K5"), 5));
     // Another group of the family keeps the family's own texts.
     QvSVirPRGCont other = control(KitFamily, 5);
     EXPECT_EQ(other.ValueText(0, 1), "");

@@ -10,6 +10,7 @@
 #include "multi/MultiValues.h"
 #include "program/LayerValues.h"
 #include "support/ParameterFamilies.h"
+#include "support/ValueListRows.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,9 @@
 
 namespace {
 
-using Rows = std::vector<std::pair<QString, int>>;
+using Rows = ValueListRows;
 
-Rows rowsOf(const ValueList& list)
-{
-    Rows rows;
-    for (int i = 0; i <= list.Count; ++i)
-        rows.emplace_back(list.Capt[std::size_t(i)], list.ValInx[std::size_t(i)]);
-    return rows;
-}
+Rows rowsOf(const ValueList& list) { return RowsOf(list); }
 
 QByteArray named(const char* name)
 {
