@@ -244,13 +244,13 @@ public:
     int PopUpWidth() const;
 
     // --- Value setters and stored-value views -------------------------------
-    // A family's value setter (SetValueLAY and its sisters, each registered by
-    // its family) shows mValue when it is at least Min and differs from the
-    // value last shown (nValue): it repaints the control's element through the
-    // painter and builds ValueLabel from the family's value texts. It sends
-    // nothing and calls no handler.
-    // The family setter of this control for the value already in mValue; none
-    // for a family that registered none.
+    // The family setter of this control for the value already in mValue
+    // (SetValueLAY and its sisters, each registered by its family as its
+    // write); none for a family that registered none. A setter shows mValue
+    // when it is at least Min and differs from the value last shown (nValue):
+    // it repaints the control's element through the painter and builds
+    // ValueLabel from the family's value texts. It sends nothing and calls no
+    // handler.
     void SetFamilyValue(int channel, int layer);
     // What a family's setter does with the element: whether it redraws a
     // drawbar, and whether a switch button stops at its up face.
@@ -282,9 +282,9 @@ public:
     // --- Parameter families -------------------------------------------------
     // The value side of a parameter family: how its controls read, show, word,
     // list, bound and step their values. Each family's owner registers one
-    // under its family code, from the family's own folder, when it installs
-    // the family's handlers; the engine knows no family. Every function may be
-    // left unset:
+    // under its family code, from the family's own folder, where it builds the
+    // family's tables and installs its handlers; the engine knows no family.
+    // Every function may be left unset:
     // - read: the value the family keeps for the control on (channel, layer);
     //   none where it keeps none, and the control keeps what it shows.
     // - write: the family's value setter, run by SetValue for the value just

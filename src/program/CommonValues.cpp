@@ -135,7 +135,9 @@ void InstallCommonValues()
 {
     QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon,
                                    {storedValue, SetValueCOM, commonText, commonList, takeCommonRange, {}});
-    // Virtual parameters keep no stored value and have no list.
+    // Virtual parameters keep no stored value and have no list. With no step
+    // rule of their own, a stepped one is sent like a dragged one, so that the
+    // keyboard never lags behind what the control shows.
     QvSVirPRGCont::setFamilyValues(ParameterFamily::VirtualParameter, {{}, SetValueVIR, {}, {}, {}, {}});
 }
 
