@@ -1,8 +1,5 @@
 #pragma once
 
-#include "main/KMAINView.h"
-#include "main/Win_Manage_Module.h"
-
 #include <QByteArray>
 
 #include <array>
@@ -24,15 +21,9 @@ inline bool offline = false;
 // much of the bank lists the main window offers.
 inline int USER_TYPE_ADV = 0;
 // Takes a new user level; only a change, and only in program mode, refreshes
-// the bank browser (which draws more for the advanced level).
-inline void Change_Advanced_type(int level)
-{
-    if (level == USER_TYPE_ADV)
-        return;
-    USER_TYPE_ADV = level;
-    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
-        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
-}
+// the bank browser (which draws more for the advanced level). Defined with the
+// bank lists (src/main/BankListViews.cpp).
+void Change_Advanced_type(int level);
 
 // A signed 16-bit big-endian field of the multi image; 0 for a field that
 // does not lie inside the buffer.

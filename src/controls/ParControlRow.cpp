@@ -1,7 +1,5 @@
 #include "controls/ParControlRow.h"
 
-#include "multi/Setup_Module.h"
-
 QString ParControlRowFormat::ValueText(int i, int v) const
 {
     switch (ParamType) {
@@ -14,7 +12,7 @@ QString ParControlRowFormat::ValueText(int i, int v) const
             return QString::number(v) + QStringLiteral(" %");
         return v != 0 ? QString::number(v - 96) + QStringLiteral(" dB") : QStringLiteral("OFF");
     case 3:
-        return Setup_Module::Let_Setup_Label(CaptionType == 69 ? 69 : 116, v);
+        return SendText ? SendText(CaptionType == 69 ? 69 : 116, v) : QString();
     default:
         return QString();
     }

@@ -45,4 +45,9 @@ struct ParControlRowFormat {
     // The text the row shows for value v at position i; a null text for a
     // rule that shows none.
     QString ValueText(int i, int v) const;
+
+    // The multi's send texts of rule 3, by value-text format (69 the zone
+    // sends, 116 the channel sends): the multi family installs them; while
+    // none is installed the rule shows no text.
+    static inline QString (*SendText)(int format, int value) = nullptr;
 };

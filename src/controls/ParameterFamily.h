@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // Parameter family codes (a control's DomainType) and the group codes that
 // matter beyond one table. A header of their own, so that the value stores
 // read them without the parameter control.
@@ -34,4 +36,11 @@ inline constexpr int ZoneGroup = 43;
 // With multi parameter 93: a zone's program; its menu is the program chooser.
 inline constexpr int ZoneProgramGroup = ZoneGroup;
 inline constexpr int ZoneProgramId = 93;
+
+// Entry index of a family's value store; 0 for an index outside it.
+template <typename Values>
+int EntryOr0(const Values& values, int index)
+{
+    return index >= 0 && index < int(values.size()) ? int(values[std::size_t(index)]) : 0;
+}
 } // namespace ParameterFamily

@@ -4,10 +4,10 @@
 
 class QvSVirPRGCont;
 
-// The list engine of the parameter-control pop-up: builds the value list of
-// one parameter control by its family and applies a typed or chosen text to
-// it. The pop-up's combo box shows what this builds; the speaking front end
-// uses it without any window.
+// The list engine of the parameter-control pop-up: has the control's family
+// build the control's value list and applies a typed or chosen text to it.
+// The pop-up's combo box shows what this builds; the speaking front end uses
+// it without any window.
 class ParameterValueLists : public ValueList {
 public:
     QvSVirPRGCont* QVSC = nullptr;
@@ -25,24 +25,4 @@ public:
     // Applies the first row the text begins with to the control, through
     // its PutValue; false when nothing was applied.
     bool ChangeValue(const QString& text);
-
-    // Family builders, called after the rows were removed.
-    bool Make_COM();
-    bool Make_LAY();
-    bool Make_DW6();
-    bool Make_STP();
-    bool Make_MST();
-    bool pMakeMST_TABMID();
-    bool pMakeMST_EQCOMP();
-    bool pMakeMST_FXOVER();
-    bool Make_FXF();
-    bool pMakeFX_FUN();
-    bool pMakeFX_LFO();
-    bool pMakeFX_MOD();
-    bool Make_FXR();
-
-private:
-    // The common pattern: one row per value MinX..MaxX that has a text.
-    template <class TextOf>
-    bool walkRange(TextOf textOf);
 };

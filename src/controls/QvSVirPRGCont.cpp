@@ -1,12 +1,8 @@
 #include "controls/QvSVirPRGCont.h"
 
-#include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "controls/ControlInput.h"
 #include "controls/ParameterControlPainter.h"
-#include "program/Layer_Module.h"
-
 
 #include <map>
 
@@ -27,22 +23,6 @@ std::map<std::pair<QvSVirPRGCont::HandlerKind, int>, QvSVirPRGCont::Handler>& ha
     static std::map<std::pair<QvSVirPRGCont::HandlerKind, int>, QvSVirPRGCont::Handler> table;
     return table;
 }
-
-// Layer entries whose value list has holes (control sources of range 0 to 998,
-// LFO shapes and the like): a step lands only on values that have a text.
-bool layerEntryWithHoles(int id)
-{
-    switch (id) {
-    case 9: case 14: case 17: case 83: case 86: case 91: case 98: case 99: case 103: case 104:
-    case 212: case 214: case 217: case 222: case 224: case 227:
-        return true;
-    default:
-        return (id >= 112 && id <= 123) || (id >= 136 && id <= 139);
-    }
-}
-
-// Block parameters of an algorithm block that name a control source.
-bool controlSourceSlot(int slot) { return slot == 4 || slot == 6 || slot == 9; }
 
 int byteLength(const QString& text) { return int(text.toUtf8().size()); }
 
@@ -306,65 +286,17 @@ void QvSVirPRGCont::sendHeldBack(int channel, int layer)
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)
 {
-    int next = mValue + step;
+    const int next = mValue + step;
     if (next < Min || next > Max || next == mValue)
         return;
     const int before = mValue;
     mValue = next;
-    switch (DomainType) {
-    case ParameterFamily::Layer: {
-        if (Domain == 0 && xIndex == 300)
-            return; // the algorithm is applied by its own window
-        const bool searched = (Domain == 0 && layerEntryWithHoles(xIndex))
-            || (Domain == 5 && controlSourceSlot(xIndex - 100 * MixP - 400));
-        if (searched && FindLabel(next).isEmpty()) {
-            if (!FindNext(channel, layer, next, step))
-                mValue = before;
-            return;
-        }
-        CEXE_ValueChanged(channel, layer, xIndex, mValue);
-        return;
-    }
-    case ParameterFamily::OrganMode:
-        if (Domain == 0 && ControlInput::IsControlSourceEntry(xIndex)) {
-            next = ControlInput::SkipSourceGap(next, step);
-            if (next < Min || next > Max) {
-                mValue = before;
-                return;
-            }
-            mValue = next;
-        }
-        CEXE_ValueChanged(channel, layer, xIndex, mValue);
-        return;
-    case ParameterFamily::ProgramCommon:
-    case ParameterFamily::Master:
-    case ParameterFamily::Multi:
-    case ParameterFamily::EffectBox:
-    case ParameterFamily::EffectsModulation:
-    // A stepped virtual parameter is sent like a dragged one, so that the
-    // keyboard never lags behind what the control shows.
-    case ParameterFamily::VirtualParameter:
-        CEXE_ValueChanged(channel, layer, xIndex, mValue);
-        return;
-    default:
-        return;
-    }
+    familyStep(channel, layer, step, before);
 }
 
 QString QvSVirPRGCont::FindLabel(int value) const
 {
-    switch (Domain) {
-    case 0:
-        return Layer_Module::Let_Layer_Label(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, xIndex,
-                                             value);
-    case 5:
-        // The block's own parameter number, not the entry's id, picks the text.
-        return ALg_DSPModule::Let_AlgMod_Label(MixP, xIndex - 100 * MixP - 400, value);
-    case -1:
-        return QString::number(value);
-    default:
-        return {};
-    }
+    return familyText(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, value).value_or(QString());
 }
 
 bool QvSVirPRGCont::FindNext(int channel, int layer, int /*spare*/, int step)
@@ -433,7 +365,10 @@ void QvSVirPRGCont::valueChanged(int channel, int layer, int id, int value, bool
     case ParameterFamily::VirtualParameter:
         break;
     default:
-        return;
+        // A family of its own registration goes to its own handler.
+        if (!familyRegistered())
+            return;
+        break;
     }
     dispatch(HandlerKind::ValueChanged, route, action);
 }
@@ -472,8 +407,12 @@ void QvSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int id, int value, in
     case ParameterFamily::OrganMode:
     case ParameterFamily::Master:
         break;
-    default:
+    case ParameterFamily::VirtualParameter:
         return; // virtual parameters have no menu
+    default:
+        if (!familyRegistered())
+            return;
+        break;
     }
     dispatch(HandlerKind::ShowMenu, route, action);
 }
@@ -484,12 +423,9 @@ void QvSVirPRGCont::Show_Menu(int channel, int layer, int x, int y)
     CEXE_Show_Menu(channel, layer, xIndex, mValue, width - x - label.width(), label.height() - y);
 }
 
-namespace {
-// The families whose release and right click reach their table's handlers;
-// effect box parameters and virtual parameters have none.
-bool releaseAndRightClickGoOn(int domainType)
+bool QvSVirPRGCont::releaseAndRightClickGoOn() const
 {
-    switch (domainType) {
+    switch (DomainType) {
     case ParameterFamily::Layer:
     case ParameterFamily::EffectsModulation:
     case ParameterFamily::ProgramCommon:
@@ -497,22 +433,24 @@ bool releaseAndRightClickGoOn(int domainType)
     case ParameterFamily::Master:
     case ParameterFamily::Multi:
         return true;
-    default:
+    case ParameterFamily::EffectBox:
+    case ParameterFamily::VirtualParameter:
         return false;
+    default:
+        return familyRegistered();
     }
 }
-} // namespace
 
 void QvSVirPRGCont::CEXE_MouseUp(int channel, int layer, int id, int value)
 {
-    if (releaseAndRightClickGoOn(DomainType))
+    if (releaseAndRightClickGoOn())
         dispatch(HandlerKind::MouseUp, DomainType, {channel, layer, id, value, 0, 0, 0, true});
 }
 
 void QvSVirPRGCont::CEXE_RightClick(int channel, int layer, int id, int /*value*/)
 {
     PROPERT();
-    if (releaseAndRightClickGoOn(DomainType))
+    if (releaseAndRightClickGoOn())
         dispatch(HandlerKind::RightClick, DomainType, {channel, layer, id, 0, 0, 0, 0, true});
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 class ParameterControlPainter;
+class ValueList;
 
 // Control kinds (a control's CntType).
 namespace ControlKind {
@@ -210,7 +211,7 @@ public:
     bool EH_MouseDown(int channel, int layer, int x, int y, bool contextual);
     void EH_MouseDrag(int channel, int layer, int x, int y);
     void EH_MouseUp(int channel, int layer, int x, int y);
-    // One step of Win_Manage_Module::Pref_Control[0] per event, whatever the
+    // One step of ControlPreferences::Pref_Control[0] per event, whatever the
     // size of deltaY; always false (the host reports the wheel as handled).
     bool EH_MouseWheel(int channel, int layer, int x, int y, int deltaY);
     // The pointer is over the control: a visible control becomes the armed
@@ -243,21 +244,26 @@ public:
     int PopUpWidth() const;
 
     // --- Value setters and stored-value views -------------------------------
-    // The family setters run by SetValue: each shows mValue when it is at
-    // least Min and differs from the value last shown (nValue), repaints the
-    // control's element through the painter and builds ValueLabel from the
-    // family's value texts. They send nothing and call no handler.
-    void SetValueLAY(int channel, int layer);
-    void SetValueCOM(int channel);
-    void SetValueARP();
-    void SetValueDW6(int channel);
-    void SetValueMST();
-    void SetValueSTP();
-    void SetValueFXF();
-    void SetValueFXR();
-    void SetValueVIR(int channel);
-    // The family setter of this control for the value already in mValue.
+    // The family setter of this control for the value already in mValue
+    // (SetValueLAY and its sisters, each registered by its family as its
+    // write); none for a family that registered none. A setter shows mValue
+    // when it is at least Min and differs from the value last shown (nValue):
+    // it repaints the control's element through the painter and builds
+    // ValueLabel from the family's value texts. It sends nothing and calls no
+    // handler.
     void SetFamilyValue(int channel, int layer);
+    // What a family's setter does with the element: whether it redraws a
+    // drawbar, and whether a switch button stops at its up face.
+    struct ElementLook {
+        bool drawbar = false;
+        bool switchStops = true;
+    };
+    // The first steps of every setter that shows its value in the common way:
+    // false (nothing drawn) when mValue is below Min or already shown, or when
+    // the element step ends the setter (a switch button's up face); otherwise
+    // nValue takes mValue, the element is redrawn (an LED's ValueLabel becomes
+    // "ON" or "OFF") and the setter goes on to its value text.
+    bool ShowElement(ElementLook look);
     // Stores text in ValueLabel and has the family's value box drawn.
     void ValueLab(const QString& text);
     // Loads the value of (channel, layer) from the family's value store, after
@@ -268,6 +274,48 @@ public:
     void Refresh(int channel, int layer);
     // Refresh, then the value text.
     QString ValueText(int channel, int layer);
+    // Fills list (its rows removed, MinX and MaxX set by the caller) with the
+    // values of this control that its family offers in the value pop-up;
+    // false when the family has no list for the control.
+    bool BuildValueList(ValueList& list, int channel, int layer) const;
+
+    // --- Parameter families -------------------------------------------------
+    // The value side of a parameter family: how its controls read, show, word,
+    // list, bound and step their values. Each family's owner registers one
+    // under its family code, from the family's own folder, where it builds the
+    // family's tables and installs its handlers; the engine knows no family.
+    // Every function may be left unset:
+    // - read: the value the family keeps for the control on (channel, layer);
+    //   none where it keeps none, and the control keeps what it shows.
+    // - write: the family's value setter, run by SetValue for the value just
+    //   stored in mValue.
+    // - text: the text a value reads as on (channel, layer), none for a value
+    //   that has no text of its own; FindLabel asks it for the current channel
+    //   and layer.
+    // - list: the value list of the pop-up (see BuildValueList).
+    // - limits: brings a range that follows another value of the channel or
+    //   layer (the transpose of a layer, the drawbars) up to that one.
+    // - step: what a step by the wheel or the arrow keys does once the stepped
+    //   value, within the range, is in mValue (before is the value it
+    //   replaced); unset, the value is dispatched as it is.
+    // Refresh is limits, read and write in that order. A control of a family
+    // that registered nothing keeps its value, shows nothing, offers no list
+    // and dispatches nothing but what the engine routes by the family's code.
+    struct FamilyValues {
+        std::function<std::optional<int>(const QvSVirPRGCont&, int channel, int layer)> read;
+        std::function<void(QvSVirPRGCont&, int channel, int layer)> write;
+        std::function<std::optional<QString>(const QvSVirPRGCont&, int channel, int layer, int value)> text;
+        std::function<bool(ValueList&, const QvSVirPRGCont&, int channel, int layer)> list;
+        std::function<void(QvSVirPRGCont&, int channel, int layer)> limits;
+        std::function<void(QvSVirPRGCont&, int channel, int layer, int step, int before)> step;
+    };
+    // Registers a family's value side, replacing what the family had; a table
+    // with no function set removes it. With a group, the table serves the
+    // family's controls of that group (the arpeggiator's group in the
+    // program-common and multi families); the functions it leaves unset come
+    // from the family's own table.
+    static void setFamilyValues(int family, FamilyValues values);
+    static void setFamilyValues(int family, int group, FamilyValues values);
 
     // --- Effect parameter controls ------------------------------------------
     // Effect parameters take their name, range and value-text types from the
@@ -294,7 +342,7 @@ public:
     void MFX_SetParam(int algorithm, int index);
     void MFX_SetParamD(int algorithm, int index);
     // Opens the speaking front end's value chooser for this control: its
-    // value combo when Win_Manage_Module::Pref_Control[3] is non-zero, its
+    // value combo when ControlPreferences::Pref_Control[3] is non-zero, its
     // value list otherwise. The front end installs the two choosers here;
     // an unset one opens nothing.
     void CEXE_QIV(int channel, int layer);
@@ -305,9 +353,25 @@ public:
 private:
     // Brings a range that follows another value of the channel or layer (the
     // transpose and coarse pitch of a layer, the sends, the drawbars) up to
-    // that channel's or layer's.
+    // that channel's or layer's: the family's limits.
     void takeDependentRange(int channel, int layer);
+    // The function of the control's family (or of its group's table, where
+    // that sets one); null when neither sets it.
+    template <class Function>
+    const Function* familyFunction(Function FamilyValues::*member) const;
+    // The family's step rule for a stepped value already in mValue; a
+    // family without one has the value dispatched, an unknown family nothing.
+    void familyStep(int channel, int layer, int step, int before);
+    // Whether the control's family registered its value side: the engine
+    // dispatches the actions of a family it has no case of its own for only
+    // then.
+    bool familyRegistered() const;
+    // The family's text of value on (channel, layer).
+    std::optional<QString> familyText(int channel, int layer, int value) const;
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
+    // The families whose release and right click reach their table's
+    // handlers; effect box parameters and virtual parameters have none.
+    bool releaseAndRightClickGoOn() const;
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);
     // Whether this is an organ entry whose sending is held back.
@@ -319,3 +383,14 @@ private:
 
     std::map<std::pair<int, int>, int> stored_;
 };
+
+// The parameter control that Return, Enter and the arrow keys of a window go
+// to: the control the pointer last moved over. The program tables' module
+// names them New_ProgramModule::QVSACT and ACT_READY; they are kept here so
+// that the controls arm themselves without it.
+namespace ArmedControl {
+inline QvSVirPRGCont* QVSACT = nullptr;
+// True while a parameter control is armed for keyboard and wheel edits; page
+// canvases clear it when the pointer moves off their controls.
+inline bool ACT_READY = false;
+} // namespace ArmedControl

@@ -5,8 +5,8 @@
 #include "controls/QvSVirPRGCont.h"
 
 #include "app/MacModule.h"
+#include "controls/ControlPreferences.h"
 #include "controls/ParameterControlPainter.h"
-#include "main/Win_Manage_Module.h"
 #include "model/FX_Alg_Class.h"
 
 namespace {
@@ -132,7 +132,7 @@ void QvSVirPRGCont::MFX_SetParamD(int algorithm, int index)
 void QvSVirPRGCont::CEXE_QIV(int channel, int layer)
 {
     const SpokenValueChooser& chooser =
-        Win_Manage_Module::Pref_Control[3] != 0 ? ShowSpokenValueCombo : ShowSpokenValueList;
+        ControlPreferences::Pref_Control[3] != 0 ? ShowSpokenValueCombo : ShowSpokenValueList;
     if (chooser)
         chooser(*this, channel, layer, mValue);
 }

@@ -2,10 +2,9 @@
 
 #include "app/Speech_Module.h"
 #include "controls/ControlInput.h"
+#include "controls/ControlPreferences.h"
 #include "controls/KnobAngle.h"
 #include "controls/ParameterControlPainter.h"
-#include "main/Win_Manage_Module.h"
-#include "program/New_ProgramModule.h"
 #include "controls/Cnt_POPView.h"
 
 #include <QSize>
@@ -14,7 +13,7 @@
 
 namespace {
 
-// Win_Manage_Module::Pref_Control entries read here, at every event, so that a
+// ControlPreferences::Pref_Control entries read here, at every event, so that a
 // change in the preferences applies to the next press or wheel turn.
 constexpr int WheelStepPref = 0;
 constexpr int KnobModePref = 2;
@@ -107,7 +106,7 @@ bool QvSVirPRGCont::EH_MouseDown(int channel, int layer, int x, int y, bool cont
     case ControlKind::Knob: {
         if (x < KnLeft || x > KnLeft + 50)
             return false;
-        return ControlInput::KnobPressTakes(Win_Manage_Module::Pref_Control[KnobModePref], mValue, y, BackValue,
+        return ControlInput::KnobPressTakes(ControlPreferences::Pref_Control[KnobModePref], mValue, y, BackValue,
                                             sValue);
     }
     case ControlKind::HorizontalSlider:
@@ -149,7 +148,7 @@ void QvSVirPRGCont::EH_MouseDrag(int channel, int layer, int x, int y)
         // A press on the value box below the knob does not turn it.
         if (Cur_Y >= KnobPictureHeight)
             return;
-        const int mode = Win_Manage_Module::Pref_Control[KnobModePref];
+        const int mode = ControlPreferences::Pref_Control[KnobModePref];
         if (mode == VerticalKnob) {
             // Up or right raises the value.
             const float d = knobStepDistance(*this);
@@ -262,7 +261,7 @@ void QvSVirPRGCont::EH_MouseUp(int channel, int layer, int x, int y)
 
 bool QvSVirPRGCont::EH_MouseWheel(int channel, int layer, int /*x*/, int /*y*/, int deltaY)
 {
-    const int step = Win_Manage_Module::Pref_Control[WheelStepPref];
+    const int step = ControlPreferences::Pref_Control[WheelStepPref];
     if (deltaY < 0)
         Increment(channel, layer, -step);
     else if (deltaY > 0)
@@ -274,8 +273,8 @@ void QvSVirPRGCont::EH_MouseMove(int /*channel*/, int /*layer*/, int /*x*/, int 
 {
     if (!Visible)
         return;
-    New_ProgramModule::QVSACT = this;
-    New_ProgramModule::ACT_READY = true;
+    ArmedControl::QVSACT = this;
+    ArmedControl::ACT_READY = true;
 }
 
 bool QvSVirPRGCont::EH_KeyDown(int channel, int layer, const QString& key)
@@ -287,7 +286,7 @@ bool QvSVirPRGCont::EH_KeyDown(int channel, int layer, const QString& key)
     const int step = ControlInput::ArrowStep(key);
     if (!popUp && step == 0)
         return true;
-    if (!New_ProgramModule::ACT_READY)
+    if (!ArmedControl::ACT_READY)
         return true;
     if (popUp) {
         CEXE_PopCnt(channel, layer, xIndex, mValue);

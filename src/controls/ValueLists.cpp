@@ -2,14 +2,9 @@
 
 #include "app/Declaration_Module.h"
 #include "controls/ParControlRow.h"
-#include "main/Program_Banks_Module.h"
-#include "model/NQ4ProgClass.h"
 #include "texts/FX_Fun_Module.h"
-#include "texts/NQ4_Labels_Module.h"
 
-#include <initializer_list>
 #include <stdexcept>
-#include <utility>
 
 void ValueList::ClearRows()
 {
@@ -90,55 +85,6 @@ bool MakeFXC(ValueList& list)
             break;
     }
     return true;
-}
-
-void AddKeyMaps(ValueList& list)
-{
-    const auto& keyMaps = store().KeyMap;
-    // By name first, then by number and name: a typed name and a typed number
-    // each find the key map.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int k = 0; k <= 999; ++k) {
-            const ObjKeyMapClass& keyMap = keyMaps[std::size_t(k)];
-            if (!keyMap.OK())
-                continue;
-            const QString name = QString::fromLatin1(keyMap.Name());
-            list.AddRow(pass == 0 ? name : QString::number(k) + QStringLiteral("  ") + name, k);
-        }
-    }
-}
-
-void AddAlternativeInputs(ValueList& list)
-{
-    list.AddRow(QStringLiteral("NONE"), 127);
-    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
-    if (!program)
-        throw std::invalid_argument("no edited program on the current channel");
-    // The layer being edited cannot feed itself.
-    for (int i = 0; i < program->ProgramLayerNo; ++i) {
-        if (i != Declaration_Module::CUR_LAYER)
-            list.AddRow(QString::number(i + 1), i);
-    }
-}
-
-bool AddAsrOrPercentRows(ValueList& list, int layerParameter)
-{
-    const auto inAny = [layerParameter](std::initializer_list<std::pair<int, int>> ranges) {
-        for (const auto& [first, last] : ranges) {
-            if (layerParameter >= first && layerParameter <= last)
-                return true;
-        }
-        return false;
-    };
-    if (inAny({{28, 34}, {44, 50}, {60, 66}, {88, 90}, {93, 95}})) {
-        list.AddRange([](int v) { return NQ4_Labels_Module::PEPASR(v); });
-        return true;
-    }
-    if (inAny({{35, 40}, {51, 57}, {67, 73}, {144, 144}})) {
-        list.AddRange([](int v) { return NQ4_Labels_Module::PEPPERCENT(v); });
-        return true;
-    }
-    return false;
 }
 
 } // namespace ValueLists

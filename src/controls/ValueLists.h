@@ -52,7 +52,7 @@ public:
     int MatchRow(const QString& typed) const;
 };
 
-// The lists both pop-ups share.
+// Lists that more than one pop-up shows.
 namespace ValueLists {
 
 // Every stored program (numbers 1 to 2048) as its number, one blank and its
@@ -64,17 +64,5 @@ bool MakePrgNo(ValueList& list);
 bool MakeMAFX(ValueList& list, const ParControlRowFormat* row, int index);
 // The values MinX..MaxX of an effect-chain common setting.
 bool MakeFXC(ValueList& list);
-
-// The stored key maps 0 to 999 twice: by name, then by number, two blanks
-// and name; each row's value is the key-map id.
-void AddKeyMaps(ValueList& list);
-// "NONE" (127), then every layer of the current channel's edited program but
-// the current layer, shown counted from 1 and valued from 0. Throws
-// std::invalid_argument when the channel has no edited program.
-void AddAlternativeInputs(ValueList& list);
-// The layer parameters whose values read as ASR times or as percentages, by
-// their number: their rows over MinX..MaxX. False, and nothing added, for any
-// other parameter.
-bool AddAsrOrPercentRows(ValueList& list, int layerParameter);
 
 } // namespace ValueLists

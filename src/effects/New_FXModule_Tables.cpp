@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
+#include "effects/EffectValues.h"
 #include "effects/New_FXModule.h"
 #include "effects/New_FXModule_Values.h"
 #include "model/FXChainBlock.h"
@@ -28,9 +29,6 @@ using ParameterFamily::EffectBox;
 using ParameterFamily::EffectsModulation;
 
 constexpr int TableSize = 151;
-constexpr int RowGroup = 7;
-constexpr int FunctionGroup = 3;
-constexpr int LfoAsrGroup = 5;
 constexpr int FirstCellCode = ModulationCell::Box;
 constexpr int BoxColumn = 0;
 constexpr int ParameterColumn = 1;
@@ -347,6 +345,7 @@ void MOD_ChangeParamD(int row) { changeParam(row, DepthColumn, true); }
 
 void Initialize_QVSFX()
 {
+    InstallEffectValues();
     buildBoxes();
     buildRows();
     buildSettings();

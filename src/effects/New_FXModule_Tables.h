@@ -18,6 +18,11 @@ inline constexpr int ModRows = 30;
 // The five columns of a modulation row, by their entry offset: box (+0),
 // parameter (+30), adjust (+60), source (+90), depth (+120).
 inline constexpr int ModColumns = ModulationCell::Columns;
+// The modulation window's groups: the FUNCTION settings, the LFO and ASR
+// settings and the modulation rows.
+inline constexpr int FunctionGroup = 3;
+inline constexpr int LfoAsrGroup = 5;
+inline constexpr int RowGroup = 7;
 
 // Box b's parameter controls, indexes 0 to 70.
 inline std::array<std::vector<QvSVirPRGCont>, Boxes> QVSFXR;

@@ -1,6 +1,8 @@
 #include "main/BankListViews.h"
 
 #include "controls/Global_Module.h"
+#include "main/KMAINView.h"
+#include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
 
 #include <algorithm>
@@ -78,3 +80,12 @@ std::vector<int> MultiRows(const NQ4Class& store, const ListView& view)
 }
 
 } // namespace BankListViews
+
+void Global_Module::Change_Advanced_type(int level)
+{
+    if (level == USER_TYPE_ADV)
+        return;
+    USER_TYPE_ADV = level;
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
+        KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ControlPreferences.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 
@@ -17,9 +18,8 @@ namespace Win_Manage_Module {
 // compare NQ4_Mode with these.
 enum KeyboardMode : int { ProgramMode = 0, MultiMode = 1, SongMode = 2 };
 inline int NQ4_Mode = ProgramMode;
-// Entry 0 wheel step (+1 or -1), 1 label-slider resolution, 2 knob drag mode,
-// 3 the speaking front end's value chooser. Entries 0 to 9 are saved.
-inline std::array<int, 11> Pref_Control{};
+// The drawn controls' preferences (see ControlPreferences).
+using ControlPreferences::Pref_Control;
 // Entry 0 editor start screen, 1 check for USB MIDI, 2 exit question
 // (0 ask, 1 do not ask). Entries 0 to 9 are saved.
 inline std::array<int, 11> Pref_StartUp{};

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "master/MasterValues.h"
 #include "master/MasterView.h"
 #include "master/MasterWindows.h"
 #include "model/MasterClass.h"
@@ -77,6 +78,7 @@ QvSVirPRGCont* Entry(int id)
 
 void Initialize_MSTPAR()
 {
+    InstallMasterValues();
     // The table is built whole before anything can reach it: no yield here.
     MSTPAR.assign(TableSize, QvSVirPRGCont());
     for (int id = FirstSettingsId; id <= LastSettingsId; ++id)

@@ -6,6 +6,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
+#include "multi/MultiValues.h"
 #include "multi/Setup_Menu_Module.h"
 
 namespace {
@@ -266,6 +267,7 @@ void FinishMakeNRPNS() {}
 
 void Initialize_QVSSTP()
 {
+    InstallMultiValues();
     Initialize_QVSST_ini_IF_Common();
     Initialize_QVSST_effect();
     New_FXModule::Initialize_QVSFX();

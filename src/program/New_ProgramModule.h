@@ -25,11 +25,10 @@ inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500
 // the other slots are empty.
 inline std::vector<QvSVirPRGCont> QVSLAY; // 0..1000
 inline std::vector<QvSVirPRGCont> QVSDW6; // 0..300
-// The control that Return, Enter and the arrow keys of a window go to.
-inline QvSVirPRGCont* QVSACT = nullptr;
-// True while a parameter control is armed for keyboard and wheel edits; page
-// canvases clear it when the pointer moves off their controls.
-inline bool ACT_READY = false;
+// The control that Return, Enter and the arrow keys of a window go to, and
+// whether it is armed for keyboard and wheel edits (see ArmedControl).
+using ArmedControl::ACT_READY;
+using ArmedControl::QVSACT;
 
 // The organ-mode values of the program edited on each channel, by organ
 // parameter id: 8 drawbar steps (1 nine steps, 0 continuous), 72..80 the

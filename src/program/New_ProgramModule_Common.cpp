@@ -1,6 +1,7 @@
 #include "program/New_ProgramModule.h"
 
 #include "controls/ParameterFamily.h"
+#include "program/CommonValues.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule_Layouts.h"
 #include "program/New_ProgramModule_Limits.h"
@@ -86,6 +87,7 @@ QvSVirPRGCont* CommonEntry(int id)
 
 void Initialize_QVSCOM()
 {
+    InstallCommonValues();
     IdleControl = QvSVirPRGCont();
     QVSACT = &IdleControl;
 

@@ -2,6 +2,7 @@
 
 #include "controls/ParameterFamily.h"
 #include "program/LayerBoundsModule.h"
+#include "program/LayerValues.h"
 #include "program/New_ProgramModule_Layouts.h"
 #include "program/New_ProgramModule_Limits.h"
 #include "program/TableEntry.h"
@@ -91,6 +92,7 @@ QvSVirPRGCont* LayerEntry(int id)
 
 void Initialize_QVSLAY()
 {
+    InstallLayerValues();
     Initialize_QVSLAY_STD_OK = true;
     Initialize_QVSLAY_DW6_OK = false;
 

@@ -1,6 +1,7 @@
 #include "program/New_ProgramModule.h"
 
 #include "controls/ParameterFamily.h"
+#include "organ/OrganValues.h"
 #include "program/KB_BoundsModule.h"
 #include "program/New_ProgramModule_Limits.h"
 
@@ -20,6 +21,7 @@ QvSVirPRGCont* OrganEntry(int id)
 
 void Initialize_QVSDW6()
 {
+    DW6_Module::InstallOrganValues();
     // Every slot starts empty; a created control carries its id and family
     // and the standard knob face, which no definer changes.
     QVSDW6.assign(301, QvSVirPRGCont());

@@ -5,6 +5,7 @@
 #include "main/Win_Manage_Module.h"
 #include "model/FXCatalogueFixture.h"
 #include "model/FX_Alg_Class.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,7 @@ class EffectControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallParameterFamilies();
         savedCatalogue = std::move(FXALGModule::FX_Alg_Obj);
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(definitions());
         QvSVirPRGCont::Painter = &painter;

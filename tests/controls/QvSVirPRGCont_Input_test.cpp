@@ -6,6 +6,7 @@
 #include "program/New_ProgramModule.h"
 #include "controls/Cnt_POPView.h"
 #include "support/StandInHooks.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ protected:
 
     ParameterControlInput()
     {
+        InstallParameterFamilies();
         QvSVirPRGCont::Painter = &painter;
         const std::pair<Kind, const char*> kinds[] = {{Kind::ValueChanged, "changed"},
                                                       {Kind::ShowMenu, "menu"},

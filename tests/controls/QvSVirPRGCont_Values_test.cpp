@@ -8,6 +8,7 @@
 #include "model/MasterClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Limits.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
 
     ValueSetters()
     {
+        InstallParameterFamilies();
         QvSVirPRGCont::Painter = &painter;
         New_ProgramModule::PRG_COM = {};
         New_ProgramModule::PRG_DW6 = {};

@@ -1,5 +1,6 @@
 #include "controls/ParameterControlPainter.h"
 #include "controls/QvSVirPRGCont.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ protected:
 
     ParameterControl()
     {
+        InstallParameterFamilies();
         QvSVirPRGCont::Painter = &painter;
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::MouseUp, Kind::RightClick})
             for (int route : Routes)

@@ -1,6 +1,5 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
-#include "controls/PanelValueLists.h"
 #include "controls/ParControlRow.h"
 #include "controls/ParameterValueLists.h"
 #include "controls/QvSVirPRGCont.h"
@@ -8,6 +7,10 @@
 #include "effects/New_FXModule.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "multi/MultiValues.h"
+#include "program/LayerValues.h"
+#include "support/ParameterFamilies.h"
+#include "support/ValueListRows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +23,9 @@
 
 namespace {
 
-using Rows = std::vector<std::pair<QString, int>>;
+using Rows = ValueListRows;
 
-Rows rowsOf(const ValueList& list)
-{
-    Rows rows;
-    for (int i = 0; i <= list.Count; ++i)
-        rows.emplace_back(list.Capt[std::size_t(i)], list.ValInx[std::size_t(i)]);
-    return rows;
-}
+Rows rowsOf(const ValueList& list) { return RowsOf(list); }
 
 QByteArray named(const char* name)
 {
@@ -54,6 +51,7 @@ protected:
 
     void SetUp() override
     {
+        InstallParameterFamilies();
         NQ4Class& store = *Declaration_Module::NQ4OBJ;
         for (auto& o : store.Program) o.DATA.clear();
         for (auto& o : store.Song) o.DATA.clear();
@@ -137,6 +135,8 @@ TEST_F(ValueListsTest, ProgramNumbersListStoredProgramsWithTheirNames)
 
 TEST(EffectRowList, ValuesInTheRowsFormat)
 {
+    // The multi installs the send texts of rule 3.
+    InstallParameterFamilies();
     struct Case {
         int paramType, dBt, min, max;
         Rows firstTwo;

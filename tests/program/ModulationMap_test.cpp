@@ -9,6 +9,7 @@
 #include "program/New_ProgramModule_Menus.h"
 
 #include "support/ScriptedSeams.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,11 @@ QByteArray sourcesRecord(int length = RecordLength)
 
 class ModulationMap : public ::testing::Test {
 protected:
-    void SetUp() override { clear(); }
+    void SetUp() override
+    {
+        InstallParameterFamilies();
+        clear();
+    }
     void TearDown() override { clear(); }
     static void clear()
     {

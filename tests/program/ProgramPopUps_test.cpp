@@ -16,6 +16,7 @@
 #include "texts/NQ4_Labels_Sources.h"
 
 #include "support/ScriptedSeams.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ class ProgramPopUps : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallParameterFamilies();
         QVSCOM.assign(501, QvSVirPRGCont());
         QVSLAY.assign(1001, QvSVirPRGCont());
         QVSDW6.assign(301, QvSVirPRGCont());

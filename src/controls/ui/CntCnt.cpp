@@ -1,10 +1,11 @@
 #include "controls/ui/CntCnt.h"
 
 #include "app/Speech_Module.h"
-#include "controls/PanelValueLists.h"
 #include "controls/ui/ParControlRow.h"
 #include "controls/ui/PanelParameterControls.h"
 #include "controls/ui/ParameterLAY.h"
+#include "multi/MultiValues.h"
+#include "program/LayerValues.h"
 
 #include <stdexcept>
 

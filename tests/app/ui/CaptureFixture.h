@@ -20,6 +20,7 @@
 #include "multi/New_SetupModule.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
+#include "support/ParameterFamilies.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ protected:
 
     CaptureFixture()
     {
+        InstallParameterFamilies();
         resetFlags();
         New_SetupModule::Initialize_QVSSTP();
         New_ProgramModule::Initialize_QVSLAY();

@@ -6,6 +6,7 @@
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
+#include "support/ParameterFamilies.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -26,6 +27,7 @@ struct SendRow : ::testing::Test {
     void SetUp() override
     {
         Visual_Par_Module::LoadAllControlSupport();
+        InstallParameterFamilies();
         Win_Manage_Module::Pref_Control = {};
         Win_Manage_Module::Pref_Control[0] = 1;
         parent.resize(960, 120);
@@ -65,6 +67,7 @@ TEST(ParControlRowFormat, PositionUnderTheMouseSkipsTheGapOfEveryColumn)
 
 TEST(ParControlRowFormat, ValueTextsByRule)
 {
+    InstallParameterFamilies();
     struct Case {
         int paramType, captionType, dBt, value;
         QString text;

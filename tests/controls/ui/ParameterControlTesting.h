@@ -6,6 +6,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         Visual_Par_Module::LoadAllControlSupport();
+        InstallParameterFamilies();
         saved_ = QvSVirPRGCont::Painter;
         QvSVirPRGCont::Painter = &painter;
     }

@@ -8,6 +8,7 @@
 #include "controls/ui/ParameterLAY.h"
 #include "program/New_ProgramModule.h"
 #include "controls/Cnt_POPView.h"
+#include "support/ParameterFamilies.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ class ValuePopUpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallParameterFamilies();
         control.DomainType = Multi;
         control.xIndex = 5;
         control.Min = 0;

@@ -11,6 +11,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/ObjectModule.h"
 #include "device/ui/M_REC_SM.h"
+#include "effects/EffectValues.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
@@ -47,6 +48,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
         ParameterControlDrawing::Install();
+        // The rack's parameter controls are its own; the effects family's value
+        // side comes with the effect tables, which are not built here.
+        New_FXModule::InstallEffectValues();
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         effect_tables::HoldChains(Slot);

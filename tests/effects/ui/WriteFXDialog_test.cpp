@@ -20,6 +20,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 #include "support/ScriptedSeams.h"
+#include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(KeyboardOutput::SetUp());
+        InstallParameterFamilies();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
         Declaration_Module::NQ4OBJ->FXXChain[7].DATA = nameField("Plate") + QByteArray(8, '\0');
         Declaration_Module::NQ4OBJ->FXXChain[300].DATA = nameField("Cathedral") + QByteArray(8, '\0');

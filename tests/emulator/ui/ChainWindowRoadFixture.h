@@ -16,6 +16,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
+#include "effects/EffectValues.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
@@ -55,6 +56,9 @@ protected:
         ASSERT_TRUE(rt9emu::openEditorRoad(backend));
         emulator.attach(backend);
         ParameterControlDrawing::Install();
+        // The rack's parameter controls are its own; the effects family's value
+        // side comes with the effect tables, which are not built here.
+        New_FXModule::InstallEffectValues();
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(FXCatalogueFixture::Tables());
         effect_tables::HoldChains(35);
         Declaration_Module::CUR_CHANNEL = 0;

@@ -2,6 +2,19 @@
 
 #include "controls/ValueLists.h"
 
+class QvSVirPRGCont;
+
+namespace New_ProgramModule {
+
+// The layer family's value setter: the value text by Domain (0 the layer
+// texts of channel and layer, 5 the algorithm block's texts, -1 the number);
+// a switch button stops at its up face, a drawbar is not redrawn.
+void SetValueLAY(QvSVirPRGCont& control, int channel, int layer);
+// Registers the layer family's value side with the parameter engine.
+void InstallLayerValues();
+
+} // namespace New_ProgramModule
+
 // The lists of the panel-control pop-up, built from what the opening panel
 // control tells about itself.
 namespace PanelValueLists {
@@ -21,9 +34,5 @@ struct LayerParameter {
 // The values of layer parameter p (its catalogue number; for Domain 5 the
 // DSP parameter slot). Sets MinX and MaxX from the control.
 bool MakeLayerList(ValueList& list, int p, const LayerParameter& control);
-
-// The values of the multi-page control at index x of its control array,
-// with value-text format param. Sets MinX and MaxX from the control.
-bool MakeMultiList(ValueList& list, int x, int min, int max, int param);
 
 } // namespace PanelValueLists

@@ -1,0 +1,38 @@
+// The arpeggiator's value side: how an arpeggiator control shows and words
+// its value, and where it finds it.
+#include "arpeggiator/ArpValues.h"
+
+#include "arpeggiator/Arp_Module.h"
+#include "controls/QvSVirPRGCont.h"
+
+namespace {
+
+std::optional<QString> arpeggiatorText(const QvSVirPRGCont& c, int /*channel*/, int /*layer*/, int value)
+{
+    return Arp_Module::Let_Arp_Label(c.Param, value);
+}
+
+// One value per parameter, whatever the channel or zone.
+std::optional<int> storedValue(const QvSVirPRGCont& c, int /*channel*/, int /*layer*/)
+{
+    return ParameterFamily::EntryOr0(Arp_Module::ARP_VAL, c.xIndex);
+}
+
+} // namespace
+
+namespace Arp_Module {
+
+void SetValueARP(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
+{
+    if (control.ShowElement({false, true}))
+        control.ValueLab(*arpeggiatorText(control, 0, 0, control.mValue));
+}
+
+void InstallArpeggiatorValues()
+{
+    const QvSVirPRGCont::FamilyValues values{storedValue, SetValueARP, arpeggiatorText, {}, {}, {}};
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon, ParameterFamily::ArpeggiatorGroup, values);
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, ParameterFamily::ArpeggiatorGroup, values);
+}
+
+} // namespace Arp_Module

@@ -1,0 +1,15 @@
+#pragma once
+
+class QvSVirPRGCont;
+
+namespace Arp_Module {
+
+// The arpeggiator's value setter: the arpeggiator texts of format Param; a
+// switch button stops at its up face, a drawbar is not redrawn.
+void SetValueARP(QvSVirPRGCont& control, int channel, int layer);
+// Registers the arpeggiator's value side with the parameter engine, for its
+// group of the program-common and the multi families. Its controls take the
+// value lists and steps of those families.
+void InstallArpeggiatorValues();
+
+} // namespace Arp_Module

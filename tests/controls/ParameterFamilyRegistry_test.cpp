@@ -1,0 +1,198 @@
+#include "controls/ParameterValueLists.h"
+#include "controls/QvSVirPRGCont.h"
+#include "support/ValueListRows.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Named, so that its helpers meet no other test file's in a unity batch.
+namespace family_registry {
+
+// Family codes no part of the editor uses.
+constexpr int KitFamily = 790;
+constexpr int EmptyFamily = 791;
+constexpr int AbsentFamily = 792;
+constexpr int Families[] = {KitFamily, EmptyFamily, AbsentFamily};
+
+struct Dispatched {
+    int channel, index, id, value;
+    bool operator==(const Dispatched&) const = default;
+};
+
+// A family of the test's own: values kept by channel and layer (layer 3
+// keeps none), a top of the range that follows the channel, texts only for
+// multiples of 5, which a step lands on and the list offers.
+class ParameterFamilyRegistry : public ::testing::Test {
+protected:
+    std::array<std::array<int, 3>, 2> values{};
+    std::array<int, 2> tops{100, 100};
+    std::vector<Dispatched> dispatched;
+
+    void SetUp() override
+    {
+        QvSVirPRGCont::FamilyValues kit;
+        kit.read = [this](const QvSVirPRGCont&, int channel, int layer) -> std::optional<int> {
+            if (layer >= int(values[0].size()))
+                return std::nullopt;
+            return values[std::size_t(channel)][std::size_t(layer)];
+        };
+        kit.text = [](const QvSVirPRGCont&, int, int, int value) -> std::optional<QString> {
+            if (value % 5 != 0)
+                return std::nullopt;
+            return QStringLiteral("K") + QString::number(value);
+        };
+        kit.write = [text = kit.text](QvSVirPRGCont& c, int channel, int layer) {
+            if (!c.ShowElement({}))
+                return;
+            if (const auto shown = text(c, channel, layer, c.mValue))
+                c.ValueLab(*shown);
+        };
+        kit.list = [text = kit.text](ValueList& list, const QvSVirPRGCont& c, int channel, int layer) {
+            list.AddRange([&](int v) { return text(c, channel, layer, v).value_or(QString()); });
+            return true;
+        };
+        kit.limits = [this](QvSVirPRGCont& c, int channel, int) {
+            if (tops[std::size_t(channel)] != c.Max)
+                c.SetMinMax(c.Min, tops[std::size_t(channel)]);
+        };
+        kit.step = [](QvSVirPRGCont& c, int channel, int layer, int step, int before) {
+            if (!c.FindLabel(c.mValue).isEmpty())
+                c.CEXE_ValueChanged(channel, layer, c.xIndex, c.mValue);
+            else if (!c.FindNext(channel, layer, c.mValue, step))
+                c.mValue = before;
+        };
+        QvSVirPRGCont::setFamilyValues(KitFamily, kit);
+        QvSVirPRGCont::setFamilyValues(EmptyFamily, {});
+        for (int family : Families)
+            QvSVirPRGCont::setChangeHandler(family, [this](QvSVirPRGCont&, const QvSVirPRGCont::ParameterAction& a) {
+                dispatched.push_back({a.channel, a.index, a.id, a.value});
+            });
+    }
+    void TearDown() override
+    {
+        for (int family : Families) {
+            QvSVirPRGCont::setFamilyValues(family, {});
+            QvSVirPRGCont::setChangeHandler(family, {});
+        }
+    }
+
+    static QvSVirPRGCont control(int family, int group = 0)
+    {
+        QvSVirPRGCont c;
+        c.Setup(7, family, group, 0, 100, QStringLiteral("Kit"));
+        return c;
+    }
+};
+
+TEST_F(ParameterFamilyRegistry, ARegisteredFamilyReadsShowsWordsListsBoundsAndStepsItsControls)
+{
+    QvSVirPRGCont c = control(KitFamily);
+    values[1][2] = 30;
+    tops[1] = 50;
+
+    // Refresh: the channel's range first, then the stored value, shown.
+    EXPECT_EQ(c.ValueText(1, 2), "K30");
+    EXPECT_EQ(std::make_pair(c.Min, c.Max), std::make_pair(0, 50));
+    EXPECT_EQ(c.mValue, 30);
+    // Where the family keeps no value, the control keeps what it shows.
+    EXPECT_EQ(c.ValueText(1, 3), "K30");
+
+    // Write: a value without a text keeps the text shown before.
+    c.SetValue(1, 2, 35);
+    EXPECT_EQ(c.ValueLabel, "K35");
+    c.SetValue(1, 2, 36);
+    EXPECT_EQ(c.ValueLabel, "K35");
+    EXPECT_EQ(c.FindLabel(40), "K40");
+    EXPECT_EQ(c.FindLabel(41), "");
+
+    // The list offers the values with a text, within the channel's range, and
+    // a chosen row goes to the family's handler.
+    ParameterValueLists lists;
+    ASSERT_TRUE(lists.BuildFor(c, 1, 2));
+    EXPECT_EQ(lists.Count, 10);
+    EXPECT_EQ(RowsOf(lists).front(), std::make_pair(QString("K0"), 0));
+    EXPECT_EQ(RowsOf(lists).back(), std::make_pair(QString("K50"), 50));
+    EXPECT_TRUE(lists.ChangeValue(QStringLiteral("k45")));
+    EXPECT_EQ(dispatched, (std::vector<Dispatched>{{1, 2, 7, 45}}));
+
+    // A choice is weighed against the range of the channel it goes to.
+    tops[0] = 60;
+    c.PutValue(0, 2, 60);
+    tops[0] = 100;
+    c.PutValue(1, 2, 60);
+    EXPECT_EQ(c.Max, 50);
+    EXPECT_EQ(dispatched.back(), (Dispatched{0, 2, 7, 60}));
+    EXPECT_EQ(dispatched.size(), 2u);
+
+    // The family's step moves on to the next value with a text.
+    c.mValue = 41;
+    c.Increment(1, 2, 1);
+    EXPECT_EQ(dispatched.back(), (Dispatched{1, 2, 7, 45}));
+    c.Increment(1, 2, 1);
+    EXPECT_EQ(dispatched.back(), (Dispatched{1, 2, 7, 50}));
+    EXPECT_EQ(c.mValue, 50);
+}
+
+TEST_F(ParameterFamilyRegistry, AGroupTableServesItsGroupAndLeavesTheRestToTheFamily)
+{
+    QvSVirPRGCont::FamilyValues group;
+    group.text = [](const QvSVirPRGCont&, int, int, int value) -> std::optional<QString> {
+        return QStringLiteral("G") + QString::number(value);
+    };
+    group.write = [text = group.text](QvSVirPRGCont& c, int channel, int layer) {
+        if (c.ShowElement({}))
+            c.ValueLab(*text(c, channel, layer, c.mValue));
+    };
+    QvSVirPRGCont::setFamilyValues(KitFamily, 4, group);
+
+    QvSVirPRGCont grouped = control(KitFamily, 4);
+    values[0][1] = 12;
+    EXPECT_EQ(grouped.ValueText(0, 1), "G12");
+    ParameterValueLists lists;
+    ASSERT_TRUE(lists.BuildFor(grouped, 0, 1));
+    EXPECT_EQ(RowsOf(lists).at(1), std::make_pair(QString("K5"), 5));
+    // Another group of the family keeps the family's own texts.
+    QvSVirPRGCont other = control(KitFamily, 5);
+    EXPECT_EQ(other.ValueText(0, 1), "");
+    EXPECT_EQ(other.ValueText(1, 1), "K0");
+    QvSVirPRGCont::setFamilyValues(KitFamily, 4, {});
+}
+
+// A table with nothing in it is no registration: such a family, like one
+// never registered, keeps what it is given and neither shows, lists nor
+// dispatches anything.
+TEST_F(ParameterFamilyRegistry, AFamilyWithNothingRegisteredKeepsItsValueAndDoesNothingElse)
+{
+    for (int family : {EmptyFamily, AbsentFamily}) {
+        SCOPED_TRACE(family);
+        QvSVirPRGCont c = control(family);
+        c.SetValue(0, 0, 5);
+        EXPECT_EQ(c.mValue, 5);
+        EXPECT_EQ(c.nValue, -999);
+        EXPECT_EQ(c.ValueText(0, 0), "");
+        EXPECT_EQ(c.mValue, 5);
+        EXPECT_EQ(c.FindLabel(5), "");
+        ParameterValueLists lists;
+        EXPECT_FALSE(lists.BuildFor(c, 0, 0));
+        EXPECT_EQ(lists.Count, -1);
+        c.PutValue(0, 0, 3);
+        c.Increment(0, 0, 1);
+        EXPECT_EQ(c.mValue, 4);
+    }
+    EXPECT_TRUE(dispatched.empty());
+    // Emptied again, the kit family is gone as well.
+    QvSVirPRGCont::setFamilyValues(KitFamily, {});
+    QvSVirPRGCont kit = control(KitFamily);
+    values[0][0] = 20;
+    EXPECT_EQ(kit.ValueText(0, 0), "");
+    kit.PutValue(0, 0, 20);
+    EXPECT_TRUE(dispatched.empty());
+}
+
+} // namespace family_registry
