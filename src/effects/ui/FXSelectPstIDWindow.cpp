@@ -10,7 +10,6 @@
 #include "device/ui/CommandModule.h"
 #include "effects/FXPresetNamesModule.h"
 #include "effects/FXSelectPstID.h"
-#include "effects/ui/FXRackCon.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -116,8 +115,6 @@ Window::Window() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint
 }
 
 Window::~Window() = default;
-
-void Window::Install() { FXRackCon::ShowPresetChooser = &Window::ShowMe; }
 
 void Window::ShowMe(int slot, int box)
 {

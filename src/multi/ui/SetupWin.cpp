@@ -231,7 +231,6 @@ void SetupWin::closeEvent(QCloseEvent* event)
     ViewWindow<QWidget>::closeEvent(event);
     if (!event->isAccepted())
         return;
-    Declaration_Module::Setup_Win = 0;
     NQ4_MIDI_Module::Accept_Note = 0;
     if (Declaration_Module::ArpEdit_ON) {
         if (ArpEdit* arp = ArpEdit::existing())

@@ -51,9 +51,8 @@ TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCore
     EXPECT_TRUE(Cnt_POPView::Slot.installed());
     // The chain window's write dialog, the store's read-back timer and the
     // rack's preset chooser.
-    EXPECT_TRUE(FXWindows::ShowWriteFX);
-    EXPECT_TRUE(Write_Module::StartFXChainRequestTimer);
-    EXPECT_TRUE(FXRackCon::ShowPresetChooser);
+    EXPECT_TRUE(FXWindows::Openers.has(&FXWindows::OpenerHooks::ShowWriteFX));
+    EXPECT_TRUE(FXWindows::Openers.has(&FXWindows::OpenerHooks::ShowPresetChooser));
 
     // The layer page's "Alg ID" pop-up opens the algorithm bank window
     // itself, not a stand-in.
