@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <type_traits>
@@ -14,6 +16,60 @@
 namespace App {
 void FRM_FunctionSet(int code);
 }
+
+// The hooks a window holds in its view slots, its own and those of its
+// panels, installed and removed together.
+class ViewBindings {
+public:
+    // A panel of a window (a page, a strip) binds its hooks through the
+    // window it sits in, so they follow the window's open flag as the
+    // window's own do; a panel outside a window keeps them for as long as it
+    // exists. The panel is their owner and removes them itself when it goes
+    // (slot.remove(this)); a panel that went is never installed again.
+    template <typename Hooks>
+    static void bindPanelView(QWidget& panel, ViewSlot<Hooks>& slot, Hooks hooks)
+    {
+        const void* owner = &panel;
+        const QPointer<QWidget> alive(&panel);
+        Binding binding{[&slot, owner, alive, hooks] {
+                            if (alive)
+                                slot.install(owner, hooks);
+                        },
+                        [&slot, owner] { slot.remove(owner); }};
+        binding.install();
+        if (auto* window = dynamic_cast<ViewBindings*>(panel.window()))
+            window->bindings_.push_back(std::move(binding));
+    }
+
+protected:
+    struct Binding {
+        std::function<void()> install;
+        std::function<void()> remove;
+    };
+    ViewBindings() = default;
+    ~ViewBindings() = default;
+    ViewBindings(const ViewBindings&) = delete;
+    ViewBindings& operator=(const ViewBindings&) = delete;
+
+    void addBinding(Binding binding)
+    {
+        binding.install();
+        bindings_.push_back(std::move(binding));
+    }
+    void installBindings() const
+    {
+        for (const Binding& binding : bindings_)
+            binding.install();
+    }
+    void removeBindings() const
+    {
+        for (const Binding& binding : bindings_)
+            binding.remove();
+    }
+
+private:
+    std::vector<Binding> bindings_;
+};
 
 // What every window of the editor does alike, written once: its open flag
 // (the variable the rest of the editor reads) is set while it is open and
@@ -24,14 +80,14 @@ void FRM_FunctionSet(int code);
 // and leaves the rest to this base. A window that handles event() itself
 // passes the events on to this base.
 //
-// A window with an open flag holds its hooks exactly while it is open, so an
-// empty slot means the window is closed and the core never tests the flag
-// beside the slot: the hooks are installed when they are bound (a window
-// being built may already be reached) and whenever the window opens, and
-// removed whenever it closes. A window without a flag holds them for as long
-// as it exists.
+// A window with an open flag holds its hooks, and its panels' hooks, exactly
+// while it is open, so an empty slot means the window is closed and the core
+// never tests the flag beside the slot: the hooks are installed when they are
+// bound (a window being built may already be reached) and whenever the window
+// opens, and removed whenever it closes. A window without a flag holds them
+// for as long as it exists.
 template <typename Base>
-class ViewWindow : public Base {
+class ViewWindow : public Base, public ViewBindings {
 public:
     using Base::Base;
     ~ViewWindow() override
@@ -39,8 +95,7 @@ public:
         // Only a window that is still open clears the flag: a successor may
         // already be open when a closed window is finally deleted.
         setOpen(false);
-        for (const Binding& binding : views_)
-            binding.remove();
+        removeBindings();
     }
 
 protected:
@@ -78,10 +133,7 @@ protected:
     void bindView(ViewSlot<Hooks>& slot, Hooks hooks)
     {
         const void* owner = this;
-        Binding binding{[&slot, owner, hooks] { slot.install(owner, hooks); },
-                        [&slot, owner] { slot.remove(owner); }};
-        binding.install();
-        views_.push_back(std::move(binding));
+        addBinding({[&slot, owner, hooks] { slot.install(owner, hooks); }, [&slot, owner] { slot.remove(owner); }});
     }
     // The code that the Edit menu is set up for while the window is active.
     void bindEditMenu(int code) { editCode_ = code; }
@@ -111,26 +163,18 @@ protected:
     }
 
 private:
-    struct Binding {
-        std::function<void()> install;
-        std::function<void()> remove;
-    };
-
     void setOpen(bool open)
     {
         if (!setFlag_ || (!open && !open_))
             return;
         setFlag_(open);
-        if (open != open_) {
-            for (const Binding& binding : views_)
-                open ? binding.install() : binding.remove();
-        }
+        if (open != open_)
+            open ? installBindings() : removeBindings();
         open_ = open;
     }
 
     std::function<void(bool)> setFlag_;
     OpenWhile rule_ = OpenWhile::Shown;
     bool open_ = false;
-    std::vector<Binding> views_;
     int editCode_ = -1;
 };

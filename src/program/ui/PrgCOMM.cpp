@@ -102,15 +102,11 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
     installHooks();
     // The timers choose the channel; the strip's indicator only draws.
-    MidiFollowers::ProgramCommonNotes.install(this, LSUM->NoteInd->Follower());
+    bindView(MidiFollowers::ProgramCommonNotes, LSUM->NoteInd->Follower());
     ArrangeComm(1);
 }
 
-PrgCOMM::~PrgCOMM()
-{
-    MidiFollowers::ProgramCommonNotes.remove(this);
-    CommonPageView::Slot.remove(this);
-}
+PrgCOMM::~PrgCOMM() = default;
 
 void PrgCOMM::CreateControls()
 {
@@ -214,7 +210,7 @@ void PrgCOMM::installHooks()
             zones.append({LSUM->LYR[std::size_t(layer)]->KeyL, LSUM->LYR[std::size_t(layer)]->KeyR});
         return zones;
     };
-    CommonPageView::Slot.install(this, std::move(strip));
+    bindView(CommonPageView::Slot, std::move(strip));
 }
 
 void PrgCOMM::showMe()

@@ -98,4 +98,27 @@ TEST(ViewWindow, AClosedWindowGoingLateLeavesItsSuccessorAlone)
     EXPECT_EQ(slot.owner(), &successor);
 }
 
+TEST(ViewWindow, APanelsHooksFollowItsWindowAndGoWithThePanel)
+{
+    ViewSlot<Hooks> pageSlot;
+    const auto panelState = [&] { return state() + (pageSlot.installed() ? " page" : " no page"); };
+    QPointer<Window<QWidget>> window = new Window<QWidget>(Window<QWidget>::Rule::Shown);
+    auto* page = new QWidget(window);
+    ViewBindings::bindPanelView(*page, pageSlot, Hooks{[] {}});
+    EXPECT_EQ(pageSlot.owner(), page);
+    window->show();
+    window->hide();
+    EXPECT_EQ(panelState(), "0 none no page");
+    window->show();
+    EXPECT_EQ(panelState(), "1 hooks page");
+
+    // A page that went is not brought back by the next opening.
+    window->hide();
+    delete page;
+    window->show();
+    EXPECT_EQ(panelState(), "1 hooks no page");
+    delete window.data();
+    EXPECT_EQ(panelState(), "0 none no page");
+}
+
 } // namespace
