@@ -9,7 +9,6 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "main/ui/WindowKeys.h"
 #include "app/ui/WriteDialogParts.h"
-#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

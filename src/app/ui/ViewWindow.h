@@ -36,8 +36,10 @@ public:
                                 slot.install(owner, hooks);
                         },
                         [&slot, owner] { slot.remove(owner); }};
-        binding.install();
-        if (auto* window = dynamic_cast<ViewBindings*>(panel.window()))
+        auto* window = dynamic_cast<ViewBindings*>(panel.window());
+        if (!window || window->holding_)
+            binding.install();
+        if (window)
             window->bindings_.push_back(std::move(binding));
     }
 
@@ -53,22 +55,27 @@ protected:
 
     void addBinding(Binding binding)
     {
-        binding.install();
+        if (holding_)
+            binding.install();
         bindings_.push_back(std::move(binding));
     }
-    void installBindings() const
+    void installBindings()
     {
+        holding_ = true;
         for (const Binding& binding : bindings_)
             binding.install();
     }
-    void removeBindings() const
+    void removeBindings()
     {
+        holding_ = false;
         for (const Binding& binding : bindings_)
             binding.remove();
     }
 
 private:
     std::vector<Binding> bindings_;
+    // Whether the bindings are installed now.
+    bool holding_ = true;
 };
 
 // What every window of the editor does alike, written once: its open flag
@@ -82,10 +89,9 @@ private:
 //
 // A window with an open flag holds its hooks, and its panels' hooks, exactly
 // while it is open, so an empty slot means the window is closed and the core
-// never tests the flag beside the slot: the hooks are installed when they are
-// bound (a window being built may already be reached) and whenever the window
-// opens, and removed whenever it closes. A window without a flag holds them
-// for as long as it exists.
+// never tests the flag beside the slot: the hooks are installed whenever the
+// window opens and removed whenever it closes. A window without a flag holds
+// them for as long as it exists.
 template <typename Base>
 class ViewWindow : public Base, public ViewBindings {
 public:
@@ -126,9 +132,11 @@ protected:
         }
         if (rule == OpenWhile::Created)
             setOpen(true);
+        else if (!open_)
+            removeBindings();
     }
-    // Installs the window's hooks in a slot now; they go with the window,
-    // and with a bound open flag they follow it.
+    // Puts the window's hooks in a slot: at once, or with a bound open flag
+    // whenever the window is open; they go with the window.
     template <typename Hooks>
     void bindView(ViewSlot<Hooks>& slot, Hooks hooks)
     {

@@ -175,7 +175,7 @@ bool Panel::event(QEvent* event)
     // The panel itself takes the keyboard focus; no control holds it.
     if (event->type() == QEvent::WindowActivate)
         setFocus();
-    return QDialog::event(event);
+    return ViewWindow<QDialog>::event(event);
 }
 
 void Panel::keyPressEvent(QKeyEvent* event)

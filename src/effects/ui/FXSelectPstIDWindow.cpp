@@ -12,7 +12,6 @@
 #include "effects/FXSelectPstID.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
-#include "platform/Dialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,7 +129,7 @@ void Window::ShowMe(int slot, int box)
     if (fresh)
         window.GridShowType(0);
     if (alive)
-        Dialogs::backend().runModal(alive);
+        alive->runModal();
 }
 
 void Window::GridShowType(int view)

@@ -110,6 +110,7 @@ TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
         SCOPED_TRACE(w.window);
         QWidget* window = w.open();
         ASSERT_NE(window, nullptr);
+        window->show();
         EXPECT_NE(w.owner(), nullptr);
         delete window;
         EXPECT_EQ(w.owner(), nullptr) << "a window that is gone leaves no hooks behind";

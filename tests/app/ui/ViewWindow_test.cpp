@@ -46,9 +46,9 @@ TEST(ViewWindow, TheFlagAndTheHooksFollowTheWindowByItsRule)
         Rule value;
         std::string created, shown, hiddenByProgram, shownAgain, closed;
     } cases[] = {
-        // A window being built is reached already; it counts as open once shown.
-        {"while shown", Rule::Shown, "0 hooks", "1 hooks", "0 none", "1 hooks", "0 none"},
-        {"shown until closed", Rule::ShownUntilClosed, "0 hooks", "1 hooks", "1 hooks", "1 hooks", "0 none"},
+        // A window built but not shown yet is not reached.
+        {"while shown", Rule::Shown, "0 none", "1 hooks", "0 none", "1 hooks", "0 none"},
+        {"shown until closed", Rule::ShownUntilClosed, "0 none", "1 hooks", "1 hooks", "1 hooks", "0 none"},
         {"from creation", Rule::Created, "1 hooks", "1 hooks", "1 hooks", "1 hooks", "0 none"},
     };
     for (const auto& c : cases) {
@@ -105,8 +105,9 @@ TEST(ViewWindow, APanelsHooksFollowItsWindowAndGoWithThePanel)
     QPointer<Window<QWidget>> window = new Window<QWidget>(Window<QWidget>::Rule::Shown);
     auto* page = new QWidget(window);
     ViewBindings::bindPanelView(*page, pageSlot, Hooks{[] {}});
-    EXPECT_EQ(pageSlot.owner(), page);
+    EXPECT_EQ(panelState(), "0 none no page");
     window->show();
+    EXPECT_EQ(pageSlot.owner(), page);
     window->hide();
     EXPECT_EQ(panelState(), "0 none no page");
     window->show();
