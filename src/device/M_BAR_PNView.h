@@ -16,6 +16,8 @@ namespace M_BAR_PNView {
 struct Hooks {
     // Shows the queue's progress; returns when the panel has closed.
     std::function<void(SpoolClass& queue)> RunQueue;
+    // Closes the panel that shows a queue's progress: its run has finished.
+    std::function<void()> CloseQueue;
     // Starts the fetch (M_BAR_PN::StartFetch), shows the panel modally and
     // returns when it has closed.
     std::function<void(const M_BAR_PN::Reception& request, int objectType)> RunFetch;

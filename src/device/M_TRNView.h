@@ -16,6 +16,8 @@ namespace M_TRNView {
 struct Hooks {
     // Shows the queue's progress; returns when the window has closed.
     std::function<void(SpoolClass& queue, int mode)> RunQueue;
+    // Closes the dialog that shows a queue's progress: its run has finished.
+    std::function<void()> CloseQueue;
     // Opens the transmit range dialog for a RangeKind (the user programs, the
     // multis or the algorithms).
     std::function<void(int kind)> ShowTransmitRange;

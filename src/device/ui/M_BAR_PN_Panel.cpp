@@ -65,15 +65,20 @@ Panel* Panel::existing() { return current_.data(); }
 
 void Panel::install()
 {
-    M_BAR_PNView::Slot.install(&staticMetaObject, {[](SpoolClass& queue) { instance().RunQueue(queue); },
-                                                   [](const Reception&, int) { instance().RunFetch(); }});
+    M_BAR_PNView::Slot.install(&staticMetaObject, {.RunQueue = [](SpoolClass& queue) { instance().RunQueue(queue); },
+                                                   .CloseQueue =
+                                                       [] {
+                                                           if (Panel* panel = existing())
+                                                               panel->close();
+                                                       },
+                                                   .RunFetch = [](const Reception&, int) { instance().RunFetch(); }});
 }
 
 void Panel::uninstall() { M_BAR_PNView::Slot.remove(&staticMetaObject); }
 
 void Panel::RunQueue(SpoolClass& queue)
 {
-    queue.Attach(this, StatText, Progress);
+    queue.Attach(StatText, Progress);
     Dialogs::backend().runModal(this);
 }
 

@@ -12,6 +12,7 @@
 #include "master/MasterWindows.h"
 #include "master/ui/CMN_MST_rt9.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>

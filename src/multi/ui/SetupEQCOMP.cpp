@@ -15,6 +15,7 @@
 #include "multi/ui/CMN_STPeqBarCon.h"
 #include "multi/ui/CMN_STPeqCon.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QKeyEvent>
 #include <QPainter>

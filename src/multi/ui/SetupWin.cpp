@@ -26,6 +26,7 @@
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

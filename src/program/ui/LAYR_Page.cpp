@@ -38,6 +38,7 @@
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LRC_QARNCon.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QEvent>
 

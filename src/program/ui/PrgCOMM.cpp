@@ -33,6 +33,7 @@
 #include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/ProgramCommonPanels.h"
 #include "program/ui/WhatPlay.h"
 
