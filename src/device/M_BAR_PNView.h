@@ -7,7 +7,8 @@
 
 class SpoolClass;
 
-// What the widget-free code reaches of the progress panel (M_BAR_PN): the
+// What the widget-free code reaches of the progress panel (M_BAR_PN; no open
+// flag, no Edit-menu code of its own): the
 // progress window of small send queues, and the fetch of one object that
 // M_BAR_PN::ShowRecR starts. The panel class installs the hooks at start-up;
 // without them a queue runs on without a window and a fetch is only recorded.

@@ -9,10 +9,10 @@
 #include <functional>
 
 // The FX chain window "FXWin" (open flag Declaration_Module::FXWin_Win,
-// Edit-menu code 300), the box window "FXMore" (Declaration_Module::
-// FXMore_Win, no Edit-menu code of its own) and the effects windows the chain
-// window opens, as the core and the rack's units reach them; and the rack's
-// arrangement, which needs no window.
+// Edit-menu code EditMenuCode::ChainEditor), the box window "FXMore" (open
+// flag Declaration_Module::FXMore_Win, no Edit-menu code of its own) and the
+// effects windows the chain window opens, as the core and the rack's units
+// reach them; and the rack's arrangement, which needs no window.
 namespace FXWindows {
 
 constexpr int RackUnits = 16;

@@ -7,6 +7,7 @@
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-// The Edit menu's set-up while the window is active.
-constexpr int ChainEditMenu = 300;
 constexpr int RequestDelayMs = 50;
 constexpr int ScrollMaximum = 13;
 constexpr int WriteKind = 13;
@@ -64,7 +63,7 @@ FXWin::FXWin() : ViewWindow<QDialog>(nullptr)
     setObjectName(QStringLiteral("FXWin"));
     setWindowTitle(QStringLiteral("FX Chain"));
     setFixedSize(1030, 590);
-    bindEditMenu(ChainEditMenu);
+    bindEditMenu(EditMenuCode::ChainEditor);
 
     LCD = new LCDClass(this);
     LCD->setObjectName(QStringLiteral("LCD"));
