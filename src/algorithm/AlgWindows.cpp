@@ -7,10 +7,8 @@ namespace AlgWindows {
 void RepaintGrids()
 {
     using namespace Declaration_Module;
-    if (ALGBank_Win > 0)
-        BankWindow.run(&AlgBankHooks::RepaintBankGrid);
-    if (ALG_Win > 0)
-        EditWindow.run(&AlgWinHooks::RepaintGrid);
+    BankWindow.run(&AlgBankHooks::RepaintBankGrid);
+    EditWindow.run(&AlgWinHooks::RepaintGrid);
 }
 
 } // namespace AlgWindows

@@ -7,13 +7,13 @@
 #include <array>
 #include <functional>
 
-// The algorithm windows as the core reaches them. Each window installs its
-// hooks in its slot while it exists; the receive engine and the bank file
-// loader call only what is installed.
+// The algorithm windows as the core reaches them. Each window holds its hooks
+// in its slot while it is open; the receive engine and the bank file loader
+// call only what is installed.
 namespace AlgWindows {
 
-// The algorithm window "AlgWin"; Declaration_Module::ALG_Win says whether it
-// is open.
+// The algorithm window "AlgWin" (open flag Declaration_Module::ALG_Win;
+// Edit-menu code EditMenuCode::AlgorithmEditor).
 struct AlgWinHooks {
     // A received algorithm: the input switches 0 to 3 take the input
     // counts, the output switches the output counts and input switch 4 the
@@ -27,14 +27,18 @@ struct AlgWinHooks {
 };
 inline ViewSlot<AlgWinHooks> EditWindow;
 
-// The algorithm bank window "AlgBank".
+// The algorithm bank window "AlgBank" (AlgBankWindow; open flag
+// Declaration_Module::ALGBank_Win; Edit-menu code
+// EditMenuCode::AlgorithmEditor).
 struct AlgBankHooks {
     // Redraws its algorithm grid from the object store.
     std::function<void()> RepaintBankGrid;
 };
 inline ViewSlot<AlgBankHooks> BankWindow;
 
-// The algorithm write dialog "WriteAlg".
+// The algorithm write dialog "WriteAlg" (open flag
+// Declaration_Module::WriteAlg_Win, open from its creation until it closes;
+// no Edit-menu code of its own).
 struct WriteAlgHooks {
     // Shows an algorithm, given as its packed record, as its picture.
     std::function<void(const QByteArray& packed)> SetAlg;

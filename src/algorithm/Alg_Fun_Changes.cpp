@@ -43,8 +43,7 @@ void configureDiagram(int channel, int layer)
         return;
     AlgCnt->ALGTYPECONFIG(storedFunction(0, channel, layer), storedFunction(1, channel, layer),
                           storedFunction(2, channel, layer), storedFunction(3, channel, layer));
-    if (Declaration_Module::LAYR_Win > 0)
-        LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
+    LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 
 #include <functional>
 
-// What the widget-free code reaches of the song chooser (SongSelect) while it
-// is open.
+// What the widget-free code reaches of the song chooser (SongSelect; open
+// flag Declaration_Module::SongSelect_Win; no Edit-menu code of its own) while
+// it is open.
 namespace SongSelectView {
 
 struct Hooks {

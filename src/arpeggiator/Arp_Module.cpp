@@ -16,7 +16,7 @@ void EXTRA_ValueChanged(int channel, const QvSVirPRGCont& control, int /*row*/, 
     if (channel < 0 || channel >= int(store.size()) || id < 0 || id >= int(store[0].size()))
         return;
     store[std::size_t(channel)][std::size_t(id)] = value;
-    if (channel == Declaration_Module::CUR_CHANNEL && Declaration_Module::PrgCOMM_Win > 0)
+    if (channel == Declaration_Module::CUR_CHANNEL)
         CommonPageView::Slot.run(&CommonPageView::Hooks::Par_SetValueC, id);
     constexpr int ProgramPage = 1;
     NRPN_Module::Send_NRPN_Any(channel, ProgramPage, 0, control.NRPN_s, control.NRPN_i, control.NRPN_p, value);

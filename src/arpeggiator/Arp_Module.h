@@ -4,6 +4,7 @@
 
 #include <array>
 
+class MultiClass;
 class QvSVirPRGCont;
 
 namespace Arp_Module {
@@ -13,6 +14,14 @@ namespace Arp_Module {
 inline std::array<int, 501> ARP_VAL{};
 // The arpeggiator preset library window is open.
 inline bool ArpLib_on = false;
+
+// The editor window's title while it shows a zone (0-based):
+// "Arp Settings - Zone " and the zone's number from 1.
+QString ZoneTitle(int zone);
+// The arpeggiator of a zone of the edited multi into ARP_VAL: every zone
+// parameter the editor shows, and the number of steps in step-sequencer mode
+// (mode 1); the tempo (17, 18) and id 22 keep their values.
+void TakeZone(const MultiClass& multi, int zone);
 
 // The display text of an arpeggiator value by format number. No format has a
 // text of its own yet: every value shows in decimal, as an unknown format

@@ -6,9 +6,10 @@
 
 class QvSVirPRGCont;
 
-// What the widget-free controls reach of the value pop-up window (Cnt_POP):
-// opening it at the mouse for a control. The application installs the hook
-// at start-up; without it no pop-up opens.
+// What the widget-free controls reach of the value pop-up window (Cnt_POP; no
+// open flag, no Edit-menu code of its own): opening it at the mouse for a
+// control. The application installs the hook at start-up; without it no
+// pop-up opens.
 namespace Cnt_POPView {
 
 struct Hooks {

@@ -281,8 +281,7 @@ void FIFOClass::TerminateREC(int objectType)
         break;
     case DumpType::FXChain:
         FireTimerOnce();
-        if (Declaration_Module::FXSelect_Win > 0)
-            FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
+        FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
         break;
     default:
         break;

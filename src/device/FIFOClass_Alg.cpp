@@ -46,8 +46,7 @@ void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, in
     }
     case RecKind::OneAlgorithm:
         Receive_ROM_Alg(number, data, true);
-        if (Declaration_Module::ALG_Win > 0)
-            AlgWindows::EditWindow.run(&AlgWindows::AlgWinHooks::RepaintGrid);
+        AlgWindows::EditWindow.run(&AlgWindows::AlgWinHooks::RepaintGrid);
         // Later stored-object replies are not part of this reception.
         FON = false;
         FireTimerOnce();
@@ -101,14 +100,14 @@ void FIFOClass::Receive_Edit_Alg(int channel, int layer, const QByteArray& data)
                           ModBox(channel, 3)[at][slot]);
     // The algorithm window shows the current layer's algorithm, whatever
     // the channel the reply names.
-    if (ALG_Win > 0 && layer == CUR_LAYER)
+    if (layer == CUR_LAYER)
         AlgWindows::EditWindow.run(&AlgWindows::AlgWinHooks::ShowAlg, lay.NoIns, lay.NoOuts);
-    if (channel == CUR_CHANNEL && layer == CUR_LAYER && LAYR_Win == 1) {
+    if (channel == CUR_CHANNEL && layer == CUR_LAYER) {
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayFunction, channel, layer);
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::DisplayAlg);
     }
     // The open write dialog shows every layer algorithm that arrives.
-    if (WriteAlg_Win == 1)
+    if (AlgWindows::WriteAlgDialog.installed())
         AlgWindows::WriteAlgDialog.run(&AlgWindows::WriteAlgHooks::SetAlg, lay.MakeAlg());
 
 }

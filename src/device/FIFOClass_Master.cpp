@@ -61,11 +61,7 @@ namespace {
 
 // The global settings window shows each master block it asked for once the
 // block is stored; a block arriving after it closed is only stored.
-void showInGlobalSettings(std::function<void()> MasterWindows::Hooks::*display)
-{
-    if (Declaration_Module::MasterTab_Win == 1)
-        MasterWindows::MasterRT9.run(display);
-}
+void showInGlobalSettings(std::function<void()> MasterWindows::Hooks::*display) { MasterWindows::MasterRT9.run(display); }
 
 } // namespace
 

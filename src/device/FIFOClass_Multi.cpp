@@ -118,8 +118,7 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
             if (multi && index + 1 < multi->read_ZONE_COUNT()) {
                 DumpReq_Module::ASK_SETUP_ZONE(0, index + 1);
             } else {
-                if (Declaration_Module::Setup_Win > 0)
-                    SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
+                SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
                 FireTimerOnce();
             }
         } else if (RecType == RecKind::OneZone) {

@@ -36,6 +36,8 @@ VPTClass* virtualParameterTable(int channel)
 
 bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
 
+// The open program common window asks for the extra parameters of the
+// channel it shows.
 bool commonWindowShows(int channel)
 {
     return Declaration_Module::PrgCOMM_Win == 1 && channel == Declaration_Module::CUR_CHANNEL;
@@ -198,7 +200,7 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
         names << (i <= count ? LayerSummaryReply::Name(records, i) : QByteArray());
     program->ProgramLayerNo = count;
 
-    if (commonWindowShows(channel)) {
+    if (channel == Declaration_Module::CUR_CHANNEL && PrgCOMMView::Slot.installed()) {
         const QList<PrgCOMMView::LayerSummary> rows = LayerSummaryReply::Summaries(records, count);
         for (int i = 0; i < rows.size(); ++i)
             PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, rows[i]);

@@ -41,7 +41,7 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
                                                               : &KMAINView::Hooks::RepaintMultiGrid);
         break;
     case TransferType::FXChain:
-        if (Action_Type != ActionBank && Declaration_Module::FXSelect_Win > 0)
+        if (Action_Type != ActionBank)
             FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
         break;
     default:

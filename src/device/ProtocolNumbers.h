@@ -214,5 +214,7 @@ enum Code : int {
     OrganEditor = 102,
     AlgorithmEditor = 103,
     MultiEditor = 200,
+    // The FX chain editor: the Edit menu has nothing of its own for it.
+    ChainEditor = 300,
 };
 } // namespace EditMenuCode

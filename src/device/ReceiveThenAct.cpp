@@ -86,7 +86,7 @@ void FollowUp(const QString& function, int kind, int channel)
         addToLibrary(channel);
     else if (function == QLatin1String("saveas") && kind == RecKind::EditedChain)
         saveChain();
-    else if (function == QLatin1String("LMix") && Declaration_Module::LayMix_Win > 0)
+    else if (function == QLatin1String("LMix"))
         refreshMixer(channel);
 }
 

@@ -1,49 +1,56 @@
 #pragma once
 
+#include "app/ViewSlot.h"
+
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The status text and progress bar a window lends to a reception. They hold
-// what the window shows; the window's own label and bar follow their signals.
-// Both are QObjects so that the engines keep guarded pointers to them: a
-// window closed during a reception takes its controls with it.
+// what the window shows; the widget that shows one installs its hook in the
+// control's slot, as a window installs its hooks in its own. Both are
+// QObjects so that the engines keep guarded pointers to them: a window closed
+// during a reception takes its controls with it.
 class StaticText : public QObject {
-    Q_OBJECT
 public:
     using QObject::QObject;
+    struct Hooks {
+        std::function<void(const QString& caption)> ShowCaption;
+    };
+    ViewSlot<Hooks> View;
+
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption)
     {
         caption_ = caption;
-        emit captionChanged(caption_);
+        View.run(&Hooks::ShowCaption, caption_);
     }
-
-signals:
-    void captionChanged(const QString& caption);
 
 private:
     QString caption_;
 };
 
 class ProgressBar : public QObject {
-    Q_OBJECT
 public:
     using QObject::QObject;
+    struct Hooks {
+        std::function<void(int value, int maximum)> ShowProgress;
+    };
+    ViewSlot<Hooks> View;
+
     int Maximum() const { return maximum_; }
     int Value() const { return value_; }
     void SetMaximum(int maximum)
     {
         maximum_ = maximum;
-        emit changed(value_, maximum_);
+        View.run(&Hooks::ShowProgress, value_, maximum_);
     }
     void SetValue(int value)
     {
         value_ = value;
-        emit changed(value_, maximum_);
+        View.run(&Hooks::ShowProgress, value_, maximum_);
     }
-
-signals:
-    void changed(int value, int maximum);
 
 private:
     int maximum_ = 100;

@@ -6,7 +6,6 @@
 #include "model/BlockBytes.h"
 #include "platform/Dialogs.h"
 
-#include <QMetaObject>
 #include <QTimer>
 
 namespace {
@@ -68,7 +67,7 @@ void SpoolClass::Start(int startMode)
     if (running)
         Cancel();
     Clear();
-    WindX.clear();
+    attached = false;
     Stat.clear();
     PBar.clear();
     // A run that failed closed its window; the report follows it, outside
@@ -77,9 +76,9 @@ void SpoolClass::Start(int startMode)
         Dialogs::message(failure);
 }
 
-void SpoolClass::Attach(QObject* window, StaticText* stat, ProgressBar* bar)
+void SpoolClass::Attach(StaticText* stat, ProgressBar* bar)
 {
-    WindX = window;
+    attached = true;
     Stat = stat;
     PBar = bar;
     const int shown = mode == Small && Count() > 1 ? 1 : 0;
@@ -123,17 +122,19 @@ void SpoolClass::Send()
 
 void SpoolClass::Finish()
 {
-    const QPointer<QObject> window = WindX;
+    const bool close = attached;
     Write_Module::SendSpoolON = false;
     end();
     Clear();
-    WindX.clear();
+    attached = false;
     Stat.clear();
     PBar.clear();
     // Closing the window ends its modal showing, so the Start waiting in it
     // returns.
-    if (window)
-        QMetaObject::invokeMethod(window, "close", Qt::DirectConnection);
+    if (close && mode == Small)
+        M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::CloseQueue);
+    else if (close)
+        M_TRNView::Slot.run(&M_TRNView::Hooks::CloseQueue);
 }
 
 void SpoolClass::Contin()

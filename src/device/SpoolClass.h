@@ -59,8 +59,7 @@ public:
     bool Pause = false;
     bool Paused = false;
 
-    // The progress window of the current run and the controls it lends.
-    QPointer<QObject> WindX;
+    // The controls the progress window of the current run lends.
     QPointer<StaticText> Stat;
     QPointer<ProgressBar> PBar;
 
@@ -90,7 +89,8 @@ public:
     // the running flag and keeps its entries. Ignored after a refusal.
     void Send();
     // Ends the run (entries not acknowledged count as not received), empties
-    // the queue and closes the progress window.
+    // the queue and closes the progress window the run attached to, through
+    // that window's slot (CloseQueue).
     void Finish();
     // Resumes a paused run: sends the entry held back.
     void Contin();
@@ -109,10 +109,11 @@ public:
     // Latches the pause request before entry index would be sent.
     void Update(int index);
 
-    // The window of a run lends its status text and bar; the queue shows its
-    // first description (the second in small mode, whose first entry is an
-    // object's prepare message without one) and the bar at 0 of Count.
-    void Attach(QObject* window, StaticText* stat, ProgressBar* bar);
+    // The window of a run attaches, lending its status text and bar; the
+    // queue shows its first description (the second in small mode, whose
+    // first entry is an object's prepare message without one) and the bar at
+    // 0 of Count.
+    void Attach(StaticText* stat, ProgressBar* bar);
 
     // The names the earlier senders and the object-transfer tests use.
     void Acknowledge() { Send(); }
@@ -173,6 +174,8 @@ private:
     int mode = 0;
     // The progress window's modal run is under way (Start waits in it).
     bool windowShown = false;
+    // A progress window attached to the run.
+    bool attached = false;
     std::unique_ptr<QTimer> repeatTimer;
     // The unit sent again last and how often.
     int repeatedFrom = -1;

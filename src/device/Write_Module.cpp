@@ -8,6 +8,7 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
+#include "effects/WriteFX.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -138,8 +139,7 @@ void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
         return;
     MIDI_Module::Send_sysex(message);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    if (StartFXChainRequestTimer)
-        StartFXChainRequestTimer();
+    WriteFX::Slot.run(&WriteFX::Hooks::StartRequestTimer);
 }
 
 void Write_Alg_As(int channel, int layer, int number)

@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <functional>
-
 // Stores into the keyboard's user banks and renames, keeping the editor's own
 // copies in step. Every store and rename goes out at once as one dump
 // message; the empty-block builders only return their message, for the
@@ -40,13 +38,10 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 // part 0; 31 bytes in all): a program from the channel's edit buffer, the
 // multi, and the effects chain of a chain slot. The chain store then leaves
 // effects-box editing of the current slot and starts the open chain write
-// dialog's request timer, which reads the stored chain back.
+// dialog's request timer (WriteFX::Slot), which reads the stored chain back.
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
-// Sets the open chain write dialog's request timer to fire once; the dialog
-// installs it.
-inline std::function<void()> StartFXChainRequestTimer;
 
 // Stores the algorithm of the channel's layer as stored algorithm number:
 // the keyboard command, then the layer's algorithm number takes it like an

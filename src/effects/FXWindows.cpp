@@ -1,6 +1,5 @@
 #include "effects/FXWindows.h"
 
-#include "app/Declaration_Module.h"
 #include "effects/New_FXModule.h"
 
 #include <algorithm>
@@ -29,19 +28,16 @@ std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, R
     return places;
 }
 
-void ShowFXEdit(int mode, int chain) { ChainWindow.run(&ChainWindowHooks::ShowFXEdit, mode, chain); }
+void ShowFXEdit(int mode, int chain) { Openers.run(&OpenerHooks::ShowFXEdit, mode, chain); }
 
-void ChainArrived(int boxes)
-{
-    if (Declaration_Module::FXWin_Win == 1)
-        ChainWindow.run(&ChainWindowHooks::OrganizeChain, boxes);
-}
+void ChainArrived(int boxes) { ChainWindow.run(&ChainWindowHooks::OrganizeChain, boxes); }
 
 void BoxArrived(int box, int algorithm, int count, const QString& category)
 {
     if (New_FXModule::RecFX_ON && RecFX::FlagX == RecFX::ExchangeBoxes)
         return;
     ChainWindow.run(&ChainWindowHooks::Select_FX, box, algorithm, count, category);
+    EffectWindow.run(&EffectWindowHooks::Select_FX, box, algorithm, count, category);
 }
 
 } // namespace FXWindows

@@ -2,13 +2,17 @@
 
 #include "app/ViewSlot.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <array>
 #include <functional>
 
-// The FX chain window and its rack of effect box units as the core reaches
-// them, and the rack's arrangement, which needs no window.
+// The FX chain window "FXWin" (open flag Declaration_Module::FXWin_Win,
+// Edit-menu code EditMenuCode::ChainEditor), the box window "FXMore" (open
+// flag Declaration_Module::FXMore_Win, no Edit-menu code of its own) and the
+// effects windows the chain window opens, as the core and the rack's units
+// reach them; and the rack's arrangement, which needs no window.
 namespace FXWindows {
 
 constexpr int RackUnits = 16;
@@ -33,10 +37,27 @@ std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, R
 // The rack scrolls only when the boxes do not fit it: from six boxes on.
 constexpr bool ScrollBarShown(int boxes) { return RackHeight < UnitPitch * boxes; }
 
+// The openers of the effects windows, installed at start-up by the chain
+// window's installer (FXWin::Install).
+struct OpenerHooks {
+    // Runs the chain window modally on the chain; returns when it closes.
+    std::function<void(int mode, int chain)> ShowFXEdit;
+    // The "FX Mods" window, opened by the chain window's "Modulation" button.
+    std::function<void()> ShowFXMods;
+    // The FX chain write dialog: chain number, kind (13), layer, chain name.
+    std::function<void(int number, int kind, int layer, const QString& name)> ShowWriteFX;
+    // A rack unit's buttons: the preset chooser for a box of a chain slot
+    // (returns when it closes); the box pop-up menu, with the display's
+    // first text, the slot, the box and the screen point where it opens; the
+    // "Effect" window on a box.
+    std::function<void(int slot, int box)> ShowPresetChooser;
+    std::function<void(const QString& caption, int slot, int box, QPoint at)> ShowBoxMenu;
+    std::function<void(int box)> ShowMore;
+};
+inline ViewSlot<OpenerHooks> Openers;
+
 // The chain window while it is open.
 struct ChainWindowHooks {
-    // Runs the window modally on the chain; returns when it closes.
-    std::function<void(int mode, int chain)> ShowFXEdit;
     // Lays the rack out for a chain of that many boxes.
     std::function<void(int boxes)> OrganizeChain;
     // Box `box` now holds that effect algorithm, with its parameter count
@@ -44,6 +65,13 @@ struct ChainWindowHooks {
     std::function<void(int box, int algorithm, int count, const QString& category)> Select_FX;
 };
 inline ViewSlot<ChainWindowHooks> ChainWindow;
+
+// The "Effect" window's unit while the window is open: its box now holds
+// that effect algorithm; a unit showing another box ignores it.
+struct EffectWindowHooks {
+    std::function<void(int box, int algorithm, int count, const QString& category)> Select_FX;
+};
+inline ViewSlot<EffectWindowHooks> EffectWindow;
 
 // Opens the chain window on `chain` for an editing mode (501 and 502 the
 // aux chains, 503 the program insert chain, 504 a layer's insert chain).
@@ -53,12 +81,7 @@ void ShowFXEdit(int mode, int chain);
 // rack for the chain's boxes.
 void ChainArrived(int boxes);
 // A box of the edited slot arrived, unless an exchange of two boxes is half
-// way: the open window shows its effect.
+// way: the open chain window and the open "Effect" window show its effect.
 void BoxArrived(int box, int algorithm, int count, const QString& category);
-
-// The "FX Mods" window, opened by the chain window's "Modulation" button.
-inline std::function<void()> ShowFXMods;
-// The FX chain write dialog: chain number, kind (13), layer, chain name.
-inline std::function<void(int number, int kind, int layer, const QString& name)> ShowWriteFX;
 
 } // namespace FXWindows

@@ -13,8 +13,7 @@ namespace FX_Module {
 void SelectChain(int kind, int channel, int layer, int chain)
 {
     Declaration_Module::Cur_FXChain = chain;
-    if (Declaration_Module::FXSelect_Win > 0)
-        FXSelect::View.run(&FXSelect::Hooks::SetCurrentObject, chain);
+    FXSelect::View.run(&FXSelect::Hooks::SetCurrentObject, chain);
     std::vector<QvSVirPRGCont>* table = nullptr;
     int entry = 0;
     int target = 0;

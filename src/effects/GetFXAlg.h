@@ -100,13 +100,15 @@ Capture& Form_Load();
 // reply opens a new window with empty tables.
 void Close();
 
-// Opening the window from the widget-free code; installed at start-up.
+// Opening the window (GetFXAlgWindow; no open flag, no Edit-menu code of its
+// own) from the widget-free code; installed at start-up.
 struct OpenerHooks {
     std::function<void()> Show;
 };
 inline ViewSlot<OpenerHooks> Opener;
 
-// The open window, told what changed.
+// The window, told what changed; it holds the hooks from its opening to its
+// closing.
 struct Hooks {
     std::function<void(int row)> List1RowChanged;
     std::function<void(int row)> List3RowChanged;

@@ -64,8 +64,10 @@ inline int Exchange_B = 0;
 // The window's status line ("Stat").
 inline QString Stat;
 
-// The progress window, when one is installed: it shows the status line,
-// comes up when a step starts and goes when the transfer ends.
+// The FX transfer progress window (RecFXWindow; no open flag, RecFX_ON says
+// that a step runs; no Edit-menu code of its own), installed at start-up: it
+// shows the status line, comes up when a step starts and goes when the
+// transfer ends.
 struct WindowHooks {
     std::function<void(const QString&)> ShowStat;
     std::function<void()> ShowWindow;
@@ -109,8 +111,9 @@ void UpdateMeFM();
 // pane's INFOFX keeps it.
 void UpdateMeVP(const QByteArray& block);
 
-// The window, while it is open: it redraws its rows and settings from the
-// value stores.
+// The "FX Mods" window (FXMODWin; open flag Declaration_Module::FXMODWin_Win;
+// no Edit-menu code of its own), while it is open: it redraws its rows and
+// settings from the value stores.
 struct PaneHooks {
     std::function<void()> Refresh;
 };

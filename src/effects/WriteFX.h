@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/ViewSlot.h"
 #include "device/ReceptionControls.h"
 
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 // The effects-chain write dialog's part that needs no window: the numbers it
 // offers, what its number field and "Write" do, and the steps of a store.
@@ -38,6 +41,16 @@ inline QString Stat;
 inline QPointer<StaticText> StatLab;
 inline QPointer<ProgressBar> PBar;
 inline QPointer<QTimer> TimerClose;
+
+// The dialog (WriteFX::Dialog, "Save FX Chain to the NQ4") as the chain
+// store reaches it: it has no open flag and no Edit-menu code of its own,
+// installs the hook while it exists, and does nothing once a way out of it
+// was taken. The chain window opens it (FXWindows::Openers).
+struct Hooks {
+    // Sets the dialog's request timer to fire once: the store has gone out.
+    std::function<void()> StartRequestTimer;
+};
+inline ViewSlot<Hooks> Slot;
 
 // Keeps the status text and shows it on the lent status line.
 void SetStat(const QString& text);

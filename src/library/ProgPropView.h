@@ -7,8 +7,10 @@
 class ObjProgramClass;
 
 // What the widget-free code reaches of the program properties window
-// (ProgProp): showing a program in it, which opens it when it is closed. The
-// window class installs the hook at start-up.
+// (ProgProp; open flag Declaration_Module::ProgProp_Win; no Edit-menu code of
+// its own): showing a program in it, which opens it when it is closed. The
+// window class installs the hook at start-up, so the flag, not the slot, says
+// whether the window is open.
 namespace ProgPropView {
 
 struct Hooks {

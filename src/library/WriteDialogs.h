@@ -5,9 +5,11 @@
 #include <QByteArray>
 
 // The write dialogs as the rest of the editor opens them: the program write
-// dialog (WritePRG) and the multi write dialog (WriteSTP). Each ShowMe
-// records what it was asked to show and hands it to the dialog in its slot
-// (RequestSlot); without one the request is only recorded.
+// dialog (WritePRG; open flag WritePRGView::Write_Prog_ON) and the multi write
+// dialog (WriteSTP; open flag Win_Manage_Module::Write_Set_ON), neither with
+// an Edit-menu code of its own and neither built yet: start-up installs a
+// stand-in. Each ShowMe records what it was asked to show and hands it to the
+// dialog in its slot (RequestSlot); without one the request is only recorded.
 namespace WritePRG {
 
 struct Request {

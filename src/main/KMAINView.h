@@ -7,10 +7,11 @@
 
 #include <functional>
 
-// What the widget-free code reaches of the main window: its bank browser
-// ("BankCnt") with the current-program display "LCD_prg", the program and
-// multi grids and the channel selector's buttons ("SETCHANNEL", "ChanBut" 0
-// to 15). The main window installs the hooks while it exists.
+// What the widget-free code reaches of the main window (KMAIN; no open flag,
+// it lives for the whole run; Edit-menu code EditMenuCode::MainWindow): its
+// bank browser ("BankCnt") with the current-program display "LCD_prg", the
+// program and multi grids and the channel selector's buttons ("SETCHANNEL",
+// "ChanBut" 0 to 15). The main window installs the hooks while it exists.
 namespace KMAINView {
 
 // The two lists of the bank browser.

@@ -103,12 +103,10 @@ void Select_Prg_Program(int channel, int program)
     using namespace Declaration_Module;
     if (program < 0 || !validChannel(channel))
         return;
-    if (VinfoP_Win == 1) {
-        if (ProgramInfoWindow::Slot.has(&ProgramInfoWindow::Hooks::Close))
-            ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
-        else
-            VinfoP_Win = 0;
-    }
+    // The info window's slot holds its opener too, so its flag says whether
+    // it is open; its close clears the flag.
+    if (VinfoP_Win == 1)
+        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     CUR_Prg[std::size_t(channel)] = program;
 
     const ObjProgramClass* stored = storedProgram(program);

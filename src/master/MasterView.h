@@ -4,10 +4,14 @@
 
 #include <functional>
 
-// The master effects and EQ views as the master change path and the master
-// object reach them: each drawn panel or window installs its hooks while it
-// exists (the global settings window has its own, MasterWindows). A refresh redraws one entry
-// from the value already stored in the master object; it never stores or
+// The master effects window (Master_AFX; open flag
+// Declaration_Module::Master_AFX_win, open from its creation until it closes)
+// and the master EQ and compressor window (MasterEQCOMP; open flag
+// Declaration_Module::MasterEQCOMP_Win), neither with an Edit-menu code of its
+// own, as the master change path and the master object reach them: each window
+// and each of its drawn panels holds its hooks while the window is open (the
+// global settings window has its own, MasterWindows). A refresh redraws one
+// entry from the value already stored in the master object; it never stores or
 // sends anything.
 namespace MasterView {
 

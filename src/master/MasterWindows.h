@@ -4,9 +4,11 @@
 
 #include <functional>
 
-// The global settings window (MasterRT9) as the core reaches it; the window
-// installs these hooks while it exists. The receive engine calls the display
-// routines only while Declaration_Module::MasterTab_Win is 1.
+// The global settings window (MasterRT9; open flag
+// Declaration_Module::MasterTab_Win, open from its creation until it closes;
+// no Edit-menu code of its own) as the core reaches it. The window holds these
+// hooks while it is open, so a master block arriving after it closed is only
+// stored.
 namespace MasterWindows {
 
 struct Hooks {

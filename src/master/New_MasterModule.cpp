@@ -142,7 +142,6 @@ void MST_Update(int id)
     const QvSVirPRGCont* entry = Entry(id);
     if (!entry)
         return;
-    using namespace Declaration_Module;
     switch (entry->Group) {
     case Aux1Send:
     case PA1:
@@ -150,12 +149,11 @@ void MST_Update(int id)
     case PA2:
     case Aux1ChainOutput:
     case Aux2ChainOutput:
-        if (Master_AFX_win > 0)
-            redraw(MasterView::Master_AFX, id);
+        redraw(MasterView::Master_AFX, id);
         break;
     case Aux1Chain:
     case Aux2Chain:
-        if (Master_AFX_win > 0) {
+        if (MasterView::Master_AFX.installed()) {
             redraw(MasterView::Master_AFX, id);
             if (id == Aux1OverrideId)
                 showChainOf(Aux1OverrideId, Aux1ChainId);
@@ -164,30 +162,24 @@ void MST_Update(int id)
         }
         break;
     case FXAllocation:
-        if (Master_AFX_win > 0)
-            redraw(MasterView::CMN_MSTfxalloc, id);
+        redraw(MasterView::CMN_MSTfxalloc, id);
         break;
     case Settings:
     case SettingLists:
     case ClockAndLevel:
-        if (MasterTab_Win == 1)
-            MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MT, id);
+        MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MT, id);
         break;
     case MainSettings:
-        if (MasterTab_Win == 1)
-            MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MAIN, id);
+        MasterWindows::MasterRT9.run(&MasterWindows::Hooks::Par_SetValue_MAIN, id);
         break;
     case EQ:
-        if (MasterEQCOMP_Win == 1)
-            redraw(MasterView::CMN_MSTeq, id);
+        redraw(MasterView::CMN_MSTeq, id);
         break;
     case Compressor:
-        if (MasterEQCOMP_Win == 1)
-            redraw(MasterView::CMN_MSTcomp, id);
+        redraw(MasterView::CMN_MSTcomp, id);
         break;
     case EQBar:
-        if (MasterEQCOMP_Win == 1)
-            redraw(MasterView::CMN_MSTeqBar, id);
+        redraw(MasterView::CMN_MSTeqBar, id);
         break;
     default:
         break;

@@ -63,7 +63,8 @@ inline int MIDIPORT_IN_COUNT = 0;
 inline int MIDIPORT_OUT_COUNT = 0;
 // What the MIDI set-up window's status line shows about the connection.
 inline QString ConnectionStatus;
-// The status line itself, while the set-up window exists.
+// The status line itself, while the set-up window (MIDI_IO; no open flag, no
+// Edit-menu code of its own) exists.
 struct StatusHooks {
     std::function<void(const QString&)> Show;
 };

@@ -5,9 +5,14 @@
 #include <functional>
 
 // The views that follow what the keyboard plays: the key-range and
-// velocity-range capture windows and the note indicators. Each installs its hook in its slot while it
-// exists; the sorter calls only what is installed, and only while the
-// window's open flag says it is open.
+// velocity-range capture windows (NoteCatch, VeloCatch; open flags
+// Declaration_Module::NoteCatch_Win and VeloCatch_Win), the note indicators of
+// the program common window, the multi editor's zone page, the main window's
+// zone strip and the layer monitor (WhatPlay; Declaration_Module::
+// WhatPlay_Win), and the organ window; none has an Edit-menu code of its own
+// but the program common, multi, main and organ windows (see their views).
+// Each holds its hook in its slot while its window is open (the main window's
+// strip for the whole run); the sorter calls only what is installed.
 namespace MidiFollowers {
 
 using ValueHook = std::function<void(int)>;

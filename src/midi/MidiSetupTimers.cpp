@@ -126,8 +126,7 @@ void MidiSetupTimers::TimerNTO_Action()
         default:
             break;
         }
-        if (Declaration_Module::WhatPlay_Win > 0)
-            LayerMonitorNotes.run(&NoteIndicator::Mark, channel, note);
+        LayerMonitorNotes.run(&NoteIndicator::Mark, channel, note);
     }
 }
 

@@ -53,10 +53,8 @@ void noteOn(const ChannelMessage& m)
 {
     using namespace Declaration_Module;
     // Each view that is open hears the note, in this order.
-    if (NoteCatch_Win == 1)
-        MidiFollowers::NoteCatch.run(&MidiFollowers::Hooks::Caught, m.data1);
-    if (VeloCatch_Win == 1)
-        MidiFollowers::VeloCatch.run(&MidiFollowers::Hooks::Caught, m.data2);
+    MidiFollowers::NoteCatch.run(&MidiFollowers::Hooks::Caught, m.data1);
+    MidiFollowers::VeloCatch.run(&MidiFollowers::Hooks::Caught, m.data2);
     if (Accept_Note > 0 || WhatPlay_Win > 0)
         Accept_NT(m.channel, m.data1, m.data2);
 }

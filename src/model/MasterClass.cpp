@@ -104,10 +104,8 @@ void MasterClass::SetFX(const QByteArray& text)
     DAT_F = MIDI_codec_Module::Data_Unpack(text);
     // The open master effects windows follow every block, received or
     // mirrored after a send; none is opened here.
-    if (Declaration_Module::Master_AFX_win > 0)
-        MasterView::Master_AFXWindow.run(&MasterView::WindowHooks::Update);
-    if (Declaration_Module::MasterEQCOMP_Win > 0)
-        MasterView::MasterEQCOMP.run(&MasterView::WindowHooks::Update);
+    MasterView::Master_AFXWindow.run(&MasterView::WindowHooks::Update);
+    MasterView::MasterEQCOMP.run(&MasterView::WindowHooks::Update);
 }
 
 void MasterClass::setEDIT(const QByteArray& data)

@@ -132,33 +132,29 @@ void MultiClass::Display_Base() const
 {
     const QStringList lines = BaseCaptions();
     KMAINView::Slot.run(&KMAINView::Hooks::SetMultiCaptions, lines);
-    if (Declaration_Module::Setup_Win > 0)
-        SetupView::Slot.run(&SetupView::Hooks::Display_Multi_Base, lines[0], read_ZONE_COUNT());
+    SetupView::Slot.run(&SetupView::Hooks::Display_Multi_Base, lines[0], read_ZONE_COUNT());
 }
 
 void MultiClass::Display_Zone(int zone) const
 {
-    if (Declaration_Module::WinCopyZone_Win == 1) {
+    // An open zone-copy window or arpeggiator editor takes the zone alone.
+    if (SetupView::CopyZone.has(&SetupView::CopyZoneHooks::ZoneArrived)) {
         SetupView::CopyZone.run(&SetupView::CopyZoneHooks::ZoneArrived, EXPORT_ZONE(zone));
         return;
     }
     if (zone != Declaration_Module::CUR_Zone)
         return;
-    if (Declaration_Module::ArpEdit_ON) {
+    if (SetupView::ArpEditor.has(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt)) {
         SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt, zone);
         return;
     }
-    if (Declaration_Module::Setup_Win != 0) {
-        SetupView::Slot.run(&SetupView::Hooks::Display_Zone, Declaration_Module::CUR_Zone);
-        if (zone == 0)
-            SetupView::Slot.run(&SetupView::Hooks::DisplayTEMPO);
-    }
+    SetupView::Slot.run(&SetupView::Hooks::Display_Zone, Declaration_Module::CUR_Zone);
+    if (zone == 0)
+        SetupView::Slot.run(&SetupView::Hooks::DisplayTEMPO);
 }
 
 void MultiClass::Display_FX() const
 {
-    if (Declaration_Module::Setup_Win > 0)
-        SetupView::Slot.run(&SetupView::Hooks::Display_FX);
-    if (Declaration_Module::SetupEQCOMP_Win > 0)
-        SetupView::EQComp.run(&SetupView::EQCompHooks::UpdateSTPEQ);
+    SetupView::Slot.run(&SetupView::Hooks::Display_FX);
+    SetupView::EQComp.run(&SetupView::EQCompHooks::UpdateSTPEQ);
 }

@@ -243,30 +243,26 @@ void NQ4ProgClass::Display_Common(int channel) const
     DW6_MODE[std::size_t(channel)] = DW6on;
     New_ProgramModule::APL_PrgCom(channel, CMN_E);
 
-    if (PrgCOMM_Win == 1) {
-        const auto& page = PrgCOMMView::Slot;
-        if (DW6on) {
-            // An organ-mode program has no common page.
-            page.run(&PrgCOMMView::Hooks::Close);
-        } else if (channel == CUR_CHANNEL) {
-            page.run(&PrgCOMMView::Hooks::SetCaptions, CommonCaptions(ProgramLayerNo), ProgramCatM, ProgramCatS);
-            page.run(&PrgCOMMView::Hooks::Set_BLayers, std::clamp(ProgramLayerNo, 1, 32) - 1);
-            page.run(&PrgCOMMView::Hooks::DisplayProg, channel);
-        }
+    const auto& page = PrgCOMMView::Slot;
+    if (DW6on) {
+        // An organ-mode program has no common page.
+        page.run(&PrgCOMMView::Hooks::Close);
+    } else if (channel == CUR_CHANNEL && page.installed()) {
+        page.run(&PrgCOMMView::Hooks::SetCaptions, CommonCaptions(ProgramLayerNo), ProgramCatM, ProgramCatS);
+        page.run(&PrgCOMMView::Hooks::Set_BLayers, std::clamp(ProgramLayerNo, 1, 32) - 1);
+        page.run(&PrgCOMMView::Hooks::DisplayProg, channel);
     }
     // An organ-mode program has no layers to edit.
-    if (DW6on && LAYR_Win == 1)
+    if (DW6on)
         LAYRPageView::Slot.run(&LAYRPageView::Hooks::Close);
 
-    if (DW6Win_win) {
-        const auto& organ = DW6WinView::Slot;
-        if (!DW6on) {
-            // The organ window shows organ programs only, of any channel.
-            organ.run(&DW6WinView::Hooks::Close);
-        } else if (channel == CUR_CHANNEL) {
-            organ.run(&DW6WinView::Hooks::SetCaptions, CommonCaptions(std::nullopt).mid(0, 3));
-            organ.run(&DW6WinView::Hooks::DisplayCOM, channel);
-        }
+    const auto& organ = DW6WinView::Slot;
+    if (!DW6on) {
+        // The organ window shows organ programs only, of any channel.
+        organ.run(&DW6WinView::Hooks::Close);
+    } else if (channel == CUR_CHANNEL && organ.installed()) {
+        organ.run(&DW6WinView::Hooks::SetCaptions, CommonCaptions(std::nullopt).mid(0, 3));
+        organ.run(&DW6WinView::Hooks::DisplayCOM, channel);
     }
     if (DW6on)
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
@@ -325,20 +321,19 @@ void NQ4ProgClass::Display_Layer(int channel, int layer) const
         view.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK1"), layer, values[0]);
         view.run(&LayerSummaryHooks::SetValue, QStringLiteral("ParK2"), layer, values[1]);
     };
-    if (current && LayMix_Win == 1) {
+    if (current && LayerMixerView::Slot.installed()) {
         const auto& mixer = LayerMixerView::Slot;
         showKeyMaps(mixer);
         const auto& rows = GEN_StrLayer_Module::PARAMLAY;
         for (int row = 0; row < int(rows.size()); ++row)
             mixer.run(&LayerSummaryHooks::SetRowValue, row, layer, values[std::size_t(rows[std::size_t(row)])]);
     }
-    if (current && LRARR_Win > 0)
+    if (current)
         showKeyMaps(LayerArrayView::Slot);
     // The group level window filters by the channel it took its reference
     // from, which need not be the current one any more.
-    if (LRMake_Win > 0)
-        GroupLevelView::Slot.run(&GroupLevelView::Hooks::UpdateControls, channel, layer);
-    if (current && layer == CUR_LAYER && LAYR_Win == 1) {
+    GroupLevelView::Slot.run(&GroupLevelView::Hooks::UpdateControls, channel, layer);
+    if (current && layer == CUR_LAYER && LAYRPageView::Slot.installed()) {
         const auto& page = LAYRPageView::Slot;
         page.run(&LAYRPageView::Hooks::SetCaptions, LayerCaptions(layer));
         page.run(&LAYRPageView::Hooks::DisplayLayer);
@@ -361,7 +356,7 @@ void NQ4ProgClass::Display_VPT(int channel) const
         return;
     New_ProgramModule::APL_DW6Layer_VP(channel, DAT_K);
     using namespace Declaration_Module;
-    if (DW6Win_win && channel == CUR_CHANNEL) {
+    if (channel == CUR_CHANNEL) {
         DW6WinView::Slot.run(&DW6WinView::Hooks::DisplayLayer);
         DW6WinView::Slot.run(&DW6WinView::Hooks::DisplayKB);
     }

@@ -73,8 +73,9 @@ bool Event_KeyDown(QChar key);
 
 } // namespace RecMLT
 
-// The multi progress window as the core reaches it; the window installs the
-// hooks at start-up. Without them a job runs without a window.
+// The multi progress window (RecMLTWin; no open flag, RecMLT_ON says that a
+// job runs; no Edit-menu code of its own) as the core reaches it; the window
+// installs the hooks at start-up. Without them a job runs without a window.
 namespace RecMLTView {
 
 struct Hooks {

@@ -144,9 +144,6 @@ void STP_Update(const QvSVirPRGCont& control, int, int id)
     const MultiClass* multi = edited();
     if (!multi)
         return;
-    const bool effectsOpen = MultiFX_ON;
-    const bool eqCompOpen = Declaration_Module::SetupEQCOMP_Win == 1;
-    const bool setupOpen = Declaration_Module::Setup_Win > 0;
     switch (control.Group) {
     case Aux1Level:
     case Aux2Level:
@@ -154,36 +151,31 @@ void STP_Update(const QvSVirPRGCont& control, int, int id)
     case Aux2Route:
     case Aux1OverrideOutput:
     case Aux2OverrideOutput:
-        if (effectsOpen)
-            redraw(SetupView::Multi_AFX, id);
+        redraw(SetupView::Multi_AFX, id);
         break;
     case Aux1Override:
     case Aux2Override:
-        if (effectsOpen) {
-            redraw(SetupView::Multi_AFX, id);
-            overrideRule(*multi, id);
-        }
+        redraw(SetupView::Multi_AFX, id);
+        overrideRule(*multi, id);
         break;
     case FXAllocation:
-        if (effectsOpen)
-            redraw(SetupView::CMN_STPfxalloc, id);
+        redraw(SetupView::CMN_STPfxalloc, id);
         break;
     case EQ:
-        if (eqCompOpen)
-            redraw(SetupView::CMN_STPeq, id);
+        redraw(SetupView::CMN_STPeq, id);
         break;
     case Compressor:
-        if (eqCompOpen)
-            redraw(SetupView::CMN_STPcomp, id);
+        redraw(SetupView::CMN_STPcomp, id);
         break;
     case Base:
     case Tempo:
-        if (!setupOpen)
+        // The common page's settings are the editor's: nothing of them shows
+        // while it is closed.
+        if (!SetupView::Slot.installed())
             break;
         // The AUX effects channel sits on the multi effects page.
         if (id == 1022) {
-            if (effectsOpen)
-                redraw(SetupView::Multi_AFX, id);
+            redraw(SetupView::Multi_AFX, id);
         } else {
             redraw(SetupView::SetupCommon, id);
         }
@@ -197,7 +189,7 @@ void STP_Update(const QvSVirPRGCont& control, int, int id)
 void STP_UpdateZones(const QvSVirPRGCont& control, int zone, int id)
 {
     const MultiClass* multi = edited();
-    if (!multi || Declaration_Module::Setup_Win == 0 || zone != Declaration_Module::CUR_Zone)
+    if (!multi || zone != Declaration_Module::CUR_Zone)
         return;
     const int group = control.Group;
     if (group == Zone)

@@ -30,7 +30,7 @@ using SetupView::RiffField;
 
 bool riffPageShown(const Page& page)
 {
-    return Declaration_Module::Setup_Win > 0 && page.SetupRiffON && page.SetupRiffON();
+    return page.SetupRiffON && page.SetupRiffON();
 }
 
 // The bar, beat and fraction fields of the start or the stop, from bar on.

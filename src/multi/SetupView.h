@@ -9,8 +9,10 @@
 #include <functional>
 #include <utility>
 
-// The multi editor (SetupWin) as the core reaches it; the editor installs
-// these hooks while it exists.
+// The multi editor (SetupWin; open flag Declaration_Module::Setup_Win;
+// Edit-menu code EditMenuCode::MultiEditor) and the windows it opens, as the
+// core reaches them; each window and each of its pages holds its hooks while
+// the window is open.
 namespace SetupView {
 
 struct Hooks {
@@ -29,20 +31,25 @@ struct Hooks {
 
 inline ViewSlot<Hooks> Slot;
 
-// The zone-copy window: a zone section arrived while it is open; it keeps
-// the section when it waits for the current zone and stops waiting.
+// The zone-copy window (WinCopyZone; open flag
+// Declaration_Module::WinCopyZone_Win; no Edit-menu code of its own): a zone
+// section arrived while it is open; it keeps the section when it waits for the
+// current zone and stops waiting.
 struct CopyZoneHooks {
     std::function<void(const QByteArray& section)> ZoneArrived;
 };
 inline ViewSlot<CopyZoneHooks> CopyZone;
 
-// The arpeggiator editor shown again for a zone.
+// The arpeggiator editor (ArpEdit; open flag Declaration_Module::ArpEdit_ON;
+// no Edit-menu code of its own) shown again for a zone.
 struct ArpEditorHooks {
     std::function<void(int zone)> Arrange_Arp_Mlt;
 };
 inline ViewSlot<ArpEditorHooks> ArpEditor;
 
-// The multi EQ and compressor window shown again.
+// The multi EQ and compressor window (SetupEQCOMP; open flag
+// Declaration_Module::SetupEQCOMP_Win; no Edit-menu code of its own) shown
+// again.
 struct EQCompHooks {
     std::function<void()> UpdateSTPEQ;
 };
@@ -57,8 +64,9 @@ struct PageHooks {
 };
 
 // The multi editor's pages (installed while the editor is open and the page
-// has been shown once), the multi effects window's page and allocation strip,
-// and the EQ and compressor window's two panes.
+// has been shown once), the multi effects window's page and allocation strip
+// (MultiFX; open flag New_SetupModule::MultiFX_ON; no Edit-menu code of its
+// own), and the EQ and compressor window's two panes.
 inline ViewSlot<PageHooks> SetupCommon;
 inline ViewSlot<PageHooks> Multi_Wheels;
 inline ViewSlot<PageHooks> SetupSliders;

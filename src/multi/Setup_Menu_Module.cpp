@@ -65,7 +65,7 @@ QString SelectPrgForSetup(int zone, int program)
     if (zone == Declaration_Module::CUR_Zone)
         SetupView::ZonePanel.run(&SetupView::ZonePageHooks::SetCaptions, lines);
     // The mixer's strips stand for the zones of the same index.
-    if (Declaration_Module::MixerP_Win == 1) {
+    if (MixerPView::Slot.installed()) {
         const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
         const ObjProgramClass* stored = store ? store->Program.find(program) : nullptr;
         MixerPView::Slot.run(&MixerPView::Hooks::SetProgram, zone, program,

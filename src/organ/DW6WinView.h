@@ -6,7 +6,9 @@
 
 #include <functional>
 
-// What the widget-free code reaches of the organ-mode editor window (DW6Win).
+// What the widget-free code reaches of the organ-mode editor window (DW6Win;
+// open flag Declaration_Module::DW6Win_win, open from its creation until it
+// closes, shown or hidden; Edit-menu code EditMenuCode::OrganEditor).
 namespace DW6WinView {
 
 // Set by the organ page's File menu just before it opens over the window;
@@ -14,8 +16,7 @@ namespace DW6WinView {
 // nothing.
 inline bool NoDump = false;
 
-// The window while it exists; the program receptions call it only while
-// Declaration_Module::DW6Win_win is set.
+// The window while it is open.
 struct Hooks {
     std::function<void()> Close;
     // The program display: the name, the main and the sub-category.

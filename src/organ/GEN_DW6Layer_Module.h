@@ -177,7 +177,9 @@ enum TopMenuEntry { AddToLibrary = 0, ClearTop = 2 };
 
 } // namespace GEN_DW6Layer_Module
 
-// What the breeding reaches of the morpher window.
+// What the breeding reaches of the morpher window (GEN_DW6; open flag
+// Declaration_Module::GEN_DW6_Win; no Edit-menu code of its own), while it is
+// open.
 namespace GEN_DW6View {
 
 struct Hooks {

@@ -25,7 +25,8 @@ inline QString StatusStr;
 // The note keys, the twelve semitones upward from the octave base.
 inline constexpr const char* NoteKeys = "zsxdcvgbhnjm";
 
-// The status strip that flashes a changed piano setting.
+// The status strip (StatWin; no open flag, no Edit-menu code of its own)
+// that flashes a changed piano setting; start-up installs it.
 struct StatusHooks {
     std::function<void(const QString&)> Show;
 };

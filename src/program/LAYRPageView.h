@@ -6,10 +6,11 @@
 
 #include <functional>
 
-// What the widget-free code reaches of the layer window (LAYR) beyond one
-// value's refresh: a received layer and algorithm, and the organ-mode close.
-// The window installs the hooks while it exists; Declaration_Module::LAYR_Win
-// says whether it is open.
+// What the widget-free code reaches of the layer window (LAYR; open flag
+// Declaration_Module::LAYR_Win, open from its creation until it closes;
+// Edit-menu code EditMenuCode::LayerEditor) beyond one value's refresh: a
+// received layer and algorithm, and the organ-mode close. The window holds the
+// hooks while it is open.
 namespace LAYRPageView {
 
 struct Hooks {

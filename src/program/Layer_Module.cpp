@@ -34,10 +34,8 @@ void SoloLayer(int channel, int layer, int state)
         for (int l = 0; l < FlaggedLayers; ++l)
             view.run(&LayerSummaryHooks::SetValue, QStringLiteral("SoloL"), l, l == layer ? state : 0);
     };
-    if (Declaration_Module::LayMix_Win > 0)
-        showSolo(LayerMixerView::Slot);
-    if (Declaration_Module::LRARR_Win > 0)
-        showSolo(LayerArrayView::Slot);
+    showSolo(LayerMixerView::Slot);
+    showSolo(LayerArrayView::Slot);
     COM_SoloLayer(channel, layer, state);
 }
 

@@ -108,14 +108,13 @@ void LAY_Parameter(int channel, int layer, int id, int value)
     if (id == 7)
         values[218] = New_ProgramModule::PRG_LAY[c][l][218];
     const bool current = channel == CUR_CHANNEL;
-    if (current && PrgCOMM_Win == 1)
+    if (current) {
         refreshStrip(layer, id, values);
-    if (current && LayMix_Win == 1)
         refreshMixer(layer, id, value);
-    // The array outlives the group level window that opened it; its key
-    // maps follow every edit while it is open.
-    if (current && LRARR_Win > 0)
+        // The array outlives the group level window that opened it; its key
+        // maps follow every edit while it is open.
         refreshKeyMaps(LayerArrayView::Slot, layer, id, value);
+    }
 
     if (GONOT)
         return;

@@ -6,9 +6,10 @@
 
 #include <functional>
 
-// The channel mixer window (MixerP), open while Declaration_Module::MixerP_Win
-// > 0: one strip per channel, 0 to 15, showing the program-common values that
-// a mixer shows (output, effects sends and chains, Globals).
+// The channel mixer window (MixerP; open flag Declaration_Module::MixerP_Win;
+// no Edit-menu code of its own), not built yet, so nothing installs these
+// hooks: one strip per channel, 0 to 15, showing the program-common values
+// that a mixer shows (output, effects sends and chains, Globals).
 namespace MixerPView {
 struct Hooks {
     // The control of channel's strip that shows program-common id takes the

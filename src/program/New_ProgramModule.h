@@ -3,8 +3,6 @@
 #include "controls/QvSVirPRGCont.h"
 
 #include <QByteArray>
-#include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -13,10 +11,6 @@
 // control per parameter id.
 namespace New_ProgramModule {
 
-// The editor window activated last (a widget; the core only keeps it);
-// unset until the first editor window is activated. The value pop-up brings
-// it back to the front after it hides.
-inline QPointer<QObject> Cur_Form;
 // Controls exist for common ids 0..300 and 400..402; the other slots are
 // empty (CommonEntry gives none).
 inline std::vector<QvSVirPRGCont> QVSCOM; // 0..500

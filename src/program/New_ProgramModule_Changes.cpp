@@ -21,27 +21,14 @@ constexpr int GlobalsGroup = 100;
 constexpr int OrganGlobalsGroup = 101;
 constexpr int PercussionGroup = 253;
 
-bool commonWindowOpen() { return Declaration_Module::PrgCOMM_Win == 1; }
-bool organWindowOpen() { return Declaration_Module::DW6Win_win; }
-bool layerWindowOpen() { return Declaration_Module::LAYR_Win > 0; }
-bool slidersWindowOpen() { return Declaration_Module::Slid_Win == 1; }
-
 int groupOf(const std::vector<QvSVirPRGCont>& table, int id)
 {
     return id >= 0 && id < int(table.size()) ? table[std::size_t(id)].Group : 0;
 }
 
-void commonRefresh(int id)
-{
-    if (commonWindowOpen())
-        CommonPageView::Slot.run(&CommonPageView::Hooks::Par_SetValueC, id);
-}
+void commonRefresh(int id) { CommonPageView::Slot.run(&CommonPageView::Hooks::Par_SetValueC, id); }
 
-void organRefreshC(int id)
-{
-    if (organWindowOpen())
-        OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueC, id);
-}
+void organRefreshC(int id) { OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueC, id); }
 
 } // namespace
 
@@ -125,8 +112,7 @@ void PCMN_Update(int /*channel*/, int id)
         commonRefresh(id);
         break;
     case 114:
-        if (slidersWindowOpen())
-            SlidersView::Slot.run(&SlidersView::Hooks::Par_SetValueC, id);
+        SlidersView::Slot.run(&SlidersView::Hooks::Par_SetValueC, id);
         break;
     case 111:
     case 113:
@@ -141,8 +127,7 @@ void PCMN_Update(int /*channel*/, int id)
     case 118:
     case 120:
     case 124:
-        if (layerWindowOpen())
-            LayerPageView::Slot.run(&LayerPageView::Hooks::Par_SetValueC, id);
+        LayerPageView::Slot.run(&LayerPageView::Hooks::Par_SetValueC, id);
         break;
     default:
         break;
@@ -152,8 +137,7 @@ void PCMN_Update(int /*channel*/, int id)
 void DW6L_Update(int channel, int id)
 {
     if (groupOf(QVSDW6, id) == PercussionGroup) {
-        if (organWindowOpen())
-            OrganPageView::Slot.run(&OrganPageView::Hooks::Percus_SetValueK, id);
+        OrganPageView::Slot.run(&OrganPageView::Hooks::Percus_SetValueK, id);
         return;
     }
     if (id == 7) {
@@ -166,13 +150,12 @@ void DW6L_Update(int channel, int id)
         }
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
     }
-    if (organWindowOpen())
-        OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueK, id);
+    OrganPageView::Slot.run(&OrganPageView::Hooks::Par_SetValueK, id);
 }
 
 void LAYR_Update_DW6(int /*channel*/, int layer, int id)
 {
-    if (layer != 0 || !organWindowOpen())
+    if (layer != 0 || !OrganPageView::Slot.installed())
         return;
     switch (groupOf(QVSLAY, id)) {
     case 113:
@@ -194,7 +177,7 @@ void LAYR_Update_DW6(int /*channel*/, int layer, int id)
 
 void LAYR_Update_STD(int /*channel*/, int layer, int id)
 {
-    if (layer == Declaration_Module::CUR_LAYER && Declaration_Module::LAYR_Win == 1)
+    if (layer == Declaration_Module::CUR_LAYER)
         LayerPageView::Slot.run(&LayerPageView::Hooks::Par_SetValueL, id);
 }
 

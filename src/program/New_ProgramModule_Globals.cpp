@@ -56,7 +56,7 @@ void PRGGLB_SET_L()
 {
     // A closed window is not created to be switched: it runs the switch
     // itself when it shows a layer.
-    if (Declaration_Module::LAYR_Win <= 0)
+    if (!LayerPageView::Slot.installed())
         return;
     const bool global = CurrentGlobals();
     const LayerPageView::Hooks page = LayerPageView::Slot.current();
@@ -67,7 +67,7 @@ void PRGGLB_SET_L()
 
 void PRGGLB_SET_K()
 {
-    if (!Declaration_Module::DW6Win_win)
+    if (!OrganPageView::Slot.installed())
         return;
     const bool global = CurrentGlobals();
     const OrganPageView::Hooks page = OrganPageView::Slot.current();

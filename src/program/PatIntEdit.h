@@ -4,9 +4,12 @@
 
 #include <QString>
 
-// The intonation table chooser, as far as a program's intonation map uses
-// it: ShowMe records the mode and the caller's family and hands the request
-// to the window in the slot; the window reports the user's pick to Choose.
+// The intonation table chooser (PatIntEdit; open flag
+// Declaration_Module::PatIntEdit_win; no Edit-menu code of its own; not built
+// yet, start-up installs a stand-in), as far as a program's intonation map
+// uses it: ShowMe records the mode and the caller's family and hands the
+// request to the window in the slot; the window reports the user's pick to
+// Choose.
 namespace PatIntEdit {
 
 struct Request {

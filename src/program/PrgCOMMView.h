@@ -14,11 +14,11 @@
 
 class LayerIntClass;
 
-// What the widget-free code reaches of the program common window (PrgCOMM),
-// and what its layer summary strips show. The window installs its hooks in
-// the slot while it exists; with no window there is nothing to refresh and
-// the hooks do nothing. Declaration_Module::PrgCOMM_Win says whether it is
-// open.
+// What the widget-free code reaches of the program common window (PrgCOMM;
+// open flag Declaration_Module::PrgCOMM_Win; Edit-menu code
+// EditMenuCode::ProgramCommon), and what its layer summary strips show. The
+// window holds its hooks in the slot while it is open; with no open window
+// there is nothing to refresh and the hooks do nothing.
 namespace PrgCOMMView {
 
 // Set by the File menu just before it opens over the window; the window's

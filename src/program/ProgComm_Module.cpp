@@ -68,14 +68,12 @@ void refreshOrganWindow(NQ4ProgClass& program, int id, int value)
     }
     // Mono and portamento live on the program common window only; it is
     // refreshed when open, never created hidden for it.
-    if (among({38, 101, 102, 103, 104, 105, 199}, id) && PrgCOMM_Win > 0)
+    if (among({38, 101, 102, 103, 104, 105, 199}, id))
         showOnCommonWindow(id);
 }
 
 void refreshMixer(int channel, int id, int value)
 {
-    if (Declaration_Module::MixerP_Win <= 0)
-        return;
     if (id == Aux1SendType || id == Aux2SendType) {
         MixerPView::Slot.run(&MixerPView::Hooks::Set_dbt, channel, id == Aux1SendType ? 4 : 8, value);
         return;

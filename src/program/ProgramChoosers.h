@@ -12,8 +12,11 @@
 // window in its slot (RequestSlot). Each chooser applies the user's pick
 // itself.
 
-// The effects chain chooser, by the chain it chooses. A chain taken in it is
-// applied with FX_Module::SelectChain (kind, channel, layer, chain).
+// The effects chain chooser (FXSelectWindow; open flag
+// Declaration_Module::FXSelect_Win; no Edit-menu code of its own), by the
+// chain it chooses; start-up installs its opener (Chooser), and the window
+// holds its own hooks (View) while it is open. A chain taken in it is applied
+// with FX_Module::SelectChain (kind, channel, layer, chain).
 namespace FXSelect {
 
 enum Kind : int {
@@ -78,7 +81,9 @@ inline void ShowMe(int kind, int channel, int layer, int chain)
 
 } // namespace FXSelect
 
-// The algorithm bank of a layer.
+// The algorithm bank of a layer (AlgBankWindow; open flag
+// Declaration_Module::ALGBank_Win; Edit-menu code
+// EditMenuCode::AlgorithmEditor); start-up installs the opener.
 namespace AlgBank {
 
 struct Request {
@@ -94,8 +99,10 @@ inline void ShowMe(int layer)
 
 } // namespace AlgBank
 
-// The key-map chooser of one of a layer's two key-map slots (0 or 1). The
-// flag, value and position are passed on but not used by the chooser.
+// The key-map chooser (KeyMSel; open flag Declaration_Module::KeyMSel_win;
+// no Edit-menu code of its own; not built yet, start-up installs a stand-in)
+// of one of a layer's two key-map slots (0 or 1). The flag, value and
+// position are passed on but not used by the chooser.
 namespace KeyMSel {
 
 struct Request {

@@ -11,10 +11,8 @@
 #include <utility>
 
 // What the program change handlers reach of the windows that show program,
-// layer and organ values. Each window installs its hooks in its slot while it
-// exists; the handlers call them only while the window's open flag
-// (Declaration_Module) is set, so a closed window is never created to be
-// refreshed.
+// layer and organ values. Each window holds its hooks in its slot while it is
+// open, so a closed window is never created to be refreshed.
 
 // How the Globals switch of a program shows on the layer page and on the
 // organ page: with Globals on, the second ASR, LFO 2 and functions 2 and 4
@@ -35,7 +33,8 @@ struct GlobalsLook {
     std::uint32_t titleColor = 0;
 };
 
-// The layer window (LAYR), open while Declaration_Module::LAYR_Win > 0.
+// The layer window (LAYR; open flag Declaration_Module::LAYR_Win; Edit-menu
+// code EditMenuCode::LayerEditor).
 namespace LayerPageView {
 struct Hooks {
     // Shows the current value of a layer id (of the current layer) or of a
@@ -50,7 +49,8 @@ struct Hooks {
 inline ViewSlot<Hooks> Slot;
 } // namespace LayerPageView
 
-// The organ-mode window (DW6Win), open while Declaration_Module::DW6Win_win.
+// The organ-mode window (DW6Win; open flag Declaration_Module::DW6Win_win;
+// Edit-menu code EditMenuCode::OrganEditor).
 namespace OrganPageView {
 struct Hooks {
     std::function<void(int id)> Par_SetValueK;
@@ -65,9 +65,9 @@ struct Hooks {
 inline ViewSlot<Hooks> Slot;
 } // namespace OrganPageView
 
-// The program common window's refresh of one control (its open flag is
-// Declaration_Module::PrgCOMM_Win) and its layer strip "LSUM", one row
-// "LYR" per layer.
+// The program common window's (PrgCOMM; open flag
+// Declaration_Module::PrgCOMM_Win; Edit-menu code EditMenuCode::ProgramCommon)
+// refresh of one control and its layer strip "LSUM", one row "LYR" per layer.
 namespace CommonPageView {
 struct Hooks {
     std::function<void(int id)> Par_SetValueC;
@@ -92,7 +92,8 @@ inline QList<std::pair<int, int>> StripKeyZones()
 }
 } // namespace CommonPageView
 
-// The sliders window (SlidWin), open while Declaration_Module::Slid_Win == 1.
+// The sliders window (SlidWin; open flag Declaration_Module::Slid_Win; no
+// Edit-menu code of its own).
 namespace SlidersView {
 struct Hooks {
     std::function<void(int id)> Par_SetValueC;
@@ -100,8 +101,9 @@ struct Hooks {
 inline ViewSlot<Hooks> Slot;
 } // namespace SlidersView
 
-// A layer summary of the layer mixer (LayMix, Declaration_Module::LayMix_Win)
-// or of the layer array window (LRARR, Declaration_Module::LRARR_Win): the
+// A layer summary of the layer mixer (LayMix; open flag
+// Declaration_Module::LayMix_Win) or of the layer array window (LRARR; open
+// flag Declaration_Module::LRARR_Win), neither with an Edit-menu code: the
 // knobs "ParK1" and "ParK2" (key maps), the switch "ParS" (stereo) and the
 // solo light "SoloL" of each layer and, in the mixer only, the value rows ParL[row][layer]. Values are
 // shown without raising a change.
@@ -121,7 +123,8 @@ namespace LayerArrayView {
 inline ViewSlot<LayerSummaryHooks> Slot;
 } // namespace LayerArrayView
 
-// The group level window (LRMAKE, Declaration_Module::LRMake_Win): a layer of
+// The group level window (LRMAKE; open flag Declaration_Module::LRMake_Win;
+// no Edit-menu code of its own): a layer of
 // a program was displayed, so the window takes that layer's level into its
 // reference when the program is the one it works on.
 namespace GroupLevelView {

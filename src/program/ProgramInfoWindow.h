@@ -12,7 +12,8 @@
 
 class VPTClass;
 
-// The program info window (VinfoP) as the widget-free code sees it: the
+// The program info window (VinfoP; open flag Declaration_Module::VinfoP_Win;
+// no Edit-menu code of its own) as the widget-free code sees it: the
 // program it shows, the loading of a stored program into the current
 // channel's table, the texts and edits of its grid rows and the sending and
 // writing of the edited tables. The window only binds its controls to these.
@@ -58,7 +59,9 @@ struct Hooks {
     // repaints.
     std::function<void()> Display_VP_FromDump;
 };
-// Without the window installed they do nothing.
+// Start-up installs them, the opener with the rest, and they do nothing
+// while there is no window: the flag, not the slot, says whether the window
+// is open.
 inline ViewSlot<Hooks> Slot;
 
 // The current channel's table.

@@ -7,7 +7,9 @@
 
 #include <functional>
 
-// The layer window (LAYR).
+// The layer window (LAYR; open flag Declaration_Module::LAYR_Win; Edit-menu
+// code EditMenuCode::LayerEditor); it holds its envelope hooks while it is
+// open.
 namespace LAYRView {
 
 // While set, the window's activation asks the keyboard for nothing: a layer

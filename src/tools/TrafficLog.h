@@ -11,8 +11,9 @@
 
 // What the traffic monitor lists, and the texts of its rows. The MIDI
 // transport reports each message here as it goes out or comes in; the
-// monitor installs its hooks while it exists, so nothing is kept or drawn
-// while it is closed.
+// monitor (Debug_SR; open flag Debug_Module::Debug_Win, open from its first
+// showing until it closes; no Edit-menu code of its own) holds its hooks while
+// it is open, so nothing is kept or drawn while it is closed.
 namespace TrafficLog {
 
 // Channel, then the values of controllers 110, 111, 112, 113, 114, 118 and

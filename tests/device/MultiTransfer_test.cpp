@@ -11,6 +11,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/MultiClass.h"
 #include "multi/SetupView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -183,16 +184,24 @@ protected:
         MultiTransfer::SetUp();
         KMAINView::Slot.install(
             this, {.SetMultiCaptions = [this](const QStringList& l) { log << "main " + l.join('|'); }});
-        SetupView::Slot.install(this,
-            {.Display_Multi_Base
-                = [this](const QString& c, int n) { log << "editor base " + c + " " + QString::number(n); },
-                .Display_Zone = [this](int z) { log << "editor zone " + QString::number(z); },
-                .DisplayTEMPO = [this] { log << "tempo"; },
-                .Display_FX = [this] { log << "editor fx"; }});
-        SetupView::CopyZone.install(
-            this, {.ZoneArrived = [this](const QByteArray& s) { log << "copy " + QString::number(s.size()); }});
-        SetupView::ArpEditor.install(this, {.Arrange_Arp_Mlt = [this](int z) { log << "arp " + QString::number(z); }});
-        SetupView::EQComp.install(this, {.UpdateSTPEQ = [this] { log << "eqcomp"; }});
+    }
+    // The windows a case has open hold their stand-in hooks; the others
+    // hold none.
+    void open(bool editor, bool copyWindow, bool eqComp, bool arp)
+    {
+        setStandInOpen(SetupView::Slot, this,
+                       {.Display_Multi_Base
+                        = [this](const QString& c, int n) { log << "editor base " + c + " " + QString::number(n); },
+                        .Display_Zone = [this](int z) { log << "editor zone " + QString::number(z); },
+                        .DisplayTEMPO = [this] { log << "tempo"; },
+                        .Display_FX = [this] { log << "editor fx"; }},
+                       editor);
+        setStandInOpen(SetupView::CopyZone, this,
+                       {.ZoneArrived = [this](const QByteArray& s) { log << "copy " + QString::number(s.size()); }},
+                       copyWindow);
+        setStandInOpen(SetupView::ArpEditor, this,
+                       {.Arrange_Arp_Mlt = [this](int z) { log << "arp " + QString::number(z); }}, arp);
+        setStandInOpen(SetupView::EQComp, this, {.UpdateSTPEQ = [this] { log << "eqcomp"; }}, eqComp);
     }
     void TearDown() override
     {
@@ -201,8 +210,6 @@ protected:
         SetupView::CopyZone.clear();
         SetupView::ArpEditor.clear();
         SetupView::EQComp.clear();
-        Declaration_Module::Setup_Win = Declaration_Module::WinCopyZone_Win = Declaration_Module::SetupEQCOMP_Win = 0;
-        Declaration_Module::ArpEdit_ON = false;
         Declaration_Module::CUR_Zone = Declaration_Module::CUR_SetNo = 0;
         MultiTransfer::TearDown();
     }
@@ -236,11 +243,8 @@ TEST_F(MultiDisplay, EachCallReachesOnlyTheViewsThatShowIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Declaration_Module::CUR_SetNo = 12;
-        Declaration_Module::Setup_Win = c.editor;
-        Declaration_Module::WinCopyZone_Win = c.copyWindow;
-        Declaration_Module::SetupEQCOMP_Win = c.eqComp;
+        open(c.editor != 0, c.copyWindow != 0, c.eqComp != 0, c.arp);
         Declaration_Module::CUR_Zone = c.current;
-        Declaration_Module::ArpEdit_ON = c.arp;
         log.clear();
         c.call();
         EXPECT_EQ(log, c.log);

@@ -46,7 +46,7 @@ protected:
         Write_Module::SendSpoolON = false;
         savedChunk = ObjectModule::Chunk_Size_OUT;
         installProgressStandIn(this, [this](SpoolClass& queue, int) {
-            queue.Attach(nullptr, &stat, &bar);
+            queue.Attach(&stat, &bar);
             if (whileSending)
                 whileSending(queue);
         });

@@ -140,14 +140,13 @@ TEST_F(ReceptionControl, TheEndFiresTheCallersTimerOnce)
     // The end of a chain reception redraws the chain chooser's list while
     // the chooser is open.
     int repaints = 0;
-    setStandInHook(FXSelect::View, this, &FXSelect::Hooks::RepaintGrid, [&repaints] { ++repaints; });
+    const FXSelect::Hooks chooser{.RepaintGrid = [&repaints] { ++repaints; }};
     for (const auto& [type, open, repainted] : {std::tuple{13, 1, 1}, {13, 0, 0}, {11, 1, 0}}) {
         repaints = 0;
-        Declaration_Module::FXSelect_Win = open;
+        setStandInOpen(FXSelect::View, this, chooser, open != 0);
         engine.TerminateREC(type);
         EXPECT_EQ(repaints, repainted) << type << " open " << open;
     }
-    Declaration_Module::FXSelect_Win = 0;
     FXSelect::View.remove(this);
 }
 

@@ -68,11 +68,8 @@ QByteArray objectEntry(int number) { return Header + bytes({0x5A, 0x21, 0, 138 %
 void receive(const QByteArray& message) { NQ4_MIDI_Declarations_Module::FIFO->Receive(message); }
 
 // The progress window a run attaches to: its close is what the queue's
-// Finish calls.
-class FakeWindow : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void close() { ++closes; }
+// Finish asks of the window's slot.
+struct FakeWindow {
     int closes = 0;
 };
 
@@ -86,14 +83,17 @@ protected:
         Opcode_Module::ACK_OPCODE = 0;
         Write_Module::SendSpoolON = false;
         Write_Module::SendSpool = std::make_shared<SpoolClass>();
-        installProgressStandIn(this, [this](SpoolClass& queue, int mode) {
-            shown.push_back(mode);
-            queue.Attach(&window, &stat, &bar);
-            openCaption = stat.Caption();
-            openMaximum = bar.Maximum();
-            if (duringProgress)
-                duringProgress(queue);
-        });
+        installProgressStandIn(
+            this,
+            [this](SpoolClass& queue, int mode) {
+                shown.push_back(mode);
+                queue.Attach(&stat, &bar);
+                openCaption = stat.Caption();
+                openMaximum = bar.Maximum();
+                if (duringProgress)
+                    duringProgress(queue);
+            },
+            [this] { ++window.closes; });
     }
     void TearDown() override
     {
@@ -513,4 +513,3 @@ TEST_F(SendQueue, TheRepeatTimerRunsOnItsOwn)
 
 } // namespace
 
-#include "SendQueue_test.moc"

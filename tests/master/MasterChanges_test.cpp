@@ -5,6 +5,7 @@
 #include "master/MasterEditFixture.h"
 #include "master/MasterEQTimer.h"
 #include "midi/MIDI_codec_Module.h"
+#include "support/StandInHooks.h"
 
 #include "effects/FX_Module_Chains.h"
 
@@ -222,11 +223,8 @@ TEST_F(MasterRefresh, AnOverrideShowsItsChainOnlyWhileOnAndOnlyInTheOpenWindow)
     edit(3162, 5);
     EXPECT_TRUE(shown.empty());
 
+    // Closed windows hold no hooks.
     closeViews();
-    openAll();
-    Declaration_Module::Master_AFX_win = 0;
-    Declaration_Module::MasterTab_Win = 0;
-    Declaration_Module::MasterEQCOMP_Win = 0;
     for (const auto& [id, value] : {std::pair{3167, 1}, {4, 3}, {60, 2}, {3002, 1}, {231, 1}}) {
         edit(id, value);
         EXPECT_TRUE(redraws.empty()) << id;
@@ -314,8 +312,8 @@ namespace {
 TEST_F(MasterChanges, AnEffectsBlockRefreshesTheOpenEffectsWindowsOnly)
 {
     QStringList updated;
-    MasterView::Master_AFXWindow.install(this, {[&] { updated << "AFX"; }});
-    MasterView::MasterEQCOMP.install(this, {[&] { updated << "EQCOMP"; }});
+    const MasterView::WindowHooks effects{[&] { updated << "AFX"; }};
+    const MasterView::WindowHooks eqComp{[&] { updated << "EQCOMP"; }};
     QByteArray block(500, '\0');
     block[4] = 1; // channel 3 has an effect
     const QByteArray packed = MIDI_codec_Module::Data_Pack(block);
@@ -325,8 +323,8 @@ TEST_F(MasterChanges, AnEffectsBlockRefreshesTheOpenEffectsWindowsOnly)
     } cases[] = {{0, 0, {}}, {1, 0, {"AFX"}}, {0, 1, {"EQCOMP"}}, {1, 1, {"AFX", "EQCOMP"}}};
     for (const auto& c : cases) {
         updated.clear();
-        Declaration_Module::Master_AFX_win = c.afx;
-        Declaration_Module::MasterEQCOMP_Win = c.eqcomp;
+        setStandInOpen(MasterView::Master_AFXWindow, this, effects, c.afx != 0);
+        setStandInOpen(MasterView::MasterEQCOMP, this, eqComp, c.eqcomp != 0);
         master().SetFX(packed);
         EXPECT_EQ(updated, c.updated) << c.afx << c.eqcomp;
         EXPECT_EQ(master().read_Master(3002), 1);

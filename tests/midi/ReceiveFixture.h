@@ -62,11 +62,7 @@ private:
 
 class ReceiveFixture : public ::testing::Test {
 protected:
-    ReceiveFixture()
-    {
-        resetState();
-        installRecorders();
-    }
+    ReceiveFixture() { resetState(); }
     ~ReceiveFixture() override
     {
         MidiFollowers::RemoveAll();
@@ -99,14 +95,18 @@ protected:
         VP_Module::INFOVP = {};
     }
 
-    void installRecorders()
+    // Stands in for the key-range and the velocity capture window: an open
+    // one records what it is told, a closed one holds no hooks.
+    void openCaptures(bool keyRange, bool velocity)
     {
         using namespace MidiFollowers;
         auto line = [this](const char* what) {
             return [this, what](int value) { events << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(value); };
         };
-        NoteCatch.install(this, {line("NoteCatch")});
-        VeloCatch.install(this, {line("VeloCatch")});
+        if (keyRange)
+            NoteCatch.install(this, {line("NoteCatch")});
+        if (velocity)
+            VeloCatch.install(this, {line("VeloCatch")});
     }
 
     KeepingEngine& engine() { return static_cast<KeepingEngine&>(*NQ4_MIDI_Declarations_Module::FIFO); }

@@ -197,8 +197,7 @@ TEST_F(Sorter, TheInstrumentInputsPacketsReachTheSorter)
 TEST_F(Sorter, NoteOnReachesEveryOpenViewInOrder)
 {
     using namespace Declaration_Module;
-    NoteCatch_Win = 1;
-    VeloCatch_Win = 1;
+    openCaptures(true, true);
     NQ4_MIDI_Module::Accept_Note = 1;
 
     sort({"90 3C 40"});
@@ -232,8 +231,8 @@ TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
         int queued;
     } cases[] = {
         {"nothing open", [] {}, "90 3C 40", {}, 0},
-        {"key-range capture", [] { NoteCatch_Win = 1; }, "95 3C 40", {"NoteCatch 60"}, 0},
-        {"velocity capture", [] { VeloCatch_Win = 1; }, "95 3C 40", {"VeloCatch 64"}, 0},
+        {"key-range capture", [this] { openCaptures(true, false); }, "95 3C 40", {"NoteCatch 60"}, 0},
+        {"velocity capture", [this] { openCaptures(false, true); }, "95 3C 40", {"VeloCatch 64"}, 0},
         {"capture flag other than 1", [] { NoteCatch_Win = 2; }, "90 3C 40", {}, 0},
         {"multi window indicator", [] { NQ4_MIDI_Module::Accept_Note = 2; }, "90 3C 40", {}, 1},
         {"played-note window", [] { WhatPlay_Win = 1; }, "90 3C 40", {}, 1},
@@ -241,6 +240,7 @@ TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetState();
+        MidiFollowers::RemoveAll();
         events.clear();
         c.open();
         sort({c.packet});
@@ -252,8 +252,7 @@ TEST_F(Sorter, NoteOnReachesOnlyTheViewsThatAreOpen)
 TEST_F(Sorter, NoteOffIsNoNoteOn)
 {
     using namespace Declaration_Module;
-    NoteCatch_Win = 1;
-    VeloCatch_Win = 1;
+    openCaptures(true, true);
     NQ4_MIDI_Module::Accept_Note = 1;
     sort({"82 3C 40", "81 3E 40"});
     EXPECT_TRUE(events.isEmpty());
@@ -331,8 +330,7 @@ TEST_F(Sorter, SentControllersAndProgramChangesAreFollowedToo)
 TEST_F(Sorter, MalformedChannelMessagesAreIgnored)
 {
     using namespace Declaration_Module;
-    NoteCatch_Win = 1;
-    VeloCatch_Win = 1;
+    openCaptures(true, true);
     NQ4_MIDI_Module::Accept_Note = 1;
     CUR_CHANNEL = 0;
     const auto before = NQ4_MIDI_Module::CC_DATA;
@@ -388,7 +386,7 @@ TEST_F(Sorter, AFullNoteQueueLosesTheNoteAndRoutingGoesOn)
 {
     using namespace Declaration_Module;
     NQ4_MIDI_Module::Accept_Note = 1;
-    NoteCatch_Win = 1;
+    openCaptures(true, false);
     for (int i = 0; i < ColClass::Capacity; ++i)
         NQ4_MIDI_Module::Accept_NT(0, 1, 1);
     sort({"90 3C 40"});

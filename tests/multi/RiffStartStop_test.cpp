@@ -191,6 +191,9 @@ TEST_F(RiffStartStop, RiffPageShowsThePositionOnlyWhileItIsShown)
         storePosition(0, New_SetupModule::RiffStopId, RiffPosition::Ticks({c.storedStopBar, 1, 0}));
         openPage(c.pageShown);
         Declaration_Module::Setup_Win = c.windowOpen ? 1 : 0;
+        // A closed editor's page holds no hooks.
+        if (!c.windowOpen)
+            SetupView::SetupRiff.remove(this);
         page.clear();
         freshWire();
         const auto [bar, beat, fraction] = c.parts;

@@ -30,6 +30,11 @@ protected:
         storeProgram(128, "Drawbars", 2, 0);
         storeProgram(5, "Upright", 1, 2);
         SetupView::ZonePanel.install(this, {.SetCaptions = [this](const QStringList& lines) { display << lines; }});
+    }
+    // The mixer holds its hooks while it is open.
+    void openMixer()
+    {
+        Declaration_Module::MixerP_Win = 1;
         MixerPView::Slot.install(this, {.SetProgram = [this](int channel, int program, const QString& name,
                                                              const QString& category) {
                                      mixer << QStringLiteral("%1: %2 %3 / %4").arg(channel).arg(program).arg(name, category);
@@ -134,7 +139,7 @@ TEST_F(SetupMenus, TheOpenMixerNamesTheProgramOnTheZonesStrip)
 {
     Setup_Menu_Module::SelectPrgForSetup(3, 1025);
     EXPECT_TRUE(mixer.isEmpty()) << "a closed mixer is not touched";
-    Declaration_Module::MixerP_Win = 1;
+    openMixer();
     Setup_Menu_Module::SelectPrgForSetup(3, 1025);
     Setup_Menu_Module::SelectPrgForSetup(0, 6000);
     EXPECT_EQ(mixer, (QStringList{"3: 1025 Concert Grand / Piano", "0: 6000  / None"}));

@@ -3,6 +3,7 @@
 // alone.
 #include "multi/MultiEditFixture.h"
 #include "multi/SetupView.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,35 @@ protected:
     void SetUp() override
     {
         MultiEditFixture::SetUp();
-        for (const auto& [slot, name] : pages())
-            slot->install(this, pageHooks(name));
-        SetupView::ZonePanel.install(this, {[this](int id) { log.push_back(line("zone", "value", id)); },
-                                            [this](int l, int h) { log.push_back(line("zone", "keys", l, h)); },
-                                            [this](int l, int h) { log.push_back(line("zone", "velocity", l, h)); }});
+        open(Editor | EQWindow | EffectsWindow);
+        Declaration_Module::CUR_Zone = 1;
+    }
+    void TearDown() override
+    {
+        open(0);
+        Declaration_Module::CUR_Zone = 0;
+        MultiEditFixture::TearDown();
+    }
+
+    // The windows that are open hold their pages' stand-in hooks; a closed
+    // window's pages hold none.
+    enum Window { Editor = 1, EQWindow = 2, EffectsWindow = 4 };
+    void open(int windows)
+    {
+        using namespace SetupView;
+        const bool editor = windows & Editor;
+        for (const auto& [slot, name] : pages()) {
+            const bool effects = slot == &Multi_AFX || slot == &CMN_STPfxalloc;
+            const bool eq = slot == &CMN_STPeq || slot == &CMN_STPcomp;
+            setStandInOpen(*slot, this, pageHooks(name),
+                           effects ? (windows & EffectsWindow) != 0 : eq ? (windows & EQWindow) != 0 : editor);
+        }
+        setStandInOpen(SetupView::Slot, this, SetupView::Hooks{}, editor);
+        setStandInOpen(ZonePanel, this,
+                       {[this](int id) { log.push_back(line("zone", "value", id)); },
+                        [this](int l, int h) { log.push_back(line("zone", "keys", l, h)); },
+                        [this](int l, int h) { log.push_back(line("zone", "velocity", l, h)); }},
+                       editor);
         SetupView::RiffPageHooks riff;
         riff.Par_SetValueS = [this](int id) { log.push_back(line("riff", "value", id)); };
         riff.HideCnt = [this](bool shown) { log.push_back(line("riff", "controls", shown)); };
@@ -40,23 +65,7 @@ protected:
         riff.SetValue = [this](SetupView::RiffField f, int v) { log.push_back(line("riff", "field", int(f), v)); };
         riff.SetVisible = [this](SetupView::RiffField f, bool v) { log.push_back(line("riff", "shown", int(f), v)); };
         riff.SetupRiffON = [] { return true; };
-        SetupView::SetupRiff.install(this, riff);
-        Declaration_Module::Setup_Win = 1;
-        Declaration_Module::SetupEQCOMP_Win = 1;
-        New_SetupModule::MultiFX_ON = true;
-        Declaration_Module::CUR_Zone = 1;
-    }
-    void TearDown() override
-    {
-        for (const auto& [slot, name] : pages())
-            slot->remove(this);
-        SetupView::ZonePanel.remove(this);
-        SetupView::SetupRiff.remove(this);
-        Declaration_Module::Setup_Win = 0;
-        Declaration_Module::SetupEQCOMP_Win = 0;
-        New_SetupModule::MultiFX_ON = false;
-        Declaration_Module::CUR_Zone = 0;
-        MultiEditFixture::TearDown();
+        setStandInOpen(SetupRiff, this, riff, editor);
     }
 
     static std::vector<std::pair<ViewSlot<PageHooks>*, const char*>> pages()
@@ -146,26 +155,24 @@ TEST_F(SetupRefresh, ClosedWindowsAreLeftAlone)
     using namespace SetupGroup;
     const struct {
         const char* name;
-        int* flag;
         int closed;
         int group, zone, id, value;
     } cases[] = {
-        {"multi editor closed: common page", &Declaration_Module::Setup_Win, 0, Tempo, 0, 1026, 1},
-        {"multi editor closed: AUX FX channel on an open effects page", &Declaration_Module::Setup_Win, 0, Base, 0,
-         1022, 1},
-        {"multi editor closed: zone page", &Declaration_Module::Setup_Win, 0, Zone, 1, 17, 30},
-        {"EQ window at 2 is not open", &Declaration_Module::SetupEQCOMP_Win, 2, EQ, 0, 2191, 1},
-        {"EQ window closed", &Declaration_Module::SetupEQCOMP_Win, 0, Compressor, 0, 2233, 1},
+        {"multi editor closed: common page", Editor, Tempo, 0, 1026, 1},
+        {"multi editor closed: AUX FX channel on an open effects page", Editor, Base, 0, 1022, 1},
+        {"multi editor closed: zone page", Editor, Zone, 1, 17, 30},
+        {"EQ window closed: EQ", EQWindow, EQ, 0, 2191, 1},
+        {"EQ window closed: compressor", EQWindow, Compressor, 0, 2233, 1},
     };
+    const int all = Editor | EQWindow | EffectsWindow;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const int open = *c.flag;
-        *c.flag = c.closed;
+        open(all & ~c.closed);
         edit(c.group, c.zone, c.id, c.value);
-        *c.flag = open;
+        open(all);
         EXPECT_EQ(log, Log{});
     }
-    New_SetupModule::MultiFX_ON = false;
+    open(all & ~EffectsWindow);
     for (int id : {3167, 3162}) {
         edit(Aux1Override, 0, id, 0);
         EXPECT_EQ(log, Log{}) << id;

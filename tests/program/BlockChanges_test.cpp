@@ -11,6 +11,7 @@
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/LAYRPageView.h"
+#include "support/StandInHooks.h"
 #include "program/ModToVP_module.h"
 #include "program/ProgramEditViews.h"
 #include "program/ProgramViews.h"
@@ -46,13 +47,7 @@ protected:
         Program_Banks_Module::NQ4EDIT[Channel] = std::make_unique<NQ4ProgClass>();
         saved_ = std::move(Alg_Fun_Module::AlgCnt);
         Alg_Fun_Module::AlgCnt = std::make_unique<AlgControl>();
-        LayerPageView::Hooks layerPage;
-        layerPage.Par_SetValueL = [this](int id) { shownIds.push_back(id); };
-        LayerPageView::Slot.install(this, layerPage);
-        LAYRPageView::Hooks page;
-        page.DisplayFunction = [this](int channel, int layer) { displayed.emplace_back(channel, layer); };
-        page.DisplayAlg = [this] { ++diagramsDrawn; };
-        LAYRPageView::Slot.install(this, page);
+        openLayerWindow(true);
         PopUpMenu::setPresenter([this](const QList<PopUpMenu::Entry>& entries, int, int) {
             ++menus;
             shown.clear();
@@ -64,6 +59,18 @@ protected:
                     return i;
             return -1;
         });
+    }
+    // The layer window's stand-in: open, it holds the hooks of its two
+    // slots; closed, none.
+    void openLayerWindow(bool open)
+    {
+        LayerPageView::Hooks layerPage;
+        layerPage.Par_SetValueL = [this](int id) { shownIds.push_back(id); };
+        setStandInOpen(LayerPageView::Slot, this, layerPage, open);
+        LAYRPageView::Hooks page;
+        page.DisplayFunction = [this](int channel, int layer) { displayed.emplace_back(channel, layer); };
+        page.DisplayAlg = [this] { ++diagramsDrawn; };
+        setStandInOpen(LAYRPageView::Slot, this, page, open);
     }
     void TearDown() override
     {
@@ -247,6 +254,7 @@ TEST_F(BlockChanges, AFunctionPickedFromThePopUpIsAppliedAndTheLayerAskedFor)
         holdWhileShown = false;
         pick = QString::fromLatin1(c.pick);
         Declaration_Module::LAYR_Win = c.windowOpen ? 1 : 0;
+        openLayerWindow(c.windowOpen);
         Declaration_Module::GONOT = c.filling;
         stored(1, Layer, 14) = 15;
         stored(1, Layer, 0) = 33;

@@ -55,18 +55,7 @@ protected:
             program = std::make_unique<NQ4ProgClass>();
         clock = &ClockWin::instance();
         disarm();
-        auto note = [this](std::string text) { views.push_back(std::move(text)); };
-        const void* owner = this;
-        setStandInHook(CommonPageView::Slot, owner, &CommonPageView::Hooks::Par_SetValueC,
-                       [=](int id) { note("common:" + std::to_string(id)); });
-        setStandInHook(OrganPageView::Slot, owner, &OrganPageView::Hooks::Par_SetValueC,
-                       [=](int id) { note("organ:" + std::to_string(id)); });
-        setStandInHook(MixerPView::Slot, owner, &MixerPView::Hooks::xMIX_Parameter, [=](int ch, int id, int v) {
-            note("mixer" + std::to_string(ch) + ":" + std::to_string(id) + "=" + std::to_string(v));
-        });
-        setStandInHook(MixerPView::Slot, owner, &MixerPView::Hooks::Set_dbt, [=](int ch, int index, int v) {
-            note("mixer" + std::to_string(ch) + ":dbt" + std::to_string(index) + "=" + std::to_string(v));
-        });
+        openWindows(true, true, true);
     }
     void TearDown() override
     {
@@ -97,11 +86,28 @@ protected:
 
     NQ4ProgClass& program(int channel) { return *Program_Banks_Module::NQ4EDIT[std::size_t(channel)]; }
 
+    // The open windows' stand-ins hold their hooks; a closed one holds none.
     void openWindows(bool common, bool organ, bool mixer)
     {
         Declaration_Module::PrgCOMM_Win = common ? 1 : 0;
         Declaration_Module::DW6Win_win = organ;
         Declaration_Module::MixerP_Win = mixer ? 1 : 0;
+        auto note = [this](std::string text) { views.push_back(std::move(text)); };
+        setStandInOpen(CommonPageView::Slot, this,
+                       {.Par_SetValueC = [=](int id) { note("common:" + std::to_string(id)); }}, common);
+        setStandInOpen(OrganPageView::Slot, this,
+                       {.Par_SetValueC = [=](int id) { note("organ:" + std::to_string(id)); }}, organ);
+        setStandInOpen(MixerPView::Slot, this,
+                       {.xMIX_Parameter =
+                            [=](int ch, int id, int v) {
+                                note("mixer" + std::to_string(ch) + ":" + std::to_string(id) + "=" + std::to_string(v));
+                            },
+                        .Set_dbt =
+                            [=](int ch, int index, int v) {
+                                note("mixer" + std::to_string(ch) + ":dbt" + std::to_string(index) + "="
+                                     + std::to_string(v));
+                            }},
+                       mixer);
     }
 
     Controls wire() const { return road.controls(); }

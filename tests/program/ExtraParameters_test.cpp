@@ -42,6 +42,11 @@ protected:
         PointerPosition = [] { return QPoint(100, 200); };
         PatIntEdit::Chooser.Requests = 0;
         Declaration_Module::CUR_CHANNEL = 3;
+    }
+    // The open page holds its hooks; a closed one holds none.
+    void openPage()
+    {
+        Declaration_Module::PrgCOMM_Win = 1;
         setStandInHook(CommonPageView::Slot, this, &CommonPageView::Hooks::Par_SetValueC,
                        [this](int id) { shown.push_back(id); });
     }
@@ -66,7 +71,7 @@ protected:
 
 TEST_F(ExtraParameterEdits, TheKeyMenuStoresAndSendsTheChosenNoteForTheCurrentChannel)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
+    openPage();
     AnsweringMenu menu;
     menu.path = {QStringLiteral("F#")};
     click(401);
@@ -131,7 +136,7 @@ TEST_F(ExtraParameterEdits, TheIntonationMapOpensItsChooserWhosePickTakesTheSame
 
 TEST_F(ExtraParameterEdits, ValuesOutsideTheEntrysRangeAreDroppedAndAnEditOfAnotherChannelIsNotShown)
 {
-    Declaration_Module::PrgCOMM_Win = 1;
+    openPage();
     QvSVirPRGCont& key = QVSCOM[401];
     key.PutValue(3, 0, 12);
     key.PutValue(3, 0, -1);

@@ -127,6 +127,23 @@ protected:
         });
     }
 
+    // Closed windows hold no hooks.
+    void closeViews(std::initializer_list<const void*> closed)
+    {
+        for (const void* slot : closed) {
+            if (slot == &CommonPageView::Slot)
+                CommonPageView::Slot.remove(this);
+            if (slot == &LayerMixerView::Slot)
+                LayerMixerView::Slot.remove(this);
+            if (slot == &LayerArrayView::Slot)
+                LayerArrayView::Slot.remove(this);
+            if (slot == &LayerPageView::Slot)
+                LayerPageView::Slot.remove(this);
+            if (slot == &OrganPageView::Slot)
+                OrganPageView::Slot.remove(this);
+        }
+    }
+
     // The layer table's entry of an id, as the table build defined it.
     static QvSVirPRGCont& layerEntry(int id) { return *LayerEntry(id); }
 
@@ -229,6 +246,7 @@ TEST_F(ProgramChanges, ALayerEditRefreshesTheOpenSummaryViewsOfTheCurrentChannel
     views.clear();
     using namespace Declaration_Module;
     PrgCOMM_Win = LayMix_Win = LRMake_Win = LRARR_Win = LAYR_Win = 0;
+    closeViews({&CommonPageView::Slot, &LayerMixerView::Slot, &LayerArrayView::Slot, &LayerPageView::Slot});
     layerEntry(76).PutValue(2, 1, 0);
     EXPECT_EQ(joined(views), "");
 }
@@ -326,6 +344,7 @@ TEST_F(ProgramChanges, TheOrganPageShowsOnlyTheFirstLayersEntriesOfItsOwnGroups)
 {
     Declaration_Module::DW6_MODE[3] = true;
     Declaration_Module::DW6Win_win = true;
+    closeViews({&LayerPageView::Slot});
     Initialize_QVSLAY_DW6();
     LAYR_ValueChanged(3, 0, 218, 4); // the organ page's coarse pitch
     LAYR_ValueChanged(3, 0, 88, 4);  // an ASR time, on the organ page's ASR panel
@@ -335,6 +354,7 @@ TEST_F(ProgramChanges, TheOrganPageShowsOnlyTheFirstLayersEntriesOfItsOwnGroups)
 
     views.clear();
     Declaration_Module::DW6Win_win = false;
+    closeViews({&OrganPageView::Slot});
     LAYR_ValueChanged(3, 0, 218, 5);
     EXPECT_EQ(joined(views), "") << "a closed organ window is not refreshed";
 }
@@ -481,6 +501,7 @@ TEST_F(ProgramChanges, TheGlobalsSwitchFollowsTheProgramOnTheOpenPagesOnly)
     EXPECT_TRUE(GlobalsLookOf(true, false).asr2Caption) << "the layer page always shows it";
 
     // Closed windows are left alone.
+    closeViews({&LayerPageView::Slot, &OrganPageView::Slot});
     program(0).GlobalsON = true;
     PRGGLB_SET_L();
     PRGGLB_SET_K();
@@ -488,6 +509,7 @@ TEST_F(ProgramChanges, TheGlobalsSwitchFollowsTheProgramOnTheOpenPagesOnly)
 
     Declaration_Module::LAYR_Win = 1;
     Declaration_Module::DW6Win_win = true;
+    installViews();
     PRGGLB_SET_L();
     PRGGLB_SET_K();
     EXPECT_EQ(joined(views), "layer:look GLB FUN 2 bound global | layer:C67 | layer:C68 | layer:C69 | layer:C77 | "

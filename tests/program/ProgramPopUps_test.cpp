@@ -179,9 +179,9 @@ TEST_F(ProgramPopUps, ChainTakenBecomesTheOpenChoosersCurrentObject)
 {
     QList<int> current;
     static const char owner = 0;
-    FXSelect::View.install(&owner, {[&current](int chain) { current << chain; }, {}, {}});
     FX_Module::SelectChain(999, 0, 0, 12);
     Declaration_Module::FXSelect_Win = 1;
+    FXSelect::View.install(&owner, {[&current](int chain) { current << chain; }, {}, {}});
     FX_Module::SelectChain(999, 0, 0, 34);
     Declaration_Module::FXSelect_Win = 0;
     FXSelect::View.remove(&owner);

@@ -14,3 +14,14 @@ void setStandInHook(ViewSlot<Hooks>& slot, const void* owner, Hook Hooks::*membe
     hooks.*member = std::forward<Function>(hook);
     slot.install(owner, std::move(hooks));
 }
+
+// A stand-in for a window that is open or closed: an open one holds the
+// hooks, a closed one holds none (its slot is empty, as a closed window's is).
+template <typename Hooks>
+void setStandInOpen(ViewSlot<Hooks>& slot, const void* owner, const Hooks& hooks, bool open)
+{
+    if (open)
+        slot.install(owner, hooks);
+    else
+        slot.remove(owner);
+}

@@ -14,7 +14,6 @@
 #include "main/ui/WindowKeys.h"
 #include "model/ObjProgramClass.h"
 #include "model/STCollection.h"
-#include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 
@@ -119,7 +118,7 @@ void AlgBankWindow::ShowMe(int layer, const QString& title)
     AlgBankWindow& window = instance();
     window.C_Layer = layer;
     window.setWindowTitle(title);
-    Dialogs::backend().runModal(&window);
+    window.runModal();
 }
 
 void AlgBankWindow::setWidth(int width) { setFixedSize(width, Height); }

@@ -9,7 +9,6 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "main/ui/WindowKeys.h"
 #include "app/ui/WriteDialogParts.h"
-#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -60,10 +59,11 @@ WriteAlg::WriteAlg()
     WriteB->setDefault(true);
     connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
 
-    AlgWindows::WriteAlgDialog.install(this, {[this](const QByteArray& packed) { SetAlg(packed); }});
+    bindOpenFlag(Declaration_Module::WriteAlg_Win, OpenWhile::Created);
+    bindView(AlgWindows::WriteAlgDialog, {[this](const QByteArray& packed) { SetAlg(packed); }});
 }
 
-WriteAlg::~WriteAlg() { finish(); }
+WriteAlg::~WriteAlg() = default;
 
 void WriteAlg::ShowMe(int number, int kind)
 {
@@ -73,12 +73,11 @@ void WriteAlg::ShowMe(int number, int kind)
         delete closed;
     WriteAlg& dialog = instance();
     dialog.prepare(number, kind);
-    Dialogs::backend().runModal(&dialog);
+    dialog.runModal();
 }
 
 void WriteAlg::prepare(int number, int kind)
 {
-    Declaration_Module::WriteAlg_Win = 1;
     TypeX = kind;
     picked_ = false;
     stored_ = false;
@@ -152,14 +151,5 @@ void WriteAlg::closing()
 {
     if (!finished_)
         AlgWrite::Closed(picked_, stored_);
-    finish();
-}
-
-void WriteAlg::finish()
-{
-    if (finished_)
-        return;
     finished_ = true;
-    Declaration_Module::WriteAlg_Win = 0;
-    AlgWindows::WriteAlgDialog.remove(this);
 }

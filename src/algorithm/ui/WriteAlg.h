@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -15,7 +16,7 @@ class QPushButton;
 // the number; kind 997 only chooses the data-file loader's destination.
 // Every way out closes it, and the next opening starts anew from what it is
 // given.
-class WriteAlg : public QDialog, public SharedWindow<WriteAlg> {
+class WriteAlg : public ViewWindow<QDialog>, public SharedWindow<WriteAlg> {
     Q_OBJECT
 public:
     WriteAlg();
@@ -49,11 +50,9 @@ protected:
 
 private:
     void prepare(int number, int kind);
-    // A way out: puts the edited layer's algorithm right after a pick, then
-    // finishes.
+    // A way out: puts the edited layer's algorithm right after a pick, once;
+    // the close then lets go of the open flag and the receive engine's hook.
     void closing();
-    // Lets go of the open flag and the receive engine's hook; runs once.
-    void finish();
     bool finished_ = false;
     bool picked_ = false;
     // The edited layer's algorithm went to the keyboard under the number.

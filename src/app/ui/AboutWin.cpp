@@ -50,7 +50,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const c
 
 } // namespace
 
-AboutWin::AboutWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+AboutWin::AboutWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutWin"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -158,7 +158,7 @@ bool AboutWin::event(QEvent* event)
         // Becoming active again before it fires does not stop the closing.
         TimerClose.start();
     }
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void AboutWin::mousePressEvent(QMouseEvent* event)

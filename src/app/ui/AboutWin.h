@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QImage>
 #include <QStringList>
@@ -14,7 +15,7 @@ class QPixmap;
 // list of credits that scrolls upwards without end. A passing display: a
 // click in it, Esc, or losing activation closes it, and each opening starts
 // afresh.
-class AboutWin : public QWidget, public SharedWindow<AboutWin> {
+class AboutWin : public ViewWindow<QWidget>, public SharedWindow<AboutWin> {
     Q_OBJECT
 public:
     AboutWin();

@@ -38,8 +38,6 @@
 #include "effects/ui/GetFXAlgWindow.h"
 #include "effects/ui/FXSelectWindow.h"
 #include "effects/ui/FXWin.h"
-#include "effects/ui/FXSelectPstIDWindow.h"
-#include "effects/ui/WriteFXDialog.h"
 #include "effects/ui/RecFXWindow.h"
 #include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
@@ -184,9 +182,7 @@ void Open_Editor()
     RecFXWindow::Install();
     FXWin::Install();
     FXSelectWindow::Install();
-    WriteFX::Dialog::Install();
     AlgBankWindow::Install();
-    FXSelectPstID::Window::Install();
     GetFXAlgWindow::Install();
     // The effect algorithm catalogue comes before any editor window: every
     // effects view asks it for names, categories and parameter ranges.

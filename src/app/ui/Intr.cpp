@@ -30,7 +30,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, int poi
 
 } // namespace
 
-Intr::Intr() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+Intr::Intr() : ViewWindow<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Intr"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 #include "files/NQ4_File_Module.h"
 
 #include <QTimer>
@@ -12,7 +13,7 @@ class QLabel;
 
 // The splash window: shown while start-up runs; its timer loads the device
 // data files on the first tick and opens the main window on the seventh.
-class Intr : public QWidget, public SharedWindow<Intr> {
+class Intr : public ViewWindow<QWidget>, public SharedWindow<Intr> {
     Q_OBJECT
 public:
     Intr();

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-MsgWin::MsgWin() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+MsgWin::MsgWin() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("MsgWin"));
     setWindowTitle(QStringLiteral("-"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/ViewWindow.h"
+
 #include "platform/Dialogs.h"
 
 #include <QDialog>
@@ -12,7 +14,7 @@ class QPushButton;
 // The shared modal question box: "Yes", "No" and "Cancel" (or "Yes" and
 // "Cancel"); the pressed button's number lands in Declaration_Module::OKSelect
 // (1 Yes, 2 No, 0 Cancel). Callers ask through the dialog seam.
-class MsgWin : public QDialog {
+class MsgWin : public ViewWindow<QDialog> {
     Q_OBJECT
 public:
     MsgWin();

@@ -1,8 +1,5 @@
 #include "app/ui/PlaceholderWindow.h"
 
-#include "app/ui/App.h"
-
-#include <QEvent>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
@@ -17,9 +14,10 @@ QMap<QString, QPointer<PlaceholderWindow>>& windows()
 } // namespace
 
 PlaceholderWindow::PlaceholderWindow(const QString& name, const QString& title, int editFunctionCode)
-    : QWidget(nullptr, Qt::Window)
-    , editFunctionCode_(editFunctionCode)
+    : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
+    if (editFunctionCode != 0)
+        bindEditMenu(editFunctionCode);
     setObjectName(name);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,10 +40,3 @@ PlaceholderWindow& PlaceholderWindow::show(const QString& name, const QString& t
 }
 
 PlaceholderWindow* PlaceholderWindow::existing(const QString& name) { return windows().value(name).data(); }
-
-bool PlaceholderWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && editFunctionCode_ != 0)
-        App::FRM_FunctionSet(editFunctionCode_);
-    return QWidget::event(event);
-}

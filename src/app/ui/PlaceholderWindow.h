@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/ui/ViewWindow.h"
+
 #include <QWidget>
 
 // The shared window of a subsystem that is not in this build yet: it opens
 // under its own name and title and tells the Edit menu which window it is, so
 // the command that opens it already reaches it.
-class PlaceholderWindow : public QWidget {
+class PlaceholderWindow : public ViewWindow<QWidget> {
     Q_OBJECT
 public:
     // Shows (creating on first use) the window called name.
@@ -13,10 +15,6 @@ public:
     // The window called name when it exists, else nullptr.
     static PlaceholderWindow* existing(const QString& name);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     PlaceholderWindow(const QString& name, const QString& title, int editFunctionCode);
-    int editFunctionCode_;
 };

@@ -25,7 +25,7 @@ int itemFor(int value, const QComboBox* box)
 } // namespace
 
 PrefWin::PrefWin()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("PrefWin"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -145,7 +145,7 @@ bool PrefWin::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void PrefWin::Event_Activate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class QTabWidget;
 // step, and nothing is written to disk here (the settings file saves the
 // arrays at shut-down). Closing discards the window; the next opening reloads
 // everything from the arrays.
-class PrefWin : public QWidget, public SharedWindow<PrefWin> {
+class PrefWin : public ViewWindow<QWidget>, public SharedWindow<PrefWin> {
     Q_OBJECT
 public:
     PrefWin();

@@ -17,7 +17,7 @@ bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1
 
 } // namespace
 
-RenWin::RenWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+RenWin::RenWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("RenWin"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,5 +133,5 @@ bool RenWin::event(QEvent* event)
     // Another window became active: the edit is abandoned.
     if (event->type() == QEvent::WindowDeactivate && !committed_)
         hide();
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -12,7 +13,7 @@ class QPushButton;
 // Edits an object's name in place: laid exactly over the display that shows
 // the name, it commits on Return, Enter or "OK" and gives up when another
 // window becomes active.
-class RenWin : public QWidget, public SharedWindow<RenWin> {
+class RenWin : public ViewWindow<QWidget>, public SharedWindow<RenWin> {
     Q_OBJECT
 public:
     RenWin();

@@ -1,56 +1,158 @@
 #pragma once
 
 #include "app/ViewSlot.h"
+#include "platform/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace App {
 void FRM_FunctionSet(int code);
 }
 
-// What every window that the core reaches does alike, written once: its
-// open flag (the variable the rest of the editor reads) is set when it shows
-// and cleared when a close is accepted, when the program hides it (a dialog
-// that is done) or when it goes (a window the system minimises stays open); its hooks sit in its view
-// slot, with the window as their owner, for as long as it exists; and its
-// Edit-menu code is reported whenever it becomes the active window. A window
-// derives from ViewWindow<QWidget> (or QDialog, QMainWindow), says in its
-// constructor which of these are its own, and leaves the rest to this base.
-// A window that handles event() itself passes the events on to this base.
+// The hooks a window holds in its view slots, its own and those of its
+// panels, installed and removed together.
+class ViewBindings {
+public:
+    // A panel of a window (a page, a strip) binds its hooks through the
+    // window it sits in, so they follow the window's open flag as the
+    // window's own do; a panel outside a window keeps them for as long as it
+    // exists. The panel is their owner and removes them itself when it goes
+    // (slot.remove(this)); a panel that went is never installed again.
+    template <typename Hooks>
+    static void bindPanelView(QWidget& panel, ViewSlot<Hooks>& slot, Hooks hooks)
+    {
+        const void* owner = &panel;
+        const QPointer<QWidget> alive(&panel);
+        Binding binding{[&slot, owner, alive, hooks] {
+                            if (alive)
+                                slot.install(owner, hooks);
+                        },
+                        [&slot, owner] { slot.remove(owner); }};
+        auto* window = dynamic_cast<ViewBindings*>(panel.window());
+        if (!window || window->holding_)
+            binding.install();
+        if (window)
+            window->bindings_.push_back(std::move(binding));
+    }
+
+protected:
+    struct Binding {
+        std::function<void()> install;
+        std::function<void()> remove;
+    };
+    ViewBindings() = default;
+    ~ViewBindings() = default;
+    ViewBindings(const ViewBindings&) = delete;
+    ViewBindings& operator=(const ViewBindings&) = delete;
+
+    void addBinding(Binding binding)
+    {
+        if (holding_)
+            binding.install();
+        bindings_.push_back(std::move(binding));
+    }
+    void installBindings()
+    {
+        holding_ = true;
+        for (const Binding& binding : bindings_)
+            binding.install();
+    }
+    void removeBindings()
+    {
+        holding_ = false;
+        for (const Binding& binding : bindings_)
+            binding.remove();
+    }
+
+private:
+    std::vector<Binding> bindings_;
+    // Whether the bindings are installed now.
+    bool holding_ = true;
+};
+
+// What every window of the editor does alike, written once: its open flag
+// (the variable the rest of the editor reads) is set while it is open and
+// cleared when it closes or goes; its hooks sit in its view slots, with the
+// window as their owner; and its Edit-menu code is reported whenever it
+// becomes the active window. A window derives from ViewWindow<QWidget> (or
+// QDialog, QMainWindow), says in its constructor which of these are its own,
+// and leaves the rest to this base. A window that handles event() itself
+// passes the events on to this base.
+//
+// A window with an open flag holds its hooks, and its panels' hooks, exactly
+// while it is open, so an empty slot means the window is closed and the core
+// never tests the flag beside the slot: the hooks are installed whenever the
+// window opens and removed whenever it closes. A window without a flag holds
+// them for as long as it exists.
 template <typename Base>
-class ViewWindow : public Base {
+class ViewWindow : public Base, public ViewBindings {
 public:
     using Base::Base;
     ~ViewWindow() override
     {
-        if (removeHooks_)
-            removeHooks_();
         // Only a window that is still open clears the flag: a successor may
         // already be open when a closed window is finally deleted.
         setOpen(false);
+        removeBindings();
     }
 
 protected:
+    // When the window counts as open.
+    enum class OpenWhile {
+        // From each show until it closes or the program hides it (a dialog
+        // that is done); a window the system minimises stays open.
+        Shown,
+        // From its first show until it closes: the program may hide it and
+        // show it again.
+        ShownUntilClosed,
+        // From its creation until it closes, shown or hidden: every refresh
+        // reaches a window that exists.
+        Created,
+    };
+
     // The window's open flag: 1 (or true) while it is open, 0 (false) else.
     template <typename Flag>
-    void bindOpenFlag(Flag& flag)
+    void bindOpenFlag(Flag& flag, OpenWhile rule = OpenWhile::Shown)
     {
         static_assert(std::is_same_v<Flag, int> || std::is_same_v<Flag, bool>);
-        setOpen_ = [&flag](bool open) { flag = Flag(open ? 1 : 0); };
+        setFlag_ = [&flag](bool open) { flag = Flag(open ? 1 : 0); };
+        rule_ = rule;
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            // A dialog that is done closes, whether it was ever shown or only
+            // run through the dialog seam.
+            QObject::connect(this, &QDialog::finished, this, [this] { setOpen(false); });
+        }
+        if (rule == OpenWhile::Created)
+            setOpen(true);
+        else if (!open_)
+            removeBindings();
     }
-    // Installs the window's hooks in its slot now; they go with the window.
+    // Puts the window's hooks in a slot: at once, or with a bound open flag
+    // whenever the window is open; they go with the window.
     template <typename Hooks>
     void bindView(ViewSlot<Hooks>& slot, Hooks hooks)
     {
-        slot.install(this, std::move(hooks));
-        removeHooks_ = [&slot, owner = static_cast<const void*>(this)] { slot.remove(owner); };
+        const void* owner = this;
+        addBinding({[&slot, owner, hooks] { slot.install(owner, hooks); }, [&slot, owner] { slot.remove(owner); }});
     }
     // The code that the Edit menu is set up for while the window is active.
     void bindEditMenu(int code) { editCode_ = code; }
+
+    // Runs the window modally through the dialog seam; it is open from now
+    // on, until it closes or is done. Returns the seam's result.
+    int runModal()
+    {
+        setOpen(true);
+        return Dialogs::backend().runModal(this);
+    }
 
     bool event(QEvent* event) override
     {
@@ -63,7 +165,7 @@ protected:
         // window open.
         if (event->type() == QEvent::Close && event->isAccepted())
             setOpen(false);
-        if (event->type() == QEvent::Hide && !event->spontaneous())
+        if (event->type() == QEvent::Hide && !event->spontaneous() && rule_ == OpenWhile::Shown)
             setOpen(false);
         return handled;
     }
@@ -71,13 +173,16 @@ protected:
 private:
     void setOpen(bool open)
     {
-        if (setOpen_ && (open || open_))
-            setOpen_(open);
+        if (!setFlag_ || (!open && !open_))
+            return;
+        setFlag_(open);
+        if (open != open_)
+            open ? installBindings() : removeBindings();
         open_ = open;
     }
 
-    std::function<void(bool)> setOpen_;
+    std::function<void(bool)> setFlag_;
+    OpenWhile rule_ = OpenWhile::Shown;
     bool open_ = false;
-    std::function<void()> removeHooks_;
     int editCode_ = -1;
 };

@@ -1,7 +1,11 @@
 #include "arpeggiator/ui/ArpEdit.h"
 
 #include "app/Declaration_Module.h"
+#include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/Arp_Con.h"
+#include "main/Program_Banks_Module.h"
+#include "model/MultiClass.h"
+#include "multi/SetupView.h"
 
 ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
@@ -12,6 +16,7 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ArpX = new Arp_Con(this);
     ArpX->setGeometry(0, 0, 240, 60);
     bindOpenFlag(Declaration_Module::ArpEdit_ON);
+    bindView(SetupView::ArpEditor, {.Arrange_Arp_Mlt = [this](int zone) { Arrange_Arp_Mlt(zone); }});
 }
 
 void ArpEdit::showMe(int family)
@@ -21,4 +26,14 @@ void ArpEdit::showMe(int family)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void ArpEdit::Arrange_Arp_Mlt(int zone)
+{
+    const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+    if (!multi)
+        return;
+    setWindowTitle(Arp_Module::ZoneTitle(zone));
+    Arp_Module::TakeZone(*multi, zone);
+    ArpX->UpdateARP();
 }

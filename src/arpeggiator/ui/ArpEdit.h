@@ -20,4 +20,9 @@ public:
     static void showMe(int family = ParameterFamily::Multi);
 
     Arp_Con* ArpX = nullptr;
+
+    // Loads the arpeggiator of a zone (0-based) of the edited multi: the
+    // title names the zone, the values go into Arp_Module::ARP_VAL and the
+    // panel shows them.
+    void Arrange_Arp_Mlt(int zone);
 };

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
+#include "arpeggiator/Arp_Module.h"
 #include "controls/ui/ZoneKeyClass.h"
 
 namespace {
@@ -24,6 +25,12 @@ void Arp_Con::SetFamily(int family)
     const int group = ParameterFamily::ArpeggiatorGroup;
     ARP_PAR[KeyZoneHigh].Setup(KeyZoneHigh, family, group, 0, 127, QStringLiteral("Key Zone High"));
     ARP_PAR[KeyZoneLow].Setup(KeyZoneLow, family, group, 0, 127, QStringLiteral("Key Zone Low"));
+}
+
+void Arp_Con::UpdateARP()
+{
+    const auto& values = Arp_Module::ARP_VAL;
+    ParKZ->Set_KeyZone(values[KeyZoneLow], values[KeyZoneHigh]);
 }
 
 void Arp_Con::ParKZ_Click()

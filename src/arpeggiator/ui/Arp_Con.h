@@ -21,6 +21,9 @@ public:
     std::vector<QvSVirPRGCont> ARP_PAR;
     // Which arpeggiator the parameters belong to.
     void SetFamily(int family);
+    // Shows the values the arpeggiator editor holds (Arp_Module::ARP_VAL):
+    // so far the key zone.
+    void UpdateARP();
 
     ZoneKeyClass* ParKZ = nullptr;
 

@@ -3,6 +3,7 @@
 #include "app/Speech_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QCursor>
 
@@ -63,5 +64,5 @@ void Cnt_POP::OpenAtMouse(QvSVirPRGCont& control, int channel, int layer)
 
 QWidget* Cnt_POP::owner() const
 {
-    return qobject_cast<QWidget*>(New_ProgramModule::Cur_Form.data());
+    return New_ProgramModule::Cur_Form.data();
 }

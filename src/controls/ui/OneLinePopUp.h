@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/ViewWindow.h"
+
 #include <QComboBox>
 #include <QTimer>
 #include <QWidget>
@@ -53,7 +55,7 @@ protected:
 
 // The window of a one-line pop-up. Losing the activation hides it and, a
 // moment later, brings the window it serves back to the front.
-class OneLinePopUpWindow : public QWidget {
+class OneLinePopUpWindow : public ViewWindow<QWidget> {
     Q_OBJECT
 public:
     QTimer* Timer1 = nullptr;

@@ -65,15 +65,20 @@ Panel* Panel::existing() { return current_.data(); }
 
 void Panel::install()
 {
-    M_BAR_PNView::Slot.install(&staticMetaObject, {[](SpoolClass& queue) { instance().RunQueue(queue); },
-                                                   [](const Reception&, int) { instance().RunFetch(); }});
+    M_BAR_PNView::Slot.install(&staticMetaObject, {.RunQueue = [](SpoolClass& queue) { instance().RunQueue(queue); },
+                                                   .CloseQueue =
+                                                       [] {
+                                                           if (Panel* panel = existing())
+                                                               panel->close();
+                                                       },
+                                                   .RunFetch = [](const Reception&, int) { instance().RunFetch(); }});
 }
 
 void Panel::uninstall() { M_BAR_PNView::Slot.remove(&staticMetaObject); }
 
 void Panel::RunQueue(SpoolClass& queue)
 {
-    queue.Attach(this, StatText, Progress);
+    queue.Attach(StatText, Progress);
     Dialogs::backend().runModal(this);
 }
 
@@ -175,7 +180,7 @@ bool Panel::event(QEvent* event)
     // The panel itself takes the keyboard focus; no control holds it.
     if (event->type() == QEvent::WindowActivate)
         setFocus();
-    return QDialog::event(event);
+    return ViewWindow<QDialog>::event(event);
 }
 
 void Panel::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/ViewWindow.h"
+
 #include "device/M_BAR_PN.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ namespace M_BAR_PN {
 //
 // The user closes the panel with Escape or a click on it. A fetch still
 // under way is then cancelled, so its follow-up never runs.
-class Panel : public QDialog {
+class Panel : public ViewWindow<QDialog> {
     Q_OBJECT
 public:
     Panel();

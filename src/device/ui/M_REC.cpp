@@ -221,8 +221,7 @@ void M_REC::CloseActions()
             }
             break;
         case View::FXSelect:
-            if (Declaration_Module::FXSelect_Win > 0)
-                FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
+            FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
             break;
         // The pattern editors and the arpeggiator chooser are not repainted;
         // the key map chooser's list update does nothing.

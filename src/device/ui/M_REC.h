@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 #include "device/TransferKinds.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class StaticText;
 // the last number it fires the close timer once; the timer's action saves the
 // kind's data file, repaints the views that show the kind and closes the
 // dialog. The instance is discarded when it closes.
-class M_REC : public QDialog, public SharedWindow<M_REC> {
+class M_REC : public ViewWindow<QDialog>, public SharedWindow<M_REC> {
     Q_OBJECT
 public:
     // Prepares the shared instance for the kind (extra1 and extra2 are not

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,7 +22,7 @@ class StaticText;
 // engine has everything runs the follow-up its function text names
 // (ReceiveThenAct) and closes. Return or Escape abandons the fetch: the
 // window closes and nothing of it runs any more, whatever replies still come.
-class M_REC_SM : public QDialog, public SharedWindow<M_REC_SM> {
+class M_REC_SM : public ViewWindow<QDialog>, public SharedWindow<M_REC_SM> {
     Q_OBJECT
 public:
     // Starts the reception and shows the window modelessly; returns at once.

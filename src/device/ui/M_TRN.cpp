@@ -222,7 +222,7 @@ void M_TRN::Hide_FromTo()
 
 void M_TRN::RunQueue(SpoolClass& queue, int mode)
 {
-    queue.Attach(this, StatText, Progress);
+    queue.Attach(StatText, Progress);
     if (mode == SpoolClass::Mixed)
         Hide_FromTo();
     if (!isVisible()) {

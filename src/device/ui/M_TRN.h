@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -18,7 +19,7 @@ class StaticText;
 // object after the other into a new send queue and starts it in its large
 // mode, for which this same dialog is the progress view: the bar, the status
 // line with the entry last sent, and Stop and Cancel acting on the queue.
-class M_TRN : public QDialog, public SharedWindow<M_TRN> {
+class M_TRN : public ViewWindow<QDialog>, public SharedWindow<M_TRN> {
     Q_OBJECT
 public:
     M_TRN();

@@ -12,17 +12,17 @@ namespace ShownControls {
 inline StaticText* StatusShownBy(QLabel* label)
 {
     auto* status = new StaticText(label);
-    QObject::connect(status, &StaticText::captionChanged, label, &QLabel::setText);
+    status->View.install(label, {[label](const QString& caption) { label->setText(caption); }});
     return status;
 }
 
 inline ProgressBar* ProgressShownBy(QProgressBar* bar)
 {
     auto* progress = new ProgressBar(bar);
-    QObject::connect(progress, &ProgressBar::changed, bar, [bar](int value, int maximum) {
-        bar->setRange(0, maximum);
-        bar->setValue(value);
-    });
+    progress->View.install(bar, {[bar](int value, int maximum) {
+                               bar->setRange(0, maximum);
+                               bar->setValue(value);
+                           }});
     return progress;
 }
 

@@ -12,8 +12,13 @@ const char owner = 0;
 
 void install()
 {
-    M_TRNView::Slot.install(&owner, {[](SpoolClass& queue, int mode) { M_TRN::instance().RunQueue(queue, mode); },
-                                     [](int kind) { M_TRN::ShowMe(kind, 0); }});
+    M_TRNView::Slot.install(&owner, {.RunQueue = [](SpoolClass& queue, int mode) { M_TRN::instance().RunQueue(queue, mode); },
+                                     .CloseQueue =
+                                         [] {
+                                             if (M_TRN* dialog = M_TRN::existing())
+                                                 dialog->close();
+                                         },
+                                     .ShowTransmitRange = [](int kind) { M_TRN::ShowMe(kind, 0); }});
     M_BAR_PN::Panel::install();
 }
 

@@ -12,6 +12,7 @@
 #include "device/ObjectModule.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FXPresetNamesModule.h"
+#include "effects/FXWindows.h"
 #include "effects/New_FXModule.h"
 #include "model/FXChainClass.h"
 #include "model/FX_Alg_Class.h"
@@ -185,21 +186,18 @@ void FXRackCon::ButC_Click(int index)
 {
     switch (index) {
     case 0:
-        if (ShowPresetChooser)
-            ShowPresetChooser(ObjectModule::Cur_Chain, BoxNumber);
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowPresetChooser, ObjectModule::Cur_Chain, BoxNumber);
         FX_menu_Module::ReceiveFX(0, 0, 0);
         break;
     case 1: {
         FX_menu_Module::MyIndex = BoxNumber;
         const Button_Class* edit = ButC[1];
-        if (ShowBoxMenu)
-            ShowBoxMenu(LCD->Caption[0], ObjectModule::Cur_Chain, BoxNumber,
-                        edit->mapToGlobal(QPoint(0, edit->height())));
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowBoxMenu, LCD->Caption[0], ObjectModule::Cur_Chain,
+                               BoxNumber, edit->mapToGlobal(QPoint(0, edit->height())));
         break;
     }
     case 2:
-        if (ShowMore)
-            ShowMore(BoxNumber);
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowMore, BoxNumber);
         break;
     default:
         break;

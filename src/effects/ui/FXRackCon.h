@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "controls/QvSVirPRGCont.h"
@@ -63,14 +61,6 @@ public:
     // The on/off switch as the user works it: off sends bypass, on unbypass.
     void SwitchFX(bool on);
     void ButC_Click(int index);
-
-    // The preset chooser for a box of a chain slot; returns when it closes.
-    static inline std::function<void(int slot, int box)> ShowPresetChooser;
-    // The box pop-up menu: the display's first text, the slot, the box and
-    // the screen point where it opens.
-    static inline std::function<void(const QString& caption, int slot, int box, QPoint at)> ShowBoxMenu;
-    // The "Effect" window on a box.
-    static inline std::function<void(int box)> ShowMore;
 
 private:
     void showSwitch();

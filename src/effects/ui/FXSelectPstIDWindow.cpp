@@ -10,10 +10,8 @@
 #include "device/ui/CommandModule.h"
 #include "effects/FXPresetNamesModule.h"
 #include "effects/FXSelectPstID.h"
-#include "effects/ui/FXRackCon.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
-#include "platform/Dialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,8 +115,6 @@ Window::Window() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint
 
 Window::~Window() = default;
 
-void Window::Install() { FXRackCon::ShowPresetChooser = &Window::ShowMe; }
-
 void Window::ShowMe(int slot, int box)
 {
     // A window that has closed but is not deleted yet is not used again:
@@ -133,7 +129,7 @@ void Window::ShowMe(int slot, int box)
     if (fresh)
         window.GridShowType(0);
     if (alive)
-        Dialogs::backend().runModal(alive);
+        alive->runModal();
 }
 
 void Window::GridShowType(int view)

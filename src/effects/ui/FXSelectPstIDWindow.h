@@ -23,8 +23,6 @@ public:
     Window();
     ~Window() override;
 
-    // Lets the rack's "Select" buttons open it.
-    static void Install();
     // Shows the chooser modally for box `box` of chain slot `slot`; returns
     // when it has closed.
     static void ShowMe(int slot, int box);

@@ -16,7 +16,6 @@
 #include "model/FXC_Sort_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
-#include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
 #include <QHideEvent>
@@ -130,7 +129,7 @@ void FXSelectWindow::ShowMe(const FXSelect::Request& request)
     if (!self)
         return;
     SetCurrentObject(request.chain);
-    Dialogs::backend().runModal(this);
+    runModal();
 }
 
 void FXSelectWindow::SelectObject(int n)

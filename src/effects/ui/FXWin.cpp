@@ -7,8 +7,12 @@
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/ui/FXMODWin.h"
+#include "effects/ui/FXMore.h"
+#include "effects/ui/FXSelectPstIDWindow.h"
+#include "effects/ui/WriteFXDialog.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/FX_menu_Module.h"
@@ -18,15 +22,12 @@
 #include "platform/Dialogs.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
 
-// The Edit menu's set-up while the window is active.
-constexpr int ChainEditMenu = 300;
 constexpr int RequestDelayMs = 50;
 constexpr int ScrollMaximum = 13;
 constexpr int WriteKind = 13;
@@ -43,38 +44,6 @@ constexpr UnitDesign Units[] = {
 };
 
 const int InstallToken = 0;
-
-// The "Effect" window: one unit with all the parameters of one box.
-QPointer<QWidget> moreWindow;
-
-FXRackCon* moreUnit() { return moreWindow ? moreWindow->findChild<FXRackCon*>(QStringLiteral("FXRack")) : nullptr; }
-
-void showMore(int box)
-{
-    if (!moreWindow) {
-        moreWindow = new QWidget(nullptr, Qt::Window);
-        moreWindow->setObjectName(QStringLiteral("FXMore"));
-        moreWindow->setAttribute(Qt::WA_DeleteOnClose);
-        moreWindow->setWindowTitle(QStringLiteral("Effect"));
-        auto* unit = new FXRackCon(moreWindow);
-        unit->setObjectName(QStringLiteral("FXRack"));
-        unit->InitializeMoreR();
-        moreWindow->setFixedSize(unit->width(), unit->height());
-        QObject::connect(moreWindow.data(), &QObject::destroyed, [] { Declaration_Module::FXMore_Win = 0; });
-    }
-    FXRackCon* unit = moreUnit();
-    unit->BoxNumber = box;
-    unit->exists = true;
-    Declaration_Module::FXMore_Win = 1;
-    const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
-    if (chain && box >= 0 && box < FXChainClass::BoxCount) {
-        const auto at = std::size_t(box);
-        unit->Select_FX(chain->FXAlg[at], chain->NoOfBoxParam[at], chain->AlgCat[at]);
-        unit->Select_FXPR(chain->FXID[at]);
-    }
-    moreWindow->show();
-    moreWindow->raise();
-}
 
 } // namespace
 
@@ -94,7 +63,7 @@ FXWin::FXWin() : ViewWindow<QDialog>(nullptr)
     setObjectName(QStringLiteral("FXWin"));
     setWindowTitle(QStringLiteral("FX Chain"));
     setFixedSize(1030, 590);
-    bindEditMenu(ChainEditMenu);
+    bindEditMenu(EditMenuCode::ChainEditor);
 
     LCD = new LCDClass(this);
     LCD->setObjectName(QStringLiteral("LCD"));
@@ -153,28 +122,30 @@ FXWin::FXWin() : ViewWindow<QDialog>(nullptr)
     }
     FXRack[0]->exists = true;
     FXRack[0]->InitializeR();
+
+    bindOpenFlag(Declaration_Module::FXWin_Win);
+    bindView(FXWindows::ChainWindow,
+             {[this](int boxes) { OrganizeChain(boxes); },
+              [this](int box, int algorithm, int count, const QString& category) {
+                  Select_FX(box, algorithm, count, category);
+              }});
 }
 
 FXWin::~FXWin() = default;
 
 void FXWin::Install()
 {
-    FXRackCon::ShowMore = showMore;
-    FXRackCon::ShowBoxMenu = [](const QString& caption, int slot, int box, QPoint at) {
-        FX_menu_Module::PopUpFXChainBev(caption, slot, box, at.x(), at.y());
-    };
-    FXWindows::ShowFXMods = &FXMODWin::showMe;
-    FXWindows::ChainWindow.install(
+    FXWindows::Openers.install(
         &InstallToken,
-        {[](int mode, int chain) { instance().ShowFXEdit(mode, chain); },
-         [](int boxes) {
-             if (FXWin* window = existing())
-                 window->OrganizeChain(boxes);
-         },
-         [](int box, int algorithm, int count, const QString& category) {
-             if (FXWin* window = existing())
-                 window->Select_FX(box, algorithm, count, category);
-         }});
+        {.ShowFXEdit = [](int mode, int chain) { instance().ShowFXEdit(mode, chain); },
+         .ShowFXMods = &FXMODWin::showMe,
+         .ShowWriteFX = &WriteFX::Dialog::ShowMe,
+         .ShowPresetChooser = &FXSelectPstID::Window::ShowMe,
+         .ShowBoxMenu =
+             [](const QString& caption, int slot, int box, QPoint at) {
+                 FX_menu_Module::PopUpFXChainBev(caption, slot, box, at.x(), at.y());
+             },
+         .ShowMore = &FXMore::showMe});
 }
 
 void FXWin::ShowFXEdit(int mode, int chain)
@@ -185,10 +156,9 @@ void FXWin::ShowFXEdit(int mode, int chain)
     FX_Module::FXCHANGED = false;
     const FXChainClass* edited = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
     SetLCDCaption(edited ? edited->ChainName() : QString());
-    Declaration_Module::FXWin_Win = 1;
     editing_ = true;
     TimerReq->start();
-    Dialogs::backend().runModal(this);
+    runModal();
 }
 
 void FXWin::OrganizeChain(int n)
@@ -236,9 +206,6 @@ void FXWin::Select_FX(int box, int algorithm, int count, const QString& category
         return;
     FXRack[std::size_t(box)]->Select_FX(algorithm, count, category);
     ChainMap->SetCaption(box);
-    FXRackCon* more = moreUnit();
-    if (more && Declaration_Module::FXMore_Win > 0 && more->BoxNumber == box)
-        more->Select_FX(algorithm, count, category);
 }
 
 void FXWin::SetLCDCaption(const QString& name) { LCD->SetCaption(0, name, 0, 0); }
@@ -257,8 +224,7 @@ void FXWin::ButC_Click(int index)
         break;
     }
     case 6:
-        if (FXWindows::ShowFXMods)
-            FXWindows::ShowFXMods();
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowFXMods);
         break;
     case 7:
         openWriteDialog();
@@ -273,8 +239,8 @@ void FXWin::ButC_Click(int index)
 
 void FXWin::openWriteDialog()
 {
-    if (FXWindows::ShowWriteFX)
-        FXWindows::ShowWriteFX(Declaration_Module::Cur_FXChain, WriteKind, C_Layer, LCD->Caption[0]);
+    FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, Declaration_Module::Cur_FXChain, WriteKind, C_Layer,
+                           LCD->Caption[0]);
 }
 
 void FXWin::leave()
@@ -287,7 +253,6 @@ void FXWin::leave()
         && Dialogs::ask(QStringLiteral("Save FX Chain? "), Dialogs::Buttons::YesNo) == Dialogs::Yes)
         openWriteDialog();
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    Declaration_Module::FXWin_Win = 0;
 }
 
 void FXWin::done(int result)

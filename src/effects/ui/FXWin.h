@@ -34,7 +34,8 @@ public:
     FXWin();
     ~FXWin() override;
 
-    // Lets the core open the window and reach it while it is open.
+    // Lets the core and the rack's units open the effects windows
+    // (FXWindows::Openers).
     static void Install();
 
     // The layer whose insert chain is edited.

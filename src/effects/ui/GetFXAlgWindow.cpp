@@ -34,7 +34,7 @@ QTimer* offTimer(QObject* parent)
 } // namespace
 
 GetFXAlgWindow::GetFXAlgWindow()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("GetFXAlg"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -126,13 +126,13 @@ GetFXAlgWindow::GetFXAlgWindow()
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(listing, &QPushButton::clicked, this, [this] { EditField1->setPlainText(GetFXAlg::AlgorithmListing()); });
 
-    GetFXAlg::Slot.install(this, {[this](int row) { List1->item(row)->setText(GetFXAlg::Existing()->List1[row]); },
-                                  [this](int row) { List3->item(row)->setText(GetFXAlg::Existing()->List3[row]); },
-                                  [this] { showStatus(); }});
+    bindView(GetFXAlg::Slot,
+             {[this](int row) { List1->item(row)->setText(GetFXAlg::Existing()->List1[row]); },
+              [this](int row) { List3->item(row)->setText(GetFXAlg::Existing()->List3[row]); }, [this] { showStatus(); }});
     showStatus();
 }
 
-GetFXAlgWindow::~GetFXAlgWindow() { GetFXAlg::Slot.remove(this); }
+GetFXAlgWindow::~GetFXAlgWindow() = default;
 
 void GetFXAlgWindow::Install()
 {
@@ -157,7 +157,8 @@ void GetFXAlgWindow::ShowShared()
 
 void GetFXAlgWindow::closeEvent(QCloseEvent* event)
 {
-    // What was captured goes with the window.
+    // What was captured goes with the window, and the window hears no more
+    // of it.
     closed_ = true;
     GetFXAlg::Slot.remove(this);
     GetFXAlg::Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class QTimer;
 // them as table files. It shows the capture state of GetFXAlg and forwards
 // every action there. Many of its controls stand beyond its edge, where they
 // exist but cannot be reached.
-class GetFXAlgWindow : public QWidget, public SharedWindow<GetFXAlgWindow> {
+class GetFXAlgWindow : public ViewWindow<QWidget>, public SharedWindow<GetFXAlgWindow> {
     Q_OBJECT
 public:
     GetFXAlgWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QDialog>
 
@@ -11,7 +12,7 @@ class QLabel;
 // follows the FX transfer steps through their window hooks; Esc or a click
 // in it ends the transfer, so a step that gets no reply never holds the
 // editor.
-class RecFXWindow : public QDialog, public SharedWindow<RecFXWindow> {
+class RecFXWindow : public ViewWindow<QDialog>, public SharedWindow<RecFXWindow> {
     Q_OBJECT
 public:
     RecFXWindow();

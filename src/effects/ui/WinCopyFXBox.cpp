@@ -34,7 +34,7 @@ Button_Class* exitButton(QWidget* parent, const char* name, const QString& capti
 
 } // namespace
 
-WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+WinCopyFXBox::WinCopyFXBox() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("WinCopyFXBox"));
     setWindowTitle(QStringLiteral("-"));
@@ -81,10 +81,10 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint
     ExitC = exitButton(this, "ExitC", QStringLiteral("OK"), {334, 396, 52, 18}, 5);
     ExitC1 = exitButton(this, "ExitC1", QStringLiteral("Cancel"), {275, 396, 52, 18}, 91);
 
-    Declaration_Module::WinCopyFXBox_Win = 1;
+    bindOpenFlag(Declaration_Module::WinCopyFXBox_Win, OpenWhile::Created);
 }
 
-WinCopyFXBox::~WinCopyFXBox() { Declaration_Module::WinCopyFXBox_Win = 0; }
+WinCopyFXBox::~WinCopyFXBox() = default;
 
 void WinCopyFXBox::ShowMe(int mode, int slot, int box, int)
 {
@@ -100,7 +100,7 @@ void WinCopyFXBox::ShowMe(int mode, int slot, int box, int)
     activateWindow();
     FXGrid->setFocus();
     const QPointer<WinCopyFXBox> self(this);
-    Dialogs::backend().runModal(this);
+    runModal();
     // Gone once closed: the next opening starts with no chain chosen.
     delete self.data();
 }
@@ -135,7 +135,7 @@ bool WinCopyFXBox::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         setFocus();
-    return QDialog::event(event);
+    return ViewWindow<QDialog>::event(event);
 }
 
 void WinCopyFXBox::keyPressEvent(QKeyEvent* event)

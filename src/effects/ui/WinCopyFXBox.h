@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 #include "effects/FXBoxImport.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class QvsGridControl;
 // right, and each click on a box button sends that box to the destination at
 // once. Modal; every opening starts afresh, and there is no Cancel: a box
 // sent stays sent.
-class WinCopyFXBox : public QDialog, public SharedWindow<WinCopyFXBox> {
+class WinCopyFXBox : public ViewWindow<QDialog>, public SharedWindow<WinCopyFXBox> {
     Q_OBJECT
 public:
     using Mode = FXBoxImport::Mode;

@@ -2,9 +2,7 @@
 
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
-#include "device/Write_Module.h"
 #include "device/ui/ShownControls.h"
-#include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
 #include "files/NQ4LoadCont.h"
@@ -142,19 +140,13 @@ Dialog::Dialog()
     WriteFX::StatLab = StatText;
     WriteFX::PBar = Progress;
     WriteFX::TimerClose = TimerClose;
+    bindView(WriteFX::Slot, {[this] {
+                 if (!finished_)
+                     TimerReq->start();
+             }});
 }
 
 Dialog::~Dialog() { finish(); }
-
-void Dialog::Install()
-{
-    FXWindows::ShowWriteFX = &Dialog::ShowMe;
-    Write_Module::StartFXChainRequestTimer = [] {
-        Dialog* dialog = existing();
-        if (dialog && !dialog->finished_)
-            dialog->TimerReq->start();
-    };
-}
 
 void Dialog::ShowMe(int number, int kind, int layer, const QString& name)
 {
@@ -168,7 +160,7 @@ void Dialog::ShowMe(int number, int kind, int layer, const QString& name)
     dialog.NameText->setText(name);
     dialog.C_Layer = layer;
     dialog.FXChain_Edit();
-    Dialogs::backend().runModal(&dialog);
+    dialog.runModal();
 }
 
 void Dialog::FXChain_Edit()
@@ -238,7 +230,7 @@ bool Dialog::event(QEvent* event)
     // The next parameter message sends its whole address.
     if (event->type() == QEvent::WindowActivate)
         NRPN_Module::NRPN_1 = 0;
-    return QDialog::event(event);
+    return ViewWindow<QDialog>::event(event);
 }
 
 void Dialog::finish()

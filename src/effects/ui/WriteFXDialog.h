@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,14 +22,12 @@ namespace WriteFX {
 // destination and the name field. Every way out closes it, and the next
 // opening starts anew from what it is given. Closed during the store or the
 // read-back, it receives nothing more and assigns nothing.
-class Dialog : public QDialog, public SharedWindow<Dialog> {
+class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog> {
     Q_OBJECT
 public:
     Dialog();
     ~Dialog() override;
 
-    // Lets the chain window open it and the store start its request timer.
-    static void Install();
     // Prepares the dialog and runs it modally; returns when it has closed.
     static void ShowMe(int number, int kind, int layer, const QString& name);
 

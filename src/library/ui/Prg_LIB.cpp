@@ -1,7 +1,7 @@
 #include "library/ui/Prg_LIB.h"
 
 Prg_LIB::Prg_LIB()
-    : QWidget(nullptr, Qt::Window)
+    : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Prg_LIB"));
     setAttribute(Qt::WA_DeleteOnClose);

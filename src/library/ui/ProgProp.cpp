@@ -8,7 +8,6 @@
 #include "main/Property_Module.h"
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"
-#include "platform/Dialogs.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -120,7 +119,7 @@ void ProgProp::ShowModal()
         return;
     modal_ = true;
     const QPointer<ProgProp> self(this);
-    Dialogs::backend().runModal(this);
+    runModal();
     if (self)
         modal_ = false;
 }

@@ -106,7 +106,7 @@ protected:
 } // namespace
 
 ProgSelect::ProgSelect()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("ProgSelect"));
@@ -410,7 +410,7 @@ bool ProgSelect::event(QEvent* event)
         // address.
         NRPN_Module::NRPN_1 = 0;
     }
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 bool ProgSelect::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,7 @@ class QvsGridControl;
 // multi zone's program, "CMix" a mixer strip's channel program). It hands
 // nothing back to its opener and stays open, showing the last choice, until
 // the user closes it; closing destroys it.
-class ProgSelect : public QWidget, public SharedWindow<ProgSelect> {
+class ProgSelect : public ViewWindow<QWidget>, public SharedWindow<ProgSelect> {
     Q_OBJECT
 public:
     ProgSelect();

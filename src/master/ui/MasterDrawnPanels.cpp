@@ -1,5 +1,6 @@
 #include "master/ui/MasterDrawnPanels.h"
 
+#include "app/ui/ViewWindow.h"
 #include "master/New_MasterModule.h"
 #include "model/MasterClass.h"
 
@@ -34,7 +35,7 @@ MasterDrawnPanel::MasterDrawnPanel(ViewSlot<MasterView::PageHooks>& slot, std::v
     : ParameterPanel(MSTPAR, parent), slot_(slot), ids_(std::move(ids))
 {
     setFocusPolicy(Qt::NoFocus);
-    slot_.install(this, redrawHooks([this](int id) { Par_SetValueM(id); }));
+    ViewBindings::bindPanelView(*this, slot_, redrawHooks([this](int id) { Par_SetValueM(id); }));
 }
 
 MasterDrawnPanel::~MasterDrawnPanel() { slot_.remove(this); }
@@ -64,7 +65,7 @@ MasterEQCompPanel::MasterEQCompPanel(ViewSlot<MasterView::PageHooks>& slot, Layo
     : EQCompPanel(MSTPAR, std::move(layout), parent), slot_(slot)
 {
     setFocusPolicy(Qt::NoFocus);
-    slot_.install(this, redrawHooks([this](int id) { Par_SetValueM(id); }));
+    ViewBindings::bindPanelView(*this, slot_, redrawHooks([this](int id) { Par_SetValueM(id); }));
 }
 
 MasterEQCompPanel::~MasterEQCompPanel() { slot_.remove(this); }

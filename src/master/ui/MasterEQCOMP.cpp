@@ -12,6 +12,7 @@
 #include "model/MasterClass.h"
 #include "multi/Setup_Menu_Module.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -12,6 +12,7 @@
 #include "master/MasterWindows.h"
 #include "master/ui/CMN_MST_rt9.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,7 +79,7 @@ MasterRT9::MasterRT9()
     TimerR->setSingleShot(true);
     connect(TimerR, &QTimer::timeout, this, [] { DumpReq_Module::ASK_MASTER_MIDI(); });
 
-    bindOpenFlag(Declaration_Module::MasterTab_Win);
+    bindOpenFlag(Declaration_Module::MasterTab_Win, OpenWhile::Created);
     bindView(MasterWindows::MasterRT9, {.DisplayMIDI_rt9 = [this] { DisplayMIDI_rt9(); },
                                         .DisplayEDIT_rt9 = [this] { DisplayEDIT_rt9(); },
                                         .DisplayFX_rt9 = [this] { DisplayFX_rt9(); },
@@ -120,7 +121,6 @@ void MasterRT9::Event_Open()
         ProgramModeTimer().stop();
         finishClose();
     }
-    Declaration_Module::MasterTab_Win = 1;
     KMAIN_Module::Tarvo_SelectMode(ProgramModeSelection);
     sendKeyboardMode(KeyboardGlobalMode);
 }
@@ -158,7 +158,6 @@ void MasterRT9::DisplayMIDI_MESS() { showBlock(MessageBlockMT, {}, nullptr); }
 
 void MasterRT9::closeEvent(QCloseEvent* event)
 {
-    Declaration_Module::MasterTab_Win = 0;
     TimerR->stop();
     NRPN_Module::Send_KSA(0, StoreGlobalCommand, 0, 0, 0, 0, 0);
     // The keyboard needs a moment to store the settings before it leaves

@@ -14,6 +14,7 @@
 #include "model/MasterClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -92,14 +93,14 @@ Master_AFX::Master_AFX() : ViewWindow<ParameterPanel>(MSTPAR, nullptr)
     for (ButtonComClass* output : {ParO171, ParO173})
         output->move(ParkedLeft, output->y());
 
-    bindOpenFlag(Declaration_Module::Master_AFX_win);
+    bindOpenFlag(Declaration_Module::Master_AFX_win, OpenWhile::Created);
     bindView(MasterView::Master_AFXWindow, {.Update = [this] { UpdateAFX(); }});
-    MasterView::Master_AFX.install(this, {.Par_SetValueM = [this](int id) { Par_SetValueM(id); },
-                                          .Par_SetVisibleM = [this](int id, bool on) { Par_SetVisibleM(id, on); }});
+    bindView(MasterView::Master_AFX, {.Par_SetValueM = [this](int id) { Par_SetValueM(id); },
+                                      .Par_SetVisibleM = [this](int id, bool on) { Par_SetVisibleM(id, on); }});
     Event_Open();
 }
 
-Master_AFX::~Master_AFX() { MasterView::Master_AFX.remove(this); }
+Master_AFX::~Master_AFX() = default;
 
 void Master_AFX::ShowMe()
 {
@@ -152,11 +153,7 @@ ButtonComClass* Master_AFX::makeSelector(int id, QPoint at, int typeX)
 
 // --- Opening and activation -----------------------------------------------------
 
-void Master_AFX::Event_Open()
-{
-    Declaration_Module::Master_AFX_win = 1;
-    Initilize();
-}
+void Master_AFX::Event_Open() { Initilize(); }
 
 void Master_AFX::Initilize()
 {

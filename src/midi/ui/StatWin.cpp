@@ -64,7 +64,7 @@ bool StatWin::event(QEvent* event)
         // The next parameter message repeats its whole address.
         NRPN_Module::NRPN_1 = 0;
     }
-    return QWidget::event(event);
+    return ViewWindow<QWidget>::event(event);
 }
 
 void StatWin::keyPressEvent(QKeyEvent* event)

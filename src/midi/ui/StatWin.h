@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +11,7 @@ class QLabel;
 // The borderless strip that flashes a changed setting of the
 // computer-keyboard piano for a second. While it is in front it keeps the key
 // focus, so playing and changing settings go on from the keyboard.
-class StatWin : public QWidget, public SharedWindow<StatWin> {
+class StatWin : public ViewWindow<QWidget>, public SharedWindow<StatWin> {
     Q_OBJECT
 public:
     StatWin();

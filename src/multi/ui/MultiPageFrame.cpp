@@ -1,6 +1,7 @@
 #include "multi/ui/MultiPageFrame.h"
 
 #include "app/Declaration_Module.h"
+#include "app/ui/ViewWindow.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Graphics_Module.h"
@@ -166,8 +167,10 @@ MultiPageCon::MultiPageCon(MultiPageLayout layout, ViewSlot<SetupView::PageHooks
     : SetupPage(parent), hooks_(hooks)
 {
     Frame = new MultiPageFrame(std::move(layout), this);
-    hooks_.install(this, {.Par_SetValueS = [this](int id) { Frame->Par_SetValueS(id); },
-                          .Par_SetVisibleS = [this](int id, bool visible) { Frame->Par_SetVisible(id, visible); }});
+    ViewBindings::bindPanelView(
+        *this, hooks_,
+        {.Par_SetValueS = [this](int id) { Frame->Par_SetValueS(id); },
+         .Par_SetVisibleS = [this](int id, bool visible) { Frame->Par_SetVisible(id, visible); }});
 }
 
 MultiPageCon::~MultiPageCon() { hooks_.remove(this); }

@@ -1,5 +1,6 @@
 #include "multi/ui/Multi_FXCon.h"
 
+#include "app/ui/ViewWindow.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ButtonComClass.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -70,11 +71,13 @@ Multi_FXCon::Multi_FXCon(QWidget* parent) : ParameterPanel(New_SetupModule::MLT_
     rowOpen(*ParAux2);
     rowOpen(*ParAux1);
 
-    SetupView::Multi_AFX.install(
-        this, {.Par_SetValueS = [this](int id) { Par_SetValueS(id); },
-               .Par_SetVisibleS = [this](int id, bool visible) { Par_SetVisibleS(id, visible); }});
-    SetupView::CMN_STPfxalloc.install(
-        this, {.Par_SetValueS = [this](int id) { CMN_STPfxalloc->Par_SetValueS(id); }, .Par_SetVisibleS = nullptr});
+    ViewBindings::bindPanelView(
+        *this, SetupView::Multi_AFX,
+        {.Par_SetValueS = [this](int id) { Par_SetValueS(id); },
+         .Par_SetVisibleS = [this](int id, bool visible) { Par_SetVisibleS(id, visible); }});
+    ViewBindings::bindPanelView(
+        *this, SetupView::CMN_STPfxalloc,
+        {.Par_SetValueS = [this](int id) { CMN_STPfxalloc->Par_SetValueS(id); }, .Par_SetVisibleS = nullptr});
 
     Open_RT9();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/ViewWindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,7 +10,7 @@ class QLabel;
 // keyboard. Escape or a click anywhere ends the job; closing the window by
 // any road ends it too. The job itself lives in RecMLT; the window only shows
 // it. The instance is discarded when it closes.
-class RecMLTWin : public QDialog {
+class RecMLTWin : public ViewWindow<QDialog> {
     Q_OBJECT
 public:
     // Makes the window the zone jobs' view (RecMLTView).

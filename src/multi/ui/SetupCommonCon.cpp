@@ -1,5 +1,6 @@
 #include "multi/ui/SetupCommonCon.h"
 
+#include "app/ui/ViewWindow.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -99,9 +100,10 @@ void SetupCommonPanel::drawTempo(QPainter& p) const
 SetupCommonCon::SetupCommonCon(QWidget* parent) : SetupPage(parent)
 {
     Panel = new SetupCommonPanel(this);
-    SetupView::SetupCommon.install(
-        this, {.Par_SetValueS = [this](int id) { Panel->Par_SetValueS(id); },
-               .Par_SetVisibleS = [this](int id, bool visible) { Panel->Par_SetVisibleS(id, visible); }});
+    ViewBindings::bindPanelView(
+        *this, SetupView::SetupCommon,
+        {.Par_SetValueS = [this](int id) { Panel->Par_SetValueS(id); },
+         .Par_SetVisibleS = [this](int id, bool visible) { Panel->Par_SetVisibleS(id, visible); }});
 }
 
 SetupCommonCon::~SetupCommonCon() { SetupView::SetupCommon.remove(this); }

@@ -15,6 +15,7 @@
 #include "multi/ui/CMN_STPeqBarCon.h"
 #include "multi/ui/CMN_STPeqCon.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -70,19 +71,16 @@ SetupEQCOMP::SetupEQCOMP()
 
     bindOpenFlag(Declaration_Module::SetupEQCOMP_Win);
     bindView(SetupView::EQComp, {.UpdateSTPEQ = [this] { UpdateSTPEQ(); }});
-    SetupView::CMN_STPeq.install(CMN_STPeq, {.Par_SetValueS = [this](int id) { CMN_STPeq->Par_SetValueS(id); },
-                                             .Par_SetVisibleS = nullptr});
-    SetupView::CMN_STPcomp.install(CMN_STPcomp,
-                                   {.Par_SetValueS = [this](int id) { CMN_STPcomp->Par_SetValueS(id); },
-                                    .Par_SetVisibleS = nullptr});
+    ViewBindings::bindPanelView(
+        *CMN_STPeq, SetupView::CMN_STPeq,
+        {.Par_SetValueS = [this](int id) { CMN_STPeq->Par_SetValueS(id); }, .Par_SetVisibleS = nullptr});
+    ViewBindings::bindPanelView(
+        *CMN_STPcomp, SetupView::CMN_STPcomp,
+        {.Par_SetValueS = [this](int id) { CMN_STPcomp->Par_SetValueS(id); }, .Par_SetVisibleS = nullptr});
     Event_Open();
 }
 
-SetupEQCOMP::~SetupEQCOMP()
-{
-    SetupView::CMN_STPeq.remove(CMN_STPeq);
-    SetupView::CMN_STPcomp.remove(CMN_STPcomp);
-}
+SetupEQCOMP::~SetupEQCOMP() = default;
 
 void SetupEQCOMP::showMe()
 {

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
+#include "app/ui/ViewWindow.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Graphics_Module.h"
@@ -166,8 +167,9 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : SetupPage(parent)
     }
 
     using H = SetupView::RiffPageHooks;
-    SetupView::SetupRiff.install(
-        this, H{.Par_SetValueS = [this](int id) { Par_SetValueS(id); },
+    ViewBindings::bindPanelView(
+        *this, SetupView::SetupRiff,
+        H{.Par_SetValueS = [this](int id) { Par_SetValueS(id); },
                 .HideCnt = [this](bool show) { HideCnt(show); },
                 .Set_KeyZone = [this](RiffKeys which, int low, int high) { range(which)->Set_KeyZone(low, high); },
                 .Keys = [this](RiffKeys which) {

@@ -26,6 +26,7 @@
 #include "multi/ui/SetupRiffCon.h"
 #include "multi/ui/SetupZoneCon.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -231,7 +232,6 @@ void SetupWin::closeEvent(QCloseEvent* event)
     ViewWindow<QWidget>::closeEvent(event);
     if (!event->isAccepted())
         return;
-    Declaration_Module::Setup_Win = 0;
     NQ4_MIDI_Module::Accept_Note = 0;
     if (Declaration_Module::ArpEdit_ON) {
         if (ArpEdit* arp = ArpEdit::existing())

@@ -1,5 +1,6 @@
 #include "multi/ui/SetupZoneCon.h"
 
+#include "app/ui/ViewWindow.h"
 #include "multi/Setup_Menu_Module.h"
 
 #include "app/Declaration_Module.h"
@@ -93,7 +94,7 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ParameterPanel(MLT_ZONE, parent)
     NoteInd = new NoteIndClass(this);
     NoteInd->setObjectName(QStringLiteral("NoteInd"));
     NoteInd->setGeometry(449, 32, 307, 5);
-    MidiFollowers::MultiEditorNotes.install(this, NoteInd->Follower());
+    ViewBindings::bindPanelView(*this, MidiFollowers::MultiEditorNotes, NoteInd->Follower());
 
     VelZone = new ZoneVelClass(this);
     VelZone->setObjectName(QStringLiteral("VelZone"));
@@ -104,10 +105,12 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ParameterPanel(MLT_ZONE, parent)
     connect(VelZone, &ZoneVelClass::ValueChangedT, this, [this](int v) { putZoneValue(VelocityHighId, v); });
 
     Event_Open();
-    SetupView::ZonePanel.install(this, {.Par_SetValueZn = [this](int id) { Par_SetValueZn(id); },
-                                        .Set_KeyZone = [this](int low, int high) { ZoneKey->Set_KeyZone(low, high); },
-                                        .Set_VelZone = [this](int low, int high) { VelZone->Set_VelZone(low, high); },
-                                        .SetCaptions = [this](const QStringList& lines) { LCD->SetCaptions(lines, 0, 0); }});
+    ViewBindings::bindPanelView(
+        *this, SetupView::ZonePanel,
+        {.Par_SetValueZn = [this](int id) { Par_SetValueZn(id); },
+         .Set_KeyZone = [this](int low, int high) { ZoneKey->Set_KeyZone(low, high); },
+         .Set_VelZone = [this](int low, int high) { VelZone->Set_VelZone(low, high); },
+         .SetCaptions = [this](const QStringList& lines) { LCD->SetCaptions(lines, 0, 0); }});
 }
 
 SetupZoneCon::~SetupZoneCon()

@@ -1,5 +1,6 @@
 #include "multi/ui/ZoneArrayContView.h"
 
+#include "app/ui/ViewWindow.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/ZoneSummaryClass.h"
 #include "device/ui/CommandModule.h"
@@ -35,8 +36,9 @@ ZoneArrayContView::ZoneArrayContView(QWidget* parent)
     Event_Resized();
     Refresh();
     // Received notes light the keys of every zone on their channel.
-    MidiFollowers::ZoneStripNotes.install(
-        this, {[this](int channel, int note) {
+    ViewBindings::bindPanelView(
+        *this, MidiFollowers::ZoneStripNotes,
+        MidiFollowers::NoteIndicator{[this](int channel, int note) {
                    for (ZoneSummaryClass* zone : ZoneSum)
                        if (zone->Chan == channel)
                            zone->SetKeyNoteSm(note);

@@ -37,6 +37,7 @@
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/ProgramCommonPanels.h"
 #include "program/ui/VinfoP.h"
 
@@ -136,18 +137,12 @@ DW6Win::DW6Win() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindow
 
     DW6WinView::NoDump = false;
     CreateControls();
+    bindOpenFlag(Declaration_Module::DW6Win_win, OpenWhile::Created);
     installHooks();
     Event_Open();
 }
 
-DW6Win::~DW6Win()
-{
-    // A successor may already be open when a closed window is deleted.
-    if (!closed_)
-        Declaration_Module::DW6Win_win = false;
-    OrganPageView::Slot.remove(this);
-    MidiFollowers::DW6Win.remove(this);
-}
+DW6Win::~DW6Win() = default;
 
 void DW6Win::showMe()
 {
@@ -309,14 +304,14 @@ void DW6Win::installHooks()
     page.Par_SetValueL = [this](int id) { Par_SetValueL(id); };
     page.Percus_SetValueK = [this](int id) { panelValue(Panel::Percussion, Table::Organ, id); };
     page.ShowGlobals = [this](const GlobalsLook& look) { ShowGlobals(look); };
-    OrganPageView::Slot.install(this, std::move(page));
+    bindView(OrganPageView::Slot, std::move(page));
 
     MidiFollowers::OrganFollower follower;
     follower.Par_SetValueK = [this](int id) { Par_SetValueK(id); };
     follower.Percus_SetValue = [this](int id) { panelValue(Panel::Percussion, Table::Organ, id); };
     follower.SetPending = [this](int id) { dirty_.mark(id); };
     follower.StartTimCC = [this] { TimCC->start(); };
-    MidiFollowers::DW6Win.install(this, std::move(follower));
+    bindView(MidiFollowers::DW6Win, std::move(follower));
 
     DW6WinView::Hooks shown;
     shown.Close = [this] { close(); };
@@ -334,9 +329,6 @@ void DW6Win::Event_Open()
     setMaximumWidth(OpenWidth);
     resize(OpenWidth, height());
     ButSG[SoundGeneratorButton]->setVisible(false);
-    // Open from its creation until it closes, shown or hidden: every update
-    // reaches a window that exists.
-    Declaration_Module::DW6Win_win = true;
     ArrControls(0);
     ResizeMe();
 }
@@ -379,14 +371,12 @@ void DW6Win::closeEvent(QCloseEvent* event)
     ViewWindow<QWidget>::closeEvent(event);
     if (!event->isAccepted())
         return;
-    closed_ = true;
     TimCC->stop();
     // The layer and program-common controls the panels borrowed send at
     // once again on the other pages.
     for (OrganPanel* panel : std::initializer_list<OrganPanel*>{KBC_ToneWh, KBC_EQ, KBC_DrawBar, KBC_Percus, KBC_Misc,
                                                                 KBC_ModWin, KBC_Output, LRC_Fun})
         panel->Event_Close();
-    Declaration_Module::DW6Win_win = false;
 }
 
 bool DW6Win::eventFilter(QObject* watched, QEvent* event)

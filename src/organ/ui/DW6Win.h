@@ -137,5 +137,4 @@ private:
     void envelopePoint(int envelope, int point, int value) override;
 
     OrganPageRouting::PendingRedraws dirty_;
-    bool closed_ = false;
 };

@@ -204,7 +204,7 @@ void GEN_DW6::ShowMe()
 {
     GEN_DW6& window = instance();
     window.show();
-    Dialogs::backend().runModal(&window);
+    window.runModal();
 }
 
 void GEN_DW6::CreateControls()

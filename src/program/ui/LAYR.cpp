@@ -79,23 +79,14 @@ LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setPalette(palette);
 
     CreateControls();
-    // Open from its creation until it closes, shown or hidden: every refresh
-    // reaches a window that exists.
-    Declaration_Module::LAYR_Win = 1;
+    bindOpenFlag(Declaration_Module::LAYR_Win, OpenWhile::Created);
     bindEditMenu(EditMenuCode::LayerEditor);
     installHooks();
     ResizeMe();
     ShowLayerZone();
 }
 
-LAYR::~LAYR()
-{
-    // A successor may already be open when a closed window is deleted.
-    if (!closed_)
-        Declaration_Module::LAYR_Win = 0;
-    LAYRView::Envelopes.remove(this);
-    LAYRPageView::Slot.remove(this);
-}
+LAYR::~LAYR() = default;
 
 void LAYR::CreateControls()
 {
@@ -312,15 +303,6 @@ bool LAYR::eventFilter(QObject* watched, QEvent* event)
             hover(button, event->type() == QEvent::Enter);
     }
     return ViewWindow<QWidget>::eventFilter(watched, event);
-}
-
-void LAYR::closeEvent(QCloseEvent* event)
-{
-    ViewWindow<QWidget>::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    closed_ = true;
-    Declaration_Module::LAYR_Win = 0;
 }
 
 void LAYR::keyPressEvent(QKeyEvent* event)

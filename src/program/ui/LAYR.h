@@ -147,7 +147,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -187,5 +186,4 @@ private:
     std::array<std::vector<int>, 3> timesHeld_;
     std::array<std::vector<int>, 3> levelsHeld_;
     bool globals_ = false;
-    bool closed_ = false;
 };

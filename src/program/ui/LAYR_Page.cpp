@@ -38,6 +38,7 @@
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LRC_QARNCon.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QEvent>
 
@@ -127,7 +128,7 @@ void LAYR::installHooks()
     shown.DisplayLayer = [this] { DisplayLayer(); };
     shown.DisplayFunction = [this](int channel, int layer) { LRC_QARN->DisplayFunction(channel, layer); };
     shown.DisplayAlg = [this] { DisplayAlg(); };
-    LAYRPageView::Slot.install(this, std::move(shown));
+    bindView(LAYRPageView::Slot, std::move(shown));
 
     LAYRView::EnvelopeHooks graphs;
     const auto graphOf = [this](int g) { return graph(Graph(std::clamp(g, 0, 2))); };
@@ -135,7 +136,7 @@ void LAYR::installHooks()
     graphs.SetValueY = [graphOf](int g, int point, int level) { graphOf(g)->SetValueY(point, level); };
     graphs.ParEnvel = [graphOf](int g) { graphOf(g)->ParEnvel(); };
     graphs.PaintMe = [graphOf](int g) { graphOf(g)->PaintMe(); };
-    LAYRView::Envelopes.install(this, std::move(graphs));
+    bindView(LAYRView::Envelopes, std::move(graphs));
 }
 
 bool LAYR::event(QEvent* event)

@@ -59,9 +59,12 @@ LFAVORG::LFAVORG() : ViewWindow<QWidget>(nullptr, Qt::Tool | Qt::WindowTitleHint
     button(Organizer_t::Cancel, "Cancel", 307);
 
     resize(473, 377);
+    // Hiding keeps the organiser open: the mixer hides it when it closes, and
+    // "Organize" shows it again filled anew.
+    bindOpenFlag(Declaration_Module::LFAVORG_Win, OpenWhile::ShownUntilClosed);
 }
 
-LFAVORG::~LFAVORG() { Declaration_Module::LFAVORG_Win = 0; }
+LFAVORG::~LFAVORG() = default;
 
 void LFAVORG::showMe(const QString& kind, const ColStrClass& list)
 {
@@ -114,18 +117,6 @@ void LFAVORG::PushB_Action(int index)
     const int selected = chosen.isEmpty() ? -1 : ListF->row(chosen.first());
     if (const std::optional<int> next = Organizer.Move(Organizer_t::Button(index), selected))
         showRows(*next);
-}
-
-bool LFAVORG::event(QEvent* event)
-{
-    // Hiding keeps the organiser open: the mixer hides it when it closes, and
-    // "Organize" shows it again filled anew.
-    if (event->type() == QEvent::Show)
-        Declaration_Module::LFAVORG_Win = 1;
-    const bool handled = ViewWindow<QWidget>::event(event);
-    if (event->type() == QEvent::Close && event->isAccepted())
-        Declaration_Module::LFAVORG_Win = 0;
-    return handled;
 }
 
 void LFAVORG::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,6 @@ public:
     QCheckBox* CheckB = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -33,6 +33,7 @@
 #include "program/ui/LayMix.h"
 #include "program/ui/LayerSumCon.h"
 #include "program/ui/ModEditCont.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/ProgramCommonPanels.h"
 #include "program/ui/WhatPlay.h"
 
@@ -102,15 +103,11 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
     installHooks();
     // The timers choose the channel; the strip's indicator only draws.
-    MidiFollowers::ProgramCommonNotes.install(this, LSUM->NoteInd->Follower());
+    bindView(MidiFollowers::ProgramCommonNotes, LSUM->NoteInd->Follower());
     ArrangeComm(1);
 }
 
-PrgCOMM::~PrgCOMM()
-{
-    MidiFollowers::ProgramCommonNotes.remove(this);
-    CommonPageView::Slot.remove(this);
-}
+PrgCOMM::~PrgCOMM() = default;
 
 void PrgCOMM::CreateControls()
 {
@@ -214,7 +211,7 @@ void PrgCOMM::installHooks()
             zones.append({LSUM->LYR[std::size_t(layer)]->KeyL, LSUM->LYR[std::size_t(layer)]->KeyR});
         return zones;
     };
-    CommonPageView::Slot.install(this, std::move(strip));
+    bindView(CommonPageView::Slot, std::move(strip));
 }
 
 void PrgCOMM::showMe()

@@ -54,7 +54,7 @@ QByteArrayView describedPart(const QByteArray& message)
 
 } // namespace
 
-Debug_SR::Debug_SR() : QWidget(nullptr, Qt::Window)
+Debug_SR::Debug_SR() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Debug_SR"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -129,7 +129,8 @@ Debug_SR::Debug_SR() : QWidget(nullptr, Qt::Window)
     connect(SliderV, &QSlider::valueChanged, this, [this](int value) { SliderV_ValueChanged(value); });
     connect(BevelButton6, &QPushButton::clicked, this, [this] { BevelButton6_Action(); });
 
-    TrafficLog::Monitor.install(this, {
+    bindOpenFlag(Debug_Module::Debug_Win, OpenWhile::ShownUntilClosed);
+    bindView(TrafficLog::Monitor, TrafficLog::Hooks{
         [this](const QByteArray& m) { RecSysex(m); },
         [this](const QByteArray& m) { TrnSysex(m); },
         [this](const TrafficLog::ParameterRow& row) { PrintNRPN(row); },
@@ -138,11 +139,7 @@ Debug_SR::Debug_SR() : QWidget(nullptr, Qt::Window)
     });
 }
 
-Debug_SR::~Debug_SR()
-{
-    TrafficLog::Monitor.remove(this);
-    Debug_Module::Debug_Win = false;
-}
+Debug_SR::~Debug_SR() = default;
 
 void Debug_SR::ShowShared()
 {
@@ -154,28 +151,18 @@ void Debug_SR::ShowShared()
 
 void Debug_SR::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    ViewWindow<QWidget>::showEvent(event);
     if (!opened_) {
         opened_ = true;
         Event_Open();
     }
 }
 
-void Debug_SR::Event_Open()
-{
-    Debug_Module::Debug_Win = true;
-    ResizeMe();
-}
-
-void Debug_SR::closeEvent(QCloseEvent* event)
-{
-    Debug_Module::Debug_Win = false;
-    QWidget::closeEvent(event);
-}
+void Debug_SR::Event_Open() { ResizeMe(); }
 
 void Debug_SR::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    ViewWindow<QWidget>::resizeEvent(event);
     ResizeMe();
 }
 
@@ -289,7 +276,7 @@ bool Debug_SR::eventFilter(QObject* watched, QEvent* event)
     if (watched == EditV && event->type() == QEvent::KeyPress)
         EditV_KeyDown(static_cast<QKeyEvent*>(event)->key());
     // The key always goes on to the field.
-    return QWidget::eventFilter(watched, event);
+    return ViewWindow<QWidget>::eventFilter(watched, event);
 }
 
 void Debug_SR::EditV_KeyDown(int key)

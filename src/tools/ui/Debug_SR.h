@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 #include "tools/TrafficLog.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ class QTreeWidget;
 // messages on the left with a hex line and a description, parameter messages
 // on the right, and a byte editor that patches the selected message before
 // Send puts it on the wire again. Rows go with the window when it closes.
-class Debug_SR : public QWidget, public SharedWindow<Debug_SR> {
+class Debug_SR : public ViewWindow<QWidget>, public SharedWindow<Debug_SR> {
     Q_OBJECT
 public:
     Debug_SR();
@@ -56,7 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -33,7 +33,7 @@ constexpr int Channels = 16;
 
 } // namespace
 
-NRPNORAMA::NRPNORAMA() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+NRPNORAMA::NRPNORAMA() : ViewWindow<QWidget>(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("NRPNORAMA"));
     setAttribute(Qt::WA_DeleteOnClose);

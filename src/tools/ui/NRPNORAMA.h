@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class QScrollBar;
 // address fields and the value on scroll bars, each with a field to type a
 // number into, and the channel from a list. The value goes out whenever its
 // scroll bar moves, and Send sends the whole message as it stands.
-class NRPNORAMA : public QWidget, public SharedWindow<NRPNORAMA> {
+class NRPNORAMA : public ViewWindow<QWidget>, public SharedWindow<NRPNORAMA> {
     Q_OBJECT
 public:
     NRPNORAMA();

@@ -1,7 +1,12 @@
-// Every window the core reaches holds its hooks in its slot while it exists,
-// and start-up installs the hooks of the application and of the windows the
-// core opens itself, so no call from the core falls on an empty slot in the
-// running editor.
+// Every view slot of the editor in one table: each is installed by start-up
+// (the openers, the progress windows, the application's own hooks), or by
+// its window once that window is open in a started editor and emptied again
+// when the window closes, or it waits for a window not built yet. A slot
+// nothing installs in the running editor would be a feature that silently
+// does nothing, so a new slot gets its row here.
+//
+// The reception controls' own slots (StaticText::View, ProgressBar::View)
+// are no window's: each goes with the widget that shows it.
 #include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
 
@@ -14,21 +19,65 @@
 #include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
 #include "app/ui/VeloCatch.h"
+#include "arpeggiator/ui/ArpEdit.h"
 #include "controls/Cnt_POPView.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
-#include "device/Write_Module.h"
-#include "effects/FXWindows.h"
-#include "effects/ui/FXRackCon.h"
 #include "device/ui/SpoolProgress.h"
+#include "effects/FXWindows.h"
+#include "effects/GetFXAlg.h"
+#include "effects/New_FXModule.h"
+#include "effects/WriteFX.h"
+#include "effects/ui/FXMODWin.h"
+#include "effects/ui/FXMore.h"
+#include "effects/ui/GetFXAlgWindow.h"
 #include "library/ProgPropView.h"
+#include "library/WriteDialogs.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
+#include "master/MasterView.h"
+#include "master/MasterWindows.h"
+#include "master/ui/MasterEQCOMP.h"
+#include "master/ui/MasterRT9.h"
+#include "master/ui/Master_AFX.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MidiFollowers.h"
+#include "midi/ui/MIDI_IO.h"
+#include "multi/NewMLTModule.h"
+#include "multi/SetupPageTable.h"
+#include "multi/SetupView.h"
+#include "multi/ui/MultiFX.h"
+#include "multi/ui/RecMLTWin.h"
+#include "multi/ui/SetupEQCOMP.h"
+#include "multi/ui/SetupWin.h"
+#include "multi/ui/WinCopyZone.h"
+#include "organ/DW6WinView.h"
+#include "organ/GEN_DW6Layer_Module.h"
+#include "organ/ui/DW6Win.h"
+#include "organ/ui/GEN_DW6.h"
+#include "performance/Key_Piano_Module.h"
+#include "program/LAYRPageView.h"
+#include "program/LayMixBinding.h"
+#include "program/MixerPView.h"
+#include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
 #include "program/ProgramChoosers.h"
+#include "program/ProgramEditViews.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/ProgramViews.h"
+#include "program/ui/LAYR.h"
+#include "program/ui/LRARR.h"
+#include "program/ui/LRMAKE.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
+#include "program/ui/SlidWin.h"
+#include "program/ui/WhatPlay.h"
+#include "tools/TrafficLog.h"
+#include "tools/ui/Debug_SR.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,26 +86,214 @@
 
 namespace {
 
+using WhileOpen = std::function<void()>;
+using Opener = std::function<void(const WhileOpen&)>;
+
 class ViewSlots : public ShellFixture {
 protected:
     // The program windows show the parameter tables as start-up builds them.
     FreshProgramTables tables;
+
+    // A window that shows itself: open, looked at, left open for closeAll.
+    static Opener shown(std::function<void()> show)
+    {
+        return [show](const WhileOpen& whileOpen) {
+            show();
+            whileOpen();
+        };
+    }
+    // A dialog that runs modally through the dialog seam: looked at while
+    // its run lasts, then closed as its close box closes it.
+    Opener modal(std::function<void()> run)
+    {
+        return [this, run](const WhileOpen& whileOpen) {
+            dialogs.onModal = [&whileOpen](QObject* shown) {
+                whileOpen();
+                if (auto* dialog = qobject_cast<QDialog*>(shown))
+                    dialog->reject();
+            };
+            run();
+            dialogs.onModal = nullptr;
+        };
+    }
+    // A page of the multi editor, shown by its page button.
+    static Opener multiPage(int page)
+    {
+        return shown([page] {
+            SetupWin::showMe();
+            SetupWin::existing()->DisplayCon(page);
+        });
+    }
+    // Every window but the main window closes, and those that go on closing
+    // are gone.
+    static void closeAll()
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != KMAIN::existing())
+                windows << window;
+        for (const QPointer<QWidget>& window : windows)
+            if (window && window->isVisible())
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
-TEST_F(ViewSlots, StartUpInstallsTheApplicationsHooksAndThoseOfTheWindowsTheCoreOpens)
+#define RT9_SLOT(slot) #slot, [] { return slot.installed(); }
+
+TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWindow)
+{
+    enum class By { StartUp, Window, WindowForItsLife, NotBuiltYet };
+    const struct {
+        const char* slot;
+        std::function<bool()> installed;
+        By by;
+        // The window that installs it, or what start-up installs.
+        const char* window;
+        Opener open;
+    } rows[] = {
+        // What start-up installs: the application's hooks, the windows the
+        // core opens itself, and the openers (stand-ins where the window is
+        // not built yet).
+        {RT9_SLOT(AppView::Slot), By::StartUp, "the application", {}},
+        {RT9_SLOT(Cnt_POPView::Slot), By::StartUp, "the value pop-up's opener", {}},
+        {RT9_SLOT(ProgPropView::Slot), By::StartUp, "the program properties window's opener", {}},
+        {RT9_SLOT(ProgramInfoWindow::Slot), By::StartUp, "the program info window's opener", {}},
+        {RT9_SLOT(M_TRNView::Slot), By::StartUp, "the transmit dialog, before start-up", {}},
+        {RT9_SLOT(M_BAR_PNView::Slot), By::StartUp, "the progress panel, before start-up", {}},
+        {RT9_SLOT(RecFX::Window), By::StartUp, "the FX transfer progress window", {}},
+        {RT9_SLOT(RecMLTView::Slot), By::StartUp, "the zone job progress window, before start-up", {}},
+        {RT9_SLOT(Key_Piano_Module::StatusStrip), By::StartUp, "the status strip", {}},
+        {RT9_SLOT(FXWindows::Openers), By::StartUp, "the effects windows' openers", {}},
+        {RT9_SLOT(GetFXAlg::Opener), By::StartUp, "the algorithm capture window's opener", {}},
+        {RT9_SLOT(FXSelect::Chooser.Slot), By::StartUp, "the FX chain chooser's opener", {}},
+        {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
+        {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
+        {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "a stand-in for the key map chooser", {}},
+        {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
+        {RT9_SLOT(WritePRG::Slot), By::StartUp, "a stand-in for the program write dialog", {}},
+        {RT9_SLOT(WriteSTP::Slot), By::StartUp, "a stand-in for the multi write dialog", {}},
+
+        // The main window and the windows start-up builds with it hold
+        // theirs for the whole run.
+        {RT9_SLOT(KMAINView::Slot), By::WindowForItsLife, "KMAIN", shown(&KMAIN::showMe)},
+        {RT9_SLOT(MidiFollowers::ZoneStripNotes), By::WindowForItsLife, "KMAIN's zone strip", shown(&KMAIN::showMe)},
+        {RT9_SLOT(MIDI_Module::StatusLine), By::WindowForItsLife, "MIDI_IO",
+         shown([] { MIDI_IO::instance().show(); })},
+
+        {RT9_SLOT(PrgCOMMView::Slot), By::Window, "PrgCOMM", shown(&PrgCOMM::showMe)},
+        {RT9_SLOT(CommonPageView::Slot), By::Window, "PrgCOMM", shown(&PrgCOMM::showMe)},
+        {RT9_SLOT(MidiFollowers::ProgramCommonNotes), By::Window, "PrgCOMM", shown(&PrgCOMM::showMe)},
+        {RT9_SLOT(LayerPageView::Slot), By::Window, "LAYR", shown(&LAYR::showMe)},
+        {RT9_SLOT(LAYRPageView::Slot), By::Window, "LAYR", shown(&LAYR::showMe)},
+        {RT9_SLOT(LAYRView::Envelopes), By::Window, "LAYR", shown(&LAYR::showMe)},
+        {RT9_SLOT(OrganPageView::Slot), By::Window, "DW6Win", shown(&DW6Win::showMe)},
+        {RT9_SLOT(DW6WinView::Slot), By::Window, "DW6Win", shown(&DW6Win::showMe)},
+        {RT9_SLOT(MidiFollowers::DW6Win), By::Window, "DW6Win", shown(&DW6Win::showMe)},
+        {RT9_SLOT(GEN_DW6View::Slot), By::Window, "GEN_DW6", modal(&GEN_DW6::ShowMe)},
+        {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
+        {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
+        {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",
+         shown([] { LRARR::instance().ShowMe(0, LayMixBinding::Level); })},
+        {RT9_SLOT(GroupLevelView::Slot), By::Window, "LRMAKE", shown([] { LRMAKE::instance().ShowSelf(0); })},
+        {RT9_SLOT(MidiFollowers::LayerMonitorNotes), By::Window, "WhatPlay", shown(&WhatPlay::showMe)},
+        {RT9_SLOT(MidiFollowers::NoteCatch), By::Window, "NoteCatch",
+         shown([] { NoteCatch::instance().ShowMe(QStringLiteral("LZone"), 0, 0, 36, 96); })},
+        {RT9_SLOT(MidiFollowers::VeloCatch), By::Window, "VeloCatch",
+         shown([] { VeloCatch::instance().ShowMe(QStringLiteral("LVel"), 0, 0, 1, 127); })},
+        {RT9_SLOT(SongSelectView::Slot), By::Window, "SongSelect",
+         shown([] { SongSelect::instance().ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); })},
+
+        {RT9_SLOT(SetupView::Slot), By::Window, "SetupWin", shown(&SetupWin::showMe)},
+        {RT9_SLOT(SetupView::ZonePanel), By::Window, "SetupWin's zone page", shown(&SetupWin::showMe)},
+        {RT9_SLOT(MidiFollowers::MultiEditorNotes), By::Window, "SetupWin's zone page", shown(&SetupWin::showMe)},
+        {RT9_SLOT(SetupView::SetupCommon), By::Window, "SetupWin's common page", multiPage(SetupPageTable::Common)},
+        {RT9_SLOT(SetupView::Multi_Wheels), By::Window, "SetupWin's wheels page", multiPage(SetupPageTable::Wheels)},
+        {RT9_SLOT(SetupView::SetupSliders), By::Window, "SetupWin's sliders page", multiPage(SetupPageTable::Sliders)},
+        {RT9_SLOT(SetupView::Multi_Pressure), By::Window, "SetupWin's pressure page",
+         multiPage(SetupPageTable::Pressure)},
+        {RT9_SLOT(SetupView::Multi_PedalCC), By::Window, "SetupWin's pedal page", multiPage(SetupPageTable::PedalCC)},
+        {RT9_SLOT(SetupView::Multi_PedalSW), By::Window, "SetupWin's switch pedal page",
+         multiPage(SetupPageTable::PedalSW)},
+        {RT9_SLOT(SetupView::Multi_Switches), By::Window, "SetupWin's switches page",
+         multiPage(SetupPageTable::Switches)},
+        {RT9_SLOT(SetupView::Multi_Keys), By::Window, "SetupWin's keys page", multiPage(SetupPageTable::Keys)},
+        {RT9_SLOT(SetupView::SetupRiff), By::Window, "SetupWin's riff page", multiPage(SetupPageTable::Riff)},
+        {RT9_SLOT(SetupView::Multi_AFX), By::Window, "MultiFX", shown([] { MultiFX::showMe(); })},
+        {RT9_SLOT(SetupView::CMN_STPfxalloc), By::Window, "MultiFX", shown([] { MultiFX::showMe(); })},
+        {RT9_SLOT(SetupView::EQComp), By::Window, "SetupEQCOMP", shown(&SetupEQCOMP::showMe)},
+        {RT9_SLOT(SetupView::CMN_STPeq), By::Window, "SetupEQCOMP", shown(&SetupEQCOMP::showMe)},
+        {RT9_SLOT(SetupView::CMN_STPcomp), By::Window, "SetupEQCOMP", shown(&SetupEQCOMP::showMe)},
+        {RT9_SLOT(SetupView::CopyZone), By::Window, "WinCopyZone", shown([] { WinCopyZone::instance().ShowMe(0); })},
+        {RT9_SLOT(SetupView::ArpEditor), By::Window, "ArpEdit", shown([] { ArpEdit::showMe(); })},
+
+        {RT9_SLOT(MasterWindows::MasterRT9), By::Window, "MasterRT9", shown(&MasterRT9::showMe)},
+        {RT9_SLOT(MasterView::Master_AFXWindow), By::Window, "Master_AFX", shown(&Master_AFX::ShowMe)},
+        {RT9_SLOT(MasterView::Master_AFX), By::Window, "Master_AFX", shown(&Master_AFX::ShowMe)},
+        {RT9_SLOT(MasterView::CMN_MSTfxalloc), By::Window, "Master_AFX", shown(&Master_AFX::ShowMe)},
+        {RT9_SLOT(MasterView::MasterEQCOMP), By::Window, "MasterEQCOMP", shown(&MasterEQCOMP::ShowMe)},
+        {RT9_SLOT(MasterView::CMN_MSTeq), By::Window, "MasterEQCOMP", shown(&MasterEQCOMP::ShowMe)},
+        {RT9_SLOT(MasterView::CMN_MSTcomp), By::Window, "MasterEQCOMP", shown(&MasterEQCOMP::ShowMe)},
+        {RT9_SLOT(MasterView::CMN_MSTeqBar), By::Window, "MasterEQCOMP", shown(&MasterEQCOMP::ShowMe)},
+
+        {RT9_SLOT(FXWindows::ChainWindow), By::Window, "FXWin",
+         modal([] { FXWindows::ShowFXEdit(FXSelect::ProgramInsert, 0); })},
+        {RT9_SLOT(FXWindows::EffectWindow), By::Window, "FXMore", shown([] { FXMore::showMe(0); })},
+        {RT9_SLOT(FXMOD::Pane), By::Window, "FXMODWin", shown(&FXMODWin::showMe)},
+        {RT9_SLOT(FXSelect::View), By::Window, "FXSelectWindow",
+         modal([] { FXSelect::ShowMe(FXSelect::ProgramAux1, 0, 0, 0); })},
+        {RT9_SLOT(WriteFX::Slot), By::Window, "WriteFX::Dialog", modal([] {
+             FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 1, WriteFX::StoreKind, 0, QString());
+         })},
+        {RT9_SLOT(GetFXAlg::Slot), By::Window, "GetFXAlgWindow", shown(&GetFXAlgWindow::ShowShared)},
+        {RT9_SLOT(AlgWindows::EditWindow), By::Window, "AlgWin", shown(&AlgWin::ShowShared)},
+        {RT9_SLOT(AlgWindows::BankWindow), By::Window, "AlgBankWindow", modal([] { AlgBank::ShowMe(0); })},
+        {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
+        {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
+
+        {RT9_SLOT(MixerPView::Slot), By::NotBuiltYet, "the channel mixer (MixerP)", {}},
+    };
+    // As the program does before it starts up.
+    SpoolProgress::install();
+    RecMLTWin::install();
+    startUp();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.slot) + " by " + row.window);
+        switch (row.by) {
+        case By::StartUp:
+            EXPECT_TRUE(row.installed());
+            break;
+        case By::NotBuiltYet:
+            EXPECT_FALSE(row.installed());
+            break;
+        case By::Window:
+        case By::WindowForItsLife: {
+            if (row.by == By::Window)
+                EXPECT_FALSE(row.installed()) << "before its window opens";
+            bool looked = false;
+            row.open([&] {
+                looked = true;
+                EXPECT_TRUE(row.installed()) << "while its window is open";
+            });
+            EXPECT_TRUE(looked);
+            closeAll();
+            if (row.by == By::Window)
+                EXPECT_FALSE(row.installed()) << "once its window has closed";
+            break;
+        }
+        }
+    }
+    SpoolProgress::uninstall();
+    RecMLTWin::uninstall();
+}
+
+#undef RT9_SLOT
+
+// The layer page's "Alg ID" pop-up opens the algorithm bank window itself,
+// not a stand-in.
+TEST_F(ViewSlots, TheAlgorithmBankOpenerOpensTheRealWindow)
 {
     startUp();
-    EXPECT_TRUE(AppView::Slot.installed());
-    EXPECT_TRUE(ProgPropView::Slot.installed());
-    EXPECT_TRUE(Cnt_POPView::Slot.installed());
-    // The chain window's write dialog, the store's read-back timer and the
-    // rack's preset chooser.
-    EXPECT_TRUE(FXWindows::ShowWriteFX);
-    EXPECT_TRUE(Write_Module::StartFXChainRequestTimer);
-    EXPECT_TRUE(FXRackCon::ShowPresetChooser);
-
-    // The layer page's "Alg ID" pop-up opens the algorithm bank window
-    // itself, not a stand-in.
     const AlgBankWindow* bank = nullptr;
     dialogs.onModal = [&](QObject* shown) {
         bank = qobject_cast<AlgBankWindow*>(shown);
@@ -77,44 +314,6 @@ TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)
     SpoolProgress::uninstall();
     EXPECT_FALSE(M_TRNView::Slot.installed());
     EXPECT_FALSE(M_BAR_PNView::Slot.installed());
-}
-
-TEST_F(ViewSlots, EachWindowHoldsItsSlotWhileItExists)
-{
-    const struct {
-        const char* window;
-        std::function<QWidget*()> open;
-        std::function<const void*()> owner;
-    } windows[] = {
-        {"main window",
-         [] {
-             KMAIN::showMe();
-             return static_cast<QWidget*>(KMAIN::existing());
-         },
-         [] { return KMAINView::Slot.installed() ? KMAINView::Slot.owner() : nullptr; }},
-        {"song chooser", [] { return static_cast<QWidget*>(&SongSelect::instance()); },
-         [] { return SongSelectView::Slot.installed() ? SongSelectView::Slot.owner() : nullptr; }},
-        {"key range capture", [] { return static_cast<QWidget*>(&NoteCatch::instance()); },
-         [] { return MidiFollowers::NoteCatch.installed() ? MidiFollowers::NoteCatch.owner() : nullptr; }},
-        {"velocity range capture", [] { return static_cast<QWidget*>(&VeloCatch::instance()); },
-         [] { return MidiFollowers::VeloCatch.installed() ? MidiFollowers::VeloCatch.owner() : nullptr; }},
-        {"program common page", [] { return static_cast<QWidget*>(&PrgCOMM::instance()); },
-         [] { return PrgCOMMView::Slot.installed() ? PrgCOMMView::Slot.owner() : nullptr; }},
-        {"algorithm window", [] { return static_cast<QWidget*>(&AlgWin::instance()); },
-         [] { return AlgWindows::EditWindow.installed() ? AlgWindows::EditWindow.owner() : nullptr; }},
-        {"algorithm bank window", [] { return static_cast<QWidget*>(&AlgBankWindow::instance()); },
-         [] { return AlgWindows::BankWindow.installed() ? AlgWindows::BankWindow.owner() : nullptr; }},
-        {"algorithm write dialog", [] { return static_cast<QWidget*>(&WriteAlg::instance()); },
-         [] { return AlgWindows::WriteAlgDialog.installed() ? AlgWindows::WriteAlgDialog.owner() : nullptr; }},
-    };
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.window);
-        QWidget* window = w.open();
-        ASSERT_NE(window, nullptr);
-        EXPECT_NE(w.owner(), nullptr);
-        delete window;
-        EXPECT_EQ(w.owner(), nullptr) << "a window that is gone leaves no hooks behind";
-    }
 }
 
 } // namespace

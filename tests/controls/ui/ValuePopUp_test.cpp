@@ -8,6 +8,7 @@
 #include "controls/ui/ParameterLAY.h"
 #include "program/New_ProgramModule.h"
 #include "controls/Cnt_POPView.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "support/ParameterFamilies.h"
 
 #include <QApplication>

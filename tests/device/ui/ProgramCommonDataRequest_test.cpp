@@ -59,6 +59,8 @@ protected:
 TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockAndLayerSummaryOnce)
 {
     PrgCOMM& page = PrgCOMM::instance();
+    // The page is reached while it is open.
+    page.show();
     EXPECT_FALSE(page.Dreq->isActive());
     EXPECT_EQ(page.Dreq->interval(), 50);
 
@@ -79,6 +81,8 @@ TEST_F(ProgramCommonDataRequest, MonophonicAsksForTheCurrentChannelsCommonBlockA
 TEST_F(ProgramCommonDataRequest, OnlyMonophonicAndPortamentoStartTheRequest)
 {
     PrgCOMM& page = PrgCOMM::instance();
+    // The page is reached while it is open.
+    page.show();
     struct Case {
         int parameter;
         bool asks;

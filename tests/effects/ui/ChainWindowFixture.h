@@ -64,7 +64,7 @@ protected:
         delete FXWin::existing();
         delete M_REC_SM::existing();
         FXWindows::ChainWindow.clear();
-        FXWindows::ShowWriteFX = nullptr;
+        FXWindows::Openers.clear();
         FX_Module::FXCHANGED = false;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();

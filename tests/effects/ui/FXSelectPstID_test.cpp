@@ -10,7 +10,8 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
 #include "effects/FX_Module_Chains.h"
-#include "effects/ui/FXRackCon.h"
+#include "effects/FXWindows.h"
+#include "effects/ui/FXWin.h"
 #include "effects/ui/FXSelectPstIDWindow.h"
 #include "model/FXCatalogueFixture.h"
 #include "model/FX_Alg_Class.h"
@@ -56,12 +57,12 @@ protected:
         store(40, "air plate", 7);
         Declaration_Module::CUR_CHANNEL = Channel;
         Declaration_Module::Double_Click_ON = false;
-        FXSelectPstID::Window::Install();
+        FXWin::Install();
     }
     void TearDown() override
     {
         delete FXSelectPstID::Window::existing();
-        FXRackCon::ShowPresetChooser = nullptr;
+        FXWindows::Openers.clear();
         FX_Module::FXCHANGED = false;
         Key_Piano_Module::notes = {};
         MidiSetupTimers::instance().TimerNote.stop();
@@ -90,8 +91,8 @@ protected:
             if (chooser)
                 chooser->close();
         };
-        EXPECT_TRUE(FXRackCon::ShowPresetChooser);
-        FXRackCon::ShowPresetChooser(Slot, Box);
+        EXPECT_TRUE(FXWindows::Openers.has(&FXWindows::OpenerHooks::ShowPresetChooser));
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowPresetChooser, Slot, Box);
         return closed;
     }
 

@@ -235,7 +235,7 @@ TEST_F(ChainChooser, EditOpensTheChainEditorOnTheSlot)
     };
     std::vector<std::pair<int, int>> edits;
     const char owner = 0;
-    setStandInHook(FXWindows::ChainWindow, &owner, &FXWindows::ChainWindowHooks::ShowFXEdit,
+    setStandInHook(FXWindows::Openers, &owner, &FXWindows::OpenerHooks::ShowFXEdit,
                    [&edits](int mode, int chain) { edits.emplace_back(mode, chain); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -247,7 +247,7 @@ TEST_F(ChainChooser, EditOpensTheChainEditorOnTheSlot)
         EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{c.kind, c.editedAs}}));
         EXPECT_EQ(ObjectModule::Cur_Chain, c.slot);
     }
-    FXWindows::ChainWindow.remove(&owner);
+    FXWindows::Openers.remove(&owner);
     ObjectModule::Cur_Chain = 0;
 }
 

@@ -59,9 +59,12 @@ protected:
         for (const auto& [number, name] : std::initializer_list<std::pair<int, const char*>>{
                  {1, "Velvet Small"}, {2, "Glass Hall"}, {3, "Stairwell"}})
             Declaration_Module::NQ4OBJ->FX_Box[std::size_t(number)].DATA = nameField(name) + QByteArray(8, '\0');
-        FXWindows::ShowWriteFX = [this](int number, int kind, int layer, const QString& name) {
+        // The real openers, but for the write dialog.
+        FXWindows::OpenerHooks openers = FXWindows::Openers.current();
+        openers.ShowWriteFX = [this](int number, int kind, int layer, const QString& name) {
             writes << QStringLiteral("%1 %2 %3 %4").arg(number).arg(kind).arg(layer).arg(name);
         };
+        FXWindows::Openers.install(this, openers);
     }
 
     // Opens the window as the chain chooser's edit button does and leaves
@@ -282,14 +285,16 @@ TEST_F(ChainWindow, TheSwitchSendsBypassAndUnbypass)
 TEST_F(ChainWindow, TheUnitButtonsOpenTheChooserTheBoxMenuAndTheEffectWindow)
 {
     QStringList opened;
-    FXRackCon::ShowPresetChooser = [&opened](int slot, int box) {
+    FXWindows::OpenerHooks openers = FXWindows::Openers.current();
+    openers.ShowPresetChooser = [&opened](int slot, int box) {
         opened << QStringLiteral("chooser %1 %2").arg(slot).arg(box);
     };
     // The menu opens at the Edit button's left edge, just below it.
-    FXRackCon::ShowBoxMenu = [&opened](const QString& caption, int slot, int box, QPoint at) {
+    openers.ShowBoxMenu = [&opened](const QString& caption, int slot, int box, QPoint at) {
         const bool below = at == unit(1).ButC[1]->mapToGlobal(QPoint(0, 18));
         opened << QStringLiteral("menu %1|%2 %3 %4").arg(caption).arg(slot).arg(box).arg(int(below));
     };
+    FXWindows::Openers.install(this, openers);
     open();
     chain().SetChain(chainText(3), Slot);
     chain().SetChainBox(boxText(7), 1);
@@ -327,8 +332,6 @@ TEST_F(ChainWindow, TheUnitButtonsOpenTheChooserTheBoxMenuAndTheEffectWindow)
     more->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Declaration_Module::FXMore_Win, 0);
-    FXRackCon::ShowPresetChooser = nullptr;
-    FXRackCon::ShowBoxMenu = nullptr;
 }
 
 TEST_F(ChainWindow, RendersASevenBoxChainScrolledToBoxThree)

@@ -14,6 +14,7 @@
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
 #include "effects/ui/WriteFXDialog.h"
+#include "effects/ui/FXWin.h"
 #include "files/NQ4LoadCont.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
@@ -68,13 +69,12 @@ protected:
         New_ProgramModule::QVSCOM.assign(501, QvSVirPRGCont());
         New_ProgramModule::QVSCOM[Aux2Chain].Setup(Aux2Chain, ParameterFamily::ProgramCommon, 0, 0, 8100, QString());
         FX_Module::FXCHANGED = true;
-        WriteFX::Dialog::Install();
+        FXWin::Install();
     }
     void TearDown() override
     {
         delete WriteFX::Dialog::existing();
-        FXWindows::ShowWriteFX = nullptr;
-        Write_Module::StartFXChainRequestTimer = nullptr;
+        FXWindows::Openers.clear();
         New_ProgramModule::QVSCOM.clear();
         FX_Module::FXCHANGED = false;
         NQ4LoadCont::FXcID_DST = -1;
@@ -98,8 +98,8 @@ protected:
             dialog.show();
             whileOpen(dialog);
         };
-        ASSERT_TRUE(FXWindows::ShowWriteFX);
-        FXWindows::ShowWriteFX(number, kind, 0, name);
+        ASSERT_TRUE(FXWindows::Openers.has(&FXWindows::OpenerHooks::ShowWriteFX));
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, number, kind, 0, name);
     }
 
 

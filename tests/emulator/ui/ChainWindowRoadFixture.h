@@ -75,6 +75,7 @@ protected:
     {
         delete FXWin::existing();
         FXWindows::ChainWindow.clear();
+        FXWindows::Openers.clear();
         RecFX::Close();
         RecFX::FlagX = 0;
         FX_menu_Module::Exchange_FXBox.reset();

@@ -17,6 +17,7 @@
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
 #include "effects/ui/WriteFXDialog.h"
+#include "effects/ui/FXWin.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramChoosers.h"
@@ -55,7 +56,7 @@ protected:
         Declaration_Module::Cur_FXChannel = Channel;
         Declaration_Module::Cur_LayerPlus = FXSelect::ProgramInsert;
         ObjectModule::Cur_Chain = InsertSlot;
-        WriteFX::Dialog::Install();
+        FXWin::Install();
 
         // The chain being edited in the keyboard's insert slot: two boxes,
         // presets 1 and 8, with algorithms 7 and 600 and a value each.
@@ -75,8 +76,7 @@ protected:
     {
         removeChangeHandlers();
         delete WriteFX::Dialog::existing();
-        FXWindows::ShowWriteFX = nullptr;
-        Write_Module::StartFXChainRequestTimer = nullptr;
+        FXWindows::Openers.clear();
         FX_Module::FXCHANGED = false;
         ObjectModule::I_O_I.reset();
         ObjectModule::Cur_Chain = 0;
@@ -100,7 +100,7 @@ TEST_F(ChainWriteRoad, TheEditedChainIsStoredReadBackAndAssignedToTheInsertSlot)
         QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
         closed = waitFor([&] { return !dialog || !dialog->isVisible(); });
     };
-    FXWindows::ShowWriteFX(0, WriteFX::StoreKind, 0, QStringLiteral("Init Chain"));
+    FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 0, WriteFX::StoreKind, 0, QStringLiteral("Init Chain"));
     ASSERT_TRUE(closed) << "the dialog closes once the chain is back and assigned";
 
     // The keyboard stored the slot's chain under 300 with the new name, and

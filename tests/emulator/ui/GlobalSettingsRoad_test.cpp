@@ -16,6 +16,7 @@
 #include "master/ui/MasterRT9.h"
 #include "model/MasterClass.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QTimer>
 

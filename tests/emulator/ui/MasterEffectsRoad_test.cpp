@@ -22,6 +22,7 @@
 #include "model/MasterClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QTest>
 

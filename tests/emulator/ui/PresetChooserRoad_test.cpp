@@ -12,7 +12,8 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
 #include "effects/FX_Module_Chains.h"
-#include "effects/ui/FXRackCon.h"
+#include "effects/FXWindows.h"
+#include "effects/ui/FXWin.h"
 #include "effects/ui/FXSelectPstIDWindow.h"
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
@@ -55,7 +56,7 @@ protected:
         }
         Declaration_Module::CUR_CHANNEL = 0;
         ObjectModule::Cur_Chain = Slot;
-        FXSelectPstID::Window::Install();
+        FXWin::Install();
 
         // Three boxes holding presets 1, 2 and 3.
         KeyboardState::Block& base = emulator.keyboard().block({13, 0, 0, 0, Slot});
@@ -65,7 +66,7 @@ protected:
     void TearDown() override
     {
         delete FXSelectPstID::Window::existing();
-        FXRackCon::ShowPresetChooser = nullptr;
+        FXWindows::Openers.clear();
         FX_Module::FXCHANGED = false;
         ObjectModule::Cur_Chain = 0;
         Declaration_Module::NQ4OBJ.reset();
@@ -93,7 +94,7 @@ TEST_F(PresetChooserRoad, APresetChosenForABoxReachesTheKeyboardsEditSlot)
         reached = waitFor([&] { return chain().mid(356, 2) == hex("012c"); });
         chooser->close();
     };
-    FXRackCon::ShowPresetChooser(Slot, 2);
+    FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowPresetChooser, Slot, 2);
 
     EXPECT_TRUE(reached) << "box 3 of the slot holds preset 300";
     EXPECT_TRUE(emulator_testing::sameBytes(box(2), presetImage(300).mid(20).leftJustified(100, '\0')))

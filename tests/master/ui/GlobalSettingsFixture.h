@@ -21,6 +21,7 @@
 #include "model/MasterClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -5,6 +5,7 @@
 #include "master/ui/GlobalSettingsFixture.h"
 
 #include "controls/ui/Button_Class.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QTest>
 

@@ -4,6 +4,7 @@
 // block, and its EQ and compressor pop-up.
 #include "device/DeviceWire.h"
 #include "master/MasterEditFixture.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "support/ScriptedSeams.h"
 
 #include "controls/ui/Button_Class.h"

@@ -14,6 +14,7 @@
 #include "master/ui/Master_AFX.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QApplication>
 #include <QLabel>

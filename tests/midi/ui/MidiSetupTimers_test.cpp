@@ -9,6 +9,7 @@
 #include "midi/MidiFollowers.h"
 #include "midi/MidiSetupTimers.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "support/StandInHooks.h"
 #include "midi/ui/HeldKeys.h"
 #include "midi/ui/MIDI_IO.h"
 #include "multi/ui/SetupWin.h"
@@ -57,7 +58,8 @@ TEST_F(SetupTimers, ReceivedNotesReachTheViewThatFollowsThemAndTheLayerMonitor)
     MidiFollowers::ProgramCommonNotes.install(&owner, indicator(marks.program));
     MidiFollowers::MultiEditorNotes.install(&owner, indicator(marks.multi));
     MidiFollowers::ZoneStripNotes.install(&owner, indicator(marks.zone));
-    MidiFollowers::LayerMonitorNotes.install(&owner, indicator(marks.monitor));
+    // The layer monitor holds its hooks while it is open.
+    const MidiFollowers::NoteIndicator monitor = indicator(marks.monitor);
 
     struct Row {
         const char* name;
@@ -82,6 +84,7 @@ TEST_F(SetupTimers, ReceivedNotesReachTheViewThatFollowsThemAndTheLayerMonitor)
         timers.TimerNT.stop();
         NQ4_MIDI_Module::Accept_Note = row.follower;
         Declaration_Module::WhatPlay_Win = row.monitorOpen;
+        setStandInOpen(MidiFollowers::LayerMonitorNotes, &owner, monitor, row.monitorOpen != 0);
         NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("923c40"));
         NQ4_MIDI_Module::SysexFilter(QByteArray::fromHex("954000"));
         // Nothing is queued while nothing follows notes.

@@ -19,6 +19,7 @@
 #include "multi/ui/SetupEQCOMP.h"
 #include "multi/ui/SetupWin.h"
 #include "program/New_ProgramModule.h"
+#include "program/ui/New_ProgramModule_Form.h"
 
 #include <QApplication>
 

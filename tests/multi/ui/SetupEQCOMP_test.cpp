@@ -12,6 +12,7 @@
 #include "multi/ui/CMN_STPeqBarCon.h"
 #include "multi/ui/CMN_STPeqCon.h"
 #include "multi/ui/SetupZoneCon.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 

@@ -43,6 +43,7 @@
 #include "program/layer_panels/ui/LRC_ASRPCon.h"
 #include "program/layer_panels/ui/LRC_LFO2P.h"
 #include "program/layer_panels/ui/LayerPanels.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/VinfoP.h"
 #include "support/ScriptedSeams.h"
 

@@ -12,6 +12,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
 #include "program/ui/CommonPanels.h"
+#include "program/ui/New_ProgramModule_Form.h"
 #include "program/ui/SlidWin.h"
 
 #include <QTest>
