@@ -19,9 +19,11 @@ inline bool ArpLib_on = false;
 // "Arp Settings - Zone " and the zone's number from 1.
 QString ZoneTitle(int zone);
 // The arpeggiator of a zone of the edited multi into ARP_VAL: every zone
-// parameter the editor shows, and the number of steps in step-sequencer mode
-// (mode 1); the tempo (17, 18) and id 22 keep their values.
+// parameter the editor shows; the tempo (17, 18) and id 22 keep their values.
 void TakeZone(const MultiClass& multi, int zone);
+// Then, once the panel is arranged for them, the zone's number of steps when
+// it plays the step sequencer (mode 1).
+void TakeZoneSteps(const MultiClass& multi, int zone);
 
 // The display text of an arpeggiator value by format number. No format has a
 // text of its own yet: every value shows in decimal, as an unknown format

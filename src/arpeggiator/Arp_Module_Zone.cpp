@@ -22,8 +22,12 @@ void TakeZone(const MultiClass& multi, int zone)
     constexpr int group = ParameterFamily::ArpeggiatorGroup;
     for (int id : ZoneIds)
         ARP_VAL[std::size_t(id)] = multi.r_MULTI_PAR_VALUE(group, zone, id);
+}
+
+void TakeZoneSteps(const MultiClass& multi, int zone)
+{
     if (ARP_VAL[ModeId] == StepSequencer)
-        ARP_VAL[StepsId] = multi.r_MULTI_PAR_VALUE(group, zone, StepsId);
+        ARP_VAL[StepsId] = multi.r_MULTI_PAR_VALUE(ParameterFamily::ArpeggiatorGroup, zone, StepsId);
 }
 
 } // namespace Arp_Module

@@ -36,4 +36,5 @@ void ArpEdit::Arrange_Arp_Mlt(int zone)
     setWindowTitle(Arp_Module::ZoneTitle(zone));
     Arp_Module::TakeZone(*multi, zone);
     ArpX->UpdateARP();
+    Arp_Module::TakeZoneSteps(*multi, zone);
 }
