@@ -211,6 +211,58 @@ TEST_F(MultiEditRoad, CurrentZoneRequestBringsTheZoneChangedOnTheKeyboard)
     EXPECT_TRUE(sameMultiButNameBytes());
 }
 
+// An edit buffer that never held a multi asks, as the multi editor does,
+// for the base and a zone: the zone cannot be placed before the effects and
+// the zones ahead of it, so these are asked for and the zone again, and it
+// lands. When the keyboard leaves the effects unanswered, the zone is asked
+// again only once.
+TEST_F(MultiEditRoad, AZoneAnEmptyEditBufferCannotPlaceBringsWhatLiesBeforeIt)
+{
+    const QByteArray image = threeZones(true);
+    const auto zoneRequests = [&](int zone) {
+        int n = 0;
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.received))
+            n += dump.opcode == wire::Request && dump.address.type == 11 && dump.address.part == 2
+                 && dump.address.index == zone;
+        return n;
+    };
+    const auto zoneReplies = [&] {
+        int n = 0;
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.replied))
+            n += dump.address.type == 11 && dump.address.part == 2;
+        return n;
+    };
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the keyboard answers" : "the effects reply is lost");
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        emulator.received.clear();
+        emulator.replied.clear();
+        emulator.putMulti(0, MultiImage(image));
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        ASSERT_TRUE(waitFor([&] { return edited().read_ZONE_COUNT() == 3; }));
+        // The answer to what the first zone reply asks for first, the
+        // effects, is lost.
+        QMetaObject::Connection lose;
+        if (!answered)
+            lose = QObject::connect(&emulator, &Emulator::replySent, [&] {
+                emulator.faults.dropNextReply = true;
+                QObject::disconnect(lose);
+            });
+        DumpReq_Module::ASK_SETUP_ZONE(0, 2);
+        if (answered) {
+            ASSERT_TRUE(waitFor([&] { return edited().EXPORT_ZONE(2) == keyboardMulti().zone(2); }));
+            EXPECT_TRUE(sameMultiButNameBytes());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return zoneReplies() == 4; }));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(edited().EXPORT_ZONE(2).isEmpty());
+        }
+        EXPECT_EQ(zoneRequests(2), 2);
+        EXPECT_EQ(zoneRequests(0), 1);
+        EXPECT_EQ(zoneRequests(1), 1);
+    }
+}
+
 TEST_F(MultiEditRoad, WholeMultiSentLeavesTheKeyboardHoldingTheEditorsImage)
 {
     struct Case {
