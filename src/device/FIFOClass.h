@@ -168,6 +168,12 @@ public:
     virtual void ReceiveBUFR_Setup(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void Receive_Edit_Setup_Base(const QByteArray& payload);
     virtual void Receive_Edit_Setup_FX(const QByteArray& payload);
+    // Stores and shows a zone of the edit buffer. A zone the edited multi
+    // cannot place yet, because the image does not reach it (no effects
+    // section, or fewer zones before it than the keyboard's multi has, as in
+    // an editor that never held that multi), has what lies before it asked
+    // for, then itself again, once; the zone reply that follows is placed.
+    // While such a zone is on its way, no other zone asks for more.
     virtual void Receive_Edit_Setup_Zone(int zone, const QByteArray& payload);
     virtual void Receive_Edit_SetupSumary(const QByteArray& payload);
     virtual void Receive_ROM_SetupSumary(int number, const QByteArray& payload);
@@ -177,6 +183,9 @@ public:
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
 
 private:
+    // The zone asked for again behind what its place needed; -1 for none,
+    // and again -1 at every base received.
+    int ZoneAfterFill = -1;
     // Receive and Receive_OFF share every step but the few where the echo
     // must not act as a real reply would.
     void dispatch(const QByteArray& message, bool echo);

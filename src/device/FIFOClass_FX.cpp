@@ -148,6 +148,12 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
     const FXChainClass* named = chainAt(slot);
     const QString name = named ? named->ChainName() : QString();
     const QString baseStat = QStringLiteral("Base: ") + name;
+    // A refresh ends with the chain's last box; a chain without boxes has
+    // none to come, and would leave the window waiting.
+    const auto endEmptyRefresh = [chain] {
+        if (New_FXModule::RecFX_ON && RecFX::FlagX == RecFX::RefreshChain && chain->NoOfBoxes() == 0)
+            RecFX::Close();
+    };
 
     if (Declaration_Module::FXMODWin_Win == 1) {
         FXMOD::UpdateMeFM();
@@ -156,6 +162,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
             if (RecFX::FlagX == RecFX::SendModInfo)
                 FXMOD::Send_INFOFX(slot);
         }
+        endEmptyRefresh();
         return;
     }
     if (!New_FXModule::RecFX_ON)
@@ -173,6 +180,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
             clipboard->Paste_Send_Box();
         break;
     default:
+        endEmptyRefresh();
         break;
     }
 }

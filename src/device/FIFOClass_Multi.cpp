@@ -135,6 +135,9 @@ void FIFOClass::ReceiveBUFR_Setup(const QByteArray& block, int source, int type,
 
 void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
 {
+    // A new base starts anew: a zone asked for behind a fill that never
+    // came back holds back no later one.
+    ZoneAfterFill = -1;
     if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Base(payload);
         multi->Display_Base();
@@ -151,10 +154,35 @@ void FIFOClass::Receive_Edit_Setup_FX(const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Setup_Zone(int zone, const QByteArray& payload)
 {
-    if (auto& multi = Program_Banks_Module::NQ4SET) {
-        multi->Unpack_Zone(zone, payload);
-        multi->Display_Zone(zone);
+    auto& multi = Program_Banks_Module::NQ4SET;
+    if (!multi)
+        return;
+    const bool placed = multi->Unpack_Zone(zone, payload);
+    multi->Display_Zone(zone);
+    // The keyboard's replies come in the order asked: the effects and the
+    // zones before this one are placed by the time it comes again. While
+    // that is on its way no zone asks for more, and the zone asked again is
+    // left as it comes, so a keyboard whose replies never fit cannot keep
+    // the editor asking.
+    if (ZoneAfterFill == zone) {
+        ZoneAfterFill = -1;
+        return;
     }
+    if (placed || ZoneAfterFill >= 0)
+        return;
+    multi->Calculate_Offsets();
+    if (zone >= multi->read_ZONE_COUNT())
+        return;
+    const qsizetype held = multi->ZoneTable.size();
+    const bool effectsMissing = multi->DATA.size() < multi->Offset_Zone_One();
+    if (!effectsMissing && held >= zone)
+        return;
+    if (effectsMissing)
+        DumpReq_Module::ASK_SETUP_FX(0);
+    for (qsizetype before = held; before < zone; ++before)
+        DumpReq_Module::ASK_SETUP_ZONE(0, int(before));
+    ZoneAfterFill = zone;
+    DumpReq_Module::ASK_SETUP_ZONE(0, zone);
 }
 
 void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)

@@ -46,6 +46,7 @@ namespace RecFX {
 
 // Steps.
 enum Step : int {
+    RefreshChain = 0,     // ask for the whole chain again; its boxes follow
     CopyBox = 110,        // copy box A to the FX-box clipboard
     ExchangeBoxes = 111,  // exchange boxes A and B
     RequestBoxes = 113,   // ask for boxes A and B

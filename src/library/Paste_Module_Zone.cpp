@@ -2,6 +2,7 @@
 
 #include "main/Program_Banks_Module.h"
 #include "model/MultiClass.h"
+#include "multi/New_SetupModule.h"
 
 #include <utility>
 
@@ -35,7 +36,23 @@ void Move_Zone_From(int target, int source)
 
 int Paste_Zone_Fun_One(int target, int, const QByteArray& block)
 {
-    Move_Zone(target, block);
+    auto& multi = Program_Banks_Module::NQ4SET;
+    if (!multi || block.size() < ShortestZone)
+        return 0;
+    multi->Calculate_Offsets();
+    const int channel = multi->read_ZONE_Common_Channel(target);
+    if (!Move_Zone(target, block))
+        return 0;
+    // The block brings the source zone's channel: the zone pasted over goes
+    // on playing on its own, or two zones would share one channel. Both
+    // entries are put as a user's edit, so each is stored and sent, and the
+    // program assignment sends the bank and the number in the bank too.
+    using namespace New_SetupModule;
+    if (MLT_ZONE.size() <= std::size_t(ProgramAssignId))
+        return 0;
+    MLT_ZONE[std::size_t(ZoneChannelId)].PutValue(0, target, channel);
+    if (multi)
+        MLT_ZONE[std::size_t(ProgramAssignId)].PutValue(0, target, multi->read_ZONE_Common_Program(target));
     return 0;
 }
 

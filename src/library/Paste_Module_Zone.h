@@ -7,9 +7,12 @@
 namespace Paste_Module_Zone {
 
 // Stores block as zone target of the edited multi and sends that zone to the
-// keyboard with opcode 1. A block of 49 bytes or fewer is no zone and is
-// ignored, and so is one the multi cannot take as that zone. The mode is not
-// read. Returns 0.
+// keyboard with opcode 1; then the zone's "Channel" entry takes back the
+// channel the zone had before and its "Program Assign" entry the pasted
+// program, each stored and sent as an edit of the zone page (the program
+// with its MIDI bank and program first). A block of 49 bytes or fewer is no
+// zone and is ignored, and so is one the multi cannot take as that zone. The
+// mode is not read. Returns 0.
 int Paste_Zone_Fun_One(int target, int mode, const QByteArray& block);
 
 // The same store and send for a zone moved inside the multi (the removal job

@@ -20,6 +20,7 @@
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "library/Paste_Module_Layer.h"
+#include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
@@ -210,6 +211,58 @@ TEST_F(MultiEditRoad, CurrentZoneRequestBringsTheZoneChangedOnTheKeyboard)
     EXPECT_TRUE(sameMultiButNameBytes());
 }
 
+// An edit buffer that never held a multi asks, as the multi editor does,
+// for the base and a zone: the zone cannot be placed before the effects and
+// the zones ahead of it, so these are asked for and the zone again, and it
+// lands. When the keyboard leaves the effects unanswered, the zone is asked
+// again only once.
+TEST_F(MultiEditRoad, AZoneAnEmptyEditBufferCannotPlaceBringsWhatLiesBeforeIt)
+{
+    const QByteArray image = threeZones(true);
+    const auto zoneRequests = [&](int zone) {
+        int n = 0;
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.received))
+            n += dump.opcode == wire::Request && dump.address.type == 11 && dump.address.part == 2
+                 && dump.address.index == zone;
+        return n;
+    };
+    const auto zoneReplies = [&] {
+        int n = 0;
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.replied))
+            n += dump.address.type == 11 && dump.address.part == 2;
+        return n;
+    };
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the keyboard answers" : "the effects reply is lost");
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        emulator.received.clear();
+        emulator.replied.clear();
+        emulator.putMulti(0, MultiImage(image));
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        ASSERT_TRUE(waitFor([&] { return edited().read_ZONE_COUNT() == 3; }));
+        // The answer to what the first zone reply asks for first, the
+        // effects, is lost.
+        QMetaObject::Connection lose;
+        if (!answered)
+            lose = QObject::connect(&emulator, &Emulator::replySent, [&] {
+                emulator.faults.dropNextReply = true;
+                QObject::disconnect(lose);
+            });
+        DumpReq_Module::ASK_SETUP_ZONE(0, 2);
+        if (answered) {
+            ASSERT_TRUE(waitFor([&] { return edited().EXPORT_ZONE(2) == keyboardMulti().zone(2); }));
+            EXPECT_TRUE(sameMultiButNameBytes());
+        } else {
+            ASSERT_TRUE(waitFor([&] { return zoneReplies() == 4; }));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(edited().EXPORT_ZONE(2).isEmpty());
+        }
+        EXPECT_EQ(zoneRequests(2), 2);
+        EXPECT_EQ(zoneRequests(0), 1);
+        EXPECT_EQ(zoneRequests(1), 1);
+    }
+}
+
 TEST_F(MultiEditRoad, WholeMultiSentLeavesTheKeyboardHoldingTheEditorsImage)
 {
     struct Case {
@@ -263,6 +316,45 @@ TEST_F(MultiEditRoad, RemovingAZoneLeavesBothWithTheSameZones)
             EXPECT_EQ(edited().EXPORT_ZONE(z), kept[z]) << "editor zone " << z;
         }
         EXPECT_EQ(keyboardMulti().zone(5), std::nullopt);
+        EXPECT_TRUE(sameMultiButNameBytes());
+    }
+}
+
+// A zone pasted over another brings its sounds and its program, but the zone
+// pasted over goes on playing on its own channel: the keyboard takes the zone,
+// then that channel back and the program assignment with its bank and number
+// in the bank, and ends holding what the editor holds.
+TEST_F(MultiEditRoad, PastedZoneKeepsTheTargetsChannelAndAssignsItsProgram)
+{
+    for (const bool newLayout : {false, true}) {
+        SCOPED_TRACE(newLayout ? "new layout" : "old layout");
+        emulator.putMulti(0, MultiImage(threeZones(newLayout)));
+        receiveWholeMulti();
+        const QByteArray source =
+            multi_image::zoneSection({.program = 1025, .low = 40, .high = 50, .channel = 9}, newLayout);
+        Declaration_Module::CUR_Zone = 2;
+        emulator.keyboard().parameters.clear();
+
+        Paste_Module_Zone::Paste_Zone_Fun_One(2, 1, source);
+        Declaration_Module::CUR_Zone = 0;
+        using Address = KeyboardState::ParameterAddress;
+        const auto zoneEntry = [](int parameter) { return Address{0, 5, 2, 0, 0, parameter}; };
+        ASSERT_TRUE(waitFor([&] { return emulator.keyboard().parameters.contains(zoneEntry(14)); }));
+
+        // The zone's own channel 3, the bank 8 and number 1 in the bank of
+        // program 1025, then the program itself.
+        const auto& sent = emulator.keyboard().parameters;
+        EXPECT_EQ(sent.value(zoneEntry(1), -1), 3);
+        EXPECT_EQ(sent.value(zoneEntry(8), -1), 8);
+        EXPECT_EQ(sent.value(zoneEntry(9), -1), 0) << "the keyboard counts in the bank from 0";
+        EXPECT_EQ(sent.value(zoneEntry(14), -1), 1025);
+        const std::optional<QByteArray> held = keyboardMulti().zone(2);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->at(3), 3) << "the zone pasted over keeps its channel";
+        EXPECT_EQ(keyboardMulti().zone(2)->mid(18, 2), QByteArray("\x28\x32", 2)) << "the pasted key range";
+        EXPECT_EQ(keyboardMulti().zone(0)->at(3), 1);
+        EXPECT_EQ(edited().read_ZONE_Common_Channel(2), 3);
+        EXPECT_EQ(edited().read_ZONE_Common_Program(2), 1025);
         EXPECT_TRUE(sameMultiButNameBytes());
     }
 }

@@ -11,8 +11,11 @@ RecFXWindow::RecFXWindow()
 {
     setObjectName(QStringLiteral("RecFX"));
     setWindowTitle(QStringLiteral("Receiving"));
-    // A dialog frame without close, minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A dialog frame with a close box, and no minimise or maximise buttons:
+    // a keyboard that never answers must not hold the editor, and the close
+    // box is the way out a musician looks for besides Esc.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(302, 36);
 
@@ -39,11 +42,22 @@ void RecFXWindow::Install()
                                        RecFXWindow& window = instance();
                                        window.show();
                                        window.raise();
+                                       // Active, so that Esc reaches it even over a
+                                       // modal window (the chain window).
+                                       window.activateWindow();
                                    },
                                    [] {
                                        if (RecFXWindow* window = existing())
                                            window->hide();
                                    }});
+}
+
+bool RecFXWindow::event(QEvent* event)
+{
+    // The window itself takes the keys; its one line takes none.
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return ViewWindow<QDialog>::event(event);
 }
 
 void RecFXWindow::keyPressEvent(QKeyEvent* event)

@@ -14,10 +14,10 @@
 #include "program/New_ProgramModule.h"
 #include "program/ui/New_ProgramModule_Form.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 
 #include <span>
@@ -100,27 +100,8 @@ void MasterRT9::showMe()
     window.activateWindow();
 }
 
-QTimer& MasterRT9::ProgramModeTimer()
-{
-    static QTimer* timer = [] {
-        auto* t = new QTimer(qApp);
-        t->setObjectName(QStringLiteral("MasterRT9ProgramMode"));
-        t->setSingleShot(true);
-        t->setInterval(ProgramModeDelay);
-        QObject::connect(t, &QTimer::timeout, &MasterRT9::finishClose);
-        return t;
-    }();
-    return *timer;
-}
-
 void MasterRT9::Event_Open()
 {
-    // A close still waiting to hand the keyboard back finishes first, so
-    // its program mode cannot land after this window's global mode.
-    if (ProgramModeTimer().isActive()) {
-        ProgramModeTimer().stop();
-        finishClose();
-    }
     KMAIN_Module::Tarvo_SelectMode(ProgramModeSelection);
     sendKeyboardMode(KeyboardGlobalMode);
 }
@@ -160,10 +141,13 @@ void MasterRT9::closeEvent(QCloseEvent* event)
 {
     TimerR->stop();
     NRPN_Module::Send_KSA(0, StoreGlobalCommand, 0, 0, 0, 0, 0);
-    // The keyboard needs a moment to store the settings before it leaves
-    // its global mode; the wait runs on the event loop rather than
-    // freezing the editor.
-    ProgramModeTimer().start();
+    // The keyboard needs a fifth of a second to store the settings before
+    // it leaves its global mode, and nothing may reach it in between: not
+    // the main window's mode message as it becomes active again, nor an
+    // edit. So the wait holds the event loop, and the keyboard has its
+    // program mode back before anything else runs.
+    QThread::msleep(ProgramModeDelay);
+    finishClose();
     event->accept();
 }
 

@@ -38,10 +38,8 @@ public:
     void DisplayFX_rt9();
     void DisplayMIDI_MESS();
 
-    // Runs the rest of a close once the keyboard has had time to store the
-    // settings: page 12 parameter 11 value 1, then program mode. Single
-    // shot, outliving the window.
-    static QTimer& ProgramModeTimer();
+    // How long a close waits, in milliseconds, between the store command
+    // and the program mode.
     static constexpr int ProgramModeDelay = 200;
 
 protected:
@@ -53,6 +51,8 @@ protected:
 private:
     void Event_Open();
     void Event_Activate();
+    // The rest of a close once the keyboard has stored the settings: page
+    // 12 parameter 11 value 1, then program mode.
     static void finishClose();
     // Redraws a block's entries, then asks for the next block (none at the
     // end of the chain).

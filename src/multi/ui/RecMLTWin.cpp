@@ -22,8 +22,9 @@ RecMLTWin::RecMLTWin()
     setWindowTitle(QStringLiteral("Receiving"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    // A title bar without close, minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar with a close box, which ends the job as Esc does, and no
+    // minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
     setFixedSize(302, 36);
     setFocusPolicy(Qt::StrongFocus);

@@ -18,8 +18,6 @@
 #include "program/New_ProgramModule.h"
 #include "program/ui/New_ProgramModule_Form.h"
 
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace global_settings_road {
@@ -54,7 +52,6 @@ protected:
     {
         delete MasterRT9::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MasterRT9::ProgramModeTimer().stop();
         Declaration_Module::MasterTab_Win = 0;
         MIDI_Module::setBackend(nullptr);
         NQ4_MIDI_Declarations_Module::FIFO.reset();
@@ -102,13 +99,11 @@ TEST_F(GlobalSettingsRoad, OpeningFetchesTheMasterBlocksAndClosingReturnsToProgr
         return emulator.keyboard().block(masterBlock(0)).data.mid(TuneAt, 2) == QByteArray("\x00\x19", 2);
     }));
 
+    emulator.commandMessages.clear();
     window.close();
-    QTimer& wait = MasterRT9::ProgramModeTimer();
-    ASSERT_TRUE(wait.isActive());
-    ASSERT_TRUE(waitFor([&] { return !wait.isActive(); }));
     ASSERT_TRUE(waitFor([&] { return emulator.keyboard().mode == 0; }));
     ASSERT_FALSE(emulator.commandMessages.isEmpty());
-    EXPECT_EQ(emulator.commandMessages.last().command, 12);
+    EXPECT_EQ(emulator.commandMessages.first().command, 12);
 }
 
 } // namespace global_settings_road

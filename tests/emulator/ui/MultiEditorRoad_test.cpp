@@ -115,6 +115,27 @@ TEST_F(MultiEditorRoad, ActivationShowsTheKeyboardsMultiAndAZoneButtonItsZone)
     EXPECT_EQ(window.ZonePanel->LCD->Caption[0], QStringLiteral("101   ")) << "a program without a name";
 }
 
+// An editor that never held a multi yet (its bank did not hold the
+// keyboard's): the first opening shows the keyboard's zones all the same,
+// the first zone at once and a later one when its button is clicked.
+TEST_F(MultiEditorRoad, AFreshEditorsFirstOpeningShowsTheKeyboardsZones)
+{
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    SetupWin& window = openAndActivate();
+    const MultiClass& edited = *Program_Banks_Module::NQ4SET;
+    ASSERT_TRUE(waitFor([&] { return window.ZonePanel->LCD->Caption[1] == QStringLiteral("0100"); }))
+        << window.ZonePanel->LCD->Caption[1].toStdString();
+    EXPECT_EQ(window.NumberOfZones, 3);
+    EXPECT_EQ(edited.EXPORT_ZONE(0), keyboardMulti().zone(0));
+    EXPECT_EQ(edited.read_ZONE_Common_Channel(0), 1);
+
+    window.ButZ[2]->Click();
+    ASSERT_TRUE(waitFor([&] { return window.ZonePanel->LCD->Caption[1] == QStringLiteral("0102"); }))
+        << window.ZonePanel->LCD->Caption[1].toStdString();
+    EXPECT_EQ(edited.EXPORT_ZONE(2), keyboardMulti().zone(2));
+    EXPECT_EQ(edited.read_ZONE_Common_Channel(2), 3);
+}
+
 TEST_F(MultiEditorRoad, AProgramChosenForAZoneArrivesAsItsBankAndProgram)
 {
     SetupWin& window = openAndActivate();

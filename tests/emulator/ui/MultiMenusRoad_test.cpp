@@ -124,10 +124,13 @@ TEST_F(MultiMenusRoad, ACopiedZonePastesOverTheCurrentZone)
     ASSERT_FALSE(Copy_Module::Copy_Zone.isEmpty());
     Declaration_Module::CUR_Zone = 3;
     choose(Setup_Menu_Module::PopUpEdit, 1, Setup_Menu_Module::EditPaste);
-    // The copied zone's keys and program, wherever the channel ends up.
-    const auto withoutChannel = [](QByteArray zone) { return zone.remove(3, 1); };
-    ASSERT_TRUE(waitFor([&] { return withoutChannel(keyboardMulti().zone(3).value_or("")) == withoutChannel(*held.zone(1)); }));
-    EXPECT_EQ(withoutChannel(edited().EXPORT_ZONE(3)), withoutChannel(*held.zone(1)));
+    // The copied zone's keys and program on zone 4's own channel, and the
+    // program's bank 5 and number 60 in the bank, as its assignment puts them.
+    QByteArray pasted = *held.zone(1);
+    pasted[3] = 4;
+    pasted.replace(11, 3, QByteArray("\x00\x05\x3c", 3));
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(3) == pasted; }));
+    EXPECT_EQ(edited().EXPORT_ZONE(3), pasted);
     EXPECT_EQ(keyboardMulti().zone(1), held.zone(1));
 }
 

@@ -92,7 +92,6 @@ protected:
     {
         delete MasterRT9::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MasterRT9::ProgramModeTimer().stop();
         Declaration_Module::MasterTab_Win = 0;
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         MIDI_Module::setBackend(nullptr);
@@ -124,14 +123,6 @@ protected:
         QCoreApplication::sendEvent(&window, &event);
     }
     void receive(const QByteArray& message) { NQ4_MIDI_Declarations_Module::FIFO->Receive(message); }
-    // Runs what the close left waiting, as the timer would.
-    static void fireProgramModeTimer()
-    {
-        QTimer& timer = MasterRT9::ProgramModeTimer();
-        ASSERT_TRUE(timer.isActive());
-        timer.stop();
-        QMetaObject::invokeMethod(&timer, "timeout");
-    }
     // The master's blocks as the keyboard sends them.
     static QByteArray midiBlock(int tune)
     {

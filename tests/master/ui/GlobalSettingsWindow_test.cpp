@@ -4,7 +4,10 @@
 // and gives it back to program mode.
 #include "master/ui/GlobalSettingsFixture.h"
 
+#include "emulator/EmulatorTesting.h"
+
 #include "controls/ui/Button_Class.h"
+#include "device/Master_Module.h"
 #include "program/ui/New_ProgramModule_Form.h"
 
 #include <QTest>
@@ -95,7 +98,6 @@ TEST_F(GlobalSettingsWindow, ABlockAfterTheCloseIsStoredButNeitherShownNorFollow
 {
     MasterRT9& window = open();
     window.close();
-    fireProgramModeTimer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MasterRT9::existing(), nullptr);
     EXPECT_FALSE(MasterWindows::MasterRT9.installed());
@@ -130,32 +132,38 @@ TEST_F(GlobalSettingsWindow, ClosingStoresTheSettingsThenReturnsToProgramModeAft
         SCOPED_TRACE(way.way);
         MasterRT9& window = open();
         way.close(window);
-        EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
-        EXPECT_EQ(keyboard.sent(), StoreCommand) << "program mode waits";
-        EXPECT_EQ(MasterRT9::ProgramModeTimer().interval(), 200);
-        EXPECT_TRUE(MasterRT9::ProgramModeTimer().isSingleShot());
-        keyboard.clearSent();
-        fireProgramModeTimer();
         // The command cleared the address cache: the mode message carries
-        // its whole address, then the main window's program mode follows.
-        EXPECT_EQ(keyboard.sent(), parameter(12, 11, 64, 1) + programMode());
-        EXPECT_FALSE(MasterRT9::ProgramModeTimer().isActive());
+        // its whole address, then the main window's program mode follows,
+        // all before the close returns, so no other message comes between.
+        EXPECT_EQ(Declaration_Module::MasterTab_Win, 0);
+        EXPECT_EQ(keyboard.sent(), StoreCommand + parameter(12, 11, 64, 1) + programMode());
+        keyboard.clearSent();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(MasterRT9::existing(), nullptr);
     }
 }
 
-TEST_F(GlobalSettingsWindow, OpeningAgainDuringTheWaitFinishesTheCloseFirst)
+// The main window becomes active as the window goes, and its activation
+// sends the editor's mode: it must not come between the store command and
+// the program mode that follows the wait.
+TEST_F(GlobalSettingsWindow, TheMainWindowsModeMessageWaitsForTheClose)
+{
+    MasterRT9& window = open();
+    QTimer::singleShot(0, [] { Master_Module::COM_Mode(Win_Manage_Module::NQ4_Mode); });
+    window.close();
+    const QList<QByteArray> closing = StoreCommand + parameter(12, 11, 64, 1) + programMode();
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return keyboard.sent().size() > closing.size(); }));
+    EXPECT_EQ(keyboard.sent(), closing + parameter(12, 11, 64, 1));
+}
+
+TEST_F(GlobalSettingsWindow, OpeningAgainAfterACloseEndsInGlobalMode)
 {
     MasterRT9& window = open();
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     keyboard.clearSent();
     create();
-    // The close's program mode, then the opening's: the keyboard ends in
-    // global mode, not in the program mode of the close that was waiting.
-    EXPECT_EQ(keyboard.sent(), parameter(12, 11, 64, 1) + programMode() + programMode() + GlobalMode);
-    EXPECT_FALSE(MasterRT9::ProgramModeTimer().isActive());
+    EXPECT_EQ(keyboard.sent(), programMode() + GlobalMode);
     EXPECT_EQ(Declaration_Module::MasterTab_Win, 1);
 }
 

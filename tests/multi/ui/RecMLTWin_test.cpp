@@ -56,7 +56,7 @@ TEST_F(RecMLTWindow, ShowsTheJobsStatusLineInItsFixedFrame)
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Receiving"));
         EXPECT_EQ(window.size(), QSize(302, 36));
         EXPECT_TRUE(window.isModal());
-        EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint) << "a way out besides Esc";
         EXPECT_EQ(window.Stat->text(), QStringLiteral("Copying Zone 3"));
         EXPECT_EQ(window.Stat->geometry(), QRect(10, 10, 292, 20));
         RecMLT::SetStat(QStringLiteral("Received Multi Base..."));
