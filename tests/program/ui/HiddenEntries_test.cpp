@@ -20,7 +20,6 @@
 #include "program/ui/PrgCOMM.h"
 
 #include <QDir>
-#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -46,12 +45,6 @@ protected:
         removeChangeHandlers();
     }
 
-    // What the window system shows of the window now.
-    static QImage onScreen(QWidget& window)
-    {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
     // The window drawn afresh, every control from what it holds now.
     static QImage drawnAfresh(QWidget& window)
     {
@@ -146,9 +139,9 @@ TEST_F(HiddenEntries, LeaveTheScreenAtOnce)
         SCOPED_TRACE(c.name);
         QWidget& window = c.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QImage before = onScreen(window);
+        const QImage before = DrawnControlTesting::onScreen(window);
         c.change(window);
-        const QImage after = onScreen(window);
+        const QImage after = DrawnControlTesting::onScreen(window);
         const QImage fresh = drawnAfresh(window);
         for (const Shown& entry : c.hidden) {
             SCOPED_TRACE(entry.caption);
