@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace Global_Module {
 
@@ -51,26 +52,51 @@ void PaintBackground_EDIT_rect(QPainter& g, int left, int top, int width, int he
     fill(g, QRect(left, top, width, height), GetColor_EDIT());
 }
 
-void SetGlass_1(QPainter& g, int left, int top, int width, int height, int grey)
+namespace {
+
+// The glass of one size and grey, built once: the graphs lay it over every
+// picture they render, and stretching the mask is most of a graph's cost.
+const QImage& glassPicture(int width, int height, int grey)
 {
-    if (width <= 0 || height <= 0)
-        return;
+    struct Built {
+        qint64 mask;
+        int width, height, grey;
+        QImage glass;
+    };
+    // A handful of sizes are in use (the envelope and ASR graphs, the bank
+    // window's panels); the oldest makes way past that.
+    static std::vector<Built> built;
+    const QPixmap& maskPicture = Pictures::Glass_1_Mask();
+    for (const Built& b : built)
+        if (b.mask == maskPicture.cacheKey() && b.width == width && b.height == height && b.grey == grey)
+            return b.glass;
     // The mask's grey levels become the glass's opacity (white clear, black
     // solid); the picture itself is one flat grey.
-    QImage mask = Pictures::Glass_1_Mask()
-                      .toImage()
-                      .copy(0, 0, 607, 260)
-                      .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_Grayscale8);
-    const int level = std::clamp(grey, 0, 255);
+    const QImage mask = maskPicture.toImage()
+                            .copy(0, 0, 607, 260)
+                            .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_Grayscale8);
     QImage glass(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         const uchar* m = mask.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(glass.scanLine(y));
         for (int x = 0; x < width; ++x)
-            out[x] = qRgba(level, level, level, 255 - m[x]);
+            out[x] = qRgba(grey, grey, grey, 255 - m[x]);
     }
-    g.drawImage(left, top, glass);
+    constexpr std::size_t Kept = 8;
+    if (built.size() == Kept)
+        built.erase(built.begin());
+    built.push_back({maskPicture.cacheKey(), width, height, grey, std::move(glass)});
+    return built.back().glass;
+}
+
+} // namespace
+
+void SetGlass_1(QPainter& g, int left, int top, int width, int height, int grey)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    g.drawImage(left, top, glassPicture(width, height, std::clamp(grey, 0, 255)));
 }
 
 QPixmap MakeDimmer(int width, int height, int grey)

@@ -168,6 +168,7 @@ protected:
     void drawLabel(const QImage* picture, QPoint at, const QFont& font, const QColor& colour, QPoint baseline,
                    const QString& text);
     void drawCaptionAt(QPoint at, const QString& text);
+    void drawFocusRing();
 
     bool canvasPress(int x, int y, bool contextual) override;
     void canvasDrag(int x, int y) override;

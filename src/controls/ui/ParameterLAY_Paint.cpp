@@ -39,7 +39,17 @@ void ParameterLAY::Event_Paint()
 void ParameterLAY::paintEvent(QPaintEvent* /*event*/)
 {
     inPaint_ = true;
-    Event_Paint();
+    // A face that Repaint draws whole is drawn afresh, so nothing of a look
+    // the control had before (another kind, a wider box, a longer text)
+    // stays under it.
+    if (variant_.repaintsCaption) {
+        canvas().fill(Qt::transparent);
+        Event_Paint();
+        if (hasFocus())
+            drawFocusRing();
+    } else {
+        Event_Paint();
+    }
     inPaint_ = false;
     QPainter p(this);
     p.drawImage(0, 0, surface_);
@@ -214,11 +224,14 @@ void ParameterLAY::InFocus()
         else
             Speech_Module::Talk(caption + QLatin1Char(' ') + ValueLabel);
     }
-    {
-        QPainter g(&canvas());
-        DrawingHelpers::DrawFocusRing(g, width(), height());
-    }
+    drawFocusRing();
     touched();
+}
+
+void ParameterLAY::drawFocusRing()
+{
+    QPainter g(&canvas());
+    DrawingHelpers::DrawFocusRing(g, width(), height());
 }
 
 void ParameterLAY::Outfocus()

@@ -216,8 +216,14 @@ void ParameterPanel::showNow(const ParameterControlFace& entry, const QPixmap& p
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawPixmap(entry.Left, entry.Top, picture);
     }
+    showNowArea(place(entry));
+}
+
+void ParameterPanel::showNowArea(const QRect& area)
+{
+    shownArea_ = area;
     showPending_ = true;
-    repaint(place(entry));
+    repaint(area);
     showPending_ = false;
 }
 
@@ -235,9 +241,7 @@ void ParameterPanel::clearAtOnce(const QRect& area)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         paintBackground(p);
     }
-    showPending_ = true;
-    repaint(area);
-    showPending_ = false;
+    showNowArea(area);
 }
 
 void ParameterPanel::compose()
@@ -256,9 +260,12 @@ void ParameterPanel::compose()
     }
 }
 
-void ParameterPanel::paintEvent(QPaintEvent*)
+void ParameterPanel::paintEvent(QPaintEvent* event)
 {
-    if (!showPending_)
+    // A repaint at once also paints whatever was waiting to be painted (an
+    // entry just hidden, a whole refresh asked for): only a paint of nothing
+    // but the area just drawn may show the surface as it stands.
+    if (!showPending_ || !event->region().subtracted(shownArea_).isEmpty())
         compose();
     QPainter p(this);
     p.drawImage(0, 0, surface_);

@@ -4,6 +4,7 @@
 #include "controls/ui/ParameterControlFace.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <memory>
 #include <vector>
@@ -142,6 +143,8 @@ private:
     // Draws one picture over what the surface holds at the entry's place and
     // shows that rectangle now.
     void showNow(const ParameterControlFace& entry, const QPixmap& picture);
+    // Paints an area of the surface now, as it stands.
+    void showNowArea(const QRect& area);
     void compose();
 
     std::vector<QvSVirPRGCont>& table_;
@@ -155,4 +158,5 @@ private:
     // The surface was just drawn on for one entry: the next paint shows it
     // rather than composing the panel afresh.
     bool showPending_ = false;
+    QRect shownArea_;
 };

@@ -182,8 +182,15 @@ private:
     void keyZone() override;
     void blockFunction(int block, int value) override;
 
+    // Renders each graph whose picture was asked for while they were held.
+    void releaseGraphs();
+
     // Each slider group's values at its press.
     std::array<std::vector<int>, 3> timesHeld_;
     std::array<std::vector<int>, 3> levelsHeld_;
     bool globals_ = false;
+    // While a whole layer is shown, a graph asked to render waits for the
+    // end of it.
+    bool graphsHeld_ = false;
+    std::array<bool, 5> graphsDue_{};
 };

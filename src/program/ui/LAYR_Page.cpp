@@ -176,6 +176,16 @@ void LAYR::DisplayLayer()
 {
     // One pass without yielding: a reply arriving half way would find the
     // page showing two layers at once. Qt merges the repaints.
+    //
+    // The envelope refreshes below move the graphs' points one by one; each
+    // graph is rendered once, after its last point moved, rather than once
+    // per point.
+    graphsHeld_ = true;
+    graphsDue_ = {};
+    struct Release {
+        LAYR& page;
+        ~Release() { page.releaseGraphs(); }
+    } release{*this};
     New_ProgramModule::PRGGLB_SET_L();
     const bool stereo = storedLayer(6) == 1;
     Par_SetVisibleL(1, stereo);
@@ -204,6 +214,7 @@ void LAYR::DisplayLayer()
     }
     for (Graph g : {Graph::AmpEnvelope, Graph::Envelope2, Graph::Envelope3, Graph::Asr1})
         redraw(g);
+    releaseGraphs();
     Par_SetValueL(218);
     Par_SetValueL(76);
     for (int id = 210; id <= 228; ++id) {
@@ -505,8 +516,23 @@ void LAYR::graphX(Graph g, int point, int value) { graph(g)->SetValueX(point, va
 
 void LAYR::graphY(Graph g, int point, int value) { graph(g)->SetValueY(point, value); }
 
+void LAYR::releaseGraphs()
+{
+    if (!graphsHeld_)
+        return;
+    graphsHeld_ = false;
+    for (std::size_t g = 0; g < graphsDue_.size(); ++g)
+        if (graphsDue_[g])
+            redraw(Graph(g));
+    graphsDue_ = {};
+}
+
 void LAYR::redraw(Graph g)
 {
+    if (graphsHeld_) {
+        graphsDue_[std::size_t(g)] = true;
+        return;
+    }
     EnvelopeEditorBase* target = graph(g);
     target->PaintMe();
     target->ParEnvel();

@@ -435,7 +435,7 @@ void PrgCOMM::Par_SetVisibleC(int id, bool visible)
     QVSCOM[std::size_t(id)].Visible = visible;
     // The panel draws and hits only the entries that are visible.
     if (PrgCOMMView::CommonPanelShowsVisibility(QVSCOM[std::size_t(id)].Group))
-        CMN_Com->update();
+        ProgramCommonPanels::setVisible(CMN_Com, id, visible);
 }
 
 void PrgCOMM::ArrangeComm(int mode)

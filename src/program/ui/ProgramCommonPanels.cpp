@@ -34,4 +34,10 @@ void setValue(QWidget* panel, int id)
         drawn->Par_SetVisible(id, false);
 }
 
+void setVisible(QWidget* panel, int id, bool visible)
+{
+    if (auto* drawn = qobject_cast<ParameterPanel*>(panel))
+        drawn->Par_SetVisible(id, visible);
+}
+
 } // namespace ProgramCommonPanels

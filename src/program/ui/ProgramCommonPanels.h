@@ -18,5 +18,8 @@ QWidget* makeProgramFX(QWidget* parent, bool glass);
 // is hidden (after the window changed its visibility); nothing for another
 // widget or an id the panel does not show.
 void setValue(QWidget* panel, int id);
+// After the window changed an entry's visibility: draws a shown entry at
+// once, or has a hidden one's place painted again without it.
+void setVisible(QWidget* panel, int id, bool visible);
 
 } // namespace ProgramCommonPanels

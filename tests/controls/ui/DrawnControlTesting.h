@@ -3,11 +3,19 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include <ostream>
 #include <vector>
+
+// A rectangle in a test's failure message.
+inline void PrintTo(const QRect& r, std::ostream* out)
+{
+    *out << "QRect(" << r.x() << ", " << r.y() << " " << r.width() << " x " << r.height() << ")";
+}
 
 // Helpers shared by the drawn controls' tests: reading and comparing pixels,
 // showing a parent window so that its controls have drawing surfaces, and
@@ -71,6 +79,15 @@ inline bool holds(const QImage& img, const QRect& r, QRgb colour)
 {
     window.show();
     return QTest::qWaitForWindowExposed(&window);
+}
+
+// What the window system shows of a window once the paints waiting have
+// run: the window's backing store, where a window's own rendering (grab)
+// would draw every control afresh.
+inline QImage onScreen(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // A 300 x 200 parent window that places controls at (10, 10).

@@ -2,6 +2,9 @@
 // by the layer's values, edits stored and sent as parameter messages, and the
 // control the arrow keys act on.
 #include "ProgramWindowFixture.h"
+#include "program/ui/DrawnEntries.h"
+
+#include "controls/ui/DrawnControlTesting.h"
 
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/CntCnt.h"
@@ -17,14 +20,18 @@
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
+#include "program/LayMixBinding.h"
 #include "program/LayMixFavorites.h"
 #include "program/ProgramChoosers.h"
 #include "program/ui/LayMix.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
+#include <QDir>
 #include <QScrollBar>
 #include <QTest>
+
+#include <functional>
 
 namespace laymix_test {
 
@@ -355,6 +362,56 @@ TEST_F(LayMixTest, ARowThatShowedALedTakesTheNextParametersWholeRange)
     EXPECT_EQ(window.ParL[1][2]->Min, -96);
     EXPECT_EQ(window.ParL[1][2]->Max, 24);
     EXPECT_EQ(window.ParL[1][2]->Value(), -2);
+}
+
+// A column bound to another parameter, or a favourite set applied, shows
+// nothing of the control it showed before: each column is on screen as a
+// mixer opened with those rows draws it.
+TEST_F(LayMixTest, AColumnBoundAnewLooksAsWhenTheMixerOpensWithIt)
+{
+    const DrawnEntries drawn;
+    const struct {
+        const char* name;
+        std::array<int, LayMix::Rows> rows;
+        std::function<void(LayMix&)> change;
+    } cases[] = {
+        {"XPose to Level", {2, 3, 4, 5, 7}, [](LayMix& w) { w.BindRow(0, LayMixBinding::Level); }},
+        {"Level to Level Key Track", {76, 3, 4, 5, 7}, [](LayMix& w) { w.BindRow(0, 210); }},
+        {"a favourite set", {2, 3, 4, 5, 7},
+         [](LayMix& w) { w.ApplyARR(GEN_StrLayer_Module::MakeFavorite({76, 210, 6, 280, 323})); }},
+    };
+    const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    const auto shownWith = [this](const std::array<int, LayMix::Rows>& rows) -> LayMix& {
+        GEN_StrLayer_Module::PARAMLAY = rows;
+        LayMix& window = opened(3);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return window;
+    };
+    const auto closeAll = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayMix& changed = shownWith(c.rows);
+        c.change(changed);
+        const std::array<int, LayMix::Rows> rows = GEN_StrLayer_Module::PARAMLAY;
+        const QImage after = DrawnControlTesting::onScreen(changed);
+        std::vector<QRect> columns;
+        for (int row = 0; row < LayMix::Rows; ++row)
+            for (int layer = 0; layer < 3; ++layer)
+                columns.push_back(changed.ParL[std::size_t(row)][std::size_t(layer)]->geometry());
+        if (!gallery.isEmpty())
+            after.save(QDir(gallery).filePath(QStringLiteral("LayMix_%1.png").arg(QString::fromLatin1(c.name))));
+        closeAll();
+
+        const QImage fresh = DrawnControlTesting::onScreen(shownWith(rows));
+        for (const QRect& column : columns)
+            EXPECT_EQ(DrawnControlTesting::difference(after.copy(column), fresh.copy(column)), QRect())
+                << "column at " << column.x() << ", " << column.y();
+        closeAll();
+    }
 }
 
 TEST_F(LayMixTest, TheArrowKeysControlIsTheOneThePointerLastEntered)

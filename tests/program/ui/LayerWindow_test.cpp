@@ -182,7 +182,7 @@ TEST_F(LayerWindow, OrganModeHidesTheWindowAndAnOrganCommonBlockClosesIt)
 
 TEST_F(LayerWindow, DisplayLayerDrawsTheGraphsAndTheStereoRuleFromTheStore)
 {
-    LAYR& window = LAYR::instance();
+    LAYR& window = shown();
     for (int i = 0; i < 7; ++i) {
         stored(28 + i) = 10 + i; // amp times
         stored(44 + i) = 20 + i; // envelope 2 times
@@ -193,7 +193,17 @@ TEST_F(LayerWindow, DisplayLayerDrawsTheGraphsAndTheStereoRuleFromTheStore)
     stored(67) = 100;
     stored(89) = 77;
     stored(6) = 0;
+    const QImage ampBefore = window.EnvA->SLF;
+    ASSERT_FALSE(ampBefore.isNull());
     window.DisplayLayer();
+    // Each graph's picture is rendered from its points as they end up.
+    EXPECT_NE(window.EnvA->SLF, ampBefore);
+    for (EnvelopeEditorBase* g : std::initializer_list<EnvelopeEditorBase*>{
+             window.EnvA, window.Env[0], window.Env[1], window.EnvASR[0], window.EnvASR[1]}) {
+        const QImage shown = g->SLF;
+        g->PaintMe();
+        EXPECT_EQ(g->SLF, shown) << g->objectName().toStdString();
+    }
     EXPECT_EQ(window.EnvA->ValueX[4], 13);
     EXPECT_EQ(window.EnvA->ValueY[6], 100) << "amp levels as they are";
     EXPECT_EQ(window.EnvA->ValueY[7], 40);
