@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 // Input rules every drawn control follows, whichever window hosts it.
@@ -90,6 +91,36 @@ inline int SliderValueH(int offset, int min, float range)
 {
     const int t = int(double(offset) - 20.5);
     return min + int(std::floor(double(t) * double(range)));
+}
+
+// The inverse of SliderValueH and SliderValueV: the pointer offset along the
+// travel that reads amount steps from the travel's start (value - Min on a
+// horizontal slider, Max - value on a vertical one), so that a thumb drawn
+// there is grabbed where it stands. It is the middle of the pixels that read
+// the amount; where one pixel spans several values and none reads the amount,
+// the one of its two neighbours that reads nearer to it. The amount is kept
+// within 0..span; without travel (range 0) the start of the travel.
+inline int SliderOffset(int amount, int span, float range)
+{
+    constexpr int TravelStart = 21; // the first offset whose trunc(offset - 20.5) is 0
+    if (range <= 0.0f)
+        return TravelStart;
+    amount = std::max(0, std::min(amount, span));
+    const auto unlimited = [range](int k) { return int(std::floor(double(k) * double(range))); };
+    // The drags limit what they read to the range, so the end of the travel
+    // reads the end of the range even where the pixels skip it.
+    const auto reads = [&](int k) { return std::min(unlimited(k), span); };
+    int first = int(std::ceil(double(amount) / double(range)));
+    while (first > 0 && reads(first - 1) >= amount)
+        --first;
+    while (reads(first) < amount)
+        ++first;
+    if (reads(first) > amount)
+        return TravelStart + (amount - reads(first - 1) <= reads(first) - amount ? first - 1 : first);
+    int last = first;
+    while (unlimited(last + 1) == amount)
+        ++last;
+    return TravelStart + (first + last) / 2;
 }
 
 } // namespace ControlInput

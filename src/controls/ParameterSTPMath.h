@@ -29,19 +29,6 @@ inline std::optional<float> SliderRange(int min, int max, int zone)
     return float((double(max) - double(min)) / double(zone - ThumbAndMargins));
 }
 
-// The thumb's left (horizontal) or top (vertical) edge inside the slider
-// picture, shifted by down (1 while the slider is held). The pixels are
-// counted in single precision, as the range is kept: Max then lands on the
-// last pixel of the travel rather than a hair before it.
-inline int ThumbH(int value, int min, float range, int down)
-{
-    return int(double(float(double(value) - double(min)) / range) + 1 + down);
-}
-inline int ThumbV(int value, int max, float range, int down)
-{
-    return int(double(float(double(max) - double(value)) / range) + 1 + down);
-}
-
 // The pixels of movement one step of a knob dragged in relative mode takes,
 // chosen by Max alone: fine knobs move slowly, wide ones a step a pixel.
 inline int PixelsPerStep(int max) { return max < 15 ? 15 : max < 60 ? 2 : 1; }

@@ -27,11 +27,9 @@ TEST(ParameterSTPMath, TempoSliderMapsPointerAndThumb)
         EXPECT_EQ(M::Limited(ControlInput::SliderValueH(p.x, TempoMin, *range), TempoMin, TempoMax), p.value) << "x " << p.x;
     EXPECT_EQ(ControlInput::SliderValueH(19, TempoMin, *range), 18) << "before limiting";
 
-    EXPECT_EQ(M::ThumbH(TempoMin, TempoMin, *range, 0), 1);
-    EXPECT_EQ(M::ThumbH(TempoMax, TempoMin, *range, 0), 238);
-    EXPECT_EQ(M::ThumbH(TempoMax, TempoMin, *range, 1), 239) << "held";
-    // Vertically Max is at the top.
-    EXPECT_EQ(M::ThumbV(TempoMax, TempoMax, *range, 0), 1);
+    // The thumb stands where the pointer reads its value.
+    EXPECT_EQ(ControlInput::SliderOffset(0, TempoMax - TempoMin, *range), 21);
+    EXPECT_EQ(ControlInput::SliderOffset(TempoMax - TempoMin, TempoMax - TempoMin, *range), 258);
     EXPECT_EQ(ControlInput::SliderValueV(21, TempoMax, *range), TempoMax);
 }
 

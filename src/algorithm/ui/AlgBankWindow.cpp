@@ -77,8 +77,10 @@ AlgBankWindow::AlgBankWindow() : ViewWindow<QDialog>(nullptr)
     StatCap = new QLabel(QStringLiteral("Alg usage in Program Layers:"), this);
     StatCap->setObjectName(QStringLiteral("StatCap"));
     StatCap->setGeometry(336, 3, 327, 20);
+    // In pixels, as the window's other texts: the fixed layout holds whatever
+    // the screen's resolution.
     QFont font = StatCap->font();
-    font.setPointSize(11);
+    font.setPixelSize(11);
     StatCap->setFont(font);
     StatCap->setStyleSheet(QStringLiteral("color: #EEEEEE; background: transparent;"));
     StatCap->hide();
@@ -89,7 +91,7 @@ AlgBankWindow::AlgBankWindow() : ViewWindow<QDialog>(nullptr)
     EditF->setFrameShape(QFrame::NoFrame);
     EditF->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EditF->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    font.setPointSize(12);
+    font.setPixelSize(12);
     EditF->setFont(font);
     EditF->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #F5D20A; background: #323438; }"));
     EditF->hide();

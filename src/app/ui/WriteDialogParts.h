@@ -16,7 +16,8 @@ inline void SetUpFrame(QDialog& dialog, const QString& name, const QString& titl
     dialog.setAttribute(Qt::WA_DeleteOnClose);
     dialog.setModal(true);
     dialog.setWindowTitle(title);
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Without the customize hint the window system adds its default boxes.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setFixedSize(size);
 }
 

@@ -1,5 +1,6 @@
 #include "controls/ui/ControlDrawing.h"
 
+#include "controls/ControlInput.h"
 #include "controls/ui/Pictures.h"
 
 #include <QPainter>
@@ -42,6 +43,16 @@ QImage HorizontalSliderBody(int zone, const QColor& colour, int thumbX, int thum
     t.drawPixmap(zone - 20, 7, Pictures::slidHP_R());
     t.drawPixmap(thumbX, thumbY, Pictures::slidHPX());
     return body;
+}
+
+int ThumbStartH(int value, int min, int max, float range, int held)
+{
+    return ControlInput::SliderOffset(value - min, max - min, range) - Pictures::slidHPX().width() / 2 + held;
+}
+
+int ThumbStartV(int value, int min, int max, float range, int held)
+{
+    return ControlInput::SliderOffset(max - value, max - min, range) - Pictures::slidVPX().height() / 2 + held;
 }
 
 void DrawSliderTicks(QPainter& g, int x, int knTop, int zone)

@@ -27,6 +27,13 @@ void DrawKnobFrame(QPainter& g, int x, int y, const QPixmap& strip, int frame, i
 QImage VerticalSliderBody(int zone, const QColor& colour, int thumbX, int thumbY);
 // The horizontal body, zone wide and 19 high, laid out the same way across.
 QImage HorizontalSliderBody(int zone, const QColor& colour, int thumbX, int thumbY);
+// Where a parameter slider's thumb starts in its body: the left edge on a
+// horizontal slider, the top edge on a vertical one. The thumb's middle lies
+// on the pixel the pointer reads as the value, so a press on the thumb takes
+// it from where it stands; held (1 while the mouse holds it) shifts it one
+// pixel on.
+int ThumbStartH(int value, int min, int max, float range, int held);
+int ThumbStartV(int value, int min, int max, float range, int held);
 
 // The tick scale right of a vertical slider body of length zone whose top is
 // at knTop: short ticks from x to x + 3, long ones to x + 6 at both ends and

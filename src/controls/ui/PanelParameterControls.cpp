@@ -358,7 +358,7 @@ void ParameterSTP::PaintSlidH()
 {
     if (SliderZone <= 0)
         return;
-    const int thumbX = hasTravel() ? M::ThumbH(mValue, Min, Range, DownB) : 1 + DownB;
+    const int thumbX = ControlDrawing::ThumbStartH(mValue, Min, Max, hasTravel() ? Range : 0.0f, DownB);
     const QImage body = ControlDrawing::HorizontalSliderBody(SliderZone, SliderColor, thumbX, 1 + DownB);
     {
         QPainter g(&canvas());
@@ -371,7 +371,7 @@ void ParameterSTP::PaintSlidV()
 {
     if (SliderZone <= 0)
         return;
-    const int thumbY = hasTravel() ? M::ThumbV(mValue, Max, Range, DownB) : 1 + DownB;
+    const int thumbY = ControlDrawing::ThumbStartV(mValue, Min, Max, hasTravel() ? Range : 0.0f, DownB);
     const QImage body = ControlDrawing::VerticalSliderBody(SliderZone, SliderColor, 1 + DownB, thumbY);
     {
         QPainter g(&canvas());

@@ -160,7 +160,7 @@ void ParControlRow::PaintSlidV(int i)
     if (!IsPosition(i) || SliderZone <= 0)
         return;
     const int v = mValue[at(i)];
-    const int thumbY = Range != 0.0f ? int((double(Max) - v) / double(Range) + 1 + DownB) : 1 + DownB;
+    const int thumbY = ControlDrawing::ThumbStartV(v, Min, Max, Range, DownB);
     const QImage body = ControlDrawing::VerticalSliderBody(SliderZone, SliderColor, 1 + DownB, thumbY);
     {
         QPainter g(&canvas());

@@ -367,21 +367,6 @@ void ParameterControlDrawing::PaintKnob(QvSVirPRGCont& control)
         ControlDrawing::DrawKnobFrame(g, x, 14, Pictures::Knob_RT9_46_Filmstrip_pan(), control.KnobIndex, 42);
 }
 
-int ParameterControlDrawing::ThumbTopV(int value, int max, float range, int downB)
-{
-    // A track too short for any travel (range 0) keeps the thumb at its start.
-    if (range <= 0.0f)
-        return 1 + downB;
-    return int(double(max - value) / double(range) + 1 + downB);
-}
-
-int ParameterControlDrawing::ThumbLeftH(int value, int min, float range, int downB)
-{
-    if (range <= 0.0f)
-        return 1 + downB;
-    return int(double(value - min) / double(range) + 1 + downB);
-}
-
 void ParameterControlDrawing::PaintSlidV(QvSVirPRGCont& control)
 {
     Face* f = face(control);
@@ -389,7 +374,7 @@ void ParameterControlDrawing::PaintSlidV(QvSVirPRGCont& control)
         return;
     const QImage body = ControlDrawing::VerticalSliderBody(
         control.SliderZone, QColor::fromRgb(control.SliderColor), 1 + control.DownB,
-        ThumbTopV(control.mValue, control.Max, control.Range, control.DownB));
+        ControlDrawing::ThumbStartV(control.mValue, control.Min, control.Max, control.Range, control.DownB));
     {
         QPainter g(&f->ImageQ);
         g.setCompositionMode(QPainter::CompositionMode_Source);
@@ -407,7 +392,8 @@ void ParameterControlDrawing::PaintSlidH(QvSVirPRGCont& control)
     if (!f || control.SliderZone <= 0)
         return;
     const QImage body = ControlDrawing::HorizontalSliderBody(
-        control.SliderZone, QColor::fromRgb(control.SliderColor), ThumbLeftH(control.mValue, control.Min, control.Range, control.DownB),
+        control.SliderZone, QColor::fromRgb(control.SliderColor),
+        ControlDrawing::ThumbStartH(control.mValue, control.Min, control.Max, control.Range, control.DownB),
         1 + control.DownB);
     QPainter g(&f->ImageQ);
     g.setCompositionMode(QPainter::CompositionMode_Source);

@@ -81,11 +81,6 @@ public:
     // The knob's film-strip frame for its value, 0 to 54; frame 0 when the
     // range is empty.
     static int KnobFrame(int value, int min, int max);
-    // The thumb offsets inside a slider body: vertical from the top (Max at 1),
-    // horizontal from the left (Min at 1); 1 + downB when the body has no
-    // travel (range 0).
-    static int ThumbTopV(int value, int max, float range, int downB);
-    static int ThumbLeftH(int value, int min, float range, int downB);
     // The bar's vertical shift of a drawbar.
     static float DrawbarShift(int value, int max);
     // The switch button's face and word; null when the table has none.

@@ -116,7 +116,7 @@ void ParameterLAY::PaintSlidV()
 {
     if (SliderZone <= 0)
         return;
-    const int thumbY = Range != 0.0f ? int((double(Max) - mValue) / double(Range) + 1 + DownB) : 1 + DownB;
+    const int thumbY = ControlDrawing::ThumbStartV(mValue, Min, Max, Range, DownB);
     const QImage body = ControlDrawing::VerticalSliderBody(SliderZone, SliderColor, 1 + DownB, thumbY);
     {
         QPainter g(&canvas());
@@ -130,7 +130,7 @@ void ParameterLAY::PaintSlidH()
 {
     if (SliderZone <= 0)
         return;
-    const int thumbX = Range != 0.0f ? int((double(mValue) - Min) / double(Range) + 1 + DownB) : 1 + DownB;
+    const int thumbX = ControlDrawing::ThumbStartH(mValue, Min, Max, Range, DownB);
     const QImage body = ControlDrawing::HorizontalSliderBody(SliderZone, SliderColor, thumbX, 1 + DownB);
     {
         QPainter g(&canvas());

@@ -50,6 +50,12 @@ const int InstallToken = 0;
 FXBContainer::FXBContainer(QWidget* parent) : QWidget(parent)
 {
     resize(1138, 518);
+    // Below the last unit the rack shows the editor's dark ground, not the
+    // window's light one.
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Global_Module::GetColor_EDIT());
+    setPalette(ground);
     for (const UnitDesign& design : Units) {
         auto* unit = new FXRackCon(this);
         unit->setObjectName(QStringLiteral("FXRack%1").arg(design.number, 2, 10, QLatin1Char('0')));

@@ -1,5 +1,6 @@
 #include "effects/ui/WriteFXDialog.h"
 
+#include "controls/ui/DrawingHelpers.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ui/ShownControls.h"
@@ -38,14 +39,18 @@ private:
     QLineEdit* field_;
 };
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, int size)
+// Sized in pixels, so that the captions keep their fixed places whatever the
+// screen's resolution, and smaller where the widest text the caption shows
+// would not fit: "Destination:" ran into the "As ID# n" beside it.
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold = false,
+                const QString& widest = QString())
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(bounds);
     QFont font = label->font();
-    font.setPointSize(size);
-    label->setFont(font);
+    font.setBold(bold);
+    label->setFont(DrawingHelpers::FittedPixelFont(font, widest.isEmpty() ? text : widest, bounds.width(), 12));
     return label;
 }
 
@@ -67,12 +72,9 @@ Dialog::Dialog()
     WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the NQ4"),
                                  QSize(603, 202));
 
-    DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20}, 12);
+    DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20});
     DestCap->setStyleSheet(QStringLiteral("color: black;"));
-    DestID = caption(this, "DestID", QStringLiteral("-"), {90, 3, 105, 20}, 12);
-    QFont bold = DestID->font();
-    bold.setBold(true);
-    DestID->setFont(bold);
+    DestID = caption(this, "DestID", QStringLiteral("-"), {90, 3, 105, 20}, true, DestText(8100));
     DestID->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
 
     EFT = field(this, "EFT", {257, 1, 80, 22});
@@ -101,7 +103,7 @@ Dialog::Dialog()
         BankList_Change(chosen.isEmpty() ? -1 : BankList->indexOfTopLevelItem(chosen.first()));
     });
 
-    NameCap = caption(this, "NameCap", QStringLiteral("Name:"), {361, 32, 166, 20}, 12);
+    NameCap = caption(this, "NameCap", QStringLiteral("Name:"), {361, 32, 166, 20});
     NameCap->setStyleSheet(QStringLiteral("color: black;"));
     NameText = field(this, "NameText", {361, 52, 222, 22});
     QFont nameFont = NameText->font();

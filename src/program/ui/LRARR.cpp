@@ -231,9 +231,7 @@ void LRARR::ShowMe(int lastLayer, int index)
         MuteL[i]->SetValue(Layer_Module::MuteL_ON[c][i] ? 1 : 0);
     }
     SetParamet(index);
-    const bool named = index >= 0 && index <= GEN_StrLayer_Module::CatalogueLast;
-    ButC[1]->setCaption(named ? GEN_StrLayer_Module::LR_Label[std::size_t(index)] : QString());
-    ButC[1]->update();
+    showParameterName(index);
     show();
     raise();
     activateWindow();
@@ -268,6 +266,16 @@ void LRARR::bindRows(int index)
     for (int row = 0; row < Rows; ++row)
         PrepareMix(CUR_CHANNEL, row, index);
     LabP->SetValue(index);
+    // The controls page's button names the parameter its rows show, however
+    // it was chosen: by the window's opener, the label's menu, wheel or keys.
+    showParameterName(index);
+}
+
+void LRARR::showParameterName(int index)
+{
+    const bool named = index >= 0 && index <= GEN_StrLayer_Module::CatalogueLast;
+    ButC[1]->setCaption(named ? GEN_StrLayer_Module::LR_Label[std::size_t(index)] : QString());
+    ButC[1]->update();
 }
 
 void LRARR::SetParamet(int index)

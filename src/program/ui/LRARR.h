@@ -83,8 +83,10 @@ private:
     void buildRow(int row);
     void Event_Open();
     void showStoredKeyMaps();
-    // Binds every value row to a catalogue parameter and names it on LabP.
+    // Binds every value row to a catalogue parameter and names it on LabP
+    // and on the controls page's button.
     void bindRows(int index);
+    void showParameterName(int index);
     // The rows' handlers.
     void ParV_ValueChanged(int row, int value);
     void ParV_ShowMenu(int row);

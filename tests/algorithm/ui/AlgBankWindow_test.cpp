@@ -160,6 +160,9 @@ TEST_F(AlgBankTest, UsageWidensTheWindowAndListsTheProgramLayersUsingThePick)
         for (QWidget* w : pane)
             EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_EQ(bank.StatCap->text(), QStringLiteral("Alg usage in Program Layers:"));
+        // Sized in pixels, as the window's other texts.
+        EXPECT_EQ(bank.StatCap->font().pixelSize(), 11);
+        EXPECT_EQ(bank.EditF->font().pixelSize(), 12);
         EXPECT_TRUE(usage(bank).isEmpty());
         EXPECT_EQ(bank.LastChecked, 0);
 

@@ -125,6 +125,10 @@ TEST_F(AlgWindow, OpeningEntersAlgorithmEditingAndClosingLeavesIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.windowTitle(), "Algorithm Edit");
     EXPECT_EQ(window.size(), QSize(640, 310));
+    // A close box only, and no resizing.
+    EXPECT_EQ(window.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+              Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(Declaration_Module::ALG_Win, 1);
     // The activation asks for the algorithm, and the next parameter message
     // sends its whole address again.

@@ -107,6 +107,10 @@ TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
             seen = true;
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write Algorithm to the NQ4"));
             EXPECT_EQ(dialog.size(), QSize(410, 166));
+            // A close box only, and no resizing.
+            EXPECT_EQ(dialog.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+                      Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+            EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
             for (const QLabel* caption : {dialog.DestCap, dialog.DestID})
                 EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width())
                     << caption->text().toStdString() << " shows whole";

@@ -1,5 +1,6 @@
 #include "ParameterControlTesting.h"
 
+#include "controls/ControlInput.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -88,27 +89,41 @@ TEST_F(ParameterControlPaintingTest, KnobWithAnEmptyRangePaintsFrameZero)
 
 // --- Sliders ---------------------------------------------------------------------------
 
-TEST_F(ParameterControlPaintingTest, VerticalThumbPositions)
+TEST_F(ParameterControlPaintingTest, ThumbsStandWhereThePointerReadsTheirValue)
 {
-    struct Case { int min, max, value, downB, top; };
-    // Body 114 high: 71 pixels of travel.
+    struct Case { int min, max, value, held, start; };
+    // Body 114 high: 71 pixels of travel. The thumb picture is 12 long, so
+    // its middle is 6 past its start.
     const Case cases[] = {
-        {0, 127, 127, 0, 1}, {0, 127, 64, 0, 36}, {0, 127, 0, 0, 71},
-        {0, 100, 0, 0, 71}, {0, 99, 0, 0, 72}, {0, 127, 64, 1, 37},
+        {0, 127, 127, 0, 15}, {0, 127, 64, 0, 50}, {0, 127, 0, 0, 86},
+        {0, 100, 0, 0, 86}, {0, 99, 0, 0, 87}, {0, 127, 64, 1, 51},
     };
     for (const Case& k : cases) {
         const float range = float(double(k.max - k.min) / 71);
-        EXPECT_EQ(ParameterControlDrawing::ThumbTopV(k.value, k.max, range, k.downB), k.top)
-            << k.min << ".." << k.max << " at " << k.value;
+        const int start = ControlDrawing::ThumbStartV(k.value, k.min, k.max, range, k.held);
+        EXPECT_EQ(start, k.start) << k.min << ".." << k.max << " at " << k.value;
+        // Across, Min is at the left where the vertical slider has Max.
+        EXPECT_EQ(ControlDrawing::ThumbStartH(k.max - k.value + k.min, k.min, k.max, range, k.held), start);
+        if (k.held == 0 && k.value != 64)
+            EXPECT_EQ(std::max(k.min, ControlInput::SliderValueV(start + 6, k.max, range)), k.value);
     }
-    // No travel (Range 0): the thumb rests at the start instead of dividing
-    // by zero.
-    EXPECT_EQ(ParameterControlDrawing::ThumbTopV(50, 127, 0.0f, 0), 1);
-    EXPECT_EQ(ParameterControlDrawing::ThumbLeftH(50, 0, 0.0f, 1), 2);
-    EXPECT_EQ(ParameterControlDrawing::ThumbLeftH(0, 0, 127.0f / 71, 0), 1);
-    // Single precision puts Max one pixel short of SliderZone - 42, as Min
-    // on the vertical body.
-    EXPECT_EQ(ParameterControlDrawing::ThumbLeftH(127, 0, 127.0f / 71, 0), 71);
+    // 63 steps from the top fall between two pixels that read 62 and 64: the
+    // thumb stands on the one that reads 62, as near as the other.
+    const float range = float(127.0 / 71);
+    EXPECT_EQ(ControlInput::SliderValueV(50 + 6, 127, range), 65);
+    EXPECT_EQ(ControlInput::SliderValueV(50 + 7, 127, range), 63);
+    // A fine slider: the thumb stands in the middle of the pixels that read
+    // its value, so a pixel either way keeps it.
+    const float fine = float(10.0 / 71);
+    const int middle = ControlDrawing::ThumbStartH(4, 0, 10, fine, 0) + 6;
+    for (int x : {middle - 1, middle, middle + 1})
+        EXPECT_EQ(ControlInput::SliderValueH(x, 0, fine), 4) << x;
+    // No travel (Range 0): the thumb rests at the start of the travel; a
+    // value outside the range rests at its end.
+    EXPECT_EQ(ControlDrawing::ThumbStartV(50, 0, 127, 0.0f, 0), 15);
+    EXPECT_EQ(ControlDrawing::ThumbStartH(50, 0, 127, 0.0f, 1), 16);
+    EXPECT_EQ(ControlDrawing::ThumbStartH(200, 0, 127, float(127.0 / 71), 0), 86);
+    EXPECT_EQ(ControlDrawing::ThumbStartH(-5, 0, 127, float(127.0 / 71), 0), 15);
 }
 
 TEST_F(ParameterControlPaintingTest, VerticalSliderBodyIsDrawnWithItsThumbAndDotScale)
@@ -120,7 +135,7 @@ TEST_F(ParameterControlPaintingTest, VerticalSliderBodyIsDrawnWithItsThumbAndDot
     c->SliderColor = 0x3040A0;
     c->mValue = 64;
     painter.PaintSlidV(*c);
-    const QImage body = argb(ControlDrawing::VerticalSliderBody(114, QColor::fromRgb(0x3040A0), 1, 36));
+    const QImage body = argb(ControlDrawing::VerticalSliderBody(114, QColor::fromRgb(0x3040A0), 1, 50));
     // Columns 0..19 minus the scale's columns (21 onwards).
     EXPECT_EQ(region(image(*c), QRect(c->KnLeft, 14, 19, 114)), body);
 
@@ -135,7 +150,7 @@ TEST_F(ParameterControlPaintingTest, VerticalSliderBodyIsDrawnWithItsThumbAndDot
     c->DownB = 1;
     painter.PaintSlidV(*c);
     EXPECT_EQ(region(image(*c), QRect(c->KnLeft, 14, 19, 114)),
-              argb(ControlDrawing::VerticalSliderBody(114, QColor::fromRgb(0x3040A0), 2, 37)));
+              argb(ControlDrawing::VerticalSliderBody(114, QColor::fromRgb(0x3040A0), 2, 51)));
 }
 
 TEST_F(ParameterControlPaintingTest, DotScalePositions)
@@ -165,9 +180,10 @@ TEST_F(ParameterControlPaintingTest, HorizontalSliderThumbAndShortTrack)
     c->mValue = 127;
     painter.PaintSlidH(*c);
     EXPECT_EQ(region(image(*c), QRect(c->KnLeft, c->KnTop, 114, 19)),
-              argb(ControlDrawing::HorizontalSliderBody(114, QColor::fromRgb(0x205020), 71, 1)));
+              argb(ControlDrawing::HorizontalSliderBody(114, QColor::fromRgb(0x205020), 86, 1)));
 
-    // A track of 43 pixels has no travel: Range 0, the thumb at the start.
+    // A track of 43 pixels has no travel: Range 0, the thumb at the start of
+    // the travel.
     Look shortTrack = s;
     shortTrack.sliderSize = 43;
     auto t = make(shortTrack);
@@ -176,7 +192,7 @@ TEST_F(ParameterControlPaintingTest, HorizontalSliderThumbAndShortTrack)
     t->mValue = 100;
     painter.PaintSlidH(*t);
     EXPECT_EQ(region(image(*t), QRect(t->KnLeft, t->KnTop, 43, 19)),
-              argb(ControlDrawing::HorizontalSliderBody(43, QColor::fromRgb(0x205020), 1, 1)));
+              argb(ControlDrawing::HorizontalSliderBody(43, QColor::fromRgb(0x205020), 15, 1)));
 }
 
 TEST_F(ParameterControlPaintingTest, LedLadderLightsOneStepPerTwelveValues)

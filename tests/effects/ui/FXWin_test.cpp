@@ -334,6 +334,17 @@ TEST_F(ChainWindow, TheUnitButtonsOpenTheChooserTheBoxMenuAndTheEffectWindow)
     EXPECT_EQ(Declaration_Module::FXMore_Win, 0);
 }
 
+TEST_F(ChainWindow, TheRackBelowItsLastUnitIsTheEditorsDarkGround)
+{
+    open();
+    chain().SetChain(chainText(2), Slot);
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QImage shown = window().grab().toImage();
+    const QRect rack = window().FXBC->geometry();
+    EXPECT_EQ(shown.pixelColor(rack.left() + 500, rack.bottom() - 5), QColor(0x14, 0x16, 0x18));
+}
+
 TEST_F(ChainWindow, RendersASevenBoxChainScrolledToBoxThree)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");

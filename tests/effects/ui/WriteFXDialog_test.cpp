@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -124,6 +125,14 @@ TEST_F(WriteFXDialog, OpensOnTheNumberGivenWithEveryChainAndItsStoredName)
         open(c.number, WriteFX::StoreKind, QStringLiteral("Cathedral Hall"), [&](WriteFX::Dialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Save FX Chain to the NQ4");
             EXPECT_EQ(dialog.DestID->text(), c.destination);
+            // Every caption shows whole, the longest destination too.
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+                    << label->text().toStdString();
+            EXPECT_LE(QFontMetrics(dialog.DestID->font()).horizontalAdvance(QStringLiteral("As ID# 8100")),
+                      dialog.DestID->width());
+            if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty() && c.number == 300)
+                dialog.grab().save(QDir(folder).filePath(QStringLiteral("WriteFX.png")));
             EXPECT_EQ(dialog.BankList->topLevelItemCount(), 8100);
             EXPECT_EQ(dialog.BankList->topLevelItem(0)->text(0), "1");
             EXPECT_EQ(dialog.BankList->topLevelItem(0)->text(1), "");

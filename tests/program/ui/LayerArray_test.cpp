@@ -411,6 +411,7 @@ TEST_F(LayerArrayTest, ChoosingAParameterRebindsEveryRow)
     }
     EXPECT_EQ(a.LabP->Value(), 79);
     EXPECT_EQ(a.ST->text(), QStringLiteral("79"));
+    EXPECT_EQ(a.ButC[1]->Caption(), GEN_StrLayer_Module::LR_Label[79]) << "the controls page names it";
     for (int row = 0; row < LRARR::Rows; ++row)
         EXPECT_EQ(a.ParV[std::size_t(row)]->ParamType, 79) << row;
     EXPECT_EQ(a.ParV[1]->Value(), -20);
@@ -424,6 +425,7 @@ TEST_F(LayerArrayTest, ChoosingAParameterRebindsEveryRow)
     QTest::keyClick(&a, Qt::Key_Up);
     EXPECT_EQ(a.LabP->Value(), 80);
     EXPECT_EQ(a.ParV[5]->ParamType, 80);
+    EXPECT_EQ(a.ButC[1]->Caption(), GEN_StrLayer_Module::LR_Label[80]);
     EXPECT_EQ(a.ST->text(), QStringLiteral("79"));
     EXPECT_EQ(a.PARANO, Level) << "only the window's own binding sets its parameter";
 }

@@ -4,6 +4,8 @@
 #include "program/ui/ProgramWindowFixture.h"
 
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/ParameterControlDrawing.h"
+#include "controls/ui/Visual_Par_Module.h"
 #include "controls/ui/RenameContainer.h"
 #include "controls/ui/VptGridControl.h"
 #include "device/DeviceWire.h"
@@ -244,6 +246,43 @@ TEST_F(ProgramInfo, DraggingAValueSendsItAtOnceAndTheLeftEndStoresNoValue)
     }
     QTest::mouseRelease(w.IPT, Qt::LeftButton, {}, press);
     EXPECT_EQ(New_ProgramModule::QVSCOM[200].DownB, 0);
+}
+
+// A value slider grabbed on its drawn thumb: the thumb is found on the grid,
+// pressed in its middle and moved by one pixel; the stored value keeps within
+// the one step a pixel of its travel is worth.
+TEST_F(ProgramInfo, ASliderGrabbedOnItsThumbMovesFromItsValue)
+{
+    Declaration_Module::NQ4OBJ->Program[7] = programOf(Info, {{1, 5, 100, 255}, {1, 6, 64, 255}, {1, 7, 1, 255}});
+    Visual_Par_Module::LoadAllControlSupport();
+    ParameterControlDrawing::Install();
+    New_ProgramModule::Initialize_QVSCOM();
+    const std::shared_ptr<void> unpaint(nullptr, [](void*) { QvSVirPRGCont::Painter = nullptr; });
+    VinfoP& w = open(7);
+    for (int row : {0, 1, 2}) {
+        const int value = PIW::Table().PVP.vp_value[row];
+        for (int move : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << "value " << value << ", move " << move);
+            const int y = row * Row + New_ProgramModule::QVSCOM[200 + row].KnTop + 9;
+            const QImage shown = w.IPT->grab().toImage();
+            int first = -1, last = -1;
+            // The thumb is the only light thing across the track; the cell's
+            // first column is the grid line.
+            for (int x = SliderLeft + 1; x < SliderLeft + 200; ++x)
+                if (qGray(shown.pixel(x, y)) > 60) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            ASSERT_GE(first, 0) << "no thumb drawn";
+            const QPoint at((first + last + 1) / 2, y);
+            QTest::mousePress(w.IPT, Qt::LeftButton, {}, at);
+            QTest::mouseMove(w.IPT, at + QPoint(move, 0));
+            EXPECT_LE(std::abs(PIW::Table().PVP.vp_value[row] - value), 1) << "now " << PIW::Table().PVP.vp_value[row];
+            QTest::mouseMove(w.IPT, at);
+            QTest::mouseRelease(w.IPT, Qt::LeftButton, {}, at);
+            EXPECT_EQ(PIW::Table().PVP.vp_value[row], value) << "back on the press";
+        }
+    }
 }
 
 TEST_F(ProgramInfo, ARowWithoutAnEntryIgnoresItsSlider)
