@@ -28,6 +28,10 @@ inline std::array<int, 11> Pref_StartUp{};
 inline bool SetupHasChanged = false;
 // The window the Edit menu serves (written by the Edit menu state only).
 inline int FRMcur = 0;
+// What the Edit menu's copy, paste, write and rename items do for that
+// window; an empty text is an item the window does not offer, so the item is
+// disabled. The items' captions stay "Copy", "Paste", "Write", "Rename".
+inline QString FRM_Copy, FRM_Paste, FRM_Write, FRM_Rename;
 inline int LEdiType = 0;
 
 // Switches the editor's mode (0 program, 1 multi, 2 song): closes the open
@@ -50,6 +54,16 @@ struct EditorWindow {
 };
 // In the order the clean-up closes them.
 const std::array<EditorWindow, 32>& EditorWindows();
+
+struct EditTexts {
+    QString Copy, Paste, Write, Rename;
+    bool operator==(const EditTexts&) const = default;
+};
+// The four Edit texts of the window a function code names (1 the main window
+// by keyboard mode, 100 to 103 the program, layer, organ and algorithm
+// editors, 200 the multi editor), from the clipboards as they are now; every
+// other code offers nothing.
+EditTexts EditMenuTexts(int code);
 
 // Performs one Edit command ("c", "p", "w", "r", "u", "d") on the window named
 // by FRMcur: the main window by keyboard mode (the current program or

@@ -129,6 +129,7 @@ AlgWin::AlgWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindow
     setPalette(palette);
     bindOpenFlag(Declaration_Module::ALG_Win);
     bindEditMenu(EditMenuCode::AlgorithmEditor);
+    bindMenuBar();
 
     GG = QPixmap(509, 175);
     Graphics_Module::PunchGroupSkin(GG);
@@ -290,7 +291,7 @@ void AlgWin::AlgC_SetEvent(bool b1, bool b2, bool b3)
 
 void AlgWin::AlgC_ShowMenu(int x, int block)
 {
-    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint origin = content().mapToGlobal(QPoint(0, 0));
     Alg_Fun_Module::PopMenuAlgFun(block, origin.x() + AlgC->x() + x, origin.y() + AlgC->y() + 20);
     GETdump();
 }

@@ -11,6 +11,7 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
+#include "app/ui/WindowMenuBar.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Cnt_POP.h"
@@ -21,7 +22,6 @@
 #include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
 #include "files/NQ4_File_Module.h"
-#include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/ProgProp.h"
 #include "main/NQ4_Program_Setup_Module.h"
@@ -72,12 +72,6 @@ void hideItem(const char* name)
 {
     if (QAction* item = App::menuItem(QLatin1String(name)))
         item->setVisible(false);
-}
-
-void setEnabled(const char* name, bool enabled)
-{
-    if (QAction* item = App::menuItem(QLatin1String(name)))
-        item->setEnabled(enabled);
 }
 
 // Quits the application's event loop. Asked before that loop runs (the system
@@ -287,52 +281,16 @@ bool hasHandler(const QString& name) { return AppCommands::has(name); }
 
 void FRM_FunctionSet(int code)
 {
-    Win_Manage_Module::FRMcur = code;
-    bool copy = false, paste = false, write = false, rename = false;
-    const bool programClip = !Copy_Module::Copy_Program[0].isEmpty();
-    const bool multiClip = !Copy_Module::Copy_Setup[0].isEmpty();
-    const bool layerClip = !Copy_Module::Copy_Layer.isEmpty();
-    const bool algClip = !Copy_Module::Copy_Alg.isEmpty();
-    const bool zoneClip = !Copy_Module::Copy_Zone.isEmpty();
-    switch (code) {
-    case EditMenuCode::MainWindow:
-        if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode) {
-            copy = true;
-            paste = programClip;
-        } else if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode) {
-            copy = true;
-            paste = multiClip;
-        }
-        break;
-    case EditMenuCode::ProgramCommon:
-    case EditMenuCode::OrganEditor:
-        copy = true;
-        paste = programClip;
-        write = true;
-        break;
-    case EditMenuCode::LayerEditor:
-        copy = true;
-        paste = layerClip;
-        write = true;
-        rename = Declaration_Module::LAYR_Win > 0;
-        break;
-    case EditMenuCode::AlgorithmEditor:
-        copy = true;
-        paste = algClip;
-        write = true;
-        break;
-    case EditMenuCode::MultiEditor:
-        copy = true;
-        paste = zoneClip;
-        write = true;
-        break;
-    default:
-        break;
-    }
-    setEnabled("EditCopy", copy);
-    setEnabled("EditPaste", paste);
-    setEnabled("EditWrite", write);
-    setEnabled("EditRename", rename);
+    using namespace Win_Manage_Module;
+    FRMcur = code;
+    const EditTexts texts = EditMenuTexts(code);
+    FRM_Copy = texts.Copy;
+    FRM_Paste = texts.Paste;
+    FRM_Write = texts.Write;
+    FRM_Rename = texts.Rename;
+    SetEditItems(g_menuBar, texts);
+    // A window carrying the bar itself keeps its own window's texts.
+    WindowMenuBar::SetEditTexts(code, texts);
 }
 
 QString productPageAddress() { return QStringLiteral("https://rt9-editor.example/"); }

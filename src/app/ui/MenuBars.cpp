@@ -1,6 +1,7 @@
 #include "app/ui/MenuBars.h"
 
 #include "app/ui/App.h"
+#include "main/Win_Manage_Module.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -114,7 +115,7 @@ QKeySequence toKeySequence(const char* shortcut)
     return QKeySequence(text);
 }
 
-QMenuBar* build(bool rt9)
+QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 {
     auto* bar = new QMenuBar(nullptr);
     bar->setObjectName(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"));
@@ -158,7 +159,7 @@ QMenuBar* build(bool rt9)
                 action->setMenuRole(QAction::NoRole);
             if (name == QLatin1String("OptionsSpeechEnable"))
                 action->setCheckable(true);
-            QObject::connect(action, &QAction::triggered, action, [name] { App::Dispatch(name); });
+            QObject::connect(action, &QAction::triggered, action, [name, run] { run(name); });
         }
         action->setObjectName(QLatin1String(item.name));
     }
@@ -171,7 +172,7 @@ QMenuBar* MenuBarAppRT9()
 {
     static QPointer<QMenuBar> bar;
     if (!bar)
-        bar = build(true);
+        bar = build(true, &App::Dispatch);
     return bar;
 }
 
@@ -179,8 +180,30 @@ QMenuBar* MenuBarAppTRV()
 {
     static QPointer<QMenuBar> bar;
     if (!bar)
-        bar = build(false);
+        bar = build(false, &App::Dispatch);
     return bar;
+}
+
+QMenuBar* BuildMenuBar(const std::function<void(const QString& name)>& run) { return build(true, run); }
+
+void SetEditItems(QMenuBar* bar, const Win_Manage_Module::EditTexts& texts)
+{
+    const std::pair<const char*, const QString*> items[] = {
+        {"EditCopy", &texts.Copy}, {"EditPaste", &texts.Paste}, {"EditWrite", &texts.Write}, {"EditRename", &texts.Rename}};
+    for (const auto& [name, text] : items) {
+        if (QAction* item = FindMenuItem(bar, QLatin1String(name))) {
+            item->setEnabled(!text->isEmpty());
+            // The caption stays; the item keeps what it does for the window
+            // it serves (an empty tool tip falls back to the caption).
+            item->setToolTip(*text);
+        }
+    }
+}
+
+bool IsEditItem(const QString& name)
+{
+    return name == QLatin1String("EditCopy") || name == QLatin1String("EditPaste") ||
+           name == QLatin1String("EditWrite") || name == QLatin1String("EditRename");
 }
 
 QAction* FindMenuItem(QMenuBar* bar, const QString& name)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/ViewSlot.h"
+#include "app/ui/WindowMenuBar.h"
 #include "platform/Dialogs.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
@@ -105,6 +107,9 @@ public:
     }
 
 protected:
+    // bindMenuBar's default: the code bound by bindEditMenu.
+    static constexpr int BoundEditCode = -2;
+
     // When the window counts as open.
     enum class OpenWhile {
         // From each show until it closes or the program hides it (a dialog
@@ -145,6 +150,19 @@ protected:
     }
     // The code that the Edit menu is set up for while the window is active.
     void bindEditMenu(int code) { editCode_ = code; }
+    // The application's menu bar stays visible over this window: on Linux and
+    // Windows the window carries it itself (see WindowMenuBar), its Edit items
+    // serving the window of editCode (by default the code bound by
+    // bindEditMenu; a window without one has the Edit items of whatever window
+    // the Edit menu serves). The bar comes as the window is first laid out.
+    void bindMenuBar(int editCode = BoundEditCode)
+    {
+        menuBar_ = true;
+        menuBarCode_ = editCode;
+    }
+    // The area the window's children sit in: below the window's own menu bar,
+    // else the window itself. Its size is the window's size without the bar.
+    QWidget& content() { return content_ ? *content_ : *this; }
 
     // Runs the window modally through the dialog seam; it is open from now
     // on, until it closes or is done. Returns the seam's result.
@@ -156,6 +174,12 @@ protected:
 
     bool event(QEvent* event) override
     {
+        if (event->type() == QEvent::Polish && menuBar_ && !content_)
+            content_ = WindowMenuBar::Attach(*this, menuBarCode_ == BoundEditCode ? editCode_ : menuBarCode_);
+        if (content_ && event->type() == QEvent::ChildPolished)
+            WindowMenuBar::Adopt(*this, *content_, static_cast<QChildEvent*>(event)->child());
+        if (content_ && event->type() == QEvent::Resize)
+            WindowMenuBar::Fit(*this, *content_);
         if (event->type() == QEvent::Show)
             setOpen(true);
         if (event->type() == QEvent::WindowActivate && editCode_ >= 0)
@@ -168,6 +192,13 @@ protected:
         if (event->type() == QEvent::Hide && !event->spontaneous() && rule_ == OpenWhile::Shown)
             setOpen(false);
         return handled;
+    }
+
+    void initPainter(QPainter* painter) const override
+    {
+        Base::initPainter(painter);
+        if (content_)
+            WindowMenuBar::ShiftPainter(painter, *content_);
     }
 
 private:
@@ -185,4 +216,7 @@ private:
     OpenWhile rule_ = OpenWhile::Shown;
     bool open_ = false;
     int editCode_ = -1;
+    bool menuBar_ = false;
+    int menuBarCode_ = BoundEditCode;
+    QPointer<QWidget> content_;
 };

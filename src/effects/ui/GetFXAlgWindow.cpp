@@ -40,6 +40,7 @@ GetFXAlgWindow::GetFXAlgWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Get Algs"));
     setFixedSize(843, 524);
+    bindMenuBar();
     const GetFXAlg::Capture& capture = GetFXAlg::Form_Load();
 
     List1 = list("List1", {11, 48, 189, 252}, capture.List1);

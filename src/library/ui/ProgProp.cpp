@@ -38,6 +38,7 @@ ProgProp::ProgProp() : ViewWindow<QDialog>(nullptr)
 {
     setObjectName(QStringLiteral("ProgProp"));
     bindOpenFlag(Declaration_Module::ProgProp_Win);
+    bindMenuBar();
     setWindowTitle(QStringLiteral("Program Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(300, 420);

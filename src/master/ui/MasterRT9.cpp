@@ -80,6 +80,7 @@ MasterRT9::MasterRT9()
     connect(TimerR, &QTimer::timeout, this, [] { DumpReq_Module::ASK_MASTER_MIDI(); });
 
     bindOpenFlag(Declaration_Module::MasterTab_Win, OpenWhile::Created);
+    bindMenuBar();
     bindView(MasterWindows::MasterRT9, {.DisplayMIDI_rt9 = [this] { DisplayMIDI_rt9(); },
                                         .DisplayEDIT_rt9 = [this] { DisplayEDIT_rt9(); },
                                         .DisplayFX_rt9 = [this] { DisplayFX_rt9(); },

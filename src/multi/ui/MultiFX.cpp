@@ -20,6 +20,7 @@ MultiFX::MultiFX() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setFocusPolicy(Qt::StrongFocus);
     Global_Module::SetEditorWindowBackground(*this);
     bindOpenFlag(New_SetupModule::MultiFX_ON);
+    bindMenuBar();
 
     Multi_AFX = new Multi_FXCon(this);
     Multi_AFX->setGeometry(0, 0, 952, 454);

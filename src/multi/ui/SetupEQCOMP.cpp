@@ -70,6 +70,7 @@ SetupEQCOMP::SetupEQCOMP()
     CMN_STPeqBar = new CMN_STPeqBarCon(this);
 
     bindOpenFlag(Declaration_Module::SetupEQCOMP_Win);
+    bindMenuBar();
     bindView(SetupView::EQComp, {.UpdateSTPEQ = [this] { UpdateSTPEQ(); }});
     ViewBindings::bindPanelView(
         *CMN_STPeq, SetupView::CMN_STPeq,
@@ -157,8 +158,8 @@ void SetupEQCOMP::Butt_Click(int index)
         return;
     const QWidget* button = Butt[0];
     // The menu opens at the button's lower-left corner.
-    Setup_Menu_Module::PopUpEQ(Setup_Menu_Module::EQKindMulti, x() + button->x(),
-                               y() + button->y() + button->height());
+    const QPoint corner = button->mapTo(this, QPoint(0, button->height()));
+    Setup_Menu_Module::PopUpEQ(Setup_Menu_Module::EQKindMulti, x() + corner.x(), y() + corner.y());
 }
 
 void SetupEQCOMP::TimerEQ_Action() { SetupEQTimer::TimerEQ_Action(); }

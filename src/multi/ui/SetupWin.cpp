@@ -139,6 +139,7 @@ SetupWin::SetupWin() : ViewWindow<QWidget>(nullptr, Qt::Window)
                   },
               .Display_FX = [this] { Display_FX(); }});
     bindEditMenu(EditMenuCode::MultiEditor);
+    bindMenuBar();
 }
 
 SetupWin::~SetupWin() = default;

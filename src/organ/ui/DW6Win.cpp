@@ -138,6 +138,7 @@ DW6Win::DW6Win() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindow
     DW6WinView::NoDump = false;
     CreateControls();
     bindOpenFlag(Declaration_Module::DW6Win_win, OpenWhile::Created);
+    bindMenuBar(EditMenuCode::OrganEditor);
     installHooks();
     Event_Open();
 }
@@ -412,7 +413,7 @@ void DW6Win::resizeEvent(QResizeEvent* event)
 void DW6Win::ResizeMe()
 {
     if (ScrollMe)
-        ScrollMe->resize(ScrollWidth, OrganPageRouting::ScrollBarHeight(height(), MacModule::MACX));
+        ScrollMe->resize(ScrollWidth, OrganPageRouting::ScrollBarHeight(content().height(), MacModule::MACX));
 }
 
 std::array<std::vector<QWidget*>, OrganPageRouting::Pages> DW6Win::groups() const

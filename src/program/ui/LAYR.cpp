@@ -81,6 +81,7 @@ LAYR::LAYR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     CreateControls();
     bindOpenFlag(Declaration_Module::LAYR_Win, OpenWhile::Created);
     bindEditMenu(EditMenuCode::LayerEditor);
+    bindMenuBar();
     installHooks();
     ResizeMe();
     ShowLayerZone();
@@ -334,5 +335,5 @@ void LAYR::resizeEvent(QResizeEvent* event)
 void LAYR::ResizeMe()
 {
     if (ScrollMe)
-        ScrollMe->resize(ScrollMe->width(), height() - ScrollMe->y() - (MacModule::MACX ? 18 : 2));
+        ScrollMe->resize(ScrollMe->width(), content().height() - ScrollMe->y() - (MacModule::MACX ? 18 : 2));
 }

@@ -77,6 +77,7 @@ LayMix::LayMix()
     ResizeMe();
 
     bindOpenFlag(Declaration_Module::LayMix_Win);
+    bindMenuBar();
     // The favourites menu's "Organize" opens the organiser on the list the
     // menu shows.
     GEN_StrLayer_Module::LayMixFav.organize = [] {
@@ -151,7 +152,7 @@ void LayMix::buildHeader()
         connect(label, &ParameterLAY::ValueChanged, this, [this, row](int index) { BindRow(row, index); });
         connect(label, &ParameterLAY::ShowMenu, this, [this, row, label] {
             // The menu opens over the label's name, at its top.
-            const QPoint at = mapToGlobal(QPoint(label->x() + label->width() - label->ValueLabWidth, label->y()));
+            const QPoint at = content().mapToGlobal(QPoint(label->x() + label->width() - label->ValueLabWidth, label->y()));
             const int index = GEN_StrLayer_Module::PopLayParNo(CUR_CHANNEL, row, at.x(), at.y());
             if (index >= 0)
                 BindRow(row, index);
@@ -196,7 +197,7 @@ void LayMix::buildStrip(int layer)
         connect(c, &ParameterLAY::ValueChanged, this, [this, row, layer](int v) { rowValueChanged(row, layer, v); });
         connect(c, &ParameterLAY::ShowMenu, this, [this, row, layer] { rowValueBox(row, layer); });
         connect(c, &ParameterLAY::Pop_Cnt, this, [this, c] {
-            const QPoint at = mapToGlobal(QPoint(0, 0));
+            const QPoint at = content().mapToGlobal(QPoint(0, 0));
             c->PopCnt(at.x(), at.y(), this);
         });
     }
@@ -237,7 +238,7 @@ void LayMix::buildStrip(int layer)
             connect(c, &ParameterLAY::ShowMenu, this, [this, c, layer] {
                 // The chooser opens beside the box, level with the window's
                 // first strip.
-                const QPoint at = mapToGlobal(QPoint(c->x() + c->width(), 50));
+                const QPoint at = content().mapToGlobal(QPoint(c->x() + c->width(), 50));
                 KeyMSel::ShowMe(layer, false, c->ParamType, c->mValue, at.x(), at.y());
             });
     }
@@ -341,7 +342,7 @@ void LayMix::ReceiveData()
     M_REC_SM::instance().ShowMe(QStringLiteral("LMix"), RecKind::WholeProgram, CUR_CHANNEL);
 }
 
-void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, height() - 2); }
+void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, content().height() - 2); }
 
 void LayMix::showStoredLayers() { ShowStoredKeyMaps({ParK1, ParK2, ParS, SoloL}, program()); }
 
@@ -367,7 +368,7 @@ void LayMix::rowValueBox(int row, int layer)
     if (c->Min == 0 && c->Max == 1) {
         New_ProgramModule::QVSLAY[std::size_t(id)].PutValue(CUR_CHANNEL, layer, c->Value() == 0 ? 1 : 0);
     } else {
-        const QPoint at = mapToGlobal(QPoint(c->x() + c->width() - c->ValueLabWidth, c->y()));
+        const QPoint at = content().mapToGlobal(QPoint(c->x() + c->width() - c->ValueLabWidth, c->y()));
         Showpopup(id, layer, at.x(), at.y(), c->mValue);
     }
     UpdateOther(row, layer, id, 0);

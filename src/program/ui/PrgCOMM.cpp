@@ -101,6 +101,7 @@ PrgCOMM::PrgCOMM() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     CreateControls();
     bindOpenFlag(Declaration_Module::PrgCOMM_Win);
+    bindMenuBar(EditMenuCode::ProgramCommon);
     installHooks();
     // The timers choose the channel; the strip's indicator only draws.
     bindView(MidiFollowers::ProgramCommonNotes, LSUM->NoteInd->Follower());
@@ -290,7 +291,7 @@ void PrgCOMM::showEvent(QShowEvent* event)
     opened_ = true;
     // Only the macOS window fits the strip to itself when it opens.
     if (MacModule::MACX) {
-        LSUM->ResizeMe(width(), height());
+        LSUM->ResizeMe(width(), content().height());
         if (!LSUM->ScrollMe->isHidden())
             LSUM->ScrollMe->Value = 0;
     }
@@ -304,7 +305,7 @@ void PrgCOMM::resizeEvent(QResizeEvent* event)
     // The size the window takes as it first shows is not a resize by the user.
     if (!opened_)
         return;
-    LSUM->ResizeMe(width(), height());
+    LSUM->ResizeMe(width(), content().height());
     // The rows stay where they are.
     if (!LSUM->ScrollMe->isHidden()) {
         LSUM->ScrollMe->Value = 0;
@@ -312,7 +313,7 @@ void PrgCOMM::resizeEvent(QResizeEvent* event)
     }
 }
 
-void PrgCOMM::showModEdit() { ModEdit->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), height(), 0); }
+void PrgCOMM::showModEdit() { ModEdit->ShowMe(QStringLiteral("VirDesc"), 0, 0, width(), content().height(), 0); }
 
 void PrgCOMM::ModEdit_OnShow()
 {

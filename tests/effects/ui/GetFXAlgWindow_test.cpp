@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -80,7 +81,9 @@ TEST_F(GetFXAlgWindowTest, TheMenuCommandOpensTheWindowWithEveryNumberListed)
     GetFXAlgWindow& window = open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Get Algs");
-    EXPECT_EQ(window.size(), QSize(843, 524));
+    // Its content as laid out, below the menu bar the window carries.
+    const auto* bar = window.findChild<QMenuBar*>(QStringLiteral("WindowMenuBar"));
+    EXPECT_EQ(window.size(), QSize(843, 524 + (bar ? bar->height() : 0)));
     for (QListWidget* list : {window.List1, window.List2, window.List3}) {
         ASSERT_EQ(list->count(), 1501) << list->objectName().toStdString();
         EXPECT_EQ(list->item(1500)->text(), "1500");

@@ -1,0 +1,38 @@
+#pragma once
+
+class QObject;
+class QPainter;
+class QWidget;
+
+namespace Win_Manage_Module {
+struct EditTexts;
+}
+
+// The application's menu bar carried by a window itself. On macOS the one
+// global bar serves every window; on Linux and Windows a window whose bar
+// stays visible carries a bar of its own above its content: the same menus,
+// items, shortcuts and handlers as the application's bar, kept in step with
+// it (hidden items, captions, the speech check mark), and an Edit menu that
+// serves its own window. Its shortcuts reach that window while it is active.
+//
+// The window keeps its own coordinates: the bar sits above a content area
+// that takes the window's children at the places the window gave them, and
+// the window grows by the bar's height.
+namespace WindowMenuBar {
+
+// Gives window its bar, with the Edit items of the window that editCode names
+// (-1: the Edit items serve whatever window the Edit menu serves, as the
+// application's bar does), and returns the content area. Nothing (nullptr) on
+// macOS or while no application bar is installed.
+QWidget* Attach(QWidget& window, int editCode);
+// Moves a child that the window made after its bar into the content area.
+void Adopt(QWidget& window, QWidget& content, QObject* child);
+// Fits the bar and the content area to the window's new size.
+void Fit(QWidget& window, QWidget& content);
+// The window's own painting is drawn at the content area's place.
+void ShiftPainter(QPainter* painter, const QWidget& content);
+
+// Sets the Edit items of every window bar that serves code.
+void SetEditTexts(int code, const Win_Manage_Module::EditTexts& texts);
+
+} // namespace WindowMenuBar
