@@ -1,7 +1,7 @@
 // Saving and loading an all-data file with full banks, and the start-up load
 // of the data folder, which runs inside the splash window's first tick and so
 // has to finish well before the splash closes (1.26 s).
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"

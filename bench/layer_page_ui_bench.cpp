@@ -4,7 +4,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ui/LAYR.h"

@@ -12,6 +12,7 @@
 // system-exclusive message, and a settings file is written back within the
 // line limit, line for line, and reads back to what was written.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -23,7 +24,7 @@
 #include "files/NQ4_File_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "master/MasterEQPresets.h"
 #include "midi/MIDI_Module.h"
 #include "model/FXChainClass.h"

@@ -8,7 +8,7 @@
 // zone programs and record.
 #include "device/FIFOClass.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"

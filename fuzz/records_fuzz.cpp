@@ -6,7 +6,7 @@
 // what a plain search over the text, cut as the readers cut it, finds, an
 // object is only ever filled with bytes that stood in the text, and a record
 // written around any image reads back to that image.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"

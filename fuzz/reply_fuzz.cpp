@@ -14,6 +14,7 @@
 // nothing is thrown, and the messages the engine sends in answer are whole
 // system-exclusive messages.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"

@@ -3,11 +3,13 @@
 // only ever gets whole system-exclusive messages (F0, data bytes, F7), the
 // capture windows only get 7-bit values, and nothing reads or writes out of bounds.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "midi/SysexCollector.h"
+#include "model/NQ4Class.h"
 #include "performance/Key_Piano_Module.h"
 
 #include <QCoreApplication>

@@ -6,9 +6,10 @@
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
 #include "files/NQ4LoadCont.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4ProgClass.h"
 
 namespace AlgWrite {
 

@@ -4,7 +4,7 @@
 #include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "app/ChordClass.h"
-#include "model/EditObjects.h"
-#include "model/NQ4Class.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 // The editing state nearly every window and module reads: what is being
-// edited, the shared data objects, a few values of the settings file,
-// coordination flags and one open flag per editor window.
+// edited, the per-channel mode flags, a few values of the settings file,
+// coordination flags and one open flag per editor window. The shared data
+// objects are in Declaration_Module_Objects.h.
 namespace Declaration_Module {
 
 // Current selection.
@@ -28,19 +23,9 @@ inline int Cur_FXChain = 0;
 inline int Cur_FXChannel = 0;
 inline int Cur_LayerPlus = 0;
 
-// Shared objects and per-channel mode flags.
-inline std::unique_ptr<NQ4Class> NQ4OBJ;
-inline std::vector<std::unique_ptr<FXChainClass>> NQ4Chain;
-// The effects chain held in a slot of NQ4Chain; null for a slot without one.
-inline FXChainClass* ChainInSlot(int slot)
-{
-    return slot >= 0 && slot < int(NQ4Chain.size()) ? NQ4Chain[std::size_t(slot)].get() : nullptr;
-}
-inline std::unique_ptr<MasterClass> NQ4MASTER;
+// Per-channel mode flags and the file history.
 inline std::array<bool, 16> DW6_MODE{};
-inline std::unique_ptr<ChordClass> Chord;
 inline QStringList NQ4_File_Hist;
-inline std::unique_ptr<STCollection> TopKids;
 
 // Values of the settings file and of keyboard playing.
 inline int MIDIVolume = 0;

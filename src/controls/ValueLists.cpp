@@ -1,7 +1,9 @@
 #include "controls/ValueLists.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ParControlRow.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 #include "texts/FX_Fun_Module.h"
 
 #include <stdexcept>

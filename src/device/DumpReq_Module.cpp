@@ -1,6 +1,6 @@
 #include "device/DumpReq_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"

@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
@@ -8,6 +9,9 @@
 #include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 #include "library/Copy_FXBox.h"
+#include "model/FXChainClass.h"
+#include "model/NQ4Class.h"
+#include "model/ObjFXChainClass.h"
 
 // The receive engine's effects chain receptions: the edited chain's base,
 // boxes and modulation block from an edit buffer, and the walk over stored

@@ -1,11 +1,12 @@
 #include "device/FIFOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
+#include "model/MasterClass.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/LayerSummaryReply.h"
 #include "device/ProtocolNumbers.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "performance/Mix_Module.h"
 #include "program/ProgramInfoWindow.h"

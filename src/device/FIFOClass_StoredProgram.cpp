@@ -1,11 +1,14 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ObjFXChainClass.h"
 #include "program/ProgramInfoWindow.h"
 
 // Replies about stored objects while no reception holds them: the single

@@ -1,6 +1,6 @@
 #include "device/IOClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"

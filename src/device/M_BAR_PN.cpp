@@ -1,6 +1,6 @@
 #include "device/M_BAR_PN.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PNView.h"
@@ -9,7 +9,7 @@
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/Paste_Module_Layer.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"

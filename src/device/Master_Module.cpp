@@ -1,6 +1,7 @@
 #include "device/Master_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/SongSelectView.h"
 #include "controls/Global_Module.h"
 #include "device/DeleteKinds.h"
@@ -15,6 +16,7 @@
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_Module.h"
+#include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 

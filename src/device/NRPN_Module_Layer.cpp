@@ -3,7 +3,9 @@
 #include "device/NRPN_Module.h"
 #include "device/SwitchSense.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/LayerIntClass.h"
+#include "model/NQ4ProgClass.h"
 
 namespace NRPN_Module {
 

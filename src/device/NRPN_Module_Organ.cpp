@@ -2,7 +2,9 @@
 
 #include "device/NRPN_Module.h"
 #include "device/NRPN_Module_Layer.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/LayerIntClass.h"
+#include "model/NQ4ProgClass.h"
 
 namespace NRPN_Module {
 

@@ -2,7 +2,8 @@
 
 #include "device/NRPN_Module.h"
 #include "device/SwitchSense.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 #include "program/PrgCOMMView.h"
 
 #include <optional>

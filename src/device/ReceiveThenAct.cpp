@@ -1,11 +1,11 @@
 #include "device/ReceiveThenAct.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Lib_Prg_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"

@@ -1,14 +1,18 @@
 #include "device/Sent_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MasterClass.h"
+#include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
 
 namespace Sent_Module {
 

@@ -1,6 +1,6 @@
 #include "effects/FXBoxImport.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Master_Module.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FXPresetNamesModule.h"

@@ -1,12 +1,13 @@
 #include "effects/FXBoxObjClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "effects/New_FXModule.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/FXChainClass.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "effects/FXPresetNamesModule.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
 namespace FXPresetNamesModule {

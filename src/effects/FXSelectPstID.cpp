@@ -1,6 +1,6 @@
 #include "effects/FXSelectPstID.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Master_Module.h"
 #include "effects/FX_Module_Chains.h"
 #include "model/NQ4Class.h"

@@ -1,6 +1,7 @@
 #include "effects/FX_menu_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
 #include "device/Master_Module.h"

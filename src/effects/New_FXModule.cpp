@@ -1,6 +1,7 @@
 #include "effects/New_FXModule.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"

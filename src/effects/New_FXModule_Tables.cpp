@@ -1,6 +1,7 @@
 #include "effects/New_FXModule_Tables.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/EffectValues.h"
 #include "effects/New_FXModule.h"

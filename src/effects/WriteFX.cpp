@@ -1,6 +1,7 @@
 #include "effects/WriteFX.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"

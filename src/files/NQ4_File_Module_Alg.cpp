@@ -3,6 +3,7 @@
 
 #include "algorithm/AlgWindows.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/M_TRNView.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -11,7 +12,7 @@
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/TaggedText.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"

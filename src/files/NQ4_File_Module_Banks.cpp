@@ -1,6 +1,6 @@
 #include "files/NQ4_File_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"

@@ -1,6 +1,6 @@
 #include "files/NQ4_File_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"

@@ -2,6 +2,7 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Model_Module.h"
 #include "device/Sent_Module.h"
 #include "files/FileKinds.h"

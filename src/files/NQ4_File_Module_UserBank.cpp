@@ -1,6 +1,7 @@
 #include "files/NQ4_File_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/M_TRNView.h"
 #include "device/ProtocolNumbers.h"

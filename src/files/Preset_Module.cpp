@@ -1,6 +1,6 @@
 #include "files/Preset_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
 #include "files/Load_Obj_from_File_Module.h"

@@ -1,10 +1,11 @@
 #include "library/Copy_FXBox.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/FXBoxObjClass.h"
 #include "effects/FXPresetNamesModule.h"
 #include "effects/New_FXModule.h"
+#include "model/FXChainClass.h"
 
 namespace Copy_Module {
 

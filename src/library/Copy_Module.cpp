@@ -1,10 +1,10 @@
 #include "library/Copy_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/NQ4_File_Module_Clip.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/FXChainClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"

@@ -1,6 +1,6 @@
 #include "library/ObjectSelect_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"

@@ -1,7 +1,8 @@
 #include "library/Paste_Module_Layer.h"
 
 #include "device/Sent_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "multi/NewMLTModule.h"

@@ -1,6 +1,6 @@
 #include "library/Paste_Module_Zone.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
 

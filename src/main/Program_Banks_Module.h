@@ -1,29 +1,15 @@
 #pragma once
 
-#include "model/EditObjects.h"
-
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <array>
-#include <memory>
 
-// Shared state about programs: the edited objects, the category names and the
-// layer map, with the bank names and the category, layer and zone pop-ups.
+// Shared state about programs: the category names and the layer map, with the
+// bank names and the category, layer and zone pop-ups. The edited programs
+// and the edited multi are in Program_Banks_Module_Edited.h.
 namespace Program_Banks_Module {
-
-// The program edited on each channel.
-inline std::array<std::unique_ptr<NQ4ProgClass>, 16> NQ4EDIT;
-// The program edited on a channel; null for a channel outside 0 to 15 or
-// before start-up has made it.
-inline NQ4ProgClass* EditedProgram(int channel)
-{
-    if (channel < 0 || channel >= int(NQ4EDIT.size()))
-        return nullptr;
-    return NQ4EDIT[std::size_t(channel)].get();
-}
-// The edited multi.
-inline std::unique_ptr<MultiClass> NQ4SET;
 
 // The category tables' bounds: names 0 to 256, main categories with
 // sub-categories 0 to 30.

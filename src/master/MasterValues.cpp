@@ -2,7 +2,7 @@
 // lists its value, and where it finds it.
 #include "master/MasterValues.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ParControlRow.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ValueLists.h"

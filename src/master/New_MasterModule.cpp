@@ -1,6 +1,6 @@
 #include "master/New_MasterModule.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "master/MasterValues.h"
 #include "master/MasterView.h"

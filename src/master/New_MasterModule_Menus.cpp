@@ -4,6 +4,7 @@
 #include "master/New_MasterModule.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "master/NQ4_MIDI_MODE_Module.h"
 #include "model/MasterClass.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,7 @@
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiBytes.h"

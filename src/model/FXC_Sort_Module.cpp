@@ -1,6 +1,7 @@
 #include "model/FXC_Sort_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
 
 #include <array>

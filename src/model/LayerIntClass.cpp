@@ -1,11 +1,12 @@
 #include "model/LayerIntClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
+#include "model/NQ4Class.h"
 #include "program/ModToVP_module.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "model/NQ4Class.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "model/MultiZones.h"
 #include "multi/ZoneArrayCont.h"
 

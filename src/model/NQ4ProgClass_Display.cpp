@@ -14,6 +14,7 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "organ/DW6WinView.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"

@@ -3,6 +3,7 @@
 #include "model/NQ4ProgClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
 

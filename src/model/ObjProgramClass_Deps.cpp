@@ -5,7 +5,7 @@
 #include "model/ObjProgramClass.h"
 
 #include "algorithm/Alg_Fun_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/BlockBytes.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredProgramImage.h"

@@ -2,7 +2,7 @@
 // switches, version stamps, the common and organ blocks.
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"
 #include "model/NQ4Class.h"

@@ -2,7 +2,7 @@
 // read field by field, inserted and removed.
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/BlockBytes.h"

@@ -4,6 +4,7 @@
 #include "model/ObjProgramClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "library/ProgPropView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"

@@ -3,7 +3,7 @@
 // that a channel's edited program writes (single program files among them).
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"

@@ -3,7 +3,7 @@
 // blocks stored at once.
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"

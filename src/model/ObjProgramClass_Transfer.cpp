@@ -4,9 +4,7 @@
 #include "main/KMAINView.h"
 #include "model/ObjProgramClass.h"
 
-#include "app/Declaration_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "main/Program_Banks_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredObjectQueue.h"
 #include "model/StoredProgramImage.h"

@@ -1,6 +1,5 @@
 #include "model/StoredObjectKinds.h"
 
-#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NameBlanks.h"

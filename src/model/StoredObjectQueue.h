@@ -4,7 +4,7 @@
 // object-transfer messages go into the current send queue and the
 // whole-keyboard store takes the queued image at once, to be given back if
 // the keyboard never receives it.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"

@@ -2,10 +2,10 @@
 // its value, and where it finds the value of a zone.
 #include "multi/MultiValues.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ParControlRow.h"
 #include "controls/QvSVirPRGCont.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/Setup_Module.h"

@@ -3,7 +3,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module_MultiMaster.h"
 #include "effects/New_FXModule_Tables.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "multi/MultiValues.h"

@@ -5,7 +5,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/SongSelectView.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/Setup_Module.h"
 #include "program/Layer_Module_Menus.h"

@@ -4,7 +4,7 @@
 #include "multi/New_SetupModule.h"
 
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/SetupView.h"
 

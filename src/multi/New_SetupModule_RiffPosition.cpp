@@ -1,7 +1,6 @@
 #include "multi/New_SetupModule_Riff.h"
 
-#include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/RiffPosition.h"
 #include "multi/New_SetupModule.h"

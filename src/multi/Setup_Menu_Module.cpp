@@ -1,10 +1,11 @@
 #include "multi/Setup_Menu_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "library/Copy_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"

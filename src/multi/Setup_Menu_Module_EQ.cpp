@@ -1,9 +1,9 @@
 #include "multi/Setup_Menu_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Sent_Module.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"

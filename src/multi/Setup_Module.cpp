@@ -1,5 +1,6 @@
 #include "multi/Setup_Module.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "program/Layer_Module_Menus.h"
 #include "texts/NQ4_Labels_Module.h"
 #include "app/Declaration_Module.h"

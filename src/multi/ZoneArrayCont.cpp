@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 
 void ZoneSummaryState::SetZone(const QList<int>& values)
 {

@@ -1,7 +1,7 @@
 #include "multi/ZoneCopy.h"
 
-#include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"

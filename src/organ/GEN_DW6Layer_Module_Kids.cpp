@@ -1,6 +1,7 @@
 #include "organ/GEN_DW6Layer_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "library/Lib_Prg_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"

@@ -1,7 +1,7 @@
 #include "program/GEN_StrLayer_Module.h"
 
 #include "main/Menu_Module_Items.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "program/LayerCopy.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
 

@@ -5,9 +5,12 @@
 
 #include "algorithm/ALg_DSPModule.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredObjectKinds.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Limits.h"

@@ -1,6 +1,5 @@
 #include "program/Layer_Module.h"
 
-#include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "program/ProgramEditViews.h"

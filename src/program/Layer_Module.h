@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Declaration_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "model/StoredProgramImage.h"
 #include "texts/NQ4_Labels_Objects.h"

@@ -1,7 +1,9 @@
 #include "program/Layer_Module.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule.h"
 #include "texts/LabelTables.h"

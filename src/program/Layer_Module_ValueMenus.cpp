@@ -1,5 +1,5 @@
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/StoredProgramImage.h"
 #include "program/Layer_Module.h"
 #include "program/Layer_Module_Menus.h"

@@ -1,7 +1,8 @@
 #include "program/New_ProgramModule_Changes.h"
 
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 
 #include <vector>
 

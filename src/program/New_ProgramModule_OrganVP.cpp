@@ -1,6 +1,7 @@
 #include "program/New_ProgramModule_Changes.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 #include "organ/DW6_Module.h"
 #include "program/New_ProgramModule.h"
 

@@ -1,6 +1,8 @@
 #include "program/VP_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
 
 // A program's VP list filled from a stored program, with the descriptions of

@@ -3,7 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
 #include "device/NRPN_Module_Program.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 #include "program/MixerPView.h"
 #include "program/ProgramEditViews.h"
 

@@ -1,6 +1,7 @@
 #include "program/ProgramInfoWindow.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
 #include "device/Sent_Module.h"

@@ -4,7 +4,7 @@
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 
 namespace Program_Menu_Module {

@@ -1,6 +1,6 @@
 #include "texts/FX_Fun_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/FXPresetNamesModule.h"
 #include "model/FXChainClass.h"

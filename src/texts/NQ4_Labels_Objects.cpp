@@ -1,6 +1,6 @@
 #include "texts/NQ4_Labels_Objects.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
 namespace NQ4_Labels_Module {

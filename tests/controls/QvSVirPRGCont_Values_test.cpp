@@ -2,7 +2,7 @@
 #include "controls/QvSVirPRGCont.h"
 
 #include "algorithm/Alg_Fun_Module.h"
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/Arp_Module.h"
 #include "effects/New_FXModule_Values.h"
 #include "model/MasterClass.h"

@@ -1,7 +1,7 @@
 // Queueing stored objects for the keyboard: the object-transfer messages of
 // one object, the bank range queues and the whole-bank and user sends, and
 // how the whole-keyboard store follows what the keyboard really received.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"

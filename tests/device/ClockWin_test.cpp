@@ -11,7 +11,8 @@
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // Sending and listing programs with the FX chains and user algorithms they
 // use, as the data-file loader does.
-#include "app/Declaration_Module.h"
 #include "QueueInspection.h"
+#include "app/Declaration_Module_Objects.h"
 
 #include "device/Model_Module.h"
 #include "device/SpoolClass.h"

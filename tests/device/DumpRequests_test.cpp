@@ -2,7 +2,7 @@
 // send nothing.
 #include "MultiImageFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
 #include "midi/MIDI_Module.h"

@@ -9,8 +9,11 @@
 #include "app/Declaration_Module.h"
 #include "device/NRPN_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>

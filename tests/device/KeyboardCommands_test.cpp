@@ -1,13 +1,16 @@
 // Keyboard commands byte for byte, with the state each one records first.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/Master_Module.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/Opcode_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include "ControlRuns.h"

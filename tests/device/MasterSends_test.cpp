@@ -4,7 +4,7 @@
 #include "ControlRuns.h"
 #include "DeviceWire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/NRPN_Module.h"
 #include "master/MasterEQTimer.h"
 #include "midi/MIDI_codec_Module.h"

@@ -2,8 +2,8 @@
 // those programs use, as the data-file loader does.
 #include "MultiImageFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "QueueInspection.h"
+#include "app/Declaration_Module_Objects.h"
 
 #include "device/Model_Module.h"
 #include "device/SpoolClass.h"

@@ -1,6 +1,7 @@
 // Deleting stored objects: the bytes of both delete forms, the question, and
 // the store, which follows only once the keyboard has acknowledged.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"

@@ -2,6 +2,7 @@
 // info header, byte for byte.
 #include "WriteFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"

@@ -3,7 +3,7 @@
 // refused numbers, repeating an unanswered open, and refusing bad slices.
 #include "DeviceWire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"

@@ -3,7 +3,7 @@
 // its way, and the write ends only when the save itself is acknowledged.
 #include "DeviceWire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"

@@ -4,6 +4,7 @@
 
 #include "device/NRPN_Module_Layer.h"
 #include "device/NRPN_Module_Organ.h"
+#include "main/Program_Banks_Module_Edited.h"
 
 #include <functional>
 

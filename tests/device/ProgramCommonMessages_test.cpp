@@ -4,6 +4,7 @@
 #include "EditedProgramFixture.h"
 
 #include "device/NRPN_Module_Program.h"
+#include "main/Program_Banks_Module_Edited.h"
 
 #include <array>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "device/FIFOClass.h"
 #include "device/LayerSummaryReply.h"
 #include "device/Model_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"

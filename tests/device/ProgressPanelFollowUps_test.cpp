@@ -7,7 +7,7 @@
 #include "files/NQ4_File_Module_Clip.h"
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Layer.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "support/ScriptedSeams.h"
 

@@ -4,7 +4,7 @@
 // messages, so the status road and the object-transfer road are both used.
 #include "DeviceWire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"

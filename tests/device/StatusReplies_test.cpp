@@ -4,6 +4,7 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/Error_Handlers.h"
 #include "device/FIFOClass.h"
@@ -17,6 +18,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/FXChainClass.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <gtest/gtest.h>

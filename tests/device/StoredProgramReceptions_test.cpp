@@ -4,6 +4,7 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "main/KMAINView.h"
@@ -11,6 +12,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/ProgramInfoWindow.h"
 #include "support/StandInHooks.h"

@@ -5,13 +5,17 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
 

@@ -2,8 +2,10 @@
 // objects: the editor's copy and the message that tells the keyboard.
 #include "WriteFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/StoredObjectEdits.h"
 

@@ -2,7 +2,7 @@
 
 // The effect editor's tables and stores as the tests set them up and leave
 // them: chain edit objects for the slots, and every store emptied again.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/FXVPClass.h"
 #include "effects/New_FXModule.h"

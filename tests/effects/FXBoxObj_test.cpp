@@ -4,6 +4,7 @@
 #include "../device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/EffectTables.h"
 #include "effects/FXBoxObjClass.h"

@@ -5,6 +5,7 @@
 #include "../device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/M_BAR_PN.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"

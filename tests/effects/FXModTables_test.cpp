@@ -7,6 +7,7 @@
 #include "model/FXCatalogueFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"

@@ -9,6 +9,7 @@
 #include "emulator/Wire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
@@ -19,6 +20,7 @@
 #include "device/Sent_Module.h"
 #include "device/Write_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"

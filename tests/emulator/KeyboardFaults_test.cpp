@@ -11,7 +11,7 @@
 #include "emulator/TransferRoad.h"
 #include "emulator/Wire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
 #include "device/IOClass.h"

@@ -8,7 +8,7 @@
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"

@@ -13,6 +13,7 @@
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
@@ -22,6 +23,7 @@
 #include "library/Paste_Module_Layer.h"
 #include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"

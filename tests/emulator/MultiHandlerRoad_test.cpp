@@ -9,7 +9,7 @@
 #include "device/MultiImageFixture.h"
 
 #include "controls/ParameterFamily.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/New_SetupModule_Riff.h"

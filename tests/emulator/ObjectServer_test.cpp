@@ -4,7 +4,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/ObjectServer.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"

@@ -12,7 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/Layer_Module.h"

@@ -4,7 +4,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"

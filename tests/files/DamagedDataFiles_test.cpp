@@ -9,7 +9,7 @@
 #include "support/TempFolders.h"
 #include "support/UsersDataFolder.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/FactoryData.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"

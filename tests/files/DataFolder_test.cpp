@@ -5,6 +5,7 @@
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "controls/Global_Module.h"
 #include "files/FileKinds.h"

@@ -1,6 +1,6 @@
 // The factory texts shipped with the editor, the factory loads of each kind
 // and the built-in store of algorithms and FX chains.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/FactoryData.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Preset_Module.h"

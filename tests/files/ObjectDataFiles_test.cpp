@@ -2,7 +2,7 @@
 // their names, and a bank text with a record for every number of the bank.
 #include "support/TempFolders.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"

@@ -1,7 +1,7 @@
 // The data-file loader's loads: user programs and multis read, the ROM banks
 // marked; algorithms and FX chains read and marked where they equal the
 // built-in object of their number.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "files/FactoryData.h"
 #include "files/Load_Obj_from_File_Module.h"

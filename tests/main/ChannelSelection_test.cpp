@@ -5,6 +5,7 @@
 #include "model/ProgramSendFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "device/CommandModule.h"
 #include "device/M_BAR_PN.h"
@@ -14,7 +15,10 @@
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramInfoWindow.h"

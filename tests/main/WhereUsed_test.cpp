@@ -4,7 +4,7 @@
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "main/Property_Module.h"
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"

@@ -4,6 +4,7 @@
 // keyboard on the virtual back end; the master views closed and everything
 // put back afterwards.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ParameterFamily.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"

@@ -2,7 +2,7 @@
 // built from them.
 #include "master/NQ4_MIDI_MODE_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
 #include "support/ScriptedSeams.h"

@@ -6,12 +6,14 @@
 // told, and a receive engine that keeps every message handed to it.
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/ObjectModule.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "model/NQ4Class.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"

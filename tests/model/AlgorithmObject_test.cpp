@@ -1,6 +1,6 @@
 #include "AlgorithmFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/SpoolClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"

@@ -3,7 +3,7 @@
 // by number.
 #include "model/FXCatalogueFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "effects/FXPresetNamesModule.h"
 #include "files/FactoryData.h"
 #include "model/FX_Alg_Class.h"

@@ -2,7 +2,7 @@
 // run an algorithm of each category, sorted once on the first request.
 #include "FXChainFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/FXC_Sort_Module.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NQ4Class.h"

@@ -4,6 +4,7 @@
 #include "FXChainFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"

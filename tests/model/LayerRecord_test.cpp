@@ -2,7 +2,7 @@
 // read back to the same value; kept bytes and bits carried through; short and
 // empty records; the algorithm block rows; the layer name.
 #include "algorithm/Alg_Fun_Module.h"
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/LayerIntClass.h"

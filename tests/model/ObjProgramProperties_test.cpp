@@ -5,6 +5,7 @@
 #include "device/MultiImageFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
 #include "model/NQ4Class.h"

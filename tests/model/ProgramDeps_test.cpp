@@ -3,7 +3,7 @@
 // load into a channel's edited program.
 #include "ProgramRefsFixture.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
 

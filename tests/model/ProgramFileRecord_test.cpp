@@ -5,7 +5,7 @@
 // records that cannot be read, which leave the program as it was.
 #include "ProgramImageFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/NQ4_File_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"

@@ -3,7 +3,7 @@
 // single fields of the info and virtual-parameter blocks.
 #include "ProgramImageFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"

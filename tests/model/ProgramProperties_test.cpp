@@ -1,6 +1,7 @@
 // The program's property lines (effects chains and algorithms it uses) and a
 // layer's summary strip in the program-common window.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/EditObjects.h"
 #include "model/NQ4Class.h"
 #include "program/PrgCOMMView.h"

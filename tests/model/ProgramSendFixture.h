@@ -7,11 +7,12 @@
 #include "ProgramImageFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"

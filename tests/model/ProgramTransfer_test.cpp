@@ -3,6 +3,8 @@
 // into a channel's edited program.
 #include "ProgramSendFixture.h"
 
+#include "main/Program_Banks_Module_Edited.h"
+
 namespace {
 
 using namespace ProgramSendFixture;

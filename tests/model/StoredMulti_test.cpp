@@ -3,7 +3,6 @@
 #include "MultiZoneBuilder.h"
 #include "StoredObjectFamilyFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"

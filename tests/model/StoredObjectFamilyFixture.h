@@ -3,7 +3,7 @@
 // Images of the simpler stored kinds and a whole-keyboard store with a send
 // queue, for the tests of the stored-object family.
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"

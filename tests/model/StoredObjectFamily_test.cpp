@@ -2,6 +2,7 @@
 // stored objects, with the song, arpeggiator-preset and FX-preset additions.
 #include "StoredObjectFamilyFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "midi/MIDI_Module.h"
 #include "model/StoredObjectEdits.h"
 

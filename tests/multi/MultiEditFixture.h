@@ -9,7 +9,7 @@
 #include "controls/ParameterFamily.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/MultiClass.h"

@@ -1,6 +1,6 @@
 // The captions of multi values under their value-label formats and the value
 // menu built from them.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 #include "multi/Setup_Module.h"
 

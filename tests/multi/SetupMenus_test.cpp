@@ -4,7 +4,9 @@
 #include "MultiEditFixture.h"
 #include "device/ControlRuns.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "library/Copy_Module.h"
+#include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "multi/SetupView.h"

@@ -8,7 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "organ/DW6SlowSend.h"
 #include "program/New_ProgramModule.h"

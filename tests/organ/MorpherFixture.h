@@ -2,7 +2,7 @@
 
 // The organ program morpher's module state put back as a fresh start leaves
 // it, and parents whose organ blocks hold every bred row within its limits.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
 #include "library/Lib_Prg_Module.h"

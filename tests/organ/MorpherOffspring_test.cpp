@@ -6,6 +6,8 @@
 
 #include "model/ProgramSendFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
+
 #include <gtest/gtest.h>
 
 namespace morpher_offspring_test {

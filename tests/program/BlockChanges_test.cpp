@@ -8,7 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
 #include "device/DeviceWire.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/LAYRPageView.h"
 #include "support/StandInHooks.h"

@@ -10,7 +10,6 @@
 #include "app/Declaration_Module.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"

@@ -2,7 +2,7 @@
 // grouped parameter menu built from it.
 #include "program/GEN_StrLayer_Module.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "support/MenuCaptions.h"
 #include "support/ScriptedSeams.h"

@@ -3,7 +3,8 @@
 // answers; the per-channel algorithm block rows beside it.
 #include "app/Declaration_Module.h"
 #include "controls/ParameterFamily.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Menus.h"

@@ -2,6 +2,8 @@
 // descriptions of every row from the program's INFO entries and its chains'
 // FX info entries, and the lookups and developer checks that read them.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "model/NQ4Class.h"
 #include "program/VP_Module.h"
 
 #include "model/FXChainFixture.h"

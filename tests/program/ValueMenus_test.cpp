@@ -4,7 +4,7 @@
 #include "program/Layer_Module_Menus.h"
 
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "organ/DW6_Module.h"
 #include "program/Layer_Module.h"
 #include "program/New_ProgramModule.h"

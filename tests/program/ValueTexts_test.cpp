@@ -4,7 +4,8 @@
 #include "program/Layer_Module.h"
 
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule.h"
 #include "texts/NQ4_Labels_Sources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/Preset_Module.h"

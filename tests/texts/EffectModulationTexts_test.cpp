@@ -2,7 +2,7 @@
 // the cells of a modulation row and the chain's common LFO and ASR settings.
 #include "texts/FX_Fun_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "model/FXCatalogueFixture.h"
 #include "model/FXChainClass.h"

@@ -2,7 +2,7 @@
 
 #include "texts/NQ4_Labels_Module.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
 #include <QByteArray>

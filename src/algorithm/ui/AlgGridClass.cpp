@@ -1,7 +1,7 @@
 #include "algorithm/ui/AlgGridClass.h"
 
 #include "algorithm/ui/AlgDiagramPicture.h"
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/ScrollStrip.h"
 #include "main/ui/WindowKeys.h"

@@ -1,6 +1,7 @@
 #include "app/ui/SetupSel.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
@@ -10,6 +11,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "master/New_MasterModule.h"
+#include "model/NQ4Class.h"
 
 #include <QKeyEvent>
 #include <QPainter>

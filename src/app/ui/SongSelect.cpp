@@ -1,6 +1,7 @@
 #include "app/ui/SongSelect.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/SongSelectView.h"
 #include "controls/ui/Button_Class.h"

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/Arp_Con.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/SetupView.h"
 

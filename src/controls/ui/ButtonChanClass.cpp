@@ -3,8 +3,11 @@
 #include "controls/ui/DrawingHelpers.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 
 #include <QPainter>
 

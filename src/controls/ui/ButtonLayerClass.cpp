@@ -1,6 +1,7 @@
 #include "controls/ui/ButtonLayerClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/KeyRangePicture.h"

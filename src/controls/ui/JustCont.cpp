@@ -4,8 +4,10 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
 
 #include <QCursor>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/ui/ParControlRow.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"

@@ -1,6 +1,6 @@
 #include "controls/ui/ParameterLAYM.h"
 
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixBinding.h"
 #include "program/Layer_Module.h"

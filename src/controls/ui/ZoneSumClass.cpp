@@ -1,6 +1,6 @@
 #include "controls/ui/ZoneSumClass.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/KeyRangePicture.h"
 #include "controls/ui/Pictures.h"

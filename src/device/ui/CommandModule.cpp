@@ -1,6 +1,7 @@
 #include "device/ui/CommandModule.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
@@ -13,7 +14,9 @@
 #include "device/ProtocolNumbers.h"
 #include "effects/FXWindows.h"
 #include "main/NQ4_Program_Setup_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4Class.h"
+#include "model/ObjProgramClass.h"
 #include "multi/ui/SetupWin.h"
 #include "organ/ui/DW6Win.h"
 #include "program/Layer_Module.h"

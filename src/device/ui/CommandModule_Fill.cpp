@@ -1,6 +1,6 @@
 #include "device/ui/CommandModule.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"

@@ -1,6 +1,6 @@
 #include "device/ui/M_TRN.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "device/TransferKinds.h"

@@ -1,6 +1,6 @@
 #include "effects/ui/FXChainPanel.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "model/FXChainClass.h"
 

@@ -1,6 +1,7 @@
 #include "effects/ui/FXMore.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "effects/FXWindows.h"
 #include "effects/ui/FXRackCon.h"

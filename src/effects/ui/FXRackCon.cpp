@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/LCDClass.h"

@@ -1,6 +1,7 @@
 #include "effects/ui/FXSelectPstIDWindow.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/FXPresetFaces.h"
 #include "controls/ui/Global_Module_Widgets.h"

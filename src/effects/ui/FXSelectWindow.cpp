@@ -1,6 +1,7 @@
 #include "effects/ui/FXSelectWindow.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/Global_Module_Widgets.h"

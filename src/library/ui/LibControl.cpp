@@ -1,6 +1,6 @@
 #include "library/ui/LibControl.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"

@@ -3,6 +3,7 @@
 #include "library/ProgPropView.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
 #include "main/Property_Module.h"

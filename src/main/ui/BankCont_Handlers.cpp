@@ -5,6 +5,7 @@
 #include "main/ui/BankCont.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"

@@ -1,6 +1,7 @@
 #include "main/ui/KMAIN_Module_PrgViews.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/Write_Module.h"

@@ -1,6 +1,6 @@
 #include "main/ui/KMAIN_Module_Refresh.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/QvsGridControl.h"
 #include "main/BankListViews.h"
 #include "main/ui/BankCont.h"

@@ -1,6 +1,7 @@
 #include "main/ui/Menu_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "main/ui/Menu_Module_Windows.h"

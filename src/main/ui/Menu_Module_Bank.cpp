@@ -3,6 +3,7 @@
 #include "main/ui/Menu_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_REC.h"

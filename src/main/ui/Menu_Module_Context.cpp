@@ -2,6 +2,7 @@
 #include "main/ui/Menu_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/DeleteKinds.h"
 #include "device/M_BAR_PN.h"

@@ -1,6 +1,7 @@
 #include "main/ui/ProgSelect.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
@@ -13,6 +14,7 @@
 #include "device/ui/CommandModule.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/CategoryControl.h"
 #include "main/ui/WindowKeys.h"

@@ -7,6 +7,7 @@
 #include "algorithm/Alg_Menu_Module.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/CommandModule.h"
 #include "files/NQ4_File_Module.h"

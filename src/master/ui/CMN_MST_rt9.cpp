@@ -1,6 +1,6 @@
 #include "master/ui/CMN_MST_rt9.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Graphics_Module.h"

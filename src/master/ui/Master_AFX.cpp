@@ -1,6 +1,7 @@
 #include "master/ui/Master_AFX.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ButtonComClass.h"
 #include "controls/ui/Global_Module_Widgets.h"

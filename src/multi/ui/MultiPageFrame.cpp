@@ -5,7 +5,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/Graphics_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "multi/New_SetupModule_Controllers.h"
 #include "model/MultiClass.h"
 

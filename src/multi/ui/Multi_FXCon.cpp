@@ -5,7 +5,7 @@
 #include "controls/ui/ButtonComClass.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/ParControlRow.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/MultiFXPage.h"
 #include "multi/New_SetupModule.h"

@@ -4,7 +4,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
 #include "multi/SetupView.h"

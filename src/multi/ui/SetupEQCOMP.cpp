@@ -4,7 +4,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "device/DumpReq_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/ui/WindowKeys.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"

@@ -8,7 +8,7 @@
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/PanelParameterControls.h"
 #include "controls/ui/ZoneKeyClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"

@@ -10,7 +10,7 @@
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "midi/NQ4_MIDI_Module.h"

@@ -1,6 +1,7 @@
 #include "multi/ui/WinCopyZone.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "app/ui/CopyWindowParts.h"
 #include "controls/ui/Button_Class.h"

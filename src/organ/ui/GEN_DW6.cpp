@@ -1,6 +1,7 @@
 #include "organ/ui/GEN_DW6.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/CanvasControl.h"

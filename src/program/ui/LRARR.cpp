@@ -5,7 +5,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixBinding.h"

@@ -6,7 +6,7 @@
 #include "controls/ui/ParameterLAYM.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_REC_SM.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "model/NQ4ProgClass.h"

@@ -8,7 +8,7 @@
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"

@@ -10,7 +10,7 @@
 #include "files/NQ4_File_Module.h"
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Layer.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/Dialogs.h"
 #include "program/ui/WinCopyLayer.h"

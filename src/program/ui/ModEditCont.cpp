@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
 

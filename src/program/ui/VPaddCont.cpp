@@ -4,7 +4,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/QvsGridControl.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "platform/Dialogs.h"
 #include "program/ModToVP_module.h"

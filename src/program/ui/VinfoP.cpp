@@ -1,6 +1,7 @@
 #include "program/ui/VinfoP.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"

@@ -1,6 +1,7 @@
 #include "program/ui/WinCopyLayer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/CopyWindowParts.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"

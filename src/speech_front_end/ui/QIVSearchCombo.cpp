@@ -1,6 +1,7 @@
 #include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/DumpReq_Module.h"

@@ -17,7 +17,6 @@
 #include "controls/ui/PBarClass.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
-#include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"

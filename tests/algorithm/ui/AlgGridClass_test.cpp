@@ -5,7 +5,7 @@
 #include "algorithm/AlgSmControl.h"
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "model/NQ4Class.h"

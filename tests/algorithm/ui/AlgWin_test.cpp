@@ -7,6 +7,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "algorithm/AlgWin_Module.h"
+#include "algorithm/ui/AlgGridClass.h"
 #include "algorithm/ui/AlgWin.h"
 #include "algorithm/ui/ButtonInOutClass.h"
 #include "algorithm/ui/WriteAlg.h"
@@ -16,7 +17,6 @@
 #include "device/NRPN_Module.h"
 #include "library/Copy_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"

@@ -10,10 +10,12 @@
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"

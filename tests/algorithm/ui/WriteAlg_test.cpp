@@ -14,7 +14,6 @@
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
 #include "files/NQ4LoadCont.h"
-#include "main/Program_Banks_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"

@@ -12,7 +12,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/MultiClass.h"

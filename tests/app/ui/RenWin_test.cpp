@@ -1,8 +1,11 @@
 // The in-place rename field: where it lies, what a commit names, and that
 // leaving it renames nothing.
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/RenWin.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "support/ScriptedSeams.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/SetupSel.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
@@ -8,6 +9,7 @@
 #include "main/Win_Manage_Module.h"
 #include "master/New_MasterModule.h"
 #include "midi/MIDI_Module.h"
+#include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/Miscellaneous.h"
@@ -13,6 +13,7 @@
 #include "main/ui/KMAIN.h"
 #include "midi/ui/HeldKeys.h"
 #include "midi/ui/MIDI_IO.h"
+#include "model/NQ4Class.h"
 #include "performance/Key_Piano_Module.h"
 
 #include <QDir>

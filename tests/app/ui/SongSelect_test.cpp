@@ -1,6 +1,7 @@
 #include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/SongSelect.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"

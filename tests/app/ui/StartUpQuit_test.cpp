@@ -6,7 +6,7 @@
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/App.h"
 #include "app/ui/Intr.h"

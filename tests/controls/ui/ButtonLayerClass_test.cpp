@@ -2,6 +2,7 @@
 
 #include "DrawnControlTesting.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/KeyRangePicture.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"

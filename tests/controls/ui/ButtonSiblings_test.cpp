@@ -7,7 +7,9 @@
 #include "controls/ui/LayButtonClass.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
+#include "model/NQ4Class.h"
 
 #include "ButtonTesting.h"
 

@@ -3,7 +3,7 @@
 // stored multi.
 #include "DrawnControlTesting.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/KeyRangePicture.h"
 #include "controls/ui/KeyStripLayout.h"

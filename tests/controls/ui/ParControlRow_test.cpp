@@ -1,7 +1,7 @@
 #include "controls/ui/ParControlRow.h"
 
 #include "DrawnControlTesting.h"
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"

@@ -2,7 +2,7 @@
 
 #include "DrawnControlTesting.h"
 #include "controls/ui/Visual_Par_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"

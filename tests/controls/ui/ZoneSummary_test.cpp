@@ -2,11 +2,12 @@
 // composed strip, the lit key range, played-note marks and clicks.
 #include "DrawnControlTesting.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ZoneSummaryClass.h"
-#include "app/Declaration_Module.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
 #include "performance/Key_Piano_Module.h"
 
 #include <QPainter>

@@ -6,7 +6,10 @@
 #include "../DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4Class.h"
 #include "organ/ui/DW6Win.h"
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LEDClass.h"
@@ -15,7 +18,6 @@
 #include "device/ObjectModule.h"
 #include "device/ui/CommandModule.h"
 #include "main/KMAINView.h"
-#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "multi/ui/SetupWin.h"

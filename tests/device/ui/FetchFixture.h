@@ -6,7 +6,7 @@
 // and the keyboard's replies about a channel's edited program.
 #include "support/ScriptedSeams.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DeviceWire.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
@@ -14,7 +14,7 @@
 #include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
 #include "library/Lib_Prg_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"

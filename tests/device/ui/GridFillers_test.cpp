@@ -1,7 +1,7 @@
 // The object grid fillers: which numbers each one puts into a grid, in which
 // order, under which heading, and that a fill given up while it yields leaves
 // the grid and the scratch list box as they were.
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/CommandModule.h"

@@ -7,8 +7,9 @@
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/NRPN_Module_Program.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
+#include "model/NQ4ProgClass.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/ui/PrgCOMM.h"
 

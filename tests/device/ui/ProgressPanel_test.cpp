@@ -4,6 +4,7 @@
 // runs when the remaining replies come.
 #include "FetchFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/M_BAR_PN.h"
 #include "device/ui/M_BAR_PN_Panel.h"

@@ -4,6 +4,8 @@
 // fetch so that later replies run nothing of it.
 #include "FetchFixture.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ReceiveThenAct.h"
 #include "device/ui/M_REC_SM.h"
 #include "files/NQ4_File_Module_Clip.h"

@@ -3,7 +3,7 @@
 // to the send queue, whose progress it shows while the keyboard acknowledges.
 #include "device/DeviceWire.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"

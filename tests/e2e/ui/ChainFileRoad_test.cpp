@@ -10,6 +10,7 @@
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
 #include "device/SpoolClass.h"

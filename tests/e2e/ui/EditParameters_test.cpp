@@ -11,13 +11,12 @@
 
 #include "emulator/KeyboardState.h"
 
-#include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/EnvClass.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/CommandModule.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ui/LAYR.h"

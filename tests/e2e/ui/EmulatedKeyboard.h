@@ -12,7 +12,7 @@
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "device/DumpReq_Module.h"
@@ -21,6 +21,7 @@
 #include "main/ui/KMAIN.h"
 #include "midi/MIDI_Module.h"
 #include "model/MasterClass.h"
+#include "model/NQ4Class.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "app/ui/App.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ParameterLAYM.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ui/LRARR.h"
 #include "program/ui/LRMAKE.h"

@@ -6,6 +6,7 @@
 
 #include "emulator/KeyboardState.h"
 
+#include "app/Declaration_Module.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
 #include "program/ui/KeyZoneDrag.h"

@@ -6,12 +6,13 @@
 
 #include "emulator/KeyboardState.h"
 
+#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAY.h"
 #include "device/CommandModule.h"
 #include "device/ui/M_REC_SM.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ui/LayMix.h"

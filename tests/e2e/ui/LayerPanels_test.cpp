@@ -10,7 +10,7 @@
 #include "controls/ui/LCDClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/ui/CommandModule.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/New_ProgramModule.h"

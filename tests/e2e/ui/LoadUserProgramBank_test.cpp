@@ -4,7 +4,7 @@
 // it. Declining the offer sends nothing.
 #include "e2e/ui/EmulatedKeyboard.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "device/SpoolClass.h"
 #include "device/ui/M_TRN.h"

@@ -9,7 +9,7 @@
 // cannot cross the wire from the keyboard (its info carries 7-bit bytes).
 #include "e2e/ui/EmulatedKeyboard.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"

@@ -9,7 +9,7 @@
 #include "e2e/ui/EmulatedKeyboard.h"
 #include "support/GridRows.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"

@@ -8,9 +8,10 @@
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
 
+#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/ui/SpoolProgress.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"

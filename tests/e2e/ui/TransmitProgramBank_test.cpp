@@ -10,7 +10,7 @@
 // included, ready to be sent again.
 #include "e2e/ui/EmulatedKeyboard.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"

@@ -7,6 +7,7 @@
 #include "effects/EffectTables.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/ObjectModule.h"

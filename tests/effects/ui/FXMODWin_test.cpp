@@ -8,6 +8,7 @@
 
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"

@@ -6,6 +6,7 @@
 #include "../../device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"

@@ -11,6 +11,7 @@
 #include "support/StandInHooks.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/PBarClass.h"
 #include "controls/ui/QvsGridControl.h"
@@ -21,10 +22,11 @@
 #include "effects/ui/FX_UsageCont.h"
 #include "effects/ui/FX_Xat_selector.h"
 #include "effects/ui/FxbButtonClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Property_Module.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "program/ProgramChoosers.h"
 
 #include <QApplication>

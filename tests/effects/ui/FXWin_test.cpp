@@ -3,6 +3,7 @@
 // asking for them, and the on/off switch.
 #include "ChainWindowFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/CommandModule.h"

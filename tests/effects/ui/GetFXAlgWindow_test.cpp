@@ -4,7 +4,6 @@
 #include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "device/FIFOClass.h"

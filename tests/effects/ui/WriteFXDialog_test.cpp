@@ -5,6 +5,7 @@
 #include "../../device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ParameterFamily.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"

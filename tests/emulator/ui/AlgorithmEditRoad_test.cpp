@@ -14,6 +14,7 @@
 #include "algorithm/ui/ButtonInOutClass.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule_Changes.h"

@@ -9,6 +9,7 @@
 #include "emulator/MultiImage.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
@@ -16,7 +17,7 @@
 #include "controls/ui/ZoneKeyClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"

@@ -9,6 +9,7 @@
 #include "ModalRuns.h"
 #include "emulator/ObjectServer.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "device/ui/CommandModule.h"

@@ -10,6 +10,7 @@
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"

@@ -4,6 +4,7 @@
 // keyboard holds it.
 #include "ChainWindowRoadFixture.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/CommandModule.h"

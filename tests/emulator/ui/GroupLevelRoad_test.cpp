@@ -11,7 +11,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ParameterLAYM.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramTables.h"
 #include "program/ui/LRARR.h"

@@ -6,6 +6,7 @@
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/M_BAR_PN.h"
 #include "files/FileKinds.h"
 #include "library/Copy_Module.h"

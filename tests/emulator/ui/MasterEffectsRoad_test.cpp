@@ -9,6 +9,7 @@
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ParControlRow.h"
 #include "controls/ui/ParameterControlDrawing.h"

@@ -14,6 +14,8 @@
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/QvsGridControl.h"
 #include "organ/ui/GEN_DW6.h"
 

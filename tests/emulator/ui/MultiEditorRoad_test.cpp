@@ -11,11 +11,12 @@
 #include "emulator/MultiImage.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ClockWin.h"
 #include "device/NRPN_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"

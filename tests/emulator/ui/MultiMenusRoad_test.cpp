@@ -10,11 +10,12 @@
 #include "emulator/MultiImage.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
 #include "device/NRPN_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"

@@ -9,6 +9,7 @@
 #include "emulator/ObjectServer.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
 #include "effects/FX_Module_Chains.h"

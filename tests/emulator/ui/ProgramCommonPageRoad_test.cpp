@@ -9,6 +9,7 @@
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/M_BAR_PN_Panel.h"

@@ -7,8 +7,8 @@
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"

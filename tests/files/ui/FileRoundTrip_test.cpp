@@ -8,6 +8,7 @@
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"

@@ -4,6 +4,7 @@
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "app/ui/RenWin.h"

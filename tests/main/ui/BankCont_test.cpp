@@ -1,6 +1,5 @@
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "app/ui/RenWin.h"
@@ -9,7 +8,6 @@
 #include "controls/ui/QvsGridControl.h"
 #include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
-#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/CategoryControl.h"

@@ -3,6 +3,7 @@
 #include "main/ui/MenuFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_REC.h"

@@ -3,6 +3,7 @@
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ButtonChanClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"

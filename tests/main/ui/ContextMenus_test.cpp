@@ -7,6 +7,7 @@
 #include "emulator/KeyboardState.h"
 #include "emulator/Wire.h"
 
+#include "app/Declaration_Module.h"
 #include "app/ui/RenWin.h"
 #include "controls/Global_Module.h"
 #include "device/IOClass.h"

@@ -1,6 +1,6 @@
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/LCDClass.h"

@@ -5,7 +5,7 @@
 // records every entry shown (caption, code, enabled) and picks one.
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "device/Model_Module.h"

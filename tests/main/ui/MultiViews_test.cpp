@@ -3,7 +3,7 @@
 // search views and their box, and what the panel's buttons do and show.
 #include "support/ShellFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"

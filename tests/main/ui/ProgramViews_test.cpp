@@ -4,6 +4,7 @@
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"

@@ -5,7 +5,7 @@
 
 #include "device/MultiImageFixture.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/ZoneSummaryClass.h"
 #include "device/Off_Line_Module.h"

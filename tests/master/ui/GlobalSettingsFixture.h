@@ -6,6 +6,7 @@
 #include "device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"

@@ -7,6 +7,7 @@
 #include "master/MasterEditFixture.h"
 
 #include "controls/ui/ButtonComClass.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/ParControlRow.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "main/Win_Manage_Module.h"

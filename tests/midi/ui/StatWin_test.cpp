@@ -1,6 +1,5 @@
 #include "midi/ui/PianoFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "midi/ui/StatWin.h"
 #include "performance/Key_Piano_Module.h"
 

@@ -5,6 +5,7 @@
 #include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
 #include "library/ProgPropView.h"

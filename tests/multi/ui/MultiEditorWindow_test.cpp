@@ -8,6 +8,7 @@
 #include "multi/MultiEditFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/JustCont.h"
@@ -15,6 +16,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/ZoneKeyClass.h"
 #include "controls/ui/ZoneVelClass.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/ui/ProgSelect.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "multi/SetupPageTable.h"

@@ -5,7 +5,6 @@
 #include "device/DeviceWire.h"
 #include "multi/ui/MultiPageFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/Cnt_POPView.h"
 #include "controls/ui/ButtonComClass.h"
 #include "controls/ui/ParControlRow.h"

@@ -1,6 +1,6 @@
 // The multi progress window: what it shows while a zone job waits, and that
 // every road that closes it ends the job.
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "multi/NewMLTModule.h"

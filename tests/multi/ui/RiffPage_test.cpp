@@ -5,7 +5,6 @@
 #include "device/ControlRuns.h"
 #include "multi/ui/MultiPageFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "app/ui/NoteCatch.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/PanelParameterControls.h"

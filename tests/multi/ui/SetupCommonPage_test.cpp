@@ -4,7 +4,6 @@
 #include "device/ControlRuns.h"
 #include "multi/ui/MultiPageFixture.h"
 
-#include "app/Declaration_Module.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "multi/SetupPageTable.h"
 #include "multi/SetupView.h"

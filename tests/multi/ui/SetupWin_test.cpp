@@ -6,7 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"

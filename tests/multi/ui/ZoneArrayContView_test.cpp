@@ -8,7 +8,7 @@
 #include "controls/ui/ZoneSummaryClass.h"
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "multi/ZoneArrayCont.h"

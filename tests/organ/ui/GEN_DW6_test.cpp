@@ -7,6 +7,8 @@
 #include "model/ProgramImageFixture.h"
 #include "support/ScriptedSeams.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/PopUpMenu.h"
 #include "controls/QvSVirPRGCont.h"

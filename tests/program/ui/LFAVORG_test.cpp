@@ -4,6 +4,7 @@
 // and only "OK" giving the copy back.
 #include "ProgramWindowFixture.h"
 
+#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/LayMixFavorites.h"

@@ -4,6 +4,7 @@
 // stored and sent, its pages, keys, mute and solo.
 #include "ProgramWindowFixture.h"
 
+#include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LEDClass.h"
 #include "controls/ui/ParameterLAYM.h"

@@ -8,7 +8,7 @@
 #include "controls/ui/QvsGridControl.h"
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"

@@ -21,6 +21,7 @@
 #include "controls/ui/MoonPanelClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/M_BAR_PN.h"
+#include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
 #include "program/Layer_Module.h"

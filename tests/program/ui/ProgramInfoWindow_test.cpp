@@ -3,6 +3,8 @@
 // and add panels, and the send and write of the edited tables.
 #include "program/ui/ProgramWindowFixture.h"
 
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"

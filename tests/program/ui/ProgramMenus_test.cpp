@@ -10,7 +10,6 @@
 #include "device/SpoolClass.h"
 #include "device/ui/M_REC_SM.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"

@@ -6,11 +6,11 @@
 // closed and deleted afterwards.
 #include "program/ProgramTables.h"
 
-#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"

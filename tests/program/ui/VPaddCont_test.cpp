@@ -5,7 +5,7 @@
 #include "controls/ui/DrawnControlTesting.h"
 #include "controls/ui/QvsGridControl.h"
 #include "app/Declaration_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
 #include "program/ModToVP_module.h"
 #include "program/VP_Module.h"

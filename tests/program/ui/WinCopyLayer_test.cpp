@@ -3,6 +3,7 @@
 // layer given back on Cancel and Escape in paste mode.
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LayButtonClass.h"
@@ -11,6 +12,7 @@
 #include "device/FIFOClass.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
 #include "midi/MIDI_Module.h"
