@@ -22,7 +22,6 @@
 #include "device/Write_Module.h"
 #include "library/Paste_Module_Layer.h"
 #include "library/Paste_Module_Zone.h"
-#include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"

@@ -7,6 +7,7 @@
 #include "emulator/KeyboardState.h"
 
 #include "algorithm/ui/AlgWin.h"
+#include "app/Declaration_Module.h"
 #include "app/ui/MenuBars.h"
 #include "device/ui/CommandModule.h"
 #include "main/Win_Manage_Module.h"

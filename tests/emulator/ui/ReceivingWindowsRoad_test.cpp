@@ -6,7 +6,7 @@
 
 #include "effects/ui/RecFXWindow.h"
 #include "library/Copy_Module.h"
-#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/NewMLTModule.h"
 #include "multi/ui/RecMLTWin.h"
