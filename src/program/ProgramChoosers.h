@@ -49,6 +49,11 @@ struct Hooks {
     std::function<void()> ShowCurrentView;
     // The grid redrawn as it stands (after one chain's name changed).
     std::function<void()> RepaintGrid;
+    // The chain editor opened from the chooser runs over it: the chooser is
+    // hidden meanwhile, and open still, and when the editor ends it shows
+    // again and goes on waiting for its choice.
+    std::function<void()> SetAside;
+    std::function<void()> GiveBack;
 };
 inline ViewSlot<Hooks> View;
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <qnamespace.h>
+
+class QWidget;
 
 // One shared instance per window class, created on first use. A window that
 // deletes itself on close is created afresh on its next use; one that only
@@ -13,6 +16,17 @@ public:
         if (!instance_)
             instance_ = new W;
         return *instance_;
+    }
+    // The instance as a window that belongs to owner (none when owner is
+    // null). A window opened from a modal window must belong to it: the
+    // modal run turns away the input of every window but its own. It stays a
+    // window of its own, and goes with its owner.
+    static W& instanceOwnedBy(QWidget* owner)
+    {
+        W& window = instance();
+        if (window.parentWidget() != owner)
+            window.setParent(owner, window.windowFlags() | Qt::Window);
+        return window;
     }
     // The instance when one exists, else nullptr; never creates one.
     static W* existing() { return instance_.data(); }

@@ -20,6 +20,7 @@
 #include "multi/ui/SetupWin.h"
 #include "organ/ui/DW6Win.h"
 #include "program/Layer_Module.h"
+#include "program/ProgramChoosers.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
 
@@ -213,8 +214,10 @@ void Edit_FXChains(int mode, int chain)
     case ModeAux2: ObjectModule::Cur_Chain = SlotAux2; break;
     default: break;
     }
+    FXSelect::View.run(&FXSelect::Hooks::SetAside);
     Master_Module::COM_FXBOXenter(ObjectModule::Cur_Chain);
     FXWindows::ShowFXEdit(mode, chain);
+    FXSelect::View.run(&FXSelect::Hooks::GiveBack);
 }
 
 } // namespace CommandModule

@@ -19,12 +19,14 @@
 #include "model/ObjFXChainClass.h"
 #include "program/ProgramChoosers.h"
 
+#include <QCloseEvent>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,10 +49,11 @@ ObjFXChainClass* storedChain(int n)
 FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
 {
     setObjectName(QStringLiteral("FXSelect"));
-    bindOpenFlag(Declaration_Module::FXSelect_Win);
+    // Open until it closes: the chain editor hides it while it runs.
+    bindOpenFlag(Declaration_Module::FXSelect_Win, OpenWhile::ShownUntilClosed);
     bindView(FXSelect::View,
              {[this](int chain) { SetCurrentObject(chain); }, [this] { GridShowType(GridMode); },
-              [this] { FXGrid->PaintMe(); }});
+              [this] { FXGrid->PaintMe(); }, [this] { SetAside(); }, [this] { GiveBack(); }});
     Global_Module::SetEditorWindowBackground(*this);
     setMinimumSize(430, 300);
 
@@ -130,7 +133,29 @@ void FXSelectWindow::ShowMe(const FXSelect::Request& request)
     if (!self)
         return;
     SetCurrentObject(request.chain);
-    runModal();
+    // Hiding a window ends its modal run: a chooser that the chain editor set
+    // aside and gave back runs again.
+    setAside_ = false;
+    do {
+        givenBack_ = false;
+        runModal();
+    } while (self && givenBack_ && isVisible());
+}
+
+void FXSelectWindow::SetAside()
+{
+    setAside_ = true;
+    hide();
+}
+
+void FXSelectWindow::GiveBack()
+{
+    if (!std::exchange(setAside_, false))
+        return;
+    givenBack_ = true;
+    show();
+    raise();
+    activateWindow();
 }
 
 void FXSelectWindow::SelectObject(int n)
@@ -236,10 +261,20 @@ void FXSelectWindow::ButEdit_Click()
 
 void FXSelectWindow::hideEvent(QHideEvent* event)
 {
-    // A usage search under way has no one left to show to.
-    if (!event->spontaneous())
+    // A usage search under way has no one left to show to, unless the
+    // chooser only steps aside for the chain editor.
+    if (!event->spontaneous() && !setAside_)
         Property_Module::CancelSearches(FX_Usage);
     ViewWindow<QDialog>::hideEvent(event);
+}
+
+void FXSelectWindow::closeEvent(QCloseEvent* event)
+{
+    // Closed while set aside, the chooser is hidden already: no hiding
+    // stops its search.
+    if (std::exchange(setAside_, false))
+        Property_Module::CancelSearches(FX_Usage);
+    ViewWindow<QDialog>::closeEvent(event);
 }
 
 void FXSelectWindow::resizeEvent(QResizeEvent* event)

@@ -75,12 +75,22 @@ public:
     void FXCatSel_Action(int index, const QString& caption);
     // Opens the chain editor on the chooser's slot.
     void ButEdit_Click();
+    // Hidden while the chain editor runs, open still; shown again, waiting
+    // for its choice as before, when the editor ends.
+    void SetAside();
+    void GiveBack();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowBoxes(int n);
     QString caption(int value, int column) const;
+
+    bool setAside_ = false;
+    // Shown again after the chain editor: its modal run, which the hiding
+    // ended, starts again.
+    bool givenBack_ = false;
 };

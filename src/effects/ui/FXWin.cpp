@@ -145,14 +145,24 @@ void FXWin::Install()
     FXWindows::Openers.install(
         &InstallToken,
         {.ShowFXEdit = [](int mode, int chain) { instance().ShowFXEdit(mode, chain); },
-         .ShowFXMods = &FXMODWin::showMe,
+         // The chain window runs modally: the windows it opens beside itself
+         // are its own, so that they take input while it runs.
+         .ShowFXMods =
+             [] {
+                 FXMODWin::instanceOwnedBy(existing());
+                 FXMODWin::showMe();
+             },
          .ShowWriteFX = &WriteFX::Dialog::ShowMe,
          .ShowPresetChooser = &FXSelectPstID::Window::ShowMe,
          .ShowBoxMenu =
              [](const QString& caption, int slot, int box, QPoint at) {
                  FX_menu_Module::PopUpFXChainBev(caption, slot, box, at.x(), at.y());
              },
-         .ShowMore = &FXMore::showMe});
+         .ShowMore =
+             [](int box) {
+                 FXMore::instanceOwnedBy(existing());
+                 FXMore::showMe(box);
+             }});
 }
 
 void FXWin::ShowFXEdit(int mode, int chain)
