@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -141,6 +143,27 @@ void ParameterPanel::Event_MouseMove(int x, int y)
         entry->EH_MouseMove(eventChannel(), eventLayer(), x, y);
     else
         New_ProgramModule::ACT_READY = false;
+}
+
+QString ParameterPanel::ToolTipAt(int x, int y) const
+{
+    const ParameterControlFace* entry = Entry(FindControl(x, y));
+    return entry ? entry->ToolTip() : QString();
+}
+
+bool ParameterPanel::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return CanvasControl::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = ToolTipAt(help->pos().x(), help->pos().y());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void ParameterPanel::Par_SetValue(int id)

@@ -70,6 +70,9 @@ public:
     // Arms the entry under the pointer for keys and the wheel; over no entry
     // nothing stays armed.
     void Event_MouseMove(int x, int y);
+    // The tool tip of the entry under the pointer: its whole caption where
+    // its drawing had to shorten it; empty elsewhere.
+    QString ToolTipAt(int x, int y) const;
 
     // Redraws a listed, visible entry at once from its stored value.
     virtual void Par_SetValue(int id);
@@ -124,6 +127,7 @@ protected:
     const std::vector<std::unique_ptr<ParameterControlFace>>& entries() const { return faces_; }
 
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
     void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
     void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
