@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QHelpEvent>
-#include <QToolTip>
 
 namespace {
 
@@ -139,6 +137,9 @@ bool ParameterPanel::Event_MouseWheel(int x, int y, int, int deltaY)
 
 void ParameterPanel::Event_MouseMove(int x, int y)
 {
+    // The widget's own tool tip follows the entry under the pointer.
+    if (const QString tip = ToolTipAt(x, y); tip != toolTip())
+        setToolTip(tip);
     if (ParameterControlFace* entry = Entry(FindControl(x, y)))
         entry->EH_MouseMove(eventChannel(), eventLayer(), x, y);
     else
@@ -149,21 +150,6 @@ QString ParameterPanel::ToolTipAt(int x, int y) const
 {
     const ParameterControlFace* entry = Entry(FindControl(x, y));
     return entry ? entry->ToolTip() : QString();
-}
-
-bool ParameterPanel::event(QEvent* event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return CanvasControl::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString tip = ToolTipAt(help->pos().x(), help->pos().y());
-    if (tip.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), tip, this);
-    }
-    return true;
 }
 
 void ParameterPanel::Par_SetValue(int id)

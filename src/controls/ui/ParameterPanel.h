@@ -67,8 +67,8 @@ public:
     // Answers what the entry under the pointer answers (an entry never
     // consumes the wheel), false over no entry.
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
-    // Arms the entry under the pointer for keys and the wheel; over no entry
-    // nothing stays armed.
+    // Arms the entry under the pointer for keys and the wheel (over no entry
+    // nothing stays armed), and makes the panel's tool tip that entry's.
     void Event_MouseMove(int x, int y);
     // The tool tip of the entry under the pointer: its whole caption where
     // its drawing had to shorten it; empty elsewhere.
@@ -127,7 +127,6 @@ protected:
     const std::vector<std::unique_ptr<ParameterControlFace>>& entries() const { return faces_; }
 
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
     bool canvasPress(int x, int y, bool contextual) override { return Event_MouseDown(x, y, contextual); }
     void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
     void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
+#include <QTest>
 
 #include <vector>
 
@@ -107,10 +105,11 @@ TEST_F(CaptionFitTest, ThePanelsToolTipGivesTheWholeCaption)
         EXPECT_EQ(panel.ToolTipAt(140, 10), QString());
         EXPECT_EQ(panel.ToolTipAt(190, 10), QString());
 
-        QHelpEvent help(QEvent::ToolTip, QPoint(20, 10), panel.mapToGlobal(QPoint(20, 10)));
-        QApplication::sendEvent(&panel, &help);
-        EXPECT_EQ(QToolTip::text(), QStringLiteral("Out Pan Mode"));
-        QToolTip::hideText();
+        // Resting on an entry makes its tool tip the panel's.
+        QTest::mouseMove(&panel, QPoint(20, 10));
+        EXPECT_EQ(panel.toolTip(), QStringLiteral("Out Pan Mode"));
+        QTest::mouseMove(&panel, QPoint(140, 10));
+        EXPECT_EQ(panel.toolTip(), QString());
     }
     for (QvSVirPRGCont& c : table)
         ParameterControlDrawing::instance().Forget(c);
