@@ -30,6 +30,9 @@ public:
     virtual void SetCaption(QvSVirPRGCont& control) = 0;
     // The size of the control's value-box picture; empty while it has none.
     virtual QSize LabelSize(const QvSVirPRGCont& /*control*/) const { return QSize(0, 0); }
+    // The caption as last drawn was made smaller or cut short to stay inside
+    // the control's room for it.
+    virtual bool CaptionShortened(const QvSVirPRGCont& /*control*/) const { return false; }
 
     // --- Hooks of editing by mouse, wheel and keys ---------------------------
     // A slider (2, 4) or drawbar (77) repaints its body for a press on its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Miscellaneous.h"
 #include "app/ViewSlot.h"
 #include "app/ui/WindowMenuBar.h"
 #include "platform/Dialogs.h"
@@ -180,8 +181,18 @@ protected:
             WindowMenuBar::Adopt(*this, *content_, static_cast<QChildEvent*>(event)->child());
         if (content_ && event->type() == QEvent::Resize)
             WindowMenuBar::Fit(*this, *content_);
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
+            // A window that no code places opens inside the screen's
+            // available area, and is kept there once more when the window
+            // system has given it its frame.
+            if (!placed_ && this->isWindow()) {
+                placed_ = true;
+                if (Miscellaneous::PlaceOnScreen(this))
+                    QMetaObject::invokeMethod(
+                        this, [this] { Miscellaneous::KeepOnScreen(this); }, Qt::QueuedConnection);
+            }
             setOpen(true);
+        }
         if (event->type() == QEvent::WindowActivate && editCode_ >= 0)
             App::FRM_FunctionSet(editCode_);
         const bool handled = Base::event(event);
@@ -219,4 +230,5 @@ private:
     bool menuBar_ = false;
     int menuBarCode_ = BoundEditCode;
     QPointer<QWidget> content_;
+    bool placed_ = false;
 };

@@ -156,9 +156,72 @@ void ParameterControlDrawing::SetCaption(QvSVirPRGCont& control)
         return;
     }
     QPainter g(&f->ImageQ);
-    g.setFont(DrawingHelpers::PixelFont(11, false));
-    g.setPen(QColor::fromRgb(control.LayParCaptionColor));
-    g.drawText(QPoint(x, y), control.caption);
+    drawCaption(g, control, *f, QPoint(x, y), control.LayParCaptionColor);
+}
+
+ParameterControlDrawing::CaptionRoom ParameterControlDrawing::captionRoom(const QvSVirPRGCont& c, const Face& f)
+{
+    CaptionRoom room{0, c.width};
+    if (c.Align != 1)
+        return room;
+    // A caption at the left of its row ends where the row's value box, LED or
+    // slider begins.
+    switch (c.CntType) {
+    case ControlKind::ValueBox:
+        room.right = c.width - (f.LabP.isNull() ? c.ValueLabWidth : f.LabP.width());
+        break;
+    case ControlKind::Led:
+    case ControlKind::DragBox:
+        room.right = c.KnLeft;
+        break;
+    case ControlKind::HorizontalSlider:
+        room.right = std::min(c.CapLeft, c.KnLeft);
+        break;
+    default:
+        break;
+    }
+    room.right = std::clamp(room.right, 0, c.width);
+    return room;
+}
+
+void ParameterControlDrawing::drawCaption(QPainter& g, const QvSVirPRGCont& c, Face& f, QPoint at, QRgb colour)
+{
+    f.captionShortened = false;
+    if (c.caption.isEmpty())
+        return;
+    QFont font = DrawingHelpers::PixelFont(CaptionPixels, false);
+    QString text = c.caption;
+    int advance = QFontMetrics(font).horizontalAdvance(text);
+    const CaptionRoom room = captionRoom(c, f);
+    // One column at the room's end stays free, so the last letter keeps clear
+    // of the control's edge or its value box.
+    const int wide = room.right - room.left - 1;
+    if (at.x() < room.left || at.x() + advance > room.left + wide) {
+        // The caption overruns its room: a smaller size, then an elided end,
+        // drawn inside the room; the whole name is the entry's tool tip.
+        f.captionShortened = true;
+        if (wide <= 0)
+            return;
+        font = DrawingHelpers::FittedPixelFont(font, text, wide, CaptionPixels, SmallestCaptionPixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) > wide)
+            text = metrics.elidedText(text, Qt::ElideRight, wide);
+        advance = metrics.horizontalAdvance(text);
+        // A caption that starts inside its room keeps its start where it can;
+        // a centred one that overran both ends is centred in the room.
+        const int x = at.x() >= room.left ? std::min(at.x(), room.left + wide - advance)
+                                          : room.left + (wide - advance) / 2;
+        at.setX(std::max(room.left, x));
+    }
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(colour));
+    g.drawText(at, text);
+}
+
+bool ParameterControlDrawing::CaptionShortened(const QvSVirPRGCont& control) const
+{
+    const Face* f = face(control);
+    return f && f->captionShortened;
 }
 
 void ParameterControlDrawing::SetParamGlass(QvSVirPRGCont& control, const QImage& page)
@@ -267,9 +330,7 @@ void ParameterControlDrawing::EffectCaption(QvSVirPRGCont& control)
     default:
         return;
     }
-    g.setFont(DrawingHelpers::PixelFont(11, false));
-    g.setPen(QColor::fromRgb(0xE1AC48));
-    g.drawText(QPoint(control.CapLeft, 8), control.caption);
+    drawCaption(g, control, *f, QPoint(control.CapLeft, 8), 0xE1AC48);
 }
 
 // --- Mouse and focus steps ---------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "controls/ParameterControlPainter.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRgb>
 #include <QString>
 
 #include <map>
@@ -22,6 +24,9 @@ public:
         QImage ImageQ;
         // Its value-box picture.
         QImage LabP;
+        // The caption as last drawn had to be made smaller or cut short to
+        // stay inside its room.
+        bool captionShortened = false;
     };
 
     // The one painter of the application, installed in QvSVirPRGCont::Painter.
@@ -41,6 +46,7 @@ public:
     void BlackLabel(QvSVirPRGCont& control) override;
     void SetCaption(QvSVirPRGCont& control) override;
     QSize LabelSize(const QvSVirPRGCont& control) const override;
+    bool CaptionShortened(const QvSVirPRGCont& control) const override;
 
     void OnSliderPress(QvSVirPRGCont& control) override;
     void OnSliderRelease(QvSVirPRGCont& control) override;
@@ -87,6 +93,18 @@ public:
     static const QPixmap* SwitchFace(int family, int id, int value, bool pressed, QString* word);
 
 private:
+    // The caption's size in pixels, and the smallest it is made to fit.
+    static constexpr int CaptionPixels = 11;
+    static constexpr int SmallestCaptionPixels = 8;
+    // The columns a caption may use, left inclusive, right exclusive.
+    struct CaptionRoom {
+        int left;
+        int right;
+    };
+    static CaptionRoom captionRoom(const QvSVirPRGCont& control, const Face& f);
+    // Draws the caption at its place, made smaller or cut short when it would
+    // leave its room.
+    static void drawCaption(QPainter& g, const QvSVirPRGCont& control, Face& f, QPoint at, QRgb colour);
     Face* face(const QvSVirPRGCont& control);
     const Face* face(const QvSVirPRGCont& control) const;
     // The family value-box painters (one rule set per family).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 class QImage;
 
@@ -33,6 +34,9 @@ public:
     // Takes the size, place, kind and visibility afresh, for a host that
     // shows controls whose page may move or hide them.
     virtual void Reread() {}
+    // What the pointer resting on the control shows: its whole caption when
+    // the drawing had to shorten it, else nothing.
+    virtual QString ToolTip() const { return {}; }
 
     // True when the press is taken, so that drag and release follow.
     virtual bool EH_MouseDown(int channel, int layer, int x, int y) = 0;

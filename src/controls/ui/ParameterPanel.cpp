@@ -137,10 +137,19 @@ bool ParameterPanel::Event_MouseWheel(int x, int y, int, int deltaY)
 
 void ParameterPanel::Event_MouseMove(int x, int y)
 {
+    // The widget's own tool tip follows the entry under the pointer.
+    if (const QString tip = ToolTipAt(x, y); tip != toolTip())
+        setToolTip(tip);
     if (ParameterControlFace* entry = Entry(FindControl(x, y)))
         entry->EH_MouseMove(eventChannel(), eventLayer(), x, y);
     else
         New_ProgramModule::ACT_READY = false;
+}
+
+QString ParameterPanel::ToolTipAt(int x, int y) const
+{
+    const ParameterControlFace* entry = Entry(FindControl(x, y));
+    return entry ? entry->ToolTip() : QString();
 }
 
 void ParameterPanel::Par_SetValue(int id)

@@ -67,9 +67,12 @@ public:
     // Answers what the entry under the pointer answers (an entry never
     // consumes the wheel), false over no entry.
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
-    // Arms the entry under the pointer for keys and the wheel; over no entry
-    // nothing stays armed.
+    // Arms the entry under the pointer for keys and the wheel (over no entry
+    // nothing stays armed), and makes the panel's tool tip that entry's.
     void Event_MouseMove(int x, int y);
+    // The tool tip of the entry under the pointer: its whole caption where
+    // its drawing had to shorten it; empty elsewhere.
+    QString ToolTipAt(int x, int y) const;
 
     // Redraws a listed, visible entry at once from its stored value.
     virtual void Par_SetValue(int id);

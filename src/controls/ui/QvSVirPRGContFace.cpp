@@ -24,6 +24,11 @@ void QvSVirPRGContFace::Reread()
     Visible = control_.Visible;
 }
 
+QString QvSVirPRGContFace::ToolTip() const
+{
+    return painter_.CaptionShortened(control_) ? control_.caption : QString();
+}
+
 void QvSVirPRGContFace::sync()
 {
     Reread();

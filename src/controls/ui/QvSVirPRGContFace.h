@@ -23,6 +23,7 @@ public:
     bool EH_MouseWheel(int channel, int layer, int x, int y, int delta) override;
     const QPixmap& ImageX(int channel, int layer) override;
     void Reread() override;
+    QString ToolTip() const override;
     void EH_MouseMove(int channel, int layer, int x, int y) override;
     void SetParamGlass(const QImage& page) override;
 

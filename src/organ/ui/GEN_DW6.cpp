@@ -344,7 +344,7 @@ void GEN_DW6::CreateControls()
     MoreC = button("MoreC", QStringLiteral("More"), QRect(474, 250, 52, 18), ExitLook);
     connect(MoreC, &Button_Class::Click, this, &GEN_DW6::MoreC_Click);
     setting(EeM, SelectAll, "EeM", "Select All", 14, 291, &GEN_DW6::EeM_Click, 126);
-    setting(EeM, Miscellaneous, "EeM", "Miscelaneous", 14, 406, &GEN_DW6::EeM_Click, 126);
+    setting(EeM, GEN_DW6Layer_Module::Miscellaneous, "EeM", "Miscelaneous", 14, 406, &GEN_DW6::EeM_Click, 126);
 
     ParCOM = new ParameterANY(this);
     ParCOM->setObjectName(QStringLiteral("ParCOM"));

@@ -1,6 +1,7 @@
 #include "organ/ui/OrganPanels.h"
 
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "organ/OrganPageRouting.h"
 #include "program/KB_BoundsModule.h"
@@ -130,8 +131,14 @@ void KBC_PercCon::Punch()
     drawOnPic(QStringLiteral("Key Click"), {620, 22}, 12, true, captionColour());
     static constexpr const char* Rows[] = {"Loud+Fast ->", "Loud+Slow ->", "Soft+Fast ->", "Soft+Slow ->"};
     const int left = organ(52).Left - 70;
+    // The row captions end a column short of the level knobs, which are drawn
+    // over them; all four take the size the widest one fits at.
+    QFont font = DrawingHelpers::PixelFont(11, false);
+    for (const char* row : Rows)
+        font = DrawingHelpers::FittedPixelFont(font, QString::fromLatin1(row), organ(52).Left - left - 1,
+                                               font.pixelSize());
     for (int row = 0; row < 4; ++row)
-        drawOnPic(QString::fromLatin1(Rows[row]), {left, organ(52 + row).Top + 50}, 11, false, 0xE5E5E5);
+        drawOnPic(QString::fromLatin1(Rows[row]), {left, organ(52 + row).Top + 50}, font, 0xE5E5E5);
 }
 
 void KBC_PercCon::Par_SetValue(int id)

@@ -2,15 +2,20 @@
 // empty slot means exactly that the window is closed, whatever the rule by
 // which the window counts as open.
 #include "app/ui/ViewWindow.h"
+#include "app/Miscellaneous.h"
 #include "support/ScriptedSeams.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -120,6 +125,60 @@ TEST(ViewWindow, APanelsHooksFollowItsWindowAndGoWithThePanel)
     EXPECT_EQ(panelState(), "1 hooks no page");
     delete window.data();
     EXPECT_EQ(panelState(), "0 none no page");
+}
+
+// A frame past the bottom or the right of the area comes back to that edge, at
+// its size; one larger than the area keeps its top left corner on it.
+TEST(ViewWindow, AFrameIsKeptInsideTheAvailableArea)
+{
+    const QRect area(0, 0, 1600, 1000);
+    const struct {
+        const char* name;
+        QRect frame, kept;
+    } cases[] = {
+        {"inside", {100, 100, 400, 300}, {100, 100, 400, 300}},
+        {"past the bottom", {100, 800, 400, 300}, {100, 700, 400, 300}},
+        {"past the right", {1400, 100, 400, 300}, {1200, 100, 400, 300}},
+        {"above and left", {-50, -20, 400, 300}, {0, 0, 400, 300}},
+        {"taller than the area", {100, 300, 400, 1200}, {100, 0, 400, 1200}},
+        {"wider than the area", {300, 100, 1800, 300}, {0, 100, 1800, 300}},
+        {"touching the bottom", {100, 700, 400, 300}, {100, 700, 400, 300}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Miscellaneous::KeptInside(c.frame, area), c.kept) << c.name;
+    // An area that does not start at the screen's corner (a panel above it).
+    EXPECT_EQ(Miscellaneous::KeptInside({100, 10, 400, 300}, QRect(0, 40, 1600, 960)), QRect(100, 40, 400, 300));
+}
+
+// A window that no code places opens centred on the screen's available area,
+// its whole frame on it, and one taller than the area keeps its title on it; a
+// window its code placed stays where it was put.
+TEST(ViewWindow, AWindowNoCodePlacesOpensInsideTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int height : {200, area.height() + 100}) {
+        SCOPED_TRACE(height);
+        Window<QWidget> window(Window<QWidget>::Rule::Shown);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(300, height);
+        window.show();
+        const QRect frame = window.frameGeometry();
+        if (height < area.height()) {
+            // The frame's margins come from the window system once it is shown.
+            QTRY_VERIFY_WITH_TIMEOUT(area.contains(window.frameGeometry()), 60000);
+            EXPECT_TRUE(area.contains(window.frameGeometry()));
+            EXPECT_LE(std::abs(window.frameGeometry().center().x() - area.center().x()), 3);
+        } else {
+            EXPECT_EQ(frame.top(), area.top());
+        }
+        window.close();
+    }
+    Window<QWidget> placed(Window<QWidget>::Rule::Shown);
+    placed.setAttribute(Qt::WA_DeleteOnClose, false);
+    placed.setGeometry(area.left() + 40, area.bottom() - 50, 300, 200);
+    placed.show();
+    EXPECT_EQ(placed.geometry().topLeft(), QPoint(area.left() + 40, area.bottom() - 50));
+    placed.close();
 }
 
 } // namespace

@@ -26,7 +26,8 @@ protected:
         ParameterControlPaintingTest::SetUp();
         saved = std::move(FXALGModule::FX_Alg_Obj);
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(
-            "<FXP020" + entry("Long Knob Name", 127) + entry("Dry", 127) + entry("On", 1) + ">FXP020");
+            "<FXP020" + entry("Long Knob Name", 127) + entry("Dry", 127) + entry("On", 1)
+            + entry("Cross Feedback", 127) + entry("Min/Max Depth", 127) + ">FXP020");
     }
     void TearDown() override
     {
@@ -87,6 +88,24 @@ TEST_F(EffectDrawingTest, ModulatedLookShowsItsPictureAndCaption)
     }
     EXPECT_EQ(region(shown, QRect(15, 27, fxm.width(), fxm.height())), argb(expected));
     painter.Forget(c);
+}
+
+// A name wider than the knob is drawn smaller or cut short inside it rather
+// than cut by the knob's edge; the rightmost column keeps the aluminium.
+TEST_F(EffectDrawingTest, LongKnobNamesStayInsideTheKnob)
+{
+    const QImage metal = argb(Pictures::BlackBrushedAluminum().toImage());
+    for (int parameter : {3, 4}) {
+        QvSVirPRGCont c;
+        c.InitFXR(0, 0, 80, 78);
+        c.InitializeFX(20, parameter);
+        SCOPED_TRACE(c.caption.toStdString());
+        const QImage shown = argb(image(c));
+        EXPECT_TRUE(hasCaptionColour(shown, QRect(0, 0, 80, 15)));
+        EXPECT_EQ(region(shown, QRect(79, 0, 1, 15)), metal.copy(c.Left + 79, 0, 1, 15));
+        EXPECT_TRUE(painter.CaptionShortened(c));
+        painter.Forget(c);
+    }
 }
 
 } // namespace
