@@ -54,9 +54,9 @@ QLabel* caption(QWidget* parent, const char* text, const QRect& at)
     return label;
 }
 
-QTreeWidget* portList(QWidget* parent, const char* name, const char* heading, int nameWidth, const QRect& at)
+PortList* portList(QWidget* parent, const char* name, const char* heading, int nameWidth, const QRect& at)
 {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new PortList(parent);
     list->setObjectName(QLatin1String(name));
     list->setGeometry(at);
     list->setColumnCount(2);
@@ -200,6 +200,7 @@ void MIDI_IO::buildController(QWidget* page)
 
     cbk = portList(page, "cbk", "MIDI IN (Midi Controller) ", 400, onPage(31, 75, 395, 74));
     connect(cbk, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbkChanged);
+    connect(cbk, &PortList::chosenAgain, this, &MIDI_IO::cbkChanged);
 }
 
 void MIDI_IO::buildPorts(QWidget* page)
@@ -236,8 +237,10 @@ void MIDI_IO::buildPorts(QWidget* page)
 
     cbi = portList(page, "cbi", "MIDI IN PORT", 350, onPage(15, 57, 348, 86));
     connect(cbi, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbiChanged);
+    connect(cbi, &PortList::chosenAgain, this, &MIDI_IO::cbiChanged);
     Cbo = portList(page, "Cbo", "MIDI OUT PORT ", 350, onPage(15, 155, 348, 86));
     connect(Cbo, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::CboChanged);
+    connect(Cbo, &PortList::chosenAgain, this, &MIDI_IO::CboChanged);
 }
 
 void MIDI_IO::buildFilters(QWidget* page)

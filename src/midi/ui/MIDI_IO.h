@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "midi/ui/PortList.h"
 
 #include <QWidget>
 
@@ -13,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTabWidget;
-class QTreeWidget;
 
 // The MIDI set-up window "MIDI Setup": the instrument input, the output and
 // the controller keyboard's input, the connection status, the on-screen
@@ -46,9 +46,9 @@ public:
     QPushButton* Welcl = nullptr;
     QPushButton* Gtt = nullptr;
     QCheckBox* MCEnable = nullptr;
-    QTreeWidget* cbk = nullptr;
-    QTreeWidget* cbi = nullptr;
-    QTreeWidget* Cbo = nullptr;
+    PortList* cbk = nullptr;
+    PortList* cbi = nullptr;
+    PortList* Cbo = nullptr;
     QComboBox* MIDIBox = nullptr;
     QSlider* SliderVol = nullptr;
     QLabel* LabVol = nullptr;

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -61,6 +63,15 @@ protected:
     }
     // A user's click on a row.
     static void choose(QTreeWidget* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
+    // A mouse click on a row's name, on the list's page.
+    static void click(QTreeWidget* list, int row)
+    {
+        auto* pages = MIDI_IO::instance().TabP;
+        pages->setCurrentIndex(pages->indexOf(list->parentWidget()));
+        const QRect at = list->visualItemRect(list->topLevelItem(row));
+        const QPoint name(list->header()->sectionViewportPosition(1) + 40, at.center().y());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, name);
+    }
 
     // The master's MIDI block request, as the device layer builds it.
     QByteArray masterMidiRequest()
@@ -216,6 +227,81 @@ TEST_F(SetupWindow, ChoosingAPortConnectsItAndChecksExceptWhileCodeFillsTheLists
     EXPECT_EQ(midi.openInstrumentInputName(), "In B");
     EXPECT_EQ(midi.openOutputName(), "Out Y");
     EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(SetupWindow, ClickingAPortsNameKeepsThePortNumbersInView)
+{
+    QStringList names;
+    for (int n = 1; n <= 8; ++n)
+        names << QStringLiteral("Zaltrove Tarvo SE:Zaltrove Tarvo SE MIDI %1 24:%1 with a long name").arg(n);
+    list(names, {"Out X"});
+    MIDI_IO& window = MIDI_IO::instance();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.M_Activate();
+    QScrollBar* sideways = window.cbi->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+
+    click(window.cbi, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 1);
+    // What the list does a moment after a click, and on every step of the
+    // arrow keys past its last shown row.
+    window.cbi->scrollTo(window.cbi->currentIndex());
+    EXPECT_EQ(sideways->value(), 0);
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(window.cbi, Qt::Key_Down);
+    EXPECT_EQ(selected(window.cbi), 7);
+    EXPECT_GT(window.cbi->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(sideways->value(), 0);
+    EXPECT_EQ(midi.openInstrumentInputName(), names[7]);
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/midi_setup_long_names.png")));
+    }
+}
+
+TEST_F(SetupWindow, ClickingTheChosenPortAgainConnectsItAgain)
+{
+    list({"In A", "In B"}, {"Out X", "Out Y"});
+    MIDI_Module::MIDI_KBD_NUMBER = -1;
+    MIDI_IO& window = MIDI_IO::instance();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.M_Activate();
+    click(window.Cbo, 1);
+    click(window.cbi, 0);
+    window.MCEnable->setChecked(true);
+    click(window.cbk, 1);
+
+    struct Port {
+        const char* name;
+        QTreeWidget* list;
+        std::function<void()> unplug;
+        std::function<QString()> connected;
+        bool checked;
+    };
+    const Port ports[] = {
+        {"output", window.Cbo, [&] { midi.closeOutput(); }, [&] { return midi.openOutputName(); }, true},
+        {"instrument", window.cbi, [&] { midi.closeInstrumentInput(); },
+         [&] { return midi.openInstrumentInputName(); }, true},
+        {"controller", window.cbk, [&] { midi.closeControllerInput(); },
+         [&] { return midi.openControllerInputName(); }, false},
+    };
+    const QString names[] = {"Out Y", "In A", "In B"};
+    for (std::size_t i = 0; i < std::size(ports); ++i) {
+        const Port& port = ports[i];
+        const int row = selected(port.list);
+        ASSERT_EQ(port.connected(), names[i]) << port.name;
+        port.unplug();
+        midi.clearSent();
+        click(port.list, row);
+        EXPECT_EQ(selected(port.list), row) << port.name;
+        EXPECT_EQ(port.connected(), names[i]) << port.name;
+        EXPECT_EQ(midi.sent(), port.checked ? QList<QByteArray>({Identity}) : QList<QByteArray>()) << port.name;
+    }
+    EXPECT_TRUE(window.MCEnable->isChecked());
+    EXPECT_EQ(midi.openOutputName(), "Out Y");
+    EXPECT_EQ(midi.openInstrumentInputName(), "In A");
 }
 
 TEST_F(SetupWindow, TheControllerKeyboardNeverSharesTheInstrumentsPort)
