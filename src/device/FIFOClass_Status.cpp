@@ -6,6 +6,7 @@
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/Write_Module.h"
 #include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 
@@ -39,6 +40,7 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
     const int part = ReplyBlock::At(block, PartAt);
     const int index = ReplyBlock::At(block, IndexAt);
     const int status = ReplyBlock::At(block, StatusAt);
+    Write_Module::NoteStoreAnswer(type, number, source, status);
 
     if (status == DumpStatus::ChainAnswered && RecType == RecKind::EditedChain) {
         // The keyboard has sent what it holds of the chain being edited: the

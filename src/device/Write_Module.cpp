@@ -20,6 +20,7 @@
 #include "model/StoredObjectEdits.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
+#include "program/ProgramViews.h"
 
 namespace {
 
@@ -121,15 +122,29 @@ void Write_SetupBase(int number, const QByteArray& data, bool)
 
 void Write_Prog_Obj(const QByteArray& name, int channel, int number)
 {
-    if (!refused(number))
-        Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, storeName(name), Model_Module::OpStore);
+    if (refused(number))
+        return;
+    LastStore = {DumpType::Program, number, channel, true, 0};
+    Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, storeName(name), Model_Module::OpStore);
 }
 
 void Write_Setup_Obj(const QByteArray& name, int number)
 {
-    if (!refused(number))
-        Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
-                                Model_Module::OpStore);
+    if (refused(number))
+        return;
+    LastStore = {DumpType::Multi, number, DumpSource::EditBuffer, true, 0};
+    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
+                            Model_Module::OpStore);
+}
+
+void NoteStoreAnswer(int type, int number, int source, int status)
+{
+    if (!LastStore.owed || type != LastStore.type || number != LastStore.number || source != LastStore.source)
+        return;
+    LastStore.owed = false;
+    LastStore.status = status;
+    if (type == DumpType::Program)
+        WritePRGView::Slot.run(&WritePRGView::Hooks::StoreAnswered, number, status);
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)

@@ -41,6 +41,23 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 // dialog's request timer (WriteFX::Slot), which reads the stored chain back.
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
+
+// The program or multi store last sent (Write_Prog_Obj, Write_Setup_Obj) and
+// how the keyboard answered it: its dump type, number and source, whether its
+// answer is still owed, and the status it came with (0 accepted, any other a
+// refusal). A write dialog reads it once its read-back is over, to tell a
+// refused store from a stored one.
+struct StoreAnswer {
+    int type = 0;
+    int number = 0;
+    int source = 0;
+    bool owed = false;
+    int status = 0;
+};
+inline StoreAnswer LastStore;
+// Called by the receive engine for every status reply: a reply naming the
+// owed store's type, number and source answers it.
+void NoteStoreAnswer(int type, int number, int source, int status);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
 
 // Stores the algorithm of the channel's layer as stored algorithm number:

@@ -39,6 +39,9 @@ struct Hooks {
     // Lists the store's programs or multis again in the list's current view,
     // and repaints the browser.
     std::function<void(BankList list)> RefreshBankList;
+    // The program grid lists the user programs that hold a program (the
+    // browser's user view), as a program write leaves it.
+    std::function<void()> ShowUserPrograms;
     // Hides the channel selector (entering multi mode) through its own hide,
     // which makes the category and program view panels usable again.
     std::function<void()> HideChannelSelector;

@@ -133,7 +133,7 @@ bool yieldAndGoOn(int epoch, const NQ4Class* store, const RunningSearch& running
     return epoch == g_cancelEpoch && !running.cancelled() && Declaration_Module::NQ4OBJ.get() == store;
 }
 
-void search(const Kind& kind, int number, STCollection& list, const Progress& progress)
+void search(const Kind& kind, int number, STCollection& list, const Progress& progress, bool yielding = true)
 {
     if (number == 0)
         return;
@@ -176,7 +176,7 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
         }
         if (build && progress.value)
             progress.value(n / 16);
-        if (!yieldAndGoOn(epoch, store, running)) {
+        if (yielding && !yieldAndGoOn(epoch, store, running)) {
             // A closing window is told nothing more.
             if (!running.cancelled())
                 eraseBar();
@@ -193,15 +193,26 @@ void search(const Kind& kind, int number, STCollection& list, const Progress& pr
         list.Add(line);
 }
 
-} // namespace
-
-void FindProgamInSetups(int number, STCollection& list, const Progress& progress)
+void programSearch(int number, STCollection& list, const Progress& progress, bool yielding)
 {
     // Zone programs are signed 16-bit values; only the store's own numbers
     // name a program.
     if (number < 1 || number > NQ4Class::LastEntry)
         return;
-    search({LastSearchedMulti, ResetProgamInSetups, ProgInSetup, presentMulti, zoneSlots}, number, list, progress);
+    search({LastSearchedMulti, ResetProgamInSetups, ProgInSetup, presentMulti, zoneSlots}, number, list, progress,
+           yielding);
+}
+
+} // namespace
+
+void FindProgamInSetups(int number, STCollection& list, const Progress& progress)
+{
+    programSearch(number, list, progress, true);
+}
+
+void FindProgamInSetupsAtOnce(int number, STCollection& list, const Progress& progress)
+{
+    programSearch(number, list, progress, false);
 }
 
 void FindFXChainInPrograms(int chain, STCollection& list, const Progress& progress)

@@ -68,6 +68,10 @@ inline constexpr int MostLayers = 32;
 // the zone from 1. Nothing for 0 or a number the program store has no room
 // for.
 void FindProgamInSetups(int number, STCollection& list, const Progress& progress = {});
+// The same search in one pass that lets nothing else run meanwhile: for a
+// window that lists the users while its own list and fields are in use. Its
+// bar is told the values as they come and must draw them itself.
+void FindProgamInSetupsAtOnce(int number, STCollection& list, const Progress& progress = {});
 // The stored programs that use the chain: ":  FX Insert", ":  Aux 1",
 // ":  Aux 2", then ":  Layer " and the layer from 1 for each layer in FX
 // mode 1 whose insert chain it is. Nothing for 0 or a negative number.

@@ -23,6 +23,7 @@
 #include "program/LAYRPageView.h"
 #include "program/PrgCOMMView.h"
 #include "program/ProgramEditViews.h"
+#include "program/ProgramViews.h"
 #include "speech_front_end/QivClass.h"
 
 namespace {
@@ -267,6 +268,14 @@ void NQ4ProgClass::Display_Common(int channel) const
     }
     if (DW6on)
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
+
+    // The write dialog always shows the current channel's program, whichever
+    // channel's block came.
+    if (WritePRGView::Slot.installed()) {
+        if (const NQ4ProgClass* current = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
+            WritePRGView::Slot.run(&WritePRGView::Hooks::Prog_Set, current->ProgramName(), current->ProgramCatM,
+                                   current->ProgramCatS);
+    }
 }
 
 QStringList NQ4ProgClass::CommonCaptions(std::optional<int> layers) const

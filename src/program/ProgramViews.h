@@ -5,6 +5,8 @@
 
 #include "app/ViewSlot.h"
 
+#include <QByteArray>
+
 #include <functional>
 
 // The layer window (LAYR; open flag Declaration_Module::LAYR_Win; Edit-menu
@@ -33,10 +35,21 @@ inline ViewSlot<EnvelopeHooks> Envelopes;
 
 } // namespace LAYRView
 
-// The program write dialog (WritePRG).
+// The program write dialog (WritePRG; open flag Write_Prog_ON; no Edit-menu
+// code of its own); it holds its hook while it is open.
 namespace WritePRGView {
 
 // Open while the dialog shows.
 inline bool Write_Prog_ON = false;
+
+struct Hooks {
+    // A program common block was shown: the dialog takes the name and the
+    // two categories of the current channel's edited program.
+    std::function<void(const QByteArray& name, int mainCategory, int subCategory)> Prog_Set;
+    // The keyboard answered the program store the dialog sent (status 0
+    // accepted, any other refused).
+    std::function<void(int number, int status)> StoreAnswered;
+};
+inline ViewSlot<Hooks> Slot;
 
 } // namespace WritePRGView

@@ -16,6 +16,10 @@ namespace {
 int byteAt(const QByteArray& message, int at) { return static_cast<unsigned char>(message[at]); }
 
 constexpr int ObjectMarker = 0x5A;
+constexpr int ProgramDump = 2;
+constexpr int ProgramObject = 138;
+// The parts of a program dump.
+enum ProgramPart : int { Common = 0, Layer = 1, Organ = 2, Info = 4, VirtualParameters = 5, Arp = 6 };
 constexpr int MultiDump = 11;
 constexpr int MultiObject = 155;
 constexpr int ChainDump = 13;
@@ -60,6 +64,25 @@ constexpr int CommandPage = 12;
 constexpr int ModeParameter = 11;
 
 int decoded(int high, int low) { return wire::parameterValue(high, low); }
+
+// A stored program's blocks as the object transfer serves them (object 138:
+// the 20-byte name of the common block, then the blocks in the image's order).
+QByteArray storedProgramImage(KeyboardState& k, int number)
+{
+    const auto at = [number](int part, int index = 0) {
+        return wire::Address{ProgramDump, number, wire::StoredSource, part, index};
+    };
+    images::Program program;
+    program.common = k.block(at(Common)).data;
+    program.organ = k.block(at(Organ)).data;
+    for (int i = 0; i < k.layerCount(number, wire::StoredSource); ++i)
+        program.layers.append(k.block(at(Layer, i)).data);
+    program.info = k.payloadBlock(at(Info)).value_or(QByteArray());
+    program.vps = k.payloadBlock(at(VirtualParameters)).value_or(QByteArray());
+    if (k.contains(at(Arp)))
+        program.arp = k.block(at(Arp)).data;
+    return ObjectServer::makeImage(ProgramObject, k.nameOf(at(Common)), images::programData(program));
+}
 
 } // namespace
 
@@ -199,6 +222,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             return refusal(wire::RefusedStore);
         if (!keyboard_->store(a, dump->data))
             return refusal(wire::RefusedStore);
+        if (a.type == ProgramDump)
+            objects_->put(ProgramObject, a.number, storedProgramImage(*keyboard_, a.number));
         if (a.type == MultiDump)
             objects_->put(MultiObject, a.number, keyboard_->multi(a.number).used());
         if (a.type == ChainDump)
@@ -384,9 +409,6 @@ void Emulator::deliver(const QByteArray& message)
 
 void Emulator::putProgram(int number, const QByteArray& name, const images::Program& program)
 {
-    constexpr int ProgramObject = 138;
-    constexpr int ProgramDump = 2;
-    enum Part : int { Common = 0, Layer = 1, Organ = 2, Info = 4, VirtualParameters = 5 };
     objects_->put(ProgramObject, number, ObjectServer::makeImage(ProgramObject, name, images::programData(program)));
     const auto at = [number](int part, int index = 0) {
         return wire::Address{ProgramDump, number, wire::StoredSource, part, index};

@@ -82,7 +82,9 @@ public:
     // Stored objects served through the object-transfer protocol. Multis and
     // effects chains are one store with the dump side: what a dump store or
     // send writes the object transfer reads, and what it saves the dump
-    // requests read.
+    // requests read. A program stored from a channel's edit buffer by a dump
+    // store is served as object 138 too; a program saved through the object
+    // transfer stays with the object server.
     ObjectServer& objects();
 
     // Gives the keyboard a stored program, held alike by the dump side (its

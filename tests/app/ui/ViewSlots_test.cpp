@@ -33,6 +33,7 @@
 #include "effects/ui/GetFXAlgWindow.h"
 #include "library/ProgPropView.h"
 #include "library/WriteDialogs.h"
+#include "library/WritePRG.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
 #include "master/MasterView.h"
@@ -171,7 +172,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "a stand-in for the key map chooser", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
-        {RT9_SLOT(WritePRG::Slot), By::StartUp, "a stand-in for the program write dialog", {}},
+        {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "a stand-in for the multi write dialog", {}},
 
         // The main window and the windows start-up builds with it hold
@@ -242,6 +243,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(FXMOD::Pane), By::Window, "FXMODWin", shown(&FXMODWin::showMe)},
         {RT9_SLOT(FXSelect::View), By::Window, "FXSelectWindow",
          modal([] { FXSelect::ShowMe(FXSelect::ProgramAux1, 0, 0, 0); })},
+        {RT9_SLOT(WritePRGView::Slot), By::Window, "WritePRG::Window",
+         modal([] { WritePRG::ShowMe(1030, WritePRG::EditedKind, "Warm Pad", 1, 0); })},
         {RT9_SLOT(WriteFX::Slot), By::Window, "WriteFX::Dialog", modal([] {
              FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 1, WriteFX::StoreKind, 0, QString());
          })},

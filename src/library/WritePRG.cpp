@@ -1,0 +1,178 @@
+#include "library/WritePRG.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "app/MacModule.h"
+#include "controls/Global_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/Master_Module.h"
+#include "device/Write_Module.h"
+#include "device/TransferKinds.h"
+#include "files/NQ4LoadCont.h"
+#include "library/ProgCont.h"
+#include "library/SetupArrangeClass.h"
+#include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "model/NQ4Class.h"
+#include "model/STCollection.h"
+#include "model/StoredObjectEdits.h"
+
+namespace WritePRG {
+
+namespace {
+
+const ObjProgramClass* stored(int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? store->Program.find(number) : nullptr;
+}
+
+QString storedName(int number)
+{
+    const ObjProgramClass* program = stored(number);
+    return program && program->OK() ? program->DisplayName() : QString();
+}
+
+// Names from entry `first` up to the first empty one, at most MostCategories.
+QStringList namesFrom(const QStringList& names, int first)
+{
+    QStringList listed;
+    for (int i = first; i < names.size() && listed.size() < MostCategories && !names[i].isEmpty(); ++i)
+        listed.append(names[i]);
+    return listed;
+}
+
+bool userNumber(int number) { return number >= FirstUser && number <= LastUser(); }
+
+} // namespace
+
+int LastUser() { return Global_Module::Bank_USER_Prg_end; }
+
+bool Writable(int number) { return userNumber(number); }
+
+QStringList RowCells(int number)
+{
+    const ObjProgramClass* program = stored(number);
+    const bool held = program && program->OK();
+    const int main = held ? program->CatM() : 0;
+    const int sub = held ? program->CatS() : 0;
+    const auto& mains = Program_Banks_Module::CategoryPrg_M;
+    const auto& subs = Program_Banks_Module::CategoryPrg_S;
+    const QString subName = main >= 0 && main < subs.size() ? subs[main].value(sub) : QString();
+    return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')), storedName(number), mains.value(main), subName};
+}
+
+QList<QStringList> Rows()
+{
+    QList<QStringList> rows;
+    for (int n = FirstUser; n <= LastUser(); ++n)
+        rows.append(RowCells(n));
+    return rows;
+}
+
+int OpeningNumber(int destination, int kind)
+{
+    if (userNumber(destination))
+        return destination;
+    if (kind == ArrangementKind || kind == LoaderKind)
+        return FirstUser;
+    for (int n = FirstUser; n <= LastUser(); ++n)
+        if (storedName(n).isEmpty())
+            return n;
+    return -1;
+}
+
+QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
+
+int RowForTyped(const QString& text, int rowCount)
+{
+    const int number = TransferKinds::FieldValue(text);
+    return number >= FirstUser && number < FirstUser + rowCount ? number - FirstUser : -1;
+}
+
+QStringList MainCategories() { return namesFrom(Program_Banks_Module::CategoryPrg_M, 1); }
+
+QStringList SubCategories(int mainCategory)
+{
+    const auto& subs = Program_Banks_Module::CategoryPrg_S;
+    QStringList menu{NoSubCategory};
+    if (mainCategory >= 0 && mainCategory < subs.size())
+        menu += namesFrom(subs[mainCategory], 1);
+    return menu;
+}
+
+int HeldCategory(int category) { return category < 1 ? 1 : category; }
+
+int MainEntry(int category, int entries) { return category >= 1 && category <= entries ? category - 1 : 0; }
+
+int SubEntry(int subCategory, int entries) { return subCategory >= 0 && subCategory < entries ? subCategory : 0; }
+
+QString UsageHeading(int number)
+{
+    return NQ4_Program_Setup_Module::BANKNOPROGNO(number) + storedName(number) + QStringLiteral(" is used in Setups:");
+}
+
+QString UsageText(int number, const Property_Module::Progress& progress)
+{
+    STCollection users;
+    Property_Module::FindProgamInSetupsAtOnce(number, users, progress);
+    QString text;
+    for (int i = 0; i < users.Count; ++i)
+        text += users.Item.value(i) + Declaration_Module::NL;
+    return text;
+}
+
+QByteArray NameOf(const QString& text)
+{
+    QByteArray name = text.toLatin1();
+    MacModule::NameStrN(name, NameField);
+    return name;
+}
+
+std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind)
+{
+    if (kind == ArrangementKind)
+        return ProgCont::SA;
+    if (kind == LoaderKind)
+        return NQ4LoadCont::SAX;
+    return nullptr;
+}
+
+Outcome Write_Action(int kind, int number, const QString& name)
+{
+    if (!Writable(number))
+        return Outcome::Nothing;
+    const QByteArray field = NameOf(name);
+    if (kind == EditedKind) {
+        Write_Module::Write_Prog_Obj(field, Declaration_Module::CUR_CHANNEL, number);
+        return Outcome::StoreSent;
+    }
+    if (const std::shared_ptr<SetupArrangeClass> arrangement = ArrangementOf(kind)) {
+        arrangement->WriteON = true;
+        arrangement->RenamePrg(ObjectEdits::AsciiName(field));
+        arrangement->SetNo = number;
+    }
+    KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
+    return Outcome::Done;
+}
+
+void Stored(int number)
+{
+    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    DumpReq_Module::ASK_ROM_PROGRAM(number);
+    KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
+}
+
+QString RefusedMessage(int number)
+{
+    return QStringLiteral("The keyboard did not store program %1: the edited program is still in its edit buffer.")
+        .arg(number);
+}
+
+QString UnansweredMessage(int number)
+{
+    return QStringLiteral("The keyboard did not answer the store of program %1.").arg(number);
+}
+
+} // namespace WritePRG

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "main/Property_Module.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class SetupArrangeClass;
+
+// The program write dialog's part that needs no window (WritePRG::Window,
+// "Save Program to the NQ4"; open flag WritePRGView::Write_Prog_ON): the user
+// numbers it lists with what each holds, the number it proposes, what its
+// number field and category menus take, the multis that use a number, and
+// what "Write" does for each of its kinds.
+//
+// Kind 2 stores the current channel's edit buffer in the keyboard under the
+// chosen user number and name, selects it on the channel and reads the stored
+// program back into the object store. Kinds 987 (the program arrangement
+// window) and 988 (the data-file loader) store nothing: they mark the host's
+// arrangement as confirmed, rename its program and give it the number, and
+// the host sends it after the dialog has closed.
+namespace WritePRG {
+
+constexpr int EditedKind = 2;
+constexpr int ArrangementKind = 987;
+constexpr int LoaderKind = 988;
+
+constexpr int FirstUser = 1025;
+// The name as the dialog hands it on: cut to and zero-filled to 20 bytes.
+constexpr int NameField = 20;
+// The typing limit of the name field.
+constexpr int NameLimit = 16;
+// The category menus look at no more entries than this.
+constexpr int MostCategories = 127;
+// The sub category menu's first entry: no sub category.
+inline const QString NoSubCategory = QStringLiteral("--------");
+
+// The last user program number (Global_Module::Bank_USER_Prg_end).
+int LastUser();
+// Only these numbers are written.
+bool Writable(int number);
+
+// One row of the destination list: the number, the stored program's name and
+// its main and sub category names (all empty but the number where no program
+// is stored).
+QStringList RowCells(int number);
+// The rows of FirstUser to LastUser, in order.
+QList<QStringList> Rows();
+
+// The number the dialog opens on. Kind 2: the destination when it is a user
+// number, else the first user number without a stored program, else -1.
+// Kinds 987 and 988: the destination when it is a user number, else
+// FirstUser.
+int OpeningNumber(int destination, int kind);
+
+// "As ID# " and the number.
+QString DestText(int number);
+// The list row that a typed text selects: the number less FirstUser when the
+// text is a listed number, -1 when it selects nothing.
+int RowForTyped(const QString& text, int rowCount);
+
+// The main category menu: the names of categories 1, 2 ... up to the first
+// empty one. Menu entry i stands for category i + 1.
+QStringList MainCategories();
+// The sub category menu of a main category: NoSubCategory, then its sub
+// category names up to the first empty one. Entry i stands for sub category i.
+QStringList SubCategories(int mainCategory);
+// The category the dialog holds for a given one: 1 for anything below 1.
+int HeldCategory(int category);
+// The menu entry that shows a category: category - 1 when the menu has it,
+// else the first entry.
+int MainEntry(int category, int entries);
+// The entry that shows a sub category: itself when the menu has it, else 0.
+int SubEntry(int subCategory, int entries);
+
+// The usage pane of a number: its heading (the number and three blanks, the
+// stored program's name, " is used in Setups:") and its lines, one per multi
+// zone that plays the number, each ended by the platform's line end. The
+// search runs in one pass; the bar is told its values as it builds its table.
+QString UsageHeading(int number);
+QString UsageText(int number, const Property_Module::Progress& progress = {});
+
+// The name handed on by "Write": the text's first NameField bytes, zero bytes
+// after a shorter one.
+QByteArray NameOf(const QString& text);
+
+// The arrangement a kind records its choice in: the program arrangement
+// window's (987) or the data-file loader's (988); none for another kind or
+// while the host has none.
+std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind);
+
+// What "Write" (Write_Action) did.
+enum class Outcome {
+    // Nothing: the number is no user number.
+    Nothing,
+    // All there is to do is done (kinds 987 and 988; another kind records
+    // nothing).
+    Done,
+    // Kind 2: the store is on its way; the rest waits for the keyboard's
+    // answer (Stored, or one of the two messages below).
+    StoreSent,
+};
+
+// Kind 2 sends the store of the current channel's edit buffer under the
+// number and the name's first 16 bytes. Kinds 987 and 988: the arrangement's
+// WriteON is set, its program renamed and its SetNo made the number, then the
+// browser lists the user programs; without an arrangement nothing is
+// recorded.
+Outcome Write_Action(int kind, int number, const QString& name);
+// Kind 2 once the keyboard has accepted the store: the program change to the
+// number on the current channel and the read-back of the stored program
+// ("Receiving Program...", returning when its window has closed), then the
+// browser lists the user programs. A refused store goes no further: the
+// program change would replace the channel's edit buffer, which then still
+// holds the only copy of the edit.
+void Stored(int number);
+// How long the dialog waits for the keyboard's answer to a store.
+constexpr int AnswerWaitMs = 3000;
+QString RefusedMessage(int number);
+QString UnansweredMessage(int number);
+
+} // namespace WritePRG

@@ -1,0 +1,406 @@
+#include "library/ui/WritePRGDialog.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/WriteDialogParts.h"
+#include "controls/ui/DrawingHelpers.h"
+#include "controls/ui/PBarClass.h"
+#include "device/DumpReq_Module.h"
+#include "device/Write_Module.h"
+#include "library/WriteDialogs.h"
+#include "library/WritePRG.h"
+#include "main/Property_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "program/ProgramViews.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValidator>
+
+namespace WritePRG {
+
+namespace {
+
+// The name field takes at most NameLimit typed characters, but a longer name
+// the caller gave stays whole until the user shortens it.
+class TypingLimit : public QValidator {
+public:
+    explicit TypingLimit(QLineEdit* field) : QValidator(field), field_(field) {}
+    State validate(QString& input, int&) const override
+    {
+        const bool grows = input.size() > field_->text().size();
+        return grows && input.size() > NameLimit ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit* field_;
+};
+
+// Sized in pixels, so that the captions keep their fixed places whatever the
+// screen's resolution, and smaller where the widest text would not fit.
+QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold = false,
+                const QString& widest = QString())
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(DrawingHelpers::FittedPixelFont(font, widest.isEmpty() ? text : widest, bounds.width(), 12));
+    label->setStyleSheet(bold ? QStringLiteral("color: rgb(0, 0, 64);") : QStringLiteral("color: black;"));
+    return label;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(bounds);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
+    return edit;
+}
+
+QComboBox* menu(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(bounds);
+    return box;
+}
+
+// Fills a menu without its change handler taking the fill for a choice.
+void fillMenu(QComboBox& box, const QStringList& entries, int entry)
+{
+    const QSignalBlocker quiet(&box);
+    box.clear();
+    box.addItems(entries);
+    box.setCurrentIndex(entries.isEmpty() ? -1 : entry);
+}
+
+// The helper that owns the opener's hook at start-up.
+const int OpenerOwner = 0;
+
+using WriteDialogParts::Button;
+
+} // namespace
+
+Window::Window()
+{
+    WriteDialogParts::SetUpFrame(*this, QStringLiteral("WritePRG"), QStringLiteral("Save Program to the NQ4"),
+                                 QSize(Width, Height));
+
+    DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20});
+    DestID = caption(this, "DestID", QStringLiteral("-"), {90, 3, 105, 20}, true, DestText(2048));
+
+    EFT = field(this, "EFT", {318, 1, 80, 22});
+    connect(EFT, &QLineEdit::textChanged, this, [this](const QString& text) { EFT_TextChange(text); });
+
+    BankList = new QTreeWidget(this);
+    BankList->setObjectName(QStringLiteral("BankList"));
+    BankList->setGeometry(13, 28, 385, 176);
+    BankList->setColumnCount(4);
+    BankList->setHeaderHidden(true);
+    BankList->setRootIsDecorated(false);
+    BankList->setUniformRowHeights(true);
+    BankList->setSelectionMode(QAbstractItemView::SingleSelection);
+    BankList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BankList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    BankList->setColumnWidth(0, 60);
+    BankList->setColumnWidth(1, 160);
+    BankList->setColumnWidth(2, 100);
+    BankList->header()->setStretchLastSection(true);
+    QFont listFont = BankList->font();
+    listFont.setPointSize(11);
+    BankList->setFont(listFont);
+    BankList->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
+    connect(BankList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = BankList->selectedItems();
+        BankList_Change(chosen.isEmpty() ? -1 : BankList->indexOfTopLevelItem(chosen.first()));
+    });
+
+    NameCap = caption(this, "NameCap", QStringLiteral("Name:"), {410, 32, 166, 20});
+    NameText = field(this, "NameText", {410, 52, 194, 22});
+    QFont nameFont = NameText->font();
+    nameFont.setPointSize(12);
+    NameText->setFont(nameFont);
+    NameText->setValidator(new TypingLimit(NameText));
+
+    CatMainCap = caption(this, "CatMainCap", QStringLiteral("Category:"), {410, 84, 166, 20});
+    CatMainMenu = menu(this, "CatMainMenu", {410, 104, 194, 22});
+    connect(CatMainMenu, &QComboBox::activated, this, [this](int entry) { CatMainMenu_Change(entry); });
+    CatSubCapA = caption(this, "CatSubCapA", QStringLiteral("Sub Category:"), {410, 130, 166, 20});
+    CatSubMenu = menu(this, "CatSubMenu", {410, 150, 194, 22});
+
+    MoreB = Button(this, "MoreB", QStringLiteral("Usage"), {410, 184, 60, 20});
+    MoreB->hide();
+    connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });
+    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {476, 184, 62, 20});
+    connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
+    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {542, 184, 62, 20});
+    WriteB->setDefault(true);
+    connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
+
+    // The usage pane, below the first Height rows.
+    StatCap1 = caption(this, "StatCap1", QStringLiteral("Used in Setups:"), {13, 220, 591, 18}, false,
+                       QStringLiteral("2048   WWWWWWWWWWWWWWWW is used in Setups:"));
+    pbAR = new PBarClass(this);
+    pbAR->setObjectName(QStringLiteral("pbAR"));
+    pbAR->setGeometry(13, 240, 591, 6);
+    EditF = new QPlainTextEdit(this);
+    EditF->setObjectName(QStringLiteral("EditF"));
+    EditF->setReadOnly(true);
+    EditF->setLineWrapMode(QPlainTextEdit::NoWrap);
+    EditF->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EditF->setGeometry(13, 250, 591, 204);
+    EditF->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224, 224, 224); color: black; }"));
+    RefreshB = Button(this, "RefreshB", QStringLiteral("Refresh"), {542, 460, 62, 20});
+    RefreshB->hide();
+    connect(RefreshB, &QPushButton::clicked, this, [this] { RefreshB_Action(); });
+
+    AnswerTimer = new QTimer(this);
+    AnswerTimer->setObjectName(QStringLiteral("AnswerTimer"));
+    AnswerTimer->setInterval(AnswerWaitMs);
+    AnswerTimer->setSingleShot(true);
+    connect(AnswerTimer, &QTimer::timeout, this, [this] { storeUnanswered(); });
+
+    bindOpenFlag(WritePRGView::Write_Prog_ON);
+    bindView(WritePRGView::Slot,
+             {[this](const QByteArray& name, int category, int subCategory) { Prog_Set(name, category, subCategory); },
+              [this](int number, int status) { storeAnswered(number, status); }});
+}
+
+Window::~Window() = default;
+
+void Window::Install()
+{
+    if (!WritePRG::Slot.installed())
+        WritePRG::Slot.install(&OpenerOwner, {[](const Request& r) {
+                                   ShowMe(r.number, r.mode, r.name, r.mainCategory, r.subCategory);
+                               }});
+}
+
+void Window::ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory)
+{
+    // A dialog that has closed but is not deleted yet is not used again: each
+    // opening starts from what it is given.
+    if (Window* closed = existing(); closed && closed->finished_)
+        delete closed;
+    Window& dialog = instance();
+    dialog.TypeX = kind;
+    dialog.C_pCat = HeldCategory(category);
+    dialog.C_PrgNo = Writable(destination) ? destination : -1;
+    dialog.C_pSubCat = subCategory;
+    dialog.Load_Category();
+    dialog.Load_CategorySub();
+    dialog.NameText->setText(QString::fromLatin1(name));
+    dialog.Prog_Edit_ART(destination);
+    dialog.MoreB->show();
+    dialog.RefreshB->show();
+    // The name and the categories follow the keyboard's edit buffer: its
+    // common block comes back while the dialog is open (Prog_Set).
+    if (kind == EditedKind)
+        DumpReq_Module::ASK_PROGRAM_COMM(0, Declaration_Module::CUR_CHANNEL);
+    if (dialog.C_PrgNo >= FirstUser) {
+        QTreeWidgetItem* row = dialog.BankList->topLevelItem(dialog.C_PrgNo - FirstUser);
+        dialog.BankList->setCurrentItem(row);
+        dialog.BankList->scrollToItem(row, QAbstractItemView::PositionAtCenter);
+    }
+    dialog.CatSubCapA->hide();
+    dialog.CatSubMenu->hide();
+    dialog.runModal();
+}
+
+void Window::Prog_Edit_ART(int destination)
+{
+    // 1024 rows are made in one go, well within a blink: nothing needs to
+    // run while the list is only half there.
+    BankList->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (const QStringList& cells : Rows())
+        rows.append(new QTreeWidgetItem(cells));
+    BankList->addTopLevelItems(rows);
+    C_PrgNo = OpeningNumber(destination, TypeX);
+    DestID->setText(DestText(C_PrgNo));
+}
+
+void Window::Load_Category()
+{
+    const QStringList entries = MainCategories();
+    noGo_List = true;
+    fillMenu(*CatMainMenu, entries, MainEntry(C_pCat, int(entries.size())));
+    noGo_List = false;
+}
+
+void Window::Load_CategorySub()
+{
+    const QStringList entries = SubCategories(C_pCat);
+    noGo_List = true;
+    fillMenu(*CatSubMenu, entries, SubEntry(C_pSubCat, int(entries.size())));
+    noGo_List = false;
+}
+
+void Window::Prog_Set(const QByteArray& name, int category, int subCategory)
+{
+    C_pCat = HeldCategory(category);
+    C_pSubCat = subCategory;
+    NameText->setText(QString::fromLatin1(name));
+    noGo_List = true;
+    {
+        const QSignalBlocker quiet(CatMainMenu);
+        CatMainMenu->setCurrentIndex(MainEntry(C_pCat, CatMainMenu->count()));
+    }
+    Load_CategorySub();
+}
+
+void Window::BankList_Change(int row)
+{
+    if (row < 0)
+        return;
+    C_PrgNo = row + FirstUser;
+    DestID->setText(DestText(C_PrgNo));
+    if (!gonX)
+        EFT->setText(QString::number(C_PrgNo));
+    DisplayProp(C_PrgNo);
+}
+
+void Window::EFT_TextChange(const QString& text)
+{
+    const int row = RowForTyped(text, BankList->topLevelItemCount());
+    if (row < 0)
+        return;
+    gonX = true;
+    QTreeWidgetItem* item = BankList->topLevelItem(row);
+    BankList->setCurrentItem(item);
+    BankList->scrollToItem(item);
+    gonX = false;
+}
+
+void Window::CatMainMenu_Change(int entry)
+{
+    if (noGo_List || entry < 0)
+        return;
+    C_pCat = entry + 1;
+    // The category change shows the edited program's common block again,
+    // which brings the program's own name into the field: a name typed but
+    // not yet written is put back.
+    const QString typed = NameText->text();
+    Load_CategorySub();
+    const QPointer<Window> self(this);
+    Write_Module::Change_ProgCatMEdit(Declaration_Module::CUR_CHANNEL, C_pCat);
+    if (self)
+        NameText->setText(typed);
+}
+
+void Window::MoreB_Action()
+{
+    Usage = !Usage;
+    if (Usage) {
+        DisplayProp(C_PrgNo);
+        setFixedSize(Width, HeightWithUsage);
+    } else {
+        setFixedSize(Width, Height);
+    }
+}
+
+void Window::RefreshB_Action()
+{
+    Property_Module::ResetProgamInSetups = false;
+    DisplayProp(LastChecked);
+}
+
+void Window::DisplayProp(int number)
+{
+    if (!Usage || number == 0)
+        return;
+    // Before a number is chosen there is no program to name: the pane keeps
+    // its caption and lists nothing.
+    if (!Writable(number)) {
+        StatCap1->setText(QStringLiteral("Used in Setups:"));
+        EditF->clear();
+        return;
+    }
+    Property_Module::Progress progress;
+    progress.value = [this](int value) {
+        pbAR->SetValue(value);
+        // Drawn now: the search lets nothing else run until it is done.
+        pbAR->repaint();
+    };
+    progress.erase = [this] { pbAR->Reset(); };
+    const QString text = UsageText(number, progress);
+    LastChecked = number;
+    StatCap1->setText(UsageHeading(number));
+    EditF->setPlainText(text);
+}
+
+void Window::WriteB_Action()
+{
+    if (waiting_ || finished_)
+        return;
+    switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
+    case Outcome::Nothing:
+        break;
+    case Outcome::Done:
+        accept();
+        break;
+    case Outcome::StoreSent:
+        setWaiting(true);
+        break;
+    }
+}
+
+void Window::storeAnswered(int number, int status)
+{
+    if (!waiting_ || number != C_PrgNo)
+        return;
+    setWaiting(false);
+    // Out of the receive engine's handler first: the read-back and the
+    // message each run a window of their own.
+    QTimer::singleShot(0, this, [this, number, status] {
+        if (finished_)
+            return;
+        if (status != 0) {
+            Dialogs::message(RefusedMessage(number));
+            return;
+        }
+        Stored(number);
+        accept();
+    });
+}
+
+void Window::storeUnanswered()
+{
+    if (!waiting_)
+        return;
+    setWaiting(false);
+    // An answer that comes after all runs nothing.
+    Write_Module::LastStore.owed = false;
+    Dialogs::message(UnansweredMessage(C_PrgNo));
+}
+
+void Window::setWaiting(bool waiting)
+{
+    waiting_ = waiting;
+    WriteB->setEnabled(!waiting);
+    if (waiting)
+        AnswerTimer->start();
+    else
+        AnswerTimer->stop();
+}
+
+void Window::done(int result)
+{
+    finished_ = true;
+    AnswerTimer->stop();
+    // Closing any write dialog ends the multi write flag too.
+    Win_Manage_Module::Write_Set_ON = false;
+    QDialog::done(result);
+}
+
+} // namespace WritePRG

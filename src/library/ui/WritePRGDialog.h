@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QString>
+
+class PBarClass;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace WritePRG {
+
+// The window "Save Program to the NQ4": the user program numbers with what
+// each holds, the number field, the chosen destination, the name and the
+// main category of the program edited on the current channel, and below the
+// first 214 rows the usage pane, which lists the multis that play the chosen
+// number. Every way out closes it, and the next opening starts anew from
+// what it is given.
+class Window : public ViewWindow<QDialog>, public SharedWindow<Window> {
+    Q_OBJECT
+public:
+    static constexpr int Width = 617;
+    static constexpr int Height = 214;
+    static constexpr int HeightWithUsage = 488;
+
+    Window();
+    ~Window() override;
+
+    // Start-up: the dialog serves WritePRG::ShowMe.
+    static void Install();
+    // Prepares the dialog and runs it modally; returns when it has closed.
+    static void ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory);
+
+    int TypeX = 0;
+    int C_PrgNo = -1;
+    int C_pCat = 1;
+    int C_pSubCat = 0;
+    bool Usage = false;
+    int LastChecked = 0;
+    // The number field is moving the list's selection.
+    bool gonX = false;
+    // The dialog itself is filling or setting the category menus.
+    bool noGo_List = false;
+
+    QLabel* DestCap = nullptr;
+    QLineEdit* EFT = nullptr;
+    QTreeWidget* BankList = nullptr;
+    QLabel* DestID = nullptr;
+    QLabel* NameCap = nullptr;
+    QLineEdit* NameText = nullptr;
+    QLabel* CatMainCap = nullptr;
+    QComboBox* CatMainMenu = nullptr;
+    QLabel* CatSubCapA = nullptr;
+    QComboBox* CatSubMenu = nullptr;
+    QPushButton* MoreB = nullptr;
+    QPushButton* CancelB = nullptr;
+    QPushButton* WriteB = nullptr;
+    QLabel* StatCap1 = nullptr;
+    PBarClass* pbAR = nullptr;
+    QPlainTextEdit* EditF = nullptr;
+    QPushButton* RefreshB = nullptr;
+    // Bounds the wait for the keyboard's answer to a store.
+    QTimer* AnswerTimer = nullptr;
+
+    void Prog_Edit_ART(int destination);
+    void Load_Category();
+    void Load_CategorySub();
+    void Prog_Set(const QByteArray& name, int category, int subCategory);
+    void BankList_Change(int row);
+    void EFT_TextChange(const QString& text);
+    void CatMainMenu_Change(int entry);
+    void MoreB_Action();
+    void RefreshB_Action();
+    void DisplayProp(int number);
+    void WriteB_Action();
+    void done(int result) override;
+
+private:
+    void storeAnswered(int number, int status);
+    void storeUnanswered();
+    void setWaiting(bool waiting);
+    bool waiting_ = false;
+    bool finished_ = false;
+};
+
+} // namespace WritePRG

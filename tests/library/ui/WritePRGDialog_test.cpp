@@ -1,0 +1,264 @@
+// The program write dialog as the user meets it: the number it opens on, the
+// number field, the category menu acting on the edited program while a typed
+// name stays, the usage pane with its heading, lines, Refresh and heights,
+// the arrangement kinds' Write and Cancel, and its picture.
+#include "device/MultiImageFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "program/ui/ProgramWindowFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
+#include "controls/ui/PBarClass.h"
+#include "library/ProgCont.h"
+#include "library/SetupArrangeClass.h"
+#include "library/WriteDialogs.h"
+#include "library/WritePRG.h"
+#include "library/ui/WritePRGDialog.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Property_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "program/ProgramViews.h"
+#include "support/ScriptedSeams.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using multi_image::multiImage;
+using WritePRG::Window;
+
+QByteArray programImage(const QByteArray& name, int catM = 1, int catS = 0)
+{
+    return ProgramRefsFixture::image({.name = name, .catM = catM, .catS = catS});
+}
+
+int selectedRow(const Window& dialog)
+{
+    const QList<QTreeWidgetItem*> rows = dialog.BankList->selectedItems();
+    return rows.isEmpty() ? -1 : dialog.BankList->indexOfTopLevelItem(rows.first());
+}
+
+class WritePRGDialog : public ProgramWindowFixture {
+protected:
+    void SetUp() override
+    {
+        Global_Module::Bank_USER_Prg_end = 2048;
+        Program_Banks_Module::CategoryPrg_M = {"Any", "Piano", "E.Piano", "Organ", "Strings", ""};
+        Program_Banks_Module::CategoryPrg_S = {{}, {}, {"", "Rhodes", "Wurli", ""}, {}, {}, {}};
+        Declaration_Module::NL = QStringLiteral("\n");
+        Property_Module::ResetProgamInSetups = false;
+        Window::Install();
+    }
+    void TearDown() override
+    {
+        delete Window::existing();
+        WritePRG::Slot.clear();
+        Program_Banks_Module::CategoryPrg_M.clear();
+        Program_Banks_Module::CategoryPrg_S.clear();
+        Property_Module::ResetProgamInSetups = false;
+        ProgCont::SA.reset();
+        Declaration_Module::CUR_CHANNEL = 0;
+    }
+    static void store(int number, const QByteArray& name, int catM = 1, int catS = 0)
+    {
+        Declaration_Module::NQ4OBJ->Program[number].DATA = programImage(name, catM, catS);
+    }
+    // Opens the dialog and runs inside while it is open; false when it did
+    // not run.
+    bool open(int destination, int kind, const QByteArray& name, int category,
+              const std::function<void(Window&)>& inside)
+    {
+        bool ran = false;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<Window*>(window);
+            if (!dialog)
+                return;
+            ran = true;
+            dialog->show();
+            inside(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        };
+        WritePRG::ShowMe(destination, kind, name, category, 0);
+        dialogs.onModal = nullptr;
+        return ran;
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(WritePRGDialog, OpensOnTheProposedNumberWithTheFrameOfThePart)
+{
+    for (int n = 1025; n <= 1029; ++n)
+        store(n, "Used");
+    const struct {
+        const char* what;
+        int destination;
+        int kind;
+        int row;
+        const char* dest;
+        const char* field;
+    } cases[] = {
+        {"kind 2, user program 1100 current", 1100, WritePRG::EditedKind, 75, "As ID# 1100", "1100"},
+        {"kind 2, a factory program current", 12, WritePRG::EditedKind, 5, "As ID# 1030", "1030"},
+        {"kind 987 at 1500", 1500, WritePRG::ArrangementKind, 475, "As ID# 1500", "1500"},
+        {"kind 988 at 0", 0, WritePRG::LoaderKind, 0, "As ID# 1025", "1025"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(open(c.destination, c.kind, "Warm Pad", 2, [&](Window& d) {
+            EXPECT_EQ(d.windowTitle(), "Save Program to the NQ4");
+            EXPECT_EQ(d.size(), QSize(617, 214)) << c.what;
+            EXPECT_TRUE(WritePRGView::Write_Prog_ON) << c.what;
+            EXPECT_EQ(d.BankList->topLevelItemCount(), 1024);
+            EXPECT_EQ(d.BankList->topLevelItem(0)->text(0), "1025");
+            EXPECT_EQ(d.BankList->topLevelItem(1)->text(1), "Used");
+            EXPECT_EQ(selectedRow(d), c.row) << c.what;
+            EXPECT_EQ(d.DestID->text(), c.dest) << c.what;
+            EXPECT_EQ(d.EFT->text(), c.field) << c.what;
+            EXPECT_EQ(d.NameText->text(), "Warm Pad");
+            EXPECT_EQ(d.CatMainMenu->currentText(), "E.Piano");
+            EXPECT_TRUE(d.WriteB->isDefault());
+            EXPECT_TRUE(d.MoreB->isVisibleTo(&d));
+            EXPECT_TRUE(d.RefreshB->isVisibleTo(&d));
+            EXPECT_FALSE(d.CatSubMenu->isVisibleTo(&d));
+            EXPECT_FALSE(d.CatSubCapA->isVisibleTo(&d));
+        })) << c.what;
+        EXPECT_FALSE(WritePRGView::Write_Prog_ON) << c.what << ": closing clears the flag";
+        EXPECT_FALSE(WritePRGView::Slot.installed()) << c.what;
+    }
+}
+
+TEST_F(WritePRGDialog, WithEveryUserNumberTakenNothingIsChosenAndWriteDoesNothing)
+{
+    for (int n = 1025; n <= 2048; ++n)
+        store(n, "Taken");
+    EXPECT_TRUE(open(12, WritePRG::EditedKind, "Warm Pad", 1, [&](Window& d) {
+        EXPECT_EQ(selectedRow(d), -1);
+        EXPECT_EQ(d.DestID->text(), "As ID# -1");
+        EXPECT_TRUE(d.EFT->text().isEmpty());
+        backend.clearSent();
+        QTest::mouseClick(d.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+        EXPECT_TRUE(sysex().isEmpty()) << "nothing is stored";
+        // A row chosen makes Write possible.
+        d.BankList->setCurrentItem(d.BankList->topLevelItem(3));
+        EXPECT_EQ(d.DestID->text(), "As ID# 1028");
+        EXPECT_EQ(d.EFT->text(), "1028");
+    }));
+}
+
+TEST_F(WritePRGDialog, TypedNumbersSelectTheirRowAndOtherTextStaysAsTyped)
+{
+    EXPECT_TRUE(open(1100, WritePRG::EditedKind, "", 1, [&](Window& d) {
+        d.EFT->clear();
+        QTest::keyClicks(d.EFT, QStringLiteral("1300"));
+        EXPECT_EQ(selectedRow(d), 275);
+        EXPECT_EQ(d.DestID->text(), "As ID# 1300");
+        for (const char* typed : {"1024", "2049", "abc"}) {
+            d.EFT->clear();
+            QTest::keyClicks(d.EFT, QLatin1String(typed));
+            EXPECT_EQ(d.EFT->text(), QLatin1String(typed)) << typed;
+            EXPECT_EQ(selectedRow(d), 275) << typed << " selects nothing";
+            EXPECT_EQ(d.C_PrgNo, 1300) << typed;
+        }
+    }));
+}
+
+TEST_F(WritePRGDialog, TheCategoryMenuChangesTheEditedProgramAndKeepsATypedName)
+{
+    // A common block as a reception leaves it: main category byte 5.
+    edited(0).DAT_C = QByteArray::fromHex("0102030405010008090a");
+    edited(0).SetCommonEXP();
+    edited(0).pName = QByteArray("Edited").leftJustified(20, '\0');
+    EXPECT_TRUE(open(1100, WritePRG::EditedKind, "Edited", 1, [&](Window& d) {
+        d.NameText->clear();
+        QTest::keyClicks(d.NameText, QStringLiteral("Typed Name"));
+        backend.clearSent();
+        d.CatMainMenu->setCurrentIndex(3);
+        emit d.CatMainMenu->activated(3);
+        EXPECT_EQ(edited(0).ProgramCatM, 4) << "the edited program takes the category";
+        EXPECT_EQ(d.C_pCat, 4);
+        EXPECT_FALSE(sysex().isEmpty()) << "its common block goes to the keyboard";
+        EXPECT_EQ(d.NameText->text(), "Typed Name");
+        EXPECT_EQ(d.CatMainMenu->currentText(), "Strings");
+        EXPECT_FALSE(d.noGo_List);
+
+        // A common block shown for any channel brings the current channel's
+        // program into the dialog.
+        edited(0).pName = QByteArray("From Keyboard").leftJustified(20, '\0');
+        edited(0).ProgramCatM = 2;
+        edited(0).ProgramCatS = 2;
+        edited(5).Display_Common(5);
+        EXPECT_EQ(d.NameText->text(), "From Keyboard");
+        EXPECT_EQ(d.CatMainMenu->currentText(), "E.Piano");
+        EXPECT_EQ(d.CatSubMenu->currentText(), "Wurli");
+    }));
+}
+
+TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
+{
+    const char* names[] = {"Grand Stage", "Soft Rhodes", "Tonewheel B", "Glass Pad", "Choir Aahs", "Warm Pad",
+                           "Bright Keys", "Fat Brass", "Slow Strings", "Nylon Guitar", "Analog Bass"};
+    for (int i = 0; i < 11; ++i)
+        store(1025 + i, names[i], 1 + i % 4, i % 3);
+    auto& multis = Declaration_Module::NQ4OBJ->Multi;
+    multis[1030].DATA = multiImage("Split Stage", {{.program = 7}, {.program = 9}, {.program = 1030}});
+    multis[40].DATA = multiImage("Duo", {{.program = 1031}, {.program = 1030}});
+    EXPECT_TRUE(open(1030, WritePRG::EditedKind, "Warm Pad", 1, [&](Window& d) {
+        QTest::mouseClick(d.MoreB, Qt::LeftButton);
+        EXPECT_EQ(d.size(), QSize(617, 488));
+        EXPECT_EQ(d.StatCap1->text(), "1030   Warm Pad is used in Setups:");
+        EXPECT_EQ(d.EditF->toPlainText(), "0040  Duo:  Zone 2\n1030  Split Stage:  Zone 3\n");
+        EXPECT_EQ(d.LastChecked, 1030);
+
+        d.BankList->setCurrentItem(d.BankList->topLevelItem(6));
+        EXPECT_EQ(d.StatCap1->text(), "1031   Bright Keys is used in Setups:");
+        EXPECT_EQ(d.EditF->toPlainText(), "0040  Duo:  Zone 1\n");
+
+        // The table is kept until Refresh reads the multis again.
+        multis[41].DATA = multiImage("Late", {{.program = 1031}});
+        d.BankList->setCurrentItem(d.BankList->topLevelItem(6));
+        EXPECT_EQ(d.EditF->toPlainText(), "0040  Duo:  Zone 1\n");
+        d.pbAR->Reset();
+        QTest::mouseClick(d.RefreshB, Qt::LeftButton);
+        EXPECT_EQ(d.EditF->toPlainText(), "0040  Duo:  Zone 1\n0041  Late:  Zone 1\n");
+        EXPECT_EQ(d.pbAR->VAlue, 128) << "the rescan drove the bar";
+
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+            d.grab().save(QDir(folder).filePath(QStringLiteral("WritePRG_usage.png")));
+
+        QTest::mouseClick(d.MoreB, Qt::LeftButton);
+        EXPECT_EQ(d.size(), QSize(617, 214));
+    }));
+}
+
+TEST_F(WritePRGDialog, TheArrangementKindRecordsOnWriteAndNothingOnCancel)
+{
+    Win_Manage_Module::Write_Set_ON = true;
+    for (const bool write : {false, true}) {
+        ProgCont::SA = std::make_shared<SetupArrangeClass>();
+        ProgCont::SA->ObjPrg[0].DATA = programImage("Old Name");
+        EXPECT_TRUE(open(1500, WritePRG::ArrangementKind, "Old Name", 1, [&](Window& d) {
+            d.NameText->setText(QStringLiteral("Sixteen Letters!"));
+            QTest::mouseClick(write ? d.WriteB : d.CancelB, Qt::LeftButton);
+            EXPECT_FALSE(d.isVisible()) << write;
+        }));
+        EXPECT_EQ(ProgCont::SA->WriteON, write);
+        EXPECT_EQ(ProgCont::SA->SetNo, write ? 1500 : 0);
+        EXPECT_EQ(ProgCont::SA->ObjPrg[0].DATA.left(20),
+                  write ? QByteArray("Sixteen Letters!").leftJustified(20, '\0') : programImage("Old Name").left(20));
+        EXPECT_TRUE(sysex().isEmpty()) << "an arrangement's write sends nothing";
+        EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "closing clears the multi write flag too";
+    }
+}
+
+} // namespace
