@@ -8,6 +8,7 @@
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
+#include "emulator/ObjectServer.h"
 #include "emulator/StoredImages.h"
 #include "model/ProgramImageFixture.h"
 #include "organ/MorpherFixture.h"
@@ -16,10 +17,19 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ui/M_BAR_PN_Panel.h"
+#include "emulator/ui/ModalRuns.h"
+#include "library/WriteDialogs.h"
+#include "library/ui/WritePRGDialog.h"
+#include "main/Win_Manage_Module.h"
 #include "organ/ui/GEN_DW6.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -95,50 +105,114 @@ protected:
         emulator.putProgram(number, name, keyboardForm(p));
         Declaration_Module::NQ4OBJ->Program.find(number)->DATA = p.image;
     }
+    // The window open over Mommy and Daddy, which the keyboard and the
+    // editor store.
+    GEN_DW6& openMorpher()
+    {
+        store(Mommy, "Road Mommy", 120);
+        store(Daddy, "Road Daddy", 0);
+        GEN_DW6::ShowMe();
+        return *GEN_DW6::existing();
+    }
+    // Mommy and Daddy chosen in the parent grids, then child 5's row
+    // clicked with "Auto Send" ticked; returns the child once the keyboard's
+    // edit buffer holds it.
+    const NQ4ProgClass& auditionChild(GEN_DW6& w)
+    {
+        EXPECT_TRUE(w.CheckAS->isChecked());
+        KeyboardState& k = emulator.keyboard();
+        // Each choice selects the parent on the keyboard and asks for its
+        // organ block; the answer is awaited before the next step.
+        const auto choose = [&](QvsGridControl& grid, int row, int number) {
+            const qsizetype replies = emulator.replied.size();
+            const QPoint at(60, grid.HeadHeight + row * grid.RowHeight + 10);
+            QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, at);
+            return waitFor([&] { return k.currentProgram[Channel] == number && emulator.replied.size() > replies; });
+        };
+        EXPECT_TRUE(choose(*w.PRKGrid[0], 0, Mommy));
+        EXPECT_TRUE(choose(*w.PRKGrid[1], 1, Daddy));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Kids->topLevelItemCount(), 128);
+
+        const NQ4ProgClass& child = *GEN_DW6Layer_Module::PCRGEN_DW6[4];
+        EXPECT_NE(child.DAT_K, k.block(stored(Mommy, 2)).data) << "child 4 differs from both parents";
+        EXPECT_NE(child.DAT_K, k.block(stored(Daddy, 2)).data);
+        EXPECT_EQ(w.Kids->topLevelItem(4)->text(0), QStringLiteral("5"));
+        QTest::mouseClick(w.Kids->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w.Kids->visualItemRect(w.Kids->topLevelItem(4)).center());
+        EXPECT_TRUE(waitFor([&] {
+            return !Write_Module::SendSpoolON && k.block(editBuffer(2)).data == child.DAT_K
+                && k.nameOf(editBuffer(0)) == child.pName;
+        }));
+        return child;
+    }
+
     Emulator emulator;
     ScriptedDialogs dialogs;
 };
 
 TEST_F(MorpherWindowRoad, AChildClickedWithAutoSendArrivesInTheEditBuffer)
 {
-    store(Mommy, "Road Mommy", 120);
-    store(Daddy, "Road Daddy", 0);
-    GEN_DW6::ShowMe();
-    GEN_DW6& w = *GEN_DW6::existing();
-    ASSERT_TRUE(w.CheckAS->isChecked());
+    GEN_DW6& w = openMorpher();
+    const NQ4ProgClass& child = auditionChild(w);
     KeyboardState& k = emulator.keyboard();
-
-    // Each choice selects the parent on the keyboard and asks for its organ
-    // block; the answer is awaited before the next step.
-    const auto choose = [&](QvsGridControl& grid, int row, int number) {
-        const qsizetype replies = emulator.replied.size();
-        const QPoint at(60, grid.HeadHeight + row * grid.RowHeight + 10);
-        QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier, at);
-        return waitFor([&] { return k.currentProgram[Channel] == number && emulator.replied.size() > replies; });
-    };
-    ASSERT_TRUE(choose(*w.PRKGrid[0], 0, Mommy));
-    ASSERT_TRUE(choose(*w.PRKGrid[1], 1, Daddy));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w.Kids->topLevelItemCount(), 128);
-
-    const NQ4ProgClass& child = *GEN_DW6Layer_Module::PCRGEN_DW6[4];
-    ASSERT_NE(child.DAT_K, k.block(stored(Mommy, 2)).data) << "child 4 differs from both parents";
-    ASSERT_NE(child.DAT_K, k.block(stored(Daddy, 2)).data);
-    ASSERT_EQ(w.Kids->topLevelItem(4)->text(0), QStringLiteral("5"));
-    QTest::mouseClick(w.Kids->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      w.Kids->visualItemRect(w.Kids->topLevelItem(4)).center());
 
     // The keyboard holds the child: Mommy's common block under the bred name,
     // the bred organ block and the child's layer, which is Mommy's.
-    ASSERT_TRUE(waitFor([&] {
-        return !Write_Module::SendSpoolON && k.block(editBuffer(2)).data == child.DAT_K
-            && k.nameOf(editBuffer(0)) == child.pName;
-    }));
     EXPECT_EQ(k.block(editBuffer(0)).data, k.block(stored(Mommy, 0)).data);
     EXPECT_EQ(k.block(editBuffer(0)).data, child.DAT_C);
     EXPECT_EQ(k.block(editBuffer(1, 0)).data, child.LAY_X[0].Collect_Layer(child.OwnChannel(), 0));
     EXPECT_EQ(k.currentProgram[Channel], Daddy) << "the audition selects no program";
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// The morpher's Write stores what the keyboard plays: the dialog opens with
+// the edited program's name, and the common block it asks for brings the
+// child's, which the keyboard's edit buffer holds.
+TEST_F(MorpherWindowRoad, WriteStoresTheAuditionedChildUnderItsName)
+{
+    constexpr int Written = 1040;
+    GEN_DW6& w = openMorpher();
+    const NQ4ProgClass& child = auditionChild(w);
+    const QByteArray childName = child.ProgramName();
+    const QByteArray childOrgan = child.DAT_K;
+    const QByteArray editedName = edited(Channel).ProgramName();
+    ASSERT_NE(editedName, childName) << "the editor's program is the parent chosen last";
+
+    Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
+    const int userEnd = std::exchange(Global_Module::Bank_USER_Prg_end, 2048);
+    WritePRG::Window::Install();
+    M_BAR_PN::Panel::install();
+    QString opened, shown;
+    dialogs.onModal = [&](QObject* window) {
+        auto* dialog = qobject_cast<WritePRG::Window*>(window);
+        if (!dialog) {
+            emulator_testing::runUntilClosed(window);
+            return;
+        }
+        const QPointer<WritePRG::Window> open(dialog);
+        dialog->show();
+        opened = dialog->NameText->text();
+        EXPECT_TRUE(waitFor([&] { return dialog->NameText->text() == QString::fromLatin1(childName); }));
+        shown = dialog->NameText->text();
+        dialog->EFT->setText(QString::number(Written));
+        QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }));
+    };
+    emit w.WriteB->Click();
+    dialogs.onModal = nullptr;
+
+    EXPECT_EQ(opened, QString::fromLatin1(editedName)) << "Write passes the edited program's name";
+    EXPECT_EQ(shown, QString::fromLatin1(childName));
+    KeyboardState& k = emulator.keyboard();
+    EXPECT_EQ(k.nameOf(stored(Written, 0)), childName.left(16));
+    EXPECT_EQ(k.block(stored(Written, 2)).data, childOrgan) << "the child's organ block is stored";
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, emulator.objects().get(138, Written));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    M_BAR_PN::Panel::uninstall();
+    delete WritePRG::Window::existing();
+    WritePRG::Slot.clear();
+    Global_Module::Bank_USER_Prg_end = userEnd;
 }
 
 } // namespace morpher_window_road

@@ -1,0 +1,204 @@
+// Writing the edited program as a new user meets it, in a started editor
+// against the keyboard emulator: Write on the program common page, 1030
+// typed, the name "My Piano", Write. The keyboard is given the store, the
+// program change and the fetch of the stored program, in that order; the
+// keyboard's program 1030 then comes back into the editor's store and the
+// main window's browser lists it. A store the keyboard refuses, and a
+// read-back the keyboard never answers, each end with one message and leave
+// the store and the browser as they were.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/KeyboardState.h"
+#include "emulator/StoredImages.h"
+#include "emulator/Wire.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module.h"
+#include "app/ui/App.h"
+#include "controls/ui/Button_Class.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/WritePRG.h"
+#include "library/ui/WritePRGDialog.h"
+#include "main/ui/BankCont.h"
+#include "program/ui/PrgCOMM.h"
+#include "support/GridRows.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace e2e;
+namespace images = rt9emu::images;
+namespace wire = rt9emu::wire;
+
+constexpr int Written = 1030;
+const QByteArray Header = QByteArray::fromHex("f07d0a0200");
+const QByteArray Store = Header + QByteArray::fromHex("02 0806 00 00 00 11") + "My Piano" + QByteArray(10, '\0') + "\xF7";
+const QByteArray ProgramChange = Header + QByteArray::fromHex("20 00 0806 f7");
+
+bool isObjectTransfer(const QByteArray& m) { return m.startsWith(Header) && m.size() > 5 && quint8(m[5]) == 0x5A; }
+
+std::vector<std::string> browserRows()
+{
+    return GridRows(*KMAIN::existing()->BankCnt->PRGGrid);
+}
+
+class ProgramWrite : public EmulatedKeyboard {
+protected:
+    void SetUp() override
+    {
+        // Channel 1 edits a one-layer program named "Emu Grand"; the
+        // keyboard's user program 1030 is "Old Tune".
+        rt9emu::KeyboardState& k = emulator.keyboard();
+        k.block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name = QByteArray("Emu Grand").leftJustified(20, '\0');
+        QByteArray& common = keyboardCommon(0);
+        common[5] = 2;
+        common[35] = 1;
+        keyboardLayer(0, 0) = QByteArray(318, '\x01');
+        k.setLayerCount(0, 0, 1);
+        images::Program old;
+        old.layers = {QByteArray(318, '\x02')};
+        old.common[35] = 1;
+        emulator.putProgram(Written, "Old Tune", old);
+        // As the program does before it starts up: the progress windows.
+        SpoolProgress::install();
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor's store knows the keyboard's 1030, as a reception
+        // leaves it.
+        Declaration_Module::NQ4OBJ->Program[Written].DATA = emulator.objects().get(ProgramType, Written);
+        App::Dispatch(QStringLiteral("PROGRAMEDITCommon"));
+        settle();
+        ASSERT_NE(PrgCOMM::existing(), nullptr);
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        endProcess();
+        SpoolProgress::uninstall();
+    }
+
+    // Write on the common page; in the dialog 1030 typed, "My Piano" as the
+    // name, then inside runs (its default: Write pressed). The read-back's
+    // progress window runs as the desktop runs it. Returns the dialog's
+    // name field as it read once the keyboard's common block had come.
+    QString write(const std::function<void(WritePRG::Window&)>& inside = {},
+                  const std::function<void(QObject*)>& progress = emulator_testing::runUntilClosed)
+    {
+        QString shownName;
+        dialogs.onModal = [&](QObject* window) {
+            if (auto* dialog = qobject_cast<WritePRG::Window*>(window)) {
+                const QPointer<WritePRG::Window> open(dialog);
+                dialog->show();
+                // The keyboard's edit buffer names the program.
+                EXPECT_TRUE(waitFor([&] { return dialog->NameText->text() == "Emu Grand"; }));
+                shownName = dialog->NameText->text();
+                dialog->EFT->clear();
+                QTest::keyClicks(dialog->EFT, QString::number(Written));
+                dialog->NameText->setText(QStringLiteral("My Piano"));
+                if (inside)
+                    inside(*dialog);
+                else
+                    QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+                EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
+                return;
+            }
+            progress(window);
+        };
+        emulator.received.clear();
+        PrgCOMM::existing()->ButC[PrgCOMM::WriteButton]->Click();
+        settle();
+        dialogs.onModal = nullptr;
+        return shownName;
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramWrite, TheEditedProgramIsStoredSelectedReadBackAndListed)
+{
+    EXPECT_EQ(write(), "Emu Grand");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // The store, then the program change, then the fetch of 1030.
+    const QList<QByteArray>& got = emulator.received;
+    const qsizetype store = got.indexOf(Store);
+    const qsizetype change = got.indexOf(ProgramChange);
+    ASSERT_GE(store, 0);
+    ASSERT_GT(change, store);
+    const auto fetch = std::find_if(got.begin() + change, got.end(), isObjectTransfer);
+    ASSERT_NE(fetch, got.end()) << "the stored program is read back" << [&] {
+        std::string all;
+        for (const QByteArray& m : got)
+            all += m.left(16).toHex(' ').toStdString() + "\n";
+        return all;
+    }();
+    EXPECT_EQ(std::count(got.begin(), got.end(), Store), 1) << "one store message";
+
+    // The keyboard holds the edit buffer as user program 1030 "My Piano",
+    // the editor's store has the keyboard's own copy, and the browser shows
+    // it among the user programs.
+    rt9emu::KeyboardState& k = emulator.keyboard();
+    EXPECT_EQ(k.nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}), "My Piano");
+    EXPECT_EQ(k.block({ProgramDumpType, Written, wire::StoredSource, ProgramLayerPart, 0}).data, QByteArray(318, '\x01'));
+    const ObjProgramClass& stored = Declaration_Module::NQ4OBJ->Program[Written];
+    EXPECT_EQ(stored.DATA, emulator.objects().get(ProgramType, Written));
+    EXPECT_EQ(stored.DisplayName(), "My Piano");
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], Written);
+    EXPECT_EQ(k.currentProgram[0], Written);
+    const std::vector<std::string> rows = browserRows();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "1030 My Piano"), rows.end());
+}
+
+TEST_F(ProgramWrite, ARefusedStoreSaysSoAndSelectsAndFetchesNothing)
+{
+    const QByteArray before = Declaration_Module::NQ4OBJ->Program[Written].DATA;
+    const std::vector<std::string> rowsBefore = browserRows();
+    emulator.faults.refuseNextStore = true;
+    write([&](WritePRG::Window& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+        settle();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another try";
+        EXPECT_TRUE(dialog.WriteB->isEnabled());
+        QTest::mouseClick(dialog.CancelB, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogs.messages, QStringList{WritePRG::RefusedMessage(Written)});
+    const QList<QByteArray>& got = emulator.received;
+    EXPECT_GE(got.indexOf(Store), 0);
+    EXPECT_EQ(got.indexOf(ProgramChange), -1) << "the edit buffer keeps the edited program";
+    EXPECT_EQ(std::find_if(got.begin(), got.end(), isObjectTransfer), got.end());
+    EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, 0, 0, ProgramCommonPart, 0}), "Emu Grand");
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, before);
+    EXPECT_EQ(browserRows(), rowsBefore);
+}
+
+TEST_F(ProgramWrite, AReadBackTheKeyboardNeverAnswersLeavesTheStoredCopy)
+{
+    const QByteArray before = Declaration_Module::NQ4OBJ->Program[Written].DATA;
+    // Every open of the read-back is lost. Asked whether to ask once more,
+    // the user says No and closes the progress window.
+    rt9emu::ObjectServer& objects = emulator.objects();
+    objects.faults.dropNextReply = true;
+    QTimer keepLosing;
+    QObject::connect(&keepLosing, &QTimer::timeout, [&] { objects.faults.dropNextReply = true; });
+    keepLosing.start(1);
+    dialogs.answers = {Dialogs::No};
+    bool panelClosed = false;
+    write({}, [&](QObject* window) {
+        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+        ASSERT_TRUE(panel);
+        panel->show();
+        EXPECT_TRUE(waitFor([&] { return !dialogs.asked.isEmpty(); }, 10000));
+        QTest::keyClick(panel, Qt::Key_Escape);
+        panelClosed = waitFor([&] { return !panel || panel->isHidden(); });
+    });
+    keepLosing.stop();
+    EXPECT_TRUE(panelClosed);
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1030 again?")});
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, before) << "the stored copy as it was";
+    EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('|').toStdString();
+}
