@@ -72,9 +72,7 @@ void pasteProgram(int number)
     if (!pasted.OK())
         return;
     target->DATA = pasted.DATA;
-    // Shown before the send, whose progress window runs until the keyboard
-    // has the program.
-    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
+    // The send lists the pasted program in the browser first.
     target->Send_ROM(number, true);
 }
 

@@ -26,7 +26,9 @@ void ObjProgramClass::Send_ROM(int number, bool newQueue) const
     // Held here: the progress window may put another queue in SendSpool.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     Spool_Object(number, false, false);
-    KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
+    // The store's copy changed: the browser lists it anew before the send,
+    // whose progress window runs until the keyboard has the program.
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
     // Started also onto a queue already holding entries: one run sends them
     // all, this program last.
     queue->Start(SpoolClass::Small);

@@ -4,15 +4,13 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
+#include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
-#include "main/ui/BankCont.h"
-#include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 
@@ -196,8 +194,7 @@ void InitializeProgramBank(int bank)
     const int first = bank * ProgramsPerBank + 1;
     for (int number = first; number < first + ProgramsPerBank; ++number)
         store->Program[number] = ObjProgramClass();
-    if (BankCont* bankCont = KMAIN::Browser())
-        bankCont->PRGGrid->PaintMe();
+    KMAINView::ShowInBankList(KMAINView::BankList::Programs);
 }
 
 void InitializeSetupBank()
@@ -207,8 +204,7 @@ void InitializeSetupBank()
         return;
     for (int number = 1; number <= LastMulti; ++number)
         store->Multi[number] = ObjMultiClass();
-    if (BankCont* bankCont = KMAIN::Browser())
-        bankCont->SpGrid->PaintMe();
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
 }
 
 } // namespace Menu_Module

@@ -218,6 +218,9 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
              Win_Manage_Module::Editor_ROM_Functions(MultiType, 2, 1100);
          },
          {"7 Split", "1030 Stack", "1100 Pasted"}},
+        // Bank 8 holds 1025 to 1152.
+        {"program bank initialised", true, [] { Menu_Module::InitializeProgramBank(8); }, {"5 Grand Piano"}},
+        {"multi bank initialised", false, [] { Menu_Module::InitializeSetupBank(); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
