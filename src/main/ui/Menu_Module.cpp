@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
+#include "library/ui/WriteObjDialog.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
@@ -58,6 +59,7 @@ void Install()
     static const char placeholders = 0;
     if (!ProgramInfoWindow::Slot.installed())
         VinfoP::Install();
+    WriteObj::Dialog::Install();
     if (!WritePRG::Slot.installed())
         WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
                                    PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));
