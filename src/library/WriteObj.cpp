@@ -1,8 +1,8 @@
 #include "library/WriteObj.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/WriteDestination.h"
 #include "device/ProtocolNumbers.h"
-#include "device/TransferKinds.h"
 #include "library/ObjectChooserViews.h"
 #include "model/NQ4Class.h"
 #include "model/StoredObjectEdits.h"
@@ -63,16 +63,13 @@ QString Title(const Kind& kind)
     return QStringLiteral("Save ") + QLatin1String(kind.word) + QStringLiteral(" to the NQ4");
 }
 
-QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
-
 int OpeningNumber(int number) { return number == 0 ? FirstNumber : number; }
 
 bool Writable(const Kind& kind, int number) { return number >= FirstNumber && number <= kind.last; }
 
 int RowForTyped(const Kind& kind, const QString& text)
 {
-    const int number = TransferKinds::FieldValue(text);
-    return Writable(kind, number) ? number - 1 : -1;
+    return WriteDestination::TypedRow(text, FirstNumber, kind.last);
 }
 
 QString StoredName(const Kind& kind, int number)

@@ -38,8 +38,6 @@ inline bool Open = false;
 
 // "Save " + word + " to the NQ4".
 QString Title(const Kind& kind);
-// "As ID# " and the number.
-QString DestText(int number);
 // The number an opening shows: 0 becomes 1, every other value stays (one
 // beyond the kind's range too, which "Write" then refuses).
 int OpeningNumber(int number);

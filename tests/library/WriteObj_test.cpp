@@ -60,7 +60,6 @@ TEST(WriteObjKinds, TitlesRangesAndTheNumberField)
 
     EXPECT_EQ(WriteObj::OpeningNumber(0), 1);
     EXPECT_EQ(WriteObj::OpeningNumber(2561), 2561) << "shown, but not written";
-    EXPECT_EQ(WriteObj::DestText(1), QStringLiteral("As ID# 1"));
 }
 
 class WriteObjWrite : public ::testing::Test {

@@ -2,17 +2,14 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "app/ui/WriteDialogParts.h"
 #include "library/WriteObj.h"
 
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
-class QTreeWidget;
 
 namespace WriteObj {
 
@@ -21,7 +18,7 @@ namespace WriteObj {
 // destination and the name field. One shared dialog serves the seven kinds
 // in turn; every way out closes it, and the next opening starts anew from
 // what it is given.
-class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog> {
+class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog>, public WriteDialogParts::Destination {
     Q_OBJECT
 public:
     Dialog();
@@ -40,14 +37,6 @@ public:
     // The number field is moving the list's selection.
     bool gonX = false;
 
-    QLabel* DestCap = nullptr;
-    QLabel* DestID = nullptr;
-    QLineEdit* EFT = nullptr;
-    QTreeWidget* BankList = nullptr;
-    QLabel* NameCap = nullptr;
-    QLineEdit* NameText = nullptr;
-    QPushButton* CancelB = nullptr;
-    QPushButton* WriteB = nullptr;
     QTimer* TimerStart = nullptr;
 
     // Fills the list and the title for O_TypeX and shows the destination.
