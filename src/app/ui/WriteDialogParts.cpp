@@ -7,10 +7,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QValidator>
 
 namespace WriteDialogParts {
 
 namespace {
+
+// The field holds the edited text already when it asks, so the text to grow
+// from is the one it last took. A text the dialog sets leaves the field
+// unmodified and is taken whole: refusing it would make the field take the
+// next keystroke unchecked.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), field_(field), taken_(field.text()), limit_(limit)
+    {
+        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { taken_ = text; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        const bool typedPast = field_.isModified() && input.size() > taken_.size() && input.size() > limit_;
+        return typedPast ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit& field_;
+    QString taken_;
+    int limit_;
+};
 
 QTreeWidget* numberList(QWidget* parent, const Layout& layout)
 {
@@ -57,6 +80,8 @@ QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
     return edit;
 }
+
+void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
 
 void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
 {
