@@ -3,10 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/WriteDestination.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "device/ObjectModule.h"
-#include "device/TransferKinds.h"
 #include "device/Write_Module.h"
 #include "effects/FX_Module_Chains.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -21,19 +21,11 @@ void SetStat(const QString& text)
         StatLab->SetCaption(text);
 }
 
-QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
-
 int OpeningNumber(int number) { return number == 0 ? FirstChain : number; }
 
 bool Writable(int number) { return number >= FirstChain && number <= LastChain; }
 
-int TypedNumber(const QString& text) { return TransferKinds::FieldValue(text); }
-
-int RowForTyped(const QString& text)
-{
-    const int number = TypedNumber(text);
-    return Writable(number) ? number - 1 : -1;
-}
+int RowForTyped(const QString& text) { return WriteDestination::TypedRow(text, FirstChain, LastChain); }
 
 QString StoredName(int number)
 {

@@ -55,15 +55,10 @@ inline ViewSlot<Hooks> Slot;
 // Keeps the status text and shows it on the lent status line.
 void SetStat(const QString& text);
 
-// "As ID# " and the number.
-QString DestText(int number);
 // The number an opening shows: 0 becomes 1, every other value stays.
 int OpeningNumber(int number);
 // Only these numbers are written.
 bool Writable(int number);
-// The number a typed text begins with (blanks first are skipped, a fraction
-// is cut toward zero); 0 when it begins with no number.
-int TypedNumber(const QString& text);
 // The row the number field selects for the text: its number less one when
 // the number names a chain, -1 when the text changes nothing.
 int RowForTyped(const QString& text);

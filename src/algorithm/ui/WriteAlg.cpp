@@ -6,7 +6,6 @@
 #include "algorithm/ui/AlgDiagramPicture.h"
 #include "algorithm/ui/AlgGridClass.h"
 #include "app/Declaration_Module.h"
-#include "controls/ui/DrawingHelpers.h"
 #include "main/ui/WindowKeys.h"
 #include "app/ui/WriteDialogParts.h"
 
@@ -18,21 +17,8 @@
 
 namespace {
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
-    // Sized in pixels, so that the captions keep their fixed places whatever
-    // the screen's resolution, and smaller where the whole text would not fit.
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(DrawingHelpers::FittedPixelFont(font, text, bounds.width(), 12));
-    label->setStyleSheet(QStringLiteral("color: black;"));
-    return label;
-}
-
 using WriteDialogParts::Button;
+using WriteDialogParts::Caption;
 
 } // namespace
 
@@ -50,8 +36,8 @@ WriteAlg::WriteAlg()
     AlgPic->setGeometry(242, 49, 127, 30);
     AlgPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    DestCap = caption(this, "DestCap", QStringLiteral("Save alg as:"), {230, 91, 70, 18}, false);
-    DestID = caption(this, "DestID", AlgWrite::DestText(1), {304, 91, 79, 20}, true);
+    DestCap = Caption(this, "DestCap", QStringLiteral("Save alg as:"), {230, 91, 70, 18});
+    DestID = Caption(this, "DestID", AlgWrite::DestText(1), {304, 91, 79, 20}, true);
 
     CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {230, 127, 70, 20});
     connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
 
 // What the write dialogs build alike: the fixed modal frame, gone when it
-// closes, and push buttons that only a click presses (Return goes to the
-// dialog's default button).
+// closes, push buttons that only a click presses (Return goes to the dialog's
+// default button), and the destination they share: a list of the numbers
+// that can be written with what each holds, a number field whose typed number
+// chooses its row, the "As ID# " display of the chosen number and the name
+// field.
 namespace WriteDialogParts {
 
 inline void SetUpFrame(QDialog& dialog, const QString& name, const QString& title, const QSize& size)
@@ -29,5 +40,75 @@ inline QPushButton* Button(QWidget* parent, const char* name, const QString& tex
     push->setAutoDefault(false);
     return push;
 }
+
+// A black label whose font is sized in pixels, so that it keeps its fixed
+// place whatever the screen's resolution, and smaller where widest (the text
+// itself when empty), the widest text it will show, would not fit.
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold = false,
+                const QString& widest = QString());
+
+// A one-line field, black on white whatever the colour scheme.
+QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds);
+
+// The field takes at most limit typed characters, but a longer text the
+// dialog was given stays whole until the user shortens it.
+void LimitTyping(QLineEdit& field, int limit);
+
+// Where the destination's controls sit, and the list's columns: the widths of
+// every column but the last, which takes the rest.
+struct Layout {
+    QRect destCap{13, 3, 75, 20};
+    QRect destID{90, 3, 105, 20};
+    QRect eft{257, 1, 80, 22};
+    QRect bankList{13, 28, 324, 162};
+    QRect nameCap{361, 32, 166, 20};
+    QRect nameText{361, 52, 222, 22};
+    QRect cancel{437, 170, 70, 20};
+    QRect write{515, 170, 70, 20};
+    QList<int> columns{60, 160, 100};
+    // The highest number the display shows, so that its font fits it.
+    int highest = 9999;
+};
+
+// What the dialog does when the user picks a row (-1 when none is selected
+// any more), types into the number field or presses "Write".
+struct Actions {
+    std::function<void(int row)> rowChosen;
+    std::function<void(const QString& text)> typed;
+    std::function<void()> write;
+};
+
+// The destination's controls, named as the dialogs name them; a dialog
+// holds them as its own by deriving from it.
+struct Destination {
+    QLabel* DestCap = nullptr;
+    QLabel* DestID = nullptr;
+    QLineEdit* EFT = nullptr;
+    QTreeWidget* BankList = nullptr;
+    QLabel* NameCap = nullptr;
+    QLineEdit* NameText = nullptr;
+    QPushButton* CancelB = nullptr;
+    QPushButton* WriteB = nullptr;
+
+    // Builds the destination into the dialog: "Destination:", the display
+    // "-", the empty number field, the list (single selection, no heading,
+    // rows 16 pixels high), "Name:" and its field, "Cancel", which closes the
+    // dialog, and "Write", the default button.
+    void BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions);
+};
+
+// The list holds one row per number from first to last, made in one go: a
+// few thousand rows are well within a blink, so nothing needs to run while
+// the list is only half there.
+void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells);
+
+// The chosen number shown: "As ID# " and the number in the display, and the
+// number in the field unless the field itself is choosing (gonX).
+void ShowChosen(const Destination& destination, int number, bool gonX);
+
+// The typed number's row selected and scrolled into view, with gonX set
+// while it is, so that the selection handling leaves the field as typed.
+// False, and nothing selected, for a row the list does not have.
+bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX);
 
 } // namespace WriteDialogParts

@@ -1,115 +1,34 @@
 #include "effects/ui/WriteFXDialog.h"
 
-#include "controls/ui/DrawingHelpers.h"
+#include "app/WriteDestination.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/ui/ShownControls.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/WriteFX.h"
 #include "files/NQ4LoadCont.h"
-#include "app/ui/WriteDialogParts.h"
 #include "platform/Dialogs.h"
 
 #include <QEvent>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace WriteFX {
-
-namespace {
-
-// The name field takes at most NameLimit typed characters, but a longer name
-// the caller gave stays whole until the user shortens it.
-class TypingLimit : public QValidator {
-public:
-    explicit TypingLimit(QLineEdit* field) : QValidator(field), field_(field) {}
-    State validate(QString& input, int&) const override
-    {
-        const bool grows = input.size() > field_->text().size();
-        return grows && input.size() > NameLimit ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* field_;
-};
-
-// Sized in pixels, so that the captions keep their fixed places whatever the
-// screen's resolution, and smaller where the widest text the caption shows
-// would not fit: "Destination:" ran into the "As ID# n" beside it.
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold = false,
-                const QString& widest = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(DrawingHelpers::FittedPixelFont(font, widest.isEmpty() ? text : widest, bounds.width(), 12));
-    return label;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, const QRect& bounds)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(bounds);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
-    return edit;
-}
-
-using WriteDialogParts::Button;
-
-} // namespace
 
 Dialog::Dialog()
 {
     WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteFX"), QStringLiteral("Save FX Chain to the NQ4"),
                                  QSize(603, 202));
 
-    DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20});
-    DestCap->setStyleSheet(QStringLiteral("color: black;"));
-    DestID = caption(this, "DestID", QStringLiteral("-"), {90, 3, 105, 20}, true, DestText(8100));
-    DestID->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
-
-    EFT = field(this, "EFT", {257, 1, 80, 22});
-    connect(EFT, &QLineEdit::textChanged, this, [this](const QString& text) { EFT_TextChange(text); });
-
-    BankList = new QTreeWidget(this);
-    BankList->setObjectName(QStringLiteral("BankList"));
-    BankList->setGeometry(13, 28, 324, 162);
-    BankList->setColumnCount(4);
-    BankList->setHeaderHidden(true);
-    BankList->setRootIsDecorated(false);
-    BankList->setUniformRowHeights(true);
-    BankList->setSelectionMode(QAbstractItemView::SingleSelection);
-    BankList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    BankList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    BankList->setColumnWidth(0, 60);
-    BankList->setColumnWidth(1, 160);
-    BankList->setColumnWidth(2, 100);
-    BankList->header()->setStretchLastSection(true);
-    QFont listFont = BankList->font();
-    listFont.setPointSize(11);
-    BankList->setFont(listFont);
-    BankList->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
-    connect(BankList, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> chosen = BankList->selectedItems();
-        BankList_Change(chosen.isEmpty() ? -1 : BankList->indexOfTopLevelItem(chosen.first()));
-    });
-
-    NameCap = caption(this, "NameCap", QStringLiteral("Name:"), {361, 32, 166, 20});
-    NameCap->setStyleSheet(QStringLiteral("color: black;"));
-    NameText = field(this, "NameText", {361, 52, 222, 22});
-    QFont nameFont = NameText->font();
-    nameFont.setPointSize(12);
-    NameText->setFont(nameFont);
-    NameText->setValidator(new TypingLimit(NameText));
+    WriteDialogParts::Layout layout;
+    layout.highest = LastChain;
+    BuildDestination(*this, layout,
+                     {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
+                      [this] { WriteB_Action(); }});
+    WriteDialogParts::LimitTyping(*NameText, NameLimit);
 
     Stat = ShownControls::StatusLine(this, {361, 3, 222, 13});
     Stat->hide();
@@ -117,12 +36,6 @@ Dialog::Dialog()
     PBar->hide();
     StatText = ShownControls::StatusShownBy(Stat);
     Progress = ShownControls::ProgressShownBy(PBar);
-
-    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {437, 170, 70, 20});
-    connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
-    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {515, 170, 70, 20});
-    WriteB->setDefault(true);
-    connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
 
     TimerReq = new QTimer(this);
     TimerReq->setObjectName(QStringLiteral("TimerReq"));
@@ -167,38 +80,23 @@ void Dialog::ShowMe(int number, int kind, int layer, const QString& name)
 
 void Dialog::FXChain_Edit()
 {
-    // 8100 rows are made in one go, well within a blink: nothing needs to
-    // run while the list is only half there.
-    BankList->clear();
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(LastChain);
-    for (int n = FirstChain; n <= LastChain; ++n)
-        rows.append(new QTreeWidgetItem(QStringList{QString::number(n), StoredName(n)}));
-    BankList->addTopLevelItems(rows);
+    WriteDialogParts::FillRows(*BankList, FirstChain, LastChain,
+                               [](int n) { return QStringList{QString::number(n), StoredName(n)}; });
     PNX = OpeningNumber(PNX);
-    DestID->setText(DestText(PNX));
+    DestID->setText(WriteDestination::DestText(PNX));
 }
 
 void Dialog::BankList_Change(int index)
 {
     if (index < 0)
         return;
-    PNX = index + 1;
-    DestID->setText(DestText(PNX));
-    if (!gonX)
-        EFT->setText(QString::number(PNX));
+    PNX = index + FirstChain;
+    WriteDialogParts::ShowChosen(*this, PNX, gonX);
 }
 
 void Dialog::EFT_TextChange(const QString& text)
 {
-    const int row = RowForTyped(text);
-    if (row < 0 || row >= BankList->topLevelItemCount())
-        return;
-    gonX = true;
-    QTreeWidgetItem* item = BankList->topLevelItem(row);
-    BankList->setCurrentItem(item);
-    BankList->scrollToItem(item);
-    gonX = false;
+    WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(text), gonX);
 }
 
 void Dialog::WriteB_Action()

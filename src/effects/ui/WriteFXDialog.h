@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "app/ui/WriteDialogParts.h"
 
 #include <QDialog>
 #include <QString>
@@ -22,7 +23,7 @@ namespace WriteFX {
 // destination and the name field. Every way out closes it, and the next
 // opening starts anew from what it is given. Closed during the store or the
 // read-back, it receives nothing more and assigns nothing.
-class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog> {
+class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog>, public WriteDialogParts::Destination {
     Q_OBJECT
 public:
     Dialog();
@@ -37,16 +38,8 @@ public:
     // The number field is moving the list's selection.
     bool gonX = false;
 
-    QLabel* DestCap = nullptr;
-    QLabel* DestID = nullptr;
-    QLineEdit* EFT = nullptr;
-    QTreeWidget* BankList = nullptr;
-    QLabel* NameCap = nullptr;
-    QLineEdit* NameText = nullptr;
     QLabel* Stat = nullptr;
     QProgressBar* PBar = nullptr;
-    QPushButton* CancelB = nullptr;
-    QPushButton* WriteB = nullptr;
     QTimer* TimerReq = nullptr;
     QTimer* TimerClose = nullptr;
     // What the status line and the bar show, lent to the read-back.

@@ -5,6 +5,7 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "library/ui/WritePRGDialog.h"
+#include "library/ui/WriteObjDialog.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
@@ -60,6 +61,7 @@ void Install()
     if (!ProgramInfoWindow::Slot.installed())
         VinfoP::Install();
     WritePRG::Window::Install();
+    WriteObj::Dialog::Install();
     if (!WritePRG::Slot.installed())
         WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
                                    PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));

@@ -32,8 +32,10 @@
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
 #include "library/ProgPropView.h"
+#include "library/ObjectChooserViews.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
+#include "library/WriteObj.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
 #include "master/MasterView.h"
@@ -174,6 +176,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "a stand-in for the multi write dialog", {}},
+        {RT9_SLOT(WriteObj::Opener.Slot), By::StartUp, "the object write dialog's opener", {}},
 
         // The main window and the windows start-up builds with it hold
         // theirs for the whole run.
@@ -255,6 +258,10 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
 
         {RT9_SLOT(MixerPView::Slot), By::NotBuiltYet, "the channel mixer (MixerP)", {}},
+        {RT9_SLOT(ObjectChooserView::PatShiftEdit), By::NotBuiltYet, "the shift pattern editor (PatShiftEdit)", {}},
+        {RT9_SLOT(ObjectChooserView::PatVelEdit), By::NotBuiltYet, "the velocity pattern editor (PatVelEdit)", {}},
+        {RT9_SLOT(ObjectChooserView::PatIntEdit), By::NotBuiltYet, "the intonation table editor (PatIntEdit)", {}},
+        {RT9_SLOT(ObjectChooserView::ArpSelect), By::NotBuiltYet, "the arpeggiator preset chooser (ArpSelect)", {}},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

@@ -1,0 +1,150 @@
+#include "app/ui/WriteDialogParts.h"
+
+#include "app/WriteDestination.h"
+#include "controls/ui/DrawingHelpers.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QValidator>
+
+namespace WriteDialogParts {
+
+namespace {
+
+// The field holds the edited text already when it asks, so the text to grow
+// from is the one it last took. A text the dialog sets leaves the field
+// unmodified and is taken whole: refusing it would make the field take the
+// next keystroke unchecked.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), field_(field), taken_(field.text()), limit_(limit)
+    {
+        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { taken_ = text; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        const bool typedPast = field_.isModified() && input.size() > taken_.size() && input.size() > limit_;
+        return typedPast ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit& field_;
+    QString taken_;
+    int limit_;
+};
+
+QTreeWidget* numberList(QWidget* parent, const Layout& layout)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("BankList"));
+    list->setGeometry(layout.bankList);
+    list->setColumnCount(int(layout.columns.size()) + 1);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int column = 0; column < layout.columns.size(); ++column)
+        list->setColumnWidth(column, layout.columns[column]);
+    list->header()->setStretchLastSection(true);
+    QFont font = list->font();
+    font.setPointSize(11);
+    list->setFont(font);
+    list->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
+    return list;
+}
+
+} // namespace
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold,
+                const QString& widest)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(bounds);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(DrawingHelpers::FittedPixelFont(font, widest.isEmpty() ? text : widest, bounds.width(), 12));
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    return label;
+}
+
+QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setGeometry(bounds);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
+    return edit;
+}
+
+void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
+
+void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
+{
+    Destination& d = *this;
+    d.DestCap = Caption(&dialog, "DestCap", QStringLiteral("Destination:"), layout.destCap);
+    d.DestID = Caption(&dialog, "DestID", QStringLiteral("-"), layout.destID, true,
+                       WriteDestination::DestText(layout.highest));
+    d.DestID->setStyleSheet(QStringLiteral("color: rgb(0, 0, 64);"));
+
+    d.EFT = Field(&dialog, "EFT", layout.eft);
+    if (actions.typed)
+        QObject::connect(d.EFT, &QLineEdit::textChanged, &dialog, actions.typed);
+
+    d.BankList = numberList(&dialog, layout);
+    if (actions.rowChosen) {
+        QTreeWidget* list = d.BankList;
+        QObject::connect(list, &QTreeWidget::itemSelectionChanged, &dialog, [list, chosen = actions.rowChosen] {
+            const QList<QTreeWidgetItem*> selected = list->selectedItems();
+            chosen(selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first()));
+        });
+    }
+
+    d.NameCap = Caption(&dialog, "NameCap", QStringLiteral("Name:"), layout.nameCap);
+    d.NameText = Field(&dialog, "NameText", layout.nameText);
+    QFont nameFont = d.NameText->font();
+    nameFont.setPointSize(12);
+    d.NameText->setFont(nameFont);
+
+    d.CancelB = Button(&dialog, "CancelB", QStringLiteral("Cancel"), layout.cancel);
+    QObject::connect(d.CancelB, &QPushButton::clicked, &dialog, &QDialog::reject);
+    d.WriteB = Button(&dialog, "WriteB", QStringLiteral("Write"), layout.write);
+    d.WriteB->setDefault(true);
+    if (actions.write)
+        QObject::connect(d.WriteB, &QPushButton::clicked, &dialog, actions.write);
+}
+
+void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells)
+{
+    list.clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(qMax(0, last - first + 1));
+    for (int n = first; n <= last; ++n)
+        rows.append(new QTreeWidgetItem(cells(n)));
+    list.addTopLevelItems(rows);
+}
+
+void ShowChosen(const Destination& destination, int number, bool gonX)
+{
+    destination.DestID->setText(WriteDestination::DestText(number));
+    if (!gonX)
+        destination.EFT->setText(QString::number(number));
+}
+
+bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX)
+{
+    if (row < 0 || row >= list.topLevelItemCount())
+        return false;
+    gonX = true;
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    list.setCurrentItem(item);
+    list.scrollToItem(item);
+    gonX = false;
+    return true;
+}
+
+} // namespace WriteDialogParts

@@ -1,0 +1,111 @@
+#include "library/ui/WriteObjDialog.h"
+
+#include "app/WriteDestination.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace WriteObj {
+
+namespace {
+
+// The helper that owns the opener's hooks at start-up.
+const int OpenerOwner = 0;
+
+} // namespace
+
+Dialog::Dialog()
+{
+    WriteDialogParts::SetUpFrame(*this, QStringLiteral("WriteObj"), QString(), QSize(603, 202));
+    WriteDialogParts::Layout layout;
+    layout.highest = 5120;
+    BuildDestination(*this, layout,
+                     {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
+                      [this] { WriteBut(); }});
+
+    TimerStart = new QTimer(this);
+    TimerStart->setObjectName(QStringLiteral("TimerStart"));
+    TimerStart->setInterval(WriteDelayMs);
+    TimerStart->setSingleShot(true);
+    connect(TimerStart, &QTimer::timeout, this, [this] {
+        WriteComn();
+        accept();
+    });
+
+    bindOpenFlag(WriteObj::Open);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::Install()
+{
+    if (!Opener.Slot.installed())
+        Opener.Slot.install(&OpenerOwner, {[](const Request& r) { ShowMe(r.number, r.type, r.origin, r.data, r.name); }});
+}
+
+void Dialog::ShowMe(int number, int type, int origin, const QByteArray& data, const QString& name)
+{
+    // A dialog that has closed but is not deleted yet is not used again: each
+    // opening starts from what it is given.
+    if (Dialog* closed = existing(); closed && closed->finished_)
+        delete closed;
+    Dialog& dialog = instance();
+    dialog.O_TypeX = type;
+    dialog.TypeX = origin;
+    dialog.PNX = number;
+    dialog.NameText->setText(name);
+    dialog.DataX = QByteArray(data.constData(), data.size());
+    dialog.Set_O_Type();
+    dialog.runModal();
+}
+
+void Dialog::Set_O_Type()
+{
+    BankList->clear();
+    if (const std::optional<Kind> kind = KindOf(O_TypeX)) {
+        WriteDialogParts::FillRows(*BankList, FirstNumber, kind->last, [&](int n) {
+            return QStringList{QString::number(n), StoredName(*kind, n)};
+        });
+        setWindowTitle(Title(*kind));
+    }
+    PNX = OpeningNumber(PNX);
+    DestID->setText(WriteDestination::DestText(PNX));
+}
+
+void Dialog::BankList_Change(int index)
+{
+    if (index < 0)
+        return;
+    PNX = index + FirstNumber;
+    WriteDialogParts::ShowChosen(*this, PNX, gonX);
+}
+
+void Dialog::EFT_TextChange(const QString& text)
+{
+    if (const std::optional<Kind> kind = KindOf(O_TypeX))
+        WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(*kind, text), gonX);
+}
+
+void Dialog::WriteBut()
+{
+    const std::optional<Kind> kind = KindOf(O_TypeX);
+    if (!kind || !Writable(*kind, PNX) || finished_)
+        return;
+    TimerStart->start();
+}
+
+void Dialog::WriteComn()
+{
+    if (const std::optional<Kind> kind = KindOf(O_TypeX))
+        Write(*kind, PNX, DataX, NameText->text());
+}
+
+void Dialog::done(int result)
+{
+    finished_ = true;
+    TimerStart->stop();
+    QDialog::done(result);
+}
+
+} // namespace WriteObj
