@@ -7,7 +7,6 @@
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
 #include "device/Write_Module.h"
-#include "device/TransferKinds.h"
 #include "files/NQ4LoadCont.h"
 #include "library/ProgCont.h"
 #include "library/SetupArrangeClass.h"
@@ -63,14 +62,6 @@ QStringList RowCells(int number)
     return {QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')), storedName(number), mains.value(main), subName};
 }
 
-QList<QStringList> Rows()
-{
-    QList<QStringList> rows;
-    for (int n = FirstUser; n <= LastUser(); ++n)
-        rows.append(RowCells(n));
-    return rows;
-}
-
 int OpeningNumber(int destination, int kind)
 {
     if (userNumber(destination))
@@ -83,12 +74,9 @@ int OpeningNumber(int destination, int kind)
     return -1;
 }
 
-QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
-
 int RowForTyped(const QString& text, int rowCount)
 {
-    const int number = TransferKinds::FieldValue(text);
-    return number >= FirstUser && number < FirstUser + rowCount ? number - FirstUser : -1;
+    return WriteDestination::TypedRow(text, FirstUser, FirstUser + rowCount - 1);
 }
 
 QStringList MainCategories() { return namesFrom(Program_Banks_Module::CategoryPrg_M, 1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WriteDestination.h"
 #include "main/Property_Module.h"
 
 #include <QByteArray>
@@ -43,12 +44,10 @@ int LastUser();
 // Only these numbers are written.
 bool Writable(int number);
 
-// One row of the destination list: the number, the stored program's name and
-// its main and sub category names (all empty but the number where no program
-// is stored).
+// The row of a number in the destination list, which lists FirstUser to
+// LastUser: the number, the stored program's name and its main and sub
+// category names (all empty but the number where no program is stored).
 QStringList RowCells(int number);
-// The rows of FirstUser to LastUser, in order.
-QList<QStringList> Rows();
 
 // The number the dialog opens on. Kind 2: the destination when it is a user
 // number, else the first user number without a stored program, else -1.
@@ -56,8 +55,7 @@ QList<QStringList> Rows();
 // FirstUser.
 int OpeningNumber(int destination, int kind);
 
-// "As ID# " and the number.
-QString DestText(int number);
+using WriteDestination::DestText;
 // The list row that a typed text selects: the number less FirstUser when the
 // text is a listed number, -1 when it selects nothing.
 int RowForTyped(const QString& text, int rowCount);

@@ -115,12 +115,9 @@ TEST_F(WritePRGCore, RowsShowTheStoredProgramsWithTheirCategories)
     store(1030, "Warm Pad", 2, 2);
     store(1031, "No Sub", 3, 0);
     Global_Module::Bank_USER_Prg_end = 1040;
-    const QList<QStringList> rows = WritePRG::Rows();
-    ASSERT_EQ(rows.size(), 16);
-    EXPECT_EQ(rows[0], (QStringList{"1025", "", "Any", ""}));
-    EXPECT_EQ(rows[5], (QStringList{"1030", "Warm Pad", "E.Piano", "Wurli"}));
-    EXPECT_EQ(rows[6], (QStringList{"1031", "No Sub", "Organ", ""}));
-    EXPECT_EQ(rows[15][0], "1040");
+    EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "", "Any", ""}));
+    EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "E.Piano", "Wurli"}));
+    EXPECT_EQ(WritePRG::RowCells(1031), (QStringList{"1031", "No Sub", "Organ", ""}));
     EXPECT_FALSE(WritePRG::Writable(1041)) << "past the user bank's end";
     EXPECT_FALSE(WritePRG::Writable(1024));
     EXPECT_TRUE(WritePRG::Writable(1040));

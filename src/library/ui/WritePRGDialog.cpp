@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/WriteDialogParts.h"
-#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/PBarClass.h"
 #include "device/DumpReq_Module.h"
 #include "device/Write_Module.h"
@@ -14,7 +13,6 @@
 #include "program/ProgramViews.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,50 +20,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace WritePRG {
 
 namespace {
-
-// The name field takes at most NameLimit typed characters, but a longer name
-// the caller gave stays whole until the user shortens it.
-class TypingLimit : public QValidator {
-public:
-    explicit TypingLimit(QLineEdit* field) : QValidator(field), field_(field) {}
-    State validate(QString& input, int&) const override
-    {
-        const bool grows = input.size() > field_->text().size();
-        return grows && input.size() > NameLimit ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* field_;
-};
-
-// Sized in pixels, so that the captions keep their fixed places whatever the
-// screen's resolution, and smaller where the widest text would not fit.
-QLabel* caption(QWidget* parent, const char* name, const QString& text, const QRect& bounds, bool bold = false,
-                const QString& widest = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(bounds);
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(DrawingHelpers::FittedPixelFont(font, widest.isEmpty() ? text : widest, bounds.width(), 12));
-    label->setStyleSheet(bold ? QStringLiteral("color: rgb(0, 0, 64);") : QStringLiteral("color: black;"));
-    return label;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, const QRect& bounds)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(bounds);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
-    return edit;
-}
 
 QComboBox* menu(QWidget* parent, const char* name, const QRect& bounds)
 {
@@ -88,6 +46,7 @@ void fillMenu(QComboBox& box, const QStringList& entries, int entry)
 const int OpenerOwner = 0;
 
 using WriteDialogParts::Button;
+using WriteDialogParts::Caption;
 
 } // namespace
 
@@ -96,59 +55,31 @@ Window::Window()
     WriteDialogParts::SetUpFrame(*this, QStringLiteral("WritePRG"), QStringLiteral("Save Program to the NQ4"),
                                  QSize(Width, Height));
 
-    DestCap = caption(this, "DestCap", QStringLiteral("Destination:"), {13, 3, 75, 20});
-    DestID = caption(this, "DestID", QStringLiteral("-"), {90, 3, 105, 20}, true, DestText(2048));
+    WriteDialogParts::Layout layout;
+    layout.eft = {318, 1, 80, 22};
+    layout.bankList = {13, 28, 385, 176};
+    layout.nameCap = {410, 32, 166, 20};
+    layout.nameText = {410, 52, 194, 22};
+    layout.cancel = {476, 184, 62, 20};
+    layout.write = {542, 184, 62, 20};
+    layout.highest = 2048;
+    BuildDestination(*this, layout,
+                     {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
+                      [this] { WriteB_Action(); }});
+    WriteDialogParts::LimitTyping(*NameText, NameLimit);
 
-    EFT = field(this, "EFT", {318, 1, 80, 22});
-    connect(EFT, &QLineEdit::textChanged, this, [this](const QString& text) { EFT_TextChange(text); });
-
-    BankList = new QTreeWidget(this);
-    BankList->setObjectName(QStringLiteral("BankList"));
-    BankList->setGeometry(13, 28, 385, 176);
-    BankList->setColumnCount(4);
-    BankList->setHeaderHidden(true);
-    BankList->setRootIsDecorated(false);
-    BankList->setUniformRowHeights(true);
-    BankList->setSelectionMode(QAbstractItemView::SingleSelection);
-    BankList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    BankList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    BankList->setColumnWidth(0, 60);
-    BankList->setColumnWidth(1, 160);
-    BankList->setColumnWidth(2, 100);
-    BankList->header()->setStretchLastSection(true);
-    QFont listFont = BankList->font();
-    listFont.setPointSize(11);
-    BankList->setFont(listFont);
-    BankList->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
-    connect(BankList, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> chosen = BankList->selectedItems();
-        BankList_Change(chosen.isEmpty() ? -1 : BankList->indexOfTopLevelItem(chosen.first()));
-    });
-
-    NameCap = caption(this, "NameCap", QStringLiteral("Name:"), {410, 32, 166, 20});
-    NameText = field(this, "NameText", {410, 52, 194, 22});
-    QFont nameFont = NameText->font();
-    nameFont.setPointSize(12);
-    NameText->setFont(nameFont);
-    NameText->setValidator(new TypingLimit(NameText));
-
-    CatMainCap = caption(this, "CatMainCap", QStringLiteral("Category:"), {410, 84, 166, 20});
+    CatMainCap = Caption(this, "CatMainCap", QStringLiteral("Category:"), {410, 84, 166, 20});
     CatMainMenu = menu(this, "CatMainMenu", {410, 104, 194, 22});
     connect(CatMainMenu, &QComboBox::activated, this, [this](int entry) { CatMainMenu_Change(entry); });
-    CatSubCapA = caption(this, "CatSubCapA", QStringLiteral("Sub Category:"), {410, 130, 166, 20});
+    CatSubCapA = Caption(this, "CatSubCapA", QStringLiteral("Sub Category:"), {410, 130, 166, 20});
     CatSubMenu = menu(this, "CatSubMenu", {410, 150, 194, 22});
 
     MoreB = Button(this, "MoreB", QStringLiteral("Usage"), {410, 184, 60, 20});
     MoreB->hide();
     connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });
-    CancelB = Button(this, "CancelB", QStringLiteral("Cancel"), {476, 184, 62, 20});
-    connect(CancelB, &QPushButton::clicked, this, &QDialog::reject);
-    WriteB = Button(this, "WriteB", QStringLiteral("Write"), {542, 184, 62, 20});
-    WriteB->setDefault(true);
-    connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
 
     // The usage pane, below the first Height rows.
-    StatCap1 = caption(this, "StatCap1", QStringLiteral("Used in Setups:"), {13, 220, 591, 18}, false,
+    StatCap1 = Caption(this, "StatCap1", QStringLiteral("Used in Setups:"), {13, 220, 591, 18}, false,
                        QStringLiteral("2048   WWWWWWWWWWWWWWWW is used in Setups:"));
     pbAR = new PBarClass(this);
     pbAR->setObjectName(QStringLiteral("pbAR"));
@@ -219,13 +150,7 @@ void Window::ShowMe(int destination, int kind, const QByteArray& name, int categ
 
 void Window::Prog_Edit_ART(int destination)
 {
-    // 1024 rows are made in one go, well within a blink: nothing needs to
-    // run while the list is only half there.
-    BankList->clear();
-    QList<QTreeWidgetItem*> rows;
-    for (const QStringList& cells : Rows())
-        rows.append(new QTreeWidgetItem(cells));
-    BankList->addTopLevelItems(rows);
+    WriteDialogParts::FillRows(*BankList, FirstUser, LastUser(), RowCells);
     C_PrgNo = OpeningNumber(destination, TypeX);
     DestID->setText(DestText(C_PrgNo));
 }
@@ -264,22 +189,13 @@ void Window::BankList_Change(int row)
     if (row < 0)
         return;
     C_PrgNo = row + FirstUser;
-    DestID->setText(DestText(C_PrgNo));
-    if (!gonX)
-        EFT->setText(QString::number(C_PrgNo));
+    WriteDialogParts::ShowChosen(*this, C_PrgNo, gonX);
     DisplayProp(C_PrgNo);
 }
 
 void Window::EFT_TextChange(const QString& text)
 {
-    const int row = RowForTyped(text, BankList->topLevelItemCount());
-    if (row < 0)
-        return;
-    gonX = true;
-    QTreeWidgetItem* item = BankList->topLevelItem(row);
-    BankList->setCurrentItem(item);
-    BankList->scrollToItem(item);
-    gonX = false;
+    WriteDialogParts::SelectTypedRow(*BankList, RowForTyped(text, BankList->topLevelItemCount()), gonX);
 }
 
 void Window::CatMainMenu_Change(int entry)

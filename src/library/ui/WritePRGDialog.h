@@ -2,6 +2,7 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "app/ui/WriteDialogParts.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -10,7 +11,6 @@
 class PBarClass;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -24,7 +24,7 @@ namespace WritePRG {
 // first 214 rows the usage pane, which lists the multis that play the chosen
 // number. Every way out closes it, and the next opening starts anew from
 // what it is given.
-class Window : public ViewWindow<QDialog>, public SharedWindow<Window> {
+class Window : public ViewWindow<QDialog>, public SharedWindow<Window>, public WriteDialogParts::Destination {
     Q_OBJECT
 public:
     static constexpr int Width = 617;
@@ -50,19 +50,11 @@ public:
     // The dialog itself is filling or setting the category menus.
     bool noGo_List = false;
 
-    QLabel* DestCap = nullptr;
-    QLineEdit* EFT = nullptr;
-    QTreeWidget* BankList = nullptr;
-    QLabel* DestID = nullptr;
-    QLabel* NameCap = nullptr;
-    QLineEdit* NameText = nullptr;
     QLabel* CatMainCap = nullptr;
     QComboBox* CatMainMenu = nullptr;
     QLabel* CatSubCapA = nullptr;
     QComboBox* CatSubMenu = nullptr;
     QPushButton* MoreB = nullptr;
-    QPushButton* CancelB = nullptr;
-    QPushButton* WriteB = nullptr;
     QLabel* StatCap1 = nullptr;
     PBarClass* pbAR = nullptr;
     QPlainTextEdit* EditF = nullptr;

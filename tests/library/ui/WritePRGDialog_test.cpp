@@ -9,6 +9,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/PBarClass.h"
+#include "files/NQ4LoadCont.h"
 #include "library/ProgCont.h"
 #include "library/SetupArrangeClass.h"
 #include "library/WriteDialogs.h"
@@ -241,23 +242,28 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
     }));
 }
 
-TEST_F(WritePRGDialog, TheArrangementKindRecordsOnWriteAndNothingOnCancel)
+TEST_F(WritePRGDialog, TheArrangementKindsRecordOnWriteAndNothingOnCancel)
 {
-    Win_Manage_Module::Write_Set_ON = true;
-    for (const bool write : {false, true}) {
-        ProgCont::SA = std::make_shared<SetupArrangeClass>();
-        ProgCont::SA->ObjPrg[0].DATA = programImage("Old Name");
-        EXPECT_TRUE(open(1500, WritePRG::ArrangementKind, "Old Name", 1, [&](Window& d) {
-            d.NameText->setText(QStringLiteral("Sixteen Letters!"));
-            QTest::mouseClick(write ? d.WriteB : d.CancelB, Qt::LeftButton);
-            EXPECT_FALSE(d.isVisible()) << write;
-        }));
-        EXPECT_EQ(ProgCont::SA->WriteON, write);
-        EXPECT_EQ(ProgCont::SA->SetNo, write ? 1500 : 0);
-        EXPECT_EQ(ProgCont::SA->ObjPrg[0].DATA.left(20),
-                  write ? QByteArray("Sixteen Letters!").leftJustified(20, '\0') : programImage("Old Name").left(20));
-        EXPECT_TRUE(sysex().isEmpty()) << "an arrangement's write sends nothing";
-        EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "closing clears the multi write flag too";
+    for (const int kind : {WritePRG::ArrangementKind, WritePRG::LoaderKind}) {
+        auto& host = kind == WritePRG::ArrangementKind ? ProgCont::SA : NQ4LoadCont::SAX;
+        for (const bool write : {false, true}) {
+            SCOPED_TRACE(std::to_string(kind) + (write ? " Write" : " Cancel"));
+            Win_Manage_Module::Write_Set_ON = true;
+            host = std::make_shared<SetupArrangeClass>();
+            host->ObjPrg[0].DATA = programImage("Old Name");
+            EXPECT_TRUE(open(1500, kind, "Old Name", 1, [&](Window& d) {
+                d.NameText->setText(QStringLiteral("Sixteen Letters!"));
+                QTest::mouseClick(write ? d.WriteB : d.CancelB, Qt::LeftButton);
+                EXPECT_FALSE(d.isVisible());
+            }));
+            EXPECT_EQ(host->WriteON, write);
+            EXPECT_EQ(host->SetNo, write ? 1500 : 0);
+            EXPECT_EQ(host->ObjPrg[0].DATA.left(20), write ? QByteArray("Sixteen Letters!").leftJustified(20, '\0')
+                                                           : programImage("Old Name").left(20));
+            EXPECT_TRUE(sysex().isEmpty()) << "an arrangement's write sends nothing";
+            EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "closing clears the multi write flag too";
+        }
+        host.reset();
     }
 }
 
