@@ -153,27 +153,39 @@ TEST_F(ProgramWrite, TheEditedProgramIsStoredSelectedReadBackAndListed)
     EXPECT_NE(std::find(rows.begin(), rows.end(), "1030 My Piano"), rows.end());
 }
 
-TEST_F(ProgramWrite, ARefusedStoreSaysSoAndSelectsAndFetchesNothing)
+TEST_F(ProgramWrite, AStoreRefusedOrUnansweredSaysSoAndSelectsAndFetchesNothing)
 {
+    const struct {
+        const char* what;
+        std::function<void(rt9emu::Faults&)> fault;
+        QString message;
+    } cases[] = {
+        {"refused", [](rt9emu::Faults& f) { f.refuseNextStore = true; }, WritePRG::RefusedMessage(Written)},
+        {"unanswered", [](rt9emu::Faults& f) { f.dropNextReply = true; }, WritePRG::UnansweredMessage(Written)},
+    };
     const QByteArray before = Declaration_Module::NQ4OBJ->Program[Written].DATA;
     const std::vector<std::string> rowsBefore = browserRows();
-    emulator.faults.refuseNextStore = true;
-    write([&](WritePRG::Window& dialog) {
-        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
-        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
-        settle();
-        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another try";
-        EXPECT_TRUE(dialog.WriteB->isEnabled());
-        QTest::mouseClick(dialog.CancelB, Qt::LeftButton);
-    });
-    EXPECT_EQ(dialogs.messages, QStringList{WritePRG::RefusedMessage(Written)});
-    const QList<QByteArray>& got = emulator.received;
-    EXPECT_GE(got.indexOf(Store), 0);
-    EXPECT_EQ(got.indexOf(ProgramChange), -1) << "the edit buffer keeps the edited program";
-    EXPECT_EQ(std::find_if(got.begin(), got.end(), isObjectTransfer), got.end());
-    EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, 0, 0, ProgramCommonPart, 0}), "Emu Grand");
-    EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, before);
-    EXPECT_EQ(browserRows(), rowsBefore);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        write([&](WritePRG::Window& dialog) {
+            c.fault(emulator.faults);
+            QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+            settle();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another try";
+            EXPECT_TRUE(dialog.WriteB->isEnabled());
+            QTest::mouseClick(dialog.CancelB, Qt::LeftButton);
+        });
+        EXPECT_EQ(dialogs.messages, QStringList{c.message});
+        const QList<QByteArray>& got = emulator.received;
+        EXPECT_GE(got.indexOf(Store), 0);
+        EXPECT_EQ(got.indexOf(ProgramChange), -1) << "the edit buffer keeps the edited program";
+        EXPECT_EQ(std::find_if(got.begin(), got.end(), isObjectTransfer), got.end());
+        EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, 0, 0, ProgramCommonPart, 0}), "Emu Grand");
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, before);
+        EXPECT_EQ(browserRows(), rowsBefore);
+    }
 }
 
 TEST_F(ProgramWrite, AReadBackTheKeyboardNeverAnswersLeavesTheStoredCopy)
