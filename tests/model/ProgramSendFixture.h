@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 namespace ProgramSendFixture {
@@ -71,6 +73,8 @@ protected:
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::PrgCOMM_Win = 0;
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, [this] { ++repaints; });
+        setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList,
+                       [this](KMAINView::BankList list) { refills.push_back(list); });
     }
     void TearDown() override
     {
@@ -93,6 +97,8 @@ protected:
     VirtualMidiBackend backend;
     ScriptedDialogs dialogs;
     int repaints = 0;
+    // The browser's lists filled anew, in order.
+    std::vector<KMAINView::BankList> refills;
 };
 
 } // namespace ProgramSendFixture
