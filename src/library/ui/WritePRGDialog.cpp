@@ -266,6 +266,7 @@ void Window::WriteB_Action()
         accept();
         break;
     case Outcome::StoreSent:
+        stored_ = C_PrgNo;
         setWaiting(true);
         break;
     }
@@ -273,7 +274,8 @@ void Window::WriteB_Action()
 
 void Window::storeAnswered(int number, int status)
 {
-    if (!waiting_ || number != C_PrgNo)
+    // The number the store went out with: the list may have moved since.
+    if (!waiting_ || number != stored_)
         return;
     setWaiting(false);
     // Out of the receive engine's handler first: the read-back and the
@@ -297,7 +299,7 @@ void Window::storeUnanswered()
     setWaiting(false);
     // An answer that comes after all runs nothing.
     Write_Module::LastStore.owed = false;
-    Dialogs::message(UnansweredMessage(C_PrgNo));
+    Dialogs::message(UnansweredMessage(stored_));
 }
 
 void Window::setWaiting(bool waiting)

@@ -80,6 +80,8 @@ private:
     void storeUnanswered();
     void setWaiting(bool waiting);
     bool waiting_ = false;
+    // The number of the store whose answer is awaited.
+    int stored_ = -1;
     bool finished_ = false;
 };
 
