@@ -346,8 +346,11 @@ TEST_F(ProgressPanel, CopyingALayerOrAProgramOfAChannelPutsThatChannelsDataOnThe
     };
     M_BAR_PN::ShowRecR(1201, 205, 5, 0, 0);
     EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
-    EXPECT_EQ(Copy_Module::Copy_Program[0], program(5).Format_PRG(0));
-    EXPECT_TRUE(Copy_Module::Copy_Program[0].contains("Grand"));
+    // The name padded with blanks and the main category in front of the
+    // record, numbered 0.
+    EXPECT_EQ(Copy_Module::Copy_Program[0].mid(21), program(5).Format_PRG(0));
+    EXPECT_TRUE(Copy_Module::Copy_Program[0].startsWith(program(5).ProgramName()));
+    EXPECT_EQ(Copy_Module::Copy_Program[0].at(20), char(program(5).ProgramCatM));
 }
 
 TEST_F(ProgressPanel, DuplicatingALayerInsertsTheFetchedLayerAsTheNewLastOne)

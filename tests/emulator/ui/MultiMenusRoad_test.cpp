@@ -14,7 +14,10 @@
 #include "device/ClockWin.h"
 #include "device/NRPN_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
+#include "emulator/ObjectServer.h"
 #include "library/Copy_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "model/ObjMultiClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
@@ -65,6 +68,7 @@ protected:
             clock->TimerRR->stop();
         QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
         Copy_Module::Copy_Zone.clear();
+        Copy_Module::Copy_Setup[0].clear();
         NewMLTModule::RecMLT_ON = false;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::NQ4OBJ.reset();
@@ -133,6 +137,39 @@ TEST_F(MultiMenusRoad, ACopiedZonePastesOverTheCurrentZone)
     ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(3) == pasted; }));
     EXPECT_EQ(edited().EXPORT_ZONE(3), pasted);
     EXPECT_EQ(keyboardMulti().zone(1), held.zone(1));
+}
+
+// A stored multi copied from the main window: fetched from the keyboard
+// first, so the clipboard holds what the keyboard has, under its number; a
+// fetch that is left unanswered keeps the copy there was.
+TEST_F(MultiMenusRoad, ACopiedStoredMultiIsTheKeyboardsAndAnUnansweredFetchKeepsTheLastCopy)
+{
+    const QByteArray image = MultiImage::blank(true, "Stored Split", 4).image();
+    emulator.objects().put(155, 1030, image);
+    Win_Manage_Module::Editor_ROM_Functions(155, 1, 1030);
+    ASSERT_TRUE(waitFor([] { return !Copy_Module::Copy_Setup[0].isEmpty(); }));
+    const QByteArray entry = Copy_Module::Copy_Setup[0];
+    EXPECT_EQ(entry.left(34), QByteArray("Stored Split        Set**Dat*>1030"));
+    EXPECT_TRUE(entry.endsWith("<Set**Dat*1030"));
+    ObjMultiClass pasted;
+    pasted.U_Format_STP(entry);
+    EXPECT_EQ(pasted.DATA, image);
+
+    emulator.objects().put(155, 1030, MultiImage::blank(true, "Changed", 4).image());
+    emulator.objects().faults.dropNextReply = true;
+    const qsizetype asked = emulator.received.size();
+    dialogs.onModal = [&](QObject* window) {
+        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+        ASSERT_TRUE(panel);
+        panel->show();
+        ASSERT_TRUE(waitFor([&] { return emulator.received.size() > asked; }));
+        // The user gives up on the silent keyboard.
+        QTest::keyClick(panel, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !panel || panel->isHidden(); }));
+    };
+    Win_Manage_Module::Editor_ROM_Functions(155, 1, 1030);
+    EXPECT_EQ(Copy_Module::Copy_Setup[0], entry);
+    EXPECT_EQ(Copy_Module::Copy_Setup_Count, 1);
 }
 
 } // namespace
