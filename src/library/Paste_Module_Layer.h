@@ -9,13 +9,15 @@ namespace Paste_Module_Layer {
 
 // Nothing for an organ-mode program. A layer index past the program's last
 // layer shows "Layer <index + 1> does not exist!", the only layer of a
-// program "Layer <index + 1> cannot be removed!". Otherwise the layer goes,
-// the later layers move down, the layer count goes down by 1, the common
+// program "Layer <index + 1> cannot be removed!". Otherwise the layers'
+// "Alt Input" and effects source references follow the layers they name,
+// the layer goes, the later layers move down, the layer count goes down by 1, the common
 // block is collected and the whole program is sent to the channel's edit
 // buffer.
 void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 
-// With fewer than 32 layers in the channel's edited program: the layer count
+// Data shorter than ShortestLayer adds nothing and sends nothing. With fewer
+// than 32 layers in the channel's edited program: the layer count
 // goes up by 1 and the common block is sent, the record (unpacked) becomes
 // the new last layer and is sent, and the common block is sent again.
 // Otherwise "Cannot insert more layers!" is shown.
@@ -38,7 +40,7 @@ void Remove_Zone(int zone);
 // template.
 QByteArray Initial_Layer();
 
-// The most layers a program holds.
-constexpr int MaxLayers = 32;
+// The shortest data that is a layer's.
+constexpr int ShortestLayer = 50;
 
 } // namespace Paste_Module_Layer
