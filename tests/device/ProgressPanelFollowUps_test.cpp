@@ -150,15 +150,15 @@ TEST_F(ProgressPanelFollowUps, DataTooShortForALayerIsNeitherPastedNorAdded)
     program().ProgramLayerNo = 2;
     program().Set_Layer(0, QByteArray(318, 'a'));
     Paste_Module_Layer::Paste_Layer_Fun_One(4, 0, 1, QByteArray(49, 'b'));
-    Paste_Module_Layer::Insert_Layer(4, QByteArray(49, 'b'));
-    Paste_Module_Layer::Insert_Layer(4, QByteArray());
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray(49, 'b'));
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray());
     EXPECT_EQ(program().ProgramLayerNo, 2);
     EXPECT_EQ(program().LAY_X[0].MLbL, QByteArray(318, 'a'));
     EXPECT_TRUE(program().LAY_X[2].MLbL.isEmpty());
     EXPECT_TRUE(backend.sent().isEmpty());
 
     // 50 bytes are a layer: sent into the edit buffer and added.
-    Paste_Module_Layer::Insert_Layer(4, QByteArray(50, 'b'));
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray(50, 'b'));
     EXPECT_EQ(program().ProgramLayerNo, 3);
     EXPECT_FALSE(backend.sent().isEmpty());
 }

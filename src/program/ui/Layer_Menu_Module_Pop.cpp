@@ -122,7 +122,7 @@ void HandlerPopUpOne(int channel, int layer, int action)
         Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
         break;
     case PasteAddLayer:
-        Paste_Module_Layer::Insert_Layer(channel, clipRecord());
+        Paste_Module_Layer::Paste_Add_Layer(channel, clipRecord());
         break;
     case ImportLayer:
         if (program->ProgramLayerNo >= ProgramImage::MaxLayers) {
