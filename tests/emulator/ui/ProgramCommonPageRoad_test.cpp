@@ -148,8 +148,12 @@ TEST_F(ProgramCommonPageRoad, EditsReachTheKeyboardAsAMessageOrAsOneCommonBlock)
 
 TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
 {
-    PrgCOMM& page = openPage();
     KeyboardState& k = emulator.keyboard();
+    // "Part 3" plays the effects of "Part 2" ("Layer FX Mode:" 2, "From:"
+    // layer index 1).
+    k.block(at(1, 2)).data[280] = 2;
+    k.block(at(1, 2)).data[281] = 1;
+    PrgCOMM& page = openPage();
 
     page.ButC_Click(PrgCOMM::AddButton);
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
@@ -174,6 +178,11 @@ TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
     }
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
     EXPECT_EQ(k.block(at(1, 0)).data.mid(290, 6), QByteArray("Part 2"));
+    // "Part 3" moved down one place and still takes "Part 2"'s effects, now
+    // at index 0.
+    const QByteArray moved = k.block(at(1, 1)).data;
+    EXPECT_EQ(moved.mid(290, 6), QByteArray("Part 3"));
+    EXPECT_EQ(std::pair(int(moved.at(280)), int(moved.at(281))), std::pair(2, 0));
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
