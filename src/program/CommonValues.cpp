@@ -21,21 +21,15 @@ constexpr int AttackId = 105;
 constexpr int MonoXFadeId = 199;
 constexpr int PortamentoRateId = 38;
 
-QvSVirPRGCont* commonControl(int id)
-{
-    auto& table = New_ProgramModule::QVSCOM;
-    return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
-}
-
 void setCommonVisible(int id, bool visible)
 {
-    if (QvSVirPRGCont* c = commonControl(id))
+    if (QvSVirPRGCont* c = New_ProgramModule::CommonEntry(id))
         c->Visible = visible;
 }
 
 int commonValue(int id)
 {
-    const QvSVirPRGCont* c = commonControl(id);
+    const QvSVirPRGCont* c = New_ProgramModule::CommonEntry(id);
     return c ? c->mValue : 0;
 }
 

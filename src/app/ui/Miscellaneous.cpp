@@ -19,17 +19,27 @@ void CenterWithSize(QWidget* window)
                  available.top() + AssertSize(top, 0, available.height()));
 }
 
+namespace {
+
+QScreen* screenOf(const QWidget& window)
+{
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+// Moves the window so that its frame stands where `frame` is.
+void moveFrameTo(QWidget& window, const QRect& frame)
+{
+    const QPoint shift = frame.topLeft() - window.frameGeometry().topLeft();
+    if (!shift.isNull())
+        window.move(window.pos() + shift);
+}
+
+} // namespace
+
 void KeepOnScreen(QWidget* window)
 {
-    if (!window)
-        return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect frame = window->frameGeometry();
-    const QRect kept = KeptInside(frame, screen->availableGeometry());
-    if (kept.topLeft() != frame.topLeft())
-        window->move(window->pos() + (kept.topLeft() - frame.topLeft()));
+    if (QScreen* screen = window ? screenOf(*window) : nullptr)
+        moveFrameTo(*window, KeptInside(window->frameGeometry(), screen->availableGeometry()));
 }
 
 bool PlaceOnScreen(QWidget* window)
@@ -37,17 +47,16 @@ bool PlaceOnScreen(QWidget* window)
     // A window its code placed stays where that code put it.
     if (!window || window->testAttribute(Qt::WA_Moved))
         return false;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(*window);
     if (!screen)
         return false;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QRect placed = frame;
     // A dialog over its parent keeps the place the toolkit gives it there.
-    if (!(qobject_cast<QDialog*>(window) && window->parentWidget()))
-        placed.moveCenter(area.center());
-    placed = KeptInside(placed, area);
-    window->move(window->pos() + (placed.topLeft() - frame.topLeft()));
+    if (!(qobject_cast<QDialog*>(window) && window->parentWidget())) {
+        QRect centred = window->frameGeometry();
+        centred.moveCenter(screen->availableGeometry().center());
+        moveFrameTo(*window, centred);
+    }
+    KeepOnScreen(window);
     return true;
 }
 
