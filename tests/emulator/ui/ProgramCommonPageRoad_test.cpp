@@ -10,8 +10,12 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/LCDClass.h"
+#include "library/Copy_Module.h"
+#include "program/Layer_Menu_Module.h"
+#include "program/ui/LAYR.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
@@ -82,6 +86,7 @@ protected:
             for (int route : {701, 707, 709, 379, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
         Declaration_Module::CUR_CHANNEL = 0;
+        Copy_Module::Copy_Layer.clear();
     }
 
     // The page open on the keyboard's program.
@@ -184,6 +189,52 @@ TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
     EXPECT_EQ(moved.mid(290, 6), QByteArray("Part 3"));
     EXPECT_EQ(std::pair(int(moved.at(280)), int(moved.at(281))), std::pair(2, 0));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A layer copied in the layer editor comes from the keyboard; pasted as a
+// new layer from its row's menu and removed again, it leaves the keyboard
+// with the layers it had.
+TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemovedAgain)
+{
+    KeyboardState& k = emulator.keyboard();
+    QList<QByteArray> original;
+    for (int i = 0; i < 3; ++i)
+        original << k.block(at(1, i)).data;
+    PrgCOMM& page = openPage();
+
+    emit page.LSUM->LYR[1]->Click();
+    ASSERT_TRUE(waitFor([] { return LAYR::existing() && LAYR::existing()->LCD->Caption[0] == "02   Part 2"; }));
+    // The keyboard's layer 2 changes after the editor has shown it.
+    k.block(at(1, 1)).data[100] = 'k';
+    original[1][100] = 'k';
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::EditCopy;
+        emit LAYR::existing()->ButL[1]->Click();
+        ASSERT_FALSE(menu.shown.isEmpty());
+        EXPECT_EQ(menu.shown[0].caption, "Copy Layer 2");
+    }
+    ASSERT_TRUE(waitFor([] { return !Copy_Module::Copy_Layer.isEmpty(); }));
+    EXPECT_EQ(Copy_Module::Layer_Clip_Record(Copy_Module::Copy_Layer), original[1]);
+
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::PasteAddLayer;
+        emit page.LSUM->LYR[0]->Pop(10, 10);
+        EXPECT_TRUE(menu.shown.contains(Menu_Module::MenuItem{"Paste-add Layer Part 2", menu.code.value()}));
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
+    EXPECT_EQ(k.block(at(1, 3)).data, original[1]);
+
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::RemoveLayer;
+        emit page.LSUM->LYR[3]->Pop(10, 10);
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 3; }));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(k.block(at(1, i)).data, original[i]) << "layer " << i;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 } // namespace
