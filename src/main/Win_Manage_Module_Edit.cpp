@@ -62,14 +62,14 @@ void pasteProgram(int number)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (entry.isEmpty() || !store)
         return;
-    ObjProgramClass* target = store->Program.find(number);
-    if (!pasteAllowed(KindProgram, number, target) || !target)
-        return;
     // Read into a fresh program first: an entry that cannot be read leaves
-    // the stored program, and the keyboard's, as they were.
+    // the stored program, and the keyboard's, as they were, and asks nothing.
     ObjProgramClass pasted;
     pasted.U_Format_PRG(entry);
     if (!pasted.OK())
+        return;
+    ObjProgramClass* target = store->Program.find(number);
+    if (!pasteAllowed(KindProgram, number, target) || !target)
         return;
     target->DATA = pasted.DATA;
     // Shown before the send, whose progress window runs until the keyboard

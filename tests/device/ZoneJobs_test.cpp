@@ -310,7 +310,7 @@ TEST_F(ZoneJobs, WhatHappensDuringAnAddsPausesFindsTheMultiWhole)
     EXPECT_TRUE(NewMLTModule::RecMLT_ON);
 }
 
-TEST_F(ZoneJobs, AnAddOfNoZoneOrToSixteenZonesChangesAndSendsNothing)
+TEST_F(ZoneJobs, NoZonePastedOrAddedAndNoAddToSixteenZonesChangesOrSendsAnything)
 {
     const QByteArray copy = zoneSection({.program = 900, .channel = 9}, false);
     const struct {
@@ -331,6 +331,8 @@ TEST_F(ZoneJobs, AnAddOfNoZoneOrToSixteenZonesChangesAndSendsNothing)
         dialogs.messages.clear();
         bool opened = false;
         EXPECT_EQ(Paste_Module_Zone::Add_Multi_Zone(c.block, [&](int) { opened = true; }), -1);
+        if (c.block.size() < 50)
+            Paste_Module_Zone::Paste_Zone_Fun_One(1, 1, c.block);
         EXPECT_EQ(multi().DATA, before);
         EXPECT_EQ(dialogs.messages, c.messages);
         EXPECT_FALSE(Paste_Module_Zone::Add_Pending());
