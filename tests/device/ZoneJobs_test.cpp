@@ -272,8 +272,8 @@ TEST_F(ZoneJobs, AnAddedZoneGoesOutThenTheBaseWithTheNewCountThenItsEditorOpens)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-// A second add before the pauses are over, or a removal started in them,
-// finds the edit buffer whole; the keyboard ends up with the count the
+// A second add before the pauses are over, a removal started in them or a
+// quit finds the edit buffer whole; the keyboard ends up with the count the
 // editor holds, and no request for the new zone crosses a zone job.
 TEST_F(ZoneJobs, WhatHappensDuringAnAddsPausesFindsTheMultiWhole)
 {
@@ -308,6 +308,17 @@ TEST_F(ZoneJobs, WhatHappensDuringAnAddsPausesFindsTheMultiWhole)
                                                  baseSent("Split", multiImage("Split", five))}));
     EXPECT_TRUE(opened.isEmpty()) << "the removal asks for zones of its own";
     EXPECT_TRUE(NewMLTModule::RecMLT_ON);
+
+    // A quit meanwhile takes the edited multi away: the steps left find
+    // nothing to send or show.
+    NewMLTModule::RecMLT_ON = false;
+    holdMulti(zones(4));
+    Paste_Module_Zone::Add_Multi_Zone(copy, open);
+    backend.clearSent();
+    Program_Banks_Module::NQ4SET.reset();
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return !Paste_Module_Zone::Add_Pending(); }));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(ZoneJobs, NoZonePastedOrAddedAndNoAddToSixteenZonesChangesOrSendsAnything)
