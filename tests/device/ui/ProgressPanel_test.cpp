@@ -88,6 +88,9 @@ TEST_F(ProgressPanel, EachModeShowsItsStatusAndSendsItsFirstRequest)
         {1011, 206, 5, 2, 0, "Requesting Layer 3...", {request(5, 1, 2)}},
         {4011, 206, 0, 0, 0, "Requesting Layer 1...", {request(0, 1, 0)}},
         {1201, 205, 5, 0, 0, "Copying Program..", {request(5, 0)}},
+        // The chain of the current slot (0 here) on the current channel.
+        {1200, RecKind::EditedChain, 0, 0, 0, "Copying FX Chain...", {device_wire::dumpRequest(13, 0, 0, 0, 0)}},
+        {2008, -1, 0, 0, 1030, "Receiving Program...", {IOClass::OpenMessage(138, 1030)}},
         {506, -1, 0, 0, 7, "Receiving Program...", {IOClass::OpenMessage(138, 7)}},
         {403, -1, 0, 0, 1100, "Receiving Program...", {Header + hex("5a20000a014c08f7")}},
         {2009, -1, 0, 0, 12, "Receiving Multi", {IOClass::OpenMessage(155, 12)}},
