@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QValidator>
 
 namespace WriteDialogParts {
 
@@ -33,6 +34,25 @@ QTreeWidget* numberList(QWidget* parent, const Layout& layout)
     list->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
     return list;
 }
+
+// The field's text has already changed when the validator is asked, so the
+// length it is compared with is the one the field last showed.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), shown_(field.text().size()), limit_(limit)
+    {
+        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        const bool grows = input.size() > shown_;
+        return grows && input.size() > limit_ ? Invalid : Acceptable;
+    }
+
+private:
+    qsizetype shown_;
+    int limit_;
+};
 
 } // namespace
 
@@ -92,6 +112,8 @@ void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const 
     if (actions.write)
         QObject::connect(d.WriteB, &QPushButton::clicked, &dialog, actions.write);
 }
+
+void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
 
 void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells)
 {

@@ -93,6 +93,10 @@ struct Destination {
     void BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions);
 };
 
+// The name field takes at most limit typed characters, but a longer name the
+// caller gave stays whole until the user shortens it.
+void LimitTyping(QLineEdit& field, int limit);
+
 // The list holds one row per number from first to last, made in one go: a
 // few thousand rows are well within a blink, so nothing needs to run while
 // the list is only half there.

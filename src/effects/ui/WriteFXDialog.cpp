@@ -15,28 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace WriteFX {
-
-namespace {
-
-// The name field takes at most NameLimit typed characters, but a longer name
-// the caller gave stays whole until the user shortens it.
-class TypingLimit : public QValidator {
-public:
-    explicit TypingLimit(QLineEdit* field) : QValidator(field), field_(field) {}
-    State validate(QString& input, int&) const override
-    {
-        const bool grows = input.size() > field_->text().size();
-        return grows && input.size() > NameLimit ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* field_;
-};
-
-} // namespace
 
 Dialog::Dialog()
 {
@@ -48,7 +28,7 @@ Dialog::Dialog()
     BuildDestination(*this, layout,
                      {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
                       [this] { WriteB_Action(); }});
-    NameText->setValidator(new TypingLimit(NameText));
+    WriteDialogParts::LimitTyping(*NameText, NameLimit);
 
     Stat = ShownControls::StatusLine(this, {361, 3, 222, 13});
     Stat->hide();
