@@ -14,6 +14,8 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@ namespace {
 
 using device_wire::Header;
 using device_wire::hex;
+using device_wire::statusReply;
 
 // A stored multi holding its name and a little data.
 QByteArray multiImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x01'); }
@@ -130,6 +133,37 @@ TEST_F(WriteSTPRules, WritingOverAStoredMultiKeepsTheMultiBeingEdited)
     EXPECT_EQ(edited.DATA, before) << "the older stored copy does not replace it";
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1030].DATA, multiImage("Older Split"))
         << "the stored copy changes only with the read-back";
+}
+
+// The store's answer comes after the select and the read-back have gone out,
+// outside any send queue: only a refusal of that store says anything.
+TEST_F(WriteSTPRules, OnlyARefusalOfTheStoreTellsTheUserOnce)
+{
+    const QString refused = QStringLiteral("The keyboard did not store Multi 1030.");
+    const struct {
+        const char* name;
+        QList<QByteArray> replies;
+        QStringList messages;
+    } cases[] = {
+        {"acknowledged", {statusReply(11, 1030, 0, 0, 0, 0)}, {}},
+        {"refused", {statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
+        {"refused twice", {statusReply(11, 1030, 0, 0, 0, 8), statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
+        {"acknowledged, then a refusal of the same number",
+         {statusReply(11, 1030, 0, 0, 0, 0), statusReply(11, 1030, 0, 0, 0, 8)}, {}},
+        {"another multi refused", {statusReply(11, 1031, 0, 0, 0, 8)}, {}},
+        {"a program of that number refused", {statusReply(2, 1030, 0, 0, 0, 8)}, {}},
+    };
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Split"));
+        // The read-back's request made a fresh receive engine.
+        for (const QByteArray& reply : c.replies)
+            NQ4_MIDI_Declarations_Module::FIFO->Receive(reply);
+        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
+        // Ends the wait before the next case.
+        NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(11, 1030, 0, 0, 0, 0));
+    }
 }
 
 TEST_F(WriteSTPRules, AnArrangementTakesTheNumberAndTheTwentyByteName)
