@@ -38,13 +38,23 @@ const ViewSlot<ObjectChooserView::Hooks>* ChooserOf(int type)
     }
 }
 
+// Sends the renamed image as stored object number; the image sent.
 template <class T>
-void send(const QByteArray& image, const QByteArray& name, int number)
+QByteArray send(const QByteArray& image, const QByteArray& name, int number)
 {
     T object;
     object.CopyFrom(image);
     object.ReName(name);
     object.SendMe(number);
+    return object.DATA;
+}
+
+// The object store holds image under the kind's number.
+bool storeHolds(const Kind& kind, int number, const QByteArray& image)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const StoredObject* entry = store ? store->Entry(kind.type, number) : nullptr;
+    return entry && !image.isEmpty() && entry->DATA == image;
 }
 
 } // namespace
@@ -86,16 +96,24 @@ void Write(const Kind& kind, int number, const QByteArray& image, const QString&
     // The keyboard's names are ASCII; what the image holds beyond the name
     // field is cut here, and ReName fills a shorter name with zero bytes.
     const QByteArray field = ObjectEdits::AsciiName(name.toLatin1().left(NameField));
+    QByteArray sent;
     switch (kind.type) {
-    case TransferType::Song: send<ObjSongClass>(image, field, number); break;
-    case TransferType::KeyMap: send<ObjKeyMapClass>(image, field, number); break;
-    case TransferType::SampleSetting: send<ObjSampleClass>(image, field, number); break;
-    case TransferType::ShiftPattern: send<ObjPatShiftClass>(image, field, number); break;
-    case TransferType::ArpPreset: send<ObjArpClass>(image, field, number); break;
-    case TransferType::VelocityPattern: send<ObjPatVelClass>(image, field, number); break;
-    case TransferType::IntonationTable: send<ObjPatIntClass>(image, field, number); break;
+    case TransferType::Song: sent = send<ObjSongClass>(image, field, number); break;
+    case TransferType::KeyMap: sent = send<ObjKeyMapClass>(image, field, number); break;
+    case TransferType::SampleSetting: sent = send<ObjSampleClass>(image, field, number); break;
+    case TransferType::ShiftPattern: sent = send<ObjPatShiftClass>(image, field, number); break;
+    case TransferType::ArpPreset: sent = send<ObjArpClass>(image, field, number); break;
+    case TransferType::VelocityPattern: sent = send<ObjPatVelClass>(image, field, number); break;
+    case TransferType::IntonationTable: sent = send<ObjPatIntClass>(image, field, number); break;
     default: return;
     }
+    // The store takes the image as it is queued and gives it back when the
+    // keyboard refuses it or never answers; in the editor the queue's
+    // progress window has closed by now, so a store that did not happen
+    // leaves the chooser listing and choosing what it did before. Nothing
+    // queued (a song without song data) chooses nothing either.
+    if (!storeHolds(kind, number, sent))
+        return;
     if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ChooserOf(kind.type)) {
         // A copy: choosing may close the chooser, which empties its slot.
         const ObjectChooserView::Hooks hooks = chooser->current();

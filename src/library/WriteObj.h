@@ -53,7 +53,8 @@ QString StoredName(const Kind& kind, int number);
 // The write ("WriteComn"): a new object of the kind made from image, renamed
 // to the first NameField bytes of name (zero bytes after a shorter one), sent
 // as stored object number through a new send queue (a song only when its
-// image holds song data); the object store takes the image. Then an open
+// image holds song data); the object store takes the image. Then, while the
+// store holds it (it is given back when the keyboard refuses it), an open
 // chooser of the kind lists its objects by name again and chooses number.
 // Nothing for a number of 0 or less, or beyond the kind's range.
 void Write(const Kind& kind, int number, const QByteArray& image, const QString& name);

@@ -82,6 +82,12 @@ protected:
             // gives the store its old image back when it ends.
             if (const StoredObject* entry = store_->Entry(watchType, watchNumber))
                 whileSending = entry->DATA;
+            // The keyboard takes every entry, or refuses the first; else the
+            // window closes at once, as a user closing it.
+            if (keyboard == Refuses)
+                queue.Refuse(QStringLiteral("refused"));
+            for (int i = 0; keyboard == Takes && queue.Running() && i <= queue.Count(); ++i)
+                queue.Acknowledge();
         });
     }
     ~WriteObjWrite() override
@@ -106,6 +112,8 @@ protected:
         return name.leftJustified(20, '\0', true) + data;
     }
 
+    enum Keyboard { Silent, Takes, Refuses };
+    Keyboard keyboard = Silent;
     std::vector<int> modes;
     int watchType = 0;
     int watchNumber = 0;
@@ -185,7 +193,7 @@ TEST_F(WriteObjWrite, NothingGoesOutForASongWithoutDataAnEmptyImageOrANumberOutO
     EXPECT_EQ(modes.size(), 1u) << "a song of 101 bytes holds song data";
 }
 
-TEST_F(WriteObjWrite, TheOpenChooserOfTheKindListsByNameAndChoosesTheWrittenNumber)
+TEST_F(WriteObjWrite, TheOpenChooserOfTheKindListsByNameAndChoosesTheWrittenNumberOnceStored)
 {
     std::vector<QString> calls;
     const auto chooser = [&](const char* name) {
@@ -213,9 +221,21 @@ TEST_F(WriteObjWrite, TheOpenChooserOfTheKindListsByNameAndChoosesTheWrittenNumb
         {158, {}},
     };
     for (const auto& c : cases) {
+        keyboard = Takes;
         calls.clear();
         WriteObj::Write(*WriteObj::KindOf(c.type), 12, image("Written", 120), QStringLiteral("Written"));
         EXPECT_EQ(calls, c.calls) << c.type;
+        EXPECT_EQ(store().Entry(c.type, 12)->DATA.left(7), QByteArray("Written")) << c.type;
+
+        // Refused, or closed before the keyboard answered: the store is
+        // given back, and the chooser lists and chooses what it did.
+        for (Keyboard k : {Refuses, Silent}) {
+            keyboard = k;
+            calls.clear();
+            WriteObj::Write(*WriteObj::KindOf(c.type), 13, image("Refused", 120), QStringLiteral("Refused"));
+            EXPECT_EQ(calls, std::vector<QString>{}) << c.type << (k == Refuses ? " refused" : " unanswered");
+            EXPECT_EQ(store().Entry(c.type, 13)->DATA, QByteArray()) << c.type;
+        }
     }
 }
 

@@ -13,6 +13,28 @@ namespace WriteDialogParts {
 
 namespace {
 
+// The field holds the edited text already when it asks, so the text to grow
+// from is the one it last took. A text the dialog sets leaves the field
+// unmodified and is taken whole: refusing it would make the field take the
+// next keystroke unchecked.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), field_(field), taken_(field.text()), limit_(limit)
+    {
+        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { taken_ = text; });
+    }
+    State validate(QString& input, int&) const override
+    {
+        const bool typedPast = field_.isModified() && input.size() > taken_.size() && input.size() > limit_;
+        return typedPast ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit& field_;
+    QString taken_;
+    int limit_;
+};
+
 QTreeWidget* numberList(QWidget* parent, const Layout& layout)
 {
     auto* list = new QTreeWidget(parent);
@@ -34,25 +56,6 @@ QTreeWidget* numberList(QWidget* parent, const Layout& layout)
     list->setStyleSheet(QStringLiteral("QTreeWidget::item { height: 16px; padding: 0px; }"));
     return list;
 }
-
-// The field's text has already changed when the validator is asked, so the
-// length it is compared with is the one the field last showed.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), shown_(field.text().size()), limit_(limit)
-    {
-        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
-    }
-    State validate(QString& input, int&) const override
-    {
-        const bool grows = input.size() > shown_;
-        return grows && input.size() > limit_ ? Invalid : Acceptable;
-    }
-
-private:
-    qsizetype shown_;
-    int limit_;
-};
 
 } // namespace
 
@@ -77,6 +80,8 @@ QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
     return edit;
 }
+
+void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
 
 void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
 {
@@ -112,8 +117,6 @@ void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const 
     if (actions.write)
         QObject::connect(d.WriteB, &QPushButton::clicked, &dialog, actions.write);
 }
-
-void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
 
 void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells)
 {

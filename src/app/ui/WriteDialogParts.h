@@ -50,6 +50,10 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QR
 // A one-line field, black on white whatever the colour scheme.
 QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds);
 
+// The field takes at most limit typed characters, but a longer text the
+// dialog was given stays whole until the user shortens it.
+void LimitTyping(QLineEdit& field, int limit);
+
 // Where the destination's controls sit, and the list's columns: the widths of
 // every column but the last, which takes the rest.
 struct Layout {
@@ -92,10 +96,6 @@ struct Destination {
     // dialog, and "Write", the default button.
     void BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions);
 };
-
-// The name field takes at most limit typed characters, but a longer name the
-// caller gave stays whole until the user shortens it.
-void LimitTyping(QLineEdit& field, int limit);
 
 // The list holds one row per number from first to last, made in one go: a
 // few thousand rows are well within a blink, so nothing needs to run while

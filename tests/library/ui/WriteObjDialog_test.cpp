@@ -9,9 +9,13 @@
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
+#include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
+#include "library/ObjectChooserViews.h"
 #include "library/WriteObj.h"
 #include "library/ui/WriteObjDialog.h"
 #include "model/NQ4Class.h"
@@ -44,6 +48,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(openEditorRoad(backend));
+        // The object-transfer engine, as the editor makes it at start-up: the
+        // keyboard's answers to the queue's object messages reach the queue
+        // through it.
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
         emulator.attach(backend);
         SpoolProgress::install();
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -53,9 +61,11 @@ protected:
     void TearDown() override
     {
         delete WriteObj::Dialog::existing();
+        ObjectChooserView::PatShiftEdit.remove(this);
         Write_Module::SendSpool.reset();
         SpoolProgress::uninstall();
         Declaration_Module::NQ4OBJ.reset();
+        ObjectModule::I_O_I.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         MIDI_Module::setBackend(nullptr);
     }
@@ -66,6 +76,11 @@ protected:
             auto* dialog = qobject_cast<WriteObj::Dialog*>(window);
             if (!dialog) {
                 // The send queue's progress window, run as the editor runs it.
+                if (auto* panel = qobject_cast<M_BAR_PN::Panel*>(window); panel && panelAction) {
+                    panel->show();
+                    panelAction(*panel);
+                    return;
+                }
                 emulator_testing::runUntilClosed(window);
                 return;
             }
@@ -73,6 +88,14 @@ protected:
             inside(*dialog);
         };
         WriteObj::ShowMe(number, 163, 0, given, QStringLiteral("Straight Eights"));
+    }
+    // An open shift pattern editor, as far as the dialog reaches it: what it
+    // was asked to do.
+    void watchChooser()
+    {
+        ObjectChooserView::PatShiftEdit.install(
+            this, {[this] { calls.push_back(QStringLiteral("all")); },
+                   [this](int number) { calls.push_back(QString::number(number)); }});
     }
     static int selectedRow(WriteObj::Dialog& dialog)
     {
@@ -83,6 +106,9 @@ protected:
     VirtualMidiBackend backend;
     Emulator emulator;
     ScriptedDialogs dialogs;
+    // What the user does in the progress panel; unset, it runs until it closes.
+    std::function<void(M_BAR_PN::Panel&)> panelAction;
+    std::vector<QString> calls;
     const QByteArray given = patternImage("Straight Eights");
 };
 
@@ -120,9 +146,9 @@ TEST_F(WriteObjDialogTest, ShowsTheKindsNumbersAndTheNumberFieldChoosesOne)
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[5].DATA, QByteArray());
 }
 
-// Held back: the emulator does not yet store what the queue sends here.
-TEST_F(WriteObjDialogTest, DISABLED_WriteStoresTheImageUnderTheNumberAndTheNameTyped)
+TEST_F(WriteObjDialogTest, WriteStoresTheImageUnderTheNumberAndTheNameTyped)
 {
+    watchChooser();
     bool closed = false;
     open(9, [&](WriteObj::Dialog& dialog) {
         dialog.EFT->setText(QStringLiteral("7"));
@@ -133,13 +159,45 @@ TEST_F(WriteObjDialogTest, DISABLED_WriteStoresTheImageUnderTheNumberAndTheNameT
         closed = waitFor([&] { return !WriteObj::Open; });
     });
     EXPECT_TRUE(closed) << "the dialog closes after the write";
-    const QByteArray expected = QByteArray("Half Time Shuffle Gr") + given.mid(20);
-    EXPECT_TRUE(waitFor([&] { return emulator.objects().get(163, 7) == expected; }))
-        << "the keyboard holds the pattern as number 7, its name cut to 20";
+    // The prepare message carries the name's first 16 bytes; the editor's
+    // store keeps the whole 20-byte name field.
+    EXPECT_EQ(emulator.objects().get(163, 7), QByteArray("Half Time Shuffl\0\0\0\0", 20) + given.mid(20))
+        << "the keyboard holds the pattern as number 7";
     EXPECT_EQ(given.left(15), QByteArray("Straight Eights")) << "the caller's image is its own";
-    EXPECT_TRUE(waitFor([] { return Write_Module::SendSpool && !Write_Module::SendSpool->Running(); }));
-    EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA, expected) << "the store follows";
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA, QByteArray("Half Time Shuffle Gr") + given.mid(20))
+        << "the store follows, its name cut to 20";
     EXPECT_FALSE(emulator.objects().has(163, 9));
+    EXPECT_EQ(calls, (std::vector<QString>{QStringLiteral("all"), QStringLiteral("7")}))
+        << "the open shift pattern editor lists by name and chooses 7";
+    EXPECT_EQ(dialogs.messages, QStringList());
+}
+
+TEST_F(WriteObjDialogTest, AStoreTheKeyboardRefusesLeavesTheStoreAndTheChooserAsTheyWere)
+{
+    const QByteArray old = patternImage("Old Groove");
+    Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA = old;
+    emulator.objects().put(163, 7, old);
+    emulator.objects().faults.refuseNextSave = true;
+    watchChooser();
+    QString shown;
+    panelAction = [&](M_BAR_PN::Panel& panel) {
+        ASSERT_TRUE(waitFor([] { return Write_Module::SendSpool && Write_Module::SendSpool->Refused(); }));
+        shown = panel.Stat->text();
+        // The user reads the refusal and closes the panel.
+        QTest::keyClick(&panel, Qt::Key_Escape);
+    };
+    open(7, [&](WriteObj::Dialog& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return !WriteObj::Open; }));
+    });
+    EXPECT_EQ(shown, QStringLiteral("Shift Pattern: 0007 Straight Eights  Nack_object_not_prepared"));
+    EXPECT_EQ(emulator.objects().refusalsSent(), 1);
+    EXPECT_EQ(emulator.objects().get(163, 7), old) << "the keyboard keeps its pattern";
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA, old) << "the store is given back";
+    EXPECT_EQ(calls, std::vector<QString>()) << "the chooser lists and chooses what it did";
+    EXPECT_EQ(dialogs.messages, QStringList()) << "the panel's status was the one message";
 }
 
 TEST_F(WriteObjDialogTest, WriteDoesNothingForADestinationBeyondTheKind)

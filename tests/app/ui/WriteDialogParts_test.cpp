@@ -1,0 +1,93 @@
+// The destination the write dialogs share, as a user types into it: the
+// number field chooses its row without being written back, a picked row
+// shows its number, and a limited name field refuses typing past its limit
+// but keeps a longer name it was given.
+#include "app/WriteDestination.h"
+#include "app/ui/WriteDialogParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog of user numbers 1025 to 1030, driven as the write dialogs drive
+// their destination.
+struct UserNumbers : QDialog, WriteDialogParts::Destination {
+    static constexpr int First = 1025;
+    static constexpr int Last = 1030;
+    int chosen = -1;
+    bool gonX = false;
+
+    UserNumbers()
+    {
+        WriteDialogParts::Layout layout;
+        layout.columns = {60, 160, 100};
+        BuildDestination(*this, layout,
+                         {[this](int row) {
+                              if (row < 0)
+                                  return;
+                              chosen = First + row;
+                              WriteDialogParts::ShowChosen(*this, chosen, gonX);
+                          },
+                          [this](const QString& text) {
+                              WriteDialogParts::SelectTypedRow(*BankList, WriteDestination::TypedRow(text, First, Last),
+                                                               gonX);
+                          },
+                          {}});
+        WriteDialogParts::FillRows(*BankList, First, Last, [](int n) {
+            return QStringList{QString::number(n), QStringLiteral("Name %1").arg(n), QStringLiteral("Cat")};
+        });
+    }
+};
+
+TEST(WriteDialogParts, TheTypedNumberChoosesItsRowAndAPickedRowShowsItsNumber)
+{
+    UserNumbers dialog;
+    ASSERT_EQ(dialog.BankList->topLevelItemCount(), 6);
+    EXPECT_EQ(dialog.BankList->columnCount(), 4);
+    EXPECT_EQ(dialog.BankList->topLevelItem(5)->text(2), QStringLiteral("Cat"));
+    EXPECT_EQ(dialog.DestID->text(), QStringLiteral("-"));
+    EXPECT_TRUE(dialog.WriteB->isDefault());
+
+    const struct {
+        const char* typed;
+        int chosen;
+    } typed[] = {{"1030", 1030}, {"1031", 1030}, {"1024", 1030}, {"abc", 1030}, {" 1027x", 1027}, {"1025", 1025}};
+    for (const auto& t : typed) {
+        dialog.EFT->setText(QLatin1String(t.typed));
+        EXPECT_EQ(dialog.chosen, t.chosen) << t.typed;
+        EXPECT_EQ(dialog.DestID->text(), WriteDestination::DestText(t.chosen)) << t.typed;
+        EXPECT_EQ(dialog.EFT->text(), QLatin1String(t.typed)) << "the field keeps what was typed";
+    }
+    dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(3));
+    EXPECT_EQ(dialog.chosen, 1028);
+    EXPECT_EQ(dialog.EFT->text(), QStringLiteral("1028")) << "a picked row shows its number";
+    EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1028"));
+}
+
+TEST(WriteDialogParts, ALimitedNameFieldKeepsALongerNameGivenButRefusesTypingPastTheLimit)
+{
+    UserNumbers dialog;
+    WriteDialogParts::LimitTyping(*dialog.NameText, 16);
+    dialog.NameText->setText(QStringLiteral("A name of twenty chars"));
+    EXPECT_EQ(dialog.NameText->text(), QStringLiteral("A name of twenty chars")) << "given, not typed";
+
+    QTest::keyClick(dialog.NameText, Qt::Key_End);
+    QTest::keyClicks(dialog.NameText, QStringLiteral("x"));
+    EXPECT_EQ(dialog.NameText->text(), QStringLiteral("A name of twenty chars")) << "no typing past the limit";
+    QTest::keyClick(dialog.NameText, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.NameText->text(), QStringLiteral("A name of twenty char")) << "shortened by hand";
+
+    dialog.NameText->clear();
+    QTest::keyClicks(dialog.NameText, QStringLiteral("Sixteen letters!+"));
+    EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Sixteen letters!"));
+    QTest::keyClick(dialog.NameText, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.NameText, QStringLiteral("?"));
+    EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Sixteen letters?"));
+}
+
+} // namespace
