@@ -6,6 +6,7 @@
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
+#include "device/Write_Module.h"
 #include "effects/GetFXAlg.h"
 #include "effects/New_FXModule.h"
 
@@ -46,6 +47,8 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
         FireTimerOnce();
         return;
     }
+    // A write dialog's store is answered outside any queue.
+    Write_Module::TakeStoreAnswer(type, number, status);
     if (status != DumpStatus::Acknowledged) {
         // The queue shows the refusal of its entry and stops; nothing is
         // retried.

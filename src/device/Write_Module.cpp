@@ -21,6 +21,8 @@
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int LayerRecordPacked = 364;
@@ -130,6 +132,30 @@ void Write_Setup_Obj(const QByteArray& name, int number)
     if (!refused(number))
         Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
                                 Model_Module::OpStore);
+}
+
+namespace {
+
+struct AwaitedStore {
+    int type = 0;
+    int number = 0;
+    QString what;
+};
+std::optional<AwaitedStore> awaitedStore;
+
+} // namespace
+
+void AwaitStoreAnswer(int type, int number, const QString& what) { awaitedStore = AwaitedStore{type, number, what}; }
+
+bool TakeStoreAnswer(int type, int number, int status)
+{
+    if (!awaitedStore || awaitedStore->type != type || awaitedStore->number != number)
+        return false;
+    const QString what = awaitedStore->what;
+    awaitedStore.reset();
+    if (status != DumpStatus::Acknowledged)
+        Dialogs::receptionMessage(QStringLiteral("The keyboard did not store ") + what + QStringLiteral("."));
+    return true;
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Stores into the keyboard's user banks and renames, keeping the editor's own
 // copies in step. Every store and rename goes out at once as one dump
@@ -42,6 +43,14 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
+
+// A store a write dialog sent, waiting for the keyboard's answer: a refusal
+// of it (a status reply of that type and number other than 0) tells the user
+// "The keyboard did not store " + what + ".", once; any answer to it, and the
+// next store awaited, end the wait. TakeStoreAnswer is the receive engine's:
+// true when the reply answered the awaited store.
+void AwaitStoreAnswer(int type, int number, const QString& what);
+bool TakeStoreAnswer(int type, int number, int status);
 
 // Stores the algorithm of the channel's layer as stored algorithm number:
 // the keyboard command, then the layer's algorithm number takes it like an

@@ -5,6 +5,7 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "library/ui/WriteObjDialog.h"
+#include "library/ui/WriteSTPDialog.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
@@ -60,13 +61,10 @@ void Install()
     if (!ProgramInfoWindow::Slot.installed())
         VinfoP::Install();
     WriteObj::Dialog::Install();
+    WriteSTP::Dialog::Install();
     if (!WritePRG::Slot.installed())
         WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
                                    PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));
-                               }});
-    if (!WriteSTP::Slot.installed())
-        WriteSTP::Slot.install(&placeholders, {[](const WriteSTP::Request&) {
-                                   PlaceholderWindow::show(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi"));
                                }});
 }
 

@@ -297,13 +297,12 @@ TEST_F(BankMenus, WindowsNotBuiltYetOpenAsPlaceholdersUnderTheirOwnNames)
     Menu_Module::Windows::Install();
 
     WritePRG::ShowMe(1030, 2, "Warm Pad", 1, 0);
-    WriteSTP::ShowMe(1025, 11, "Split", 0);
-    for (const char* name : {"WritePRG", "WriteSTP"}) {
+    for (const char* name : {"WritePRG"}) {
         PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
         ASSERT_NE(window, nullptr) << name;
         EXPECT_TRUE(window->isVisible()) << name;
     }
-    for (const char* name : {"WritePRG", "WriteSTP"})
+    for (const char* name : {"WritePRG"})
         PlaceholderWindow::existing(QLatin1String(name))->close();
 
     ProgramInfoWindow::Slot.clear();
