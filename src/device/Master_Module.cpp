@@ -89,7 +89,7 @@ void COM_ChangeProgram(int channel, int number)
         NQ4_Program_Setup_Module::Select_Prg_Program(channel, number);
 }
 
-void COM_ChangeSetup(int number)
+void COM_SelectSetup(int number)
 {
     // Checked before anything changes: a multi the store cannot hold would
     // leave the keyboard and CUR_SetNo on a multi the editor cannot show.
@@ -97,6 +97,13 @@ void COM_ChangeSetup(int number)
         return;
     Declaration_Module::CUR_SetNo = number;
     Command_Send(SelectMulti, {DumpReq_Module::GET_BANK_N(number), DumpReq_Module::GET_PROG_N(number)});
+}
+
+void COM_ChangeSetup(int number)
+{
+    if (number < 0 || number > LastMulti)
+        return;
+    COM_SelectSetup(number);
     const auto& store = Declaration_Module::NQ4OBJ;
     if (store && number < int(store->Multi.size()))
         store->Multi[std::size_t(number)].Bring_Multi_Obj();

@@ -21,6 +21,10 @@ void COM_ChangeProgram(int channel, int number);
 // that number, when it holds data, becomes the multi being edited. A number
 // outside 0 to 5120 does nothing at all.
 void COM_ChangeSetup(int number);
+// The same without its last step: the multi being edited stays as it is.
+// For a multi just stored from the edit multi, which the keyboard now plays,
+// while the object store still holds the copy it replaced.
+void COM_SelectSetup(int number);
 // Makes channel the keyboard's current channel: header, 0x40, channel, F7.
 void COM_ChangeChannel(int channel);
 // Asks the keyboard which channel is current: header, 0x33, F7.

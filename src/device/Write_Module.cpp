@@ -145,6 +145,8 @@ void NoteStoreAnswer(int type, int number, int source, int status)
     LastStore.status = status;
     if (type == DumpType::Program)
         WritePRGView::Slot.run(&WritePRGView::Hooks::StoreAnswered, number, status);
+    else if (type == DumpType::Multi && status != DumpStatus::Acknowledged)
+        Dialogs::receptionMessage(QStringLiteral("The keyboard did not store Multi %1.").arg(number));
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)

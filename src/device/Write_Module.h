@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Stores into the keyboard's user banks and renames, keeping the editor's own
 // copies in step. Every store and rename goes out at once as one dump
@@ -56,7 +57,9 @@ struct StoreAnswer {
 };
 inline StoreAnswer LastStore;
 // Called by the receive engine for every status reply: a reply naming the
-// owed store's type, number and source answers it.
+// owed store's type, number and source answers it. The program write dialog
+// is told the answer; a refused multi store tells the user "The keyboard did
+// not store Multi " + number + ".", once.
 void NoteStoreAnswer(int type, int number, int source, int status);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
 

@@ -9,6 +9,7 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ProgramRecordTags.h"
 #include "multi/NewMLTModule.h"
 
 namespace Copy_Module {
@@ -69,39 +70,87 @@ void Duplicate_Layer_Fun(const QByteArray& name, const QByteArray& data)
     Duplicate_Layer = Layer_Clip_Text(name, data);
 }
 
-void Copy_Program_Fun(int channel, int number, bool restart)
+QByteArray Format_Program_Fun(int channel, int number)
 {
-    QByteArray text;
+    QByteArray name;
+    int category = 0;
+    QByteArray record;
     if (number == 0) {
         const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
         if (!program)
-            return;
-        text = program->Format_PRG(0);
+            return {};
+        name = program->ProgramName();
+        category = program->ProgramCatM;
+        record = program->Format_PRG(0);
     } else {
         const ObjProgramClass* stored = objects() ? objects()->Program.find(number) : nullptr;
         if (!stored || !stored->OK())
-            return;
-        NQ4ProgClass program;
-        program.CopyFrom_Obj(*stored);
-        text = program.Format_PRG(number);
+            return {};
+        name = stored->Name();
+        category = stored->CatM();
+        record = stored->Format_PRG(number);
     }
-    store(Copy_Program, Copy_Program_Count, restart, text);
+    MacModule::NameStr(name, NameBytes::Field);
+    return name + char(category) + record;
+}
+
+void Copy_Program_Fun(int channel, int number, bool restart)
+{
+    const QByteArray entry = Format_Program_Fun(channel, number);
+    if (!entry.isEmpty())
+        store(Copy_Program, Copy_Program_Count, restart, entry);
+}
+
+bool Read_Program_Entry(const QByteArray& entry, NQ4ProgClass& program)
+{
+    // A stored program's entry carries the image itself; the edited
+    // program's carries the blocks in sections.
+    if (entry.contains(ProgramRecordTags::ImageOpen)) {
+        ObjProgramClass stored;
+        stored.U_Format_PRG(entry);
+        if (!stored.OK())
+            return false;
+        NQ4ProgClass read;
+        read.CopyFrom_Obj(stored);
+        if (read.ProgramLayerNo < 1)
+            return false;
+        program = std::move(read);
+        return true;
+    }
+    if (!entry.contains(ProgramRecordTags::CommonOpen))
+        return false;
+    program.U_Format_PRG(entry);
+    return true;
+}
+
+QByteArray Format_Setup_Fun(int number)
+{
+    QByteArray name;
+    QByteArray record;
+    if (number == 0) {
+        const auto& multi = Program_Banks_Module::NQ4SET;
+        if (!multi)
+            return {};
+        name = multi->MultiName();
+        record = multi->Format_STP(0);
+    } else {
+        const ObjMultiClass* stored = objects() ? objects()->Multi.find(number) : nullptr;
+        if (!stored || !stored->OK())
+            return {};
+        name = stored->Name();
+        record = stored->Format_STP(number);
+    }
+    if (record.isEmpty())
+        return {};
+    MacModule::NameStr(name, NameBytes::Field);
+    return name + record;
 }
 
 void Copy_Setup_Fun(int number, bool restart)
 {
-    QByteArray text;
-    if (number == 0) {
-        if (!Program_Banks_Module::NQ4SET)
-            return;
-        text = Program_Banks_Module::NQ4SET->DATA;
-    } else {
-        const ObjMultiClass* stored = objects() ? objects()->Multi.find(number) : nullptr;
-        if (!stored || !stored->OK())
-            return;
-        text = stored->DATA;
-    }
-    store(Copy_Setup, Copy_Setup_Count, restart, text);
+    const QByteArray entry = Format_Setup_Fun(number);
+    if (!entry.isEmpty())
+        store(Copy_Setup, Copy_Setup_Count, restart, entry);
 }
 
 QByteArray Format_FXChain_Fun(int slot, int number)

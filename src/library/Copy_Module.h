@@ -4,6 +4,8 @@
 
 #include <array>
 
+class NQ4ProgClass;
+
 // The clipboards of programs, multis, layers, algorithms and zones. A
 // clipboard counts as filled when the text read is not empty.
 namespace Copy_Module {
@@ -50,12 +52,26 @@ void Copy_Zone_Fun(const QByteArray& name, const QByteArray& data);
 // keyboard's edit buffer and puts it on the zone clipboard when it arrives.
 // Any other skip does nothing.
 void CALL_Zone_Copy(int skip, int zone);
-// Program number 0: the program edited on the channel, formatted as its
-// tagged text record; otherwise that stored program's record. Each copy is
-// stored at the list's count, which then goes up by 1. Nothing is stored
-// for a program that is not there.
+// A program clipboard entry: the program's name padded with blanks or cut
+// to 20 bytes, its main category as one byte, then its tagged text record.
+// Program number 0 is the program edited on the channel, whose record is
+// numbered 0; any other number is that stored program, whose record carries
+// the number, and the channel is not used. Empty for a program that is not
+// there.
+QByteArray Format_Program_Fun(int channel, int number);
+// Stores Format_Program_Fun's entry at the list's count, which then goes up
+// by 1; restart sets the count to 0 first. Nothing is stored for a program
+// that is not there.
 void Copy_Program_Fun(int channel, int number, bool restart);
-// Multi number 0: the edited multi; otherwise that stored multi.
+// The program a program clipboard entry holds, in either record form (the
+// edited program's sections or a stored program's image). False, and the
+// program as it was, for an entry that holds no program.
+bool Read_Program_Entry(const QByteArray& entry, NQ4ProgClass& program);
+// A multi clipboard entry: the multi's name padded with blanks or cut to 20
+// bytes, then its record. Multi number 0 is the edited multi, its record
+// numbered 0; any other number is that stored multi, its record under that
+// number. Empty for a multi that is not there.
+QByteArray Format_Setup_Fun(int number);
 void Copy_Setup_Fun(int number, bool restart);
 // The chain clipboard text of a chain: its name padded with blanks or cut to
 // 20 characters, then its chain file record under number 0 (which the paste

@@ -5,13 +5,63 @@
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/StoredProgramImage.h"
 #include "multi/NewMLTModule.h"
 #include "multi/SetupView.h"
+#include "program/LayMixBinding.h"
 #include "platform/Dialogs.h"
 
 #include <utility>
 
 namespace Paste_Module_Layer {
+
+namespace {
+
+using ProgramImage::MaxLayers;
+
+// Layer parameters that name another layer by its index; an "Alt Input"
+// outside the indexes (127) names none.
+using LayMixBinding::AlgAltInput;
+using LayMixBinding::AnotherLayersFx;
+using LayMixBinding::LayerFxMode;
+using LayMixBinding::OwnFx;
+using LayMixBinding::UseFxFromLayer;
+
+// Before the layers above `removed` move down one place, the layers that
+// name another layer are made to name the same layer at its new index; one
+// that named the removed layer takes layer 1 as its input (not "None"), and
+// one that took its effects from it goes back to effects of its own. Each
+// changed layer's record is rebuilt from its values.
+void retarget(NQ4ProgClass& program, int channel, int removed, int count)
+{
+    for (int i = 0; i < qMin(count, MaxLayers); ++i) {
+        LayerIntClass& layer = program.LAY_X[std::size_t(i)];
+        auto& values = layer.DAT_L;
+        bool changed = false;
+        const int alt = values[AlgAltInput];
+        if (alt == removed) {
+            values[AlgAltInput] = 0;
+            changed = true;
+        } else if (alt > removed && alt < MaxLayers) {
+            values[AlgAltInput] = alt - 1;
+            changed = true;
+        }
+        if (values[LayerFxMode] == AnotherLayersFx) {
+            const int from = values[UseFxFromLayer];
+            if (from == removed) {
+                values[LayerFxMode] = OwnFx;
+                values[UseFxFromLayer] = 0;
+            } else if (from > removed) {
+                values[UseFxFromLayer] = from - 1;
+            }
+            changed = true;
+        }
+        if (changed)
+            program.Set_Layer(i, std::as_const(layer).Collect_Layer(channel, i));
+    }
+}
+
+} // namespace
 
 void Remove_Zone(int zone)
 {
@@ -40,6 +90,7 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer)
         Dialogs::message(QStringLiteral("Layer %1 cannot be removed!").arg(layer + 1));
         return;
     }
+    retarget(program, channel, layer, count);
     // Each later layer is set again under its new index: a layer's values
     // are kept by index, so a plain copy would leave them behind.
     const int last = qMin(count, MaxLayers) - 1;
@@ -76,9 +127,16 @@ void Insert_Layer(int channel, const QByteArray& record)
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
 }
 
+void Paste_Add_Layer(int channel, const QByteArray& record)
+{
+    // Too short to be a layer (an empty clipboard among them): no new layer.
+    if (record.size() >= ShortestLayer)
+        Insert_Layer(channel, record);
+}
+
 void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record)
 {
-    if (record.size() >= 50)
+    if (record.size() >= ShortestLayer)
         Sent_Module::Send_Edit_Layer(channel, layer, record, opcode);
 }
 

@@ -9,8 +9,9 @@ namespace Paste_Module_Layer {
 
 // Nothing for an organ-mode program. A layer index past the program's last
 // layer shows "Layer <index + 1> does not exist!", the only layer of a
-// program "Layer <index + 1> cannot be removed!". Otherwise the layer goes,
-// the later layers move down, the layer count goes down by 1, the common
+// program "Layer <index + 1> cannot be removed!". Otherwise the layers'
+// "Alt Input" and effects source references follow the layers they name,
+// the layer goes, the later layers move down, the layer count goes down by 1, the common
 // block is collected and the whole program is sent to the channel's edit
 // buffer.
 void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
@@ -20,6 +21,9 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 // the new last layer and is sent, and the common block is sent again.
 // Otherwise "Cannot insert more layers!" is shown.
 void Insert_Layer(int channel, const QByteArray& record);
+// Insert_Layer for pasted data: data shorter than ShortestLayer adds no
+// layer and sends nothing.
+void Paste_Add_Layer(int channel, const QByteArray& record);
 
 // A layer record of 50 bytes or more goes into that layer of the channel's
 // edit buffer with the opcode; the edited program and its views follow by the
@@ -38,7 +42,7 @@ void Remove_Zone(int zone);
 // template.
 QByteArray Initial_Layer();
 
-// The most layers a program holds.
-constexpr int MaxLayers = 32;
+// The shortest data that is a layer's.
+constexpr int ShortestLayer = 50;
 
 } // namespace Paste_Module_Layer

@@ -2,7 +2,14 @@
 
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
+#include "model/MultiZones.h"
+#include "multi/NewMLTModule.h"
 #include "multi/New_SetupModule.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -12,6 +19,60 @@ namespace {
 constexpr int ShortestZone = 50;
 // The zone's MIDI channel byte.
 constexpr int ChannelByte = 3;
+
+// The add's last two steps, each a tenth of a second after the one before:
+// the keyboard takes the new zone first and the count that makes it play
+// after it. The edit buffer is whole before the first pause, so whatever
+// runs meanwhile (a click, a reply, a quit) finds the multi as it will stay.
+constexpr int AddPauseMs = 100;
+
+struct AddSteps {
+    QPointer<QTimer> timer;
+    int zone = -1;
+    bool baseSent = false;
+    std::function<void(int)> showZone;
+};
+
+AddSteps& addSteps()
+{
+    static AddSteps steps;
+    return steps;
+}
+
+void nextAddStep()
+{
+    AddSteps& steps = addSteps();
+    auto& multi = Program_Banks_Module::NQ4SET;
+    if (!steps.baseSent) {
+        steps.baseSent = true;
+        steps.timer->start();
+        if (multi)
+            Apply_Multi_Base(multi->read_ZONE_COUNT());
+        return;
+    }
+    const int zone = std::exchange(steps.zone, -1);
+    const std::function<void(int)> showZone = std::exchange(steps.showZone, {});
+    // A removal or copy running now asks the keyboard for zones of its own;
+    // a request for the new zone would cross its replies.
+    if (showZone && zone > 0 && multi && zone < multi->read_ZONE_COUNT() && !NewMLTModule::RecMLT_ON)
+        showZone(zone);
+}
+
+void startAddSteps(int zone, std::function<void(int)> showZone)
+{
+    AddSteps& steps = addSteps();
+    if (!steps.timer) {
+        steps.timer = new QTimer(QCoreApplication::instance());
+        steps.timer->setObjectName(QStringLiteral("AddZoneSteps"));
+        steps.timer->setSingleShot(true);
+        steps.timer->setInterval(AddPauseMs);
+        QObject::connect(steps.timer, &QTimer::timeout, [] { nextAddStep(); });
+    }
+    steps.zone = zone;
+    steps.baseSent = false;
+    steps.showZone = std::move(showZone);
+    steps.timer->start();
+}
 } // namespace
 
 bool Move_Zone(int target, const QByteArray& block)
@@ -56,23 +117,42 @@ int Paste_Zone_Fun_One(int target, int, const QByteArray& block)
     return 0;
 }
 
-int Add_Multi_Zone(QByteArray image)
+int Add_Multi_Zone(QByteArray image, std::function<void(int zone)> showZone)
 {
     auto& multi = Program_Banks_Module::NQ4SET;
     if (!multi || image.size() < ShortestZone)
         return -1;
+    const int count = multi->read_ZONE_COUNT();
+    if (count >= MultiZones::MaxZones) {
+        Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+        return -1;
+    }
     image[ChannelByte] = char(multi->FindUnusedZoneChannel());
     // Grown on a copy: an image the multi cannot take leaves the edit buffer
     // and its zone count as they were.
-    const int count = multi->read_ZONE_COUNT();
     MultiClass grown = *multi;
     grown.write_ZONE_COUNT(count + 1);
     if (!grown.Set_Zone(count, image))
         return -1;
     *multi = std::move(grown);
     multi->Send_Edit_SetupZone(count, 1);
-    Apply_Multi_Base(count + 1);
+    startAddSteps(count, std::move(showZone));
     return count;
+}
+
+void Cancel_Add()
+{
+    AddSteps& steps = addSteps();
+    if (steps.timer)
+        steps.timer->stop();
+    steps.zone = -1;
+    steps.showZone = {};
+}
+
+bool Add_Pending()
+{
+    const AddSteps& steps = addSteps();
+    return steps.timer && steps.timer->isActive();
 }
 
 void Apply_Multi_Base(int count)

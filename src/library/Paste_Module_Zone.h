@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // Pasting a zone section into the edited multi, and the multi base sent with
 // a zone count.
 namespace Paste_Module_Zone {
@@ -26,12 +28,22 @@ bool Move_Zone(int target, const QByteArray& block);
 // zone, so they stay with their zone.
 void Move_Zone_From(int target, int source);
 
-// A zone image of 50 bytes or more becomes the new last zone of the edited
+// A zone image of 50 bytes or more becomes the new last zone h of the edited
 // multi on the lowest channel no zone plays on (channel 1 when every channel
-// is taken): it is sent as that zone, the zone count goes up by 1 and the
-// base follows. Returns the new zone's index; -1, with nothing changed or
-// sent, for a shorter image or one the multi cannot take as a zone.
-int Add_Multi_Zone(QByteArray image);
+// is taken): the edit buffer holds it and counts it at once, and the zone is
+// sent at once as multi dump part 2, index h. A tenth of a second later the
+// base goes with the count the multi then holds, and a tenth of a second
+// after that showZone(h) runs (the editor opens on the new zone), unless a
+// multi job has started meanwhile or the zone has gone. A second add before
+// those steps have run takes them over: the base then carries both zones.
+// Returns h; -1, with nothing changed or sent, for a shorter image or one
+// the multi cannot take as a zone, and for a multi that already holds 16
+// zones, which says "Cannot insert more zones!".
+int Add_Multi_Zone(QByteArray image, std::function<void(int zone)> showZone = {});
+// Drops the steps of an add still to come (a fresh run's state, in tests).
+void Cancel_Add();
+// True while an add's base or its showZone is still to come.
+bool Add_Pending();
 
 // The zone count of the edited multi becomes count and the base goes to the
 // keyboard (name and base section, opcode 1) and is shown. Nothing is sent

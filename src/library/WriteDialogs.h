@@ -30,21 +30,24 @@ inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategor
 
 } // namespace WritePRG
 
+// The multi write dialog (library/ui/WriteSTPDialog.h) installs its opener
+// at start-up.
 namespace WriteSTP {
 
 struct Request {
     int number = 0;
-    // 11: a stored multi's number and the edited multi's name.
+    // 11: a stored multi's number and the edited multi's name; 987 and 988:
+    // an arrangement's number and its multi's name.
     int mode = 0;
     QByteArray name;
     int flag = 0;
 };
-inline RequestSlot<Request> Dialog;
+inline RequestSlot<Request> Opener;
 using Hooks = RequestSlot<Request>::Hooks;
-inline Request& Last = Dialog.Last;
-inline int& Requests = Dialog.Requests;
-inline ViewSlot<Hooks>& Slot = Dialog.Slot;
+inline Request& Last = Opener.Last;
+inline int& Requests = Opener.Requests;
+inline ViewSlot<Hooks>& Slot = Opener.Slot;
 
-inline void ShowMe(int number, int mode, const QByteArray& name, int flag) { Dialog.open({number, mode, name, flag}); }
+inline void ShowMe(int number, int mode, const QByteArray& name, int flag) { Opener.open({number, mode, name, flag}); }
 
 } // namespace WriteSTP

@@ -32,6 +32,9 @@ struct Hooks {
     // PRGGrid.SetValue(program, false): selects the program's row without
     // scrolling it into view.
     std::function<void(int program)> SelectProgramRow;
+    // SpGrid.SetValue(multi, true): selects the multi's row and scrolls it
+    // into view.
+    std::function<void(int multi)> SelectMultiRow;
     // PRGGrid.PaintMe and SpGrid.PaintMe: the grids drawn again as they
     // stand.
     std::function<void()> RepaintProgramGrid;

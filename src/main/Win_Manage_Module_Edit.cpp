@@ -62,14 +62,14 @@ void pasteProgram(int number)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (entry.isEmpty() || !store)
         return;
-    ObjProgramClass* target = store->Program.find(number);
-    if (!pasteAllowed(KindProgram, number, target) || !target)
-        return;
     // Read into a fresh program first: an entry that cannot be read leaves
-    // the stored program, and the keyboard's, as they were.
+    // the stored program, and the keyboard's, as they were, and asks nothing.
     ObjProgramClass pasted;
     pasted.U_Format_PRG(entry);
     if (!pasted.OK())
+        return;
+    ObjProgramClass* target = store->Program.find(number);
+    if (!pasteAllowed(KindProgram, number, target) || !target)
         return;
     target->DATA = pasted.DATA;
     // The send lists the pasted program in the browser first.
@@ -82,15 +82,15 @@ void pasteMulti(int number)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (entry.isEmpty() || !store)
         return;
+    // An entry that holds no stored multi's record changes nothing and asks
+    // nothing.
+    ObjMultiClass pasted;
+    pasted.U_Format_STP(entry);
+    if (!pasted.OK())
+        return;
     ObjMultiClass* target = store->Multi.find(number);
     if (!pasteAllowed(KindMulti, number, target) || !target)
         return;
-    ObjMultiClass pasted;
-    pasted.U_Format_STP(entry);
-    // The multi clipboard holds the copied multi's image as it is (name
-    // first), not a file record.
-    if (!pasted.OK())
-        pasted.DATA = entry;
     target->DATA = pasted.DATA;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     // Held here: the progress window may put another queue in SendSpool.

@@ -15,7 +15,7 @@ namespace {
 constexpr int BaseAt = 23;
 // The new layout's base runs from 23 to its zone count at 67.
 constexpr int LongestBase = 45;
-constexpr int Zones = 16;
+constexpr int Zones = MultiZones::MaxZones;
 
 // Makes image at least length bytes long, zero bytes added.
 void reach(QByteArray& image, qsizetype length)

@@ -16,6 +16,9 @@ namespace MultiZones {
 
 enum class Rules { EditBuffer, StoredMulti };
 
+// A multi plays at most 16 zones.
+inline constexpr int MaxZones = 16;
+
 // Bytes 23 and 24 are 3 and 11 or more.
 bool NewLayout(const QByteArray& image);
 // Position of the zone-count byte: 67 in the new layout, 49 in the old.

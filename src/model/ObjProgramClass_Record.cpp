@@ -20,8 +20,6 @@ namespace {
 using namespace ProgramImage;
 using BlockBytes::byteAt;
 
-const QByteArray ImageOpen = "Prog_Dat*>";
-const QByteArray ImageClose = "<Prog_Dat*";
 const QByteArray LibraryOpen = "<NQ4Pr_Lib";
 const QByteArray LibraryClose = "NQ4Pr_Lib>";
 using namespace ProgramRecordTags;

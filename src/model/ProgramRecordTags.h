@@ -12,6 +12,10 @@ namespace ProgramRecordTags {
 
 inline const QByteArray RecordOpen = "Prog*Dat*>";
 inline const QByteArray RecordClose = "<Prog*Dat*";
+// A stored program's record holds its image between these, inside the
+// record tags.
+inline const QByteArray ImageOpen = "Prog_Dat*>";
+inline const QByteArray ImageClose = "<Prog_Dat*";
 inline const QByteArray CommonOpen = "Prog*Comm>";
 inline const QByteArray CommonClose = "<Prog*Comm";
 inline const QByteArray OrganOpen = "DW6**Data>";

@@ -87,8 +87,7 @@ bool ClipboardHoldsOrganProgram()
     if (entry.isEmpty())
         return false;
     NQ4ProgClass scratch;
-    scratch.U_Format_PRG(entry);
-    return scratch.DW6on;
+    return Copy_Module::Read_Program_Entry(entry, scratch) && scratch.DW6on;
 }
 
 void CopyEditCommon(int channel)
@@ -123,9 +122,10 @@ void PasteProgram(int channel)
     const QByteArray& entry = Copy_Module::Copy_Program[0];
     if (entry.isEmpty())
         return;
+    // An entry that holds no program sends nothing.
     NQ4ProgClass program;
-    program.U_Format_PRG(entry);
-    program.Send(channel, 0, true);
+    if (Copy_Module::Read_Program_Entry(entry, program))
+        program.Send(channel, 0, true);
 }
 
 } // namespace Program_Menu_Module

@@ -9,6 +9,7 @@
 #include "library/Paste_Module_Layer.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ProgramImageFixture.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,71 @@ TEST_F(ProgressPanelFollowUps, TheLayerClipboardTextWrapsWhatDuplicatingUnwraps)
         EXPECT_EQ(unwrapped, c.data.size() >= 21 ? c.data : QByteArray());
     }
     EXPECT_EQ(NQ4_File_Module::U_Format_DATA("D_a_t_a-->open only"), QByteArray());
+}
+
+// Layers name other layers by index ("Alt Input" 301; "From:" 281 when the
+// "Layer FX Mode:" 280 is 2): removing layer index 2 of five keeps each
+// reference on the layer it named, and one to the removed layer is cleared.
+TEST_F(ProgressPanelFollowUps, RemovingALayerKeepsTheOtherLayersReferencesOnTheirLayers)
+{
+    struct Refs {
+        int alt, mode, from;
+        bool operator==(const Refs&) const = default;
+    };
+    const Refs before[] = {
+        {127, 2, 1}, // "None", effects from an earlier layer: kept
+        {2, 2, 2},   // both on the removed layer: layer 1, effects of its own
+        {0, 0, 0},   // the layer removed
+        {1, 2, 4},   // input from an earlier layer kept, effects from a later one
+        {3, 0, 4},   // input from a later layer; "From:" unused in mode 0
+    };
+    const Refs after[] = {{127, 2, 1}, {0, 1, 0}, {1, 2, 3}, {2, 0, 4}};
+    program().ProgramLayerNo = 5;
+    for (int i = 0; i < 5; ++i) {
+        LayerIntClass layer;
+        layer.SETLayer(4, i, ProgramImageFixture::layerRecord(i));
+        layer.DAT_L[301] = before[i].alt;
+        layer.DAT_L[280] = before[i].mode;
+        layer.DAT_L[281] = before[i].from;
+        program().Set_Layer(i, layer.Collect_Layer(4, i));
+    }
+    Paste_Module_Layer::DeleteLayer(program(), 4, 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(program().ProgramLayerNo, 4);
+    const char* names[] = {"Layer 0", "Layer 1", "Layer 3", "Layer 4"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // Read back from the record the keyboard is sent.
+        LayerIntClass sent;
+        sent.SETLayer(4, i, program().LAY_X[std::size_t(i)].MLbL);
+        EXPECT_EQ((Refs{sent.DAT_L[301], sent.DAT_L[280], sent.DAT_L[281]}), after[i]);
+        EXPECT_EQ(program().LAY_X[std::size_t(i)].MLbL.mid(290, 7), QByteArray(names[i]));
+    }
+
+    // Removing the last layer moves nothing and clears what named it.
+    Paste_Module_Layer::DeleteLayer(program(), 4, 3);
+    ASSERT_EQ(program().ProgramLayerNo, 3);
+    LayerIntClass third;
+    third.SETLayer(4, 2, program().LAY_X[2].MLbL);
+    EXPECT_EQ((Refs{third.DAT_L[301], third.DAT_L[280], third.DAT_L[281]}), (Refs{1, 1, 0}));
+}
+
+TEST_F(ProgressPanelFollowUps, DataTooShortForALayerIsNeitherPastedNorAdded)
+{
+    program().ProgramLayerNo = 2;
+    program().Set_Layer(0, QByteArray(318, 'a'));
+    Paste_Module_Layer::Paste_Layer_Fun_One(4, 0, 1, QByteArray(49, 'b'));
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray(49, 'b'));
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray());
+    EXPECT_EQ(program().ProgramLayerNo, 2);
+    EXPECT_EQ(program().LAY_X[0].MLbL, QByteArray(318, 'a'));
+    EXPECT_TRUE(program().LAY_X[2].MLbL.isEmpty());
+    EXPECT_TRUE(backend.sent().isEmpty());
+
+    // 50 bytes are a layer: sent into the edit buffer and added.
+    Paste_Module_Layer::Paste_Add_Layer(4, QByteArray(50, 'b'));
+    EXPECT_EQ(program().ProgramLayerNo, 3);
+    EXPECT_FALSE(backend.sent().isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Layer.h"
+#include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -19,6 +20,8 @@
 #include "multi/SetupView.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/ScriptedSeams.h"
+
+#include "emulator/EmulatorTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,7 @@ protected:
     }
     void TearDown() override
     {
+        Paste_Module_Zone::Cancel_Add();
         RecMLTView::Slot.remove(this);
         SetupView::Slot.remove(this);
         Dialogs::setBackend(nullptr);
@@ -229,6 +233,122 @@ TEST_F(ZoneJobs, AMultiKeepsAtLeastFourZones)
             EXPECT_FALSE(NewMLTModule::RecMLT_ON);
             EXPECT_EQ(multi().read_ZONE_COUNT(), c.count);
         }
+    }
+}
+
+// An added zone goes out at once; the base with the count that makes it
+// play follows a tenth of a second later, and the editor opens on the zone a
+// tenth after that, with the edit buffer whole all along.
+TEST_F(ZoneJobs, AnAddedZoneGoesOutThenTheBaseWithTheNewCountThenItsEditorOpens)
+{
+    std::vector<ZoneSpec> held = zones(4);
+    held[2].channel = 4;
+    held[3].channel = 5;
+    holdMulti(held);
+    backend.clearSent();
+    QList<int> opened;
+    QList<QByteArray> sentAtOpening;
+    const ZoneSpec copied{.program = 900, .low = 40, .high = 50, .channel = 9};
+
+    EXPECT_EQ(Paste_Module_Zone::Add_Multi_Zone(zoneSection(copied, false),
+                                                 [&](int zone) {
+                                                     opened.append(zone);
+                                                     sentAtOpening = backend.sent();
+                                                 }),
+              4);
+    ZoneSpec added = copied;
+    added.channel = 3; // the lowest channel of 1, 2, 4 and 5 that no zone plays on
+    std::vector<ZoneSpec> grown = held;
+    grown.push_back(added);
+    const QByteArray after = multiImage("Split", grown);
+    EXPECT_EQ(multi().DATA, after) << "whole before the first pause";
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{zoneSent(4, added, false)});
+    EXPECT_TRUE(Paste_Module_Zone::Add_Pending());
+
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QList<int>{4});
+    EXPECT_EQ(sentAtOpening, (QList<QByteArray>{zoneSent(4, added, false), baseSent("Split", after)}));
+    EXPECT_FALSE(Paste_Module_Zone::Add_Pending());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A second add before the pauses are over, a removal started in them or a
+// quit finds the edit buffer whole; the keyboard ends up with the count the
+// editor holds, and no request for the new zone crosses a zone job.
+TEST_F(ZoneJobs, WhatHappensDuringAnAddsPausesFindsTheMultiWhole)
+{
+    const QByteArray copy = zoneSection({.program = 900, .channel = 9}, false);
+    const ZoneSpec fifth{.program = 900, .channel = 5}, sixth{.program = 900, .channel = 6};
+    QList<int> opened;
+    const auto open = [&](int zone) { opened.append(zone); };
+
+    holdMulti(zones(4));
+    backend.clearSent();
+    Paste_Module_Zone::Add_Multi_Zone(copy, open);
+    Paste_Module_Zone::Add_Multi_Zone(copy, open);
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return !Paste_Module_Zone::Add_Pending(); }));
+    std::vector<ZoneSpec> six = zones(4);
+    six.push_back(fifth);
+    six.push_back(sixth);
+    const QByteArray twice = multiImage("Split", six);
+    EXPECT_EQ(multi().DATA, twice);
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{zoneSent(4, fifth, false), zoneSent(5, sixth, false),
+                                                 baseSent("Split", twice)}));
+    EXPECT_EQ(opened, QList<int>{5});
+
+    holdMulti(zones(4));
+    backend.clearSent();
+    opened.clear();
+    Paste_Module_Zone::Add_Multi_Zone(copy, open);
+    Paste_Module_Layer::Remove_Zone(0);
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return !Paste_Module_Zone::Add_Pending(); }));
+    std::vector<ZoneSpec> five = zones(4);
+    five.push_back(fifth);
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{zoneSent(4, fifth, false), zoneRequest(1),
+                                                 baseSent("Split", multiImage("Split", five))}));
+    EXPECT_TRUE(opened.isEmpty()) << "the removal asks for zones of its own";
+    EXPECT_TRUE(NewMLTModule::RecMLT_ON);
+
+    // A quit meanwhile takes the edited multi away: the steps left find
+    // nothing to send or show.
+    NewMLTModule::RecMLT_ON = false;
+    holdMulti(zones(4));
+    Paste_Module_Zone::Add_Multi_Zone(copy, open);
+    backend.clearSent();
+    Program_Banks_Module::NQ4SET.reset();
+    ASSERT_TRUE(emulator_testing::waitFor([&] { return !Paste_Module_Zone::Add_Pending(); }));
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(ZoneJobs, NoZonePastedOrAddedAndNoAddToSixteenZonesChangesOrSendsAnything)
+{
+    const QByteArray copy = zoneSection({.program = 900, .channel = 9}, false);
+    const struct {
+        const char* name;
+        int zones;
+        QByteArray block;
+        QStringList messages;
+    } cases[] = {
+        {"49 bytes", 4, copy.left(49), {}},
+        {"no whole zone", 4, copy.left(60), {}},
+        {"16 zones", 16, copy, {"Cannot insert more zones!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        holdMulti(zones(c.zones));
+        const QByteArray before = multi().DATA;
+        backend.clearSent();
+        dialogs.messages.clear();
+        bool opened = false;
+        EXPECT_EQ(Paste_Module_Zone::Add_Multi_Zone(c.block, [&](int) { opened = true; }), -1);
+        if (c.block.size() < 50)
+            Paste_Module_Zone::Paste_Zone_Fun_One(1, 1, c.block);
+        EXPECT_EQ(multi().DATA, before);
+        EXPECT_EQ(dialogs.messages, c.messages);
+        EXPECT_FALSE(Paste_Module_Zone::Add_Pending());
+        EXPECT_TRUE(backend.sent().isEmpty());
+        EXPECT_FALSE(opened);
     }
 }
 

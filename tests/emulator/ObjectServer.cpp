@@ -247,6 +247,8 @@ QList<QByteArray> ObjectServer::handle(const QByteArray& message)
     case Delete: answers = onDelete(message); break;
     default: break;  // the keyboard's own codes, or unknown ones: no answer
     }
+    if (faults.silent)
+        return {};
     if (faults.dropNextReply && !answers.isEmpty()) {
         faults.dropNextReply = false;
         return {};

@@ -76,6 +76,7 @@ public:
         bool wrongChecksumNext = false; // next data reply carries a checksum off by one
         bool wrongSizeNext = false;     // next data reply is one byte short of what was asked
         bool dropNextReply = false;     // the next message gets no answer at all
+        bool silent = false;            // no message gets an answer, until cleared
     };
     Faults faults;
 

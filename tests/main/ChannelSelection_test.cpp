@@ -388,7 +388,7 @@ TEST_F(StoredObjectEdit, PasteWritesOnlyUserProgramsAndAsksBeforeReplacingOne)
     }
 }
 
-TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardOrANumber)
+TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardANumberOrAnEntryOfItsKind)
 {
     using Win_Manage_Module::Editor_ROM_Functions;
     store().Program[1030].DATA = ProgramSendFixture::program("Old", 1).image;
@@ -398,6 +398,18 @@ TEST_F(StoredObjectEdit, PasteDoesNothingWithoutAClipboardOrANumber)
     for (int number : {0, -1})
         Editor_ROM_Functions(138, 2, number);
     Editor_ROM_Functions(150, 2, 1030);
+    // An entry that holds no record of the kind asks nothing over the
+    // program it could not replace.
+    store().Multi[1030].DATA = ProgramSendFixture::nameField("Band") + QByteArray(600, '\x02');
+    const QByteArray programEntry = Copy_Module::Copy_Program[0];
+    for (const QByteArray& foreign : {QByteArray("Piano").leftJustified(20, ' ') + char(1) + "not a record",
+                                      Copy_Module::Format_Setup_Fun(1030)})
+    {
+        Copy_Module::Copy_Program[0] = foreign;
+        Copy_Module::Copy_Setup[0] = programEntry;
+        Editor_ROM_Functions(138, 2, 1030);
+        Editor_ROM_Functions(155, 2, 1030);
+    }
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(backend.sent().isEmpty());

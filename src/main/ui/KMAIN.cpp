@@ -124,6 +124,7 @@ KMAIN::KMAIN()
         BankCnt->SETCHANNEL->ShowChannel(channel, gridCaption);
     };
     hooks.SelectProgramRow = [this](int program) { BankCnt->PRGGrid->SetValue(program, false); };
+    hooks.SelectMultiRow = [this](int multi) { BankCnt->SpGrid->SetValue(multi, true); };
     hooks.RepaintProgramGrid = [this] { BankCnt->PRGGrid->PaintMe(); };
     hooks.RepaintMultiGrid = [this] { BankCnt->SpGrid->PaintMe(); };
     // The lists are filled by the window's open; a change of the store's

@@ -6,6 +6,7 @@
 #include "library/WriteDialogs.h"
 #include "library/ui/WritePRGDialog.h"
 #include "library/ui/WriteObjDialog.h"
+#include "library/ui/WriteSTPDialog.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
@@ -55,21 +56,11 @@ void ProgramInfo(int program)
 
 void Install()
 {
-    // The placeholders hold the slots until the real windows are built; a
-    // window already installed keeps its own.
-    static const char placeholders = 0;
     if (!ProgramInfoWindow::Slot.installed())
         VinfoP::Install();
     WritePRG::Window::Install();
     WriteObj::Dialog::Install();
-    if (!WritePRG::Slot.installed())
-        WritePRG::Slot.install(&placeholders, {[](const WritePRG::Request&) {
-                                   PlaceholderWindow::show(QStringLiteral("WritePRG"), QStringLiteral("Write Program"));
-                               }});
-    if (!WriteSTP::Slot.installed())
-        WriteSTP::Slot.install(&placeholders, {[](const WriteSTP::Request&) {
-                                   PlaceholderWindow::show(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi"));
-                               }});
+    WriteSTP::Dialog::Install();
 }
 
 } // namespace Menu_Module::Windows

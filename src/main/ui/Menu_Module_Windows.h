@@ -17,10 +17,10 @@ void MultiArrangement(int multi);
 // program; a number the store does not hold opens nothing.
 void ProgramInfo(int program);
 
-// Points the program info window's hooks at the window and the write
-// dialogs' hooks at placeholders, so the Edit menu, the channel selector and
-// the browser's WRITE and PARAMS buttons open something the user can see.
-// Hooks already installed are kept.
+// Installs the openers of the program info window and of the program, multi
+// and object write dialogs, which the Edit menu, the channel selector and the
+// browser's WRITE and PARAMS buttons open. An info window hook already
+// installed is kept.
 void Install();
 
 } // namespace Menu_Module::Windows

@@ -81,11 +81,8 @@ void HandlerPopUpEdit(int zone, int code)
         break;
     case EditAdd:
         noDump();
-        if (!Copy_Module::Copy_Zone.isEmpty()) {
-            const int added = Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage());
-            if (added >= 0)
-                CommandModule::Edit_Zone(added);
-        }
+        if (!Copy_Module::Copy_Zone.isEmpty())
+            Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), &CommandModule::Edit_Zone);
         break;
     case EditPasteFrom:
         noDump();

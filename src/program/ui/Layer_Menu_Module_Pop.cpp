@@ -12,6 +12,7 @@
 #include "library/Paste_Module_Layer.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 #include "program/ui/WinCopyLayer.h"
 
@@ -39,7 +40,7 @@ void show(const QList<Menu_Module::MenuItem>& items, int x, int y, const std::fu
 void HandlerPopUpFile(int channel, int layer, int choice)
 {
     NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
-    if (!program || layer < 0 || layer >= Paste_Module_Layer::MaxLayers)
+    if (!program || layer < 0 || layer >= ProgramImage::MaxLayers)
         return;
     switch (choice) {
     case SaveLayerFile: {
@@ -121,10 +122,10 @@ void HandlerPopUpOne(int channel, int layer, int action)
         Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
         break;
     case PasteAddLayer:
-        Paste_Module_Layer::Insert_Layer(channel, clipRecord());
+        Paste_Module_Layer::Paste_Add_Layer(channel, clipRecord());
         break;
     case ImportLayer:
-        if (program->ProgramLayerNo >= Paste_Module_Layer::MaxLayers) {
+        if (program->ProgramLayerNo >= ProgramImage::MaxLayers) {
             Dialogs::message(QStringLiteral("Cannot insert more layers!"));
             break;
         }
@@ -168,7 +169,7 @@ void PopUpSync(int x, int y)
 void PopLayerList(const QString& prefix, const QStringList& names, int action, int x, int y)
 {
     const int tag = Menu_Module::ShowItems(LayerListItems(prefix, names), x, y);
-    if (tag >= FirstLayerTag && tag <= FirstLayerTag + Paste_Module_Layer::MaxLayers)
+    if (tag >= FirstLayerTag && tag <= FirstLayerTag + ProgramImage::MaxLayers)
         HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, tag - FirstLayerTag, action);
 }
 

@@ -175,7 +175,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "a stand-in for the key map chooser", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
-        {RT9_SLOT(WriteSTP::Slot), By::StartUp, "a stand-in for the multi write dialog", {}},
+        {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(WriteObj::Opener.Slot), By::StartUp, "the object write dialog's opener", {}},
 
         // The main window and the windows start-up builds with it hold

@@ -88,6 +88,9 @@ TEST_F(ProgressPanel, EachModeShowsItsStatusAndSendsItsFirstRequest)
         {1011, 206, 5, 2, 0, "Requesting Layer 3...", {request(5, 1, 2)}},
         {4011, 206, 0, 0, 0, "Requesting Layer 1...", {request(0, 1, 0)}},
         {1201, 205, 5, 0, 0, "Copying Program..", {request(5, 0)}},
+        // The chain of the current slot (0 here) on the current channel.
+        {1200, RecKind::EditedChain, 0, 0, 0, "Copying FX Chain...", {device_wire::dumpRequest(13, 0, 0, 0, 0)}},
+        {2008, -1, 0, 0, 1030, "Receiving Program...", {IOClass::OpenMessage(138, 1030)}},
         {506, -1, 0, 0, 7, "Receiving Program...", {IOClass::OpenMessage(138, 7)}},
         {403, -1, 0, 0, 1100, "Receiving Program...", {Header + hex("5a20000a014c08f7")}},
         {2009, -1, 0, 0, 12, "Receiving Multi", {IOClass::OpenMessage(155, 12)}},
@@ -346,8 +349,11 @@ TEST_F(ProgressPanel, CopyingALayerOrAProgramOfAChannelPutsThatChannelsDataOnThe
     };
     M_BAR_PN::ShowRecR(1201, 205, 5, 0, 0);
     EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
-    EXPECT_EQ(Copy_Module::Copy_Program[0], program(5).Format_PRG(0));
-    EXPECT_TRUE(Copy_Module::Copy_Program[0].contains("Grand"));
+    // The name padded with blanks and the main category in front of the
+    // record, numbered 0.
+    EXPECT_EQ(Copy_Module::Copy_Program[0].mid(21), program(5).Format_PRG(0));
+    EXPECT_TRUE(Copy_Module::Copy_Program[0].startsWith(program(5).ProgramName()));
+    EXPECT_EQ(Copy_Module::Copy_Program[0].at(20), char(program(5).ProgramCatM));
 }
 
 TEST_F(ProgressPanel, DuplicatingALayerInsertsTheFetchedLayerAsTheNewLastOne)

@@ -14,14 +14,21 @@
 #include "device/ClockWin.h"
 #include "device/NRPN_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
+#include "emulator/ObjectServer.h"
 #include "library/Copy_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "model/ObjMultiClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"
 #include "multi/New_SetupModule.h"
 #include "multi/Setup_Menu_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "emulator/Wire.h"
+#include "library/Paste_Module_Zone.h"
 #include "multi/ui/RecMLTWin.h"
+#include "multi/ui/SetupWin.h"
 #include "support/ScriptedSeams.h"
 
 #include <QPointer>
@@ -55,6 +62,9 @@ protected:
     }
     void TearDown() override
     {
+        Paste_Module_Zone::Cancel_Add();
+        delete SetupWin::existing();
+        Declaration_Module::Setup_Win = 0;
         dialogs.onModal = nullptr;
         M_BAR_PN::Panel::uninstall();
         delete M_BAR_PN::Panel::existing();
@@ -65,6 +75,7 @@ protected:
             clock->TimerRR->stop();
         QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
         Copy_Module::Copy_Zone.clear();
+        Copy_Module::Copy_Setup[0].clear();
         NewMLTModule::RecMLT_ON = false;
         Declaration_Module::CUR_Zone = 0;
         Declaration_Module::NQ4OBJ.reset();
@@ -133,6 +144,95 @@ TEST_F(MultiMenusRoad, ACopiedZonePastesOverTheCurrentZone)
     ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(3) == pasted; }));
     EXPECT_EQ(edited().EXPORT_ZONE(3), pasted);
     EXPECT_EQ(keyboardMulti().zone(1), held.zone(1));
+}
+
+// A stored multi copied from the main window: fetched from the keyboard
+// first, so the clipboard holds what the keyboard has, under its number; a
+// fetch that is left unanswered keeps the copy there was.
+TEST_F(MultiMenusRoad, ACopiedStoredMultiIsTheKeyboardsAndAnUnansweredFetchKeepsTheLastCopy)
+{
+    const QByteArray image = MultiImage::blank(true, "Stored Split", 4).image();
+    emulator.objects().put(155, 1030, image);
+    Win_Manage_Module::Editor_ROM_Functions(155, 1, 1030);
+    ASSERT_TRUE(waitFor([] { return !Copy_Module::Copy_Setup[0].isEmpty(); }));
+    const QByteArray entry = Copy_Module::Copy_Setup[0];
+    EXPECT_EQ(entry.left(34), QByteArray("Stored Split        Set**Dat*>1030"));
+    EXPECT_TRUE(entry.endsWith("<Set**Dat*1030"));
+    ObjMultiClass pasted;
+    pasted.U_Format_STP(entry);
+    EXPECT_EQ(pasted.DATA, image);
+
+    emulator.objects().put(155, 1030, MultiImage::blank(true, "Changed", 4).image());
+    emulator.objects().faults.dropNextReply = true;
+    const qsizetype asked = emulator.received.size();
+    dialogs.onModal = [&](QObject* window) {
+        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+        ASSERT_TRUE(panel);
+        panel->show();
+        ASSERT_TRUE(waitFor([&] { return emulator.received.size() > asked; }));
+        // The user gives up on the silent keyboard.
+        QTest::keyClick(panel, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !panel || panel->isHidden(); }));
+    };
+    Win_Manage_Module::Editor_ROM_Functions(155, 1, 1030);
+    EXPECT_EQ(Copy_Module::Copy_Setup[0], entry);
+    EXPECT_EQ(Copy_Module::Copy_Setup_Count, 1);
+}
+
+// In the multi editor a zone copied from the keyboard is added after the
+// last zone, as the speaking front end's zone menu adds it, and another zone
+// is removed: the keyboard takes the zone, then the base with the new count,
+// and ends with the zones the editor shows, each on its own channel.
+TEST_F(MultiMenusRoad, InTheMultiEditorAZoneIsAddedAndAnotherRemoved)
+{
+    MultiImage held = MultiImage::blank(true, "Emu Split", 5);
+    ASSERT_TRUE(held.takeZone(1, MultiImage::smallZone(9, 700, 40, 50)));
+    emulator.putMulti(0, held);
+    choose(Setup_Menu_Module::PopUpMIDI, 0, Setup_Menu_Module::MIDIReceive);
+    ASSERT_TRUE(waitFor([&] { return !edited().EXPORT_ZONE(4).isEmpty(); }));
+    SetupWin::showMe();
+    SetupWin& window = *SetupWin::existing();
+    ASSERT_TRUE(waitFor([&] { return window.NumberOfZones == 5; }));
+
+    Declaration_Module::CUR_Zone = 1;
+    {
+        AnsweringMenu menu;
+        menu.code = Setup_Menu_Module::EditCopy;
+        window.ShowMenu(1);
+        ASSERT_FALSE(menu.shown.isEmpty());
+        EXPECT_EQ(menu.shown[0].caption, "Copy Zone 2");
+    }
+    ASSERT_TRUE(waitFor([] { return !Copy_Module::Copy_Zone.isEmpty(); }));
+
+    const qsizetype before = emulator.received.size();
+    Setup_Menu_Module::HandlerPopUpEdit(1, Setup_Menu_Module::EditAdd);
+    ASSERT_TRUE(waitFor([&] { return Declaration_Module::CUR_Zone == 5 && window.ButZ[5]->mValue; }));
+    // Channels 1, 9, 3, 4 and 5 are taken: the new zone plays on 2.
+    QByteArray added = *held.zone(1);
+    added[3] = 2;
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(5) == added; }));
+    QList<wire::Dump> sent;
+    for (const wire::Dump& d : wire::dumpsAmong(emulator.received.mid(before)))
+        if (d.address.type == 11 && d.opcode != wire::Request)
+            sent << d;
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(std::pair(sent[0].address.part, sent[0].address.index), std::pair(2, 5)) << "the zone";
+    EXPECT_EQ(std::pair(sent[1].address.part, sent[1].address.index), std::pair(0, 0)) << "then the base";
+    // The base after the 20-byte name; the new layout's ends with the count.
+    const QByteArray base = wire::unpack(sent[1].data.mid(MultiImage::NameLength));
+    ASSERT_EQ(base.size(), MultiImage::LongBaseLength);
+    EXPECT_EQ(int(base.back()), 6);
+    EXPECT_EQ(keyboardMulti().zoneCount(), 6);
+
+    Setup_Menu_Module::HandlerPopUpEdit(2, Setup_Menu_Module::EditRemove);
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zoneCount() == 5 && !NewMLTModule::RecMLT_ON; }));
+    const QList<QByteArray> expected{*held.zone(0), *held.zone(1), *held.zone(3), *held.zone(4), added};
+    ASSERT_EQ(keyboardMulti().zones().size(), 5);
+    for (int z = 0; z < 5; ++z) {
+        EXPECT_EQ(keyboardMulti().zone(z), expected[z]) << "zone " << z;
+        EXPECT_EQ(edited().EXPORT_ZONE(z), expected[z]) << "zone " << z;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 } // namespace

@@ -10,8 +10,16 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/LCDClass.h"
+#include "effects/FX_menu_Module.h"
+#include "emulator/ObjectServer.h"
+#include "library/Copy_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "program/Program_Menu_Module.h"
+#include "program/Layer_Menu_Module.h"
+#include "program/ui/LAYR.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
@@ -82,6 +90,10 @@ protected:
             for (int route : {701, 707, 709, 379, 799})
                 QvSVirPRGCont::setHandler(kind, route, nullptr);
         Declaration_Module::CUR_CHANNEL = 0;
+        Copy_Module::Copy_Layer.clear();
+        Copy_Module::Copy_Program = {};
+        Copy_Module::Copy_FXChain = {};
+        Copy_Module::Copy_Program_Count = Copy_Module::Copy_FXChain_Count = 0;
     }
 
     // The page open on the keyboard's program.
@@ -148,8 +160,12 @@ TEST_F(ProgramCommonPageRoad, EditsReachTheKeyboardAsAMessageOrAsOneCommonBlock)
 
 TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
 {
-    PrgCOMM& page = openPage();
     KeyboardState& k = emulator.keyboard();
+    // "Part 3" plays the effects of "Part 2" ("Layer FX Mode:" 2, "From:"
+    // layer index 1).
+    k.block(at(1, 2)).data[280] = 2;
+    k.block(at(1, 2)).data[281] = 1;
+    PrgCOMM& page = openPage();
 
     page.ButC_Click(PrgCOMM::AddButton);
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
@@ -174,6 +190,148 @@ TEST_F(ProgramCommonPageRoad, AddDuplicateAndRemoveChangeTheKeyboardsLayers)
     }
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
     EXPECT_EQ(k.block(at(1, 0)).data.mid(290, 6), QByteArray("Part 2"));
+    // "Part 3" moved down one place and still takes "Part 2"'s effects, now
+    // at index 0.
+    const QByteArray moved = k.block(at(1, 1)).data;
+    EXPECT_EQ(moved.mid(290, 6), QByteArray("Part 3"));
+    EXPECT_EQ(std::pair(int(moved.at(280)), int(moved.at(281))), std::pair(2, 0));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A layer copied in the layer editor comes from the keyboard; pasted as a
+// new layer from its row's menu and removed again, it leaves the keyboard
+// with the layers it had.
+TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemovedAgain)
+{
+    KeyboardState& k = emulator.keyboard();
+    QList<QByteArray> original;
+    for (int i = 0; i < 3; ++i)
+        original << k.block(at(1, i)).data;
+    PrgCOMM& page = openPage();
+
+    emit page.LSUM->LYR[1]->Click();
+    ASSERT_TRUE(waitFor([] { return LAYR::existing() && LAYR::existing()->LCD->Caption[0] == "02   Part 2"; }));
+    // The keyboard's layer 2 changes after the editor has shown it.
+    k.block(at(1, 1)).data[100] = 'k';
+    original[1][100] = 'k';
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::EditCopy;
+        emit LAYR::existing()->ButL[1]->Click();
+        ASSERT_FALSE(menu.shown.isEmpty());
+        EXPECT_EQ(menu.shown[0].caption, "Copy Layer 2");
+    }
+    ASSERT_TRUE(waitFor([] { return !Copy_Module::Copy_Layer.isEmpty(); }));
+    EXPECT_EQ(Copy_Module::Layer_Clip_Record(Copy_Module::Copy_Layer), original[1]);
+
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::PasteAddLayer;
+        emit page.LSUM->LYR[0]->Pop(10, 10);
+        EXPECT_TRUE(menu.shown.contains(Menu_Module::MenuItem{"Paste-add Layer Part 2", menu.code.value()}));
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
+    EXPECT_EQ(k.block(at(1, 3)).data, original[1]);
+
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::RemoveLayer;
+        emit page.LSUM->LYR[3]->Pop(10, 10);
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 3; }));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(k.block(at(1, i)).data, original[i]) << "layer " << i;
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A copy whose fetch the keyboard leaves unanswered: the user leaves the
+// waiting progress window with Esc, and the clipboard keeps the copy there
+// was; nothing goes out but the request.
+TEST_F(ProgramCommonPageRoad, ACopyWhoseFetchIsNeverAnsweredKeepsTheClipboardAsItWas)
+{
+    emulator.objects().put(138, 1030, ProgramImageFixture::build({}).image);
+    Copy_Module::Copy_Layer_Fun("Kept Layer", QByteArray(318, 'k'));
+    Copy_Module::Copy_Program[0] = "Kept Program";
+    Copy_Module::Copy_FXChain[0] = "Kept Chain";
+    Copy_Module::Copy_Program_Count = Copy_Module::Copy_FXChain_Count = 1;
+    const QByteArray layerBefore = Copy_Module::Copy_Layer;
+
+    const struct {
+        const char* name;
+        std::function<void()> copy;
+        bool stored; // fetched by the object transfer
+    } cases[] = {
+        {"layer", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::CopyLayer); }, false},
+        {"edited program", [] { Program_Menu_Module::CopyProgram(Channel); }, false},
+        {"FX chain", [] { FX_menu_Module::CopyFXChain(2); }, false},
+        {"stored program",
+         [] { Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionCopy, 1030); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            emulator.objects().faults.dropNextReply = true;
+        else
+            emulator.faults.dropNextReply = true;
+        const qsizetype asked = emulator.received.size();
+        bool left = false;
+        dialogs.onModal = [&](QObject* window) {
+            QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+            ASSERT_TRUE(panel);
+            panel->show();
+            ASSERT_TRUE(waitFor([&] { return emulator.received.size() > asked; }));
+            QTest::keyClick(panel, Qt::Key_Escape);
+            left = waitFor([&] { return !panel || panel->isHidden(); });
+        };
+        c.copy();
+        EXPECT_TRUE(left) << "the window closes";
+        EXPECT_EQ(emulator.received.size(), asked + 1) << "the request alone";
+        EXPECT_EQ(Copy_Module::Copy_Layer, layerBefore);
+        EXPECT_EQ(Copy_Module::Copy_Program[0], "Kept Program");
+        EXPECT_EQ(Copy_Module::Copy_FXChain[0], "Kept Chain");
+        EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
+        EXPECT_EQ(Copy_Module::Copy_FXChain_Count, 1);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// Clipboard entries that hold nothing of their kind paste nothing: the
+// keyboard hears nothing, the program keeps its layers, nothing is asked.
+TEST_F(ProgramCommonPageRoad, AnEmptyOrForeignEntryPastesAndSendsNothing)
+{
+    PrgCOMM& page = openPage();
+    const qsizetype before = emulator.received.size();
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        std::function<void()> paste;
+    } cases[] = {
+        {"layer entry of a name alone", [] { Copy_Module::Copy_Layer_Fun("Short", QByteArray(20, 's')); },
+         [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::PasteLayer); }},
+        {"paste-add of it", [] { Copy_Module::Copy_Layer_Fun("Short", QByteArray(20, 's')); },
+         [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::PasteAddLayer); }},
+        {"layer entry of 49 bytes", [] { Copy_Module::Copy_Layer_Fun("Short", QByteArray(49, 's')); },
+         [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::PasteAddLayer); }},
+        {"no program copied", [] { Copy_Module::Copy_Program[0].clear(); },
+         [] { Program_Menu_Module::PasteProgram(Channel); }},
+        {"program entry without a record",
+         [] { Copy_Module::Copy_Program[0] = QByteArray("Piano").leftJustified(20, ' ') + char(1) + "not a record"; },
+         [] { Program_Menu_Module::PasteProgram(Channel); }},
+        {"multi entry as a program",
+         [] { Copy_Module::Copy_Program[0] = "Split" + QByteArray(15, ' ') + "Set**Dat*>1030Set*-Dat*><Set*-Dat*<Set**Dat*1030"; },
+         [] { Program_Menu_Module::PasteProgram(Channel); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill();
+        c.paste();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(emulator.received.size(), before);
+        EXPECT_EQ(edited(Channel).ProgramLayerNo, 3);
+        EXPECT_EQ(page.LSUM->LYR[1]->CapName, "Part 2");
+    }
+    EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

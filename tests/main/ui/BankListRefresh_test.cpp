@@ -214,7 +214,9 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
          {"5 Grand Piano", "1030 Warm Pad", "1100 Pasted"}},
         {"multi paste", false,
          [&] {
-             Copy_Module::Copy_Setup[0] = storedImage("Pasted");
+             ObjMultiClass copied;
+             copied.DATA = storedImage("Pasted");
+             Copy_Module::Copy_Setup[0] = QByteArray("Pasted").leftJustified(20, ' ') + copied.Format_STP(5);
              Win_Manage_Module::Editor_ROM_Functions(MultiType, 2, 1100);
          },
          {"7 Split", "1030 Stack", "1100 Pasted"}},

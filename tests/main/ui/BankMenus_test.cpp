@@ -8,7 +8,6 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
-#include "library/WriteDialogs.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "model/NQ4Class.h"
@@ -288,27 +287,6 @@ TEST_F(BankMenus, FullScreenTogglesBackAfterTwoChoices)
 } // namespace
 
 namespace {
-
-TEST_F(BankMenus, WindowsNotBuiltYetOpenAsPlaceholdersUnderTheirOwnNames)
-{
-    ProgramInfoWindow::Slot.clear();
-    WritePRG::Slot.clear();
-    WriteSTP::Slot.clear();
-    Menu_Module::Windows::Install();
-
-    WriteSTP::ShowMe(1025, 11, "Split", 0);
-    for (const char* name : {"WriteSTP"}) {
-        PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
-        ASSERT_NE(window, nullptr) << name;
-        EXPECT_TRUE(window->isVisible()) << name;
-    }
-    for (const char* name : {"WriteSTP"})
-        PlaceholderWindow::existing(QLatin1String(name))->close();
-
-    ProgramInfoWindow::Slot.clear();
-    WritePRG::Slot.clear();
-    WriteSTP::Slot.clear();
-}
 
 TEST_F(BankMenus, TheProgramInfoHooksOpenAndCloseTheInfoWindow)
 {

@@ -215,7 +215,7 @@ TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)
     CUR_Prg[0] = 12;
     CUR_SetNo = 1040;
     NQ4OBJ->Program[12].DATA = layeredProgramImage("Factory", 1, 0, 1);
-    Copy_Module::Copy_Program[0] = "something copied";
+    Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 12);
     const int requests = M_BAR_PN::Requests;
 
     // Song mode: nothing at all.

@@ -226,7 +226,7 @@ TEST_F(ContextMenus, CopyPasteAndRenameActOnTheChosenEntry)
     M_BAR_PNView::Slot.remove(this);
 
     // Paste over a stored program asks first; cancelled, nothing is written.
-    Copy_Module::Copy_Program[0] = clip("Warm Pad");
+    Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 1030);
     menu.pick = "Paste/Write: Warm Pad            ";
     Menu_Module::PopUpPrgInBank(2048, 0, 0);
     EXPECT_EQ(dialogs.asked, QStringList{Win_Manage_Module::PasteQuestion(138, 2048, "Top")});

@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, AQuestionSilencesOnlyTheActivationThatFollowsIt)
             SCOPED_TRACE(std::string(q.what) + ", answer " + std::to_string(answer));
             store.Program[1030].DATA = named;
             store.Multi[1030].DATA = named;
-            Copy_Module::Copy_Program[0] = "clipboard";
+            Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 1030);
             Win_Manage_Module::NQ4_Mode = 1;
             KMAIN_Module::NoDump = false;
             dialogs.asked.clear();

@@ -12,6 +12,7 @@
 #include "device/M_BAR_PN.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "library/Copy_Module.h"
+#include "library/Paste_Module_Zone.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -26,6 +27,7 @@
 #include "support/MenuCaptions.h"
 #include "support/ScriptedSeams.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <QCoreApplication>
@@ -82,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        Paste_Module_Zone::Cancel_Add();
         for (QTimer* timer : clock->findChildren<QTimer*>())
             timer->stop();
         clock->A_CSZ_Action();
@@ -213,6 +216,9 @@ TEST_F(SetupMenuActions, TheSpeakingFrontEndAddsAndRemovesZones)
     // plays on, becomes the last zone and is asked for as the current one.
     copyToClipboard(Copied);
     Setup_Menu_Module::HandlerPopUpEdit(0, Setup_Menu_Module::EditAdd);
+    EXPECT_TRUE(noDump());
+    // The editor takes the focus back meanwhile and asks the keyboard nothing.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Declaration_Module::CUR_Zone == 4; }));
     ZoneSpec added = Copied;
     added.channel = 5;
     const QByteArray grown = multiImage("Split", {zones(4)[0], zones(4)[1], zones(4)[2], zones(4)[3], added});
@@ -220,7 +226,6 @@ TEST_F(SetupMenuActions, TheSpeakingFrontEndAddsAndRemovesZones)
     const QByteArray base = Header + hex("0b000000000001") + nameField("Split") + MIDI_codec_Module::Data_Pack(grown.mid(23, 27));
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{zoneSent(4, zoneSection(added, false)), base, zoneRequest(4)}));
     EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
-    EXPECT_TRUE(noDump());
 
     // A multi keeps at least four zones.
     multi().OBJ_Set_Multi_Data(multiImage("Split", zones(4)));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class SetupArrangeClass;
+
+// The multi write dialog's part that needs no window (WriteSTP::Dialog,
+// "Write Multi"; open flag Win_Manage_Module::Write_Set_ON; no Edit-menu code
+// of its own): the user multis it lists with their stored names, the number
+// it proposes, what its number field does and what "Write" does.
+//
+// Kind 11 stores the keyboard's edit multi under the chosen user multi with
+// one store message (no send queue), selects it and reads it back into the
+// object store. Kinds 987 and 988 store nothing: they record the choice in
+// the arrangement of the caller, which sends it once the dialog has closed.
+namespace WriteSTP {
+
+// The edit multi, stored into the keyboard.
+constexpr int StoreKind = 11;
+// The multi arrangement window's arrangement (SetProgCont::SA).
+constexpr int ArrangementKind = 987;
+// The data-file loader's arrangement (NQ4LoadCont::SAX).
+constexpr int LoaderKind = 988;
+
+constexpr int FirstUser = 1025;
+// The typing limit of the name field; a caller's longer name is shown whole.
+constexpr int NameLimit = 16;
+// The name as an arrangement takes it; the store message carries its first
+// 16 bytes.
+constexpr int NameField = 20;
+
+// The last user multi (Global_Module::Bank_USER_Mlt_end): row r of the list
+// stands for FirstUser + r, up to this number.
+int LastUser();
+// The name of stored multi number in the object store; empty where the
+// store holds none.
+QString StoredName(int number);
+// The number an opening proposes: the first user multi without a name,
+// FirstUser when every one has one, and never beyond LastUser. The number a
+// caller passes plays no part.
+int Proposal();
+// Only these numbers are written.
+bool Writable(int number);
+// The row the number field selects for the text: its number less FirstUser
+// when the number names a listed multi, -1 when the text changes nothing.
+int RowForTyped(const QString& text);
+// The name field's text as "Write" hands it on: its first NameField bytes,
+// zero bytes after a shorter one.
+QByteArray WrittenName(const QString& text);
+
+// The arrangement a kind records its choice in; null for kind 11, another
+// kind, or a caller that holds none.
+SetupArrangeClass* ArrangementOf(int kind);
+
+// "Write" ("Write_Action"): false, and nothing happens, for a number that is
+// not written (the dialog stays open); otherwise true once the kind's step
+// is done (the dialog then closes).
+//   11: the store of the edit multi under number with the name's first 16
+//       bytes, the select of that multi and the read-back of the stored
+//       multi; the main window's browser lists the multis again and its
+//       multi grid selects the number and scrolls to it.
+//   987, 988: the caller's arrangement is flagged for writing (WriteON),
+//       takes the 20-byte name (RenameSet) and the number (SetNo); without an
+//       arrangement nothing is recorded.
+bool Write_Action(int kind, int number, const QString& name);
+
+} // namespace WriteSTP

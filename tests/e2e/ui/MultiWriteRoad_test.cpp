@@ -1,0 +1,191 @@
+// The multi write dialog in a started editor against the keyboard emulator,
+// as a user meets it: in multi mode the browser's WRITE opens "Write Multi"
+// on the first user multi without a name; a number typed and a name given,
+// "Write" stores the keyboard's edit multi there, selects it and reads it
+// back, and the browser lists it and selects it. A store the keyboard
+// refuses, and a read-back whose answer never comes, leave the editor's
+// store as it was, with one message.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/MultiImage.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/ui/M_BAR_PN_Panel.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/ui/WriteSTPDialog.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/BankCont.h"
+#include "model/MultiClass.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using namespace e2e;
+using rt9emu::MultiImage;
+
+constexpr int MultiType = 155;
+
+class MultiWriteRoad : public EmulatedKeyboard {
+protected:
+    // As the program does before it starts up.
+    MultiWriteRoad() { SpoolProgress::install(); }
+    ~MultiWriteRoad() override { SpoolProgress::uninstall(); }
+    void SetUp() override
+    {
+        // The keyboard's user multis 1025 to 1029 and its edit multi.
+        for (int n = 1025; n <= 1029; ++n)
+            emulator.putMulti(n, MultiImage::blank(true, "Used " + QByteArray::number(n), 2));
+        emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor knows the user multis as a bank reception leaves them.
+        for (int n = 1025; n <= 1029; ++n)
+            Declaration_Module::NQ4OBJ->Multi[std::size_t(n)].DATA = emulator.objects().get(MultiType, n);
+        BankCont& browser = *KMAIN::Browser();
+        QTest::mouseClick(browser.ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_EQ(Win_Manage_Module::NQ4_Mode, Win_Manage_Module::MultiMode);
+        settle();
+        // The edit multi as the editor received it from the keyboard.
+        Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(emulator.keyboard().multi(0).used());
+    }
+    void TearDown() override { endProcess(); }
+
+    // WRITE in the browser, with the dialog answered by `inside` while it is
+    // up; the progress window of the read-back runs as the desktop runs it.
+    void write(const std::function<void(WriteSTP::Dialog&)>& inside)
+    {
+        dialogs.onModal = [&](QObject* window) {
+            if (auto* dialog = qobject_cast<WriteSTP::Dialog*>(window)) {
+                dialog->show();
+                inside(*dialog);
+            } else {
+                emulator_testing::runUntilClosed(window);
+            }
+        };
+        QTest::mouseClick(KMAIN::Browser()->mButWRITE, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_TRUE(waitFor([] { return !Win_Manage_Module::Write_Set_ON; })) << "the dialog closes";
+        settle();
+        dialogs.onModal = nullptr;
+    }
+    static void typeAndWrite(WriteSTP::Dialog& dialog, const char* number, const char* name)
+    {
+        dialog.EFT->clear();
+        QTest::keyClicks(dialog.EFT, QLatin1String(number));
+        dialog.NameText->clear();
+        QTest::keyClicks(dialog.NameText, QLatin1String(name));
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+    }
+    // The indexes of the editor's messages that begin with these bytes
+    // after the header.
+    QList<int> sentIndexes(const QByteArray& afterHeader) const
+    {
+        QList<int> at;
+        for (int i = 0; i < emulator.received.size(); ++i)
+            if (emulator.received[i].mid(5).startsWith(afterHeader))
+                at << i;
+        return at;
+    }
+    static QString browserName(int multi) { return BankCont::MultiCaption(multi, 1).trimmed(); }
+};
+
+TEST_F(MultiWriteRoad, TheEditMultiIsStoredUnderTheChosenNumberAndNameAndTheBrowserShowsIt)
+{
+    const QByteArray edited = emulator.keyboard().multi(0).used();
+    write([&](WriteSTP::Dialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Write Multi"));
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# 1030")) << "the first user multi without a name";
+        EXPECT_EQ(dialog.NameText->text(), QStringLiteral("Emu Split"));
+        EXPECT_TRUE(Win_Manage_Module::Write_Set_ON);
+        typeAndWrite(dialog, "1040", "My Split");
+    });
+
+    // The keyboard stored its edit multi as 1040 under the name, and serves
+    // it as object 155.
+    const QByteArray expected = QByteArray("My Split").leftJustified(20, '\0') + edited.mid(20);
+    EXPECT_EQ(emulator.keyboard().multi(1040).used(), expected);
+    EXPECT_EQ(emulator.objects().get(MultiType, 1040), expected);
+    // Store, select and request, in this order.
+    const QList<int> store = sentIndexes(QByteArray::fromHex("0b0810000000 11") + "My Split");
+    const QList<int> select = sentIndexes(QByteArray::fromHex("110810f7"));
+    ASSERT_EQ(store.size(), 1);
+    ASSERT_EQ(select.size(), 1);
+    EXPECT_LT(store.first(), select.first());
+    EXPECT_EQ(emulator.keyboard().currentMulti, 1040);
+
+    // Read back into the editor's store; the browser lists it and selects it.
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1040].DATA, expected);
+    EXPECT_EQ(browserName(1040), QStringLiteral("My Split"));
+    EXPECT_EQ(KMAIN::Browser()->SpGrid->GetValue(), 1040);
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edit multi is still the one written";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheStoreAndTheBrowserAsTheyWere)
+{
+    const struct {
+        const char* name;
+        const char* number;
+        int multi;
+    } cases[] = {
+        {"over a stored multi", "1027", 1027},
+        {"into an empty number", "1040", 1040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray kept = Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA;
+        const QByteArray keyboardKept = emulator.keyboard().multi(c.multi).used();
+        const QString shown = browserName(c.multi);
+        const QByteArray edited = Program_Banks_Module::NQ4SET->DATA;
+        dialogs.messages.clear();
+        emulator.faults.refuseNextStore = true;
+        write([&](WriteSTP::Dialog& dialog) { typeAndWrite(dialog, c.number, "My Split"); });
+
+        EXPECT_EQ(emulator.keyboard().multi(c.multi).used(), keyboardKept);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA, kept);
+        EXPECT_EQ(browserName(c.multi), shown);
+        EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edited multi is not lost";
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store Multi %1.").arg(c.multi)});
+    }
+}
+
+TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndIsLeftAfterItsQuestion)
+{
+    const QByteArray kept = Declaration_Module::NQ4OBJ->Multi[1028].DATA;
+    emulator.objects().faults.silent = true;
+    // The object is asked for again once unasked; asking once more is the
+    // user's call, answered No; the waiting window is then left with Esc.
+    dialogs.answers = {Dialogs::No};
+    bool left = false;
+    dialogs.onModal = [&](QObject* window) {
+        if (auto* dialog = qobject_cast<WriteSTP::Dialog*>(window)) {
+            dialog->show();
+            typeAndWrite(*dialog, "1028", "My Split");
+            return;
+        }
+        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+        ASSERT_EQ(panel->objectName(), QStringLiteral("M_BAR_PN"));
+        panel->show();
+        ASSERT_TRUE(waitFor([&] { return !dialogs.asked.isEmpty(); })) << "no question came";
+        QTest::keyClick(panel, Qt::Key_Escape);
+        left = panel.isNull() || panel->isHidden();
+    };
+    QTest::mouseClick(KMAIN::Browser()->mButWRITE, Qt::LeftButton, {}, QPoint(10, 10));
+    dialogs.onModal = nullptr;
+    EXPECT_TRUE(left) << "Esc closes the waiting window";
+    EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "the dialog has closed";
+    settle();
+
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1028 again?")});
+    EXPECT_EQ(emulator.keyboard().multi(1028).name(), QByteArray("My Split").leftJustified(20, '\0'))
+        << "the keyboard has stored it";
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1028].DATA, kept) << "nothing half read is filed";
+    EXPECT_EQ(M_BAR_PN::Panel::existing(), nullptr);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace

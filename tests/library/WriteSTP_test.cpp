@@ -1,0 +1,215 @@
+// The multi write dialog's rules without a window: the user multi it
+// proposes, the numbers its number field takes, and what "Write" hands on for
+// each kind: the store, the select and the read-back for the edit multi, the
+// choice and the 20-byte name for an arrangement.
+#include "device/DeviceWire.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "controls/Global_Module.h"
+#include "device/M_BAR_PN.h"
+#include "files/NQ4LoadCont.h"
+#include "library/SetProgCont.h"
+#include "library/WriteSTP.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "support/ScriptedSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using device_wire::Header;
+using device_wire::hex;
+using device_wire::statusReply;
+
+// A stored multi holding its name and a little data.
+QByteArray multiImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x01'); }
+
+class WriteSTPRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Model_Module::SetRT9();
+        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        MIDI_Module::setBackend(&backend);
+        Global_Module::Bank_USER_Mlt_end = 2048;
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    }
+    void TearDown() override
+    {
+        MIDI_Module::setBackend(nullptr);
+        Declaration_Module::NQ4OBJ.reset();
+        Program_Banks_Module::NQ4SET.reset();
+        SetProgCont::SA.reset();
+        NQ4LoadCont::SAX.reset();
+        Global_Module::Bank_USER_Mlt_end = 0;
+        Declaration_Module::CUR_SetNo = 0;
+    }
+    static void store(int number, const QByteArray& name)
+    {
+        Declaration_Module::NQ4OBJ->Multi[std::size_t(number)].DATA = multiImage(name);
+    }
+
+    VirtualMidiBackend backend;
+};
+
+TEST_F(WriteSTPRules, TheFirstUserMultiWithoutANameIsProposed)
+{
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        int proposed;
+    } cases[] = {
+        {"nothing stored", [] {}, 1025},
+        {"1025 to 1029 used", [] { for (int n = 1025; n <= 1029; ++n) store(n, "Used"); }, 1030},
+        {"a gap after 1025", [] { store(1025, "Used"); store(1027, "Used"); }, 1026},
+        {"only 2048 free", [] { for (int n = 1025; n <= 2047; ++n) store(n, "Used"); }, 2048},
+        {"all used", [] { for (int n = 1025; n <= 2048; ++n) store(n, "Used"); }, 1025},
+        {"factory multis play no part", [] { for (int n = 1; n <= 1024; ++n) store(n, "Rom"); }, 1025},
+    };
+    for (const auto& c : cases) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        c.fill();
+        EXPECT_EQ(WriteSTP::Proposal(), c.proposed) << c.name;
+    }
+    Global_Module::Bank_USER_Mlt_end = 1500;
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    for (int n = 1025; n <= 1500; ++n)
+        store(n, "Used");
+    EXPECT_EQ(WriteSTP::Proposal(), 1025) << "a shorter bank, all used";
+}
+
+TEST_F(WriteSTPRules, ATypedNumberChoosesItsRowOnlyWithinTheUserMultis)
+{
+    const struct {
+        const char* typed;
+        int row;
+    } cases[] = {
+        {"1025", 0}, {"1100", 75}, {"2048", 1023}, {" 1100", 75}, {"1100x", 75},
+        {"1024", -1}, {"2049", -1}, {"0", -1}, {"", -1}, {"abc", -1}, {"-1100", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteSTP::RowForTyped(QLatin1String(c.typed)), c.row) << '"' << c.typed << '"';
+}
+
+TEST_F(WriteSTPRules, WriteStoresTheEditMultiSelectsItAndReadsItBack)
+{
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    const int fetches = M_BAR_PN::Requests;
+    ASSERT_TRUE(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Concert Grand Layered")));
+
+    // Type 11, number 1030 (8, 6), source 0, part 0, index 0, status 17, the
+    // name's first 16 bytes and two zero bytes; then the select: 17, 8, 6.
+    const QList<QByteArray> expected{
+        Header + hex("0b0806000000 11") + QByteArray("Concert Grand La") + hex("0000 f7"),
+        Header + hex("110806f7"),
+    };
+    EXPECT_EQ(backend.sent(), expected);
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1030);
+    ASSERT_EQ(M_BAR_PN::Requests, fetches + 1) << "the stored multi is read back";
+    EXPECT_EQ(M_BAR_PN::Last.code, M_BAR_PN::CodeMulti);
+    EXPECT_EQ(M_BAR_PN::Last.number, 1030);
+
+    backend.clearSent();
+    WriteSTP::Write_Action(WriteSTP::StoreKind, 1031, QStringLiteral("Split"));
+    ASSERT_FALSE(backend.sent().isEmpty());
+    EXPECT_EQ(backend.sent().first(), Header + hex("0b0807000000 11") + QByteArray("Split") + QByteArray(13, '\0') + hex("f7"))
+        << "a shorter name is filled with zero bytes";
+}
+
+TEST_F(WriteSTPRules, WritingOverAStoredMultiKeepsTheMultiBeingEdited)
+{
+    store(1030, "Older Split");
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    MultiClass& edited = *Program_Banks_Module::NQ4SET;
+    edited.DATA = multiImage("Edited").append(QByteArray(400, '\x02'));
+    const QByteArray before = edited.DATA;
+    ASSERT_TRUE(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Edited")));
+    EXPECT_EQ(edited.DATA, before) << "the older stored copy does not replace it";
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1030].DATA, multiImage("Older Split"))
+        << "the stored copy changes only with the read-back";
+}
+
+// The store's answer comes after the select and the read-back have gone out,
+// outside any send queue: only a refusal of that store says anything.
+TEST_F(WriteSTPRules, OnlyARefusalOfTheStoreTellsTheUserOnce)
+{
+    const QString refused = QStringLiteral("The keyboard did not store Multi 1030.");
+    const struct {
+        const char* name;
+        QList<QByteArray> replies;
+        QStringList messages;
+    } cases[] = {
+        {"acknowledged", {statusReply(11, 1030, 0, 0, 0, 0)}, {}},
+        {"refused", {statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
+        {"refused twice", {statusReply(11, 1030, 0, 0, 0, 8), statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
+        {"acknowledged, then a refusal of the same number",
+         {statusReply(11, 1030, 0, 0, 0, 0), statusReply(11, 1030, 0, 0, 0, 8)}, {}},
+        {"another multi refused", {statusReply(11, 1031, 0, 0, 0, 8)}, {}},
+        {"a program of that number refused", {statusReply(2, 1030, 0, 0, 0, 8)}, {}},
+    };
+    Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Split"));
+        // The read-back's request made a fresh receive engine.
+        for (const QByteArray& reply : c.replies)
+            NQ4_MIDI_Declarations_Module::FIFO->Receive(reply);
+        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
+        // Ends the wait before the next case.
+        NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(11, 1030, 0, 0, 0, 0));
+    }
+}
+
+TEST_F(WriteSTPRules, AnArrangementTakesTheNumberAndTheTwentyByteName)
+{
+    const struct {
+        const char* name;
+        int kind;
+        std::shared_ptr<SetupArrangeClass>* holder;
+        const char* typed;
+        QByteArray stored;
+    } cases[] = {
+        {"arrangement window, long name", WriteSTP::ArrangementKind, &SetProgCont::SA, "Concert Grand Layered Pads",
+         QByteArray("Concert Grand Layere")},
+        {"loader, short name", WriteSTP::LoaderKind, &NQ4LoadCont::SAX, "Split",
+         QByteArray("Split").leftJustified(20, '\0')},
+        {"loader, empty name", WriteSTP::LoaderKind, &NQ4LoadCont::SAX, "", QByteArray(20, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.holder = std::make_shared<SetupArrangeClass>();
+        SetupArrangeClass& arrangement = **c.holder;
+        arrangement.ObjSet.DATA = multiImage("Loaded");
+        arrangement.SetNo = 1200;
+        ASSERT_TRUE(WriteSTP::Write_Action(c.kind, 1300, QLatin1String(c.typed)));
+        EXPECT_TRUE(arrangement.WriteON);
+        EXPECT_EQ(arrangement.SetNo, 1300);
+        EXPECT_EQ(arrangement.ObjSet.DATA, c.stored + QByteArray(120, '\x01'));
+        c.holder->reset();
+    }
+    EXPECT_TRUE(backend.sent().isEmpty()) << "an arrangement's write sends nothing itself";
+
+    EXPECT_TRUE(WriteSTP::Write_Action(WriteSTP::ArrangementKind, 1300, QStringLiteral("None")))
+        << "without an arrangement the dialog still closes";
+}
+
+TEST_F(WriteSTPRules, ANumberOutsideTheUserMultisWritesNothing)
+{
+    SetProgCont::SA = std::make_shared<SetupArrangeClass>();
+    SetProgCont::SA->SetNo = 1200;
+    for (const int number : {0, 1024, 2049}) {
+        EXPECT_FALSE(WriteSTP::Write_Action(WriteSTP::StoreKind, number, QStringLiteral("Split"))) << number;
+        EXPECT_FALSE(WriteSTP::Write_Action(WriteSTP::ArrangementKind, number, QStringLiteral("Split"))) << number;
+    }
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_FALSE(SetProgCont::SA->WriteON);
+    EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
+}
+
+} // namespace
