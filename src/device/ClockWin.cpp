@@ -160,7 +160,8 @@ void ClockWin::TimerRR_Action()
     const int id = engine->mOb_ID;
     // The first repeat of an object goes out unasked; asking for the same
     // object once more is the user's call, and Return asks again. After No
-    // the reception waits until its caller stops it.
+    // a fetch of one object ends without it; a bank waits until its caller
+    // stops it.
     if (type == nOb_Type && id == nOb_ID) {
         const int answersBefore = engine->Answers_Taken;
         int answer = Dialogs::No;
@@ -180,8 +181,10 @@ void ClockWin::TimerRR_Action()
                 TimerRR->start();
             return;
         }
-        if (answer == Dialogs::No)
+        if (answer == Dialogs::No) {
+            engine->Decline();
             return;
+        }
     }
     nOb_Type = type;
     nOb_ID = id;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <utility>
 
 namespace DumpReq_Module {
 
@@ -46,18 +45,30 @@ void askChain(int number, int channel, int part, int slot)
 // answers are given up beyond this many.
 constexpr std::size_t MostOwed = 256;
 
-std::deque<std::pair<int, int>>& owed()
+struct Owed {
+    int type;
+    int number;
+    unsigned long long sent; // the request's place in the run of requests
+};
+
+std::deque<Owed>& owed()
 {
-    static std::deque<std::pair<int, int>> requests;
+    static std::deque<Owed> requests;
     return requests;
+}
+
+unsigned long long& requestsSent()
+{
+    static unsigned long long count = 0;
+    return count;
 }
 
 } // namespace
 
 void Dump_Request(int number, int type, int source, int part, int index)
 {
-    std::deque<std::pair<int, int>>& requests = owed();
-    requests.emplace_back(type, number);
+    std::deque<Owed>& requests = owed();
+    requests.push_back({type, number, ++requestsSent()});
     if (requests.size() > MostOwed)
         requests.pop_front();
     Model_Module::Dump_Send(number, type, source, part, index, endOnly(), Model_Module::OpRequest);
@@ -68,8 +79,9 @@ bool TakeReply(int type, int number)
     // By type and number alone: what source, part and index the keyboard
     // writes into its reply is not checked anywhere, and a stored chain's
     // base and its boxes are each one request and one reply.
-    std::deque<std::pair<int, int>>& requests = owed();
-    const auto asked = std::find(requests.begin(), requests.end(), std::pair{type, number});
+    std::deque<Owed>& requests = owed();
+    const auto asked = std::find_if(requests.begin(), requests.end(),
+                                    [&](const Owed& r) { return r.type == type && r.number == number; });
     if (asked == requests.end())
         return false;
     requests.erase(asked);
@@ -77,6 +89,15 @@ bool TakeReply(int type, int number)
 }
 
 void ForgetRequests() { owed().clear(); }
+
+unsigned long long RequestMark() { return requestsSent(); }
+
+void ForgetSince(unsigned long long mark)
+{
+    std::deque<Owed>& requests = owed();
+    requests.erase(std::remove_if(requests.begin(), requests.end(), [mark](const Owed& r) { return r.sent > mark; }),
+                   requests.end());
+}
 
 int GET_BANK_N(int number) { return number / 128; }
 

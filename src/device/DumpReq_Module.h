@@ -20,6 +20,12 @@ void Dump_Request(int number, int type, int source, int part, int index);
 bool TakeReply(int type, int number);
 // Nothing is owed any more (a test starting afresh, or a new connection).
 void ForgetRequests();
+// A place in the run of requests sent: the requests sent after it are the
+// ones ForgetSince takes back. A reception that gives up on the keyboard
+// takes back what it asked, so that an answer still on its way comes as one
+// nobody asked for.
+unsigned long long RequestMark();
+void ForgetSince(unsigned long long mark);
 
 // The two 7-bit bytes of an object number: number div 128 and number mod 128.
 int GET_BANK_N(int number);

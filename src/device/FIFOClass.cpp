@@ -42,6 +42,28 @@ bool headerIsOurs(const QByteArray& message)
     return message.size() >= BlockStartsAt && message.left(4) == ours.left(4);
 }
 
+// What a reception kind asks the keyboard for, as its message names it; empty
+// for a kind that asks nothing. a and b are StartRec's two numbers.
+QString askedFor(int kind, int a, int b)
+{
+    const int n = a * 128 + b;
+    switch (kind) {
+    case RecKind::WholeProgram: return QStringLiteral("the program on channel %1").arg(b + 1);
+    case RecKind::OneLayer: return QStringLiteral("Layer %1").arg(b + 1);
+    case RecKind::AllMultis: return QStringLiteral("the multis");
+    case RecKind::StoredMulti: return QStringLiteral("Multi %1").arg(n);
+    case RecKind::EditedMulti: return QStringLiteral("the edited multi");
+    case RecKind::OneZone: return QStringLiteral("Zone %1").arg(b + 1);
+    case RecKind::StoredChain: return QStringLiteral("FX Chain %1").arg(n);
+    case RecKind::EditedChain: return QStringLiteral("the edited FX chain");
+    case RecKind::EditedChainBox: return QStringLiteral("FX Box %1").arg(b + 1);
+    case RecKind::AllChains: return QStringLiteral("the FX chains");
+    case RecKind::AllAlgorithms: return QStringLiteral("the algorithms");
+    case RecKind::OneAlgorithm: return QStringLiteral("Algorithm 1");
+    default: return {};
+    }
+}
+
 } // namespace
 
 namespace ReplyBlock {
@@ -74,6 +96,12 @@ void FIFOClass::Abandon(const QTimer* timer)
 {
     if (!timer || TMR != timer)
         return;
+    dropReception();
+}
+
+void FIFOClass::dropReception()
+{
+    stopWaiting();
     RecType = RecKind::None;
     TIMR_ON = false;
     FON = false;
@@ -107,6 +135,10 @@ void FIFOClass::dispatch(const QByteArray& message, bool echo)
     const int status = ReplyBlock::At(block, StatusAt);
     // An acknowledgement answers a send, not a request.
     ReplyAsked = echo || status == 0 || DumpReq_Module::TakeReply(type, number);
+    // The keyboard is answering: a reception waits afresh for its next reply.
+    // A refusal moves no reception on, so it does not.
+    if (!echo && ReplyAsked && status == DumpStatus::Data && answerTimer_ && answerTimer_->isActive())
+        waitForAnswer();
 
     if (status != 1) {
         NQ4ERRORMESS(block);
@@ -176,6 +208,15 @@ void FIFOClass::StartRec(int kind, int a, int b, StaticText* status, ProgressBar
     TMR = timer;
     TIMR_ON = true;
     FON = true;
+    NoAnswer.clear();
+    // Armed before the first request goes out: its answer may be handled
+    // within the send.
+    askedFor_ = askedFor(kind, a, b);
+    requestMark_ = DumpReq_Module::RequestMark();
+    if (askedFor_.isEmpty())
+        stopWaiting();
+    else
+        waitForAnswer();
     const int n = a * 128 + b;
     auto setMaximum = [this](int maximum) {
         if (PBAR)
@@ -258,10 +299,43 @@ void FIFOClass::StartRecNil(const QString& tag, int kind, int channel, int layer
 
 void FIFOClass::FireTimerOnce()
 {
+    // The reception has ended: nothing waits for another reply.
+    stopWaiting();
     if (!TIMR_ON || !TMR)
         return;
     TMR->setSingleShot(true);
     TMR->start();
+}
+
+void FIFOClass::waitForAnswer()
+{
+    if (!answerTimer_) {
+        answerTimer_ = std::make_unique<QTimer>();
+        answerTimer_->setSingleShot(true);
+        QObject::connect(answerTimer_.get(), &QTimer::timeout, answerTimer_.get(), [this] { AnswerTimer_Action(); });
+    }
+    answerTimer_->start(AnswerTimeoutMs);
+}
+
+void FIFOClass::stopWaiting()
+{
+    if (answerTimer_)
+        answerTimer_->stop();
+}
+
+void FIFOClass::AnswerTimer_Action()
+{
+    // Ended meanwhile, by its last reply or by its window: nothing waits.
+    if (!TIMR_ON)
+        return;
+    DumpReq_Module::ForgetSince(requestMark_);
+    // A window that has gone waits for nothing and is told nothing.
+    if (TMR)
+        NoAnswer = QStringLiteral("The keyboard did not answer the request for %1; nothing was changed.").arg(askedFor_);
+    FireTimerOnce();
+    // Nothing of the reception is left for a late reply to move on, and the
+    // window's controls are its own again.
+    dropReception();
 }
 
 void FIFOClass::CloseMe(int, int, int)

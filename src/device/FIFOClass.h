@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // The receive engine: every complete system-exclusive message from the
 // keyboard reaches Receive. Exactly one instance is current
@@ -85,6 +86,26 @@ public:
     // that window's timer ends, it stops and takes back the lent controls, so
     // no later reply works for it; another window's reception is left alone.
     void Abandon(const QTimer* timer);
+
+    // ---- Time limit --------------------------------------------------------
+    // How long a reception started with StartRec waits for each reply it
+    // asked for. The keyboard answers a dump request at once, and its longest
+    // reply takes an eighth of a second over the cable; a keyboard silent for
+    // this long has lost the request or is not there, and the window would
+    // otherwise wait for ever. Every reply asked for starts the wait afresh,
+    // so a bank of 2049 replies takes as long as it needs while they come.
+    // (The send queue waits as long for an acknowledgement.)
+    static inline int AnswerTimeoutMs = 3000;
+    // The single-shot timer of that wait; nullptr before the first StartRec.
+    QTimer* AnswerTimer() const { return answerTimer_.get(); }
+    // Its action: the reception ends unanswered. What it asked is taken back
+    // (a late answer is then one nobody asked for, and starts nothing), and
+    // the window's timer is set to fire once with NoAnswer holding the one
+    // message; the window then closes without its follow-up and shows it.
+    void AnswerTimer_Action();
+    // The message of a reception that the time limit ended, naming what was
+    // asked for; empty while none did.
+    QString NoAnswer;
 
     // ---- Dispatch --------------------------------------------------------
     virtual void Receive(const QByteArray& message);
@@ -189,6 +210,15 @@ private:
     // Receive and Receive_OFF share every step but the few where the echo
     // must not act as a real reply would.
     void dispatch(const QByteArray& message, bool echo);
+    // The time limit of a reception: what it asked for, in its message, and
+    // where its requests begin in the run of requests sent.
+    std::unique_ptr<QTimer> answerTimer_;
+    QString askedFor_;
+    unsigned long long requestMark_ = 0;
+    void waitForAnswer();
+    void stopWaiting();
+    // No reception any more, and no controls of a window.
+    void dropReception();
 };
 
 // Reading a reply block.

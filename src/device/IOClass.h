@@ -166,6 +166,14 @@ public:
     // engine's reception ends, the controls are taken back first (so stopping
     // fires nothing and a late info starts no read), then the reception stops.
     void Abandon(const QTimer* timer);
+    // The user declined to ask again for the object a one-object fetch waits
+    // on: the fetch ends without it (nothing is filed, a late answer is
+    // ignored) and the caller's timer is set to fire once, with Declined
+    // telling the caller that nothing came, so its window closes without its
+    // follow-up. The question was the message. A bank or name scan goes on
+    // waiting for its caller, whose window offers its own way out.
+    void Decline();
+    bool Declined = false;
     // The caller gone while its reception goes on: when its timer is the one
     // lent, the controls are taken back and the objects still arriving are
     // stored without showing progress or firing anything.

@@ -52,6 +52,7 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Failed_IDs.clear();
     Kept_Refusals.clear();
     Transfer_Failed = false;
+    Declined = false;
     Slice_Tries = 0;
     Requests.Clear();
     if (Controls_ON && PBar)
@@ -99,6 +100,15 @@ void IOClass::STOP_RECEIVE()
         TimerTM->setSingleShot(true);
         TimerTM->start();
     }
+}
+
+void IOClass::Decline()
+{
+    if (!Receive_ON || Action_Type != ActionOne)
+        return;
+    Declined = true;
+    Action_Type = 0;
+    STOP_RECEIVE();
 }
 
 void IOClass::Show_Progress(int number, const QString& status)

@@ -243,6 +243,17 @@ void CancelFetch(const Fetch& fetch)
         timer->stop();
 }
 
+bool EndedUnanswered(const Fetch& fetch, QString& message)
+{
+    message.clear();
+    if (const std::shared_ptr<FIFOClass> engine = fetch.receive.lock(); engine && !engine->NoAnswer.isEmpty()) {
+        message = engine->NoAnswer;
+        return true;
+    }
+    const std::shared_ptr<IOClass> engine = fetch.transfer.lock();
+    return engine && engine->Declined;
+}
+
 void Actions()
 {
     // The engine held here is the one the follow-up reads from; a follow-up

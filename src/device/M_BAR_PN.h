@@ -126,6 +126,13 @@ std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* sta
 // but nothing of the panel runs any more.
 void CancelFetch(const Fetch& fetch);
 
+// A fetch that ended without its data, its close timer set all the same:
+// the keyboard left the receive engine unanswered for its time limit, or the
+// user declined to ask again for the stored object. `message` is then what
+// is still to be said (empty when the question has said it); the panel
+// closes without its follow-up.
+bool EndedUnanswered(const Fetch& fetch, QString& message);
+
 // The follow-up of the mode in FunctionX, run once when the close timer
 // fires: the receive engine's reception flags are cleared, the mode's
 // follow-up runs, and the reception kind is cleared again.

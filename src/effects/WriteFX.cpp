@@ -6,6 +6,7 @@
 #include "app/WriteDestination.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
+#include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/Write_Module.h"
 #include "effects/FX_Module_Chains.h"
@@ -63,6 +64,9 @@ void TimerClose_Action(int layer)
         engine->TIMR_ON = false;
         engine->FON = false;
     }
+    // A read-back the user gave up on brought nothing to choose.
+    if (ObjectModule::I_O_I && ObjectModule::I_O_I->Declined)
+        return;
     using namespace Declaration_Module;
     FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
 }

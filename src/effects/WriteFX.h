@@ -81,7 +81,7 @@ void TimerReq_Action(int number);
 // The close timer's step: the receive engine's reception is cleared and the
 // current chain goes into the slot the chain editor was opened for
 // (FX_Module::SelectChain with Cur_LayerPlus, Cur_FXChannel, the layer and
-// Cur_FXChain).
+// Cur_FXChain), unless the user declined to ask again for the read-back.
 void TimerClose_Action(int layer);
 
 } // namespace WriteFX

@@ -102,6 +102,15 @@ void Panel::TimerClose_Action()
     // Only a fetch that is still this panel's reaches its follow-up.
     if (!fetching_ || inActions_)
         return;
+    QString unanswered;
+    if (EndedUnanswered(fetch_, unanswered)) {
+        // Nothing came to act on. The message comes once the panel has gone,
+        // and nothing of the panel is used after it.
+        closeByHand();
+        if (!unanswered.isEmpty())
+            Dialogs::message(unanswered);
+        return;
+    }
     fetching_ = false;
     inActions_ = true;
     const QPointer<Panel> self(this);

@@ -84,6 +84,15 @@ void M_REC_SM::Actions()
 {
     if (inActions_)
         return;
+    // The keyboard never answered: there is nothing to act on. The message
+    // comes once the window has gone, and nothing of the window is used
+    // after it.
+    if (const std::shared_ptr<FIFOClass> asked = engine_.lock(); asked && !asked->NoAnswer.isEmpty()) {
+        const QString message = asked->NoAnswer;
+        CloseMe();
+        Dialogs::message(message);
+        return;
+    }
     inActions_ = true;
     const QPointer<M_REC_SM> self(this);
     hide();  // ends a modal showing

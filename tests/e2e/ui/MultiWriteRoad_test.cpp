@@ -153,12 +153,12 @@ TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheStoreAndTheBrowserAsThey
     }
 }
 
-TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndIsLeftAfterItsQuestion)
+TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndEndsAfterItsQuestion)
 {
     const QByteArray kept = Declaration_Module::NQ4OBJ->Multi[1028].DATA;
     emulator.objects().faults.silent = true;
     // The object is asked for again once unasked; asking once more is the
-    // user's call, answered No; the waiting window is then left with Esc.
+    // user's call, answered No, and the waiting window then closes by itself.
     dialogs.answers = {Dialogs::No};
     bool left = false;
     dialogs.onModal = [&](QObject* window) {
@@ -171,12 +171,11 @@ TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndIsLeftAfterIt
         ASSERT_EQ(panel->objectName(), QStringLiteral("M_BAR_PN"));
         panel->show();
         ASSERT_TRUE(waitFor([&] { return !dialogs.asked.isEmpty(); })) << "no question came";
-        QTest::keyClick(panel, Qt::Key_Escape);
-        left = panel.isNull() || panel->isHidden();
+        left = waitFor([&] { return panel.isNull() || panel->isHidden(); });
     };
     QTest::mouseClick(KMAIN::Browser()->mButWRITE, Qt::LeftButton, {}, QPoint(10, 10));
     dialogs.onModal = nullptr;
-    EXPECT_TRUE(left) << "Esc closes the waiting window";
+    EXPECT_TRUE(left) << "the waiting window closes after the No";
     EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "the dialog has closed";
     settle();
 

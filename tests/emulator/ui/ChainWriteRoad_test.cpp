@@ -2,7 +2,8 @@
 // emulator: the chain edited in the program's insert slot is stored as user
 // chain 300, arrives in the keyboard's store, comes back through the object
 // transfer into the editor's object store, and the program's insert slot on
-// the keyboard then holds chain 300.
+// the keyboard then holds chain 300; a read-back that never comes ends with
+// the user's answer to its question and assigns nothing.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -85,6 +86,25 @@ protected:
         Declaration_Module::Cur_LayerPlus = 0;
     }
 
+    // The write dialog opened from the chain window: 300 typed, "Stone Hall"
+    // named, Write clicked; true once the dialog has closed by itself.
+    bool writeAsStoneHall()
+    {
+        bool closed = false;
+        dialogs.onModal = [&](QObject* window) {
+            QPointer<WriteFX::Dialog> dialog = qobject_cast<WriteFX::Dialog*>(window);
+            dialog->show();
+            QTest::keyClicks(dialog->EFT, QStringLiteral("300"));
+            dialog->NameText->setText(QStringLiteral("Stone Hall"));
+            QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+            closed = waitFor([&] { return !dialog || !dialog->isVisible(); });
+        };
+        FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 0, WriteFX::StoreKind, 0,
+                               QStringLiteral("Init Chain"));
+        dialogs.onModal = nullptr;
+        return closed;
+    }
+
     Emulator emulator;
     ScriptedDialogs dialogs;
     FreshProgramTables tables;
@@ -92,16 +112,7 @@ protected:
 
 TEST_F(ChainWriteRoad, TheEditedChainIsStoredReadBackAndAssignedToTheInsertSlot)
 {
-    bool closed = false;
-    dialogs.onModal = [&](QObject* window) {
-        QPointer<WriteFX::Dialog> dialog = qobject_cast<WriteFX::Dialog*>(window);
-        dialog->show();
-        QTest::keyClicks(dialog->EFT, QStringLiteral("300"));
-        dialog->NameText->setText(QStringLiteral("Stone Hall"));
-        QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
-        closed = waitFor([&] { return !dialog || !dialog->isVisible(); });
-    };
-    FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 0, WriteFX::StoreKind, 0, QStringLiteral("Init Chain"));
+    const bool closed = writeAsStoneHall();
     ASSERT_TRUE(closed) << "the dialog closes once the chain is back and assigned";
 
     // The keyboard stored the slot's chain under 300 with the new name, and
@@ -125,6 +136,26 @@ TEST_F(ChainWriteRoad, TheEditedChainIsStoredReadBackAndAssignedToTheInsertSlot)
     EXPECT_TRUE(waitFor([&] { return k.block({2, 0, Channel, 0, 0}).data.mid(84, 2) == hex("012c"); }));
     EXPECT_EQ(Declaration_Module::Cur_FXChain, Stored);
     EXPECT_EQ(k.editedChain[Channel], KeyboardState::NoChain) << "box editing of the slot ended with the store";
+}
+
+// The read-back after the store is never answered: the object is asked for
+// again once unasked, the user declines to ask once more, and the dialog
+// closes by itself. The editor's copy of chain 300 stays as it was and the
+// slot is not given a chain that did not come back.
+TEST_F(ChainWriteRoad, AReadBackThatNeverComesEndsAfterItsQuestionAndAssignsNothing)
+{
+    const QByteArray kept = Declaration_Module::NQ4OBJ->FXXChain[Stored].DATA;
+    const QByteArray slot = emulator.keyboard().block({2, 0, Channel, 0, 0}).data.mid(84, 2);
+    emulator.objects().faults.silent = true;
+    dialogs.answers = {Dialogs::No};
+    const bool closed = writeAsStoneHall();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 300 again?")});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(emulator.keyboard().isUserObject(13, Stored)) << "the store itself was taken";
+    EXPECT_EQ(Declaration_Module::NQ4OBJ->FXXChain[Stored].DATA, kept);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(emulator.keyboard().block({2, 0, Channel, 0, 0}).data.mid(84, 2), slot);
 }
 
 } // namespace chain_write_road

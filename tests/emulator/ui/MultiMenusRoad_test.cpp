@@ -148,7 +148,8 @@ TEST_F(MultiMenusRoad, ACopiedZonePastesOverTheCurrentZone)
 
 // A stored multi copied from the main window: fetched from the keyboard
 // first, so the clipboard holds what the keyboard has, under its number; a
-// fetch that is left unanswered keeps the copy there was.
+// fetch the keyboard leaves unanswered ends once the user declines to ask
+// again, and keeps the copy there was.
 TEST_F(MultiMenusRoad, ACopiedStoredMultiIsTheKeyboardsAndAnUnansweredFetchKeepsTheLastCopy)
 {
     const QByteArray image = MultiImage::blank(true, "Stored Split", 4).image();
@@ -163,18 +164,20 @@ TEST_F(MultiMenusRoad, ACopiedStoredMultiIsTheKeyboardsAndAnUnansweredFetchKeeps
     EXPECT_EQ(pasted.DATA, image);
 
     emulator.objects().put(155, 1030, MultiImage::blank(true, "Changed", 4).image());
-    emulator.objects().faults.dropNextReply = true;
-    const qsizetype asked = emulator.received.size();
+    emulator.objects().faults.silent = true;
+    dialogs.answers = {Dialogs::No};
+    bool closedByItself = false;
     dialogs.onModal = [&](QObject* window) {
         QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
         ASSERT_TRUE(panel);
         panel->show();
-        ASSERT_TRUE(waitFor([&] { return emulator.received.size() > asked; }));
-        // The user gives up on the silent keyboard.
-        QTest::keyClick(panel, Qt::Key_Escape);
-        ASSERT_TRUE(waitFor([&] { return !panel || panel->isHidden(); }));
+        closedByItself = waitFor([&] { return !panel || panel->isHidden(); });
     };
     Win_Manage_Module::Editor_ROM_Functions(155, 1, 1030);
+    emulator.objects().faults.silent = false;
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1030 again?")});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(Copy_Module::Copy_Setup[0], entry);
     EXPECT_EQ(Copy_Module::Copy_Setup_Count, 1);
 }

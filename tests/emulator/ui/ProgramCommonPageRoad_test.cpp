@@ -7,6 +7,8 @@
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ui/ModalRuns.h"
+#include "emulator/ReplyGate.h"
+#include "emulator/TransferRoad.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -20,8 +22,14 @@
 #include "program/Program_Menu_Module.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/ui/LAYR.h"
+#include "device/FIFOClass.h"
+#include "device/ProtocolNumbers.h"
 #include "device/ui/M_BAR_PN_Panel.h"
+#include "device/ui/M_REC_SM.h"
+#include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramImageFixture.h"
@@ -35,6 +43,7 @@
 #include "support/ScriptedSeams.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -244,56 +253,97 @@ TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemoved
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
-// A copy whose fetch the keyboard leaves unanswered: the user leaves the
-// waiting progress window with Esc, and the clipboard keeps the copy there
-// was; nothing goes out but the request.
-TEST_F(ProgramCommonPageRoad, ACopyWhoseFetchIsNeverAnsweredKeepsTheClipboardAsItWas)
+// A fetch the keyboard leaves unanswered ends by itself: the waiting window
+// closes without its follow-up, one message says what went unanswered (for a
+// stored object the question whether to ask again, answered No), and the
+// clipboard, the library, the edited multi and the keyboard's program are as
+// they were. Nothing goes out but the request (and a stored object's one
+// unasked repeat), and the answers, when they come after all, start nothing.
+TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNothing)
 {
-    emulator.objects().put(138, 1030, ProgramImageFixture::build({}).image);
+    const QByteArray stored = ProgramImageFixture::build({}).image;
+    emulator.objects().put(138, 1030, ProgramImageFixture::build({.layers = 2}).image);
+    Declaration_Module::NQ4OBJ->Program.find(1030)->DATA = stored;
+    openPage();
+    PrgCOMM::existing()->close();  // a late common block would have the page ask for more
+    ASSERT_EQ(edited(Channel).ProgramLayerNo, 3);
     Copy_Module::Copy_Layer_Fun("Kept Layer", QByteArray(318, 'k'));
     Copy_Module::Copy_Program[0] = "Kept Program";
     Copy_Module::Copy_FXChain[0] = "Kept Chain";
     Copy_Module::Copy_Program_Count = Copy_Module::Copy_FXChain_Count = 1;
     const QByteArray layerBefore = Copy_Module::Copy_Layer;
+    const auto multi = [] { return Program_Banks_Module::NQ4SET ? Program_Banks_Module::NQ4SET->DATA : QByteArray(); };
+    const QByteArray multiBefore = multi();
+    ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
+    const int period = FIFOClass::AnswerTimeoutMs;
+    FIFOClass::AnswerTimeoutMs = 50;
+    const auto restore = qScopeGuard([period] { FIFOClass::AnswerTimeoutMs = period; });
+    ReplyGate gate(emulator);
 
+    const QString program = QStringLiteral("the program on channel 4");
     const struct {
         const char* name;
-        std::function<void()> copy;
-        bool stored; // fetched by the object transfer
+        std::function<void()> fetch;
+        QString asked;  // named in the message; empty: a stored object, whose question is the message
     } cases[] = {
-        {"layer", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::CopyLayer); }, false},
-        {"edited program", [] { Program_Menu_Module::CopyProgram(Channel); }, false},
-        {"FX chain", [] { FX_menu_Module::CopyFXChain(2); }, false},
-        {"stored program",
+        {"layer copy", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::CopyLayer); },
+         QStringLiteral("Layer 2")},
+        {"program copy", [] { Program_Menu_Module::CopyProgram(Channel); }, program},
+        {"FX chain copy", [] { FX_menu_Module::CopyFXChain(2); }, QStringLiteral("the edited FX chain")},
+        {"layer removal", [] { Layer_Menu_Module::HandlerPopUpOne(Channel, 1, Layer_Menu_Module::RemoveLayer); },
+         program},
+        {"program added to the library",
+         [] { Program_Menu_Module::EditAction(Channel, Program_Menu_Module::TagAddToLibrary); }, program},
+        {"current multi received",
+         [] { M_BAR_PN::ShowRecR(M_BAR_PN::CodeReceiveMulti, RecKind::EditedMulti, 0, 0, 0); },
+         QStringLiteral("the edited multi")},
+        {"stored program copy",
          [] { Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionCopy, 1030); },
-         true},
+         QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.stored)
-            emulator.objects().faults.dropNextReply = true;
-        else
-            emulator.faults.dropNextReply = true;
-        const qsizetype asked = emulator.received.size();
-        bool left = false;
+        gate.holding = true;
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        dialogs.answers = {Dialogs::No};
+        const qsizetype before = emulator.received.size();
+        bool closedByItself = true;
         dialogs.onModal = [&](QObject* window) {
             QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
             ASSERT_TRUE(panel);
             panel->show();
-            ASSERT_TRUE(waitFor([&] { return emulator.received.size() > asked; }));
-            QTest::keyClick(panel, Qt::Key_Escape);
-            left = waitFor([&] { return !panel || panel->isHidden(); });
+            closedByItself = waitFor([&] { return !panel || panel->isHidden(); });
         };
-        c.copy();
-        EXPECT_TRUE(left) << "the window closes";
-        EXPECT_EQ(emulator.received.size(), asked + 1) << "the request alone";
+        c.fetch();
+        EXPECT_TRUE(closedByItself);
+        EXPECT_TRUE(waitFor([] { return !M_REC_SM::existing() && !M_BAR_PN::Panel::existing(); }))
+            << "the window closes";
+        const bool objectTransfer = c.asked.isEmpty();
+        const qsizetype atTheEnd = emulator.received.size();
+        EXPECT_EQ(atTheEnd, before + (objectTransfer ? 2 : 1)) << "the request alone";
+        const QStringList said = dialogs.messages + dialogs.asked;
+        EXPECT_EQ(said, QStringList{objectTransfer ? QStringLiteral("Request object ID# 1030 again?")
+                                                   : "The keyboard did not answer the request for " + c.asked
+                                                         + "; nothing was changed."});
+
+        // The answers come after all.
+        gate.holding = false;
+        gate.release();
+        rt9emu::road::settle(emulator);
+        EXPECT_EQ(emulator.received.size(), atTheEnd) << "nothing sent after the end";
+        EXPECT_EQ(dialogs.messages + dialogs.asked, said);
+        EXPECT_FALSE(M_REC_SM::existing() || M_BAR_PN::Panel::existing());
         EXPECT_EQ(Copy_Module::Copy_Layer, layerBefore);
         EXPECT_EQ(Copy_Module::Copy_Program[0], "Kept Program");
         EXPECT_EQ(Copy_Module::Copy_FXChain[0], "Kept Chain");
         EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
         EXPECT_EQ(Copy_Module::Copy_FXChain_Count, 1);
+        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty());
+        EXPECT_EQ(multi(), multiBefore);
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program.find(1030)->DATA, stored);
+        EXPECT_EQ(emulator.keyboard().layerCount(0, Channel), 3);
     }
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 // Clipboard entries that hold nothing of their kind paste nothing: the
