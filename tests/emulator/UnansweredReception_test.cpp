@@ -32,7 +32,9 @@ namespace {
 using emulator_testing::waitFor;
 
 constexpr int AlgorithmDump = 5;  // the dump type of an algorithm
-constexpr int Period = 600;
+// Long enough that a reply let through with half the period left is taken
+// before the limit even on a slow, loaded machine.
+constexpr int Period = 2000;
 
 QByteArray algorithm(int number) { return QByteArray(ObjAlgClass::ImageSize, char(number)); }
 
