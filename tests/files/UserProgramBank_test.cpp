@@ -12,6 +12,7 @@
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
+#include "support/LibraryEntries.h"
 #include "library/Lib_Prg_Module.h"
 #include "model/NQ4Class.h"
 #include "support/StandInHooks.h"
@@ -79,16 +80,14 @@ protected:
             repaints += list == KMAINView::BankList::Programs ? 1 : 100;
         });
         setStandInHook(M_TRNView::Slot, this, &M_TRNView::Hooks::ShowTransmitRange, [this](int kind) { transmits += kind == 1 ? 1 : 100; });
-        Lib_Prg_Module::Programs.clear();
-        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Reset();
         Lib_Prg_Module::Cur_LPrgCat = 4;
     }
     void TearDown() override
     {
         KMAINView::Slot.remove(this);
         M_TRNView::Slot.remove(this);
-        Lib_Prg_Module::Programs.clear();
-        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Reset();
         Lib_Prg_Module::Cur_LPrgCat = 0;
         Declaration_Module::NQ4OBJ.reset();
     }
@@ -112,10 +111,7 @@ protected:
     }
     static QList<std::pair<int, QByteArray>> library()
     {
-        QList<std::pair<int, QByteArray>> filed;
-        for (const auto& p : Lib_Prg_Module::Programs)
-            filed.append({p.category, p.image});
-        return filed;
+        return libraryEntries();
     }
 
     TempFolders folders;
@@ -288,14 +284,13 @@ TEST_F(UserProgramBank, ImportReadsRecordsNumberedByBankOrElseByPosition)
         {"a bank number past four digits reads by position", "999", {{1, programImage(10)}}, {programImage(10)}},
     };
     for (const auto& c : cases) {
-        Lib_Prg_Module::Programs.clear();
-        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Reset();
         dialogs.answers = {Dialogs::Yes};
         HLQ_FileM_Module::FILEMANData = programBank(c.bank, c.records);
         ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
         QList<QByteArray> filed;
-        for (const auto& p : Lib_Prg_Module::Programs)
-            filed << p.image;
+        for (const auto& [category, image] : libraryEntries())
+            filed << image;
         EXPECT_EQ(filed, c.filed) << c.name;
     }
 }
@@ -314,13 +309,12 @@ TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
     ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
     EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
     const QList<std::pair<int, QByteArray>> sorted{
-        {2, programImage(1, 2)}, {9, programImage(2, 9)}, {4, withCategory(programImage(3, 25), 4)}};
+        {2, programImage(1, 2)}, {4, withCategory(programImage(3, 25), 4)}, {9, programImage(2, 9)}};
     EXPECT_EQ(library(), sorted);
 
     // Cancel: all into the current category, its byte set to it; a second
     // import of the same file files every program again.
-    Lib_Prg_Module::Programs.clear();
-    Lib_Prg_Module::ProgramCount.clear();
+    Lib_Prg_Module::Libra_ClearStore();
     for (int round = 0; round < 2; ++round) {
         dialogs.answers = {Dialogs::Cancel};
         ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
@@ -332,7 +326,7 @@ TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
     }
     EXPECT_EQ(library(), current);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(4), 6);
-    EXPECT_EQ(Lib_Prg_Module::ProgramCount.size(), 1) << "no category outside the library";
+    EXPECT_EQ(libraryEntries().size(), 6) << "no category outside the library";
 }
 
 TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
@@ -343,7 +337,7 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
     dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
     EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
-    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty());
+    EXPECT_TRUE(libraryEntries().isEmpty());
 
     QByteArray broken = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
     broken.replace("<Prog*Dat*0002", "");
@@ -363,7 +357,7 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
         HLQ_FileM_Module::FILEMANData = c.text;
         EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
-        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << c.name;
+        EXPECT_TRUE(libraryEntries().isEmpty()) << c.name;
         EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
             << c.name;
     }

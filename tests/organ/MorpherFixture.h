@@ -31,8 +31,7 @@ inline void resetMorpher()
     RandomDraw = nullptr;
     GEN_DW6View::Slot.clear();
     Declaration_Module::TopKids.reset();
-    Lib_Prg_Module::Programs.clear();
-    Lib_Prg_Module::ProgramCount.clear();
+    Lib_Prg_Module::Reset();
 }
 
 // Draws from a generator seeded by the test, counting the draws.

@@ -2,6 +2,7 @@
 // sent to the current channel's edit buffer, the Out Gain of a child, the
 // exclusion flags from the boxes, and the top offspring kept, cleared and
 // added to the program library.
+#include "support/LibraryEntries.h"
 #include "organ/MorpherFixture.h"
 
 #include "model/ProgramSendFixture.h"
@@ -135,19 +136,19 @@ TEST_F(Offspring, ATopOffspringIsSentAsItWasKept)
 TEST_F(Offspring, TopOffspringAreAddedToALibraryCategoryEachTime)
 {
     AddTopOffspringToLibrary(4);
-    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty());
+    EXPECT_TRUE(libraryEntries().isEmpty());
 
     MoveToTopOffspring({1, 3});
     AddTopOffspringToLibrary(4);
     AddTopOffspringToLibrary(4);
-    ASSERT_EQ(Lib_Prg_Module::Programs.size(), 4);
+    ASSERT_EQ(libraryEntries().size(), 4);
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(4), 4);
     for (int i = 0; i < 4; ++i) {
-        const auto& added = Lib_Prg_Module::Programs[i];
-        EXPECT_EQ(added.category, 4);
+        const auto [category, image] = libraryEntries()[i];
+        EXPECT_EQ(category, 4);
         QByteArray expected = kid(i % 2 == 0 ? 1 : 3).Render_Obj();
         expected[30] = 4;
-        EXPECT_EQ(added.image, expected) << i;
+        EXPECT_EQ(image, expected) << i;
     }
     EXPECT_EQ(storeImages().size(), 2) << "the top offspring stay";
 }

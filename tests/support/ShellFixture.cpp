@@ -72,8 +72,7 @@ void ResetShellState()
     New_ProgramModule::QVSACT = nullptr;
     New_ProgramModule::ACT_READY = false;
     Global_Module::Force_Quit = false;
-    Lib_Prg_Module::LIB_PRG_On = false;
-    Lib_Prg_Module::LibraryText.clear();
+    Lib_Prg_Module::Reset();
     Copy_Module::Copy_Program[0].clear();
     Copy_Module::Copy_Setup[0].clear();
     Copy_Module::Copy_Layer.clear();

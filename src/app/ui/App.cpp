@@ -264,9 +264,11 @@ void Close_Editor()
     runStep([] { MacModule::ReadWriteIni(QStringLiteral("W")); });
     runStep([] { NQ4_File_Module::PreSave_App(); });
     runStep([] {
-        if (Lib_Prg_Module::LIB_PRG_On)
-            MacModule::Save_File(MacModule::app_pref_path + QLatin1String(Lib_Prg_Module::LibraryFileName),
-                                 Lib_Prg_Module::F_Collect_Library_Program());
+        // The library is the user's only copy of these programs: a write
+        // that fails must not pass in silence.
+        if (Lib_Prg_Module::Save_Default_Library() == Lib_Prg_Module::SaveResult::Failed)
+            Dialogs::message(QStringLiteral("The program library could not be saved to %1.")
+                                 .arg(Lib_Prg_Module::DefaultLibraryPath()));
     });
 }
 

@@ -214,17 +214,35 @@ TEST_F(ShutDown, WritesMidiSettingsSettingsAndTheBanksThatHoldData)
     EXPECT_FALSE(QFile::exists(folders.prefDir() + "nqd.4prl"));
 }
 
-TEST_F(ShutDown, WritesTheLibraryOnlyWhenItWasLoaded)
+TEST_F(ShutDown, WritesTheLibraryOnlyWhenItChangedAndReportsAFailedWrite)
 {
     startUp();
-    folders.writePref("nqd.4prl", "old library");
+    QByteArray image(200, '\0');
+    image.replace(0, 5, "Organ");
+    ObjProgramClass organ;
+    organ.CopyFrom(image);
+    const QByteArray library = organ.Format_LIB(0);
+    folders.writePref("nqd.4prl", library);
     App::Close_Editor();
-    EXPECT_EQ(folders.readPref("nqd.4prl"), "old library");
+    EXPECT_EQ(folders.readPref("nqd.4prl"), library) << "never read";
 
-    Lib_Prg_Module::LIB_PRG_On = true;
-    Lib_Prg_Module::LibraryText = "the library as loaded";
+    Lib_Prg_Module::Load_Default_Library();
     App::Close_Editor();
-    EXPECT_EQ(folders.readPref("nqd.4prl"), "the library as loaded");
+    EXPECT_EQ(folders.readPref("nqd.4prl"), library) << "read, unchanged";
+
+    Lib_Prg_Module::Add_Program_To_Lib(organ, 4);
+    App::Close_Editor();
+    EXPECT_EQ(folders.readPref("nqd.4prl"), Lib_Prg_Module::F_Collect_Library_Program());
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(4), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // A folder in the file's place cannot be written over.
+    QFile::remove(folders.prefDir() + "nqd.4prl");
+    QDir(folders.prefDir()).mkdir("nqd.4prl");
+    Lib_Prg_Module::Add_Program_To_Lib(organ, 5);
+    App::Close_Editor();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The program library could not be saved to %1.")
+                                                .arg(folders.prefDir() + "nqd.4prl")});
 }
 
 class FailingBackend : public VirtualMidiBackend {
@@ -237,11 +255,12 @@ TEST_F(ShutDown, AFailingStepDoesNotStopTheSavesAfterIt)
     FailingBackend failing;
     MIDI_Module::setBackend(&failing);
     startUp();
-    Lib_Prg_Module::LIB_PRG_On = true;
-    Lib_Prg_Module::LibraryText = "library";
+    ObjProgramClass organ;
+    organ.CopyFrom(QByteArray(200, 'o'));
+    Lib_Prg_Module::Add_Program_To_Lib(organ, 4);
     App::Close_Editor();
     EXPECT_EQ(fileLines(folders.prefDir() + "vsrt9mc.ini").size(), 56);
-    EXPECT_EQ(folders.readPref("nqd.4prl"), "library");
+    EXPECT_EQ(folders.readPref("nqd.4prl"), Lib_Prg_Module::F_Collect_Library_Program());
     MIDI_Module::setBackend(&midi);
 }
 

@@ -112,8 +112,7 @@ protected:
         Copy_Module::Copy_Program_Count = 0;
         Copy_Module::Copy_Layer.clear();
         Copy_Module::Duplicate_Layer.clear();
-        Lib_Prg_Module::Programs.clear();
-        Lib_Prg_Module::ProgramCount.clear();
+        Lib_Prg_Module::Reset();
     }
 
     // The keyboard answers: the message reaches the editor as one packet.

@@ -2,6 +2,7 @@
 // status it shows, the follow-up once the engine has set the close timer,
 // and a panel closed by hand, which cancels its fetch so that no follow-up
 // runs when the remaining replies come.
+#include "support/LibraryEntries.h"
 #include "FetchFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
@@ -282,7 +283,7 @@ TEST_F(ProgressPanel, ClosingByHandStopsAStoredObjectFetchAndItsRepeat)
     EXPECT_TRUE(afterClose.isEmpty());
     EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON);
     EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1100].DATA.isEmpty()) << "nothing of the object is filed";
-    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << "and nothing joins the library";
+    EXPECT_TRUE(libraryEntries().isEmpty()) << "and nothing joins the library";
 }
 
 TEST_F(ProgressPanel, AStoredProgramJoinsTheLibraryUnderItsOwnCategoryOnlyWhenItHoldsAnImage)
@@ -297,7 +298,7 @@ TEST_F(ProgressPanel, AStoredProgramJoinsTheLibraryUnderItsOwnCategoryOnlyWhenIt
                  {"an empty program", 0, 0, "Receiving Program..."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Lib_Prg_Module::Programs.clear();
+        Lib_Prg_Module::Reset();
         Declaration_Module::NQ4OBJ->Program[1100].DATA.clear();
         QByteArray data(c.length, '\x01');
         if (c.length > 10)
@@ -315,11 +316,11 @@ TEST_F(ProgressPanel, AStoredProgramJoinsTheLibraryUnderItsOwnCategoryOnlyWhenIt
         M_BAR_PN::ShowRecR(403, -1, 0, 0, 1100);
 
         EXPECT_EQ(statuses, QStringList{QString::fromLatin1(c.status)});
-        ASSERT_EQ(Lib_Prg_Module::Programs.size(), c.added);
+        ASSERT_EQ(libraryEntries().size(), c.added);
         if (c.added) {
-            EXPECT_EQ(Lib_Prg_Module::Programs[0].category, 7);
-            EXPECT_EQ(Lib_Prg_Module::Programs[0].image, Declaration_Module::NQ4OBJ->Program[1100].DATA);
-            EXPECT_EQ(Lib_Prg_Module::ProgramCount.value(7), 1);
+            EXPECT_EQ(libraryEntries()[0].first, 7);
+            EXPECT_EQ(libraryEntries()[0].second, Declaration_Module::NQ4OBJ->Program[1100].DATA);
+            EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE(7), 1);
         }
     }
 }

@@ -2,6 +2,7 @@
 // the receive engine fetch, the follow-up its function text names once the
 // engine fires the close timer, and Return or Escape, which abandon the
 // fetch so that later replies run nothing of it.
+#include "support/LibraryEntries.h"
 #include "FetchFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -70,13 +71,13 @@ TEST_F(ReceiveThenAct, AddLibFetchesTheChannelsProgramAndAddsItUnderItsOwnCatego
     answerProgram(5, 2, requests);
     EXPECT_EQ(requests, (QList<QByteArray>{request(5, 0), request(5, 4), request(5, 1, 0), request(5, 1, 1)}));
     EXPECT_EQ(window->Stat->text(), QStringLiteral("-"));
-    EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << "nothing before the close timer";
+    EXPECT_TRUE(libraryEntries().isEmpty()) << "nothing before the close timer";
     ASSERT_TRUE(waitUntilGone());
 
-    ASSERT_EQ(Lib_Prg_Module::Programs.size(), 1);
-    EXPECT_EQ(Lib_Prg_Module::Programs[0].category, 9);
-    EXPECT_EQ(Lib_Prg_Module::Programs[0].image, program(5).Render_Obj());
-    EXPECT_TRUE(Lib_Prg_Module::Programs[0].image.startsWith("Channel Piano"));
+    ASSERT_EQ(libraryEntries().size(), 1);
+    EXPECT_EQ(libraryEntries()[0].first, 9);
+    EXPECT_EQ(libraryEntries()[0].second, program(5).Render_Obj());
+    EXPECT_TRUE(libraryEntries()[0].second.startsWith("Channel Piano"));
     EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 0);
 }
 
@@ -84,7 +85,7 @@ TEST_F(ReceiveThenAct, ReturnOrEscapeAbandonsTheFetchAndLaterRepliesRunNothing)
 {
     for (const auto key : {Qt::Key_Escape, Qt::Key_Return}) {
         SCOPED_TRACE(key);
-        Lib_Prg_Module::Programs.clear();
+        Lib_Prg_Module::Reset();
         M_REC_SM::instance().ShowMe(QStringLiteral("AddLib"), 205, 5);
         QPointer<M_REC_SM> window = M_REC_SM::existing();
         ASSERT_TRUE(window);
@@ -100,7 +101,7 @@ TEST_F(ReceiveThenAct, ReturnOrEscapeAbandonsTheFetchAndLaterRepliesRunNothing)
         QTest::qWait(2 * M_REC_SM::ClosePeriod);
 
         EXPECT_TRUE(takeSent().isEmpty()) << "the reception asks nothing more";
-        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty()) << "no follow-up";
+        EXPECT_TRUE(libraryEntries().isEmpty()) << "no follow-up";
         EXPECT_EQ(M_REC_SM::existing(), nullptr) << "not brought back";
         const FIFOClass& engine = *NQ4_MIDI_Declarations_Module::FIFO;
         EXPECT_EQ(engine.RecType, 0);

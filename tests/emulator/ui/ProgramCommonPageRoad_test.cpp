@@ -26,6 +26,7 @@
 #include "device/ProtocolNumbers.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_REC_SM.h"
+#include "support/LibraryEntries.h"
 #include "library/Lib_Prg_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -339,7 +340,7 @@ TEST_F(ProgramCommonPageRoad, AFetchThatIsNeverAnsweredEndsByItselfAndChangesNot
         EXPECT_EQ(Copy_Module::Copy_FXChain[0], "Kept Chain");
         EXPECT_EQ(Copy_Module::Copy_Program_Count, 1);
         EXPECT_EQ(Copy_Module::Copy_FXChain_Count, 1);
-        EXPECT_TRUE(Lib_Prg_Module::Programs.isEmpty());
+        EXPECT_TRUE(libraryEntries().isEmpty());
         EXPECT_EQ(multi(), multiBefore);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Program.find(1030)->DATA, stored);
         EXPECT_EQ(emulator.keyboard().layerCount(0, Channel), 3);

@@ -2,6 +2,7 @@
 // when it opens again, "More" and "Hide", Escape, its painted labels, the
 // parent grids, the setting and exclusion controls, Out Gain, auditions,
 // the top offspring with their menu, "Write", and the progress strip.
+#include "support/LibraryEntries.h"
 #include "organ/MorpherFixture.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "model/ProgramImageFixture.h"
@@ -485,9 +486,9 @@ TEST_F(MorpherWindow, KeptChildrenListAuditionAndGoToTheLibrary)
     EXPECT_EQ(menus[0], (QStringList{"Add  Top Offsprings to a Program Librarian category: ", "-",
                                      "Clear Top Offspring"}));
     EXPECT_EQ(menus[1], Program_Banks_Module::CategoryPrg_M);
-    ASSERT_EQ(Lib_Prg_Module::Programs.size(), 6);
-    EXPECT_EQ(Lib_Prg_Module::Programs[2].category, 4);
-    EXPECT_EQ(Lib_Prg_Module::Programs[2].image.left(third.size()), third.toLatin1());
+    ASSERT_EQ(libraryEntries().size(), 6);
+    EXPECT_EQ(libraryEntries()[2].first, 4);
+    EXPECT_EQ(libraryEntries()[2].second.left(third.size()), third.toLatin1());
     EXPECT_EQ(w.TopK->topLevelItemCount(), 6);
 
     // Closing and opening again shows them again.

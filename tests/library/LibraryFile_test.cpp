@@ -1,0 +1,193 @@
+// The program library file: the numbered records written byte for byte, the
+// readers over good, damaged and older files, and the default library file
+// read on first need and written back only when the library changed.
+#include "library/Lib_Prg_Module.h"
+#include "support/LibraryEntries.h"
+#include "support/ScriptedSeams.h"
+#include "support/TempFolders.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Entries = QList<std::pair<int, QByteArray>>;
+
+QByteArray fileImage(const QByteArray& name, int category, int size = 300)
+{
+    QByteArray b(size, '\0');
+    for (int i = 20; i < size; ++i)
+        b[i] = char((i * 11 + name.size()) % 256);
+    b.replace(0, name.size(), name);
+    if (size > 30)
+        b[30] = char(category);
+    return b;
+}
+
+QByteArray fileRecord(int number, const QByteArray& body, const char* open = "<NQ4Pr_Lib", const char* close = "NQ4Pr_Lib>")
+{
+    const QByteArray digits = QByteArray::number(number).rightJustified(5, '0');
+    return open + digits + body + close + digits;
+}
+
+// A program's record in the older library form, its tagged file record inside.
+QByteArray olderRecord(int number, const QByteArray& bytes)
+{
+    return fileRecord(number, programOf(bytes).Format_PRG(0), "<NQ4PrgLib", "NQ4PrgLib>");
+}
+
+class LibraryFile : public ::testing::Test {
+protected:
+    void SetUp() override { Lib_Prg_Module::Reset(); }
+    void TearDown() override { Lib_Prg_Module::Reset(); }
+    TempFolders folders;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(LibraryFile, RecordsAreNumberedAcrossCategoriesAndReadBackInPlace)
+{
+    const QByteArray a = fileImage("Grand", 0), b = fileImage("Upright", 0), c = fileImage("Tonewheel", 3);
+    for (const auto& [bytes, category] : {std::pair{a, 0}, std::pair{b, 0}, std::pair{c, 3}})
+        Lib_Prg_Module::AppendCopy(programOf(bytes), category);
+    const QByteArray text = Lib_Prg_Module::F_Collect_Library_Program();
+    EXPECT_EQ(text, "<NQ4Pr_Lib00000" + a + "NQ4Pr_Lib>00000" + "<NQ4Pr_Lib00001" + b + "NQ4Pr_Lib>00001" +
+                        "<NQ4Pr_Lib00002" + c + "NQ4Pr_Lib>00002");
+
+    Lib_Prg_Module::Reset();
+    ASSERT_TRUE(Lib_Prg_Module::F_Load_Library_Program(text));
+    EXPECT_EQ(libraryEntries(), (Entries{{0, a}, {0, b}, {3, c}}));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    // A second load appends every program again.
+    ASSERT_TRUE(Lib_Prg_Module::F_Load_Library_Program(text));
+    EXPECT_EQ(libraryEntries(), (Entries{{0, a}, {0, b}, {0, a}, {0, b}, {3, c}, {3, c}}));
+}
+
+TEST_F(LibraryFile, ReaderCases)
+{
+    const QByteArray p0 = fileImage("Zero", 3), p1 = fileImage("One", 5), p2 = fileImage("Two", 0);
+    const QByteArray filler(100, 'x');
+    const struct {
+        const char* name;
+        QByteArray text;
+        bool taken;
+        Entries after;
+    } cases[] = {
+        {"99 bytes", QByteArray(99, 'x'), false, {}},
+        {"99 bytes holding a record", fileRecord(0, fileImage("Tiny", 1, 69)), false, {}},
+        {"100 bytes without record 0", filler + fileRecord(1, p1), true, {}},
+        {"numbered 0, 1 and 3", fileRecord(0, p0) + fileRecord(1, p1) + fileRecord(3, p2), true, {{3, p0}, {5, p1}}},
+        {"records found by number wherever they lie", filler + fileRecord(2, p2) + fileRecord(0, p0) + fileRecord(1, p1), true,
+         {{0, p2}, {3, p0}, {5, p1}}},
+        {"the first occurrence of a numbered tag counts", fileRecord(0, p0) + fileRecord(0, p1), true, {{3, p0}}},
+        {"a closing tag before its opening one ends the reading",
+         "NQ4Pr_Lib>00000" + filler + "<NQ4Pr_Lib00000" + p0, true, {}},
+        {"an empty record ends the reading", fileRecord(0, p0) + fileRecord(1, {}) + fileRecord(2, p2), true, {{3, p0}}},
+        {"a record too short for a category is left out", fileRecord(0, QByteArray(30, 'y')) + fileRecord(1, p1) + filler,
+         true, {{5, p1}}},
+        {"a category past the last files under 0", fileRecord(0, fileImage("Far", 21)) + fileRecord(1, fileImage("Farther", 255)),
+         true, {{0, fileImage("Far", 21)}, {0, fileImage("Farther", 255)}}},
+        {"the older form", olderRecord(0, p0) + olderRecord(1, p1), true, {{3, p0}, {5, p1}}},
+        {"the older form anywhere takes over", fileRecord(0, p2) + olderRecord(0, p0), true, {{3, p0}}},
+        {"an older record without a program is left out", olderRecord(0, p0) + fileRecord(1, filler, "<NQ4PrgLib", "NQ4PrgLib>") +
+                                                              olderRecord(2, p1),
+         true, {{3, p0}, {5, p1}}},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Reset();
+        EXPECT_EQ(Lib_Prg_Module::F_Load_Library_Program(c.text), c.taken) << c.name;
+        EXPECT_EQ(libraryEntries(), c.after) << c.name;
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG_On, c.taken) << c.name;
+    }
+}
+
+TEST_F(LibraryFile, TagExtractionSearchesTheWholeText)
+{
+    EXPECT_EQ(Lib_Prg_Module::F_GET_DATA_FROM_FILE("<A", "A>", "x<Abody A>y"), "body ");
+    EXPECT_EQ(Lib_Prg_Module::F_GET_DATA_FROM_FILE("<A", "A>", "A> <Abody A>"), QByteArray());
+    EXPECT_EQ(Lib_Prg_Module::F_GET_DATA_FROM_FILE("<A", "A>", "<Abody"), QByteArray());
+}
+
+// What a run that reads the default library file, adds or not, and quits
+// leaves in the file, and what it tells the user.
+TEST_F(LibraryFile, DefaultFileIsWrittenOnlyWhenChangedAndNeverOverWhatItCouldNotRead)
+{
+    const QByteArray saved = fileRecord(0, fileImage("Saved", 2)) + fileRecord(1, fileImage("Kept", 4));
+    const QByteArray older = olderRecord(0, fileImage("Older", 2));
+    const QByteArray added = fileImage("Added", 6);
+    const QByteArray withAdded = saved + fileRecord(2, added);
+    const QString kept = QStringLiteral("The program library file nqd.4prl could not be read whole. It is kept as it is "
+                                        "and the library is not saved over it when the editor quits.");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file; // none: no file
+        bool add;
+        std::optional<QByteArray> after;
+        Lib_Prg_Module::SaveResult result;
+        QStringList messages;
+    } cases[] = {
+        {"no file, nothing added", std::nullopt, false, std::nullopt, Lib_Prg_Module::SaveResult::NotNeeded, {}},
+        {"no file, one added", std::nullopt, true, fileRecord(0, added), Lib_Prg_Module::SaveResult::Saved, {}},
+        {"an empty file, one added", QByteArray(), true, fileRecord(0, added), Lib_Prg_Module::SaveResult::Saved, {}},
+        {"read and nothing changed", saved, false, saved, Lib_Prg_Module::SaveResult::NotNeeded, {}},
+        {"an older file read and nothing changed", older, false, older, Lib_Prg_Module::SaveResult::NotNeeded, {}},
+        {"read and one added", saved, true, withAdded, Lib_Prg_Module::SaveResult::Saved, {}},
+        {"a foreign short file", "not a library", true, "not a library", Lib_Prg_Module::SaveResult::Kept, {kept}},
+        {"a foreign long file", QByteArray(500, 'z'), true, QByteArray(500, 'z'), Lib_Prg_Module::SaveResult::Kept,
+         {kept}},
+        {"a record cut short", saved.left(saved.size() - 40), true, saved.left(saved.size() - 40),
+         Lib_Prg_Module::SaveResult::Kept, {kept}},
+        {"a gap in the numbering", fileRecord(0, fileImage("Saved", 2)) + fileRecord(2, fileImage("Kept", 4)), true,
+         fileRecord(0, fileImage("Saved", 2)) + fileRecord(2, fileImage("Kept", 4)), Lib_Prg_Module::SaveResult::Kept, {kept}},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Reset();
+        dialogs.messages.clear();
+        QFile::remove(folders.prefDir() + "nqd.4prl");
+        if (c.file)
+            folders.writePref("nqd.4prl", *c.file);
+        const ObjProgramClass p = programOf(added);
+        if (c.add)
+            Lib_Prg_Module::Add_Program_To_Lib(p, 6);
+        else
+            Lib_Prg_Module::Load_Default_Library();
+        EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), c.result) << c.name;
+        EXPECT_EQ(QFile::exists(folders.prefDir() + "nqd.4prl"), c.after.has_value()) << c.name;
+        if (c.after)
+            EXPECT_EQ(folders.readPref("nqd.4prl"), *c.after) << c.name;
+        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
+        // The message comes once; later needs leave the file alone as well.
+        Lib_Prg_Module::Add_Program_To_Lib(p, 6);
+        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
+    }
+}
+
+TEST_F(LibraryFile, AFileThatCannotBeReadIsKept)
+{
+    // A folder standing where the file should be cannot be read whole.
+    ASSERT_TRUE(QDir(folders.prefDir()).mkdir("nqd.4prl"));
+    Lib_Prg_Module::Add_Program_To_Lib(programOf(fileImage("Added", 6)), 6);
+    EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), Lib_Prg_Module::SaveResult::Kept);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(QFileInfo(folders.prefDir() + "nqd.4prl").isDir());
+}
+
+TEST_F(LibraryFile, NewLeavesTheDefaultFileForTheNextRun)
+{
+    const QByteArray saved = fileRecord(0, fileImage("Saved", 2)) + QByteArray(100, '\0');
+    folders.writePref("nqd.4prl", saved);
+    Lib_Prg_Module::Load_Default_Library();
+    Lib_Prg_Module::Libra_ClearStore();
+    EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), Lib_Prg_Module::SaveResult::NotNeeded);
+    EXPECT_EQ(folders.readPref("nqd.4prl"), saved);
+
+    // Emptied through the window instead, the working library writes an
+    // empty file.
+    Lib_Prg_Module::Load_Default_Library();
+    Lib_Prg_Module::LIB_PRG[2].clear();
+    EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), Lib_Prg_Module::SaveResult::Saved);
+    EXPECT_EQ(folders.readPref("nqd.4prl"), QByteArray());
+    EXPECT_TRUE(QFile::exists(folders.prefDir() + "nqd.4prl"));
+}
+
+} // namespace
