@@ -283,10 +283,14 @@ void openFile(int reader, int option, const QByteArray& text)
     case BankIntoLibrary:
         if (HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, false, chosenFile))
             NQ4_File_Module::LoadTo_Bank_Program_Data_To_Lib();
-        if (Lib_Prg_Module::Programs.size() > 128)
-            fail("a bank filed more than its 128 programs into the library", Lib_Prg_Module::Programs.size());
-        Lib_Prg_Module::Programs.clear();
-        Lib_Prg_Module::ProgramCount.clear();
+        {
+            qsizetype filed = 0;
+            for (const auto& category : Lib_Prg_Module::LIB_PRG)
+                filed += category.size();
+            if (filed > 128)
+                fail("a bank filed more than its 128 programs into the library", filed);
+        }
+        Lib_Prg_Module::Reset();
         break;
     case LayerFile:
         NQ4_File_Module::LoadTo_Single_Layer_Edit(channel, layer, false, chosenFile);

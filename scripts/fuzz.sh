@@ -6,10 +6,11 @@
 # the record readers of every stored kind, the multi image's walk and
 # fields, the algorithm diagrams over random records, and the files the
 # editor reads (the start-up load of the data folder, every file the user
-# opens, the settings, MIDI settings and recent-files files). Installs clang
+# opens, the settings, MIDI settings and recent-files files), and the program
+# library files (a loaded library and the default one). Installs clang
 # (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
 # with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
-# default 23, so that the six take about as long as five took at 30. The
+# default 21, so that the seven take about as long as five took at 30. The
 # record and file targets write their seed inputs from the factory data
 # themselves. A failure leaves the input that caused it in build-fuzz/crashes/.
 set -euo pipefail
@@ -46,7 +47,7 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-seconds="${FUZZ_SECONDS:-23}"
+seconds="${FUZZ_SECONDS:-21}"
 
 # Runs one target over its corpus folder (created when missing, with the
 # seeds already in it), with any further libFuzzer options.
@@ -101,3 +102,9 @@ fuzz_target algorithm_fuzz
 # with each reader's file as the editor writes it from the factory data.
 RT9_FUZZ_SEEDS=build-fuzz/files_fuzz-corpus build-fuzz/files_fuzz
 fuzz_target files_fuzz -dict=fuzz/records.dict
+
+# The program library readers, a loaded library file and the default one:
+# seeded with a library of factory programs in the current and the older
+# record form.
+RT9_FUZZ_SEEDS=build-fuzz/library_fuzz-corpus build-fuzz/library_fuzz
+fuzz_target library_fuzz -dict=fuzz/library.dict

@@ -1,0 +1,93 @@
+// Writing and reading a program library of 20,000 programs of one to four
+// layers spread over the 21 categories, and the check at quit that finds a
+// library read from the default file unchanged.
+#include "app/MacModule.h"
+#include "library/Lib_Prg_Module.h"
+#include "model/StoredProgramImage.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Programs = 20000;
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "program_library_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Bytes that vary like real images but never spell a record tag ('<' and
+// '>' never occur), with the category in its byte.
+QByteArray image(int number, int size, int category)
+{
+    QByteArray bytes(size, '\0');
+    quint32 x = 2654435761u * quint32(number + 1);
+    for (int i = 0; i < size; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const char c = char(x >> 24);
+        bytes[i] = c == '<' || c == '>' ? '=' : c;
+    }
+    bytes[ProgramImage::CatMAt] = char(category);
+    return bytes;
+}
+
+const QByteArray& libraryText()
+{
+    static const QByteArray text = [] {
+        Lib_Prg_Module::Reset();
+        for (int n = 0; n < Programs; ++n) {
+            const int category = n % Lib_Prg_Module::CategoryCount;
+            Lib_Prg_Module::AppendImage(image(n, 568 + 318 * (1 + n % 4), category), category);
+        }
+        QByteArray written = Lib_Prg_Module::F_Collect_Library_Program();
+        Lib_Prg_Module::Reset();
+        return written;
+    }();
+    return text;
+}
+
+void BM_WriteLibrary(benchmark::State& state)
+{
+    Lib_Prg_Module::Reset();
+    Lib_Prg_Module::F_Load_Library_Program(libraryText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Lib_Prg_Module::F_Collect_Library_Program());
+    state.SetBytesProcessed(state.iterations() * libraryText().size());
+}
+BENCHMARK(BM_WriteLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLibrary(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Lib_Prg_Module::Reset();
+        benchmark::DoNotOptimize(Lib_Prg_Module::F_Load_Library_Program(libraryText()));
+    }
+    state.SetBytesProcessed(state.iterations() * libraryText().size());
+    if (Lib_Prg_Module::LIB_PRG_SIZE(0) * Lib_Prg_Module::CategoryCount < Programs)
+        state.SkipWithError("the library did not read whole");
+}
+BENCHMARK(BM_ReadLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_QuitWithAnUnchangedLibrary(benchmark::State& state)
+{
+    application();
+    QTemporaryDir prefs;
+    MacModule::app_pref_path = prefs.path() + QLatin1Char('/');
+    MacModule::Save_File(Lib_Prg_Module::DefaultLibraryPath(), libraryText());
+    Lib_Prg_Module::Reset();
+    Lib_Prg_Module::Load_Default_Library();
+    for (auto _ : state) {
+        if (Lib_Prg_Module::Save_Default_Library() != Lib_Prg_Module::SaveResult::NotNeeded)
+            state.SkipWithError("an unchanged library was written");
+    }
+}
+BENCHMARK(BM_QuitWithAnUnchangedLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,123 @@
+// Random texts go through the program library readers, as a library file the
+// user loads and as the default library file read on first need. Whatever
+// the bytes, the reader refuses every text under 100 bytes and leaves the
+// library as it was then, files every program into a category 0 to 20 under
+// its own byte 30 (category 0 for a byte past 20), keeps no image too short
+// to hold that byte, and a library written back reads as the same library.
+// A default library file read with no change after it is never written: the
+// file keeps every byte.
+#include "app/Declaration_Module_Objects.h"
+#include "app/MacModule.h"
+#include "library/Lib_Prg_Module.h"
+#include "model/StoredProgramImage.h"
+
+#include "FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using fuzz::fail;
+
+// Messages go to the dialog seam's default, which shows nothing.
+std::unique_ptr<QTemporaryDir> prefs;
+
+QList<std::pair<int, QByteArray>> entries()
+{
+    QList<std::pair<int, QByteArray>> all;
+    for (int c = 0; c <= Lib_Prg_Module::LastCategory; ++c) {
+        for (const ObjProgramClass& entry : Lib_Prg_Module::LIB_PRG[c])
+            all.append({c, entry.DATA});
+    }
+    return all;
+}
+
+void checkFiled(bool older)
+{
+    for (const auto& [category, image] : entries()) {
+        if (image.size() <= ProgramImage::CatMAt)
+            fail("an image without its category byte was kept", image.size());
+        const int own = static_cast<unsigned char>(image[ProgramImage::CatMAt]);
+        if (!older && category != (own <= Lib_Prg_Module::LastCategory ? own : 0))
+            fail("a program filed away from its own category", own);
+    }
+}
+
+void writeSeeds(const QString& folder)
+{
+    QByteArray current, older;
+    int number = 0;
+    for (const ObjProgramClass& program : Declaration_Module::NQ4OBJ->Program) {
+        if (program.DATA.isEmpty())
+            continue;
+        const QByteArray digits = QByteArray::number(number).rightJustified(5, '0');
+        current += program.Format_LIB(number);
+        older += "<NQ4PrgLib" + digits + program.Format_PRG(0) + "NQ4PrgLib>" + digits;
+        if (++number == 6)
+            break;
+    }
+    fuzz::WriteSeed(folder, QStringLiteral("seed-library"), current);
+    fuzz::WriteSeed(folder, QStringLiteral("seed-older-library"), older);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    // The factory programs: the older form builds on the template program.
+    fuzz::BaselineStore baseline(*Declaration_Module::NQ4OBJ);
+    prefs = std::make_unique<QTemporaryDir>();
+    MacModule::app_pref_path = prefs->path() + QLatin1Char('/');
+    if (!fuzz::SeedFolder().isEmpty()) {
+        writeSeeds(fuzz::SeedFolder());
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    const bool older = text.contains("<NQ4PrgLib");
+
+    // A library file the user loads.
+    Lib_Prg_Module::Reset();
+    const bool taken = Lib_Prg_Module::F_Load_Library_Program(text);
+    if (taken != (text.size() >= Lib_Prg_Module::ShortestLibrary))
+        fail("a text taken or refused by its length alone", text.size());
+    if (!taken && (!entries().isEmpty() || Lib_Prg_Module::LIB_PRG_On))
+        fail("a refused text changed the library", text.size());
+    checkFiled(older);
+
+    // Written back, the library reads as itself, unless an image holds the
+    // record tags as bytes of its own.
+    const auto read = entries();
+    const QByteArray written = Lib_Prg_Module::F_Collect_Library_Program();
+    bool tagsInside = false;
+    for (const auto& [category, image] : read)
+        tagsInside = tagsInside || image.contains("NQ4Pr_Lib") || image.contains("NQ4PrgLib");
+    if (!tagsInside && written.size() >= Lib_Prg_Module::ShortestLibrary) {
+        Lib_Prg_Module::Reset();
+        Lib_Prg_Module::F_Load_Library_Program(written);
+        if (entries() != read)
+            fail("a written library read back otherwise", read.size());
+    }
+
+    // The default library file, read and left: never written.
+    Lib_Prg_Module::Reset();
+    if (!MacModule::Save_File(Lib_Prg_Module::DefaultLibraryPath(), text))
+        fail("the default library file could not be set up", 0);
+    Lib_Prg_Module::Load_Default_Library();
+    const Lib_Prg_Module::SaveResult result = Lib_Prg_Module::Save_Default_Library();
+    if (result == Lib_Prg_Module::SaveResult::Saved || result == Lib_Prg_Module::SaveResult::Failed)
+        fail("an unchanged library written over its file", static_cast<int>(result));
+    QFile file(Lib_Prg_Module::DefaultLibraryPath());
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != text)
+        fail("the default library file changed", text.size());
+    return 0;
+}
