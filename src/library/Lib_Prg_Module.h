@@ -93,7 +93,19 @@ enum class SaveResult { NotNeeded, Saved, Kept, Failed };
 // Writes the library to the default library file while it is the working
 // library, changed since the file was read, and the file was not kept.
 SaveResult Save_Default_Library();
-// New library: every category emptied and the library no longer the working
+// Save As: "Nothing in the Library!" for an empty library; otherwise the
+// save dialog of the program library kind. True when the library was
+// written to the chosen file.
+bool F_Save_Library_As(const QString& name);
+// Load: the chosen library file's programs are appended, each into the
+// category of its byte 30. A file that holds no library, or one that cannot
+// be read whole, is reported; what could be read is kept.
+void F_Load_Library_As();
+// New: asks "Save changes to the library?" while a category holds a
+// program; Cancel, or a save that did not happen, changes nothing. True when
+// the library was emptied.
+bool Libra_NewLibrary();
+// New library's store part: every category emptied and the library no longer the working
 // one (the default library file is read again on next need).
 void Libra_ClearStore();
 // Everything back to the state at start.

@@ -1,6 +1,7 @@
 #include "library/Lib_Prg_Module.h"
 
 #include "app/MacModule.h"
+#include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
@@ -100,6 +101,17 @@ bool finishRead()
     return true;
 }
 
+// Reads a library text that is there, and whether every record it holds
+// came in: false for a text that is refused, yields no program or fewer
+// programs than it has records.
+bool readWhole(const QByteArray& text)
+{
+    const int before = entryCount();
+    const bool taken = F_Load_Library_Program(text);
+    const int added = entryCount() - before;
+    return taken && added > 0 && added >= RecordTagCount(text);
+}
+
 } // namespace
 
 QByteArray F_Collect_Library_Program()
@@ -161,15 +173,11 @@ void Load_Default_Library()
         return;
     QByteArray text;
     const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DefaultLibraryPath(), text);
-    const int before = entryCount();
+    // A file that is there but yields no program, or fewer than its
+    // records, holds programs this run cannot show: it stays untouched.
     bool whole = read != HLQ_FileM_Module::FileRead::Unreadable;
-    if (read == HLQ_FileM_Module::FileRead::Whole) {
-        const bool taken = F_Load_Library_Program(text);
-        const int added = entryCount() - before;
-        // A file that is there but yields no program, or fewer than its
-        // records, holds programs this run cannot show: it stays untouched.
-        whole = taken && added > 0 && added >= RecordTagCount(text);
-    }
+    if (read == HLQ_FileM_Module::FileRead::Whole)
+        whole = readWhole(text);
     if (!whole) {
         defaultKept = true;
         Dialogs::message(QStringLiteral("The program library file %1 could not be read whole. It is kept as it is "
@@ -193,6 +201,43 @@ SaveResult Save_Default_Library()
         return SaveResult::Failed;
     readFingerprint = now;
     return SaveResult::Saved;
+}
+
+bool F_Save_Library_As(const QString& name)
+{
+    if (!Libra_CheckYes()) {
+        Dialogs::message(QStringLiteral("Nothing in the Library!"));
+        return false;
+    }
+    HLQ_FileM_Module::FILEMANData = F_Collect_Library_Program();
+    return HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 2, name);
+}
+
+void F_Load_Library_As()
+{
+    HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 1, QString());
+    const QByteArray text = HLQ_FileM_Module::FILEMANData;
+    if (text.isEmpty())
+        return;
+    const int before = entryCount();
+    if (readWhole(text))
+        return;
+    Dialogs::message(entryCount() > before
+                         ? QStringLiteral("The program library file could not be read whole: only the programs "
+                                          "before the damage were added.")
+                         : QStringLiteral("The file holds no program library: nothing was added."));
+}
+
+bool Libra_NewLibrary()
+{
+    if (Libra_CheckYes()) {
+        const int answer = Dialogs::ask(QStringLiteral("Save changes to the library?"), Dialogs::Buttons::YesNoCancel);
+        // A save that did not happen is no save: the library stays.
+        if (answer == Dialogs::Cancel || (answer == Dialogs::Yes && !F_Save_Library_As(QString())))
+            return false;
+    }
+    Libra_ClearStore();
+    return true;
 }
 
 void Libra_ClearStore()

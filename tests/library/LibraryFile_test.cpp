@@ -191,3 +191,111 @@ TEST_F(LibraryFile, NewLeavesTheDefaultFileForTheNextRun)
 }
 
 } // namespace
+
+namespace {
+
+// Save As, Load and New through the program library's file dialogs.
+class LibraryCommands : public LibraryFile {
+protected:
+    QString chosen() const { return folders.appDir() + "Show.tprl"; }
+    static Entries twoPrograms() { return {{1, fileImage("Grand", 1)}, {4, fileImage("Organ", 4)}}; }
+    static void fill()
+    {
+        for (const auto& [category, bytes] : twoPrograms())
+            Lib_Prg_Module::AppendImage(bytes, category);
+        Lib_Prg_Module::LIB_PRG_On = true;
+    }
+};
+
+TEST_F(LibraryCommands, SaveAsWritesTheLibraryOrSaysThereIsNothing)
+{
+    EXPECT_FALSE(Lib_Prg_Module::F_Save_Library_As(QString()));
+    EXPECT_EQ(dialogs.messages, QStringList{"Nothing in the Library!"});
+    EXPECT_TRUE(dialogs.fileDialogs.isEmpty());
+
+    fill();
+    dialogs.chosenPath = chosen();
+    ASSERT_TRUE(Lib_Prg_Module::F_Save_Library_As(QString()));
+    EXPECT_EQ(dialogs.fileDialogs.size(), 1);
+    EXPECT_TRUE(dialogs.fileDialogs[0].contains(".tprl")) << dialogs.fileDialogs[0].toStdString();
+    QFile file(chosen());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), Lib_Prg_Module::F_Collect_Library_Program());
+}
+
+TEST_F(LibraryCommands, NewAsksWhileTheLibraryHoldsPrograms)
+{
+    const struct {
+        const char* name;
+        bool filled;
+        QList<int> answers;
+        QString path; // the save dialog's answer
+        bool emptied;
+        int questions;
+    } cases[] = {
+        {"an empty library asks nothing", false, {}, {}, true, 0},
+        {"Cancel", true, {Dialogs::Cancel}, {}, false, 1},
+        {"No", true, {Dialogs::No}, {}, true, 1},
+        {"Yes and a cancelled save", true, {Dialogs::Yes}, {}, false, 1},
+        {"Yes and a save", true, {Dialogs::Yes}, "chosen", true, 1},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Reset();
+        dialogs.asked.clear();
+        QFile::remove(chosen());
+        if (c.filled)
+            fill();
+        dialogs.answers = c.answers;
+        dialogs.chosenPath = c.path.isEmpty() ? QString() : chosen();
+        EXPECT_EQ(Lib_Prg_Module::Libra_NewLibrary(), c.emptied) << c.name;
+        EXPECT_EQ(dialogs.asked.size(), c.questions) << c.name;
+        if (c.questions)
+            EXPECT_EQ(dialogs.asked[0], "Save changes to the library?") << c.name;
+        EXPECT_EQ(libraryEntries(), c.emptied ? Entries{} : twoPrograms()) << c.name;
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG_On, !c.emptied) << c.name;
+        EXPECT_EQ(QFile::exists(chosen()), !c.path.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(LibraryCommands, LoadMergesAndReportsAFileItCannotTakeWhole)
+{
+    const QByteArray good = fileRecord(0, fileImage("Strings", 5)) + fileRecord(1, fileImage("Grand", 1));
+    const QString damaged = QStringLiteral("The program library file could not be read whole: only the programs "
+                                           "before the damage were added.");
+    const QString foreign = QStringLiteral("The file holds no program library: nothing was added.");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> file; // none: the dialog is cancelled
+        Entries added;
+        QStringList messages;
+    } cases[] = {
+        {"cancelled", std::nullopt, {}, {}},
+        {"a library", good, {{1, fileImage("Grand", 1)}, {5, fileImage("Strings", 5)}}, {}},
+        {"cut short", good.left(good.size() - 20), {{5, fileImage("Strings", 5)}}, {damaged}},
+        {"foreign", QByteArray(300, 'f'), {}, {foreign}},
+        {"short", "abc", {}, {foreign}},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Reset();
+        dialogs.messages.clear();
+        fill();
+        Lib_Prg_Module::LIB_PRG_On = false;
+        dialogs.chosenPath.clear();
+        if (c.file) {
+            dialogs.chosenPath = chosen();
+            QFile file(chosen());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.file);
+        }
+        Lib_Prg_Module::F_Load_Library_As();
+        Entries expected = twoPrograms();
+        for (const auto& entry : c.added)
+            expected.append(entry);
+        std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        EXPECT_EQ(libraryEntries(), expected) << c.name;
+        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
+        EXPECT_EQ(Lib_Prg_Module::LIB_PRG_On, !c.added.isEmpty() || (c.file && c.file->size() >= 100)) << c.name;
+    }
+}
+
+} // namespace
