@@ -81,7 +81,8 @@ QByteArray F_GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close,
 // whether or not a reader can take them.
 int RecordTagCount(const QByteArray& text);
 
-// The default library file in the preferences folder.
+// The default library file in the preferences folder; empty while there
+// is no preferences folder.
 QString DefaultLibraryPath();
 // Reads the default library file into the store (appending) when the
 // library is not yet the working one. A file that is there but cannot be

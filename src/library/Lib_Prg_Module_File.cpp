@@ -165,7 +165,12 @@ int RecordTagCount(const QByteArray& text)
     return static_cast<int>(text.count(text.contains(OlderOpen) ? OlderOpen : RecordOpen));
 }
 
-QString DefaultLibraryPath() { return MacModule::app_pref_path + QLatin1String(LibraryFileName); }
+QString DefaultLibraryPath()
+{
+    // Without a preferences folder there is no default file, never one in
+    // whatever folder the editor happens to run in.
+    return MacModule::app_pref_path.isEmpty() ? QString() : MacModule::app_pref_path + QLatin1String(LibraryFileName);
+}
 
 void Load_Default_Library()
 {
