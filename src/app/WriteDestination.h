@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/MacModule.h"
 #include "device/TransferKinds.h"
+#include "model/StoredObjectEdits.h"
 
+#include <QByteArray>
 #include <QString>
 
 // What the write dialogs' destination does alike, without a window: each
@@ -9,6 +12,28 @@
 // first + r, shows the chosen one as "As ID# " and the number, and lets a
 // typed number choose its row.
 namespace WriteDestination {
+
+// The user numbers of programs and multis begin here.
+constexpr int FirstUser = 1025;
+// The program and multi write dialogs' kinds that store nothing and record
+// the choice in their caller's arrangement instead: the arrangement windows'
+// and the data-file loader's.
+constexpr int ArrangementKind = 987;
+constexpr int LoaderKind = 988;
+// The name a write hands on fills a 20-byte field; the field takes at most
+// 16 typed characters.
+constexpr int NameField = 20;
+constexpr int NameLimit = 16;
+
+// The name field's text as a write hands it on: its first NameField bytes,
+// those above 7F blanked (the keyboard's names are ASCII), zero bytes after
+// a shorter one.
+inline QByteArray WrittenName(const QString& text)
+{
+    QByteArray name = ObjectEdits::AsciiName(text.toLatin1().left(NameField));
+    MacModule::NameStrN(name, NameField);
+    return name;
+}
 
 inline QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
 

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
@@ -144,8 +145,7 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
     };
     const QString channelLine = organ ? caption0 + QStringLiteral("     -DW6-") : caption0;
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, captions, main, sub);
-    if (ProgProp_Win > 0)
-        program->DisplayProgramProperty(number);
+    ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *program, number);
     KMAINView::Slot.run(&KMAINView::Hooks::SetChannelCaption, 
             channel, QStringLiteral("%1:  ").arg(channel + 1, 2, 10, QLatin1Char('0')) + channelLine);
 }

@@ -51,10 +51,11 @@ void retarget(NQ4ProgClass& program, int channel, int removed, int count)
             if (from == removed) {
                 values[LayerFxMode] = OwnFx;
                 values[UseFxFromLayer] = 0;
+                changed = true;
             } else if (from > removed) {
                 values[UseFxFromLayer] = from - 1;
+                changed = true;
             }
-            changed = true;
         }
         if (changed)
             program.Set_Layer(i, std::as_const(layer).Collect_Layer(channel, i));

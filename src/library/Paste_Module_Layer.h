@@ -11,9 +11,9 @@ namespace Paste_Module_Layer {
 // layer shows "Layer <index + 1> does not exist!", the only layer of a
 // program "Layer <index + 1> cannot be removed!". Otherwise the layers'
 // "Alt Input" and effects source references follow the layers they name,
-// the layer goes, the later layers move down, the layer count goes down by 1, the common
-// block is collected and the whole program is sent to the channel's edit
-// buffer.
+// the layer goes, the later layers move down, the layer count goes down by
+// 1, the common block is collected and the whole program is sent to the
+// channel's edit buffer.
 void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 
 // With fewer than 32 layers in the channel's edited program: the layer count

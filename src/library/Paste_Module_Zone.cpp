@@ -2,10 +2,8 @@
 
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
-#include "model/MultiZones.h"
 #include "multi/NewMLTModule.h"
 #include "multi/New_SetupModule.h"
-#include "platform/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -122,11 +120,9 @@ int Add_Multi_Zone(QByteArray image, std::function<void(int zone)> showZone)
     auto& multi = Program_Banks_Module::NQ4SET;
     if (!multi || image.size() < ShortestZone)
         return -1;
-    const int count = multi->read_ZONE_COUNT();
-    if (count >= MultiZones::MaxZones) {
-        Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+    if (!multi->RoomForAnotherZone())
         return -1;
-    }
+    const int count = multi->read_ZONE_COUNT();
     image[ChannelByte] = char(multi->FindUnusedZoneChannel());
     // Grown on a copy: an image the multi cannot take leaves the edit buffer
     // and its zone count as they were.

@@ -8,11 +8,11 @@ class ObjProgramClass;
 
 // What the widget-free code reaches of the program properties window
 // (ProgProp; open flag Declaration_Module::ProgProp_Win; no Edit-menu code of
-// its own): showing a program in it, which opens it when it is closed. The
-// window class installs the hook at start-up, so the flag, not the slot, says
-// whether the window is open.
+// its own).
 namespace ProgPropView {
 
+// Showing a program in the window, which opens it when it is closed. The
+// window class installs it at start-up.
 struct Hooks {
     // Fills the window with the program (number 0 for a library program) and
     // shows it.
@@ -20,5 +20,14 @@ struct Hooks {
 };
 
 inline ViewSlot<Hooks> Slot;
+
+// Held only while the window is open: the program in use, selected on a
+// channel or received from the keyboard, is shown in the open window in
+// place of the one it shows.
+struct FollowHooks {
+    std::function<void(const ObjProgramClass& program, int number)> ShowProgram;
+};
+
+inline ViewSlot<FollowHooks> Follow;
 
 } // namespace ProgPropView

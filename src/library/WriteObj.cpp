@@ -5,7 +5,6 @@
 #include "device/ProtocolNumbers.h"
 #include "library/ObjectChooserViews.h"
 #include "model/NQ4Class.h"
-#include "model/StoredObjectEdits.h"
 
 #include <array>
 
@@ -93,9 +92,7 @@ void Write(const Kind& kind, int number, const QByteArray& image, const QString&
 {
     if (!Writable(kind, number))
         return;
-    // The keyboard's names are ASCII; what the image holds beyond the name
-    // field is cut here, and ReName fills a shorter name with zero bytes.
-    const QByteArray field = ObjectEdits::AsciiName(name.toLatin1().left(NameField));
+    const QByteArray field = WriteDestination::WrittenName(name);
     QByteArray sent;
     switch (kind.type) {
     case TransferType::Song: sent = send<ObjSongClass>(image, field, number); break;

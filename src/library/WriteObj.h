@@ -28,8 +28,6 @@ struct Kind {
 std::optional<Kind> KindOf(int type);
 
 constexpr int FirstNumber = 1;
-// The name field of the image.
-constexpr int NameField = 20;
 // From the click on "Write" to the write.
 constexpr int WriteDelayMs = 100;
 
@@ -51,7 +49,7 @@ int RowForTyped(const Kind& kind, const QString& text);
 QString StoredName(const Kind& kind, int number);
 
 // The write ("WriteComn"): a new object of the kind made from image, renamed
-// to the first NameField bytes of name (zero bytes after a shorter one), sent
+// to the name as a write hands it on (WriteDestination::WrittenName), sent
 // as stored object number through a new send queue (a song only when its
 // image holds song data); the object store takes the image. Then, while the
 // store holds it (it is given back when the keyboard refuses it), an open

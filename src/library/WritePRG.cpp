@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
@@ -15,7 +14,6 @@
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"
-#include "model/StoredObjectEdits.h"
 
 namespace WritePRG {
 
@@ -42,13 +40,11 @@ QStringList namesFrom(const QStringList& names, int first)
     return listed;
 }
 
-bool userNumber(int number) { return number >= FirstUser && number <= LastUser(); }
-
 } // namespace
 
 int LastUser() { return Global_Module::Bank_USER_Prg_end; }
 
-bool Writable(int number) { return userNumber(number); }
+bool Writable(int number) { return number >= FirstUser && number <= LastUser(); }
 
 QStringList RowCells(int number)
 {
@@ -64,7 +60,7 @@ QStringList RowCells(int number)
 
 int OpeningNumber(int destination, int kind)
 {
-    if (userNumber(destination))
+    if (Writable(destination))
         return destination;
     if (kind == ArrangementKind || kind == LoaderKind)
         return FirstUser;
@@ -111,13 +107,6 @@ QString UsageText(int number, const Property_Module::Progress& progress)
     return text;
 }
 
-QByteArray NameOf(const QString& text)
-{
-    QByteArray name = text.toLatin1();
-    MacModule::NameStrN(name, NameField);
-    return name;
-}
-
 std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind)
 {
     if (kind == ArrangementKind)
@@ -131,14 +120,14 @@ Outcome Write_Action(int kind, int number, const QString& name)
 {
     if (!Writable(number))
         return Outcome::Nothing;
-    const QByteArray field = NameOf(name);
+    const QByteArray field = WriteDestination::WrittenName(name);
     if (kind == EditedKind) {
         Write_Module::Write_Prog_Obj(field, Declaration_Module::CUR_CHANNEL, number);
         return Outcome::StoreSent;
     }
     if (const std::shared_ptr<SetupArrangeClass> arrangement = ArrangementOf(kind)) {
         arrangement->WriteON = true;
-        arrangement->RenamePrg(ObjectEdits::AsciiName(field));
+        arrangement->RenamePrg(field);
         arrangement->SetNo = number;
     }
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);

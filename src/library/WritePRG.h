@@ -26,14 +26,11 @@ class SetupArrangeClass;
 namespace WritePRG {
 
 constexpr int EditedKind = 2;
-constexpr int ArrangementKind = 987;
-constexpr int LoaderKind = 988;
+using WriteDestination::ArrangementKind;
+using WriteDestination::LoaderKind;
 
-constexpr int FirstUser = 1025;
-// The name as the dialog hands it on: cut to and zero-filled to 20 bytes.
-constexpr int NameField = 20;
-// The typing limit of the name field.
-constexpr int NameLimit = 16;
+using WriteDestination::FirstUser;
+using WriteDestination::NameLimit;
 // The category menus look at no more entries than this.
 constexpr int MostCategories = 127;
 // The sub category menu's first entry: no sub category.
@@ -80,10 +77,6 @@ int SubEntry(int subCategory, int entries);
 // search runs in one pass; the bar is told its values as it builds its table.
 QString UsageHeading(int number);
 QString UsageText(int number, const Property_Module::Progress& progress = {});
-
-// The name handed on by "Write": the text's first NameField bytes, zero bytes
-// after a shorter one.
-QByteArray NameOf(const QString& text);
 
 // The arrangement a kind records its choice in: the program arrangement
 // window's (987) or the data-file loader's (988); none for another kind or

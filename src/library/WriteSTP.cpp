@@ -1,8 +1,6 @@
 #include "library/WriteSTP.h"
 
 #include "app/Declaration_Module_Objects.h"
-#include "app/MacModule.h"
-#include "app/WriteDestination.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
@@ -13,7 +11,6 @@
 #include "library/SetupArrangeClass.h"
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
-#include "model/StoredObjectEdits.h"
 
 namespace WriteSTP {
 
@@ -60,15 +57,6 @@ int Proposal()
 bool Writable(int number) { return number >= FirstUser && number <= LastUser(); }
 
 int RowForTyped(const QString& text) { return WriteDestination::TypedRow(text, FirstUser, LastUser()); }
-
-QByteArray WrittenName(const QString& text)
-{
-    // The keyboard's names are ASCII, in the keyboard and in an arrangement
-    // alike.
-    QByteArray name = ObjectEdits::AsciiName(text.toLatin1().left(NameField));
-    MacModule::NameStrN(name, NameField);
-    return name;
-}
 
 SetupArrangeClass* ArrangementOf(int kind)
 {

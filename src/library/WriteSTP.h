@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WriteDestination.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,16 +21,15 @@ namespace WriteSTP {
 // The edit multi, stored into the keyboard.
 constexpr int StoreKind = 11;
 // The multi arrangement window's arrangement (SetProgCont::SA).
-constexpr int ArrangementKind = 987;
+using WriteDestination::ArrangementKind;
 // The data-file loader's arrangement (NQ4LoadCont::SAX).
-constexpr int LoaderKind = 988;
+using WriteDestination::LoaderKind;
 
-constexpr int FirstUser = 1025;
+using WriteDestination::FirstUser;
 // The typing limit of the name field; a caller's longer name is shown whole.
-constexpr int NameLimit = 16;
-// The name as an arrangement takes it; the store message carries its first
-// 16 bytes.
-constexpr int NameField = 20;
+// An arrangement takes the whole 20-byte name; the store message carries
+// its first 16 bytes.
+using WriteDestination::NameLimit;
 
 // The last user multi (Global_Module::Bank_USER_Mlt_end): row r of the list
 // stands for FirstUser + r, up to this number.
@@ -45,9 +46,7 @@ bool Writable(int number);
 // The row the number field selects for the text: its number less FirstUser
 // when the number names a listed multi, -1 when the text changes nothing.
 int RowForTyped(const QString& text);
-// The name field's text as "Write" hands it on: its first NameField bytes,
-// zero bytes after a shorter one.
-QByteArray WrittenName(const QString& text);
+using WriteDestination::WrittenName;
 
 // The arrangement a kind records its choice in; null for kind 11, another
 // kind, or a caller that holds none.

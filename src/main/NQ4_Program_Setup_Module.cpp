@@ -5,6 +5,7 @@
 #include "app/Speech_Module.h"
 #include "device/CommandModule.h"
 #include "device/Master_Module.h"
+#include "library/ProgPropView.h"
 #include "main/KMAINView.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -118,8 +119,8 @@ void Select_Prg_Program(int channel, int program)
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
     captionChannel(channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
-    if (ProgProp_Win > 0 && stored)
-        stored->DisplayProgramProperty(program);
+    if (stored)
+        ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
     Speech_Module::SpeakNow(QString::number(program) + (stored ? stored->DisplayName() : QString()));
 }
 

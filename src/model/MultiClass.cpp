@@ -144,13 +144,19 @@ void MultiClass::Send_Edit_SetupZone(int zone, int opcode)
     Display_Zone(zone);
 }
 
+bool MultiClass::RoomForAnotherZone() const
+{
+    if (read_ZONE_COUNT() < Zones)
+        return true;
+    Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+    return false;
+}
+
 void MultiClass::Insert_Zone(const QByteArray& block)
 {
-    const int count = read_ZONE_COUNT();
-    if (count >= Zones) {
-        Dialogs::message(QStringLiteral("Cannot insert more zones!"));
+    if (!RoomForAnotherZone())
         return;
-    }
+    const int count = read_ZONE_COUNT();
     if (DATA.size() <= MultiZones::ZoneCountPosition(DATA))
         return;
     const QByteArray before = DATA;

@@ -330,6 +330,9 @@ public:
     // (Declaration_Module::MSC_channel) and sends it and the base; a multi of
     // 16 zones says "Cannot insert more zones!" and stays as it is.
     void Insert_Zone(const QByteArray& block);
+    // False, after saying "Cannot insert more zones!", when the multi already
+    // plays 16 zones.
+    bool RoomForAnotherZone() const;
 
     // ---- Views ------------------------------------------------------------
     // The main window's multi display: the current multi number, three blanks

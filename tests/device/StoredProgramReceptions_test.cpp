@@ -104,9 +104,12 @@ protected:
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SetChannelCaption, [this](int channel, const QString& caption) {
             shown << QStringLiteral("button %1: ").arg(channel) + caption;
         });
-        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
-            shown << QStringLiteral("properties %1").arg(number);
-        });
+    }
+    // The properties window's follower, as the open window holds it.
+    void openProperties()
+    {
+        setStandInHook(ProgPropView::Follow, this, &ProgPropView::FollowHooks::ShowProgram,
+                       [this](const ObjProgramClass&, int number) { shown << QStringLiteral("properties %1").arg(number); });
     }
     void TearDown() override
     {
@@ -114,13 +117,12 @@ protected:
         Declaration_Module::CUR_Prg.fill(0);
         Declaration_Module::CUR_CHANNEL = 0;
         Declaration_Module::VinfoP_Win = 0;
-        Declaration_Module::ProgProp_Win = 0;
         NQ4_MIDI_Declarations_Module::FIFO.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
         Program_Banks_Module::CategoryPrg_S.clear();
         ProgramInfoWindow::PRGp.reset();
         KMAINView::Slot.remove(this);
-        ProgPropView::Slot.remove(this);
+        ProgPropView::Follow.remove(this);
         KeyboardOutput::TearDown();
     }
 
@@ -143,13 +145,13 @@ TEST_F(StoredProgramReceptions, CommonReplyRefreshesTheMainWindowForTheSelectedP
     const struct {
         const char* name;
         int channel, selected, number;
-        int propertiesWindow;
+        bool propertiesOpen;
         QStringList shown;
     } cases[] = {
-        {"not the selected program", 0, 1, 5, 1, {"grid"}},
-        {"organ program on channel 1", 0, 5, 5, 0,
+        {"not the selected program", 0, 1, 5, true, {"grid"}},
+        {"organ program on channel 1", 0, 5, 5, false,
          {"grid", "lcd 1 1: 5   Church|Organ|Pipe|-DW6-", "button 0: 01:  5   Church     -DW6-"}},
-        {"layered program on channel 12 with properties open", 11, 300, 300, 1,
+        {"layered program on channel 12 with properties open", 11, 300, 300, true,
          {"grid", "lcd 0 1: 300   Felt|Piano|Upright|Layers: 5", "properties 300", "button 11: 12:  300   Felt"}},
     };
     for (const auto& c : cases) {
@@ -157,7 +159,9 @@ TEST_F(StoredProgramReceptions, CommonReplyRefreshesTheMainWindowForTheSelectedP
         shown.clear();
         Declaration_Module::CUR_CHANNEL = c.channel;
         Declaration_Module::CUR_Prg[std::size_t(c.channel)] = c.selected;
-        Declaration_Module::ProgProp_Win = c.propertiesWindow;
+        ProgPropView::Follow.remove(this);
+        if (c.propertiesOpen)
+            openProperties();
         receive(stored(2, c.number, 0, storedCommonData("ignored")));
         EXPECT_EQ(shown, c.shown);
         EXPECT_TRUE(backend.sent().isEmpty());

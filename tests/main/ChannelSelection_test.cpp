@@ -66,7 +66,7 @@ protected:
         QIVS_Module::QIVC = std::make_unique<QivClass>();
         CUR_CHANNEL = 0;
         CUR_Prg.fill(1);
-        VinfoP_Win = MixerP_Win = ProgProp_Win = 0;
+        VinfoP_Win = MixerP_Win = 0;
         Win_Manage_Module::NQ4_Mode = Win_Manage_Module::ProgramMode;
         Speech_Module::SpeechON = true;
         Speech_Module::Texttospeech.clear();
@@ -85,15 +85,18 @@ protected:
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
         });
-        setStandInHook(ProgPropView::Slot, this, &ProgPropView::Hooks::Display, [this](const ObjProgramClass&, int number) {
-            shown << QStringLiteral("properties %1").arg(number);
-        });
+    }
+    // The properties window's follower, as the open window holds it.
+    void openProperties()
+    {
+        setStandInHook(ProgPropView::Follow, this, &ProgPropView::FollowHooks::ShowProgram,
+                       [this](const ObjProgramClass&, int number) { shown << QStringLiteral("properties %1").arg(number); });
     }
     void TearDown() override
     {
         KMAINView::Slot.remove(this);
         ProgramInfoWindow::Slot.remove(this);
-        ProgPropView::Slot.remove(this);
+        ProgPropView::Follow.remove(this);
         QIVS_Module::QIVC.reset();
         for (auto& edited : Program_Banks_Module::NQ4EDIT)
             edited.reset();
@@ -215,7 +218,7 @@ TEST_F(ChannelSelection, ProgramSelectionFollowsTheOpenWindowsAndIgnoresNegative
     EXPECT_TRUE(voice.said.isEmpty());
 
     VinfoP_Win = 1;
-    ProgProp_Win = 1;
+    openProperties();
     NQ4_Program_Setup_Module::Select_Prg_Program(4, 1025);
     EXPECT_EQ(shown, (QStringList{"info closed", "display 1 2 1025   Grand|PIANO|Japanese|Layers: 3",
                                   "button 4 05:  1025   Grand", "row 1025", "properties 1025"}));

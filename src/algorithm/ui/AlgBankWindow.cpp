@@ -96,13 +96,7 @@ AlgBankWindow::AlgBankWindow() : ViewWindow<QDialog>(nullptr)
     EditF->setStyleSheet(QStringLiteral("QPlainTextEdit { color: #F5D20A; background: #323438; }"));
     EditF->hide();
 
-    pbAR = new PBarClass(this);
-    pbAR->setObjectName(QStringLiteral("pbAR"));
-    pbAR->setGeometry(336, 439, 335, 6);
-    pbAR->Multip = 3;
-    pbAR->BAckColor = QColor(0xB7, 0x91, 0x0D);
-    pbAR->Forecolor = QColor(0xE2, 0xB3, 0x10);
-    pbAR->setFocusPolicy(Qt::NoFocus);
+    pbAR = PBarClass::UsageBar(this, QRect(336, 439, 335, 6));
 }
 
 void AlgBankWindow::Install()

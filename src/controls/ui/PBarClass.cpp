@@ -9,6 +9,18 @@ PBarClass::PBarClass(QWidget* parent)
     clear();
 }
 
+PBarClass* PBarClass::UsageBar(QWidget* parent, const QRect& place)
+{
+    auto* bar = new PBarClass(parent);
+    bar->setObjectName(QStringLiteral("pbAR"));
+    bar->setGeometry(place);
+    bar->Multip = 3;
+    bar->BAckColor = QColor(183, 145, 13);
+    bar->Forecolor = QColor(226, 179, 16);
+    bar->setFocusPolicy(Qt::NoFocus);
+    return bar;
+}
+
 void PBarClass::SetValue(int value)
 {
     if (!isVisible() || value == VAlue)

@@ -13,6 +13,10 @@ class PBarClass : public QWidget {
 public:
     explicit PBarClass(QWidget* parent = nullptr);
 
+    // The bar of a where-used search (named pbAR), at place: 3 pixels per
+    // unit, gold on dark gold, taking no focus.
+    static PBarClass* UsageBar(QWidget* parent, const QRect& place);
+
     // The value drawn last; Reset and hiding keep it.
     int VAlue = 0;
     QColor Forecolor;

@@ -4,33 +4,65 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
 #include "main/Property_Module.h"
+#include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 #include "model/STCollection.h"
 
-#include <QHideEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace {
 
-QPlainTextEdit* textField(QWidget* parent, const char* name, const QRect& geometry)
+const QColor Background(0, 0, 23);
+// The OK button's look among the editor's button looks.
+constexpr int OkLook = 5;
+
+QFont systemFont(int pointSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// A borderless text field on the window's dark ground that wraps its lines
+// and scrolls them vertically.
+QPlainTextEdit* textField(QWidget* parent, const char* name, const QRect& geometry, int pointSize, const QColor& text)
 {
     auto* field = new QPlainTextEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setGeometry(geometry);
+    field->setFrameShape(QFrame::NoFrame);
+    field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    field->setTabChangesFocus(true);
+    field->setFont(systemFont(pointSize));
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Base, Background);
+    colours.setColor(QPalette::Text, text);
+    field->setPalette(colours);
     return field;
 }
 
-void caption(QWidget* parent, const QString& text, int x, int y)
+Button_Class* button(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                     const QColor& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
+    auto* b = new Button_Class(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(geometry);
+    b->RC = b->GC = b->BC = 35;
+    b->FontSize = 11;
+    b->TextColor = text;
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCaption(caption);
+    return b;
 }
 
 } // namespace
@@ -40,48 +72,72 @@ ProgProp::ProgProp() : ViewWindow<QDialog>(nullptr)
     setObjectName(QStringLiteral("ProgProp"));
     bindOpenFlag(Declaration_Module::ProgProp_Win);
     bindMenuBar();
-    setWindowTitle(QStringLiteral("Program Properties"));
+    bindView(ProgPropView::Follow,
+             {[this](const ObjProgramClass& program, int number) { Display(program, number); }});
+    setWindowTitle(QStringLiteral("Properties"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(300, 420);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    resize(Width, Height);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Background);
+    setPalette(ground);
+    setAutoFillBackground(true);
 
-    LCD = new LCDClass(this);
+    // Children sit below the window's own menu bar where it carries one; the
+    // controls keep their places and sizes whatever the window's size.
+    QWidget* area = &content();
+
+    EditF = textField(area, "EditF", QRect(321, 26, 245, 322), 11, QColor(245, 210, 10));
+
+    ExitO = button(area, "ExitO", QStringLiteral("OK"), QRect(514, 354, 52, 18), QColor(239, 239, 239));
+    connect(ExitO, &Button_Class::OpenMe, ExitO, [this] { Global_Module::Set_But_RGB(*ExitO, OkLook); });
+    connect(ExitO, &Button_Class::Click, this, &QDialog::accept);
+
+    StatCap1 = new QLabel(QStringLiteral("Used in Setups:"), area);
+    StatCap1->setObjectName(QStringLiteral("StatCap1"));
+    StatCap1->setGeometry(321, 3, 243, 20);
+    StatCap1->setFont(systemFont(11));
+    StatCap1->setStyleSheet(QStringLiteral("color: rgb(196, 168, 9);"));
+
+    pbAR = PBarClass::UsageBar(area, QRect(16, 360, 293, 6));
+
+    ResetB = button(area, "ResetB", QStringLiteral("Refresh"), QRect(450, 354, 52, 18), QColor(192, 192, 192));
+    connect(ResetB, &Button_Class::Click, this, [this] { ResetB_Click(); });
+
+    EditP = textField(area, "EditP", QRect(16, 51, 291, 297), 10, QColor(225, 225, 225));
+
+    LCD = new LCDClass(area);
     LCD->setObjectName(QStringLiteral("LCD"));
-    LCD->setGeometry(6, 6, 288, 40);
-    // The top line, then three small labels below it, left to right.
-    // Light text on the dark display picture.
-    const QColor text(0xE6, 0xE6, 0xE6);
-    const QColor small(0xB4, 0xC8, 0xDC);
-    LCD->Add_Label(0, 0, 280, 20, false, 12, true, text);
-    LCD->Add_Label(3, 21, 87, 15, false, 10, false, small);
-    LCD->Add_Label(93, 21, 107, 15, false, 10, false, small);
-    LCD->Add_Label(206, 21, 81, 15, false, 10, false, small);
-
-    caption(this, QStringLiteral("Used in multis:"), 6, 52);
-    EditF = textField(this, "EditF", QRect(6, 70, 288, 100));
-    pbAR = new PBarClass(this);
-    pbAR->setObjectName(QStringLiteral("pbAR"));
-    pbAR->setGeometry(6, 174, 288, 6);
-    caption(this, QStringLiteral("Uses:"), 6, 186);
-    EditP = textField(this, "EditP", QRect(6, 204, 288, 176));
-
-    Refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    Refresh->setObjectName(QStringLiteral("Refresh"));
-    Refresh->setGeometry(6, 388, 90, 24);
-    connect(Refresh, &QPushButton::clicked, this, &ProgProp::Event_Refresh);
-    auto* done = new QPushButton(QStringLiteral("OK"), this);
-    done->setObjectName(QStringLiteral("OK"));
-    done->setGeometry(204, 388, 90, 24);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    LCD->setGeometry(16, 3, 293, 38);
+    LCD->setFocusPolicy(Qt::NoFocus);
+    // The number and name, then sub-category, main category and a spare
+    // label below it, left to right.
+    const QColor small(233, 233, 233);
+    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(255, 255, 255));
+    LCD->Add_Label(3, 21, 87, 15, false, 11, false, small);
+    LCD->Add_Label(93, 21, 107, 15, false, 11, false, small);
+    LCD->Add_Label(206, 21, 81, 15, false, 11, false, small);
 }
 
-// A search for the window stops when it closes or goes.
-ProgProp::~ProgProp() { Property_Module::CancelSearches(this); }
+ProgProp::~ProgProp() = default;
 
-void ProgProp::hideEvent(QHideEvent* event)
+bool ProgProp::event(QEvent* event)
 {
-    if (!event->spontaneous())
-        Property_Module::CancelSearches(this);
-    ViewWindow<QDialog>::hideEvent(event);
+    // The window holds the keyboard focus itself, so that the shared key
+    // handler sees the keys rather than a text field.
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return ViewWindow<QDialog>::event(event);
+}
+
+void ProgProp::keyPressEvent(QKeyEvent* event)
+{
+    if (Win_Manage_Module::Win_Key_Down(this, 0, 0, *event))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void ProgProp::Install()
@@ -99,14 +155,15 @@ void ProgProp::Display(const ObjProgramClass& program, int number)
     LAstChecked = number;
     STCollection zones;
     if (number > 0) {
+        // The search lets nothing else run until it is done, so no other
+        // request can refill the window halfway; the bar is drawn as it goes.
         Property_Module::Progress progress;
-        progress.value = [this](int value) { pbAR->SetValue(value); };
+        progress.value = [this](int value) {
+            pbAR->SetValue(value);
+            pbAR->repaint();
+        };
         progress.erase = [this] { pbAR->Reset(); };
-        progress.owner = this;
-        const QPointer<ProgProp> self(this);
-        Property_Module::FindProgamInSetups(number, zones, progress);
-        if (!self)
-            return;
+        Property_Module::FindProgamInSetupsAtOnce(number, zones, progress);
     }
     LCD->SetCaptions(program.PropertyCaptions(number), 0, 0);
     EditF->setPlainText(ObjProgramClass::PropertyText(zones.Item.mid(0, zones.Count)));
@@ -116,7 +173,7 @@ void ProgProp::Display(const ObjProgramClass& program, int number)
 
 void ProgProp::ShowModal()
 {
-    // A refresh from inside the running window refills it in place.
+    // A request while the window runs refills it in place.
     if (modal_)
         return;
     modal_ = true;
@@ -126,7 +183,7 @@ void ProgProp::ShowModal()
         modal_ = false;
 }
 
-void ProgProp::Event_Refresh()
+void ProgProp::ResetB_Click()
 {
     Property_Module::ResetProgamInSetups = false;
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
@@ -135,5 +192,3 @@ void ProgProp::Event_Refresh()
     if (const ObjProgramClass* program = store->Program.find(LAstChecked))
         Display(*program, LAstChecked);
 }
-
-

@@ -5,19 +5,24 @@
 
 #include <QDialog>
 
+class Button_Class;
 class LCDClass;
 class ObjProgramClass;
 class PBarClass;
+class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 
 // The program properties window: a stored program's number, name and
-// categories on its display, the multi zones that play it ("EditF") and the
-// effects chains, layers and algorithms it uses ("EditP"). Shown modally;
-// closing it deletes it.
+// categories on its display, the effects chains, layers and algorithms it
+// uses ("EditP") and, under "Used in Setups:", the multi zones that play it
+// ("EditF"). A view: nothing typed into its fields is read back. Shown
+// modally; closing it deletes it.
 class ProgProp : public ViewWindow<QDialog>, public SharedWindow<ProgProp> {
     Q_OBJECT
 public:
+    static constexpr int Width = 577;
+    static constexpr int Height = 379;
+
     ProgProp();
     ~ProgProp() override;
 
@@ -35,16 +40,19 @@ public:
     LCDClass* LCD = nullptr;
     QPlainTextEdit* EditF = nullptr;
     QPlainTextEdit* EditP = nullptr;
+    QLabel* StatCap1 = nullptr;
     PBarClass* pbAR = nullptr;
-    QPushButton* Refresh = nullptr;
+    Button_Class* ResetB = nullptr;
+    Button_Class* ExitO = nullptr;
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowModal();
     // Searches the multis afresh and shows the last program again.
-    void Event_Refresh();
+    void ResetB_Click();
 
     bool modal_ = false;
 };

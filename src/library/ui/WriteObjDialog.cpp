@@ -55,7 +55,7 @@ void Dialog::ShowMe(int number, int type, int origin, const QByteArray& data, co
     dialog.TypeX = origin;
     dialog.PNX = number;
     dialog.NameText->setText(name);
-    dialog.DataX = QByteArray(data.constData(), data.size());
+    dialog.DataX = data;
     dialog.Set_O_Type();
     dialog.runModal();
 }

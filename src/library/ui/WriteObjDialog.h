@@ -32,7 +32,7 @@ public:
     int PNX = 0;
     int O_TypeX = 0;
     int TypeX = 0;
-    // The dialog's own copy of the image it was given.
+    // The image it was given.
     QByteArray DataX;
     // The number field is moving the list's selection.
     bool gonX = false;

@@ -4,6 +4,7 @@
 #include "app/ui/WriteDialogParts.h"
 #include "controls/ui/PBarClass.h"
 #include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
@@ -283,7 +284,7 @@ void Window::storeAnswered(int number, int status)
     QTimer::singleShot(0, this, [this, number, status] {
         if (finished_)
             return;
-        if (status != 0) {
+        if (status != DumpStatus::Acknowledged) {
             Dialogs::message(RefusedMessage(number));
             return;
         }

@@ -46,6 +46,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MidiFollowers.h"
 #include "midi/ui/MIDI_IO.h"
+#include "model/ObjProgramClass.h"
 #include "multi/NewMLTModule.h"
 #include "multi/SetupPageTable.h"
 #include "multi/SetupView.h"
@@ -195,6 +196,11 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(DW6WinView::Slot), By::Window, "DW6Win", shown(&DW6Win::showMe)},
         {RT9_SLOT(MidiFollowers::DW6Win), By::Window, "DW6Win", shown(&DW6Win::showMe)},
         {RT9_SLOT(GEN_DW6View::Slot), By::Window, "GEN_DW6", modal(&GEN_DW6::ShowMe)},
+        {RT9_SLOT(ProgPropView::Follow), By::Window, "ProgProp", modal([] {
+             ObjProgramClass library;
+             library.DATA = QByteArray(300, '\0');
+             library.DisplayProgramProperty(0);
+         })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

@@ -6,19 +6,21 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/PBarClass.h"
 #include "library/ProgPropView.h"
 #include "library/ui/ProgProp.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
 #include "model/NQ4Class.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,13 +67,19 @@ protected:
             s.whereUsed = w->EditF->toPlainText();
             s.properties = w->EditP->toPlainText();
             shown.push_back(s);
+            modalRuns += 1;
+            const QPointer<ProgProp> window(w);
             if (duringModal)
                 duringModal(*w);
+            // The user closes it, as its close box does.
+            if (window)
+                window->reject();
         };
     }
     void TearDown() override
     {
         delete ProgProp::existing();
+        Declaration_Module::CUR_Prg.fill(0);
         ProgPropView::Slot.clear();
         Declaration_Module::NQ4OBJ.reset();
         Program_Banks_Module::CategoryPrg_M.clear();
@@ -87,8 +95,17 @@ protected:
 
     ScriptedDialogs dialogs;
     std::vector<Shown> shown;
+    int modalRuns = 0;
     std::function<void(ProgProp&)> duringModal;
 };
+
+Shown showing(const ProgProp& w)
+{
+    Shown s{w.LAstChecked, {}, w.EditF->toPlainText(), w.EditP->toPlainText()};
+    for (int i = 0; i < 4; ++i)
+        s.captions << w.LCD->Caption[std::size_t(i)];
+    return s;
+}
 
 const Refs TwoLayers{.insert = 7,
                      .layers = {LayerRefs{.fxType = 0}, LayerRefs{.fxType = 1, .chain = 7, .algorithm = 1030}},
@@ -107,18 +124,27 @@ TEST_F(ProgPropWindow, BankProgramFillsEveryFieldAndRunsModally)
     EXPECT_EQ(shown[0].properties, "FX Insert: 7 Plate Verb\nAux 1: NONE\nAux 2: NONE\nLayers: 2\n"
                                    "Layer 1 FX: PROGRAM\nLayer 1 ALG: NONE\nLayer 2 FX: 7 Plate Verb\n"
                                    "Layer 2 ALG: 1030\n");
+    EXPECT_EQ(Declaration_Module::ProgProp_Win, 0) << "closed after its run";
 }
 
+// A library program has no number: its name alone, no where-used list, and
+// Refresh afterwards only clears the search table's flag.
 TEST_F(ProgPropWindow, LibraryProgramSearchesNoMultiAndEmptyProgramShowsNothing)
 {
     ObjProgramClass library;
     library.DATA = ProgramRefsFixture::image(TwoLayers);
+    duringModal = [this](ProgProp& w) {
+        Property_Module::ResetProgamInSetups = true;
+        emit w.ResetB->Click();
+        EXPECT_FALSE(Property_Module::ResetProgamInSetups);
+        EXPECT_EQ(showing(w).captions, shown[0].captions.mid(0, 4)) << "the contents stay";
+    };
     library.DisplayProgramProperty(0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].number, 0);
     EXPECT_EQ(shown[0].captions[0], "Bright Keys");
     EXPECT_EQ(shown[0].whereUsed, "");
-    EXPECT_FALSE(Property_Module::ResetProgamInSetups) << "no search made";
+    EXPECT_FALSE(shown[0].properties.isEmpty());
 
     ObjProgramClass().DisplayProgramProperty(4);
     EXPECT_EQ(shown.size(), 1u);
@@ -128,60 +154,87 @@ TEST_F(ProgPropWindow, RefreshSearchesAfreshAndRefillsTheOpenWindow)
 {
     stored(1025, TwoLayers);
     duringModal = [this](ProgProp& w) {
-        if (shown.size() > 1)
-            return;
         // A multi stored meanwhile shows only after the refresh.
         Declaration_Module::NQ4OBJ->Multi[40].DATA = multi_image::multiImage("New Set", {{.program = 1025}});
         w.show(); // the scripted modal run shows nothing, and a hidden bar draws nothing
-        int mostDrawn = 0;
-        QTimer during; // looks at the bar at the walk's yields
-        QObject::connect(&during, &QTimer::timeout,
-                         [&] { mostDrawn = std::max(mostDrawn, opaquePixels(w.pbAR->Surface())); });
-        during.start(0);
-        w.Refresh->click();
-        during.stop();
-        EXPECT_GT(mostDrawn, 0) << "the walk draws the bar";
+        emit w.ResetB->Click();
+        EXPECT_EQ(w.pbAR->VAlue, 128) << "the walk drew the bar to its end";
         EXPECT_EQ(opaquePixels(w.pbAR->Surface()), 0) << "the bar is erased when the walk ends";
-        EXPECT_EQ(w.pbAR->VAlue, 128);
-        shown.push_back({w.LAstChecked, {}, w.EditF->toPlainText(), w.EditP->toPlainText()});
+        shown.push_back(showing(w));
     };
     Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(dialogs.modalWindows.size(), 1) << "refilled in place, not run again";
+    EXPECT_EQ(modalRuns, 1) << "refilled in place, not run again";
+    EXPECT_EQ(shown[0].whereUsed, "0012  Live Set:  Zone 1\n");
     EXPECT_EQ(shown[1].whereUsed, "0012  Live Set:  Zone 1\n0040  New Set:  Zone 1\n");
 }
 
-// The refresh's search lets the event loop run; a close meanwhile stops it,
-// and the closed window is told nothing more.
-TEST_F(ProgPropWindow, ClosingTheWindowDuringARefreshStopsItsSearch)
+// While the window is open it shows the program selected on a channel, and
+// any other display request refills it in place; once closed, a selection
+// opens nothing.
+TEST_F(ProgPropWindow, FollowsTheProgramInUseOnlyWhileOpen)
 {
     stored(1025, TwoLayers);
-    int atClose = -1;
+    Refs unused = TwoLayers;
+    unused.name = "Quiet Pad";
+    stored(1026, unused);
+    ObjProgramClass library;
+    library.DATA = ProgramRefsFixture::image(TwoLayers);
     duringModal = [&](ProgProp& w) {
-        w.show();
-        QPointer<ProgProp> window(&w);
-        QTimer::singleShot(0, &w, [&] {
-            atClose = window->pbAR->VAlue;
-            window->close();
-        });
-        w.Refresh->click();
-        EXPECT_FALSE(Property_Module::ResetProgamInSetups) << "the search stopped";
-        if (window)
-            EXPECT_EQ(window->pbAR->VAlue, atClose);
+        if (modalRuns > 1)
+            return;
+        EXPECT_TRUE(ProgPropView::Follow.installed());
+        NQ4_Program_Setup_Module::Select_Prg_Program(2, 1026);
+        shown.push_back(showing(w));
+        library.DisplayProgramProperty(0);
+        shown.push_back(showing(w));
     };
     Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
-    EXPECT_GE(atClose, 0) << "closed during the search";
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(ProgProp::existing(), nullptr);
-    EXPECT_EQ(Declaration_Module::ProgProp_Win, 0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(modalRuns, 1);
+    EXPECT_EQ(shown[1].number, 1026);
+    EXPECT_EQ(shown[1].captions[0], "1026   Quiet Pad");
+    EXPECT_EQ(shown[1].whereUsed, "") << "no multi plays it";
+    EXPECT_FALSE(shown[1].properties.isEmpty());
+    EXPECT_EQ(shown[2].number, 0);
+    EXPECT_EQ(shown[2].captions[0], "Bright Keys");
+    EXPECT_EQ(shown[2].whereUsed, "");
+
+    EXPECT_FALSE(ProgPropView::Follow.installed());
+    NQ4_Program_Setup_Module::Select_Prg_Program(2, 1025);
+    EXPECT_EQ(modalRuns, 1);
+}
+
+// Resizing moves nothing; Escape goes to the shared key handler, which
+// closes the window.
+TEST_F(ProgPropWindow, ResizingMovesNothingAndEscapeCloses)
+{
+    stored(1025, TwoLayers);
+    QRect before;
+    QRect after;
+    duringModal = [&](ProgProp& w) {
+        w.show();
+        before = w.EditF->geometry();
+        w.resize(900, 600);
+        after = w.EditF->geometry();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(Declaration_Module::ProgProp_Win, 0);
+    };
+    Declaration_Module::NQ4OBJ->Program[1025].DisplayProgramProperty(1025);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before.size(), QSize(245, 322));
 }
 
 TEST_F(ProgPropWindow, Picture)
 {
     Declaration_Module::NQ4OBJ->Multi[300].DATA = multi_image::multiImage("Duo", {{.program = 7}, {.program = 1025}});
     duringModal = [](ProgProp& w) {
+        EXPECT_EQ(w.windowTitle(), "Properties");
+        EXPECT_EQ(w.StatCap1->text(), "Used in Setups:");
+        w.show();
         const QImage picture = w.grab().toImage();
-        EXPECT_EQ(picture.size(), QSize(300, 420));
+        // The controls' area, below the window's own menu bar where it has one.
+        EXPECT_EQ(w.EditF->parentWidget()->size(), QSize(ProgProp::Width, ProgProp::Height));
         if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
             QDir().mkpath(folder);
             EXPECT_TRUE(picture.save(folder + QStringLiteral("/program_properties.png")));
