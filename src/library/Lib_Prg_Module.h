@@ -31,6 +31,8 @@ inline int Cur_LPrgCat = 0;
 // The library in memory is the working library: it is written back to the
 // default library file at quit, and the default file is not read again.
 inline bool LIB_PRG_On = false;
+// 1 while the librarian window is open.
+inline int Win_Lib = 0;
 
 inline const char* LibraryFileName = "nqd.4prl";
 // The shortest text a library reader takes, and the shortest image an add

@@ -9,6 +9,7 @@
 #include "main/ui/WindowKeys.h"
 
 #include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -450,4 +451,18 @@ void QvsGridControl::focusInEvent(QFocusEvent* event)
 {
     Event_GotFocus();
     QWidget::focusInEvent(event);
+}
+
+void QvsGridControl::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DropObject && event->mimeData()->hasFormat(DragMimeType()))
+        event->acceptProposedAction();
+}
+
+void QvsGridControl::dropEvent(QDropEvent* event)
+{
+    if (!DropObject)
+        return;
+    DropObject(*event->mimeData());
+    event->acceptProposedAction();
 }

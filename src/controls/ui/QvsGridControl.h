@@ -12,6 +12,7 @@
 #include <vector>
 
 class QDrag;
+class QMimeData;
 class QPainter;
 
 // The drawn list of the editor: a header band, numbered rows of a fixed height
@@ -90,6 +91,9 @@ public:
     // runs Qt's drag loop until the button is released; tests put a recorder
     // here so that nothing blocks.
     std::function<void(QDrag* drag)> ExecDrag;
+    // A drop of the grids' drag data on this grid (a grid without it takes no
+    // drops); the host reads the kind from the data.
+    std::function<void(const QMimeData& item)> DropObject;
 
     // ---- handlers of the control's events (Qt's events call them) ----
     // True when the following drags belong to the grid.
@@ -188,6 +192,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Increment(int step);

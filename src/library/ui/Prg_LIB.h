@@ -2,16 +2,206 @@
 
 #include "app/ui/SharedWindow.h"
 #include "app/ui/ViewWindow.h"
+#include "model/ObjProgramClass.h"
 
+#include <QList>
+#include <QString>
 #include <QWidget>
 
-// The program librarian: one shared window, created on first use. So far it
-// only opens under its title; its bank lists grow here.
+#include <array>
+#include <functional>
+
+class Button_Class;
+class QLabel;
+class QMimeData;
+class QvsGridControl;
+class RenameContainer;
+
+// The program librarian: one bank of the keyboard's programs on the left (the
+// ROM bank or the user bank), the 21 library categories in the middle and the
+// programs of one category on the right. One shared window, created on first
+// use and gone when it closes; the library itself lives in Lib_Prg_Module.
+//
+// Programs move between the two sides by the buttons between the grids, by
+// drag and drop (the drag kinds below) and through the one copy list of both
+// grids. Drops reach the handlers as the drag's data; tests hand them data of
+// a drag kind directly.
 class Prg_LIB : public ViewWindow<QWidget>, public SharedWindow<Prg_LIB> {
     Q_OBJECT
 public:
-    Prg_LIB();
+    static constexpr int Width = 901;
+    static constexpr int Height = 566;
+    static constexpr int Categories = 21;
+    // The drag kinds the grids give their drags.
+    static constexpr const char* BankKind = "Bank Preset";
+    static constexpr const char* LibraryKind = "Lib Panel";
+    // Command codes of the grids' pop-up menus, the menu handlers and the two
+    // dispatchers; a pop-up menu's separator carries MenuSeparator.
+    enum Code {
+        CodeCopy = 1,
+        CodeCut = 3,
+        CodeDelete = 5,
+        CodePaste = 7,
+        CodeProperty = 9,
+        CodeRename = 11,
+        CodeSelectAll = 13,
+        CodeEdit = 15,
+        CodeFillFromBank = 17,
+        MenuSeparator = 100,
+    };
 
-    // Refreshes the lists for the bank kind shown and shows the window.
+    Prg_LIB();
+    ~Prg_LIB() override;
+
+    // ---- life of the window (Prg_LIB.cpp) ----
+    // Shows the bank LibCur_objBank in the bank grid, then shows the window
+    // and brings it to the front.
     void Show_Me();
+    void Initialize();
+    void INIT_Initialize();
+    // PATCH 0 to 2560 become the whole-keyboard store's own program objects.
+    void INIT_SetPatches();
+    void ResizeMe();
+    // Fits both grids to the window's height.
+    void ResizeGrids();
+    // The highest program number of the bank shown: 1024 or 2048.
+    int UpperLimit() const;
+    // The window-level press and drag in the column of the move-to-category
+    // arrow, in the window's own coordinates; true when the press is taken.
+    bool Window_MouseDown(int x, int y);
+    void Window_MouseDrag(int x, int y);
+    // The kind string a drag item carries, empty when it carries none.
+    static QString DragKind(const QMimeData& item);
+
+    // ---- window state ----
+    // The bank shown: 0 the ROM bank (programs 1 to 1024), 1 the user bank.
+    int LibCur_objBank = 0;
+    // The bank entries by program number: from the window's creation the
+    // whole-keyboard store's own program objects (0 to 2560), so a change
+    // through one is seen through the other.
+    std::array<ObjProgramClass*, 3001> PATCH{};
+    // The category the move-to-category arrow points at.
+    int Cur_MoveTo = 0;
+    // The library grid's current entry (its row − 1).
+    int Cur_InLib = 0;
+    // The one copy list of both grids (not the system clipboard).
+    QList<ObjProgramClass> LIB_COPY;
+    int LIB_COPY_COUNT = 0;
+    // The programs gathered for a drag or a move.
+    QList<ObjProgramClass> DRAG_LIB;
+    int DRAG_LIB_Count = 0;
+    int DragNo = 0, DragCat = 0, DragSrc = 0, DragPosition = 0;
+    bool OK_L = false, DoNot = false;
+    bool RenBankOn = false, RenLibOn = false;
+
+    // ---- controls ----
+    std::array<QLabel*, Categories> CatN{};
+    std::array<QLabel*, Categories> CatNu{};
+    std::array<Button_Class*, 3> Libbut{};
+    Button_Class* MoveToCatBut = nullptr;
+    Button_Class* MoveToLibBut = nullptr;
+    Button_Class* MoveToBankBut = nullptr;
+    QvsGridControl* PRGGrid = nullptr;
+    QvsGridControl* LIBGrid = nullptr;
+    Button_Class* AddCur = nullptr;
+    Button_Class* PushEditBut = nullptr;
+    Button_Class* ButBankF = nullptr;
+    QLabel* CatArr = nullptr;
+    RenameContainer* RenameCon = nullptr;
+
+    // ---- category panel (Prg_LIB_Category.cpp) ----
+    void CatN_MouseEnter(int index);
+    void CatN_MouseExit(int index);
+    bool CatN_DragEnter(int index);
+    void CatN_DragExit(int index);
+    bool CatN_MouseDown(int index);
+    void CatN_DropObject(int index, const QMimeData& item);
+    void CatNu_DropObject(int index, const QMimeData& item);
+    bool CatNu_MouseDown(int index);
+    void MoveToCatBut_OpenMe();
+    void MoveToLibBut_OpenMe();
+    void MoveToBankBut_OpenMe();
+    void MoveToCatBut_Click();
+    void MoveToLibBut_Click();
+    void MoveToBankBut_Click();
+    void AddCur_Click();
+    void Libbut_Click(int index);
+    void CatArr_Open();
+    void Libra_DisplayCat(int category);
+    void Libra_DispNumsInCat();
+    void Libra_ClearCat(int category);
+    bool Libra_CheckYes();
+    void Libra_AddCurrent();
+    void Change_LibSelection(int row, bool send);
+    void Move_LibToCat(int category);
+    void Move_BankToCat(int category);
+
+    // ---- library grid (Prg_LIB_Library.cpp) ----
+    void LIBGrid_Open();
+    void LIBGrid_ValueChanged(int row, int column);
+    QString LIBGrid_GetCaption(int row, int column);
+    void LIBGrid_Pop(int row, int column, int x, int y);
+    void LIBGrid_DropObject(const QMimeData& item);
+    QString LIBGrid_GetDragType();
+    void LIBGrid_DoubleClick();
+    void RenameCon_RenameObj(const QString& kind, int number, const QString& name);
+    void CopyFromLibrary();
+    void Delete_FromLib(int category);
+    void Paste_ToLib();
+    void Rename_Lib();
+    void Edit_LibProg();
+    // The window's pop-up menu over parallel lists of captions and codes: "-"
+    // a separator, " " skipped, "" ends the list; the chosen code, -1 for
+    // none.
+    int LibPopMenu(const QStringList& captions, const QList<int>& codes);
+
+    // ---- bank grid (Prg_LIB_Bank.cpp) ----
+    void PRGGrid_Open();
+    void PRGGrid_ValueChanged(int row, int column);
+    QString PRGGrid_GetCaption(int row, int column);
+    void PRGGrid_DropObject(const QMimeData& item);
+    QString PRGGrid_GetDragType();
+    void PRGGrid_Pop(int row, int column, int x, int y);
+    void PRGGrid_PopHeader(int row);
+    void PRGGrid_DoubleClick();
+    void PushEditBut_Click();
+    void ButBankF_Click();
+    void Bank_DisplayAllx(int bank);
+    void CopyFromBank();
+    void Delete_FromBank(int number);
+    void Paste_ToBank();
+    void Rename_Bank();
+    void Edit_BankProg();
+    void M_Receive_Bank(int bank);
+    void M_Transmit_Bank(int bank);
+
+    // ---- moves (Prg_LIB_Moves.cpp) ----
+    void Move_BankToLib();
+    void Move_LibToBank();
+    void Load_LibFromBank(int bank);
+
+    // ---- commands (Prg_LIB_Commands.cpp) and menu bar (MenuBank.cpp) ----
+    void MenuFunctions_Bank(int code, int arg);
+    void MenuFunctions_Lib(int code, int arg);
+    void UpdateMenus();
+    void LShow_MIDI_Setup();
+    void ShowPiano();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    // The window's first show: the open step.
+    void Event_Open();
+    bool opened_ = false;
 };

@@ -31,11 +31,13 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "library/LibrarianView.h"
 #include "library/ProgPropView.h"
 #include "library/ObjectChooserViews.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteObj.h"
+#include "library/ui/Prg_LIB.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
 #include "master/MasterView.h"
@@ -201,6 +203,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
              library.DATA = QByteArray(300, '\0');
              library.DisplayProgramProperty(0);
          })},
+        {RT9_SLOT(LibrarianView::Slot), By::Window, "Prg_LIB", shown([] { Prg_LIB::instance().Show_Me(); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/ViewSlot.h"
+
+#include <functional>
+
+// What the widget-free code reaches of the librarian window (Prg_LIB; open
+// flag Lib_Prg_Module::Win_Lib). The window holds the hooks only while it is
+// open, so a change to the library never creates it.
+namespace LibrarianView {
+
+struct Hooks {
+    // Every category's count label, then the category shown, drawn again
+    // from the store as it stands.
+    std::function<void()> ShowLibrary;
+};
+
+inline ViewSlot<Hooks> Slot;
+
+} // namespace LibrarianView
