@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/PopUpMenu.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -349,6 +350,24 @@ QString Prg_LIB::DragKind(const QMimeData& item)
 {
     const QString type = QvsGridControl::DragMimeType();
     return item.hasFormat(type) ? QString::fromUtf8(item.data(type)) : QString();
+}
+
+int Prg_LIB::LibPopMenu(const QStringList& captions, const QList<int>& codes, int x, int y)
+{
+    QList<PopUpMenu::Entry> entries;
+    for (int i = 0; i < captions.size() && i < codes.size(); ++i) {
+        const QString& caption = captions[i];
+        if (caption.isEmpty())
+            break;
+        if (caption == QLatin1String(" "))
+            continue;
+        if (caption == QLatin1String("-"))
+            entries.append({caption, 0});
+        else
+            entries.append({caption, codes[i] + 1});
+    }
+    const int chosen = PopUpMenu::show(entries, x, y);
+    return chosen > 0 ? chosen : -1;
 }
 
 bool Prg_LIB::event(QEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -72,6 +73,11 @@ public:
     void Window_MouseDrag(int x, int y);
     // The kind string a drag item carries, empty when it carries none.
     static QString DragKind(const QMimeData& item);
+    // The pop-up menu of both grids, at the screen point x, y, over parallel
+    // lists of captions and codes: "-" a separator, " " skipped, "" ends the
+    // list. The chosen entry's code; -1 when none was chosen, or the code
+    // chosen is 0.
+    static int LibPopMenu(const QStringList& captions, const QList<int>& codes, int x, int y);
 
     // ---- window state ----
     // The bank shown: 0 the ROM bank (programs 1 to 1024), 1 the user bank.
@@ -150,10 +156,6 @@ public:
     void Paste_ToLib();
     void Rename_Lib();
     void Edit_LibProg();
-    // The window's pop-up menu over parallel lists of captions and codes: "-"
-    // a separator, " " skipped, "" ends the list; the chosen code, -1 for
-    // none.
-    int LibPopMenu(const QStringList& captions, const QList<int>& codes);
 
     // ---- bank grid (Prg_LIB_Bank.cpp) ----
     void PRGGrid_Open();

@@ -14,4 +14,3 @@ void Prg_LIB::Delete_FromLib(int) {}
 void Prg_LIB::Paste_ToLib() {}
 void Prg_LIB::Rename_Lib() {}
 void Prg_LIB::Edit_LibProg() {}
-int Prg_LIB::LibPopMenu(const QStringList&, const QList<int>&) { return -1; }
