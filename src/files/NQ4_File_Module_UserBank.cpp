@@ -9,6 +9,7 @@
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
 #include "library/Lib_Prg_Module.h"
+#include "library/LibrarianView.h"
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -209,6 +210,7 @@ bool LoadTo_Bank_Program_Data_To_Lib()
             category = current;
         Lib_Prg_Module::Add_Program_To_Lib(program, category);
     }
+    LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "library/Lib_Prg_Module.h"
 
+#include "library/LibrarianView.h"
 #include "platform/Dialogs.h"
 
 namespace Lib_Prg_Module {
@@ -33,9 +34,15 @@ void Add_Program_To_Lib(const ObjProgramClass& program, int category)
         return;
     // The saved library comes in first, so that the additions join it
     // rather than replace it at quit.
+    const bool readFirst = !LIB_PRG_On;
     Load_Default_Library();
     LIB_PRG_On = true;
     AppendCopy(program, category);
+    // What the read brought in may lie in any category.
+    if (readFirst)
+        LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
+    else
+        LibrarianView::Slot.run(&LibrarianView::Hooks::ShowAdded, LibraryCategory(category));
 }
 
 void Libra_Program_AddItem(const ObjProgramClass& program, int category)
@@ -44,6 +51,7 @@ void Libra_Program_AddItem(const ObjProgramClass& program, int category)
         return;
     LIB_PRG_On = true;
     AppendCopy(program, category);
+    LibrarianView::Slot.run(&LibrarianView::Hooks::ShowAdded, LibraryCategory(category));
 }
 
 void AddPresetToLibLg(const ObjProgramClass& program, int category)

@@ -3,6 +3,7 @@
 #include "app/MacModule.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "library/LibrarianView.h"
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 
@@ -225,7 +226,10 @@ void F_Load_Library_As()
     if (text.isEmpty())
         return;
     const int before = entryCount();
-    if (readWhole(text))
+    const bool whole = readWhole(text);
+    if (entryCount() > before)
+        LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
+    if (whole)
         return;
     Dialogs::message(entryCount() > before
                          ? QStringLiteral("The program library file could not be read whole: only the programs "
@@ -242,6 +246,7 @@ bool Libra_NewLibrary()
             return false;
     }
     Libra_ClearStore();
+    LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     return true;
 }
 

@@ -13,6 +13,10 @@ struct Hooks {
     // Every category's count label, then the category shown, drawn again
     // from the store as it stands.
     std::function<void()> ShowLibrary;
+    // One program was added to the category: the category is drawn again
+    // when it is the one shown, else only its count label changes, so the
+    // user's selection in the library grid survives an add from outside.
+    std::function<void(int category)> ShowAdded;
 };
 
 inline ViewSlot<Hooks> Slot;

@@ -4,6 +4,7 @@
 #include "app/ui/ViewWindow.h"
 #include "model/ObjProgramClass.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 class Button_Class;
 class QLabel;
 class QMimeData;
+class QPixmap;
 class QvsGridControl;
 class RenameContainer;
 
@@ -141,6 +143,22 @@ public:
     void Change_LibSelection(int row, bool send);
     void Move_LibToCat(int category);
     void Move_BankToCat(int category);
+    // The arrows of the pointer and the move buttons, drawn once and kept
+    // for the life of the process.
+    static const QPixmap& Arrowright_Lib();
+    static const QPixmap& ArrowRedLeft();
+    static const QPixmap& Arrowright();
+    static const QPixmap& Arrowleft();
+    // A count label's caption: "(12)" for twelve programs, "-" for none.
+    static QString CountCaption(int count);
+    // The added program's category drawn again when shown, else its count.
+    void Libra_ShowAdded(int category);
+
+private:
+    void setCategoryLook(int index, bool shown);
+    void setNameColour(int index, QRgb colour);
+
+public:
 
     // ---- library grid (Prg_LIB_Library.cpp) ----
     void LIBGrid_Open();
@@ -156,6 +174,14 @@ public:
     void Paste_ToLib();
     void Rename_Lib();
     void Edit_LibProg();
+
+private:
+    // The entry a library grid row (from 0) shows; null past the category.
+    ObjProgramClass* libraryEntry(int row);
+    // "3 Grand": a selected row's number and name, for the pop-up menu.
+    QString rowLabel(int row);
+
+public:
 
     // ---- bank grid (Prg_LIB_Bank.cpp) ----
     void PRGGrid_Open();
