@@ -102,9 +102,9 @@ void Prg_LIB::LIBGrid_Pop(int, int column, int x, int y)
     const auto separator = [&] { add(QStringLiteral("-"), MenuSeparator); };
     const auto copyName = [this](int i) { return LIB_COPY[i].DisplayName().trimmed(); };
     const int copies = std::min(LIB_COPY_COUNT, int(LIB_COPY.size()));
-    const QString pasteCaption = copies == 1 ? QStringLiteral("Paste ") + copyName(0)
-                                             : QStringLiteral("Paste ") + copyName(0) + QStringLiteral(" ... ")
-                                                   + copyName(copies - 1);
+    const QString pasteCaption = copies == 0 ? QString()
+        : copies == 1 ? QStringLiteral("Paste ") + copyName(0)
+                      : QStringLiteral("Paste ") + copyName(0) + QStringLiteral(" ... ") + copyName(copies - 1);
 
     if (LIBGrid->getRows() == 0) {
         // An empty category offers the paste alone.
@@ -178,10 +178,16 @@ void Prg_LIB::CopyFromLibrary()
 void Prg_LIB::Paste_ToLib()
 {
     // The store skips duplicates and short images, and draws the category
-    // again after each add.
+    // again after each add. Each copy is offered as it would be filed, under
+    // the category shown, so that a paste repeated into the same category
+    // finds the programs it added before.
+    const int target = Lib_Prg_Module::Cur_LPrgCat;
     const int copies = std::min(LIB_COPY_COUNT, int(LIB_COPY.size()));
-    for (int i = 0; i < copies; ++i)
-        Lib_Prg_Module::Libra_Program_AddItem(LIB_COPY[i], Lib_Prg_Module::Cur_LPrgCat);
+    for (int i = 0; i < copies; ++i) {
+        ObjProgramClass filed = LIB_COPY[i];
+        filed.ReCatM(Lib_Prg_Module::LibraryCategory(target));
+        Lib_Prg_Module::Libra_Program_AddItem(filed, target);
+    }
 }
 
 void Prg_LIB::Delete_FromLib(int category)
