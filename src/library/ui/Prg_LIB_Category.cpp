@@ -10,6 +10,7 @@
 #include "device/ui/M_REC_SM.h"
 #include "library/Lib_Prg_Module.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -93,10 +94,16 @@ void Prg_LIB::setNameColour(int index, QRgb colour)
 
 void Prg_LIB::setCategoryLook(int index, bool shown)
 {
-    QFont font = CatN[index]->font();
+    QLabel& label = *CatN[index];
+    QFont font = label.font();
     font.setBold(shown);
-    font.setPixelSize(shown ? 13 : 12);
-    CatN[index]->setFont(font);
+    int size = shown ? 13 : 12;
+    font.setPixelSize(size);
+    // A name too long for its label in this font ("STRINGS / PADS" in bold)
+    // is set a little smaller rather than cut off.
+    while (size > 9 && QFontMetrics(font).horizontalAdvance(label.text()) > label.contentsRect().width())
+        font.setPixelSize(--size);
+    label.setFont(font);
 }
 
 // ---- hover and drag colours ----

@@ -12,6 +12,7 @@
 #include "emulator/StoredImages.h"
 #include "midi/NQ4_MIDI_Module.h"
 
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QTest>
 
@@ -48,24 +49,37 @@ protected:
 
 TEST_F(LibrarianCategories, PressingANameShowsThatCategory)
 {
-    holdLibrary({{"Strings 1", 5}, {"Strings 2", 5}});
+    holdLibrary({{"Tonewheel", 4}, {"Pipe", 4}});
     for (int i = 0; i < 12; ++i)
         holdLibrary({{"Clav", 3}});
     Prg_LIB& window = open();
-    EXPECT_EQ(counts(window), countsWith({{3, "(12)"}, {5, "(2)"}}));
+    EXPECT_EQ(counts(window), countsWith({{3, "(12)"}, {4, "(2)"}}));
 
     window.LIBGrid->setRow(0);
-    QTest::mouseClick(window.CatN[5], Qt::LeftButton);
-    EXPECT_EQ(Lib_Prg_Module::Cur_LPrgCat, 5);
+    QTest::mouseClick(window.CatN[4], Qt::LeftButton);
+    EXPECT_EQ(Lib_Prg_Module::Cur_LPrgCat, 4);
     for (int i = 0; i < Prg_LIB::Categories; ++i) {
-        EXPECT_EQ(window.CatN[i]->font().bold(), i == 5) << i;
-        EXPECT_EQ(window.CatN[i]->font().pixelSize(), i == 5 ? 13 : 12) << i;
+        EXPECT_EQ(window.CatN[i]->font().bold(), i == 4) << i;
+        EXPECT_EQ(window.CatN[i]->font().pixelSize(), i == 4 ? 13 : 12) << i;
     }
-    EXPECT_EQ(window.CatArr->y(), window.CatN[5]->y() + 4);
+    EXPECT_EQ(window.CatArr->y(), window.CatN[4]->y() + 4);
     EXPECT_EQ(window.LIBGrid->getRows(), 2);
     EXPECT_EQ(window.LIBGrid->GetValue(), -1) << "no current row";
-    EXPECT_EQ(window.LIBGrid->Heading, QStringLiteral("STRINGS / PADS"));
-    EXPECT_EQ(window.LIBGrid_GetCaption(2, 1), QStringLiteral("Strings 2"));
+    EXPECT_EQ(window.LIBGrid->Heading, QStringLiteral("ORGAN"));
+    EXPECT_EQ(window.LIBGrid_GetCaption(2, 1), QStringLiteral("Pipe"));
+}
+
+TEST_F(LibrarianCategories, EveryNameFitsItsLabelAlsoWhenShownInBold)
+{
+    Prg_LIB& window = open();
+    for (int shown = 0; shown < Prg_LIB::Categories; ++shown) {
+        window.CatN_MouseDown(shown);
+        for (QLabel* label : window.CatN) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+        }
+    }
+    EXPECT_TRUE(window.CatN[20]->font().bold()) << "the last shown";
 }
 
 TEST_F(LibrarianCategories, ALongCategoryScrolledDownGivesWayToTheNextFromItsTop)

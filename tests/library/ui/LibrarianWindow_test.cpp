@@ -182,3 +182,29 @@ TEST_F(LibrarianWindow, ClosingAndReopeningShowsBankZeroAndTheCategoryShownBefor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LibrarianWindow, Picture)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder for the picture";
+    holdLibrary({{"Concert Grand", 1}, {"Bright Upright", 1}, {"Honky Tonk", 1}, {"Suitcase", 2}, {"Tines", 2},
+                 {"Tonewheel Full", 4}, {"Cathedral Pipe", 4}, {"Warm Strings", 5}, {"Glass Pad", 5},
+                 {"Fat Brass", 6}, {"Choir Aahs", 7}, {"Saw Lead", 8}, {"Finger Bass", 9}, {"Studio Kit", 10}});
+    for (int n = 1025; n <= 1060; ++n)
+        Declaration_Module::NQ4OBJ->Program[std::size_t(n)].DATA =
+            programImage("User " + QByteArray::number(n), n % 10);
+    Prg_LIB& window = open();
+    window.LibCur_objBank = 1;
+    window.Show_Me();
+    window.CatN_MouseDown(5);
+    window.LIBGrid->setRow(1);
+    window.CatNu_MouseDown(8);
+    QCoreApplication::processEvents();
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/librarian.png")));
+}
+
+} // namespace
