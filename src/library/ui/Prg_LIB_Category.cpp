@@ -16,6 +16,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb NameAtRest = 0xE2E2E2;
@@ -263,9 +265,10 @@ void Prg_LIB::Libra_AddCurrent()
 {
     // The receive window fetches the program edited on the current channel
     // and adds it under its own category once it is whole; the store then
-    // draws this panel again.
+    // draws this panel again. The library becomes the working one only with
+    // that add: a fetch the user abandons, after New library, must not
+    // leave an empty library to be written over the saved one at quit.
     M_REC_SM::instance().ShowMe(QStringLiteral("AddLib"), 205, Declaration_Module::CUR_CHANNEL, 0, 0, 0, 0);
-    Lib_Prg_Module::LIB_PRG_On = true;
 }
 
 void Prg_LIB::Change_LibSelection(int row, bool send)

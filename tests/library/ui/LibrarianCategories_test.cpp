@@ -367,11 +367,28 @@ TEST_F(LibrarianCategories, AddCurrentProgramFetchesTheCurrentChannelsProgramInt
     Prg_LIB& window = open();
 
     QTest::mouseClick(window.AddCur, Qt::LeftButton);
-    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
     ASSERT_TRUE(waitFor([] { return Lib_Prg_Module::LIB_PRG_SIZE(8) == 1; }));
     EXPECT_EQ(namesIn(8), QStringList{"Solo Lead"});
     EXPECT_EQ(window.CatNu[8]->text(), QStringLiteral("(1)"));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
     ASSERT_TRUE(waitFor([] { return M_REC_SM::existing() == nullptr; }));
+}
+
+TEST_F(LibrarianCategories, AnAbandonedAddAfterNewLibraryLeavesTheSavedLibraryAsItWas)
+{
+    const QByteArray saved = programOf(programImage("Saved", 3)).Format_LIB(0) + QByteArray(100, ' ');
+    folders.writePref(QLatin1String(Lib_Prg_Module::LibraryFileName), saved);
+    Prg_LIB& window = open();
+    ASSERT_EQ(namesIn(3), QStringList{"Saved"});
+    dialogs.answers = {Dialogs::No};
+    QTest::mouseClick(window.Libbut[0], Qt::LeftButton);
+
+    QTest::mouseClick(window.AddCur, Qt::LeftButton);
+    ASSERT_NE(M_REC_SM::existing(), nullptr);
+    M_REC_SM::existing()->CloseMe();
+    EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
+    EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), Lib_Prg_Module::SaveResult::NotNeeded);
+    EXPECT_EQ(folders.readPref(QLatin1String(Lib_Prg_Module::LibraryFileName)), saved);
 }
 
 } // namespace
