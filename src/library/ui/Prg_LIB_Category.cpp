@@ -253,10 +253,14 @@ void Prg_LIB::Libra_ShowAdded(int category)
 void Prg_LIB::Libra_ClearCat(int category)
 {
     const int cleared = Lib_Prg_Module::LibraryCategory(category);
+    const bool held = !Lib_Prg_Module::LIB_PRG[cleared].isEmpty();
     Lib_Prg_Module::LIB_PRG[cleared].clear();
     CatNu[cleared]->setText(CountCaption(0));
     Libra_DisplayCat(cleared);
-    Lib_Prg_Module::LIB_PRG_On = true;
+    // Only a change makes the library the one written at quit: after New
+    // library, clearing an empty category keeps the saved library.
+    if (held)
+        Lib_Prg_Module::LIB_PRG_On = true;
 }
 
 bool Prg_LIB::Libra_CheckYes() { return Lib_Prg_Module::Libra_CheckYes(); }
@@ -308,6 +312,7 @@ void Prg_LIB::Move_LibToCat(int category)
 void Prg_LIB::Move_BankToCat(int category)
 {
     // The bank keeps its programs: the library gets copies under the category.
+    const int before = Lib_Prg_Module::LIB_PRG_SIZE(Lib_Prg_Module::LibraryCategory(category));
     for (int r = 0; r < PRGGrid->getRows(); ++r) {
         const int number = LibCur_objBank * 1024 + r + 1;
         if (number >= int(PATCH.size()))
@@ -317,5 +322,7 @@ void Prg_LIB::Move_BankToCat(int category)
     }
     Libra_DispNumsInCat();
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-    Lib_Prg_Module::LIB_PRG_On = true;
+    // Empty slots and duplicates add nothing, and change nothing.
+    if (Lib_Prg_Module::LIB_PRG_SIZE(Lib_Prg_Module::LibraryCategory(category)) > before)
+        Lib_Prg_Module::LIB_PRG_On = true;
 }

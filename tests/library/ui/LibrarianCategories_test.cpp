@@ -115,6 +115,7 @@ TEST_F(LibrarianCategories, DropsOnACategory)
          {"Rom One", "Rom Two"}, {}},
         {"bank programs of the user bank", Prg_LIB::BankKind, 1, true, true, true, {"User One", "User Two"}, pads},
         {"a bank drag with nothing selected in the bank", Prg_LIB::BankKind, 0, false, true, false, {}, pads},
+        {"empty bank slots", Prg_LIB::BankKind, 2, true, false, false, {}, {}},
         {"the selected library program", Prg_LIB::LibraryKind, 0, false, true, true, {"Pad A"}, {"Pad B"}},
         {"a library drag from an empty category", Prg_LIB::LibraryKind, 0, true, false, false, {}, {}},
         {"The Kid", "The Kid", 0, true, true, false, {}, pads},
@@ -247,6 +248,10 @@ TEST_F(LibrarianCategories, ClearingTheShownCategoryAsksNothing)
     window.Libra_ClearCat(2);
     EXPECT_FALSE(window.Libra_CheckYes());
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On) << "the emptied library is written at quit";
+    // As after New library: clearing what is already empty changes nothing.
+    Lib_Prg_Module::LIB_PRG_On = false;
+    window.Libra_ClearCat(2);
+    EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
 }
 
 TEST_F(LibrarianCategories, NamesLightUpUnderThePointerAndUnderADrag)
