@@ -156,11 +156,13 @@ Prg_LIB::Prg_LIB() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setObjectName(QStringLiteral("Prg_LIB"));
     setAttribute(Qt::WA_DeleteOnClose);
     bindOpenFlag(Lib_Prg_Module::Win_Lib, OpenWhile::ShownUntilClosed);
-    bindView(LibrarianView::Slot, {[this] {
-                                       Libra_DispNumsInCat();
-                                       Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-                                   },
-                                   [this](int category) { Libra_ShowAdded(category); }});
+    LibrarianView::Hooks hooks;
+    hooks.ShowLibrary = [this] {
+        Libra_DispNumsInCat();
+        Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
+    };
+    hooks.ShowAdded = [this](int category) { Libra_ShowAdded(category); };
+    bindView(LibrarianView::Slot, hooks);
     Layout();
     CreateControls();
     Event_Open();
