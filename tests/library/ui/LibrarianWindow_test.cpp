@@ -205,6 +205,9 @@ TEST_F(LibrarianWindow, Picture)
     QCoreApplication::processEvents();
     QDir().mkpath(folder);
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/librarian.png")));
+    window.Rename_Lib();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/librarian_rename.png")));
 }
 
 } // namespace
