@@ -4,6 +4,8 @@
 #include "LibrarianFixture.h"
 
 #include "controls/ui/Button_Class.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
 #include "main/Program_Banks_Module.h"
 
 #include <QPointer>
@@ -147,6 +149,18 @@ TEST_F(LibrarianWindow, AnAddThatFirstReadsTheDefaultFileShowsEveryCategoryItBro
     writeDefaultLibrary({{"Saved Pad", 5}, {"Saved Lead", 8}});
     Lib_Prg_Module::Add_Program_To_Lib(programOf(programImage("Received", 2)), 2);
     EXPECT_EQ(counts(window), countsWith({{2, "(1)"}, {5, "(1)"}, {8, "(1)"}}));
+}
+
+TEST_F(LibrarianWindow, AProgramBankImportedIntoTheLibraryIsShownAtOnce)
+{
+    Prg_LIB& window = open();
+    window.CatN_MouseDown(2);
+    HLQ_FileM_Module::FILEMANData = "Prog*Bank>000" + programOf(programImage("Bank Keys", 2)).Format_PRG(1)
+        + programOf(programImage("Bank Bass", 9)).Format_PRG(2) + "<Prog*Bank";
+    dialogs.answers = {Dialogs::Yes};
+    ASSERT_TRUE(NQ4_File_Module::LoadTo_Bank_Program_Data_To_Lib());
+    EXPECT_EQ(counts(window), countsWith({{2, "(1)"}, {9, "(1)"}}));
+    EXPECT_EQ(window.LIBGrid_GetCaption(1, 1), QStringLiteral("Bank Keys"));
 }
 
 TEST_F(LibrarianWindow, AResizeFitsBothGridsToTheContentHeight)
