@@ -13,6 +13,9 @@ struct Hooks {
     // Every category's count label, then the category shown, drawn again
     // from the store as it stands.
     std::function<void()> ShowLibrary;
+    // The bank grid drawn again from the store's programs: a program the
+    // keyboard has deleted leaves its row.
+    std::function<void()> RepaintBank;
 };
 
 inline ViewSlot<Hooks> Slot;

@@ -157,9 +157,10 @@ Prg_LIB::Prg_LIB() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     bindOpenFlag(Lib_Prg_Module::Win_Lib, OpenWhile::ShownUntilClosed);
     bindView(LibrarianView::Slot, {[this] {
-                 Libra_DispNumsInCat();
-                 Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-             }});
+                                       Libra_DispNumsInCat();
+                                       Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
+                                   },
+                                   [this] { PRGGrid->PaintMe(); }});
     Layout();
     CreateControls();
     Event_Open();
