@@ -111,8 +111,12 @@ std::optional<Program> parseProgramData(const QByteArray& data)
     at = infoStart;
     if (!take(infoEnd - infoStart, p.info) || at + 4 > data.size())
         return std::nullopt;
-    if (!take(4 + qsizetype(word(at + 2)) * ParameterLength, p.vps) || !take(p.arp.size(), p.arp)
-        || !take(p.pad.size(), p.pad) || at != data.size())
+    // The arpeggiator block (74 bytes, and the steps of a step sequence)
+    // takes what lies before the pad block.
+    if (!take(4 + qsizetype(word(at + 2)) * ParameterLength, p.vps))
+        return std::nullopt;
+    const qsizetype arpLength = data.size() - at - p.pad.size();
+    if (arpLength < p.arp.size() || !take(arpLength, p.arp) || !take(p.pad.size(), p.pad))
         return std::nullopt;
     return p;
 }

@@ -67,8 +67,9 @@ QByteArray programData(const Program& program);
 // The blocks of a stored program read back from programData's form, each
 // block found by its own length: the layer count at common byte 35, the
 // info block by its record count and text lengths, the virtual parameter
-// block by its entry count. Nothing when the data is too short for what its
-// counts say, or longer.
+// block by its entry count, the arpeggiator block up to the 22-byte pad
+// block at the end. Nothing when the data is too short for what its counts
+// say.
 std::optional<Program> parseProgramData(const QByteArray& data);
 
 // A stored effects chain without its 20-byte name: the chain block (its

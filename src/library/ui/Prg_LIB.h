@@ -209,8 +209,9 @@ private:
     bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send);
     // The trimmed name of the store's program number, as the questions show it.
     static QString StoredName(int number);
-    // The program number bank grid row r (from 0) shows.
-    int BankNumberOfRow(int row) const;
+    // The programs of the bank grid's selected rows that hold data, in row
+    // order (the store's own objects).
+    QList<const ObjProgramClass*> SelectedBankPrograms() const;
 
 public:
 

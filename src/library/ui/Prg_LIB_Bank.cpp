@@ -42,7 +42,17 @@ QString trimmedName(const ObjProgramClass& program) { return program.DisplayName
 
 } // namespace
 
-int Prg_LIB::BankNumberOfRow(int row) const { return row + 1 + 1024 * LibCur_objBank; }
+QList<const ObjProgramClass*> Prg_LIB::SelectedBankPrograms() const
+{
+    QList<const ObjProgramClass*> programs;
+    for (int row = 0; row < PRGGrid->getRows(); ++row) {
+        const int number = row + 1 + 1024 * LibCur_objBank;
+        const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
+        if (PRGGrid->isSelected(row) && program && program->OK())
+            programs.append(program);
+    }
+    return programs;
+}
 
 QString Prg_LIB::StoredName(int number)
 {
@@ -213,16 +223,10 @@ void Prg_LIB::Bank_DisplayAllx(int bank)
 
 void Prg_LIB::CopyFromBank()
 {
+    // Snapshots: later changes to the bank do not reach them.
     LIB_COPY.clear();
-    LIB_COPY_COUNT = 0;
-    for (int row = 0; row < PRGGrid->getRows(); ++row) {
-        if (!PRGGrid->isSelected(row))
-            continue;
-        const int number = BankNumberOfRow(row);
-        const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
-        if (program && program->OK())
-            LIB_COPY.append(*program);
-    }
+    for (const ObjProgramClass* program : SelectedBankPrograms())
+        LIB_COPY.append(*program);
     LIB_COPY_COUNT = int(LIB_COPY.size());
 }
 

@@ -33,14 +33,8 @@ void addToLibrary(const ObjProgramClass& program, int category)
 
 void Prg_LIB::Move_BankToLib()
 {
-    for (int row = 0; row < PRGGrid->getRows(); ++row) {
-        if (!PRGGrid->isSelected(row))
-            continue;
-        const int number = BankNumberOfRow(row);
-        const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
-        if (program && program->OK())
-            addToLibrary(*program, program->CatM());
-    }
+    for (const ObjProgramClass* program : SelectedBankPrograms())
+        addToLibrary(*program, program->CatM());
     Libra_DispNumsInCat();
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
     Lib_Prg_Module::LIB_PRG_On = true;
