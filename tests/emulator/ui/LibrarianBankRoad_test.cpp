@@ -8,6 +8,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardForm.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/StoredImages.h"
@@ -18,6 +19,7 @@
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
+#include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
@@ -54,19 +56,6 @@ ProgramImageFixture::Program programNamed(const QByteArray& name, int layers)
     p.image[30] = char(LibraryCategory);
     p.common[5] = char(LibraryCategory);
     return p;
-}
-
-images::Program keyboardForm(const ProgramImageFixture::Program& p)
-{
-    images::Program k;
-    k.common = p.common;
-    k.organ = p.image.mid(157, 92);
-    k.layers = QList<QByteArray>(p.layers.begin(), p.layers.end());
-    k.info = p.info;
-    k.vps = p.vps;
-    k.arp = p.arp;
-    k.pad = p.pad;
-    return k;
 }
 
 wire::Address storedCommon(int number) { return {2, number, wire::StoredSource, 0, 0}; }
@@ -290,6 +279,60 @@ TEST_F(LibrarianBankRoad, TheReceivedUserBankFillsTheBankGrid)
     EXPECT_EQ(stored(1026), b.image);
     EXPECT_EQ(w.PRGGrid_GetCaption(1025, 1), QStringLiteral("Recv A"));
     EXPECT_EQ(w.PRGGrid_GetCaption(1026, 1), QStringLiteral("Recv B"));
+}
+
+TEST_F(LibrarianBankRoad, PasteWithYesStoresOnlyWhatFitsTheBankAndRenameStoresTheWholeRenamedProgram)
+{
+    Prg_LIB& w = librarian(2047, {});
+    const QList<ProgramImageFixture::Program> copies = {programNamed("Copy 1", 1), programNamed("Copy 2", 2),
+                                                        programNamed("Copy 3", 1)};
+    for (const auto& p : copies) {
+        ObjProgramClass program;
+        program.DATA = p.image;
+        w.LIB_COPY.append(program);
+    }
+    w.LIB_COPY_COUNT = 3;
+    dialogs.answers = {Dialogs::Yes};
+    w.Paste_ToBank();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(emulator.objects().get(ProgramObject, 2047), copies[0].image);
+    EXPECT_EQ(emulator.objects().get(ProgramObject, 2048), copies[1].image);
+    EXPECT_EQ(stored(2048), copies[1].image);
+    for (const Transfer& t : transfers())
+        EXPECT_TRUE(t.number == 2047 || t.number == 2048) << t.number;
+
+    // The keyboard keeps 16 bytes of a name; the rest of the image goes as
+    // it was.
+    w.PRGGrid->setRow(2047 - 1025);
+    w.Rename_BankTo(2047, QStringLiteral("A Name Of 25 Characters!!"));
+    QByteArray renamed = copies[0].image;
+    renamed.replace(0, 20, QByteArray("A Name Of 25 Cha") + QByteArray(4, '\0'));
+    EXPECT_EQ(emulator.objects().get(ProgramObject, 2047), renamed);
+    EXPECT_EQ(stored(2047), renamed);
+
+    // A rename the keyboard refuses is told, and the name stays.
+    emulator.objects().faults.refuseNextSave = true;
+    w.Rename_BankTo(2048, QStringLiteral("Refused"));
+    EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not store Program 2048."});
+    EXPECT_EQ(stored(2048), copies[1].image);
+    EXPECT_EQ(w.PRGGrid_GetCaption(2048, 1), QStringLiteral("Copy 2"));
+}
+
+TEST_F(LibrarianBankRoad, ARowPressedSelectsTheProgramAndEditSendsItToTheEditBuffer)
+{
+    constexpr int Channel = 3;
+    Declaration_Module::CUR_CHANNEL = Channel;
+    const auto a = programNamed("Road A", 1);
+    held(1030, a);
+    Prg_LIB& w = librarian(1030, {});
+    w.PRGGrid_ValueChanged(1030, 1);
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[Channel] == 1030; }));
+
+    w.Edit_BankProg();
+    const wire::Address editedCommon{2, 0, Channel, 0, 0};
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().block(editedCommon).data == a.common; }));
+    EXPECT_EQ(emulator.keyboard().nameOf(editedCommon), QByteArray("Road A"));
+    Declaration_Module::CUR_CHANNEL = 0;
 }
 
 } // namespace librarian_bank_road
