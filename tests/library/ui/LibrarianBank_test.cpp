@@ -14,6 +14,8 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/RenameContainer.h"
+#include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
@@ -21,6 +23,7 @@
 #include "support/TempFolders.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 
@@ -420,6 +423,39 @@ TEST_F(LibrarianBank, DeleteAsksFirstAndRenameShowsThePanelWithTheName)
     EXPECT_EQ(w.RenameCon->TypeX, QStringLiteral("Bank"));
     EXPECT_EQ(w.RenameCon->PatchNum, 1026);
     EXPECT_EQ(w.RenameCon->nText, QStringLiteral("Grand"));
+}
+
+TEST_F(LibrarianBank, TheUserBankIsReceivedAndSentThroughTheRangeDialogsOfTheUserPrograms)
+{
+    Prg_LIB& w = window();
+    w.Bank_DisplayAllx(1);
+    QStringList ranges;
+    dialogs.onModal = [&ranges](QObject* window) {
+        if (auto* receive = qobject_cast<M_REC*>(window))
+            ranges << receive->E_From->text() + QLatin1Char('-') + receive->E_To->text();
+        if (auto* transmit = qobject_cast<M_TRN*>(window))
+            ranges << transmit->E_From->text() + QLatin1Char('-') + transmit->E_To->text();
+    };
+    w.M_Receive_Bank(w.LibCur_objBank);
+    w.M_Transmit_Bank(w.LibCur_objBank);
+    dialogs.onModal = nullptr;
+    EXPECT_EQ(ranges, (QStringList{"1025-2048", "1025-2048"}));
+    EXPECT_TRUE(sysex().isEmpty()) << "nothing goes before the dialog's start button";
+}
+
+TEST_F(LibrarianBank, RendersTheUserBank)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    store(1025, "Concert Grand", 1);
+    store(1026, "Suitcase EP", 2);
+    store(1028, "Full Drawbars", 4);
+    Prg_LIB& w = window();
+    w.Bank_DisplayAllx(1);
+    select(*w.PRGGrid, 1, 2);
+    w.PRGGrid->PaintMe();
+    EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/librarian-user-bank.png")));
 }
 
 } // namespace
