@@ -12,6 +12,7 @@
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "library/LibrarianView.h"
 #include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
@@ -33,6 +34,9 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     // the deleted row; every other kind by its own window while it is open.
     if (const std::optional<KMAINView::BankList> list = DeleteKinds::BankListOf(kind))
         KMAINView::ShowInBankList(*list);
+    // The librarian shows the store's programs beside its library.
+    if (kind.objectType == TransferType::Program)
+        LibrarianView::Slot.run(&LibrarianView::Hooks::RepaintBank);
     else if (kind.objectType == TransferType::Song && DeleteKinds::ViewShown(kind))
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
     else if (kind.objectType == TransferType::FXChain && DeleteKinds::ViewShown(kind))

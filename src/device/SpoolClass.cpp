@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Reply block offsets of the fields a refusal shows.
@@ -41,6 +43,7 @@ void SpoolClass::Start(int startMode)
     mode = startMode;
     running = true;
     refused = false;
+    completed = false;
     failure.clear();
     repeatedFrom = -1;
     repeats = 0;
@@ -225,6 +228,8 @@ void SpoolClass::end()
 {
     if (running)
         Write_Module::SendSpoolON = false;
+    completed = running && !Acknowledged.isEmpty()
+                && std::all_of(Acknowledged.begin(), Acknowledged.end(), [](bool acknowledged) { return acknowledged; });
     running = false;
     outstanding = false;
     if (repeatTimer)

@@ -129,6 +129,10 @@ public:
     int Mode() const { return mode; }
     // The run stands still after a refusal.
     bool Refused() const { return refused; }
+    // The last run ended with every entry acknowledged: the keyboard holds
+    // all it was sent. False while a run is under way, after a refusal, a
+    // stop or a run whose answers did not come.
+    bool Completed() const { return completed; }
 
     // The text a refusal shows: "Error  ID#" and the object number, then the
     // type, source, part, index and status of the reply block.
@@ -171,6 +175,7 @@ private:
     // An entry has been sent and its acknowledgement not yet received.
     bool outstanding = false;
     bool refused = false;
+    bool completed = false;
     int mode = 0;
     // The progress window's modal run is under way (Start waits in it).
     bool windowShown = false;

@@ -17,6 +17,9 @@ struct Hooks {
     // when it is the one shown, else only its count label changes, so the
     // user's selection in the library grid survives an add from outside.
     std::function<void(int category)> ShowAdded;
+    // The bank grid drawn again from the store's programs: a program the
+    // keyboard has deleted leaves its row.
+    std::function<void()> RepaintBank;
 };
 
 inline ViewSlot<Hooks> Slot;

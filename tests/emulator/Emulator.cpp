@@ -100,6 +100,16 @@ Emulator::Emulator(Model model, QObject* parent)
             keyboard_->putMulti(number, MultiImage(image));
         if (type == ChainObject)
             keyboard_->putStoredChain(number, image);
+        if (type == ProgramObject) {
+            // An image the dump side cannot take apart stays with the object
+            // server alone.
+            const std::optional<images::Program> program =
+                images::parseProgramData(ObjectServer::dataOf(type, image));
+            if (program) {
+                putDumpProgram(number, ObjectServer::nameOf(type, image), *program);
+                keyboard_->markUserObject(ProgramDump, number);
+            }
+        }
     };
 }
 
@@ -237,6 +247,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
         }
         if (!a.stored() || !keyboard_->remove(a.type, a.number))
             return refusal(wire::RefusedMissing);
+        if (a.type == ProgramDump)
+            objects_->remove(ProgramObject, a.number);
         if (a.type == MultiDump)
             objects_->remove(MultiObject, a.number);
         if (a.type == ChainDump)
@@ -410,6 +422,13 @@ void Emulator::deliver(const QByteArray& message)
 void Emulator::putProgram(int number, const QByteArray& name, const images::Program& program)
 {
     objects_->put(ProgramObject, number, ObjectServer::makeImage(ProgramObject, name, images::programData(program)));
+    putDumpProgram(number, name, program);
+    if (!objects_->isFactoryNumber(ProgramObject, number))
+        keyboard_->markUserObject(ProgramDump, number);
+}
+
+void Emulator::putDumpProgram(int number, const QByteArray& name, const images::Program& program)
+{
     const auto at = [number](int part, int index = 0) {
         return wire::Address{ProgramDump, number, wire::StoredSource, part, index};
     };

@@ -82,14 +82,16 @@ public:
     // Stored objects served through the object-transfer protocol. Multis and
     // effects chains are one store with the dump side: what a dump store or
     // send writes the object transfer reads, and what it saves the dump
-    // requests read. A program stored from a channel's edit buffer by a dump
-    // store is served as object 138 too; a program saved through the object
-    // transfer stays with the object server.
+    // requests read. Programs likewise: a program stored from a channel's
+    // edit buffer by a dump store is served as object 138, and a program
+    // saved through the object transfer is the stored program the dump
+    // requests read and the dump delete removes.
     ObjectServer& objects();
 
     // Gives the keyboard a stored program, held alike by the dump side (its
     // blocks under the number, the tables behind their length header) and
-    // by the object server (its image as object 138).
+    // by the object server (its image as object 138). A number outside the
+    // factory range is a user program, which a delete removes.
     void putProgram(int number, const QByteArray& name, const images::Program& program);
 
     // Gives the keyboard a multi: number 0 the edit buffer, any other a
@@ -140,6 +142,8 @@ private:
     QList<QByteArray> answerCommand(const QByteArray& message);
     void takeController(int channel, int controller, int value);
     void reply(const QList<QByteArray>& answers);
+    // The dump side's blocks of a stored program.
+    void putDumpProgram(int number, const QByteArray& name, const images::Program& program);
     void deliver(const QByteArray& message);
 
     Model model_;

@@ -76,6 +76,13 @@ public:
     // program change does (a program never stored comes with default blocks).
     void load(int number, int channel);
     bool isUserObject(int type, int number) const { return userObjects_.contains({type, number}); }
+    // A stored object the user put there (by an object transfer), which a
+    // delete may remove.
+    void markUserObject(int type, int number)
+    {
+        if (!userObjects_.contains({type, number}))
+            userObjects_.append({type, number});
+    }
 
     // The name of a named block, its trailing zero bytes dropped.
     QByteArray nameOf(const wire::Address& address);

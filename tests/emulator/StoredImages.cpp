@@ -57,6 +57,70 @@ QByteArray programData(const Program& p)
     return data + p.info + p.vps + p.arp + p.pad;
 }
 
+std::optional<Program> parseProgramData(const QByteArray& data)
+{
+    constexpr int StampLength = 5;
+    constexpr int CommonLength = 133;
+    constexpr int LayerCountAt = 35;
+    constexpr int OrganTail = 91;   // the organ block without its first byte
+    constexpr int LayerLength = 318;
+    constexpr int AllLayers = 32;
+    constexpr int InfoRecordHead = 8;
+    constexpr int ParameterLength = 4;
+    qsizetype at = 0;
+    const auto word = [&data](qsizetype from) {
+        return (static_cast<unsigned char>(data[from]) << 8) | static_cast<unsigned char>(data[from + 1]);
+    };
+    const auto take = [&data, &at](qsizetype length, QByteArray& into) {
+        if (length < 0 || at + length > data.size())
+            return false;
+        into = data.mid(at, length);
+        at += length;
+        return true;
+    };
+    Program p;
+    QByteArray stamp, organTail, end;
+    if (!take(StampLength, stamp) || stamp != QByteArrayLiteral("NQ4\x04\x05") || !take(CommonLength, p.common)
+        || !take(OrganTail, organTail))
+        return std::nullopt;
+    p.organ = p.common.right(1) + organTail;
+    const int layers = static_cast<unsigned char>(p.common[LayerCountAt]);
+    if (layers > AllLayers)
+        return std::nullopt;
+    p.layers.clear();
+    for (int i = 0; i < layers; ++i) {
+        QByteArray layer;
+        if (!take(LayerLength, layer))
+            return std::nullopt;
+        p.layers.append(layer);
+    }
+    if (layers < AllLayers && (!take(1, end) || end[0] != '\0'))
+        return std::nullopt;
+    // The info block: version, record count, then per record three words,
+    // the text length and the text.
+    const qsizetype infoStart = at;
+    if (at + 4 > data.size())
+        return std::nullopt;
+    const int records = word(at + 2);
+    qsizetype infoEnd = at + 4;
+    for (int r = 0; r < records; ++r) {
+        if (infoEnd + InfoRecordHead > data.size())
+            return std::nullopt;
+        infoEnd += InfoRecordHead + word(infoEnd + 6);
+    }
+    at = infoStart;
+    if (!take(infoEnd - infoStart, p.info) || at + 4 > data.size())
+        return std::nullopt;
+    // The arpeggiator block (74 bytes, and the steps of a step sequence)
+    // takes what lies before the pad block.
+    if (!take(4 + qsizetype(word(at + 2)) * ParameterLength, p.vps))
+        return std::nullopt;
+    const qsizetype arpLength = data.size() - at - p.pad.size();
+    if (arpLength < p.arp.size() || !take(arpLength, p.arp) || !take(p.pad.size(), p.pad))
+        return std::nullopt;
+    return p;
+}
+
 QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info)
 {
     QByteArray data(ChainHead, '\0');

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace rt9emu::images {
 
 // One description: a control number, its value (0 to 127, -1 for none,
@@ -61,6 +63,14 @@ struct Program {
 // are fewer than 32, then the info, virtual parameter, arpeggiator and pad
 // blocks.
 QByteArray programData(const Program& program);
+
+// The blocks of a stored program read back from programData's form, each
+// block found by its own length: the layer count at common byte 35, the
+// info block by its record count and text lengths, the virtual parameter
+// block by its entry count, the arpeggiator block up to the 22-byte pad
+// block at the end. Nothing when the data is too short for what its counts
+// say.
+std::optional<Program> parseProgramData(const QByteArray& data);
 
 // A stored effects chain without its 20-byte name: the chain block (its
 // first two bytes 0, its third 20, the box count at chain byte 351), the

@@ -162,6 +162,7 @@ Prg_LIB::Prg_LIB() : ViewWindow<QWidget>(nullptr, Qt::Window)
         Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
     };
     hooks.ShowAdded = [this](int category) { Libra_ShowAdded(category); };
+    hooks.RepaintBank = [this] { PRGGrid->PaintMe(); };
     bindView(LibrarianView::Slot, hooks);
     Layout();
     CreateControls();

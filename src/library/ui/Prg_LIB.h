@@ -202,11 +202,44 @@ public:
     void Edit_BankProg();
     void M_Receive_Bank(int bank);
     void M_Transmit_Bank(int bank);
+    // The bank side of a confirmed rename (the rename panel's kind "Bank"):
+    // the program of that number takes the name and is stored whole in the
+    // keyboard; a store the keyboard does not take leaves it as it was.
+    void Rename_BankTo(int number, const QString& name);
+    // What the bank and MIDI menu items named for the user bank say: hidden
+    // for the ROM bank.
+    static constexpr const char* BankMenuItems[] = {"mnuBankLoadUserBank", "mnuBankSaveUserBank", "MidiTransmitUserBank",
+                                                    "SpacerMenu1",         "MidiReceiveUserBank", "mnuBankDelete",
+                                                    "mnuBankPaste",        "mnuBankRename"};
 
     // ---- moves (Prg_LIB_Moves.cpp) ----
     void Move_BankToLib();
     void Move_LibToBank();
     void Load_LibFromBank(int bank);
+
+private:
+    // ---- shared by the bank grid and the moves ----
+    enum class Stored { Yes, Refused, NotStored };
+    // Stores one program in the keyboard under number through a send queue
+    // of its own and returns when that queue has ended: Yes when the keyboard
+    // acknowledged all of it. Otherwise the store's program is as it was
+    // before; Refused when the keyboard refused it, NotStored when the run
+    // was stopped or its answers did not come (the queue has told the user).
+    Stored StoreInKeyboard(const ObjProgramClass& program, int number);
+    // Programs written into the bank entries from first on, up to last (the
+    // programs running out first ends the run too). With send each goes into
+    // the keyboard first, the next only once that store has ended, and a
+    // store the keyboard does not take ends the run: that entry and those
+    // after it stay as they were, and a refusal is told once. False when
+    // the window went meanwhile.
+    bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send);
+    // The trimmed name of the store's program number, as the questions show it.
+    static QString StoredName(int number);
+    // The programs of the bank grid's selected rows that hold data, in row
+    // order (the store's own objects).
+    QList<const ObjProgramClass*> SelectedBankPrograms() const;
+
+public:
 
     // ---- commands (Prg_LIB_Commands.cpp) and menu bar (MenuBank.cpp) ----
     void MenuFunctions_Bank(int code, int arg);

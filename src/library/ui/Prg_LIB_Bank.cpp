@@ -1,21 +1,310 @@
+// The bank grid of the librarian: one bank of the keyboard's programs (the
+// ROM bank or the user bank), its captions, menus, copy, paste, rename,
+// delete and edit, and the user bank's reception and transmission.
 #include "library/ui/Prg_LIB.h"
 
-// The bank grid: placeholder bodies until the grid is built.
-void Prg_LIB::PRGGrid_Open() {}
-void Prg_LIB::PRGGrid_ValueChanged(int, int) {}
-QString Prg_LIB::PRGGrid_GetCaption(int, int) { return {}; }
-void Prg_LIB::PRGGrid_DropObject(const QMimeData&) {}
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "app/PopUpMenu.h"
+#include "app/ui/MenuBars.h"
+#include "app/ui/RenWin.h"
+#include "controls/Global_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/QvsGridControl.h"
+#include "controls/ui/RenameContainer.h"
+#include "device/SpoolClass.h"
+#include "device/ui/CommandModule.h"
+#include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
+#include "library/Lib_Prg_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "main/ui/KMAIN_Module_Browser.h"
+#include "main/ui/Menu_Module.h"
+#include "model/NQ4Class.h"
+#include "model/StoredObjectEdits.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// The receive and transmit range dialogs' kind of the user programs.
+constexpr int UserProgramsKind = 1;
+// The bar the bank grid's rename panel shows its name in.
+constexpr int RenameBarWidth = 290;
+
+QString trimmedName(const ObjProgramClass& program) { return program.DisplayName().trimmed(); }
+
+} // namespace
+
+QList<const ObjProgramClass*> Prg_LIB::SelectedBankPrograms() const
+{
+    QList<const ObjProgramClass*> programs;
+    for (int row = 0; row < PRGGrid->getRows(); ++row) {
+        const int number = row + 1 + 1024 * LibCur_objBank;
+        const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
+        if (PRGGrid->isSelected(row) && program && program->OK())
+            programs.append(program);
+    }
+    return programs;
+}
+
+QString Prg_LIB::StoredName(int number)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const ObjProgramClass* program = store ? store->Program.find(number) : nullptr;
+    return program ? trimmedName(*program) : QString();
+}
+
+Prg_LIB::Stored Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number)
+{
+    // A queue of its own, so that its outcome can be read once it has ended;
+    // the store's program takes the image as it is queued and gets back
+    // what it held unless the keyboard acknowledges all of it.
+    const auto queue = std::make_shared<SpoolClass>();
+    Write_Module::SendSpool = queue;
+    program.Send_ROM(number, false);
+    if (queue->Completed())
+        return Stored::Yes;
+    return queue->Refused() ? Stored::Refused : Stored::NotStored;
+}
+
+bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send)
+{
+    const QPointer<Prg_LIB> self(this);
+    for (int j = 0; j < programs.size() && first + j <= last; ++j) {
+        const int number = first + j;
+        if (send) {
+            const Stored stored = StoreInKeyboard(programs[j], number);
+            if (stored == Stored::Refused)
+                Dialogs::message(QStringLiteral("The keyboard did not store Program %1.").arg(number));
+            if (!self)
+                return false;
+            if (stored != Stored::Yes)
+                break;
+        }
+        if (number < int(PATCH.size()) && PATCH[number])
+            PATCH[number]->CopyFrom(programs[j].DATA);
+    }
+    return true;
+}
+
+void Prg_LIB::PRGGrid_Open()
+{
+    PRGGrid->Initialize(40, 160, 100, 3);
+    PRGGrid->SetCustomColors(1, false);
+}
+
+void Prg_LIB::PRGGrid_ValueChanged(int value, int)
+{
+    if (value > 0)
+        CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, value, false);
+}
+
+QString Prg_LIB::PRGGrid_GetCaption(int value, int column)
+{
+    if (column == 0)
+        return QString::number(value);
+    const ObjProgramClass* program = value >= 0 && value < int(PATCH.size()) ? PATCH[value] : nullptr;
+    if (column == 1)
+        return program ? program->DisplayName() : QString();
+    if (column == 2)
+        return Program_Banks_Module::CategoryPrg_M.value(program ? program->CatM() : 0);
+    return {};
+}
+
+void Prg_LIB::PRGGrid_DropObject(const QMimeData& item)
+{
+    // A drop of the bank grid's own rows does nothing.
+    if (DragKind(item) == QLatin1String(LibraryKind))
+        Move_LibToBank();
+}
+
 QString Prg_LIB::PRGGrid_GetDragType() { return QLatin1String(BankKind); }
-void Prg_LIB::PRGGrid_Pop(int, int, int, int) {}
-void Prg_LIB::PRGGrid_PopHeader(int) {}
-void Prg_LIB::PRGGrid_DoubleClick() {}
-void Prg_LIB::PushEditBut_Click() {}
-void Prg_LIB::ButBankF_Click() {}
-void Prg_LIB::Bank_DisplayAllx(int bank) { LibCur_objBank = bank; }
-void Prg_LIB::CopyFromBank() {}
-void Prg_LIB::Delete_FromBank(int) {}
-void Prg_LIB::Paste_ToBank() {}
-void Prg_LIB::Rename_Bank() {}
-void Prg_LIB::Edit_BankProg() {}
-void Prg_LIB::M_Receive_Bank(int) {}
-void Prg_LIB::M_Transmit_Bank(int) {}
+
+void Prg_LIB::PRGGrid_Pop(int, int column, int x, int y)
+{
+    if (column > 1 || PRGGrid->GetValue() < 1)
+        return;
+    const std::vector<int> selection = PRGGrid->Selected();
+    QStringList present;
+    for (int number : selection) {
+        const ObjProgramClass* program = number >= 0 && number < int(PATCH.size()) ? PATCH[number] : nullptr;
+        if (program && program->OK())
+            present << (QString::number(number) + QLatin1Char(' ') + program->DisplayName()).trimmed();
+    }
+    const bool user = LibCur_objBank == 1;
+    const bool single = selection.size() == 1 && present.size() == 1;
+
+    QStringList captions;
+    QList<int> codes;
+    const auto add = [&](const QString& caption, int code) {
+        captions << caption;
+        codes << code;
+    };
+    if (!present.isEmpty())
+        add(QStringLiteral("Copy: ") + present.first()
+                + (present.size() >= 2 ? QStringLiteral(" ... ") + present.last() : QString()),
+            CodeCopy);
+    const int copies = std::min(LIB_COPY_COUNT, int(LIB_COPY.size()));
+    if (user && copies == 1)
+        add(QStringLiteral("Paste ") + trimmedName(LIB_COPY[0]), CodePaste);
+    if (user && copies >= 2) {
+        add(QStringLiteral("Paste ") + trimmedName(LIB_COPY[0]) + QStringLiteral(" ... ")
+                + trimmedName(LIB_COPY[copies - 1]),
+            CodePaste);
+        add(QStringLiteral("-"), MenuSeparator);
+    }
+    add(QStringLiteral("Select All"), CodeSelectAll);
+    add(QStringLiteral("-"), MenuSeparator);
+    if (user && single) {
+        add(QStringLiteral("Rename ") + present.first(), CodeRename);
+        add(QStringLiteral("Delete ") + present.first(), CodeDelete);
+    }
+    if (single) {
+        add(QStringLiteral("-"), MenuSeparator);
+        add(QStringLiteral("Program Property"), CodeProperty);
+    }
+    const QPoint at = PRGGrid->mapToGlobal(QPoint(x, y));
+    const int code = LibPopMenu(captions, codes, at.x(), at.y());
+    if (code >= 0)
+        MenuFunctions_Bank(code, PRGGrid->GetValue());
+}
+
+void Prg_LIB::PRGGrid_PopHeader(int)
+{
+    // One row below the grid's top edge, at its left edge.
+    const QPoint at = PRGGrid->mapToGlobal(QPoint(0, PRGGrid->RowHeight));
+    const int bank = PopUpMenu::show(
+        PopUpMenu::entriesFrom({Program_Banks_Module::BankNameLGx(0), Program_Banks_Module::BankNameLGx(1)}), at.x(),
+        at.y());
+    if (bank == 0 || bank == 1)
+        Bank_DisplayAllx(bank);
+}
+
+void Prg_LIB::PRGGrid_DoubleClick() { MenuFunctions_Bank(CodeRename, 0); }
+
+void Prg_LIB::PushEditBut_Click() { MenuFunctions_Bank(CodeEdit, 0); }
+
+void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); }
+
+void Prg_LIB::Bank_DisplayAllx(int bank)
+{
+    LibCur_objBank = bank == 0 ? 0 : 1;
+    CommandModule::FillList_RomOrUser(LibCur_objBank, *PRGGrid);
+    ButBankF->setCaption(Program_Banks_Module::BankNameLGx(LibCur_objBank));
+
+    // The window's own menu bar (none on a window built without one).
+    const bool user = LibCur_objBank != 0;
+    const struct {
+        const char* name;
+        const char* userCaption;
+    } captions[] = {{"mnuBankLoadUserBank", "Load to USER Bank "},
+                    {"mnuBankSaveUserBank", "Save USER Bank"},
+                    {"MidiTransmitUserBank", "Send USER Bank"},
+                    {"MidiReceiveUserBank", "Receive USER Bank"}};
+    for (QMenuBar* bar : findChildren<QMenuBar*>()) {
+        for (const char* name : BankMenuItems) {
+            QAction* item = FindMenuItem(bar, QLatin1String(name));
+            if (!item)
+                continue;
+            item->setVisible(user);
+            for (const auto& caption : captions)
+                if (user && qstrcmp(caption.name, name) == 0)
+                    item->setText(QLatin1String(caption.userCaption));
+        }
+    }
+}
+
+void Prg_LIB::CopyFromBank()
+{
+    // Snapshots: later changes to the bank do not reach them.
+    LIB_COPY.clear();
+    for (const ObjProgramClass* program : SelectedBankPrograms())
+        LIB_COPY.append(*program);
+    LIB_COPY_COUNT = int(LIB_COPY.size());
+}
+
+void Prg_LIB::Paste_ToBank()
+{
+    const int first = PRGGrid->GetValue();
+    const int copies = std::min(LIB_COPY_COUNT, int(LIB_COPY.size()));
+    if (copies < 1 || !LIB_COPY[0].OK() || first < 1)
+        return;
+    if (Lib_Prg_Module::is_ROM(first))
+        return;
+    int last = first;
+    QString question;
+    if (copies == 1) {
+        question = QStringLiteral("Write/Replace Program: ") + StoredName(first) + QStringLiteral(" with ")
+                   + trimmedName(LIB_COPY[0]) + QLatin1Char('?');
+    } else {
+        last = std::min(first + copies - 1, UpperLimit());
+        question = QStringLiteral("Write/Replace Programs: ") + StoredName(first) + QStringLiteral("...")
+                   + StoredName(last) + QStringLiteral(" in the Bank?");
+    }
+    const int answer = Dialogs::ask(question, Dialogs::Buttons::YesNoCancel);
+    if (answer == Dialogs::Cancel)
+        return;
+    // Copies of the copies: the list may change while a store runs.
+    if (answer == Dialogs::Yes && !WriteToBank(LIB_COPY.mid(0, copies), first, last, true))
+        return;
+    PRGGrid->PaintMe();
+}
+
+void Prg_LIB::Rename_Bank()
+{
+    const int number = PRGGrid->GetValue();
+    if (number < 0 || Lib_Prg_Module::is_ROM(number))
+        return;
+    const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
+    RenameCon->ShowMe(QStringLiteral("Bank"), program ? program->DisplayName() : QString(), 0, 0, content().width(),
+                      content().height(), number, RenameBarWidth);
+}
+
+void Prg_LIB::Rename_BankTo(int number, const QString& name)
+{
+    ObjProgramClass* entry = number >= 1 && number < int(PATCH.size()) ? PATCH[number] : nullptr;
+    if (!entry || !entry->OK() || Lib_Prg_Module::is_ROM(number))
+        return;
+    // The renamed program goes to the keyboard first; the bank entry keeps
+    // its old name unless the keyboard took the new one.
+    ObjProgramClass renamed = *entry;
+    renamed.ReName(ObjectEdits::AsciiName(RenWin::CommittedName(name)));
+    if (renamed.DATA == entry->DATA)
+        return;
+    if (WriteToBank({renamed}, number, number, true))
+        PRGGrid->PaintMe();
+}
+
+void Prg_LIB::Delete_FromBank(int number)
+{
+    if (number < 1 || Lib_Prg_Module::is_ROM(PRGGrid->GetValue()))
+        return;
+    // Asked as the main window asks; the row empties when the keyboard
+    // acknowledges the delete (the librarian's RepaintBank hook).
+    Menu_Module::DeleteProgram(number);
+}
+
+void Prg_LIB::Edit_BankProg()
+{
+    const int number = PRGGrid->GetValue();
+    if (number < 1 || number >= int(PATCH.size()) || !PATCH[number])
+        return;
+    PATCH[number]->Send_EDIT(Declaration_Module::CUR_CHANNEL);
+    KMAIN_Module::BarButPClick_prg(3, 0, 0);
+}
+
+void Prg_LIB::M_Receive_Bank(int bank)
+{
+    M_REC::ShowMe(UserProgramsKind, bank, 0);
+    // The received programs are the store's own, which the bank shows.
+    PRGGrid->PaintMe();
+}
+
+void Prg_LIB::M_Transmit_Bank(int bank) { M_TRN::ShowMe(UserProgramsKind, bank); }

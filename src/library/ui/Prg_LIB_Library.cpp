@@ -224,13 +224,7 @@ void Prg_LIB::RenameCon_RenameObj(const QString& kind, int number, const QString
         Lib_Prg_Module::LIB_PRG_On = true;
         LIBGrid->PaintRow(number + 1);
     } else if (kind == QLatin1String("Bank")) {
-        if (number < 1 || number >= int(PATCH.size()) || !PATCH[number])
-            return;
-        // The renamed program is stored whole from a copy, so that the bank
-        // entry goes back to what it was when the keyboard refuses it.
-        ObjProgramClass program = *PATCH[number];
-        if (renamed(program, name))
-            program.Send_ROM(number, true);
+        Rename_BankTo(number, name);
     }
 }
 

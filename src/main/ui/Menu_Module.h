@@ -47,6 +47,10 @@ void PopNAMM(QWidget* window, int x, int y);
 // The context menus open where the pointer is; x and y are not used.
 void PopUpPrgInBank(int program, int x, int y);
 void HandlerPopUpInBank(int code, int program, const QString& name);
+// Deletes user program number after "Delete " + its label + "?" answered
+// Yes; its entry in the store empties only when the keyboard acknowledges.
+// A ROM number does nothing.
+void DeleteProgram(int number);
 void PopUpSetupInBank(int multi, int x, int y);
 void HandlerPopUpSetupInBank(int code, int multi, const QString& name);
 

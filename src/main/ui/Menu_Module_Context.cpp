@@ -118,6 +118,14 @@ int showAtPointer(const QList<MenuItem>& items)
 
 } // namespace
 
+void DeleteProgram(int number)
+{
+    // Also reached directly (the speaking front end, the librarian): never
+    // for a ROM number.
+    if (isUserProgram(number))
+        deleteProgram(number);
+}
+
 QList<MenuItem> PrgInBankItems(int program)
 {
     const ObjProgramClass* entry = storedProgram(program);
@@ -207,10 +215,7 @@ void HandlerPopUpInBank(int code, int program, const QString&)
         Windows::ProgramArrangement(Declaration_Module::CUR_CHANNEL, program);
         break;
     case Delete:
-        // Also reached directly (the speaking front end): never for a ROM
-        // number.
-        if (isUserProgram(program))
-            deleteProgram(program);
+        DeleteProgram(program);
         break;
     case Rename:
         KMAIN_Module::RenameProgramHere_prg();

@@ -7,6 +7,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardForm.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/StoredImages.h"
@@ -60,19 +61,6 @@ ProgramImageFixture::Program organProgram(const QByteArray& name, int drawbar)
     p.image[157 + 72] = char(drawbar);
     p.image[157 + 3] = char(40);
     return p;
-}
-
-images::Program keyboardForm(const ProgramImageFixture::Program& p)
-{
-    images::Program k;
-    k.common = p.common;
-    k.organ = QByteArray(p.image.mid(157, 92));
-    k.layers = QList<QByteArray>(p.layers.begin(), p.layers.end());
-    k.info = p.info;
-    k.vps = p.vps;
-    k.arp = p.arp;
-    k.pad = p.pad;
-    return k;
 }
 
 class MorpherWindowRoad : public ProgramWindowFixture {
