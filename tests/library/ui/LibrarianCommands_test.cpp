@@ -117,17 +117,25 @@ TEST_F(LibrarianCommands, ThePasteItemsFollowTheCopyListAfterEveryCode)
 TEST_F(LibrarianCommands, SelectAllByMenuLeavesThePasteItemsAsTheyWere)
 {
     window->LIBGrid->Rows = 3;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Cmd+A is the bank's Select All, Cmd+Shift+A the library's.
     struct {
-        const char* item;
-        QvsGridControl* grid;
-    } rows[] = {{"mnuBankSelectAll", window->PRGGrid}, {"mnuLibSelectAll", window->LIBGrid}};
+        Qt::KeyboardModifiers keys;
+        QvsGridControl* selected;
+        QvsGridControl* other;
+    } rows[] = {{Qt::ControlModifier, window->PRGGrid, window->LIBGrid},
+                {Qt::ControlModifier | Qt::ShiftModifier, window->LIBGrid, window->PRGGrid}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.item);
+        SCOPED_TRACE(row.selected->objectName().toStdString());
+        window->PRGGrid->setRow(1);
+        window->LIBGrid->setRow(1);
         window->LIB_COPY_COUNT = 0;
         window->UpdateMenus();
         window->LIB_COPY_COUNT = 1;
-        choose(row.item);
-        EXPECT_EQ(int(row.grid->Selected().size()), row.grid->getRows());
+        QTest::keyClick(window, Qt::Key_A, row.keys);
+        EXPECT_EQ(int(row.selected->Selected().size()), row.selected->getRows());
+        EXPECT_EQ(row.other->Selected().size(), 1u);
         EXPECT_FALSE(pasteEnabled()) << "the menu's Select All runs no UpdateMenus";
     }
     // Through a pop-up menu's code 13 the dispatcher runs it.

@@ -3,6 +3,7 @@
 // each command runs, chosen or by its shortcut.
 #include "support/ShellFixture.h"
 
+#include "app/MacModule.h"
 #include "app/ui/MenuBars.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/MenuBank.h"
@@ -120,6 +121,11 @@ protected:
     void SetUp() override
     {
         startUp();
+        if (!macOS)
+            open();
+    }
+    void open()
+    {
         Prg_LIB::instance().Show_Me();
         window = Prg_LIB::existing();
         window->activateWindow();
@@ -134,6 +140,23 @@ protected:
     }
 
     QPointer<Prg_LIB> window;
+    bool macOS = false;
+};
+
+class LibrarianMenuBarOnMacOS : public LibrarianMenuBar {
+protected:
+    LibrarianMenuBarOnMacOS() { macOS = true; }
+    void SetUp() override
+    {
+        // After start-up, which finds the system it runs on.
+        LibrarianMenuBar::SetUp();
+        MacModule::MACX = true;
+    }
+    void TearDown() override
+    {
+        LibrarianMenuBar::TearDown();
+        MacModule::MACX = false;
+    }
 };
 
 TEST_F(LibrarianMenuBar, EveryShortcutRunsTheHandlerBoundUnderItsItemsName)
@@ -230,6 +253,22 @@ TEST_F(LibrarianMenuBar, TheBarOutlivesTheWindowWithTheStatesLastGiven)
     // The new window bound its own handlers: Exit closes it.
     bar->Item("FileQuit")->trigger();
     EXPECT_EQ(Lib_Prg_Module::Win_Lib, 0);
+}
+
+TEST_F(LibrarianMenuBarOnMacOS, TheBarIsTheWindowsOwnAboveNoContentArea)
+{
+    open();
+    MenuBank& bar = MenuBank::shared();
+    // The system shows a window's own bar while the window is active.
+    EXPECT_EQ(bar.parentWidget(), window.data());
+    EXPECT_EQ(window->size(), QSize(901, 566));
+    EXPECT_EQ(window->PRGGrid->mapTo(window, QPoint(0, 0)), QPoint(6, 32));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("WindowContent")), nullptr);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window);
+    EXPECT_EQ(&MenuBank::shared(), &bar);
+    EXPECT_FALSE(bar.isVisible());
 }
 
 // The librarian with its bar, where the gallery folder asks for it.
