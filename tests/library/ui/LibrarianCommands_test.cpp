@@ -3,6 +3,7 @@
 // dispatcher, Exit closing the librarian alone, the program bank import and
 // the user bank load and save, and the windows the MIDI, Options and Help
 // menus open.
+#include "model/ProgramRefsFixture.h"
 #include "support/LibraryEntries.h"
 #include "support/ShellFixture.h"
 
@@ -15,6 +16,8 @@
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/MenuBank.h"
 #include "library/ui/Prg_LIB.h"
+#include "library/ui/ProgProp.h"
+#include "controls/ui/LCDClass.h"
 #include "main/ui/KMAIN.h"
 #include "model/NQ4Class.h"
 
@@ -141,6 +144,38 @@ TEST_F(LibrarianCommands, SelectAllByMenuLeavesThePasteItemsAsTheyWere)
     // Through a pop-up menu's code 13 the dispatcher runs it.
     window->MenuFunctions_Lib(Prg_LIB::CodeSelectAll, 0);
     EXPECT_TRUE(pasteEnabled());
+}
+
+TEST_F(LibrarianCommands, ThePropertyCodeShowsTheProgramItsArgNames)
+{
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = ProgramRefsFixture::image({.name = "Bank Grand"});
+    Lib_Prg_Module::Cur_LPrgCat = 4;
+    for (const char* name : {"Lib Organ", "Lib Pipes"})
+        Lib_Prg_Module::AppendImage(ProgramRefsFixture::image({.name = name, .catM = 4}), 4);
+    QStringList shown;
+    dialogs.onModal = [&shown](QObject* modal) {
+        if (auto* properties = qobject_cast<ProgProp*>(modal)) {
+            shown << QString::number(properties->LAstChecked) + QStringLiteral(" ") + properties->LCD->Caption[0];
+            properties->reject();
+        }
+    };
+    // The bank's arg is a program number, the library's a grid row from 1;
+    // an empty program, or an arg naming none, shows nothing.
+    const struct {
+        bool lib;
+        int arg;
+        QString shown;
+    } rows[] = {
+        {false, 1030, "1030 1030   Bank Grand"}, {false, 1031, ""}, {false, -1, ""}, {false, 3001, ""},
+        {true, 1, "0 Lib Organ"}, {true, 2, "0 Lib Pipes"}, {true, 0, ""}, {true, 3, ""},
+    };
+    for (const auto& row : rows) {
+        shown.clear();
+        row.lib ? window->MenuFunctions_Lib(Prg_LIB::CodeProperty, row.arg)
+                : window->MenuFunctions_Bank(Prg_LIB::CodeProperty, row.arg);
+        EXPECT_EQ(shown, row.shown.isEmpty() ? QStringList() : QStringList{row.shown})
+            << (row.lib ? "library row " : "bank program ") << row.arg;
+    }
 }
 
 TEST_F(LibrarianCommands, ExitClosesTheLibrarianAlone)
