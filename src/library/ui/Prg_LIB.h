@@ -247,6 +247,8 @@ public:
 
 private:
     void InstallMenuBar();
+    // What both dispatchers do last for a code.
+    void endCommand(int code);
     // A menu handler's run of a dispatcher: the command is dealt with.
     bool dispatchedBank(int code, int arg);
     bool dispatchedLib(int code, int arg);

@@ -44,13 +44,10 @@ void Prg_LIB::MenuFunctions_Bank(int code, int arg)
     case CodeEdit:
         Edit_BankProg();
         break;
-    case CodeFillFromBank:
-        Load_LibFromBank(LibCur_objBank);
-        break;
     default:
         break;
     }
-    UpdateMenus();
+    endCommand(code);
 }
 
 void Prg_LIB::MenuFunctions_Lib(int code, int arg)
@@ -84,12 +81,17 @@ void Prg_LIB::MenuFunctions_Lib(int code, int arg)
     case CodeEdit:
         Edit_LibProg();
         break;
-    case CodeFillFromBank:
-        Load_LibFromBank(LibCur_objBank);
-        break;
     default:
         break;
     }
+    endCommand(code);
+}
+
+void Prg_LIB::endCommand(int code)
+{
+    // Both sides fill the library from the shown bank alike.
+    if (code == CodeFillFromBank)
+        Load_LibFromBank(LibCur_objBank);
     UpdateMenus();
 }
 
