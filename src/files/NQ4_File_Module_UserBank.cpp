@@ -8,8 +8,8 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/RecordCursor.h"
-#include "library/Lib_Prg_Module.h"
 #include "library/LibrarianView.h"
+#include "library/Lib_Prg_Module.h"
 #include "main/KMAINView.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -195,8 +195,10 @@ bool LoadTo_Bank_Program_Data_To_Lib()
     if (!found)
         return false;
 
+    // OK sorts; Cancel, the default, files everything under the shown
+    // category.
     const bool sorted = Dialogs::ask(QStringLiteral("Sort bank programs into corresponding library categories?"),
-                                     Dialogs::Buttons::YesCancel)
+                                     Dialogs::Buttons::OkCancel, Dialogs::Cancel)
         == Dialogs::Yes;
     const int current = isLibraryCategory(Lib_Prg_Module::Cur_LPrgCat) ? Lib_Prg_Module::Cur_LPrgCat : 0;
     for (int k = 1; k <= BankPositions; ++k) {
@@ -210,6 +212,7 @@ bool LoadTo_Bank_Program_Data_To_Lib()
             category = current;
         Lib_Prg_Module::Add_Program_To_Lib(program, category);
     }
+    // The open librarian shows the new counts and entries.
     LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     return true;
 }

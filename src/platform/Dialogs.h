@@ -8,7 +8,8 @@ class QObject;
 // seam, so a test can script the answer without a window blocking.
 namespace Dialogs {
 
-enum class Buttons { YesNoCancel, YesCancel, YesNo };
+// OkCancel's OK answers as Yes.
+enum class Buttons { YesNoCancel, YesCancel, YesNo, OkCancel };
 
 // Answers as the message window numbers its buttons.
 enum Answer { Cancel = 0, Yes = 1, No = 2 };

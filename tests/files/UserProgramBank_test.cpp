@@ -308,6 +308,9 @@ TEST_F(UserProgramBank, ImportFilesByOwnCategoryOrIntoTheCurrentOne)
     dialogs.answers = {Dialogs::Yes};   // OK: each to its own category
     ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib());
     EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
+    // OK and Cancel, Return pressing Cancel.
+    EXPECT_EQ(dialogs.buttons, QList<Dialogs::Buttons>{Dialogs::Buttons::OkCancel});
+    EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Cancel});
     const QList<std::pair<int, QByteArray>> sorted{
         {2, programImage(1, 2)}, {4, withCategory(programImage(3, 25), 4)}, {9, programImage(2, 9)}};
     EXPECT_EQ(library(), sorted);

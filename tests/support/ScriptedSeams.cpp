@@ -6,10 +6,11 @@ ScriptedDialogs::ScriptedDialogs() { Dialogs::setBackend(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { Dialogs::setBackend(nullptr); }
 
-int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons, Dialogs::Answer defaultButton)
+int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons shown, Dialogs::Answer defaultButton)
 {
     asked << text;
     defaults << defaultButton;
+    buttons << shown;
     return answers.isEmpty() ? Dialogs::Cancel : answers.takeFirst();
 }
 

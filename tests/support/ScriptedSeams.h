@@ -28,6 +28,7 @@ public:
     QList<int> answers;          // taken in order; Cancel when empty
     QStringList asked;           // every question's text
     QList<Dialogs::Answer> defaults; // every question's default button (what Return presses)
+    QList<Dialogs::Buttons> buttons; // every question's buttons
     QStringList messages;        // every message's text
     QStringList proposedNames;   // every save dialog's proposed name
     QStringList fileDialogs;     // every file dialog's "<title> | <filter>"

@@ -28,6 +28,12 @@ public:
                 defaultButton == Dialogs::Yes ? QMessageBox::Yes : QMessageBox::No);
             return answer == QMessageBox::Yes ? Dialogs::Yes : Dialogs::No;
         }
+        if (buttons == Dialogs::Buttons::OkCancel) {
+            const auto answer = QMessageBox::question(
+                nullptr, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok | QMessageBox::Cancel,
+                defaultButton == Dialogs::Yes ? QMessageBox::Ok : QMessageBox::Cancel);
+            return answer == QMessageBox::Ok ? Dialogs::Yes : Dialogs::Cancel;
+        }
         return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton);
     }
 

@@ -103,18 +103,6 @@ const struct {
     {"ViewMenu", "View"},        {"HelpMenu", "Help"},
 };
 
-// "Cmd" is the command key on macOS and the control key elsewhere, which is
-// what Qt's "Ctrl" means on each; "Control" next to it is the other modifier.
-QKeySequence toKeySequence(const char* shortcut)
-{
-    if (!shortcut)
-        return QKeySequence();
-    QString text = QString::fromLatin1(shortcut);
-    text.replace(QLatin1String("Cmd+Control+"), QLatin1String("Ctrl+Meta+"));
-    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-    return QKeySequence(text);
-}
-
 QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 {
     auto* bar = new QMenuBar(nullptr);
@@ -149,7 +137,7 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
             action = parent->addSeparator();
         } else {
             action = parent->addAction(caption);
-            action->setShortcut(toKeySequence(item.shortcut));
+            action->setShortcut(MenuShortcut(item.shortcut));
             const QString name = QLatin1String(item.name);
             if (name == QLatin1String("FilePreferences"))
                 action->setMenuRole(QAction::PreferencesRole);
@@ -167,6 +155,20 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 }
 
 } // namespace
+
+// "Cmd" is the command key on macOS and the control key elsewhere, which is
+// what Qt's "Ctrl" means on each; "Control" next to it is the other modifier,
+// and "Option" is the key Qt calls Alt (Option on macOS).
+QKeySequence MenuShortcut(const char* shortcut)
+{
+    if (!shortcut)
+        return QKeySequence();
+    QString text = QString::fromLatin1(shortcut);
+    text.replace(QLatin1String("Cmd+Control+"), QLatin1String("Ctrl+Meta+"));
+    text.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    text.replace(QLatin1String("Option+"), QLatin1String("Alt+"));
+    return QKeySequence(text);
+}
 
 QMenuBar* MenuBarAppRT9()
 {

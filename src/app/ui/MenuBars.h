@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,10 @@ QMenuBar* MenuBarAppTRV();
 // hand their names to run; a window that carries the application's bar
 // itself holds one (see WindowMenuBar).
 QMenuBar* BuildMenuBar(const std::function<void(const QString& name)>& run);
+
+// A shortcut in the bars' own notation ("Cmd+Shift+Option+C", "F5") as Qt's
+// key sequence; none for nullptr.
+QKeySequence MenuShortcut(const char* shortcut);
 
 // Enables each of a bar's Copy, Paste, Write and Rename items exactly when its
 // text is not empty, and keeps the text with the item (its tool tip).

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -105,6 +106,9 @@ public:
         // already be open when a closed window is finally deleted.
         setOpen(false);
         removeBindings();
+        // A bar of the window's own outlives it, for the next window.
+        if (ownBar_)
+            WindowMenuBar::Release(*this, *ownBar_);
     }
 
 protected:
@@ -161,6 +165,12 @@ protected:
         menuBar_ = true;
         menuBarCode_ = editCode;
     }
+    // The window carries a bar of its own instead of the application's, one
+    // that outlives the window (not owned): on Linux and Windows above its
+    // content as bindMenuBar's bar, on macOS as the bar the system shows
+    // while the window is active. The bar comes as the window is first laid
+    // out.
+    void bindMenuBar(QMenuBar& own) { ownBar_ = &own; }
     // The area the window's children sit in: below the window's own menu bar,
     // else the window itself. Its size is the window's size without the bar.
     QWidget& content() { return content_ ? *content_ : *this; }
@@ -175,7 +185,9 @@ protected:
 
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::Polish && menuBar_ && !content_)
+        if (event->type() == QEvent::Polish && ownBar_ && !content_)
+            content_ = WindowMenuBar::AttachOwn(*this, *ownBar_);
+        else if (event->type() == QEvent::Polish && menuBar_ && !content_)
             content_ = WindowMenuBar::Attach(*this, menuBarCode_ == BoundEditCode ? editCode_ : menuBarCode_);
         if (content_ && event->type() == QEvent::ChildPolished)
             WindowMenuBar::Adopt(*this, *content_, static_cast<QChildEvent*>(event)->child());
@@ -230,5 +242,6 @@ private:
     bool menuBar_ = false;
     int menuBarCode_ = BoundEditCode;
     QPointer<QWidget> content_;
+    QPointer<QMenuBar> ownBar_;
     bool placed_ = false;
 };

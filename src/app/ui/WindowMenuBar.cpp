@@ -44,10 +44,69 @@ void mirror(const QAction& from, QAction& to, bool ownEnabling)
         to.setEnabled(from.isEnabled());
 }
 
+// The bar a window carries: the one menu bar among its direct children.
+QMenuBar* carriedBar(const QWidget& window)
+{
+    return window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 int barHeight(const QWidget& window)
 {
-    const auto* bar = window.findChild<QMenuBar*>(QLatin1String(BarName), Qt::FindDirectChildrenOnly);
+    const QMenuBar* bar = carriedBar(window);
     return bar ? bar->height() : 0;
+}
+
+// The window takes the bar above a content area that takes its children at
+// the places the window gave them, and grows by the bar's height.
+QWidget* carry(QWidget& window, QMenuBar& bar)
+{
+    bar.setParent(&window);
+    // The bar looks as the main window's does, not as the window's own dark
+    // palette and fonts would make it.
+    QPalette palette = QApplication::palette(&bar);
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    bar.setPalette(palette);
+    QFont font = QApplication::font(&bar);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    bar.setFont(font);
+    bar.setAutoFillBackground(true);
+    bar.show();
+
+    auto* content = new QWidget(&window);
+    content->setObjectName(QLatin1String(ContentName));
+    const QSize size = window.size();
+    const int top = bar.sizeHint().height();
+    const QObjectList children = window.children();
+    for (QObject* child : children)
+        Adopt(window, *content, child);
+    bar.setGeometry(0, 0, size.width(), top);
+    content->setGeometry(0, top, size.width(), size.height());
+    const QSize min = window.minimumSize();
+    const QSize max = window.maximumSize();
+    if (min == max) {
+        window.setFixedSize(size.width(), size.height() + top);
+    } else {
+        if (min.height() > 0)
+            window.setMinimumHeight(min.height() + top);
+        if (max.height() < QWIDGETSIZE_MAX)
+            window.setMaximumHeight(std::min(max.height() + top, QWIDGETSIZE_MAX));
+        window.resize(size.width(), size.height() + top);
+    }
+    return content;
+}
+
+// Holds the bars that outlive the windows carrying them while no window
+// does: a window of its own that is never shown, so that on macOS a parked
+// bar is never taken for the application's bar.
+QWidget& keeper()
+{
+    static QPointer<QWidget> keeper;
+    if (!keeper) {
+        keeper = new QWidget;
+        keeper->setObjectName(QStringLiteral("ParkedMenuBars"));
+        keeper->winId();
+    }
+    return *keeper;
 }
 
 } // namespace
@@ -64,17 +123,7 @@ QWidget* Attach(QWidget& window, int editCode)
             App::FRM_FunctionSet(editCode);
         App::Dispatch(name);
     });
-    bar->setParent(&window);
     bar->setObjectName(QLatin1String(BarName));
-    // The bar looks as the main window's does, not as the window's own dark
-    // palette and fonts would make it.
-    QPalette palette = QApplication::palette(bar);
-    palette.setResolveMask(~QPalette::ResolveMask(0));
-    bar->setPalette(palette);
-    QFont font = QApplication::font(bar);
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    bar->setFont(font);
-    bar->setAutoFillBackground(true);
     for (QAction* item : bar->findChildren<QAction*>()) {
         const QString name = item->objectName();
         QAction* source = name.isEmpty() ? nullptr : FindMenuItem(app, name);
@@ -90,34 +139,38 @@ QWidget* Attach(QWidget& window, int editCode)
         servingBars().push_back({bar, editCode});
     }
 
-    auto* content = new QWidget(&window);
-    content->setObjectName(QLatin1String(ContentName));
-    const QSize size = window.size();
-    const int top = bar->sizeHint().height();
-    const QObjectList children = window.children();
-    for (QObject* child : children)
-        Adopt(window, *content, child);
-    bar->setGeometry(0, 0, size.width(), top);
-    content->setGeometry(0, top, size.width(), size.height());
-    const QSize min = window.minimumSize();
-    const QSize max = window.maximumSize();
-    if (min == max) {
-        window.setFixedSize(size.width(), size.height() + top);
-    } else {
-        if (min.height() > 0)
-            window.setMinimumHeight(min.height() + top);
-        if (max.height() < QWIDGETSIZE_MAX)
-            window.setMaximumHeight(std::min(max.height() + top, QWIDGETSIZE_MAX));
-        window.resize(size.width(), size.height() + top);
+    return carry(window, *bar);
+}
+
+QWidget* AttachOwn(QWidget& window, QMenuBar& bar)
+{
+    if (MacModule::MACX) {
+        // The system shows a bar that belongs to a window while that window
+        // is active.
+        bar.setParent(&window);
+        return nullptr;
     }
-    return content;
+    return carry(window, bar);
+}
+
+void Park(QMenuBar& bar)
+{
+    bar.hide();
+    bar.setParent(&keeper());
+}
+
+void Release(QWidget& window, QMenuBar& bar)
+{
+    // A later window may have taken the bar already.
+    if (bar.parentWidget() == &window)
+        Park(bar);
 }
 
 void Adopt(QWidget& window, QWidget& content, QObject* child)
 {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget || widget->isWindow() || widget->parent() != &window || widget == &content ||
-        widget->objectName() == QLatin1String(BarName))
+        qobject_cast<QMenuBar*>(widget))
         return;
     const QRect place = widget->geometry();
     const bool shown = widget->isVisible();
@@ -130,7 +183,7 @@ void Adopt(QWidget& window, QWidget& content, QObject* child)
 void Fit(QWidget& window, QWidget& content)
 {
     const int top = barHeight(window);
-    if (auto* bar = window.findChild<QMenuBar*>(QLatin1String(BarName), Qt::FindDirectChildrenOnly))
+    if (QMenuBar* bar = carriedBar(window))
         bar->resize(window.width(), top);
     content.setGeometry(0, top, window.width(), std::max(0, window.height() - top));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMenuBar;
 class QObject;
 class QPainter;
 class QWidget;
@@ -25,6 +26,16 @@ namespace WindowMenuBar {
 // application's bar does), and returns the content area. Nothing (nullptr) on
 // macOS or while no application bar is installed.
 QWidget* Attach(QWidget& window, int editCode);
+// Gives window a bar of its own (not the application's) and returns the
+// content area. On macOS the bar becomes the window's own, which the system
+// shows while the window is active, and there is no content area (nullptr).
+QWidget* AttachOwn(QWidget& window, QMenuBar& bar);
+// A bar that outlives the windows carrying it waits here, hidden, while no
+// window carries it; its items keep their captions and states.
+void Park(QMenuBar& bar);
+// The window is going: its own bar is parked, unless another window has
+// taken it meanwhile.
+void Release(QWidget& window, QMenuBar& bar);
 // Moves a child that the window made after its bar into the content area.
 void Adopt(QWidget& window, QWidget& content, QObject* child);
 // Fits the bar and the content area to the window's new size.

@@ -173,6 +173,7 @@ Prg_LIB::~Prg_LIB() = default;
 
 void Prg_LIB::Layout()
 {
+    InstallMenuBar();
     setWindowTitle(QStringLiteral("Program Manager"));
     resize(Width, Height);
     setMinimumSize(200, 100);

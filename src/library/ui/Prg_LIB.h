@@ -12,8 +12,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class Button_Class;
+class QAction;
 class QLabel;
 class QMimeData;
 class QPixmap;
@@ -242,11 +244,76 @@ private:
 public:
 
     // ---- commands (Prg_LIB_Commands.cpp) and menu bar (MenuBank.cpp) ----
+    // The bank side's and the library side's operations by command code
+    // (Code above; any other code does nothing), each followed by UpdateMenus.
     void MenuFunctions_Bank(int code, int arg);
     void MenuFunctions_Lib(int code, int arg);
+    // Both Paste items are enabled exactly while the copy list holds a
+    // program: it is one list for both sides.
     void UpdateMenus();
     void LShow_MIDI_Setup();
     void ShowPiano();
+    // Binds the window's thirty menu handlers to the shared bar by name.
+    static void AddMenuHandlers(Prg_LIB& window);
+    // Items of the window's menu bar, by name; nullptr for no such item.
+    QAction* MenuItem(const QString& name) const;
+    QAction* mnuBankPaste() const;
+    QAction* mnuLibPaste() const;
+    QAction* mnuBankLoadUserBank() const;
+    QAction* mnuBankSaveUserBank() const;
+    QAction* MidiTransmitUserBank() const;
+    QAction* SpacerMenu1() const;
+    QAction* MidiReceiveUserBank() const;
+    QAction* mnuBankDelete() const;
+    QAction* mnuBankRename() const;
+
+    // The menu handlers, each named after the item it serves; true when the
+    // command was dealt with.
+    bool _FileQuit_Action();
+    bool _mnuBankCopy_Action();
+    bool _mnuBankPaste_Action();
+    bool _mnuBankRename_Action();
+    bool _mnuBankSelectAll_Action();
+    bool _mnuBankDelete_Action();
+    bool _mnuBankEdit_Action();
+    // Loads a user program bank file into the keyboard image; the shown
+    // bank's entries then become the window's own copies of the image's.
+    bool _mnuBankLoadUserBank_Action();
+    bool _mnuBankSaveUserBank_Action();
+    bool _mnuLibCopy_Action();
+    bool _mnuLibPaste_Action();
+    bool _mnuLibCut_Action();
+    bool _mnuLibDelete_Action();
+    bool _mnuLibSelectAll_Action();
+    bool _mnuLibEdit_Action();
+    bool _mnuLibRename_Action();
+    bool _mnuLibNew_Action();
+    bool _mnuLibClearCat_Action();
+    bool _mnuLibLoad_Action();
+    bool _mnuLibSave_Action();
+    bool _mnuLibLoadFromBank_Action();
+    // False when no program bank file was chosen.
+    bool _mnuLibImportFromFile_Action();
+    bool _MidiReceiveUserBank_Action();
+    bool _MidiTransmitUserBank_Action();
+    bool _MIDIMIDISetup_Action();
+    bool _OptionsPiano_Action();
+    bool _HelpHelpOnLine_Action();
+    // Bound under names that no item bears.
+    bool _CloseMenu_Action();
+    bool _mnuBankEditProgram_Action();
+    bool _EditClearCategory_Action();
+
+private:
+    void InstallMenuBar();
+    // What both dispatchers do last for a code.
+    void endCommand(int code);
+    // A menu handler's run of a dispatcher: the command is dealt with.
+    bool dispatchedBank(int code, int arg);
+    bool dispatchedLib(int code, int arg);
+    // The bank entries that a user bank load made the window's own copies,
+    // by program number as PATCH.
+    std::array<std::unique_ptr<ObjProgramClass>, 3001> ownPatches_;
 
 protected:
     bool event(QEvent* event) override;

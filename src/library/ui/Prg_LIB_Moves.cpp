@@ -80,10 +80,9 @@ void Prg_LIB::Move_LibToBank()
 void Prg_LIB::Load_LibFromBank(int bank)
 {
     using namespace Lib_Prg_Module;
-    // Any answer but the first button files everything under the category
-    // shown.
+    // OK sorts; Cancel files everything under the category shown.
     const int answer = Dialogs::ask(QStringLiteral("Sort bank programs into corresponding library categories?"),
-                                    Dialogs::Buttons::YesCancel);
+                                    Dialogs::Buttons::OkCancel);
     const bool sorted = answer == Dialogs::Yes;
     const int from = (bank == 0 ? 0 : 1) * 1024 + 1;
     for (int number = from; number < from + 1024; ++number) {

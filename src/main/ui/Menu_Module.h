@@ -29,9 +29,20 @@ QList<MenuItem> SetupInBankItems(int multi);
 // "(" + number + ")  " + name: how the context menus name their object.
 QString Title(int number, const QString& name);
 
+// Choice codes of the program bank menus.
+enum ProgramBankCode : int {
+    ReceiveUserPrograms = 200,
+    SendUserPrograms = 300,
+    LoadUserPrograms = 500,
+    SaveUserPrograms = 600,
+    EmptyProgramBank = 700,
+    ProgramLoader = 900,
+};
+
 void PopUpPrgFile(int bank, int x, int y);
 void PopUpPrgMIDI(int bank, int x, int y);
-// Also called by the program librarian with 500 (load) and 600 (save).
+// Also called by the program librarian with LoadUserPrograms and
+// SaveUserPrograms.
 void HandlerPopUpBank(int bank, int code);
 void PopUpSetupFile(int x, int y);
 void PopUpSetupMIDI(int x, int y);

@@ -18,16 +18,6 @@ namespace Menu_Module {
 
 namespace {
 
-// Choice codes of the program bank menus.
-enum ProgramBankCode : int {
-    ReceiveUserPrograms = 200,
-    SendUserPrograms = 300,
-    LoadUserPrograms = 500,
-    SaveUserPrograms = 600,
-    EmptyProgramBank = 700,
-    ProgramLoader = 900,
-};
-
 // Choice codes of the multi bank menus; 3 and 4 are the context menu's
 // arrangement codes, handled there.
 enum MultiBankCode : int {

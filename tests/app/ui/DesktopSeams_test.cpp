@@ -47,6 +47,9 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
         {Dialogs::Buttons::YesNoCancel, Dialogs::No, Dialogs::No},
         {Dialogs::Buttons::YesCancel, std::nullopt, Dialogs::Cancel},
         {Dialogs::Buttons::YesCancel, Dialogs::Yes, Dialogs::Yes},
+        // OK answers as Yes.
+        {Dialogs::Buttons::OkCancel, std::nullopt, Dialogs::Cancel},
+        {Dialogs::Buttons::OkCancel, Dialogs::Yes, Dialogs::Yes},
     };
     for (const auto& row : rows) {
         pressReturnWhenShown();

@@ -174,9 +174,7 @@ QByteArray bankTextBack(const Layout& read, const Layout& written, const std::ma
     return bankText(written, kept);
 }
 
-// The menu choice codes of the program and multi bank File menus.
-constexpr int LoadUserPrograms = 500;
-constexpr int SaveUserPrograms = 600;
+// The menu choice codes of the multi bank File menu.
 constexpr int LoadMultis = 5;
 constexpr int SaveMultis = 6;
 
