@@ -32,7 +32,7 @@ namespace {
 
 // A program image long enough to be read back from a record, named for its
 // seed, with its main category at byte 30.
-QByteArray programImage(int seed, int category)
+QByteArray seededImage(int seed, int category)
 {
     QByteArray data(400, '\0');
     for (int i = 0; i < data.size(); ++i)
@@ -194,7 +194,7 @@ TEST_F(LibrarianCommands, ExitClosesTheLibrarianAlone)
 TEST_F(LibrarianCommands, TheImportTakesAProgramBankFileIntoTheLibrary)
 {
     Lib_Prg_Module::Cur_LPrgCat = 4;
-    Lib_Prg_Module::AppendImage(programImage(1, 4), 4);
+    Lib_Prg_Module::AppendImage(seededImage(1, 4), 4);
     const QList<std::pair<int, QByteArray>> before = libraryEntries();
 
     // Cancelled in the dialog: nothing changes, no question.
@@ -207,7 +207,7 @@ TEST_F(LibrarianCommands, TheImportTakesAProgramBankFileIntoTheLibrary)
 
     // Chosen, with OK: each program into its own category, the library now
     // the working one. The question offers OK and Cancel, Cancel by default.
-    dialogs.chosenPath = file("bank.t_pb", records("Prog*Bank>000", {{1, programImage(2, 2)}, {2, programImage(3, 9)}},
+    dialogs.chosenPath = file("bank.t_pb", records("Prog*Bank>000", {{1, seededImage(2, 2)}, {2, seededImage(3, 9)}},
                                                     "<Prog*Bank"));
     dialogs.answers = {Dialogs::Yes};
     EXPECT_TRUE(choose("mnuLibImportFromFile"));
@@ -215,7 +215,7 @@ TEST_F(LibrarianCommands, TheImportTakesAProgramBankFileIntoTheLibrary)
     EXPECT_EQ(dialogs.buttons, QList<Dialogs::Buttons>{Dialogs::Buttons::OkCancel});
     EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Cancel});
     const QList<std::pair<int, QByteArray>> imported{
-        {2, programImage(2, 2)}, {4, programImage(1, 4)}, {9, programImage(3, 9)}};
+        {2, seededImage(2, 2)}, {4, seededImage(1, 4)}, {9, seededImage(3, 9)}};
     EXPECT_EQ(libraryEntries(), imported);
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 
@@ -231,7 +231,7 @@ TEST_F(LibrarianCommands, TheUserBankLoadLeavesTheWindowCopiesOfTheShownBank)
 {
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
     window->Bank_DisplayAllx(1);
-    const QByteArray loaded = programImage(5, 3);
+    const QByteArray loaded = seededImage(5, 3);
     dialogs.chosenPath = file("user.t_pb", records("ProgUBank>000", {{1030, loaded}}, "<ProgUBank000"));
     dialogs.answers = {Dialogs::No}; // no transmit
     ASSERT_TRUE(choose("mnuBankLoadUserBank"));
@@ -242,14 +242,14 @@ TEST_F(LibrarianCommands, TheUserBankLoadLeavesTheWindowCopiesOfTheShownBank)
     }
     EXPECT_EQ(window->PATCH[1024], &store.Program[1024]) << "the ROM bank stays the store's";
     // Copies: a later change of the store is not theirs.
-    store.Program[1030].CopyFrom(programImage(6, 3));
+    store.Program[1030].CopyFrom(seededImage(6, 3));
     EXPECT_EQ(window->PATCH[1030]->DATA, loaded);
     EXPECT_EQ(window->LibCur_objBank, 1);
 
     // Cancelled in the dialog, the shown bank still becomes copies afresh.
     dialogs.chosenPath.clear();
     choose("mnuBankLoadUserBank");
-    EXPECT_EQ(window->PATCH[1030]->DATA, programImage(6, 3));
+    EXPECT_EQ(window->PATCH[1030]->DATA, seededImage(6, 3));
     EXPECT_NE(window->PATCH[1030], &store.Program[1030]);
 }
 
