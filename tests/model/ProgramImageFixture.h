@@ -147,6 +147,20 @@ inline QByteArray imageWith(const std::vector<InfoRecord>& info, const std::vect
     return built.image;
 }
 
+// The program under another name (zero-filled to 20 bytes) and, when one is
+// given, filed under another main category, in its image and its common
+// block alike.
+inline Program named(Program p, const QByteArray& name, int mainCategory = -1)
+{
+    p.name = name.leftJustified(20, '\0', true);
+    p.image.replace(0, 20, p.name);
+    if (mainCategory >= 0) {
+        p.common[5] = char(mainCategory);
+        p.image[25 + 5] = char(mainCategory);
+    }
+    return p;
+}
+
 inline Program oneLayer() { return build(); }
 inline Program fullProgram()
 {

@@ -34,13 +34,7 @@ inline const QByteArray Header = QByteArray::fromHex("f07d0a0200");
 
 inline QByteArray nameField(const QByteArray& name) { return name + QByteArray(20 - name.size(), '\0'); }
 
-// The fixture's program with another name.
-inline ProgramImageFixture::Program named(ProgramImageFixture::Program p, const QByteArray& name)
-{
-    p.name = nameField(name);
-    p.image.replace(0, 20, p.name);
-    return p;
-}
+using ProgramImageFixture::named;
 
 inline ProgramImageFixture::Program program(const QByteArray& name, int layers, bool organ = false)
 {

@@ -37,12 +37,7 @@ ProgramImageFixture::Program program(const QByteArray& name, int category, int l
 {
     ProgramImageFixture::Options options;
     options.layers = layers;
-    ProgramImageFixture::Program p = ProgramImageFixture::build(options);
-    p.name = name.leftJustified(20, '\0');
-    p.image.replace(0, 20, p.name);
-    p.image[30] = char(category);
-    p.common[5] = char(category);
-    return p;
+    return ProgramImageFixture::named(ProgramImageFixture::build(options), name, category);
 }
 
 std::unique_ptr<QMimeData> dragOf(const char* kind)

@@ -50,12 +50,7 @@ ProgramImageFixture::Program programNamed(const QByteArray& name, int layers)
 {
     ProgramImageFixture::Options o;
     o.layers = layers;
-    ProgramImageFixture::Program p = ProgramImageFixture::build(o);
-    p.name = name + QByteArray(20 - name.size(), '\0');
-    p.image.replace(0, 20, p.name);
-    p.image[30] = char(LibraryCategory);
-    p.common[5] = char(LibraryCategory);
-    return p;
+    return ProgramImageFixture::named(ProgramImageFixture::build(o), name, LibraryCategory);
 }
 
 wire::Address storedCommon(int number) { return {2, number, wire::StoredSource, 0, 0}; }

@@ -54,9 +54,7 @@ ProgramImageFixture::Program organProgram(const QByteArray& name, int drawbar)
 {
     ProgramImageFixture::Options o;
     o.organ = true;
-    ProgramImageFixture::Program p = ProgramImageFixture::build(o);
-    p.name = name + QByteArray(20 - name.size(), '\0');
-    p.image.replace(0, 20, p.name);
+    ProgramImageFixture::Program p = ProgramImageFixture::named(ProgramImageFixture::build(o), name);
     // Organ byte r stands at image byte 157 + r.
     p.image[157 + 72] = char(drawbar);
     p.image[157 + 3] = char(40);

@@ -6,6 +6,7 @@
 #include "controls/ui/Button_Class.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
+#include "library/ui/MenuBank.h"
 #include "main/Program_Banks_Module.h"
 
 #include <QPointer>
@@ -42,9 +43,12 @@ TEST_F(LibrarianWindow, FirstOpeningWithoutADefaultFileShowsAnEmptyLibraryAndThe
 {
     Prg_LIB& window = open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("RT9 Programs Manager"));
-    EXPECT_EQ(window.size(), QSize(901, 566));
-    EXPECT_EQ(window.minimumSize(), QSize(200, 100));
-    EXPECT_EQ(window.maximumSize(), QSize(1000, 3200));
+    // The sizes are the controls' area's; the window's own menu bar comes
+    // on top of them.
+    const int bar = MenuBank::shared().parentWidget() == &window ? MenuBank::shared().height() : 0;
+    EXPECT_EQ(window.size(), QSize(901, 566 + bar));
+    EXPECT_EQ(window.minimumSize(), QSize(200, 100 + bar));
+    EXPECT_EQ(window.maximumSize(), QSize(1000, 3200 + bar));
     const QStringList names{"-----------",   "PIANO",         "E. PIANO",      "CLAV",
                             "ORGAN",         "STRINGS / PADS", "BRASS / WINDS", "VOICES / MISC",
                             "LEADS / SYNTH", "GUITAR / BASS", "DRUMS / PERC"};
