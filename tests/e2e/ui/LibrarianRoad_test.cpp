@@ -17,6 +17,7 @@
 #include "device/ui/SpoolProgress.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/Prg_LIB.h"
+#include "model/ObjProgramClass.h"
 #include "main/ui/BankCont.h"
 
 #include <QMimeData>
@@ -164,6 +165,41 @@ TEST_F(LibrarianRoad, ProgramsKeptInTheLibraryComeBackIntoTheKeyboardAndOneIsDel
     EXPECT_FALSE(emulator.objects().has(ProgramObject, 1031));
     EXPECT_EQ(librarian.PRGGrid_GetCaption(1031, 1), QString());
     EXPECT_EQ(emulator.objects().get(ProgramObject, 1030), pianoFiled) << "the other one stays";
+}
+
+// The saved library met at the librarian's opening and the quit after it,
+// with no edit between: a whole file stays byte for byte; a damaged,
+// truncated or foreign one is told once and never written over.
+TEST_F(LibrarianRoad, ASavedLibraryOpenedAndLeftIsNeverWrittenAtQuit)
+{
+    ObjProgramClass kept;
+    kept.DATA = piano.image;
+    ObjProgramClass other;
+    other.DATA = organ.image;
+    const QByteArray whole = kept.Format_LIB(0) + other.Format_LIB(1);
+    QByteArray damaged = whole;
+    damaged.replace(damaged.indexOf("NQ4Pr_Lib>00001"), 4, "XXXX");
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool told;
+    } cases[] = {
+        {"whole", whole, false},
+        {"a record damaged", damaged, true},
+        {"truncated", whole.left(whole.size() - 40), true},
+        {"foreign", QByteArray("<html>") + QByteArray(300, 'x'), true},
+    };
+    for (const auto& c : cases) {
+        folders.writePref(QLatin1String(Lib_Prg_Module::LibraryFileName), c.file);
+        dialogs.messages.clear();
+        ASSERT_NO_FATAL_FAILURE(start());
+        openLibrarian().close();
+        settle();
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        EXPECT_EQ(folders.readPref(QLatin1String(Lib_Prg_Module::LibraryFileName)), c.file) << c.name;
+        EXPECT_EQ(dialogs.messages.size(), c.told ? 1 : 0) << c.name << ": " << dialogs.messages.join('|').toStdString();
+        endProcess();
+    }
 }
 
 } // namespace librarian_road
