@@ -376,6 +376,13 @@ TEST_F(LibrarianBank, MovingBankProgramsToTheLibraryFilesEachUnderItsOwnCategory
     EXPECT_EQ(LIB_PRG[0][0].CatM(), 0);
     EXPECT_EQ(stored(1028)[30], char(30)) << "the bank's program keeps its own category";
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+
+    // After New, a move that adds nothing leaves the library not the working
+    // one, so the saved library is not written over at quit.
+    Lib_Prg_Module::Libra_ClearStore();
+    select(*w.PRGGrid, 2, 2);
+    w.Move_BankToLib();
+    EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
 }
 
 TEST_F(LibrarianBank, FillingTheLibraryFromTheBankSortsOrFilesUnderTheShownCategory)
