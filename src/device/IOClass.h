@@ -127,6 +127,9 @@ public:
     // a refusal leaves the store as the keyboard still has it. Either way the
     // delete is no longer pending; without a pending delete nothing happens.
     void Delete_Answered(bool accepted);
+    // A refusal other than "object not found": the object stays in the store
+    // and the user is told once which object the keyboard kept, and why.
+    void Delete_Refused(int code);
     bool DeletePending = false;
     int DeleteType = 0;
     int DeleteNumber = 0;

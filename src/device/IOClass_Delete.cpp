@@ -1,6 +1,9 @@
 #include "device/IOClass.h"
 
+#include "app/Declaration_Module_Objects.h"
+#include "device/DeleteKinds.h"
 #include "device/Master_Module.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -30,4 +33,19 @@ void IOClass::Delete_Answered(bool accepted)
     DeletePending = false;
     if (accepted)
         Master_Module::COM_Delete_OBJ_Done(DeleteType, DeleteNumber);
+}
+
+void IOClass::Delete_Refused(int code)
+{
+    if (!DeletePending)
+        return;
+    DeletePending = false;
+    QString object;
+    const DeleteKind* kind = DeleteKinds::ByObjectType(DeleteType);
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    if (kind && store && DeleteKinds::InStore(*store, *kind, DeleteNumber))
+        object = DeleteKinds::Label(*store, *kind, DeleteNumber).trimmed();
+    const QString name = RefusalName(code);
+    const QString reason = name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name;
+    Dialogs::message(QStringLiteral("Not deleted: ") + object + QStringLiteral("  ") + reason);
 }

@@ -48,7 +48,10 @@ void IOClass::Receive(QByteArray& block)
             // leaves the object where it was.
             if (Action_Type == ActionDelete)
                 Action_Type = 0;
-            Delete_Answered(code == NackObjectNotFound);
+            if (code == NackObjectNotFound)
+                Delete_Answered(true);
+            else
+                Delete_Refused(code);
         } else {
             RepeatReqestCancel();
             Resp_Refused_Write(code);

@@ -8,36 +8,70 @@
 namespace ObjectSelect_Module {
 
 namespace {
+
 enum Choice { CopyChoice = 1, PasteChoice = 2, DeleteChoice = 3 };
 // Menu entries are tagged with their result + 1 (a separator with 0).
 PopUpMenu::Entry item(const QString& text, Choice choice) { return {text, choice + 1}; }
-} // namespace
 
-int PopSubObjEdit(int kind, int number, int x, int y)
+// What a paste can give: an image the keyboard takes. A clipboard object
+// copied from an empty entry (or a song known by its name alone) has
+// nothing to send, and pasting it would empty or rename the entry in the
+// editor while the keyboard kept its object.
+template <class T>
+bool holdsData(const T& object)
 {
-    if (number <= 0)
-        return -1;
-    auto* store = Declaration_Module::NQ4OBJ.get();
-    if (kind != TransferType::Song || !store || number >= int(store->Song.size()))
-        return -1;
+    return object.OK();
+}
+bool holdsData(const ObjSongClass& song) { return song.OKD().isEmpty(); }
 
-    const QString name = store->Song[number].DisplayName();
+// Sample settings are never written to the keyboard: their paste alters the
+// store alone. Every other kind takes the image through its send, which puts
+// it in the store and gives the old image back should the keyboard refuse
+// it or never finish receiving it, so editor and keyboard keep agreeing.
+template <class T>
+void paste(const T& clipboard, T& entry, int number)
+{
+    if constexpr (T::Kind.type == TransferType::SampleSetting)
+        entry.CopyFrom(clipboard.DATA);
+    else
+        clipboard.SendMe(number);
+}
+void paste(const ObjFXChainClass& clipboard, ObjFXChainClass&, int number) { clipboard.SendMe(number); }
+
+template <class T>
+T* storedEntry(ObjectArray<T> NQ4Class::*array, int number)
+{
+    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    return store ? (store->*array).find(number) : nullptr;
+}
+
+template <class T>
+int editMenu(ObjectArray<T> NQ4Class::*array, std::unique_ptr<T>& clipboard, int kind, int number, int x, int y)
+{
+    T* entry = storedEntry(array, number);
+    if (!entry)
+        return -1;
+    const QString name = entry->DisplayName();
     QList<PopUpMenu::Entry> entries{item(QStringLiteral("Copy ") + name, CopyChoice)};
-    if (Copy_Song)
-        entries << item(QStringLiteral("Paste ") + Copy_Song->DisplayName(), PasteChoice);
+    if (clipboard && holdsData(*clipboard))
+        entries << item(QStringLiteral("Paste ") + clipboard->DisplayName(), PasteChoice);
     entries << PopUpMenu::Entry{QStringLiteral("-"), 0} << item(QStringLiteral("Delete ") + name, DeleteChoice);
 
     const int chosen = PopUpMenu::show(entries, x, y);
+    // Looked up again: the store may have been renewed while the menu was up.
+    entry = storedEntry(array, number);
+    if (!entry)
+        return -1;
     switch (chosen) {
     case CopyChoice:
-        Copy_Song = std::make_unique<ObjSongClass>();
-        Copy_Song->DATA = store->Song[number].DATA;
+        // A fresh object: the one held before goes, and nothing links the
+        // copy to the entry it came from.
+        clipboard = std::make_unique<T>();
+        clipboard->CopyFrom(entry->DATA);
         break;
     case PasteChoice:
-        if (Copy_Song) {
-            store->Song[number].DATA = Copy_Song->DATA;
-            Copy_Song->SendMe(number);
-        }
+        if (clipboard && holdsData(*clipboard))
+            paste(*clipboard, *entry, number);
         break;
     case DeleteChoice:
         Master_Module::COM_Delete_OBJ(kind, number);
@@ -46,6 +80,25 @@ int PopSubObjEdit(int kind, int number, int x, int y)
         return -1;
     }
     return chosen;
+}
+
+} // namespace
+
+int PopSubObjEdit(int kind, int number, int x, int y)
+{
+    if (number <= 0)
+        return -1;
+    switch (kind) {
+    case TransferType::IntonationTable: return editMenu(&NQ4Class::Patt_Int, Copy_PatInt, kind, number, x, y);
+    case TransferType::Song: return editMenu(&NQ4Class::Song, Copy_Song, kind, number, x, y);
+    case TransferType::KeyMap: return editMenu(&NQ4Class::KeyMap, Copy_KeyMap, kind, number, x, y);
+    case TransferType::FXChain: return editMenu(&NQ4Class::FXXChain, Copy_FXCR, kind, number, x, y);
+    case TransferType::SampleSetting: return editMenu(&NQ4Class::Sample, Copy_Sample, kind, number, x, y);
+    case TransferType::ShiftPattern: return editMenu(&NQ4Class::Patt_Shift, Copy_PatShift, kind, number, x, y);
+    case TransferType::VelocityPattern: return editMenu(&NQ4Class::Patt_Vel, Copy_PatVel, kind, number, x, y);
+    case TransferType::ArpPreset: return editMenu(&NQ4Class::Arp_Obj, Copy_Arp, kind, number, x, y);
+    default: return -1;
+    }
 }
 
 } // namespace ObjectSelect_Module

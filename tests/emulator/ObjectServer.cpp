@@ -358,6 +358,10 @@ QList<QByteArray> ObjectServer::onDelete(const QByteArray& m)
     if (!holds(m, NumberAt + 1))
         return {refuseMessage(SizeOrOffsetBad, 0, 0)};
     const int type = get2(m, TypeAt), number = get2(m, NumberAt);
+    if (faults.refuseNextDelete != 0) {
+        const int code = std::exchange(faults.refuseNextDelete, 0);
+        return {refuseMessage(code, type, number)};
+    }
     // A factory object cannot be deleted: only the user object covering it goes.
     user_.remove({type, number});
     const QByteArray* now = find(type, number);

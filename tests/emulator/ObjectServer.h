@@ -73,6 +73,7 @@ public:
         int stallSliceAt = -1;          // drop the data reply of the read at this offset, once
         bool refuseNextSave = false;    // refuse the next save (or save as) ...
         int refuseCode = ObjectNotPrepared; // ... with this code
+        int refuseNextDelete = 0;       // refuse the next delete with this code (0: none)
         bool wrongChecksumNext = false; // next data reply carries a checksum off by one
         bool wrongSizeNext = false;     // next data reply is one byte short of what was asked
         bool dropNextReply = false;     // the next message gets no answer at all

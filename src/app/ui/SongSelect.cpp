@@ -241,10 +241,9 @@ void SongSelect::SnGrid_Pop(int, int, int x, int y)
     QPointer<SongSelect> self(this);
     const QPoint at = SnGrid->mapToGlobal(QPoint(x, y));
     const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::Song, Cur_Obj, at.x(), at.y());
+    // The menu's paste has stored and sent the song already.
     if (!self || result != 2)
         return;
-    if (ObjectSelect_Module::Copy_Song)
-        ObjectSelect_Module::Copy_Song->SendMe(Cur_Obj);
     SnGrid->PaintMe();
     SelectObject(Cur_Obj);
 }

@@ -13,6 +13,7 @@
 #include "effects/ui/FX_UsageCont.h"
 #include "effects/ui/FX_Xat_selector.h"
 #include "effects/ui/FxbButtonClass.h"
+#include "library/ObjectSelect_Module.h"
 #include "main/Property_Module.h"
 #include "model/FXC_Sort_Module.h"
 #include "model/NQ4Class.h"
@@ -66,6 +67,7 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
             SelectObject(value);
     });
     connect(FXGrid, &QvsGridControl::DoubleClick, this, &QWidget::close);
+    connect(FXGrid, &QvsGridControl::Pop, this, &FXSelectWindow::FXGrid_Pop);
 
     for (int box = 0; box < BoxButtons; ++box) {
         auto* button = new FxbButtonClass(this);
@@ -290,4 +292,16 @@ QString FXSelectWindow::caption(int value, int column) const
         return QString::number(value);
     const ObjFXChainClass* chain = column == 1 ? storedChain(value) : nullptr;
     return chain ? chain->DisplayName() : QString();
+}
+
+void FXSelectWindow::FXGrid_Pop(int, int, int x, int y)
+{
+    QPointer<FXSelectWindow> self(this);
+    const QPoint at = FXGrid->mapToGlobal(QPoint(x, y));
+    const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::FXChain, Cur_Obj, at.x(), at.y());
+    // The menu's paste has stored and sent the chain already.
+    if (!self || result != 2)
+        return;
+    FXGrid->PaintMe();
+    SelectObject(Cur_Obj);
 }

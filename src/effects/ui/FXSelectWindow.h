@@ -79,6 +79,9 @@ public:
     // for its choice as before, when the editor ends.
     void SetAside();
     void GiveBack();
+    // The grid's contextual press on the chosen chain: copy, paste or delete
+    // it; a paste is shown and applied to the slot.
+    void FXGrid_Pop(int value, int column, int x, int y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

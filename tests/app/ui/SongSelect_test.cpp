@@ -10,11 +10,14 @@
 #include "device/Master_Module.h"
 #include "device/ObjectModule.h"
 #include "device/NRPN_Module.h"
+#include "device/SpoolClass.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "master/New_MasterModule.h"
+#include "midi/MIDI_Module.h"
 #include "multi/New_SetupModule.h"
+#include "platform/VirtualMidiBackend.h"
 #include "program/New_ProgramModule.h"
 
 #include <QApplication>
@@ -267,35 +270,51 @@ TEST_F(SongSelectTest, ContextualClickChoosesTheSongThenCopiesAndPastes)
     EXPECT_EQ(ObjectSelect_Module::Copy_Song->DATA, song(7));
     EXPECT_TRUE(sent.empty());
 
+    // The paste goes to the keyboard: its store message leaves once.
+    ObjSongClass::QueueForSending = nullptr;
+    VirtualMidiBackend backend;
+    ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+    MIDI_Module::setBackend(&backend);
     {
         ScriptedMenu menu(1); // "Paste alpha" onto song 12
         clickRow(window, 2, Qt::RightButton);
         EXPECT_EQ(menu.shown, (QStringList{"Copy Mid", "Paste alpha", "-", "Delete Mid"}));
     }
     EXPECT_EQ(song(12), song(7));
-    // The menu sends the pasted song, then the chooser sends it again.
-    const std::pair<int, QByteArray> send{12, song(7)};
-    EXPECT_EQ(sent, (std::vector<std::pair<int, QByteArray>>{send, send}));
+    QList<QByteArray> prepares;
+    for (const QByteArray& m : backend.sent())
+        if (m.size() > 6 && quint8(m[5]) == 0x5A && m[6] == 0x06)
+            prepares << m;
+    ASSERT_EQ(prepares.size(), 1) << "sent by the menu alone";
+    EXPECT_EQ(prepares.front().mid(8, 4), QByteArray::fromHex("70000c00")) << "song 112, number 12";
     EXPECT_EQ(window.Stat->text(), QStringLiteral("alpha     ( size:100 )"));
     EXPECT_EQ(writes.back(), (Write{711, 32, 0, 0, 12})) << "the pasted song is chosen again";
 
     // A dismissed menu does nothing beyond the choice.
+    backend.clearSent();
     ScriptedMenu none(-1);
     const QByteArray before = song(3);
     clickRow(window, 0, Qt::RightButton);
     EXPECT_EQ(song(3), before);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(backend.sent().isEmpty());
+    Write_Module::SendSpool.reset();
+    Write_Module::SendSpoolON = false;
+    MIDI_Module::setBackend(nullptr);
 }
 
-TEST_F(SongSelectTest, PastingASongWithoutDataSendsNothing)
+TEST_F(SongSelectTest, ASongWithoutDataIsNotOfferedForPaste)
 {
+    // A song known by its name alone (100 bytes) would rename the entry in
+    // the editor while the keyboard kept its song.
     ObjectSelect_Module::Copy_Song = std::make_unique<ObjSongClass>();
     ObjectSelect_Module::Copy_Song->DATA = songImage("Short", 100);
     SongSelect& window = open(QStringLiteral("MSTS"));
+    const QByteArray before = song(3);
     ScriptedMenu menu(1);
     clickRow(window, 0, Qt::RightButton);
-    EXPECT_EQ(song(3), songImage("Short", 100));
-    EXPECT_TRUE(sent.empty()) << "an image under 101 bytes is not sent";
+    EXPECT_EQ(menu.shown, (QStringList{"Copy Zeta", "-", "Delete Zeta"}));
+    EXPECT_EQ(song(3), before);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)

@@ -16,6 +16,7 @@
 #include "controls/ui/PBarClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ObjectModule.h"
+#include "device/SpoolClass.h"
 #include "effects/FXWindows.h"
 #include "effects/FX_Module_Chains.h"
 #include "effects/ui/FXSelectWindow.h"
@@ -200,6 +201,45 @@ TEST_F(ChainChooser, APickGoesToTheSlotAtOnceAndShowsItsBoxes)
         else
             EXPECT_EQ(New_ProgramModule::PRG_LAY[std::size_t(c.channel)][std::size_t(c.layer)][277], 7);
     }
+}
+
+// The list's contextual press: the chain pressed on is picked, then copied,
+// pasted over another (sent to the keyboard once, listed and picked) or
+// deleted after the question.
+TEST_F(ChainChooser, TheListCopiesPastesAndDeletesChains)
+{
+    openAndUse(503, 0, 0, 5, [&](FXSelectWindow& w) {
+        {
+            ScriptedMenu menu(0);
+            QTest::mouseClick(w.FXGrid, Qt::RightButton, Qt::NoModifier, QPoint(50, 24 + 20 + 10)); // chain 7
+            EXPECT_EQ(menu.shown, (QStringList{"Copy Alpha Wash", "-", "Delete Alpha Wash"}));
+        }
+        road.backend.clearSent();
+        {
+            ScriptedMenu menu(1);
+            QTest::mouseClick(w.FXGrid, Qt::RightButton, Qt::NoModifier, QPoint(60, 24 + 40 + 10)); // chain 9
+            EXPECT_EQ(menu.shown, (QStringList{"Copy Zed Delay", "Paste Alpha Wash", "-", "Delete Zed Delay"}));
+        }
+        EXPECT_EQ(chain(9), chain(7));
+        int prepares = 0;
+        for (const QByteArray& m : road.backend.sent())
+            if (m.size() > 11 && quint8(m[5]) == 0x5A && m[6] == 0x06) {
+                ++prepares;
+                EXPECT_EQ(m.mid(8, 4), QByteArray::fromHex("1c010900")) << "chain 9";
+            }
+        EXPECT_EQ(prepares, 1) << "the chooser sends nothing of its own after the menu's paste";
+        EXPECT_EQ(GridRows(*w.FXGrid), (std::vector<std::string>{"5 Bright Room", "7 Alpha Wash", "9 Alpha Wash"}));
+        EXPECT_EQ(w.Cur_Obj, 9);
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+
+        dialogs.answers = {Dialogs::Cancel};
+        ScriptedMenu menu(3);
+        QTest::mouseClick(w.FXGrid, Qt::RightButton, Qt::NoModifier, QPoint(70, 24 + 10)); // chain 5
+        EXPECT_EQ(dialogs.asked, QStringList{"Delete FX Chain:  0005   Bright Room?"});
+        EXPECT_FALSE(chain(5).isEmpty());
+        w.close();
+    });
 }
 
 // The chain taken elsewhere (the write dialog's assignment) while the chooser
