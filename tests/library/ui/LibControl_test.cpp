@@ -237,4 +237,40 @@ TEST_F(LibControlTest, ACancelledDamagedOrForeignFileLeavesTheBufferAsItWas)
     }
 }
 
+TEST_F(LibControlTest, TheEditButtonOpensTheMenuOfTheBankChoiceAtItsLowerLeftCorner)
+{
+    device().Song[5].DATA = keyMap("Riff");
+    LibControl panel;
+    panel.InitializeLib(112);
+    AnsweringMenu menu;
+    panel.ButEDIT_Click();
+    EXPECT_TRUE(menu.shown.isEmpty()) << "no bank object chosen: no menu";
+
+    panel.Cur_obj_Bn = 5;
+    QTest::mouseClick(panel.ButEDIT, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+    ASSERT_FALSE(menu.shown.isEmpty());
+    EXPECT_EQ(menu.shown.first().caption, QStringLiteral("Copy Riff"));
+    EXPECT_EQ(menu.at, panel.ButEDIT->mapToGlobal(QPoint(0, panel.ButEDIT->height())));
+}
+
+TEST_F(LibControlTest, GalleryPicture)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    device().KeyMap[7].DATA = keyMap("Init");
+    device().KeyMap[9].DATA = keyMap("Grand Piano");
+    LibControl panel;
+    panel.MeColor = QColor(50, 52, 56);
+    panel.InitializeLib(133);
+    panel.GridShowType_BN(0);
+    ASSERT_TRUE(panel.LoadTo_Library(false, keyMapFile("maps.t_km", {{1, "Dark Strings"}, {2, "Warm Pad"}, {4, "Kit"}})));
+    panel.show();
+    panel.ResizeMe();
+    panel.ObGrid->Event_MouseDown(50, 24 + 20 + 5);
+    panel.BnGrid->Event_MouseDown(50, 24 + 5);
+    panel.ButWriteTo_MouseEnter();
+    EXPECT_TRUE(panel.grab().save(folder + QStringLiteral("/library-panel-key-maps.png")));
+}
+
 } // namespace
