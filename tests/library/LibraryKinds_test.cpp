@@ -1,5 +1,6 @@
 #include "library/LibraryKinds.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "model/NQ4Class.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,23 @@ TEST(LibraryKinds, WriteToTextNamesTheMissingChoiceOrTheWrite)
         EXPECT_EQ(LibraryKinds::WriteToText(buffer.get(), device.get(), 133, c.source, c.destination, buf, bank),
                   QString::fromLatin1(c.text))
             << c.source << " " << c.destination;
+}
+
+TEST(LibraryKinds, MultisProgramsAndEmptyOrUnchosenSourcesAreNeverWritten)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    auto buffer = std::make_unique<NQ4Class>();
+    buffer->Multi[3].DATA = image("Multi");
+    buffer->Program[3].DATA = image("Program");
+    buffer->KeyMap[3].DATA = image("Map");
+    struct Case {
+        int type, source, destination;
+    };
+    for (const Case& c : {Case{155, 3, 4}, Case{138, 3, 4}, Case{133, 5, 4}, Case{133, 0, 4}, Case{133, 3, 0}}) {
+        EXPECT_FALSE(LibraryKinds::WriteTo(*buffer, c.type, c.source, c.destination)) << c.type << " " << c.source;
+        EXPECT_FALSE(Declaration_Module::NQ4OBJ->Entry(c.type, 4)->OK()) << c.type;
+    }
+    Declaration_Module::NQ4OBJ.reset();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
+#include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "library/ui/LibControl.h"
 #include "model/NQ4Class.h"
@@ -251,6 +252,23 @@ TEST_F(LibControlTest, TheEditButtonOpensTheMenuOfTheBankChoiceAtItsLowerLeftCor
     ASSERT_FALSE(menu.shown.isEmpty());
     EXPECT_EQ(menu.shown.first().caption, QStringLiteral("Copy Riff"));
     EXPECT_EQ(menu.at, panel.ButEDIT->mapToGlobal(QPoint(0, panel.ButEDIT->height())));
+}
+
+TEST_F(LibControlTest, SaveWritesTheKeyboardsBankNeverTheBuffer)
+{
+    device().KeyMap[7].DATA = keyMap("Keyboard Map");
+    LibControl panel;
+    panel.InitializeLib(133);
+    ASSERT_TRUE(panel.LoadTo_Library(false, keyMapFile("maps.t_km", {{8, "Buffer Map"}})));
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("saved.t_km");
+    QTest::mouseClick(panel.ButSAVE, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    // The dialog's answer gains the kind's extension.
+    QFile saved(HLQ_FileM_Module::FILEMANFileName);
+    ASSERT_TRUE(saved.fileName().startsWith(dialogs.chosenPath));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains(keyMap("Keyboard Map")));
+    EXPECT_FALSE(text.contains("Buffer Map"));
 }
 
 TEST_F(LibControlTest, GalleryPicture)
