@@ -9,6 +9,8 @@
 #include "library/ui/LibControl.h"
 #include "model/NQ4Class.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -195,9 +197,12 @@ TEST_F(LibControlTest, ALoadedFileShowsTheBuffersAllViewAndForgetsTheBufferChoic
     EXPECT_EQ(panel.BnGrid->Heading, "Key Maps - Found:") << "the bank side keeps its view";
     EXPECT_TRUE(device().KeyMap[12].DATA.isEmpty()) << "a load fills the buffer only";
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    panel.ButWriteTo_MouseEnter();
+    // The pointer entering and leaving the write button.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(panel.ButWriteTo, &enter);
     EXPECT_EQ(panel.Stat->text(), "Select source from the Buffer Bank");
-    panel.ButWriteTo_MouseExit();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(panel.ButWriteTo, &leave);
     EXPECT_EQ(panel.Stat->text(), "");
 }
 
