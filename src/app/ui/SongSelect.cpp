@@ -194,23 +194,14 @@ void SongSelect::ShowLib(bool show)
         ButF->hide();
         ExitC->hide();
         SnGrid->hide();
-        LibC->move(0, 0);
-        LibC->resize(LibC->width(), height());
-        if (width() < LibC->width())
-            resize(LibC->width(), height());
-        LibC->resize(width(), LibC->height());
-        LibC->InitializeLib(TransferType::Song);
-        ButLib->setCaption(QStringLiteral("Close"));
-        ButLib->TextColor = QColor(255, 255, 255);
-        LibC->ResizeMe();
-        LibC->show();
+        LibC->ShowOver(*this, TransferType::Song);
+        LibControl::MarkToggle(*ButLib, true);
         ButLib->raise();
     } else {
         ButF->show();
         ExitC->show();
         SnGrid->show();
-        ButLib->TextColor = QColor(238, 198, 138);
-        ButLib->setCaption(QStringLiteral("MANAGER"));
+        LibControl::MarkToggle(*ButLib, false);
         ResizeMe();
         LibC->hide();
     }
@@ -220,10 +211,8 @@ void SongSelect::ResizeMe()
 {
     SnGrid->ResizeMe(height() - SnGrid->y(), SnGrid->width());
     ExitC->move(width() - 60, height() - 40);
-    if (!LibC->isHidden()) {
-        LibC->setGeometry(0, LibC->y(), width(), height());
-        LibC->ResizeMe();
-    }
+    if (!LibC->isHidden())
+        LibC->FitTo(*this);
 }
 
 QString SongSelect::caption(int value, int column) const

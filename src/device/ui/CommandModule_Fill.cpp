@@ -4,6 +4,7 @@
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
+#include "library/LibraryKinds.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
 
@@ -74,28 +75,7 @@ void load(QvsGridControl& grid, const NumberList& values, const QString& heading
 
 // The highest number scanned for a kind of stored object; 0 for a kind that
 // is never listed (algorithms and FX algorithms among them).
-int lastNumberOfKind(int kind)
-{
-    switch (kind) {
-    case TransferType::IntonationTable:
-    case TransferType::Song:
-    case TransferType::FXPreset:
-    case TransferType::ShiftPattern:
-    case TransferType::VelocityPattern:
-    case TransferType::ArpPreset:
-        return 2560;
-    case TransferType::Program:
-    case TransferType::Multi:
-        return 2048;
-    case TransferType::KeyMap:
-    case TransferType::SampleSetting:
-        return 5120;
-    case TransferType::FXChain:
-        return 8100;
-    default:
-        return 0;
-    }
-}
+int lastNumberOfKind(int kind) { return LibraryKinds::BankEnd(kind); }
 
 // A list box cell read as a number: leading blanks skipped, then an optional
 // sign, digits and decimals, rounded; text that starts with no number reads 0.

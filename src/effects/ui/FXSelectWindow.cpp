@@ -14,6 +14,7 @@
 #include "effects/ui/FX_Xat_selector.h"
 #include "effects/ui/FxbButtonClass.h"
 #include "library/ObjectSelect_Module.h"
+#include "library/ui/LibControl.h"
 #include "main/Property_Module.h"
 #include "model/FXC_Sort_Module.h"
 #include "model/NQ4Class.h"
@@ -113,6 +114,12 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
     FX_Usage->hide();
     FX_Usage->UsageShown = [this] { return Usage; };
     connect(FX_Usage, &FX_UsageCont::HideMe, this, [this] { SetUsage(!Usage); });
+
+    LibC = new LibControl(this);
+    LibC->setGeometry(-614, 22, 600, 465);
+    LibC->hide();
+    ButLib = LookButton(this, QStringLiteral("ButLib"), QRect(BoxLeft + 200, 2, 70, 20), QStringLiteral("MANAGER"), 95);
+    connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
     resize(UsageWidth, 470);
 }
 
@@ -253,6 +260,32 @@ void FXSelectWindow::SetUsage(bool on)
     FXCatSel->setVisible(!Usage);
 }
 
+void FXSelectWindow::ShowLib(bool show)
+{
+    if (show == LibC->isVisible())
+        return;
+    if (show) {
+        hiddenByLib_.clear();
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child != LibC && child != ButLib && child->isVisible()) {
+                hiddenByLib_.append(child);
+                child->hide();
+            }
+        }
+        LibC->MeColor = palette().color(backgroundRole());
+        LibC->ShowOver(*this, TransferType::FXChain);
+        LibControl::MarkToggle(*ButLib, true);
+        ButLib->raise();
+    } else {
+        LibC->hide();
+        for (const QPointer<QWidget>& child : std::exchange(hiddenByLib_, {}))
+            if (child)
+                child->show();
+        LibControl::MarkToggle(*ButLib, false);
+        FXGrid->ResizeMe(height() - FXGrid->y(), FXGrid->width());
+    }
+}
+
 void FXSelectWindow::ButEdit_Click()
 {
     // A layer's insert chain is edited by its layer, every other slot by the
@@ -284,6 +317,8 @@ void FXSelectWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     FXGrid->ResizeMe(height() - FXGrid->y(), FXGrid->width());
     FX_Usage->resize(FX_Usage->width(), height());
+    if (LibC->isVisible())
+        LibC->FitTo(*this);
 }
 
 QString FXSelectWindow::caption(int value, int column) const

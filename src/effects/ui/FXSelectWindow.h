@@ -4,6 +4,8 @@
 #include "app/ui/ViewWindow.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -12,6 +14,7 @@ class Button_Class;
 class FX_UsageCont;
 class FX_Xat_selector;
 class FxbButtonClass;
+class LibControl;
 class QLabel;
 class QvsGridControl;
 namespace FXSelect {
@@ -56,6 +59,9 @@ public:
     Button_Class* ButEdit = nullptr;
     Button_Class* ButUsage = nullptr;
     Button_Class* ExitC = nullptr;
+    // The library pane of the stored chains and its toggle.
+    Button_Class* ButLib = nullptr;
+    LibControl* LibC = nullptr;
     QLabel* Stat = nullptr;
 
     // Titles the window for the request, lists the chains with its chain
@@ -73,6 +79,9 @@ public:
     void SetUsage(bool on);
     // The chains that hold an effect of the named category.
     void FXCatSel_Action(int index, const QString& caption);
+    // The library pane over the whole window (true), only its toggle above
+    // it, or the chooser's own controls back as they were.
+    void ShowLib(bool show);
     // Opens the chain editor on the chooser's slot.
     void ButEdit_Click();
     // Hidden while the chain editor runs, open still; shown again, waiting
@@ -92,6 +101,8 @@ private:
     void ShowBoxes(int n);
     QString caption(int value, int column) const;
 
+    // The chooser's controls the library pane hid, shown again with it.
+    QList<QPointer<QWidget>> hiddenByLib_;
     bool setAside_ = false;
     // Shown again after the chain editor: its modal run, which the hiding
     // ended, starts again.

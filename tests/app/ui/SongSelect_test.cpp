@@ -387,15 +387,15 @@ TEST_F(SongSelectTest, LibraryPanelWidensTheWindowAndHidingKeepsTheWidth)
     EXPECT_EQ(window.width(), 600);
     EXPECT_TRUE(window.LibC->isVisible());
     EXPECT_EQ(window.LibC->geometry(), QRect(0, 0, 600, window.height()));
-    EXPECT_EQ(window.LibC->BankCaption->text(), QStringLiteral("Tarvo  Songs and Riffs Bank"));
-    EXPECT_EQ(window.LibC->FileType(), 21);
+    EXPECT_EQ(window.LibC->bLab->text(), QStringLiteral("Tarvo  Songs and Riffs Bank"));
+    EXPECT_EQ(window.LibC->TypeOfFile, 21);
     EXPECT_EQ(window.ButLib->Caption(), QStringLiteral("Close"));
     EXPECT_TRUE(window.ButLib->isVisible()) << "the library button stays above the panel";
     for (QWidget* hidden : {static_cast<QWidget*>(window.SnGrid), static_cast<QWidget*>(window.ButF),
                             static_cast<QWidget*>(window.ExitC)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    // Both library grids fit whole rows: (464 - 46 - 30) div 20 x 20 + 4.
-    EXPECT_EQ(window.LibC->BankGrid->height(), 384);
+    // Both library grids fit whole rows: (464 - 64 - 30) div 20 x 20 + 24.
+    EXPECT_EQ(window.LibC->BnGrid->height(), 384);
 
     QTest::mouseClick(window.ButLib, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(window.width(), 600);

@@ -23,6 +23,7 @@
 #include "effects/ui/FX_UsageCont.h"
 #include "effects/ui/FX_Xat_selector.h"
 #include "effects/ui/FxbButtonClass.h"
+#include "library/ui/LibControl.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Property_Module.h"
 #include "model/FX_Alg_Class.h"
@@ -31,6 +32,7 @@
 #include "program/ProgramChoosers.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -477,6 +479,39 @@ TEST_F(ChainChooser, RendersWithACategoryListAndTheUsagePane)
         EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/FXSelect_categories.png")));
         w.SetUsage(true);
         EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/FXSelect_usage.png")));
+        w.close();
+    });
+}
+
+TEST_F(ChainChooser, TheManagerButtonCoversTheChooserWithTheChainLibraryAndGivesItBack)
+{
+    openAndUse(501, 0, 0, 5, [&](FXSelectWindow& w) {
+        w.SetUsage(true);
+        const QSize size = w.size();
+        QTest::mouseClick(w.ButLib, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_TRUE(w.LibC->isVisible());
+        EXPECT_EQ(w.LibC->geometry(), QRect(0, 0, size.width(), size.height()));
+        EXPECT_EQ(w.LibC->bLab->text(), QStringLiteral("Tarvo FX Chains Bank"));
+        EXPECT_EQ(w.LibC->TypeOfFile, 3);
+        EXPECT_EQ(w.ButLib->Caption(), QStringLiteral("Close"));
+        EXPECT_TRUE(w.ButLib->isVisible()) << "the toggle stays above the pane";
+        for (QWidget* covered : {static_cast<QWidget*>(w.FXGrid), static_cast<QWidget*>(w.FX_Usage),
+                                 static_cast<QWidget*>(w.ButEdit), static_cast<QWidget*>(w.ExitC)})
+            EXPECT_FALSE(covered->isVisible()) << covered->objectName().toStdString();
+        w.resize(size.width(), 600);
+        EXPECT_EQ(w.LibC->height(), 600);
+        EXPECT_EQ(w.LibC->BnGrid->height(), 524);
+
+        QTest::mouseClick(w.ButLib, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_FALSE(w.LibC->isVisible());
+        EXPECT_EQ(w.ButLib->Caption(), QStringLiteral("MANAGER"));
+        // What was shown before comes back, the usage pane in place of the
+        // category buttons.
+        EXPECT_TRUE(w.FXGrid->isVisible());
+        EXPECT_TRUE(w.FX_Usage->isVisible());
+        EXPECT_FALSE(w.FXCatSel->isVisible());
+        EXPECT_TRUE(w.ButEdit->isVisible());
+        w.SetUsage(false);
         w.close();
     });
 }

@@ -19,6 +19,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
+#include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "emulator/ui/ModalRuns.h"
