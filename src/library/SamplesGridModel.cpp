@@ -84,11 +84,11 @@ int SamplesGridModel::PaintedLast() const
 {
     if (RowHeight <= 0)
         return -1;
-    const int fit = Whole(double(Height - 1) / double(RowHeight));
+    const int fit = Whole(double(height() - 1) / double(RowHeight));
     return std::min(fit, Rows - 1);
 }
 
-int SamplesGridModel::VisibleRows() const { return Div(Height - HeadHeight, RowHeight); }
+int SamplesGridModel::VisibleRows() const { return Div(height() - HeadHeight, RowHeight); }
 
 void SamplesGridModel::RePaint()
 {
@@ -110,7 +110,7 @@ void SamplesGridModel::PaintMe()
 
 bool SamplesGridModel::ScrollBarShown() const
 {
-    return qint64(Rows) * RowHeight >= Height - HeadHeight;
+    return qint64(Rows) * RowHeight >= height() - HeadHeight;
 }
 
 int SamplesGridModel::ThumbTop() const
@@ -136,7 +136,7 @@ SamplesGridModel::Events SamplesGridModel::MouseDown(int x, int y, bool contextu
     DragType = 0;
     if (y < HeadHeight)
         return events;
-    if (x >= 0 && x <= Width - StripWidth) {
+    if (x >= 0 && x <= width() - StripWidth) {
         DragType = 1;
         Row = std::max(Div(y - HeadHeight, RowHeight) + IndexTop, 0);
         Row = std::min(Row, Rows - 1);
@@ -168,7 +168,7 @@ void SamplesGridModel::MouseDrag(int x, int y)
     if (DragType == 1) {
         // The selection stays; a drag beyond either edge scrolls one row per
         // notification.
-        if (y > Height)
+        if (y > height())
             TopIndex(IndexTop + 1);
         if (y < 0)
             TopIndex(IndexTop - 1);
@@ -222,7 +222,7 @@ void SamplesGridModel::SuV_Drag(int y)
         return;
     Suv_mValue = Suv_Value;
     // The list stops at its last full page while the thumb goes on.
-    const int page = RowHeight > 0 ? Whole(double(Height - HeadHeight) / double(RowHeight)) : 0;
+    const int page = RowHeight > 0 ? Whole(double(height() - HeadHeight) / double(RowHeight)) : 0;
     TopIndex(std::min(Suv_Value, Rows - page));
     Suv_Repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/DoubleClickWindow.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -59,8 +60,12 @@ public:
     int yD = -1;
     DoubleClickWindow DoubleClicks;
 
+    // The control's size: a list control hands in its own through Size, so
+    // the list always reckons with the size the control has now; without it
+    // Width and Height serve.
     int Width = 0;
     int Height = 0;
+    std::function<QSize()> Size;
     int ThumbHeight = 30;
 
     // Asked whenever a part of the list should be drawn again.
@@ -110,7 +115,9 @@ private:
             RepaintWanted();
     }
     float computeFactor() const;
-    int trackLength() const { return Height - HeadHeight - ThumbHeight; }
+    int width() const { return Size ? Size().width() : Width; }
+    int height() const { return Size ? Size().height() : Height; }
+    int trackLength() const { return height() - HeadHeight - ThumbHeight; }
 
     std::vector<std::array<QString, 2>> cells_;
     int listPaints_ = 0;

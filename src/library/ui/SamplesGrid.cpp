@@ -14,6 +14,7 @@ SamplesGrid::SamplesGrid(QWidget* parent) : CanvasControl(TakesDrags, parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     model_.ThumbHeight = Pictures::SuvTmb().height();
     model_.RepaintWanted = [this] { update(); };
+    model_.Size = [this] { return size(); };
 }
 
 void SamplesGrid::ColDisplay(int n)
@@ -26,13 +27,6 @@ void SamplesGrid::ColDisplay(int n)
     resize(width, height());
     if (isVisible())
         update();
-}
-
-void SamplesGrid::resizeEvent(QResizeEvent* event)
-{
-    CanvasControl::resizeEvent(event);
-    model_.Width = width();
-    model_.Height = height();
 }
 
 void SamplesGrid::raise(const SamplesGridModel::Events& events)

@@ -47,7 +47,6 @@ protected:
     bool canvasWheel(int x, int y, int deltaX, int deltaY) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void raise(const SamplesGridModel::Events& events);
