@@ -11,7 +11,6 @@
 SamplesGrid::SamplesGrid(QWidget* parent) : CanvasControl(TakesDrags, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     model_.ThumbHeight = Pictures::SuvTmb().height();
     model_.RepaintWanted = [this] { update(); };
     model_.Size = [this] { return size(); };
