@@ -120,7 +120,7 @@ int SamplesGridModel::ThumbTop() const
     return HeadHeight + Whole(double(Suv_Value) / double(SFactor));
 }
 
-SamplesGridModel::Events SamplesGridModel::MouseDown(int x, int y, bool contextual)
+SamplesGridModel::Events SamplesGridModel::Event_MouseDown(int x, int y, bool contextual)
 {
     Events events;
     if (x == xD && y == yD && !contextual) {
@@ -162,7 +162,7 @@ SamplesGridModel::Events SamplesGridModel::MouseDown(int x, int y, bool contextu
     return events;
 }
 
-void SamplesGridModel::MouseDrag(int x, int y)
+void SamplesGridModel::Event_MouseDrag(int x, int y)
 {
     Q_UNUSED(x);
     if (DragType == 1) {
@@ -177,7 +177,7 @@ void SamplesGridModel::MouseDrag(int x, int y)
     }
 }
 
-void SamplesGridModel::MouseWheel(int deltaY)
+void SamplesGridModel::Event_MouseWheel(int deltaY)
 {
     if (deltaY < 0)
         TopIndex(IndexTop - 1);
@@ -186,7 +186,7 @@ void SamplesGridModel::MouseWheel(int deltaY)
     xD = -999;
 }
 
-std::optional<SamplesGridModel::Events> SamplesGridModel::KeyDown(int code)
+std::optional<SamplesGridModel::Events> SamplesGridModel::Event_KeyDown(int code)
 {
     switch (code) {
     case 28:

@@ -84,16 +84,20 @@ public:
 
     // Painting: each asks for a repaint and keeps the list's paint state.
     void RePaint();
-    void HeaderPaint() { ++headerPaints_, wantRepaint(); }
+    void HeaderPaint()
+    {
+        ++headerPaints_;
+        wantRepaint();
+    }
     void Suv_Repaint() { wantRepaint(); }
     void PaintMe();
 
-    Events MouseDown(int x, int y, bool contextual);
-    void MouseDrag(int x, int y);
-    void MouseWheel(int deltaY);
+    Events Event_MouseDown(int x, int y, bool contextual);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseWheel(int deltaY);
     // Key codes 28 to 31 are left, right, up and down; nullopt for a key the
     // list does not handle.
-    std::optional<Events> KeyDown(int code);
+    std::optional<Events> Event_KeyDown(int code);
     Events Increment(int step);
     void SuV_Drag(int y);
 

@@ -66,7 +66,7 @@ TEST_F(GridModel, APressSelectsByItsAreaAndRaisesWhatTheAreaRaises)
         grid.IndexTop = c.top;
         grid.Row = 5;
         grid.xD = -1;
-        const SamplesGridModel::Events e = grid.MouseDown(c.x, c.y, c.contextual);
+        const SamplesGridModel::Events e = grid.Event_MouseDown(c.x, c.y, c.contextual);
         EXPECT_EQ(e.kept, c.kept) << c.name;
         EXPECT_EQ(grid.Row, c.row) << c.name;
         EXPECT_EQ(e.valueChanged, c.changed) << c.name;
@@ -80,9 +80,9 @@ TEST_F(GridModel, APressSelectsByItsAreaAndRaisesWhatTheAreaRaises)
 TEST_F(GridModel, APressOnTheSelectedRowRaisesItAgain)
 {
     fill(30);
-    grid.MouseDown(60, rowY(4), false);
+    grid.Event_MouseDown(60, rowY(4), false);
     now += 600;
-    EXPECT_EQ(grid.MouseDown(61, rowY(4), false).valueChanged, 4);
+    EXPECT_EQ(grid.Event_MouseDown(61, rowY(4), false).valueChanged, 4);
 }
 
 TEST_F(GridModel, DoubleClickNeedsTheSamePixelOfThisListWithinItsWindow)
@@ -107,11 +107,11 @@ TEST_F(GridModel, DoubleClickNeedsTheSamePixelOfThisListWithinItsWindow)
     };
     for (const Case& c : cases) {
         grid.xD = -1;
-        grid.MouseDown(60, rowY(3), false);
+        grid.Event_MouseDown(60, rowY(3), false);
         now += c.later;
         if (c.wheelBetween)
-            grid.MouseWheel(0);
-        const SamplesGridModel::Events e = grid.MouseDown(c.x2, c.y2, c.contextualSecond);
+            grid.Event_MouseWheel(0);
+        const SamplesGridModel::Events e = grid.Event_MouseDown(c.x2, c.y2, c.contextualSecond);
         EXPECT_EQ(e.doubleClick, c.doubled) << c.name;
         now += 1000;
     }
@@ -121,38 +121,38 @@ TEST_F(GridModel, DoubleClickNeedsTheSamePixelOfThisListWithinItsWindow)
     for (const auto& [x, y] : {std::pair{60, 5}, std::pair{250, rowY(5)}, std::pair{60, rowY(6)}}) {
         grid.xD = -1;
         grid.Row = 1;
-        grid.MouseDown(x, y, false);
+        grid.Event_MouseDown(x, y, false);
         grid.Row = 1;
-        const SamplesGridModel::Events e = grid.MouseDown(x, y, false);
+        const SamplesGridModel::Events e = grid.Event_MouseDown(x, y, false);
         EXPECT_TRUE(e.doubleClick) << x << "," << y;
         EXPECT_FALSE(e.valueChanged || e.pop || e.kept) << x << "," << y;
         EXPECT_EQ(grid.Row, 1);
         now += 1000;
     }
-    grid.MouseDown(60, rowY(2), false);
+    grid.Event_MouseDown(60, rowY(2), false);
     now += 700;
-    const SamplesGridModel::Events late = grid.MouseDown(60, rowY(2), false);
+    const SamplesGridModel::Events late = grid.Event_MouseDown(60, rowY(2), false);
     EXPECT_FALSE(late.doubleClick || late.valueChanged);
-    EXPECT_EQ(grid.MouseDown(60, rowY(2), false).valueChanged, 2);
+    EXPECT_EQ(grid.Event_MouseDown(60, rowY(2), false).valueChanged, 2);
 }
 
 TEST_F(GridModel, ArrowKeysStepTheSelectionAndScrollOnlyPastThePaintedRows)
 {
     fill(30);
-    EXPECT_FALSE(grid.KeyDown(30)->valueChanged) << "up with no selection does nothing";
+    EXPECT_FALSE(grid.Event_KeyDown(30)->valueChanged) << "up with no selection does nothing";
     EXPECT_EQ(grid.Row, -1);
-    EXPECT_EQ(grid.KeyDown(31)->valueChanged, 0) << "down with no selection selects row 0";
-    EXPECT_FALSE(grid.KeyDown(QChar('a').unicode()));
+    EXPECT_EQ(grid.Event_KeyDown(31)->valueChanged, 0) << "down with no selection selects row 0";
+    EXPECT_FALSE(grid.Event_KeyDown(QChar('a').unicode()));
 
     // Rows 10 and 11 lie below the bottom edge but are painted: no scroll.
     grid.SetListIndex(9);
     for (int expected : {10, 11}) {
-        EXPECT_EQ(grid.KeyDown(29)->valueChanged, expected);
+        EXPECT_EQ(grid.Event_KeyDown(29)->valueChanged, expected);
         EXPECT_EQ(grid.IndexTop, 0);
     }
-    EXPECT_EQ(grid.KeyDown(31)->valueChanged, 12);
+    EXPECT_EQ(grid.Event_KeyDown(31)->valueChanged, 12);
     EXPECT_EQ(grid.IndexTop, 12) << "the new row becomes the top row";
-    EXPECT_EQ(grid.KeyDown(28)->valueChanged, 11);
+    EXPECT_EQ(grid.Event_KeyDown(28)->valueChanged, 11);
     EXPECT_EQ(grid.IndexTop, 11) << "up past the top scrolls one row";
 
     // Near the end the top row stops at the last full page.
@@ -160,13 +160,13 @@ TEST_F(GridModel, ArrowKeysStepTheSelectionAndScrollOnlyPastThePaintedRows)
     grid.SetListIndex(25);
     EXPECT_EQ(grid.IndexTop, 20);
     grid.SetListIndex(29);
-    EXPECT_FALSE(grid.KeyDown(31)->valueChanged) << "down on the last row";
+    EXPECT_FALSE(grid.Event_KeyDown(31)->valueChanged) << "down on the last row";
     grid.SetListIndex(0);
-    EXPECT_FALSE(grid.KeyDown(30)->valueChanged) << "up on the first row";
+    EXPECT_FALSE(grid.Event_KeyDown(30)->valueChanged) << "up on the first row";
 
     fill(0);
     for (int code : {28, 29, 30, 31})
-        EXPECT_FALSE(grid.KeyDown(code)->valueChanged);
+        EXPECT_FALSE(grid.Event_KeyDown(code)->valueChanged);
     for (int value : {-5, 0, 3}) {
         grid.SetListIndex(value);
         EXPECT_EQ(grid.Row, -1);
@@ -191,13 +191,13 @@ TEST_F(GridModel, TopIndexAndTheWheelKeepTheListWithinItsLastFullPage)
     EXPECT_EQ(grid.IndexTop, 20);
     EXPECT_EQ(grid.ListPaints(), paints) << "a negative row does not even repaint";
 
-    grid.MouseWheel(+120);
+    grid.Event_MouseWheel(+120);
     EXPECT_EQ(grid.IndexTop, 20) << "the wheel at the end";
-    grid.MouseWheel(-1);
-    grid.MouseWheel(-480);
+    grid.Event_MouseWheel(-1);
+    grid.Event_MouseWheel(-480);
     EXPECT_EQ(grid.IndexTop, 18) << "one row per turn, whatever its size";
     grid.TopIndex(0);
-    grid.MouseWheel(-120);
+    grid.Event_MouseWheel(-120);
     EXPECT_EQ(grid.IndexTop, 0) << "the wheel at the top";
 
     fill(4);
@@ -208,12 +208,12 @@ TEST_F(GridModel, TopIndexAndTheWheelKeepTheListWithinItsLastFullPage)
 TEST_F(GridModel, DragsBeyondTheEdgesScrollOneRowEach)
 {
     fill(30);
-    EXPECT_TRUE(grid.MouseDown(60, rowY(2), false).kept);
-    grid.MouseDrag(60, 201);
-    grid.MouseDrag(60, 250);
-    grid.MouseDrag(60, 200);
+    EXPECT_TRUE(grid.Event_MouseDown(60, rowY(2), false).kept);
+    grid.Event_MouseDrag(60, 201);
+    grid.Event_MouseDrag(60, 250);
+    grid.Event_MouseDrag(60, 200);
     EXPECT_EQ(grid.IndexTop, 2);
-    grid.MouseDrag(60, -1);
+    grid.Event_MouseDrag(60, -1);
     EXPECT_EQ(grid.IndexTop, 1);
     EXPECT_EQ(grid.Row, 2) << "the selection does not follow the pointer";
 }
@@ -223,23 +223,23 @@ TEST_F(GridModel, TheThumbFollowsThePointerWhileTheListStopsAtItsLastPage)
     // Two rows per pixel of the track, so that every step is a whole one.
     fill(300);
     ASSERT_TRUE(grid.ScrollBarShown());
-    grid.MouseDown(250, 100, false);
-    grid.MouseDrag(250, 20 + 15 + 75);
+    grid.Event_MouseDown(250, 100, false);
+    grid.Event_MouseDrag(250, 20 + 15 + 75);
     EXPECT_EQ(grid.Suv_Value, 150);
     EXPECT_EQ(grid.IndexTop, 150);
     EXPECT_EQ(grid.ThumbTop(), 20 + 75);
 
-    grid.MouseDrag(250, 1000);
+    grid.Event_MouseDrag(250, 1000);
     EXPECT_EQ(grid.Suv_Value, 300);
     EXPECT_EQ(grid.IndexTop, 290) << "the last full page";
     EXPECT_EQ(grid.ThumbTop(), 200 - 30) << "the thumb at the end of the track";
-    grid.MouseDrag(250, -50);
+    grid.Event_MouseDrag(250, -50);
     EXPECT_EQ(grid.IndexTop, 0);
     EXPECT_EQ(grid.ThumbTop(), 20);
 
     // Other scrolling and a refill leave the thumb where the drag put it.
-    grid.MouseDrag(250, 20 + 15 + 75);
-    grid.MouseWheel(+1);
+    grid.Event_MouseDrag(250, 20 + 15 + 75);
+    grid.Event_MouseWheel(+1);
     grid.TopIndex(7);
     grid.SetListIndex(280);
     fill(300);
@@ -249,8 +249,8 @@ TEST_F(GridModel, TheThumbFollowsThePointerWhileTheListStopsAtItsLastPage)
     // No scroll bar: the thumb drag changes nothing the user sees.
     fill(3);
     EXPECT_FALSE(grid.ScrollBarShown());
-    grid.MouseDown(250, 100, false);
-    grid.MouseDrag(250, 1000);
+    grid.Event_MouseDown(250, 100, false);
+    grid.Event_MouseDrag(250, 1000);
     EXPECT_EQ(grid.IndexTop, 0);
 }
 

@@ -42,23 +42,23 @@ void SamplesGrid::raise(const SamplesGridModel::Events& events)
 
 bool SamplesGrid::canvasPress(int x, int y, bool contextual)
 {
-    const SamplesGridModel::Events events = model_.MouseDown(x, y, contextual);
+    const SamplesGridModel::Events events = model_.Event_MouseDown(x, y, contextual);
     raise(events);
     return events.kept;
 }
 
-void SamplesGrid::canvasDrag(int x, int y) { model_.MouseDrag(x, y); }
+void SamplesGrid::canvasDrag(int x, int y) { model_.Event_MouseDrag(x, y); }
 
 bool SamplesGrid::canvasWheel(int, int, int, int deltaY)
 {
-    model_.MouseWheel(deltaY);
+    model_.Event_MouseWheel(deltaY);
     return false;
 }
 
 void SamplesGrid::keyPressEvent(QKeyEvent* event)
 {
     const QString key = Win_Manage_Module::KeyText(*event);
-    const auto events = key.isEmpty() ? std::nullopt : model_.KeyDown(key.at(0).unicode());
+    const auto events = key.isEmpty() ? std::nullopt : model_.Event_KeyDown(key.at(0).unicode());
     if (!events) {
         event->ignore();
         return;
