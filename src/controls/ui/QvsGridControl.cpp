@@ -1,11 +1,9 @@
 #include "controls/ui/QvsGridControl.h"
 
-#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/CanvasControl.h"
-#include "device/ClockWin.h"
 #include "main/ui/WindowKeys.h"
 
 #include <QDrag>
@@ -246,20 +244,17 @@ bool QvsGridControl::Event_MouseDown(int x, int y)
         // The second click of a pair never selects; late, it only clears the
         // remembered click so that a third one is ordinary again.
         xD = -1;
-        if (Declaration_Module::Double_Click_ON) {
-            Declaration_Module::Double_Click_ON = false;
+        if (DoubleClicks.Complete())
             emit DoubleClick();
-        }
         return false;
     }
     if (MultiSelect && MultiSelCom(x, y))
         return false;
 
     TryOnce = false;
-    // One double-click window for every grid of the program, 500 ms from the
-    // latest ordinary click: start() restarts the shared timer when running.
-    Declaration_Module::Double_Click_ON = true;
-    ClockWin::instance().TW_Cancel_DnlCick->start();
+    // The grid's own double-click window, 500 ms from its latest ordinary
+    // click: a click on another grid neither opens nor closes it.
+    DoubleClicks.Open();
     xD = x;
     yD = y;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/DoubleClickWindow.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -66,6 +68,7 @@ public:
     // there is none.
     int xD = -1;
     int yD = -1;
+    DoubleClickWindow DoubleClicks;
     // Spoken when the grid gets the keyboard focus.
     QString iTalk;
 

@@ -4,7 +4,6 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/GridBevels.h"
 #include "controls/ui/ScrollStrip.h"
-#include "device/ClockWin.h"
 #include "main/ui/WindowKeys.h"
 
 #include <QFontMetrics>
@@ -281,9 +280,6 @@ int VptGridControl::columnAt(int x, bool sliderOnly) const
 
 bool VptGridControl::Event_MouseDown(int x, int y, bool contextual)
 {
-    // Every press restarts the double-click window the drawn grids share; this
-    // grid reports no double clicks itself.
-    ClockWin::instance().TW_Cancel_DnlCick->start();
     DragRow = -1;
     DragType = 0;
     if (x < 0 || x > width() - kTrackFromRight) {

@@ -1,10 +1,8 @@
-#include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/QvsGridControl.h"
-#include "device/ClockWin.h"
 #include "support/ScriptedSeams.h"
 #include "DrawnControlTesting.h"
 
@@ -29,8 +27,8 @@ class GridTest : public ::testing::Test {
 protected:
     GridTest()
     {
-        Declaration_Module::Double_Click_ON = false;
         grid = std::make_unique<QvsGridControl>();
+        grid->DoubleClicks.SetClock([this] { return now; });
         grid->resize(230, 404);
         grid->Initialize(40, 165, 0, 2);
         grid->SetCustomColors(8, false);
@@ -39,7 +37,6 @@ protected:
             return column == 0 ? QString::number(value) : QStringLiteral("Song %1").arg(value);
         };
     }
-    ~GridTest() override { Declaration_Module::Double_Click_ON = false; }
 
     // Presses (and releases) at (x, y) of the grid.
     void click(int x, int y, Qt::MouseButton button = Qt::LeftButton)
@@ -48,6 +45,8 @@ protected:
     }
     // The y of the middle of visible row i.
     static int rowY(int i) { return 24 + i * 20 + 10; }
+    // The grids' clock, in milliseconds.
+    qint64 now = 1000;
 
     std::unique_ptr<QvsGridControl> grid;
     std::vector<std::pair<int, int>> asked;
@@ -156,7 +155,7 @@ TEST_F(GridTest, HeaderClickOnlyPopsTheHeader)
     EXPECT_EQ(grid->GetValue(), 4);
 }
 
-TEST_F(GridTest, DoubleClickNeedsTheSecondClickNearTheFirstWhileTheFlagIsUp)
+TEST_F(GridTest, DoubleClickNeedsTheSecondClickNearTheFirstWithinItsWindow)
 {
     grid->ChangeMode(0, {}, 30, QString());
     QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
@@ -164,12 +163,12 @@ TEST_F(GridTest, DoubleClickNeedsTheSecondClickNearTheFirstWhileTheFlagIsUp)
 
     // 4 pixels apart: one choice, then the double click, selection kept.
     click(60, rowY(2));
-    EXPECT_TRUE(Declaration_Module::Double_Click_ON);
+    EXPECT_TRUE(grid->DoubleClicks.IsOpen());
     click(64, rowY(2) + 4);
     EXPECT_EQ(changed.size(), 1);
     EXPECT_EQ(doubled.size(), 1);
     EXPECT_EQ(grid->GetValue(), 3);
-    EXPECT_FALSE(Declaration_Module::Double_Click_ON);
+    EXPECT_FALSE(grid->DoubleClicks.IsOpen());
 
     // 5 pixels apart: two ordinary clicks.
     click(100, rowY(5));
@@ -177,21 +176,24 @@ TEST_F(GridTest, DoubleClickNeedsTheSecondClickNearTheFirstWhileTheFlagIsUp)
     EXPECT_EQ(changed.size(), 3);
     EXPECT_EQ(doubled.size(), 1);
 
-    // After the double-click time the second click is swallowed, and a third
-    // on the same spot is ordinary again.
+    // 500 ms after the first the second click is swallowed, and a third on
+    // the same spot is ordinary again; 499 ms still pairs.
     click(60, rowY(7));
-    Declaration_Module::Double_Click_ON = false;
+    now += 500;
     click(60, rowY(7));
     EXPECT_EQ(changed.size(), 4);
     EXPECT_EQ(doubled.size(), 1);
     click(60, rowY(7));
     EXPECT_EQ(changed.size(), 5);
+    now += 499;
+    click(60, rowY(7));
+    EXPECT_EQ(doubled.size(), 2);
 
     // A contextual click is never the second half of a double click.
     click(60, rowY(8));
     click(60, rowY(8), Qt::RightButton);
     EXPECT_EQ(changed.size(), 7);
-    EXPECT_EQ(doubled.size(), 1);
+    EXPECT_EQ(doubled.size(), 2);
 }
 
 TEST_F(GridTest, ArrowKeysStepTheSelectionAndPageTheList)
@@ -425,8 +427,8 @@ TEST_F(GridTest, MouseDownOrderDecidesWhatAPressDoes)
         if (c.header)
             EXPECT_EQ(header.at(0).at(0).toInt(), 3) << c.name;
         EXPECT_EQ(grid->xD == c.x && grid->yD == c.y, c.remembered) << c.name;
-        EXPECT_EQ(Declaration_Module::Double_Click_ON, c.remembered) << c.name;
-        Declaration_Module::Double_Click_ON = false;
+        EXPECT_EQ(grid->DoubleClicks.IsOpen(), c.remembered) << c.name;
+        grid->DoubleClicks.Close();
     }
 }
 
@@ -440,9 +442,10 @@ TEST_F(GridTest, HeaderClickKeepsTheDoubleClickMemory)
     EXPECT_EQ(doubled.size(), 1);
 }
 
-TEST_F(GridTest, DoubleClickWindowIsSharedByAllGrids)
+TEST_F(GridTest, EachGridHasItsOwnDoubleClickWindow)
 {
     QvsGridControl other;
+    other.DoubleClicks.SetClock([this] { return now; });
     other.resize(230, 404);
     other.Initialize(40, 165, 0, 2);
     other.ChangeMode(0, {}, 30, QString());
@@ -450,36 +453,37 @@ TEST_F(GridTest, DoubleClickWindowIsSharedByAllGrids)
     QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
     QSignalSpy otherDoubled(&other, &QvsGridControl::DoubleClick);
 
-    // The other grid's click keeps the window open for this grid's pair.
+    // A click on the other grid neither opens nor keeps open this grid's
+    // window: 300 + 300 ms after this grid's click its second press is late.
     click(60, rowY(3));
+    now += 300;
     QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(8)));
+    now += 300;
     click(62, rowY(3) + 2);
-    EXPECT_EQ(doubled.size(), 1);
-    // That double click closed the window for the other grid's pair too.
+    EXPECT_EQ(doubled.size(), 0);
+    // The other grid's pair is still within its own window.
     QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(8)));
-    EXPECT_EQ(otherDoubled.size(), 0);
+    EXPECT_EQ(otherDoubled.size(), 1);
+
+    // A double click on one grid leaves the other's window as it was.
+    click(60, rowY(4));
+    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(9)));
+    click(60, rowY(4));
+    QTest::mouseClick(&other, Qt::LeftButton, Qt::NoModifier, QPoint(100, rowY(9)));
+    EXPECT_EQ(doubled.size(), 1);
+    EXPECT_EQ(otherDoubled.size(), 2);
 }
 
-TEST_F(GridTest, EachOrdinaryClickRestartsTheDoubleClickTimer)
+TEST_F(GridTest, EachOrdinaryClickRestartsTheDoubleClickWindow)
 {
     grid->ChangeMode(0, {}, 30, QString());
-    QTimer* timer = ClockWin::instance().TW_Cancel_DnlCick;
-    ASSERT_TRUE(timer);
-    EXPECT_EQ(timer->interval(), 500);
-    click(60, rowY(1));
-    EXPECT_TRUE(timer->isActive());
-    QTest::qWait(200);
-    click(60, rowY(9));
-    EXPECT_GT(timer->remainingTime(), 400) << "restarted, not left to run out";
-    EXPECT_TRUE(Declaration_Module::Double_Click_ON);
-    QTRY_VERIFY_WITH_TIMEOUT(!Declaration_Module::Double_Click_ON, 2000);
-    // Too late: the second press is swallowed, the third is ordinary.
-    QSignalSpy changed(grid.get(), &QvsGridControl::ValueChanged);
     QSignalSpy doubled(grid.get(), &QvsGridControl::DoubleClick);
+    click(60, rowY(1));
+    now += 400;
     click(60, rowY(9));
+    now += 400;
     click(60, rowY(9));
-    EXPECT_EQ(changed.size(), 1);
-    EXPECT_EQ(doubled.size(), 0);
+    EXPECT_EQ(doubled.size(), 1) << "the window runs from the latest click";
 }
 
 TEST_F(GridTest, ContextualClickSelectsThenPopsInAnOrdinaryGrid)
