@@ -259,6 +259,15 @@ TEST_F(LibControlTest, TheEditButtonOpensTheMenuOfTheBankChoiceAtItsLowerLeftCor
     EXPECT_EQ(menu.at, panel.ButEDIT->mapToGlobal(QPoint(0, panel.ButEDIT->height())));
 }
 
+TEST_F(LibControlTest, TheMidiButtonOffersTheKindsTransfersAtItsLowerLeftCorner)
+{
+    LibControl panel;
+    panel.InitializeLib(133);
+    ScriptedMenu menu(-1);
+    QTest::mouseClick(panel.ButMIDI, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+    EXPECT_EQ(menu.shown, (QStringList{"Receive Keymaps Data", "Send Keymaps Data"}));
+}
+
 TEST_F(LibControlTest, SaveWritesTheKeyboardsBankNeverTheBuffer)
 {
     device().KeyMap[7].DATA = keyMap("Keyboard Map");
