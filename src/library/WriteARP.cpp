@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Model_Module.h"
@@ -9,6 +10,8 @@
 #include "device/Write_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
+
+#include <QCoreApplication>
 
 namespace WriteARP {
 
@@ -86,6 +89,13 @@ bool Write_Action(int number, const QString& text)
     preset = storedPreset(number);
     if (!preset)
         return true;
+    // A quit asked for meanwhile gets no message, and the data file it
+    // writes loses nothing: the old copy stands until the next reception.
+    if (StartUpOrder::QuitRequested() || QCoreApplication::closingDown()) {
+        if (preset->IsEmpty())
+            preset->DATA = kept;
+        return true;
+    }
     const bool refused = storeRefused(number);
     if (refused && preset->IsEmpty())
         preset->DATA = kept;

@@ -58,7 +58,8 @@ void Write_ArpPreset_Obj(const QByteArray& name, int number);
 // holds there, so its old copy is not shown meanwhile. A store the keyboard
 // refused is told ("The keyboard did not store Arp Preset " + number + "."),
 // and the old copy, still what it holds, stays. A read-back that does not
-// bring the preset is told too, and the entry then stays empty.
+// bring the preset is told too, and the entry then stays empty. A quit asked
+// for meanwhile is told nothing and keeps the old copy.
 bool Write_Action(int number, const QString& name);
 
 // Opening the dialog from the widget-free code: the request goes to the

@@ -4,6 +4,7 @@
 #include "device/DeviceWire.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/M_BAR_PN.h"
 #include "library/WriteARP.h"
@@ -87,14 +88,31 @@ TEST_F(WriteARPRules, NumbersOutsideTheUserPresetsSendNothing)
 TEST_F(WriteARPRules, AReadBackThatBringsNothingLeavesNoOldNameAndSaysSo)
 {
     // Nothing answers the read-back here: no progress window is installed.
-    ObjArpClass& preset = Declaration_Module::NQ4OBJ->Arp_Obj[1030];
-    preset.DATA = QByteArray("Old Arp").leftJustified(20, '\0') + QByteArray(74, '\x01');
-    ASSERT_EQ(WriteARP::StoredName(1030), QStringLiteral("Old Arp"));
-    EXPECT_TRUE(WriteARP::Write_Action(1030, QStringLiteral("New Arp")));
-    EXPECT_EQ(WriteARP::StoredName(1030), QString());
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral(
-                  "The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.")});
+    const QByteArray old = QByteArray("Old Arp").leftJustified(20, '\0') + QByteArray(74, '\x01');
+    const struct {
+        const char* name;
+        bool quit;
+        QByteArray left;
+        QStringList told;
+    } cases[] = {
+        {"while the editor runs", false, QByteArray(),
+         {QStringLiteral(
+             "The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.")}},
+        // The data file written at the quit keeps the old copy.
+        {"when a quit was asked for meanwhile", true, old, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartUpOrder::Reset();
+        if (c.quit)
+            StartUpOrder::RequestQuit();
+        dialogs.messages.clear();
+        Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA = old;
+        EXPECT_TRUE(WriteARP::Write_Action(1030, QStringLiteral("New Arp")));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA, c.left);
+        EXPECT_EQ(dialogs.messages, c.told);
+    }
+    StartUpOrder::Reset();
 }
 
 } // namespace
