@@ -170,6 +170,7 @@ void fetchStored(int code, int number)
 
 void ASK_ROM_PROGRAM(int number) { fetchStored(M_BAR_PN::CodeProgram, number); }
 void ASK_ROM_SETUP(int number) { fetchStored(M_BAR_PN::CodeMulti, number); }
+void ASK_ROM_ARP(int number) { fetchStored(M_BAR_PN::CodeArpPreset, number); }
 void ASK_ROM_FXCHAIN(int number) { fetchStored(M_BAR_PN::CodeFXChain, number); }
 void ASK_ROM_ALG(int number) { fetchStored(M_BAR_PN::CodeAlg, number); }
 

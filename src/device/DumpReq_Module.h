@@ -75,6 +75,7 @@ void ASK_FX_CHAINBOX(int number, int channel, int box, int slot);
 // number) and return when the window closes. Nothing when number < 1.
 void ASK_ROM_PROGRAM(int number);
 void ASK_ROM_SETUP(int number);
+void ASK_ROM_ARP(int number);
 void ASK_ROM_FXCHAIN(int number);
 void ASK_ROM_ALG(int number);
 // Reads stored effects chain `number` back into the object store with the

@@ -25,6 +25,11 @@ constexpr int MultiObject = 155;
 constexpr int ChainDump = 13;
 constexpr int ChainObject = 156;
 constexpr int FXPresetObject = 151;
+// The store of the arpeggiator settings as a user preset (a dump store of
+// its own type, carrying only the name), and the stored preset as the object
+// transfer serves it.
+constexpr int ArpPresetStore = 6;
+constexpr int ArpPresetObject = 168;
 constexpr int ObjectReadCode = 0x00;
 
 // Controllers of parameter and command messages.
@@ -82,6 +87,14 @@ QByteArray storedProgramImage(KeyboardState& k, int number)
     if (k.contains(at(Arp)))
         program.arp = k.block(at(Arp)).data;
     return ObjectServer::makeImage(ProgramObject, k.nameOf(at(Common)), images::programData(program));
+}
+
+// The preset a store makes: the store's name, then the arpeggiator settings
+// the keyboard plays now, those of the program on its current channel.
+QByteArray storedArpPresetImage(KeyboardState& k, const QByteArray& rawName)
+{
+    const wire::Address settings{ProgramDump, 0, k.currentChannel, Arp, 0};
+    return ObjectServer::makeImage(ArpPresetObject, rawName, k.block(settings).data);
 }
 
 } // namespace
@@ -238,6 +251,8 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
             objects_->put(MultiObject, a.number, keyboard_->multi(a.number).used());
         if (a.type == ChainDump)
             objects_->put(ChainObject, a.number, keyboard_->storedChainImage(a.number));
+        if (a.type == ArpPresetStore)
+            objects_->put(ArpPresetObject, a.number, storedArpPresetImage(*keyboard_, dump->data));
         return accepted();
     }
     case wire::Delete:

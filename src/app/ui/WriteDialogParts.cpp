@@ -128,6 +128,15 @@ void FillRows(QTreeWidget& list, int first, int last, const std::function<QStrin
     list.addTopLevelItems(rows);
 }
 
+void Propose(const Destination& destination, int row, int number)
+{
+    if (QTreeWidgetItem* item = destination.BankList->topLevelItem(row)) {
+        destination.BankList->setCurrentItem(item);
+        destination.BankList->scrollToItem(item);
+    }
+    destination.DestID->setText(WriteDestination::DestText(number));
+}
+
 void ShowChosen(const Destination& destination, int number, bool gonX)
 {
     destination.DestID->setText(WriteDestination::DestText(number));

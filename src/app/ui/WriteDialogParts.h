@@ -102,6 +102,10 @@ struct Destination {
 // the list is only half there.
 void FillRows(QTreeWidget& list, int first, int last, const std::function<QStringList(int number)>& cells);
 
+// The number an opening proposes chosen: its row (row, when the list has
+// it) selected and scrolled into view, and "As ID# " and the number shown.
+void Propose(const Destination& destination, int row, int number);
+
 // The chosen number shown: "As ID# " and the number in the display, and the
 // number in the field unless the field itself is choosing (gonX).
 void ShowChosen(const Destination& destination, int number, bool gonX);

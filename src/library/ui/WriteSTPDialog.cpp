@@ -66,11 +66,7 @@ void Dialog::FillList()
     WriteDialogParts::FillRows(*BankList, FirstUser, LastUser(),
                                [](int n) { return QStringList{QString::number(n), StoredName(n)}; });
     C_SetNo = Proposal();
-    if (QTreeWidgetItem* row = BankList->topLevelItem(C_SetNo - FirstUser)) {
-        BankList->setCurrentItem(row);
-        BankList->scrollToItem(row);
-    }
-    DestID->setText(WriteDestination::DestText(C_SetNo));
+    WriteDialogParts::Propose(*this, C_SetNo - FirstUser, C_SetNo);
 }
 
 void Dialog::BankList_Change(int index)

@@ -4,6 +4,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
+#include "library/ui/WriteARPDialog.h"
 #include "library/ui/WritePRGDialog.h"
 #include "library/ui/WriteObjDialog.h"
 #include "library/ui/WriteSTPDialog.h"
@@ -61,6 +62,7 @@ void Install()
     WritePRG::Window::Install();
     WriteObj::Dialog::Install();
     WriteSTP::Dialog::Install();
+    WriteARP::Dialog::Install();
 }
 
 } // namespace Menu_Module::Windows

@@ -34,6 +34,7 @@
 #include "library/LibrarianView.h"
 #include "library/ProgPropView.h"
 #include "library/ObjectChooserViews.h"
+#include "library/WriteARP.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteObj.h"
@@ -180,6 +181,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(WriteObj::Opener.Slot), By::StartUp, "the object write dialog's opener", {}},
+        {RT9_SLOT(WriteARP::Opener.Slot), By::StartUp, "the arpeggiator preset write dialog's opener", {}},
 
         // The main window and the windows start-up builds with it hold
         // theirs for the whole run.

@@ -1,0 +1,118 @@
+// The arpeggiator preset write's rules without a window: the store message
+// that "Write" sends for the number and the name, what it refuses, and the
+// read-back of the written preset that follows it.
+#include "device/DeviceWire.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "app/StartUpOrder.h"
+#include "controls/Global_Module.h"
+#include "device/M_BAR_PN.h"
+#include "library/WriteARP.h"
+#include "model/NQ4Class.h"
+#include "support/ScriptedSeams.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using device_wire::Header;
+using device_wire::hex;
+
+class WriteARPRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Model_Module::SetRT9();
+        ASSERT_TRUE(backend.openOutput(QStringLiteral("RT9 Virtual In")));
+        MIDI_Module::setBackend(&backend);
+        Global_Module::Bank_USER_Mlt_end = 2048;
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    }
+    void TearDown() override
+    {
+        MIDI_Module::setBackend(nullptr);
+        Declaration_Module::NQ4OBJ.reset();
+        Global_Module::Bank_USER_Mlt_end = 0;
+    }
+
+    ScriptedDialogs dialogs;
+    VirtualMidiBackend backend;
+};
+
+TEST_F(WriteARPRules, WriteSendsTheStoreMessageWithTheNameAndNoValues)
+{
+    const struct {
+        const char* name;
+        int number;
+        QString typed;
+        QByteArray afterHeader;
+    } cases[] = {
+        // Type 6, 1030 as 8 and 6, source, part and index 0, opcode 17, the
+        // name's bytes filled with zero bytes to 18, F7.
+        {"the worked example", 1030, QStringLiteral("Edited Arp"),
+         hex("06 0806 000000 11") + QByteArray("Edited Arp") + QByteArray(8, '\0') + hex("f7")},
+        {"an empty name", 1030, QString(), hex("06 0806 000000 11") + QByteArray(18, '\0') + hex("f7")},
+        {"a proposed name of 20 characters", 1030, QStringLiteral("Twenty Letters Long!"),
+         hex("06 0806 000000 11") + QByteArray("Twenty Letters L") + QByteArray(2, '\0') + hex("f7")},
+        {"the first user number", 1025, QStringLiteral("A"),
+         hex("06 0801 000000 11") + QByteArray("A") + QByteArray(17, '\0') + hex("f7")},
+        {"the last user number", 2048, QStringLiteral("A"),
+         hex("06 1000 000000 11") + QByteArray("A") + QByteArray(17, '\0') + hex("f7")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearSent();
+        const int fetches = M_BAR_PN::Requests;
+        EXPECT_TRUE(WriteARP::Write_Action(c.number, c.typed));
+        ASSERT_FALSE(backend.sent().isEmpty());
+        EXPECT_EQ(backend.sent().first(), Header + c.afterHeader);
+        EXPECT_EQ(backend.sent().first().size(), 31);
+        // The written preset is asked back as object 168.
+        ASSERT_EQ(M_BAR_PN::Requests, fetches + 1);
+        EXPECT_EQ(M_BAR_PN::Last.code, M_BAR_PN::CodeArpPreset);
+        EXPECT_EQ(M_BAR_PN::Last.number, c.number);
+    }
+}
+
+TEST_F(WriteARPRules, NumbersOutsideTheUserPresetsSendNothing)
+{
+    for (const int number : {1024, 2049, 0}) {
+        EXPECT_FALSE(WriteARP::Write_Action(number, QStringLiteral("Edited Arp"))) << number;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the dialog's own limits say nothing";
+    WriteARP::Write_ArpPreset_Obj("Edited Arp", 0);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Cannot save object with ID# 0!")});
+    EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+TEST_F(WriteARPRules, AReadBackThatBringsNothingLeavesNoOldNameAndSaysSo)
+{
+    // Nothing answers the read-back here: no progress window is installed.
+    const QByteArray old = QByteArray("Old Arp").leftJustified(20, '\0') + QByteArray(74, '\x01');
+    const struct {
+        const char* name;
+        bool quit;
+        QByteArray left;
+        QStringList told;
+    } cases[] = {
+        {"while the editor runs", false, QByteArray(),
+         {QStringLiteral(
+             "The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.")}},
+        // The data file written at the quit keeps the old copy.
+        {"when a quit was asked for meanwhile", true, old, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartUpOrder::Reset();
+        if (c.quit)
+            StartUpOrder::RequestQuit();
+        dialogs.messages.clear();
+        Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA = old;
+        EXPECT_TRUE(WriteARP::Write_Action(1030, QStringLiteral("New Arp")));
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA, c.left);
+        EXPECT_EQ(dialogs.messages, c.told);
+    }
+    StartUpOrder::Reset();
+}
+
+} // namespace
