@@ -41,6 +41,8 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
         SongSelectView::Slot.run(&SongSelectView::Hooks::ShowAllByName);
     else if (kind.objectType == TransferType::FXChain && DeleteKinds::ViewShown(kind))
         FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
+    else if (kind.objectType == TransferType::KeyMap)
+        KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
     // The other kinds' choosers and editors list their objects anew once
     // they are built.
 }

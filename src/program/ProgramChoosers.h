@@ -104,11 +104,19 @@ inline void ShowMe(int layer)
 
 } // namespace AlgBank
 
-// The key-map chooser (KeyMSel; open flag Declaration_Module::KeyMSel_win;
-// no Edit-menu code of its own; not built yet, start-up installs a stand-in)
-// of one of a layer's two key-map slots (0 or 1). The flag, value and
+// The key-map chooser (KeyMSelWindow, named "KeyMSel"; open flag
+// Declaration_Module::KeyMSel_win; no Edit-menu code of its own) of one of a
+// layer's two key-map slots (0 or 1); start-up installs its opener, and the
+// window holds its hooks (View) while it exists. The flag, value and
 // position are passed on but not used by the chooser.
 namespace KeyMSel {
+
+struct Hooks {
+    // After key maps arrived or one was deleted: the list keeps what it
+    // shows until the next category click, so this changes nothing.
+    std::function<void()> UpdateList;
+};
+inline ViewSlot<Hooks> View;
 
 struct Request {
     int layer = 0;

@@ -223,13 +223,14 @@ void M_REC::CloseActions()
         case View::FXSelect:
             FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
             break;
-        // The pattern editors and the arpeggiator chooser are not repainted;
-        // the key map chooser's list update does nothing.
+        case View::KeyMapList:
+            KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
+            break;
+        // The pattern editors and the arpeggiator chooser are not repainted.
         case View::PatShift:
         case View::PatVel:
         case View::PatInt:
         case View::ArpSelect:
-        case View::KeyMapList:
         case View::None: break;
         }
     }

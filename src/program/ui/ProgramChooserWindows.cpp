@@ -6,6 +6,7 @@
 #include "program/New_ProgramModule_Menus.h"
 #include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
+#include "program/ui/KeyMSelWindow.h"
 
 #include <QCursor>
 
@@ -21,10 +22,9 @@ void Install()
         AlgBank::Chooser.Slot.install(&placeholders, {[](const AlgBank::Request& r) {
                                   PlaceholderWindow::show(QStringLiteral("AlgBank"), r.title);
                               }});
-    if (!KeyMSel::Chooser.Slot.installed())
-        KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
-                                  PlaceholderWindow::show(QStringLiteral("KeyMSel"), r.title);
-                              }});
+    KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
+                                      KeyMSelWindow::instance().ShowMe(r.layer, r.flag, r.slot, r.value, 0, 0);
+                                  }});
     if (!PatIntEdit::Chooser.Slot.installed())
         PatIntEdit::Chooser.Slot.install(&placeholders, {[](const PatIntEdit::Request& r) {
                                      PlaceholderWindow::show(QStringLiteral("PatIntEdit"), r.title);

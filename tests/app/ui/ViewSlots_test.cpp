@@ -176,7 +176,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(FXSelect::Chooser.Slot), By::StartUp, "the FX chain chooser's opener", {}},
         {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
-        {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "a stand-in for the key map chooser", {}},
+        {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
@@ -216,6 +216,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          shown([] { NoteCatch::instance().ShowMe(QStringLiteral("LZone"), 0, 0, 36, 96); })},
         {RT9_SLOT(MidiFollowers::VeloCatch), By::Window, "VeloCatch",
          shown([] { VeloCatch::instance().ShowMe(QStringLiteral("LVel"), 0, 0, 1, 127); })},
+        {RT9_SLOT(KeyMSel::View), By::Window, "KeyMSel",
+         shown([] { KeyMSel::ShowMe(0, false, 0, 0, 0, 0); })},
         {RT9_SLOT(SongSelectView::Slot), By::Window, "SongSelect",
          shown([] { SongSelect::instance().ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); })},
 

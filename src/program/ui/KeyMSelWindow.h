@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Button_Class;
+class LibControl;
+class QLabel;
+class SamplesGrid;
+
+// The key-map chooser: picks the key map of one of a layer's two key-map
+// slots in the program on the current channel. Every row picked in the list
+// is applied at once through the layer parameter (0 or 1), which stores and
+// sends it, so stepping through the list auditions each key map on the
+// keyboard; there is no cancel, and OK, Esc and the close box only close.
+// The category buttons choose what the list shows; the library toggle lays
+// the key-map library panel over the whole window.
+class KeyMSelWindow : public ViewWindow<QWidget>, public SharedWindow<KeyMSelWindow> {
+    Q_OBJECT
+public:
+    static constexpr int Categories = 31;
+
+    // The one window, created on first use: "Piano" listed, panel closed.
+    static KeyMSelWindow& instance();
+
+    // Retargets the window at one slot of one layer and shows it. The flag,
+    // the value and the point have no effect: the list, its selection and
+    // the panel stay as they were.
+    void ShowMe(int layer, bool flag, int slot, int value, int x, int y);
+    // Applies key map n to the slot and layer of the last ShowMe on the
+    // channel current now.
+    void SelectObject_KM(int n);
+    // Lists a category or view caption (empty list, caption as heading).
+    void SelectMe(const QString& caption);
+    void ShowLib(bool show);
+    void ResizeMe();
+
+    int K_LAYER = 0;
+    int Cur_Keymap = 0;
+
+    SamplesGrid* SampleG;
+    QWidget* KMSelect;
+    std::array<Button_Class*, Categories> ButC{};
+    Button_Class* ExitB;
+    QLabel* Stat;
+    LibControl* LibC;
+    Button_Class* ButLib;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class SharedWindow<KeyMSelWindow>;
+    KeyMSelWindow();
+
+    int numberOfRow(int row) const;
+    void SampleG_ValueChanged(int row);
+    void SampleG_Pop(int row);
+
+    bool opened_ = false;
+};
