@@ -239,3 +239,19 @@ TEST_F(KeyMSelTest, TheLibraryPanelCoversTheWindowAndTheToggleStaysAbove)
 }
 
 } // namespace keymsel_test
+
+namespace keymsel_test {
+
+TEST_F(KeyMSelTest, RendersTheChooserAndItsLibraryPanel)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the pictures to";
+    KeyMSelWindow& window = shown(2, 1);
+    press(window, 2);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser.png")));
+    window.ShowLib(true);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser-library.png")));
+}
+
+} // namespace keymsel_test
