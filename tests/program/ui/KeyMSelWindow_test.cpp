@@ -3,6 +3,7 @@
 // pop-up menu, the library panel over the window and the list's height.
 #include "ProgramWindowFixture.h"
 
+#include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/IOClass.h"
@@ -12,11 +13,14 @@
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
 #include "library/ui/SamplesGrid.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 #include "program/ui/KeyMSelWindow.h"
 #include "program/ui/ProgramChooserWindows.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 
 #include <QLabel>
 #include <QTest>
@@ -174,6 +178,16 @@ TEST_F(KeyMSelTest, ADoubleClickAppliesOnceAndHidesTheWindowStillOpen)
     EXPECT_EQ(&shown(2, 0), &window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.SampleG->Model().ListIndex(), 3);
+
+    // The mode switch closes it by its name, hidden or not.
+    window.hide();
+    setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow, &EditorCleanUp::CloseWindowsNamed);
+    Win_Manage_Module::CleanUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Declaration_Module::KeyMSel_win, 0);
+    EXPECT_EQ(KeyMSelWindow::existing(), nullptr);
+    EXPECT_FALSE(KeyMSel::View.installed());
+    AppView::Slot.remove(this);
 }
 
 TEST_F(KeyMSelTest, ThePopUpAppliesItsRowAndAPasteSendsTheKeyMapOnce)
