@@ -7,6 +7,7 @@
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/IOClass.h"
+#include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
@@ -41,6 +42,9 @@ protected:
         Declaration_Module::CUR_CHANNEL = Channel;
         New_ProgramModule::InstallChangeHandlers();
         ProgramChooserWindows::Install();
+        // No address left from an earlier test: the first message carries it whole.
+        NRPN_Module::NRPN_0 = NRPN_Module::NRPN_1 = NRPN_Module::NRPN_2 = NRPN_Module::NRPN_3 = NRPN_Module::NRPN_4 =
+            NRPN_Module::NRPN_5 = 0;
         ObjectModule::I_O_I = std::make_shared<IOClass>();
         NQ4ProgClass& p = edited(Channel);
         p.ProgramLayerNo = 3;
@@ -77,9 +81,10 @@ protected:
         QTest::mouseClick(window.SampleG, button, Qt::NoModifier, QPoint(60, 20 + row * 18 + 9));
     }
     static int keyMapOf(int layer, int slot) { return edited(Channel).LAY_X[std::size_t(layer)].DAT_L[slot]; }
-    // The last value of layer parameter `parameter` of `layer` sent, as the
-    // keyboard reads a parameter message: controllers 110 to 114 address,
-    // 118 and 119 carry the value + 8192; -1 when none went out.
+    // The last value sent to a layer parameter of `layer`, as the keyboard
+    // reads parameter messages: controllers 110 to 114 set the address, which
+    // holds until one changes, and 118 and 119 carry the value + 8192; -1
+    // when none went out.
     int sentValue(int layer) const
     {
         int value = -1, high = 0, page = -1, layerSent = -1;
@@ -143,6 +148,22 @@ TEST_F(KeyMSelTest, ShowMeRetargetsAndEveryPickedRowIsStoredAndSentAtOnce)
     EXPECT_EQ(Declaration_Module::KeyMSel_win, 0);
     EXPECT_EQ(KeyMSelWindow::existing(), nullptr);
     EXPECT_EQ(keyMapOf(0, 0), 2);
+}
+
+TEST_F(KeyMSelTest, ArrowKeysApplyEachRowInTurnAndEscapeCloses)
+{
+    KeyMSelWindow& window = shown(1, 0);
+    press(window, 0);
+    QTest::keyClick(window.SampleG, Qt::Key_Down);
+    EXPECT_EQ(keyMapOf(1, 0), 2);
+    EXPECT_EQ(sentValue(1), 2);
+    QTest::keyClick(window.SampleG, Qt::Key_Down);
+    EXPECT_EQ(keyMapOf(1, 0), 3);
+    EXPECT_EQ(sentValue(1), 3);
+    QTest::keyClick(window.SampleG, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(KeyMSelWindow::existing(), nullptr);
+    EXPECT_EQ(keyMapOf(1, 0), 3) << "no cancel";
 }
 
 TEST_F(KeyMSelTest, APressInAnEmptyListChoosesNothing)
