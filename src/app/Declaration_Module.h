@@ -38,7 +38,6 @@ inline QString CakePatchFileName;
 // Coordination values.
 inline int OKSelect = 0;
 inline bool GONOT = false;
-inline bool Double_Click_ON = false;
 inline std::array<int, 51> TransPar{};
 
 // Window-open flags: 1 (true) while the window is open. A built window binds

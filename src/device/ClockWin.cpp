@@ -23,7 +23,6 @@ QPointer<ClockWin>& shared()
 
 constexpr int CommonSendPeriod = 300;
 constexpr int RequestPeriod = 100;
-constexpr int DoubleClickPeriod = 500;
 constexpr int RepeatPeriod = 1000;
 
 } // namespace
@@ -60,7 +59,6 @@ void ClockWin::_CreateControls0()
     A_ALG = makeTimer("A_ALG", RequestPeriod, &ClockWin::A_ALG_Action);
     A_CPL = makeTimer("A_CPL", RequestPeriod, &ClockWin::A_CPL_Action);
     A_CSZ = makeTimer("A_CSZ", RequestPeriod, &ClockWin::A_CSZ_Action);
-    TW_Cancel_DnlCick = makeTimer("TW_Cancel_DnlCick", DoubleClickPeriod, &ClockWin::TW_Cancel_DnlCick_Action);
     TimerRR = makeTimer("TimerRR", RepeatPeriod, &ClockWin::TimerRR_Action);
 }
 
@@ -132,8 +130,6 @@ void ClockWin::A_CSZ_Action()
     DumpReq_Module::ASK_SETUP_ZONE(0, zone);
     A_CSZ_ON = false;
 }
-
-void ClockWin::TW_Cancel_DnlCick_Action() { Declaration_Module::Double_Click_ON = false; }
 
 QString ClockWin::RepeatQuestion(int id)
 {

@@ -43,8 +43,6 @@ public:
     // 100 ms: asks for the current zone of the multi edit buffer; clears
     // A_CSZ_ON.
     QTimer* A_CSZ = nullptr;
-    // 500 ms: ends the double-click interval of the drawn grids.
-    QTimer* TW_Cancel_DnlCick = nullptr;
     // 1000 ms: the object-transfer engine's repeat request. The engine arms
     // it (ArmRepeat) when it asks for an object and switches it off (stop)
     // when the answer comes or the reception ends.
@@ -77,7 +75,6 @@ public:
     void A_ALG_Action();
     void A_CPL_Action();
     void A_CSZ_Action();
-    void TW_Cancel_DnlCick_Action();
     void TimerRR_Action();
 
     // The question a repeated repeat asks, for the object number.

@@ -72,6 +72,20 @@ bool Already_In_Lib(const ObjProgramClass& program, int category)
     return false;
 }
 
+int EntryCount()
+{
+    int count = 0;
+    for (const auto& category : LIB_PRG)
+        count += static_cast<int>(category.size());
+    return count;
+}
+
+void MarkWorkingIfGrown(int entriesBefore)
+{
+    if (EntryCount() > entriesBefore)
+        LIB_PRG_On = true;
+}
+
 bool Libra_CheckYes()
 {
     for (const auto& category : LIB_PRG) {

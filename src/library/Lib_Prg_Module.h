@@ -60,6 +60,12 @@ void AddPresetToLibLg(const ObjProgramClass& program, int category);
 bool Already_In_Lib(const ObjProgramClass& program, int category);
 // True when any category holds a program.
 bool Libra_CheckYes();
+// The programs of every category together.
+int EntryCount();
+// Only a library that took a program becomes the working one: an add that
+// added nothing (a duplicate, an empty slot) must not make an emptied library
+// be written over the saved one at quit. Given the count before the add.
+void MarkWorkingIfGrown(int entriesBefore);
 // Programs 1 to 1024 are the ROM bank, which is never written: true, with
 // the message "Writing to ROM BANK is disabeld.", for every number up to
 // 1024; false and silent above.

@@ -31,14 +31,6 @@ bool defaultKept = false;
 
 QByteArray fingerprint() { return QCryptographicHash::hash(F_Collect_Library_Program(), QCryptographicHash::Sha1); }
 
-int entryCount()
-{
-    int count = 0;
-    for (const auto& category : LIB_PRG)
-        count += static_cast<int>(category.size());
-    return count;
-}
-
 // The record number after a tag at the position, or -1 when five digits do
 // not follow it or the number is past the last one read.
 int numberAt(const QByteArray& text, qsizetype at)
@@ -107,9 +99,9 @@ bool finishRead()
 // programs than it has records.
 bool readWhole(const QByteArray& text)
 {
-    const int before = entryCount();
+    const int before = EntryCount();
     const bool taken = F_Load_Library_Program(text);
-    const int added = entryCount() - before;
+    const int added = EntryCount() - before;
     return taken && added > 0 && added >= RecordTagCount(text);
 }
 
@@ -225,13 +217,13 @@ void F_Load_Library_As()
     const QByteArray text = HLQ_FileM_Module::FILEMANData;
     if (text.isEmpty())
         return;
-    const int before = entryCount();
+    const int before = EntryCount();
     const bool whole = readWhole(text);
-    if (entryCount() > before)
+    if (EntryCount() > before)
         LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     if (whole)
         return;
-    Dialogs::message(entryCount() > before
+    Dialogs::message(EntryCount() > before
                          ? QStringLiteral("The program library file could not be read whole: only the programs "
                                           "before the damage were added.")
                          : QStringLiteral("The file holds no program library: nothing was added."));

@@ -62,7 +62,6 @@ protected:
             program.reset();
         ObjectModule::I_O_I.reset();
         Declaration_Module::CUR_CHANNEL = Declaration_Module::CUR_LAYER = Declaration_Module::CUR_Zone = 0;
-        Declaration_Module::Double_Click_ON = false;
         KeyboardOutput::TearDown();
     }
 
@@ -84,7 +83,7 @@ TEST_F(ClockWinTimers, OneInstanceHoldsEveryTimerOffAndSingleShotWithItsPeriod)
     } timers[] = {
         {"PrgCOMM_snd", clock->PrgCOMM_snd, 300}, {"A_ALG", clock->A_ALG, 100},
         {"A_CPL", clock->A_CPL, 100},             {"A_CSZ", clock->A_CSZ, 100},
-        {"TW_Cancel_DnlCick", clock->TW_Cancel_DnlCick, 500}, {"TimerRR", clock->TimerRR, 1000},
+        {"TimerRR", clock->TimerRR, 1000},
     };
     for (const auto& t : timers) {
         EXPECT_EQ(clock->findChild<QTimer*>(QLatin1String(t.name)), t.timer) << t.name;
@@ -134,15 +133,6 @@ TEST_F(ClockWinTimers, RequestTimersAskForWhatIsCurrentWhenTheyFire)
         EXPECT_EQ(backend.sent(), c.expected) << c.name << " second time";
         backend.clearSent();
     }
-}
-
-TEST_F(ClockWinTimers, DoubleClickTimerOnlyLowersTheFlag)
-{
-    Declaration_Module::Double_Click_ON = true;
-    clock->TW_Cancel_DnlCick->start();
-    fire(clock->TW_Cancel_DnlCick);
-    EXPECT_FALSE(Declaration_Module::Double_Click_ON);
-    EXPECT_TRUE(backend.sent().isEmpty());
 }
 
 class DeferredCommonSend : public ClockWinTimers {

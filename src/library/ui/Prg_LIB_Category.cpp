@@ -312,17 +312,10 @@ void Prg_LIB::Move_LibToCat(int category)
 void Prg_LIB::Move_BankToCat(int category)
 {
     // The bank keeps its programs: the library gets copies under the category.
-    const int before = Lib_Prg_Module::LIB_PRG_SIZE(Lib_Prg_Module::LibraryCategory(category));
-    for (int r = 0; r < PRGGrid->getRows(); ++r) {
-        const int number = LibCur_objBank * 1024 + r + 1;
-        if (number >= int(PATCH.size()))
-            break;
-        if (PRGGrid->isSelected(r) && PATCH[number] && PATCH[number]->OK())
-            Lib_Prg_Module::AddPresetToLibLg(*PATCH[number], category);
-    }
+    const int before = Lib_Prg_Module::EntryCount();
+    for (const ObjProgramClass* program : SelectedBankPrograms())
+        Lib_Prg_Module::AddPresetToLibLg(*program, category);
     Libra_DispNumsInCat();
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-    // Empty slots and duplicates add nothing, and change nothing.
-    if (Lib_Prg_Module::LIB_PRG_SIZE(Lib_Prg_Module::LibraryCategory(category)) > before)
-        Lib_Prg_Module::LIB_PRG_On = true;
+    Lib_Prg_Module::MarkWorkingIfGrown(before);
 }

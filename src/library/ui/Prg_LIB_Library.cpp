@@ -4,33 +4,22 @@
 #include "library/ui/Prg_LIB.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
+#include "app/WriteDestination.h"
 #include "controls/ui/QvsGridControl.h"
 #include "controls/ui/RenameContainer.h"
-#include "device/ProtocolNumbers.h"
 #include "library/Lib_Prg_Module.h"
-#include "model/StoredObjectEdits.h"
 
 #include <QMimeData>
 
 namespace {
 
-// A typed name as the library and the keyboard keep it: one byte per
-// character ("?" for one outside the single-byte set, blanks for bytes the
-// keyboard cannot show), cut and filled with zero bytes to the name field.
-QByteArray storedName(const QString& typed)
-{
-    QByteArray name = ObjectEdits::AsciiName(typed.toLatin1().left(NameBytes::Field));
-    MacModule::NameStrN(name, NameBytes::Field);
-    return name;
-}
-
-// The name and the rest of the image renamed; nothing when the name is the
-// one the image already carries.
+// The name and the rest of the image renamed, the typed name kept as a
+// write keeps it (its first 20 bytes, ASCII, zero-filled); nothing when the
+// name is the one the image already carries.
 bool renamed(ObjProgramClass& program, const QString& typed)
 {
-    const QByteArray name = storedName(typed);
-    if (!program.OK() || program.DATA.left(NameBytes::Field) == name)
+    const QByteArray name = WriteDestination::WrittenName(typed);
+    if (!program.OK() || program.DATA.left(WriteDestination::NameField) == name)
         return false;
     program.ReName(name);
     return true;

@@ -29,33 +29,16 @@ void addToLibrary(const ObjProgramClass& program, int category)
     Lib_Prg_Module::AddPresetToLibLg(filedUnder(program, filedAt), filedAt);
 }
 
-int libraryEntries()
-{
-    int entries = 0;
-    for (int category = 0; category <= Lib_Prg_Module::LastCategory; ++category)
-        entries += Lib_Prg_Module::LIB_PRG_SIZE(category);
-    return entries;
-}
-
-// Only a library that took a program becomes the working one: a fill or a
-// move that added nothing (every program already there) must not make an
-// emptied library be written over the saved one at quit.
-void markChangedSince(int entriesBefore)
-{
-    if (libraryEntries() > entriesBefore)
-        Lib_Prg_Module::LIB_PRG_On = true;
-}
-
 } // namespace
 
 void Prg_LIB::Move_BankToLib()
 {
-    const int before = libraryEntries();
+    const int before = Lib_Prg_Module::EntryCount();
     for (const ObjProgramClass* program : SelectedBankPrograms())
         addToLibrary(*program, program->CatM());
     Libra_DispNumsInCat();
     Libra_DisplayCat(Lib_Prg_Module::Cur_LPrgCat);
-    markChangedSince(before);
+    Lib_Prg_Module::MarkWorkingIfGrown(before);
 }
 
 void Prg_LIB::Move_LibToBank()
@@ -102,7 +85,7 @@ void Prg_LIB::Load_LibFromBank(int bank)
     const int answer = Dialogs::ask(QStringLiteral("Sort bank programs into corresponding library categories?"),
                                     Dialogs::Buttons::OkCancel);
     const bool sorted = answer == Dialogs::Yes;
-    const int before = libraryEntries();
+    const int before = Lib_Prg_Module::EntryCount();
     const int from = (bank == 0 ? 0 : 1) * 1024 + 1;
     for (int number = from; number < from + 1024; ++number) {
         const ObjProgramClass* program = number < int(PATCH.size()) ? PATCH[number] : nullptr;
@@ -113,5 +96,5 @@ void Prg_LIB::Load_LibFromBank(int bank)
         Libra_DispNumsInCat();
     Libra_DisplayCat(Cur_LPrgCat);
     LIBGrid->PaintMe();
-    markChangedSince(before);
+    Lib_Prg_Module::MarkWorkingIfGrown(before);
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
-#include "app/ui/WriteDialogParts.h"
+#include "library/WriteARP.h"
+#include "library/ui/UserWriteDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 namespace WriteARP {
 
 // The window "Write Arp Preset": the user numbers 1025 to the last user
 // multi with the names of the stored presets, the number field, the chosen
-// destination and the name field. Every way out closes it, and the next
-// opening starts anew from the store as it is then.
-class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog>, public WriteDialogParts::Destination {
+// destination and the name field.
+class Dialog : public UserWriteDialog<Dialog> {
     Q_OBJECT
 public:
     Dialog();
@@ -26,18 +23,14 @@ public:
     static void ShowMe(int first, int kind, const QString& name);
 
     int C_ArpNo = 0;
-    // The number field is moving the list's selection.
-    bool gonX = false;
 
-    // Fills the list and proposes the first user number without a name.
-    void FillList();
-    void BankList_Change(int index);
-    void EFT_TextChange(const QString& text);
-    void Write_Action();
-    void done(int result) override;
-
-private:
-    bool finished_ = false;
+    // The core the shared dialog runs on.
+    int& Chosen() { return C_ArpNo; }
+    static int LastUser() { return WriteARP::LastUser(); }
+    static QString StoredName(int number) { return WriteARP::StoredName(number); }
+    static int Proposal() { return WriteARP::Proposal(); }
+    static int RowForTyped(const QString& text) { return WriteARP::RowForTyped(text); }
+    static bool Write(int number, const QString& name) { return WriteARP::Write_Action(number, name); }
 };
 
 } // namespace WriteARP

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
-#include "app/ui/WriteDialogParts.h"
+#include "library/WriteSTP.h"
+#include "library/ui/UserWriteDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 namespace WriteSTP {
 
 // The window "Write Multi": the user multis 1025 to the bank's end with
 // their stored names, the number field, the chosen destination and the name
-// field. Every way out closes it, and the next opening starts anew from the
-// store as it is then.
-class Dialog : public ViewWindow<QDialog>, public SharedWindow<Dialog>, public WriteDialogParts::Destination {
+// field.
+class Dialog : public UserWriteDialog<Dialog> {
     Q_OBJECT
 public:
     Dialog();
@@ -27,18 +24,14 @@ public:
 
     int TypeX = 0;
     int C_SetNo = 0;
-    // The number field is moving the list's selection.
-    bool gonX = false;
 
-    // Fills the list and proposes the first user multi without a name.
-    void FillList();
-    void BankList_Change(int index);
-    void EFT_TextChange(const QString& text);
-    void Write_Action();
-    void done(int result) override;
-
-private:
-    bool finished_ = false;
+    // The core the shared dialog runs on.
+    int& Chosen() { return C_SetNo; }
+    static int LastUser() { return WriteSTP::LastUser(); }
+    static QString StoredName(int number) { return WriteSTP::StoredName(number); }
+    static int Proposal() { return WriteSTP::Proposal(); }
+    static int RowForTyped(const QString& text) { return WriteSTP::RowForTyped(text); }
+    bool Write(int number, const QString& name) const { return WriteSTP::Write_Action(TypeX, number, name); }
 };
 
 } // namespace WriteSTP

@@ -53,7 +53,6 @@ protected:
         Win_Manage_Module::NQ4_Mode = 0;
         Declaration_Module::CUR_MULTI = 0;
         Declaration_Module::SetupSel_Win = 0;
-        Declaration_Module::Double_Click_ON = false;
     }
 
     SetupSel& open(const QString& kind)
@@ -66,7 +65,6 @@ protected:
     // Clicks visible row i (column 1) of the list, never as a double click.
     void clickRow(SetupSel& window, int i)
     {
-        Declaration_Module::Double_Click_ON = false;
         window.SpGrid->xD = -1;
         QTest::mouseClick(window.SpGrid, Qt::LeftButton, Qt::NoModifier, QPoint(60, 24 + i * 20 + 10));
     }
@@ -174,7 +172,6 @@ TEST_F(SetupSelTest, EscClosesAndOtherKeysLeaveTheWindowOpen)
 TEST_F(SetupSelTest, OKClosesAndDoubleOrContextualClicksOnlyChoose)
 {
     SetupSel& window = open(QStringLiteral("M"));
-    Declaration_Module::Double_Click_ON = false;
     QTest::mouseClick(window.SpGrid, Qt::LeftButton, Qt::NoModifier, QPoint(60, 44));
     QTest::mouseClick(window.SpGrid, Qt::LeftButton, Qt::NoModifier, QPoint(61, 45));
     QTest::mouseClick(window.SpGrid, Qt::RightButton, Qt::NoModifier, QPoint(60, 64));

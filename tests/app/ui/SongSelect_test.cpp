@@ -83,7 +83,6 @@ protected:
             QvSVirPRGCont::setChangeHandler(family, nullptr);
         ObjSongClass::QueueForSending = nullptr;
         ObjectSelect_Module::Copy_Song.reset();
-        Declaration_Module::Double_Click_ON = false;
         Declaration_Module::SongSelect_Win = 0;
     }
 
@@ -108,7 +107,6 @@ protected:
     // x so that no two clicks make a double click.
     void clickRow(SongSelect& window, int i, Qt::MouseButton button = Qt::LeftButton)
     {
-        Declaration_Module::Double_Click_ON = false;
         QTest::mouseClick(window.SnGrid, button, Qt::NoModifier, QPoint(50 + (clicks++ % 8) * 10, 24 + i * 20 + 10));
     }
 

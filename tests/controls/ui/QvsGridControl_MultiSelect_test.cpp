@@ -27,7 +27,6 @@ class MultiGridTest : public ::testing::Test {
 protected:
     MultiGridTest()
     {
-        Declaration_Module::Double_Click_ON = false;
         host.resize(300, 450);
         grid = new QvsGridControl(&host);
         grid->setGeometry(10, 20, 230, 404);
@@ -46,7 +45,6 @@ protected:
     ~MultiGridTest() override
     {
         MacModule::MACX = false;
-        Declaration_Module::Double_Click_ON = false;
     }
     static int rowY(int i) { return 24 + i * 20 + 10; }
     void press(int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int x = 60)

@@ -57,7 +57,6 @@ protected:
         store(12, "Glass Hall", 600);
         store(40, "air plate", 7);
         Declaration_Module::CUR_CHANNEL = Channel;
-        Declaration_Module::Double_Click_ON = false;
         FXWin::Install();
     }
     void TearDown() override
@@ -68,7 +67,6 @@ protected:
         Key_Piano_Module::notes = {};
         MidiSetupTimers::instance().TimerNote.stop();
         Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::Double_Click_ON = false;
         Declaration_Module::NQ4OBJ.reset();
         FXALGModule::FX_Alg_Obj.reset();
         KeyboardOutput::TearDown();

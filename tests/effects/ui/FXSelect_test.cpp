@@ -81,7 +81,6 @@ protected:
         using namespace Declaration_Module;
         NL.clear();
         Cur_FXChain = Cur_FXChannel = Cur_LayerPlus = FXSelect_Win = 0;
-        Double_Click_ON = false;
         NQ4OBJ.reset();
         FXALGModule::FX_Alg_Obj.reset();
     }
@@ -114,7 +113,6 @@ protected:
     // no two clicks make a double click.
     void clickRow(FXSelectWindow& w, int i)
     {
-        Declaration_Module::Double_Click_ON = false;
         QTest::mouseClick(w.FXGrid, Qt::LeftButton, Qt::NoModifier, QPoint(50 + (clicks++ % 8) * 10, 24 + i * 20 + 10));
     }
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/WriteDestination.h"
+#include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
+#include "app/ui/WriteDialogParts.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the write dialogs over the user numbers FirstUser to their core's last
+// one do alike (the multi and the arpeggiator preset write dialogs): the list
+// with the stored names, the proposed number, the row a typed number
+// chooses, "Write" through the core, and every way out closing the dialog so
+// that the next opening starts anew from the store as it is then.
+//
+// Self names its core in its own members: LastUser(), StoredName(n),
+// Proposal(), RowForTyped(text), Write(number, name) (true once written, when
+// the dialog closes) and Chosen() (its chosen-number field).
+template <typename Self>
+class UserWriteDialog : public ViewWindow<QDialog>, public SharedWindow<Self>, public WriteDialogParts::Destination {
+public:
+    // The number field is moving the list's selection.
+    bool gonX = false;
+
+    // Fills the list and proposes the first user number without a name.
+    void FillList()
+    {
+        WriteDialogParts::FillRows(*BankList, WriteDestination::FirstUser, self().LastUser(),
+                                   [this](int n) { return QStringList{QString::number(n), self().StoredName(n)}; });
+        self().Chosen() = self().Proposal();
+        WriteDialogParts::Propose(*this, self().Chosen() - WriteDestination::FirstUser, self().Chosen());
+    }
+    void BankList_Change(int index)
+    {
+        if (index < 0)
+            return;
+        self().Chosen() = index + WriteDestination::FirstUser;
+        WriteDialogParts::ShowChosen(*this, self().Chosen(), gonX);
+    }
+    void EFT_TextChange(const QString& text)
+    {
+        WriteDialogParts::SelectTypedRow(*BankList, self().RowForTyped(text), gonX);
+    }
+    void Write_Action()
+    {
+        // Once a way out was taken nothing more is written.
+        if (finished_)
+            return;
+        // A write reads back through a modal progress window, which a quit
+        // may end together with this dialog.
+        const QPointer<UserWriteDialog> alive(this);
+        if (self().Write(self().Chosen(), NameText->text()) && alive)
+            accept();
+    }
+    void done(int result) override
+    {
+        finished_ = true;
+        QDialog::done(result);
+    }
+
+protected:
+    UserWriteDialog(const QString& name, const QString& title, const WriteDialogParts::Layout& layout)
+    {
+        WriteDialogParts::SetUpFrame(*this, name, title, QSize(617, 214));
+        BuildDestination(*this, layout,
+                         {[this](int row) { BankList_Change(row); },
+                          [this](const QString& text) { EFT_TextChange(text); }, [this] { Write_Action(); }});
+        WriteDialogParts::LimitTyping(*NameText, WriteDestination::NameLimit);
+    }
+
+    // The dialog for a new opening, prepared by setUp, filled and run
+    // modally; returns when it has closed. A dialog that has closed but is
+    // not deleted yet is not used again.
+    static void Run(const std::function<void(Self&)>& setUp)
+    {
+        if (Self* closed = Self::existing(); closed && closed->finished_)
+            delete closed;
+        Self& dialog = Self::instance();
+        setUp(dialog);
+        dialog.FillList();
+        dialog.runModal();
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+
+    bool finished_ = false;
+};
