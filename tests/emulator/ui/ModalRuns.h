@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/SpoolClass.h"
+
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +18,21 @@ inline void runUntilClosed(QObject* window)
         return;
     panel->show();
     QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+}
+
+// The send queue's progress window as the user meets it: up until the queue
+// closes it; when the keyboard refuses, the window stays to show the refusal
+// and the user closes it.
+inline void runUntilClosedOrRefused(QObject* window)
+{
+    QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    if (!panel)
+        return;
+    panel->show();
+    QTest::qWaitFor([&] { return !panel || panel->isHidden() || (queue && queue->Refused()); }, 5000);
+    if (panel && panel->isVisible())
+        panel->close();
 }
 
 } // namespace emulator_testing
