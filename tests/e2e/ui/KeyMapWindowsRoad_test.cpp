@@ -273,4 +273,70 @@ TEST_F(KeyMapWindowsRoad, AKeyMapOfAFileWrittenInThePaneIsHeldByTheKeyboardAndDe
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
 }
 
+TEST_F(KeyMapWindowsRoad, BadFilesAndARefusedStoreAreToldOnceAndLoseNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    KeyMSelWindow& chooser = openChooserFromKeyMap2(openLayer3());
+    LibControl& pane = openPane(chooser);
+    const QByteArray good = keyMapBank(fileMaps);
+    loadThroughTheDialog(pane, bankFile("maps.t_km", good));
+    pressGridRow(pane.ObGrid, 12);
+    ASSERT_EQ(pane.Cur_obj_Lb, 12);
+
+    // The record of 12 loses its closing tag; a song bank is no key-map bank.
+    QByteArray damaged = good;
+    damaged.replace(QByteArrayLiteral("<KeyM*Dat*0012"), QByteArrayLiteral("<KeyM*Xat*0012"));
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray text;
+        QString told;
+    } files[] = {
+        {"damaged", "damaged.t_km", damaged, NQ4_File_Module::DamagedFileText},
+        {"foreign", "song.t_sg", "Song**Bank>nothing here<Song**Bank", "This file holds no bank of Key Maps."},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        dialogs.messages.clear();
+        loadThroughTheDialog(pane, bankFile(f.file, f.text));
+        EXPECT_EQ(dialogs.messages, QStringList{f.told});
+        EXPECT_EQ(pane.LIBOBJ->KeyMap[12].DATA, warmPad) << "the buffer as it was";
+        EXPECT_EQ(pane.LIBOBJ->KeyMap[13].DATA, fileMaps.at(13));
+        EXPECT_EQ(pane.Cur_obj_Lb, 12);
+    }
+
+    // The keyboard refuses to save key map 7.
+    const QByteArray dataFileBefore = FileBytes::read(dataFilePath(KeyMapFile));
+    const QByteArray init = keyboardMaps.at(7);
+    ASSERT_EQ(inStore(7), init);
+    dialogs.messages.clear();
+    QStringList refusals;
+    dialogs.onModal = [&](QObject* window) { refusals << emulator_testing::runUntilClosedOrRefused(window); };
+    emulator.objects().faults.refuseNextSave = true;
+    ASSERT_NO_FATAL_FAILURE(writeTwelveToSeven(pane));
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("Keymap: 0007 Warm Pad  Nack_object_not_prepared")})
+        << "the progress window shows the refusal";
+    EXPECT_EQ(emulator.objects().get(KeyMapObject, 7), init);
+    EXPECT_EQ(inStore(7), init) << "the editor's store takes its key map back";
+    EXPECT_EQ(pane.GetCaption_BN(7, 1), QStringLiteral("Init"));
+    EXPECT_EQ(FileBytes::read(dataFilePath(KeyMapFile)), dataFileBefore) << "the data file is not rewritten";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the progress window told it: " << dialogs.messages.join('|').toStdString();
+}
+
+TEST_F(KeyMapWindowsRoad, TheChooserAndItsPaneOpenedAndClosedLeaveEveryDataFileAsItWas)
+{
+    const std::map<QString, QByteArray> before = folderBytes(dataFolder());
+    ASSERT_TRUE(before.count(QLatin1String(KeyMapFile)));
+    ASSERT_NO_FATAL_FAILURE(start());
+    KeyMSelWindow& chooser = openChooserFromKeyMap2(openLayer3());
+    openPane(chooser);
+    QTest::mouseClick(chooser.ButLib, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(chooser.ExitB, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(KeyMSelWindow::existing(), nullptr) << "OK closes the chooser";
+    ASSERT_NO_FATAL_FAILURE(quitEditor());
+    EXPECT_EQ(folderBytes(dataFolder()), before);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+}
+
 } // namespace key_map_windows_road
