@@ -181,6 +181,10 @@ void KeyMSelWindow::SelectMe(const QString& caption)
 
 void KeyMSelWindow::DropDeleted(int number)
 {
+    // The pane's Edit menu deletes too, and the store lets the key map go
+    // only on the keyboard's answer, after the menu's own repaint.
+    if (LibC->isVisible())
+        LibC->BnGrid->PaintMe();
     const auto& store = Declaration_Module::NQ4OBJ;
     SamplesGridModel& list = SampleG->Model();
     if (!store || rowOfNumber(number) < 0)
@@ -192,8 +196,6 @@ void KeyMSelWindow::DropDeleted(int number)
     list.TopIndex(top);
     if (chosen >= 0)
         list.SetListIndex(rowOfNumber(chosen));
-    if (LibC->isVisible())
-        LibC->BnGrid->PaintMe();
 }
 
 void KeyMSelWindow::ShowLib(bool show)

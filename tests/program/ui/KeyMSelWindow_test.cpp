@@ -325,6 +325,12 @@ TEST_F(KeyMSelTest, RendersTheChooserAndItsLibraryPanel)
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser.png")));
     window.ShowLib(true);
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser-library.png")));
+    // Key map 2 deleted by the keyboard while 37 is chosen.
+    window.ShowLib(false);
+    press(window, 3);
+    Declaration_Module::NQ4OBJ->KeyMap[2] = ObjKeyMapClass();
+    KeyMSel::View.run(&KeyMSel::Hooks::Deleted, 2);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser-after-delete.png")));
 }
 
 } // namespace keymsel_test
