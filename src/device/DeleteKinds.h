@@ -20,8 +20,9 @@ struct DeleteKind {
     const char* afterNumber = "   ";
     bool withName = true;
     // Which view is refreshed after a deletion: a list of the main window
-    // (always), the kind's own window's only while it is open, or none (key
-    // maps and sample settings).
+    // (always), the kind's own window's only while it is open, or none by a
+    // window flag (sample settings; and key maps, whose chooser is told
+    // through its view slot while it exists).
     enum class Refresh { ProgramList, MultiList, WhileOpen, Never } refresh = Refresh::WhileOpen;
 };
 

@@ -42,7 +42,7 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
     else if (kind.objectType == TransferType::FXChain && DeleteKinds::ViewShown(kind))
         FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
     else if (kind.objectType == TransferType::KeyMap)
-        KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
+        KeyMSel::View.run(&KeyMSel::Hooks::Deleted, number);
     // The other kinds' choosers and editors list their objects anew once
     // they are built.
 }

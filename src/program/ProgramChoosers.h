@@ -112,9 +112,12 @@ inline void ShowMe(int layer)
 namespace KeyMSel {
 
 struct Hooks {
-    // After key maps arrived or one was deleted: the list keeps what it
-    // shows until the next category click, so this changes nothing.
+    // After key maps arrived: the list keeps what it shows until the next
+    // category click, so this changes nothing.
     std::function<void()> UpdateList;
+    // After the keyboard has deleted key map number and the store has let
+    // it go: the list stops offering it.
+    std::function<void(int number)> Deleted;
 };
 inline ViewSlot<Hooks> View;
 

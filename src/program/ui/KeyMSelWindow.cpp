@@ -5,6 +5,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
+#include "controls/ui/QvsGridControl.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/KeyMapCategories.h"
@@ -80,9 +81,9 @@ KeyMSelWindow::KeyMSelWindow()
                                        | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("KeyMSel"));
-    // The list keeps what it shows when key maps arrive or go: only a
-    // category click lists them anew.
-    bindView(KeyMSel::View, {[] {}});
+    // The list keeps what it shows when key maps arrive: only a category
+    // click lists them anew. A deleted one is no longer offered.
+    bindView(KeyMSel::View, {[] {}, [this](int number) { DropDeleted(number); }});
     // Hiding the window (a double click in the list) keeps it open.
     bindOpenFlag(Declaration_Module::KeyMSel_win, OpenWhile::Created);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -178,6 +179,25 @@ void KeyMSelWindow::SelectMe(const QString& caption)
         KeyMapCategories::SelectMe(SampleG->Model(), caption, *store);
 }
 
+void KeyMSelWindow::DropDeleted(int number)
+{
+    // The pane's Edit menu deletes too, and the store lets the key map go
+    // only on the keyboard's answer, after the menu's own repaint.
+    if (LibC->isVisible())
+        LibC->BnGrid->PaintMe();
+    const auto& store = Declaration_Module::NQ4OBJ;
+    SamplesGridModel& list = SampleG->Model();
+    if (!store || rowOfNumber(number) < 0)
+        return;
+    // The caption listed anew, from the row and the choice the user left.
+    const int top = list.IndexTop;
+    const int chosen = numberOfRow(list.ListIndex());
+    KeyMapCategories::SelectMe(list, list.Heading, *store);
+    list.TopIndex(top);
+    if (chosen >= 0)
+        list.SetListIndex(rowOfNumber(chosen));
+}
+
 void KeyMSelWindow::ShowLib(bool show)
 {
     KMSelect->setVisible(!show);
@@ -208,6 +228,15 @@ int KeyMSelWindow::numberOfRow(int row) const
     bool ok = false;
     const int number = list.Cell(row, 0).toInt(&ok);
     return ok ? number : -1;
+}
+
+int KeyMSelWindow::rowOfNumber(int number) const
+{
+    const SamplesGridModel& list = SampleG->Model();
+    for (int row = 0; row < list.Rows; ++row)
+        if (numberOfRow(row) == number)
+            return row;
+    return -1;
 }
 
 void KeyMSelWindow::SampleG_ValueChanged(int row)

@@ -36,6 +36,12 @@ public:
     void SelectObject_KM(int n);
     // Lists a category or view caption (empty list, caption as heading).
     void SelectMe(const QString& caption);
+    // After the keyboard deleted key map number: the list shows its caption
+    // anew without it (an "All" list keeps the number, nameless), from the
+    // same first row and with the same key map chosen; the open library
+    // pane's bank side is drawn again. A list that does not show the number
+    // stays as it is.
+    void DropDeleted(int number);
     void ShowLib(bool show);
     void ResizeMe();
 
@@ -61,6 +67,7 @@ private:
     KeyMSelWindow();
 
     int numberOfRow(int row) const;
+    int rowOfNumber(int number) const;
     void SampleG_ValueChanged(int row);
     void SampleG_Pop(int row);
 

@@ -7,6 +7,7 @@
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/ui/ModalRuns.h"
 #include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
@@ -54,18 +55,7 @@ protected:
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         emulator.attach(backend);
         SpoolProgress::install();
-        // Each store's progress panel stays up until the queue closes it,
-        // or, after a refusal, until the user closes it.
-        dialogs.onModal = [](QObject* window) {
-            const QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
-            if (!panel)
-                return;
-            panel->show();
-            const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
-            waitFor([&] { return !panel || panel->isHidden() || queue->Refused(); });
-            if (panel && panel->isVisible())
-                panel->close();
-        };
+        dialogs.onModal = emulator_testing::runUntilClosedOrRefused;
     }
     void TearDown() override
     {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "device/ReceptionControls.h"
+#include "device/SpoolClass.h"
+
 #include <QPointer>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +20,24 @@ inline void runUntilClosed(QObject* window)
         return;
     panel->show();
     QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+}
+
+// The send queue's progress window as the user meets it: up until the queue
+// closes it; when the keyboard refuses, the window stays to show the refusal
+// and the user closes it. Returns the status text the refusal showed, empty
+// when none came.
+inline QString runUntilClosedOrRefused(QObject* window)
+{
+    QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
+    if (!panel)
+        return {};
+    panel->show();
+    QTest::qWaitFor([&] { return !panel || panel->isHidden() || (queue && queue->Refused()); }, 5000);
+    const QString refusal = queue && queue->Refused() && queue->Stat ? queue->Stat->Caption() : QString();
+    if (panel && panel->isVisible())
+        panel->close();
+    return refusal;
 }
 
 } // namespace emulator_testing

@@ -233,6 +233,44 @@ TEST_F(KeyMSelTest, ThePopUpAppliesItsRowAndAPasteSendsTheKeyMapOnce)
     EXPECT_EQ(window.SampleG->Model().Cell(1, 1), QStringLiteral("Grand 2")) << "listed as before";
 }
 
+// Piano lists 1, 2, 3 and 37 (rows 0 to 3); "All" every number.
+TEST_F(KeyMSelTest, AKeyMapTheKeyboardDeletedIsNoLongerOffered)
+{
+    const struct {
+        const char* caption;
+        int chosenRow;
+        int deleted;
+        QStringList names; // of the first rows afterwards, four at most
+        int chosenAfter;
+    } cases[] = {
+        {"Piano", 3, 2, {"Grand 1", "Grand 3", "Grand 37"}, 2},
+        {"Piano", 1, 2, {"Grand 1", "Grand 3", "Grand 37"}, -1},
+        {"Piano", 3, 40, {"Grand 1", "Grand 2", "Grand 3", "Grand 37"}, 3},
+        {"All", 2, 2, {"Grand 1", "", "Grand 3", ""}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.caption) + " without " + std::to_string(c.deleted));
+        for (int n : {1, 2, 3, 37})
+            Declaration_Module::NQ4OBJ->KeyMap[std::size_t(n)].CopyFrom(keyMap("Grand " + QByteArray::number(n)));
+        KeyMSelWindow& window = shown(2, 1);
+        window.SelectMe(QString::fromLatin1(c.caption));
+        press(window, c.chosenRow);
+        const int applied = keyMapOf(2, 1);
+        Declaration_Module::NQ4OBJ->KeyMap[std::size_t(c.deleted)] = ObjKeyMapClass();
+
+        KeyMSel::View.run(&KeyMSel::Hooks::Deleted, c.deleted);
+
+        const SamplesGridModel& list = window.SampleG->Model();
+        EXPECT_EQ(list.Heading, QString::fromLatin1(c.caption));
+        QStringList names;
+        for (int row = 0; row < std::min(4, list.Rows); ++row)
+            names << list.Cell(row, 1);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(list.ListIndex(), c.chosenAfter);
+        EXPECT_EQ(keyMapOf(2, 1), applied) << "nothing applied";
+    }
+}
+
 TEST_F(KeyMSelTest, TheListShowsWholeRowsForTheWindowsHeight)
 {
     KeyMSelWindow& window = shown(0, 0);
@@ -287,6 +325,12 @@ TEST_F(KeyMSelTest, RendersTheChooserAndItsLibraryPanel)
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser.png")));
     window.ShowLib(true);
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser-library.png")));
+    // Key map 2 deleted by the keyboard while 37 is chosen.
+    window.ShowLib(false);
+    press(window, 3);
+    Declaration_Module::NQ4OBJ->KeyMap[2] = ObjKeyMapClass();
+    KeyMSel::View.run(&KeyMSel::Hooks::Deleted, 2);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/keymap-chooser-after-delete.png")));
 }
 
 } // namespace keymsel_test
