@@ -133,11 +133,15 @@ void ArpSelect::ShowArpSelect(int, QvSVirPRGCont& control)
     // One that is not shown is left over from a run that never showed it:
     // it ends, and the run starts afresh.
     delete window;
-    ArpSelect& fresh = instance();
-    fresh.APR_PST = &control;
-    fresh.LibC->MeColor = WindowBack;
-    fresh.ARPGrid->PaintMe();
-    fresh.runModal();
+    // The first listing yields to the event loop, where a quit may end the
+    // window before it runs.
+    const QPointer<ArpSelect> fresh(&instance());
+    if (!fresh)
+        return;
+    fresh->APR_PST = &control;
+    fresh->LibC->MeColor = WindowBack;
+    fresh->ARPGrid->PaintMe();
+    fresh->runModal();
 }
 
 void ArpSelect::CloseOpen()
