@@ -3,6 +3,8 @@
 #include "app/Declaration_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/NRPN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "multi/SetupView.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
 
@@ -20,6 +22,32 @@ void EXTRA_ValueChanged(int channel, const QvSVirPRGCont& control, int /*row*/, 
         CommonPageView::Slot.run(&CommonPageView::Hooks::Par_SetValueC, id);
     constexpr int ProgramPage = 1;
     NRPN_Module::Send_NRPN_Any(channel, ProgramPage, 0, control.NRPN_s, control.NRPN_i, control.NRPN_p, value);
+}
+
+void ARP_ValueChanged(const QvSVirPRGCont& control, int zone, int id, int value)
+{
+    if (id < 0 || id >= int(ARP_VAL.size()))
+        return;
+    ARP_VAL[std::size_t(id)] = value;
+    SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::Update_ARP_Par, id);
+    constexpr int ProgramPage = 1;
+    constexpr int ZonePage = 5;
+    if (control.DomainType == ParameterFamily::Multi) {
+        Win_Manage_Module::SetupHasChanged = true;
+        NRPN_Module::Send_NRPN_Arp(0, ZonePage, zone, control.NRPN_s, control.NRPN_i, control.NRPN_p, value);
+    } else if (control.DomainType == ParameterFamily::ProgramCommon) {
+        NRPN_Module::Send_NRPN_Arp(Declaration_Module::CUR_CHANNEL, ProgramPage, 0, control.NRPN_s, control.NRPN_i,
+                                   control.NRPN_p, value);
+    }
+}
+
+void InstallArpeggiatorChanges()
+{
+    // Both families route their arpeggiator group to the same place.
+    QvSVirPRGCont::setChangeHandler(ParameterFamily::ArpeggiatorGroup,
+                                    [](QvSVirPRGCont& control, const QvSVirPRGCont::ParameterAction& a) {
+                                        ARP_ValueChanged(control, a.index, a.id, a.value);
+                                    });
 }
 
 } // namespace Arp_Module

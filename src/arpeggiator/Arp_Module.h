@@ -38,4 +38,16 @@ QString Let_Arp_Label(int format, int value);
 // outside 0..15 or an id outside the store changes nothing.
 void EXTRA_ValueChanged(int channel, const QvSVirPRGCont& control, int row, int id, int value);
 
+// An arpeggiator control (group 470) of a multi zone or of a program changed:
+// the value is stored in ARP_VAL, the open arpeggiator editor shows it, and
+// it goes out as the parameter message the control addresses (NRPN_s, NRPN_i,
+// NRPN_p): for a zone (713) on channel 0, page 5, 111 the zone, and the
+// multi counts as changed; for a program (701) on the current channel, page
+// 1, 111 0. The zone is the index the control was handed. An id outside
+// ARP_VAL changes and sends nothing.
+void ARP_ValueChanged(const QvSVirPRGCont& control, int zone, int id, int value);
+// Registers ARP_ValueChanged as the change handling of the arpeggiator group
+// of both families.
+void InstallArpeggiatorChanges();
+
 } // namespace Arp_Module

@@ -10,8 +10,8 @@
 // PatIntEdit; open flags Declaration_Module::PatShiftEdit_win,
 // PatVelEdit_win, PatIntEdit_win) and the arpeggiator preset chooser
 // (ArpSelect; open flag Declaration_Module::ArpSelect_win); none has an
-// Edit-menu code of its own and none is built yet. One slot per window, one
-// set of hooks for all four.
+// Edit-menu code of its own, and only the arpeggiator preset chooser is
+// built yet. One slot per window, one set of hooks for all four.
 namespace ObjectChooserView {
 
 struct Hooks {
@@ -20,6 +20,9 @@ struct Hooks {
     // SelectObject(n): n becomes the chooser's object and is applied where
     // the chooser was opened for.
     std::function<void(int number)> SelectObject;
+    // The list's rows painted again from the store, the rows kept as they
+    // are (after a reception of the kind).
+    std::function<void()> RePaint;
 };
 
 inline ViewSlot<Hooks> PatShiftEdit;

@@ -6,6 +6,7 @@ void RemoveAll()
 {
     NoteCatch.clear();
     VeloCatch.clear();
+    ArpSelectPattern.clear();
     ProgramCommonNotes.clear();
     MultiEditorNotes.clear();
     ZoneStripNotes.clear();

@@ -25,6 +25,10 @@ struct Hooks {
 
 inline ViewSlot<Hooks> NoteCatch;
 inline ViewSlot<Hooks> VeloCatch;
+// The step-pattern panel inside the arpeggiator preset chooser (ArpSelect;
+// open flag Declaration_Module::ArpSelect_win): a played key, which the panel
+// takes only while it accepts keys.
+inline ViewSlot<Hooks> ArpSelectPattern;
 
 // A view that marks received notes: Mark draws one note of a channel at once
 // (each view decides which channels it shows), Clear takes every mark away.

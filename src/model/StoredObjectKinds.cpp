@@ -3,6 +3,7 @@
 #include "app/MacModule.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NameBlanks.h"
+#include "multi/SetupView.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ int ObjArpClass::ArpBlockLength(const QByteArray& block)
 }
 
 QString ObjArpClass::PresetCaption() const { return withoutOuterBlanks(Name()); }
+
+void ObjArpClass::DisplayPreset() const
+{
+    SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::DisplayPreset, PresetCaption());
+}
 
 QByteArray ObjArpClass::CompleteArpBlock() const
 {

@@ -125,6 +125,10 @@ public:
     // shorter body would leave it reading past the end.
     QString PresetCaption() const;
     QByteArray CompleteArpBlock() const;
+    // The open arpeggiator editor shows the preset's caption on its preset
+    // display; a closed editor shows nothing. The editor takes no settings
+    // from a preset yet.
+    void DisplayPreset() const;
     // The chooser's mode column: "'" for an empty preset, "CLASSIC", "STEP.
     // SEQ: " and the stored number of steps, or empty for any other mode (and
     // for an image too short to hold the mode).

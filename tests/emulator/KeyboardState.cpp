@@ -422,6 +422,18 @@ void KeyboardState::load(int number, int channel)
     setLayerCount(0, channel, layerCount(number, wire::StoredSource));
 }
 
+std::optional<int> KeyboardState::programArpPreset(int channel) const
+{
+    const auto it = parameters.constFind({channel, 1, 0, 10, 0, 2});
+    return it == parameters.cend() ? std::nullopt : std::optional<int>(*it);
+}
+
+std::optional<int> KeyboardState::zoneArpPreset(int zone) const
+{
+    const auto it = parameters.constFind({0, 5, zone, 0, 0, 37});
+    return it == parameters.cend() ? std::nullopt : std::optional<int>(*it);
+}
+
 void KeyboardState::applyParameter(const ParameterAddress& address, int value)
 {
     parameters[address] = value;

@@ -119,6 +119,14 @@ public:
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
     // parameter 2 its MIDI controller. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
+    // The arpeggiator preset the editor chose last for the program on a
+    // channel (page 1, 111 0, segment 10, instance 0, parameter 2) and for a
+    // zone of the multi (channel 0, page 5, 111 the zone, segment 0, instance
+    // 0, parameter 37), as the parameter messages left them: neither the
+    // common block nor the zone image has a place for it here, so it is read
+    // from the record. None when no such message came.
+    std::optional<int> programArpPreset(int channel) const;
+    std::optional<int> zoneArpPreset(int zone) const;
     // The master's settings as the last master store left them: the master
     // blocks the keyboard held then, by part. Empty until a store.
     QMap<int, QByteArray> storedMaster;

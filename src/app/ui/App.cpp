@@ -14,6 +14,7 @@
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
+#include "arpeggiator/Arp_Module.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Cnt_POP.h"
@@ -246,6 +247,7 @@ void Open_Editor()
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
     ProgCommExtraModule::InstallHandlers();
+    Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();

@@ -10,8 +10,8 @@
 #include "device/Master_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "device/ui/CommandModule.h"
 #include "library/ObjectSelect_Module.h"
+#include "library/ui/ChooserViews.h"
 #include "library/ui/LibControl.h"
 #include "main/ui/WindowKeys.h"
 #include "master/New_MasterModule.h"
@@ -162,30 +162,7 @@ void SongSelect::SelectObject(int n)
 
 void SongSelect::GridShowType(int view)
 {
-    QPointer<SongSelect> self(this);
-    switch (view) {
-    case 0:
-        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Found:"), false) || !self)
-            return;
-        ButF->setCaption(QStringLiteral("A...Z"));
-        GridMode = 1;
-        break;
-    case 1:
-    case 99:
-        if (!CommandModule::FillList_Object(TransferType::Song, *SnGrid, QStringLiteral("Sorted A...Z:"), true) || !self)
-            return;
-        ButF->setCaption(QStringLiteral("All"));
-        GridMode = 2;
-        break;
-    case 2:
-        ButF->setCaption(QStringLiteral("Found"));
-        SnGrid->ChangeMode(0, {}, 2560, QStringLiteral("All Songs:"));
-        GridMode = 0;
-        break;
-    default:
-        break;
-    }
-    ButF->PicUP();
+    ChooserViews::Show(view, TransferType::Song, *SnGrid, *ButF, GridMode, 2560, QStringLiteral("All Songs:"));
 }
 
 void SongSelect::ShowLib(bool show)

@@ -3,20 +3,32 @@
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/Arp_Con.h"
+#include "library/ui/ArpSelect.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "multi/SetupView.h"
+
+#include <QCloseEvent>
 
 ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("ArpEdit"));
     setWindowTitle(QStringLiteral("Arpeggiator"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(240, 60);
+    resize(450, 60);
     ArpX = new Arp_Con(this);
-    ArpX->setGeometry(0, 0, 240, 60);
+    ArpX->setGeometry(0, 0, 450, 60);
     bindOpenFlag(Declaration_Module::ArpEdit_ON);
-    bindView(SetupView::ArpEditor, {.Arrange_Arp_Mlt = [this](int zone) { Arrange_Arp_Mlt(zone); }});
+    bindView(SetupView::ArpEditor, {.Arrange_Arp_Mlt = [this](int zone) { Arrange_Arp_Mlt(zone); },
+                                    .Update_ARP_Par = [this](int id) { ArpX->Update_ARP_Par(id); },
+                                    .DisplayPreset = [this](const QString& name) { ArpX->DisplayPreset(name); }});
+}
+
+void ArpEdit::closeEvent(QCloseEvent* event)
+{
+    // The preset chooser applies its picks to this window's panel.
+    ArpSelect::CloseOpen();
+    ViewWindow<QWidget>::closeEvent(event);
 }
 
 void ArpEdit::showMe(int family)

@@ -25,4 +25,7 @@ public:
     // title names the zone, the values go into Arp_Module::ARP_VAL and the
     // panel shows them.
     void Arrange_Arp_Mlt(int zone);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -9,6 +9,7 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "files/NQ4_File_Module.h"
+#include "library/ObjectChooserViews.h"
 #include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
@@ -226,11 +227,14 @@ void M_REC::CloseActions()
         case View::KeyMapList:
             KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
             break;
-        // The pattern editors and the arpeggiator chooser are not repainted.
+        case View::ArpSelect:
+            // Its rows stay those of the view it shows; their names and modes are new.
+            ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::RePaint);
+            break;
+        // The pattern editors are not repainted.
         case View::PatShift:
         case View::PatVel:
         case View::PatInt:
-        case View::ArpSelect:
         case View::None: break;
         }
     }

@@ -21,6 +21,7 @@
 #include "app/ui/VeloCatch.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/Cnt_POPView.h"
+#include "controls/QvSVirPRGCont.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
 #include "device/ui/SpoolProgress.h"
@@ -38,6 +39,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteObj.h"
+#include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
@@ -122,6 +124,12 @@ protected:
             run();
             dialogs.onModal = nullptr;
         };
+    }
+    // The arpeggiator preset chooser as the arpeggiator panel runs it.
+    static void runArpSelect()
+    {
+        static QvSVirPRGCont preset;
+        ArpSelect::ShowArpSelect(33, preset);
     }
     // A page of the multi editor, shown by its page button.
     static Opener multiPage(int page)
@@ -216,6 +224,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          shown([] { NoteCatch::instance().ShowMe(QStringLiteral("LZone"), 0, 0, 36, 96); })},
         {RT9_SLOT(MidiFollowers::VeloCatch), By::Window, "VeloCatch",
          shown([] { VeloCatch::instance().ShowMe(QStringLiteral("LVel"), 0, 0, 1, 127); })},
+        {RT9_SLOT(ObjectChooserView::ArpSelect), By::Window, "ArpSelect", modal(runArpSelect)},
+        {RT9_SLOT(MidiFollowers::ArpSelectPattern), By::Window, "ArpSelect", modal(runArpSelect)},
         {RT9_SLOT(KeyMSel::View), By::Window, "KeyMSel",
          shown([] { KeyMSel::ShowMe(0, false, 0, 0, 0, 0); })},
         {RT9_SLOT(SongSelectView::Slot), By::Window, "SongSelect",
@@ -274,7 +284,6 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(ObjectChooserView::PatShiftEdit), By::NotBuiltYet, "the shift pattern editor (PatShiftEdit)", {}},
         {RT9_SLOT(ObjectChooserView::PatVelEdit), By::NotBuiltYet, "the velocity pattern editor (PatVelEdit)", {}},
         {RT9_SLOT(ObjectChooserView::PatIntEdit), By::NotBuiltYet, "the intonation table editor (PatIntEdit)", {}},
-        {RT9_SLOT(ObjectChooserView::ArpSelect), By::NotBuiltYet, "the arpeggiator preset chooser (ArpSelect)", {}},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

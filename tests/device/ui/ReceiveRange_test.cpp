@@ -15,6 +15,7 @@
 #include "device/ObjectModule.h"
 #include "device/TransferKinds.h"
 #include "device/ui/M_REC.h"
+#include "library/ObjectChooserViews.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
@@ -56,6 +57,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KMAINView::Slot.remove(this);
         FXSelect::View.remove(this);
+        ObjectChooserView::ArpSelect.remove(this);
         Declaration_Module::SongSelect_Win = Declaration_Module::FXSelect_Win = 0;
         Global_Module::Bank_USER_Prg_end = 0;
         Global_Module::Bank_USER_Mlt_end = 0;
@@ -284,8 +286,9 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     auto count = [&repaints] { ++repaints; };
     // The main window's two lists, as it installs their refresh, and the
     // chain chooser's list, open.
-    std::function<void()> programList, multiList, chainList;
+    std::function<void()> programList, multiList, chainList, arpList;
     setStandInHook(FXSelect::View, this, &FXSelect::Hooks::ShowCurrentView, [&] { chainList(); });
+    setStandInHook(ObjectChooserView::ArpSelect, this, &ObjectChooserView::Hooks::RePaint, [&] { arpList(); });
     Declaration_Module::FXSelect_Win = 1;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
         (list == KMAINView::BankList::Programs ? programList : multiList)();
@@ -307,11 +310,11 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         {480, "RT9_KeyMap_Data.dat", nullptr},
         {481, "RT9_Sample_Data.dat", nullptr},
         {1313, "RT9_FX Preset Data.dat", nullptr},
-        {4555, "RT9_Arp_Data.dat", nullptr},
+        {4555, "RT9_Arp_Data.dat", &arpList},
     };
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
-    for (std::function<void()>* hook : {&programList, &multiList, &chainList})
+    for (std::function<void()>* hook : {&programList, &multiList, &chainList, &arpList})
         *hook = count;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, count);
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, count);

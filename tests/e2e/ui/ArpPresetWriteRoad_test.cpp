@@ -10,9 +10,15 @@
 #include "emulator/Wire.h"
 #include "emulator/ui/ModalRuns.h"
 
+#include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/Arp_Con.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
+#include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/WriteARP.h"
+#include "library/ui/ArpSelect.h"
 #include "library/ui/WriteARPDialog.h"
 
 #include <QTreeWidget>
@@ -66,6 +72,32 @@ protected:
         EXPECT_FALSE(WriteARP::Open) << "the dialog closes";
         settle();
     }
+    // What the preset chooser, opened from the arpeggiator editor's preset
+    // display, lists in its Found and its A...Z view: number and name.
+    QList<QStringList> chooserLists()
+    {
+        QList<QStringList> lists;
+        dialogs.onModal = [&](QObject* window) {
+            auto* chooser = qobject_cast<ArpSelect*>(window);
+            if (!chooser)
+                return;
+            for (int view = 0; view < 2; ++view) {
+                QStringList rows;
+                QvsGridControl& grid = *chooser->ARPGrid;
+                for (int r = 0; r < grid.Rows; ++r)
+                    rows << QString::number(grid.ValueOfRow(r)) + QLatin1Char(' ')
+                                + grid.GetCaption(grid.ValueOfRow(r), 1);
+                lists << rows;
+                QTest::mouseClick(chooser->ButF, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            }
+            chooser->reject();
+        };
+        ArpEdit::showMe();
+        QTest::mouseClick(ArpEdit::existing()->ArpX->aLCD, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+        dialogs.onModal = nullptr;
+        ArpEdit::existing()->close();
+        return lists;
+    }
     // The store messages the emulator took.
     QList<QByteArray> storesTaken() const
     {
@@ -101,6 +133,13 @@ TEST_F(ArpPresetWriteRoad, TheWrittenPresetIsHeldByTheKeyboardAndReadBackUnderIt
     };
     WriteARP::ShowMe(0, 33, QStringLiteral("Edited Arp"));
     dialogs.onModal = nullptr;
+
+    // The preset chooser lists it too, by number and among the names.
+    const QList<QStringList> lists = chooserLists();
+    ASSERT_EQ(lists.size(), 2);
+    EXPECT_EQ(lists[0], (QStringList{"1025 Used 1025", "1026 Used 1026", "1027 Used 1027", "1028 Used 1028",
+                                     "1029 Used 1029", "1030 Edited Arp"}));
+    EXPECT_EQ(lists[1].first(), QStringLiteral("1030 Edited Arp"));
 }
 
 TEST_F(ArpPresetWriteRoad, AStoreTheKeyboardRefusesKeepsThePresetItHeld)
@@ -135,6 +174,10 @@ TEST_F(ArpPresetWriteRoad, AReadBackThatNeverComesShowsNoStaleNameAndSaysSo)
     EXPECT_EQ(emulator.objects().get(ArpPresetType, 1028).left(20), QByteArray("Edited Arp").leftJustified(20, '\0'))
         << "the keyboard has stored it";
     EXPECT_EQ(WriteARP::StoredName(1028), QString()) << "not the old name the keyboard no longer holds";
+    for (const QStringList& list : chooserLists()) {
+        EXPECT_FALSE(list.join(QLatin1Char('|')).contains(QStringLiteral("1028"))) << list.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(list.size(), 4);
+    }
     EXPECT_EQ(M_BAR_PN::Panel::existing(), nullptr);
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral(

@@ -1,0 +1,254 @@
+#include "library/ui/ArpSelect.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "app/MacModule.h"
+#include "arpeggiator/ui/PattShiftControl.h"
+#include "controls/QvSVirPRGCont.h"
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/ChooserParts.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/NRPN_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "library/ObjectChooserViews.h"
+#include "library/ObjectSelect_Module.h"
+#include "library/ui/ChooserViews.h"
+#include "library/ui/LibControl.h"
+#include "main/ui/WindowKeys.h"
+#include "midi/MidiFollowers.h"
+#include "model/NQ4Class.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace {
+
+const QColor WindowBack(50, 52, 56);
+constexpr int Presets = 2560;
+
+const ObjArpClass* storedPreset(int n)
+{
+    const auto& store = Declaration_Module::NQ4OBJ;
+    return store ? store->Arp_Obj.find(n) : nullptr;
+}
+
+} // namespace
+
+ArpSelect::ArpSelect()
+    : ViewWindow<QDialog>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                       | Qt::WindowMinMaxButtonsHint)
+{
+    setObjectName(QStringLiteral("ArpSelect"));
+    bindOpenFlag(Declaration_Module::ArpSelect_win);
+    bindView(ObjectChooserView::ArpSelect, {[this] { GridShowType(99); }, [this](int n) { SelectObject(n); },
+                                            [this] { ARPGrid->PaintMe(); }});
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Arp Preset Select"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizeGripEnabled(false);
+    setMinimumSize(360, 428);
+    setMaximumSize(2000, 2000);
+    resize(360, 472);
+
+    ARPGrid = new QvsGridControl(this);
+    ARPGrid->setObjectName(QStringLiteral("ARPGrid"));
+    ARPGrid->setGeometry(0, 22, 290, 440);
+    ARPGrid->Rows = Presets;
+    ARPGrid->RowHeight = 20;
+    ARPGrid->TextSize = 12;
+    ARPGrid->HeadHeight = 24;
+    ARPGrid->DisplayType = 2;
+    ARPGrid->Initialize(40, 124, 100, 3);
+    ARPGrid->SetCustomColors(9, false);
+    ARPGrid->ColorForeCatM = QColor(193, 97, 0);
+    ARPGrid->GetCaption = [this](int n, int column) { return GetCaption(n, column); };
+    connect(ARPGrid, &QvsGridControl::ValueChanged, this, [this](int n, int) {
+        if (n >= 0)
+            SelectObject(n);
+    });
+    // The first click of the two has applied the row already.
+    connect(ARPGrid, &QvsGridControl::DoubleClick, this, &QWidget::close);
+    connect(ARPGrid, &QvsGridControl::Pop, this, [this](int, int, int x, int y) { ARPGrid_Pop(x, y); });
+
+    using ChooserParts::LookButton;
+    ExitC = LookButton(this, QStringLiteral("ExitC"), QRect(300, 434, 52, 18), QStringLiteral("OK"), 5);
+    connect(ExitC, &Button_Class::Click, this, &QWidget::close);
+    ButF = LookButton(this, QStringLiteral("ButF"), QRect(131, 2, 62, 18), QStringLiteral("Found"), 92);
+    ButF->FontSize = 10;
+    connect(ButF, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
+
+    PSC = new PattShiftControl(this);
+    PSC->setGeometry(390, 2, 1039, 390);
+    PSC->hide();
+    PSC->KeyDown = [this](const QKeyEvent& key) { return keyDown(key); };
+    // A played note reaches the hidden pattern only while it accepts keys,
+    // which in this window it never does.
+    bindView(MidiFollowers::ArpSelectPattern, MidiFollowers::Hooks{[this](int key) {
+                 if (PSC->AcceptArpKey)
+                     PSC->SetByKey(key);
+             }});
+
+    // Above every control but the toggle, which stays usable over it.
+    LibC = new LibControl(this);
+    LibC->setGeometry(-612, 2, 600, 465);
+    LibC->hide();
+    ButLib = LookButton(this, QStringLiteral("ButLib"), QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), 93);
+    ButLib->FontSize = 10;
+    connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
+}
+
+ArpSelect& ArpSelect::instance()
+{
+    ArpSelect& window = SharedWindow<ArpSelect>::instance();
+    if (!window.opened_) {
+        window.opened_ = true;
+        window.Event_Open();
+    }
+    return window;
+}
+
+void ArpSelect::Event_Open()
+{
+    QPointer<ArpSelect> self(this);
+    GridShowType(GridMode);
+    if (!self)
+        return;
+    if (MacModule::MACX)
+        ResizeMe();
+    PSC->hide();
+}
+
+void ArpSelect::ShowArpSelect(int, QvSVirPRGCont& control)
+{
+    ArpSelect* window = existing();
+    // A chooser that is shown is already running for its opener.
+    if (window && window->isVisible()) {
+        window->APR_PST = &control;
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    // One that is not shown is left over from a run that never showed it:
+    // it ends, and the run starts afresh.
+    delete window;
+    // The first listing yields to the event loop, where a quit may end the
+    // window before it runs.
+    const QPointer<ArpSelect> fresh(&instance());
+    if (!fresh)
+        return;
+    fresh->APR_PST = &control;
+    fresh->LibC->MeColor = WindowBack;
+    fresh->ARPGrid->PaintMe();
+    fresh->runModal();
+}
+
+void ArpSelect::CloseOpen()
+{
+    if (ArpSelect* window = existing(); window && Declaration_Module::ArpSelect_win)
+        window->close();
+}
+
+void ArpSelect::SelectObject(int n)
+{
+    Cur_Obj = n;
+    QPointer<ArpSelect> self(this);
+    if (APR_PST)
+        APR_PST->PutValue(0, Declaration_Module::CUR_Zone, n);
+    if (!self)
+        return;
+    if (const ObjArpClass* preset = storedPreset(n))
+        preset->DisplayPreset();
+}
+
+void ArpSelect::GridShowType(int view)
+{
+    ChooserViews::Show(view, TransferType::ArpPreset, *ARPGrid, *ButF, GridMode, Presets,
+                       QStringLiteral("All Presets:"));
+}
+
+void ArpSelect::ShowLib(bool show)
+{
+    ButF->setVisible(!show);
+    ExitC->setVisible(!show);
+    ARPGrid->setVisible(!show);
+    if (show) {
+        LibC->ShowOver(*this, TransferType::ArpPreset);
+        LibControl::MarkToggle(*ButLib, true);
+        ButLib->raise();
+    } else {
+        LibControl::MarkToggle(*ButLib, false);
+        ResizeMe();
+        LibC->hide();
+    }
+}
+
+void ArpSelect::ResizeMe()
+{
+    ARPGrid->ResizeMe(height() - ARPGrid->y(), ARPGrid->width());
+    ExitC->move(width() - 60, height() - 40);
+    if (!LibC->isHidden())
+        LibC->FitTo(*this);
+}
+
+QString ArpSelect::GetCaption(int n, int column) const
+{
+    if (column == 0)
+        return QString::number(n);
+    const ObjArpClass* preset = storedPreset(n);
+    if (!preset)
+        return QString();
+    if (column == 1)
+        return preset->DisplayName();
+    if (column == 2)
+        return preset->getMode();
+    return QString();
+}
+
+void ArpSelect::ARPGrid_Pop(int x, int y)
+{
+    QPointer<ArpSelect> self(this);
+    const QPoint at = ARPGrid->mapToGlobal(QPoint(x, y));
+    const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::ArpPreset, Cur_Obj, at.x(), at.y());
+    // The menu's paste has stored and sent the preset already: sending it
+    // again would only repeat the same transfer.
+    if (!self || result != 2)
+        return;
+    ARPGrid->PaintMe();
+    SelectObject(Cur_Obj);
+}
+
+bool ArpSelect::keyDown(const QKeyEvent& event) { return Win_Manage_Module::Win_Key_Down(this, 0, 0, event); }
+
+bool ArpSelect::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        setFocus();
+        // A page no parameter message uses: the next one carries its whole address.
+        NRPN_Module::NRPN_1 = 0;
+    }
+    return ViewWindow<QDialog>::event(event);
+}
+
+void ArpSelect::keyPressEvent(QKeyEvent* event)
+{
+    if (keyDown(*event))
+        event->accept();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void ArpSelect::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The first resize event only delivers the size the window was made with.
+    if (event->oldSize().isValid())
+        ResizeMe();
+}
+
+void ArpSelect::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), WindowBack);
+}

@@ -1,0 +1,38 @@
+#include "library/ui/ChooserViews.h"
+
+#include "controls/ui/Button_Class.h"
+#include "controls/ui/QvsGridControl.h"
+#include "device/ui/CommandModule.h"
+
+namespace ChooserViews {
+
+bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
+          const QString& allHeading)
+{
+    switch (view) {
+    case 0:
+        if (!CommandModule::FillList_Object(kind, grid, QStringLiteral("Found:"), false))
+            return false;
+        button.setCaption(QStringLiteral("A...Z"));
+        gridMode = 1;
+        break;
+    case 1:
+    case 99:
+        if (!CommandModule::FillList_Object(kind, grid, QStringLiteral("Sorted A...Z:"), true))
+            return false;
+        button.setCaption(QStringLiteral("All"));
+        gridMode = 2;
+        break;
+    case 2:
+        button.setCaption(QStringLiteral("Found"));
+        grid.ChangeMode(0, {}, count, allHeading);
+        gridMode = 0;
+        break;
+    default:
+        break;
+    }
+    button.PicUP();
+    return true;
+}
+
+} // namespace ChooserViews

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Button_Class;
+class QvsGridControl;
+
+namespace ChooserViews {
+
+// A view of an object chooser's list of one kind, as its view button cycles
+// through them: 0 the stored objects by number under "Found:" (the button
+// then reads "A...Z" and gridMode becomes 1), 1 or 99 the same by name under
+// "Sorted A...Z:" ("All", 2), 2 every number from 1 to count under
+// allHeading ("Found", 0); any other view lists nothing anew. The button is
+// drawn released afterwards. False when a fill was given up because the
+// chooser or the store went meanwhile: then nothing of the chooser may be
+// touched.
+bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
+          const QString& allHeading);
+
+} // namespace ChooserViews
