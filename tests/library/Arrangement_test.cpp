@@ -80,6 +80,26 @@ protected:
         arrangement->Factory = &factory;
     }
     SetupArrangeClass& a() { return *arrangement; }
+    // A two-zone multi: zone 1 on program 1030 (insert 5, aux 1 6, layer 1
+    // in FX mode 1 on chain 7 with algorithm 12, layer 2 on algorithm 300),
+    // zone 2 on program 1031 (aux 2 7, one layer on algorithm 12).
+    void gatherTwoZones()
+    {
+        putProgram(1030, {.insert = 5, .aux1 = 6,
+                          .layers = {{.fxType = 1, .chain = 7, .algorithm = 12}, {.algorithm = 300}},
+                          .name = "Piano"});
+        putProgram(1031, {.aux2 = 7, .layers = {{.algorithm = 12}}, .name = "Strings"});
+        store.Multi[1100].CopyFrom(multiOf({1030, 1031}));
+        a().GatherSetup(store, 1100);
+    }
+    // The column 3 texts of every row.
+    QStringList shownNew() const
+    {
+        QStringList texts;
+        for (int row = 0; row < arrangement->DepList.Count(); ++row)
+            texts << arrangement->DepList.Text(row, DependencyList::NewId);
+        return texts;
+    }
     void putProgram(int number, const Refs& refs) { store.Program[std::size_t(number)].DATA = ProgramRefsFixture::image(refs); }
 
     NQ4Class factory;
@@ -239,6 +259,195 @@ TEST_F(Arrangement, TheRunsFactoryStoreIsBuiltOnceOnFirstNeed)
     SetupArrangeClass second;
     second.Ad__Zone(store, 0, 1030);
     EXPECT_EQ(ROM_Obj_Module::rom_OBJECT.get(), built);
+}
+
+TEST_F(Arrangement, TheChoosersAnswerSetsTheRowsNewNumber)
+{
+    gatherTwoZones();
+    // Rows: 0 PROG_1, 1 INSRT 5, 2 AUX1 6, 3 Lr INS 1 7, 4 Lr ALG 1 12,
+    // 5 Lr ALG 2 300, 6 PROG_2, 7 AUX2 7, 8 Lr ALG 1 12.
+    const struct {
+        const char* name;
+        int row;
+        int answer;
+        QStringList shown;
+        QString message;
+    } cases[] = {
+        {"cancel", 1, -1, {"", "", "", "", "", "", "", "", ""}, ""},
+        {"a free chain number", 1, 40, {"", "0040", "", "", "", "", "", "", ""}, ""},
+        {"the row's own old number", 1, 5, {"", "", "", "", "", "", "", "", ""}, ""},
+        {"another chain's old number", 1, 6, {"", "", "", "", "", "", "", "", ""}, " ID# 0006 is already assigned."},
+        {"a layer chain's number for an aux chain", 2, 7, {"", "", "", "", "", "", "", "", ""},
+         " ID# 0007 is already assigned."},
+        {"a chain beyond 8100", 1, 8101, {"", "", "", "", "", "", "", "", ""}, ""},
+        {"an algorithm beyond 2560", 4, 2561, {"", "", "", "", "", "", "", "", ""}, ""},
+        {"the other zone's same layer algorithm", 4, 12, {"", "", "", "", "", "", "", "", ""}, ""},
+        {"a program number", 0, 1200, {"1200", "", "", "", "", "", "", "", ""}, ""},
+        {"in sequence from 20", 3, 10020, {"", "", "", "0020", "", "", "", "0021", ""}, ""},
+        {"free numbers for every chain", 7, SetupArrangeClass::ChooserAssignUnused,
+         {"", "0001", "0002", "0003", "", "", "", "0004", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        arrangement = std::make_unique<SetupArrangeClass>();
+        a().Factory = &factory;
+        gatherTwoZones();
+        // Only chains 5, 6 and 7 are in the store: 1 to 4 are free.
+        dialogs.messages.clear();
+        const DependencyList::Row r = a().DepList.At(c.row);
+        QString seen;
+        a().DestObj(store, r.kindTag, r.number, r.zone, r.layer, c.row, r.object,
+                    [&](const SetupArrangeClass&, const QString&, int current, const QString& text) {
+                        seen = QString::number(current) + ":" + text;
+                        return c.answer;
+                    });
+        EXPECT_EQ(shownNew(), c.shown) << c.name;
+        EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        EXPECT_EQ(seen, QString::number(r.number) + ":" + QString(r.object).remove(0, r.kindTag == ArrangementKind::Program ? 0 : 8)) << c.name;
+    }
+    // A row whose current number is 0 opens no chooser.
+    arrangement = std::make_unique<SetupArrangeClass>();
+    a().Factory = &factory;
+    gatherTwoZones();
+    bool asked = false;
+    a().DestObj(store, ArrangementKind::Insert, 0, 0, 0, 1, "", [&](auto&&...) { asked = true; return 9; });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(a().nIDP_Ins[0], 0);
+}
+
+TEST_F(Arrangement, ANumberIsTakenWithinItsSpaceWithTheLayerKindsCrossLeftOut)
+{
+    a().IDP_PN[0] = 1030;
+    a().nIDP_PN[1] = 1104;
+    a().IDP_Ins[0] = 5;
+    a().IDP_Aux1[0] = 9;
+    a().nIDP_Aux1[0] = 20;
+    a().IDL_Ins[0][3] = 7;
+    a().IDL_Alg[0][0] = 12;
+    using namespace ArrangementKind;
+    const struct {
+        QString kind;
+        int number, zone, layer;
+        bool taken;
+    } cases[] = {
+        {Program, 1030, 0, 0, false},   {Program, 1030, 1, 0, true},    {Program, 1104, 0, 0, true},
+        {Program, 1104, 1, 0, false},   {Program, 0, 1, 0, false},
+        {Insert, 5, 0, 0, false},       {Insert, 5, 1, 0, true},        {Aux1, 5, 0, 0, true},
+        {Aux1, 9, 1, 0, false},         {Aux1, 20, 1, 0, true},         {Aux2, 7, 0, 0, true},
+        {LayerInsert, 7, 0, 1, false},  {LayerInsert, 7, 1, 3, false},  {LayerInsert, 7, 1, 2, true},
+        {LayerInsert, 5, 0, 0, true},
+        {LayerAlg, 12, 0, 5, false},    {LayerAlg, 12, 3, 0, false},    {LayerAlg, 12, 3, 5, true},
+        {LayerAlg, 5, 3, 5, false},     {QStringLiteral("SETUP"), 1030, 1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(a().CheckForObj(c.kind, c.number, c.zone, c.layer), c.taken)
+            << c.kind.toStdString() << " " << c.number << " zone " << c.zone << " layer " << c.layer;
+}
+
+TEST_F(Arrangement, FreeNumbersComeFromTheStoreInListOrder)
+{
+    gatherTwoZones();
+    store.Program[1025].DATA = ProgramRefsFixture::image({.name = "Used"});
+    store.FXXChain[2].CopyFrom(chainImage("Used"));
+    store.Alg[3].CopyFrom(algImage(3));
+    for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
+        a().AssignUnused(store, group);
+    // Programs from 1025 (1025 used; 1030 and 1031 are the multi's own),
+    // chains from 1, algorithms from 2 (1 is never handed out).
+    EXPECT_EQ(shownNew(), (QStringList{"1026", "0001", "0003", "0004", "0002", "0004", "1027", "0008", "0005"}));
+    EXPECT_EQ(a().nIDP_PN[0], 1026);
+    EXPECT_EQ(a().nIDL_Alg[1][0], 5);
+    // A factory program is renumbered too, into the user bank.
+    a().IDP_PN[1] = 12;
+    a().AssignUnused(store, ArrangementKind::Program);
+    EXPECT_EQ(a().nIDP_PN[1], 1027);
+    // With no free number left an entry keeps the one it has.
+    for (int n = 1025; n <= 2048; ++n)
+        store.Program[std::size_t(n)].DATA = "x";
+    a().AssignUnused(store, ArrangementKind::Program);
+    EXPECT_EQ(a().nIDP_PN[0], 1026);
+}
+
+TEST_F(Arrangement, NumbersInSequence)
+{
+    std::vector<int> sixteen(16, 1030);
+    putProgram(1030, {.layers = {}, .name = "P"});
+    store.Multi[1].CopyFrom(multiOf(sixteen));
+    a().GatherSetup(store, 1);
+    ASSERT_EQ(a().DepList.Count(), 16);
+    a().nIDP_PN[15] = 1500;
+    a().Reset_NewIDs();
+    a().MakeItSequential(ArrangementKind::Program, 14, 0, 2048);
+    EXPECT_EQ(a().nIDP_PN[14], 2048);
+    EXPECT_EQ(a().nIDP_PN[15], 0);
+    EXPECT_EQ(a().DepList.Text(15, DependencyList::NewId), "1500") << "the row keeps its earlier text";
+    a().MakeItSequential(ArrangementKind::Program, 0, 0, 2049);
+    EXPECT_EQ(a().nIDP_PN[0], 0) << "a start beyond the space changes nothing";
+
+    // Four zones from zone 0 and 1100: the empty zones take 1104 to 1115.
+    arrangement = std::make_unique<SetupArrangeClass>();
+    a().Factory = &factory;
+    store.Multi[2].CopyFrom(multiOf({1030, 1030, 1030, 1030}));
+    a().GatherSetup(store, 2);
+    a().MakeItSequential(ArrangementKind::Program, 0, 0, 1100);
+    for (int z = 0; z < 16; ++z)
+        EXPECT_EQ(a().nIDP_PN[std::size_t(z)], 1100 + z);
+    EXPECT_EQ(shownNew(), (QStringList{"1100", "1101", "1102", "1103"}));
+    a().DestObj(store, ArrangementKind::Program, 1100, 0, 0, 0, "P", [](auto&&...) { return 1104; });
+    EXPECT_EQ(dialogs.messages, QStringList{" ID# 1104 is already assigned."});
+
+    // Chains count the rows of all four chain kinds below the start row;
+    // algorithm and program rows take no number.
+    arrangement = std::make_unique<SetupArrangeClass>();
+    a().Factory = &factory;
+    gatherTwoZones();
+    a().MakeItSequential(ArrangementKind::Aux1, 0, 0, 8099);
+    EXPECT_EQ(shownNew(), (QStringList{"", "", "8099", "8100", "", "", "", "", ""}))
+        << "8101 is beyond the space and is not stored";
+    a().MakeItSequential(ArrangementKind::LayerAlg, 0, 1, 50);
+    EXPECT_EQ(shownNew(), (QStringList{"", "", "8099", "8100", "", "0050", "", "", "0051"}));
+}
+
+TEST_F(Arrangement, ClearingTickingVerifyingAndApplying)
+{
+    gatherTwoZones();
+    a().AssignUnused(store, ArrangementKind::Insert);
+    a().ClearAllnewdest();
+    EXPECT_EQ(shownNew(), QStringList(9, ""));
+    EXPECT_EQ(a().nIDP_Ins[0], 0);
+
+    a().EditSelectAll(false);
+    EXPECT_FALSE(a().okIDL_Ins[0][0]);
+    EXPECT_FALSE(a().DepList.At(3).send);
+    a().ObjEnable(ArrangementKind::LayerInsert, 0, 0, true);
+    EXPECT_TRUE(a().okIDL_Ins[0][0]);
+    EXPECT_FALSE(a().okIDL_Alg[0][0]);
+
+    EXPECT_TRUE(a().VerifyMe());
+    a().DepList.SetVisible(false);
+    EXPECT_FALSE(a().VerifyMe());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "a hidden list is refused without a word";
+
+    // New numbers go into the program copy's references, nowhere else.
+    const QByteArray stored = store.Program[1030].DATA;
+    a().nIDP_Ins[0] = 300;
+    a().nIDP_Aux1[0] = 301;
+    a().nIDL_Ins[0][0] = 302;
+    a().nIDL_Alg[0][1] = 258;
+    a().ApplyNewDest();
+    const ObjProgramClass& p = a().ObjPrg[0];
+    EXPECT_EQ(p.PAR_GET_Common(ObjProgramClass::InsertChainId), 300);
+    EXPECT_EQ(p.PAR_GET_Common(ObjProgramClass::Aux1ChainId), 301);
+    EXPECT_EQ(p.PAR_GET_Common(ObjProgramClass::Aux2ChainId), 0);
+    EXPECT_EQ(p.FUN_FX_Layer_ID(0), 302);
+    EXPECT_EQ(p.FUN_Alg_Layer_ID(1), 258);
+    EXPECT_EQ(p.FUN_Alg_Layer_ID(0), 12);
+    EXPECT_EQ(quint8(p.DATA[249 + 318 + 159]), 0x5A) << "the byte between the algorithm halves stays";
+    EXPECT_EQ(store.Program[1030].DATA, stored);
+
+    a().RenameSet("A Much Longer Name Than Twenty");
+    EXPECT_EQ(a().ObjSet.DATA.left(20), QByteArray("A Much Longer Name T"));
+    a().RenameSet("Short");
+    EXPECT_EQ(a().ObjSet.DATA.left(20), QByteArray("Short").leftJustified(20, '\0'));
 }
 
 } // namespace
