@@ -450,4 +450,199 @@ TEST_F(Arrangement, ClearingTickingVerifyingAndApplying)
     EXPECT_EQ(a().ObjSet.DATA.left(20), QByteArray("Short").leftJustified(20, '\0'));
 }
 
+QByteArray programRecord(int number, const QByteArray& image)
+{
+    const QByteArray n = QByteArray::number(number).rightJustified(4, '0');
+    return "Prog*Dat*>" + n + "Prog_Dat*>" + image + "<Prog_Dat*<Prog*Dat*" + n;
+}
+
+QByteArray chainRecord(int number, const QByteArray& image)
+{
+    const QByteArray n = QByteArray::number(number).rightJustified(4, '0');
+    return "FX***Data>" + n + "FX*-*Data>" + image + "<FX*-*Data<FX***Data" + n;
+}
+
+QByteArray algRecord(int number, const QByteArray& content)
+{
+    const QByteArray n = QByteArray::number(number).rightJustified(4, '0');
+    return "Alg**Data>" + n + content + "<Alg**Data" + n;
+}
+
+QByteArray multiRecord(int number, const QByteArray& image)
+{
+    const QByteArray n = QByteArray::number(number).rightJustified(4, '0');
+    return "Set**Dat*>" + n + "Set*-Dat*>" + image + "<Set*-Dat*<Set**Dat*" + n;
+}
+
+TEST_F(Arrangement, TheTextHoldsEveryRecordUnderItsDestination)
+{
+    const Refs piano{.insert = 5, .layers = {{.fxType = 0, .chain = 6, .algorithm = 12}}, .name = "Piano"};
+    putProgram(1030, piano);
+    store.Multi[3].CopyFrom(multiOf({1030}));
+    a().GatherSetup(store, 3);
+    a().nIDP_PN[0] = 1100;
+    a().EditSelectAll(false);
+
+    // The chain and the algorithm are factory objects and their rows are
+    // unticked: they are written all the same, under their old numbers.
+    const QByteArray expected = multiRecord(3, multiOf({1100})) + programRecord(1100, ProgramRefsFixture::image(piano))
+                                + chainRecord(5, chainImage("Factory Hall")) + algRecord(12, algImage(12));
+    EXPECT_EQ(a().RenderSTP(3), expected);
+    EXPECT_EQ(a().RenderSTP(3), expected) << "a second rendering gives the same text";
+
+    // The program form: no multi record, the program under the number asked.
+    SetupArrangeClass program;
+    program.Factory = &factory;
+    program.Reset();
+    program.mCHAN = 5;
+    program.ObjPrg[5].CopyFrom(ProgramRefsFixture::image(piano));
+    program.Ad__ProgramEdit(store, 5);
+    program.EditSelectAll(true);
+    program.DepList.SetVisible(true);
+    program.nIDP_Ins[5] = 40;
+    program.nIDL_Alg[5][0] = 41;
+    Refs renumbered = piano;
+    renumbered.insert = 40;
+    renumbered.layers[0].algorithm = 41;
+    EXPECT_EQ(program.RenderPRG(1200), programRecord(1200, ProgramRefsFixture::image(renumbered))
+                                           + chainRecord(40, chainImage("Factory Hall")) + algRecord(41, algImage(12)));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Arrangement, MissingDataRendersNothingWithOneMessage)
+{
+    putProgram(1030, {.insert = 9, .layers = {{.algorithm = 77}}, .name = "Piano"});
+    store.Multi[3].CopyFrom(multiOf({1030, 0, 1031}));
+    a().GatherSetup(store, 3);
+    EXPECT_TRUE(a().RenderSTP(3).isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{"Missing object data: INSRT 0009 "});
+    const QByteArray multi = a().ObjSet.DATA;
+    EXPECT_EQ(multi, store.Multi[3].DATA) << "a refused rendering changes nothing";
+}
+
+TEST_F(Arrangement, ARenderedMultiReadsBackAsTheSameArrangement)
+{
+    // Two zones sharing chain 7; a factory program on a third zone.
+    putProgram(1030, {.insert = 7, .aux1 = 5, .layers = {{.fxType = 1, .chain = 6, .algorithm = 300}}, .name = "Piano"});
+    putProgram(1031, {.insert = 7, .layers = {{.algorithm = 12}, {.algorithm = 300}}, .name = "Strings"});
+    putProgram(20, {.name = "Factory"});
+    store.Multi[3].CopyFrom(multiOf({1030, 1031, 20}));
+    a().GatherSetup(store, 3);
+    a().MakeItSequential(ArrangementKind::Program, 0, 0, 1100);
+    a().AssignUnused(store, ArrangementKind::Insert);
+    const QByteArray text = a().RenderSTP(3);
+    ASSERT_FALSE(text.isEmpty());
+
+    SetupArrangeClass back;
+    back.Factory = &factory;
+    back.ArrData = text;
+    ASSERT_TRUE(back.ImportSetup());
+    EXPECT_EQ(rowsOf(back.DepList), (QStringList{
+        "PROG_1|1100||Piano|USER|PROG_/0/0",
+        "INSRT|0001||      - My Chain|USER|INSRT/0/0",
+        "AUX1|0002||      - Factory Hall|USER|AUX1/0/0",
+        "Lr INS 1|0003||      - Factory Room|USER|Lr INS /0/0",
+        "Lr ALG 1|0300||      - Layer 1 Alg|USER|Lr ALG /0/0",
+        "PROG_2|1101||Strings|USER|PROG_/1/0",
+        "INSRT|0004||      - My Chain|USER|INSRT/1/0",
+        "Lr ALG 1|0012||      - Layer 1 Alg|ROM|Lr ALG /1/0",
+        "Lr ALG 2|0300||      - Layer 2 Alg|USER|Lr ALG /1/1",
+        "PROG_3|1102||Factory|USER|PROG_/2/0",
+    }));
+    for (int z = 0; z < 3; ++z)
+        EXPECT_EQ(back.ObjPrg[std::size_t(z)].DATA, a().ObjPrg[std::size_t(z)].DATA) << z;
+    EXPECT_EQ(back.ObjSet.DATA, a().ObjSet.DATA);
+    EXPECT_EQ(back.ObjFXinsLR[0][0].DATA, store.FXXChain[6].DATA);
+    EXPECT_EQ(back.Obj_Alg[1][1].DATA, store.Alg[300].DATA);
+    EXPECT_TRUE(back.DepList.Visible());
+    EXPECT_EQ(back.RenderSTP(3), text) << "read back and written again, nothing changes";
+}
+
+TEST_F(Arrangement, ARenderedProgramReadsBackAsTheSameArrangement)
+{
+    const Refs three{.insert = 7, .aux2 = 6,
+                     .layers = {{.fxType = 1, .chain = 7, .algorithm = 12}, {.fxType = 2, .chain = 5}, {.algorithm = 300}},
+                     .name = "Three Layers"};
+    SetupArrangeClass program;
+    program.Factory = &factory;
+    program.Reset();
+    program.mCHAN = 2;
+    program.ObjPrg[2].CopyFrom(ProgramRefsFixture::image(three));
+    program.Ad__ProgramEdit(store, 2);
+    program.EditSelectAll(true);
+    program.DepList.SetVisible(true);
+    const QByteArray text = program.RenderPRG(1500);
+
+    a().ArrData = text;
+    ASSERT_TRUE(a().ImportProgram(2));
+    EXPECT_EQ(rowsOf(a().DepList), rowsOf(program.DepList));
+    EXPECT_EQ(rowsOf(a().DepList), (QStringList{
+        "INSRT|0007||      - My Chain|USER|INSRT/2/0",
+        "AUX2|0006||      - Factory Room|USER|AUX2/2/0",
+        "Lr INS 1|0007||      - My Chain|USER|Lr INS /2/0",
+        "Lr ALG 1|0012||      - Layer 1 Alg|ROM|Lr ALG /2/0",
+        "Lr ALG 3|0300||      - Layer 3 Alg|USER|Lr ALG /2/2",
+    }));
+    EXPECT_EQ(a().ObjPrg[2].DATA, program.ObjPrg[2].DATA);
+    EXPECT_EQ(a().mCHAN, 2);
+    EXPECT_EQ(a().RenderPRG(1500), text);
+}
+
+TEST_F(Arrangement, DamagedTextsGiveMissingRowsAndTheImportGoesOn)
+{
+    const QByteArray multi = multiRecord(3, multiOf({1030}));
+    const QByteArray program = programRecord(1030, ProgramRefsFixture::image(
+        {.insert = 5, .aux1 = 6, .layers = {{.algorithm = 12}, {.algorithm = 13}}, .name = "Piano"}));
+    const QByteArray packed = MIDI_codec_Module::Data_Pack_NoF7(algImage(13));
+    ASSERT_EQ(packed.size(), 28);
+    // A chain record whose content (between the numbered tags) is 99 bytes
+    // holds no chain; one of 100 bytes does.
+    const QByteArray shortChain = chainRecord(6, QByteArray(79, 'c'));
+    ASSERT_EQ(shortChain.size() - 28, 99);
+    const struct {
+        const char* name;
+        QByteArray text;
+        QStringList rows;
+    } cases[] = {
+        {"whole, the second algorithm packed 7 in 8",
+         multi + program + chainRecord(5, chainImage("Factory Hall")) + chainRecord(6, chainImage("Room"))
+             + algRecord(12, algImage(12)) + algRecord(13, packed),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005||      - Factory Hall|ROM|INSRT/0/0",
+          "AUX1|0006||      - Room|USER|AUX1/0/0", "Lr ALG 1|0012||      - Layer 1 Alg|ROM|Lr ALG /0/0",
+          "Lr ALG 2|0013||      - Layer 2 Alg|USER|Lr ALG /0/1"}},
+        {"records absent or too short",
+         multi + program + shortChain + algRecord(12, algImage(12).left(23)),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0", "AUX1|0006|||!|AUX1/0/0",
+          "Lr ALG 1|0012|||!|Lr ALG /0/0", "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
+        {"a chain record of 100 bytes", multi + program + chainRecord(6, QByteArray(80, 'c')),
+         {"PROG_1|1030||Piano|USER|PROG_/0/0", "INSRT|0005|||!|INSRT/0/0",
+          "AUX1|0006||      - cccccccccccccccccccc|USER|AUX1/0/0", "Lr ALG 1|0012|||!|Lr ALG /0/0",
+          "Lr ALG 2|0013|||!|Lr ALG /0/1"}},
+        {"no program record", multi, {"PROG_1|1030|||!|PROG_/0/0"}},
+        {"numbers beyond every store",
+         multi + programRecord(1030, ProgramRefsFixture::image({.insert = 9999, .layers = {{.algorithm = 9999}}, .name = "P"}))
+             + chainRecord(9999, chainImage("Far")) + algRecord(9999, algImage(1)),
+         {"PROG_1|1030||P|USER|PROG_/0/0", "INSRT|9999|||!|INSRT/0/0", "Lr ALG 1|9999|||!|Lr ALG /0/0"}},
+    };
+    for (const auto& c : cases) {
+        SetupArrangeClass back;
+        back.Factory = &factory;
+        back.ArrData = c.text;
+        ASSERT_TRUE(back.ImportSetup()) << c.name;
+        EXPECT_EQ(rowsOf(back.DepList), c.rows) << c.name;
+        if (c.rows.size() == 5 && c.rows[4].endsWith("USER|Lr ALG /0/1"))
+            EXPECT_EQ(back.Obj_Alg[0][1].DATA, algImage(13));
+    }
+    // Texts without a usable multi leave the arrangement as it was.
+    for (const QByteArray& text : {QByteArray(), QByteArray("\xF0\x00\x7F garbage"), multi.left(60),
+                                   multiRecord(3, QByteArray(40, 'm'))}) {
+        SetupArrangeClass back;
+        back.Factory = &factory;
+        back.DepList.Append({});
+        back.ArrData = text;
+        EXPECT_FALSE(back.ImportSetup());
+        EXPECT_EQ(back.DepList.Count(), 1);
+    }
+}
+
 } // namespace
