@@ -41,6 +41,9 @@ public:
 
     int Count() const { return int(rows_.size()); }
     const Row& At(int row) const { return rows_.at(std::size_t(row)); }
+    // The number a row's chooser starts from: the new number it shows, else
+    // its old number.
+    int CurrentNumber(int row) const { return At(row).shownNew > 0 ? At(row).shownNew : At(row).number; }
     // The text a cell shows; the check box column shows none.
     QString Text(int row, int column) const;
 

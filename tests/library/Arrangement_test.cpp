@@ -411,9 +411,11 @@ TEST_F(Arrangement, ClearingTickingVerifyingAndApplying)
 {
     gatherTwoZones();
     a().AssignUnused(store, ArrangementKind::Insert);
+    EXPECT_EQ(a().DepList.CurrentNumber(2), 2) << "the chooser starts from the new number";
     a().ClearAllnewdest();
     EXPECT_EQ(shownNew(), QStringList(9, ""));
     EXPECT_EQ(a().nIDP_Ins[0], 0);
+    EXPECT_EQ(a().DepList.CurrentNumber(2), 6);
 
     a().EditSelectAll(false);
     EXPECT_FALSE(a().okIDL_Ins[0][0]);
