@@ -632,8 +632,8 @@ TEST_F(Arrangement, DamagedTextsGiveMissingRowsAndTheImportGoesOn)
         back.ArrData = c.text;
         ASSERT_TRUE(back.ImportSetup()) << c.name;
         EXPECT_EQ(rowsOf(back.DepList), c.rows) << c.name;
-        if (c.rows.size() == 5 && c.rows[4].endsWith("USER|Lr ALG /0/1"))
-            EXPECT_EQ(back.Obj_Alg[0][1].DATA, algImage(13));
+        if (c.text.contains(packed))
+            EXPECT_EQ(back.Obj_Alg[0][1].DATA, algImage(13)) << "unpacked from the 28-byte record";
     }
     // Texts without a usable multi leave the arrangement as it was.
     for (const QByteArray& text : {QByteArray(), QByteArray("\xF0\x00\x7F garbage"), multi.left(60),
