@@ -14,10 +14,6 @@ namespace {
 using Row = DependencyList::Row;
 
 const QString Dash = QStringLiteral("      - ");
-const QByteArray ProgramOpen = "Prog*Dat*>";
-const QByteArray ProgramClose = "<Prog*Dat*";
-const QByteArray ChainOpen = "FX***Data>";
-const QByteArray ChainClose = "<FX***Data";
 
 QString statusOf(const StoredObject& object)
 {
@@ -61,10 +57,12 @@ Row objectRow(const QString& label, const QString& kind, int zone, int layer, in
     return row;
 }
 
-QByteArray recordContent(const QByteArray& open, const QByteArray& close, int number, const QByteArray& text)
+// What stands between the numbered tags of the kind's record number.
+QByteArray recordContent(int type, int number, const QByteArray& text)
 {
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     const QByteArray digits = TaggedText::Number4(number);
-    return NQ4_File_Module::GET_DATA_FROM_FILE(open + digits, close + digits, text);
+    return NQ4_File_Module::GET_DATA_FROM_FILE(kind->recordOpen + digits, kind->recordClose + digits, text);
 }
 
 // Only damaged data names a number beyond the store's entries (chains above
@@ -96,7 +94,7 @@ SetupArrangeClass::AlgSource SetupArrangeClass::algsOfStore(const NQ4Class& stor
 SetupArrangeClass::ChainSource SetupArrangeClass::chainsOfText() const
 {
     return [this](int number, ObjFXChainClass& into) {
-        into.U_Format_FXC(recordContent(ChainOpen, ChainClose, number, ArrData));
+        into.U_Format_FXC(recordContent(TransferType::FXChain, number, ArrData));
     };
 }
 
@@ -292,7 +290,7 @@ void SetupArrangeClass::Im__Zone(int zone, int number)
     IDP_PN[z] = number;
     ObjPrg[z] = ObjProgramClass();
     if (objectNumber(number))
-        ObjPrg[z].U_Format_PRG(recordContent(ProgramOpen, ProgramClose, number, ArrData));
+        ObjPrg[z].U_Format_PRG(recordContent(TransferType::Program, number, ArrData));
     Ad_Program(zone);
     Im_ProgInsert(zone);
     Im_ProgAux1(zone);
