@@ -452,6 +452,20 @@ TEST_F(Arrangement, ClearingTickingVerifyingAndApplying)
     EXPECT_EQ(a().ObjSet.DATA.left(20), QByteArray("Short").leftJustified(20, '\0'));
 }
 
+TEST(ArrangementLabels, TheFirstFourCharactersOfARowLabelNameItsObjectType)
+{
+    const struct {
+        const char* label;
+        int type;
+    } cases[] = {
+        {"Lr ALG 2", 149}, {"Lr INS 3", 156}, {"AUX1", 156}, {"AUX2", 156}, {"INSRT", 156}, {"PROG_1", 138},
+        {"SETUP", 155},    {"SETU", 155},     {"Lr A", 149},  {"Lr", 0},     {"AUX3", 0},   {"prog_1", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SetupArrangeClass::Det_Type(QString::fromLatin1(c.label)), c.type) << c.label;
+}
+
 QByteArray programRecord(int number, const QByteArray& image)
 {
     const QByteArray n = QByteArray::number(number).rightJustified(4, '0');
