@@ -7,10 +7,11 @@
 # fields, the algorithm diagrams over random records, and the files the
 # editor reads (the start-up load of the data folder, every file the user
 # opens, the settings, MIDI settings and recent-files files), and the program
-# library files (a loaded library and the default one). Installs clang
+# library files (a loaded library and the default one), and the arrangement
+# files (the multi and the program form read back). Installs clang
 # (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
 # with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
-# default 21, so that the seven take about as long as five took at 30. The
+# default 18, so that the eight take about as long as five took at 30. The
 # record and file targets write their seed inputs from the factory data
 # themselves. A failure leaves the input that caused it in build-fuzz/crashes/.
 set -euo pipefail
@@ -47,7 +48,7 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-seconds="${FUZZ_SECONDS:-21}"
+seconds="${FUZZ_SECONDS:-18}"
 
 # Runs one target over its corpus folder (created when missing, with the
 # seeds already in it), with any further libFuzzer options.
@@ -108,3 +109,9 @@ fuzz_target files_fuzz -dict=fuzz/records.dict
 # record form.
 RT9_FUZZ_SEEDS=build-fuzz/library_fuzz-corpus build-fuzz/library_fuzz
 fuzz_target library_fuzz -dict=fuzz/library.dict
+
+# The arrangement files read back: the first byte picks the multi or the
+# program form and the slot, the rest is the text; seeded with a rendered
+# two-zone multi arrangement and a rendered program arrangement.
+RT9_FUZZ_SEEDS=build-fuzz/arrangement_fuzz-corpus build-fuzz/arrangement_fuzz
+fuzz_target arrangement_fuzz -dict=fuzz/records.dict
