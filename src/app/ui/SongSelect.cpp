@@ -8,22 +8,16 @@
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/Master_Module.h"
-#include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/ChooserViews.h"
 #include "library/ui/LibControl.h"
-#include "main/ui/WindowKeys.h"
 #include "master/New_MasterModule.h"
 #include "multi/New_SetupModule.h"
 #include "program/New_ProgramModule.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -49,7 +43,7 @@ bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1
 } // namespace
 
 SongSelect::SongSelect()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("SongSelect"));
     bindOpenFlag(Declaration_Module::SongSelect_Win);
@@ -212,41 +206,4 @@ void SongSelect::SnGrid_Pop(int, int, int x, int y)
         return;
     SnGrid->PaintMe();
     SelectObject(Cur_Obj);
-}
-
-bool SongSelect::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        // A page no parameter message uses: the next one carries its whole address.
-        NRPN_Module::NRPN_1 = 0;
-    }
-    return ViewWindow<QWidget>::event(event);
-}
-
-void SongSelect::keyPressEvent(QKeyEvent* event)
-{
-    if (Win_Manage_Module::Win_Key_Down(this, 0, 0, *event))
-        event->accept();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void SongSelect::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-}
-
-void SongSelect::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The first resize event only delivers the size the window was made with.
-    if (event->oldSize().isValid())
-        ResizeMe();
-}
-
-void SongSelect::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), WindowBack);
 }

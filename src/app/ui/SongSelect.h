@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
+#include "main/ui/ChooserWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,7 +18,7 @@ class QvsGridControl;
 // choice it lists the stored songs in three views, shows the chosen song's
 // name and size, offers each song's copy, paste and delete menu, and can swap
 // its list for the song library panel.
-class SongSelect : public ViewWindow<QWidget>, public SharedWindow<SongSelect> {
+class SongSelect : public ChooserWindow<SongSelect>, public SharedWindow<SongSelect> {
     Q_OBJECT
 public:
     // The one shared window, created hidden on first use (its open handling
@@ -52,13 +52,6 @@ public:
     Button_Class* ExitC;
     QLabel* Stat;
     LibControl* LibC;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class SharedWindow<SongSelect>;

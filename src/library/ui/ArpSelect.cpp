@@ -8,7 +8,6 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
-#include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/ObjectChooserViews.h"
 #include "library/ObjectSelect_Module.h"
@@ -19,9 +18,7 @@
 #include "model/NQ4Class.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 
 namespace {
 
@@ -37,8 +34,8 @@ const ObjArpClass* storedPreset(int n)
 } // namespace
 
 ArpSelect::ArpSelect()
-    : ViewWindow<QDialog>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                       | Qt::WindowMinMaxButtonsHint)
+    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("ArpSelect"));
     bindOpenFlag(Declaration_Module::ArpSelect_win);
@@ -220,35 +217,3 @@ void ArpSelect::ARPGrid_Pop(int x, int y)
 }
 
 bool ArpSelect::keyDown(const QKeyEvent& event) { return Win_Manage_Module::Win_Key_Down(this, 0, 0, event); }
-
-bool ArpSelect::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        // A page no parameter message uses: the next one carries its whole address.
-        NRPN_Module::NRPN_1 = 0;
-    }
-    return ViewWindow<QDialog>::event(event);
-}
-
-void ArpSelect::keyPressEvent(QKeyEvent* event)
-{
-    if (keyDown(*event))
-        event->accept();
-    else
-        QDialog::keyPressEvent(event);
-}
-
-void ArpSelect::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    // The first resize event only delivers the size the window was made with.
-    if (event->oldSize().isValid())
-        ResizeMe();
-}
-
-void ArpSelect::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), WindowBack);
-}

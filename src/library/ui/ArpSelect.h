@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
+#include "main/ui/ChooserWindow.h"
 
 #include <QDialog>
 
@@ -18,7 +18,7 @@ class QvsGridControl;
 // preset; there is no cancel, and OK, a double click, Esc and the close box
 // only close. Closing ends the window: the next opening starts afresh in the
 // Found view.
-class ArpSelect : public ViewWindow<QDialog>, public SharedWindow<ArpSelect> {
+class ArpSelect : public ChooserWindow<ArpSelect, QDialog>, public SharedWindow<ArpSelect> {
     Q_OBJECT
 public:
     // The one window, created on first use, listing the presets found.
@@ -49,12 +49,6 @@ public:
     PattShiftControl* PSC;
     LibControl* LibC;
     Button_Class* ButLib;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class SharedWindow<ArpSelect>;

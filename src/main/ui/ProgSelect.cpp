@@ -10,7 +10,6 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
-#include "device/NRPN_Module.h"
 #include "device/ui/CommandModule.h"
 #include "library/ui/Prg_LIB.h"
 #include "main/Program_Banks_Module.h"
@@ -31,7 +30,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -108,8 +106,8 @@ protected:
 } // namespace
 
 ProgSelect::ProgSelect()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint)
+    : ChooserWindow(WindowBack, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("ProgSelect"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -404,17 +402,6 @@ void ProgSelect::ResizeMe()
     PRGSGrid->ResizeMe(h, PRGSGrid->width());
 }
 
-bool ProgSelect::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        // A page no parameter message uses: the next one carries its whole
-        // address.
-        NRPN_Module::NRPN_1 = 0;
-    }
-    return ViewWindow<QWidget>::event(event);
-}
-
 bool ProgSelect::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && (watched == SearC || watched == SearC->lineEdit())) {
@@ -444,18 +431,4 @@ void ProgSelect::keyPressEvent(QKeyEvent* event)
     }
     // Every key is reported as not handled.
     event->ignore();
-}
-
-void ProgSelect::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The first resize only delivers the size the window was made with.
-    if (event->oldSize().isValid())
-        ResizeMe();
-}
-
-void ProgSelect::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), WindowBack);
 }

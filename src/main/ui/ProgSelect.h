@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
+#include "main/ui/ChooserWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +22,7 @@ class QvsGridControl;
 // multi zone's program, "CMix" a mixer strip's channel program). It hands
 // nothing back to its opener and stays open, showing the last choice, until
 // the user closes it; closing destroys it.
-class ProgSelect : public ViewWindow<QWidget>, public SharedWindow<ProgSelect> {
+class ProgSelect : public ChooserWindow<ProgSelect>, public SharedWindow<ProgSelect> {
     Q_OBJECT
 public:
     ProgSelect();
@@ -77,11 +77,8 @@ public:
     static inline std::function<void(const QString& key)> KeyPlayer;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString PRGSGrid_GetCaption(int program, int column) const;

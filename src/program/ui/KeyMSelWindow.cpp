@@ -6,23 +6,18 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
-#include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/KeyMapCategories.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
 #include "library/ui/SamplesGrid.h"
-#include "main/ui/WindowKeys.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
 
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
-#include <QResizeEvent>
 
 namespace {
 
@@ -77,8 +72,8 @@ bool isView(int index) { return index >= 27 && index <= 29; }
 } // namespace
 
 KeyMSelWindow::KeyMSelWindow()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                       | Qt::WindowMinimizeButtonHint)
+    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("KeyMSel"));
     // The list keeps what it shows when key maps arrive: only a category
@@ -260,36 +255,4 @@ void KeyMSelWindow::SampleG_Pop(int row)
         return;
     SampleG->Model().RePaint();
     SelectObject_KM(number);
-}
-
-bool KeyMSelWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) {
-        setFocus();
-        // A page no parameter message uses: the next one carries its whole address.
-        NRPN_Module::NRPN_1 = 0;
-    }
-    return ViewWindow<QWidget>::event(event);
-}
-
-void KeyMSelWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (Win_Manage_Module::Win_Key_Down(this, 0, 0, *event))
-        event->accept();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void KeyMSelWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The first resize event only delivers the size the window was made with.
-    if (event->oldSize().isValid())
-        ResizeMe();
-}
-
-void KeyMSelWindow::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), WindowBack);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/SharedWindow.h"
-#include "app/ui/ViewWindow.h"
+#include "main/ui/ChooserWindow.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ class SamplesGrid;
 // keyboard; there is no cancel, and OK, Esc and the close box only close.
 // The category buttons choose what the list shows; the library toggle lays
 // the key-map library panel over the whole window.
-class KeyMSelWindow : public ViewWindow<QWidget>, public SharedWindow<KeyMSelWindow> {
+class KeyMSelWindow : public ChooserWindow<KeyMSelWindow>, public SharedWindow<KeyMSelWindow> {
     Q_OBJECT
 public:
     static constexpr int Categories = 31;
@@ -55,12 +55,6 @@ public:
     QLabel* Stat;
     LibControl* LibC;
     Button_Class* ButLib;
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class SharedWindow<KeyMSelWindow>;
