@@ -303,8 +303,12 @@ TEST_F(ArrangementSend, ProgramArrangementSendsItsProgramWhateverItsTickThenItsO
     a.DepList.SetVisible(true);
     a.SetNo = 1700;
     a.okIDP_PN[5] = false;
+    a.RenamePrg("Bright Piano");
+    // The text keeps both layers' use of chain 7; the keyboard gets it once.
+    EXPECT_EQ(a.RenderPRG(1700).count("FX***Data>0007"), 2);
     a.SendProgramArr(false);
-    EXPECT_EQ(joined(queued), joined(QStringList{program(1700, 1030, "Piano"), chain(6, "Factory Room"), chain(7, "My Chain"), alg(300)}));
+    EXPECT_EQ(joined(queued), joined(QStringList{program(1700, 1030, "Bright Piano"), chain(6, "Factory Room"),
+                                                 chain(7, "My Chain"), alg(300)}));
     EXPECT_EQ(a.IDP_PN[5], 1700);
     EXPECT_EQ(lists, QStringList{"programs"});
 
