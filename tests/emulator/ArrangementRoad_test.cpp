@@ -17,6 +17,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "device/ObjectModule.h"
+#include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "library/SetupArrangeClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -172,8 +173,13 @@ TEST_F(ArrangementRoad, ARefusedStoreStopsTheRunAndSendingAgainStoresTheRest)
     emulator.objects().faults.refuseSaveOfNumber = 1;
     a.SendSetupArr(false);
     SpoolClass& queue = *Write_Module::SendSpool;
+    // The progress window's status line and bar.
+    StaticText status;
+    ProgressBar bar;
+    queue.Attach(&status, &bar);
     ASSERT_TRUE(waitFor([&] { return queue.Refused(); }));
     EXPECT_TRUE(queue.Running()) << "the run stands with the refusal shown";
+    EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("FX Chain: 0001 My Chain  "))) << status.Caption().toStdString();
     EXPECT_EQ(queue.itemType.value(queue.Current()), -1);
     // The user closes the progress window.
     queue.Finish();
