@@ -11,6 +11,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
 #include "emulator/MultiImage.h"
 #include "emulator/ObjectServer.h"
 
@@ -144,6 +145,7 @@ protected:
         EXPECT_TRUE(sameBytes(held(ChainType, 1), store().FXXChain[7].DATA));
         EXPECT_TRUE(sameBytes(held(AlgType, 2), store().Alg[300].DATA));
         EXPECT_TRUE(sameBytes(held(AlgType, 3), store().Alg[300].DATA));
+        EXPECT_TRUE(sameBytes(emulator.keyboard().storedAlgorithm(2), store().Alg[300].DATA)) << "the dump side's view";
         EXPECT_FALSE(emulator.objects().hasUser(ChainType, 5)) << "a factory chain is not stored";
         EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
         for (const Stored& d : destinations())
