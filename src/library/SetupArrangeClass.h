@@ -7,6 +7,7 @@
 #include "model/ObjProgramClass.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -219,6 +220,37 @@ public:
     // The object type of a row label: 149 algorithm, 156 FX chain, 138
     // program, 155 multi, 0 for anything else.
     static int Det_Type(const QString& label);
+    // Asks the keyboard again for its stored algorithm, chain or program
+    // (type 149, 156, 138) of number, and repaints the multi window's zone
+    // summaries; nothing at all for number 0.
+    void ReloadObj(int type, int number);
+
+    // ---- Storing in the keyboard (SetupArrangeClass_Send.cpp) ------------------
+    // Each fills a new send queue (Write_Module::SendSpool) with whole stored
+    // objects and runs it with the small progress window; nothing is sent
+    // while SetNo is below 1 or VerifyMe refuses. Every ticked dependency
+    // goes once per (object type, destination), in the order of the zones
+    // and, within a zone, program, insert, aux 1, aux 2, then each layer's
+    // insert chain and algorithm; factory chains and algorithms and programs
+    // outside 1025 to the last user program stay where they are. Two
+    // different images under one (type, destination) queue nothing and show
+    // " ID# nnnn is already assigned.". The store takes each object's image
+    // as it is queued and gives back what the keyboard did not acknowledge
+    // when the run ends. With skipEqual, an object whose image the store
+    // already holds under its destination is left out.
+    //
+    // The multi under SetNo, its zones on their programs' new numbers, then
+    // every zone's dependencies.
+    void SendSetupArr(bool skipEqual);
+    // The program of slot mCHAN under its new number, else SetNo, whatever
+    // its tick, then its dependencies.
+    void SendProgramArr(bool skipEqual);
+    // Plays the program of slot mCHAN into the current channel's edit
+    // buffer; nothing is stored and SetNo may be 0.
+    void SendProgramAudit();
+    // The main window's user list of the current mode lists again (none in
+    // song mode).
+    void UpdateUserLists();
 
     // The number an entry is stored under: the new one when chosen.
     static int Destination(int oldNumber, int newNumber) { return newNumber > 0 ? newNumber : oldNumber; }
@@ -249,4 +281,6 @@ private:
     ChainSource chainsOfText() const;
     AlgSource algsOfText() const;
     void appendZoneRecords(QByteArray& text, int zone, bool onlyAlgsWithData) const;
+    bool refuseClash(const QList<int>& zones, int programDestination) const;
+    void runQueue();
 };

@@ -45,6 +45,8 @@ struct Hooks {
     // The program grid lists the user programs that hold a program (the
     // browser's user view), as a program write leaves it.
     std::function<void()> ShowUserPrograms;
+    // The multi grid lists the user multis in the user's order.
+    std::function<void()> ShowUserMultis;
     // Hides the channel selector (entering multi mode) through its own hide,
     // which makes the category and program view panels usable again.
     std::function<void()> HideChannelSelector;

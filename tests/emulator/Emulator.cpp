@@ -113,6 +113,10 @@ Emulator::Emulator(Model model, QObject* parent)
             keyboard_->putMulti(number, MultiImage(image));
         if (type == ChainObject)
             keyboard_->putStoredChain(number, image);
+        // An algorithm is its 24-byte record alone, as the dump side keeps
+        // a stored algorithm.
+        if (type == ObjectServer::AlgorithmType)
+            keyboard_->storedAlgorithm(number) = image;
         if (type == ProgramObject) {
             // An image the dump side cannot take apart stays with the object
             // server alone.

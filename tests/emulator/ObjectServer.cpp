@@ -337,6 +337,11 @@ QList<QByteArray> ObjectServer::onSave(const QByteArray& m, bool as)
         faults.refuseNextSave = false;
         return {refuseMessage(faults.refuseCode, type, number)};
     }
+    if (faults.refuseSaveOfType != 0 && faults.refuseSaveOfType == type && faults.refuseSaveOfNumber == number) {
+        faults.refuseSaveOfType = faults.refuseSaveOfNumber = 0;
+        pending_ = Pending();
+        return {refuseMessage(faults.refuseCode, type, number)};
+    }
     // Save stores the prepared object under its own number; save as may name
     // it anew and put it under another number of the same kind.
     if (!pending_.active || pending_.type != type || (!as && pending_.number != number))

@@ -73,6 +73,8 @@ public:
         int stallSliceAt = -1;          // drop the data reply of the read at this offset, once
         bool refuseNextSave = false;    // refuse the next save (or save as) ...
         int refuseCode = ObjectNotPrepared; // ... with this code
+        int refuseSaveOfType = 0;       // refuse the save of this type and number,
+        int refuseSaveOfNumber = 0;     // once, with refuseCode (0: none)
         int refuseNextDelete = 0;       // refuse the next delete with this code (0: none)
         bool wrongChecksumNext = false; // next data reply carries a checksum off by one
         bool wrongSizeNext = false;     // next data reply is one byte short of what was asked

@@ -3,6 +3,7 @@
 // factory objects told by their bytes, new numbers by hand, in sequence and
 // into free slots, the arrangement text and its reading back.
 #include "model/ProgramRefsFixture.h"
+#include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
 
 #include "files/ROM_Obj_Module.h"
@@ -21,18 +22,8 @@ namespace {
 using ProgramRefsFixture::LayerRefs;
 using ProgramRefsFixture::Refs;
 
-QByteArray chainImage(const QByteArray& name, char fill = '\x11')
-{
-    return name.leftJustified(20, '\0') + QByteArray(120, fill);
-}
-
-QByteArray algImage(char seed)
-{
-    QByteArray image(24, '\0');
-    for (int i = 0; i < 24; ++i)
-        image[i] = char((seed + i) % 100);
-    return image;
-}
+using ArrangementFixture::algImage;
+using ArrangementFixture::chainImage;
 
 QByteArray multiOf(const std::vector<int>& programs, const QByteArray& name = "Split Multi")
 {

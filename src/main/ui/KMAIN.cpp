@@ -15,6 +15,7 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/ChannelCon.h"
 #include "main/ui/KMAIN_Module_Grids.h"
+#include "main/ui/KMAIN_Module_MltViews.h"
 #include "main/ui/KMAIN_Module_PrgViews.h"
 #include "main/ui/KMAIN_Module_Refresh.h"
 #include "midi/MIDI_Module.h"
@@ -137,6 +138,10 @@ KMAIN::KMAIN()
     hooks.ShowUserPrograms = [this] {
         if (opened_)
             KMAIN_Module::Org_User_Prg();
+    };
+    hooks.ShowUserMultis = [this] {
+        if (opened_)
+            KMAIN_Module::Org_User_Mlt();
     };
     // The selector's own hide, not a bare hide: while it is shown it keeps
     // the category and program view panels disabled.

@@ -1,0 +1,214 @@
+// Storing an arrangement in the keyboard: the multi or the program and every
+// ticked user object it uses, each under its destination number, through one
+// send queue of whole stored objects; the program played into an edit buffer
+// to be heard first; the objects fetched again for the list's reload.
+#include "library/SetupArrangeClass.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/Global_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/Off_Line_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "device/SpoolClass.h"
+#include "files/TaggedText.h"
+#include "main/KMAINView.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/Win_Manage_Module.h"
+#include "model/MultiClass.h"
+#include "platform/Dialogs.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// One dependency of a zone as the send meets it: what it is stored as, the
+// image it would store, whether the keyboard takes it from an arrangement at
+// all, and how to queue it.
+struct Dependency {
+    int type = 0;
+    int destination = 0;
+    const StoredObject* object = nullptr;
+    bool storable = false;
+    std::function<void(bool skipEqual)> queue;
+};
+
+using Visit = std::function<void(const Dependency&)>;
+
+// The ticked dependencies of one zone with an old number, in the order they
+// are sent: the program, its insert, aux 1 and aux 2 chains, then each
+// layer's insert chain and algorithm. programDestination above 0 takes the
+// program whatever its tick says, under that number (a program
+// arrangement's own program).
+void eachDependency(const SetupArrangeClass& a, int zone, int programDestination, const Visit& visit)
+{
+    using A = SetupArrangeClass;
+    const auto z = std::size_t(zone);
+    const int lastUserProgram = Global_Module::Bank_USER_Prg_end;
+    if (a.IDP_PN[z] > 0 && (a.okIDP_PN[z] || programDestination > 0)) {
+        const ObjProgramClass& program = a.ObjPrg[z];
+        const int to = a.nIDP_PN[z] > 0 ? a.nIDP_PN[z]
+                       : programDestination > 0 ? programDestination
+                                                : a.IDP_PN[z];
+        visit({TransferType::Program, to, &program, to > A::LastFactoryProgram && to <= lastUserProgram,
+               [&program, to](bool skipEqual) { program.Spool_Object(to, true, skipEqual); }});
+    }
+    const auto chain = [&](int old, int fresh, bool ticked, const ObjFXChainClass& object) {
+        if (old <= 0 || !ticked)
+            return;
+        const int to = A::Destination(old, fresh);
+        visit({TransferType::FXChain, to, &object, !object.ROM,
+               [&object, to](bool skipEqual) { object.Spool_Object(to, skipEqual); }});
+    };
+    chain(a.IDP_Ins[z], a.nIDP_Ins[z], a.okIDP_Ins[z], a.ObjFXins[z]);
+    chain(a.IDP_Aux1[z], a.nIDP_Aux1[z], a.okIDP_Aux1[z], a.ObjFXaux1[z]);
+    chain(a.IDP_Aux2[z], a.nIDP_Aux2[z], a.okIDP_Aux2[z], a.ObjFXaux2[z]);
+    for (std::size_t l = 0; l < std::size_t(A::Layers); ++l) {
+        chain(a.IDL_Ins[z][l], a.nIDL_Ins[z][l], a.okIDL_Ins[z][l], a.ObjFXinsLR[z][l]);
+        if (a.IDL_Alg[z][l] > 0 && a.okIDL_Alg[z][l]) {
+            const ObjAlgClass& alg = a.Obj_Alg[z][l];
+            const int to = A::Destination(a.IDL_Alg[z][l], a.nIDL_Alg[z][l]);
+            visit({TransferType::Algorithm, to, &alg, !alg.ROM,
+                   [&alg, to](bool skipEqual) { alg.Spool_Object(to, skipEqual); }});
+        }
+    }
+}
+
+using Pair = QPair<int, int>;
+
+// The first destination that two different images would be stored under
+// (or, for objects the send leaves in the keyboard, be pointed at): the
+// second's references would lead to the first. 0 when there is none.
+int clashingDestination(const SetupArrangeClass& a, const QList<int>& zones, int programDestination)
+{
+    QHash<Pair, QByteArray> images;
+    int clash = 0;
+    for (const int zone : zones) {
+        eachDependency(a, zone, programDestination, [&](const Dependency& d) {
+            const Pair pair{d.type, d.destination};
+            const auto known = images.constFind(pair);
+            if (known == images.cend())
+                images.insert(pair, d.object->DATA);
+            else if (*known != d.object->DATA && clash == 0)
+                clash = d.destination;
+        });
+    }
+    return clash;
+}
+
+// Queues the zones' dependencies, each (type, destination) once, in sending
+// order; a pair counts as handled once met, queued or not.
+void queueDependencies(const SetupArrangeClass& a, const QList<int>& zones, int programDestination, bool skipEqual)
+{
+    QSet<Pair> handled;
+    for (const int zone : zones) {
+        eachDependency(a, zone, programDestination, [&](const Dependency& d) {
+            const Pair pair{d.type, d.destination};
+            if (handled.contains(pair))
+                return;
+            if (d.storable)
+                d.queue(skipEqual);
+            handled.insert(pair);
+        });
+    }
+}
+
+QList<int> allZones()
+{
+    QList<int> zones;
+    for (int z = 0; z < SetupArrangeClass::Zones; ++z)
+        zones << z;
+    return zones;
+}
+
+} // namespace
+
+bool SetupArrangeClass::refuseClash(const QList<int>& zones, int programDestination) const
+{
+    const int clash = clashingDestination(*this, zones, programDestination);
+    if (clash == 0)
+        return false;
+    Dialogs::message(QStringLiteral(" ID# ") + QString::fromLatin1(TaggedText::Number4(clash))
+                     + QStringLiteral(" is already assigned."));
+    return true;
+}
+
+void SetupArrangeClass::runQueue()
+{
+    SpoolClass* queue = Write_Module::SendSpool.get();
+    if (!queue || queue->Count() == 0)
+        return;
+    queue->Start(SpoolClass::Small);
+    UpdateUserLists();
+}
+
+void SetupArrangeClass::SendSetupArr(bool skipEqual)
+{
+    if (SetNo < 1 || !VerifyMe())
+        return;
+    // The multi's zones point at their programs' new numbers and the
+    // programs at their objects' new numbers before anything is compared
+    // or queued: what is sent is what the references name.
+    for (int z = 0; z < Zones; ++z) {
+        if (nIDP_PN[std::size_t(z)] > 0)
+            ObjSet.Change_Zone_Prg(z, nIDP_PN[std::size_t(z)]);
+    }
+    ApplyNewDest();
+    const QList<int> zones = allZones();
+    if (refuseClash(zones, 0))
+        return;
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    ObjSet.Spool_Object(SetNo, skipEqual);
+    queueDependencies(*this, zones, 0, skipEqual);
+    runQueue();
+}
+
+void SetupArrangeClass::SendProgramArr(bool skipEqual)
+{
+    if (SetNo < 1 || mCHAN < 0 || mCHAN >= Zones || !VerifyMe())
+        return;
+    IDP_PN[std::size_t(mCHAN)] = SetNo;
+    ApplyNewDest();
+    if (refuseClash({mCHAN}, SetNo))
+        return;
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    queueDependencies(*this, {mCHAN}, SetNo, skipEqual);
+    runQueue();
+}
+
+void SetupArrangeClass::SendProgramAudit()
+{
+    if (mCHAN < 0 || mCHAN >= Zones || !VerifyMe())
+        return;
+    Write_Module::SendSpool = std::make_shared<SpoolClass>();
+    IDP_PN[std::size_t(mCHAN)] = SetNo;
+    ObjPrg[std::size_t(mCHAN)].Spool_PRG(0, Declaration_Module::CUR_CHANNEL);
+    // Heard, not stored: no user list changes.
+    if (Write_Module::SendSpool->Count() > 0)
+        Write_Module::SendSpool->Start(SpoolClass::Small);
+}
+
+void SetupArrangeClass::UpdateUserLists()
+{
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode)
+        KMAINView::Slot.run(&KMAINView::Hooks::ShowUserMultis);
+    else if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::ProgramMode)
+        KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
+}
+
+void SetupArrangeClass::ReloadObj(int type, int number)
+{
+    if (number == 0)
+        return;
+    switch (type) {
+    case TransferType::Algorithm: DumpReq_Module::ASK_ROM_ALG(number); break;
+    case TransferType::FXChain: DumpReq_Module::ASK_ROM_FXCHAIN(number); break;
+    case TransferType::Program: DumpReq_Module::ASK_ROM_PROGRAM(number); break;
+    default: break;
+    }
+    if (Program_Banks_Module::NQ4SET)
+        Off_Line_Module::SetV_SetupSum(*Program_Banks_Module::NQ4SET);
+}

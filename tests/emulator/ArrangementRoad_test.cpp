@@ -1,0 +1,227 @@
+// The road of a multi arrangement into the keyboard over the virtual back
+// end: a two-zone multi gathered with its user programs, chain and
+// algorithm, given free numbers and stored; the keyboard then holds each
+// object under its new number with every reference rewritten, read from the
+// keyboard's own images at the keyboard's offsets. A store refused on the way
+// and a reply that never comes leave the editor's store claiming only what the
+// keyboard holds, and sending again completes.
+#include "device/MultiImageFixture.h"
+#include "library/ArrangementFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/EmulatorTesting.h"
+#include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
+#include "emulator/ObjectServer.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "controls/Global_Module.h"
+#include "device/ObjectModule.h"
+#include "device/ReceptionControls.h"
+#include "device/SpoolClass.h"
+#include "library/SetupArrangeClass.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "support/ScriptedSeams.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rt9emu;
+using ArrangementFixture::algImage;
+using ArrangementFixture::chainImage;
+using emulator_testing::sameBytes;
+using emulator_testing::waitFor;
+
+constexpr int MultiType = 155, ProgramType = 138, ChainType = 156, AlgType = 149;
+
+int word(const QByteArray& image, qsizetype at)
+{
+    return static_cast<unsigned char>(image[at]) * 256 + static_cast<unsigned char>(image[at + 1]);
+}
+
+class ArrangementRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openEditorRoad(backend));
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        NQ4_MIDI_Declarations_Module::Reset_IOI();
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        Write_Module::SendSpoolON = false;
+        Global_Module::Bank_USER_Prg_end = 2048;
+        ObjectModule::Chunk_Size_OUT = 1024;
+        emulator.attach(backend);
+
+        // Zone 1 plays user program 1030: user insert chain 7, factory aux 1
+        // chain 5, its layer user algorithm 300; zone 2 user program 1031,
+        // its layer on algorithm 300 too.
+        factory.FXXChain[5].CopyFrom(chainImage("Factory Hall"));
+        store().FXXChain[5].CopyFrom(chainImage("Factory Hall"));
+        store().FXXChain[7].CopyFrom(chainImage("My Chain"));
+        store().Alg[300].CopyFrom(algImage(30));
+        store().Program[1030].DATA = ProgramRefsFixture::image({.insert = 7, .aux1 = 5, .layers = {{.algorithm = 300}}, .name = "Piano"});
+        store().Program[1031].DATA = ProgramRefsFixture::image({.layers = {{.algorithm = 300}}, .name = "Strings"});
+        store().Multi[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 1031}}, true));
+        emulator.objects().setFactoryLast(ChainType, 5);
+        emulator.objects().put(ChainType, 5, chainImage("Factory Hall"));
+
+        a.Factory = &factory;
+        a.GatherSetup(store(), 1100);
+        a.AssignUnused(store(), ArrangementKind::Program);
+        a.AssignUnused(store(), ArrangementKind::LayerAlg);
+        // The user chain to chain 1 through the destination chooser; the
+        // factory chain keeps its number.
+        a.DestObj(store(), ArrangementKind::Insert, 7, 0, 0, 1, QStringLiteral("      - My Chain"),
+                  [](const SetupArrangeClass&, const QString&, int, const QString&) { return 1; });
+        a.SetNo = 1200;
+    }
+    void TearDown() override
+    {
+        QCoreApplication::processEvents();
+        SpoolClass::AckTimeoutMs = 3000;
+        Write_Module::SendSpool.reset();
+        Write_Module::SendSpoolON = false;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+    QByteArray held(int type, int number) { return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray(); }
+    static bool runOver() { return !Write_Module::SendSpoolON; }
+
+    // Every destination the arrangement stores to, with the editor's store
+    // entry for it.
+    struct Stored {
+        int type, number;
+        const QByteArray& inStore;
+    };
+    std::vector<Stored> destinations()
+    {
+        return {{MultiType, 1200, store().Multi[1200].DATA},   {ProgramType, 1025, store().Program[1025].DATA},
+                {ProgramType, 1026, store().Program[1026].DATA}, {ChainType, 1, store().FXXChain[1].DATA},
+                {AlgType, 2, store().Alg[2].DATA},             {AlgType, 3, store().Alg[3].DATA}};
+    }
+    // What the editor's store claims the keyboard holds.
+    ::testing::AssertionResult storeClaimsOnlyWhatTheKeyboardHolds()
+    {
+        for (const Stored& d : destinations()) {
+            if (!d.inStore.isEmpty() && d.inStore != held(d.type, d.number))
+                return ::testing::AssertionFailure() << "the store claims " << d.type << " " << d.number;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    void expectTheWholeArrangementHeld()
+    {
+        // The multi, its zones on the new program numbers.
+        const MultiImage multi(held(MultiType, 1200));
+        ASSERT_EQ(multi.zones().size(), 2);
+        EXPECT_EQ(word(multi.image(), multi.zones()[0].programAt), 1025);
+        EXPECT_EQ(word(multi.image(), multi.zones()[1].programAt), 1026);
+        EXPECT_TRUE(sameBytes(held(MultiType, 1200), a.ObjSet.DATA));
+        // The programs: insert chain at 109, aux 1 at 121, the layer's
+        // algorithm at bytes 249 + 158 and 249 + 160.
+        const QByteArray piano = held(ProgramType, 1025);
+        ASSERT_GT(piano.size(), 249 + 160);
+        EXPECT_EQ(word(piano, 109), 1);
+        EXPECT_EQ(word(piano, 121), 5) << "the factory chain keeps its number";
+        EXPECT_EQ(static_cast<unsigned char>(piano[249 + 158]) * 256 + static_cast<unsigned char>(piano[249 + 160]), 2);
+        const QByteArray strings = held(ProgramType, 1026);
+        ASSERT_GT(strings.size(), 249 + 160);
+        EXPECT_EQ(static_cast<unsigned char>(strings[249 + 158]) * 256 + static_cast<unsigned char>(strings[249 + 160]), 3);
+        // Everything else as it was, byte for byte.
+        QByteArray expectedPiano = store().Program[1030].DATA;
+        expectedPiano[110] = 1;
+        expectedPiano[109] = 0;
+        expectedPiano[249 + 160] = 2;
+        expectedPiano[249 + 158] = 0;
+        EXPECT_TRUE(sameBytes(piano, expectedPiano));
+        EXPECT_TRUE(sameBytes(held(ChainType, 1), store().FXXChain[7].DATA));
+        EXPECT_TRUE(sameBytes(held(AlgType, 2), store().Alg[300].DATA));
+        EXPECT_TRUE(sameBytes(held(AlgType, 3), store().Alg[300].DATA));
+        EXPECT_TRUE(sameBytes(emulator.keyboard().storedAlgorithm(2), store().Alg[300].DATA)) << "the dump side's view";
+        EXPECT_FALSE(emulator.objects().hasUser(ChainType, 5)) << "a factory chain is not stored";
+        EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+        for (const Stored& d : destinations())
+            EXPECT_FALSE(d.inStore.isEmpty()) << d.type << " " << d.number;
+    }
+
+    VirtualMidiBackend backend;
+    Emulator emulator;
+    NQ4Class factory;
+    SetupArrangeClass a;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(ArrangementRoad, TheKeyboardHoldsEveryObjectUnderItsNewNumberWithTheReferencesRewritten)
+{
+    a.SendSetupArr(false);
+    ASSERT_TRUE(waitFor(runOver));
+    EXPECT_TRUE(Write_Module::SendSpool->Completed());
+    EXPECT_EQ(emulator.objects().savesStored(), 6);
+    expectTheWholeArrangementHeld();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ArrangementRoad, ARefusedStoreStopsTheRunAndSendingAgainStoresTheRest)
+{
+    emulator.objects().faults.refuseSaveOfType = ChainType;
+    emulator.objects().faults.refuseSaveOfNumber = 1;
+    a.SendSetupArr(false);
+    SpoolClass& queue = *Write_Module::SendSpool;
+    // The progress window's status line and bar.
+    StaticText status;
+    ProgressBar bar;
+    queue.Attach(&status, &bar);
+    ASSERT_TRUE(waitFor([&] { return queue.Refused(); }));
+    EXPECT_TRUE(queue.Running()) << "the run stands with the refusal shown";
+    EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("FX Chain: 0001 My Chain  "))) << status.Caption().toStdString();
+    EXPECT_EQ(queue.itemType.value(queue.Current()), -1);
+    // The user closes the progress window.
+    queue.Finish();
+    EXPECT_TRUE(runOver());
+    EXPECT_FALSE(queue.Completed());
+    EXPECT_FALSE(held(MultiType, 1200).isEmpty());
+    EXPECT_FALSE(held(ProgramType, 1025).isEmpty());
+    EXPECT_TRUE(held(ChainType, 1).isEmpty());
+    EXPECT_TRUE(store().FXXChain[1].DATA.isEmpty()) << "refused, so not claimed";
+    EXPECT_TRUE(store().Alg[2].DATA.isEmpty()) << "never sent, so not claimed";
+    EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+
+    // Sending again leaves out what the keyboard acknowledged.
+    const int before = emulator.objects().savesStored();
+    a.SendSetupArr(true);
+    ASSERT_TRUE(waitFor(runOver));
+    EXPECT_EQ(emulator.objects().savesStored() - before, 4) << "chain 1, algorithm 2, program 1026, algorithm 3";
+    expectTheWholeArrangementHeld();
+}
+
+TEST_F(ArrangementRoad, ARunWhoseReplyNeverComesCanBeStoppedAndClaimsNothingUnheld)
+{
+    // No repeat overtakes the stop.
+    SpoolClass::AckTimeoutMs = 600000;
+    // The keyboard stores chain 1 (the third save), but its answer is lost.
+    emulator.lostAcknowledgements.lose(AckedKind::Save, 3, LostAcknowledgements::Forever);
+    a.SendSetupArr(false);
+    ASSERT_TRUE(waitFor([&] { return emulator.lostAcknowledgements.lost() == 1; }));
+    EXPECT_TRUE(Write_Module::SendSpool->Running());
+    EXPECT_FALSE(held(ChainType, 1).isEmpty());
+    Write_Module::SendSpool->Finish();
+    EXPECT_TRUE(runOver());
+    EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+    EXPECT_TRUE(store().FXXChain[1].DATA.isEmpty()) << "never acknowledged";
+    EXPECT_TRUE(store().Program[1026].DATA.isEmpty());
+
+    emulator.lostAcknowledgements.clear();
+    a.SendSetupArr(true);
+    ASSERT_TRUE(waitFor(runOver));
+    expectTheWholeArrangementHeld();
+}
+
+} // namespace
