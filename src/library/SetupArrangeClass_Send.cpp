@@ -42,7 +42,9 @@ using Visit = std::function<void(const Dependency&)>;
 // are sent: the program, its insert, aux 1 and aux 2 chains, then each
 // layer's insert chain and algorithm. programDestination above 0 takes the
 // program whatever its tick says, under that number (a program
-// arrangement's own program).
+// arrangement's own program). A factory chain or algorithm is left where
+// every keyboard holds it, unless it was given another number: the
+// references then point there, so a copy of it must be stored there.
 void eachDependency(const SetupArrangeClass& a, int zone, int programDestination, const Visit& visit)
 {
     using A = SetupArrangeClass;
@@ -60,7 +62,7 @@ void eachDependency(const SetupArrangeClass& a, int zone, int programDestination
         if (old <= 0 || !ticked)
             return;
         const int to = A::Destination(old, fresh);
-        visit({TransferType::FXChain, to, &object, !object.ROM,
+        visit({TransferType::FXChain, to, &object, !object.ROM || to != old,
                [&object, to](bool skipEqual) { object.Spool_Object(to, skipEqual); }});
     };
     chain(a.IDP_Ins[z], a.nIDP_Ins[z], a.okIDP_Ins[z], a.ObjFXins[z]);
@@ -71,7 +73,7 @@ void eachDependency(const SetupArrangeClass& a, int zone, int programDestination
         if (a.IDL_Alg[z][l] > 0 && a.okIDL_Alg[z][l]) {
             const ObjAlgClass& alg = a.Obj_Alg[z][l];
             const int to = A::Destination(a.IDL_Alg[z][l], a.nIDL_Alg[z][l]);
-            visit({TransferType::Algorithm, to, &alg, !alg.ROM,
+            visit({TransferType::Algorithm, to, &alg, !alg.ROM || to != a.IDL_Alg[z][l],
                    [&alg, to](bool skipEqual) { alg.Spool_Object(to, skipEqual); }});
         }
     }

@@ -183,13 +183,20 @@ TEST_F(ArrangementSend, MultiArrangementQueuesEachTickedUserObjectOnceInSendingO
         {"every row unticked: the multi alone",
          [](SetupArrangeClass& a) { a.EditSelectAll(false); },
          [] { return QStringList{multi(1200)}; }},
+        {"factory objects given other numbers: stored there, where the references now point",
+         [](SetupArrangeClass& a) {
+             a.nIDP_Ins[0] = 50;
+             a.nIDL_Alg[0][0] = 42;
+         },
+         [] { return QStringList{multi(1200), program(1030, 1030, "Piano"), chain(50, "Factory Hall"),
+                                 chain(6, "Factory Room"), chain(7, "My Chain"), alg(42), alg(300),
+                                 program(1031, 1031, "Strings")}; }},
         {"new numbers: objects under them, a factory program number not stored",
          [](SetupArrangeClass& a) {
              a.nIDP_PN[0] = 1500;
              a.nIDP_PN[1] = 500;
              a.nIDP_Aux1[0] = 40;
              a.nIDL_Alg[0][1] = 41;
-             a.nIDL_Alg[0][0] = 42; // a factory algorithm stays out under any number
          },
          [] { return QStringList{multi(1200), program(1500, 1030, "Piano"), chain(40, "Factory Room"), chain(7, "My Chain"),
                                  alg(41)}; }},
