@@ -3,6 +3,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -98,17 +99,10 @@ bool External_Load_Set_Arr()
 
 bool Load_Setup_Arrangement(bool dialog, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MultiArrang, dialog, path))
+    ArrangementFiles::Loaded loaded = ArrangementFiles::LoadMulti(dialog, path);
+    if (!loaded.arrangement)
         return false;
-    const QByteArray text = HLQ_FileM_Module::FILEMANData;
-    auto loaded = std::make_shared<SetupArrangeClass>();
-    loaded->ArrData = text;
-    if (!loaded->ImportSetup()) {
-        // An empty, foreign or damaged file: the arrangement shown stays.
-        Dialogs::message(NoMultiArrangement);
-        return false;
-    }
-    SA = std::move(loaded);
+    SA = std::move(loaded.arrangement);
     ImpType = true;
     shown();
     return true;

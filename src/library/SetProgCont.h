@@ -23,9 +23,6 @@ inline bool ImpType = false;
 // The multi the list belongs to; 0 in a new window.
 inline int mSetID = 0;
 
-// The message of a file in which no arrangement can be read.
-inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
-
 // The panel as a new window starts: no arrangement, multi 0.
 void Clear();
 

@@ -16,6 +16,7 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementChoosers.h"
+#include "library/ArrangementFiles.h"
 #include "library/SetProgCont.h"
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -327,7 +328,7 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         dialogs.messages.clear();
         load(path, SelectLoad::Custom);
         if (c.rows.isEmpty()) {
-            EXPECT_EQ(dialogs.messages, QStringList{SetProgCont::NoMultiArrangement});
+            EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoMultiArrangement});
             EXPECT_EQ(SetProgCont::SA, before) << "the arrangement shown stays";
             EXPECT_FALSE(shown());
             EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), 0);
