@@ -247,15 +247,19 @@ TEST_F(SetupMenuActions, FileAndMIDIChoices)
     EXPECT_EQ(multi().DATA, before) << "the replies change the edit buffer, not the choice";
 
     // Save shows the arrangement window and offers the save dialog; Load
-    // offers the open dialog first and, cancelled, leaves no window.
-    for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad}) {
+    // offers the open dialog first and, cancelled, leaves no window; the
+    // code no item carries shows the window.
+    for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad, Setup_Menu_Module::FileArrangement}) {
         dialogs.fileDialogs.clear();
         AnsweringMenu menu;
         menu.code = code;
-        Setup_Menu_Module::PopUpFile(0, 10, 10);
+        if (code == Setup_Menu_Module::FileArrangement)
+            Setup_Menu_Module::HandlerPopUpFile(code);
+        else
+            Setup_Menu_Module::PopUpFile(0, 10, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetupLoader* arrangement = SetupLoader::existing();
-        EXPECT_EQ(arrangement && arrangement->isVisible(), code == Setup_Menu_Module::FileSave) << code;
+        EXPECT_EQ(arrangement && arrangement->isVisible(), code != Setup_Menu_Module::FileLoad) << code;
         if (code == Setup_Menu_Module::FileLoad)
             EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
                       QStringLiteral("Load RT9 Multi Arrangement "));
