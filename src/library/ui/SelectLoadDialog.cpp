@@ -38,6 +38,8 @@ Dialog::Dialog() : ViewWindow<QDialog>(nullptr)
         auto* button = new Button_Class(this);
         button->setObjectName(QStringLiteral("Button%1").arg(i));
         button->FontSize = 11;
+        button->TextColor = QColor(QRgb(0xDDDDDD));
+        button->RC = button->GC = button->BC = 35;
         button->setCaption(QLatin1String(captions[std::size_t(i)]));
         connect(button, &Button_Class::Click, this, [this, i] { press(i); });
         Buttons[std::size_t(i)] = button;

@@ -119,8 +119,11 @@ protected:
     {
         dialogs.chosenPath = path;
         dialogs.onModal = [button](QObject* modal) {
-            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
+            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal)) {
+                if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+                    chooser->grab().save(folder + QStringLiteral("/select-loading-mode.png"));
                 QTest::mouseClick(chooser->Buttons[std::size_t(button)], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            }
         };
         SetupLoader::LoadSetup(multi);
         dialogs.onModal = nullptr;
@@ -381,6 +384,8 @@ TEST_F(SetupLoaderTest, OptionsAndTheDestinationChooserSetNewNumbers)
         QTest::keyClicks(chooser->Number, QStringLiteral("7005"));
         chooser->Number->selectAll();
         QTest::keyClicks(chooser->Number, QStringLiteral("7005"));
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+            chooser->grab().save(folder + QStringLiteral("/select-new-destination.png"));
         QTest::mouseClick(chooser->Select, Qt::LeftButton);
     };
     EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("OptionsSelectDestinationID")));
