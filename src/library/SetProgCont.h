@@ -2,12 +2,71 @@
 
 #include "library/SetupArrangeClass.h"
 
+#include <QString>
+
 #include <memory>
 
-// The list of the multi arrangement window: the arrangement it shows, absent
-// until the first import or load. Each load makes a new one.
+// The arrangement list of the multi arrangement window (SetupLoader, panel
+// "SetPrgC"): the arrangement it shows and every command on it, with no
+// widget. The window shows what this holds and forwards its clicks here; it
+// reaches the window only through SetupLoaderView.
+//
+// Nothing here fetches from the keyboard: an arrangement is gathered from the
+// object store as it stands, and a reload rebuilds it from there.
 namespace SetProgCont {
 
+// The arrangement shown, absent until the first import or load. Each import
+// or load that reads a multi makes a new one.
 inline std::shared_ptr<SetupArrangeClass> SA;
+// True when the shown arrangement came from a file.
+inline bool ImpType = false;
+// The multi the list belongs to; 0 in a new window.
+inline int mSetID = 0;
+
+// The panel as a new window starts: no arrangement, multi 0.
+void Clear();
+
+// The function buttons: 0 "Import", 1 "Load", 2 "Save", 3 "Send". 2 and 3
+// do nothing while no arrangement is shown.
+void ButtFunction(int index);
+
+// The arrangement of stored multi mSetID from the object store (0: the list
+// is emptied and hidden). ask would fetch the multi from the keyboard first.
+void Internal_Load_Set_Arr(bool ask);
+// The multi of SA's text and its zones' objects. A text without a usable
+// multi record changes nothing and answers false.
+bool External_Load_Set_Arr();
+// The edited multi with its zones' objects from the object store, under
+// number mSetID ("Import Current Multi").
+void ImportEditedMulti();
+// Reads a multi arrangement file (the open dialog when dialog is true or path
+// is empty) and shows its arrangement; false for a cancelled dialog, and,
+// after one message, for a file in which no multi can be read (the shown
+// arrangement stays).
+bool Load_Setup_Arrangement(bool dialog, const QString& path);
+// Renders the arrangement with its multi record numbered mSetID and writes it
+// (the save dialog when dialog is true or name is empty, with name
+// suggested); true when the file was written.
+bool Save_Setup_Arrangement(bool dialog, const QString& name);
+// For an arrangement from the store, gathers it again; for one from a file
+// nothing.
+void ReloadAll();
+
+// The options pop-up's choices, as its items and as the window's handlers of
+// item names that its menu bar does not carry.
+enum Option { ClearAllNew = 1, AssignUnused = 2, SelectAll = 3, DeselectAll = 4 };
+// Shows the options pop-up at (x, y) and runs the choice.
+void OptionsMenu(int x, int y);
+// Runs one choice on the arrangement; nothing while none is shown.
+void RunOption(int option);
+
+// Ticks or unticks a row: its send flag and its check box.
+void SetSend(int row, bool send);
+// A new destination for the selected row (-1: none) through the destination
+// chooser; "Select an object from the list!" when none is selected.
+void SelectDestination(int row);
+
+// The multi's name as the window shows it; empty without an arrangement.
+QString MultiName();
 
 } // namespace SetProgCont

@@ -24,6 +24,8 @@ inline const QString Aux1 = QStringLiteral("AUX1");
 inline const QString Aux2 = QStringLiteral("AUX2");
 inline const QString LayerInsert = QStringLiteral("Lr INS ");
 inline const QString LayerAlg = QStringLiteral("Lr ALG ");
+// What a chain's or an algorithm's row shows before the object's name.
+inline const QString Dash = QStringLiteral("      - ");
 } // namespace ArrangementKind
 
 // One multi, or one program, together with the objects it uses, as the
@@ -157,6 +159,9 @@ public:
     // of its zones (at most 16), every row ticked and the list shown. A
     // multi without data leaves the list empty and hidden.
     void GatherSetup(const NQ4Class& store, int number);
+    // The same for a multi image that no store entry holds (the edited
+    // multi), its zones' objects taken from the store; SetID := number.
+    void GatherMulti(const NQ4Class& store, const QByteArray& image, int number);
 
     // ---- Reading back an arrangement text (ArrData) ---------------------------
     void Im__Zone(int zone, int number);

@@ -13,7 +13,7 @@ namespace {
 
 using Row = DependencyList::Row;
 
-const QString Dash = QStringLiteral("      - ");
+using ArrangementKind::Dash;
 
 QString statusOf(const StoredObject& object)
 {
@@ -260,12 +260,15 @@ void SetupArrangeClass::tickAndShow()
 
 void SetupArrangeClass::GatherSetup(const NQ4Class& store, int number)
 {
+    const ObjMultiClass* found = number != 0 ? store.Multi.find(number) : nullptr;
+    GatherMulti(store, found ? found->DATA : QByteArray(), number);
+}
+
+void SetupArrangeClass::GatherMulti(const NQ4Class& store, const QByteArray& image, int number)
+{
     Reset();
     SetID = number;
-    if (number != 0) {
-        if (const ObjMultiClass* found = store.Multi.find(number))
-            ObjSet.CopyFrom(found->DATA);
-    }
+    ObjSet.CopyFrom(image);
     if (!ObjSet.OK())
         return;
     const int zones = std::min(ObjSet.FUN_Zone_Count(), Zones);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Dash = QStringLiteral("      - ");
+using ArrangementKind::Dash;
 
 // An entry holds number when it is its new number, or its old one while no
 // new number is chosen.

@@ -15,8 +15,8 @@
 // 15 here and shown counted from 1.
 namespace Setup_Menu_Module {
 
-// The File menu's codes.
-enum FileCode : int { FileSave = 1, FileLoad = 2, FileInitialMulti = 3 };
+// The File menu's codes; no item carries FileArrangement.
+enum FileCode : int { FileSave = 1, FileLoad = 2, FileInitialMulti = 3, FileArrangement = 8 };
 // The zone actions' codes: the Edit menu offers copy, paste and paste from
 // another multi; the speaking front end's zone menu also removes and adds a
 // zone, and sends 5 and 8, which do nothing.

@@ -1,54 +1,23 @@
 #include "library/ui/MenuBank.h"
 
-#include "app/ui/MenuBars.h"
-#include "app/ui/WindowMenuBar.h"
-
-#include <QAction>
-#include <QMenu>
-
 MenuBank& MenuBank::shared()
 {
-    // Parked with the window bars' keeper while no librarian window carries
-    // it, so it is never taken for the application's bar and outlives every
-    // window.
     static QPointer<MenuBank> bar;
     if (!bar) {
         bar = new MenuBank;
-        WindowMenuBar::Park(*bar);
+        Park(*bar);
     }
     return *bar;
 }
 
-MenuBank::MenuBank() : QMenuBar(nullptr)
+MenuBank::MenuBank() : NamedMenuBar(QStringLiteral("MenuBank"))
 {
-    setObjectName(QStringLiteral("MenuBank"));
     Untitled0();
     Untitled2();
     Untitled3();
     Untitled4();
     Untitled5();
     Untitled6();
-}
-
-void MenuBank::buildMenu(const char* name, const char* caption, std::initializer_list<ItemSpec> items)
-{
-    QMenu* menu = addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    for (const ItemSpec& item : items) {
-        const QString itemName = QLatin1String(item.name);
-        QAction* action = nullptr;
-        if (qstrcmp(item.caption, "-") == 0) {
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(QString::fromLatin1(item.caption));
-            action->setShortcut(MenuShortcut(item.shortcut));
-            // No item of this bar moves into the application menu on macOS.
-            action->setMenuRole(QAction::NoRole);
-            connect(action, &QAction::triggered, this, [this, itemName] { Run(itemName); });
-        }
-        action->setObjectName(itemName);
-    }
 }
 
 void MenuBank::Untitled0() { buildMenu("FileMenu", "File", {{"FileSeparator2", "-", nullptr}, {"FileQuit", "Exit", nullptr}}); }
@@ -111,24 +80,3 @@ void MenuBank::Untitled4()
 void MenuBank::Untitled5() { buildMenu("Options", "Options", {{"OptionsPiano", "Mouse Piano", "Cmd+P"}}); }
 
 void MenuBank::Untitled6() { buildMenu("HelpMenu", "Help", {{"HelpHelpOnLine", "Help On-Line", nullptr}}); }
-
-void MenuBank::Bind(QObject* owner, const std::vector<Binding>& bindings)
-{
-    owner_ = owner;
-    handlers_.clear();
-    for (const auto& [name, handler] : bindings)
-        handlers_.insert(QString::fromLatin1(name).toLower(), handler);
-}
-
-bool MenuBank::Run(const QString& name)
-{
-    const auto handler = handlers_.constFind(name.toLower());
-    if (!owner_ || handler == handlers_.constEnd())
-        return false;
-    // A copy: the handler may close its window, which binds nothing more,
-    // or open a new one, which binds afresh.
-    const Handler run = *handler;
-    return run();
-}
-
-QAction* MenuBank::Item(const QString& name) { return FindMenuItem(this, name); }

@@ -4,6 +4,9 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
+#include "library/ui/ObjSelectDialog.h"
+#include "library/ui/SelectLoadDialog.h"
+#include "library/ui/SetupLoader.h"
 #include "library/ui/WriteARPDialog.h"
 #include "library/ui/WritePRGDialog.h"
 #include "library/ui/WriteObjDialog.h"
@@ -41,9 +44,13 @@ void ProgramArrangement(int, int)
     PlaceholderWindow::show(QLatin1String(ProgramLoaderName), QStringLiteral("Program Arrangement"));
 }
 
-void MultiArrangement(int)
+void MultiArrangement(int multi, MultiEntry entry)
 {
-    PlaceholderWindow::show(QLatin1String(SetupLoaderName), QStringLiteral("Multi Arrangement"));
+    switch (entry) {
+    case MultiEntry::Show: SetupLoader::ShowMeX(multi); break;
+    case MultiEntry::Save: SetupLoader::SaveSetup(multi); break;
+    case MultiEntry::Load: SetupLoader::LoadSetup(multi); break;
+    }
 }
 
 void ProgramInfo(int program)
@@ -63,6 +70,8 @@ void Install()
     WriteObj::Dialog::Install();
     WriteSTP::Dialog::Install();
     WriteARP::Dialog::Install();
+    ObjSelect::Dialog::Install();
+    SelectLoad::Dialog::Install();
 }
 
 } // namespace Menu_Module::Windows

@@ -166,7 +166,7 @@ void HandlerPopUpSetupBank(int code)
         InitializeSetupBank();
         break;
     case MultiLoader:
-        Windows::MultiArrangement(qMax(1, Declaration_Module::CUR_SetNo));
+        Windows::MultiArrangement(Declaration_Module::CUR_SetNo, Windows::MultiEntry::Show);
         break;
     default:
         break;

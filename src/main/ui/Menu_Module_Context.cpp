@@ -252,8 +252,10 @@ void HandlerPopUpSetupInBank(int code, int multi, const QString&)
         Win_Manage_Module::Editor_ROM_Functions(KindMulti, Win_Manage_Module::ActionPaste, multi);
         break;
     case SaveArrangement:
+        Windows::MultiArrangement(multi, Windows::MultiEntry::Save);
+        break;
     case LoadArrangement:
-        Windows::MultiArrangement(multi);
+        Windows::MultiArrangement(multi, Windows::MultiEntry::Load);
         break;
     case Delete:
         Master_Module::COM_Delete_OBJ(KindMulti, multi);

@@ -52,9 +52,13 @@ void HandlerPopUpFile(int code)
 {
     switch (code) {
     case FileSave:
+        Menu_Module::Windows::MultiArrangement(Declaration_Module::CUR_SetNo, Menu_Module::Windows::MultiEntry::Save);
+        break;
     case FileLoad:
-        // The arrangement window offers both the save and the load.
-        Menu_Module::Windows::MultiArrangement(Declaration_Module::CUR_SetNo);
+        Menu_Module::Windows::MultiArrangement(Declaration_Module::CUR_SetNo, Menu_Module::Windows::MultiEntry::Load);
+        break;
+    case FileArrangement:
+        Menu_Module::Windows::MultiArrangement(Declaration_Module::CUR_SetNo, Menu_Module::Windows::MultiEntry::Show);
         break;
     case FileInitialMulti:
         CommandModule::Select_Setup(InitialMulti);

@@ -32,7 +32,9 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "library/ArrangementChoosers.h"
 #include "library/LibrarianView.h"
+#include "library/SetupLoaderView.h"
 #include "library/ProgPropView.h"
 #include "library/ObjectChooserViews.h"
 #include "library/WriteARP.h"
@@ -41,6 +43,7 @@
 #include "library/WriteObj.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
+#include "library/ui/SetupLoader.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
 #include "master/MasterView.h"
@@ -188,6 +191,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
+        {RT9_SLOT(ObjSelect::Slot), By::StartUp, "the destination chooser's opener", {}},
+        {RT9_SLOT(SelectLoad::Slot), By::StartUp, "the loading-mode chooser's opener", {}},
         {RT9_SLOT(WriteObj::Opener.Slot), By::StartUp, "the object write dialog's opener", {}},
         {RT9_SLOT(WriteARP::Opener.Slot), By::StartUp, "the arpeggiator preset write dialog's opener", {}},
 
@@ -214,6 +219,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
              library.DisplayProgramProperty(0);
          })},
         {RT9_SLOT(LibrarianView::Slot), By::Window, "Prg_LIB", shown([] { Prg_LIB::instance().Show_Me(); })},
+        {RT9_SLOT(SetupLoaderView::Slot), By::Window, "SetupLoader", shown([] { SetupLoader::ShowMeX(1); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

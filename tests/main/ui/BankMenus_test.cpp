@@ -2,6 +2,10 @@
 // what each choice opens or writes, and the two bank initialisers.
 #include "main/ui/MenuFixture.h"
 
+#include "device/MultiImageFixture.h"
+#include "library/SetProgCont.h"
+#include "library/ui/SetupLoader.h"
+
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/PlaceholderWindow.h"
@@ -195,18 +199,25 @@ TEST_F(BankMenus, TheArrangementItemsOpenTheArrangementWindows)
     Menu_Module::PopUpPrgFile(0, 0, 0);
     EXPECT_TRUE(windowOpen("ProgramLoader"));
 
+    // The load opens the arrangement file dialog first (cancelled here: the
+    // window closes unseen); the save gathers the multi and, its save
+    // cancelled, stays shown for another try; code 8 shows the window.
     Declaration_Module::CUR_SetNo = 1031;
-    for (const char* item : {"Load/Write Multi Arrangement from File", "Save Multi Arrangement As..."}) {
-        SCOPED_TRACE(item);
-        if (PlaceholderWindow* open = PlaceholderWindow::existing("SetupLoader"))
-            open->close();
-        menu.pick = item;
-        Menu_Module::PopUpSetupFile(0, 0);
-        EXPECT_TRUE(windowOpen("SetupLoader"));
-    }
-    PlaceholderWindow::existing("SetupLoader")->close();
+    store().Multi[1031].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
+    menu.pick = "Load/Write Multi Arrangement from File";
+    Menu_Module::PopUpSetupFile(0, 0);
+    EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Load RT9 Multi Arrangement "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windowOpen("SetupLoader"));
+    menu.pick = "Save Multi Arrangement As...";
+    Menu_Module::PopUpSetupFile(0, 0);
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Stack")});
+    EXPECT_TRUE(windowOpen("SetupLoader"));
+    SetupLoader::existing()->close();
     Menu_Module::HandlerPopUpSetupBank(8);
     EXPECT_TRUE(windowOpen("SetupLoader"));
+    EXPECT_EQ(SetProgCont::mSetID, 1031);
+    SetupLoader::existing()->close();
 }
 
 TEST_F(BankMenus, CodesNoMenuItemCarriesDoNothing)

@@ -1,6 +1,10 @@
 // The context menus of a program or multi in the bank browser's lists: which
 // items each number gets, and what each choice does, deletions above all.
 #include "main/ui/MenuFixture.h"
+
+#include "device/MultiImageFixture.h"
+#include "library/SetProgCont.h"
+#include "library/ui/SetupLoader.h"
 #include "program/ui/VinfoP.h"
 
 #include "emulator/Emulator.h"
@@ -195,14 +199,21 @@ TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
         Menu_Module::PopUpPrgInBank(1030, 0, 0);
         EXPECT_TRUE(windowOpen("ProgramLoader"));
     }
-    for (const char* item : {"Load/Write Multi from File", "Save (1030)  Stack As..."}) {
-        SCOPED_TRACE(item);
-        if (PlaceholderWindow* open = PlaceholderWindow::existing("SetupLoader"))
-            open->close();
-        menu.pick = item;
-        Menu_Module::PopUpSetupInBank(1030, 0, 0);
-        EXPECT_TRUE(windowOpen("SetupLoader"));
-    }
+    // The load runs the arrangement file dialog (cancelled: the window
+    // closes unseen), the save gathers the chosen multi and, its save
+    // cancelled, leaves the window shown.
+    store().Multi[1030].DATA = multi_image::multiImage("Stack", {{.program = 500}}, true);
+    menu.pick = "Load/Write Multi from File";
+    Menu_Module::PopUpSetupInBank(1030, 0, 0);
+    EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0), QStringLiteral("Load RT9 Multi Arrangement "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windowOpen("SetupLoader"));
+    menu.pick = "Save (1030)  Stack As...";
+    Menu_Module::PopUpSetupInBank(1030, 0, 0);
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Stack")});
+    EXPECT_TRUE(windowOpen("SetupLoader"));
+    EXPECT_EQ(SetProgCont::mSetID, 1030);
+    SetupLoader::existing()->close();
 
     M_BAR_PNView::Slot.remove(this);
     dialogs.onModal = nullptr;

@@ -14,6 +14,7 @@
 #include "main/ui/Menu_Module.h"
 #include "model/NQ4Class.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <ostream>
@@ -84,10 +85,14 @@ protected:
         return bytes;
     }
 
+    // A window of that name (a placeholder or a real window) is on screen.
     static bool windowOpen(const char* name)
     {
-        const PlaceholderWindow* window = PlaceholderWindow::existing(QLatin1String(name));
-        return window && window->isVisible();
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String(name) && window->isVisible())
+                return true;
+        }
+        return false;
     }
 
     RecordingMenu menu;

@@ -6,7 +6,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "app/ui/PlaceholderWindow.h"
+#include "library/ui/SetupLoader.h"
 #include "device/ClockWin.h"
 #include "device/FIFOClass.h"
 #include "device/M_BAR_PN.h"
@@ -90,7 +90,7 @@ protected:
         clock->A_CSZ_Action();
         delete WinCopyZone::existing();
         delete SetupWin::existing();
-        delete PlaceholderWindow::existing(QStringLiteral("SetupLoader"));
+        delete SetupLoader::existing();
         delete RecMLTWin::existing();
         RecMLTWin::uninstall();
         Dialogs::setBackend(nullptr);
@@ -246,14 +246,24 @@ TEST_F(SetupMenuActions, FileAndMIDIChoices)
     EXPECT_EQ(backend.sent(), (QList<QByteArray>{multiChange(128), multiBase(128), multiSummary(128)}));
     EXPECT_EQ(multi().DATA, before) << "the replies change the edit buffer, not the choice";
 
-    for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad}) {
-        delete PlaceholderWindow::existing(QStringLiteral("SetupLoader"));
+    // Save shows the arrangement window and offers the save dialog; Load
+    // offers the open dialog first and, cancelled, leaves no window; the
+    // code no item carries shows the window.
+    for (int code : {Setup_Menu_Module::FileSave, Setup_Menu_Module::FileLoad, Setup_Menu_Module::FileArrangement}) {
+        dialogs.fileDialogs.clear();
         AnsweringMenu menu;
         menu.code = code;
-        Setup_Menu_Module::PopUpFile(0, 10, 10);
-        PlaceholderWindow* arrangement = PlaceholderWindow::existing(QStringLiteral("SetupLoader"));
-        ASSERT_NE(arrangement, nullptr) << code;
-        EXPECT_TRUE(arrangement->isVisible()) << code;
+        if (code == Setup_Menu_Module::FileArrangement)
+            Setup_Menu_Module::HandlerPopUpFile(code);
+        else
+            Setup_Menu_Module::PopUpFile(0, 10, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetupLoader* arrangement = SetupLoader::existing();
+        EXPECT_EQ(arrangement && arrangement->isVisible(), code != Setup_Menu_Module::FileLoad) << code;
+        if (code == Setup_Menu_Module::FileLoad)
+            EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
+                      QStringLiteral("Load RT9 Multi Arrangement "));
+        delete arrangement;
     }
 
     // Receiving fetches the keyboard's edit-buffer multi, its base first.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/ViewSlot.h"
+
+#include <QString>
+
+#include <functional>
+
+class NQ4Class;
+class SetupArrangeClass;
+
+// The two modal choosers of the arrangement windows and the data-file
+// loader, reached from the widget-free code. Each dialog installs its opener
+// at start-up; without one, a chooser answers as its "Cancel" does.
+
+// "Select new destination...": one row per number of the kind's space.
+namespace ObjSelect {
+
+struct Hooks {
+    std::function<int(const SetupArrangeClass&, const QString& kind, int current, const QString& text)> ShowMe;
+};
+inline ViewSlot<Hooks> Slot;
+
+// The chosen number, -1 for "Cancel", the number + 10000 for "Select and
+// make it sequential", 777777 for "Assign IDs to Empty Locations".
+int ShowMe(const SetupArrangeClass& arrangement, const QString& kind, int current, const QString& text);
+
+// The last number of the kind's space: 8100 for the four chain kinds, 2560
+// for "Lr ALG ", 2048 for "PROG_" and "SETUP", 0 for anything else.
+int LastNumber(const QString& kind);
+// The name a row shows beside its number: the store object's name, "Alg "
+// and the number for an algorithm that holds data, empty where the store
+// holds nothing.
+QString StoredName(const NQ4Class& store, const QString& kind, int number);
+// The arrangement's own object that goes to number (its new number, else
+// its old one), for the programs and the chains; empty where none does.
+QString ArrangedName(const SetupArrangeClass& arrangement, const QString& kind, int number);
+
+} // namespace ObjSelect
+
+// "Select Loading Mode".
+namespace SelectLoad {
+
+enum Answer { Cancel = 0, Custom = 1, SendUnused = 2, SendOriginal = 3 };
+
+struct Hooks {
+    std::function<int(int mode, const QString& text)> SelectMode;
+};
+inline ViewSlot<Hooks> Slot;
+
+// The pressed button's index (Answer); mode 2 leaves out "Send to unused
+// locations"' place.
+int SelectMode(int mode, const QString& text);
+
+} // namespace SelectLoad

@@ -1,0 +1,192 @@
+#include "library/SetProgCont.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "files/FileKinds.h"
+#include "files/HLQ_FileM_Module.h"
+#include "library/ArrangementFiles.h"
+#include "library/ArrangementChoosers.h"
+#include "library/SetupLoaderView.h"
+#include "library/WriteDialogs.h"
+#include "library/WriteSTP.h"
+#include "main/Menu_Module_Items.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+
+namespace SetProgCont {
+
+namespace {
+
+void shown() { SetupLoaderView::Slot.run(&SetupLoaderView::Hooks::ShowArrangement); }
+
+// Whoever gathers needs a store; before start-up has made one there is
+// nothing to gather from.
+const NQ4Class* store() { return Declaration_Module::NQ4OBJ.get(); }
+
+// A fresh arrangement for an import from the store.
+SetupArrangeClass& fresh()
+{
+    SA = std::make_shared<SetupArrangeClass>();
+    ImpType = false;
+    return *SA;
+}
+
+} // namespace
+
+void Clear()
+{
+    SA.reset();
+    ImpType = false;
+    mSetID = 0;
+}
+
+QString MultiName() { return SA ? SA->ObjSet.DisplayName() : QString(); }
+
+void ButtFunction(int index)
+{
+    switch (index) {
+    case 0: Internal_Load_Set_Arr(true); break;
+    case 1: Load_Setup_Arrangement(true, QString()); break;
+    case 2:
+        if (SA)
+            Save_Setup_Arrangement(true, MultiName());
+        break;
+    case 3: {
+        if (!SA)
+            return;
+        // Held while the dialog runs: a load inside it replaces SA.
+        const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+        arrangement->WriteON = false;
+        WriteSTP::ShowMe(arrangement->SetNo, WriteSTP::ArrangementKind, arrangement->ObjSet.Name(), 0);
+        if (!arrangement->WriteON || arrangement->SetNo < 1 || arrangement->SetNo > SetupArrangeClass::LastProgram)
+            return;
+        // The arrangement's transmission (SendSetupArr with false) is called
+        // here; until it is, nothing is sent.
+        break;
+    }
+    default: break;
+    }
+}
+
+void Internal_Load_Set_Arr(bool)
+{
+    const NQ4Class* from = store();
+    if (!from)
+        return;
+    fresh().GatherSetup(*from, mSetID);
+    shown();
+}
+
+void ImportEditedMulti()
+{
+    const NQ4Class* from = store();
+    const MultiClass* edited = Program_Banks_Module::NQ4SET.get();
+    if (!from || !edited)
+        return;
+    fresh().GatherMulti(*from, edited->DATA, mSetID);
+    shown();
+}
+
+bool External_Load_Set_Arr()
+{
+    if (!SA || !SA->ImportSetup())
+        return false;
+    ImpType = true;
+    shown();
+    return true;
+}
+
+bool Load_Setup_Arrangement(bool dialog, const QString& path)
+{
+    ArrangementFiles::Loaded loaded = ArrangementFiles::LoadMulti(dialog, path);
+    if (!loaded.arrangement)
+        return false;
+    SA = std::move(loaded.arrangement);
+    ImpType = true;
+    shown();
+    return true;
+}
+
+bool Save_Setup_Arrangement(bool dialog, const QString& name)
+{
+    if (!SA || !SA->ObjSet.OK())
+        return false;
+    const QByteArray text = SA->RenderSTP(mSetID);
+    if (text.isEmpty())
+        return false;
+    // Rendering may have written the new numbers into the copies.
+    shown();
+    return HLQ_FileM_Module::SaveKindFile(FileKinds::MultiArrang, dialog, name, text);
+}
+
+void ReloadAll()
+{
+    if (ImpType)
+        return;
+    Internal_Load_Set_Arr(false);
+}
+
+void OptionsMenu(int x, int y)
+{
+    const QList<Menu_Module::MenuItem> items{
+        {QStringLiteral("Clear All New Destination IDs"), ClearAllNew},
+        {QStringLiteral("Assign IDs to Empty Locations"), AssignUnused},
+        {QStringLiteral("-"), 0},
+        {QStringLiteral("Select All"), SelectAll},
+        {QStringLiteral("Deselect All"), DeselectAll},
+    };
+    if (const int option = Menu_Module::ShowItems(items, x, y))
+        RunOption(option);
+}
+
+void RunOption(int option)
+{
+    if (!SA)
+        return;
+    switch (option) {
+    case ClearAllNew: SA->ClearAllnewdest(); break;
+    case AssignUnused: {
+        const NQ4Class* from = store();
+        if (!from)
+            return;
+        for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
+            SA->AssignUnused(*from, group);
+        break;
+    }
+    case SelectAll: SA->EditSelectAll(true); break;
+    case DeselectAll: SA->EditSelectAll(false); break;
+    default: return;
+    }
+    shown();
+}
+
+void SetSend(int row, bool send)
+{
+    if (!SA || row < 0 || row >= SA->DepList.Count())
+        return;
+    const DependencyList::Row& r = SA->DepList.At(row);
+    SA->ObjEnable(r.kindTag, r.zone, r.layer, send);
+    SA->DepList.SetSend(row, send);
+}
+
+void SelectDestination(int row)
+{
+    if (!SA || SA->DepList.Count() == 0)
+        return;
+    if (row < 0 || row >= SA->DepList.Count()) {
+        Dialogs::message(QStringLiteral("Select an object from the list!"));
+        return;
+    }
+    const NQ4Class* from = store();
+    if (!from)
+        return;
+    // Held while the chooser runs, as the row's texts are.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    const DependencyList::Row r = arrangement->DepList.At(row);
+    arrangement->DestObj(*from, r.kindTag, arrangement->DepList.CurrentNumber(row), r.zone, r.layer, row,
+                         arrangement->DepList.Text(row, DependencyList::Object), ObjSelect::ShowMe);
+    shown();
+}
+
+} // namespace SetProgCont

@@ -1,0 +1,294 @@
+#include "library/ui/SetupLoader.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "controls/Global_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "library/ArrangementChoosers.h"
+#include "library/SetProgCont.h"
+#include "library/SetupLoaderView.h"
+#include "library/ui/MenuBarSetLoad.h"
+#include "library/ui/SetProgContPanel.h"
+#include "model/NQ4Class.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+
+namespace {
+
+constexpr int ButtonWidth = 65;
+constexpr int ButtonHeight = 18;
+constexpr int ButtonTop = 4;
+constexpr std::array<int, 4> ButtonLefts{7, 72, 137, 215};
+constexpr int ButtonOLeft = 832;
+constexpr int SetLabLeft = 363;
+
+Button_Class* functionButton(QWidget* parent, const QString& name, const QString& caption, int left)
+{
+    auto* button = new Button_Class(parent);
+    button->setObjectName(name);
+    button->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
+    button->FontSize = 10;
+    button->TextColor = QColor(QRgb(0xDDDDDD));
+    button->RC = button->GC = button->BC = 35;
+    button->setCaption(caption);
+    return button;
+}
+
+} // namespace
+
+SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("SetupLoader"));
+    setWindowTitle(QStringLiteral("Multi Loader"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Width, Height);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, QColor(13, 23, 30));
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    SetProgCont::Clear();
+    // Hidden until a list is shown, its hooks must reach it from creation:
+    // a load fills the panel before the window is shown.
+    bindOpenFlag(SetupLoaderView::SetupLoader_ON, OpenWhile::Created);
+    bindView(SetupLoaderView::Slot, {.ShowArrangement = [this] { showArrangement(); }});
+
+    SetPrgC = new SetProgCont::Panel(this);
+    SetPrgC->setGeometry(PanelLeft, PanelTop, 890, Height - PanelTop);
+
+    static const std::array<const char*, 4> captions{"Import", "Load", "Save", "Send"};
+    for (int i = 0; i < 4; ++i) {
+        Button_Class* button = functionButton(this, QStringLiteral("ButtF%1").arg(i), QLatin1String(captions[std::size_t(i)]),
+                                              ButtonLefts[std::size_t(i)]);
+        connect(button, &Button_Class::Click, this, [i] { SetProgCont::ButtFunction(i); });
+        ButtF[std::size_t(i)] = button;
+    }
+    ButtF[3]->RC = 100;
+    ButtF[3]->GC = 20;
+    ButtF[3]->BC = 50;
+
+    SetLab = new QLabel(QStringLiteral("Object dependencies:"), this);
+    SetLab->setObjectName(QStringLiteral("SetLab"));
+    SetLab->setGeometry(SetLabLeft, ButtonTop, 200, ButtonHeight);
+    QFont font = SetLab->font();
+    font.setPixelSize(12);
+    SetLab->setFont(font);
+    SetLab->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
+
+    ButtonO = functionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ButtonOLeft);
+    connect(ButtonO, &Button_Class::Click, this, &SetupLoader::ButtonO_Click);
+    ButtonO->hide();
+
+    bindMenuBar(MenuBarSetLoad::shared());
+    const auto bound = [this](bool (SetupLoader::*handler)()) -> NamedMenuBar::Handler {
+        return [target = QPointer<SetupLoader>(this), handler] { return target && (target->*handler)(); };
+    };
+    MenuBarSetLoad::shared().Bind(this, {
+        {"EditImportCurrentSetup", bound(&SetupLoader::_EditImportCurrentSetup_Action)},
+        {"FileLoadSetup", bound(&SetupLoader::_FileLoadSetup_Action)},
+        {"FileSaveSetup", bound(&SetupLoader::_FileSaveSetup_Action)},
+        {"FileQuit", bound(&SetupLoader::_FileQuit_Action)},
+        {"MIDIReloadAllSetupObjects", bound(&SetupLoader::_MIDIReloadAllSetupObjects_Action)},
+        // Names that no item bears.
+        {"EditClearAllnewdestina", bound(&SetupLoader::_EditClearAllnewdestina_Action)},
+        {"EditSelectAll", bound(&SetupLoader::_EditSelectAll_Action)},
+        {"EditUnselectAll", bound(&SetupLoader::_EditUnselectAll_Action)},
+        {"OptionsAssignUnusedLocations", bound(&SetupLoader::_OptionsAssignUnusedLocations_Action)},
+        {"OptionsSelectDestinationID", bound(&SetupLoader::_OptionsSelectDestinationID_Action)},
+    });
+}
+
+SetupLoader::~SetupLoader() = default;
+
+void SetupLoader::resizeEvent(QResizeEvent* event)
+{
+    ViewWindow<QWidget>::resizeEvent(event);
+    // The window's own menu bar, where it sits above the content, is not
+    // part of the height the panel follows.
+    SetPrgC->resize(SetPrgC->width(), qMax(0, content().height() - PanelTop - PanelBottomMargin));
+}
+
+void SetupLoader::changeEvent(QEvent* event)
+{
+    ViewWindow<QWidget>::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}
+
+void SetupLoader::showArrangement()
+{
+    SetPrgC->ShowArrangement();
+    ButtonO->setVisible(SetProgCont::SA && SetProgCont::SA->ObjSet.OK());
+}
+
+void SetupLoader::ButtonO_Click()
+{
+    const QPoint corner = mapToGlobal(ButtonO->geometry().bottomLeft() + QPoint(0, 1));
+    SetProgCont::OptionsMenu(corner.x(), corner.y());
+}
+
+void SetupLoader::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- the entry operations ----
+
+void SetupLoader::ShowMeX(int multi)
+{
+    SetupLoader& window = instance();
+    window.bringToFront();
+    SetProgCont::mSetID = qMax(1, multi);
+    SetProgCont::ReloadAll();
+}
+
+void SetupLoader::SaveSetup(int multi)
+{
+    const QPointer<SetupLoader> window = &instance();
+    window->bringToFront();
+    SetProgCont::mSetID = multi;
+    SetProgCont::ReloadAll();
+    const bool written = SetProgCont::Save_Setup_Arrangement(true, SetProgCont::MultiName());
+    if (!window)
+        return;
+    if (written)
+        window->close();
+    else
+        window->bringToFront();
+}
+
+QString SetupLoader::ChoiceText(const QString& name, int id)
+{
+    const QString range = id >= 1 && id <= SetupArrangeClass::LastFactoryProgram ? QStringLiteral("     ( ROM ID# ")
+                          : id > SetupArrangeClass::LastFactoryProgram && id <= Global_Module::Bank_USER_Mlt_end
+                              ? QStringLiteral("     ( USER ID# ")
+                              : QStringLiteral("     ( ID# ");
+    return name.trimmed() + range + QString::number(id) + QStringLiteral(" )");
+}
+
+void SetupLoader::LoadSetup(int multi)
+{
+    const QPointer<SetupLoader> window = &instance();
+    SetProgCont::mSetID = multi;
+    if (!SetProgCont::Load_Setup_Arrangement(true, QString())) {
+        if (window)
+            window->close();
+        return;
+    }
+    const int id = NQ4_File_Module::Get_ID_Nu_File(HLQ_FileM_Module::FILEMANData, QByteArrayLiteral("Set**Dat*>"));
+    const int answer = SelectLoad::SelectMode(0, ChoiceText(SetProgCont::MultiName(), id));
+    // The loaded arrangement, whatever the chooser's run did meanwhile.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SetProgCont::SA;
+    switch (answer) {
+    case SelectLoad::Custom:
+        if (window)
+            window->bringToFront();
+        return;
+    case SelectLoad::SendUnused: {
+        if (const NQ4Class* store = Declaration_Module::NQ4OBJ.get(); store && arrangement) {
+            SetProgCont::RunOption(SetProgCont::AssignUnused);
+            int free = 0;
+            for (int number = 1; number <= SetupArrangeClass::LastProgram && free == 0; ++number) {
+                const ObjMultiClass* stored = store->Multi.find(number);
+                if (!stored || !stored->OK())
+                    free = number;
+            }
+            arrangement->SetNo = free;
+            SetProgCont::ButtFunction(3);
+        }
+        break;
+    }
+    case SelectLoad::SendOriginal:
+        if (arrangement) {
+            arrangement->SetNo = id;
+            SetProgCont::ButtFunction(3);
+        }
+        break;
+    default: break;
+    }
+    if (window)
+        window->close();
+}
+
+// ---- the menu bar ----
+
+QAction* SetupLoader::FileMenu() const { return MenuBarSetLoad::shared().Item(QStringLiteral("FileMenu")); }
+QAction* SetupLoader::FileQuit() const { return MenuBarSetLoad::shared().Item(QStringLiteral("FileQuit")); }
+QAction* SetupLoader::UntitledSeparator() const { return MenuBarSetLoad::shared().Item(QStringLiteral("UntitledSeparator")); }
+QAction* SetupLoader::FileSaveSetup() const { return MenuBarSetLoad::shared().Item(QStringLiteral("FileSaveSetup")); }
+QAction* SetupLoader::FileLoadSetup() const { return MenuBarSetLoad::shared().Item(QStringLiteral("FileLoadSetup")); }
+QAction* SetupLoader::UntitledSeparator0() const { return MenuBarSetLoad::shared().Item(QStringLiteral("UntitledSeparator0")); }
+QAction* SetupLoader::EditImportCurrentSetup() const { return MenuBarSetLoad::shared().Item(QStringLiteral("EditImportCurrentSetup")); }
+QAction* SetupLoader::MIDIMenu() const { return MenuBarSetLoad::shared().Item(QStringLiteral("MIDIMenu")); }
+QAction* SetupLoader::MIDIReloadAllSetupObjects() const { return MenuBarSetLoad::shared().Item(QStringLiteral("MIDIReloadAllSetupObjects")); }
+
+bool SetupLoader::_EditImportCurrentSetup_Action()
+{
+    // The edited multi is the current multi's: its record takes that number.
+    if (Declaration_Module::CUR_SetNo > 0)
+        SetProgCont::mSetID = Declaration_Module::CUR_SetNo;
+    SetProgCont::ImportEditedMulti();
+    return true;
+}
+
+bool SetupLoader::_FileLoadSetup_Action()
+{
+    SetProgCont::Load_Setup_Arrangement(true, QString());
+    return true;
+}
+
+bool SetupLoader::_FileSaveSetup_Action()
+{
+    SetProgCont::ButtFunction(2);
+    return true;
+}
+
+bool SetupLoader::_FileQuit_Action()
+{
+    close();
+    return true;
+}
+
+bool SetupLoader::_MIDIReloadAllSetupObjects_Action()
+{
+    SetProgCont::ReloadAll();
+    return true;
+}
+
+bool SetupLoader::_EditClearAllnewdestina_Action()
+{
+    SetProgCont::RunOption(SetProgCont::ClearAllNew);
+    return true;
+}
+
+bool SetupLoader::_EditSelectAll_Action()
+{
+    SetProgCont::RunOption(SetProgCont::SelectAll);
+    return true;
+}
+
+bool SetupLoader::_EditUnselectAll_Action()
+{
+    SetProgCont::RunOption(SetProgCont::DeselectAll);
+    return true;
+}
+
+bool SetupLoader::_OptionsAssignUnusedLocations_Action()
+{
+    SetProgCont::RunOption(SetProgCont::AssignUnused);
+    return true;
+}
+
+bool SetupLoader::_OptionsSelectDestinationID_Action()
+{
+    SetProgCont::SelectDestination(SetPrgC->SelectedRow());
+    return true;
+}

@@ -1,0 +1,96 @@
+// The Multi Loader in a started editor, reached as a user reaches it: the
+// multi editor's File menu saves a multi with its objects as a file, the
+// multi's context menu loads that file back, "Custom" shows it, the
+// options give free numbers, and "Send" asks for the destination in the
+// multi write dialog; nothing goes to the keyboard until a send is made.
+#include "device/MultiImageFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "support/ShellFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "controls/ui/Button_Class.h"
+#include "library/ArrangementChoosers.h"
+#include "library/SetProgCont.h"
+#include "library/ui/SelectLoadDialog.h"
+#include "library/ui/SetupLoader.h"
+#include "library/ui/WriteSTPDialog.h"
+#include "main/ui/Menu_Module.h"
+#include "model/NQ4Class.h"
+#include "multi/Setup_Menu_Module.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace setup_loader_road_test {
+
+class SetupLoaderRoad : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        startUp();
+        NQ4Class& store = *Declaration_Module::NQ4OBJ;
+        store.FXXChain[7000].CopyFrom(QByteArray("Hall Insert").leftJustified(140, '\x21'));
+        store.Alg[2000].CopyFrom(QByteArray(24, '\x05'));
+        store.Program[1030].DATA = ProgramRefsFixture::image(
+            {.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "Split Piano"});
+        store.Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}, {.program = 12}}, true));
+        Declaration_Module::CUR_SetNo = 1100;
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetProgCont::Clear();
+    }
+};
+
+TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
+{
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("setup");
+    Setup_Menu_Module::HandlerPopUpFile(Setup_Menu_Module::FileSave);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile saved(dialogs.chosenPath + QStringLiteral(".tmlt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Prog*Dat*>1030"));
+    EXPECT_EQ(SetupLoader::existing(), nullptr) << "a written file closes the window";
+
+    dialogs.chosenPath = saved.fileName();
+    dialogs.onModal = [](QObject* modal) {
+        if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
+            QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    };
+    Menu_Module::HandlerPopUpSetupInBank(4, 1100, QString());
+    SetupLoader* window = SetupLoader::existing();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(SetProgCont::SA);
+    EXPECT_EQ(SetProgCont::SA->DepList.Count(), 4);
+
+    {
+        AnsweringMenu menu;
+        menu.code = SetProgCont::AssignUnused;
+        QTest::mouseClick(window->ButtonO, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    EXPECT_EQ(SetProgCont::SA->nIDP_PN[0], 1025);
+    EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 1);
+
+    midi.clearSent();
+    QString asked;
+    dialogs.onModal = [&](QObject* modal) {
+        if (auto* write = qobject_cast<WriteSTP::Dialog*>(modal)) {
+            asked = write->windowTitle();
+            write->close();
+        }
+    };
+    QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(asked, QStringLiteral("Write Multi"));
+    EXPECT_FALSE(SetProgCont::SA->WriteON);
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+} // namespace setup_loader_road_test
