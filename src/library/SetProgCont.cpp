@@ -61,8 +61,7 @@ void ButtFunction(int index)
         WriteSTP::ShowMe(arrangement->SetNo, WriteSTP::ArrangementKind, arrangement->ObjSet.Name(), 0);
         if (!arrangement->WriteON || arrangement->SetNo < 1 || arrangement->SetNo > SetupArrangeClass::LastProgram)
             return;
-        // The arrangement's transmission (SendSetupArr with false) is called
-        // here; until it is, nothing is sent.
+        arrangement->SendSetupArr(false);
         break;
     }
     default: break;

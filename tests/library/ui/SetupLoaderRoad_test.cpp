@@ -2,7 +2,7 @@
 // multi editor's File menu saves a multi with its objects as a file, the
 // multi's context menu loads that file back, "Custom" shows it, the
 // options give free numbers, and "Send" asks for the destination in the
-// multi write dialog; nothing goes to the keyboard until a send is made.
+// multi write dialog and, once one is written, stores the arrangement.
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/ShellFixture.h"
@@ -15,6 +15,7 @@
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/SetupLoader.h"
 #include "library/ui/WriteSTPDialog.h"
+#include "device/ui/SpoolProgress.h"
 #include "main/ui/Menu_Module.h"
 #include "model/NQ4Class.h"
 #include "multi/Setup_Menu_Module.h"
@@ -79,6 +80,7 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     EXPECT_EQ(SetProgCont::SA->nIDP_PN[0], 1025);
     EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 1);
 
+    midi.openOutput(QStringLiteral("RT9 Virtual In"));
     midi.clearSent();
     QString asked;
     dialogs.onModal = [&](QObject* modal) {
@@ -90,7 +92,29 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(asked, QStringLiteral("Write Multi"));
     EXPECT_FALSE(SetProgCont::SA->WriteON);
-    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_TRUE(midi.sent().isEmpty()) << "a closed write dialog sends nothing";
+
+    // Written to 1200, the arrangement goes out; this road has no keyboard,
+    // so the run is stopped and the store claims nothing it did not take.
+    bool stopped = false;
+    SpoolProgress::install();
+    dialogs.onModal = [&](QObject* modal) {
+        if (auto* write = qobject_cast<WriteSTP::Dialog*>(modal)) {
+            write->show();
+            write->EFT->clear();
+            QTest::keyClicks(write->EFT, QStringLiteral("1200"));
+            QTest::mouseClick(write->WriteB, Qt::LeftButton);
+        } else if (auto* progress = qobject_cast<QWidget*>(modal)) {
+            stopped = true;
+            progress->close();
+        }
+    };
+    QTest::mouseClick(window->ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(SetProgCont::SA->SetNo, 1200);
+    EXPECT_TRUE(stopped) << "the send runs in its progress window";
+    EXPECT_FALSE(midi.sent().isEmpty());
+    EXPECT_TRUE(Declaration_Module::NQ4OBJ->Multi[1200].DATA.isEmpty());
+    SpoolProgress::uninstall();
 }
 
 } // namespace setup_loader_road_test
