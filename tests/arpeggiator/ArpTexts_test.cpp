@@ -3,7 +3,9 @@
 #include "ArpEditWire.h"
 
 #include "arpeggiator/ArpParameters.h"
+#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/PatternChoosers.h"
+#include "controls/ParameterValueLists.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "support/ScriptedSeams.h"
 
@@ -171,6 +173,27 @@ TEST_F(ArpMenus, ThePatternControlsOpenTheirChoosersAndNoMenu)
     other.Group = 0;
     Arp_Module::ARP_ShowMenu(other, 0, 7, 0, 0);
     EXPECT_TRUE(menu.shown.isEmpty());
+}
+
+TEST_F(ArpMenus, TheKeysPopUpListsTheArpeggiatorsOwnTextsForEitherFamily)
+{
+    Arp_Module::InstallArpeggiatorValues();
+    std::vector<QvSVirPRGCont> program;
+    ArpParameters::Initialize_QVSPRG_ini_Arp(program, 701);
+    const struct {
+        QvSVirPRGCont* control;
+        QStringList rows;
+    } cases[] = {
+        {&zone[23], {"NONE", "Down Beat", "Any Beat"}},
+        {&program[9], {"Off", "Classic", "Step Sequencer"}},
+    };
+    for (const auto& c : cases) {
+        ParameterValueLists list;
+        ASSERT_TRUE(list.BuildFor(*c.control, 0, 0)) << c.control->DomainType;
+        EXPECT_EQ(QStringList(list.Capt.begin(), list.Capt.end()), c.rows) << c.control->DomainType;
+    }
+    QvSVirPRGCont::setFamilyValues(701, 470, {});
+    QvSVirPRGCont::setFamilyValues(713, 470, {});
 }
 
 } // namespace
