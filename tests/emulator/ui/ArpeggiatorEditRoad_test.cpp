@@ -2,18 +2,13 @@
 // value chosen from an arpeggiator control's menu in the editor reaches the
 // program's or the zone's arpeggiator with its whole address and its signed
 // value, as the emulator decodes them on its own.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
+#include "ArpeggiatorRoad.h"
+
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 
-#include "app/Declaration_Module.h"
-#include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
-#include "device/NRPN_Module.h"
-#include "program/New_ProgramModule_Menus.h"
-#include "program/ui/ProgramWindowFixture.h"
 #include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
@@ -23,28 +18,7 @@ namespace arpeggiator_edit_road {
 using namespace rt9emu;
 using emulator_testing::waitFor;
 
-class ArpeggiatorEditRoad : public ProgramWindowFixture {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(openEditorRoad(backend));
-        emulator.attach(backend);
-        Arp_Module::InstallArpeggiatorChanges();
-        NRPN_Module::Reset_NRPNs();
-        Arp_Module::ARP_VAL.fill(0);
-    }
-    void TearDown() override
-    {
-        using Kind = QvSVirPRGCont::HandlerKind;
-        for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu})
-            QvSVirPRGCont::setHandler(kind, ParameterFamily::ArpeggiatorGroup, nullptr);
-        Arp_Module::ARP_VAL.fill(0);
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_Zone = 0;
-    }
-
-    Emulator emulator;
-};
+using ArpeggiatorEditRoad = ArpeggiatorRoad;
 
 TEST_F(ArpeggiatorEditRoad, AMenuChoiceReachesTheProgramsOrTheZonesArpeggiator)
 {
