@@ -4,6 +4,7 @@
 
 #include "arpeggiator/Arp_Module.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ValueLists.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ std::optional<int> storedValue(const QvSVirPRGCont& c, int /*channel*/, int /*la
     return ParameterFamily::EntryOr0(Arp_Module::ARP_VAL, c.xIndex);
 }
 
+// The values of the control's range that have a text, as the value menu
+// offers them; the arpeggiator's formats are not those of the families it
+// serves.
+bool arpeggiatorList(ValueList& list, const QvSVirPRGCont& c, int /*channel*/, int /*layer*/)
+{
+    const int format = c.Param;
+    list.AddRange([format](int v) { return Arp_Module::Let_Arp_Label(format, v); });
+    return true;
+}
+
 } // namespace
 
 namespace Arp_Module {
@@ -30,7 +41,7 @@ void SetValueARP(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallArpeggiatorValues()
 {
-    const QvSVirPRGCont::FamilyValues values{storedValue, SetValueARP, arpeggiatorText, {}, {}, {}};
+    const QvSVirPRGCont::FamilyValues values{storedValue, SetValueARP, arpeggiatorText, arpeggiatorList, {}, {}};
     QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon, ParameterFamily::ArpeggiatorGroup, values);
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, ParameterFamily::ArpeggiatorGroup, values);
 }

@@ -8,8 +8,8 @@ namespace Arp_Module {
 // switch button stops at its up face, a drawbar is not redrawn.
 void SetValueARP(QvSVirPRGCont& control, int channel, int layer);
 // Registers the arpeggiator's value side with the parameter engine, for its
-// group of the program-common and the multi families. Its controls take the
-// value lists and steps of those families.
+// group of the program-common and the multi families: the stored value, the
+// texts and the value list; its controls take the steps of those families.
 void InstallArpeggiatorValues();
 
 } // namespace Arp_Module

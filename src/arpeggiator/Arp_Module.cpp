@@ -10,8 +10,6 @@
 
 namespace Arp_Module {
 
-QString Let_Arp_Label(int /*format*/, int value) { return QString::number(value); }
-
 void EXTRA_ValueChanged(int channel, const QvSVirPRGCont& control, int /*row*/, int id, int value)
 {
     auto& store = New_ProgramModule::PRG_COM;
@@ -44,10 +42,16 @@ void ARP_ValueChanged(const QvSVirPRGCont& control, int zone, int id, int value)
 void InstallArpeggiatorChanges()
 {
     // Both families route their arpeggiator group to the same place.
-    QvSVirPRGCont::setChangeHandler(ParameterFamily::ArpeggiatorGroup,
-                                    [](QvSVirPRGCont& control, const QvSVirPRGCont::ParameterAction& a) {
-                                        ARP_ValueChanged(control, a.index, a.id, a.value);
-                                    });
+    using Kind = QvSVirPRGCont::HandlerKind;
+    using Action = QvSVirPRGCont::ParameterAction;
+    QvSVirPRGCont::setHandler(Kind::ValueChanged, ParameterFamily::ArpeggiatorGroup,
+                              [](QvSVirPRGCont& control, const Action& a) {
+                                  ARP_ValueChanged(control, a.index, a.id, a.value);
+                              });
+    QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::ArpeggiatorGroup,
+                              [](QvSVirPRGCont& control, const Action& a) {
+                                  ARP_ShowMenu(control, a.index, a.id, a.x, a.y);
+                              });
 }
 
 } // namespace Arp_Module

@@ -25,10 +25,28 @@ void TakeZone(const MultiClass& multi, int zone);
 // it plays the step sequencer (mode 1).
 void TakeZoneSteps(const MultiClass& multi, int zone);
 
-// The display text of an arpeggiator value by format number. No format has a
-// text of its own yet: every value shows in decimal, as an unknown format
-// does.
+// The display text of an arpeggiator value by format number (a control's
+// Param): 2 "n%", 3 "Fixed"/"Pattern", 4 duration patterns, 9 "Off",
+// "Classic", "Step Sequencer", 10 "n ST", 14 "Alg"/"Pattern", 17 "System"
+// below 20, else "n bpm", 18 "." and two digits, 30 "OFF"/"ON", 31 latch
+// modes, 32 play orders, 33 "1/n", 34 limit options, 35 velocity modes, 51
+// sync types, 81, 82 and 815 the shift pattern, velocity pattern and preset
+// by number and name, 1000 note names ("NONE" below 0). A format's texts that
+// end before a value give the empty string (velocity mode 23 has none); any
+// other format, and the two-way formats past their texts, give n in decimal.
 QString Let_Arp_Label(int format, int value);
+// -1 and 0 "NONE", 1 "Long-Short" ... 7 "16 Short", any other value n.
+QString AP_DurationPattern(int value);
+// The value menu of first to last, one item per value that has a text, in
+// value order, opened at the screen point (x, y): the chosen value, or 999
+// when the menu was closed without a choice.
+int PopMenuArpPar(int format, int first, int last, int x, int y);
+// A right click on an arpeggiator control: "Velocity Pattern" opens the
+// velocity-pattern chooser, "Shift Pattern" the shift-pattern chooser, any
+// other the value menu of the control's range at the pointer moved by (dx,
+// dy); a chosen value takes the control's PutValue road on channel 0 and the
+// zone given. A control of another group is ignored.
+void ARP_ShowMenu(QvSVirPRGCont& control, int zone, int id, int dx, int dy);
 
 // A program extra parameter (intonation map, key, arpeggiator preset) of
 // channel changed: the value is stored among the channel's program-common
@@ -46,8 +64,8 @@ void EXTRA_ValueChanged(int channel, const QvSVirPRGCont& control, int row, int 
 // 1, 111 0. The zone is the index the control was handed. An id outside
 // ARP_VAL changes and sends nothing.
 void ARP_ValueChanged(const QvSVirPRGCont& control, int zone, int id, int value);
-// Registers ARP_ValueChanged as the change handling of the arpeggiator group
-// of both families.
+// Registers ARP_ValueChanged and ARP_ShowMenu as the change and right-click
+// handling of the arpeggiator group of both families.
 void InstallArpeggiatorChanges();
 
 } // namespace Arp_Module

@@ -114,7 +114,7 @@ TEST_F(ValueSetters, EachFamilyBuildsItsValueText)
         {"multi setup chain", 713, 11, 0, 1101, 20, 0, 999, 0, "NONE"},
         {"multi decimal", 713, -1, 0, 0, 20, 0, 999, 15, "15"},
         {"multi arpeggiator", 713, 470, 0, 3, 20, 0, 127, 15, "15"},
-        {"program arpeggiator", 701, 470, 99, 3, 20, 0, 127, 0, "0"},
+        {"program arpeggiator", 701, 470, 99, 3, 20, 0, 127, 0, "Fixed"},
         {"modulation box none", 703, 7, 0, 501, 2, -1, 15, -1, "NONE"},
         {"modulation box", 703, 7, 0, 501, 2, -1, 15, 2, "Box 3:   "},
         {"modulation source", 703, 7, 0, 504, 2, 0, 100, 40, "FX LFO 2"},

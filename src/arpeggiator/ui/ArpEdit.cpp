@@ -15,9 +15,9 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setObjectName(QStringLiteral("ArpEdit"));
     setWindowTitle(QStringLiteral("Arpeggiator"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(450, 60);
+    resize(Arp_Con::PanelSize);
     ArpX = new Arp_Con(this);
-    ArpX->setGeometry(0, 0, 450, 60);
+    ArpX->move(0, 0);
     bindOpenFlag(Declaration_Module::ArpEdit_ON);
     bindView(SetupView::ArpEditor, {.Arrange_Arp_Mlt = [this](int zone) { Arrange_Arp_Mlt(zone); },
                                     .Update_ARP_Par = [this](int id) { ArpX->Update_ARP_Par(id); },

@@ -19,6 +19,7 @@
 #include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
 #include "app/ui/VeloCatch.h"
+#include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/Cnt_POPView.h"
 #include "controls/QvSVirPRGCont.h"
@@ -189,6 +190,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
+        {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "a stand-in for the shift-pattern chooser", {}},
+        {RT9_SLOT(PatVelEdit::Chooser.Slot), By::StartUp, "a stand-in for the velocity-pattern chooser", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(ObjSelect::Slot), By::StartUp, "the destination chooser's opener", {}},

@@ -6,10 +6,12 @@
 
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
+#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "controls/ui/LCDClass.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/ZoneKeyClass.h"
 #include "device/NRPN_Module.h"
 #include "library/ui/ArpSelect.h"
@@ -38,12 +40,15 @@ class ArpPanel : public ProgramWindowFixture {
 protected:
     void SetUp() override
     {
+        ParameterControlDrawing::Install();
+        Arp_Module::InstallArpeggiatorValues();
         Arp_Module::InstallArpeggiatorChanges();
         Arp_Module::ARP_VAL.fill(0);
         Win_Manage_Module::SetupHasChanged = false;
     }
     void TearDown() override
     {
+        QvSVirPRGCont::Painter = nullptr;
         QvSVirPRGCont::setChangeHandler(ParameterFamily::ArpeggiatorGroup, nullptr);
         Arp_Module::ARP_VAL.fill(0);
         Declaration_Module::CUR_CHANNEL = 0;
@@ -140,6 +145,58 @@ TEST_F(ArpPanel, ThePresetDisplayClosesTheCopyWindowAndRunsTheChooserForTheArpPr
     Arp_Module::ArpLib_on = false;
     dialogs.onModal = nullptr;
     AppView::Slot.remove(this);
+}
+
+TEST_F(ArpPanel, ThePanelLaysItselfOutForTheModeAndNeverHitsTheKeyZoneEnds)
+{
+    const struct {
+        const char* name;
+        int family;
+        int mode;
+        std::vector<int> shown;
+    } cases[] = {
+        {"program classic", ParameterFamily::ProgramCommon, 0, {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19}},
+        {"zone step sequencer", ParameterFamily::Multi, 1, {5, 6, 7, 8, 9, 10, 16, 23}},
+        {"zone off", ParameterFamily::Multi, -1, {9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arp_Module::ARP_VAL.fill(0);
+        Arp_Module::ARP_VAL[9] = c.mode;
+        Arp_Module::ARP_VAL[17] = 120;
+        Arp_Module::ARP_VAL[6] = 36;
+        Arp_Module::ARP_VAL[5] = 96;
+        Arp_Con& arp = panel(c.family);
+        EXPECT_EQ(arp.size(), QSize(812, 273));
+        arp.UpdateARP();
+        std::vector<int> shown;
+        for (int id = 1; id <= 23; ++id)
+            if (arp.ARP_PAR[std::size_t(id)].Visible)
+                shown.push_back(id);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(arp.ParKZ->isVisible(), c.mode != -1);
+        EXPECT_EQ(arp.KeyLab->isVisible(), c.mode != -1);
+        EXPECT_EQ(arp.FindControl(392, 4), 9) << "the mode box is hit";
+        for (int x = 0; x < arp.width(); x += 3)
+            for (int y = 0; y < arp.height(); y += 3)
+                if (const int hit = arp.FindControl(x, y); hit == 5 || hit == 6)
+                    FAIL() << "a key-zone end is hit at " << x << ", " << y;
+        if (c.mode != -1)
+            EXPECT_EQ(std::pair(arp.ParKZ->mValueL, arp.ParKZ->mValueR), std::pair(36, 96));
+
+        const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+        if (!folder.isEmpty())
+            EXPECT_TRUE(arp.grab().save(folder + QStringLiteral("/arp-panel-%1.png").arg(QString::fromLatin1(c.name).replace(' ', '-'))));
+    }
+}
+
+TEST_F(ArpPanel, AChangedValueRedrawsItsControlInTheOpenEditor)
+{
+    Arp_Con& arp = panel(ParameterFamily::Multi);
+    arp.UpdateARP();
+    backend.clearSent();
+    arp.ARP_PAR[7].PutValue(0, 0, 4);
+    EXPECT_EQ(arp.ARP_PAR[7].ValueLabel, QStringLiteral("Auto")) << "the latch shows its new text";
 }
 
 } // namespace arp_con_test

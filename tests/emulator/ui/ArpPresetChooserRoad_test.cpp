@@ -2,8 +2,8 @@
 // emulator: opened from the arpeggiator editor's preset display, a preset
 // picked for the program on the current channel or for the current zone of
 // the multi reaches the keyboard as that arpeggiator's preset parameter.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
+#include "ArpeggiatorRoad.h"
+
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 
@@ -29,28 +29,17 @@ namespace arp_preset_chooser_road {
 using namespace rt9emu;
 using emulator_testing::waitFor;
 
-class ArpPresetChooserRoad : public ProgramWindowFixture {
+class ArpPresetChooserRoad : public ArpeggiatorRoad {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(openEditorRoad(backend));
-        emulator.attach(backend);
-        Arp_Module::InstallArpeggiatorChanges();
-        NRPN_Module::Reset_NRPNs();
+        ArpeggiatorRoad::SetUp();
         for (int n : {40, 41, 42})
             Declaration_Module::NQ4OBJ->Arp_Obj[std::size_t(n)].CopyFrom(
                 ("Pulse " + QByteArray::number(n)).leftJustified(20, '\0') + QByteArray(74, '\0'));
     }
-    void TearDown() override
-    {
-        QvSVirPRGCont::setChangeHandler(ParameterFamily::ArpeggiatorGroup, nullptr);
-        Arp_Module::ARP_VAL.fill(0);
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_Zone = 0;
-    }
 
     ScriptedDialogs dialogs;
-    Emulator emulator;
 };
 
 TEST_F(ArpPresetChooserRoad, APresetPickedForAProgramOrAZoneReachesThatArpeggiator)
