@@ -287,5 +287,9 @@ private:
     AlgSource algsOfText() const;
     void appendZoneRecords(QByteArray& text, int zone, bool onlyAlgsWithData) const;
     bool refuseClash(const QList<int>& zones, int programDestination) const;
+    // True, after one "Missing object data: " message, when an object with
+    // no data would be stored under a number other than its own.
+    bool refuseMovedWithoutData(const QList<int>& zones, int programDestination) const;
+    void showMissing(int row) const;
     void runQueue();
 };

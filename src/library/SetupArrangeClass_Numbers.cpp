@@ -248,12 +248,17 @@ bool SetupArrangeClass::VerifyMe() const
     for (int row = 0; row < DepList.Count(); ++row) {
         if (DepList.At(row).status != DependencyList::Missing)
             continue;
-        Dialogs::message(QStringLiteral("Missing object data: ") + DepList.Text(row, DependencyList::Kind)
-                         + QLatin1Char(' ') + DepList.Text(row, DependencyList::CurrentId) + QLatin1Char(' ')
-                         + DepList.Text(row, DependencyList::Object));
+        showMissing(row);
         return false;
     }
     return true;
+}
+
+void SetupArrangeClass::showMissing(int row) const
+{
+    Dialogs::message(QStringLiteral("Missing object data: ") + DepList.Text(row, DependencyList::Kind)
+                     + QLatin1Char(' ') + DepList.Text(row, DependencyList::CurrentId) + QLatin1Char(' ')
+                     + DepList.Text(row, DependencyList::Object));
 }
 
 void SetupArrangeClass::ApplyNewDest()

@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +32,10 @@ namespace {
 struct Dependency {
     int type = 0;
     int destination = 0;
+    int old = 0;
+    QString kindTag;
+    int zone = 0;
+    int layer = 0;
     const StoredObject* object = nullptr;
     bool storable = false;
     std::function<void(bool skipEqual)> queue;
@@ -55,26 +60,30 @@ void eachDependency(const SetupArrangeClass& a, int zone, int programDestination
         const int to = a.nIDP_PN[z] > 0 ? a.nIDP_PN[z]
                        : programDestination > 0 ? programDestination
                                                 : a.IDP_PN[z];
-        visit({TransferType::Program, to, &program, to > A::LastFactoryProgram && to <= lastUserProgram,
+        visit({TransferType::Program, to, a.IDP_PN[z], ArrangementKind::Program, zone, 0, &program,
+               to > A::LastFactoryProgram && to <= lastUserProgram,
                [&program, to](bool skipEqual) { program.Spool_Object(to, true, skipEqual); }});
     }
-    const auto chain = [&](int old, int fresh, bool ticked, const ObjFXChainClass& object) {
+    const auto chain = [&](const QString& kind, int layer, int old, int fresh, bool ticked,
+                           const ObjFXChainClass& object) {
         if (old <= 0 || !ticked)
             return;
         const int to = A::Destination(old, fresh);
-        visit({TransferType::FXChain, to, &object, !object.ROM || to != old,
+        visit({TransferType::FXChain, to, old, kind, zone, layer, &object, !object.ROM || to != old,
                [&object, to](bool skipEqual) { object.Spool_Object(to, skipEqual); }});
     };
-    chain(a.IDP_Ins[z], a.nIDP_Ins[z], a.okIDP_Ins[z], a.ObjFXins[z]);
-    chain(a.IDP_Aux1[z], a.nIDP_Aux1[z], a.okIDP_Aux1[z], a.ObjFXaux1[z]);
-    chain(a.IDP_Aux2[z], a.nIDP_Aux2[z], a.okIDP_Aux2[z], a.ObjFXaux2[z]);
+    chain(ArrangementKind::Insert, 0, a.IDP_Ins[z], a.nIDP_Ins[z], a.okIDP_Ins[z], a.ObjFXins[z]);
+    chain(ArrangementKind::Aux1, 0, a.IDP_Aux1[z], a.nIDP_Aux1[z], a.okIDP_Aux1[z], a.ObjFXaux1[z]);
+    chain(ArrangementKind::Aux2, 0, a.IDP_Aux2[z], a.nIDP_Aux2[z], a.okIDP_Aux2[z], a.ObjFXaux2[z]);
     for (std::size_t l = 0; l < std::size_t(A::Layers); ++l) {
-        chain(a.IDL_Ins[z][l], a.nIDL_Ins[z][l], a.okIDL_Ins[z][l], a.ObjFXinsLR[z][l]);
+        chain(ArrangementKind::LayerInsert, int(l), a.IDL_Ins[z][l], a.nIDL_Ins[z][l], a.okIDL_Ins[z][l],
+              a.ObjFXinsLR[z][l]);
         if (a.IDL_Alg[z][l] > 0 && a.okIDL_Alg[z][l]) {
             const ObjAlgClass& alg = a.Obj_Alg[z][l];
-            const int to = A::Destination(a.IDL_Alg[z][l], a.nIDL_Alg[z][l]);
-            visit({TransferType::Algorithm, to, &alg, !alg.ROM || to != a.IDL_Alg[z][l],
-                   [&alg, to](bool skipEqual) { alg.Spool_Object(to, skipEqual); }});
+            const int old = a.IDL_Alg[z][l];
+            const int to = A::Destination(old, a.nIDL_Alg[z][l]);
+            visit({TransferType::Algorithm, to, old, ArrangementKind::LayerAlg, zone, int(l), &alg,
+                   !alg.ROM || to != old, [&alg, to](bool skipEqual) { alg.Spool_Object(to, skipEqual); }});
         }
     }
 }
@@ -128,6 +137,33 @@ QList<int> allZones()
 
 } // namespace
 
+bool SetupArrangeClass::refuseMovedWithoutData(const QList<int>& zones, int programDestination) const
+{
+    // An object the editor holds no data for can be left where the keyboard
+    // keeps it, but not moved: the references would point at a number the
+    // send stores nothing under (a factory program the editor never
+    // received, given a user number, is the common case).
+    std::optional<Dependency> moved;
+    for (const int zone : zones) {
+        eachDependency(*this, zone, programDestination, [&](const Dependency& d) {
+            if (!moved && d.storable && !d.object->OK() && d.destination != d.old)
+                moved = d;
+        });
+    }
+    if (!moved)
+        return false;
+    for (int row = 0; row < DepList.Count(); ++row) {
+        const DependencyList::Row& r = DepList.At(row);
+        if (r.kindTag == moved->kindTag && r.zone == moved->zone && r.layer == moved->layer) {
+            showMissing(row);
+            return true;
+        }
+    }
+    Dialogs::message(QStringLiteral("Missing object data: ") + moved->kindTag + QLatin1Char(' ')
+                     + QString::fromLatin1(TaggedText::Number4(moved->old)));
+    return true;
+}
+
 bool SetupArrangeClass::refuseClash(const QList<int>& zones, int programDestination) const
 {
     const int clash = clashingDestination(*this, zones, programDestination);
@@ -160,7 +196,7 @@ void SetupArrangeClass::SendSetupArr(bool skipEqual)
     }
     ApplyNewDest();
     const QList<int> zones = allZones();
-    if (refuseClash(zones, 0))
+    if (refuseClash(zones, 0) || refuseMovedWithoutData(zones, 0))
         return;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     ObjSet.Spool_Object(SetNo, skipEqual);
@@ -174,7 +210,7 @@ void SetupArrangeClass::SendProgramArr(bool skipEqual)
         return;
     IDP_PN[std::size_t(mCHAN)] = SetNo;
     ApplyNewDest();
-    if (refuseClash({mCHAN}, SetNo))
+    if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
         return;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     queueDependencies(*this, {mCHAN}, SetNo, skipEqual);

@@ -242,6 +242,14 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
              a.GatherSetup(store(), 1100);
          },
          {"Missing object data: PROG_2 1031 "}},
+        {"a factory program the editor holds no data for, given a user number",
+         [](SetupArrangeClass& a) {
+             store().Multi[1100].CopyFrom(
+                 multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 12}}, true));
+             a.GatherSetup(store(), 1100);
+             a.nIDP_PN[1] = 1050;
+         },
+         {"Missing object data: PROG_2 0012 "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,6 +266,20 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
         EXPECT_TRUE(store().Multi[1200].DATA.isEmpty());
         EXPECT_TRUE(store().FXXChain[40].DATA.isEmpty());
     }
+}
+
+TEST_F(ArrangementSend, AFactoryProgramWithoutDataIsLeftWhereTheKeyboardKeepsIt)
+{
+    putProgram(1030, {.name = "Piano"});
+    store().Multi[1100].CopyFrom(multi_image::multiImage("Split Multi", {{.program = 1030}, {.program = 12}}, true));
+    a.GatherSetup(store(), 1100);
+    a.SetNo = 1200;
+    acknowledgeAll();
+    a.SendSetupArr(false);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(queued.isEmpty());
+    EXPECT_EQ(queued.first(), multi(1200));
+    EXPECT_FALSE(queued.join(QLatin1Char('|')).contains(QStringLiteral("138 12 "))) << "nothing to store for program 12";
 }
 
 TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSendCompletes)
