@@ -48,7 +48,10 @@ SongSelect::SongSelect()
     setObjectName(QStringLiteral("SongSelect"));
     bindOpenFlag(Declaration_Module::SongSelect_Win);
     // While open, a song deleted anywhere re-lists the songs by name.
-    bindView(SongSelectView::Slot, {[this] { GridShowType(99); }});
+    bindView(SongSelectView::Slot, {[this] {
+                 GridShowType(99);
+                 LibC->RepaintBankSide();
+             }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Song Select"));
     setFocusPolicy(Qt::StrongFocus);

@@ -55,7 +55,11 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
     bindOpenFlag(Declaration_Module::FXSelect_Win, OpenWhile::ShownUntilClosed);
     bindView(FXSelect::View,
              {[this](int chain) { SetCurrentObject(chain); }, [this] { GridShowType(GridMode); },
-              [this] { FXGrid->PaintMe(); }, [this] { SetAside(); }, [this] { GiveBack(); }});
+              [this] {
+                  FXGrid->PaintMe();
+                  LibC->RepaintBankSide();
+              },
+              [this] { SetAside(); }, [this] { GiveBack(); }});
     Global_Module::SetEditorWindowBackground(*this);
     setMinimumSize(430, 300);
 

@@ -39,7 +39,10 @@ ArpSelect::ArpSelect()
 {
     setObjectName(QStringLiteral("ArpSelect"));
     bindOpenFlag(Declaration_Module::ArpSelect_win);
-    bindView(ObjectChooserView::ArpSelect, {[this] { GridShowType(99); }, [this](int n) { SelectObject(n); },
+    bindView(ObjectChooserView::ArpSelect, {[this] {
+                                                GridShowType(99);
+                                                LibC->RepaintBankSide();
+                                            }, [this](int n) { SelectObject(n); },
                                             [this] { ARPGrid->PaintMe(); }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Arp Preset Select"));

@@ -132,6 +132,12 @@ void LibControl::ShowOver(QWidget& window, int kind)
     show();
 }
 
+void LibControl::RepaintBankSide()
+{
+    if (isVisible())
+        BnGrid->PaintMe();
+}
+
 void LibControl::FitTo(const QWidget& window)
 {
     setGeometry(0, y(), window.width(), window.height());

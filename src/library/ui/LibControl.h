@@ -40,6 +40,10 @@ public:
     // the window while the panel is shown.
     void ShowOver(QWidget& window, int kind);
     void FitTo(const QWidget& window);
+    // Draws the bank side again while the panel is shown: the store lets a
+    // deleted object go only on the keyboard's answer, after the Edit menu's
+    // own repaint.
+    void RepaintBankSide();
     // The caption of the host's library toggle: "Close" in white while the
     // panel is shown, "MANAGER" in its own colour while it is hidden.
     static void MarkToggle(Button_Class& toggle, bool shown);

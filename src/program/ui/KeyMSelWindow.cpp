@@ -176,10 +176,7 @@ void KeyMSelWindow::SelectMe(const QString& caption)
 
 void KeyMSelWindow::DropDeleted(int number)
 {
-    // The pane's Edit menu deletes too, and the store lets the key map go
-    // only on the keyboard's answer, after the menu's own repaint.
-    if (LibC->isVisible())
-        LibC->BnGrid->PaintMe();
+    LibC->RepaintBankSide();
     const auto& store = Declaration_Module::NQ4OBJ;
     SamplesGridModel& list = SampleG->Model();
     if (!store || rowOfNumber(number) < 0)

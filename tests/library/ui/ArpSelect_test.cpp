@@ -43,6 +43,17 @@ QByteArray preset(const char* name, int mode, int steps = 0)
     return image;
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 class ArpSelectTest : public ProgramWindowFixture {
 protected:
     void SetUp() override
@@ -372,6 +383,21 @@ TEST_F(ArpSelectTest, AReceptionRepaintsTheRowsOfTheViewShown)
         ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::RePaint);
         EXPECT_EQ(listed(w), (std::vector<int>{3, 7, 12})) << "the rows stay those of the view built";
         EXPECT_EQ(cells(w, 3), (QStringList{"3", "Zeta Two", "STEP. SEQ: 8"}));
+    });
+}
+
+TEST_F(ArpSelectTest, AnOpenPaneDrawsItsBankSideAgainOnceTheKeyboardHasTakenADelete)
+{
+    run([&](ArpSelect& w) {
+        w.ShowLib(true);
+        QCoreApplication::processEvents();
+        PaintCounter paints(*w.LibC->BnGrid);
+        // What the delete's acknowledgement does: the entry emptied, then
+        // the chooser told.
+        stored(3).clear();
+        ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::ShowAllByName);
+        QCoreApplication::processEvents();
+        EXPECT_GT(paints.count, 0) << "the bank side no longer shows preset 3";
     });
 }
 
