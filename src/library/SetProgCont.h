@@ -14,7 +14,8 @@
 // An import from the store can first fetch the multi from the keyboard, and
 // a reload fetches the multi and its user objects; both fetch through the
 // progress window, one object at a time, and then gather from the store.
-// Loading, saving and "Import Current Multi" fetch nothing.
+// Reading a file, writing one and "Import Current Multi" fetch nothing (the
+// window's SaveSetup reloads before it writes).
 namespace SetProgCont {
 
 // The arrangement shown, absent until the first import or load. Each import
