@@ -174,6 +174,7 @@ void ShowRecR(int code, int second, int a, int b, int number)
     FunctionX = code;
     Last = Reception{code, second, a, b, number};
     ++Requests;
+    LastEnded = false;
     Stat = StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
@@ -264,6 +265,7 @@ void Actions()
         engine->TIMR_ON = false;
         engine->FON = false;
     }
+    LastEnded = true;
     followUp();
     if (engine)
         engine->RecType = RecKind::None;

@@ -71,6 +71,12 @@ inline int LayerX = 0;    // layer index for the layer modes
 inline int FunctionX = 0; // the mode
 inline int ChanX = 0;     // channel; the chain slot for mode 1200
 
+// Whether the last request ended with its answer: false from ShowRecR on,
+// true once its follow-up ran. It stays false when nothing answered, when
+// the user stopped the fetch, and when no panel ran it; a caller that fetches
+// one object after another stops at the first that did not end.
+inline bool LastEnded = false;
+
 // The status text as requests set it; "-" until one does. The panel shows
 // its own label, which starts at "-" for each new panel.
 inline QString Stat = QStringLiteral("-");

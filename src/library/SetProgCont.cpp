@@ -1,6 +1,8 @@
 #include "library/SetProgCont.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "device/DumpReq_Module.h"
+#include "device/M_BAR_PN.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementFiles.h"
@@ -13,6 +15,11 @@
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
+
+#include <QPair>
+#include <QSet>
+
+#include <vector>
 
 namespace SetProgCont {
 
@@ -30,6 +37,26 @@ SetupArrangeClass& fresh()
     SA = std::make_shared<SetupArrangeClass>();
     ImpType = false;
     return *SA;
+}
+
+// The arrangement of multi mSetID from the store, the multi first fetched
+// from the keyboard when ask. The fetch runs modal in the progress window;
+// when no answer comes that window has said so, and the list is built from
+// what the store holds. False when a fetch was asked and did not end with an
+// answer.
+bool gatherFromStore(bool ask)
+{
+    const int number = mSetID;
+    bool answered = true;
+    if (ask && number > 0) {
+        DumpReq_Module::ASK_ROM_SETUP(number);
+        answered = M_BAR_PN::LastEnded;
+    }
+    if (const NQ4Class* from = store()) {
+        fresh().GatherSetup(*from, number);
+        shown();
+    }
+    return answered;
 }
 
 } // namespace
@@ -68,14 +95,7 @@ void ButtFunction(int index)
     }
 }
 
-void Internal_Load_Set_Arr(bool)
-{
-    const NQ4Class* from = store();
-    if (!from)
-        return;
-    fresh().GatherSetup(*from, mSetID);
-    shown();
-}
+void Internal_Load_Set_Arr(bool ask) { gatherFromStore(ask); }
 
 void ImportEditedMulti()
 {
@@ -123,6 +143,30 @@ void ReloadAll()
 {
     if (ImpType)
         return;
+    // A keyboard that left the multi unanswered, or a fetch the user
+    // stopped, is not asked for anything more: the list stays as the store
+    // has it.
+    if (!gatherFromStore(true) || !SA)
+        return;
+    // The rows as the fetched multi lists them, taken before any fetch: each
+    // runs modal, and the list is gathered again only at the end.
+    std::vector<DependencyList::Row> rows;
+    for (int row = 0; row < SA->DepList.Count(); ++row)
+        rows.push_back(SA->DepList.At(row));
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    // An object that zones or layers share is asked for once.
+    QSet<QPair<int, int>> met;
+    for (const DependencyList::Row& row : rows) {
+        const int type = SetupArrangeClass::Det_Type(row.label);
+        if (met.contains({type, row.number}))
+            continue;
+        met.insert({type, row.number});
+        if (row.status != QLatin1String("USER") && row.status != DependencyList::Missing)
+            continue;
+        arrangement->ReloadObj(type, row.number);
+        if (!M_BAR_PN::LastEnded)
+            break;
+    }
     Internal_Load_Set_Arr(false);
 }
 

@@ -11,8 +11,11 @@
 // widget. The window shows what this holds and forwards its clicks here; it
 // reaches the window only through SetupLoaderView.
 //
-// Nothing here fetches from the keyboard: an arrangement is gathered from the
-// object store as it stands, and a reload rebuilds it from there.
+// An import from the store can first fetch the multi from the keyboard, and
+// a reload fetches the multi and its user objects; both fetch through the
+// progress window, one object at a time, and then gather from the store.
+// Reading a file, writing one and "Import Current Multi" fetch nothing (the
+// window's SaveSetup reloads before it writes).
 namespace SetProgCont {
 
 // The arrangement shown, absent until the first import or load. Each import
@@ -31,7 +34,8 @@ void Clear();
 void ButtFunction(int index);
 
 // The arrangement of stored multi mSetID from the object store (0: the list
-// is emptied and hidden). ask would fetch the multi from the keyboard first.
+// is emptied and hidden). With ask, multi mSetID (above 0) is first fetched
+// from the keyboard; a fetch left unanswered leaves the store as it was.
 void Internal_Load_Set_Arr(bool ask);
 // The multi of SA's text and its zones' objects. A text without a usable
 // multi record changes nothing and answers false.
@@ -48,8 +52,9 @@ bool Load_Setup_Arrangement(bool dialog, const QString& path);
 // (the save dialog when dialog is true or name is empty, with name
 // suggested); true when the file was written.
 bool Save_Setup_Arrangement(bool dialog, const QString& name);
-// For an arrangement from the store, gathers it again; for one from a file
-// nothing.
+// For an arrangement from the store: fetches the multi, gathers it, fetches
+// once each object whose row reads "USER" or "!", and gathers again. For one
+// from a file nothing.
 void ReloadAll();
 
 // The options pop-up's choices, as its items and as the window's handlers of

@@ -191,7 +191,8 @@ public:
     bool CheckForObj(const QString& kind, int number, int zone, int layer) const;
     // Every entry of the group's space ("PROG_", "INSRT" for all four chain
     // kinds, "Lr ALG ") takes the next number the store holds nothing at:
-    // user programs from 1025, chains from 1, algorithms from 2.
+    // user programs from 1025, chains from 1, algorithms from 2. Factory
+    // programs, chains and algorithms keep their numbers.
     void AssignUnused(const NQ4Class& store, const QString& group);
     void MakeItSequential(const QString& kind, int zone, int layer, int first);
     void Reset_NewIDs();

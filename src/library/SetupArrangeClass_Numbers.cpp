@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -140,22 +141,26 @@ void SetupArrangeClass::AssignUnused(const NQ4Class& store, const QString& group
             counter = found;
         }
     };
+    // Factory objects keep their numbers: every keyboard holds them there,
+    // and a new number would make the send store a copy of one in a user
+    // slot.
     for (int z = 0; z < Zones; ++z) {
         const auto zi = std::size_t(z);
-        if (which == Entry::Program && IDP_PN[zi] > 0)
+        if (which == Entry::Program && IDP_PN[zi] > LastFactoryProgram)
             give(nIDP_PN[zi], programs, firstFree(store.Program, programs, LastProgram));
         if (which == Entry::Insert) {
-            for (auto [old, fresh] : {std::pair{IDP_Ins[zi], &nIDP_Ins[zi]}, std::pair{IDP_Aux1[zi], &nIDP_Aux1[zi]},
-                                      std::pair{IDP_Aux2[zi], &nIDP_Aux2[zi]}}) {
-                if (old > 0)
+            for (auto [old, fresh, rom] : {std::tuple{IDP_Ins[zi], &nIDP_Ins[zi], ObjFXins[zi].ROM},
+                                           std::tuple{IDP_Aux1[zi], &nIDP_Aux1[zi], ObjFXaux1[zi].ROM},
+                                           std::tuple{IDP_Aux2[zi], &nIDP_Aux2[zi], ObjFXaux2[zi].ROM}}) {
+                if (old > 0 && !rom)
                     give(*fresh, chains, firstFree(store.FXXChain, chains, LastChain));
             }
         }
         for (int l = 0; l < Layers; ++l) {
             const auto li = std::size_t(l);
-            if (which == Entry::Insert && IDL_Ins[zi][li] > 0)
+            if (which == Entry::Insert && IDL_Ins[zi][li] > 0 && !ObjFXinsLR[zi][li].ROM)
                 give(nIDL_Ins[zi][li], chains, firstFree(store.FXXChain, chains, LastChain));
-            if (which == Entry::LayerAlg && IDL_Alg[zi][li] > 0)
+            if (which == Entry::LayerAlg && IDL_Alg[zi][li] > 0 && !Obj_Alg[zi][li].ROM)
                 give(nIDL_Alg[zi][li], algs, firstFree(store.Alg, algs, LastAlg));
         }
     }

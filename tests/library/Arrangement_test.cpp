@@ -275,8 +275,9 @@ TEST_F(Arrangement, TheChoosersAnswerSetsTheRowsNewNumber)
         {"the other zone's same layer algorithm", 4, 12, {"", "", "", "", "", "", "", "", ""}, ""},
         {"a program number", 0, 1200, {"1200", "", "", "", "", "", "", "", ""}, ""},
         {"in sequence from 20", 3, 10020, {"", "", "", "0020", "", "", "", "0021", ""}, ""},
+        // The factory insert chain 5 keeps its number.
         {"free numbers for every chain", 7, SetupArrangeClass::ChooserAssignUnused,
-         {"", "0001", "0002", "0003", "", "", "", "0004", ""}, ""},
+         {"", "", "0001", "0002", "", "", "", "0003", ""}, ""},
     };
     for (const auto& c : cases) {
         arrangement = std::make_unique<SetupArrangeClass>();
@@ -343,14 +344,17 @@ TEST_F(Arrangement, FreeNumbersComeFromTheStoreInListOrder)
     for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
         a().AssignUnused(store, group);
     // Programs from 1025 (1025 used; 1030 and 1031 are the multi's own),
-    // chains from 1, algorithms from 2 (1 is never handed out).
-    EXPECT_EQ(shownNew(), (QStringList{"1026", "0001", "0003", "0004", "0002", "0004", "1027", "0008", "0005"}));
+    // chains from 1, algorithms from 2 (1 is never handed out); the factory
+    // chain 5 and algorithm 12 keep their numbers.
+    EXPECT_EQ(shownNew(), (QStringList{"1026", "", "0001", "0003", "", "0002", "1027", "0004", ""}));
     EXPECT_EQ(a().nIDP_PN[0], 1026);
-    EXPECT_EQ(a().nIDL_Alg[1][0], 5);
-    // A factory program is renumbered too, into the user bank.
+    EXPECT_EQ(a().nIDL_Alg[1][0], 0);
+    EXPECT_EQ(a().nIDL_Alg[0][1], 2) << "the user algorithm 300";
+    // A factory program keeps its number too.
     a().IDP_PN[1] = 12;
+    a().nIDP_PN[1] = 0;
     a().AssignUnused(store, ArrangementKind::Program);
-    EXPECT_EQ(a().nIDP_PN[1], 1027);
+    EXPECT_EQ(a().nIDP_PN[1], 0);
     // With no free number left an entry keeps the one it has.
     for (int n = 1025; n <= 2048; ++n)
         store.Program[std::size_t(n)].DATA = "x";
@@ -402,7 +406,7 @@ TEST_F(Arrangement, ClearingTickingVerifyingAndApplying)
 {
     gatherTwoZones();
     a().AssignUnused(store, ArrangementKind::Insert);
-    EXPECT_EQ(a().DepList.CurrentNumber(2), 2) << "the chooser starts from the new number";
+    EXPECT_EQ(a().DepList.CurrentNumber(2), 1) << "the chooser starts from the new number";
     a().ClearAllnewdest();
     EXPECT_EQ(shownNew(), QStringList(9, ""));
     EXPECT_EQ(a().nIDP_Ins[0], 0);
@@ -547,11 +551,11 @@ TEST_F(Arrangement, ARenderedMultiReadsBackAsTheSameArrangement)
     EXPECT_EQ(rowsOf(back.DepList), (QStringList{
         "PROG_1|1100||Piano|USER|PROG_/0/0",
         "INSRT|0001||      - My Chain|USER|INSRT/0/0",
-        "AUX1|0002||      - Factory Hall|USER|AUX1/0/0",
-        "Lr INS 1|0003||      - Factory Room|USER|Lr INS /0/0",
+        "AUX1|0005||      - Factory Hall|ROM|AUX1/0/0",
+        "Lr INS 1|0002||      - Factory Room|USER|Lr INS /0/0",
         "Lr ALG 1|0300||      - Layer 1 Alg|USER|Lr ALG /0/0",
         "PROG_2|1101||Strings|USER|PROG_/1/0",
-        "INSRT|0004||      - My Chain|USER|INSRT/1/0",
+        "INSRT|0003||      - My Chain|USER|INSRT/1/0",
         "Lr ALG 1|0012||      - Layer 1 Alg|ROM|Lr ALG /1/0",
         "Lr ALG 2|0300||      - Layer 2 Alg|USER|Lr ALG /1/1",
         "PROG_3|1102||Factory|USER|PROG_/2/0",

@@ -289,10 +289,10 @@ TEST_F(SetupLoaderTest, TheSendAnswersOpenTheWriteDialogForTheirNumberAndSendNot
         EXPECT_EQ(WriteSTP::Last.mode, 987);
         EXPECT_EQ(WriteSTP::Last.name.left(9), QByteArray("Two Zones"));
     }
-    // The unused answer gave every object a free number first, the factory
-    // program too.
+    // The unused answer gave every user object a free number first; the
+    // factory program keeps its own.
     EXPECT_EQ(rowsOf(list()), lines({"PROG_1|1030|1025|USER", "INSRT|7000|0001|USER", "Lr INS 1|7001|0002|USER",
-                                     "Lr ALG 1|2000|0002|USER", "PROG_2|0012|1026|ROM"}));
+                                     "Lr ALG 1|2000|0002|USER", "PROG_2|0012||ROM"}));
     EXPECT_TRUE(midi.sent().isEmpty());
 }
 

@@ -1,0 +1,455 @@
+// The Multi Loader in a started editor against the keyboard emulator, as a
+// user meets it. The multi editor's File > Save fetches the multi and its
+// user objects from the keyboard, gathers them and saves a ".tmlt" file;
+// the multi bank's File menu loads it back, "Custom" shows it, Options gives
+// free numbers, and Send asks for the destination and stores the multi, its
+// program, chain and algorithm under the new numbers, which the keyboard then
+// holds with every reference rewritten and the browser lists. A damaged file,
+// a store refused part-way, a reply that never comes: one message each, and
+// nothing claimed that the keyboard does not hold.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "device/MultiImageFixture.h"
+#include "emulator/LostAcknowledgements.h"
+#include "emulator/MultiImage.h"
+#include "emulator/ui/ModalRuns.h"
+#include "library/ArrangementFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "support/FileBytes.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "device/SpoolClass.h"
+#include "device/ui/SpoolProgress.h"
+#include "files/ROM_Obj_Module.h"
+#include "library/ArrangementChoosers.h"
+#include "library/SetProgCont.h"
+#include "library/ui/SelectLoadDialog.h"
+#include "library/ui/SetProgContPanel.h"
+#include "library/ui/SetupLoader.h"
+#include "library/ui/WriteSTPDialog.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/BankCont.h"
+#include "main/ui/Menu_Module.h"
+#include "multi/Setup_Menu_Module.h"
+
+#include <QTableView>
+
+namespace multi_loader_road {
+
+using namespace e2e;
+using ArrangementFixture::algImage;
+using ArrangementFixture::chainImage;
+using rt9emu::MultiImage;
+
+constexpr int MultiType = 155, ChainType = 156, AlgType = 149;
+constexpr int Multi = 1100, Program = 1030, Insert = 7000, Alg = 2000;
+// Where the road sends the multi: the write dialog's number.
+constexpr int NewMulti = 1200;
+
+int word(const QByteArray& image, qsizetype at)
+{
+    return static_cast<unsigned char>(image[at]) * 256 + static_cast<unsigned char>(image[at + 1]);
+}
+
+// The layer's algorithm: its high byte, one byte between, its low byte.
+int layerAlg(const QByteArray& program)
+{
+    const qsizetype at = ProgramRefsFixture::layerAt(0);
+    return static_cast<unsigned char>(program[at + 158]) * 256 + static_cast<unsigned char>(program[at + 160]);
+}
+
+// A factory chain of the shipped data, the one the arrangement must leave
+// where every keyboard holds it: its number (0 when there is none).
+int factoryChain()
+{
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    for (int n = 1; n <= NQ4Class::LastLongEntry; ++n)
+        if (const ObjFXChainClass* chain = ROM_Obj_Module::rom_OBJECT->FXXChain.find(n); chain && chain->OK())
+            return n;
+    return 0;
+}
+
+class MultiLoaderRoad : public EmulatedKeyboard {
+protected:
+    // As the program does before it starts up.
+    MultiLoaderRoad() { SpoolProgress::install(); }
+    ~MultiLoaderRoad() override { SpoolProgress::uninstall(); }
+
+    void SetUp() override
+    {
+        factory = factoryChain();
+        ASSERT_GT(factory, 0) << "the shipped data holds a factory chain";
+        factoryImage = ROM_Obj_Module::rom_OBJECT->FXXChain[std::size_t(factory)].DATA;
+        // Zone 1 plays user program 1030: user insert chain 7000, the
+        // factory chain as aux 1, its layer on user algorithm 2000. Zone 2
+        // plays factory program 12.
+        program = ProgramRefsFixture::image(
+            {.insert = Insert, .aux1 = factory, .layers = {{.algorithm = Alg}}, .name = "Split Piano"});
+        multi = multi_image::multiImage("Two Zones", {{.program = Program, .high = 59},
+                                                      {.program = 12, .low = 60, .channel = 2}},
+                                        true);
+        rt9emu::ObjectServer& k = emulator.objects();
+        k.put(MultiType, Multi, multi);
+        k.put(ProgramType, Program, program);
+        k.put(ChainType, Insert, chainImage("Hall Insert"));
+        k.setFactoryLast(ChainType, factory);
+        k.put(ChainType, factory, factoryImage);
+        k.put(AlgType, Alg, algImage(7));
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor knows them as a reception leaves them.
+        holdInEditor(multi, program, chainImage("Hall Insert"), algImage(7));
+        store().FXXChain[std::size_t(factory)].CopyFrom(factoryImage);
+        Declaration_Module::CUR_SetNo = Multi;
+        // Free numbers are the first the editor's store holds nothing at
+        // (its factory data fills some): user programs from 1025, chains
+        // from 1, algorithms from 2.
+        const auto firstFree = [](const auto& objects, int from) {
+            while (objects.find(from) && objects.find(from)->OK())
+                ++from;
+            return from;
+        };
+        NewProgram = firstFree(store().Program, 1025);
+        NewChain = firstFree(store().FXXChain, 1);
+        NewAlg = firstFree(store().Alg, 2);
+        // Modal windows as the desktop runs them: the chooser answered
+        // "Custom", the write dialog given NewMulti, the progress windows up
+        // until they close (or show a refusal, which the user then closes).
+        dialogs.onModal = [this](QObject* window) {
+            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
+                QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
+            } else if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
+                write->show();
+                write->EFT->clear();
+                QTest::keyClicks(write->EFT, QString::number(NewMulti));
+                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            } else if (progress) {
+                progress(window);
+            } else {
+                refusal = emulator_testing::runUntilClosedOrRefused(window);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        SpoolClass::AckTimeoutMs = 3000;
+        endProcess();
+    }
+
+    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+    static void holdInEditor(const QByteArray& m, const QByteArray& p, const QByteArray& chain, const QByteArray& alg)
+    {
+        store().Multi[Multi].CopyFrom(m);
+        store().Program[Program].DATA = p;
+        store().FXXChain[Insert].CopyFrom(chain);
+        store().Alg[Alg].CopyFrom(alg);
+    }
+    QByteArray held(int type, int number)
+    {
+        return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
+    }
+    // The stored objects the editor asked the keyboard for, in order.
+    QList<QPair<int, int>> opened() const
+    {
+        QList<QPair<int, int>> objects;
+        for (const QByteArray& m : emulator.received) {
+            if (m.size() == 13 && static_cast<unsigned char>(m[5]) == 0x5A && m[6] == 0x20)
+                objects.append({m[8] | m[9] << 7, m[10] | m[11] << 7});
+        }
+        return objects;
+    }
+    static QString listed(int row, int column)
+    {
+        return SetupLoader::existing()->SetPrgC->DepList->model()->index(row, column).data().toString();
+    }
+
+    // The multi editor's File > "Save ... As...", the file named path.
+    void saveFromTheMultiEditor(const QString& path)
+    {
+        dialogs.chosenPath = path;
+        AnsweringMenu menu;
+        menu.code = Setup_Menu_Module::FileSave;
+        Setup_Menu_Module::PopUpFile(0, 0, 0);
+        settle();
+    }
+    // The multi bank's File > "Load/Write Multi Arrangement from File".
+    void loadFromTheMultiBank(const QString& path)
+    {
+        BankCont& browser = *KMAIN::Browser();
+        if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode)
+            QTest::mouseClick(browser.ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+        dialogs.chosenPath = path;
+        AnsweringMenu menu;
+        menu.path = QStringList{QStringLiteral("Load/Write Multi Arrangement from File")};
+        QTest::mouseClick(browser.mButFILE, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+    }
+    // Options > "Assign IDs to Empty Locations", then Send.
+    void assignAndSend()
+    {
+        SetupLoader& window = *SetupLoader::existing();
+        {
+            AnsweringMenu menu;
+            menu.code = SetProgCont::AssignUnused;
+            QTest::mouseClick(window.ButtonO, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        send();
+    }
+    void send()
+    {
+        QTest::mouseClick(SetupLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+    }
+    QString savedFile()
+    {
+        const QString path = folders.appDir() + QStringLiteral("split");
+        saveFromTheMultiEditor(path);
+        return path + QStringLiteral(".tmlt");
+    }
+
+    // What the arrangement stores, and the editor's store entry for each.
+    ::testing::AssertionResult storeClaimsOnlyWhatTheKeyboardHolds()
+    {
+        const struct {
+            int type, number;
+            const QByteArray& inStore;
+        } destinations[] = {{MultiType, NewMulti, store().Multi[NewMulti].DATA},
+                            {ProgramType, NewProgram, store().Program[NewProgram].DATA},
+                            {ChainType, NewChain, store().FXXChain[NewChain].DATA},
+                            {AlgType, NewAlg, store().Alg[NewAlg].DATA}};
+        for (const auto& d : destinations)
+            if (!d.inStore.isEmpty() && d.inStore != held(d.type, d.number))
+                return ::testing::AssertionFailure() << "the store claims " << d.type << " " << d.number;
+        return ::testing::AssertionSuccess();
+    }
+    void expectTheKeyboardHoldsTheArrangement()
+    {
+        const MultiImage stored(held(MultiType, NewMulti));
+        ASSERT_EQ(stored.zones().size(), 2);
+        EXPECT_EQ(word(stored.image(), stored.zones()[0].programAt), NewProgram);
+        EXPECT_EQ(word(stored.image(), stored.zones()[1].programAt), 12) << "a factory program stays";
+        const QByteArray piano = held(ProgramType, NewProgram);
+        ASSERT_GT(piano.size(), ProgramRefsFixture::layerAt(0) + 160);
+        EXPECT_EQ(word(piano, 109), NewChain);
+        EXPECT_EQ(word(piano, 121), factory) << "the factory chain keeps its number";
+        EXPECT_EQ(layerAlg(piano), NewAlg);
+        EXPECT_EQ(piano.left(20), program.left(20));
+        EXPECT_EQ(held(ChainType, NewChain), chainImage("Hall Insert"));
+        EXPECT_EQ(held(AlgType, NewAlg), algImage(7));
+        EXPECT_FALSE(emulator.objects().hasUser(ChainType, factory)) << "a factory chain is not sent";
+        EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+        EXPECT_EQ(store().Multi[NewMulti].DATA, held(MultiType, NewMulti));
+        EXPECT_EQ(BankCont::MultiCaption(NewMulti, 1).trimmed(), QStringLiteral("Two Zones"));
+        EXPECT_EQ(BankCont::ProgramCaption(NewProgram, 1).trimmed(), QStringLiteral("Split Piano"));
+    }
+
+    int factory = 0;
+    int NewProgram = 0, NewChain = 0, NewAlg = 0;
+    QByteArray factoryImage, program, multi;
+    // What the send's progress window showed when the keyboard refused.
+    QString refusal;
+    // Another way to run the progress windows, when a test needs one.
+    std::function<void(QObject*)> progress;
+};
+
+TEST_F(MultiLoaderRoad, SavedLoadedGivenFreeNumbersAndSentTheKeyboardHoldsItAllUnderTheNewNumbers)
+{
+    const QString file = savedFile();
+    // Save fetched the multi, then each user object once; the factory ones
+    // not at all.
+    EXPECT_EQ(opened(), (QList<QPair<int, int>>{{MultiType, Multi}, {ProgramType, Program}, {ChainType, Insert},
+                                                 {AlgType, Alg}}));
+    const QByteArray text = FileBytes::read(file);
+    for (const char* tag : {"Set**Dat*>1100", "Prog*Dat*>1030", "FX***Data>7000", "Alg**Data>2000"})
+        EXPECT_TRUE(text.contains(tag)) << tag;
+    EXPECT_EQ(SetupLoader::existing(), nullptr) << "a written file closes the window";
+
+    emulator.received.clear();
+    loadFromTheMultiBank(file);
+    ASSERT_NE(SetupLoader::existing(), nullptr);
+    EXPECT_TRUE(SetupLoader::existing()->isVisible());
+    EXPECT_TRUE(opened().isEmpty()) << "a file's arrangement is not fetched";
+    EXPECT_EQ(listed(0, DependencyList::Object), QStringLiteral("Split Piano"));
+
+    assignAndSend();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    expectTheKeyboardHoldsTheArrangement();
+    EXPECT_EQ(emulator.objects().savesStored(), 4);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The keyboard's objects have changed since the editor received them; each
+// way of asking for the list brings them.
+TEST_F(MultiLoaderRoad, ReloadingFetchesTheMultiAndItsUserObjectsAndListsWhatTheKeyboardHolds)
+{
+    const QByteArray newProgram = ProgramRefsFixture::image(
+        {.insert = Insert, .aux1 = factory, .layers = {{.algorithm = Alg}}, .name = "Piano Now"});
+    const QByteArray newChain = chainImage("Hall Now", '\x22');
+    emulator.objects().put(ProgramType, Program, newProgram);
+    emulator.objects().put(ChainType, Insert, newChain);
+    emulator.objects().put(AlgType, Alg, algImage(9));
+    const QList<QPair<int, int>> everything{
+        {MultiType, Multi}, {ProgramType, Program}, {ChainType, Insert}, {AlgType, Alg}};
+    const struct {
+        const char* way;
+        std::function<void()> ask;
+        QList<QPair<int, int>> fetched;
+    } ways[] = {
+        {"the bank's Multi Loader", [] { Menu_Module::HandlerPopUpSetupBank(8); }, everything},
+        {"Reload All Setup Objects", [] { SetupLoader::existing()->MIDIReloadAllSetupObjects()->trigger(); }, everything},
+        {"Import", [] { QTest::mouseClick(SetupLoader::existing()->ButtF[0], Qt::LeftButton, {}, QPoint(5, 5)); },
+         {{MultiType, Multi}}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        holdInEditor(multi, program, chainImage("Hall Insert"), algImage(7));
+        emulator.received.clear();
+        way.ask();
+        settle();
+        EXPECT_EQ(opened(), way.fetched);
+        const bool all = way.fetched.size() > 1;
+        EXPECT_EQ(store().Program[Program].DATA, all ? newProgram : program);
+        EXPECT_EQ(store().FXXChain[Insert].DATA, all ? newChain : chainImage("Hall Insert"));
+        EXPECT_EQ(store().Alg[Alg].DATA, all ? algImage(9) : algImage(7));
+        EXPECT_EQ(listed(0, DependencyList::Object), all ? QStringLiteral("Piano Now") : QStringLiteral("Split Piano"));
+        EXPECT_EQ(listed(1, DependencyList::Object), all ? QStringLiteral("      - Hall Now") : QStringLiteral("      - Hall Insert"));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+
+    // A file's arrangement is never reloaded.
+    const QString file = folders.appDir() + QStringLiteral("now.tmlt");
+    ASSERT_TRUE(FileBytes::write(file, SetProgCont::SA->RenderSTP(Multi)));
+    dialogs.chosenPath = file;
+    SetupLoader::existing()->FileLoadSetup()->trigger();
+    const std::shared_ptr<SetupArrangeClass> loaded = SetProgCont::SA;
+    ASSERT_TRUE(SetProgCont::ImpType);
+    emulator.received.clear();
+    SetupLoader::existing()->MIDIReloadAllSetupObjects()->trigger();
+    SetupLoader::ShowMeX(Multi);
+    settle();
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_EQ(SetProgCont::SA, loaded);
+}
+
+TEST_F(MultiLoaderRoad, AMultiTheKeyboardNeverSendsEndsWithItsQuestionAndTheListFromTheStore)
+{
+    emulator.objects().put(ProgramType, Program, ProgramRefsFixture::image({.name = "Piano Now"}));
+    emulator.objects().faults.silent = true;
+    // Asked again once unasked; asking once more is the user's call: No.
+    dialogs.answers = {Dialogs::No};
+    Menu_Module::HandlerPopUpSetupBank(8);
+    settle();
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1100 again?")});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    for (const QPair<int, int>& asked : opened())
+        EXPECT_EQ(asked, (QPair<int, int>{MultiType, Multi})) << "nothing more is asked for";
+    EXPECT_EQ(store().Program[Program].DATA, program);
+    ASSERT_NE(SetupLoader::existing(), nullptr);
+    EXPECT_EQ(listed(0, DependencyList::Object), QStringLiteral("Split Piano"));
+    EXPECT_EQ(listed(1, DependencyList::Status), QStringLiteral("USER"));
+}
+
+TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNothingIsSent)
+{
+    const QByteArray text = FileBytes::read(savedFile());
+    QByteArray edited = text;
+    edited.replace("Alg**Data>2000", "Alg**Data>2001");
+    const QString none = QStringLiteral("This file holds no multi arrangement.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList messages;   // at the load, then at Send
+        bool listShown;
+    } cases[] = {
+        {"empty", QByteArray(), {none}, false},
+        {"binary", QByteArray("\x00\xFF\x7F\x80<Set", 9).repeated(50), {none}, false},
+        {"a program arrangement", QByteArray("Prog*Dat*>1030") + program + "<Prog*Dat*1030", {none}, false},
+        {"cut inside the program", text.left(text.indexOf("Prog*Dat*>1030") + 100),
+         {QStringLiteral("Missing object data: PROG_1 1030 ")}, true},
+        {"an algorithm record renumbered by hand", edited,
+         {QStringLiteral("Missing object data: Lr ALG 1 2000 ")}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
+        ASSERT_TRUE(FileBytes::write(path, c.bytes));
+        dialogs.messages.clear();
+        emulator.received.clear();
+        const int saves = emulator.objects().savesStored();
+
+        loadFromTheMultiBank(path);
+        SetupLoader* window = SetupLoader::existing();
+        EXPECT_EQ(window != nullptr && window->isVisible(), c.listShown);
+        if (window && window->isVisible()) {
+            EXPECT_TRUE(SetProgCont::SA->DepList.Count() > 0);
+            assignAndSend();
+            window->close();
+            settle();
+        }
+        EXPECT_EQ(dialogs.messages, c.messages);
+        EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
+        EXPECT_TRUE(store().Multi[NewMulti].DATA.isEmpty());
+        EXPECT_EQ(store().Program[Program].DATA, program) << "the store is as it was";
+    }
+}
+
+TEST_F(MultiLoaderRoad, ARefusedStoreStopsTheRunAndSendingAgainCompletes)
+{
+    const QString file = savedFile();
+    loadFromTheMultiBank(file);
+    ASSERT_NE(SetupLoader::existing(), nullptr);
+    emulator.objects().faults.refuseSaveOfType = ChainType;
+    emulator.objects().faults.refuseSaveOfNumber = NewChain;
+    assignAndSend();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("FX Chain: %1 Hall Insert").arg(NewChain, 4, 10, QLatin1Char('0'))))
+        << refusal.toStdString();
+    EXPECT_FALSE(held(ProgramType, NewProgram).isEmpty());
+    EXPECT_TRUE(held(ChainType, NewChain).isEmpty());
+    EXPECT_TRUE(store().FXXChain[NewChain].DATA.isEmpty()) << "refused, so not claimed";
+    EXPECT_TRUE(store().Alg[NewAlg].DATA.isEmpty()) << "never sent, so not claimed";
+    EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+
+    refusal.clear();
+    send();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    expectTheKeyboardHoldsTheArrangement();
+}
+
+TEST_F(MultiLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedFromItsWindowAndClaimsNothingUnheld)
+{
+    const QString file = savedFile();
+    loadFromTheMultiBank(file);
+    ASSERT_NE(SetupLoader::existing(), nullptr);
+    // No repeat overtakes the stop.
+    SpoolClass::AckTimeoutMs = 600000;
+    // The keyboard stores the chain (the third save), but its answer is lost.
+    emulator.lostAcknowledgements.lose(rt9emu::AckedKind::Save, 3, rt9emu::LostAcknowledgements::Forever);
+    bool stopped = false;
+    progress = [&](QObject* window) {
+        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+        panel->show();
+        if (!Write_Module::SendSpoolON) {
+            emulator_testing::runUntilClosed(window);
+            return;
+        }
+        stopped = waitFor([&] { return emulator.lostAcknowledgements.lost() == 1; });
+        if (panel)
+            panel->close();
+    };
+    assignAndSend();
+    progress = nullptr;
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(Write_Module::SendSpoolON) << "the run has ended";
+    EXPECT_FALSE(held(ChainType, NewChain).isEmpty()) << "the keyboard stored it";
+    EXPECT_TRUE(store().FXXChain[NewChain].DATA.isEmpty()) << "never acknowledged, so not claimed";
+    EXPECT_TRUE(store().Alg[NewAlg].DATA.isEmpty());
+    EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
+
+    emulator.lostAcknowledgements.clear();
+    send();
+    expectTheKeyboardHoldsTheArrangement();
+}
+
+} // namespace multi_loader_road
