@@ -36,9 +36,6 @@ protected:
         store.Alg[2000].CopyFrom(QByteArray(24, '\x05'));
         store.Program[1030].DATA = ProgramRefsFixture::image(
             {.insert = 7000, .layers = {{.algorithm = 2000}}, .name = "Split Piano"});
-        // Zone 2's factory program as the keyboard sent it: free numbers
-        // give it a user number, and only a program with data can go there.
-        store.Program[12].DATA = ProgramRefsFixture::image({.name = "Grand"});
         store.Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}, {.program = 12}}, true));
         Declaration_Module::CUR_SetNo = 1100;
     }
