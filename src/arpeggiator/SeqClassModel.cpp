@@ -22,6 +22,9 @@ void SeqClassModel::InitializeMe(float scale, bool editable, bool withBar, bool 
     // On the first initialisation no column width is known yet: activation
     // only sets the flag and the host's ResizeMe that follows sizes the grid.
     ActivateMe(active, width(), height());
+    // The sizes are whole pixels of scale times the unscaled ones; a scale
+    // outside 0..8 (or none at all) would give sizes no int holds.
+    scale = scale > 0.0f ? std::min(scale, 8.0f) : 0.0f;
     ScaleX = scale;
     BOX_on.fill(false);
     EditON = editable;

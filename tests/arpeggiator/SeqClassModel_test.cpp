@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -275,7 +276,7 @@ TEST_F(SeqModel, ACellShowsItsValueAtTheBandsScale)
 
 TEST_F(SeqModel, AGridWithoutColumnsTakesNothingAndDividesByNothing)
 {
-    for (float scale : {0.0f, -1.0f}) {
+    for (float scale : {0.0f, -1.0f, std::nanf("")}) {
         M m;
         record(m);
         m.Left = 6;
