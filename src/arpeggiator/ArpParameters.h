@@ -48,6 +48,13 @@ inline constexpr int ModeStepSequencer = 1;
 inline constexpr int ProgramSegment = 6;
 inline constexpr int ZoneSegment = 5;
 
+// Parameter numbers of the step sequencer's four step rows; the step is the
+// message's instance.
+inline constexpr int StepNoteParameter = 34;
+inline constexpr int StepVelocityParameter = 35;
+inline constexpr int StepDurationParameter = 36;
+inline constexpr int StepBeatParameter = 37;
+
 // Makes controls hold ControlCount fresh controls and defines ids 1 to 23 for
 // the family, in the keyboard's definition order: caption, range, value-text
 // format (Param), the arpeggiator group, and the segment, instance and

@@ -14,6 +14,10 @@ namespace Arp_Module {
 inline std::array<int, 501> ARP_VAL{};
 // The arpeggiator preset library window is open.
 inline bool ArpLib_on = false;
+// How the step-sequencer grid edits its note and velocity rows: false
+// "Slider", a drag changes the pressed step alone; true "Draw", every step the
+// pointer passes takes the pressed step's value shifted by the drag.
+inline bool SeqDrawSteps = false;
 
 // The editor window's title while it shows a zone (0-based):
 // "Arp Settings - Zone " and the zone's number from 1.
