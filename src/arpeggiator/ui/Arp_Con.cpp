@@ -13,6 +13,7 @@
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneKeyClass.h"
 #include "library/ui/ArpSelect.h"
+#include "program/New_ProgramModule.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -57,6 +58,10 @@ Arp_Con::Arp_Con(QWidget* parent, int family) : ParameterPanel(ARP_PAR, parent)
     ParKZ->setObjectName(QStringLiteral("ParKZ"));
     ParKZ->setGeometry(96, 31, 336, 18);
     connect(ParKZ, &ZoneKeyClass::Click, this, &Arp_Con::ParKZ_Click);
+    connect(ParKZ, &ZoneKeyClass::ValueChangedL, this, [this](int key) { putKey(KeyZoneLow, key); });
+    connect(ParKZ, &ZoneKeyClass::ValueChangedR, this, [this](int key) { putKey(KeyZoneHigh, key); });
+    connect(ParKZ, &ZoneKeyClass::MoveL, this, [this] { armKey(KeyZoneLow); });
+    connect(ParKZ, &ZoneKeyClass::MoveR, this, [this] { armKey(KeyZoneHigh); });
     connect(aLCD, &LCDClass::MouseWheel, this, &Arp_Con::aLCD_MouseWheel);
 
     ButWRITE = panelButton(this, QStringLiteral("ButWRITE"), QRect(562, 1, 60, 20), QStringLiteral("Save Arp"),
@@ -207,6 +212,14 @@ void Arp_Con::aLCD_Click()
     ArpSelect::ShowArpSelect(ArpPresetChooser, ARP_PAR[ArpPreset]);
 }
 
+void Arp_Con::canvasHover(int x, int y)
+{
+    Event_MouseMove(x, y);
+    // The keys would change a zone's mode behind the lock.
+    if (ModeX == ParameterFamily::Multi && FindControl(x, y) == ArpParameters::Mode)
+        New_ProgramModule::ACT_READY = false;
+}
+
 void Arp_Con::aLCD_MouseWheel(int, int, int, int deltaY)
 {
     Arp_Module::StepPreset(ARP_PAR[ArpPreset], Declaration_Module::CUR_Zone, deltaY);
@@ -222,6 +235,18 @@ void Arp_Con::ButMD_Click()
 {
     const QPoint at = ButMD->mapToGlobal(QPoint(0, ButMD->height()));
     Arp_Module::ShowStepModeMenu(at.x(), at.y());
+}
+
+void Arp_Con::putKey(int id, int key) { ARP_PAR[std::size_t(id)].PutValue(0, Declaration_Module::CUR_Zone, key); }
+
+void Arp_Con::armKey(int id)
+{
+    // The editor window's arrow keys step the end under the pointer, from
+    // the key the editor holds.
+    QvSVirPRGCont& end = ARP_PAR[std::size_t(id)];
+    end.Refresh(0, Declaration_Module::CUR_Zone);
+    New_ProgramModule::QVSACT = &end;
+    New_ProgramModule::ACT_READY = true;
 }
 
 void Arp_Con::ParKZ_Click()

@@ -91,9 +91,14 @@ protected:
     void canvasDrag(int x, int y) override;
     void canvasRelease(int x, int y) override;
     bool canvasWheel(int x, int y, int deltaX, int deltaY) override;
+    void canvasHover(int x, int y) override;
 
 private:
     void ParKZ_Click();
+    // A dragged end of the key range goes to its parameter; the end under the
+    // pointer is the one the keys edit.
+    void putKey(int id, int key);
+    void armKey(int id);
     // What the layout rules do to this panel.
     ArpLayout::Panel layoutPanel();
     // The buttons' row for the family.

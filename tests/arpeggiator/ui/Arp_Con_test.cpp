@@ -25,6 +25,7 @@
 #include "device/NRPN_Module.h"
 #include "library/ui/ArpSelect.h"
 #include "main/Win_Manage_Module.h"
+#include "program/New_ProgramModule.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 
@@ -161,6 +162,46 @@ TEST_F(ArpPanel, EachParameterIsStoredShownAndSentToItsArpeggiator)
     Arp_Con& arp = *ArpEdit::existing()->ArpX;
     EXPECT_EQ(arp.ParKZ->mValueL, 20);
     EXPECT_EQ(arp.ParKZ->mValueR, 100);
+}
+
+TEST_F(ArpPanel, TheKeyRangesEndsAreDraggedIntoTheirParametersAndArmedForTheKeys)
+{
+    Declaration_Module::CUR_CHANNEL = 4;
+    Declaration_Module::CUR_Zone = 2;
+    const struct {
+        int family;
+        QList<QByteArray> low, high;
+    } cases[] = {
+        {ParameterFamily::Multi, message(0, 5, 2, 5, 0, 0, 41), message(0, 5, 2, 5, 0, 1, 86)},
+        {ParameterFamily::ProgramCommon, message(4, 1, 0, 6, 0, 0, 41), message(4, 1, 0, 6, 0, 1, 86)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        Arp_Con& arp = laidOut(c.family, {{9, 0}, {6, 36}, {5, 96}});
+        ZoneKeyClass& range = *arp.ParKZ;
+        for (const auto& [from, to, sent] : {std::tuple{QPoint(10, 9), QPoint(15, 9), c.low},
+                                             std::tuple{QPoint(320, 9), QPoint(310, 9), c.high}}) {
+            NRPN_Module::NRPN_1 = 0;
+            backend.clearSent();
+            QTest::mousePress(&range, Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(&range, to);
+            QTest::mouseRelease(&range, Qt::LeftButton, Qt::NoModifier, to);
+            EXPECT_EQ(backend.sent(), sent);
+        }
+        EXPECT_EQ(std::pair(Arp_Module::ARP_VAL[6], Arp_Module::ARP_VAL[5]), std::pair(41, 86));
+        EXPECT_EQ(std::pair(range.mValueL, range.mValueR), std::pair(41, 86));
+
+        // Hovering over an end arms its parameter for the keys.
+        New_ProgramModule::ACT_READY = false;
+        QTest::mouseMove(&range, QPoint(12, 9));
+        EXPECT_EQ(New_ProgramModule::QVSACT, &arp.ARP_PAR[6]);
+        EXPECT_TRUE(New_ProgramModule::ACT_READY);
+        EXPECT_EQ(arp.ARP_PAR[6].mValue, 41);
+        QTest::mouseMove(&range, QPoint(320, 9));
+        EXPECT_EQ(New_ProgramModule::QVSACT, &arp.ARP_PAR[5]);
+    }
+    New_ProgramModule::QVSACT = nullptr;
+    New_ProgramModule::ACT_READY = false;
 }
 
 TEST_F(ArpPanel, APresetOutsideItsRangeIsNeitherStoredNorSent)
@@ -447,6 +488,12 @@ TEST_F(ArpPanel, PressingAZonesModeOnlySaysSoInTheTitleUntilTheRelease)
     EXPECT_EQ(Arp_Module::ARP_VAL[9], 0);
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_FALSE(arp.TimerReqArp->isActive());
+
+    // Nor do the keys reach it: hovering arms a zone's other controls only.
+    QTest::mouseMove(&arp, onValue(arp, 7));
+    EXPECT_TRUE(New_ProgramModule::ACT_READY);
+    QTest::mouseMove(&arp, onValue(arp, 9));
+    EXPECT_FALSE(New_ProgramModule::ACT_READY);
 }
 
 TEST_F(ArpPanel, TheModeButtonChoosesHowTheGridEditsWithOneTickAndKeepsIt)
