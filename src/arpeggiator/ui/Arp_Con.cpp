@@ -160,7 +160,15 @@ bool Arp_Con::canvasPress(int x, int y, bool contextual)
     valueAtPress_ = id < 0 ? 0 : Arp_Module::ARP_VAL[std::size_t(id)];
     // A value menu may run, and its choice may reach any window.
     const QPointer<Arp_Con> alive(this);
-    const bool taken = pressEntry(id, x, y, contextual);
+    bool taken = false;
+    if (contextual && id >= 0) {
+        // A right click offers the control's values at the pointer, or opens
+        // its pattern chooser.
+        QvSVirPRGCont& control = ARP_PAR[std::size_t(id)];
+        control.CEXE_Show_Menu(0, Declaration_Module::CUR_Zone, id, control.mValue, 0, 0);
+    } else {
+        taken = pressEntry(id, x, y, contextual);
+    }
     if (alive && !taken && asksAgain(id) && Arp_Module::ARP_VAL[std::size_t(id)] != valueAtPress_)
         Changed_StepNumber();
     return taken;

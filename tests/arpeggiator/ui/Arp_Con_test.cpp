@@ -13,6 +13,7 @@
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "arpeggiator/ArpCopy.h"
+#include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
@@ -26,6 +27,7 @@
 #include "library/ui/ArpSelect.h"
 #include "main/Win_Manage_Module.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Menus.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 
@@ -351,6 +353,34 @@ TEST_F(ArpPanel, AValueChangedOnThePanelSwitchesTheControlsItGovernsAtOnce)
         EXPECT_EQ(arp.ParKZ->isVisible(), c.value != -1 || c.id != 9) << "the key range goes with the arpeggiator";
         arp.TimerReqArp->stop();
     }
+}
+
+TEST_F(ArpPanel, ARightClickOffersTheValuesOrOpensThePatternChooser)
+{
+    New_ProgramModule::PointerPosition = [] { return QPoint(300, 400); };
+    Declaration_Module::CUR_Zone = 1;
+    Arp_Con& arp = laidOut(ParameterFamily::Multi, {{9, 0}, {14, 1}, {19, 6}});
+    const int shiftChoosers = PatShiftEdit::Chooser.Requests;
+    const int velocityChoosers = PatVelEdit::Chooser.Requests;
+    AnsweringMenu menu;
+    menu.path = {QStringLiteral("Auto")};
+    NRPN_Module::NRPN_1 = 0;
+    backend.clearSent();
+    QTest::mouseClick(&arp, Qt::RightButton, Qt::NoModifier, QPoint(50, 74));
+    EXPECT_EQ(menu.at, QPoint(300, 400)) << "at the pointer";
+    EXPECT_EQ(Arp_Module::ARP_VAL[7], 4);
+    EXPECT_EQ(backend.sent(), message(0, 5, 1, 5, 0, 3, 4));
+
+    menu.shown.clear();
+    backend.clearSent();
+    QTest::mouseClick(&arp, Qt::RightButton, Qt::NoModifier, QPoint(50, 130));
+    QTest::mouseClick(&arp, Qt::RightButton, Qt::NoModifier, QPoint(50, 186));
+    EXPECT_EQ(PatShiftEdit::Chooser.Requests, shiftChoosers + 1);
+    EXPECT_EQ(PatVelEdit::Chooser.Requests, velocityChoosers + 1);
+    QTest::mouseClick(&arp, Qt::RightButton, Qt::NoModifier, QPoint(600, 262));
+    EXPECT_TRUE(menu.shown.isEmpty()) << "neither a pattern nor the empty panel has a menu";
+    EXPECT_TRUE(backend.sent().isEmpty());
+    New_ProgramModule::PointerPosition = nullptr;
 }
 
 TEST_F(ArpPanel, TheButtonRowFollowsTheFamily)
