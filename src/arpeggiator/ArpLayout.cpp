@@ -109,6 +109,49 @@ void showFamilyRow(const Panel& panel, int family)
         showTempo(panel);
 }
 
+// While the shift follows a pattern the play order has no say.
+void showShift(const Panel& panel)
+{
+    switch (value(ShiftMode)) {
+    case 0:
+        show(panel, {ShiftAmount}, true);
+        show(panel, {ShiftPattern}, false);
+        show(panel, {PlayOrder}, true);
+        break;
+    case 1:
+        show(panel, {ShiftAmount}, false);
+        show(panel, {ShiftPattern}, true);
+        show(panel, {PlayOrder}, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void showVelocity(const Panel& panel)
+{
+    constexpr int FixedVelocityMode = 5;
+    constexpr int PatternVelocityMode = 6;
+    show(panel, {FixedVelocity}, value(Velocity) == FixedVelocityMode);
+    show(panel, {VelocityPattern}, value(Velocity) == PatternVelocityMode);
+}
+
+void showDuration(const Panel& panel)
+{
+    switch (value(DurationMode)) {
+    case 0:
+        show(panel, {Duration}, true);
+        show(panel, {DurationPattern}, false);
+        break;
+    case 1:
+        show(panel, {Duration}, false);
+        show(panel, {DurationPattern}, true);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void Initialize_QVSPRG_IF_Arp(std::vector<QvSVirPRGCont>& controls, int family)
@@ -174,39 +217,11 @@ void Mode_1(const Panel& panel, int family)
     show(panel, {Latch}, true);
     showFamilyRow(panel, family);
     show(panel, {LimitOption, Beats, ShiftLimit, ShiftMode}, true);
-    // While the shift follows a pattern the play order has no say.
-    switch (value(ShiftMode)) {
-    case 0:
-        show(panel, {ShiftAmount}, true);
-        show(panel, {ShiftPattern}, false);
-        show(panel, {PlayOrder}, true);
-        break;
-    case 1:
-        show(panel, {ShiftAmount}, false);
-        show(panel, {ShiftPattern}, true);
-        show(panel, {PlayOrder}, false);
-        break;
-    default:
-        break;
-    }
+    showShift(panel);
     show(panel, {Velocity}, true);
-    constexpr int FixedVelocityMode = 5;
-    constexpr int PatternVelocityMode = 6;
-    show(panel, {FixedVelocity}, value(Velocity) == FixedVelocityMode);
-    show(panel, {VelocityPattern}, value(Velocity) == PatternVelocityMode);
+    showVelocity(panel);
     show(panel, {DurationMode}, true);
-    switch (value(DurationMode)) {
-    case 0:
-        show(panel, {Duration}, true);
-        show(panel, {DurationPattern}, false);
-        break;
-    case 1:
-        show(panel, {Duration}, false);
-        show(panel, {DurationPattern}, true);
-        break;
-    default:
-        break;
-    }
+    showDuration(panel);
 }
 
 void Mode_2(const Panel& panel, int family)
@@ -220,6 +235,37 @@ void Mode_2(const Panel& panel, int family)
           FixedVelocity, Duration, DurationMode, DurationPattern},
          false);
     redrawAll(panel, family);
+}
+
+void ApplySwitches(const Panel& panel, int family, int id)
+{
+    if (id == Mode) {
+        UpdateARP(panel, family);
+        return;
+    }
+    // Only "Classic" shows the shift, velocity and duration rows; the
+    // tempo row shows in both modes that play.
+    const bool classic = value(Mode) == ModeClassic;
+    switch (id) {
+    case ShiftMode:
+        if (classic)
+            showShift(panel);
+        break;
+    case Velocity:
+        if (classic)
+            showVelocity(panel);
+        break;
+    case DurationMode:
+        if (classic)
+            showDuration(panel);
+        break;
+    case Tempo:
+        if (!isZone(family) && (classic || value(Mode) == ModeStepSequencer))
+            showTempo(panel);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace ArpLayout

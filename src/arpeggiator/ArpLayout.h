@@ -43,4 +43,11 @@ void Mode_0(const Panel& panel, int family);
 void Mode_1(const Panel& panel, int family);
 void Mode_2(const Panel& panel, int family);
 
+// One value of ARP_VAL changed: a new "Mode" lays the panel out afresh, and a
+// value that switches others ("Shift Mode", "Velocity", "Duration Mode", a
+// program's "Tempo") shows and hides them as the layout of the current mode
+// does, so the panel never waits for the next load to follow an edit. Any
+// other id, and a switch the current mode hides, changes nothing.
+void ApplySwitches(const Panel& panel, int family, int id);
+
 } // namespace ArpLayout

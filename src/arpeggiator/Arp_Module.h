@@ -16,8 +16,26 @@ inline std::array<int, 501> ARP_VAL{};
 inline bool ArpLib_on = false;
 // How the step-sequencer grid edits its note and velocity rows: false
 // "Slider", a drag changes the pressed step alone; true "Draw", every step the
-// pointer passes takes the pressed step's value shifted by the drag.
+// pointer passes takes the pressed step's value shifted by the drag. Only the
+// settings panel's "Mode" button changes it, and it keeps its value for the
+// whole run.
 inline bool SeqDrawSteps = false;
+
+// The settings panel's "Mode" button menu at the screen point (x, y):
+// "Slider" and "Draw", the one in use ticked. A choice sets SeqDrawSteps; a
+// dismissal leaves it. Nothing is sent.
+void ShowStepModeMenu(int x, int y);
+// Asks the keyboard afresh for the arpeggiator a family edits: for a program
+// (ParameterFamily::ProgramCommon) the block of the current channel's edit
+// buffer, for a zone (ParameterFamily::Multi) the current zone of the edited
+// multi. Any other family asks nothing.
+void RequestArp(int family);
+// A wheel turn (deltaY as the controls count it) on the preset display:
+// "Arp Preset" steps from the value held in ARP_VAL and goes out through its
+// change path; when the new number is a preset the keyboard's store holds,
+// that preset is shown. A number without a stored preset is sent all the
+// same and the display keeps what it showed.
+void StepPreset(QvSVirPRGCont& preset, int zone, int deltaY);
 
 // The editor window's title while it shows a zone (0-based):
 // "Arp Settings - Zone " and the zone's number from 1.

@@ -187,4 +187,42 @@ TEST_F(ArpLayouts, SwitchingValuesOutsideTheirChoicesLeaveTheirControlsAndAnUnkn
     }
 }
 
+TEST_F(ArpLayouts, AValueChangedAloneSwitchesItsControlsAsItsModeDoes)
+{
+    const struct {
+        const char* name;
+        int family;
+        std::map<int, int> before;
+        int id;
+        int value;
+        std::vector<int> shown;
+    } cases[] = {
+        {"shift by pattern", Program, {{9, 0}, {17, 120}}, 14, 1, {1, 2, 3, 5, 6, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19}},
+        {"shift by algorithm again", Zone, {{9, 0}, {14, 1}}, 14, 0, {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 19, 23}},
+        {"fixed velocity", Zone, {{9, 0}}, 19, 5, {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 19, 20, 23}},
+        {"velocity mode 7 after a pattern", Zone, {{9, 0}, {19, 6}}, 19, 7,
+         {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 19, 23}},
+        {"duration by pattern", Zone, {{9, 0}}, 3, 1, {1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 19, 23}},
+        {"tempo System hides the fraction", Program, {{9, 0}, {17, 120}}, 17, 19,
+         {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 19}},
+        {"a step sequencer's tempo", Program, {{9, 1}, {17, 19}}, 17, 20, {5, 6, 7, 8, 9, 10, 16, 17, 18}},
+        {"step sequencer from classic", Zone, {{9, 0}}, 9, 1, {5, 6, 7, 8, 9, 10, 16, 23}},
+        {"off from step sequencer", Program, {{9, 1}}, 9, -1, {9}},
+        // Rows the mode hides stay hidden, and other values switch nothing.
+        {"a step sequencer's velocity", Zone, {{9, 1}}, 19, 5, {5, 6, 7, 8, 9, 10, 16, 23}},
+        {"a step sequencer's shift mode", Program, {{9, 1}, {17, 120}}, 14, 1, {5, 6, 7, 8, 9, 10, 16, 17, 18}},
+        {"an arpeggiator that is off", Program, {{9, -1}, {17, 120}}, 17, 19, {9}},
+        {"latch", Zone, {{9, 0}}, 7, 3, {1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 16, 19, 23}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedPanel recorded(c.family);
+        values(c.before);
+        ASSERT_TRUE(ArpLayout::UpdateARP(recorded.panel(), c.family));
+        Arp_Module::ARP_VAL[std::size_t(c.id)] = c.value;
+        ArpLayout::ApplySwitches(recorded.panel(), c.family, c.id);
+        EXPECT_EQ(recorded.shown(), c.shown);
+    }
+}
+
 } // namespace

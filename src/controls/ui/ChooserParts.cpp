@@ -7,12 +7,12 @@
 namespace ChooserParts {
 
 Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
-                         int functionCode)
+                         int functionCode, int fontSize)
 {
     auto* button = new Button_Class(parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->FontSize = 11;
+    button->FontSize = fontSize;
     button->setCaption(caption);
     QObject::connect(button, &Button_Class::OpenMe, button,
                      [button, functionCode] { Global_Module::Set_But_RGB(*button, functionCode); });

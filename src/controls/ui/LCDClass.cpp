@@ -3,6 +3,7 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 namespace {
@@ -157,6 +158,15 @@ void LCDClass::Event_MouseUp(int x, int y)
             return;
         }
     }
+}
+
+bool LCDClass::canvasWheel(int x, int y, int deltaX, int deltaY)
+{
+    // A display nobody steps leaves the wheel to what holds it.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&LCDClass::MouseWheel)))
+        return false;
+    emit MouseWheel(x, y, deltaX, deltaY);
+    return true;
 }
 
 void LCDClass::paintEvent(QPaintEvent*)

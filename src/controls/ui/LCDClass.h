@@ -15,7 +15,8 @@ class QPixmap;
 // labels over it, each with its own place, box, size, weight and colour.
 // Windows add their labels once and afterwards change only the texts (and the
 // main window the shown program's category, which picks the picture). A click
-// on a label raises Click with its number.
+// on a label raises Click with its number; a wheel turn raises MouseWheel,
+// and is taken only where something listens to it.
 class LCDClass : public CanvasControl {
     Q_OBJECT
 public:
@@ -71,11 +72,13 @@ public:
 
 signals:
     void Click(int index);
+    void MouseWheel(int x, int y, int deltaX, int deltaY);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool canvasPress(int x, int y, bool) override { return Event_MouseDown(x, y); }
     void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }
+    bool canvasWheel(int x, int y, int deltaX, int deltaY) override;
 
 private:
     void compose();

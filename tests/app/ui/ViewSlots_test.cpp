@@ -19,6 +19,7 @@
 #include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
 #include "app/ui/VeloCatch.h"
+#include "arpeggiator/ArpCopy.h"
 #include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/Cnt_POPView.h"
@@ -192,6 +193,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "a stand-in for the shift-pattern chooser", {}},
         {RT9_SLOT(PatVelEdit::Chooser.Slot), By::StartUp, "a stand-in for the velocity-pattern chooser", {}},
+        {RT9_SLOT(ArpCopy::Window.Slot), By::StartUp, "a stand-in for the arpeggiator copy window", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(ObjSelect::Slot), By::StartUp, "the destination chooser's opener", {}},

@@ -1,7 +1,8 @@
 // A zone the keyboard sends while the arpeggiator editor is open goes to that
 // window alone: it names the zone, takes the zone's arpeggiator and shows its
 // key range, and the open multi editor waits; with the arpeggiator editor
-// closed, the next zone reaches the multi editor's zone page.
+// closed, the next zone reaches the multi editor's zone page. The zone
+// panel's "Receive" asks the keyboard for the zone itself.
 #include "device/MultiImageFixture.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
@@ -24,7 +25,10 @@
 #include "multi/ui/SetupWin.h"
 #include "multi/ui/SetupZoneCon.h"
 
+#include "controls/ui/Button_Class.h"
+
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,18 @@ TEST_F(ArpeggiatorZoneRoad, AZoneArrivingWhileTheArpeggiatorEditorIsOpenRefreshe
     DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
     EXPECT_TRUE(waitFor([&] { return editor.ZonePanel->LCD->Caption[1] == QStringLiteral("0100"); }))
         << editor.ZonePanel->LCD->Caption[1].toStdString();
+}
+
+TEST_F(ArpeggiatorZoneRoad, TheZonePanelsReceiveBringsTheCurrentZoneFromTheKeyboard)
+{
+    ArpEdit::showMe();
+    ArpEdit& arp = *ArpEdit::existing();
+    ASSERT_TRUE(arp.ArpX->ButRQ->isVisible());
+    QTest::mouseClick(arp.ArpX->ButRQ, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_TRUE(waitFor([&] { return arp.windowTitle() == QStringLiteral("Arp Settings - Zone 1"); }))
+        << arp.windowTitle().toStdString();
+    EXPECT_EQ(std::pair(arp.ArpX->ParKZ->mValueL, arp.ArpX->ParKZ->mValueR), std::pair(40, 90));
+    EXPECT_TRUE(arp.ArpX->ParKZ->isVisible()) << "the zone's classic arpeggiator shows its key range";
 }
 
 } // namespace
