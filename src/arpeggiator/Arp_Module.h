@@ -54,8 +54,8 @@ void TakeZoneSteps(const MultiClass& multi, int zone);
 // modes, 32 play orders, 33 "1/n", 34 limit options, 35 velocity modes, 51
 // sync types, 81, 82 and 815 the shift pattern, velocity pattern and preset
 // by number and name, 1000 note names ("NONE" below 0). A format's texts that
-// end before a value give the empty string (velocity mode 23 has none); any
-// other format, and the two-way formats past their texts, give n in decimal.
+// end before a value give the empty string (velocity modes run to 23,
+// "MissNotes9", as the shared velocity texts have them); any other format, and the two-way formats past their texts, give n in decimal.
 QString Let_Arp_Label(int format, int value);
 // -1 and 0 "NONE", 1 "Long-Short" ... 7 "16 Short", any other value n.
 QString AP_DurationPattern(int value);
