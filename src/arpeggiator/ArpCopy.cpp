@@ -23,9 +23,6 @@ namespace ArpLib {
 
 namespace {
 
-// The keyboard reads a program's arpeggiator block at index 1 of its part.
-constexpr int ArpIndex = 1;
-
 // The copy on its way to the keyboard: where it went, which program it came
 // from, and the arpeggiator the edited program held before it.
 struct Copy {
@@ -49,7 +46,7 @@ bool answersCopy(const QByteArray& block, const Copy& copy)
     return ReplyBlock::At(block, Offset::TypeAt) == DumpType::Program && ReplyBlock::Number(block) == 0
         && ReplyBlock::At(block, Offset::SourceAt) == copy.channel
         && ReplyBlock::At(block, Offset::PartAt) == ProgramPart::Arp
-        && ReplyBlock::At(block, Offset::IndexAt) == ArpIndex;
+        && ReplyBlock::At(block, Offset::IndexAt) == Sent_Module::ArpIndex;
 }
 
 } // namespace
@@ -98,7 +95,7 @@ bool TakeAnswer(const QByteArray& block)
     // arpeggiator shows again the one the keyboard still plays.
     const QByteArray before = MIDI_codec_Module::Data_Pack(Write_Module::IPVP_Header(copy.before) + copy.before);
     const QByteArray message = Model_Module::Dump_Print(0, DumpType::Program, copy.channel, ProgramPart::Arp,
-                                                        ArpIndex, before, Model_Module::OpBlock);
+                                                        Sent_Module::ArpIndex, before, Model_Module::OpBlock);
     if (FIFOClass* engine = NQ4_MIDI_Declarations_Module::FIFO.get(); engine && !message.isEmpty())
         engine->Receive_OFF(message);
     Dialogs::receptionMessage(RefusalText(copy.number, copy.channel));

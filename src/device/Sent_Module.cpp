@@ -142,8 +142,7 @@ bool Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool m
 {
     if (block.isEmpty())
         return false;
-    // The keyboard reads the arpeggiator block at index 1.
-    const QByteArray message = sendEdit(DumpType::Program, channel, ProgramPart::Arp, 1, block, opcode);
+    const QByteArray message = sendEdit(DumpType::Program, channel, ProgramPart::Arp, ArpIndex, block, opcode);
     // The whole message, so that the engine takes it by its own address and
     // opcode, as it would take the keyboard's reply.
     if (!message.isEmpty() && mirror && engine())

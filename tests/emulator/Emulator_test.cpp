@@ -174,7 +174,7 @@ TEST_F(EmulatorAlone, AProgramsArpeggiatorBlockIsTakenOnlyWholeAndBehindItsHeade
         {"classic with steps behind it", headed(arp(0, 3, 86), 86), false},
         {"no header", arp(0, 0, 74), false},
         {"a header of another length", headed(arp(0, 0, 74), 73), false},
-        {"nine bytes", headed(arp(0, 0, 9), 9), false},
+        {"nine bytes", headed(arp(0, 0, 74).left(9), 9), false},
     };
     QByteArray kept(74, '\0');
     for (const auto& c : cases) {
