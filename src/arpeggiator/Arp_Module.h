@@ -12,7 +12,7 @@ namespace Arp_Module {
 // The arpeggiator values by parameter id, as the arpeggiator editor last
 // stored or received them.
 inline std::array<int, 501> ARP_VAL{};
-// The arpeggiator preset library window is open.
+// The arpeggiator copy window ArpLib is open (arpeggiator/ArpCopy.h).
 inline bool ArpLib_on = false;
 // How the step-sequencer grid edits its note and velocity rows: false
 // "Slider", a drag changes the pressed step alone; true "Draw", every step the

@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "arpeggiator/ArpCopy.h"
 #include "device/CommandModule.h"
 #include "device/Error_Handlers.h"
 #include "device/Opcode_Module.h"
@@ -48,6 +49,9 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
         FireTimerOnce();
         return;
     }
+    // A copied arpeggiator that the keyboard refused is taken back.
+    if (!answersQueue(block) && ArpLib::TakeAnswer(block))
+        return;
     if (status != DumpStatus::Acknowledged) {
         // The queue shows the refusal of its entry and stops; nothing is
         // retried.

@@ -138,10 +138,16 @@ void Send_Edit_Prog_VPS(int channel, const QByteArray& block, int opcode, bool)
     sendProgramBlock(channel, ProgramPart::VPT, 0, block, opcode);
 }
 
-void Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool)
+bool Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool mirror)
 {
-    // The keyboard reads the arpeggiator block at index 1.
-    sendProgramBlock(channel, ProgramPart::Arp, 1, block, opcode);
+    if (block.isEmpty())
+        return false;
+    const QByteArray message = sendEdit(DumpType::Program, channel, ProgramPart::Arp, ArpIndex, block, opcode);
+    // The whole message, so that the engine takes it by its own address and
+    // opcode, as it would take the keyboard's reply.
+    if (!message.isEmpty() && mirror && engine())
+        engine()->Receive_OFF(message);
+    return !message.isEmpty();
 }
 
 void Send_Edit_SetupFX(const QByteArray& text, int opcode, bool mirror)

@@ -23,7 +23,11 @@ void Send_Edit_ProgCom(int channel, const QByteArray& text, int opcode, bool mir
 void Send_Edit_Layer(int channel, int layer, const QByteArray& text, int opcode);
 void Send_Edit_Prog_Info(int channel, const QByteArray& block, int opcode, bool flag);
 void Send_Edit_Prog_VPS(int channel, const QByteArray& block, int opcode, bool flag);
-void Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool flag);
+// The arpeggiator block goes to index ArpIndex, where the keyboard reads it
+// (it is asked for at index 0); mirrored, the whole message is handed to the
+// receive engine. True when it went out.
+inline constexpr int ArpIndex = 1;
+bool Send_Edit_Prog_Arp(int channel, const QByteArray& block, int opcode, bool mirror);
 
 // A layer's algorithm (type 5, source = channel, part 1, index = layer).
 void Send_Edit_Alg(int channel, int layer, const QByteArray& text, int opcode, bool mirror);

@@ -235,6 +235,16 @@ TEST_F(EditBufferSends, InfoVirtualParameterAndArpeggiatorBlocks)
         c.send({});
         EXPECT_TRUE(backend.sent().isEmpty()) << c.name << ", empty block";
     }
+
+    // Mirrored, the arpeggiator message reaches the edited program as the
+    // keyboard's reply would, its header dropped.
+    const QByteArray arp = MIDI_codec_Module::Data_Pack(hex("00000003050607"));
+    program(15).DAT_ARP.clear();
+    EXPECT_TRUE(Sent_Module::Send_Edit_Prog_Arp(15, arp, 1, false));
+    EXPECT_TRUE(program(15).DAT_ARP.isEmpty());
+    EXPECT_TRUE(Sent_Module::Send_Edit_Prog_Arp(15, arp, 1, true));
+    EXPECT_EQ(program(15).DAT_ARP, hex("050607"));
+    EXPECT_FALSE(Sent_Module::Send_Edit_Prog_Arp(15, {}, 1, true));
 }
 
 TEST_F(EditBufferSends, MultiAndMasterEffectsAreMadeFromTheirObjectsOrTakenBackByTheMirror)

@@ -459,6 +459,8 @@ void Emulator::putDumpProgram(int number, const QByteArray& name, const images::
     k.setLayerCount(number, wire::StoredSource, int(program.layers.size()));
     k.putPayloadBlock(at(Info), program.info);
     k.putPayloadBlock(at(VirtualParameters), program.vps);
+    if (!program.arp.isEmpty())
+        k.block(at(Arp)).data = program.arp;
 }
 
 void Emulator::putMulti(int number, const MultiImage& multi)

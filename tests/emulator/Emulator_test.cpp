@@ -86,7 +86,7 @@ TEST_F(EmulatorAlone, EveryRequestIsAnsweredWithItsAddressAndTheExactBlockSize)
         {"stored program layer", request(2, 1025, 32, 1, 5), 377},
         {"info", request(2, 0, 0, 4, 0), 13 + 78},
         {"virtual parameters", request(2, 0, 0, 5, 0), 13 + 151},
-        {"arpeggiator", request(2, 0, 0, 6, 0), 13 + 85},
+        {"arpeggiator, behind its length header", request(2, 0, 0, 6, 0), 13 + 90},
         {"extra", request(2, 0, 0, 7, 0), 13 + 19},
         {"master MIDI", request(4, 0, 0, 0, 0), 13 + 147},
         {"master edit", request(4, 0, 0, 2, 0), 13 + 1029},
@@ -147,6 +147,46 @@ TEST_F(EmulatorAlone, SendsAreAppliedAndAcknowledgedAndMisfitsRefused)
     EXPECT_EQ(askOne(request(2, 0, 3, 1, 6)).mid(12, 364), packedLayer);
     // Requests for blocks the keyboard does not have are refused too.
     EXPECT_EQ(hexOf(askOne(request(4, 0, 0, 4, 0))), hexOf(status(4, 0, 0, 4, 0, 3)));
+}
+
+TEST_F(EmulatorAlone, AProgramsArpeggiatorBlockIsTakenOnlyWholeAndBehindItsHeader)
+{
+    const auto arp = [](int mode, int steps, int length) {
+        QByteArray b(length, '\0');
+        for (int k = 0; k < length; ++k)
+            b[k] = char((k * 3 + 1) & 0x7F);
+        b[41] = char(mode);
+        b[51] = char(steps);
+        return b;
+    };
+    const auto headed = [](const QByteArray& block, int length) {
+        return QByteArray(2, '\0') + char(length / 256) + char(length % 256) + block;
+    };
+    const struct {
+        const char* name;
+        QByteArray decoded;
+        bool taken;
+    } cases[] = {
+        {"classic", headed(arp(0, 9, 74), 74), true},
+        {"three steps", headed(arp(1, 3, 86), 86), true},
+        {"48 steps", headed(arp(1, 48, 266), 266), true},
+        {"steps cut off", headed(arp(1, 3, 85), 85), false},
+        {"classic with steps behind it", headed(arp(0, 3, 86), 86), false},
+        {"no header", arp(0, 0, 74), false},
+        {"a header of another length", headed(arp(0, 0, 74), 73), false},
+        {"nine bytes", headed(arp(0, 0, 74).left(9), 9), false},
+    };
+    QByteArray kept(74, '\0');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Sent to index 1, asked for at index 0: one block.
+        EXPECT_EQ(hexOf(askOne(dump(2, 0, 2, 6, 1, 1, wire::pack(c.decoded)))),
+                  hexOf(status(2, 0, 2, 6, 1, c.taken ? 0 : 2)));
+        if (c.taken)
+            kept = c.decoded.mid(4);
+        EXPECT_EQ(hexOf(askOne(request(2, 0, 2, 6, 0)).mid(12).chopped(1)),
+                  hexOf(wire::pack(headed(kept, int(kept.size())))));
+    }
 }
 
 TEST_F(EmulatorAlone, StoresCopyTheEditBufferUnderTheUserNumberAndDeletesRemoveIt)

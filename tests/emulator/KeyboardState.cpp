@@ -49,6 +49,32 @@ std::optional<QByteArray> headedBlock(const QByteArray& decoded)
     return decoded.mid(HeaderLength);
 }
 
+// The length header in front of a block.
+QByteArray withHeader(const QByteArray& block)
+{
+    QByteArray headed(2, '\0');
+    headed += char((block.size() >> 8) & 0xFF);
+    headed += char(block.size() & 0xFF);
+    return headed + block;
+}
+
+// A program's arpeggiator block as the keyboard keeps it: 74 bytes, and in
+// step-sequencer mode (byte 41 = 1) four rows of as many steps as byte 51
+// gives behind them. Nothing for a block of any other length.
+std::optional<QByteArray> wholeArpBlock(const QByteArray& block)
+{
+    constexpr int BaseLength = 74;
+    constexpr int ModeAt = 41;
+    constexpr int StepsAt = 51;
+    constexpr int StepRows = 4;
+    if (block.size() < BaseLength)
+        return std::nullopt;
+    const int steps = block[ModeAt] == 1 ? uchar(block[StepsAt]) : 0;
+    if (block.size() != BaseLength + StepRows * steps)
+        return std::nullopt;
+    return block;
+}
+
 QByteArray nameField(const QByteArray& text)
 {
     QByteArray name = text.left(NameLength);
@@ -117,9 +143,12 @@ KeyboardState::KeyboardState() { currentProgram.fill(1); }
 KeyboardState::Key KeyboardState::keyOf(const wire::Address& a)
 {
     if (a.stored())
-        return {a.type, a.number, wire::StoredSource, a.part, a.type == Chain ? 0 : a.index};
+        return {a.type, a.number, wire::StoredSource, a.part,
+                a.type == Chain || (a.type == Program && a.part == Arp) ? 0 : a.index};
     switch (a.type) {
     case Program:
+        // The arpeggiator block is asked for at index 0 and sent to index 1.
+        return {a.type, 0, a.source & 0x0F, a.part, a.part == Arp ? 0 : a.index};
     case Algorithm:
         return {a.type, 0, a.source & 0x0F, a.part, a.index};
     case Chain:
@@ -280,6 +309,8 @@ std::optional<QByteArray> KeyboardState::replyData(const wire::Address& a)
     if (a.type == Master && a.part == VolumePan)
         return volumeAndPan(a);
     const Block& b = block(a);
+    if (a.type == Program && a.part == Arp)
+        return wire::pack(withHeader(b.data));
     return b.name + wire::pack(b.data);
 }
 
@@ -298,6 +329,14 @@ bool KeyboardState::apply(const wire::Address& a, const QByteArray& data)
     const bool payload = a.type == Program && (a.part == Info || a.part == VirtualParameters);
     if (payload && !headedBlock(decoded))
         return false;
+    if (a.type == Program && a.part == Arp) {
+        const std::optional<QByteArray> headed = headedBlock(decoded);
+        const std::optional<QByteArray> arp = headed ? wholeArpBlock(*headed) : std::nullopt;
+        if (!arp)
+            return false;
+        block(a).data = *arp;
+        return true;
+    }
     Block& b = block(a);
     b.name = data.left(s->nameLength);
     b.data = decoded;
@@ -321,11 +360,7 @@ bool KeyboardState::putPayloadBlock(const wire::Address& a, const QByteArray& ta
 {
     if (a.type != Program || (a.part != Info && a.part != VirtualParameters))
         return false;
-    const int length = int(table.size());
-    QByteArray headed(2, '\0');
-    headed += char((length >> 8) & 0xFF);
-    headed += char(length & 0xFF);
-    block(a).data = headed + table;
+    block(a).data = withHeader(table);
     return true;
 }
 

@@ -56,6 +56,10 @@ public:
     // not have its size. A program's info pages and virtual parameter table
     // travel behind a 4-byte length header (0, 0, length high, length low)
     // and are refused when the header does not give the length that follows.
+    // A program's arpeggiator block travels behind the same header and is
+    // kept without it (and sent back behind it), one block whatever index
+    // names it; it is refused unless it is whole: 74 bytes, or in
+    // step-sequencer mode (its byte 41 = 1) 74 + 4 x its byte 51.
     // A layer of zero bytes alone is the end mark of a program dump: the
     // program has as many layers as its index.
     bool apply(const wire::Address& address, const QByteArray& data);

@@ -15,6 +15,7 @@
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
 #include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ui/ArpLibWindow.h"
 #include "arpeggiator/ui/PatternChooserWindows.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
@@ -251,6 +252,7 @@ void Open_Editor()
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     PatternChooserWindows::Install();
+    ArpLibWindow::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();
 

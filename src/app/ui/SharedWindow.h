@@ -31,6 +31,19 @@ public:
     // The instance when one exists, else nullptr; never creates one.
     static W* existing() { return instance_.data(); }
 
+protected:
+    // The instance, running the window's Event_Open when it is created: once
+    // the instance is known, since an opening that yields to the event loop
+    // may meet another use of the window there.
+    static W& openedInstance()
+    {
+        const bool fresh = !instance_;
+        W& window = instance();
+        if (fresh)
+            window.Event_Open();
+        return window;
+    }
+
 private:
     static inline QPointer<W> instance_;
 };

@@ -94,15 +94,7 @@ SongSelect::SongSelect()
     ButLib->raise();
 }
 
-SongSelect& SongSelect::instance()
-{
-    SongSelect& window = SharedWindow<SongSelect>::instance();
-    if (!window.opened_) {
-        window.opened_ = true;
-        window.Event_Open();
-    }
-    return window;
-}
+SongSelect& SongSelect::instance() { return openedInstance(); }
 
 void SongSelect::Event_Open()
 {

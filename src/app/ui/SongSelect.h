@@ -60,6 +60,4 @@ private:
     void Event_Open();
     QString caption(int value, int column) const;
     void SnGrid_Pop(int value, int column, int x, int y);
-
-    bool opened_ = false;
 };

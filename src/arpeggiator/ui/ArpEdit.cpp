@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ui/ArpLibWindow.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "library/ui/ArpSelect.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -26,8 +27,10 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
 void ArpEdit::closeEvent(QCloseEvent* event)
 {
-    // The preset chooser applies its picks to this window's panel.
+    // The preset chooser applies its picks to this window's panel, and the
+    // copy window copies into the arpeggiator it shows.
     ArpSelect::CloseOpen();
+    ArpLibWindow::CloseOpen();
     ViewWindow<QWidget>::closeEvent(event);
 }
 

@@ -236,7 +236,7 @@ void Arp_Con::aLCD_MouseWheel(int, int, int, int deltaY)
 void Arp_Con::ButCOPY_Click()
 {
     ArpSelect::CloseOpen();
-    ArpCopy::ShowMe();
+    ArpLib::ShowMe();
 }
 
 void Arp_Con::ButMD_Click()

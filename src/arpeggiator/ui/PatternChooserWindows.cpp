@@ -1,15 +1,13 @@
 #include "arpeggiator/ui/PatternChooserWindows.h"
 
 #include "app/ui/PlaceholderWindow.h"
-#include "arpeggiator/ArpCopy.h"
 #include "arpeggiator/PatternChoosers.h"
 
 namespace PatternChooserWindows {
 
 void Install()
 {
-    // The placeholders hold the slots until the pattern editors and the copy
-    // window are built.
+    // The placeholders hold the slots until the pattern editors are built.
     static const char placeholders = 0;
     if (!PatShiftEdit::Chooser.Slot.installed())
         PatShiftEdit::Chooser.Slot.install(&placeholders, {[](const PatternChooserRequest& r) {
@@ -19,10 +17,6 @@ void Install()
         PatVelEdit::Chooser.Slot.install(&placeholders, {[](const PatternChooserRequest& r) {
                                      PlaceholderWindow::show(QStringLiteral("PatVelEdit"), r.title);
                                  }});
-    if (!ArpCopy::Window.Slot.installed())
-        ArpCopy::Window.Slot.install(&placeholders, {[](const ArpCopy::Request&) {
-                                         PlaceholderWindow::show(QStringLiteral("ArpLib"), QStringLiteral("Arp"));
-                                     }});
 }
 
 } // namespace PatternChooserWindows

@@ -30,4 +30,39 @@ void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth, in
     grid.SetCustomColors(scheme, false);
 }
 
+ArpChooser BuildArpChooser(QWidget& window, const QString& listName, std::function<void(int number)> pick,
+                           std::function<void()> nextView)
+{
+    window.setFocusPolicy(Qt::StrongFocus);
+    window.setMinimumSize(360, 428);
+    window.setMaximumSize(2000, 2000);
+    window.resize(360, 472);
+
+    auto* list = new QvsGridControl(&window);
+    list->setObjectName(listName);
+    list->setGeometry(0, 22, 290, 440);
+    list->Rows = 2560;
+    list->RowHeight = 20;
+    list->TextSize = 12;
+    list->HeadHeight = 24;
+    list->DisplayType = 2;
+    list->Initialize(40, 124, 100, 3);
+    list->SetCustomColors(9, false);
+    list->ColorForeCatM = QColor(193, 97, 0);
+    // -1 is no row under the press (an empty list).
+    QObject::connect(list, &QvsGridControl::ValueChanged, &window, [pick = std::move(pick)](int n, int) {
+        if (n >= 0)
+            pick(n);
+    });
+    QObject::connect(list, &QvsGridControl::DoubleClick, &window, &QWidget::close);
+
+    Button_Class* ok = LookButton(&window, QStringLiteral("ExitC"), QRect(300, 434, 52, 18), QStringLiteral("OK"), 5);
+    QObject::connect(ok, &Button_Class::Click, &window, &QWidget::close);
+    Button_Class* view
+        = LookButton(&window, QStringLiteral("ButF"), QRect(131, 2, 62, 18), QStringLiteral("Found"), 92);
+    view->FontSize = 10;
+    QObject::connect(view, &Button_Class::Click, &window, std::move(nextView));
+    return {list, ok, view};
+}
+
 } // namespace ChooserParts

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Button_Class;
 class QRect;
 class QvsGridControl;
@@ -20,5 +22,21 @@ Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& plac
 // 24-pixel heading, in the grid's colour scheme (the chooser colours unless
 // given); the caller answers its cells.
 void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth = 165, int scheme = 8);
+
+// What the two arpeggiator choosers (presets, programs) build alike: the
+// window 360 by 472 (from 360 by 428 up to 2000 by 2000) taking the focus;
+// the list at (0, 22), 290 by 440, of number, name and arpeggiator type in
+// columns 40, 124 and 100 wide, 20-pixel rows under a 24-pixel heading,
+// 2560 rows, grid colour set 9 with the type in orange, each row pressed
+// going to pick, a double click closing the window (its first click has
+// picked already); "OK" that closes the window, and the view button "Found"
+// that calls nextView. The caller answers the list's cells.
+struct ArpChooser {
+    QvsGridControl* list;
+    Button_Class* ok;
+    Button_Class* view;
+};
+ArpChooser BuildArpChooser(QWidget& window, const QString& listName, std::function<void(int number)> pick,
+                           std::function<void()> nextView);
 
 } // namespace ChooserParts

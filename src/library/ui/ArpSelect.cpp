@@ -46,38 +46,14 @@ ArpSelect::ArpSelect()
                                             [this] { ARPGrid->PaintMe(); }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Arp Preset Select"));
-    setFocusPolicy(Qt::StrongFocus);
     setSizeGripEnabled(false);
-    setMinimumSize(360, 428);
-    setMaximumSize(2000, 2000);
-    resize(360, 472);
-
-    ARPGrid = new QvsGridControl(this);
-    ARPGrid->setObjectName(QStringLiteral("ARPGrid"));
-    ARPGrid->setGeometry(0, 22, 290, 440);
-    ARPGrid->Rows = Presets;
-    ARPGrid->RowHeight = 20;
-    ARPGrid->TextSize = 12;
-    ARPGrid->HeadHeight = 24;
-    ARPGrid->DisplayType = 2;
-    ARPGrid->Initialize(40, 124, 100, 3);
-    ARPGrid->SetCustomColors(9, false);
-    ARPGrid->ColorForeCatM = QColor(193, 97, 0);
+    const ChooserParts::ArpChooser parts = ChooserParts::BuildArpChooser(
+        *this, QStringLiteral("ARPGrid"), [this](int n) { SelectObject(n); }, [this] { GridShowType(GridMode); });
+    ARPGrid = parts.list;
+    ExitC = parts.ok;
+    ButF = parts.view;
     ARPGrid->GetCaption = [this](int n, int column) { return GetCaption(n, column); };
-    connect(ARPGrid, &QvsGridControl::ValueChanged, this, [this](int n, int) {
-        if (n >= 0)
-            SelectObject(n);
-    });
-    // The first click of the two has applied the row already.
-    connect(ARPGrid, &QvsGridControl::DoubleClick, this, &QWidget::close);
     connect(ARPGrid, &QvsGridControl::Pop, this, [this](int, int, int x, int y) { ARPGrid_Pop(x, y); });
-
-    using ChooserParts::LookButton;
-    ExitC = LookButton(this, QStringLiteral("ExitC"), QRect(300, 434, 52, 18), QStringLiteral("OK"), 5);
-    connect(ExitC, &Button_Class::Click, this, &QWidget::close);
-    ButF = LookButton(this, QStringLiteral("ButF"), QRect(131, 2, 62, 18), QStringLiteral("Found"), 92);
-    ButF->FontSize = 10;
-    connect(ButF, &Button_Class::Click, this, [this] { GridShowType(GridMode); });
 
     PSC = new PattShiftControl(this);
     PSC->setGeometry(390, 2, 1039, 390);
@@ -94,20 +70,13 @@ ArpSelect::ArpSelect()
     LibC = new LibControl(this);
     LibC->setGeometry(-612, 2, 600, 465);
     LibC->hide();
-    ButLib = LookButton(this, QStringLiteral("ButLib"), QRect(10, 2, 70, 18), QStringLiteral("MANAGER"), 93);
+    ButLib = ChooserParts::LookButton(this, QStringLiteral("ButLib"), QRect(10, 2, 70, 18),
+                                      QStringLiteral("MANAGER"), 93);
     ButLib->FontSize = 10;
     connect(ButLib, &Button_Class::Click, this, [this] { ShowLib(LibC->isHidden()); });
 }
 
-ArpSelect& ArpSelect::instance()
-{
-    ArpSelect& window = SharedWindow<ArpSelect>::instance();
-    if (!window.opened_) {
-        window.opened_ = true;
-        window.Event_Open();
-    }
-    return window;
-}
+ArpSelect& ArpSelect::instance() { return openedInstance(); }
 
 void ArpSelect::Event_Open()
 {

@@ -58,6 +58,4 @@ private:
     QString GetCaption(int n, int column) const;
     void ARPGrid_Pop(int x, int y);
     bool keyDown(const QKeyEvent& event);
-
-    bool opened_ = false;
 };

@@ -22,6 +22,7 @@
 #include "arpeggiator/ArpCopy.h"
 #include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/ArpLibWindow.h"
 #include "controls/Cnt_POPView.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/M_BAR_PNView.h"
@@ -193,7 +194,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
         {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "a stand-in for the shift-pattern chooser", {}},
         {RT9_SLOT(PatVelEdit::Chooser.Slot), By::StartUp, "a stand-in for the velocity-pattern chooser", {}},
-        {RT9_SLOT(ArpCopy::Window.Slot), By::StartUp, "a stand-in for the arpeggiator copy window", {}},
+        {RT9_SLOT(ArpLib::Opener.Slot), By::StartUp, "the arpeggiator copy window's opener", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(ObjSelect::Slot), By::StartUp, "the destination chooser's opener", {}},
@@ -347,6 +348,17 @@ TEST_F(ViewSlots, TheAlgorithmBankOpenerOpensTheRealWindow)
     EXPECT_NE(bank, nullptr);
     delete AlgBankWindow::existing();
     dialogs.onModal = nullptr;
+}
+
+// The arpeggiator panel's "Copy From" opens the copy window itself, not a
+// stand-in.
+TEST_F(ViewSlots, TheArpeggiatorCopyOpenerOpensTheRealWindow)
+{
+    startUp();
+    ArpLib::ShowMe();
+    ASSERT_NE(ArpLibWindow::existing(), nullptr);
+    EXPECT_TRUE(ArpLibWindow::existing()->isVisible());
+    closeAll();
 }
 
 TEST_F(ViewSlots, TheProgressWindowsAreInstalledTogetherAndGoTogether)

@@ -603,10 +603,10 @@ TEST_F(ArpPanel, ThePresetWheelSendsEachNumberAndNamesOnlyAStoredPreset)
 TEST_F(ArpPanel, CopyFromOpensTheCopyWindowAndSendsNothing)
 {
     Arp_Con& arp = panel(ParameterFamily::ProgramCommon);
-    const int before = ArpCopy::Window.Requests;
+    const int before = ArpLib::Opener.Requests;
     backend.clearSent();
     QTest::mouseClick(arp.ButCOPY, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(ArpCopy::Window.Requests, before + 1);
+    EXPECT_EQ(ArpLib::Opener.Requests, before + 1);
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
