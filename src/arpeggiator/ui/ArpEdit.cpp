@@ -147,10 +147,12 @@ void ArpEdit::Arrange_Arp_Mlt(int zone)
     Arp_Module::TakeZone(*multi, zone);
     Arp_Module::TakeZoneSteps(*multi, zone);
     ArpX->UpdateARP();
-    const auto steps = Arp_Module::ZoneSteps(*multi, zone);
-    if (steps)
+    if (Arp_Module::ARP_VAL[ArpParameters::Mode] != ArpParameters::ModeStepSequencer) {
+        ShowGrid(false);
+    } else if (const auto steps = Arp_Module::ZoneSteps(*multi, zone)) {
         Arp_Module::ShowSteps(ArpSeq->Model(), *steps);
-    ShowGrid(steps.has_value());
+        ShowGrid(true);
+    }
 }
 
 void ArpEdit::Update_ARP_Par(int id)

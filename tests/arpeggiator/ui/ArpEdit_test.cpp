@@ -282,6 +282,8 @@ TEST_F(ArpEditor, AZoneVelocityPatternAbove127ReadsBackFromItsOneByte)
     Program_Banks_Module::NQ4SET->set_Int(arp + 11, 200);
     w.Arrange_Arp_Mlt(0);
     EXPECT_EQ(Arp_Module::ARP_VAL[P::VelocityPattern], -56);
+    EXPECT_EQ(Arp_Module::Let_Arp_Label(pattern.Param, -56).toStdString(), "-56  ")
+        << "pattern 200 comes back as a number no pattern has";
 }
 
 TEST_F(ArpEditor, RendersAProgramAndAZone)
