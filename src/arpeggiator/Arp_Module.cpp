@@ -1,10 +1,10 @@
 #include "arpeggiator/Arp_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "arpeggiator/ArpEditView.h"
 #include "controls/QvSVirPRGCont.h"
 #include "device/NRPN_Module.h"
 #include "main/Win_Manage_Module.h"
-#include "multi/SetupView.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
 
@@ -27,7 +27,7 @@ void ARP_ValueChanged(const QvSVirPRGCont& control, int zone, int id, int value)
     if (id < 0 || id >= int(ARP_VAL.size()))
         return;
     ARP_VAL[std::size_t(id)] = value;
-    SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::Update_ARP_Par, id);
+    ArpEditView::Slot.run(&ArpEditView::Hooks::Update_ARP_Par, id);
     constexpr int ProgramPage = 1;
     constexpr int ZonePage = 5;
     if (control.DomainType == ParameterFamily::Multi) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class MultiClass;
 class QvSVirPRGCont;
+class SeqClassModel;
 
 namespace Arp_Module {
 
@@ -46,6 +49,35 @@ void TakeZone(const MultiClass& multi, int zone);
 // Then, once the panel is arranged for them, the zone's number of steps when
 // it plays the step sequencer (mode 1).
 void TakeZoneSteps(const MultiClass& multi, int zone);
+
+// A program's arpeggiator block (a preset's after its name) holds every
+// common field in its first ArpBlockCommon bytes; in step-sequencer mode its
+// N steps follow, up to byte 73 + 4N.
+inline constexpr int ArpBlockCommon = 46;
+// The steps of a block or a zone, as the grid takes them.
+struct ArpSteps {
+    int count = 0;
+    std::array<int, 48> note{}, velocity{}, duration{}, beat{};
+};
+// The common fields of a block into ARP_VAL: the tempo split into "Tempo"
+// (19, "System", below 20) and "Fraction", the sync type 0, the preset
+// number and the step count kept. False, and nothing changed, for a block
+// too short to hold them.
+bool TakeBlock(const QByteArray& block);
+// The block's steps when it plays the step sequencer and holds all of them:
+// nothing for another mode, a count past the grid's 48 or a block cut short.
+std::optional<ArpSteps> BlockSteps(const QByteArray& block);
+// The steps of a zone of the edited multi, when ARP_VAL holds the step
+// sequencer and a count the grid takes.
+std::optional<ArpSteps> ZoneSteps(const MultiClass& multi, int zone);
+// The steps into the grid, with every send held back while it takes them.
+void ShowSteps(SeqClassModel& grid, const ArpSteps& steps);
+// A step of the grid edited (step 0-based, parameter one of ArpParameters'
+// Step...Parameter): for a program it goes out on the current channel as
+// page 1, layer 0, segment 6, the step as instance; a zone's step, and any
+// step while a load holds the sends back (Declaration_Module::GONOT), sends
+// nothing.
+void SendStep(int family, int parameter, int step, int value);
 
 // The display text of an arpeggiator value by format number (a control's
 // Param): 2 "n%", 3 "Fixed"/"Pattern", 4 duration patterns, 9 "Off",

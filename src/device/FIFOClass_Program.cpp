@@ -237,8 +237,10 @@ void FIFOClass::Receive_Edit_Prog_VPT(int channel, const QByteArray& payload)
 
 void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = EditedProgram(channel))
+    if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_Arp(payload);
+        program->Display_Arp(channel);
+    }
 }
 
 void FIFOClass::Receive_Edit_Prog_EXTRA(int channel, const QByteArray& payload)

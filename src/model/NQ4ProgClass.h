@@ -230,6 +230,9 @@ public:
     // bytes or fewer (never received).
     void Bring_Program(int channel);
     void Display_Layer(int channel, int layer) const;
+    // After the arpeggiator block was unpacked: the open arpeggiator editor
+    // shows it when the program is the current channel's.
+    void Display_Arp(int channel) const;
     // After the virtual parameter table was decoded: an organ-mode program
     // takes the organ values the table carries into the channel's stores.
     void Display_VPT(int channel) const;

@@ -9,6 +9,7 @@
 
 #include "algorithm/AlgControl.h"
 #include "app/Declaration_Module.h"
+#include "arpeggiator/ArpEditView.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module_Organ.h"
 #include "main/KMAINView.h"
@@ -358,6 +359,12 @@ void NQ4ProgClass::Display_DW6(int channel) const
     New_ProgramModule::APL_DW6Layer(channel, DAT_K);
     if (channel == Declaration_Module::CUR_CHANNEL)
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, 0);
+}
+
+void NQ4ProgClass::Display_Arp(int channel) const
+{
+    if (channel == Declaration_Module::CUR_CHANNEL)
+        ArpEditView::Slot.run(&ArpEditView::Hooks::Arrange_Arp_Prg, DAT_ARP);
 }
 
 void NQ4ProgClass::Display_VPT(int channel) const

@@ -1,9 +1,9 @@
 #include "model/StoredObjectKinds.h"
 
 #include "app/MacModule.h"
+#include "arpeggiator/ArpEditView.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NameBlanks.h"
-#include "multi/SetupView.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ QString ObjArpClass::PresetCaption() const { return withoutOuterBlanks(Name()); 
 
 void ObjArpClass::DisplayPreset() const
 {
-    SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::DisplayPreset, PresetCaption());
+    ArpEditView::Slot.run(&ArpEditView::Hooks::DisplayPreset, PresetCaption());
+    if (const QByteArray block = CompleteArpBlock(); !block.isEmpty())
+        ArpEditView::Slot.run(&ArpEditView::Hooks::Arrange_Arp_Prg, block);
 }
 
 QByteArray ObjArpClass::CompleteArpBlock() const

@@ -126,8 +126,8 @@ public:
     QString PresetCaption() const;
     QByteArray CompleteArpBlock() const;
     // The open arpeggiator editor shows the preset's caption on its preset
-    // display; a closed editor shows nothing. The editor takes no settings
-    // from a preset yet.
+    // display and, when the body is a complete block, its values and steps;
+    // a closed editor shows nothing.
     void DisplayPreset() const;
     // The chooser's mode column: "'" for an empty preset, "CLASSIC", "STEP.
     // SEQ: " and the stored number of steps, or empty for any other mode (and

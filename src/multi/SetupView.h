@@ -41,13 +41,10 @@ struct CopyZoneHooks {
 inline ViewSlot<CopyZoneHooks> CopyZone;
 
 // The arpeggiator editor (ArpEdit; open flag Declaration_Module::ArpEdit_ON;
-// no Edit-menu code of its own): shown again for a zone, one arpeggiator
-// value shown again from Arp_Module::ARP_VAL after it changed, and the name
-// of a chosen preset on its preset display.
+// no Edit-menu code of its own) while it shows a zone: shown again for a
+// zone. Its other hooks are in arpeggiator/ArpEditView.h.
 struct ArpEditorHooks {
     std::function<void(int zone)> Arrange_Arp_Mlt;
-    std::function<void(int id)> Update_ARP_Par;
-    std::function<void(const QString& name)> DisplayPreset;
 };
 inline ViewSlot<ArpEditorHooks> ArpEditor;
 

@@ -5,9 +5,9 @@
 #include "ArpEditWire.h"
 
 #include "app/Declaration_Module.h"
+#include "arpeggiator/ArpEditView.h"
 #include "arpeggiator/ArpParameters.h"
 #include "main/Win_Manage_Module.h"
-#include "multi/SetupView.h"
 #include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        SetupView::ArpEditor.clear();
+        ArpEditView::Slot.clear();
         Declaration_Module::CUR_CHANNEL = 0;
         Win_Manage_Module::SetupHasChanged = false;
     }
@@ -135,7 +135,7 @@ TEST_F(ArpParameterEdits, TheOpenEditorShowsTheValueBeforeItIsSent)
     std::vector<QvSVirPRGCont> zone;
     ArpParameters::Initialize_QVSPRG_ini_Arp(zone, 713);
     std::vector<std::pair<int, qsizetype>> refreshed;
-    setStandInHook(SetupView::ArpEditor, this, &SetupView::ArpEditorHooks::Update_ARP_Par, [&](int id) {
+    setStandInHook(ArpEditView::Slot, this, &ArpEditView::Hooks::Update_ARP_Par, [&](int id) {
         refreshed.emplace_back(id, backend.sent().size());
         EXPECT_EQ(Arp_Module::ARP_VAL[std::size_t(id)], 7);
     });

@@ -20,6 +20,7 @@
 #include "app/ui/SongSelect.h"
 #include "app/ui/VeloCatch.h"
 #include "arpeggiator/ArpCopy.h"
+#include "arpeggiator/ArpEditView.h"
 #include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
@@ -265,6 +266,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(SetupView::CMN_STPcomp), By::Window, "SetupEQCOMP", shown(&SetupEQCOMP::showMe)},
         {RT9_SLOT(SetupView::CopyZone), By::Window, "WinCopyZone", shown([] { WinCopyZone::instance().ShowMe(0); })},
         {RT9_SLOT(SetupView::ArpEditor), By::Window, "ArpEdit", shown([] { ArpEdit::showMe(); })},
+        {RT9_SLOT(ArpEditView::Slot), By::Window, "ArpEdit", shown([] { ArpEdit::showMe(); })},
 
         {RT9_SLOT(MasterWindows::MasterRT9), By::Window, "MasterRT9", shown(&MasterRT9::showMe)},
         {RT9_SLOT(MasterView::Master_AFXWindow), By::Window, "Master_AFX", shown(&Master_AFX::ShowMe)},

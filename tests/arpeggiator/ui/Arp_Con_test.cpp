@@ -5,7 +5,7 @@
 // the preset. A changed value switches the controls it governs at once. The
 // buttons: the copy window, the grid's edit mode and the request of the
 // arpeggiator, which also follows a new mode or step count after 200 ms.
-#include "program/ui/ProgramWindowFixture.h"
+#include "ArpWindowFixture.h"
 
 #include "device/ControlRuns.h"
 #include "device/DeviceWire.h"
@@ -52,27 +52,13 @@ QList<QByteArray> message(int channel, int page, int c111, int segment, int inst
     return bytes;
 }
 
-class ArpPanel : public ProgramWindowFixture {
+class ArpPanel : public ArpWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ParameterControlDrawing::Install();
-        Arp_Module::InstallArpeggiatorValues();
-        Arp_Module::InstallArpeggiatorChanges();
-        Arp_Module::ARP_VAL.fill(0);
-        Win_Manage_Module::SetupHasChanged = false;
-    }
     void TearDown() override
     {
-        QvSVirPRGCont::Painter = nullptr;
-        for (auto kind : {QvSVirPRGCont::HandlerKind::ValueChanged, QvSVirPRGCont::HandlerKind::ShowMenu})
-            QvSVirPRGCont::setHandler(kind, ParameterFamily::ArpeggiatorGroup, nullptr);
-        Arp_Module::ARP_VAL.fill(0);
+        ArpWindowFixture::TearDown();
         Arp_Module::SeqDrawSteps = false;
         ControlPreferences::Pref_Control[0] = 0;
-        Declaration_Module::CUR_CHANNEL = 0;
-        Declaration_Module::CUR_Zone = 0;
-        Win_Manage_Module::SetupHasChanged = false;
     }
     static Arp_Con& panel(int family)
     {
@@ -275,7 +261,7 @@ TEST_F(ArpPanel, ThePanelLaysItselfOutForTheModeAndNeverHitsTheKeyZoneEnds)
         Arp_Module::ARP_VAL[6] = 36;
         Arp_Module::ARP_VAL[5] = 96;
         Arp_Con& arp = panel(c.family);
-        EXPECT_EQ(arp.size(), QSize(812, 273));
+        EXPECT_EQ(arp.geometry(), QRect(0, 4, 828, 110)) << "where the editor places it before a load";
         arp.UpdateARP();
         std::vector<int> shown;
         for (int id = 1; id <= 23; ++id)

@@ -12,6 +12,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "arpeggiator/ArpBlocks.h"
+#include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/SeqClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/LCDClass.h"
@@ -142,6 +146,23 @@ TEST_F(ProgramCommonPageRoad, OpeningThePageShowsTheKeyboardsProgram)
     EXPECT_EQ(page.LSUM->L_Count, 2);
     EXPECT_EQ(page.LSUM->LYR[0]->CapName, "Part 1");
     EXPECT_TRUE(page.LSUM->LYR[3]->isHidden());
+}
+
+TEST_F(ProgramCommonPageRoad, ArpOpensTheEditorOnTheKeyboardsArpeggiatorOfTheChannel)
+{
+    emulator.keyboard().block(at(6)).data = stepBlock(3, -1, 20);
+    PrgCOMM& page = openPage();
+    QTest::mouseClick(page.ButC[PrgCOMM::ArpButton], Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ArpEdit* arp = ArpEdit::existing();
+    ASSERT_TRUE(arp);
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(arp, &activation);
+    const SeqClassModel& grid = arp->ArpSeq->Model();
+    EXPECT_TRUE(waitFor([&] { return grid.NumOfSteps == 3 && grid.ValueNOTE[2] == 22; }));
+    EXPECT_TRUE(arp->ArpSeq->isVisible());
+    EXPECT_EQ(arp->windowTitle(), QStringLiteral("Arp Settings"));
+    arp->close();
+    Arp_Module::ARP_VAL.fill(0);
 }
 
 TEST_F(ProgramCommonPageRoad, EditsReachTheKeyboardAsAMessageOrAsOneCommonBlock)
