@@ -156,21 +156,10 @@ void SongSelect::GridShowType(int view)
 
 void SongSelect::ShowLib(bool show)
 {
-    if (show) {
-        ButF->hide();
-        ExitC->hide();
-        SnGrid->hide();
-        LibC->ShowOver(*this, TransferType::Song);
-        LibControl::MarkToggle(*ButLib, true);
-        ButLib->raise();
-    } else {
-        ButF->show();
-        ExitC->show();
-        SnGrid->show();
-        LibControl::MarkToggle(*ButLib, false);
-        ResizeMe();
-        LibC->hide();
-    }
+    ButF->setVisible(!show);
+    ExitC->setVisible(!show);
+    SnGrid->setVisible(!show);
+    LibC->ToggleOver(*this, TransferType::Song, *ButLib, show, [this] { ResizeMe(); });
 }
 
 void SongSelect::ResizeMe()

@@ -277,17 +277,13 @@ void FXSelectWindow::ShowLib(bool show)
             }
         }
         LibC->MeColor = palette().color(backgroundRole());
-        LibC->ShowOver(*this, TransferType::FXChain);
-        LibControl::MarkToggle(*ButLib, true);
-        ButLib->raise();
-    } else {
-        LibC->hide();
+    }
+    LibC->ToggleOver(*this, TransferType::FXChain, *ButLib, show, [this] {
         for (const QPointer<QWidget>& child : std::exchange(hiddenByLib_, {}))
             if (child)
                 child->show();
-        LibControl::MarkToggle(*ButLib, false);
         FXGrid->ResizeMe(height() - FXGrid->y(), FXGrid->width());
-    }
+    });
 }
 
 void FXSelectWindow::ButEdit_Click()

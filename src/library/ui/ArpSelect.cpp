@@ -142,15 +142,7 @@ void ArpSelect::ShowLib(bool show)
     ButF->setVisible(!show);
     ExitC->setVisible(!show);
     ARPGrid->setVisible(!show);
-    if (show) {
-        LibC->ShowOver(*this, TransferType::ArpPreset);
-        LibControl::MarkToggle(*ButLib, true);
-        ButLib->raise();
-    } else {
-        LibControl::MarkToggle(*ButLib, false);
-        ResizeMe();
-        LibC->hide();
-    }
+    LibC->ToggleOver(*this, TransferType::ArpPreset, *ButLib, show, [this] { ResizeMe(); });
 }
 
 void ArpSelect::ResizeMe()

@@ -138,6 +138,20 @@ void LibControl::RepaintBankSide()
         BnGrid->PaintMe();
 }
 
+void LibControl::ToggleOver(QWidget& window, int kind, Button_Class& toggle, bool show,
+                            const std::function<void()>& refit)
+{
+    if (show) {
+        ShowOver(window, kind);
+        MarkToggle(toggle, true);
+        toggle.raise();
+    } else {
+        MarkToggle(toggle, false);
+        refit();
+        hide();
+    }
+}
+
 void LibControl::FitTo(const QWidget& window)
 {
     setGeometry(0, y(), window.width(), window.height());

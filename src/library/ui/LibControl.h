@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Button_Class;
@@ -44,6 +45,11 @@ public:
     // deleted object go only on the keyboard's answer, after the Edit menu's
     // own repaint.
     void RepaintBankSide();
+    // The host's toggle button: show lays the panel over window for kind
+    // (ShowOver) and keeps toggle above it; otherwise refit lays the window's
+    // own controls out again and the panel goes. The toggle's caption and
+    // colour follow (MarkToggle).
+    void ToggleOver(QWidget& window, int kind, Button_Class& toggle, bool show, const std::function<void()>& refit);
     // The caption of the host's library toggle: "Close" in white while the
     // panel is shown, "MANAGER" in its own colour while it is hidden.
     static void MarkToggle(Button_Class& toggle, bool shown);

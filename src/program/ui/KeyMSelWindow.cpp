@@ -193,15 +193,7 @@ void KeyMSelWindow::DropDeleted(int number)
 void KeyMSelWindow::ShowLib(bool show)
 {
     KMSelect->setVisible(!show);
-    if (show) {
-        LibC->ShowOver(*this, TransferType::KeyMap);
-        LibControl::MarkToggle(*ButLib, true);
-        ButLib->raise();
-    } else {
-        LibControl::MarkToggle(*ButLib, false);
-        ResizeMe();
-        LibC->hide();
-    }
+    LibC->ToggleOver(*this, TransferType::KeyMap, *ButLib, show, [this] { ResizeMe(); });
 }
 
 void KeyMSelWindow::ResizeMe()
