@@ -1,6 +1,7 @@
 // The receive range dialog: the range it proposes for each kind, the open
 // message it has the object-transfer engine send, the range rules, and what
 // happens when the reception ends, is cancelled or its window is closed.
+#include "support/PaintCounter.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -248,18 +249,8 @@ TEST_F(ReceiveRange, TheCloseTimerSavesTheSongsAndRepaintsAnOpenSongChooser)
     chooser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
     ASSERT_EQ(Declaration_Module::SongSelect_Win, 1);
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int* count;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++*count;
-            return false;
-        }
-    } counter;
-    counter.count = &paints;
-    chooser.SnGrid->installEventFilter(&counter);
+    PaintCounter counter(*chooser.SnGrid);
+    int& paints = counter.count;
     QTest::qWait(50);
     paints = 0;
 

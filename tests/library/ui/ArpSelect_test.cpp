@@ -26,6 +26,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "support/PaintCounter.h"
 #include "support/ScriptedSeams.h"
 #include "support/StandInHooks.h"
 
@@ -42,17 +43,6 @@ QByteArray preset(const char* name, int mode, int steps = 0)
     image[71] = char(steps);
     return image;
 }
-
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-    int count = 0;
-};
 
 class ArpSelectTest : public ProgramWindowFixture {
 protected:
