@@ -132,37 +132,37 @@ void Parser::Walk(int type, int first, int last, const std::function<void(int, c
         cursor_ = 0;
 }
 
-template <class Objects, class Fill>
-bool Parser::Read(int type, Objects& objects, Fill fill)
+void Parser::ReadChecked(int type, int first, int last, const std::function<bool(int, const QByteArray&)>& fill)
 {
-    using Object = typename Objects::value_type;
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     records_.clear();
     taken_ = 0;
+    whole_ = true;
+    if (!kind)
+        return;
     int refused = 0;
     const QByteArray& empty = emptyBody(type);
-    // Every index is bounded: a number the store keeps no object for (FX
-    // presets 5121 to 8100) is passed over, not read past the array.
     Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
-        bool took = false;
-        if (Object* object = objects.find(number)) {
-            const QByteArray before = object->DATA;
-            fill(*object, body);
-            // An object that kept what it held either refused the body or
-            // took the very image it held: a fresh object tells which.
-            took = object->DATA != before;
-            if (!took && body != empty) {
-                Object fresh;
-                fill(fresh, body);
-                took = !fresh.DATA.isEmpty();
-            }
-        }
-        if (took)
+        if (number < first || number > last)
+            return;
+        if (fill(number, body))
             ++taken_;
         else if (body != empty)
             ++refused;
     });
     whole_ = ReadWhole(*kind, refused);
+}
+
+template <class Objects, class Fill>
+bool Parser::Read(int type, Objects& objects, Fill fill)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    // Every index is bounded: a number the store keeps no object for (FX
+    // presets 5121 to 8100) is passed over, not read past the array.
+    ReadChecked(type, 1, kind->last, [&](int number, const QByteArray& body) {
+        auto* object = objects.find(number);
+        return object && Takes(*object, body, fill);
+    });
     return true;
 }
 

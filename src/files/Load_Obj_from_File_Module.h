@@ -103,6 +103,13 @@ public:
     // The reader of a type code; false, nothing read, for a type without one.
     bool LoadTo(int type, NQ4Class& store);
 
+    // A reader of the caller's own: walks the kind's whole range as the
+    // readers do, handing the bodies numbered first to last to fill, which
+    // says whether its object took the body; the other bodies are only
+    // walked past. Whole then tells, as after a reader, whether the text was
+    // read whole (a body fill refused counts against it).
+    void ReadChecked(int type, int first, int last, const std::function<bool(int number, const QByteArray& body)>& fill);
+
     // After a reader: whether the text was read whole, that is, nothing of
     // the kind stood in it that the reader could not take. A text has parts
     // that could not be read when a record tag of the kind stands outside
@@ -120,6 +127,21 @@ public:
     bool Whole() const { return whole_; }
     // After a reader: how many records filled an object with an image.
     int Taken() const { return taken_; }
+
+    // Whether an object took a record body through fill: it changed, or it
+    // held that very image already, which a fresh object taking the body
+    // tells apart from a refusal.
+    template <class Object, class Fill>
+    static bool Takes(Object& object, const QByteArray& body, Fill fill)
+    {
+        const QByteArray before = object.DATA;
+        fill(object, body);
+        if (object.DATA != before)
+            return true;
+        Object fresh;
+        fill(fresh, body);
+        return !fresh.DATA.isEmpty();
+    }
 
 private:
     const RecordMarkerIndex& Index(const char* tag);
@@ -157,15 +179,34 @@ bool LoadAll(int type, NQ4Class& store, const QByteArray& text);
 // algorithm or chain, the reference) holds no object for throws
 // std::out_of_range, ending the load with what it filled and marked so far.
 //
-// Each reads text, the kind's bank section; the program and multi loads do
-// not use the reference.
-void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
-void LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
-void LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
-void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+// Each reads text, the kind's bank section, and returns whether it read the
+// text whole (Parser::Whole); the program and multi loads do not use the
+// reference.
+bool LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+bool LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+bool LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
+bool LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text);
 
 // The loader window's whole load: takes each kind's bank section out of an
 // all-data text and reads it, programs, multis, FX chains, algorithms.
-void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData);
+// Whether every section was read whole.
+bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData);
+
+// What an all-data file given to the data-file loader came to.
+enum class AllDataLoad {
+    Loaded,
+    // 500 bytes or fewer: no data file at all, nothing read.
+    TooShort,
+    // A section could not be read whole: nothing of the file was taken.
+    Damaged,
+};
+// The all-data text shorter than this is no data file for the loader.
+inline constexpr qsizetype ShortestAllData = 501;
+// Reads an all-data text into the loader's store whole or not at all: the
+// four sections go into a fresh store first, and only when each was read
+// whole are the objects the text held put over the store's objects of the
+// same numbers, with their marks; every other object of the store stays as
+// it was, so a second file merges into the first.
+AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData);
 
 } // namespace Load_Obj_from_File_Module

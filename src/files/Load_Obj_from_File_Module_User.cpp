@@ -6,6 +6,9 @@
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
+#include <memory>
+#include <stdexcept>
+
 namespace Load_Obj_from_File_Module {
 
 namespace {
@@ -17,66 +20,114 @@ constexpr int LastChainNumber = 8100;
 
 // Marks the ROM numbers, then reads the user numbers of one kind. The
 // parse state lives in this load's own parser, so nothing done between two
-// loads can move its cursor.
+// loads can move its cursor. The ROM numbers' records are walked past, not
+// read.
 template <class Objects, class Fill>
-void loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Fill fill)
+bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Fill fill)
 {
     for (int number = 1; number <= LastROMNumber; ++number)
         objects[number].ROM = true;
-    Parser(text).Walk(type, LastROMNumber + 1, userEnd,
-                      [&objects, &fill](int number, const QByteArray& body) { fill(objects[number], body); });
+    Parser parser(text);
+    parser.ReadChecked(type, LastROMNumber + 1, userEnd, [&objects, &fill](int number, const QByteArray& body) {
+        return Parser::Takes(objects[number], body, fill);
+    });
+    return parser.Whole();
 }
 
 // Reads every number of one kind and marks each object read whose image
 // then equals the reference's object of that number.
 template <class Objects, class Fill>
-void loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
+bool loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
                           Fill fill)
 {
-    Parser(text).Walk(type, 1, last, [&](int number, const QByteArray& body) {
+    Parser parser(text);
+    parser.ReadChecked(type, 1, last, [&](int number, const QByteArray& body) {
         auto& object = objects[number];
-        fill(object, body);
+        const bool took = Parser::Takes(object, body, fill);
         if (object.DATA == reference[number].DATA)
             object.ROM = true;
+        return took;
     });
+    return parser.Whole();
+}
+
+// Puts every object of one kind that the fresh store read from a file over
+// the store's object of that number, with its mark.
+template <class Objects>
+void takeRead(Objects& objects, const Objects& read)
+{
+    for (std::size_t number = 1; number < read.size(); ++number) {
+        if (!read[number].DATA.isEmpty())
+            objects[number] = read[number];
+    }
 }
 
 } // namespace
 
-void LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
+bool LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text,
+    return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text,
                  [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
 }
 
-void LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
+bool LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
+    return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
                  [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
 }
 
-void LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
+bool LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
+    return loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
                          [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
 }
 
-void LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
+bool LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
+    return loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
                          [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
 }
 
-void Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
+bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
 {
-    const auto bank = [&allData](int type) {
+    bool whole = true;
+    const auto bank = [&allData, &whole](int type) {
         const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+        // A section that was opened and never closed was cut short: it reads
+        // as no section at all, yet the file is not whole.
+        const qsizetype open = allData.indexOf(kind->bankOpen);
+        if (open >= 0 && allData.indexOf(kind->bankClose, open) < 0)
+            whole = false;
         return NQ4_File_Module::GET_DATA_FROM_FILE(kind->bankOpen, kind->bankClose, allData);
     };
-    LoadTo_USER_Program_All(target, reference, bank(TransferType::Program));
-    LoadTo_USER_Setup_All(target, reference, bank(TransferType::Multi));
-    LoadTo_USER_FXChain_All(target, reference, bank(TransferType::FXChain));
-    LoadTo_USER_Alg_All(target, reference, bank(TransferType::Algorithm));
+    // Every section is read, whole or not, so what could be read is there.
+    whole = LoadTo_USER_Program_All(target, reference, bank(TransferType::Program)) && whole;
+    whole = LoadTo_USER_Setup_All(target, reference, bank(TransferType::Multi)) && whole;
+    whole = LoadTo_USER_FXChain_All(target, reference, bank(TransferType::FXChain)) && whole;
+    whole = LoadTo_USER_Alg_All(target, reference, bank(TransferType::Algorithm)) && whole;
+    return whole;
+}
+
+AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData)
+{
+    if (allData.size() < ShortestAllData)
+        return AllDataLoad::TooShort;
+    auto read = std::make_unique<NQ4Class>();
+    try {
+        if (!Load_ALL_User(*read, reference, allData))
+            return AllDataLoad::Damaged;
+    } catch (const std::out_of_range&) {
+        return AllDataLoad::Damaged;
+    }
+    for (int number = 1; number <= LastROMNumber; ++number) {
+        store.Program[number].ROM = true;
+        store.Multi[number].ROM = true;
+    }
+    takeRead(store.Program, read->Program);
+    takeRead(store.Multi, read->Multi);
+    takeRead(store.FXXChain, read->FXXChain);
+    takeRead(store.Alg, read->Alg);
+    return AllDataLoad::Loaded;
 }
 
 } // namespace Load_Obj_from_File_Module

@@ -190,19 +190,20 @@ TEST_F(UserBankLoad, BadSectionsReadOnlyWholeRecords)
     const struct {
         const char* name;
         QByteArray section;
-        bool first, second;
+        bool first, second, readWhole;
     } cases[] = {
-        {"empty", QByteArray(), false, false},
-        {"binary", binary, false, false},
-        {"truncated", whole.left(whole.size() - 30), true, false},
+        {"empty", QByteArray(), false, false, true},
+        {"binary", binary, false, false, false},
+        {"truncated", whole.left(whole.size() - 30), true, false, false},
         {"numbers out of order", programRecord(1026, numberedImage(1026)) + programRecord(1025, numberedImage(1025)),
-         true, false},
+         true, false, false},
+        {"whole", whole, true, true, true},
     };
     for (const auto& c : cases) {
         NQ4Class store;
         store.Program[1025].DATA = "kept";
         store.Program[1026].DATA = "kept";
-        LoadTo_USER_Program_All(store, reference, c.section);
+        EXPECT_EQ(LoadTo_USER_Program_All(store, reference, c.section), c.readWhole) << c.name;
         LoadTo_USER_Setup_All(store, reference, c.section);
         LoadTo_USER_Alg_All(store, reference, c.section);
         LoadTo_USER_FXChain_All(store, reference, c.section);
@@ -245,6 +246,48 @@ TEST_F(UserBankLoad, AnAllDataFileSavedByTheEditorLoadsAgainstTheBuiltInStore)
     EXPECT_TRUE(list.FXXChain[1].ROM);
     EXPECT_EQ(list.FXXChain[3].DATA, chain('u'));
     EXPECT_FALSE(list.FXXChain[3].ROM);
+}
+
+TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& device = *Declaration_Module::NQ4OBJ;
+    device.Program[1500].DATA = numberedImage(1500);
+    device.Program[1501].DATA = numberedImage(1501);
+    device.Alg[1200].DATA = alg('u');
+    const QByteArray allData = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
+    const qsizetype inPrograms = allData.indexOf("Prog*Dat*>1501") + 200;
+    QByteArray renumbered = allData;
+    renumbered.replace("Prog*Dat*>1501", "Prog*Dat*>15x1");
+    QByteArray binary;
+    for (int i = 0; i < 4000; ++i)
+        binary.append(char((i * 197 + 3) & 0xFF));
+
+    const struct {
+        const char* name;
+        QByteArray text;
+        AllDataLoad result;
+        bool taken;
+    } cases[] = {
+        {"as saved", allData, AllDataLoad::Loaded, true},
+        {"500 bytes", allData.left(500), AllDataLoad::TooShort, false},
+        {"empty", QByteArray(), AllDataLoad::TooShort, false},
+        {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Damaged, false},
+        {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
+        {"binary, no sections", binary, AllDataLoad::Loaded, false},
+    };
+    for (const auto& c : cases) {
+        NQ4Class store;
+        store.Program[1500].DATA = "kept";
+        store.Program[1600].DATA = "an earlier file's";
+        EXPECT_EQ(LoadAllData(store, reference, c.text), c.result) << c.name;
+        EXPECT_EQ(store.Program[1500].DATA, c.taken ? numberedImage(1500) : QByteArray("kept")) << c.name;
+        EXPECT_EQ(store.Program[1501].DATA, c.taken ? numberedImage(1501) : QByteArray()) << c.name;
+        EXPECT_EQ(store.Alg[1200].DATA, c.taken ? alg('u') : QByteArray()) << c.name;
+        // A second file merges: what it does not hold stays.
+        EXPECT_EQ(store.Program[1600].DATA, QByteArray("an earlier file's")) << c.name;
+        EXPECT_EQ(store.Program[1].ROM, c.result == AllDataLoad::Loaded) << c.name;
+    }
 }
 
 } // namespace
