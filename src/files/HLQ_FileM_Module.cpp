@@ -14,20 +14,31 @@ namespace HLQ_FileM_Module {
 
 bool SetFileDial(int kind, int mode, const QString& name) { return SetFileDial_RT9(kind, mode, name); }
 
+namespace {
+
+// The save dialog of a kind, then the write of FILEMANData to the file chosen.
+Saved saveByDialog(const FileType& type, const QString& name)
+{
+    DefExt = type.Extensions;
+    FILEMANFileName = name;
+    FILEMANDialogTitle = QStringLiteral("Save ") + type.Name + QStringLiteral(" As...");
+    if (!ShowMeOpen(Save, type, name))
+        return Saved::Cancelled;
+    return MacModule::Save_File(FILEMANFileName, FILEMANData) ? Saved::Written : Saved::Failed;
+}
+
+} // namespace
+
 bool SetFileDial_RT9(int kind, int mode, const QString& name)
 {
     const FileType* type = FileKinds::byCode(kind);
     if (!type)
         return false;
+    if (mode == Save)
+        return saveByDialog(*type, name) == Saved::Written;
     DefExt = type->Extensions;
     FILEMANFileName = name;
 
-    if (mode == Save) {
-        FILEMANDialogTitle = QStringLiteral("Save ") + type->Name + QStringLiteral(" As...");
-        if (!ShowMeOpen(Save, *type, name))
-            return false;
-        return MacModule::Save_File(FILEMANFileName, FILEMANData);
-    }
     if (mode == Open) {
         FILEMANDialogTitle = QStringLiteral("Load ") + type->Name;
         FILEMANData.clear();
@@ -44,13 +55,19 @@ bool SetFileDial_RT9(int kind, int mode, const QString& name)
 
 bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text)
 {
-    if (!FileKinds::byCode(kind))
-        return false;
+    return SaveKindFileAs(kind, ask, path, text) == Saved::Written;
+}
+
+Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text)
+{
+    const FileType* type = FileKinds::byCode(kind);
+    if (!type)
+        return Saved::Failed;
     if (ask || path.isEmpty()) {
         FILEMANData = text;
-        return SetFileDial(kind, Save, path);
+        return saveByDialog(*type, path);
     }
-    return MacModule::Save_File(path, text);
+    return MacModule::Save_File(path, text) ? Saved::Written : Saved::Failed;
 }
 
 bool LoadKindFile(int kind, bool ask, const QString& path)

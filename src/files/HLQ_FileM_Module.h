@@ -47,6 +47,11 @@ bool SetFileDial_RT9(int kind, int mode, const QString& name);
 // or unreadable file at a given path gives an empty text, for the loader to
 // judge. Both return false for a kind code outside the table.
 bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& text);
+// The same save, telling a dialog the user cancelled from a write that
+// failed (a kind code outside the table counts as failed). A failed write
+// leaves the file that was there as it was.
+enum class Saved { Written, Cancelled, Failed };
+Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text);
 bool LoadKindFile(int kind, bool ask, const QString& path);
 
 // One dialog of the kind; true when the user chose a file, whose absolute path

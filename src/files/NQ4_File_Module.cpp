@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -117,11 +118,20 @@ void PreLoad_NQ4() { Load_ALL_NQ4(); }
 
 void PreSave_App() { Save_ALL_NQ4(QString()); }
 
-bool Save_All_As(bool ask, const QString& name)
+HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name)
 {
     // The text is built before any dialog opens.
     const QByteArray text = Save_ALL_NQ4(QStringLiteral("SSS"));
-    return HLQ_FileM_Module::SaveKindFile(FileKinds::AllData, ask, name, text);
+    return HLQ_FileM_Module::SaveKindFileAs(FileKinds::AllData, ask, name, text);
+}
+
+void SaveAllDataAs()
+{
+    // A cancelled dialog is the user's own answer; only a write that failed
+    // is news, and the file that was there is still whole.
+    if (Save_All_As(true, QStringLiteral("Untitled")) == HLQ_FileM_Module::Saved::Failed)
+        Dialogs::message(QStringLiteral("The data could not be written to \"%1\". A file that was there is kept as it was.")
+                             .arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANFileName)));
 }
 
 } // namespace NQ4_File_Module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/HLQ_FileM_Module.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -100,8 +102,11 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
 // goes to standard error instead: no message may hold up that quit.
 void ReportFailedWrites(const QStringList& fileNames);
 // Saves the all-data text. With ask true (or no name) the user chooses the file
-// in the save dialog, which proposes name. True when the file was written.
-bool Save_All_As(bool ask, const QString& name);
+// in the save dialog, which proposes name.
+HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name);
+// The all-data save of the File menus: the dialog proposes "Untitled", and a
+// write that fails is told in one message.
+void SaveAllDataAs();
 
 // The bank text of one object type kept in its own data file: the kind's bank
 // tags around one record for every number of the bank, empty objects

@@ -84,3 +84,26 @@ int SelectMode(int mode, const QString& text)
 }
 
 } // namespace SelectLoad
+
+namespace SelectLoadALL {
+
+int RowType(int row)
+{
+    switch (row) {
+    case MultiRow: return TransferType::Multi;
+    case ProgramRow: return TransferType::Program;
+    case FXChainRow: return TransferType::FXChain;
+    case AlgRow: return TransferType::Algorithm;
+    default: return 0;
+    }
+}
+
+void SetCount(int row, const QString& caption) { Slot.run(&Hooks::SetCount, row, caption); }
+
+int SelectMode(int mode, const QString& text)
+{
+    const Hooks hooks = Slot.current();
+    return hooks.SelectMode ? hooks.SelectMode(mode, text) : SelectLoad::Cancel;
+}
+
+} // namespace SelectLoadALL

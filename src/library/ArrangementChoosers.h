@@ -53,3 +53,26 @@ inline ViewSlot<Hooks> Slot;
 int SelectMode(int mode, const QString& text);
 
 } // namespace SelectLoad
+
+// "Select Load Mode", the data-file loader's first question: the file's
+// counts of multis, programs, FX chains and algorithms, an "i" button per
+// kind listing its objects, and the answers of SelectLoad without
+// SendUnused.
+namespace SelectLoadALL {
+
+// The dialog's kind rows by index, with their transfer types.
+enum Row { MultiRow = 0, ProgramRow = 1, FXChainRow = 2, AlgRow = 9 };
+int RowType(int row);
+
+struct Hooks {
+    // Writes a row's count label (creating the dialog when none is there).
+    std::function<void(int row, const QString& caption)> SetCount;
+    std::function<int(int mode, const QString& text)> SelectMode;
+};
+inline ViewSlot<Hooks> Slot;
+
+void SetCount(int row, const QString& caption);
+// The pressed button's index: SelectLoad::Cancel, Custom or SendOriginal.
+int SelectMode(int mode, const QString& text);
+
+} // namespace SelectLoadALL

@@ -467,6 +467,7 @@ TEST_F(DataFolder, TheAllDataTextIsElevenBankSectionsInOrder)
 
 TEST_F(DataFolder, SaveAllAsGoesThroughTheAllDataDialogOrStraightToThePath)
 {
+    using HLQ_FileM_Module::Saved;
     store().Program[1].DATA = "a program";
     const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
     const QString chosen = folders.appDir() + QStringLiteral("chosen.vrt9");
@@ -476,16 +477,18 @@ TEST_F(DataFolder, SaveAllAsGoesThroughTheAllDataDialogOrStraightToThePath)
         bool ask;
         QString path;
         QString dialogAnswer;
-        bool result;
+        HLQ_FileM_Module::Saved result;
         int dialogs;
         QString written;
     } cases[] = {
-        {"ask", true, QStringLiteral("Untitled"), chosen, true, 1, chosen},
-        {"no name", false, QString(), chosen, true, 1, chosen},
-        {"cancelled", true, QStringLiteral("Untitled"), QString(), false, 1, QString()},
-        {"a path", false, given, chosen, true, 0, given},
+        {"ask", true, QStringLiteral("Untitled"), chosen, Saved::Written, 1, chosen},
+        {"no name", false, QString(), chosen, Saved::Written, 1, chosen},
+        {"cancelled", true, QStringLiteral("Untitled"), QString(), Saved::Cancelled, 1, QString()},
+        {"a path", false, given, chosen, Saved::Written, 0, given},
         {"a path that cannot be written", false, folders.appDir() + QStringLiteral("no/such/folder.vrt9"), chosen,
-         false, 0, QString()},
+         Saved::Failed, 0, QString()},
+        {"a chosen file that cannot be written", true, QStringLiteral("Untitled"),
+         folders.appDir() + QStringLiteral("no/such/folder.vrt9"), Saved::Failed, 1, QString()},
     };
     for (const auto& c : cases) {
         QFile::remove(chosen);

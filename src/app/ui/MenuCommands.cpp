@@ -15,6 +15,7 @@
 #include "device/ui/M_TRN.h"
 #include "effects/ui/GetFXAlgWindow.h"
 #include "files/NQ4_File_Module.h"
+#include "files/ui/NQ4_Loader.h"
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
@@ -67,8 +68,8 @@ const QHash<QString, Handler>& handlers()
         auto transmit = [](int kind) { return [kind] { M_TRN::ShowMe(kind, 0); }; };
         auto placeholder = [](const char* name, const char* title) { return [name, title] { showPlaceholder(name, title); }; };
 
-        t["FileSaveNQ4as"] = [] { NQ4_File_Module::Save_All_As(true, QStringLiteral("Untitled")); };
-        t["FileLoadNQ4"] = placeholder("NQ4_Loader", "Load RT9 Data File");
+        t["FileSaveNQ4as"] = [] { NQ4_File_Module::SaveAllDataAs(); };
+        t["FileLoadNQ4"] = [] { NQ4_Loader::ShowMe(); };
         t["FilePreferences"] = [] { PrefWin::ShowShared(); };
         t["FileExit"] = exitEditor;
         t["EditCopy"] = edit("c");

@@ -5,6 +5,7 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "library/ui/ObjSelectDialog.h"
+#include "library/ui/SelectLoadALLDialog.h"
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/SetupLoader.h"
 #include "library/ui/WriteARPDialog.h"
@@ -72,6 +73,7 @@ void Install()
     WriteARP::Dialog::Install();
     ObjSelect::Dialog::Install();
     SelectLoad::Dialog::Install();
+    SelectLoadALL::Dialog::Install();
 }
 
 } // namespace Menu_Module::Windows

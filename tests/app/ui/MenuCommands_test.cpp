@@ -134,6 +134,27 @@ TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+TEST_F(MenuCommands, SaveAllDataTellsAFailedWriteButNotACancel)
+{
+    const struct {
+        const char* name;
+        QString chosen;
+        int messages;
+    } cases[] = {
+        {"cancelled", QString(), 0},
+        {"written", folders.prefDir() + "all.vrt9", 0},
+        {"a folder that is not there", folders.prefDir() + "no/such/all.vrt9", 1},
+    };
+    for (const auto& c : cases) {
+        dialogs.messages.clear();
+        dialogs.chosenPath = c.chosen;
+        App::Dispatch("FileSaveNQ4as");
+        ASSERT_EQ(dialogs.messages.size(), c.messages) << c.name;
+        if (c.messages)
+            EXPECT_TRUE(dialogs.messages[0].startsWith("The data could not be written to")) << c.name;
+    }
+}
+
 TEST_F(MenuCommands, HelpOpensTheProductPage)
 {
     QStringList opened;

@@ -36,6 +36,8 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "files/NQ4_LoaderView.h"
+#include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
 #include "library/LibrarianView.h"
 #include "library/SetupLoaderView.h"
@@ -200,6 +202,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
         {RT9_SLOT(ObjSelect::Slot), By::StartUp, "the destination chooser's opener", {}},
         {RT9_SLOT(SelectLoad::Slot), By::StartUp, "the loading-mode chooser's opener", {}},
+        {RT9_SLOT(SelectLoadALL::Slot), By::StartUp, "the load-mode dialog's opener", {}},
         {RT9_SLOT(WriteObj::Opener.Slot), By::StartUp, "the object write dialog's opener", {}},
         {RT9_SLOT(WriteARP::Opener.Slot), By::StartUp, "the arpeggiator preset write dialog's opener", {}},
 
@@ -227,6 +230,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          })},
         {RT9_SLOT(LibrarianView::Slot), By::Window, "Prg_LIB", shown([] { Prg_LIB::instance().Show_Me(); })},
         {RT9_SLOT(SetupLoaderView::Slot), By::Window, "SetupLoader", shown([] { SetupLoader::ShowMeX(1); })},
+        {RT9_SLOT(NQ4_LoaderView::Slot), By::Window, "NQ4_Loader", shown([] { NQ4_Loader::instance().show(); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

@@ -1,0 +1,83 @@
+#include "files/DataFileLoader.h"
+
+#include "files/FileKinds.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/Load_Obj_from_File_Module.h"
+#include "files/ROM_Obj_Module.h"
+#include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace DataFileLoader {
+
+bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
+{
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AllData, ask, name))
+        return false;
+    const QString path = HLQ_FileM_Module::FILEMANFileName;
+    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
+    const QString shown = QDir::toNativeSeparators(path);
+    // An empty text from a file that holds bytes was not read at all (too
+    // big, no permission, a read cut short): not the same as a short file.
+    if (text.isEmpty() && QFileInfo(path).size() > 0) {
+        Dialogs::message(QStringLiteral("The file \"%1\" could not be read. Nothing was loaded.").arg(shown));
+        return false;
+    }
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    using Load_Obj_from_File_Module::AllDataLoad;
+    switch (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text)) {
+    case AllDataLoad::Loaded: return true;
+    case AllDataLoad::TooShort: return false;
+    case AllDataLoad::Damaged: break;
+    }
+    Dialogs::message(
+        QStringLiteral("The file \"%1\" is damaged and could not be read whole. Nothing was loaded from it.").arg(shown));
+    return false;
+}
+
+const QStringList& DependencyHeadings()
+{
+    static const QStringList headings{QStringLiteral("No."), QStringLiteral("ID"),        QStringLiteral("Setups"),
+                                      QStringLiteral("ID"),  QStringLiteral("Programs"),  QStringLiteral("ID"),
+                                      QStringLiteral("FX Chains"), QStringLiteral("ID"),  QStringLiteral("Algs"),
+                                      QStringLiteral("ID"),  QStringLiteral("Keymaps"),   QStringLiteral("ID"),
+                                      QStringLiteral("Samples")};
+    return headings;
+}
+
+std::vector<int> ColumnWidths(const QString& widths)
+{
+    std::vector<int> result;
+    for (const QString& width : widths.split(QLatin1Char(',')))
+        result.push_back(width.trimmed().toInt());
+    return result;
+}
+
+std::vector<DependencyRow> DependencyRows(const QStringList& entries)
+{
+    std::vector<DependencyRow> rows;
+    rows.reserve(std::size_t(entries.size()));
+    for (const QString& entry : entries) {
+        DependencyRow row;
+        row[0] = QString::number(rows.size() + 1);
+        const QString kind = entry.left(3).toUpper();
+        const int pair = kind == QLatin1String("SET")   ? 1
+                         : kind == QLatin1String("PRG") ? 3
+                         : kind == QLatin1String("FXC") ? 5
+                         : kind == QLatin1String("ALG") ? 7
+                                                        : 0;
+        if (pair == 7) {
+            // "Alg ID# 1100": the number ends the entry; an algorithm has no name.
+            row[std::size_t(pair)] = entry.right(4);
+        } else if (pair) {
+            row[std::size_t(pair)] = entry.mid(4, 4);
+            row[std::size_t(pair + 1)] = entry.mid(9);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace DataFileLoader

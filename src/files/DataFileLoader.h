@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class NQ4Class;
+
+// The data-file loader's own steps, apart from its window: reading a chosen
+// all-data file into the loader's store, and the rows of its dependency
+// tables.
+namespace DataFileLoader {
+
+// Runs the open dialog of the all-data kind (ask true, or no name) or reads
+// the named file, and reads the file into store whole or not at all (see
+// Load_Obj_from_File_Module::LoadAllData). True when it was read. A
+// cancelled dialog and a text of 500 bytes or fewer are no file and say
+// nothing; a file that cannot be read, or not whole, is told in one message
+// and leaves the store as it was.
+bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name);
+
+// The dependency table: a row number, then six pairs of an object's number
+// and name (multis, programs, FX chains, algorithms, key maps, samples).
+inline constexpr int DependencyColumns = 13;
+using DependencyRow = std::array<QString, DependencyColumns>;
+const QStringList& DependencyHeadings();
+// The column widths of the two views, as the table takes them.
+inline constexpr char ProgramsWidths[] = "35, 0,0, 35,120, 60,120, 35,40, 35,120, 35,120";
+inline constexpr char MultiWidths[] = "35, 35,120, 35,120, 40,120, 35,40,35,120,35,120";
+// The widths text as numbers, one per column.
+std::vector<int> ColumnWidths(const QString& widths);
+// One row per entry of a dependency walk ("SET 1025 name", "PRG 1030 name",
+// "FXC 0005 name", "Alg ID# 1100"): the row number from 1, the number and
+// the name in the pair of the entry's kind; an entry of another kind keeps
+// its row number alone.
+std::vector<DependencyRow> DependencyRows(const QStringList& entries);
+
+} // namespace DataFileLoader

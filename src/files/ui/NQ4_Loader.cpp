@@ -1,0 +1,313 @@
+#include "files/ui/NQ4_Loader.h"
+
+#include "controls/ui/PBarClass.h"
+#include "device/Write_Module_Queues.h"
+#include "device/Write_Module_Walks.h"
+#include "files/DataFileLoader.h"
+#include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "files/NQ4_LoaderView.h"
+#include "files/ui/MenuBarNQ4Load.h"
+#include "library/ArrangementChoosers.h"
+#include "model/NQ4Class.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPointer>
+#include <QTableWidget>
+
+namespace {
+
+// The bar of the dependency walks, for the widget-free walk.
+class BarProgress : public WalkProgress {
+public:
+    explicit BarProgress(PBarClass& bar) : bar_(bar) {}
+    void setVisible(bool visible) override { bar_.setVisible(visible); }
+    void SetValue(int value) override { bar_.SetValue(value); }
+
+private:
+    PBarClass& bar_;
+};
+
+// The wait cursor of a dependency view, given back however the view ends.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window), store_(std::make_unique<NQ4Class>())
+{
+    setObjectName(QStringLiteral("NQ4_Loader"));
+    setWindowTitle(QStringLiteral("Object Loader"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Width, Height);
+    setMinimumSize(Width, 64);
+    setMaximumSize(32000, 32000);
+    QPalette look = palette();
+    look.setColor(QPalette::Window, QColor(0x0D, 0x17, 0x1E));
+    setPalette(look);
+    setAutoFillBackground(true);
+
+    // Hidden until "Custom", its hooks must reach it from creation: the
+    // load-mode question lists the file's objects before the window shows.
+    bindOpenFlag(NQ4_LoaderView::NQ4_Loader_ON, OpenWhile::Created);
+    bindView(NQ4_LoaderView::Slot, {.ListedObjects = [this](int type) { return listed(type); }});
+
+    NQ4PrgC = new QWidget(this);
+    NQ4PrgC->setObjectName(QStringLiteral("NQ4PrgC"));
+    NQ4PrgC->setGeometry(PanelLeft, PanelTop, Width, 340);
+    NQ4PrgC->setFocusPolicy(Qt::NoFocus);
+
+    PathL = new QLabel(QStringLiteral(":"), this);
+    PathL->setObjectName(QStringLiteral("PathL"));
+    PathL->setGeometry(13, 0, 946, 18);
+    QFont font = PathL->font();
+    font.setPixelSize(11);
+    PathL->setFont(font);
+    PathL->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
+
+    pbAR = new PBarClass(this);
+    pbAR->setObjectName(QStringLiteral("pbAR"));
+    pbAR->setGeometry(533, 6, 335, 6);
+    pbAR->Multip = 1;
+    pbAR->Forecolor = QColor(0x05, 0xA9, 0xA5);
+    pbAR->BAckColor = QColor(0x03, 0x6B, 0x69);
+    pbAR->setFocusPolicy(Qt::NoFocus);
+    pbAR->hide();
+
+    bindMenuBar(MenuBarNQ4Load::shared());
+    const auto bound = [this](bool (NQ4_Loader::*handler)()) -> NamedMenuBar::Handler {
+        return [target = QPointer<NQ4_Loader>(this), handler] { return target && (target->*handler)(); };
+    };
+    MenuBarNQ4Load::shared().Bind(this, {
+        {"FileLoadNQ4Data", bound(&NQ4_Loader::_FileLoadNQ4Data_Action)},
+        {"FileSaveNQ4Data", bound(&NQ4_Loader::_FileSaveNQ4Data_Action)},
+        {"FileQuit", bound(&NQ4_Loader::_FileQuit_Action)},
+        {"MIDISendAllDatatoNQ4", bound(&NQ4_Loader::_MIDISendAllDatatoNQ4_Action)},
+        {"MIDISendAllProgram_wdo", bound(&NQ4_Loader::_MIDISendAllProgram_wdo_Action)},
+        {"ProgramsSendAllPrograms", bound(&NQ4_Loader::_ProgramsSendAllPrograms_Action)},
+        {"MIDISendSetup_wdo", bound(&NQ4_Loader::_MIDISendSetup_wdo_Action)},
+        {"SetupsSendAllSetups", bound(&NQ4_Loader::_SetupsSendAllSetups_Action)},
+        {"MIDISendAllFXChains", bound(&NQ4_Loader::_MIDISendAllFXChains_Action)},
+        {"MIDISendAllAlgorithms", bound(&NQ4_Loader::_MIDISendAllAlgorithms_Action)},
+        {"DisplaySetupDependencies", bound(&NQ4_Loader::_DisplaySetupDependencies_Action)},
+        {"DisplayProgramsDependencies", bound(&NQ4_Loader::_DisplayProgramsDependencies_Action)},
+    });
+}
+
+NQ4_Loader::~NQ4_Loader() = default;
+
+NQ4Class& NQ4_Loader::Store() { return *store_; }
+
+void NQ4_Loader::resizeEvent(QResizeEvent* event)
+{
+    ViewWindow<QWidget>::resizeEvent(event);
+    ResizeMe();
+}
+
+void NQ4_Loader::ResizeMe()
+{
+    // The area below the window's own menu bar paints the window's colour
+    // itself: the window's fill does not reach the strip under the bar.
+    if (&content() != this && !content().autoFillBackground()) {
+        content().setPalette(palette());
+        content().setAutoFillBackground(true);
+    }
+    // The window's own menu bar, where it sits above the content, is not
+    // part of the height the container follows.
+    NQ4PrgC->resize(content().width(), qMax(0, content().height() - PanelTop - PanelBottomMargin));
+}
+
+void NQ4_Loader::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool NQ4_Loader::LoadTo_ALLarr(bool ask, const QString& name)
+{
+    if (!DataFileLoader::LoadTo_ALLarr(*store_, ask, name))
+        return false;
+    PathL->setText(HLQ_FileM_Module::FILEMANFileName);
+    return true;
+}
+
+void NQ4_Loader::ShowMe()
+{
+    const QPointer<NQ4_Loader> window = &instance();
+    if (!window->LoadTo_ALLarr(true, QString())) {
+        window->close();
+        return;
+    }
+    for (const int row : {SelectLoadALL::MultiRow, SelectLoadALL::ProgramRow, SelectLoadALL::FXChainRow,
+                          SelectLoadALL::AlgRow}) {
+        const int count = window->count(SelectLoadALL::RowType(row));
+        SelectLoadALL::SetCount(row, QStringLiteral("(%1)").arg(count));
+    }
+    const int answer = SelectLoadALL::SelectMode(2, QString());
+    if (!window)
+        return;
+    switch (answer) {
+    case SelectLoad::Custom:
+        window->listMultis();
+        window->bringToFront();
+        return;
+    case SelectLoad::SendOriginal:
+        window->listMultis();
+        Write_Module::Spool_USER_ALL(window->Store());
+        break;
+    default: break;
+    }
+    if (window)
+        window->close();
+}
+
+// ---- the container ----
+
+QStringList NQ4_Loader::listed(int type) const
+{
+    QStringList rows;
+    const auto add = [&rows](const auto& objects, int last, bool named) {
+        for (int number = 1; number <= last; ++number) {
+            const auto* object = objects.find(number);
+            if (!object || object->DATA.isEmpty() || object->ROM)
+                continue;
+            const QString id = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+            rows << id + QLatin1Char(' ') + (named ? object->DisplayName() : QStringLiteral("Alg ") + id);
+        }
+    };
+    switch (type) {
+    case TransferType::Multi: add(store_->Multi, 2048, true); break;
+    case TransferType::Program: add(store_->Program, 2048, true); break;
+    case TransferType::FXChain: add(store_->FXXChain, 8100, true); break;
+    case TransferType::Algorithm: add(store_->Alg, 2560, false); break;
+    default: break;
+    }
+    return rows;
+}
+
+int NQ4_Loader::count(int type) const { return int(listed(type).size()); }
+
+void NQ4_Loader::listMultis()
+{
+    if (DisList)
+        DisList->hide();
+}
+
+void NQ4_Loader::showDependencies(bool multis)
+{
+    WaitCursor wait;
+    BarProgress bar(*pbAR);
+    const QStringList entries = multis ? Write_Module::DisplaylSetup_ALL_obj(*store_, &bar)
+                                       : Write_Module::DisplayProgram_ALL_obj(*store_, &bar);
+    if (!DisList) {
+        DisList = new QTableWidget(NQ4PrgC);
+        DisList->setObjectName(QStringLiteral("DisList"));
+        DisList->setGeometry(0, 0, NQ4PrgC->width() - 5, NQ4PrgC->height());
+    }
+    DisList->clear();
+    DisList->setRowCount(0);
+    DisList->setColumnCount(DataFileLoader::DependencyColumns);
+    DisList->setHorizontalHeaderLabels(DataFileLoader::DependencyHeadings());
+    const std::vector<int> widths =
+        DataFileLoader::ColumnWidths(QLatin1String(multis ? DataFileLoader::MultiWidths : DataFileLoader::ProgramsWidths));
+    for (int column = 0; column < int(widths.size()); ++column)
+        DisList->setColumnWidth(column, widths[std::size_t(column)]);
+    const std::vector<DataFileLoader::DependencyRow> rows = DataFileLoader::DependencyRows(entries);
+    DisList->setRowCount(int(rows.size()));
+    for (int row = 0; row < int(rows.size()); ++row) {
+        for (int column = 0; column < DataFileLoader::DependencyColumns; ++column) {
+            const QString& cell = rows[std::size_t(row)][std::size_t(column)];
+            if (!cell.isEmpty())
+                DisList->setItem(row, column, new QTableWidgetItem(cell));
+        }
+    }
+    DisList->show();
+}
+
+// ---- the menu bar ----
+
+QAction* NQ4_Loader::Item(const char* name) const { return MenuBarNQ4Load::shared().Item(QLatin1String(name)); }
+
+bool NQ4_Loader::_FileLoadNQ4Data_Action()
+{
+    if (LoadTo_ALLarr(true, QString()))
+        listMultis();
+    return true;
+}
+
+bool NQ4_Loader::_FileSaveNQ4Data_Action()
+{
+    // The keyboard's whole store, not the file shown here.
+    NQ4_File_Module::SaveAllDataAs();
+    return true;
+}
+
+bool NQ4_Loader::_FileQuit_Action()
+{
+    close();
+    return true;
+}
+
+bool NQ4_Loader::_MIDISendAllDatatoNQ4_Action()
+{
+    Write_Module::Spool_ALL(*store_, true);
+    return true;
+}
+
+bool NQ4_Loader::_MIDISendAllProgram_wdo_Action()
+{
+    BarProgress bar(*pbAR);
+    Write_Module::SpoolProgram_ALL_obj(*store_, &bar, true);
+    return true;
+}
+
+bool NQ4_Loader::_ProgramsSendAllPrograms_Action()
+{
+    Write_Module::SpoolProgram_ALL(*store_, 1, 2048, true);
+    return true;
+}
+
+bool NQ4_Loader::_MIDISendSetup_wdo_Action()
+{
+    BarProgress bar(*pbAR);
+    Write_Module::SpoolSetup_ALL_obj(*store_, &bar, true);
+    return true;
+}
+
+bool NQ4_Loader::_SetupsSendAllSetups_Action()
+{
+    Write_Module::SpoolSetup_ALL(*store_, 1, 2048, true);
+    return true;
+}
+
+bool NQ4_Loader::_MIDISendAllFXChains_Action()
+{
+    Write_Module::SpoolFXChain_ALL(*store_, 1, 8100, true);
+    return true;
+}
+
+bool NQ4_Loader::_MIDISendAllAlgorithms_Action()
+{
+    Write_Module::SpoolAlg_ALL(*store_, 1, 2560, true);
+    return true;
+}
+
+bool NQ4_Loader::_DisplaySetupDependencies_Action()
+{
+    showDependencies(true);
+    return true;
+}
+
+bool NQ4_Loader::_DisplayProgramsDependencies_Action()
+{
+    showDependencies(false);
+    return true;
+}
