@@ -4,10 +4,12 @@
 #include "device/Write_Module_Queues.h"
 #include "device/Write_Module_Walks.h"
 #include "files/DataFileLoader.h"
+#include "files/NQ4LoadCont.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_LoaderView.h"
 #include "files/ui/MenuBarNQ4Load.h"
+#include "files/ui/NQ4LoadContPanel.h"
 #include "library/ArrangementChoosers.h"
 #include "model/NQ4Class.h"
 
@@ -41,7 +43,7 @@ public:
 
 } // namespace
 
-NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window), store_(std::make_unique<NQ4Class>())
+NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("NQ4_Loader"));
     setWindowTitle(QStringLiteral("Object Loader"));
@@ -57,11 +59,13 @@ NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window), store_(std:
     // Hidden until "Custom", its hooks must reach it from creation: the
     // load-mode question lists the file's objects before the window shows.
     bindOpenFlag(NQ4_LoaderView::NQ4_Loader_ON, OpenWhile::Created);
-    bindView(NQ4_LoaderView::Slot, {.ListedObjects = [this](int type) { return listed(type); }});
+    bindView(NQ4_LoaderView::Slot,
+             {.ListedObjects = [](int type) { return NQ4LoadCont::DisplayObjElse(Store(), type); }});
 
-    NQ4PrgC = new QWidget(this);
+    // Made with the window, the list opens a new, empty store.
+    NQ4PrgC = new NQ4LoadCont::Panel(this);
     NQ4PrgC->setObjectName(QStringLiteral("NQ4PrgC"));
-    NQ4PrgC->setGeometry(PanelLeft, PanelTop, Width, 340);
+    NQ4PrgC->setGeometry(PanelLeft, PanelTop, NQ4LoadCont::Panel::DesignWidth, NQ4LoadCont::Panel::DesignHeight);
     NQ4PrgC->setFocusPolicy(Qt::NoFocus);
 
     PathL = new QLabel(QStringLiteral(":"), this);
@@ -103,7 +107,7 @@ NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window), store_(std:
 
 NQ4_Loader::~NQ4_Loader() = default;
 
-NQ4Class& NQ4_Loader::Store() { return *store_; }
+NQ4Class& NQ4_Loader::Store() { return *NQ4LoadCont::NQ4mOBJ; }
 
 void NQ4_Loader::resizeEvent(QResizeEvent* event)
 {
@@ -133,7 +137,7 @@ void NQ4_Loader::bringToFront()
 
 bool NQ4_Loader::LoadTo_ALLarr(bool ask, const QString& name)
 {
-    if (!DataFileLoader::LoadTo_ALLarr(*store_, ask, name))
+    if (!DataFileLoader::LoadTo_ALLarr(Store(), ask, name))
         return false;
     PathL->setText(HLQ_FileM_Module::FILEMANFileName);
     return true;
@@ -148,7 +152,7 @@ void NQ4_Loader::ShowMe()
     }
     for (const int row : {SelectLoadALL::MultiRow, SelectLoadALL::ProgramRow, SelectLoadALL::FXChainRow,
                           SelectLoadALL::AlgRow}) {
-        const int count = window->count(SelectLoadALL::RowType(row));
+        const int count = NQ4LoadCont::Display_NofO(Store(), SelectLoadALL::RowType(row));
         SelectLoadALL::SetCount(row, QStringLiteral("(%1)").arg(count));
     }
     const int answer = SelectLoadALL::SelectMode(2, QString());
@@ -161,7 +165,7 @@ void NQ4_Loader::ShowMe()
         return;
     case SelectLoad::SendOriginal:
         window->listMultis();
-        Write_Module::Spool_USER_ALL(window->Store());
+        Write_Module::Spool_USER_ALL(Store());
         break;
     default: break;
     }
@@ -171,65 +175,38 @@ void NQ4_Loader::ShowMe()
 
 // ---- the container ----
 
-QStringList NQ4_Loader::listed(int type) const
-{
-    QStringList rows;
-    const auto add = [&rows](const auto& objects, int last, bool named) {
-        for (int number = 1; number <= last; ++number) {
-            const auto* object = objects.find(number);
-            if (!object || object->DATA.isEmpty() || object->ROM)
-                continue;
-            const QString id = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
-            rows << id + QLatin1Char(' ') + (named ? object->DisplayName() : QStringLiteral("Alg ") + id);
-        }
-    };
-    switch (type) {
-    case TransferType::Multi: add(store_->Multi, 2048, true); break;
-    case TransferType::Program: add(store_->Program, 2048, true); break;
-    case TransferType::FXChain: add(store_->FXXChain, 8100, true); break;
-    case TransferType::Algorithm: add(store_->Alg, 2560, false); break;
-    default: break;
-    }
-    return rows;
-}
-
-int NQ4_Loader::count(int type) const { return int(listed(type).size()); }
-
 void NQ4_Loader::listMultis()
 {
-    if (DisList)
-        DisList->hide();
+    NQ4LoadCont::Loaded = true;
+    NQ4LoadCont::DisplayObj(Store(), NQ4LoadCont::Multis);
 }
 
 void NQ4_Loader::showDependencies(bool multis)
 {
     WaitCursor wait;
+    // The per-object controls make room for the table.
+    NQ4LoadCont::ShowDependencyTable();
     BarProgress bar(*pbAR);
-    const QStringList entries = multis ? Write_Module::DisplaylSetup_ALL_obj(*store_, &bar)
-                                       : Write_Module::DisplayProgram_ALL_obj(*store_, &bar);
-    if (!DisList) {
-        DisList = new QTableWidget(NQ4PrgC);
-        DisList->setObjectName(QStringLiteral("DisList"));
-        DisList->setGeometry(0, 0, NQ4PrgC->width() - 5, NQ4PrgC->height());
-    }
-    DisList->clear();
-    DisList->setRowCount(0);
-    DisList->setColumnCount(DataFileLoader::DependencyColumns);
-    DisList->setHorizontalHeaderLabels(DataFileLoader::DependencyHeadings());
+    const QStringList entries = multis ? Write_Module::DisplaylSetup_ALL_obj(Store(), &bar)
+                                       : Write_Module::DisplayProgram_ALL_obj(Store(), &bar);
+    QTableWidget& table = *NQ4PrgC->DisList;
+    table.setRowCount(0);
+    table.setColumnCount(DataFileLoader::DependencyColumns);
+    table.setHorizontalHeaderLabels(DataFileLoader::DependencyHeadings());
     const std::vector<int> widths =
         DataFileLoader::ColumnWidths(QLatin1String(multis ? DataFileLoader::MultiWidths : DataFileLoader::ProgramsWidths));
     for (int column = 0; column < int(widths.size()); ++column)
-        DisList->setColumnWidth(column, widths[std::size_t(column)]);
+        table.setColumnWidth(column, widths[std::size_t(column)]);
     const std::vector<DataFileLoader::DependencyRow> rows = DataFileLoader::DependencyRows(entries);
-    DisList->setRowCount(int(rows.size()));
+    table.setRowCount(int(rows.size()));
     for (int row = 0; row < int(rows.size()); ++row) {
         for (int column = 0; column < DataFileLoader::DependencyColumns; ++column) {
             const QString& cell = rows[std::size_t(row)][std::size_t(column)];
             if (!cell.isEmpty())
-                DisList->setItem(row, column, new QTableWidgetItem(cell));
+                table.setItem(row, column, new QTableWidgetItem(cell));
         }
     }
-    DisList->show();
+    table.show();
 }
 
 // ---- the menu bar ----
@@ -258,45 +235,45 @@ bool NQ4_Loader::_FileQuit_Action()
 
 bool NQ4_Loader::_MIDISendAllDatatoNQ4_Action()
 {
-    Write_Module::Spool_ALL(*store_, true);
+    Write_Module::Spool_ALL(Store(), true);
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllProgram_wdo_Action()
 {
     BarProgress bar(*pbAR);
-    Write_Module::SpoolProgram_ALL_obj(*store_, &bar, true);
+    Write_Module::SpoolProgram_ALL_obj(Store(), &bar, true);
     return true;
 }
 
 bool NQ4_Loader::_ProgramsSendAllPrograms_Action()
 {
-    Write_Module::SpoolProgram_ALL(*store_, 1, 2048, true);
+    Write_Module::SpoolProgram_ALL(Store(), 1, 2048, true);
     return true;
 }
 
 bool NQ4_Loader::_MIDISendSetup_wdo_Action()
 {
     BarProgress bar(*pbAR);
-    Write_Module::SpoolSetup_ALL_obj(*store_, &bar, true);
+    Write_Module::SpoolSetup_ALL_obj(Store(), &bar, true);
     return true;
 }
 
 bool NQ4_Loader::_SetupsSendAllSetups_Action()
 {
-    Write_Module::SpoolSetup_ALL(*store_, 1, 2048, true);
+    Write_Module::SpoolSetup_ALL(Store(), 1, 2048, true);
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllFXChains_Action()
 {
-    Write_Module::SpoolFXChain_ALL(*store_, 1, 8100, true);
+    Write_Module::SpoolFXChain_ALL(Store(), 1, 8100, true);
     return true;
 }
 
 bool NQ4_Loader::_MIDISendAllAlgorithms_Action()
 {
-    Write_Module::SpoolAlg_ALL(*store_, 1, 2560, true);
+    Write_Module::SpoolAlg_ALL(Store(), 1, 2560, true);
     return true;
 }
 

@@ -6,19 +6,21 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class NQ4Class;
 class PBarClass;
 class QAction;
 class QLabel;
-class QTableWidget;
+
+namespace NQ4LoadCont {
+class Panel;
+}
 
 // The data-file loader window "Object Loader": the loaded-file object list
 // "NQ4PrgC" under the path label PathL and the progress bar pbAR, with a
-// menu bar of its own (MenuBarNQ4Load). It works hidden until "Custom"
-// shows it; closing it ends it with the file's objects, and the next use
-// starts with an empty store.
+// menu bar of its own (MenuBarNQ4Load). It holds no data: the file's objects
+// are in the list's store (NQ4LoadCont::NQ4mOBJ), which the list opens empty
+// with the window and drops with it. The window works hidden until "Custom"
+// shows it; the next use after it closed starts with an empty store.
 class NQ4_Loader : public ViewWindow<QWidget>, public SharedWindow<NQ4_Loader> {
     Q_OBJECT
 public:
@@ -41,13 +43,12 @@ public:
     // The container follows the window's size.
     void ResizeMe();
 
-    // The loaded file's objects.
-    NQ4Class& Store();
+    // The loaded file's objects: the list's store.
+    static NQ4Class& Store();
 
-    QWidget* NQ4PrgC = nullptr;
+    NQ4LoadCont::Panel* NQ4PrgC = nullptr;
     QLabel* PathL = nullptr;
     PBarClass* pbAR = nullptr;
-    QTableWidget* DisList = nullptr;
 
     QAction* Item(const char* name) const;
 
@@ -68,11 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QStringList listed(int type) const;
-    int count(int type) const;
     void listMultis();
     void bringToFront();
     void showDependencies(bool multis);
-
-    std::unique_ptr<NQ4Class> store_;
 };

@@ -16,9 +16,11 @@
 #include "controls/ui/PBarClass.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
+#include "files/NQ4LoadCont.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_LoaderView.h"
 #include "files/ui/MenuBarNQ4Load.h"
+#include "files/ui/NQ4LoadContPanel.h"
 #include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ui/SelectLoadALLDialog.h"
@@ -235,7 +237,9 @@ TEST_F(NQ4LoaderTest, TheInfoButtonsDropDownTheObjectsOfTheirRow)
         seen << QString::number(d.PopM->isVisibleTo(&d));
     });
     EXPECT_EQ(seen, (QStringList{"(0)", "(0)", "(0)", "(0)", "0"}));
-    EXPECT_TRUE(window() && window()->isVisible()) << "Custom shows the window even with no multis";
+    ASSERT_TRUE(window() && window()->isVisible()) << "Custom shows the window even with no multis";
+    EXPECT_EQ(window()->NQ4PrgC->SelectObj->currentIndex(), NQ4LoadCont::Multis);
+    EXPECT_TRUE(NQ4LoadCont::Loaded);
 }
 
 TEST_F(NQ4LoaderTest, TheDialogEndsOnlyThroughItsButtons)
@@ -338,31 +342,31 @@ TEST_F(NQ4LoaderTest, TheDependencyTablesCountEveryRow)
     NQ4_Loader& w = *window();
     const auto table = [&w] {
         QStringList rows;
-        for (int row = 0; row < w.DisList->rowCount(); ++row) {
+        for (int row = 0; row < w.NQ4PrgC->DisList->rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < w.DisList->columnCount(); ++column)
-                cells << (w.DisList->item(row, column) ? w.DisList->item(row, column)->text() : QString());
+            for (int column = 0; column < w.NQ4PrgC->DisList->columnCount(); ++column)
+                cells << (w.NQ4PrgC->DisList->item(row, column) ? w.NQ4PrgC->DisList->item(row, column)->text() : QString());
             rows << cells.join('|');
         }
         return rows;
     };
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("DisplaySetupDependencies")));
-    ASSERT_TRUE(w.DisList);
-    EXPECT_TRUE(w.DisList->isVisible());
+    ASSERT_TRUE(w.NQ4PrgC->DisList);
+    EXPECT_TRUE(w.NQ4PrgC->DisList->isVisible());
     EXPECT_EQ(table(), (QStringList{"1|1100|Two Zones||||||||||", "2|||1030|Split Piano||||||||",
                                     "3|||||7000|Hall Insert||||||", "4|||||7001|Layer Drive||||||",
                                     "5|||||||2000|||||"}));
-    EXPECT_EQ(w.DisList->columnWidth(1), 35);
+    EXPECT_EQ(w.NQ4PrgC->DisList->columnWidth(1), 35);
 
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("DisplayProgramsDependencies")));
     EXPECT_EQ(table(), (QStringList{"1|||1030|Split Piano||||||||", "2|||||7000|Hall Insert||||||",
                                     "3|||||7001|Layer Drive||||||", "4|||||||2000|||||",
                                     "5|||1031|Bright||||||||", "6|||||7000|Hall Insert||||||"}));
-    EXPECT_EQ(w.DisList->columnWidth(1), 0);
-    EXPECT_EQ(w.DisList->columnWidth(2), 0);
+    EXPECT_EQ(w.NQ4PrgC->DisList->columnWidth(1), 0);
+    EXPECT_EQ(w.NQ4PrgC->DisList->columnWidth(2), 0);
     QStringList headings;
-    for (int column = 0; column < w.DisList->columnCount(); ++column)
-        headings << w.DisList->horizontalHeaderItem(column)->text();
+    for (int column = 0; column < w.NQ4PrgC->DisList->columnCount(); ++column)
+        headings << w.NQ4PrgC->DisList->horizontalHeaderItem(column)->text();
     EXPECT_EQ(headings.size(), 13);
     EXPECT_EQ(headings.first(), QStringLiteral("No."));
 
