@@ -1,5 +1,5 @@
 // Random texts go through the tagged text container and the record readers:
-// the bank readers of every stored kind, the stored multi, FX chain, program
+// the bank readers of every stored kind, the data-file loader's whole read, the stored multi, FX chain, program
 // (current and older sectioned form) and algorithm records, the edited
 // program's and the edited chain's records. Whatever the text, nothing reads
 // or writes out of bounds, nothing is thrown, the bank readers find exactly
@@ -216,6 +216,44 @@ void readChainRecord(const QByteArray& text)
     (void)chain.Format_FXC(0);
 }
 
+// The data-file loader's read of an all-data text: whatever the text, it
+// is taken whole or not at all. A text that is not taken leaves the
+// loader's store exactly as it was; one that is taken marks the ROM banks.
+void loadAsTheDataFileLoader(const QByteArray& text)
+{
+    using Load_Obj_from_File_Module::AllDataLoad;
+    if (text.size() < Load_Obj_from_File_Module::ShortestAllData) {
+        // Too short to be read at all: the store is never touched.
+        static NQ4Class untouched;
+        if (Load_Obj_from_File_Module::LoadAllData(untouched, *Declaration_Module::NQ4OBJ, text) != AllDataLoad::TooShort)
+            fail("a short text read", int(text.size()));
+        return;
+    }
+    NQ4Class store;
+    store.Program[1025].DATA = "kept";
+    const AllDataLoad result = Load_Obj_from_File_Module::LoadAllData(store, *Declaration_Module::NQ4OBJ, text);
+    if (result == AllDataLoad::TooShort)
+        fail("a long text taken for a short one", int(text.size()));
+    if (result == AllDataLoad::Loaded) {
+        if (!store.Program[1].ROM || !store.Multi[1024].ROM)
+            fail("a load that did not mark the ROM banks", 0);
+        return;
+    }
+    const auto untouched = [](const auto& objects, int last, int kept) {
+        for (int number = 1; number <= last; ++number) {
+            const auto& object = objects[std::size_t(number)];
+            if ((number != kept && !object.DATA.isEmpty()) || object.ROM)
+                fail("a refused text that changed the store", number);
+        }
+    };
+    untouched(store.Program, 2048, 1025);
+    untouched(store.Multi, 2048, 0);
+    untouched(store.FXXChain, 8100, 0);
+    untouched(store.Alg, 2560, 0);
+    if (store.Program[1025].DATA != "kept")
+        fail("a refused text that changed the store", 1025);
+}
+
 // Seeds: each kind's factory bank and a bank of each kind written by its
 // own writer, and the factory programs' records in the older sectioned form
 // an edited program writes.
@@ -235,6 +273,8 @@ void writeSeeds(const QString& folder)
                + QByteArray(319 + 3 * 261, '\0');
     fuzz::WriteSeed(folder, QStringLiteral("multi"), char(1) + QByteArray("Set**Bank>") + multi.Format_STP(3)
                                                          + "<Set**Bank");
+    // The whole all-data file, as the data-file loader reads it.
+    fuzz::WriteSeed(folder, QStringLiteral("all-data"), char(0) + NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS")));
     const NQ4Class& store = *Declaration_Module::NQ4OBJ;
     for (int number = 1; number <= 2048; ++number) {
         if (!store.Program[number].OK())
@@ -289,5 +329,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     extractAsThePlainSearch(kind, text, named);
     walkAsEveryNumber(kind, text);
     loadTheKind(kind, text, named);
+    loadAsTheDataFileLoader(text);
     return 0;
 }

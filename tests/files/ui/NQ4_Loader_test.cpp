@@ -156,6 +156,7 @@ TEST_F(NQ4LoaderTest, TheAnswersOfTheLoadModeDialog)
         QStringList seen;
         open(fileA, c.button, [&seen](SelectLoadALL::Dialog& d) { seen = counts(d) << d.StatO->text(); });
         EXPECT_EQ(seen, (QStringList{"(1)", "(2)", "(2)", "(1)", ""})) << c.name;
+        EXPECT_EQ(window() != nullptr, c.shown) << c.name << ": the window goes unless it is shown";
         EXPECT_EQ(window() != nullptr && window()->isVisible(), c.shown) << c.name;
         EXPECT_EQ(queued, c.sent) << c.name;
         delete window();

@@ -1,0 +1,233 @@
+// The Object Loader in a started editor against the keyboard emulator, as a
+// user meets it: the keyboard's objects saved with "Save RT9 All Data As...",
+// the keyboard emptied, the file opened with "Load RT9 Data File" and sent
+// back with "Send to original locations", every user object then held under
+// its own number byte for byte; a send the keyboard refuses part-way stops
+// with the refusal shown, claims only what was acknowledged, and completes
+// when sent again.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "device/MultiImageFixture.h"
+#include "emulator/MultiImage.h"
+#include "emulator/ui/ModalRuns.h"
+#include "library/ArrangementFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "support/FileBytes.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "device/SpoolClass.h"
+#include "device/ui/SpoolProgress.h"
+#include "files/NQ4LoadCont.h"
+#include "files/ui/MenuBarNQ4Load.h"
+#include "files/ui/NQ4LoadContPanel.h"
+#include "files/ui/NQ4_Loader.h"
+#include "library/ArrangementChoosers.h"
+#include "library/ui/SelectLoadALLDialog.h"
+#include "library/ui/WriteSTPDialog.h"
+
+#include <QTableWidget>
+
+namespace object_loader_road {
+
+using namespace e2e;
+using ArrangementFixture::algImage;
+using ArrangementFixture::chainImage;
+
+constexpr int MultiType = 155, ChainType = 156, AlgType = 149;
+
+class ObjectLoaderRoad : public EmulatedKeyboard {
+protected:
+    ObjectLoaderRoad() { SpoolProgress::install(); }
+    ~ObjectLoaderRoad() override { SpoolProgress::uninstall(); }
+
+    struct Held {
+        int type, number;
+        QByteArray image;
+    };
+
+    void SetUp() override
+    {
+        // Two user programs sharing insert chain 7000, the first with a
+        // layer chain and a user algorithm; one multi playing both.
+        objects = {
+            {MultiType, 1100,
+             multi_image::multiImage("Two Zones", {{.program = 1030, .high = 59}, {.program = 1031, .low = 60}}, true)},
+            {ProgramType, 1030,
+             ProgramRefsFixture::image({.insert = 7000,
+                                        .layers = {{.fxType = 1, .chain = 7001, .algorithm = 2000}},
+                                        .name = "Split Piano"})},
+            {ProgramType, 1031, ProgramRefsFixture::image({.insert = 7000, .name = "Bright Keys"})},
+            {ChainType, 7000, chainImage("Hall Insert")},
+            {ChainType, 7001, chainImage("Layer Drive", '\x33')},
+            {AlgType, 2000, algImage(7)},
+        };
+        for (const Held& o : objects)
+            emulator.objects().put(o.type, o.number, o.image);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // The editor knows them as a reception leaves them.
+        for (const Held& o : objects)
+            store().VisitEntry(o.type, o.number, [&o](auto& entry) { entry.CopyFrom(o.image); });
+        dialogs.onModal = [this](QObject* window) {
+            if (auto* chooser = qobject_cast<SelectLoadALL::Dialog*>(window)) {
+                counts.clear();
+                for (const int row : SelectLoadALL::Dialog::Rows)
+                    counts << chooser->NObj.at(row)->text();
+                QTest::mouseClick(chooser->PushB[std::size_t(answer)], Qt::LeftButton, {}, QPoint(5, 5));
+            } else if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
+                write->show();
+                write->EFT->clear();
+                QTest::keyClicks(write->EFT, QString::number(NewMulti));
+                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            } else {
+                refusal = emulator_testing::runUntilClosedOrRefused(window);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        endProcess();
+    }
+
+    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+    QByteArray held(int type, int number)
+    {
+        return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
+    }
+    // The user objects gone from the keyboard, and the editor told so.
+    void emptyTheKeyboard()
+    {
+        for (const Held& o : objects) {
+            emulator.objects().remove(o.type, o.number);
+            store().Clean(o.type, o.number);
+        }
+    }
+    QString savedAllData()
+    {
+        dialogs.chosenPath = folders.appDir() + QStringLiteral("backup");
+        App::Dispatch(QStringLiteral("FileSaveNQ4as"));
+        settle();
+        return dialogs.chosenPath + QStringLiteral(".vrt9");
+    }
+    void openDataFile(const QString& path, int button)
+    {
+        answer = button;
+        dialogs.chosenPath = path;
+        App::Dispatch(QStringLiteral("FileLoadNQ4"));
+        settle();
+    }
+
+    static constexpr int NewMulti = 1200;
+    std::vector<Held> objects;
+    int answer = SelectLoad::Cancel;
+    QStringList counts;
+    QString refusal;
+};
+
+TEST_F(ObjectLoaderRoad, AllDataSavedLoadedAndSentToItsOwnNumbersIsHeldByteForByte)
+{
+    const QString file = savedAllData();
+    for (const char* tag : {"Set**Dat*>1100", "Prog*Dat*>1031", "FX***Data>7001", "Alg**Data>2000"})
+        EXPECT_TRUE(FileBytes::read(file).contains(tag)) << tag;
+    emptyTheKeyboard();
+
+    openDataFile(file, SelectLoad::SendOriginal);
+    EXPECT_EQ(counts, (QStringList{"(1)", "(2)", "(2)", "(1)"}));
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    for (const Held& o : objects)
+        EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(NQ4_Loader::existing(), nullptr) << "no loader window is left";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
+{
+    const QString file = savedAllData();
+    emptyTheKeyboard();
+    openDataFile(file, SelectLoad::Custom);
+    ASSERT_NE(NQ4_Loader::existing(), nullptr);
+    EXPECT_TRUE(NQ4_Loader::existing()->isVisible());
+    EXPECT_EQ(emulator.objects().savesStored(), 0) << "Custom sends nothing";
+
+    emulator.objects().faults.refuseSaveOfType = ProgramType;
+    emulator.objects().faults.refuseSaveOfNumber = 1031;
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
+    settle();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Program: 1031 Bright Keys"))) << refusal.toStdString();
+    EXPECT_EQ(held(ProgramType, 1030), objects[1].image);
+    EXPECT_TRUE(held(ProgramType, 1031).isEmpty());
+    EXPECT_EQ(store().Program[1030].DATA, objects[1].image) << "acknowledged, so kept";
+    EXPECT_TRUE(store().Program[1031].DATA.isEmpty()) << "refused, so not claimed";
+
+    refusal.clear();
+    const int saves = emulator.objects().savesStored();
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
+    settle();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(held(ProgramType, 1031), objects[2].image);
+    EXPECT_EQ(emulator.objects().savesStored(), saves + 1) << "only what the keyboard lacked goes again";
+
+    // The programs with what they use: the chains and the algorithm, the
+    // shared insert chain once.
+    refusal.clear();
+    emulator.received.clear();
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllProgram_wdo")));
+    settle();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    for (const Held& o : objects)
+        if (o.type != MultiType)
+            EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
+    EXPECT_EQ(emulator.objects().savesStored(), saves + 1 + 3);
+    EXPECT_TRUE(held(MultiType, 1100).isEmpty());
+}
+
+int word(const QByteArray& image, qsizetype at)
+{
+    return static_cast<unsigned char>(image[at]) * 256 + static_cast<unsigned char>(image[at + 1]);
+}
+
+TEST_F(ObjectLoaderRoad, AMultiGivenFreeNumbersLandsWithWhatItUsesAndItsReferencesRewritten)
+{
+    const QString file = savedAllData();
+    openDataFile(file, SelectLoad::Custom);
+    ASSERT_NE(NQ4_Loader::existing(), nullptr);
+    NQ4LoadCont::Panel& list = *NQ4_Loader::existing()->NQ4PrgC;
+    ASSERT_EQ(list.ListObj->rowCount(), 1);
+    list.ListObj->selectRow(0);
+    settle();
+    ASSERT_TRUE(NQ4LoadCont::SAX && NQ4LoadCont::SAX->ObjSet.OK());
+    // Free numbers are the first the editor's store holds nothing at.
+    const auto firstFree = [](const auto& objects, int from) {
+        while (objects.find(from) && objects.find(from)->OK())
+            ++from;
+        return from;
+    };
+    const int freeProgram = firstFree(store().Program, 1025);
+    const int freeChain = firstFree(store().FXXChain, 1);
+    const int freeAlg = firstFree(store().Alg, 2);
+    NQ4LoadCont::RunOption(NQ4LoadCont::AssignUnused);
+    QTest::mouseClick(list.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+
+    const QByteArray multi = held(MultiType, NewMulti);
+    ASSERT_FALSE(multi.isEmpty()) << "the multi went to the number the write dialog was given";
+    const rt9emu::MultiImage stored(multi);
+    ASSERT_EQ(stored.zones().size(), 2);
+    EXPECT_EQ(word(stored.image(), stored.zones()[0].programAt), freeProgram) << "the zone's program rewritten";
+    const QByteArray piano = held(ProgramType, freeProgram);
+    ASSERT_GT(piano.size(), ProgramRefsFixture::layerAt(0) + 160);
+    EXPECT_EQ(piano.left(20), objects[1].image.left(20));
+    EXPECT_EQ(word(piano, 109), freeChain) << "the insert chain's new number";
+    EXPECT_EQ(held(ChainType, freeChain), chainImage("Hall Insert"));
+    const qsizetype layer = ProgramRefsFixture::layerAt(0);
+    const int alg = static_cast<unsigned char>(piano[layer + 158]) * 256 + static_cast<unsigned char>(piano[layer + 160]);
+    EXPECT_EQ(alg, freeAlg);
+    EXPECT_EQ(held(AlgType, alg), algImage(7));
+    EXPECT_EQ(held(ProgramType, 1030), objects[1].image) << "the original numbers are left as they were";
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace object_loader_road
