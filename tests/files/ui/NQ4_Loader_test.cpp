@@ -309,6 +309,27 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
     EXPECT_TRUE(queued.isEmpty()) << "loading sends nothing";
 }
 
+TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
+{
+    open(fileA, SelectLoad::Custom);
+    ASSERT_TRUE(window());
+    Declaration_Module::NQ4OBJ->Program[1500].DATA = programImage("On The Keyboard", 0, 0, 12);
+    const QString saved = folders.appDir() + QStringLiteral("saved.vrt9");
+    dialogs.chosenPath = saved;
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileSaveNQ4Data")));
+    EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Untitled")});
+    const QByteArray text = FileBytes::read(saved);
+    EXPECT_TRUE(text.contains("Prog*Dat*>1500"));
+    EXPECT_FALSE(text.contains("Split Piano")) << "the loaded file is not what is saved";
+    EXPECT_TRUE(text.contains("On The Keyboard"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("no/such/folder.vrt9");
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileSaveNQ4Data")));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The data could not be written to")));
+}
+
 TEST_F(NQ4LoaderTest, TheSendsSkipWhatTheKeyboardHoldsAndSendASharedChainOnce)
 {
     open(fileA, SelectLoad::Custom);
