@@ -36,6 +36,7 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "files/NQ4LoadContView.h"
 #include "library/ArrangementChoosers.h"
 #include "library/LibrarianView.h"
 #include "library/SetupLoaderView.h"
@@ -298,6 +299,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(ObjectChooserView::PatShiftEdit), By::NotBuiltYet, "the shift pattern editor (PatShiftEdit)", {}},
         {RT9_SLOT(ObjectChooserView::PatVelEdit), By::NotBuiltYet, "the velocity pattern editor (PatVelEdit)", {}},
         {RT9_SLOT(ObjectChooserView::PatIntEdit), By::NotBuiltYet, "the intonation table editor (PatIntEdit)", {}},
+        {RT9_SLOT(NQ4LoadContView::Slot), By::NotBuiltYet, "the data-file loader (NQ4_Loader), through its object list panel", {}},
     };
     // As the program does before it starts up.
     SpoolProgress::install();
