@@ -398,6 +398,7 @@ TEST_F(LoadContTest, EachKindIsSentAloneThroughItsWriteDialog)
         int kind;
         int number;
         QStringList wire;
+        bool keyboardHoldsIt = false;
     } cases[] = {
         // The first user multi without a name is proposed: 1025.
         {Multis, 1100, {"store 155 1025", "store 138 1030", "store 156 7000", "store 156 7001", "store 149 2000", "multi 1025"}},
@@ -405,10 +406,15 @@ TEST_F(LoadContTest, EachKindIsSentAloneThroughItsWriteDialog)
         {Programs, 1030, {"store 138 1030", "store 156 7000", "store 156 7001", "store 149 2000", "program 0 1030"}},
         {FXChains, 7, {"store 156 7"}},
         {Algorithms, 17, {"store 149 17"}},
+        // Algorithms equal to the keyboard's are left out; chains are not.
+        {Algorithms, 17, {}, true},
+        {FXChains, 7, {"store 156 7"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        if (c.keyboardHoldsIt)
+            fill(*Declaration_Module::NQ4OBJ);
         midi.clearSent();
         pick(c.kind, c.number);
         sendWithWrite();
@@ -531,6 +537,13 @@ TEST_F(LoadContTest, TheOptionsPopUpRenumbersTicksAndSavesTheMultisArrangement)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().contains("Two Zones"));
     EXPECT_EQ(dialogs.proposedNames.last(), QLatin1String("Two Zones"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // A file that cannot be written says so.
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("no such folder/split.tmlt");
+    RunOption(SaveArrangement);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QLatin1String("The multi arrangement could not be saved as ")));
 }
 
 TEST_F(LoadContTest, EveryPanelStartsWithAnEmptyStoreOfItsOwn)
