@@ -17,6 +17,7 @@
 #include "main/Menu_Module_Items.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
 
 namespace NQ4LoadCont {
 
@@ -358,7 +359,15 @@ void RunOption(int option)
     }
     case SelectAll: SAX->EditSelectAll(true); break;
     case DeselectAll: SAX->EditSelectAll(false); break;
-    case SaveArrangement: Save_Setup_Arrangements(true, SAX->ObjSet.DisplayName()); break;
+    case SaveArrangement: {
+        // The save answers false for a cancelled dialog and for a failed
+        // write alike; only a chosen file names itself.
+        HLQ_FileM_Module::FILEMANFileName.clear();
+        if (!Save_Setup_Arrangements(true, SAX->ObjSet.DisplayName()) && !HLQ_FileM_Module::FILEMANFileName.isEmpty())
+            Dialogs::message(QStringLiteral("The multi arrangement could not be saved as ")
+                             + HLQ_FileM_Module::FILEMANFileName + QLatin1Char('.'));
+        break;
+    }
     default: return;
     }
     showArrangement();

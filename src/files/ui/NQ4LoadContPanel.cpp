@@ -23,11 +23,24 @@
 
 namespace NQ4LoadCont {
 
-// The dependency list's own headings over the arrangement's rows: its last
-// column is headed by a single blank.
+// The dependency list's own headings and alignment over the arrangement's
+// rows: its last column is headed by a single blank, the tick stands right
+// and the numbers and the status are centred.
 class DependencyHeadings : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::TextAlignmentRole)
+            return QIdentityProxyModel::data(index, role);
+        switch (index.column()) {
+        case DependencyList::Send: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case DependencyList::CurrentId:
+        case DependencyList::NewId:
+        case DependencyList::Status: return int(Qt::AlignCenter);
+        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == DependencyList::Status)
@@ -52,7 +65,8 @@ QFont sized(QFont font, int pixels, bool bold = false)
     return font;
 }
 
-// Even rows light blue, odd rows white, under the list's own highlight.
+// Even rows light blue, odd rows white, under the list's own highlight; a
+// dotted line between the columns and none between the rows.
 class ShadedRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -60,6 +74,10 @@ public:
     {
         painter->fillRect(option.rect, QColor(index.row() % 2 == 0 ? Panel::EvenRow : Panel::OddRow));
         QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DotLine));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
     }
 
 protected:
@@ -111,6 +129,8 @@ void dottedGrid(QTableView* list)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setWordWrap(false);
+    // The columns keep their widths; a long kind text is cut, not elided.
+    list->setTextElideMode(Qt::ElideNone);
 }
 
 Button_Class* drawnButton(QWidget* parent, const char* name, const QString& caption, QRect place, int r, int g, int b)
@@ -164,7 +184,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     DependList->setGeometry(DependLeft, DependTop, 678, 266);
     DependList->setFont(sized(font(), 11));
     dottedGrid(DependList);
-    DependList->setShowGrid(true);
+    DependList->setShowGrid(false);
     DependList->setSelectionMode(QAbstractItemView::SingleSelection);
     DependList->setItemDelegate(new ShadedRows(DependList));
     headings_ = new DependencyHeadings(this);
@@ -189,6 +209,9 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     ListObj->setItemDelegate(new ObjectRows(ListObj));
     QPalette listLook = ListObj->palette();
     listLook.setColor(QPalette::Base, QColor(ListBackground));
+    // The dotted grid shows on the dark list.
+    listLook.setColor(QPalette::Mid, QColor(0x6E, 0x6E, 0x6E));
+    listLook.setColor(QPalette::Window, QColor(0x6E, 0x6E, 0x6E));
     ListObj->setPalette(listLook);
     connect(ListObj, &QTableWidget::itemSelectionChanged, this, [this] { ListObj_Change(); });
 
@@ -220,6 +243,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     DisList->setGeometry(DisLeft, DisTop, 678, 323);
     DisList->setFont(sized(font(), 11));
     dottedGrid(DisList);
+    DisList->setShowGrid(false);
     DisList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     DisList->setSelectionMode(QAbstractItemView::SingleSelection);
     DisList->setHorizontalHeaderLabels({QStringLiteral("No. "), QStringLiteral("Kind"), QStringLiteral(" "),

@@ -36,6 +36,7 @@
 #include "effects/ui/FXMODWin.h"
 #include "effects/ui/FXMore.h"
 #include "effects/ui/GetFXAlgWindow.h"
+#include "files/NQ4LoadContView.h"
 #include "files/NQ4_LoaderView.h"
 #include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
@@ -231,6 +232,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(LibrarianView::Slot), By::Window, "Prg_LIB", shown([] { Prg_LIB::instance().Show_Me(); })},
         {RT9_SLOT(SetupLoaderView::Slot), By::Window, "SetupLoader", shown([] { SetupLoader::ShowMeX(1); })},
         {RT9_SLOT(NQ4_LoaderView::Slot), By::Window, "NQ4_Loader", shown([] { NQ4_Loader::instance().show(); })},
+        {RT9_SLOT(NQ4LoadContView::Slot), By::Window, "NQ4_Loader's object list",
+         shown([] { NQ4_Loader::instance().show(); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",
