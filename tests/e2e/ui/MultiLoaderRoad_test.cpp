@@ -428,15 +428,11 @@ TEST_F(MultiLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedFromItsWindowAndClaim
     emulator.lostAcknowledgements.lose(rt9emu::AckedKind::Save, 3, rt9emu::LostAcknowledgements::Forever);
     bool stopped = false;
     progress = [&](QObject* window) {
-        QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
-        panel->show();
         if (!Write_Module::SendSpoolON) {
             emulator_testing::runUntilClosed(window);
             return;
         }
-        stopped = waitFor([&] { return emulator.lostAcknowledgements.lost() == 1; });
-        if (panel)
-            panel->close();
+        stopped = emulator_testing::closedWhen(window, [&] { return emulator.lostAcknowledgements.lost() == 1; });
     };
     assignAndSend();
     progress = nullptr;

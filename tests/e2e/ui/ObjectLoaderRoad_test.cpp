@@ -8,6 +8,7 @@
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "device/MultiImageFixture.h"
+#include "emulator/LostAcknowledgements.h"
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
 #include "library/ArrangementFixture.h"
@@ -79,6 +80,8 @@ protected:
                 write->EFT->clear();
                 QTest::keyClicks(write->EFT, QString::number(NewMulti));
                 QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            } else if (progress) {
+                progress(window);
             } else {
                 refusal = emulator_testing::runUntilClosedOrRefused(window);
             }
@@ -87,6 +90,7 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
+        SpoolClass::AckTimeoutMs = 3000;
         endProcess();
     }
 
@@ -123,6 +127,8 @@ protected:
     int answer = SelectLoad::Cancel;
     QStringList counts;
     QString refusal;
+    // Another way to run the progress windows, when a test needs one.
+    std::function<void(QObject*)> progress;
 };
 
 TEST_F(ObjectLoaderRoad, AllDataSavedLoadedAndSentToItsOwnNumbersIsHeldByteForByte)
@@ -181,6 +187,40 @@ TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
             EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
     EXPECT_EQ(emulator.objects().savesStored(), saves + 1 + 3);
     EXPECT_TRUE(held(MultiType, 1100).isEmpty());
+}
+
+TEST_F(ObjectLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedAndSendingAgainCompletes)
+{
+    const QString file = savedAllData();
+    emptyTheKeyboard();
+    openDataFile(file, SelectLoad::Custom);
+    ASSERT_NE(NQ4_Loader::existing(), nullptr);
+    // No repeat overtakes the stop.
+    SpoolClass::AckTimeoutMs = 600000;
+    // The keyboard stores the second program (the third save), but its
+    // answer is lost.
+    emulator.lostAcknowledgements.lose(rt9emu::AckedKind::Save, 3, rt9emu::LostAcknowledgements::Forever);
+    bool stopped = false;
+    progress = [&](QObject* window) {
+        stopped = emulator_testing::closedWhen(window, [&] { return emulator.lostAcknowledgements.lost() == 1; });
+    };
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllDatatoNQ4")));
+    settle();
+    progress = nullptr;
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(Write_Module::SendSpoolON) << "the run has ended";
+    EXPECT_EQ(held(ProgramType, 1031), objects[2].image) << "the keyboard stored it";
+    EXPECT_EQ(store().Program[1030].DATA, objects[1].image) << "acknowledged, so kept";
+    EXPECT_TRUE(store().Program[1031].DATA.isEmpty()) << "never acknowledged, so not claimed";
+    EXPECT_TRUE(store().FXXChain[7000].DATA.isEmpty()) << "never sent, so not claimed";
+    EXPECT_TRUE(held(ChainType, 7000).isEmpty());
+
+    emulator.lostAcknowledgements.clear();
+    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllDatatoNQ4")));
+    settle();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    for (const Held& o : objects)
+        EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
 }
 
 int word(const QByteArray& image, qsizetype at)

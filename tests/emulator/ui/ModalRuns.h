@@ -2,6 +2,7 @@
 
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
+#include "emulator/EmulatorTesting.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,22 @@ inline QString runUntilClosedOrRefused(QObject* window)
     if (panel && panel->isVisible())
         panel->close();
     return refusal;
+}
+
+// The send queue's progress window stopped by the user: shown, and closed
+// as soon as `until` holds (at most ten seconds), as the user closes it on a
+// run that hangs. Returns whether it held.
+template <class F>
+bool closedWhen(QObject* window, F until)
+{
+    QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
+    if (!panel)
+        return false;
+    panel->show();
+    const bool held = waitFor(until);
+    if (panel)
+        panel->close();
+    return held;
 }
 
 } // namespace emulator_testing
