@@ -1,5 +1,6 @@
 #include "files/ui/NQ4_Loader.h"
 
+#include "app/MacModule.h"
 #include "controls/ui/PBarClass.h"
 #include "device/Write_Module_Queues.h"
 #include "device/Write_Module_Walks.h"
@@ -113,6 +114,14 @@ void NQ4_Loader::resizeEvent(QResizeEvent* event)
 {
     ViewWindow<QWidget>::resizeEvent(event);
     ResizeMe();
+}
+
+void NQ4_Loader::showEvent(QShowEvent* event)
+{
+    ViewWindow<QWidget>::showEvent(event);
+    // The system gives a window its final size only as it opens there.
+    if (MacModule::MACX)
+        ResizeMe();
 }
 
 void NQ4_Loader::ResizeMe()
