@@ -1,19 +1,18 @@
 #pragma once
 
 #include "app/ui/ViewWindow.h"
+#include "library/ArrangementChoosers.h"
 
 #include <QDialog>
 #include <QKeyEvent>
 
 // What the two load-mode choosers ("Select Loading Mode", "Select Load
 // Mode") share: a modal dialog without a close box that only its buttons
-// end, each storing its index as the answer; Return presses "Custom"
-// (index 1) and Escape does nothing.
+// end, each storing its index as the answer (SelectLoad::Answer); Return
+// presses "Custom" and Escape does nothing.
 class LoadModeChooser : public ViewWindow<QDialog> {
     Q_OBJECT
 public:
-    static constexpr int CustomIndex = 1;
-
     LoadModeChooser() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     {
         setModal(true);
@@ -31,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            press(CustomIndex);
+            press(SelectLoad::Custom);
         else if (event->key() != Qt::Key_Escape)
             ViewWindow<QDialog>::keyPressEvent(event);
     }
