@@ -92,12 +92,13 @@ int Display_NofO(const NQ4Class& store, int type);
 // The items a pop-up shows for a type: number, blank, name ("0017 Alg 0017").
 QStringList DisplayObjElse(const NQ4Class& store, int type);
 
-// What the right-hand side shows, set by the listing and the picking.
+// What the right-hand side shows, set by the listing and the picking; as it
+// is made, the name displays and "Send Selected" are shown.
 struct Shown {
     bool DependList = false;
     bool DisList = false;
-    bool LCDs = false;
-    bool LCDp = false;
+    bool LCDs = true;
+    bool LCDp = true;
     bool ButtonC = true;
     bool ButtonO = false;
     bool SetLab = false;

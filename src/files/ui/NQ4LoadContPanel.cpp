@@ -108,8 +108,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const bool selected = option->state.testFlag(QStyle::State_Selected)
-                              || (option->state.testFlag(QStyle::State_HasFocus));
+        const auto* list = qobject_cast<const QAbstractItemView*>(parent());
+        const bool current = list && list->currentIndex().isValid() && list->currentIndex().row() == index.row();
+        const bool selected = option->state.testFlag(QStyle::State_Selected) || current;
         const QColor colour = Panel::ListTextColour(index.column(), selected);
         option->palette.setColor(QPalette::Text, colour);
         option->palette.setColor(QPalette::HighlightedText, colour);
