@@ -59,11 +59,12 @@ inline bool Loaded = false;
 // Kept false: an arrangement here always comes from the store.
 inline bool ImpType = false;
 
-// A new window: a new, empty store, the factory objects known, every number
-// 0 and nothing picked or listed.
-void Open();
-// The window goes: the store and the arrangement are dropped.
-void Close();
+// A new window (its panel the owner): a new, empty store, the factory
+// objects known, every number 0 and nothing picked or listed.
+void Open(const void* owner);
+// The window goes: the store and the arrangement are dropped, unless a newer
+// window opened meanwhile (an old one can go after its successor came).
+void Close(const void* owner);
 
 // One row of the object list.
 struct Listed {

@@ -256,7 +256,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     DisList->setItemDelegate(new ShadedRows(DisList));
     DisList->hide();
 
-    Open();
+    Open(this);
     bindHooks();
     if (MacModule::MACX)
         ResizeMe();
@@ -267,7 +267,7 @@ Panel::~Panel()
     NQ4LoadContView::Slot.remove(this);
     DependList->setModel(nullptr);
     headings_->setSourceModel(nullptr);
-    Close();
+    Close(this);
 }
 
 void Panel::bindHooks()

@@ -555,6 +555,13 @@ TEST_F(LoadContTest, EveryPanelStartsWithAnEmptyStoreOfItsOwn)
     host = std::make_unique<Host>();
     EXPECT_EQ(Display_NofO(*NQ4mOBJ, 155), 0);
     EXPECT_EQ(SAX, nullptr);
+
+    // A window that goes after its successor came leaves the successor's store.
+    auto successor = std::make_unique<Host>();
+    const NQ4Class* its = NQ4mOBJ.get();
+    host.reset();
+    EXPECT_EQ(NQ4mOBJ.get(), its);
+    host = std::move(successor);
 }
 
 } // namespace nq4_load_cont_test
