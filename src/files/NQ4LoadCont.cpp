@@ -165,8 +165,14 @@ QStringList KindRows()
             QStringLiteral("Algorithms")};
 }
 
-void Open()
+namespace {
+// The panel whose window the store belongs to.
+const void* storeOwner = nullptr;
+} // namespace
+
+void Open(const void* owner)
 {
+    storeOwner = owner;
     NQ4mOBJ = std::make_unique<NQ4Class>();
     ROM_Obj_Module::Initialize_ROM_Obj();
     SAX.reset();
@@ -177,8 +183,11 @@ void Open()
     RightSide = Shown{};
 }
 
-void Close()
+void Close(const void* owner)
 {
+    if (owner != storeOwner)
+        return;
+    storeOwner = nullptr;
     NQ4mOBJ.reset();
     SAX.reset();
     Listing.clear();

@@ -59,11 +59,12 @@ inline bool Loaded = false;
 // Kept false: an arrangement here always comes from the store.
 inline bool ImpType = false;
 
-// A new window: a new, empty store, the factory objects known, every number
-// 0 and nothing picked or listed.
-void Open();
-// The window goes: the store and the arrangement are dropped.
-void Close();
+// A new window (its panel the owner): a new, empty store, the factory
+// objects known, every number 0 and nothing picked or listed.
+void Open(const void* owner);
+// The window goes: the store and the arrangement are dropped, unless a newer
+// window opened meanwhile (an old one can go after its successor came).
+void Close(const void* owner);
 
 // One row of the object list.
 struct Listed {
@@ -92,12 +93,13 @@ int Display_NofO(const NQ4Class& store, int type);
 // The items a pop-up shows for a type: number, blank, name ("0017 Alg 0017").
 QStringList DisplayObjElse(const NQ4Class& store, int type);
 
-// What the right-hand side shows, set by the listing and the picking.
+// What the right-hand side shows, set by the listing and the picking; as it
+// is made, the name displays and "Send Selected" are shown.
 struct Shown {
     bool DependList = false;
     bool DisList = false;
-    bool LCDs = false;
-    bool LCDp = false;
+    bool LCDs = true;
+    bool LCDp = true;
     bool ButtonC = true;
     bool ButtonO = false;
     bool SetLab = false;

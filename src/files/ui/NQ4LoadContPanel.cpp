@@ -108,8 +108,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const bool selected = option->state.testFlag(QStyle::State_Selected)
-                              || (option->state.testFlag(QStyle::State_HasFocus));
+        const auto* list = qobject_cast<const QAbstractItemView*>(parent());
+        const bool current = list && list->currentIndex().isValid() && list->currentIndex().row() == index.row();
+        const bool selected = option->state.testFlag(QStyle::State_Selected) || current;
         const QColor colour = Panel::ListTextColour(index.column(), selected);
         option->palette.setColor(QPalette::Text, colour);
         option->palette.setColor(QPalette::HighlightedText, colour);
@@ -255,7 +256,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     DisList->setItemDelegate(new ShadedRows(DisList));
     DisList->hide();
 
-    Open();
+    Open(this);
     bindHooks();
     if (MacModule::MACX)
         ResizeMe();
@@ -266,7 +267,7 @@ Panel::~Panel()
     NQ4LoadContView::Slot.remove(this);
     DependList->setModel(nullptr);
     headings_->setSourceModel(nullptr);
-    Close();
+    Close(this);
 }
 
 void Panel::bindHooks()

@@ -428,6 +428,14 @@ TEST_F(LoadContTest, AfterASingleSendEveryRowIsTickedAgainAndNoNewNumberIsLeft)
     RunOption(AssignUnused);
     RunOption(DeselectAll);
     ASSERT_FALSE(SAX->DepList.Text(0, DependencyList::NewId).isEmpty());
+    // Cancelled, nothing goes and the numbers set stay.
+    dialogs.onModal = [](QObject* modal) {
+        if (auto* d = qobject_cast<WriteSTP::Dialog*>(modal))
+            d->CancelB->click();
+    };
+    QTest::mouseClick(panel().ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(text(sent()), "");
+    EXPECT_FALSE(SAX->DepList.Text(0, DependencyList::NewId).isEmpty());
     sendWithWrite();
     // Only the multi went, its zone already on the new number of its program.
     EXPECT_EQ(text(sent()), text({"store 155 1025", "multi 1025"}));
@@ -555,6 +563,13 @@ TEST_F(LoadContTest, EveryPanelStartsWithAnEmptyStoreOfItsOwn)
     host = std::make_unique<Host>();
     EXPECT_EQ(Display_NofO(*NQ4mOBJ, 155), 0);
     EXPECT_EQ(SAX, nullptr);
+
+    // A window that goes after its successor came leaves the successor's store.
+    auto successor = std::make_unique<Host>();
+    const NQ4Class* its = NQ4mOBJ.get();
+    host.reset();
+    EXPECT_EQ(NQ4mOBJ.get(), its);
+    host = std::move(successor);
 }
 
 } // namespace nq4_load_cont_test
