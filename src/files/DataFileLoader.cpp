@@ -30,6 +30,9 @@ bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
     switch (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text)) {
     case AllDataLoad::Loaded: return true;
     case AllDataLoad::TooShort: return false;
+    case AllDataLoad::Foreign:
+        Dialogs::message(QStringLiteral("The file \"%1\" holds no RT9 All Data. Nothing was loaded from it.").arg(shown));
+        return false;
     case AllDataLoad::Damaged: break;
     }
     Dialogs::message(

@@ -17,8 +17,8 @@ namespace DataFileLoader {
 // the named file, and reads the file into store whole or not at all (see
 // Load_Obj_from_File_Module::LoadAllData). True when it was read. A
 // cancelled dialog and a text of 500 bytes or fewer are no file and say
-// nothing; a file that cannot be read, or not whole, is told in one message
-// and leaves the store as it was.
+// nothing; a file that cannot be read, or not whole, or that is no all-data
+// file, is told in one message and leaves the store as it was.
 bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name);
 
 // The dependency table: a row number, then six pairs of an object's number

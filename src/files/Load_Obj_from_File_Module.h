@@ -199,6 +199,8 @@ enum class AllDataLoad {
     TooShort,
     // A section could not be read whole: nothing of the file was taken.
     Damaged,
+    // No bank section of any kind: another kind of file, nothing read.
+    Foreign,
 };
 // The all-data text shorter than this is no data file for the loader.
 inline constexpr qsizetype ShortestAllData = 501;

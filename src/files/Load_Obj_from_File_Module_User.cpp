@@ -6,6 +6,7 @@
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -112,6 +113,12 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
 {
     if (allData.size() < ShortestAllData)
         return AllDataLoad::TooShort;
+    // An all-data file holds the bank sections of its kinds; a file without
+    // any (the loader's four may all be missing) is some other file.
+    const auto kinds = TaggedText::Kinds();
+    if (std::none_of(kinds.begin(), kinds.end(),
+                     [&allData](const TaggedText::TagKind& kind) { return allData.contains(kind.bankOpen); }))
+        return AllDataLoad::Foreign;
     auto read = std::make_unique<NQ4Class>();
     try {
         if (!Load_ALL_User(*read, reference, allData))

@@ -274,7 +274,9 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
         {"empty", QByteArray(), AllDataLoad::TooShort, false},
         {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Damaged, false},
         {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
-        {"binary, no sections", binary, AllDataLoad::Loaded, false},
+        {"binary, no sections", binary, AllDataLoad::Foreign, false},
+        {"none of the four sections", "Song*Bank>" + QByteArray(600, ' ') + "<Song*Bank", AllDataLoad::Loaded,
+         false},
     };
     for (const auto& c : cases) {
         NQ4Class store;

@@ -228,9 +228,10 @@ TEST_F(NQ4LoaderTest, TheInfoButtonsDropDownTheObjectsOfTheirRow)
     EXPECT_EQ(seen, (QStringList{"1 40 0: 1030 Split Piano,1031 Bright", "1 20 0: 1100 Two Zones",
                                  "1 80 0: 2000 Alg 2000", "1 40 0: 1030 Split Piano,1031 Bright"}));
 
-    // A file of more than 500 bytes without any of the four sections: every
-    // count 0, and the "i" buttons drop nothing down.
-    const QString empty = written(QStringLiteral("empty.vrt9"), QByteArray(600, 'x'));
+    // An all-data file of more than 500 bytes without any of the four
+    // sections: every count 0, and the "i" buttons drop nothing down.
+    const QString empty =
+        written(QStringLiteral("songs.vrt9"), "Song*Bank>" + QByteArray(600, ' ') + "<Song*Bank");
     seen.clear();
     open(empty, SelectLoad::Custom, [&seen](SelectLoadALL::Dialog& d) {
         seen = counts(d);
@@ -285,6 +286,8 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
         {"cut short", written(QStringLiteral("cut.vrt9"), text.left(inside)), QStringLiteral("is damaged")},
         {"edited by hand", written(QStringLiteral("edited.vrt9"), renumbered), QStringLiteral("is damaged")},
         {"a folder", folders.appDir(), QStringLiteral("could not be read")},
+        {"another kind of file", written(QStringLiteral("multi.vrt9"), text.mid(text.indexOf("Prog*Dat*>1030"), 2000)),
+         QStringLiteral("holds no RT9 All Data")},
         {"cancelled", QString(), QString()},
     };
     for (const auto& c : bad) {
