@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -175,8 +176,12 @@ TEST_F(NQ4LoaderTest, TheWindowItsPathLabelAndItsMenuBar)
     EXPECT_EQ(w.NQ4PrgC->geometry(), QRect(4, 20, 960, 328)) << "the height less 20 and 20";
     EXPECT_EQ(w.PathL->text(), fileA);
     EXPECT_EQ(w.pbAR->geometry(), QRect(533, 6, 335, 6));
-    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
         w.grab().save(folder + QStringLiteral("/object-loader.png"));
+        // The multi picked, with what it uses.
+        w.NQ4PrgC->ListObj->selectRow(0);
+        w.grab().save(folder + QStringLiteral("/object-loader-multi.png"));
+    }
     w.resize(1200, w.height() - content->height() + 500);
     EXPECT_EQ(w.NQ4PrgC->size(), QSize(1200, 460));
 
