@@ -174,13 +174,14 @@ bool SetupArrangeClass::refuseClash(const QList<int>& zones, int programDestinat
     return true;
 }
 
-void SetupArrangeClass::runQueue()
+bool SetupArrangeClass::runQueue()
 {
-    SpoolClass* queue = Write_Module::SendSpool.get();
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!queue || queue->Count() == 0)
-        return;
+        return false;
     queue->Start(SpoolClass::Small);
     UpdateUserLists();
+    return queue->Completed();
 }
 
 void SetupArrangeClass::SendSetupArr(bool skipEqual)
@@ -204,17 +205,17 @@ void SetupArrangeClass::SendSetupArr(bool skipEqual)
     runQueue();
 }
 
-void SetupArrangeClass::SendProgramArr(bool skipEqual)
+bool SetupArrangeClass::SendProgramArr(bool skipEqual)
 {
     if (SetNo < 1 || mCHAN < 0 || mCHAN >= Zones || !VerifyMe())
-        return;
+        return false;
     IDP_PN[std::size_t(mCHAN)] = SetNo;
     ApplyNewDest();
     if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
-        return;
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     queueDependencies(*this, {mCHAN}, SetNo, skipEqual);
-    runQueue();
+    return runQueue();
 }
 
 void SetupArrangeClass::SendProgramAudit()
