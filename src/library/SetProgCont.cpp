@@ -10,16 +10,11 @@
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
 #include "library/WriteSTP.h"
-#include "main/Menu_Module_Items.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QPair>
-#include <QSet>
-
-#include <vector>
 
 namespace SetProgCont {
 
@@ -148,69 +143,29 @@ void ReloadAll()
     // has it.
     if (!gatherFromStore(true) || !SA)
         return;
-    // The rows as the fetched multi lists them, taken before any fetch: each
-    // runs modal, and the list is gathered again only at the end.
-    std::vector<DependencyList::Row> rows;
-    for (int row = 0; row < SA->DepList.Count(); ++row)
-        rows.push_back(SA->DepList.At(row));
+    // Held: each fetch runs modal, and the list is gathered again only at
+    // the end. An object that zones or layers share is asked for once.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    // An object that zones or layers share is asked for once.
-    QSet<QPair<int, int>> met;
-    for (const DependencyList::Row& row : rows) {
-        const int type = SetupArrangeClass::Det_Type(row.label);
-        if (met.contains({type, row.number}))
-            continue;
-        met.insert({type, row.number});
-        if (row.status != QLatin1String("USER") && row.status != DependencyList::Missing)
-            continue;
-        arrangement->ReloadObj(type, row.number);
-        if (!M_BAR_PN::LastEnded)
-            break;
-    }
+    ArrangementCommands::FetchUserRows(*arrangement, true);
     Internal_Load_Set_Arr(false);
 }
 
 void OptionsMenu(int x, int y)
 {
-    const QList<Menu_Module::MenuItem> items{
-        {QStringLiteral("Clear All New Destination IDs"), ClearAllNew},
-        {QStringLiteral("Assign IDs to Empty Locations"), AssignUnused},
-        {QStringLiteral("-"), 0},
-        {QStringLiteral("Select All"), SelectAll},
-        {QStringLiteral("Deselect All"), DeselectAll},
-    };
-    if (const int option = Menu_Module::ShowItems(items, x, y))
+    if (const int option = ArrangementCommands::ShowOptions(x, y))
         RunOption(option);
 }
 
 void RunOption(int option)
 {
-    if (!SA)
-        return;
-    switch (option) {
-    case ClearAllNew: SA->ClearAllnewdest(); break;
-    case AssignUnused: {
-        const NQ4Class* from = store();
-        if (!from)
-            return;
-        for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
-            SA->AssignUnused(*from, group);
-        break;
-    }
-    case SelectAll: SA->EditSelectAll(true); break;
-    case DeselectAll: SA->EditSelectAll(false); break;
-    default: return;
-    }
-    shown();
+    if (SA && ArrangementCommands::RunOption(*SA, option))
+        shown();
 }
 
 void SetSend(int row, bool send)
 {
-    if (!SA || row < 0 || row >= SA->DepList.Count())
-        return;
-    const DependencyList::Row& r = SA->DepList.At(row);
-    SA->ObjEnable(r.kindTag, r.zone, r.layer, send);
-    SA->DepList.SetSend(row, send);
+    if (SA)
+        ArrangementCommands::SetSend(*SA, row, send);
 }
 
 void SelectDestination(int row)
@@ -221,14 +176,9 @@ void SelectDestination(int row)
         Dialogs::message(QStringLiteral("Select an object from the list!"));
         return;
     }
-    const NQ4Class* from = store();
-    if (!from)
-        return;
-    // Held while the chooser runs, as the row's texts are.
+    // Held while the chooser runs.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    const DependencyList::Row r = arrangement->DepList.At(row);
-    arrangement->DestObj(*from, r.kindTag, arrangement->DepList.CurrentNumber(row), r.zone, r.layer, row,
-                         arrangement->DepList.Text(row, DependencyList::Object), ObjSelect::ShowMe);
+    ArrangementCommands::ChooseDestination(*arrangement, row);
     shown();
 }
 

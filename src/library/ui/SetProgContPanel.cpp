@@ -2,32 +2,15 @@
 
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneSumClass.h"
+#include "library/ui/DependencyListView.h"
 
-#include <QHeaderView>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace SetProgCont {
 
 namespace {
 
 constexpr int LcdHeight = 24;
-constexpr std::array<int, DependencyList::ColumnCount> ColumnWidths{50, 60, 50, 50, 200, 100};
-
-// A program row's name is shown bold.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(DependencyList::BoldRole).toBool())
-            option->font.setBold(true);
-    }
-};
 
 } // namespace
 
@@ -55,17 +38,9 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     }
     strips_->setWidget(column);
 
-    DepList = new QTableView(this);
-    DepList->setObjectName(QStringLiteral("DepList"));
-    DepList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DepList->setSelectionMode(QAbstractItemView::SingleSelection);
-    DepList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DepList->verticalHeader()->hide();
-    DepList->verticalHeader()->setDefaultSectionSize(18);
-    DepList->setItemDelegate(new RowDelegate(DepList));
+    DepList = new DependencyListView(this);
     DepList->hide();
-    connect(DepList, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { listClicked(index.row(), index.column()); });
+    connect(DepList, &DependencyListView::cellClicked, this, &Panel::listClicked);
 }
 
 void Panel::resizeEvent(QResizeEvent*)
@@ -79,10 +54,8 @@ void Panel::ShowArrangement()
 {
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
     if (arrangement != shown_) {
-        DepList->setModel(arrangement ? &arrangement->DepList : nullptr);
+        DepList->ShowList(arrangement ? &arrangement->DepList : nullptr);
         shown_ = arrangement;
-        for (int c = 0; c < DependencyList::ColumnCount; ++c)
-            DepList->setColumnWidth(c, ColumnWidths[std::size_t(c)]);
     }
     const bool listed = arrangement && arrangement->DepList.Visible();
     DepList->setVisible(listed);
@@ -99,13 +72,7 @@ void Panel::ShowArrangement()
     }
 }
 
-int Panel::SelectedRow() const
-{
-    if (!DepList->model() || !DepList->selectionModel())
-        return -1;
-    const QModelIndexList rows = DepList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+int Panel::SelectedRow() const { return DepList->SelectedRow(); }
 
 void Panel::listClicked(int row, int column)
 {

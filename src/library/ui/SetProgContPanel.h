@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SetProgCont.h"
+#include "library/ui/DependencyListView.h"
 
 #include <QWidget>
 
@@ -8,7 +9,6 @@
 
 class LCDClass;
 class QScrollArea;
-class QTableView;
 class ZoneSumClass;
 
 namespace SetProgCont {
@@ -35,7 +35,7 @@ public:
 
     LCDClass* LCD = nullptr;
     std::array<ZoneSumClass*, SetupArrangeClass::Zones> ZoneSum{};
-    QTableView* DepList = nullptr;
+    DependencyListView* DepList = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
