@@ -309,6 +309,11 @@ TEST_F(ProgramLoaderTest, ReloadAllAsksForEveryUserRowAndCellClicksFollowWhereTh
 
 TEST_F(ProgramLoaderTest, SaveProgramWritesTheArrangementAndLoadingItBackOffersTheFilesNumber)
 {
+    // A longer file of that name is replaced whole.
+    QFile old(folders.appDir() + QStringLiteral("split.tprg"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(200000, 'x'));
+    old.close();
     const QString path = savedFile();
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program Arrangement saved!")});
     EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Split Piano")});
@@ -318,6 +323,7 @@ TEST_F(ProgramLoaderTest, SaveProgramWritesTheArrangementAndLoadingItBackOffersT
     const QByteArray text = file.readAll();
     for (const char* record : {"Prog*Dat*>1030", "FX***Data>7000", "FX***Data>7001", "Alg**Data>2000"})
         EXPECT_TRUE(text.contains(record)) << record;
+    EXPECT_FALSE(text.contains("xxxx"));
 
     load(path, SelectLoad::Custom);
     ASSERT_TRUE(shown());
@@ -392,6 +398,30 @@ TEST_F(ProgramLoaderTest, ASendTheKeyboardDidNotAcknowledgeSelectsNothing)
     EXPECT_EQ(ProgCont::SA->SetNo, 1300);
     EXPECT_FALSE(midi.sent().isEmpty()) << "the store went out";
     EXPECT_EQ(Declaration_Module::CUR_Prg[Channel], 77) << "but nothing acknowledged it";
+}
+
+TEST_F(ProgramLoaderTest, SendProposesTheDestinationElseTheChannelsProgramElseOneAndAuditionStoresNothing)
+{
+    const QString path = savedFile();
+    const struct {
+        int loadedFor; // LoadProgram's program: the first destination
+        int selected;  // the program selected on the channel
+        int proposed;
+    } cases[] = {{1200, 77, 1200}, {0, 77, 77}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        Declaration_Module::CUR_Prg[Channel] = c.selected;
+        load(path, SelectLoad::Custom, c.loadedFor);
+        QTest::mouseClick(window().ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(WritePRG::Last.number, c.proposed);
+        EXPECT_EQ(WritePRG::Last.name.left(11), QByteArray("Split Piano"));
+    }
+    midi.openOutput(QStringLiteral("RT9 Virtual In"));
+    midi.clearSent();
+    QTest::mouseClick(window().ButtF[4], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(midi.sent().isEmpty()) << "the program goes into the edit buffer";
+    EXPECT_TRUE(store().Program[1].DATA.isEmpty()) << "nothing is stored";
+    EXPECT_EQ(Declaration_Module::CUR_Prg[Channel], 0);
 }
 
 TEST_F(ProgramLoaderTest, ImportCurrentProgramFetchesAndListsTheProgramEditedOnTheCurrentChannel)
