@@ -17,6 +17,7 @@
 #include "device/M_BAR_PNView.h"
 #include "device/ui/M_REC_SM.h"
 #include "library/ArrangementChoosers.h"
+#include "library/ArrangementFiles.h"
 #include "library/ProgCont.h"
 #include "library/ProgramLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -347,6 +348,56 @@ TEST_F(ProgramLoaderTest, SaveProgramWritesTheArrangementAndLoadingItBackOffersT
     EXPECT_FALSE(shown());
     EXPECT_EQ(WritePRG::Requests - before, 1);
     EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherSavedNorSent)
+{
+    QFile good(savedFile());
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray text = good.readAll();
+    QByteArray renumbered = text;
+    renumbered.replace("FX***Data>7000", "FX***Data>7999");
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        bool listed;
+    } cases[] = {
+        {"empty", QByteArray(), false},
+        {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), false},
+        {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false},
+        {"a chain record renumbered by hand", renumbered, true},
+    };
+    WritePRG::Slot.install(this, {[](const WritePRG::Request& r) {
+                               WritePRG::Write_Action(r.mode, 1300, QStringLiteral("Split Piano"));
+                           }});
+    Declaration_Module::CUR_Prg[Channel] = 77;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        ProgramLoader::ShowMeX(Channel, 1030);
+        const auto before = ProgCont::SA;
+        dialogs.messages.clear();
+        dialogs.modalWindows.clear();
+        load(path, SelectLoad::Custom);
+        if (!c.listed) {
+            EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoProgramArrangement});
+            EXPECT_EQ(ProgCont::SA, before) << "the arrangement shown stays";
+            EXPECT_FALSE(shown());
+            EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), 0);
+            continue;
+        }
+        ASSERT_TRUE(shown());
+        EXPECT_EQ(list().Text(0, DependencyList::Status), DependencyList::Missing);
+        QTest::mouseClick(window().ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.value(0).startsWith(QStringLiteral("Missing object data: INSRT 7000")));
+    }
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(Declaration_Module::CUR_Prg[Channel], 77);
 }
 
 TEST_F(ProgramLoaderTest, TheChoiceTextNamesTheFilesNumberOrZero)
