@@ -3,6 +3,7 @@
 #include "library/DependencyList.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -14,6 +15,16 @@ constexpr std::array<int, DependencyList::ColumnCount> ColumnWidths{50, 60, 50, 
 class RowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The columns are parted by thin dotted lines; the rows by their shades.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QPen(QColor(0xB4, 0xB4, 0xB4), 1, Qt::DotLine));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -42,7 +53,7 @@ DependencyListView::DependencyListView(QWidget* parent) : QTableView(parent)
     setSortingEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setGridStyle(Qt::DotLine);
+    setShowGrid(false);
     setStyleSheet(QStringLiteral("QTableView { background: white; color: black; }"));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -7,7 +7,8 @@ class DependencyList;
 // The grid ("DepList") in which an arrangement window shows its
 // arrangement's dependency list: the six headings at their widths, a
 // heading press that never sorts, 20-pixel rows shaded alternately &hF1F6FE
-// and white under the selection, program names bold, the number and status
+// and white under the selection, dotted lines between the columns and none
+// between the rows, program names bold, the number and status
 // columns centred, one row selected at a time, nothing edited in place. A
 // click reports its cell; what it does is the host's.
 class DependencyListView : public QTableView {
