@@ -2,8 +2,9 @@
 // the multi editor shows the keyboard's multi, a zone button makes the second
 // zone current, the "ARP" page button opens the arpeggiator editor, which
 // asks for that zone and shows its arpeggiator; a wheel turn on a value and a
-// "Latch" chosen from its contextual menu reach the emulator as the zone's parameter
-// messages on channel 0, and the multi counts as changed.
+// "Latch" chosen from its contextual menu reach the emulator as the zone's
+// parameter messages on channel 0, and the multi counts as changed. A lost
+// zone reply leaves the window showing what it showed.
 #include "device/MultiImageFixture.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
@@ -16,6 +17,7 @@
 #include "arpeggiator/ArpParameters.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/ArpPanelPoints.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "controls/ControlPreferences.h"
 #include "controls/ui/Button_Class.h"
@@ -42,6 +44,8 @@
 #include <gtest/gtest.h>
 
 namespace arpeggiator_multi_page_road {
+
+using arp_panel::onValue;
 
 using namespace rt9emu;
 using emulator_testing::waitFor;
@@ -73,7 +77,8 @@ protected:
         zones[1].program = 101;
         MultiClass keyboard;
         keyboard.DATA = multi_image::multiImage("Road Multi", zones, true);
-        setArp(keyboard, {{P::Mode, 0}, {P::KeyZoneLow, 30}, {P::KeyZoneHigh, 70}, {P::Latch, 1}, {P::ShiftAmount, -5}});
+        setArp(keyboard,
+               {{P::Mode, 0}, {P::KeyZoneLow, 30}, {P::KeyZoneHigh, 70}, {P::Latch, 1}, {P::ShiftAmount, -5}});
         emulator.putMulti(0, MultiImage(keyboard.DATA));
     }
     void TearDown() override
@@ -117,15 +122,6 @@ protected:
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &activation);
     }
-    // A point on a control's value text: a slider's left of its track, a
-    // box's at its right end.
-    static QPoint onValue(const Arp_Con& arp, int id)
-    {
-        const QvSVirPRGCont& c = arp.ARP_PAR[std::size_t(id)];
-        if (c.CntType == ControlKind::HorizontalSlider)
-            return {c.Left + c.CapLeft + 5, c.Top + 12};
-        return {c.Left + c.width - 10, c.Top + 12};
-    }
     // The multi editor shown and activated, its second zone made current by
     // its button, then its "ARP" page button pressed and the arpeggiator
     // editor activated: the editor showing the second zone, or null.
@@ -155,7 +151,12 @@ protected:
     {
         return {arp.ArpX->ParKZ->mValueL, arp.ArpX->ParKZ->mValueR};
     }
-    int zoneParameter(int parameter) { return emulator.keyboard().parameters.value(Address{0, 5, 1, 5, 0, parameter}, 999); }
+    // What the keyboard recorded for a parameter of the second zone's
+    // arpeggiator (segment 5), 999 for nothing.
+    int zoneParameter(int parameter)
+    {
+        return emulator.keyboard().parameters.value(Address{0, 5, 1, 5, 0, parameter}, 999);
+    }
 
     VirtualMidiBackend backend;
     Emulator emulator;
