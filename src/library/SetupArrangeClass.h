@@ -226,6 +226,9 @@ public:
     // The object type of a row label: 149 algorithm, 156 FX chain, 138
     // program, 155 multi, 0 for anything else.
     static int Det_Type(const QString& label);
+    // ReloadObj for a row of the list: the type its label names, its old
+    // number.
+    void ReloadRow(int row);
     // Asks the keyboard again for its stored algorithm, chain or program
     // (type 149, 156, 138) of number, and repaints the multi window's zone
     // summaries; nothing at all for number 0.
@@ -245,12 +248,17 @@ public:
     // when the run ends. With skipEqual, an object whose image the store
     // already holds under its destination is left out.
     //
+    // Each answers true only when something was queued and the keyboard
+    // acknowledged every entry: a caller switches the keyboard to what was
+    // written only then, never after a refusal, a stop or a send that
+    // queued nothing.
+    //
     // The multi under SetNo, its zones on their programs' new numbers, then
     // every zone's dependencies.
-    void SendSetupArr(bool skipEqual);
+    bool SendSetupArr(bool skipEqual);
     // The program of slot mCHAN under its new number, else SetNo, whatever
     // its tick, then its dependencies.
-    void SendProgramArr(bool skipEqual);
+    bool SendProgramArr(bool skipEqual);
     // Plays the program of slot mCHAN into the current channel's edit
     // buffer; nothing is stored and SetNo may be 0.
     void SendProgramAudit();
@@ -292,5 +300,7 @@ private:
     // no data would be stored under a number other than its own.
     bool refuseMovedWithoutData(const QList<int>& zones, int programDestination) const;
     void showMissing(int row) const;
-    void runQueue();
+    // Runs the filled send queue; true when it held entries and the
+    // keyboard acknowledged them all.
+    bool runQueue();
 };
