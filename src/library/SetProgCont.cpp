@@ -4,11 +4,11 @@
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
 #include "library/ArrangementFiles.h"
+#include "library/ArrangementOptions.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
 #include "library/WriteSTP.h"
-#include "main/Menu_Module_Items.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
@@ -183,36 +183,15 @@ void ReloadRow(int row)
 
 void OptionsMenu(int x, int y)
 {
-    const QList<Menu_Module::MenuItem> items{
-        {QStringLiteral("Clear All New Destination IDs"), ClearAllNew},
-        {QStringLiteral("Assign IDs to Empty Locations"), AssignUnused},
-        {QStringLiteral("-"), 0},
-        {QStringLiteral("Select All"), SelectAll},
-        {QStringLiteral("Deselect All"), DeselectAll},
-    };
-    if (const int option = Menu_Module::ShowItems(items, x, y))
+    if (const int option = ArrangementOptions::Show(x, y))
         RunOption(option);
 }
 
 void RunOption(int option)
 {
-    if (!SA)
-        return;
-    switch (option) {
-    case ClearAllNew: SA->ClearAllnewdest(); break;
-    case AssignUnused: {
-        const NQ4Class* from = store();
-        if (!from)
-            return;
-        for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
-            SA->AssignUnused(*from, group);
-        break;
-    }
-    case SelectAll: SA->EditSelectAll(true); break;
-    case DeselectAll: SA->EditSelectAll(false); break;
-    default: return;
-    }
-    shown();
+    const NQ4Class* from = store();
+    if (SA && from && ArrangementOptions::Run(*SA, *from, option))
+        shown();
 }
 
 void SetSend(int row, bool send)

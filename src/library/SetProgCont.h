@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ArrangementOptions.h"
 #include "library/SetupArrangeClass.h"
 
 #include <QString>
@@ -59,7 +60,12 @@ void ReloadAll();
 
 // The options pop-up's choices, as its items and as the window's handlers of
 // item names that its menu bar does not carry.
-enum Option { ClearAllNew = 1, AssignUnused = 2, SelectAll = 3, DeselectAll = 4 };
+enum Option {
+    ClearAllNew = ArrangementOptions::ClearAllNew,
+    AssignUnused = ArrangementOptions::AssignUnused,
+    SelectAll = ArrangementOptions::SelectAll,
+    DeselectAll = ArrangementOptions::DeselectAll,
+};
 // Shows the options pop-up at (x, y) and runs the choice.
 void OptionsMenu(int x, int y);
 // Runs one choice on the arrangement; nothing while none is shown.

@@ -320,6 +320,7 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         QStringList rows; // empty: no arrangement read
     } cases[] = {
         {"empty", QByteArray(), {}},
+        {"the first 99 bytes", text.left(99), {}},
         {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), {}},
         {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {}},
         {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40),
@@ -369,9 +370,9 @@ TEST_F(SetupLoaderTest, OptionsAndTheDestinationChooserSetNewNumbers)
         QTest::mouseClick(w.ButtonO, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QStringList captions;
         for (const auto& item : menu.shown)
-            captions << item.caption;
-        EXPECT_EQ(captions, (QStringList{"Clear All New Destination IDs", "Assign IDs to Empty Locations", "-",
-                                         "Select All", "Deselect All"}));
+            captions << item.caption + QLatin1Char(' ') + QString::number(item.code);
+        EXPECT_EQ(captions, (QStringList{"Clear All New Destination IDs 1", "Assign IDs to Empty Locations 3", "- 0",
+                                         "Select All 4", "Deselect All 5"}));
     }
     EXPECT_EQ(list().Text(0, DependencyList::NewId), QStringLiteral("1025"));
     EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("EditClearAllnewdestina")));
