@@ -30,10 +30,9 @@ void shown() { SetupLoaderView::Slot.run(&SetupLoaderView::Hooks::ShowArrangemen
 // nothing to gather from.
 const NQ4Class* store() { return Declaration_Module::NQ4OBJ.get(); }
 
-// A fresh arrangement for an import from the store. The shown one becomes
-// one from the keyboard only when a multi was found: a multi without data
-// leaves the list empty and hidden, and what the window says of the last
-// arrangement as it was.
+// A fresh arrangement gathered from the store. It counts as one from the
+// keyboard only when it found a multi: a multi without data leaves the list
+// empty and hidden, and ImpType and the name display as they were.
 void gathered(const std::function<void(SetupArrangeClass&)>& gather)
 {
     SA = std::make_shared<SetupArrangeClass>();

@@ -119,7 +119,7 @@ Dialog::Dialog() : ViewWindow<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint
     CurD2->setText(QStringLiteral("With:"));
     CurD2->setAlignment(Qt::AlignCenter);
     CurD = label(this, QStringLiteral("CurD"), {3, 28, 384, 16}, true);
-    // Drawn over by the number field, the head lines stay below it.
+    // The number field stands over the right end of the head lines.
     EFT = new QLineEdit(this);
     EFT->setObjectName(QStringLiteral("EFT"));
     EFT->setGeometry(290, 11, 80, 22);
