@@ -77,21 +77,6 @@ QHash<int, QString> DestinationMarks(const SetupArrangeClass& a, const NQ4Class&
     return marks;
 }
 
-int LeadingNumber(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        ++i;
-    // More digits than any number space holds read as none.
-    const qsizetype digits = i;
-    while (i < text.size() && text[i].isDigit() && i - digits < 9)
-        ++i;
-    return i > digits ? text.mid(start, i - start).toInt() : 0;
-}
-
 } // namespace ObjSelect
 
 namespace SelectLoad {

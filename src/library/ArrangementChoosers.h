@@ -41,9 +41,6 @@ QString StoredName(const NQ4Class& store, const QString& kind, int number);
 // earlier. None for "Lr ALG " or another kind.
 QHash<int, QString> DestinationMarks(const SetupArrangeClass& arrangement, const NQ4Class& store,
                                      const QString& kind);
-// The whole number that typed text begins with (blanks first skipped, a
-// sign allowed); 0 when it begins with none.
-int LeadingNumber(const QString& text);
 
 } // namespace ObjSelect
 

@@ -4,7 +4,6 @@
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
 #include "library/ArrangementFiles.h"
-#include "library/ArrangementOptions.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -14,11 +13,7 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QPair>
-#include <QSet>
-
 #include <functional>
-#include <vector>
 
 namespace SetProgCont {
 
@@ -148,25 +143,10 @@ void ReloadAll()
     // has it.
     if (!gatherFromStore(true) || !SA)
         return;
-    // The rows as the fetched multi lists them, taken before any fetch: each
-    // runs modal, and the list is gathered again only at the end.
-    std::vector<DependencyList::Row> rows;
-    for (int row = 0; row < SA->DepList.Count(); ++row)
-        rows.push_back(SA->DepList.At(row));
+    // Held: each fetch runs modal, and the list is gathered again only at
+    // the end. An object that zones or layers share is asked for once.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    // An object that zones or layers share is asked for once.
-    QSet<QPair<int, int>> met;
-    for (const DependencyList::Row& row : rows) {
-        const int type = SetupArrangeClass::Det_Type(row.label);
-        if (met.contains({type, row.number}))
-            continue;
-        met.insert({type, row.number});
-        if (row.status != QLatin1String("USER") && row.status != DependencyList::Missing)
-            continue;
-        arrangement->ReloadObj(type, row.number);
-        if (!M_BAR_PN::LastEnded)
-            break;
-    }
+    ArrangementCommands::FetchUserRows(*arrangement, true);
     Internal_Load_Set_Arr(false);
 }
 
@@ -176,30 +156,26 @@ void ReloadRow(int row)
         return;
     // The fetch runs modal; the row is the list's as it was clicked.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    arrangement->ReloadRow(row);
+    ArrangementCommands::FetchRow(*arrangement, row);
     Internal_Load_Set_Arr(false);
 }
 
 void OptionsMenu(int x, int y)
 {
-    if (const int option = ArrangementOptions::Show(x, y))
+    if (const int option = ArrangementCommands::ShowOptions(x, y))
         RunOption(option);
 }
 
 void RunOption(int option)
 {
-    const NQ4Class* from = store();
-    if (SA && from && ArrangementOptions::Run(*SA, *from, option))
+    if (SA && ArrangementCommands::RunOption(*SA, option))
         shown();
 }
 
 void SetSend(int row, bool send)
 {
-    if (!SA || row < 0 || row >= SA->DepList.Count())
-        return;
-    const DependencyList::Row& r = SA->DepList.At(row);
-    SA->ObjEnable(r.kindTag, r.zone, r.layer, send);
-    SA->DepList.SetSend(row, send);
+    if (SA)
+        ArrangementCommands::SetSend(*SA, row, send);
 }
 
 void SelectDestination(int row)
@@ -210,14 +186,9 @@ void SelectDestination(int row)
         Dialogs::message(QStringLiteral("Select an object from the list!"));
         return;
     }
-    const NQ4Class* from = store();
-    if (!from)
-        return;
-    // Held while the chooser runs, as the row's texts are.
+    // Held while the chooser runs.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    const DependencyList::Row r = arrangement->DepList.At(row);
-    arrangement->DestObj(*from, r.kindTag, arrangement->DepList.CurrentNumber(row), r.zone, r.layer, row,
-                         arrangement->DepList.Text(row, DependencyList::Object), ObjSelect::ShowMe);
+    ArrangementCommands::ChooseDestination(*arrangement, row);
     shown();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/ArrangementOptions.h"
+#include "library/ArrangementCommands.h"
 #include "library/SetupArrangeClass.h"
 
 #include <QString>
@@ -58,14 +58,11 @@ bool Save_Setup_Arrangement(bool dialog, const QString& name);
 // from a file nothing.
 void ReloadAll();
 
-// The options pop-up's choices, as its items and as the window's handlers of
-// item names that its menu bar does not carry.
-enum Option {
-    ClearAllNew = ArrangementOptions::ClearAllNew,
-    AssignUnused = ArrangementOptions::AssignUnused,
-    SelectAll = ArrangementOptions::SelectAll,
-    DeselectAll = ArrangementOptions::DeselectAll,
-};
+// The options pop-up's choices (ArrangementCommands::Option), as its items
+// and as the window's handlers of item names that its menu bar does not
+// carry.
+using Option = ArrangementCommands::Option;
+using enum ArrangementCommands::Option;
 // Shows the options pop-up at (x, y) and runs the choice.
 void OptionsMenu(int x, int y);
 // Runs one choice on the arrangement; nothing while none is shown.

@@ -162,6 +162,12 @@ public:
     // The same for a multi image that no store entry holds (the edited
     // multi), its zones' objects taken from the store; SetID := number.
     void GatherMulti(const NQ4Class& store, const QByteArray& image, int number);
+    // The arrangement of a program image (a stored program's, or the one
+    // rendered from a channel's edited program) in slot: Reset, the copy at
+    // slot (mCHAN := slot), the rows of its chains and algorithms from the
+    // store, every row ticked and the list shown. An image without data
+    // leaves the list empty and hidden.
+    void GatherProgram(const NQ4Class& store, const QByteArray& image, int slot);
 
     // ---- Reading back an arrangement text (ArrData) ---------------------------
     void Im__Zone(int zone, int number);
@@ -226,9 +232,6 @@ public:
     // The object type of a row label: 149 algorithm, 156 FX chain, 138
     // program, 155 multi, 0 for anything else.
     static int Det_Type(const QString& label);
-    // ReloadObj for a row of the list: the type its label names, its old
-    // number.
-    void ReloadRow(int row);
     // Asks the keyboard again for its stored algorithm, chain or program
     // (type 149, 156, 138) of number, and repaints the multi window's zone
     // summaries; nothing at all for number 0.

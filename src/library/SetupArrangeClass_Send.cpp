@@ -240,14 +240,6 @@ void SetupArrangeClass::UpdateUserLists()
         KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 
-void SetupArrangeClass::ReloadRow(int row)
-{
-    if (row < 0 || row >= DepList.Count())
-        return;
-    const DependencyList::Row& r = DepList.At(row);
-    ReloadObj(Det_Type(r.label), r.number);
-}
-
 void SetupArrangeClass::ReloadObj(int type, int number)
 {
     if (number == 0)

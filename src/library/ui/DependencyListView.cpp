@@ -48,6 +48,13 @@ FixedColumnsView::FixedColumnsView(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The shades are light: the text stays dark under a dark desktop theme.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
 }
 
 void FixedColumnsView::SetColumnWidths(const QList<int>& widths)
@@ -55,6 +62,14 @@ void FixedColumnsView::SetColumnWidths(const QList<int>& widths)
     horizontalHeader()->setStretchLastSection(model() && model()->columnCount() > widths.size());
     for (int c = 0; c < widths.size(); ++c)
         setColumnWidth(c, widths[c]);
+}
+
+int FixedColumnsView::SelectedRow() const
+{
+    if (!model() || !selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 DependencyListView::DependencyListView(QWidget* parent) : FixedColumnsView(parent)
@@ -67,6 +82,12 @@ void DependencyListView::setModel(QAbstractItemModel* model)
 {
     FixedColumnsView::setModel(model);
     SetColumnWidths({50, 60, 50, 50, 200, 100});
+}
+
+void DependencyListView::ShowList(DependencyList* list)
+{
+    if (model() != list)
+        setModel(list);
 }
 
 void DependencyListView::FitHeight(int containerHeight) { resize(width(), qMax(0, containerHeight - y() - BottomMargin)); }

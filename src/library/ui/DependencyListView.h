@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+class DependencyList;
+
 // The lists of the arrangement windows and of the destination chooser share
 // one look: rows shaded alternately (even rows #F1F6FE, odd rows white, the
 // selection highlight drawn over them), thin dotted lines between the
@@ -33,7 +35,9 @@ private:
 // A list of fixed columns that a click on a heading never sorts or selects:
 // rows keep the order their model gives, which the arrangement and the
 // chooser read numbers by. Row height 20, the vertical scroll bar only when
-// needed, never a horizontal one.
+// needed, never a horizontal one, black text on white whatever the desktop's
+// colours, one row selected at a time, nothing edited in place. A click
+// reports its cell; what it does is the host's.
 class FixedColumnsView : public QTableView {
     Q_OBJECT
 public:
@@ -45,6 +49,11 @@ public:
     // the rest of the width.
     void SetColumnWidths(const QList<int>& widths);
     ShadedRowsDelegate* Rows() const { return rows_; }
+    // The selected row; -1 when none is.
+    int SelectedRow() const;
+
+signals:
+    void cellClicked(int row, int column);
 
 private:
     ShadedRowsDelegate* rows_ = nullptr;
@@ -64,6 +73,8 @@ public:
 
     // Height from the container's: container height - top - 5.
     void FitHeight(int containerHeight);
+    // Shows a list (none: an empty grid), the columns at their widths.
+    void ShowList(DependencyList* list);
 
     void setModel(QAbstractItemModel* model) override;
 };

@@ -1,6 +1,7 @@
 #include "library/ui/ObjSelectDialog.h"
 
 #include "app/Declaration_Module_Objects.h"
+#include "app/MacModule.h"
 #include "files/TaggedText.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupArrangeClass.h"
@@ -155,11 +156,7 @@ void Dialog::Install()
                                        const QString& text) { return ShowMe(arrangement, kind, current, text); }});
 }
 
-int Dialog::SelectedRow() const
-{
-    const QModelIndexList rows = ListB->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+int Dialog::SelectedRow() const { return ListB->SelectedRow(); }
 
 void Dialog::fill(const SetupArrangeClass& arrangement, const QString& kind)
 {
@@ -192,7 +189,7 @@ void Dialog::ListB_Change()
 
 void Dialog::EFT_TextChange(const QString& text)
 {
-    const int number = LeadingNumber(text);
+    const int number = MacModule::LeadingNumber(text);
     if (number < 1 || number > rows_->rowCount())
         return;
     gonX = true;

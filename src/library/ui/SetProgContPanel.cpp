@@ -2,6 +2,7 @@
 
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneSumClass.h"
+#include "library/ui/DependencyListView.h"
 
 #include <QScrollArea>
 
@@ -34,8 +35,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     DepList = new DependencyListView(this);
     DepList->setGeometry(ListLeft, ListTop, ListWidth, 329);
     DepList->hide();
-    connect(DepList, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { listClicked(index.row(), index.column()); });
+    connect(DepList, &DependencyListView::cellClicked, this, &Panel::listClicked);
 }
 
 void Panel::resizeEvent(QResizeEvent*)
@@ -48,7 +48,7 @@ void Panel::ShowArrangement()
 {
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
     if (arrangement != shown_) {
-        DepList->setModel(arrangement ? &arrangement->DepList : nullptr);
+        DepList->ShowList(arrangement ? &arrangement->DepList : nullptr);
         shown_ = arrangement;
     }
     const bool listed = arrangement && arrangement->DepList.Visible();
@@ -70,13 +70,7 @@ void Panel::ShowArrangement()
     }
 }
 
-int Panel::SelectedRow() const
-{
-    if (!DepList->model() || !DepList->selectionModel())
-        return -1;
-    const QModelIndexList rows = DepList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+int Panel::SelectedRow() const { return DepList->SelectedRow(); }
 
 void Panel::listClicked(int row, int column)
 {

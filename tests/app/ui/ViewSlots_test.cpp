@@ -38,6 +38,7 @@
 #include "effects/ui/GetFXAlgWindow.h"
 #include "library/ArrangementChoosers.h"
 #include "library/LibrarianView.h"
+#include "library/ProgramLoaderView.h"
 #include "library/SetupLoaderView.h"
 #include "library/ProgPropView.h"
 #include "library/ObjectChooserViews.h"
@@ -47,6 +48,7 @@
 #include "library/WriteObj.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
+#include "library/ui/ProgramLoader.h"
 #include "library/ui/SetupLoader.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
@@ -227,6 +229,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          })},
         {RT9_SLOT(LibrarianView::Slot), By::Window, "Prg_LIB", shown([] { Prg_LIB::instance().Show_Me(); })},
         {RT9_SLOT(SetupLoaderView::Slot), By::Window, "SetupLoader", shown([] { SetupLoader::ShowMeX(1); })},
+        {RT9_SLOT(ProgramLoaderView::Slot), By::Window, "ProgramLoader", shown([] { ProgramLoader::ShowMeX(0, 1); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

@@ -4,6 +4,7 @@
 // destination chooser, "Import Current Multi", and arrangement files that
 // are empty, cut short, foreign or edited by hand.
 #include "device/MultiImageFixture.h"
+#include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
@@ -58,19 +59,8 @@ QByteArray algImage(char seed)
     return image;
 }
 
-// Each row as the list shows it: kind, old number, new number, status.
-// One line per row, so that a failure shows the rows.
-std::string rowsOf(const DependencyList& list)
-{
-    QStringList rows;
-    for (int row = 0; row < list.Count(); ++row)
-        rows << list.Text(row, DependencyList::Kind) + QLatin1Char('|') + list.Text(row, DependencyList::CurrentId)
-                    + QLatin1Char('|') + list.Text(row, DependencyList::NewId) + QLatin1Char('|')
-                    + list.Text(row, DependencyList::Status);
-    return rows.join(QLatin1Char('\n')).toStdString();
-}
-
-std::string lines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); }
+using ArrangementFixture::lines;
+using ArrangementFixture::rowsOf;
 
 class SetupLoaderTest : public ShellFixture {
 protected:
