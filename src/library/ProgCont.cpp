@@ -4,8 +4,6 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
-#include "files/FileKinds.h"
-#include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/ProgramLoaderView.h"
 #include "library/WriteDialogs.h"
@@ -113,12 +111,12 @@ bool Save_Program_Arrangement(bool dialog, const QString& name)
 {
     if (!Program())
         return false;
-    const QByteArray text = SA->RenderPRG(mPrgID);
-    if (text.isEmpty())
-        return false;
-    // Rendering wrote the new numbers into the copies.
+    // Held while the dialog runs.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    const bool written = ArrangementFiles::SaveProgram(*arrangement, mPrgID, dialog, name);
+    // Rendering may have written the new numbers into the copies.
     shown();
-    return HLQ_FileM_Module::SaveKindFile(FileKinds::ProgramArrang, dialog, name, text);
+    return written;
 }
 
 void ReloadAll()

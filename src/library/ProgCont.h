@@ -54,9 +54,10 @@ void ReceivePrgEdit(const NQ4ProgClass& program);
 // file in which no program can be read (the shown arrangement stays).
 bool Load_Program_Arrangement(bool dialog, const QString& path);
 // Renders the arrangement with its program record numbered mPrgID and
-// writes it whole (the save dialog when dialog is true or name is empty,
-// with name suggested); true when the file was written. A row without data
-// refuses with "Missing object data: " and asks nothing.
+// writes it whole through ArrangementFiles::SaveProgram (the save dialog
+// when dialog is true or name is empty, with name suggested); true when the
+// file was written. A row without data refuses with "Missing object data: "
+// and asks nothing; a failed write keeps the old file and says so once.
 bool Save_Program_Arrangement(bool dialog, const QString& name);
 // For an arrangement from the store: fetches the program, gathers it,
 // fetches every object whose row reads "USER" or "!", and gathers again.

@@ -3,8 +3,6 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
-#include "files/FileKinds.h"
-#include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
@@ -15,6 +13,7 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
+#include <functional>
 
 namespace SetProgCont {
 
@@ -26,12 +25,16 @@ void shown() { SetupLoaderView::Slot.run(&SetupLoaderView::Hooks::ShowArrangemen
 // nothing to gather from.
 const NQ4Class* store() { return Declaration_Module::NQ4OBJ.get(); }
 
-// A fresh arrangement for an import from the store.
-SetupArrangeClass& fresh()
+// A fresh arrangement gathered from the store. It counts as one from the
+// keyboard only when it found a multi: a multi without data leaves the list
+// empty and hidden, and ImpType and the name display as they were.
+void gathered(const std::function<void(SetupArrangeClass&)>& gather)
 {
     SA = std::make_shared<SetupArrangeClass>();
-    ImpType = false;
-    return *SA;
+    gather(*SA);
+    if (SA->ObjSet.OK())
+        ImpType = false;
+    shown();
 }
 
 // The arrangement of multi mSetID from the store, the multi first fetched
@@ -47,10 +50,8 @@ bool gatherFromStore(bool ask)
         DumpReq_Module::ASK_ROM_SETUP(number);
         answered = M_BAR_PN::LastEnded;
     }
-    if (const NQ4Class* from = store()) {
-        fresh().GatherSetup(*from, number);
-        shown();
-    }
+    if (const NQ4Class* from = store())
+        gathered([from, number](SetupArrangeClass& a) { a.GatherSetup(*from, number); });
     return answered;
 }
 
@@ -98,8 +99,7 @@ void ImportEditedMulti()
     const MultiClass* edited = Program_Banks_Module::NQ4SET.get();
     if (!from || !edited)
         return;
-    fresh().GatherMulti(*from, edited->DATA, mSetID);
-    shown();
+    gathered([from, edited](SetupArrangeClass& a) { a.GatherMulti(*from, edited->DATA, mSetID); });
 }
 
 bool External_Load_Set_Arr()
@@ -124,14 +124,14 @@ bool Load_Setup_Arrangement(bool dialog, const QString& path)
 
 bool Save_Setup_Arrangement(bool dialog, const QString& name)
 {
-    if (!SA || !SA->ObjSet.OK())
+    if (!SA)
         return false;
-    const QByteArray text = SA->RenderSTP(mSetID);
-    if (text.isEmpty())
-        return false;
+    // Held while the dialog runs.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    const bool written = ArrangementFiles::SaveMulti(*arrangement, mSetID, dialog, name);
     // Rendering may have written the new numbers into the copies.
     shown();
-    return HLQ_FileM_Module::SaveKindFile(FileKinds::MultiArrang, dialog, name, text);
+    return written;
 }
 
 void ReloadAll()
@@ -147,6 +147,16 @@ void ReloadAll()
     // the end. An object that zones or layers share is asked for once.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
     ArrangementCommands::FetchUserRows(*arrangement, true);
+    Internal_Load_Set_Arr(false);
+}
+
+void ReloadRow(int row)
+{
+    if (!SA || ImpType)
+        return;
+    // The fetch runs modal; the row is the list's as it was clicked.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    ArrangementCommands::FetchRow(*arrangement, row);
     Internal_Load_Set_Arr(false);
 }
 

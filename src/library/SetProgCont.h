@@ -68,6 +68,10 @@ void OptionsMenu(int x, int y);
 // Runs one choice on the arrangement; nothing while none is shown.
 void RunOption(int option);
 
+// "Data - Reload" of a row of an arrangement from the keyboard: fetches the
+// row's object ("ROM" rows too) and gathers the multi afresh from the store,
+// so new numbers and unticked rows are gone. Nothing for one from a file.
+void ReloadRow(int row);
 // Ticks or unticks a row: its send flag and its check box.
 void SetSend(int row, bool send);
 // A new destination for the selected row (-1: none) through the destination

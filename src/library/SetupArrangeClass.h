@@ -251,13 +251,16 @@ public:
     // when the run ends. With skipEqual, an object whose image the store
     // already holds under its destination is left out.
     //
+    // Each answers true only when something was queued and the keyboard
+    // acknowledged every entry: a caller switches the keyboard to what was
+    // written only then, never after a refusal, a stop or a send that
+    // queued nothing.
+    //
     // The multi under SetNo, its zones on their programs' new numbers, then
     // every zone's dependencies.
-    void SendSetupArr(bool skipEqual);
+    bool SendSetupArr(bool skipEqual);
     // The program of slot mCHAN under its new number, else SetNo, whatever
-    // its tick, then its dependencies. True only when something was queued
-    // and the keyboard acknowledged all of it: the program is then stored
-    // under its number.
+    // its tick, then its dependencies.
     bool SendProgramArr(bool skipEqual);
     // Plays the program of slot mCHAN into the current channel's edit
     // buffer; nothing is stored and SetNo may be 0.
@@ -300,6 +303,7 @@ private:
     // no data would be stored under a number other than its own.
     bool refuseMovedWithoutData(const QList<int>& zones, int programDestination) const;
     void showMissing(int row) const;
-    // Runs a filled queue; whether the keyboard acknowledged every entry.
+    // Runs the filled send queue; true when it held entries and the
+    // keyboard acknowledged them all.
     bool runQueue();
 };

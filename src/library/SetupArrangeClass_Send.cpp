@@ -176,6 +176,8 @@ bool SetupArrangeClass::refuseClash(const QList<int>& zones, int programDestinat
 
 bool SetupArrangeClass::runQueue()
 {
+    // Held for the run: whatever the progress window does meanwhile, the
+    // answer is this queue's.
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!queue || queue->Count() == 0)
         return false;
@@ -184,10 +186,10 @@ bool SetupArrangeClass::runQueue()
     return queue->Completed();
 }
 
-void SetupArrangeClass::SendSetupArr(bool skipEqual)
+bool SetupArrangeClass::SendSetupArr(bool skipEqual)
 {
     if (SetNo < 1 || !VerifyMe())
-        return;
+        return false;
     // The multi's zones point at their programs' new numbers and the
     // programs at their objects' new numbers before anything is compared
     // or queued: what is sent is what the references name.
@@ -198,11 +200,11 @@ void SetupArrangeClass::SendSetupArr(bool skipEqual)
     ApplyNewDest();
     const QList<int> zones = allZones();
     if (refuseClash(zones, 0) || refuseMovedWithoutData(zones, 0))
-        return;
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     ObjSet.Spool_Object(SetNo, skipEqual);
     queueDependencies(*this, zones, 0, skipEqual);
-    runQueue();
+    return runQueue();
 }
 
 bool SetupArrangeClass::SendProgramArr(bool skipEqual)

@@ -4,80 +4,90 @@
 
 #include <QHeaderView>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
-#include <array>
-
-namespace {
-
-constexpr std::array<int, DependencyList::ColumnCount> ColumnWidths{50, 60, 50, 50, 200, 100};
-
-class RowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    // The columns are parted by thin dotted lines; the rows by their shades.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QPen(QColor(0xB4, 0xB4, 0xB4), 1, Qt::DotLine));
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->backgroundBrush = index.row() % 2 == 0 ? DependencyListView::EvenRow : QColor(Qt::white);
-        if (index.data(DependencyList::BoldRole).toBool())
-            option->font.setBold(true);
-        switch (index.column()) {
-        case DependencyList::CurrentId:
-        case DependencyList::NewId:
-        case DependencyList::Status: option->displayAlignment = Qt::AlignCenter; break;
-        default: break;
-        }
-    }
-};
-
-} // namespace
-
-DependencyListView::DependencyListView(QWidget* parent) : QTableView(parent)
+void ShadedRowsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
-    setObjectName(QStringLiteral("DepList"));
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(DependencyList::BoldRole).toBool())
+        option->font.setBold(true);
+    if (centred_.contains(index.column()))
+        option->displayAlignment = Qt::AlignCenter;
+    // The style lays the check indicator out at the leading edge.
+    if (checkRight_ && option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator))
+        option->direction = Qt::RightToLeft;
+}
+
+void ShadedRowsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->fillRect(option.rect, QColor(index.row() % 2 == 0 ? EvenRow : OddRow));
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    QPen dotted(QColor(0xB4, 0xB4, 0xB4));
+    dotted.setStyle(Qt::DotLine);
+    painter->setPen(dotted);
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
+}
+
+FixedColumnsView::FixedColumnsView(QWidget* parent) : QTableView(parent)
+{
+    rows_ = new ShadedRowsDelegate(this);
+    setItemDelegate(rows_);
+    setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
+    setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setShowGrid(false);
-    setStyleSheet(QStringLiteral("QTableView { background: white; color: black; }"));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(RowHeight);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setItemDelegate(new RowDelegate(this));
+    // The shades are light: the text stays dark under a dark desktop theme.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
 }
 
-void DependencyListView::ShowList(DependencyList* list)
+void FixedColumnsView::SetColumnWidths(const QList<int>& widths)
 {
-    if (model() != list)
-        setModel(list);
-    for (int c = 0; c < DependencyList::ColumnCount; ++c)
-        setColumnWidth(c, ColumnWidths[std::size_t(c)]);
+    horizontalHeader()->setStretchLastSection(model() && model()->columnCount() > widths.size());
+    for (int c = 0; c < widths.size(); ++c)
+        setColumnWidth(c, widths[c]);
 }
 
-int DependencyListView::SelectedRow() const
+int FixedColumnsView::SelectedRow() const
 {
     if (!model() || !selectionModel())
         return -1;
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
+
+DependencyListView::DependencyListView(QWidget* parent) : FixedColumnsView(parent)
+{
+    setObjectName(QStringLiteral("DepList"));
+    Rows()->SetCentred({DependencyList::CurrentId, DependencyList::NewId, DependencyList::Status});
+}
+
+void DependencyListView::setModel(QAbstractItemModel* model)
+{
+    FixedColumnsView::setModel(model);
+    SetColumnWidths({50, 60, 50, 50, 200, 100});
+}
+
+void DependencyListView::ShowList(DependencyList* list)
+{
+    if (model() != list)
+        setModel(list);
+}
+
+void DependencyListView::FitHeight(int containerHeight) { resize(width(), qMax(0, containerHeight - y() - BottomMargin)); }

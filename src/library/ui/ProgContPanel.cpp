@@ -29,7 +29,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 
 void Panel::resizeEvent(QResizeEvent*)
 {
-    DepList->resize(ListWidth, qMax(0, height() - ListTop - ListBottomMargin));
+    DepList->FitHeight(height());
 }
 
 void Panel::ShowArrangement()

@@ -20,7 +20,6 @@ public:
     static constexpr int ListLeft = 354;
     static constexpr int ListTop = 1;
     static constexpr int ListWidth = 536;
-    static constexpr int ListBottomMargin = 5;
 
     explicit Panel(QWidget* parent);
 

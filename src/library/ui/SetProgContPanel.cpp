@@ -8,20 +8,14 @@
 
 namespace SetProgCont {
 
-namespace {
-
-constexpr int LcdHeight = 24;
-
-} // namespace
-
 Panel::Panel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SetPrgC"));
 
     LCD = new LCDClass(this);
     LCD->setObjectName(QStringLiteral("LCD"));
-    LCD->setGeometry(0, 0, ZoneSumClass::StripWidth, LcdHeight);
-    LCD->Add_Label(6, 2, ZoneSumClass::StripWidth - 12, 20, false, 14, true, QColor(255, 255, 255));
+    LCD->setGeometry(LcdPlace);
+    LCD->Add_Label(0, 0, LcdPlace.width(), LcdPlace.height(), false, 13, true, QColor(255, 255, 255));
 
     strips_ = new QScrollArea(this);
     strips_->setObjectName(QStringLiteral("ZoneStrips"));
@@ -39,15 +33,15 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     strips_->setWidget(column);
 
     DepList = new DependencyListView(this);
+    DepList->setGeometry(ListLeft, ListTop, ListWidth, 329);
     DepList->hide();
     connect(DepList, &DependencyListView::cellClicked, this, &Panel::listClicked);
 }
 
 void Panel::resizeEvent(QResizeEvent*)
 {
-    const int stripsTop = LcdHeight + 4;
-    strips_->setGeometry(0, stripsTop, ListLeft - 4, qMax(0, height() - stripsTop));
-    DepList->setGeometry(ListLeft, 0, qMax(0, width() - ListLeft), height());
+    strips_->setGeometry(0, StripsTop, ListLeft - 4, qMax(0, height() - StripsTop));
+    DepList->FitHeight(height());
 }
 
 void Panel::ShowArrangement()
@@ -58,6 +52,10 @@ void Panel::ShowArrangement()
         shown_ = arrangement;
     }
     const bool listed = arrangement && arrangement->DepList.Visible();
+    // Once an arrangement from the keyboard was shown the ticks stand at
+    // the right of their column, also for a file's shown after it.
+    if (listed && !ImpType)
+        DepList->Rows()->SetCheckRight(true);
     DepList->setVisible(listed);
     // With no multi the name display and the strips keep what they showed.
     if (!arrangement || !arrangement->ObjSet.OK())
@@ -76,9 +74,17 @@ int Panel::SelectedRow() const { return DepList->SelectedRow(); }
 
 void Panel::listClicked(int row, int column)
 {
-    if (column != DependencyList::Send || !shown_ || row < 0 || row >= shown_->DepList.Count())
+    if (!shown_ || row < 0 || row >= shown_->DepList.Count())
         return;
-    SetSend(row, !shown_->DepList.At(row).send);
+    switch (column) {
+    case DependencyList::Send: SetSend(row, !shown_->DepList.At(row).send); break;
+    case DependencyList::Status: ReloadRow(row); break;
+    case DependencyList::NewId:
+        if (ImpType)
+            SelectDestination(row);
+        break;
+    default: break;
+    }
 }
 
 } // namespace SetProgCont

@@ -234,7 +234,7 @@ TEST_F(ProgramLoaderTest, AGatheredProgramShowsItsTextsAndShadedRowsAndTheBoxesS
         const QRect cell = view->visualRect(view->model()->index(row, DependencyList::Object));
         return QColor(picture.pixel(cell.right() - 4, cell.center().y()));
     };
-    EXPECT_EQ(shade(2), DependencyListView::EvenRow);
+    EXPECT_EQ(shade(2), QColor(ShadedRowsDelegate::EvenRow));
     EXPECT_EQ(shade(3), QColor(Qt::white));
     QTest::mouseClick(view->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(view->columnViewportPosition(1) + 5, 5));
@@ -297,14 +297,14 @@ TEST_F(ProgramLoaderTest, ReloadAllAsksForEveryUserRowAndCellClicksFollowWhereTh
     QString current;
     dialogs.onModal = [&](QObject* modal) {
         if (auto* chooser = qobject_cast<ObjSelect::Dialog*>(modal)) {
-            current = chooser->List->currentItem()->text();
-            chooser->Number->selectAll();
-            QTest::keyClicks(chooser->Number, QStringLiteral("7005"));
-            QTest::mouseClick(chooser->Select, Qt::LeftButton);
+            current = chooser->NewD->text();
+            chooser->EFT->selectAll();
+            QTest::keyClicks(chooser->EFT, QStringLiteral("7005"));
+            QTest::mouseClick(chooser->SelP, Qt::LeftButton);
         }
     };
     clickCell(1, DependencyList::NewId);
-    EXPECT_EQ(current, QStringLiteral("7001  Layer Drive"));
+    EXPECT_EQ(current, QStringLiteral("7001    Layer Drive"));
     EXPECT_EQ(list().Text(1, DependencyList::NewId), QStringLiteral("7005"));
 }
 
