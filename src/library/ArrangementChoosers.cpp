@@ -11,11 +11,6 @@ bool chainKind(const QString& kind)
            || kind == ArrangementKind::LayerInsert;
 }
 
-QString withoutDash(const QString& text)
-{
-    return text.startsWith(ArrangementKind::Dash) ? text.mid(ArrangementKind::Dash.size()) : text;
-}
-
 } // namespace
 
 namespace ObjSelect {
@@ -58,19 +53,28 @@ QString StoredName(const NQ4Class& store, const QString& kind, int number)
     return {};
 }
 
-QString ArrangedName(const SetupArrangeClass& arrangement, const QString& kind, int number)
+QHash<int, QString> DestinationMarks(const SetupArrangeClass& a, const NQ4Class& store, const QString& kind)
 {
+    QHash<int, QString> marks;
     const bool chains = chainKind(kind);
     if (!chains && kind != ArrangementKind::Program)
-        return {};
-    const DependencyList& list = arrangement.DepList;
-    for (int row = 0; row < list.Count(); ++row) {
-        const DependencyList::Row& r = list.At(row);
-        const bool sameSpace = chains ? chainKind(r.kindTag) : r.kindTag == ArrangementKind::Program;
-        if (sameSpace && list.CurrentNumber(row) == number && r.number != 0)
-            return withoutDash(r.object);
+        return marks;
+    const auto mark = [&](int old, int fresh) {
+        if (const int to = SetupArrangeClass::Destination(old, fresh); to > 0)
+            marks.insert(to, StoredName(store, kind, old));
+    };
+    for (std::size_t z = 0; z < std::size_t(SetupArrangeClass::Zones); ++z) {
+        if (!chains) {
+            mark(a.IDP_PN[z], a.nIDP_PN[z]);
+            continue;
+        }
+        mark(a.IDP_Ins[z], a.nIDP_Ins[z]);
+        mark(a.IDP_Aux1[z], a.nIDP_Aux1[z]);
+        mark(a.IDP_Aux2[z], a.nIDP_Aux2[z]);
+        for (std::size_t l = 0; l < std::size_t(SetupArrangeClass::Layers); ++l)
+            mark(a.IDL_Ins[z][l], a.nIDL_Ins[z][l]);
     }
-    return {};
+    return marks;
 }
 
 } // namespace ObjSelect

@@ -2,6 +2,7 @@
 
 #include "app/ViewSlot.h"
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -32,9 +33,14 @@ int LastNumber(const QString& kind);
 // and the number for an algorithm that holds data, empty where the store
 // holds nothing.
 QString StoredName(const NQ4Class& store, const QString& kind, int number);
-// The arrangement's own object that goes to number (its new number, else
-// its old one), for the programs and the chains; empty where none does.
-QString ArrangedName(const SetupArrangeClass& arrangement, const QString& kind, int number);
+// What the "Destination" column shows: for each number an object of the
+// kind's family goes to (its new number, else its old one), the name the
+// store holds at that object's old number. Zones are met in order and,
+// within one, insert, aux 1, aux 2, then each layer's insert chain (or the
+// zone's program for "PROG_"); a later object on a number replaces the
+// earlier. None for "Lr ALG " or another kind.
+QHash<int, QString> DestinationMarks(const SetupArrangeClass& arrangement, const NQ4Class& store,
+                                     const QString& kind);
 
 } // namespace ObjSelect
 

@@ -17,6 +17,8 @@ namespace ArrangementFiles {
 
 inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
 inline const QString NoProgramArrangement = QStringLiteral("This file holds no program arrangement.");
+// Said when a chosen file could not be written; the file there is as it was.
+inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\".");
 
 struct Loaded {
     // The arrangement read; null when the dialog was cancelled or the file
@@ -31,5 +33,20 @@ struct Loaded {
 Loaded LoadMulti(bool dialog, const QString& path);
 // The same for a program arrangement, its program in zone slot slot.
 Loaded LoadProgram(bool dialog, const QString& path, int slot);
+
+// Saves go whole through the shared save path: the text goes to a temporary
+// file beside the target that replaces it only once complete, so a write
+// that fails (a full disk, a folder or a file in the way) leaves the old
+// file as it was and says so once. The save dialog runs when dialog is true
+// or name is empty, suggesting name; otherwise name is the path written.
+// False for a cancelled dialog, an arrangement without its multi (or
+// program), a text VerifyMe refuses ("Missing object data: ", no dialog)
+// and a failed write; true when the file was written.
+//
+// The multi arrangement with its multi record under number.
+bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name);
+// The program arrangement of slot mCHAN with its program record under
+// number.
+bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name);
 
 } // namespace ArrangementFiles

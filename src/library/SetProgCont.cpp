@@ -3,23 +3,17 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/DumpReq_Module.h"
 #include "device/M_BAR_PN.h"
-#include "files/FileKinds.h"
-#include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/SetupLoaderView.h"
 #include "library/WriteDialogs.h"
 #include "library/WriteSTP.h"
-#include "main/Menu_Module_Items.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QPair>
-#include <QSet>
-
-#include <vector>
+#include <functional>
 
 namespace SetProgCont {
 
@@ -31,12 +25,16 @@ void shown() { SetupLoaderView::Slot.run(&SetupLoaderView::Hooks::ShowArrangemen
 // nothing to gather from.
 const NQ4Class* store() { return Declaration_Module::NQ4OBJ.get(); }
 
-// A fresh arrangement for an import from the store.
-SetupArrangeClass& fresh()
+// A fresh arrangement gathered from the store. It counts as one from the
+// keyboard only when it found a multi: a multi without data leaves the list
+// empty and hidden, and ImpType and the name display as they were.
+void gathered(const std::function<void(SetupArrangeClass&)>& gather)
 {
     SA = std::make_shared<SetupArrangeClass>();
-    ImpType = false;
-    return *SA;
+    gather(*SA);
+    if (SA->ObjSet.OK())
+        ImpType = false;
+    shown();
 }
 
 // The arrangement of multi mSetID from the store, the multi first fetched
@@ -52,10 +50,8 @@ bool gatherFromStore(bool ask)
         DumpReq_Module::ASK_ROM_SETUP(number);
         answered = M_BAR_PN::LastEnded;
     }
-    if (const NQ4Class* from = store()) {
-        fresh().GatherSetup(*from, number);
-        shown();
-    }
+    if (const NQ4Class* from = store())
+        gathered([from, number](SetupArrangeClass& a) { a.GatherSetup(*from, number); });
     return answered;
 }
 
@@ -103,8 +99,7 @@ void ImportEditedMulti()
     const MultiClass* edited = Program_Banks_Module::NQ4SET.get();
     if (!from || !edited)
         return;
-    fresh().GatherMulti(*from, edited->DATA, mSetID);
-    shown();
+    gathered([from, edited](SetupArrangeClass& a) { a.GatherMulti(*from, edited->DATA, mSetID); });
 }
 
 bool External_Load_Set_Arr()
@@ -129,14 +124,14 @@ bool Load_Setup_Arrangement(bool dialog, const QString& path)
 
 bool Save_Setup_Arrangement(bool dialog, const QString& name)
 {
-    if (!SA || !SA->ObjSet.OK())
+    if (!SA)
         return false;
-    const QByteArray text = SA->RenderSTP(mSetID);
-    if (text.isEmpty())
-        return false;
+    // Held while the dialog runs.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    const bool written = ArrangementFiles::SaveMulti(*arrangement, mSetID, dialog, name);
     // Rendering may have written the new numbers into the copies.
     shown();
-    return HLQ_FileM_Module::SaveKindFile(FileKinds::MultiArrang, dialog, name, text);
+    return written;
 }
 
 void ReloadAll()
@@ -148,69 +143,39 @@ void ReloadAll()
     // has it.
     if (!gatherFromStore(true) || !SA)
         return;
-    // The rows as the fetched multi lists them, taken before any fetch: each
-    // runs modal, and the list is gathered again only at the end.
-    std::vector<DependencyList::Row> rows;
-    for (int row = 0; row < SA->DepList.Count(); ++row)
-        rows.push_back(SA->DepList.At(row));
+    // Held: each fetch runs modal, and the list is gathered again only at
+    // the end. An object that zones or layers share is asked for once.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    // An object that zones or layers share is asked for once.
-    QSet<QPair<int, int>> met;
-    for (const DependencyList::Row& row : rows) {
-        const int type = SetupArrangeClass::Det_Type(row.label);
-        if (met.contains({type, row.number}))
-            continue;
-        met.insert({type, row.number});
-        if (row.status != QLatin1String("USER") && row.status != DependencyList::Missing)
-            continue;
-        arrangement->ReloadObj(type, row.number);
-        if (!M_BAR_PN::LastEnded)
-            break;
-    }
+    ArrangementCommands::FetchUserRows(*arrangement, true);
+    Internal_Load_Set_Arr(false);
+}
+
+void ReloadRow(int row)
+{
+    if (!SA || ImpType)
+        return;
+    // The fetch runs modal; the row is the list's as it was clicked.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SA;
+    ArrangementCommands::FetchRow(*arrangement, row);
     Internal_Load_Set_Arr(false);
 }
 
 void OptionsMenu(int x, int y)
 {
-    const QList<Menu_Module::MenuItem> items{
-        {QStringLiteral("Clear All New Destination IDs"), ClearAllNew},
-        {QStringLiteral("Assign IDs to Empty Locations"), AssignUnused},
-        {QStringLiteral("-"), 0},
-        {QStringLiteral("Select All"), SelectAll},
-        {QStringLiteral("Deselect All"), DeselectAll},
-    };
-    if (const int option = Menu_Module::ShowItems(items, x, y))
+    if (const int option = ArrangementCommands::ShowOptions(x, y))
         RunOption(option);
 }
 
 void RunOption(int option)
 {
-    if (!SA)
-        return;
-    switch (option) {
-    case ClearAllNew: SA->ClearAllnewdest(); break;
-    case AssignUnused: {
-        const NQ4Class* from = store();
-        if (!from)
-            return;
-        for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
-            SA->AssignUnused(*from, group);
-        break;
-    }
-    case SelectAll: SA->EditSelectAll(true); break;
-    case DeselectAll: SA->EditSelectAll(false); break;
-    default: return;
-    }
-    shown();
+    if (SA && ArrangementCommands::RunOption(*SA, option))
+        shown();
 }
 
 void SetSend(int row, bool send)
 {
-    if (!SA || row < 0 || row >= SA->DepList.Count())
-        return;
-    const DependencyList::Row& r = SA->DepList.At(row);
-    SA->ObjEnable(r.kindTag, r.zone, r.layer, send);
-    SA->DepList.SetSend(row, send);
+    if (SA)
+        ArrangementCommands::SetSend(*SA, row, send);
 }
 
 void SelectDestination(int row)
@@ -221,14 +186,9 @@ void SelectDestination(int row)
         Dialogs::message(QStringLiteral("Select an object from the list!"));
         return;
     }
-    const NQ4Class* from = store();
-    if (!from)
-        return;
-    // Held while the chooser runs, as the row's texts are.
+    // Held while the chooser runs.
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
-    const DependencyList::Row r = arrangement->DepList.At(row);
-    arrangement->DestObj(*from, r.kindTag, arrangement->DepList.CurrentNumber(row), r.zone, r.layer, row,
-                         arrangement->DepList.Text(row, DependencyList::Object), ObjSelect::ShowMe);
+    ArrangementCommands::ChooseDestination(*arrangement, row);
     shown();
 }
 

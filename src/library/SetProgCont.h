@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ArrangementCommands.h"
 #include "library/SetupArrangeClass.h"
 
 #include <QString>
@@ -57,14 +58,20 @@ bool Save_Setup_Arrangement(bool dialog, const QString& name);
 // from a file nothing.
 void ReloadAll();
 
-// The options pop-up's choices, as its items and as the window's handlers of
-// item names that its menu bar does not carry.
-enum Option { ClearAllNew = 1, AssignUnused = 2, SelectAll = 3, DeselectAll = 4 };
+// The options pop-up's choices (ArrangementCommands::Option), as its items
+// and as the window's handlers of item names that its menu bar does not
+// carry.
+using Option = ArrangementCommands::Option;
+using enum ArrangementCommands::Option;
 // Shows the options pop-up at (x, y) and runs the choice.
 void OptionsMenu(int x, int y);
 // Runs one choice on the arrangement; nothing while none is shown.
 void RunOption(int option);
 
+// "Data - Reload" of a row of an arrangement from the keyboard: fetches the
+// row's object ("ROM" rows too) and gathers the multi afresh from the store,
+// so new numbers and unticked rows are gone. Nothing for one from a file.
+void ReloadRow(int row);
 // Ticks or unticks a row: its send flag and its check box.
 void SetSend(int row, bool send);
 // A new destination for the selected row (-1: none) through the destination

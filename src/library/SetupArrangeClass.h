@@ -162,6 +162,12 @@ public:
     // The same for a multi image that no store entry holds (the edited
     // multi), its zones' objects taken from the store; SetID := number.
     void GatherMulti(const NQ4Class& store, const QByteArray& image, int number);
+    // The arrangement of a program image (a stored program's, or the one
+    // rendered from a channel's edited program) in slot: Reset, the copy at
+    // slot (mCHAN := slot), the rows of its chains and algorithms from the
+    // store, every row ticked and the list shown. An image without data
+    // leaves the list empty and hidden.
+    void GatherProgram(const NQ4Class& store, const QByteArray& image, int slot);
 
     // ---- Reading back an arrangement text (ArrData) ---------------------------
     void Im__Zone(int zone, int number);
@@ -245,12 +251,17 @@ public:
     // when the run ends. With skipEqual, an object whose image the store
     // already holds under its destination is left out.
     //
+    // Each answers true only when something was queued and the keyboard
+    // acknowledged every entry: a caller switches the keyboard to what was
+    // written only then, never after a refusal, a stop or a send that
+    // queued nothing.
+    //
     // The multi under SetNo, its zones on their programs' new numbers, then
     // every zone's dependencies.
-    void SendSetupArr(bool skipEqual);
+    bool SendSetupArr(bool skipEqual);
     // The program of slot mCHAN under its new number, else SetNo, whatever
     // its tick, then its dependencies.
-    void SendProgramArr(bool skipEqual);
+    bool SendProgramArr(bool skipEqual);
     // Plays the program of slot mCHAN into the current channel's edit
     // buffer; nothing is stored and SetNo may be 0.
     void SendProgramAudit();
@@ -292,5 +303,7 @@ private:
     // no data would be stored under a number other than its own.
     bool refuseMovedWithoutData(const QList<int>& zones, int programDestination) const;
     void showMissing(int row) const;
-    void runQueue();
+    // Runs the filled send queue; true when it held entries and the
+    // keyboard acknowledged them all.
+    bool runQueue();
 };

@@ -277,6 +277,21 @@ void SetupArrangeClass::GatherMulti(const NQ4Class& store, const QByteArray& ima
     tickAndShow();
 }
 
+void SetupArrangeClass::GatherProgram(const NQ4Class& store, const QByteArray& image, int slot)
+{
+    if (slot < 0 || slot >= Zones)
+        return;
+    Reset();
+    mCHAN = slot;
+    ObjProgramClass& program = ObjPrg[std::size_t(slot)];
+    program = ObjProgramClass();
+    program.CopyFrom(image);
+    if (!program.OK())
+        return;
+    Ad__ProgramEdit(store, slot);
+    tickAndShow();
+}
+
 // ---- From an arrangement text -------------------------------------------------
 
 void SetupArrangeClass::Im_ProgInsert(int zone) { addChain(zone, Chain::Insert, chainsOfText()); }

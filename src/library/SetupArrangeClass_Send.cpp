@@ -174,19 +174,22 @@ bool SetupArrangeClass::refuseClash(const QList<int>& zones, int programDestinat
     return true;
 }
 
-void SetupArrangeClass::runQueue()
+bool SetupArrangeClass::runQueue()
 {
-    SpoolClass* queue = Write_Module::SendSpool.get();
+    // Held for the run: whatever the progress window does meanwhile, the
+    // answer is this queue's.
+    const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!queue || queue->Count() == 0)
-        return;
+        return false;
     queue->Start(SpoolClass::Small);
     UpdateUserLists();
+    return queue->Completed();
 }
 
-void SetupArrangeClass::SendSetupArr(bool skipEqual)
+bool SetupArrangeClass::SendSetupArr(bool skipEqual)
 {
     if (SetNo < 1 || !VerifyMe())
-        return;
+        return false;
     // The multi's zones point at their programs' new numbers and the
     // programs at their objects' new numbers before anything is compared
     // or queued: what is sent is what the references name.
@@ -197,24 +200,24 @@ void SetupArrangeClass::SendSetupArr(bool skipEqual)
     ApplyNewDest();
     const QList<int> zones = allZones();
     if (refuseClash(zones, 0) || refuseMovedWithoutData(zones, 0))
-        return;
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     ObjSet.Spool_Object(SetNo, skipEqual);
     queueDependencies(*this, zones, 0, skipEqual);
-    runQueue();
+    return runQueue();
 }
 
-void SetupArrangeClass::SendProgramArr(bool skipEqual)
+bool SetupArrangeClass::SendProgramArr(bool skipEqual)
 {
     if (SetNo < 1 || mCHAN < 0 || mCHAN >= Zones || !VerifyMe())
-        return;
+        return false;
     IDP_PN[std::size_t(mCHAN)] = SetNo;
     ApplyNewDest();
     if (refuseClash({mCHAN}, SetNo) || refuseMovedWithoutData({mCHAN}, SetNo))
-        return;
+        return false;
     Write_Module::SendSpool = std::make_shared<SpoolClass>();
     queueDependencies(*this, {mCHAN}, SetNo, skipEqual);
-    runQueue();
+    return runQueue();
 }
 
 void SetupArrangeClass::SendProgramAudit()

@@ -1,7 +1,6 @@
 #include "program/ProgCommExtraModule.h"
 
 #include "app/Declaration_Module.h"
-#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "controls/ParameterFamily.h"
 #include "program/Layer_Module.h"
@@ -72,7 +71,6 @@ int PopMenuEXTRAPar(int id, int first, int last, int x, int y)
 
 void InstallHandlers()
 {
-    Arp_Module::InstallArpeggiatorValues();
     using Kind = QvSVirPRGCont::HandlerKind;
     using Action = QvSVirPRGCont::ParameterAction;
     QvSVirPRGCont::setHandler(Kind::ShowMenu, ParameterFamily::ExtraGroup,

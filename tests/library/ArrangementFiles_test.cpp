@@ -16,6 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,86 @@ TEST_F(ArrangementFilesTest, ACancelledDialogSaysNothingAndAFolderInTheFilesPlac
     EXPECT_EQ(ArrangementFiles::LoadMulti(false, folder).arrangement, nullptr);
     EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoMultiArrangement});
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// Both arrangement saves write through the shared save path: whole, or not
+// at all with one message and whatever stood at the path as it was.
+TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
+{
+    store.Program[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Split Piano"});
+    store.Multi[1100].CopyFrom(multi_image::multiImage("Two Zones", {{.program = 1030}}, true));
+    SetupArrangeClass multi;
+    multi.Factory = &factory;
+    multi.GatherSetup(store, 1100);
+    SetupArrangeClass program;
+    program.Factory = &factory;
+    program.mCHAN = 2;
+    program.ObjPrg[2].CopyFrom(store.Program[1030].DATA);
+    program.Ad__ProgramEdit(store, 2);
+    program.EditSelectAll(true);
+    program.DepList.SetVisible(true);
+    const QByteArray multiText = multi.RenderSTP(1100);
+    const QByteArray programText = program.RenderPRG(1030);
+    ASSERT_FALSE(multiText.isEmpty());
+    ASSERT_FALSE(programText.isEmpty());
+
+    const QString plain = write(QStringLiteral("plain"), "not a folder");
+    const QString folder = folders.appDir() + QStringLiteral("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* name;
+        bool dialog;
+        QString path;       // the direct path, or what the dialog answers
+        QString written;    // the file that must hold the text; empty: none
+        QString message;    // the one message; empty: none
+    } cases[] = {
+        {"a direct path over an old file", false, write(QStringLiteral("old.arr"), "old bytes"),
+         folders.appDir() + QStringLiteral("old.arr"), {}},
+        {"a direct path below a file", false, plain + QStringLiteral("/a.arr"), {},
+         ArrangementFiles::NotWritten.arg(plain + QStringLiteral("/a.arr"))},
+        {"a folder in the file's place", false, folder, {}, ArrangementFiles::NotWritten.arg(folder)},
+        {"the dialog cancelled", true, QString(), {}, {}},
+    };
+    const struct {
+        const char* kind;
+        std::function<bool(bool, const QString&)> save;
+        QByteArray text;
+    } savers[] = {
+        {"multi", [&](bool dialog, const QString& path) { return ArrangementFiles::SaveMulti(multi, 1100, dialog, path); },
+         multiText},
+        {"program",
+         [&](bool dialog, const QString& path) { return ArrangementFiles::SaveProgram(program, 1030, dialog, path); },
+         programText},
+    };
+    for (const auto& saver : savers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(saver.kind) + ": " + c.name);
+            dialogs.messages.clear();
+            dialogs.chosenPath = c.dialog ? c.path : QString();
+            EXPECT_EQ(saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path), !c.written.isEmpty());
+            EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            if (!c.written.isEmpty()) {
+                QFile file(c.written);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(file.readAll(), saver.text);
+            }
+            QFile kept(plain);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("not a folder"));
+            EXPECT_TRUE(QFileInfo(folder).isDir());
+        }
+    }
+
+    // A row without data refuses the save before any dialog.
+    store.FXXChain[7000].DATA.clear();
+    multi.GatherSetup(store, 1100);
+    dialogs.messages.clear();
+    dialogs.fileDialogs.clear();
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("never");
+    EXPECT_FALSE(ArrangementFiles::SaveMulti(multi, 1100, true, QStringLiteral("Two Zones")));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Missing object data: INSRT 7000 ")});
+    EXPECT_TRUE(dialogs.fileDialogs.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folders.appDir() + QStringLiteral("never.tmlt")));
 }
 
 } // namespace arrangement_files_test

@@ -259,7 +259,7 @@ TEST_F(ArrangementSend, NothingIsQueuedWhenTheArrangementCannotBeStoredWhole)
         dialogs.messages.clear();
         modes.clear();
         lists.clear();
-        a.SendSetupArr(false);
+        EXPECT_FALSE(a.SendSetupArr(false)) << "nothing written, so nothing to switch the keyboard to";
         EXPECT_TRUE(modes.empty()) << "no run";
         EXPECT_TRUE(lists.isEmpty());
         EXPECT_EQ(joined(dialogs.messages), joined(c.messages));
@@ -296,7 +296,7 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
             queue.Acknowledge();
         queue.Refuse(QStringLiteral("Error  ID#0040"));
     };
-    a.SendSetupArr(true);
+    EXPECT_FALSE(a.SendSetupArr(true)) << "a refused run";
     EXPECT_EQ(store().Multi[1200].DATA, a.ObjSet.DATA);
     EXPECT_EQ(store().Program[1500].DATA, a.ObjPrg[0].DATA);
     EXPECT_TRUE(store().FXXChain[40].DATA.isEmpty()) << "refused";
@@ -305,7 +305,7 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
 
     // Sending again with skip-equal leaves out what the keyboard holds.
     acknowledgeAll();
-    a.SendSetupArr(true);
+    EXPECT_TRUE(a.SendSetupArr(true));
     // Algorithm 300 and chain 7 are the store's already.
     EXPECT_EQ(joined(queued), joined(QStringList{chain(40, "Factory Room"), chain(41, "My Chain"), program(1501, 1031, "Strings")}));
     EXPECT_EQ(store().FXXChain[41].DATA, store().FXXChain[7].DATA);
@@ -314,7 +314,7 @@ TEST_F(ArrangementSend, TheStoreKeepsOnlyWhatTheKeyboardAcknowledgedAndASecondSe
     // Everything held: nothing queued, no run, no list rebuilt.
     modes.clear();
     lists.clear();
-    a.SendSetupArr(true);
+    EXPECT_FALSE(a.SendSetupArr(true)) << "nothing queued";
     EXPECT_TRUE(modes.empty());
     EXPECT_TRUE(lists.isEmpty());
 }

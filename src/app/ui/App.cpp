@@ -14,6 +14,7 @@
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
+#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
 #include "arpeggiator/ui/PatternChooserWindows.h"
@@ -249,6 +250,7 @@ void Open_Editor()
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
     ProgCommExtraModule::InstallHandlers();
+    Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     PatternChooserWindows::Install();

@@ -22,6 +22,7 @@
 
 namespace {
 
+const QString Title = QStringLiteral("Arp Settings");
 constexpr QSize WindowSize{828, 700};
 constexpr QRect PanelPlace{0, 4, 828, 110};
 constexpr QRect GridPlace{6, 115, 776, 405};
@@ -34,7 +35,7 @@ constexpr int PanelAlone = 600;
 ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("ArpEdit"));
-    setWindowTitle(QStringLiteral("Arp Settings"));
+    setWindowTitle(Title);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(64, 64);
     resize(WindowSize);
@@ -84,6 +85,10 @@ void ArpEdit::holdZoneSlot()
 
 void ArpEdit::SetFamily(int family)
 {
+    // A zone names itself in the title from its first load on; a program
+    // shown in the same window names none.
+    if (family == ParameterFamily::ProgramCommon)
+        setWindowTitle(Title);
     ArpX->SetFamily(family);
     // Nothing gives a zone's step an address, so its grid only shows.
     ArpSeq->InitializeMe(1.0f, family == ParameterFamily::ProgramCommon, false, true);

@@ -2,34 +2,11 @@
 
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneSumClass.h"
+#include "library/ui/DependencyListView.h"
 
-#include <QHeaderView>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace SetProgCont {
-
-namespace {
-
-constexpr int LcdHeight = 24;
-constexpr std::array<int, DependencyList::ColumnCount> ColumnWidths{50, 60, 50, 50, 200, 100};
-
-// A program row's name is shown bold.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(DependencyList::BoldRole).toBool())
-            option->font.setBold(true);
-    }
-};
-
-} // namespace
 
 Panel::Panel(QWidget* parent) : QWidget(parent)
 {
@@ -37,8 +14,8 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
 
     LCD = new LCDClass(this);
     LCD->setObjectName(QStringLiteral("LCD"));
-    LCD->setGeometry(0, 0, ZoneSumClass::StripWidth, LcdHeight);
-    LCD->Add_Label(6, 2, ZoneSumClass::StripWidth - 12, 20, false, 14, true, QColor(255, 255, 255));
+    LCD->setGeometry(LcdPlace);
+    LCD->Add_Label(0, 0, LcdPlace.width(), LcdPlace.height(), false, 13, true, QColor(255, 255, 255));
 
     strips_ = new QScrollArea(this);
     strips_->setObjectName(QStringLiteral("ZoneStrips"));
@@ -55,36 +32,30 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     }
     strips_->setWidget(column);
 
-    DepList = new QTableView(this);
-    DepList->setObjectName(QStringLiteral("DepList"));
-    DepList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DepList->setSelectionMode(QAbstractItemView::SingleSelection);
-    DepList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DepList->verticalHeader()->hide();
-    DepList->verticalHeader()->setDefaultSectionSize(18);
-    DepList->setItemDelegate(new RowDelegate(DepList));
+    DepList = new DependencyListView(this);
+    DepList->setGeometry(ListLeft, ListTop, ListWidth, 329);
     DepList->hide();
-    connect(DepList, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { listClicked(index.row(), index.column()); });
+    connect(DepList, &DependencyListView::cellClicked, this, &Panel::listClicked);
 }
 
 void Panel::resizeEvent(QResizeEvent*)
 {
-    const int stripsTop = LcdHeight + 4;
-    strips_->setGeometry(0, stripsTop, ListLeft - 4, qMax(0, height() - stripsTop));
-    DepList->setGeometry(ListLeft, 0, qMax(0, width() - ListLeft), height());
+    strips_->setGeometry(0, StripsTop, ListLeft - 4, qMax(0, height() - StripsTop));
+    DepList->FitHeight(height());
 }
 
 void Panel::ShowArrangement()
 {
     const std::shared_ptr<SetupArrangeClass> arrangement = SA;
     if (arrangement != shown_) {
-        DepList->setModel(arrangement ? &arrangement->DepList : nullptr);
+        DepList->ShowList(arrangement ? &arrangement->DepList : nullptr);
         shown_ = arrangement;
-        for (int c = 0; c < DependencyList::ColumnCount; ++c)
-            DepList->setColumnWidth(c, ColumnWidths[std::size_t(c)]);
     }
     const bool listed = arrangement && arrangement->DepList.Visible();
+    // Once an arrangement from the keyboard was shown the ticks stand at
+    // the right of their column, also for a file's shown after it.
+    if (listed && !ImpType)
+        DepList->Rows()->SetCheckRight(true);
     DepList->setVisible(listed);
     // With no multi the name display and the strips keep what they showed.
     if (!arrangement || !arrangement->ObjSet.OK())
@@ -99,19 +70,21 @@ void Panel::ShowArrangement()
     }
 }
 
-int Panel::SelectedRow() const
-{
-    if (!DepList->model() || !DepList->selectionModel())
-        return -1;
-    const QModelIndexList rows = DepList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+int Panel::SelectedRow() const { return DepList->SelectedRow(); }
 
 void Panel::listClicked(int row, int column)
 {
-    if (column != DependencyList::Send || !shown_ || row < 0 || row >= shown_->DepList.Count())
+    if (!shown_ || row < 0 || row >= shown_->DepList.Count())
         return;
-    SetSend(row, !shown_->DepList.At(row).send);
+    switch (column) {
+    case DependencyList::Send: SetSend(row, !shown_->DepList.At(row).send); break;
+    case DependencyList::Status: ReloadRow(row); break;
+    case DependencyList::NewId:
+        if (ImpType)
+            SelectDestination(row);
+        break;
+    default: break;
+    }
 }
 
 } // namespace SetProgCont

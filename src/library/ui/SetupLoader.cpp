@@ -9,49 +9,27 @@
 #include "library/ArrangementChoosers.h"
 #include "library/SetProgCont.h"
 #include "library/SetupLoaderView.h"
+#include "library/ui/ArrangementWindowParts.h"
 #include "library/ui/MenuBarSetLoad.h"
 #include "library/ui/SetProgContPanel.h"
 #include "model/NQ4Class.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPointer>
 
 namespace {
 
-constexpr int ButtonWidth = 65;
-constexpr int ButtonHeight = 18;
-constexpr int ButtonTop = 4;
+using namespace ArrangementWindowParts;
+
 constexpr std::array<int, 4> ButtonLefts{7, 72, 137, 215};
 constexpr int ButtonOLeft = 832;
 constexpr int SetLabLeft = 363;
-
-Button_Class* functionButton(QWidget* parent, const QString& name, const QString& caption, int left)
-{
-    auto* button = new Button_Class(parent);
-    button->setObjectName(name);
-    button->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
-    button->FontSize = 10;
-    button->TextColor = QColor(QRgb(0xDDDDDD));
-    button->RC = button->GC = button->BC = 35;
-    button->setCaption(caption);
-    return button;
-}
 
 } // namespace
 
 SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("SetupLoader"));
-    setWindowTitle(QStringLiteral("Multi Loader"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(Width, Height);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(13, 23, 30));
-    setPalette(look);
-    setAutoFillBackground(true);
+    Frame(*this, QStringLiteral("SetupLoader"), QStringLiteral("Multi Loader"));
 
     SetProgCont::Clear();
     // Hidden until a list is shown, its hooks must reach it from creation:
@@ -64,7 +42,7 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     static const std::array<const char*, 4> captions{"Import", "Load", "Save", "Send"};
     for (int i = 0; i < 4; ++i) {
-        Button_Class* button = functionButton(this, QStringLiteral("ButtF%1").arg(i), QLatin1String(captions[std::size_t(i)]),
+        Button_Class* button = FunctionButton(this, QStringLiteral("ButtF%1").arg(i), QLatin1String(captions[std::size_t(i)]),
                                               ButtonLefts[std::size_t(i)]);
         connect(button, &Button_Class::Click, this, [i] { SetProgCont::ButtFunction(i); });
         ButtF[std::size_t(i)] = button;
@@ -73,15 +51,9 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ButtF[3]->GC = 20;
     ButtF[3]->BC = 50;
 
-    SetLab = new QLabel(QStringLiteral("Object dependencies:"), this);
-    SetLab->setObjectName(QStringLiteral("SetLab"));
-    SetLab->setGeometry(SetLabLeft, ButtonTop, 200, ButtonHeight);
-    QFont font = SetLab->font();
-    font.setPixelSize(12);
-    SetLab->setFont(font);
-    SetLab->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
+    SetLab = ListLabel(this, QStringLiteral("Object dependencies:"), QRect(SetLabLeft, ButtonTop, 200, ButtonHeight));
 
-    ButtonO = functionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ButtonOLeft);
+    ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ButtonOLeft);
     connect(ButtonO, &Button_Class::Click, this, &SetupLoader::ButtonO_Click);
     ButtonO->hide();
 
@@ -133,12 +105,7 @@ void SetupLoader::ButtonO_Click()
     SetProgCont::OptionsMenu(corner.x(), corner.y());
 }
 
-void SetupLoader::bringToFront()
-{
-    show();
-    raise();
-    activateWindow();
-}
+void SetupLoader::bringToFront() { BringToFront(*this); }
 
 // ---- the entry operations ----
 

@@ -2,10 +2,10 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "library/WriteDialogs.h"
 #include "library/ui/ObjSelectDialog.h"
 #include "library/ui/SelectLoadALLDialog.h"
+#include "library/ui/ProgramLoader.h"
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/SetupLoader.h"
 #include "library/ui/WriteARPDialog.h"
@@ -40,9 +40,13 @@ void PopNAMM(QWidget* window, int x, int y)
 
 namespace Menu_Module::Windows {
 
-void ProgramArrangement(int, int)
+void ProgramArrangement(int channel, int program, ProgramEntry entry)
 {
-    PlaceholderWindow::show(QLatin1String(ProgramLoaderName), QStringLiteral("Program Arrangement"));
+    switch (entry) {
+    case ProgramEntry::Show: ProgramLoader::ShowMeX(channel, program); break;
+    case ProgramEntry::Save: ProgramLoader::SaveProgram(program, channel); break;
+    case ProgramEntry::Load: ProgramLoader::LoadProgram(program, channel); break;
+    }
 }
 
 void MultiArrangement(int multi, MultiEntry entry)

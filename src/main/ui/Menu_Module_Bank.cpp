@@ -113,7 +113,7 @@ void HandlerPopUpBank(int bank, int code)
     case ProgramLoader: {
         const int channel = CUR_CHANNEL;
         const int program = channel >= 0 && channel < int(CUR_Prg.size()) ? CUR_Prg[channel] : 0;
-        Windows::ProgramArrangement(channel, program);
+        Windows::ProgramArrangement(channel, program, Windows::ProgramEntry::Show);
         break;
     }
     default:

@@ -211,8 +211,10 @@ void HandlerPopUpInBank(int code, int program, const QString&)
         Win_Manage_Module::Editor_ROM_Functions(KindProgram, Win_Manage_Module::ActionPaste, program);
         break;
     case SaveArrangement:
+        Windows::ProgramArrangement(Declaration_Module::CUR_CHANNEL, program, Windows::ProgramEntry::Save);
+        break;
     case LoadArrangement:
-        Windows::ProgramArrangement(Declaration_Module::CUR_CHANNEL, program);
+        Windows::ProgramArrangement(Declaration_Module::CUR_CHANNEL, program, Windows::ProgramEntry::Load);
         break;
     case Delete:
         DeleteProgram(program);

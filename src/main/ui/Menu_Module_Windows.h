@@ -1,15 +1,17 @@
 #pragma once
 
-// The windows the menus open: the program arrangement window (ProgramLoader:
-// ShowMeX, LoadProgram, SaveProgram), which this build does not have yet and
-// which opens as a placeholder window under the name the real window will
-// have (the arguments go unused until then), the multi arrangement window
-// (SetupLoader) and the program info window (VinfoP).
+// The windows the menus open: the program arrangement window
+// (ProgramLoader), the multi arrangement window (SetupLoader) and the
+// program info window (VinfoP).
 namespace Menu_Module::Windows {
 
-inline constexpr const char* ProgramLoaderName = "ProgramLoader";
-
-void ProgramArrangement(int channel, int program);
+// How the program arrangement window is entered for a program of a channel.
+enum class ProgramEntry {
+    Show, // ProgramLoader::ShowMeX
+    Save, // ProgramLoader::SaveProgram
+    Load, // ProgramLoader::LoadProgram
+};
+void ProgramArrangement(int channel, int program, ProgramEntry entry);
 // How the multi arrangement window is entered for a multi.
 enum class MultiEntry {
     Show, // SetupLoader::ShowMeX

@@ -21,9 +21,12 @@ void FileAction(int tag)
         return;
     switch (tag) {
     case TagSave:
+        Menu_Module::Windows::ProgramArrangement(channel, CUR_Prg[std::size_t(channel)],
+                                                 Menu_Module::Windows::ProgramEntry::Save);
+        break;
     case TagLoad:
-        // The arrangement window offers both the save and the load.
-        Menu_Module::Windows::ProgramArrangement(channel, CUR_Prg[std::size_t(channel)]);
+        Menu_Module::Windows::ProgramArrangement(channel, CUR_Prg[std::size_t(channel)],
+                                                 Menu_Module::Windows::ProgramEntry::Load);
         break;
     case TagInitialProgram:
         CommandModule::Select_Program(channel, InitialProgram, false);

@@ -41,6 +41,7 @@
 #include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
 #include "library/LibrarianView.h"
+#include "library/ProgramLoaderView.h"
 #include "library/SetupLoaderView.h"
 #include "library/ProgPropView.h"
 #include "library/ObjectChooserViews.h"
@@ -50,6 +51,7 @@
 #include "library/WriteObj.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
+#include "library/ui/ProgramLoader.h"
 #include "library/ui/SetupLoader.h"
 #include "main/KMAINView.h"
 #include "main/ui/KMAIN.h"
@@ -234,6 +236,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(NQ4_LoaderView::Slot), By::Window, "NQ4_Loader", shown([] { NQ4_Loader::instance().show(); })},
         {RT9_SLOT(NQ4LoadContView::Slot), By::Window, "NQ4_Loader's object list",
          shown([] { NQ4_Loader::instance().show(); })},
+        {RT9_SLOT(ProgramLoaderView::Slot), By::Window, "ProgramLoader", shown([] { ProgramLoader::ShowMeX(0, 1); })},
         {RT9_SLOT(SlidersView::Slot), By::Window, "SlidWin", shown(&SlidWin::showMe)},
         {RT9_SLOT(LayerMixerView::Slot), By::Window, "LayMix", shown([] { LayMix::showMe(0); })},
         {RT9_SLOT(LayerArrayView::Slot), By::Window, "LRARR",

@@ -266,6 +266,7 @@ TEST_F(ArpEditor, AZoneIsShownWithAReadOnlyGridAndOnlyAZoneWindowTakesZones)
     EXPECT_TRUE(backend.sent().isEmpty());
     ArpEdit::showMe(ParameterFamily::ProgramCommon);
     EXPECT_FALSE(SetupView::ArpEditor.installed());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings")) << "the program's window names no zone";
 }
 
 TEST_F(ArpEditor, AZoneVelocityPatternAbove127ReadsBackFromItsOneByte)

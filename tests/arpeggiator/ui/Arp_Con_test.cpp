@@ -17,6 +17,7 @@
 #include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/ArpPanelPoints.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "controls/ControlPreferences.h"
 #include "controls/ui/Button_Class.h"
@@ -38,6 +39,8 @@
 #include <map>
 
 namespace arp_con_test {
+
+using arp_panel::onValue;
 
 // One parameter message with its whole address, as the keyboard reads it:
 // 110 to 114 the address, 118 and 119 the value + 8192.
@@ -82,15 +85,6 @@ protected:
             if (arp.ARP_PAR[std::size_t(id)].Visible)
                 ids.push_back(id);
         return ids;
-    }
-    // A point on a control's value text, where a click opens its menu: a
-    // slider's left of its track, a box's at its right end.
-    static QPoint onValue(const Arp_Con& arp, int id)
-    {
-        const QvSVirPRGCont& c = arp.ARP_PAR[std::size_t(id)];
-        if (c.CntType == ControlKind::HorizontalSlider)
-            return {c.Left + c.CapLeft + 5, c.Top + 12};
-        return {c.Left + c.width - 10, c.Top + 12};
     }
     // A wheel turn of steps notches towards higher values; whether it was taken.
     static bool turn(QWidget& target, QPoint at, int steps)

@@ -191,6 +191,23 @@ protected:
         return folders.appDir() + QLatin1String(MacModule::DataFolderName) + QLatin1Char('/') + QLatin1String(name);
     }
 
+    // The keyboard's stored user object of that type and number; empty
+    // where it holds none.
+    QByteArray held(int type, int number)
+    {
+        return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
+    }
+    // The stored objects the editor asked the keyboard for, in order.
+    QList<QPair<int, int>> opened() const
+    {
+        QList<QPair<int, int>> objects;
+        for (const QByteArray& m : emulator.received) {
+            if (m.size() == 13 && static_cast<unsigned char>(m[5]) == 0x5A && m[6] == 0x20)
+                objects.append({m[8] | m[9] << 7, m[10] | m[11] << 7});
+        }
+        return objects;
+    }
+
     rt9emu::Emulator emulator;
 };
 

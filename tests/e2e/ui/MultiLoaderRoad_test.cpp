@@ -145,20 +145,6 @@ protected:
         store().FXXChain[Insert].CopyFrom(chain);
         store().Alg[Alg].CopyFrom(alg);
     }
-    QByteArray held(int type, int number)
-    {
-        return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
-    }
-    // The stored objects the editor asked the keyboard for, in order.
-    QList<QPair<int, int>> opened() const
-    {
-        QList<QPair<int, int>> objects;
-        for (const QByteArray& m : emulator.received) {
-            if (m.size() == 13 && static_cast<unsigned char>(m[5]) == 0x5A && m[6] == 0x20)
-                objects.append({m[8] | m[9] << 7, m[10] | m[11] << 7});
-        }
-        return objects;
-    }
     static QString listed(int row, int column)
     {
         return SetupLoader::existing()->SetPrgC->DepList->model()->index(row, column).data().toString();

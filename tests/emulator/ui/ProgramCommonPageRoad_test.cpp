@@ -14,7 +14,10 @@
 #include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/ArpBlocks.h"
 #include "arpeggiator/Arp_Module.h"
+#include "arpeggiator/ArpParameters.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/ArpPanelPoints.h"
+#include "arpeggiator/ui/Arp_Con.h"
 #include "arpeggiator/ui/SeqClass.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ButtonLayerClass.h"
@@ -148,7 +151,7 @@ TEST_F(ProgramCommonPageRoad, OpeningThePageShowsTheKeyboardsProgram)
     EXPECT_TRUE(page.LSUM->LYR[3]->isHidden());
 }
 
-TEST_F(ProgramCommonPageRoad, ArpOpensTheEditorOnTheKeyboardsArpeggiatorOfTheChannel)
+TEST_F(ProgramCommonPageRoad, ArpOpensTheEditorOnTheChannelsArpeggiatorWhoseLatchEditReachesTheKeyboard)
 {
     emulator.keyboard().block(at(6)).data = stepBlock(3, -1, 20);
     PrgCOMM& page = openPage();
@@ -161,6 +164,23 @@ TEST_F(ProgramCommonPageRoad, ArpOpensTheEditorOnTheKeyboardsArpeggiatorOfTheCha
     EXPECT_TRUE(waitFor([&] { return grid.NumOfSteps == 3 && grid.ValueNOTE[2] == 22; }));
     EXPECT_TRUE(arp->ArpSeq->isVisible());
     EXPECT_EQ(arp->windowTitle(), QStringLiteral("Arp Settings"));
+
+    // "Latch" chosen from the menu of a contextual click on it goes to the
+    // channel's program.
+    Arp_Module::InstallArpeggiatorChanges();
+    const auto uninstall = qScopeGuard([] {
+        for (auto kind : {QvSVirPRGCont::HandlerKind::ValueChanged, QvSVirPRGCont::HandlerKind::ShowMenu})
+            QvSVirPRGCont::setHandler(kind, ParameterFamily::ArpeggiatorGroup, nullptr);
+    });
+    {
+        AnsweringMenu menu;
+        menu.path = {QStringLiteral("Auto")};
+        QTest::mouseClick(arp->ArpX, Qt::RightButton, Qt::NoModifier,
+                          arp_panel::onValue(*arp->ArpX, ArpParameters::Latch));
+    }
+    const KeyboardState::ParameterAddress latch{Channel, 1, 0, 6, 0, 3};
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().parameters.value(latch, 999) == 4; }))
+        << emulator.keyboard().parameters.value(latch, 999);
     arp->close();
     Arp_Module::ARP_VAL.fill(0);
 }

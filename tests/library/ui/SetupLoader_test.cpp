@@ -4,8 +4,10 @@
 // destination chooser, "Import Current Multi", and arrangement files that
 // are empty, cut short, foreign or edited by hand.
 #include "device/MultiImageFixture.h"
+#include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/ShellFixture.h"
+#include "support/StandInHooks.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -13,6 +15,8 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneSumClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/M_BAR_PNView.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementChoosers.h"
@@ -32,6 +36,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,19 +59,8 @@ QByteArray algImage(char seed)
     return image;
 }
 
-// Each row as the list shows it: kind, old number, new number, status.
-// One line per row, so that a failure shows the rows.
-std::string rowsOf(const DependencyList& list)
-{
-    QStringList rows;
-    for (int row = 0; row < list.Count(); ++row)
-        rows << list.Text(row, DependencyList::Kind) + QLatin1Char('|') + list.Text(row, DependencyList::CurrentId)
-                    + QLatin1Char('|') + list.Text(row, DependencyList::NewId) + QLatin1Char('|')
-                    + list.Text(row, DependencyList::Status);
-    return rows.join(QLatin1Char('\n')).toStdString();
-}
-
-std::string lines(const QStringList& rows) { return rows.join(QLatin1Char('\n')).toStdString(); }
+using ArrangementFixture::lines;
+using ArrangementFixture::rowsOf;
 
 class SetupLoaderTest : public ShellFixture {
 protected:
@@ -90,6 +85,7 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
+        M_BAR_PNView::Slot.remove(this);
         delete SetupLoader::existing();
         delete SelectLoad::Dialog::existing();
         delete ObjSelect::Dialog::existing();
@@ -144,9 +140,12 @@ TEST_F(SetupLoaderTest, TheWindowHasItsButtonsMenusAndPanelAndShowMeXTakesMultiO
     const QWidget* content = w.SetPrgC->parentWidget();
     EXPECT_EQ(content->size(), QSize(903, 379));
     EXPECT_EQ(w.SetPrgC->geometry(), QRect(7, 28, 890, 331)) << "the height less 28 and 20";
+    EXPECT_EQ(w.SetPrgC->DepList->geometry(), QRect(353, 1, 538, 325)) << "5 pixels above the panel's bottom";
+    EXPECT_EQ(w.SetPrgC->LCD->geometry(), QRect(63, 0, 220, 20));
     w.resize(903, w.height() - content->height() + 200);
     EXPECT_EQ(content->height(), 200);
     EXPECT_EQ(w.SetPrgC->height(), 152);
+    EXPECT_EQ(w.SetPrgC->DepList->geometry(), QRect(353, 1, 538, 146));
 
     QStringList buttons;
     for (Button_Class* b : w.ButtF)
@@ -311,6 +310,7 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         QStringList rows; // empty: no arrangement read
     } cases[] = {
         {"empty", QByteArray(), {}},
+        {"the first 99 bytes", text.left(99), {}},
         {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), {}},
         {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {}},
         {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40),
@@ -360,9 +360,9 @@ TEST_F(SetupLoaderTest, OptionsAndTheDestinationChooserSetNewNumbers)
         QTest::mouseClick(w.ButtonO, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QStringList captions;
         for (const auto& item : menu.shown)
-            captions << item.caption;
-        EXPECT_EQ(captions, (QStringList{"Clear All New Destination IDs", "Assign IDs to Empty Locations", "-",
-                                         "Select All", "Deselect All"}));
+            captions << item.caption + QLatin1Char(' ') + QString::number(item.code);
+        EXPECT_EQ(captions, (QStringList{"Clear All New Destination IDs 1", "Assign IDs to Empty Locations 3", "- 0",
+                                         "Select All 4", "Deselect All 5"}));
     }
     EXPECT_EQ(list().Text(0, DependencyList::NewId), QStringLiteral("1025"));
     EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("EditClearAllnewdestina")));
@@ -379,18 +379,18 @@ TEST_F(SetupLoaderTest, OptionsAndTheDestinationChooserSetNewNumbers)
         auto* chooser = qobject_cast<ObjSelect::Dialog*>(modal);
         if (!chooser)
             return;
-        rows = chooser->List->count();
-        current = chooser->List->currentItem()->text();
-        QTest::keyClicks(chooser->Number, QStringLiteral("7005"));
-        chooser->Number->selectAll();
-        QTest::keyClicks(chooser->Number, QStringLiteral("7005"));
+        rows = chooser->ListB->model()->rowCount();
+        current = chooser->NewD->text();
+        QTest::keyClicks(chooser->EFT, QStringLiteral("7005"));
+        chooser->EFT->selectAll();
+        QTest::keyClicks(chooser->EFT, QStringLiteral("7005"));
         if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
             chooser->grab().save(folder + QStringLiteral("/select-new-destination.png"));
-        QTest::mouseClick(chooser->Select, Qt::LeftButton);
+        QTest::mouseClick(chooser->SelP, Qt::LeftButton);
     };
     EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("OptionsSelectDestinationID")));
     EXPECT_EQ(rows, 8100);
-    EXPECT_EQ(current, QStringLiteral("7000  Hall Insert"));
+    EXPECT_EQ(current, QStringLiteral("7000    Hall Insert"));
     EXPECT_EQ(list().Text(1, DependencyList::NewId), QStringLiteral("7005"));
     EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 7005);
 }
@@ -408,6 +408,88 @@ TEST_F(SetupLoaderTest, ImportCurrentMultiGathersTheEditedMulti)
     EXPECT_FALSE(window().SetPrgC->ZoneSum[1]->isVisible());
     EXPECT_EQ(SetProgCont::mSetID, 1400);
     EXPECT_FALSE(SetProgCont::ImpType);
+}
+
+// Where a click lands in the list decides what it does: "Data - Reload"
+// fetches only in an arrangement from the keyboard, "New ID" chooses only in
+// one from a file, every other column only selects; a heading click does
+// nothing; the rows are shaded alternately.
+TEST_F(SetupLoaderTest, TheListsColumnsAnswerClicksByWhereTheArrangementCameFrom)
+{
+    QList<QPair<int, int>> fetched;
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                   [&](const M_BAR_PN::Reception& request, int type) {
+                       fetched.append({type, request.number});
+                       M_BAR_PN::Actions();
+                   });
+    // The destination chooser, answered with 7042.
+    QStringList choosers;
+    const auto answerChooser = [&](QObject* modal) {
+        if (auto* chooser = qobject_cast<ObjSelect::Dialog*>(modal)) {
+            choosers << chooser->CurD->text();
+            chooser->EFT->setText(QStringLiteral("7042"));
+            QTest::mouseClick(chooser->SelP, Qt::LeftButton);
+        }
+    };
+    dialogs.onModal = answerChooser;
+    const auto click = [](int row, int column) {
+        QTableView* view = SetupLoader::existing()->SetPrgC->DepList;
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    };
+
+    SetupLoader::ShowMeX(1100);
+    QTableView* view = window().SetPrgC->DepList;
+    // Shading: sampled at the empty right end of the "Object" cells.
+    view->clearSelection();
+    const QImage shot = view->viewport()->grab().toImage();
+    const auto shade = [&](int row) {
+        const QRect cell = view->visualRect(view->model()->index(row, DependencyList::Object));
+        return shot.pixelColor(cell.right() - 6, cell.center().y()).rgb() & 0xFFFFFF;
+    };
+    EXPECT_EQ(shade(0), 0xF1F6FEu);
+    EXPECT_EQ(shade(1), 0xFFFFFFu);
+    EXPECT_EQ(shade(2), 0xF1F6FEu);
+    EXPECT_EQ(view->rowHeight(0), 20);
+
+    QHeaderView* head = view->horizontalHeader();
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, QPoint(head->sectionPosition(DependencyList::Kind) + 10, 5));
+    EXPECT_EQ(rowsOf(list()), lines({"PROG_1|1030||USER", "INSRT|7000||USER", "Lr INS 1|7001||USER",
+                                           "Lr ALG 1|2000||USER", "PROG_2|0012||ROM"}));
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty()) << "a heading selects nothing";
+
+    // From the keyboard: a "ROM" row is fetched too, and the list gathered
+    // afresh, forgetting new numbers; "New ID" and the other columns only
+    // select.
+    SetProgCont::RunOption(SetProgCont::AssignUnused);
+    ASSERT_FALSE(list().Text(1, DependencyList::NewId).isEmpty());
+    fetched.clear();
+    click(4, DependencyList::Status);
+    click(1, DependencyList::Status);
+    EXPECT_EQ(fetched, (QList<QPair<int, int>>{{138, 12}, {156, 7000}}));
+    EXPECT_EQ(list().Text(1, DependencyList::NewId), QString());
+    EXPECT_FALSE(SetProgCont::ImpType);
+    for (const int column : {DependencyList::NewId, DependencyList::Kind, DependencyList::CurrentId, DependencyList::Object}) {
+        click(2, column);
+        EXPECT_EQ(window().SetPrgC->SelectedRow(), 2) << column;
+    }
+    EXPECT_TRUE(choosers.isEmpty());
+    EXPECT_TRUE(list().At(2).send) << "only the tick column ticks";
+
+    // From a file: "Data - Reload" fetches nothing; "New ID" proposes the
+    // current number, then the new one it chose.
+    const QString path = savedFile();
+    load(path, SelectLoad::Custom);
+    dialogs.onModal = answerChooser;
+    ASSERT_TRUE(SetProgCont::ImpType);
+    fetched.clear();
+    click(1, DependencyList::Status);
+    EXPECT_TRUE(fetched.isEmpty());
+    click(1, DependencyList::NewId);
+    click(1, DependencyList::NewId);
+    EXPECT_EQ(choosers, (QStringList{"7000    Hall Insert", "7042    Hall Insert"}));
+    EXPECT_EQ(list().Text(1, DependencyList::NewId), QStringLiteral("7042"));
+    EXPECT_EQ(SetProgCont::SA->nIDP_Ins[0], 7042);
 }
 
 } // namespace setup_loader_test

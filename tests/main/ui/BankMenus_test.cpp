@@ -3,7 +3,9 @@
 #include "main/ui/MenuFixture.h"
 
 #include "device/MultiImageFixture.h"
+#include "library/ProgCont.h"
 #include "library/SetProgCont.h"
+#include "library/ui/ProgramLoader.h"
 #include "library/ui/SetupLoader.h"
 
 #include "app/Declaration_Module.h"
@@ -198,6 +200,9 @@ TEST_F(BankMenus, TheArrangementItemsOpenTheArrangementWindows)
     menu.pick = "Program Object Loader ";
     Menu_Module::PopUpPrgFile(0, 0, 0);
     EXPECT_TRUE(windowOpen("ProgramLoader"));
+    EXPECT_EQ(ProgCont::mCHAN, 3);
+    EXPECT_EQ(ProgCont::mPrgID, 1030);
+    ProgramLoader::existing()->close();
 
     // The load opens the arrangement file dialog first (cancelled here: the
     // window closes unseen); the save gathers the multi and, its save

@@ -3,7 +3,9 @@
 #include "main/ui/MenuFixture.h"
 
 #include "device/MultiImageFixture.h"
+#include "library/ProgCont.h"
 #include "library/SetProgCont.h"
+#include "library/ui/ProgramLoader.h"
 #include "library/ui/SetupLoader.h"
 #include "program/ui/VinfoP.h"
 
@@ -191,14 +193,22 @@ TEST_F(ContextMenus, ChoicesThatOpenAWindowOrFetchAProgram)
     midi.clearSent();
     VinfoP::existing()->close();
 
-    for (const char* item : {"Load/Write Program from File", "Save (1030)  Warm Pad As..."}) {
-        SCOPED_TRACE(item);
-        if (PlaceholderWindow* open = PlaceholderWindow::existing("ProgramLoader"))
-            open->close();
-        menu.pick = item;
-        Menu_Module::PopUpPrgInBank(1030, 0, 0);
-        EXPECT_TRUE(windowOpen("ProgramLoader"));
-    }
+    // The program's load asks for an arrangement file (cancelled: the
+    // window closes unseen); its save opens the window on the program.
+    menu.pick = "Load/Write Program from File";
+    Menu_Module::PopUpPrgInBank(1030, 0, 0);
+    EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
+              QStringLiteral("Load RT9 Program Arrangement "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(windowOpen("ProgramLoader"));
+    dialogs.fileDialogs.clear();
+    menu.pick = "Save (1030)  Warm Pad As...";
+    Menu_Module::PopUpPrgInBank(1030, 0, 0);
+    EXPECT_TRUE(windowOpen("ProgramLoader"));
+    EXPECT_EQ(ProgCont::mPrgID, 1030);
+    ProgramLoader::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs.proposedNames.clear();
     // The load runs the arrangement file dialog (cancelled: the window
     // closes unseen), the save gathers the chosen multi and, its save
     // cancelled, leaves the window shown.

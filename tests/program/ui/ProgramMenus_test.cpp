@@ -2,7 +2,6 @@
 // page, answered as a user would: their entries, the NoDump flags the File
 // menus leave set, and what each chosen tag does and sends.
 #include "app/Declaration_Module.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "device/DeviceWire.h"
 #include "device/FIFOClass.h"
 #include "device/M_BAR_PN.h"
@@ -10,6 +9,8 @@
 #include "device/SpoolClass.h"
 #include "device/ui/M_REC_SM.h"
 #include "library/Copy_Module.h"
+#include "library/ProgCont.h"
+#include "library/ui/ProgramLoader.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
@@ -147,15 +148,24 @@ TEST_F(ProgramMenus, FileActionsFollowTheCurrentChannelAndItsProgram)
     EXPECT_EQ(Declaration_Module::CUR_Prg[4], 999);
     EXPECT_EQ(Declaration_Module::CUR_Prg[3], 12);
 
-    for (int tag : {int(PM::TagSave), int(PM::TagLoad)}) {
-        SCOPED_TRACE(tag);
-        menu.code = tag;
-        PM::PopProgComDw6File(3, 0, 0);
-        PlaceholderWindow* arrangement = PlaceholderWindow::existing(QStringLiteral("ProgramLoader"));
-        ASSERT_NE(arrangement, nullptr);
-        arrangement->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // The save opens the arrangement window on the channel's program; the
+    // load asks for an arrangement file first (cancelled: the window closes
+    // unseen).
+    ScriptedDialogs dialogs;
+    menu.code = PM::TagSave;
+    PM::PopProgComDw6File(3, 0, 0);
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+    EXPECT_TRUE(ProgramLoader::existing()->isVisible());
+    EXPECT_EQ(ProgCont::mCHAN, 4);
+    EXPECT_EQ(ProgCont::mPrgID, 999);
+    ProgramLoader::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu.code = PM::TagLoad;
+    PM::PopProgComFile(3, 0, 0);
+    EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
+              QStringLiteral("Load RT9 Program Arrangement "));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ProgramLoader::existing(), nullptr);
 }
 
 TEST_F(ProgramMenus, PastingACommonBlockKeepsTheTargetsNameAndLayerCountAndSendsIt)

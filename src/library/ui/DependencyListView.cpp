@@ -1,0 +1,93 @@
+#include "library/ui/DependencyListView.h"
+
+#include "library/DependencyList.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+void ShadedRowsDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(DependencyList::BoldRole).toBool())
+        option->font.setBold(true);
+    if (centred_.contains(index.column()))
+        option->displayAlignment = Qt::AlignCenter;
+    // The style lays the check indicator out at the leading edge.
+    if (checkRight_ && option->features.testFlag(QStyleOptionViewItem::HasCheckIndicator))
+        option->direction = Qt::RightToLeft;
+}
+
+void ShadedRowsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->fillRect(option.rect, QColor(index.row() % 2 == 0 ? EvenRow : OddRow));
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    QPen dotted(QColor(0xB4, 0xB4, 0xB4));
+    dotted.setStyle(Qt::DotLine);
+    painter->setPen(dotted);
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
+}
+
+FixedColumnsView::FixedColumnsView(QWidget* parent) : QTableView(parent)
+{
+    rows_ = new ShadedRowsDelegate(this);
+    setItemDelegate(rows_);
+    setShowGrid(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The shades are light: the text stays dark under a dark desktop theme.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
+}
+
+void FixedColumnsView::SetColumnWidths(const QList<int>& widths)
+{
+    horizontalHeader()->setStretchLastSection(model() && model()->columnCount() > widths.size());
+    for (int c = 0; c < widths.size(); ++c)
+        setColumnWidth(c, widths[c]);
+}
+
+int FixedColumnsView::SelectedRow() const
+{
+    if (!model() || !selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+DependencyListView::DependencyListView(QWidget* parent) : FixedColumnsView(parent)
+{
+    setObjectName(QStringLiteral("DepList"));
+    Rows()->SetCentred({DependencyList::CurrentId, DependencyList::NewId, DependencyList::Status});
+}
+
+void DependencyListView::setModel(QAbstractItemModel* model)
+{
+    FixedColumnsView::setModel(model);
+    SetColumnWidths({50, 60, 50, 50, 200, 100});
+}
+
+void DependencyListView::ShowList(DependencyList* list)
+{
+    if (model() != list)
+        setModel(list);
+}
+
+void DependencyListView::FitHeight(int containerHeight) { resize(width(), qMax(0, containerHeight - y() - BottomMargin)); }

@@ -1,0 +1,144 @@
+// The Program Loader in a started editor against the keyboard emulator, as a
+// user meets it: the program common page's File > Save fetches the channel's
+// program and its user chain and algorithm and writes a ".tprg" file; File >
+// Load reads it back, "Custom" shows it, and Send asks for the destination in
+// the program write dialog, stores the program and its objects there and,
+// once the keyboard has taken all of it, selects the written program. A
+// store the keyboard refuses selects nothing.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/ui/ModalRuns.h"
+#include "library/ArrangementFixture.h"
+#include "model/ProgramRefsFixture.h"
+#include "support/FileBytes.h"
+
+#include "app/Declaration_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "device/SpoolClass.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/ArrangementChoosers.h"
+#include "library/ProgCont.h"
+#include "library/ui/ProgramLoader.h"
+#include "library/ui/SelectLoadDialog.h"
+#include "library/ui/WritePRGDialog.h"
+#include "program/Program_Menu_Module.h"
+
+namespace program_loader_road {
+
+using namespace e2e;
+using ArrangementFixture::algImage;
+using ArrangementFixture::chainImage;
+
+constexpr int ChainType = 156, AlgType = 149;
+constexpr int Program = 1030, Insert = 7000, Alg = 2000;
+constexpr int Written = 1300;
+
+int word(const QByteArray& image, qsizetype at)
+{
+    return static_cast<unsigned char>(image[at]) * 256 + static_cast<unsigned char>(image[at + 1]);
+}
+
+class ProgramLoaderRoad : public EmulatedKeyboard {
+protected:
+    ProgramLoaderRoad() { SpoolProgress::install(); }
+    ~ProgramLoaderRoad() override { SpoolProgress::uninstall(); }
+
+    void SetUp() override
+    {
+        program = ProgramRefsFixture::image({.insert = Insert, .layers = {{.algorithm = Alg}}, .name = "Split Piano"});
+        rt9emu::ObjectServer& k = emulator.objects();
+        k.put(ProgramType, Program, program);
+        k.put(ChainType, Insert, chainImage("Hall Insert"));
+        k.put(AlgType, Alg, algImage(7));
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_Prg[0] = Program;
+        dialogs.onModal = [this](QObject* window) {
+            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
+                QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
+            } else if (auto* write = qobject_cast<WritePRG::Window*>(window)) {
+                const QPointer<WritePRG::Window> open(write);
+                write->show();
+                write->EFT->clear();
+                QTest::keyClicks(write->EFT, QString::number(Written));
+                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+                EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
+            } else {
+                refusal = emulator_testing::runUntilClosedOrRefused(window);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        endProcess();
+    }
+
+    static NQ4Class& store() { return *Declaration_Module::NQ4OBJ; }
+    // The program common page's File menu, one of its items.
+    void fileMenu(int tag, const QString& path)
+    {
+        dialogs.chosenPath = path;
+        AnsweringMenu menu;
+        menu.code = tag;
+        Program_Menu_Module::PopProgComFile(0, 0, 0);
+        settle();
+    }
+    void send()
+    {
+        QTest::mouseClick(ProgramLoader::existing()->ButtF[3], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+    }
+
+    QByteArray program;
+    QString refusal;
+};
+
+TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboardHoldsItAndPlaysIt)
+{
+    const QString file = folders.appDir() + QStringLiteral("piano");
+    fileMenu(Program_Menu_Module::TagSave, file);
+    EXPECT_EQ(opened(), (QList<QPair<int, int>>{{ProgramType, Program}, {ChainType, Insert}, {AlgType, Alg}}));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program Arrangement saved!")});
+    EXPECT_EQ(ProgramLoader::existing(), nullptr) << "a written file closes the window";
+    const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
+    for (const char* tag : {"Prog*Dat*>1030", "FX***Data>7000", "Alg**Data>2000"})
+        EXPECT_TRUE(text.contains(tag)) << tag;
+
+    emulator.received.clear();
+    fileMenu(Program_Menu_Module::TagLoad, file + QStringLiteral(".tprg"));
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+    EXPECT_TRUE(ProgramLoader::existing()->isVisible());
+    EXPECT_TRUE(ProgCont::ImpType);
+    EXPECT_TRUE(opened().isEmpty()) << "a file's arrangement is not fetched";
+    ASSERT_EQ(ProgCont::SA->DepList.Count(), 2);
+
+    send();
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    const QByteArray stored = held(ProgramType, Written);
+    ASSERT_GT(stored.size(), 140);
+    EXPECT_EQ(stored.left(20), program.left(20));
+    EXPECT_EQ(word(stored, 109), Insert);
+    EXPECT_EQ(held(ChainType, Insert), chainImage("Hall Insert"));
+    EXPECT_EQ(held(AlgType, Alg), algImage(7));
+    EXPECT_EQ(store().Program[Written].DATA, stored) << "the store holds what the keyboard took";
+    EXPECT_TRUE(waitFor([] { return Declaration_Module::CUR_Prg[0] == Written; })) << "the written program plays";
+}
+
+TEST_F(ProgramLoaderRoad, AStoreTheKeyboardRefusesLeavesTheChannelOnItsProgram)
+{
+    const QString file = folders.appDir() + QStringLiteral("piano");
+    fileMenu(Program_Menu_Module::TagSave, file);
+    fileMenu(Program_Menu_Module::TagLoad, file + QStringLiteral(".tprg"));
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+    emulator.objects().faults.refuseSaveOfType = ProgramType;
+    emulator.objects().faults.refuseSaveOfNumber = Written;
+    send();
+    EXPECT_FALSE(refusal.isEmpty()) << "the refusal is shown";
+    EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
+    EXPECT_TRUE(store().Program[Written].DATA.isEmpty()) << "the store claims nothing the keyboard lacks";
+    settle();
+    EXPECT_EQ(Declaration_Module::CUR_Prg[0], Program) << "the edit buffer is not switched";
+}
+
+} // namespace program_loader_road
