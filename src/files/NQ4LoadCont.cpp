@@ -6,10 +6,10 @@
 #include "device/SpoolClass.h"
 #include "effects/FXWindows.h"
 #include "effects/WriteFX.h"
-#include "files/FileKinds.h"
-#include "files/HLQ_FileM_Module.h"
 #include "files/NQ4LoadContView.h"
 #include "files/ROM_Obj_Module.h"
+#include "library/ArrangementCommands.h"
+#include "library/ArrangementFiles.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteSTP.h"
@@ -17,7 +17,6 @@
 #include "main/Menu_Module_Items.h"
 #include "main/Program_Banks_Module.h"
 #include "model/NQ4Class.h"
-#include "platform/Dialogs.h"
 
 namespace NQ4LoadCont {
 
@@ -337,15 +336,9 @@ void ShowDependencyTable()
 
 void OptionsMenu(int x, int y)
 {
-    QList<Menu_Module::MenuItem> items{
-        {QStringLiteral("Clear All New Destination IDs"), ClearAllNew},
-        {QStringLiteral("Assign IDs to Empty Locations"), AssignUnused},
-        {QStringLiteral("-"), 0},
-        {QStringLiteral("Select All"), SelectAll},
-        {QStringLiteral("Deselect All"), DeselectAll},
-    };
+    QList<Menu_Module::MenuItem> items = ArrangementCommands::OptionItems();
     if (SAX && SAX->ObjSet.OK()) {
-        items.append({QStringLiteral("-"), 0});
+        items.append(Menu_Module::Separator);
         items.append({QStringLiteral("Save Multi Arrangement"), SaveArrangement});
     }
     if (const int option = Menu_Module::ShowItems(items, x, y))
@@ -356,39 +349,16 @@ void RunOption(int option)
 {
     if (!SAX)
         return;
-    switch (option) {
-    case ClearAllNew: SAX->ClearAllnewdest(); break;
-    case AssignUnused: {
-        const NQ4Class* keyboard = Declaration_Module::NQ4OBJ.get();
-        if (!keyboard)
-            return;
-        for (const QString& group : {ArrangementKind::Program, ArrangementKind::Insert, ArrangementKind::LayerAlg})
-            SAX->AssignUnused(*keyboard, group);
-        break;
-    }
-    case SelectAll: SAX->EditSelectAll(true); break;
-    case DeselectAll: SAX->EditSelectAll(false); break;
-    case SaveArrangement: {
-        // The save answers false for a cancelled dialog and for a failed
-        // write alike; only a chosen file names itself.
-        HLQ_FileM_Module::FILEMANFileName.clear();
-        if (!Save_Setup_Arrangements(true, SAX->ObjSet.DisplayName()) && !HLQ_FileM_Module::FILEMANFileName.isEmpty())
-            Dialogs::message(QStringLiteral("The multi arrangement could not be saved as ")
-                             + HLQ_FileM_Module::FILEMANFileName + QLatin1Char('.'));
-        break;
-    }
-    default: return;
-    }
-    showArrangement();
+    if (option == SaveArrangement)
+        Save_Setup_Arrangements(true, SAX->ObjSet.DisplayName());
+    else if (ArrangementCommands::RunOption(*SAX, option))
+        showArrangement();
 }
 
 void SetSend(int row, bool send)
 {
-    if (!SAX || row < 0 || row >= SAX->DepList.Count())
-        return;
-    const DependencyList::Row& r = SAX->DepList.At(row);
-    SAX->ObjEnable(r.kindTag, r.zone, r.layer, send);
-    SAX->DepList.SetSend(row, send);
+    if (SAX)
+        ArrangementCommands::SetSend(*SAX, row, send);
 }
 
 void SendSelected()
@@ -411,14 +381,14 @@ void SendSelected()
 
 bool Save_Setup_Arrangements(bool ask, const QString& path)
 {
-    if (!SAX || !SAX->ObjSet.OK())
+    if (!SAX)
         return false;
-    const QByteArray text = SAX->RenderSTP(mSetID);
-    if (text.isEmpty())
-        return false;
-    // Rendering wrote the new numbers into the copies.
+    // Held while the dialog runs.
+    const std::shared_ptr<SetupArrangeClass> arrangement = SAX;
+    const bool written = ArrangementFiles::SaveMulti(*arrangement, mSetID, ask, path, NotSaved);
+    // Rendering may have written the new numbers into the copies.
     showArrangement();
-    return HLQ_FileM_Module::SaveKindFile(FileKinds::MultiArrang, ask || path.isEmpty(), path, text);
+    return written;
 }
 
 } // namespace NQ4LoadCont

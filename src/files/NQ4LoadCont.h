@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/ArrangementCommands.h"
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
 
@@ -122,10 +123,14 @@ void Internal_Load_PROGRAM();
 // The loader window's dependency tables take the right-hand side.
 void ShowDependencyTable();
 
-// The options pop-up's items, by their codes.
-enum Option { ClearAllNew = 1, AssignUnused = 3, SelectAll = 4, DeselectAll = 5, SaveArrangement = 6 };
-// Shows the options pop-up at (x, y) and runs the choice; "Save Multi
-// Arrangement" is offered while the arrangement holds a multi.
+// The options pop-up's items, by their codes: the arrangement lists' own and
+// "Save Multi Arrangement", offered while the arrangement holds a multi.
+using enum ArrangementCommands::Option;
+inline constexpr int SaveArrangement = 6;
+// Said when the multi arrangement could not be written, %1 the path; the
+// file there is as it was.
+inline const QString NotSaved = QStringLiteral("The multi arrangement could not be saved as %1.");
+// Shows the options pop-up at (x, y) and runs the choice.
 void OptionsMenu(int x, int y);
 // Runs one choice; nothing while no arrangement is shown.
 void RunOption(int option);
@@ -138,7 +143,8 @@ void SetSend(int row, bool send);
 // multi or program only when something was queued and the run completed.
 void SendSelected();
 // The multi arrangement as a file (the save dialog when ask is true or path
-// is empty); true when it was written.
+// is empty), written whole; true when it was written. A failed write says
+// NotSaved once, a cancelled dialog nothing.
 bool Save_Setup_Arrangements(bool ask, const QString& path);
 
 } // namespace NQ4LoadCont

@@ -29,18 +29,18 @@ Loaded load(int kind, bool dialog, const QString& path, const QString& none,
     return loaded;
 }
 
-bool save(int kind, bool dialog, const QString& name, const QByteArray& text)
+bool save(int kind, bool dialog, const QString& name, const QByteArray& text, const QString& notWritten)
 {
     if (text.isEmpty())
         return false;
-    if (HLQ_FileM_Module::SaveKindFile(kind, dialog, name, text))
-        return true;
-    // A cancelled dialog leaves the name it was given; a chosen file has
-    // replaced it with its path.
-    const bool asked = dialog || name.isEmpty();
-    const QString target = asked ? HLQ_FileM_Module::FILEMANFileName : name;
-    if (!asked || target != name)
-        Dialogs::message(NotWritten.arg(target));
+    switch (HLQ_FileM_Module::SaveKindFileAs(kind, dialog, name, text)) {
+    case HLQ_FileM_Module::Saved::Written: return true;
+    case HLQ_FileM_Module::Saved::Cancelled: return false;
+    case HLQ_FileM_Module::Saved::Failed: break;
+    }
+    // A file chosen in the dialog is named by its path, a direct save by the
+    // path it was given.
+    Dialogs::message(notWritten.arg(dialog || name.isEmpty() ? HLQ_FileM_Module::FILEMANFileName : name));
     return false;
 }
 
@@ -62,11 +62,12 @@ Loaded LoadProgram(bool dialog, const QString& path, int slot)
 
 namespace ArrangementFiles {
 
-bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name)
+bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name,
+               const QString& notWritten)
 {
     if (!arrangement.ObjSet.OK())
         return false;
-    return save(FileKinds::MultiArrang, dialog, name, arrangement.RenderSTP(number));
+    return save(FileKinds::MultiArrang, dialog, name, arrangement.RenderSTP(number), notWritten);
 }
 
 bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name)
@@ -74,7 +75,7 @@ bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const 
     if (arrangement.mCHAN < 0 || arrangement.mCHAN >= SetupArrangeClass::Zones
         || !arrangement.ObjPrg[std::size_t(arrangement.mCHAN)].OK())
         return false;
-    return save(FileKinds::ProgramArrang, dialog, name, arrangement.RenderPRG(number));
+    return save(FileKinds::ProgramArrang, dialog, name, arrangement.RenderPRG(number), NotWritten);
 }
 
 } // namespace ArrangementFiles

@@ -43,8 +43,10 @@ Loaded LoadProgram(bool dialog, const QString& path, int slot);
 // program), a text VerifyMe refuses ("Missing object data: ", no dialog)
 // and a failed write; true when the file was written.
 //
-// The multi arrangement with its multi record under number.
-bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name);
+// The multi arrangement with its multi record under number; notWritten is
+// the failed write's message, %1 the path.
+bool SaveMulti(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name,
+               const QString& notWritten = NotWritten);
 // The program arrangement of slot mCHAN with its program record under
 // number.
 bool SaveProgram(SetupArrangeClass& arrangement, int number, bool dialog, const QString& name);
