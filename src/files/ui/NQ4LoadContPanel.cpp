@@ -23,24 +23,10 @@
 
 namespace NQ4LoadCont {
 
-// The dependency list's own headings and alignment over the arrangement's
-// rows: its last column is headed by a single blank, the tick stands right
-// and the numbers and the status are centred.
+// The dependency list's own heading of its last column: a single blank.
 class DependencyHeadings : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::TextAlignmentRole)
-            return QIdentityProxyModel::data(index, role);
-        switch (index.column()) {
-        case DependencyList::Send: return int(Qt::AlignRight | Qt::AlignVCenter);
-        case DependencyList::CurrentId:
-        case DependencyList::NewId:
-        case DependencyList::Status: return int(Qt::AlignCenter);
-        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
-        }
-    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == DependencyList::Status)
@@ -52,7 +38,6 @@ public:
 namespace {
 
 constexpr int RowHeight = 20;
-constexpr std::array<int, DependencyList::ColumnCount> DependWidths{40, 50, 50, 50, 190, 40};
 constexpr int DependLeft = 280, DependTop = 58;
 constexpr int DisLeft = 278, DisTop = 7;
 constexpr int ListLeft = 8, ListTop = 25, ListWidth = 261;
@@ -64,30 +49,6 @@ QFont sized(QFont font, int pixels, bool bold = false)
     font.setBold(bold);
     return font;
 }
-
-// Even rows light blue, odd rows white, under the list's own highlight; a
-// dotted line between the columns and none between the rows.
-class ShadedRows : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->fillRect(option.rect, QColor(index.row() % 2 == 0 ? Panel::EvenRow : Panel::OddRow));
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DotLine));
-        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        painter->restore();
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(DependencyList::BoldRole).toBool())
-            option->font.setBold(true);
-    }
-};
 
 // The object list: the editor background in every cell, the text in its
 // column's colour, black on a selected row.
@@ -180,19 +141,17 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     LCDp->Add_Label(93, 21, 107, 15, false, 11, false, grey);
     LCDp->Add_Label(206, 21, 81, 15, false, 11, false, grey);
 
-    DependList = new QTableView(this);
+    DependList = new DependencyListView(this, {40, 50, 50, 50, 190, 40});
     DependList->setObjectName(QStringLiteral("DependList"));
     DependList->setGeometry(DependLeft, DependTop, 678, 266);
     DependList->setFont(sized(font(), 11));
-    dottedGrid(DependList);
-    DependList->setShowGrid(false);
-    DependList->setSelectionMode(QAbstractItemView::SingleSelection);
-    DependList->setItemDelegate(new ShadedRows(DependList));
+    DependList->Rows()->SetCheckRight(true);
+    // Its narrower kind column cuts a long kind text rather than eliding it.
+    DependList->setTextElideMode(Qt::ElideNone);
     headings_ = new DependencyHeadings(this);
     DependList->setModel(headings_);
     DependList->hide();
-    connect(DependList, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { DependList_Clicked(index.row(), index.column()); });
+    connect(DependList, &DependencyListView::cellClicked, this, &Panel::DependList_Clicked);
 
     ButtonC = drawnButton(this, "ButtonC", QStringLiteral("Send Selected"), {610, 11, 122, 18}, 100, 20, 50);
     connect(ButtonC, &Button_Class::Click, this, [] { SendSelected(); });
@@ -253,7 +212,7 @@ Panel::Panel(QWidget* parent) : QWidget(parent)
     static constexpr std::array<int, 6> disWidths{40, 40, 120, 120, 120, 60};
     for (std::size_t c = 0; c < disWidths.size(); ++c)
         DisList->setColumnWidth(int(c), disWidths[c]);
-    DisList->setItemDelegate(new ShadedRows(DisList));
+    DisList->setItemDelegate(new ShadedRowsDelegate(DisList));
     DisList->hide();
 
     Open(this);
@@ -317,8 +276,8 @@ void Panel::showArrangement()
     if (arrangement != shown_) {
         headings_->setSourceModel(arrangement ? &arrangement->DepList : nullptr);
         shown_ = arrangement;
-        for (int c = 0; c < DependencyList::ColumnCount; ++c)
-            DependList->setColumnWidth(c, DependWidths[std::size_t(c)]);
+        // A new source resets the columns.
+        DependList->setModel(headings_);
     }
     const Shown& side = RightSide;
     DependList->setVisible(side.DependList && arrangement);

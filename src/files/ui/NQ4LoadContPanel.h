@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/NQ4LoadCont.h"
+#include "library/ui/DependencyListView.h"
 
 #include <QColor>
 #include <QWidget>
@@ -11,7 +12,6 @@ class Button_Class;
 class LCDClass;
 class QComboBox;
 class QLabel;
-class QTableView;
 class QTableWidget;
 
 namespace NQ4LoadCont {
@@ -36,8 +36,8 @@ public:
     static constexpr int DesignHeight = 340;
     // The colours of the object list and of the shaded lists' rows.
     static constexpr QRgb ListBackground = 0x141618;
-    static constexpr QRgb EvenRow = 0xF1F6FE;
-    static constexpr QRgb OddRow = 0xFFFFFF;
+    static constexpr QRgb EvenRow = ShadedRowsDelegate::EvenRow;
+    static constexpr QRgb OddRow = ShadedRowsDelegate::OddRow;
 
     explicit Panel(QWidget* parent);
     ~Panel() override;
@@ -53,7 +53,7 @@ public:
 
     LCDClass* LCDs = nullptr;
     LCDClass* LCDp = nullptr;
-    QTableView* DependList = nullptr;
+    DependencyListView* DependList = nullptr;
     Button_Class* ButtonC = nullptr;
     QTableWidget* ListObj = nullptr;
     QLabel* SetLab = nullptr;

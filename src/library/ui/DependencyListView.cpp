@@ -72,7 +72,8 @@ int FixedColumnsView::SelectedRow() const
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-DependencyListView::DependencyListView(QWidget* parent) : FixedColumnsView(parent)
+DependencyListView::DependencyListView(QWidget* parent, const QList<int>& widths)
+    : FixedColumnsView(parent), widths_(widths)
 {
     setObjectName(QStringLiteral("DepList"));
     Rows()->SetCentred({DependencyList::CurrentId, DependencyList::NewId, DependencyList::Status});
@@ -81,7 +82,7 @@ DependencyListView::DependencyListView(QWidget* parent) : FixedColumnsView(paren
 void DependencyListView::setModel(QAbstractItemModel* model)
 {
     FixedColumnsView::setModel(model);
-    SetColumnWidths({50, 60, 50, 50, 200, 100});
+    SetColumnWidths(widths_);
 }
 
 void DependencyListView::ShowList(DependencyList* list)

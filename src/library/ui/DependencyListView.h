@@ -59,17 +59,17 @@ private:
     ShadedRowsDelegate* rows_ = nullptr;
 };
 
-// The dependency list of an arrangement window ("DepList"): six columns
-// 50, 60, 50, 50, 200 and 100 wide, "Curr ID", "New ID" and "Data - Reload"
-// centred, the send tick at the right of its column once an arrangement
-// from the keyboard was shown. It stands 5 pixels above its container's
-// bottom edge.
+// The dependency list of an arrangement window ("DepList"): six columns,
+// 50, 60, 50, 50, 200 and 100 wide unless the host gives its own widths,
+// "Curr ID", "New ID" and "Data - Reload" centred, the send tick at the right
+// of its column once an arrangement from the keyboard was shown. It stands
+// 5 pixels above its container's bottom edge.
 class DependencyListView : public FixedColumnsView {
     Q_OBJECT
 public:
     static constexpr int BottomMargin = 5;
 
-    explicit DependencyListView(QWidget* parent);
+    explicit DependencyListView(QWidget* parent, const QList<int>& widths = {50, 60, 50, 50, 200, 100});
 
     // Height from the container's: container height - top - 5.
     void FitHeight(int containerHeight);
@@ -77,4 +77,7 @@ public:
     void ShowList(DependencyList* list);
 
     void setModel(QAbstractItemModel* model) override;
+
+private:
+    QList<int> widths_;
 };
