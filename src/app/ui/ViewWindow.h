@@ -207,7 +207,14 @@ protected:
         }
         if (event->type() == QEvent::WindowActivate && editCode_ >= 0)
             App::FRM_FunctionSet(editCode_);
+        // Only the window's own paint handler draws in the content area's
+        // coordinates. The fill of its background comes before and covers the
+        // window as it stands: shifted too, it would leave a strip one bar
+        // tall under the bar unpainted.
+        const bool wasPainting = painting_;
+        painting_ = event->type() == QEvent::Paint;
         const bool handled = Base::event(event);
+        painting_ = wasPainting;
         // After the window's own close handler: a close it refused keeps the
         // window open.
         if (event->type() == QEvent::Close && event->isAccepted())
@@ -220,7 +227,7 @@ protected:
     void initPainter(QPainter* painter) const override
     {
         Base::initPainter(painter);
-        if (content_)
+        if (content_ && painting_)
             WindowMenuBar::ShiftPainter(painter, *content_);
     }
 
@@ -244,4 +251,5 @@ private:
     QPointer<QWidget> content_;
     QPointer<QMenuBar> ownBar_;
     bool placed_ = false;
+    bool painting_ = false;
 };

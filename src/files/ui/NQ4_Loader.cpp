@@ -126,12 +126,6 @@ void NQ4_Loader::showEvent(QShowEvent* event)
 
 void NQ4_Loader::ResizeMe()
 {
-    // The area below the window's own menu bar paints the window's colour
-    // itself: the window's fill does not reach the strip under the bar.
-    if (&content() != this && !content().autoFillBackground()) {
-        content().setPalette(palette());
-        content().setAutoFillBackground(true);
-    }
     // The window's own menu bar, where it sits above the content, is not
     // part of the height the container follows.
     NQ4PrgC->resize(content().width(), qMax(0, content().height() - PanelTop - PanelBottomMargin));

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -179,6 +181,62 @@ TEST(ViewWindow, AWindowNoCodePlacesOpensInsideTheScreen)
     placed.show();
     EXPECT_EQ(placed.geometry().topLeft(), QPoint(area.left() + 40, area.bottom() - 50));
     placed.close();
+}
+
+// A window with a bar of its own, filled by its palette or painting a square
+// of its own at its content's corner.
+class BarWindow : public ViewWindow<QWidget> {
+public:
+    static constexpr QRgb Fill = 0x0D171E;
+    static constexpr QRgb Painted = 0x204060;
+
+    BarWindow(QMenuBar& bar, bool paints) : paints_(paints)
+    {
+        resize(200, 100);
+        if (!paints) {
+            QPalette look = palette();
+            look.setColor(QPalette::Window, QColor(Fill));
+            setPalette(look);
+            setAutoFillBackground(true);
+        }
+        bindMenuBar(bar);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (paints_)
+            QPainter(this).fillRect(0, 0, 10, 10, QColor(Painted));
+    }
+
+private:
+    bool paints_;
+};
+
+TEST(ViewWindow, AWindowBelowItsBarIsPaintedWhole)
+{
+    QMenuBar bar;
+    bar.addMenu(QStringLiteral("File"));
+    for (const bool paints : {false, true}) {
+        SCOPED_TRACE(paints ? "paints its own" : "filled by its palette");
+        BarWindow window(bar, paints);
+        window.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar.parentWidget(), &window);
+        const int top = bar.height();
+        ASSERT_GT(top, 0);
+        EXPECT_EQ(window.height(), 100 + top);
+        const QImage shot = window.grab().toImage();
+        if (paints) {
+            // The window's own painting stands at the content's place.
+            EXPECT_EQ(shot.pixel(2, top + 2) & 0xFFFFFF, BarWindow::Painted);
+            EXPECT_NE(shot.pixel(2, top + 12) & 0xFFFFFF, BarWindow::Painted);
+        } else {
+            for (const int y : {top, top + 2, top + top + 1, window.height() - 1})
+                EXPECT_EQ(shot.pixel(100, y) & 0xFFFFFF, BarWindow::Fill) << y;
+        }
+        window.close();
+    }
 }
 
 } // namespace
