@@ -27,7 +27,6 @@
 #include "library/ui/SelectLoadDialog.h"
 #include "library/ui/SetProgContPanel.h"
 #include "library/ui/SetupLoader.h"
-#include "library/ui/WriteSTPDialog.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/BankCont.h"
 #include "main/ui/Menu_Module.h"
@@ -118,11 +117,8 @@ protected:
         dialogs.onModal = [this](QObject* window) {
             if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
                 QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
-            } else if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
-                write->show();
-                write->EFT->clear();
-                QTest::keyClicks(write->EFT, QString::number(NewMulti));
-                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            } else if (emulator_testing::writtenAs(window, NewMulti)) {
+                // Written under NewMulti.
             } else if (progress) {
                 progress(window);
             } else {

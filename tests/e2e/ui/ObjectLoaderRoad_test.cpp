@@ -25,7 +25,6 @@
 #include "files/ui/NQ4_Loader.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ui/SelectLoadALLDialog.h"
-#include "library/ui/WriteSTPDialog.h"
 
 #include <QTableWidget>
 
@@ -75,11 +74,8 @@ protected:
                 for (const int row : SelectLoadALL::Dialog::Rows)
                     counts << chooser->NObj.at(row)->text();
                 QTest::mouseClick(chooser->PushB[std::size_t(answer)], Qt::LeftButton, {}, QPoint(5, 5));
-            } else if (auto* write = qobject_cast<WriteSTP::Dialog*>(window)) {
-                write->show();
-                write->EFT->clear();
-                QTest::keyClicks(write->EFT, QString::number(NewMulti));
-                QTest::mouseClick(write->WriteB, Qt::LeftButton);
+            } else if (emulator_testing::writtenAs(window, NewMulti)) {
+                // Written under NewMulti.
             } else if (progress) {
                 progress(window);
             } else {

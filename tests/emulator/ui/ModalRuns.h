@@ -3,6 +3,7 @@
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "emulator/EmulatorTesting.h"
+#include "library/ui/WriteSTPDialog.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,6 +22,20 @@ inline void runUntilClosed(QObject* window)
         return;
     panel->show();
     QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+}
+
+// The multi write dialog answered as the user answers it: shown, the number
+// typed and Write clicked. False, touching nothing, for another window.
+inline bool writtenAs(QObject* window, int number)
+{
+    auto* write = qobject_cast<WriteSTP::Dialog*>(window);
+    if (!write)
+        return false;
+    write->show();
+    write->EFT->clear();
+    QTest::keyClicks(write->EFT, QString::number(number));
+    QTest::mouseClick(write->WriteB, Qt::LeftButton);
+    return true;
 }
 
 // The send queue's progress window as the user meets it: up until the queue
