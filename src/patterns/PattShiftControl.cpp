@@ -1,6 +1,7 @@
 #include "patterns/PattShiftControl.h"
 
 #include "app/MacModule.h"
+#include "device/ProtocolNumbers.h"
 #include "library/WriteObj.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ QByteArray PattShiftControl::RenderPattern()
 void PattShiftControl::SetPatType(int type)
 {
     PatType = type;
-    if (type != VelocityType)
+    if (type != TransferType::VelocityPattern)
         return;
     ButF[ChordsBar].visible = false;
     ButF[KeysBar].visible = false;

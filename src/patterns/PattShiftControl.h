@@ -35,11 +35,6 @@ public:
     static constexpr int ShortestIgnored = 4;
     static constexpr int StepWidth = 21;
 
-    // Object types the editor works for.
-    static constexpr int ShiftType = 163;
-    static constexpr int VelocityType = 164;
-    static constexpr int ArpPresetType = 168;
-
     // The step sliders' state that the model's rules read: the value window,
     // the step range (0-based, both included) and the drag mode (0 "Silder":
     // a drag moves the slider pressed first; 1 "Free Hand": whichever lies
@@ -78,6 +73,8 @@ public:
     std::array<int, MaxSteps + 1> CopyST{};
     int PNX = 0;
     QString NameX;
+    // The object type the editor works for (TransferType: ShiftPattern,
+    // VelocityPattern, ArpPreset); 0 until set.
     int PatType = 0;
     bool AcceptArpKey = false;
     int CurrentStep = 0;

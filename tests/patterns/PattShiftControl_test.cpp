@@ -4,6 +4,7 @@
 // write dialog it opens.
 #include "patterns/PattShiftControl.h"
 
+#include "device/ProtocolNumbers.h"
 #include "library/WriteObj.h"
 
 #include <gtest/gtest.h>
@@ -175,14 +176,14 @@ TEST(PattShiftControl, APlayedNoteSetsTheCurrentStep)
 TEST(PattShiftControl, TheVelocityTypeHidesChordsAndKeysAndMovesWrite)
 {
     PattShiftControl shift;
-    shift.SetPatType(PattShiftControl::ShiftType);
+    shift.SetPatType(TransferType::ShiftPattern);
     EXPECT_EQ(shift.PatType, 163);
     for (int i : {1, 4, 5})
         EXPECT_TRUE(shift.ButF[size_t(i)].visible) << i;
     EXPECT_EQ(shift.ButF[4].left, 273);
 
     PattShiftControl velocity;
-    velocity.SetPatType(PattShiftControl::VelocityType);
+    velocity.SetPatType(TransferType::VelocityPattern);
     EXPECT_FALSE(velocity.ButF[1].visible);
     EXPECT_FALSE(velocity.ButF[5].visible);
     EXPECT_TRUE(velocity.ButF[4].visible);
@@ -192,7 +193,7 @@ TEST(PattShiftControl, TheVelocityTypeHidesChordsAndKeysAndMovesWrite)
 TEST(PattShiftControl, WriteHandsTheRenderedImageAndNameToTheWriteDialog)
 {
     PattShiftControl p;
-    p.SetPatType(PattShiftControl::VelocityType);
+    p.SetPatType(TransferType::VelocityPattern);
     p.SetPattern(1030, bytes({0, 1, 1, 0, 0, 2, 100, 156, 0, 0, 0}), QStringLiteral("Soft"));
     const int before = WriteObj::Opener.Requests;
     p.BarAction(PattShiftControl::WriteBar, 400, 300);
