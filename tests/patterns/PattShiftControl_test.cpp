@@ -109,6 +109,21 @@ TEST(PattShiftControl, ReadAndRenderedAgainKeepsNameLengthAndSteps)
     EXPECT_EQ(p.RenderPattern().toHex(' '), image.toHex(' '));
 }
 
+TEST(PattShiftControl, ALengthResetsTheRangeAndKeepsTheStepsBeyondIt)
+{
+    PattShiftControl p;
+    std::vector<int> shownLengths;
+    p.View.install(&shownLengths, {.ShowLength = [&](int length) { shownLengths.push_back(length); }});
+    load(p, "", {1, 2, 3, 4, 5});
+    p.SetToFrom(1, 2);
+    p.SetPatLen(2);
+    EXPECT_EQ(std::make_pair(p.PatSlid.X_From, p.PatSlid.X_To), std::make_pair(0, 1));
+    p.SetPatLen(5);
+    EXPECT_EQ(steps(p), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(std::make_pair(p.PatSlid.X_From, p.PatSlid.X_To), std::make_pair(0, 4));
+    EXPECT_EQ(shownLengths, (std::vector<int>{5, 2, 5}));
+}
+
 TEST(PattShiftControl, AStepIsOnFromTheWindowsMinimum)
 {
     struct Case {
