@@ -8,7 +8,8 @@
 # editor reads (the start-up load of the data folder, every file the user
 # opens, the settings, MIDI settings and recent-files files), and the program
 # library files (a loaded library and the default one), and the arrangement
-# files (the multi and the program form read back). Installs clang
+# files (the multi and the program form read back), and the stored pattern
+# blocks of the step-pattern editor. Installs clang
 # (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
 # with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
 # default 18, so that the eight take about as long as five took at 30. The
@@ -115,3 +116,11 @@ fuzz_target library_fuzz -dict=fuzz/library.dict
 # two-zone multi arrangement and a rendered program arrangement.
 RT9_FUZZ_SEEDS=build-fuzz/arrangement_fuzz-corpus build-fuzz/arrangement_fuzz
 fuzz_target arrangement_fuzz -dict=fuzz/records.dict
+
+# The stored pattern blocks the step-pattern editor reads: seeded with a
+# three-step block and one whose length byte claims more than it holds.
+pattern_corpus=build-fuzz/pattern_fuzz-corpus
+mkdir -p "$pattern_corpus"
+printf '\x00\x01\x01\x00\x00\x03\x00\xff\x0c\x00\x00\x00' >"$pattern_corpus/seed-three-steps"
+printf '\x00\x01\x01\x00\x00\xff\x05' >"$pattern_corpus/seed-long-claim"
+fuzz_target pattern_fuzz
