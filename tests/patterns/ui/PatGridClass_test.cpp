@@ -60,6 +60,7 @@ TEST_F(PatGridTest, PressesReportTheCellUnderThemHeldToTheColumnsShown)
         {"before the first length one column takes every press", kStep, 1, 1, 18, {1000, 5}, 0, 0},
         {"row 0 is the bottom row", kStep, 2, 48, 42, {30, 21}, 0, 1},
         {"the top row is the highest", kStep, 2, 48, 42, {30, 20}, 1, 1},
+        {"below the bottom row counts as the bottom row", kStep, 1, 48, 42, {30, 30}, 0, 1},
         {"a step size of 0 gives the top row's first column", 0, 2, 48, 42, {700, 30}, 1, 0},
     };
     for (const auto& c : cases) {
