@@ -126,6 +126,17 @@ TEST_F(PatGridTest, EachStateShowsThePictureOfItsColumnsSet)
     }
 }
 
+TEST_F(PatGridTest, RowZeroIsDrawnAtTheBottom)
+{
+    grid->Cells.Rows = 2;
+    grid->setGeometry(24, 40, 1008, 42);
+    grid->ChangeCols(4);
+    grid->SetValue(1, 2, 1);
+    const QImage surface = grid->Surface().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(surface.copy(2 * kStep + 1, 1, kStep, 18), image(Pictures::patLedGn()));
+    EXPECT_EQ(surface.copy(2 * kStep + 1, kStep + 1, kStep, 18), image(Pictures::patLedNil()));
+}
+
 TEST(PatGridPictures, FourDistinctLedsOfOneShapeWithAGapToTheNextCell)
 {
     const QImage dark = image(Pictures::patLedNil());
