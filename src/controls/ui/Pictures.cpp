@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -426,6 +427,21 @@ const QPixmap& FXModup()
     static const QPixmap picture = PicturesDraw::RouteButton("MOD", false, 24, 12);
     return picture;
 }
+namespace {
+// Dark, green, orange, yellow.
+const std::array<QPixmap, 4>& stepLeds()
+{
+    using PicturesDraw::LedColour;
+    const auto led = [](LedColour colour, bool lit) { return PicturesDraw::StepLed(colour, lit, 21, 18); };
+    static const std::array<QPixmap, 4> leds{led(LedColour::Plain, false), led(LedColour::Green, true),
+                                             led(LedColour::Orange, true), led(LedColour::Yellow, true)};
+    return leds;
+}
+} // namespace
+const QPixmap& patLedNil() { return stepLeds()[0]; }
+const QPixmap& patLedGn() { return stepLeds()[1]; }
+const QPixmap& patLedOg() { return stepLeds()[2]; }
+const QPixmap& patLedYe() { return stepLeds()[3]; }
 const QPixmap& SmallArr()
 {
     static const QPixmap picture = PicturesDraw::SmallArrow(9, 8);

@@ -43,6 +43,12 @@ const QPixmap& IledY2(); // 337
 const QPixmap& iLedYm0(); // 338
 const QPixmap& iLedYm1(); // 339
 const QPixmap& iLedYm2(); // 340
+// The pattern step grid's LEDs, 21 x 18: dark, green, orange and yellow,
+// each covering the same pixels. No resource numbers of their own.
+const QPixmap& patLedNil();
+const QPixmap& patLedGn();
+const QPixmap& patLedOg();
+const QPixmap& patLedYe();
 
 // Thin slider thumb, 12 x 10.
 const QPixmap& slidTinyH(); // 234

@@ -43,8 +43,12 @@ QPixmap LcdZone(int width, int height);
 QPixmap LcdFrame(int width, int height);
 
 // LEDs of the parameter pages: 0 off, 1 on, 2 held down.
-enum class LedColour { Red, Yellow, Green, Blue, RedAlt, YellowAlt };
+enum class LedColour { Red, Yellow, Green, Blue, RedAlt, YellowAlt, Orange, Plain };
 QPixmap Led(LedColour colour, int state, int width, int height);
+// An LED of the pattern step grid, lit or dark: an LED one pixel narrower and
+// lower than the picture, at its top left, so that cells laid side by side
+// keep a one-pixel gap between their LEDs.
+QPixmap StepLed(LedColour colour, bool lit, int width, int height);
 QPixmap RoundWhiteLed(bool on, int width, int height);
 QPixmap LedColumn(int width, int height);
 QPixmap LedColumnSegment(int width, int height);

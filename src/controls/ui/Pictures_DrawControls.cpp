@@ -30,6 +30,9 @@ LedLook ledLook(LedColour colour)
     // The mute and solo sets: a deeper, more saturated tone.
     case LedColour::RedAlt: return {QColor(255, 90, 70), QColor(180, 10, 20), QColor(54, 12, 14)};
     case LedColour::YellowAlt: return {QColor(255, 210, 90), QColor(215, 120, 0), QColor(60, 40, 8)};
+    case LedColour::Orange: return {QColor(255, 205, 150), QColor(245, 115, 10), QColor(66, 34, 10)};
+    // No colour of its own: the dark LED that serves every colour.
+    case LedColour::Plain: return {QColor(200, 200, 205), QColor(120, 122, 128), QColor(40, 41, 45)};
     }
     return {};
 }
@@ -75,6 +78,15 @@ QPixmap Led(LedColour colour, int state, int width, int height)
         p.setBrush(QColor(255, 255, 255, state == 1 ? 150 : 40));
         p.drawEllipse(QRectF(lens.left() + 1.5, lens.top() + 0.8, lens.width() * 0.35, 1.6));
     }
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap StepLed(LedColour colour, bool lit, int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    p.drawPixmap(0, 0, Led(colour, lit ? 1 : 0, width - 1, height - 1));
     p.end();
     return QPixmap::fromImage(image);
 }
