@@ -1,6 +1,7 @@
 #include "files/NQ4LoadCont.h"
 
 #include "app/Declaration_Module.h"
+#include "app/MacModule.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
@@ -202,7 +203,6 @@ int TypeOfRow(int kind)
     return kind >= 0 && kind < int(std::size(types)) ? types[kind] : 0;
 }
 
-QString NumberText(int number) { return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')); }
 
 QList<Listed> Objects(const NQ4Class& s, int type)
 {
@@ -212,7 +212,7 @@ QList<Listed> Objects(const NQ4Class& s, int type)
     case TransferType::FXChain: return scan(s.FXXChain, 8100, userObject, ownName);
     case TransferType::Algorithm:
         return scan(s.Alg, 2560, userObject,
-                    [](const StoredObject&, int number) { return QStringLiteral("Alg ") + NumberText(number); });
+                    [](const StoredObject&, int number) { return QStringLiteral("Alg ") + MacModule::FourDigits(number); });
     case TransferType::Song:
         return scan(s.Song, 2560, [](const ObjSongClass& o) { return o.OKN().isEmpty(); }, ownName);
     case TransferType::KeyMap: return scan(s.KeyMap, 5120, anyObject, ownName);
@@ -240,7 +240,7 @@ QStringList DisplayObjElse(const NQ4Class& store, int type)
 {
     QStringList items;
     for (const Listed& object : Objects(store, type))
-        items << NumberText(object.number) + QLatin1Char(' ') + object.name;
+        items << MacModule::FourDigits(object.number) + QLatin1Char(' ') + object.name;
     return items;
 }
 

@@ -83,8 +83,6 @@ inline QList<Listed> Listing;
 QList<Listed> Objects(const NQ4Class& store, int type);
 // The type code of a kind pop-up row index (0 to 10); 0 for any other.
 int TypeOfRow(int kind);
-// Numbers as the lists show them: four digits with leading zeros.
-QString NumberText(int number);
 
 // Lists a kind (a row index, -1 for none) of the store: ModeP := kind, the
 // dependency view and its buttons hidden, Listing replaced.

@@ -261,7 +261,7 @@ void Panel::showListing()
     ListObj->setRowCount(0);
     ListObj->setRowCount(int(Listing.size()));
     for (int row = 0; row < Listing.size(); ++row) {
-        ListObj->setItem(row, 0, new QTableWidgetItem(NumberText(Listing[row].number)));
+        ListObj->setItem(row, 0, new QTableWidgetItem(MacModule::FourDigits(Listing[row].number)));
         ListObj->setItem(row, 1, new QTableWidgetItem(Listing[row].name));
         auto* third = new QTableWidgetItem;
         third->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -23,6 +23,7 @@
 #include "effects/ui/WriteFXDialog.h"
 #include "files/FileKinds.h"
 #include "files/NQ4LoadCont.h"
+#include "app/MacModule.h"
 #include "files/NQ4LoadContView.h"
 #include "files/ROM_Obj_Module.h"
 #include "files/ui/NQ4LoadContPanel.h"
@@ -60,7 +61,7 @@ using NQ4LoadCont::Listing;
 using NQ4LoadCont::ModeP;
 using NQ4LoadCont::Multis;
 using NQ4LoadCont::NQ4mOBJ;
-using NQ4LoadCont::NumberText;
+using MacModule::FourDigits;
 using NQ4LoadCont::Panel;
 using NQ4LoadCont::Programs;
 using NQ4LoadCont::RunOption;
@@ -106,7 +107,7 @@ QStringList listed(const QList<Listed>& rows)
 {
     QStringList out;
     for (const Listed& r : rows)
-        out << NumberText(r.number) + QLatin1Char(' ') + r.name;
+        out << FourDigits(r.number) + QLatin1Char(' ') + r.name;
     return out;
 }
 
@@ -210,7 +211,7 @@ protected:
     {
         panel().SelectObj->setCurrentIndex(kind);
         for (int row = 0; row < panel().ListObj->rowCount(); ++row) {
-            if (panel().ListObj->item(row, 0)->text() == NumberText(number)) {
+            if (panel().ListObj->item(row, 0)->text() == FourDigits(number)) {
                 panel().ListObj->selectRow(row);
                 return;
             }
