@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
-#include "arpeggiator/ui/PattShiftControl.h"
+#include "patterns/ui/PattShiftPanel.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
@@ -55,15 +55,15 @@ ArpSelect::ArpSelect()
     ARPGrid->GetCaption = [this](int n, int column) { return GetCaption(n, column); };
     connect(ARPGrid, &QvsGridControl::Pop, this, [this](int, int, int x, int y) { ARPGrid_Pop(x, y); });
 
-    PSC = new PattShiftControl(this);
+    PSC = new PattShiftPanel(this);
     PSC->setGeometry(390, 2, 1039, 390);
     PSC->hide();
     PSC->KeyDown = [this](const QKeyEvent& key) { return keyDown(key); };
     // A played note reaches the hidden pattern only while it accepts keys,
     // which in this window it never does.
     bindView(MidiFollowers::ArpSelectPattern, MidiFollowers::Hooks{[this](int key) {
-                 if (PSC->AcceptArpKey)
-                     PSC->SetByKey(key);
+                 if (PSC->Model.AcceptArpKey)
+                     PSC->Model.SetByKey(key);
              }});
 
     // Above every control but the toggle, which stays usable over it.

@@ -7,7 +7,7 @@
 
 class Button_Class;
 class LibControl;
-class PattShiftControl;
+class PattShiftPanel;
 class QvSVirPRGCont;
 class QvsGridControl;
 
@@ -46,7 +46,7 @@ public:
     QvsGridControl* ARPGrid;
     Button_Class* ExitC;
     Button_Class* ButF;
-    PattShiftControl* PSC;
+    PattShiftPanel* PSC;
     LibControl* LibC;
     Button_Class* ButLib;
 

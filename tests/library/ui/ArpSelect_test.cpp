@@ -10,7 +10,7 @@
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
-#include "arpeggiator/ui/PattShiftControl.h"
+#include "patterns/ui/PattShiftPanel.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
@@ -163,7 +163,7 @@ TEST_F(ArpSelectTest, OpensOnTheFoundPresetsAndItsButtonCyclesTheViews)
         EXPECT_EQ(w.ARPGrid->ColorForeCatM, QColor(193, 97, 0));
         EXPECT_EQ(w.ARPGrid->GetValue(), -1) << "nothing selected";
         EXPECT_TRUE(w.PSC->isHidden());
-        EXPECT_FALSE(w.PSC->AcceptArpKey);
+        EXPECT_FALSE(w.PSC->Model.AcceptArpKey);
 
         const struct {
             const char* heading;
@@ -396,10 +396,11 @@ TEST_F(ArpSelectTest, ThePatternPanelTakesNoPlayedNoteUnlessItAcceptsKeys)
     run([&](ArpSelect& w) {
         const QByteArray noteOn = QByteArray::fromHex("903c64");
         NQ4_MIDI_Module::SysexFilter(noteOn);
-        EXPECT_EQ(w.PSC->KeySet, -1);
-        w.PSC->AcceptArpKey = true;
+        // Note 60 on the current step, step 1, would set it to 60 - 64.
+        EXPECT_EQ(w.PSC->Model.StepVal[0], 0);
+        w.PSC->Model.AcceptArpKey = true;
         NQ4_MIDI_Module::SysexFilter(noteOn);
-        EXPECT_EQ(w.PSC->KeySet, 60);
+        EXPECT_EQ(w.PSC->Model.StepVal[0], -4);
     });
 }
 
