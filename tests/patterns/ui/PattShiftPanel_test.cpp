@@ -98,6 +98,33 @@ TEST_F(PattShiftPanelTest, ArrowButtonsStepWithinTheWindow)
     }
 }
 
+TEST_F(PattShiftPanelTest, APressOnAStepSliderSetsTheStepEverywhere)
+{
+    struct Case {
+        const char* what;
+        int zoom;
+        bool top;
+        int after;
+    };
+    const Case cases[] = {
+        {"top of the full window", 11, true, 127},
+        {"bottom of the full window comes on", 11, false, -127},
+        {"top at plus or minus 12", 1, true, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load({0, -128, 0});
+        zoomTo(c.zoom);
+        const QPoint at = stepAt(1, c.top ? 0 : panel->PatSlid->height() - 1);
+        QTest::mousePress(panel->PatSlid, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(panel->PatSlid, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(value(1), c.after);
+        EXPECT_EQ(led(1), 1);
+        EXPECT_EQ(status(), QStringLiteral("2 ") + QString::number(c.after));
+        EXPECT_EQ(value(0), 0);
+    }
+}
+
 TEST_F(PattShiftPanelTest, AHeldUpButtonRepeatsEveryTickUntilTheMaximumOrTheRelease)
 {
     load({0, 0, 124, 0});
