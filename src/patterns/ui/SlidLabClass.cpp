@@ -41,7 +41,7 @@ void SlidLabClass::SetCaption(int step, const QString& text)
         QPainter p(&GS);
         p.fillRect(0, 0, StepSize, kCellHeight, Qt::black);
         QFont font(QStringLiteral("Arial"));
-        font.setPointSize(std::max(TextSize, 1));
+        font.setPixelSize(std::max(TextSize, 1));
         p.setFont(font);
         p.setPen(Qt::white);
         // The cell's own width cuts a long text.
