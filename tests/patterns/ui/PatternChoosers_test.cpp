@@ -6,6 +6,7 @@
 #include "program/ProgramTables.h"
 #include "program/ui/ProgramWindowFixture.h"
 
+#include "app/AppView.h"
 #include "app/Declaration_Module.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/PatternChoosers.h"
@@ -21,6 +22,7 @@
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/LibControl.h"
 #include "main/Win_Manage_Module.h"
+#include "main/ui/EditorCleanUp.h"
 #include "master/New_MasterModule.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "model/MasterClass.h"
@@ -36,6 +38,7 @@
 #include "program/ProgCommExtraModule.h"
 #include "support/GridRows.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 
 #include <QTest>
 
@@ -269,6 +272,31 @@ TEST_F(PatternChoosersTest, APasteFromTheMenuIsSentOnceThenShownAndPickedAgain)
             c->view->run(&ObjectChooserView::Hooks::RePaint);
             EXPECT_EQ(GridRows(*w.SnGrid), (std::vector<std::string>{"7 Received", "12 alpha"}));
         });
+    }
+}
+
+TEST_F(PatternChoosersTest, EscapeAndTheModeSwitchCloseEachChooserWhileALetterPlaysAndLeavesItOpen)
+{
+    for (const Chooser* c : All) {
+        SCOPED_TRACE(c->name);
+        bool closed = false;
+        run(*c, [&](PatternChooser& w) {
+            QTest::keyClick(&w, Qt::Key_A);
+            EXPECT_TRUE(w.isVisible()) << "a letter plays a note and leaves the window";
+            QTest::keyClick(w.SnGrid, Qt::Key_Escape);
+            closed = !w.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(*c->flag, 0);
+        EXPECT_FALSE(c->view->installed());
+
+        closed = false;
+        run(*c, [&](PatternChooser& w) {
+            setStandInHook(AppView::Slot, this, &AppView::Hooks::CloseWindow, &EditorCleanUp::CloseWindowsNamed);
+            Win_Manage_Module::CleanUp();
+            closed = !w.isVisible();
+        });
+        EXPECT_TRUE(closed) << "the mode switch closes the window by its name";
     }
 }
 
