@@ -73,7 +73,7 @@ TEST(PattShiftControl, ReadsABlockNeverPastItsEndNorPastTheSteps)
         {"two steps, odd header and trailer", bytes({9, 9, 9, 9, 9, 2, 200, 5, 7, 7, 7}), 2, {-56, 5}},
         {"length 0", bytes({0, 1, 1, 0, 0, 0, 0, 0, 0}), 0, {}},
         {"length byte 255 in a long block", full48, 48, {3, 3}},
-        {"length beyond the bytes held", bytes({0, 1, 1, 0, 0, 40, true, 2, 3}), 3, {1, 2, 3}},
+        {"length beyond the bytes held", bytes({0, 1, 1, 0, 0, 40, 1, 2, 3}), 3, {1, 2, 3}},
         {"no step byte", bytes({0, 1, 1, 0, 0, 7}), 0, {}},
         {"no length byte", bytes({0, 1, 1, 0, 0}), 0, {}},
     };
