@@ -7,11 +7,11 @@
 // The shift-pattern and velocity-pattern choosers (PatShiftEdit and
 // PatVelEdit; open flags Declaration_Module::PatShiftEdit_win and
 // PatVelEdit_win), as far as the arpeggiator opens them: ShowMe records the
-// chooser's context code and hands the request to the window in the slot.
-// Neither window is built yet; start-up installs a stand-in. The window
-// puts a picked pattern into the open arpeggiator panel's "Shift Pattern"
-// (15) or "Velocity Pattern" (21) with PutValue (0, the current zone,
-// number); the velocity chooser in program and multi mode, not in song mode.
+// chooser's context code and hands the request to the window in the slot,
+// which start-up fills. The window puts a picked pattern into the open
+// arpeggiator panel's "Shift Pattern" (15) or "Velocity Pattern" (21) with
+// PutValue (0, the current zone, number); the velocity chooser in program
+// and multi mode, not in song mode.
 struct PatternChooserRequest {
     int mode = 0;
     QString title;

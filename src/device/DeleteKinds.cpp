@@ -15,14 +15,14 @@ const DeleteKind Kinds[] = {
     {DumpType::Program, TransferType::Program, "Program: ", "   ", true, Refresh::ProgramList},
     {DumpType::Algorithm, TransferType::Algorithm, "Alg ID: ", "  Alg ", false, Refresh::WhileOpen},
     {DumpType::Song, TransferType::Song, "Song: : ", "   ", true, Refresh::WhileOpen},
-    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::WhileOpen},
-    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::WhileOpen},
+    {DumpType::ShiftPattern, TransferType::ShiftPattern, "Shift Pattern:  ", "   ", true, Refresh::Never},
+    {DumpType::VelocityPattern, TransferType::VelocityPattern, "Velocity Pattern: ", "   ", true, Refresh::Never},
     {DumpType::Multi, TransferType::Multi, "Multi ", "   ", true, Refresh::MultiList},
     {DumpType::FXChain, TransferType::FXChain, "FX Chain:  ", "   ", true, Refresh::WhileOpen},
-    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::WhileOpen},
+    {DumpType::IntonationTable, TransferType::IntonationTable, "Intonation Table: ", "   ", true, Refresh::Never},
     {DumpType::KeyMap, TransferType::KeyMap, "KeyMap: ", "   ", true, Refresh::Never},
     {DumpType::SampleSetting, TransferType::SampleSetting, "Sample: ", "   ", true, Refresh::Never},
-    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::WhileOpen},
+    {DumpType::ArpPreset, TransferType::ArpPreset, "Arp Preset:  ", "   ", true, Refresh::Never},
 };
 } // namespace
 
@@ -73,11 +73,7 @@ bool ViewShown(const DeleteKind& kind)
     switch (kind.dumpType) {
     case DumpType::Algorithm: return ALG_Win > 0;
     case DumpType::Song: return SongSelect_Win > 0;
-    case DumpType::ShiftPattern: return PatShiftEdit_win > 0;
-    case DumpType::VelocityPattern: return PatVelEdit_win > 0;
     case DumpType::FXChain: return FXSelect_Win > 0;
-    case DumpType::IntonationTable: return PatIntEdit_win > 0;
-    case DumpType::ArpPreset: return ArpSelect_win;
     default: return false;
     }
 }

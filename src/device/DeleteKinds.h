@@ -21,8 +21,9 @@ struct DeleteKind {
     bool withName = true;
     // Which view is refreshed after a deletion: a list of the main window
     // (always), the kind's own window's only while it is open, or none by a
-    // window flag (sample settings; and key maps, whose chooser is told
-    // through its view slot while it exists).
+    // window flag (sample settings; and key maps, the pattern and intonation
+    // choosers and the arpeggiator preset chooser, each told through its
+    // view slot, which holds hooks only while the window is open).
     enum class Refresh { ProgramList, MultiList, WhileOpen, Never } refresh = Refresh::WhileOpen;
 };
 

@@ -13,7 +13,7 @@
 #include "device/Opcode_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/LibrarianView.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ObjectChooserSlots.h"
 #include "main/KMAINView.h"
 #include "main/KMAIN_Module.h"
 #include "main/NQ4_Program_Setup_Module.h"
@@ -44,10 +44,9 @@ void emptyAndRefresh(const DeleteKind& kind, int number)
         FXSelect::View.run(&FXSelect::Hooks::RepaintGrid);
     else if (kind.objectType == TransferType::KeyMap)
         KeyMSel::View.run(&KeyMSel::Hooks::Deleted, number);
-    else if (kind.objectType == TransferType::ArpPreset)
-        ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::ShowAllByName);
-    // The other kinds' choosers and editors list their objects anew once
-    // they are built.
+    else if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ObjectChooserView::SlotOf(kind.objectType))
+        chooser->run(&ObjectChooserView::Hooks::ShowAllByName);
+    // The algorithm's window lists its objects anew once it is built.
 }
 
 constexpr int PageAlgorithm = 11;

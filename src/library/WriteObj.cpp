@@ -3,7 +3,7 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/WriteDestination.h"
 #include "device/ProtocolNumbers.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ObjectChooserSlots.h"
 #include "model/NQ4Class.h"
 
 #include <array>
@@ -24,18 +24,6 @@ constexpr std::array<Kind, 7> Kinds{{
     {TransferType::VelocityPattern, "Velocity Pattern", ShortRange},
     {TransferType::IntonationTable, "Intonation Table", ShortRange},
 }};
-
-// The chooser that lists the kind, for the kinds that have one.
-const ViewSlot<ObjectChooserView::Hooks>* ChooserOf(int type)
-{
-    switch (type) {
-    case TransferType::ShiftPattern: return &ObjectChooserView::PatShiftEdit;
-    case TransferType::VelocityPattern: return &ObjectChooserView::PatVelEdit;
-    case TransferType::IntonationTable: return &ObjectChooserView::PatIntEdit;
-    case TransferType::ArpPreset: return &ObjectChooserView::ArpSelect;
-    default: return nullptr;
-    }
-}
 
 // Sends the renamed image as stored object number; the image sent.
 template <class T>
@@ -111,7 +99,7 @@ void Write(const Kind& kind, int number, const QByteArray& image, const QString&
     // queued (a song without song data) chooses nothing either.
     if (!storeHolds(kind, number, sent))
         return;
-    if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ChooserOf(kind.type)) {
+    if (const ViewSlot<ObjectChooserView::Hooks>* chooser = ObjectChooserView::SlotOf(kind.type)) {
         // A copy: choosing may close the chooser, which empties its slot.
         const ObjectChooserView::Hooks hooks = chooser->current();
         if (hooks.ShowAllByName)

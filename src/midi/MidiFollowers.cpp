@@ -7,6 +7,7 @@ void RemoveAll()
     NoteCatch.clear();
     VeloCatch.clear();
     ArpSelectPattern.clear();
+    PatShiftEditPattern.clear();
     ProgramCommonNotes.clear();
     MultiEditorNotes.clear();
     ZoneStripNotes.clear();

@@ -29,6 +29,9 @@ inline ViewSlot<Hooks> VeloCatch;
 // open flag Declaration_Module::ArpSelect_win): a played key, which the panel
 // takes only while it accepts keys.
 inline ViewSlot<Hooks> ArpSelectPattern;
+// The same in the shift-pattern chooser (PatShiftEdit; open flag
+// Declaration_Module::PatShiftEdit_win).
+inline ViewSlot<Hooks> PatShiftEditPattern;
 
 // A view that marks received notes: Mark draws one note of a channel at once
 // (each view decides which channels it shows), Clear takes every mark away.

@@ -57,6 +57,7 @@ void noteOn(const ChannelMessage& m)
     MidiFollowers::NoteCatch.run(&MidiFollowers::Hooks::Caught, m.data1);
     MidiFollowers::VeloCatch.run(&MidiFollowers::Hooks::Caught, m.data2);
     MidiFollowers::ArpSelectPattern.run(&MidiFollowers::Hooks::Caught, m.data1);
+    MidiFollowers::PatShiftEditPattern.run(&MidiFollowers::Hooks::Caught, m.data1);
     if (Accept_Note > 0 || WhatPlay_Win > 0)
         Accept_NT(m.channel, m.data1, m.data2);
 }

@@ -5,11 +5,11 @@
 #include <QString>
 
 // The intonation table chooser (PatIntEdit; open flag
-// Declaration_Module::PatIntEdit_win; no Edit-menu code of its own; not built
-// yet, start-up installs a stand-in), as far as a program's intonation map
-// uses it: ShowMe records the mode and the caller's family and hands the
-// request to the window in the slot; the window reports the user's pick to
-// Choose.
+// Declaration_Module::PatIntEdit_win; no Edit-menu code of its own), as far
+// as a program's intonation map and the master's intonation use it: ShowMe
+// records the mode and the caller's family and hands the request to the
+// window in the slot, which start-up fills; the window applies each pick
+// with Choose.
 namespace PatIntEdit {
 
 struct Request {

@@ -53,4 +53,28 @@ inline Controls asControls(const QList<QByteArray>& messages)
     return run;
 }
 
+// The values of the parameter messages on channel 0 addressed to page,
+// c111, c112, c113 and c114, in order, read as the keyboard reads them: an
+// address byte a message leaves out is the one last sent.
+inline std::vector<int> valuesSentTo(const QList<QByteArray>& messages, int page, int c111, int c112, int c113,
+                                     int c114)
+{
+    std::vector<int> values;
+    int address[5] = {-1, -1, -1, -1, -1};
+    int high = 0;
+    for (const QByteArray& m : messages) {
+        if (m.size() != 3 || quint8(m[0]) != 0xB0)
+            continue;
+        const int controller = m[1];
+        if (controller >= 110 && controller <= 114)
+            address[controller - 110] = m[2];
+        else if (controller == 118)
+            high = m[2];
+        else if (controller == 119 && address[0] == page && address[1] == c111 && address[2] == c112
+                 && address[3] == c113 && address[4] == c114)
+            values.push_back(high * 128 + m[2] - 8192);
+    }
+    return values;
+}
+
 } // namespace ControlRuns

@@ -6,7 +6,10 @@
 #include "app/Declaration_Module_Objects.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
+#include "patterns/PatIntEditView.h"
+#include "patterns/PatShiftEditView.h"
+#include "patterns/PatVelEditView.h"
 #include "library/WriteObj.h"
 #include "model/NQ4Class.h"
 #include "support/ProgressStandIn.h"
@@ -100,8 +103,7 @@ protected:
     }
     static std::vector<ViewSlot<ObjectChooserView::Hooks>*> chooserSlots()
     {
-        using namespace ObjectChooserView;
-        return {&PatShiftEdit, &PatVelEdit, &PatIntEdit, &ArpSelect};
+        return {&PatShiftEditView::Slot, &PatVelEditView::Slot, &PatIntEditView::Slot, &ArpSelectView::Slot};
     }
     static NQ4Class& store() { return *store_; }
     static QByteArray image(const QByteArray& name, int dataBytes)
@@ -203,10 +205,10 @@ TEST_F(WriteObjWrite, TheOpenChooserOfTheKindListsByNameAndChoosesTheWrittenNumb
                                                             + QString::number(n));
                                         }};
     };
-    ObjectChooserView::PatShiftEdit.install(this, chooser("shift"));
-    ObjectChooserView::PatVelEdit.install(this, chooser("velocity"));
-    ObjectChooserView::PatIntEdit.install(this, chooser("intonation"));
-    ObjectChooserView::ArpSelect.install(this, chooser("arp"));
+    PatShiftEditView::Slot.install(this, chooser("shift"));
+    PatVelEditView::Slot.install(this, chooser("velocity"));
+    PatIntEditView::Slot.install(this, chooser("intonation"));
+    ArpSelectView::Slot.install(this, chooser("arp"));
 
     const struct {
         int type;

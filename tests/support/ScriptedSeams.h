@@ -6,6 +6,7 @@
 #include "platform/Speech.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPoint>
 #include <QStringList>
 
@@ -36,6 +37,29 @@ public:
     QStringList modalWindows;    // objectName of every window run modally
     // Looks at a modal window before it "closes" (it is never really run).
     std::function<void(QObject*)> onModal;
+
+    // Calls open, which runs a window of type W modally; the window is shown,
+    // act does in it what the user does, and the window is closed if act
+    // left it open. Returns whether a W ran.
+    template <typename W>
+    bool runShown(const std::function<void()>& open, const std::function<void(W&)>& act)
+    {
+        bool ran = false;
+        onModal = [&](QObject* shown) {
+            auto* window = qobject_cast<W*>(shown);
+            if (!window)
+                return;
+            ran = true;
+            window->show();
+            const QPointer<W> alive(window);
+            act(*window);
+            if (alive && alive->isVisible())
+                alive->close();
+        };
+        open();
+        onModal = nullptr;
+        return ran;
+    }
 };
 
 class RecordingVoice : public Speech::Voice {

@@ -17,7 +17,6 @@
 #include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
-#include "arpeggiator/ui/PatternChooserWindows.h"
 #include "controls/Global_Module.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/Cnt_POP.h"
@@ -48,6 +47,9 @@
 #include "midi/ui/StatWin.h"
 #include "model/FX_Alg_Class.h"
 #include "multi/New_SetupModule.h"
+#include "patterns/ui/PatIntEditWindow.h"
+#include "patterns/ui/PatShiftEditWindow.h"
+#include "patterns/ui/PatVelEditWindow.h"
 #include "platform/Dialogs.h"
 #include "program/KB_BoundsModule.h"
 #include "program/LayerBoundsModule.h"
@@ -253,7 +255,9 @@ void Open_Editor()
     Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
-    PatternChooserWindows::Install();
+    PatShiftEditWindow::Install();
+    PatVelEditWindow::Install();
+    PatIntEditWindow::Install();
     ArpLibWindow::Install();
     New_MasterModule::Initialize_MSTPAR();
     New_SetupModule::Initialize_QVSSTP();

@@ -30,6 +30,31 @@ void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth, in
     grid.SetCustomColors(scheme, false);
 }
 
+void PickFromList(QvsGridControl& list, QWidget& window, std::function<void(int number)> pick)
+{
+    // -1 is no row under the press (an empty list).
+    QObject::connect(&list, &QvsGridControl::ValueChanged, &window, [pick = std::move(pick)](int n, int) {
+        if (n >= 0)
+            pick(n);
+    });
+    QObject::connect(&list, &QvsGridControl::DoubleClick, &window, &QWidget::close);
+}
+
+Button_Class* OkButton(QWidget& window, const QPoint& place)
+{
+    Button_Class* ok = LookButton(&window, QStringLiteral("ExitC"), QRect(place, QSize(52, 18)), QStringLiteral("OK"), 5);
+    QObject::connect(ok, &Button_Class::Click, &window, &QWidget::close);
+    return ok;
+}
+
+Button_Class* ViewButton(QWidget& window, std::function<void()> nextView)
+{
+    Button_Class* view
+        = LookButton(&window, QStringLiteral("ButF"), QRect(131, 2, 62, 18), QStringLiteral("Found"), 92, 10);
+    QObject::connect(view, &Button_Class::Click, &window, std::move(nextView));
+    return view;
+}
+
 ArpChooser BuildArpChooser(QWidget& window, const QString& listName, std::function<void(int number)> pick,
                            std::function<void()> nextView)
 {
@@ -49,19 +74,9 @@ ArpChooser BuildArpChooser(QWidget& window, const QString& listName, std::functi
     list->Initialize(40, 124, 100, 3);
     list->SetCustomColors(9, false);
     list->ColorForeCatM = QColor(193, 97, 0);
-    // -1 is no row under the press (an empty list).
-    QObject::connect(list, &QvsGridControl::ValueChanged, &window, [pick = std::move(pick)](int n, int) {
-        if (n >= 0)
-            pick(n);
-    });
-    QObject::connect(list, &QvsGridControl::DoubleClick, &window, &QWidget::close);
-
-    Button_Class* ok = LookButton(&window, QStringLiteral("ExitC"), QRect(300, 434, 52, 18), QStringLiteral("OK"), 5);
-    QObject::connect(ok, &Button_Class::Click, &window, &QWidget::close);
-    Button_Class* view
-        = LookButton(&window, QStringLiteral("ButF"), QRect(131, 2, 62, 18), QStringLiteral("Found"), 92);
-    view->FontSize = 10;
-    QObject::connect(view, &Button_Class::Click, &window, std::move(nextView));
+    PickFromList(*list, window, std::move(pick));
+    Button_Class* ok = OkButton(window, QPoint(300, 434));
+    Button_Class* view = ViewButton(window, std::move(nextView));
     return {list, ok, view};
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 class Button_Class;
+class QPoint;
 class QRect;
 class QvsGridControl;
 class QWidget;
@@ -22,6 +23,16 @@ Button_Class* LookButton(QWidget* parent, const QString& name, const QRect& plac
 // 24-pixel heading, in the grid's colour scheme (the chooser colours unless
 // given); the caller answers its cells.
 void SetUpObjectList(QvsGridControl& grid, const QRect& place, int nameWidth = 165, int scheme = 8);
+
+// Each press on a row of the list goes to pick (a press below the last row
+// picks nothing); a double click closes the window, its first click having
+// picked already.
+void PickFromList(QvsGridControl& list, QWidget& window, std::function<void(int number)> pick);
+// "OK" at place, 52 by 18, closing the window.
+Button_Class* OkButton(QWidget& window, const QPoint& place);
+// The view button "Found" at (131, 2), 62 by 18, caption size 10, calling
+// nextView: it names the view its next press shows.
+Button_Class* ViewButton(QWidget& window, std::function<void()> nextView);
 
 // What the two arpeggiator choosers (presets, programs) build alike: the
 // window 360 by 472 (from 360 by 428 up to 2000 by 2000) taking the focus;

@@ -9,10 +9,13 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "files/NQ4_File_Module.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
 #include "main/KMAINView.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "patterns/PatIntEditView.h"
+#include "patterns/PatShiftEditView.h"
+#include "patterns/PatVelEditView.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
@@ -227,14 +230,11 @@ void M_REC::CloseActions()
         case View::KeyMapList:
             KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
             break;
-        case View::ArpSelect:
-            // Its rows stay those of the view it shows; their names and modes are new.
-            ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::RePaint);
-            break;
-        // The pattern editors are not repainted.
-        case View::PatShift:
-        case View::PatVel:
-        case View::PatInt:
+        // Each chooser's rows stay those of the view it shows; their names are new.
+        case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        case View::PatShift: PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        case View::PatVel: PatVelEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
         case View::None: break;
         }
     }

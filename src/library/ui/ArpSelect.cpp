@@ -9,7 +9,7 @@
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/ChooserViews.h"
 #include "library/ui/LibControl.h"
@@ -39,7 +39,7 @@ ArpSelect::ArpSelect()
 {
     setObjectName(QStringLiteral("ArpSelect"));
     bindOpenFlag(Declaration_Module::ArpSelect_win);
-    bindView(ObjectChooserView::ArpSelect, {[this] {
+    bindView(ArpSelectView::Slot, {[this] {
                                                 GridShowType(99);
                                                 LibC->RepaintBankSide();
                                             }, [this](int n) { SelectObject(n); },

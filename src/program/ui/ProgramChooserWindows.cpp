@@ -4,7 +4,6 @@
 #include "app/ui/PlaceholderWindow.h"
 #include "app/ui/SongSelect.h"
 #include "program/New_ProgramModule_Menus.h"
-#include "program/PatIntEdit.h"
 #include "program/ProgramChoosers.h"
 #include "program/ui/KeyMSelWindow.h"
 
@@ -25,10 +24,6 @@ void Install()
     KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
                                       KeyMSelWindow::instance().ShowMe(r.layer, r.flag, r.slot, r.value, 0, 0);
                                   }});
-    if (!PatIntEdit::Chooser.Slot.installed())
-        PatIntEdit::Chooser.Slot.install(&placeholders, {[](const PatIntEdit::Request& r) {
-                                     PlaceholderWindow::show(QStringLiteral("PatIntEdit"), r.title);
-                                 }});
     SongSelectView::Opener.Slot.install(&placeholders, {[](const SongSelectView::Request& r) {
                                        SongSelect::instance().ShowMe(r.kind, r.channel, r.zone, 0, 0);
                                    }});

@@ -44,7 +44,7 @@
 #include "library/ProgramLoaderView.h"
 #include "library/SetupLoaderView.h"
 #include "library/ProgPropView.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
 #include "library/WriteARP.h"
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
@@ -76,6 +76,9 @@
 #include "organ/GEN_DW6Layer_Module.h"
 #include "organ/ui/DW6Win.h"
 #include "organ/ui/GEN_DW6.h"
+#include "patterns/PatIntEditView.h"
+#include "patterns/PatShiftEditView.h"
+#include "patterns/PatVelEditView.h"
 #include "performance/Key_Piano_Module.h"
 #include "program/LAYRPageView.h"
 #include "program/LayMixBinding.h"
@@ -197,9 +200,9 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
-        {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "a stand-in for the intonation chooser", {}},
-        {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "a stand-in for the shift-pattern chooser", {}},
-        {RT9_SLOT(PatVelEdit::Chooser.Slot), By::StartUp, "a stand-in for the velocity-pattern chooser", {}},
+        {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "the intonation chooser's opener", {}},
+        {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "the shift-pattern chooser's opener", {}},
+        {RT9_SLOT(PatVelEdit::Chooser.Slot), By::StartUp, "the velocity-pattern chooser's opener", {}},
         {RT9_SLOT(ArpLib::Opener.Slot), By::StartUp, "the arpeggiator copy window's opener", {}},
         {RT9_SLOT(WritePRG::Slot), By::StartUp, "the program write dialog's opener", {}},
         {RT9_SLOT(WriteSTP::Slot), By::StartUp, "the multi write dialog's opener", {}},
@@ -247,8 +250,13 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          shown([] { NoteCatch::instance().ShowMe(QStringLiteral("LZone"), 0, 0, 36, 96); })},
         {RT9_SLOT(MidiFollowers::VeloCatch), By::Window, "VeloCatch",
          shown([] { VeloCatch::instance().ShowMe(QStringLiteral("LVel"), 0, 0, 1, 127); })},
-        {RT9_SLOT(ObjectChooserView::ArpSelect), By::Window, "ArpSelect", modal(runArpSelect)},
+        {RT9_SLOT(ArpSelectView::Slot), By::Window, "ArpSelect", modal(runArpSelect)},
         {RT9_SLOT(MidiFollowers::ArpSelectPattern), By::Window, "ArpSelect", modal(runArpSelect)},
+        {RT9_SLOT(PatShiftEditView::Slot), By::Window, "PatShiftEdit", modal([] { PatShiftEdit::ShowMe(9); })},
+        {RT9_SLOT(MidiFollowers::PatShiftEditPattern), By::Window, "PatShiftEdit",
+         modal([] { PatShiftEdit::ShowMe(9); })},
+        {RT9_SLOT(PatVelEditView::Slot), By::Window, "PatVelEdit", modal([] { PatVelEdit::ShowMe(10); })},
+        {RT9_SLOT(PatIntEditView::Slot), By::Window, "PatIntEdit", modal([] { PatIntEdit::ShowMe(14, 701); })},
         {RT9_SLOT(KeyMSel::View), By::Window, "KeyMSel",
          shown([] { KeyMSel::ShowMe(0, false, 0, 0, 0, 0); })},
         {RT9_SLOT(SongSelectView::Slot), By::Window, "SongSelect",
@@ -305,9 +313,6 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
 
         {RT9_SLOT(MixerPView::Slot), By::NotBuiltYet, "the channel mixer (MixerP)", {}},
-        {RT9_SLOT(ObjectChooserView::PatShiftEdit), By::NotBuiltYet, "the shift pattern editor (PatShiftEdit)", {}},
-        {RT9_SLOT(ObjectChooserView::PatVelEdit), By::NotBuiltYet, "the velocity pattern editor (PatVelEdit)", {}},
-        {RT9_SLOT(ObjectChooserView::PatIntEdit), By::NotBuiltYet, "the intonation table editor (PatIntEdit)", {}},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

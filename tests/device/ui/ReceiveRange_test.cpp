@@ -16,9 +16,12 @@
 #include "device/ObjectModule.h"
 #include "device/TransferKinds.h"
 #include "device/ui/M_REC.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
 #include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
+#include "patterns/PatIntEditView.h"
+#include "patterns/PatShiftEditView.h"
+#include "patterns/PatVelEditView.h"
 #include "platform/VirtualMidiBackend.h"
 #include "support/StandInHooks.h"
 #include "main/KMAINView.h"
@@ -58,7 +61,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KMAINView::Slot.remove(this);
         FXSelect::View.remove(this);
-        ObjectChooserView::ArpSelect.remove(this);
+        for (auto* slot : {&ArpSelectView::Slot, &PatShiftEditView::Slot, &PatVelEditView::Slot, &PatIntEditView::Slot})
+            slot->remove(this);
         Declaration_Module::SongSelect_Win = Declaration_Module::FXSelect_Win = 0;
         Global_Module::Bank_USER_Prg_end = 0;
         Global_Module::Bank_USER_Mlt_end = 0;
@@ -277,9 +281,12 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     auto count = [&repaints] { ++repaints; };
     // The main window's two lists, as it installs their refresh, and the
     // chain chooser's list, open.
-    std::function<void()> programList, multiList, chainList, arpList;
+    std::function<void()> programList, multiList, chainList, arpList, shiftList, velocityList, intonationList;
     setStandInHook(FXSelect::View, this, &FXSelect::Hooks::ShowCurrentView, [&] { chainList(); });
-    setStandInHook(ObjectChooserView::ArpSelect, this, &ObjectChooserView::Hooks::RePaint, [&] { arpList(); });
+    setStandInHook(ArpSelectView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { arpList(); });
+    setStandInHook(PatShiftEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { shiftList(); });
+    setStandInHook(PatVelEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { velocityList(); });
+    setStandInHook(PatIntEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { intonationList(); });
     Declaration_Module::FXSelect_Win = 1;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
         (list == KMAINView::BankList::Programs ? programList : multiList)();
@@ -295,9 +302,9 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
         {13, nullptr, &chainList},
         {200, nullptr, nullptr},
         {301, nullptr, nullptr},
-        {455, "RT9_Pat_Shift_Data.dat", nullptr},
-        {465, "RT9_Pat_Vel_Data.dat", nullptr},
-        {475, "RT9_Pat_Int_Data.dat", nullptr},
+        {455, "RT9_Pat_Shift_Data.dat", &shiftList},
+        {465, "RT9_Pat_Vel_Data.dat", &velocityList},
+        {475, "RT9_Pat_Int_Data.dat", &intonationList},
         {480, "RT9_KeyMap_Data.dat", nullptr},
         {481, "RT9_Sample_Data.dat", nullptr},
         {1313, "RT9_FX Preset Data.dat", nullptr},
@@ -305,7 +312,8 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     };
     // Every repaint hook is installed, so a kind that repaints the wrong view
     // shows up in the count.
-    for (std::function<void()>* hook : {&programList, &multiList, &chainList, &arpList})
+    for (std::function<void()>* hook :
+         {&programList, &multiList, &chainList, &arpList, &shiftList, &velocityList, &intonationList})
         *hook = count;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintProgramGrid, count);
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RepaintMultiGrid, count);

@@ -14,12 +14,13 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ControlRuns.h"
 #include "device/IOClass.h"
 #include "device/NRPN_Module.h"
 #include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
-#include "library/ObjectChooserViews.h"
+#include "library/ArpSelectView.h"
 #include "library/ObjectSelect_Module.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/LibControl.h"
@@ -80,21 +81,12 @@ protected:
     bool run(const std::function<void(ArpSelect&)>& act, int family = ParameterFamily::Multi)
     {
         ArpEdit::showMe(family);
-        bool ran = false;
-        dialogs.onModal = [&](QObject* window) {
-            auto* chooser = qobject_cast<ArpSelect*>(window);
-            if (!chooser)
-                return;
-            ran = true;
-            chooser->show();
-            chooser->ARPGrid->DoubleClicks.SetClock([this] { return now; });
-            const QPointer<ArpSelect> alive(chooser);
-            act(*chooser);
-            if (alive && alive->isVisible())
-                alive->close();
-        };
-        QTest::mouseClick(panel().aLCD, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-        dialogs.onModal = nullptr;
+        const bool ran = dialogs.runShown<ArpSelect>(
+            [this] { QTest::mouseClick(panel().aLCD, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10)); },
+            [&](ArpSelect& chooser) {
+                chooser.ARPGrid->DoubleClicks.SetClock([this] { return now; });
+                act(chooser);
+            });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ran;
     }
@@ -116,29 +108,10 @@ protected:
     {
         return {w.ARPGrid->GetCaption(n, 0), w.ARPGrid->GetCaption(n, 1), w.ARPGrid->GetCaption(n, 2)};
     }
-    // The zone presets sent, in order, read as the keyboard reads parameter
-    // messages (channel 0, page 5, 111 the zone, then 0, 0, 37).
+    // The zone presets sent, in order (page 5, 111 the zone, then 0, 0, 37).
     std::vector<int> zonePresetsSent(int zone) const
     {
-        std::vector<int> values;
-        int page = -1, c111 = -1, c112 = -1, c113 = -1, c114 = -1, high = 0;
-        for (const QByteArray& m : backend.sent()) {
-            if (m.size() != 3 || quint8(m[0]) != 0xB0)
-                continue;
-            switch (int(m[1])) {
-            case 110: page = m[2]; break;
-            case 111: c111 = m[2]; break;
-            case 112: c112 = m[2]; break;
-            case 113: c113 = m[2]; break;
-            case 114: c114 = m[2]; break;
-            case 118: high = m[2]; break;
-            case 119:
-                if (page == 5 && c111 == zone && c112 == 0 && c113 == 0 && c114 == 37)
-                    values.push_back(high * 128 + m[2] - 8192);
-                break;
-            }
-        }
-        return values;
+        return ControlRuns::valuesSentTo(backend.sent(), 5, zone, 0, 0, 37);
     }
     int prepares() const
     {
@@ -281,7 +254,7 @@ TEST_F(ArpSelectTest, ADoubleClickAppliesOnceAndClosesWhileOkEscapeAndTheEditorO
         EXPECT_TRUE(closed);
         EXPECT_TRUE(zonePresetsSent(2).empty()) << "closing applies nothing";
         EXPECT_EQ(Declaration_Module::ArpSelect_win, false);
-        EXPECT_FALSE(ObjectChooserView::ArpSelect.installed());
+        EXPECT_FALSE(ArpSelectView::Slot.installed());
     }
 }
 
@@ -370,7 +343,7 @@ TEST_F(ArpSelectTest, AReceptionRepaintsTheRowsOfTheViewShown)
     run([&](ArpSelect& w) {
         stored(5) = preset("New", 0);
         stored(3) = preset("Zeta Two", 1, 8);
-        ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::RePaint);
+        ArpSelectView::Slot.run(&ObjectChooserView::Hooks::RePaint);
         EXPECT_EQ(listed(w), (std::vector<int>{3, 7, 12})) << "the rows stay those of the view built";
         EXPECT_EQ(cells(w, 3), (QStringList{"3", "Zeta Two", "STEP. SEQ: 8"}));
     });
@@ -385,7 +358,7 @@ TEST_F(ArpSelectTest, AnOpenPaneDrawsItsBankSideAgainOnceTheKeyboardHasTakenADel
         // What the delete's acknowledgement does: the entry emptied, then
         // the chooser told.
         stored(3).clear();
-        ObjectChooserView::ArpSelect.run(&ObjectChooserView::Hooks::ShowAllByName);
+        ArpSelectView::Slot.run(&ObjectChooserView::Hooks::ShowAllByName);
         QCoreApplication::processEvents();
         EXPECT_GT(paints.count, 0) << "the bank side no longer shows preset 3";
     });

@@ -15,7 +15,7 @@
 #include "device/Write_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
-#include "library/ObjectChooserViews.h"
+#include "patterns/PatShiftEditView.h"
 #include "library/WriteObj.h"
 #include "library/ui/WriteObjDialog.h"
 #include "model/NQ4Class.h"
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         delete WriteObj::Dialog::existing();
-        ObjectChooserView::PatShiftEdit.remove(this);
+        PatShiftEditView::Slot.remove(this);
         Write_Module::SendSpool.reset();
         SpoolProgress::uninstall();
         Declaration_Module::NQ4OBJ.reset();
@@ -93,7 +93,7 @@ protected:
     // was asked to do.
     void watchChooser()
     {
-        ObjectChooserView::PatShiftEdit.install(
+        PatShiftEditView::Slot.install(
             this, {[this] { calls.push_back(QStringLiteral("all")); },
                    [this](int number) { calls.push_back(QString::number(number)); }});
     }
