@@ -10,7 +10,6 @@
 #include "controls/ui/QvsGridControl.h"
 #include "device/ProtocolNumbers.h"
 #include "library/ArpSelectView.h"
-#include "library/ObjectSelect_Module.h"
 #include "library/ui/ChooserViews.h"
 #include "library/ui/LibControl.h"
 #include "main/ui/WindowKeys.h"
@@ -91,23 +90,9 @@ void ArpSelect::Event_Open()
 
 void ArpSelect::ShowArpSelect(int, QvSVirPRGCont& control)
 {
-    ArpSelect* window = existing();
-    // A chooser that is shown is already running for its opener.
-    if (window && window->isVisible()) {
-        window->APR_PST = &control;
-        window->raise();
-        window->activateWindow();
-        return;
-    }
-    // One that is not shown is left over from a run that never showed it:
-    // it ends, and the run starts afresh.
-    delete window;
-    // The first listing yields to the event loop, where a quit may end the
-    // window before it runs.
-    const QPointer<ArpSelect> fresh(&instance());
+    ArpSelect* fresh = ForRequest<ArpSelect>([&control](ArpSelect& window) { window.APR_PST = &control; });
     if (!fresh)
         return;
-    fresh->APR_PST = &control;
     fresh->LibC->MeColor = WindowBack;
     fresh->ARPGrid->PaintMe();
     fresh->runModal();
@@ -169,15 +154,8 @@ QString ArpSelect::GetCaption(int n, int column) const
 
 void ArpSelect::ARPGrid_Pop(int x, int y)
 {
-    QPointer<ArpSelect> self(this);
-    const QPoint at = ARPGrid->mapToGlobal(QPoint(x, y));
-    const int result = ObjectSelect_Module::PopSubObjEdit(TransferType::ArpPreset, Cur_Obj, at.x(), at.y());
-    // The menu's paste has stored and sent the preset already: sending it
-    // again would only repeat the same transfer.
-    if (!self || result != 2)
-        return;
-    ARPGrid->PaintMe();
-    SelectObject(Cur_Obj);
+    if (ChooserViews::PopObjectMenu(*ARPGrid, TransferType::ArpPreset, Cur_Obj, x, y))
+        SelectObject(Cur_Obj);
 }
 
 bool ArpSelect::keyDown(const QKeyEvent& event) { return Win_Manage_Module::Win_Key_Down(this, 0, 0, event); }

@@ -3,6 +3,9 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/CommandModule.h"
+#include "library/ObjectSelect_Module.h"
+
+#include <QPointer>
 
 namespace ChooserViews {
 
@@ -32,6 +35,18 @@ bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& g
         break;
     }
     button.PicUP();
+    return true;
+}
+
+bool PopObjectMenu(QvsGridControl& grid, int kind, int number, int x, int y)
+{
+    const QPointer<QvsGridControl> alive(&grid);
+    const QPoint at = grid.mapToGlobal(QPoint(x, y));
+    constexpr int Pasted = 2;
+    // Sending the pasted object again would only repeat the same transfer.
+    if (ObjectSelect_Module::PopSubObjEdit(kind, number, at.x(), at.y()) != Pasted || !alive)
+        return false;
+    grid.PaintMe();
     return true;
 }
 

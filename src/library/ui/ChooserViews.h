@@ -18,4 +18,11 @@ namespace ChooserViews {
 bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
           const QString& allHeading);
 
+// The object menu of a chooser's list (ObjectSelect_Module::PopSubObjEdit)
+// for number of kind at x, y inside grid. True when the menu pasted the
+// clipboard into number, which it has stored and sent already: the grid is
+// then painted again for the caller to pick number anew. False for any
+// other answer, and when the chooser went meanwhile.
+bool PopObjectMenu(QvsGridControl& grid, int kind, int number, int x, int y);
+
 } // namespace ChooserViews

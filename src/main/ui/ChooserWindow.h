@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 // What the floating choosers (programs, songs, key maps, arpeggiator presets)
@@ -18,6 +19,29 @@
 template <typename Self, typename Base = QWidget>
 class ChooserWindow : public ViewWindow<Base> {
 protected:
+    // A request for the one window W (a SharedWindow): a W that is shown is
+    // already running for its opener, so it is only retargeted and raised,
+    // and null is returned; one that is not shown is left over from a run
+    // that never showed it and ends. Else a fresh W, retargeted, for the
+    // caller to run; null when it went meanwhile (its first listing yields
+    // to the event loop, where a quit may end it).
+    template <typename W, typename Retarget>
+    static W* ForRequest(Retarget retarget)
+    {
+        W* window = W::existing();
+        if (window && window->isVisible()) {
+            retarget(*window);
+            window->raise();
+            window->activateWindow();
+            return nullptr;
+        }
+        delete window;
+        const QPointer<W> fresh(&W::instance());
+        if (fresh)
+            retarget(*fresh);
+        return fresh.data();
+    }
+
     ChooserWindow(const QColor& background, Qt::WindowFlags flags)
         : ViewWindow<Base>(nullptr, flags), background_(background)
     {

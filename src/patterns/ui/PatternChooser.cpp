@@ -9,7 +9,6 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
-#include "library/ObjectSelect_Module.h"
 #include "library/ui/ChooserViews.h"
 #include "library/ui/LibControl.h"
 #include "main/ui/WindowKeys.h"
@@ -149,15 +148,8 @@ QString PatternChooser::GetCaption(int n, int column) const
 
 void PatternChooser::SnGrid_Pop(int x, int y)
 {
-    const QPointer<PatternChooser> self(this);
-    const QPoint at = SnGrid->mapToGlobal(QPoint(x, y));
-    const int result = ObjectSelect_Module::PopSubObjEdit(form_.kind, Cur_Obj, at.x(), at.y());
-    // The menu's paste has stored and sent the object already: sending it
-    // again would only repeat the same transfer.
-    if (!self || result != 2)
-        return;
-    SnGrid->PaintMe();
-    SelectObject(Cur_Obj);
+    if (ChooserViews::PopObjectMenu(*SnGrid, form_.kind, Cur_Obj, x, y))
+        SelectObject(Cur_Obj);
 }
 
 bool PatternChooser::keyDown(const QKeyEvent& event) { return Win_Manage_Module::Win_Key_Down(this, 0, 0, event); }

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -84,27 +83,13 @@ protected:
         bindView(view, hooks());
     }
 
-    // The one window W, a fresh one unless one is shown (which is only
-    // raised), run modally for mode under title; returns once it has
-    // closed.
+    // Runs the one window W for a request (ForRequest) modally for mode
+    // under title; returns once it has closed.
     template <typename W>
     static void Open(int mode, const QString& title)
     {
-        W* window = W::existing();
-        if (window && window->isVisible()) {
-            window->raise();
-            window->activateWindow();
-            return;
-        }
-        // One that is not shown is left over from a run that never showed
-        // it: it ends, and the run starts afresh.
-        delete window;
-        // The first listing yields to the event loop, where a quit may end
-        // the window before it runs.
-        const QPointer<W> fresh(&W::instance());
-        if (!fresh)
-            return;
-        static_cast<PatternChooser&>(*fresh).run(mode, title);
+        if (W* fresh = ForRequest<W>([](W&) {}))
+            static_cast<PatternChooser&>(*fresh).run(mode, title);
     }
 
     // The first listing when the window is made. False when the window went
