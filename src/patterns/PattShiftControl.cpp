@@ -23,15 +23,8 @@ void PattShiftControl::SetValue(int step, int value)
     if (!ValidStep(step))
         return;
     StepVal[step] = value;
-    QString caption;
-    if (IsOn(value)) {
-        if (Led[step] == 0)
-            Led[step] = 1;
-        caption = QString::number(value);
-    } else {
-        Led[step] = 0;
-    }
-    View.run(&PattShiftHooks::ShowStep, step, value, Led[step], caption);
+    const bool on = IsOn(value);
+    View.run(&PattShiftHooks::ShowStep, step, value, on, on ? QString::number(value) : QString());
 }
 
 void PattShiftControl::CapStep(int step)

@@ -80,8 +80,6 @@ public:
     int CurrentStep = 0;
 
     Sliders PatSlid;
-    // Row 0 of the LED step grid, one state per step (0 dark, 1 lit).
-    std::array<int, MaxSteps + 1> Led{};
     // The status line's step number and step value.
     QString StepNC;
     QString StepVC;

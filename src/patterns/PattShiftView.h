@@ -10,9 +10,11 @@
 // with nothing installed the model still keeps every value, so it works and
 // is tested without a window.
 struct PattShiftHooks {
-    // One step as shown: its slider's value, its LED (0 dark, 1 lit) and
-    // the caption of its label cell (empty while the step is off).
-    std::function<void(int step, int value, int led, const QString& caption)> ShowStep;
+    // One step as shown: its slider's value, whether it is on (a dark LED
+    // lights, a lit one keeps its colour; off darkens it) and the caption of
+    // its label cell (empty while the step is off). The LED row keeps the
+    // LED states; the model keeps none.
+    std::function<void(int step, int value, bool on, const QString& caption)> ShowStep;
     // The status line's step number and value texts (StepNC, StepVC).
     std::function<void(const QString& number, const QString& value)> ShowCap;
     // The pattern length changed: every per-step control is length steps

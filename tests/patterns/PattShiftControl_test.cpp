@@ -73,7 +73,7 @@ TEST(PattShiftControl, ReadsABlockNeverPastItsEndNorPastTheSteps)
         {"two steps, odd header and trailer", bytes({9, 9, 9, 9, 9, 2, 200, 5, 7, 7, 7}), 2, {-56, 5}},
         {"length 0", bytes({0, 1, 1, 0, 0, 0, 0, 0, 0}), 0, {}},
         {"length byte 255 in a long block", full48, 48, {3, 3}},
-        {"length beyond the bytes held", bytes({0, 1, 1, 0, 0, 40, 1, 2, 3}), 3, {1, 2, 3}},
+        {"length beyond the bytes held", bytes({0, 1, 1, 0, 0, 40, true, 2, 3}), 3, {1, 2, 3}},
         {"no step byte", bytes({0, 1, 1, 0, 0, 7}), 0, {}},
         {"no length byte", bytes({0, 1, 1, 0, 0}), 0, {}},
     };
@@ -129,27 +129,28 @@ TEST(PattShiftControl, AStepIsOnFromTheWindowsMinimum)
     struct Case {
         const char* what;
         int min, max, value;
-        int led;
+        bool on;
         QString caption, shown;
     };
     const std::vector<Case> cases = {
-        {"off in the full window", -127, 127, -128, 0, "", "NONE"},
-        {"lowest on", -127, 127, -127, 1, "-127", "-127"},
-        {"off at plus or minus 12", -12, 12, -13, 0, "", "NONE"},
-        {"the same step on in the full window", -127, 127, -13, 1, "-13", "-13"},
-        {"above the maximum, kept", -12, 12, 40, 1, "40", "40"},
+        {"off in the full window", -127, 127, -128, false, "", "NONE"},
+        {"lowest on", -127, 127, -127, true, "-127", "-127"},
+        {"off at plus or minus 12", -12, 12, -13, false, "", "NONE"},
+        {"the same step on in the full window", -127, 127, -13, true, "-13", "-13"},
+        {"above the maximum, kept", -12, 12, 40, true, "40", "40"},
     };
     for (const Case& c : cases) {
         PattShiftControl p;
         struct Shown {
-            int step = -1, value = 0, led = -1;
+            int step = -1, value = 0;
+            bool on = false;
             QString caption, number, text;
         } shown;
         p.View.install(&shown, {
-            [&](int step, int value, int led, const QString& caption) {
+            [&](int step, int value, bool on, const QString& caption) {
                 shown.step = step;
                 shown.value = value;
-                shown.led = led;
+                shown.on = on;
                 shown.caption = caption;
             },
             [&](const QString& number, const QString& text) {
@@ -162,10 +163,9 @@ TEST(PattShiftControl, AStepIsOnFromTheWindowsMinimum)
         p.SetValue(7, c.value);
         p.CapStep(7);
         EXPECT_EQ(p.StepVal[7], c.value) << c.what;
-        EXPECT_EQ(p.Led[7], c.led) << c.what;
         EXPECT_EQ(shown.step, 7) << c.what;
         EXPECT_EQ(shown.value, c.value) << c.what;
-        EXPECT_EQ(shown.led, c.led) << c.what;
+        EXPECT_EQ(shown.on, c.on) << c.what;
         EXPECT_EQ(shown.caption, c.caption) << c.what;
         EXPECT_EQ(shown.number, QStringLiteral("8")) << c.what;
         EXPECT_EQ(shown.text, c.shown) << c.what;

@@ -197,7 +197,7 @@ TEST(PatternFunctions, RandomizeSwitchesEveryStepOfTheRangeOn)
             if (inRange) {
                 EXPECT_GE(p.StepVal[size_t(i)], -window) << i;
                 EXPECT_LE(p.StepVal[size_t(i)], window) << i;
-                EXPECT_EQ(p.Led[size_t(i)], 1) << i;
+                EXPECT_TRUE(p.IsOn(p.StepVal[size_t(i)])) << i;
             } else {
                 EXPECT_EQ(p.StepVal[size_t(i)], -128) << i;
             }

@@ -198,6 +198,10 @@ constexpr PictureSize kSizes[] = {
     {388, 5, 5}, // slidVP_B
     {389, 5, 1}, // slidVP_C
     {390, 5, 5}, // slidVP_T
+    {219, 13, 10}, // ArrOrangDn
+    {220, 13, 10}, // ArrOrangDnB
+    {221, 13, 10}, // ArrOrangUp
+    {222, 13, 10}, // ArrOrangUpB
 };
 
 QPixmap makePicture(const PictureSize& size)
@@ -283,6 +287,10 @@ QPixmap makePicture(const PictureSize& size)
     case 292: return RubberButton(true, true, ButtonPiece::LeftCap, w, h);
     case 290: return RubberButton(true, true, ButtonPiece::Centre, w, h);
     case 293: return RubberButton(true, true, ButtonPiece::RightCap, w, h);
+    case 219: return StepArrow(false, false, w, h);
+    case 220: return StepArrow(false, true, w, h);
+    case 221: return StepArrow(true, false, w, h);
+    case 222: return StepArrow(true, true, w, h);
     case 295: return RT9Button(false, w, h);
     case 296: return RT9Button(true, w, h);
     default: break;
@@ -479,6 +487,10 @@ const QPixmap& slidVPX() { return ByNumber(386); }
 const QPixmap& slidVP_B() { return ByNumber(388); }
 const QPixmap& slidVP_C() { return ByNumber(389); }
 const QPixmap& slidVP_T() { return ByNumber(390); }
+const QPixmap& ArrOrangDn() { return ByNumber(219); }
+const QPixmap& ArrOrangDnB() { return ByNumber(220); }
+const QPixmap& ArrOrangUp() { return ByNumber(221); }
+const QPixmap& ArrOrangUpB() { return ByNumber(222); }
 
 const QPixmap& Splash_new()
 {

@@ -168,6 +168,12 @@ const QPixmap& slidVPX(); // 386
 const QPixmap& slidVP_B(); // 388
 const QPixmap& slidVP_C(); // 389
 const QPixmap& slidVP_T(); // 390
+// The step arrow buttons, 13 x 10, at rest and pressed ("B"); transparent
+// round the arrow, and as wide as a step's bar column.
+const QPixmap& ArrOrangDn(); // 219
+const QPixmap& ArrOrangDnB(); // 220
+const QPixmap& ArrOrangUp(); // 221
+const QPixmap& ArrOrangUpB(); // 222
 // The arrow of the layer mixer's value box that opens a list, 9 x 8. It has
 // no resource number of its own.
 const QPixmap& SmallArr();

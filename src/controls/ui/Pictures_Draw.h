@@ -93,6 +93,9 @@ QPixmap ScrollThumb(Qt::Orientation orientation, int width, int height);
 QPixmap GridThumb(int width, int height);
 // The small arrow of a value box that opens a list.
 QPixmap SmallArrow(int width, int height);
+// A step's orange arrow button, pointing up or down, at rest or pressed; both
+// looks cover the same pixels, so either replaces the other whole.
+QPixmap StepArrow(bool up, bool pressed, int width, int height);
 
 // The 128-key keyboard strip, unlit or lit.
 QPixmap KeyStrip(bool lit, int width, int height);

@@ -620,4 +620,33 @@ QPixmap SmallArrow(int width, int height)
     return QPixmap::fromImage(image);
 }
 
+QPixmap StepArrow(bool up, bool pressed, int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    // A solid triangle on whole pixels: one pixel of dark rim round an
+    // orange face, which turns pale while the button is held.
+    const double w = width, h = height;
+    QPolygonF tri;
+    if (up)
+        tri << QPointF(w / 2.0, 0.0) << QPointF(w, h) << QPointF(0.0, h);
+    else
+        tri << QPointF(0.0, 0.0) << QPointF(w, 0.0) << QPointF(w / 2.0, h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 38, 6));
+    p.drawPolygon(tri);
+    QLinearGradient face(0, 0, 0, h);
+    face.setColorAt(0.0, pressed ? QColor(255, 226, 150) : QColor(250, 168, 50));
+    face.setColorAt(1.0, pressed ? QColor(255, 196, 90) : QColor(196, 104, 16));
+    p.setBrush(face);
+    QPolygonF inner;
+    if (up)
+        inner << QPointF(w / 2.0, 2.0) << QPointF(w - 1.8, h - 1.0) << QPointF(1.8, h - 1.0);
+    else
+        inner << QPointF(1.8, 1.0) << QPointF(w - 1.8, 1.0) << QPointF(w / 2.0, h - 2.0);
+    p.drawPolygon(inner);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 } // namespace PicturesDraw
