@@ -207,6 +207,10 @@ protected:
         }
         if (event->type() == QEvent::WindowActivate && editCode_ >= 0)
             App::FRM_FunctionSet(editCode_);
+        // A deferred delete ends the window inside the base's handler:
+        // nothing of it may be touched after.
+        if (event->type() == QEvent::DeferredDelete)
+            return Base::event(event);
         // Only the window's own paint handler draws in the content area's
         // coordinates. The fill of its background comes before and covers the
         // window as it stands: shifted too, it would leave a strip one bar
