@@ -320,6 +320,48 @@ TEST_F(EmulatorAlone, OrganAndVirtualParameterMessagesLandInTheirBlocks)
     }
 }
 
+TEST_F(EmulatorAlone, PatternAndIntonationNumbersLandWhereTheKeyboardKeepsThem)
+{
+    KeyboardState& k = emulator.keyboard();
+    const wire::Address arp{2, 0, 3, 6, 0};
+    const wire::Address main{4, 0, 0, 0, 0};
+    k.block(arp).data = QByteArray(74, '\0');
+    k.block(main).data = QByteArray(200, '\0');
+    const struct {
+        const char* name;
+        std::vector<const char*> ccs;   // on channel 4 (b3)
+        bool inArp;                     // else the master's main block
+        int at;                         // -1: no block changes
+        QByteArray bytes;
+    } cases[] = {
+        {"shift pattern 7 (segment 6, parameter 29)",
+         {"b3 6e 01", "b3 6f 00", "b3 70 06", "b3 71 00", "b3 72 1d", "b3 76 40", "b3 77 07"}, true, 45, hex("07")},
+        {"velocity pattern 130 keeps its low byte (parameter 7)", {"b3 72 07", "b3 76 41", "b3 77 02"}, true, 11,
+         hex("82")},
+        {"another arpeggiator setting is only recorded", {"b3 72 03", "b3 76 40", "b3 77 02"}, true, -1, {}},
+        {"the intonation map (segment 10, parameter 0) is only recorded",
+         {"b3 70 0a", "b3 72 00", "b3 76 54", "b3 77 00"}, true, -1, {}},
+        {"the master intonation (page 14, segment 0, parameter 5)",
+         {"b3 6e 0e", "b3 70 00", "b3 72 05", "b3 76 4f", "b3 77 7f"}, false, 15, hex("07ff")},
+        {"the master tune below zero (parameter 1)", {"b3 72 01", "b3 76 3f", "b3 77 7d"}, false, 3, hex("fffd")},
+        {"a common setting kept nowhere (parameter 6)", {"b3 72 06", "b3 76 40", "b3 77 05"}, false, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray arpBefore = k.block(arp).data;
+        const QByteArray mainBefore = k.block(main).data;
+        for (const char* cc : c.ccs)
+            EXPECT_TRUE(ask(hex(cc)).isEmpty());
+        QByteArray arpExpected = arpBefore, mainExpected = mainBefore;
+        if (c.at >= 0)
+            (c.inArp ? arpExpected : mainExpected).replace(c.at, c.bytes.size(), c.bytes);
+        EXPECT_EQ(hexOf(k.block(arp).data), hexOf(arpExpected));
+        EXPECT_EQ(hexOf(k.block(main).data), hexOf(mainExpected));
+    }
+    EXPECT_EQ(k.programIntonationMap(3), 2560);
+    EXPECT_EQ(k.programIntonationMap(2), std::nullopt);
+}
+
 TEST_F(EmulatorAlone, KeyboardCommandsAreActedOnAndAcknowledged)
 {
     EXPECT_EQ(hexOf(askOne(hex("f07d0a0200 40 09 f7"))), hexOf(status(0x40, 0, 9, 0, 0, 0)));

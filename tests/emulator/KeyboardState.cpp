@@ -516,6 +516,11 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         applyVirtualParameter(channel, instance, parameter, value);
         return;
     }
+    constexpr int ArpeggiatorSegment = 6;
+    if (segment == ArpeggiatorSegment) {
+        applyArpeggiatorParameter(channel, instance, parameter, value);
+        return;
+    }
     // The mode switches sent as they are kept: bits of common byte 36
     // (monophonic, portamento, Globals, mono sample crossfade). Globals goes
     // out at byte 36's own address with its bare 0 or 1.
@@ -765,18 +770,41 @@ void KeyboardState::applyOrganParameter(int channel, int segment, int parameter,
 
 void KeyboardState::applyGlobalParameter(int segment, int instance, int parameter, int value)
 {
-    // The master tune: common segment 0, parameter 1, kept in the MIDI and
-    // main block (type 4, part 0) as a signed 16-bit value, high byte first.
-    constexpr int CommonSegment = 0, TuneParameter = 1, TuneAt = 3;
-    if (segment != CommonSegment || instance != 0 || parameter != TuneParameter)
+    // The common settings kept in the MIDI and main block (type 4, part 0),
+    // by their parameter in common segment 0: the master tune (signed) and
+    // the intonation table number, 16 bits each, high byte first.
+    constexpr int CommonSegment = 0;
+    static const QMap<int, int> wideAt{{1, 3}, {5, 15}};
+    if (segment != CommonSegment || instance != 0 || !wideAt.contains(parameter))
         return;
+    const int at = wideAt.value(parameter);
     const wire::Address main{4, 0, 0, 0, 0};
     if (!contains(main))
         return;
     QByteArray& data = block(main).data;
-    if (data.size() < TuneAt + 2)
+    if (data.size() < at + 2)
         return;
-    putWide(data, TuneAt, value);
+    putWide(data, at, value);
+}
+
+void KeyboardState::applyArpeggiatorParameter(int channel, int instance, int parameter, int value)
+{
+    // The pattern numbers a program's arpeggiator block keeps, one byte
+    // each: the velocity pattern (parameter 7) and the shift pattern (29).
+    // The other arpeggiator settings are only recorded.
+    static const QMap<int, int> byteAt{{7, 11}, {29, 45}};
+    if (instance != 0 || !byteAt.contains(parameter))
+        return;
+    QByteArray& arp = block(wire::Address{Program, 0, channel, Arp, 0}).data;
+    const int at = byteAt.value(parameter);
+    if (arp.size() > at)
+        arp[at] = char(value & 0xFF);
+}
+
+std::optional<int> KeyboardState::programIntonationMap(int channel) const
+{
+    const auto it = parameters.constFind({channel, 1, 0, 10, 0, 0});
+    return it == parameters.cend() ? std::nullopt : std::optional<int>(*it);
 }
 
 std::optional<int> KeyboardState::virtualParameter(int channel, int n)

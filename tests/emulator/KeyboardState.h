@@ -121,7 +121,9 @@ public:
     // (page 1, segment 9; controller 113 the entry, 111 its subsystem)
     // changes that entry of the channel's virtual parameter table when the
     // table has the entry: parameter 1 its value byte (-1, no value, as 255),
-    // parameter 2 its MIDI controller. Other pages are only recorded.
+    // parameter 2 its MIDI controller. A program arpeggiator message (page 1,
+    // segment 6) for the velocity or the shift pattern sets that byte of the
+    // channel's arpeggiator block. Other pages are only recorded.
     void applyParameter(const ParameterAddress& address, int value);
     // The arpeggiator preset the editor chose last for the program on a
     // channel (page 1, 111 0, segment 10, instance 0, parameter 2) and for a
@@ -131,6 +133,10 @@ public:
     // from the record. None when no such message came.
     std::optional<int> programArpPreset(int channel) const;
     std::optional<int> zoneArpPreset(int zone) const;
+    // The intonation table the editor chose last for the program on a
+    // channel (page 1, 111 0, segment 10, instance 0, parameter 0), read
+    // from the record for the same reason. None when no such message came.
+    std::optional<int> programIntonationMap(int channel) const;
     // The master's settings as the last master store left them: the master
     // blocks the keyboard held then, by part. Empty until a store.
     QMap<int, QByteArray> storedMaster;
@@ -237,6 +243,7 @@ private:
     // A global setting (page 14) that the emulator keeps in the master's
     // MIDI and main block; the others are only recorded.
     void applyGlobalParameter(int segment, int instance, int parameter, int value);
+    void applyArpeggiatorParameter(int channel, int instance, int parameter, int value);
     // A master effects setting (page 15) into the master effects block
     // (MasterBlocks.cpp): a channel's FX allocation, sends and send points,
     // or an Aux chain setting.

@@ -139,4 +139,31 @@ QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info)
     return data + info;
 }
 
+namespace {
+constexpr int PatternCountAt = 5;
+constexpr int PatternTrail = 3;
+} // namespace
+
+QByteArray stepPatternData(const QList<int>& steps)
+{
+    QByteArray data = QByteArray::fromRawData("\0\1\1\0\0", PatternCountAt);
+    data += char(steps.size());
+    for (int step : steps)
+        data += char(step & 0xFF);
+    return data + QByteArray(PatternTrail, '\0');
+}
+
+std::optional<QList<int>> parseStepPattern(const QByteArray& data)
+{
+    if (data.size() <= PatternCountAt)
+        return std::nullopt;
+    const int count = uchar(data[PatternCountAt]);
+    if (data.size() < PatternCountAt + 1 + count)
+        return std::nullopt;
+    QList<int> steps;
+    for (int i = 0; i < count; ++i)
+        steps << int(qint8(data[PatternCountAt + 1 + i]));
+    return steps;
+}
+
 } // namespace rt9emu::images

@@ -78,4 +78,11 @@ std::optional<Program> parseProgramData(const QByteArray& data);
 // the end.
 QByteArray chainData(const QList<ChainBox>& boxes, const QByteArray& info);
 
+// A stored shift or velocity pattern without its 20-byte name: 0, 1, 1, 0,
+// 0, the step count, each step as a signed byte, then three zero bytes.
+QByteArray stepPatternData(const QList<int>& steps);
+// The steps of such a pattern, as many as its count byte says; nothing when
+// the data is too short for them.
+std::optional<QList<int>> parseStepPattern(const QByteArray& data);
+
 } // namespace rt9emu::images

@@ -64,4 +64,12 @@ TEST(StoredImages, AFormCutShortOrWithAnotherStampIsNotTakenApart)
     EXPECT_FALSE(images::parseProgramData(tooManyLayers));
 }
 
+TEST(StoredImages, AStepPatternIsItsCountAndSignedStepsBetweenFixedBytes)
+{
+    const QByteArray data = images::stepPatternData({0, -1, 12});
+    EXPECT_EQ(data.toHex(' '), QByteArray("00 01 01 00 00 03 00 ff 0c 00 00 00"));
+    EXPECT_EQ(images::parseStepPattern(data), (QList<int>{0, -1, 12}));
+    EXPECT_EQ(images::parseStepPattern(data.left(8)), std::nullopt) << "a count the data does not hold";
+}
+
 } // namespace
