@@ -414,6 +414,46 @@ const QPixmap& MixChanFX()
     static const QPixmap picture = makeChainCaption(54, 12);
     return picture;
 }
+const QPixmap& MixChan()
+{
+    static const QPixmap picture = PicturesDraw::ChannelPlate(58, 584);
+    return picture;
+}
+const QPixmap& MixStripFX()
+{
+    static const QPixmap picture = PicturesDraw::ChainField(54, 12);
+    return picture;
+}
+namespace {
+// Off, on, pressed.
+const std::array<QPixmap, 3>& stripLeds()
+{
+    using PicturesDraw::LedColour;
+    static const std::array<QPixmap, 3> leds{PicturesDraw::Led(LedColour::Red, 0, 14, 10),
+                                             PicturesDraw::Led(LedColour::Red, 1, 14, 10),
+                                             PicturesDraw::Led(LedColour::Red, 2, 14, 10)};
+    return leds;
+}
+// At pre, at post, pressed.
+const std::array<QPixmap, 3>& stripSwitches()
+{
+    static const std::array<QPixmap, 3> faces{PicturesDraw::RouteButton("PRE", false, 30, 11),
+                                              PicturesDraw::RouteButton("POST", false, 30, 11),
+                                              PicturesDraw::RouteButton("PRE", true, 30, 11)};
+    return faces;
+}
+} // namespace
+const QPixmap& IledR0m() { return stripLeds()[0]; }
+const QPixmap& ILedR1m() { return stripLeds()[1]; }
+const QPixmap& IledR2m() { return stripLeds()[2]; }
+const QPixmap& Pre_sm_up() { return stripSwitches()[0]; }
+const QPixmap& Post_sm_up() { return stripSwitches()[1]; }
+const QPixmap& Pre_sm_dn() { return stripSwitches()[2]; }
+const QPixmap& MixSlidVPX()
+{
+    static const QPixmap picture = PicturesDraw::FaderThumb(Qt::Vertical, 19, 41);
+    return picture;
+}
 const QPixmap& uOct127() { return ByNumber(259); }
 const QPixmap& uOct127drk() { return ByNumber(260); }
 const QPixmap& Knob_RT9_46_Filmstrip() { return ByNumber(399); }

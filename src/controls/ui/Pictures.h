@@ -127,6 +127,22 @@ const QPixmap& LaySumImg_C(); // 300
 // black text.
 const QPixmap& MixChanFX();
 
+// The mixer channel strip: its plate, 58 x 584; its effects-chain field,
+// 54 x 12, dark under white names (MixChanFX above is light, for black
+// ones); the globals LED, 14 x 10, off, on and pressed; the pre/post switch,
+// 30 x 11, at pre, at post and pressed; and the fader thumb, 19 x 41 (the
+// parameter controls' slidVPX is smaller). The knob faces and the ladder are
+// the controller knobs' and the LED column's below.
+const QPixmap& MixChan();
+const QPixmap& MixStripFX();
+const QPixmap& IledR0m();
+const QPixmap& ILedR1m();
+const QPixmap& IledR2m();
+const QPixmap& Pre_sm_up();
+const QPixmap& Post_sm_up();
+const QPixmap& Pre_sm_dn();
+const QPixmap& MixSlidVPX();
+
 // The zone summary strip: an LCD panel (at least 336 x 23) and the 128-key
 // keyboard unlit and lit (at least 269 x 18, octaves 25 pixels wide).
 const QPixmap& LCD_Zone_pic(); // 307

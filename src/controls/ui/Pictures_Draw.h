@@ -34,6 +34,11 @@ private:
 // A transparent 32-bit picture to paint on.
 QImage Blank(int width, int height);
 
+// A one-pixel edge round a width x height picture: the top and left lines in
+// one colour, then the bottom and right ones over them in the other. Light
+// over dark reads raised, dark over light sunken.
+void Bevel(QPainter& p, int width, int height, const QColor& topLeft, const QColor& bottomRight);
+
 // Textures and panels.
 QPixmap BrushedMetal(int width, int height);
 QPixmap GlassMask(int width, int height);
@@ -96,6 +101,11 @@ QPixmap SmallArrow(int width, int height);
 // A step's orange arrow button, pointing up or down, at rest or pressed; both
 // looks cover the same pixels, so either replaces the other whole.
 QPixmap StepArrow(bool up, bool pressed, int width, int height);
+
+// The mixer channel strip's plate (flat in every column, so patches of it
+// serve as backgrounds anywhere on it) and its dark effects-chain field.
+QPixmap ChannelPlate(int width, int height);
+QPixmap ChainField(int width, int height);
 
 // The 128-key keyboard strip, unlit or lit.
 QPixmap KeyStrip(bool lit, int width, int height);

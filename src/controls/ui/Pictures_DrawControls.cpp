@@ -355,12 +355,7 @@ QPixmap RouteButton(const char* name, bool pressed, int width, int height)
     // Raised: light top-left, dark bottom-right; sunken the other way round.
     const QColor light = pressed ? QColor(0, 0, 0) : QColor(130, 134, 142);
     const QColor dark = pressed ? QColor(70, 74, 80) : QColor(10, 10, 12);
-    p.setPen(light);
-    p.drawLine(0, 0, width - 1, 0);
-    p.drawLine(0, 0, 0, height - 1);
-    p.setPen(dark);
-    p.drawLine(0, height - 1, width - 1, height - 1);
-    p.drawLine(width - 1, 0, width - 1, height - 1);
+    Bevel(p, width, height, light, dark);
     const QString text = QString::fromLatin1(name);
     p.setFont(DrawingHelpers::PixelFont(9, true));
     const int textWidth = p.fontMetrics().horizontalAdvance(text);
@@ -380,12 +375,7 @@ QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height)
     g.setColorAt(0.0, QColor(70, 73, 80));
     g.setColorAt(1.0, QColor(38, 40, 45));
     p.fillRect(image.rect(), g);
-    p.setPen(QColor(100, 104, 112));
-    p.drawLine(0, 0, width - 1, 0);
-    p.drawLine(0, 0, 0, height - 1);
-    p.setPen(QColor(14, 14, 16));
-    p.drawLine(0, height - 1, width - 1, height - 1);
-    p.drawLine(width - 1, 0, width - 1, height - 1);
+    Bevel(p, width, height, QColor(100, 104, 112), QColor(14, 14, 16));
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = width / 2.0, cy = height / 2.0, s = std::min(width, height) * 0.22;
     QPolygonF tri;

@@ -22,6 +22,16 @@ namespace {
 int clampByte(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
 } // namespace
 
+void Bevel(QPainter& p, int width, int height, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.setPen(topLeft);
+    p.drawLine(0, 0, width - 1, 0);
+    p.drawLine(0, 0, 0, height - 1);
+    p.setPen(bottomRight);
+    p.drawLine(0, height - 1, width - 1, height - 1);
+    p.drawLine(width - 1, 0, width - 1, height - 1);
+}
+
 QPixmap BrushedMetal(int width, int height)
 {
     // Dark anodised metal: each row carries long horizontal streaks (noise
