@@ -23,7 +23,7 @@ const QRect kValueBack(1, 100, 54, 11);
 
 } // namespace
 
-MixComp::MixComp(QWidget* parent) : CanvasControl(TakesDrags | LeftButtonOnly, parent)
+MixComp::MixComp(QWidget* parent) : CanvasControl(TakesDrags, parent)
 {
     // The panel's layout gives every strip this height before its open
     // handler lengthens it to the full one.
@@ -94,8 +94,11 @@ void MixComp::SetCaption(int slot, int value) { Caption[slot] = MixStrip::ValueT
 
 QImage& MixComp::strip()
 {
-    QImage& surface = drawingSurface(surface_, painting_);
-    return surface;
+    // A new size starts a blank surface: the next paint must draw the whole
+    // strip, not only what was drawn on it since.
+    if (surface_.size() != size() && !painting_)
+        repaintAsked_ = true;
+    return drawingSurface(surface_, painting_);
 }
 
 void MixComp::ValueCaption(int x, int y, const QString& text)

@@ -271,6 +271,17 @@ TEST_F(MixCompTest, RepaintShowsEveryValueAsApplied)
     EXPECT_EQ(DrawnControlTesting::difference(shown(), applied), QRect());
     EXPECT_EQ(litSegments(), 8);
 
+    // Lengthened as the panel does, with a value drawn before the next paint:
+    // that paint still shows the whole strip.
+    strip->resize(MixStrip::Width, 546);
+    QCoreApplication::processEvents();
+    strip->resize(MixStrip::Width, MixStrip::Height);
+    strip->ValueChanged(12, 0);
+    QCoreApplication::processEvents();
+    const QImage lengthened = shown();
+    strip->PaintMe_Tarvo();
+    EXPECT_EQ(DrawnControlTesting::difference(lengthened, shown()), QRect());
+
     if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         EXPECT_TRUE(shown().scaled(MixStrip::Width * 2, MixStrip::Height * 2).save(folder + "/mixer_strip.png"));
