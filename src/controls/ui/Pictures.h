@@ -126,6 +126,12 @@ const QPixmap& LaySumImg_C(); // 300
 // Background of an effect row's chain caption, 54 x 12, light enough for
 // black text.
 const QPixmap& MixChanFX();
+// The mixer's channel program button face, 58 x 44, with its edit corner,
+// 15 x 16, drawn at the face's top right; the category caption's plate,
+// 58 x 17. No resource numbers of their own.
+const QPixmap& MixLab();
+const QPixmap& Edsmbut();
+const QPixmap& MixCat();
 
 // The zone summary strip: an LCD panel (at least 336 x 23) and the 128-key
 // keyboard unlit and lit (at least 269 x 18, octaves 25 pixels wide).

@@ -339,28 +339,31 @@ QPixmap FaderThumb(Qt::Orientation orientation, int width, int height)
     return QPixmap::fromImage(image);
 }
 
-QPixmap RouteButton(const char* name, bool pressed, int width, int height)
+void BevelledFace(QPainter& p, int width, int height, const QGradientStops& stops, const QColor& light,
+                  const QColor& dark)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
     QLinearGradient g(0, 0, 0, height);
-    if (pressed) {
-        g.setColorAt(0.0, QColor(10, 12, 14));
-        g.setColorAt(1.0, QColor(30, 34, 38));
-    } else {
-        g.setColorAt(0.0, QColor(86, 90, 97));
-        g.setColorAt(1.0, QColor(44, 46, 51));
-    }
-    p.fillRect(image.rect(), g);
-    // Raised: light top-left, dark bottom-right; sunken the other way round.
-    const QColor light = pressed ? QColor(0, 0, 0) : QColor(130, 134, 142);
-    const QColor dark = pressed ? QColor(70, 74, 80) : QColor(10, 10, 12);
+    g.setStops(stops);
+    p.fillRect(0, 0, width, height, g);
     p.setPen(light);
     p.drawLine(0, 0, width - 1, 0);
     p.drawLine(0, 0, 0, height - 1);
     p.setPen(dark);
     p.drawLine(0, height - 1, width - 1, height - 1);
     p.drawLine(width - 1, 0, width - 1, height - 1);
+}
+
+QPixmap RouteButton(const char* name, bool pressed, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    // Raised: light top-left, dark bottom-right; sunken the other way round.
+    if (pressed)
+        BevelledFace(p, width, height, {{0.0, QColor(10, 12, 14)}, {1.0, QColor(30, 34, 38)}}, QColor(0, 0, 0),
+                     QColor(70, 74, 80));
+    else
+        BevelledFace(p, width, height, {{0.0, QColor(86, 90, 97)}, {1.0, QColor(44, 46, 51)}},
+                     QColor(130, 134, 142), QColor(10, 10, 12));
     const QString text = QString::fromLatin1(name);
     p.setFont(DrawingHelpers::PixelFont(9, true));
     const int textWidth = p.fontMetrics().horizontalAdvance(text);
@@ -376,16 +379,8 @@ QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0.0, QColor(70, 73, 80));
-    g.setColorAt(1.0, QColor(38, 40, 45));
-    p.fillRect(image.rect(), g);
-    p.setPen(QColor(100, 104, 112));
-    p.drawLine(0, 0, width - 1, 0);
-    p.drawLine(0, 0, 0, height - 1);
-    p.setPen(QColor(14, 14, 16));
-    p.drawLine(0, height - 1, width - 1, height - 1);
-    p.drawLine(width - 1, 0, width - 1, height - 1);
+    BevelledFace(p, width, height, {{0.0, QColor(70, 73, 80)}, {1.0, QColor(38, 40, 45)}}, QColor(100, 104, 112),
+                 QColor(14, 14, 16));
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = width / 2.0, cy = height / 2.0, s = std::min(width, height) * 0.22;
     QPolygonF tri;
