@@ -4,7 +4,6 @@ namespace MixButtons {
 
 namespace {
 
-constexpr int kTopLineWidth = 50;
 constexpr int kTwoWordWidth = 52;
 // A first word this long or longer makes the top line on its own.
 constexpr int kLongFirstWord = 6;
@@ -46,7 +45,7 @@ NameLines cutAtBlanks(const QString& name, const QString& blanks, const TextWidt
 
 NameLines FilterText(const QString& name, const TextWidth& width)
 {
-    if (wholePixels(width, name) <= kTopLineWidth)
+    if (wholePixels(width, name) <= kLineWidth)
         return {name, {}};
     if (!name.contains(u' '))
         return cutAtCapital(name);

@@ -36,6 +36,21 @@ NameLines FilterText(const QString& name, const TextWidth& width);
 // without blanks is cut at a capital only when it is wider than 52 pixels.
 NameLines FilterText1(const QString& name, const QString& trimmed, const TextWidth& width);
 
+// Where the released button draws a bottom line: narrower than 52 pixels,
+// measured to the fraction, it stands whole on baseline 38; wider, on
+// baseline 39, shortened with an ellipsis to 50 pixels.
+struct BottomLine {
+    int baseline;
+    bool shortened;
+    friend bool operator==(const BottomLine&, const BottomLine&) = default;
+};
+constexpr BottomLine BottomLinePlacement(double width)
+{
+    return width < 52.0 ? BottomLine{38, false} : BottomLine{39, true};
+}
+// The width a shortened bottom line, or a whole top line, is kept within.
+constexpr int kLineWidth = 50;
+
 // The edit corner's face stands at the button's top right, 15 by 16 pixels;
 // a press there asks for the program editor, anywhere else for the program
 // chooser.

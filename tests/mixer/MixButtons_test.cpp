@@ -116,6 +116,19 @@ TEST(MixButtons, ProgramButtonRegionsAndReleasesInside)
     }
 }
 
+TEST(MixButtons, ABottomLineFrom52PixelsIsShortenedOnTheLowerBaseline)
+{
+    using MixButtons::BottomLine;
+    struct Case {
+        double width;
+        BottomLine placement;
+    };
+    for (const Case c : {Case{0, {38, false}}, Case{51.9, {38, false}}, Case{52, {39, true}}, Case{80, {39, true}}}) {
+        const BottomLine placed = MixButtons::BottomLinePlacement(c.width);
+        EXPECT_TRUE(placed == c.placement) << c.width << ": " << placed.baseline << ", " << placed.shortened;
+    }
+}
+
 TEST(MixButtons, CaptionLeftCentresWithTheFractionDropped)
 {
     struct Case {

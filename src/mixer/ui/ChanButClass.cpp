@@ -11,9 +11,6 @@
 namespace {
 
 constexpr int kTextLeft = 4;
-constexpr int kWrapWidth = 50;
-// A bottom line this wide or wider is shortened with an ellipsis.
-constexpr double kBottomLineWidth = 52.0;
 const QColor kNumberColour = QColor::fromRgb(0xEAEAEA);
 const QColor kSunkenLight = QColor::fromRgb(0xCCCCCC);
 
@@ -122,12 +119,12 @@ void ChanButClass::PaintMe()
             p.setPen(kNumberColour);
             p.drawText(kTextLeft, 12, xNum);
             p.setPen(ForeColor);
-            drawWrapped(p, xCaptionT, kTextLeft, 25, kWrapWidth);
+            drawWrapped(p, xCaptionT, kTextLeft, 25, MixButtons::kLineWidth);
             if (!xCaptionB.isEmpty()) {
-                if (textWidth(xCaptionB) < kBottomLineWidth)
-                    p.drawText(kTextLeft, 38, xCaptionB);
-                else
-                    p.drawText(kTextLeft, 39, p.fontMetrics().elidedText(xCaptionB, Qt::ElideRight, kWrapWidth));
+                const MixButtons::BottomLine place = MixButtons::BottomLinePlacement(textWidth(xCaptionB));
+                p.drawText(kTextLeft, place.baseline,
+                           place.shortened ? p.fontMetrics().elidedText(xCaptionB, Qt::ElideRight, MixButtons::kLineWidth)
+                                           : xCaptionB);
             }
         }
     }
