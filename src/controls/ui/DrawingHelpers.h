@@ -48,16 +48,25 @@ inline QFont FittedPixelFont(QFont font, const QString& text, int width, int siz
     return font;
 }
 
+// A one-pixel frame whose corners are left out: `topLeft` along the top and
+// left edges, `bottomRight` along the right edge and row bottomRow. Dark over
+// light looks sunken, light over dark raised.
+inline void DrawEdgeFrame(QPainter& g, int width, int height, int bottomRow, const QColor& topLeft,
+                          const QColor& bottomRight)
+{
+    g.setPen(topLeft);
+    g.drawLine(1, 0, width - 1, 0);
+    g.drawLine(0, 1, 0, height - 1);
+    g.setPen(bottomRight);
+    g.drawLine(1, bottomRow, width - 1, bottomRow);
+    g.drawLine(width - 1, 1, width - 1, height);
+}
+
 // The sunken frame of a pressed strip: grey top and left edges, a light right
 // edge and a light line along row bottomRow.
 inline void DrawPressedFrame(QPainter& g, int width, int height, int bottomRow)
 {
-    g.setPen(QColor::fromRgb(0x808080));
-    g.drawLine(1, 0, width - 1, 0);
-    g.drawLine(0, 1, 0, height - 1);
-    g.setPen(QColor::fromRgb(0xCCCCCC));
-    g.drawLine(1, bottomRow, width - 1, bottomRow);
-    g.drawLine(width - 1, 1, width - 1, height);
+    DrawEdgeFrame(g, width, height, bottomRow, QColor::fromRgb(0x808080), QColor::fromRgb(0xCCCCCC));
 }
 
 // The keyboard-focus ring: a one-pixel cyan outline from the corner, the

@@ -454,6 +454,21 @@ const QPixmap& MixSlidVPX()
     static const QPixmap picture = PicturesDraw::FaderThumb(Qt::Vertical, 19, 41);
     return picture;
 }
+const QPixmap& MixLab()
+{
+    static const QPixmap picture = PicturesDraw::ChannelProgramFace(58, 44);
+    return picture;
+}
+const QPixmap& Edsmbut()
+{
+    static const QPixmap picture = PicturesDraw::EditCornerFace(15, 16);
+    return picture;
+}
+const QPixmap& MixCat()
+{
+    static const QPixmap picture = PicturesDraw::CategoryPlate(58, 17);
+    return picture;
+}
 const QPixmap& uOct127() { return ByNumber(259); }
 const QPixmap& uOct127drk() { return ByNumber(260); }
 const QPixmap& Knob_RT9_46_Filmstrip() { return ByNumber(399); }

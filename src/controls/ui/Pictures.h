@@ -126,6 +126,12 @@ const QPixmap& LaySumImg_C(); // 300
 // Background of an effect row's chain caption, 54 x 12, light enough for
 // black text.
 const QPixmap& MixChanFX();
+// The mixer's channel program button face, 58 x 44, with its edit corner,
+// 15 x 16, drawn at the face's top right; the category caption's plate,
+// 58 x 17. No resource numbers of their own.
+const QPixmap& MixLab();
+const QPixmap& Edsmbut();
+const QPixmap& MixCat();
 
 // The mixer channel strip: its plate, 58 x 584; its effects-chain field,
 // 54 x 12, dark under white names (MixChanFX above is light, for black

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGradient>
 #include <QImage>
 #include <QPixmap>
 
@@ -82,6 +83,11 @@ QPixmap EnvelopeTrack(Qt::Orientation orientation, TrackPiece piece, int width, 
 QPixmap FaderTrack(Qt::Orientation orientation, TrackPiece piece, int width, int height);
 QPixmap FaderThumb(Qt::Orientation orientation, int width, int height);
 
+// A face filled with a gradient from top to bottom inside a one-pixel bevel:
+// `light` along the top and left edges, `dark` along the bottom and right.
+void BevelledFace(QPainter& p, int width, int height, const QGradientStops& stops, const QColor& light,
+                  const QColor& dark);
+
 // Effects routing buttons: the route's name, raised or sunken.
 QPixmap RouteButton(const char* name, bool pressed, int width, int height);
 
@@ -113,5 +119,11 @@ QPixmap KeyStrip(bool lit, int width, int height);
 // Category pictures: frames of frameHeight stacked downwards.
 enum class Category { Unassigned, Piano, EPiano, Clav, Organ, Strings, Brass, Voices, Synth, Guitar, Perc, Multi };
 QPixmap CategoryStrip(Category category, int frames, int width, int frameHeight);
+
+// The mixer's channel program button: its face, and the edit corner drawn at
+// the face's top right; the category caption's plate.
+QPixmap ChannelProgramFace(int width, int height);
+QPixmap EditCornerFace(int width, int height);
+QPixmap CategoryPlate(int width, int height);
 
 } // namespace PicturesDraw

@@ -339,23 +339,26 @@ QPixmap FaderThumb(Qt::Orientation orientation, int width, int height)
     return QPixmap::fromImage(image);
 }
 
+void BevelledFace(QPainter& p, int width, int height, const QGradientStops& stops, const QColor& light,
+                  const QColor& dark)
+{
+    QLinearGradient g(0, 0, 0, height);
+    g.setStops(stops);
+    p.fillRect(0, 0, width, height, g);
+    Bevel(p, width, height, light, dark);
+}
+
 QPixmap RouteButton(const char* name, bool pressed, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    QLinearGradient g(0, 0, 0, height);
-    if (pressed) {
-        g.setColorAt(0.0, QColor(10, 12, 14));
-        g.setColorAt(1.0, QColor(30, 34, 38));
-    } else {
-        g.setColorAt(0.0, QColor(86, 90, 97));
-        g.setColorAt(1.0, QColor(44, 46, 51));
-    }
-    p.fillRect(image.rect(), g);
     // Raised: light top-left, dark bottom-right; sunken the other way round.
-    const QColor light = pressed ? QColor(0, 0, 0) : QColor(130, 134, 142);
-    const QColor dark = pressed ? QColor(70, 74, 80) : QColor(10, 10, 12);
-    Bevel(p, width, height, light, dark);
+    if (pressed)
+        BevelledFace(p, width, height, {{0.0, QColor(10, 12, 14)}, {1.0, QColor(30, 34, 38)}}, QColor(0, 0, 0),
+                     QColor(70, 74, 80));
+    else
+        BevelledFace(p, width, height, {{0.0, QColor(86, 90, 97)}, {1.0, QColor(44, 46, 51)}},
+                     QColor(130, 134, 142), QColor(10, 10, 12));
     const QString text = QString::fromLatin1(name);
     p.setFont(DrawingHelpers::PixelFont(9, true));
     const int textWidth = p.fontMetrics().horizontalAdvance(text);
@@ -371,11 +374,8 @@ QPixmap ScrollArrow(Qt::ArrowType direction, int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
-    QLinearGradient g(0, 0, 0, height);
-    g.setColorAt(0.0, QColor(70, 73, 80));
-    g.setColorAt(1.0, QColor(38, 40, 45));
-    p.fillRect(image.rect(), g);
-    Bevel(p, width, height, QColor(100, 104, 112), QColor(14, 14, 16));
+    BevelledFace(p, width, height, {{0.0, QColor(70, 73, 80)}, {1.0, QColor(38, 40, 45)}}, QColor(100, 104, 112),
+                 QColor(14, 14, 16));
     p.setRenderHint(QPainter::Antialiasing);
     const double cx = width / 2.0, cy = height / 2.0, s = std::min(width, height) * 0.22;
     QPolygonF tri;
