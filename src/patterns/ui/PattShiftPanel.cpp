@@ -292,17 +292,13 @@ void PattShiftPanel::PatLed_Click(int, int column)
     Model.CapStep(column);
 }
 
-void PattShiftPanel::ButDn_Click(int step)
-{
-    Ort = 1;
-    StepCur = step;
-    stepOnce();
-    Timer1.start();
-}
+void PattShiftPanel::ButDn_Click(int step) { startStepping(1, step); }
 
-void PattShiftPanel::ButUp_Click(int step)
+void PattShiftPanel::ButUp_Click(int step) { startStepping(0, step); }
+
+void PattShiftPanel::startStepping(int direction, int step)
 {
-    Ort = 0;
+    Ort = direction;
     StepCur = step;
     stepOnce();
     Timer1.start();
@@ -362,15 +358,13 @@ void PattShiftPanel::LittleArrows1_Up() { Model.ApplyFunction(PattShiftControl::
 
 void PattShiftPanel::LittleArrows1_Down() { Model.ApplyFunction(PattShiftControl::OctaveDown); }
 
-void PattShiftPanel::S_From_ValueChanged()
-{
-    Lab_From->setText(QString::number(S_From->value()));
-    Model.SetToFrom(S_From->value() - 1, S_To->value() - 1);
-}
+void PattShiftPanel::S_From_ValueChanged() { showRange(*Lab_From, *S_From); }
 
-void PattShiftPanel::S_To_ValueChanged()
+void PattShiftPanel::S_To_ValueChanged() { showRange(*Lab_To, *S_To); }
+
+void PattShiftPanel::showRange(QLabel& label, const QSlider& moved)
 {
-    Lab_To->setText(QString::number(S_To->value()));
+    label.setText(QString::number(moved.value()));
     Model.SetToFrom(S_From->value() - 1, S_To->value() - 1);
 }
 

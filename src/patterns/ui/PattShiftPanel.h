@@ -105,6 +105,10 @@ private:
     void installHooks();
 
     // One press or repeat of the held button on StepCur.
+    // One step in the held direction (1 down, 0 up) at once, then on the repeat.
+    void startStepping(int direction, int step);
+    // A range slider moved: its label, then the range both give.
+    void showRange(QLabel& label, const QSlider& moved);
     void stepOnce();
     // The slider group's step range went back to all steps (its Initialize
     // or Resized): the Model's range follows it.
