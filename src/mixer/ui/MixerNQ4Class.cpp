@@ -84,9 +84,8 @@ void setPushButtonLook(Button_Class& button, const QString& caption)
 // shows and sends it, or drops it when it lies outside the entry's range.
 void putCommon(int channel, int id, int value)
 {
-    auto& table = New_ProgramModule::QVSCOM;
-    if (id >= 0 && std::size_t(id) < table.size())
-        table[std::size_t(id)].PutValue(channel, 0, value);
+    if (QvSVirPRGCont* entry = New_ProgramModule::CommonEntry(id))
+        entry->PutValue(channel, 0, value);
 }
 
 } // namespace
