@@ -4,6 +4,12 @@
 
 namespace Mix_Module {
 
+void Start_Request_Mixer()
+{
+    Mix_Rec_ON = true;
+    Request_Mixer(0);
+}
+
 void Request_Mixer(int channel)
 {
     if (!Mix_Rec_ON)

@@ -11,6 +11,9 @@ inline bool Mix_Rec_ON = false;
 // keyboard for the mixer data again.
 inline bool LoadON = false;
 
+// Starts a mixer receive from channel 0; one that runs starts again.
+void Start_Request_Mixer();
+
 // While a mixer receive runs, asks the common block of the channel's edit
 // buffer; the request for channel 15 is the last and ends the receive.
 void Request_Mixer(int channel);
