@@ -14,6 +14,7 @@
 #include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "program/MixerPView.h"
 #include "program/ProgramInfoWindow.h"
 #include "speech_front_end/QivClass.h"
 
@@ -118,6 +119,7 @@ void Select_Prg_Program(int channel, int program)
     const ObjProgramClass* stored = storedProgram(program);
     KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
     captionChannel(channel, program);
+    MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
     if (stored)
         ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);

@@ -12,10 +12,10 @@
 
 namespace Win_Manage_Module {
 
-const std::array<EditorWindow, 32>& EditorWindows()
+const std::array<EditorWindow, 33>& EditorWindows()
 {
     using namespace Declaration_Module;
-    static const std::array<EditorWindow, 32> windows{{
+    static const std::array<EditorWindow, 33> windows{{
         {"SetupWin", [] { return Setup_Win > 0; }},
         {"SetupEQCOMP", [] { return SetupEQCOMP_Win > 0; }},
         {"SetupSel", [] { return SetupSel_Win > 0; }},
@@ -48,6 +48,7 @@ const std::array<EditorWindow, 32>& EditorWindows()
         {"KeyMSel", [] { return KeyMSel_win > 0; }},
         {"ArpEdit", [] { return ArpEdit_ON; }},
         {"MultiFX", [] { return New_SetupModule::MultiFX_ON; }},
+        {"SlidWin", [] { return Slid_Win > 0; }},
     }};
     return windows;
 }

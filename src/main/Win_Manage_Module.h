@@ -53,7 +53,7 @@ struct EditorWindow {
     bool (*isOpen)();
 };
 // In the order the clean-up closes them.
-const std::array<EditorWindow, 32>& EditorWindows();
+const std::array<EditorWindow, 33>& EditorWindows();
 
 struct EditTexts {
     QString Copy, Paste, Write, Rename;

@@ -4,6 +4,7 @@
 #include "main/NQ4_Program_Setup_Module.h"
 #include "master/MasterView.h"
 #include "midi/MIDI_codec_Module.h"
+#include "program/MixerPView.h"
 #include "model/BlockBytes.h"
 
 #include <algorithm>
@@ -135,6 +136,7 @@ void MasterClass::UnpackVolp()
         MasterVolume[c] = signedValue(value(e + 6));
     }
     NQ4_Program_Setup_Module::Show_Channel_Programs();
+    MixerPView::Slot.run(&MixerPView::Hooks::UpdateVolp);
 }
 
 void MasterClass::UnpackMESS(const QByteArray& payload)

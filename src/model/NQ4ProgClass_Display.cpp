@@ -17,6 +17,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "organ/DW6WinView.h"
+#include "program/MixerPView.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/ModToVP_module.h"
 #include "program/New_ProgramModule.h"
@@ -277,6 +278,7 @@ void NQ4ProgClass::Display_Common(int channel) const
             WritePRGView::Slot.run(&WritePRGView::Hooks::Prog_Set, current->ProgramName(), current->ProgramCatM,
                                    current->ProgramCatS);
     }
+    MixerPView::Slot.run(&MixerPView::Hooks::UpChannel, channel);
 }
 
 QStringList NQ4ProgClass::CommonCaptions(std::optional<int> layers) const

@@ -7,9 +7,10 @@
 #include <functional>
 
 // The channel mixer window (MixerP; open flag Declaration_Module::MixerP_Win;
-// no Edit-menu code of its own), not built yet, so nothing installs these
-// hooks: one strip per channel, 0 to 15, showing the program-common values
-// that a mixer shows (output, effects sends and chains, Globals).
+// no Edit-menu code of its own) installs these hooks while it is open: one
+// strip per channel, 0 to 15, showing the program-common values that a mixer
+// shows (output, effects sends and chains, Globals), with the channel's
+// program button and category caption above and below it.
 namespace MixerPView {
 struct Hooks {
     // The control of channel's strip that shows program-common id takes the
@@ -22,6 +23,15 @@ struct Hooks {
     // its channel button takes the number and name, its category field the
     // main category name.
     std::function<void(int channel, int program, const QString& name, const QString& category)> SetProgram;
+    // The channel's edited program was shown again (its common block came):
+    // its strip, program button and category caption show it whole.
+    std::function<void(int channel)> UpChannel;
+    // A program was selected on the channel: its button names the stored
+    // program, its caption the category of what the edit buffer holds.
+    std::function<void(int channel, int program)> SetPrgChannel;
+    // Every channel's current program changed (the master volume and pan
+    // block came): all buttons and captions name the stored programs.
+    std::function<void()> UpdateVolp;
 };
 inline ViewSlot<Hooks> Slot;
 

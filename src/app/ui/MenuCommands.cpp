@@ -22,6 +22,7 @@
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
+#include "mixer/ui/MixerP.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -83,7 +84,7 @@ const QHash<QString, Handler>& handlers()
         t["PROGRAMEDITLayer"] = [] {
             CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
         };
-        t["SETUPEDITMixer"] = placeholder("MixerP", "Channel Mixer");
+        t["SETUPEDITMixer"] = [] { MixerP::showMe(); };
         t["ModeSETUP"] = [] { KMAIN_Module::Tarvo_SelectMode(0); };
         t["SETUPEDITZones"] = [] { CommandModule::Edit_Setup(true); };
         t["ModeMASTER"] = [] { MasterRT9::showMe(); };

@@ -10,6 +10,8 @@
 #include "main/ui/BankCont.h"
 #include "main/ui/CategoryControl.h"
 #include "main/ui/FrameViewPrgControl.h"
+#include "mixer/ui/MixerP.h"
+#include "performance/Mix_Module.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +33,8 @@ constexpr int ButtonWidth = 237;
 constexpr int ButtonHeight = 20;
 // Four groups of four, 25 apart inside a group.
 constexpr int ButtonTops[16] = {145, 170, 195, 220, 248, 273, 298, 323, 351, 376, 401, 426, 454, 479, 504, 529};
+constexpr int ShowMixerAction = 0;
+constexpr int ReceiveMixerAction = 1;
 constexpr int WriteAction = 3;
 
 // The bar: its skin picture, and nothing of its own to do with presses, which
@@ -161,8 +165,13 @@ void ChannelCon::ChanButClick(int channel)
 
 void ChannelCon::BarButClick(int action)
 {
-    if (action == WriteAction)
-        Win_Manage_Module::Write_Program();
+    // No button of the bar passes the mixer's two codes today.
+    switch (action) {
+    case ShowMixerAction: MixerP::showMe(); break;
+    case ReceiveMixerAction: Mix_Module::Start_Request_Mixer(); break;
+    case WriteAction: Win_Manage_Module::Write_Program(); break;
+    default: break;
+    }
 }
 
 void ChannelCon::setPanelsEnabled(bool enabled)

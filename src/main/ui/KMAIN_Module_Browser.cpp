@@ -1,7 +1,6 @@
 #include "main/ui/KMAIN_Module_Browser.h"
 
 #include "app/Declaration_Module.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/RenWin.h"
 #include "controls/ui/LCDClass.h"
 #include "device/DumpReq_Module.h"
@@ -19,6 +18,7 @@
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
+#include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 
 #include <QFontMetrics>
@@ -146,12 +146,7 @@ void BarButPClick_prg(int action, int x, int y)
     }
 }
 
-void ShowMixer()
-{
-    // The channel mixer window is not in this build yet: it opens under its
-    // own name, as the Multi menu's Mixer item opens it.
-    PlaceholderWindow::show(QStringLiteral("MixerP"), QStringLiteral("Channel Mixer"));
-}
+void ShowMixer() { MixerP::showMe(); }
 
 void ShowLibrarian() { Prg_LIB::instance().Show_Me(); }
 

@@ -65,6 +65,19 @@ public:
     void CommandMenuControls(int x, int y);
     void showFileMenu();
 
+    // ---- Refresh: what the keyboard sent or the editor selected elsewhere.
+    // The channel's strip, program button and category caption show its
+    // edited program whole; every slot is drawn again.
+    void UpChannel(int channel);
+    // The channel's button names stored program `program`; its caption the
+    // category the channel's edit buffer holds until the common block comes.
+    void SetPrgChannel(int channel, int program);
+    // Every button and caption names the stored program its channel plays
+    // now; the strips are left as they are.
+    void UpdateVolp();
+    // Nothing: the chains show with their strips.
+    void UpdateFX();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -23,6 +23,7 @@
 #include "midi/MidiFollowers.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "program/Layer_Menu_Module.h"
+#include "program/MixerPView.h"
 #include "program/New_ProgramModule.h"
 #include "program/PrgCOMMView.h"
 #include "program/ProgramEditViews.h"
@@ -238,6 +239,9 @@ void PrgCOMM::Event_Activate()
     setFocus();
     // Received notes light this page's strip.
     NQ4_MIDI_Module::Accept_Note = 1;
+    // Back at the mixer, the channels need not be asked for again.
+    if (MixerP_Win > 0)
+        MixerPView::DISREC = true;
     if (CUR_CHANNEL >= 0 && CUR_CHANNEL < 16 && DW6_MODE[std::size_t(CUR_CHANNEL)]) {
         hide();
         return;

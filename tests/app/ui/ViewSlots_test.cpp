@@ -1,8 +1,7 @@
 // Every view slot of the editor in one table: each is installed by start-up
 // (the openers, the progress windows, the application's own hooks), or by
 // its window once that window is open in a started editor and emptied again
-// when the window closes, or it waits for a window not built yet. A slot
-// nothing installs in the running editor would be a feature that silently
+// when the window closes. A slot nothing installs in the running editor would be a feature that silently
 // does nothing, so a new slot gets its row here.
 //
 // The reception controls' own slots (StaticText::View, ProgressBar::View)
@@ -82,6 +81,7 @@
 #include "performance/Key_Piano_Module.h"
 #include "program/LAYRPageView.h"
 #include "program/LayMixBinding.h"
+#include "mixer/ui/MixerP.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -173,7 +173,7 @@ protected:
 
 TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWindow)
 {
-    enum class By { StartUp, Window, WindowForItsLife, NotBuiltYet };
+    enum class By { StartUp, Window, WindowForItsLife };
     const struct {
         const char* slot;
         std::function<bool()> installed;
@@ -311,8 +311,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgWindows::BankWindow), By::Window, "AlgBankWindow", modal([] { AlgBank::ShowMe(0); })},
         {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
-
-        {RT9_SLOT(MixerPView::Slot), By::NotBuiltYet, "the channel mixer (MixerP)", {}},
+        {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
     };
     // As the program does before it starts up.
     SpoolProgress::install();
@@ -323,9 +322,6 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         switch (row.by) {
         case By::StartUp:
             EXPECT_TRUE(row.installed());
-            break;
-        case By::NotBuiltYet:
-            EXPECT_FALSE(row.installed());
             break;
         case By::Window:
         case By::WindowForItsLife: {

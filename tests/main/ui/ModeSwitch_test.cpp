@@ -21,6 +21,8 @@
 #include "program/ProgramChoosers.h"
 #include "program/ui/LAYR.h"
 #include "program/ui/PrgCOMM.h"
+#include "program/ui/SlidWin.h"
+#include "mixer/ui/MixerP.h"
 #include "device/DeviceWire.h"
 #include "app/AppView.h"
 #include "support/StandInHooks.h"
@@ -177,6 +179,25 @@ TEST_F(ModeSwitchTest, ClosesTheOpenEditorWindowsAndLeavesTheRestOpen)
     EXPECT_TRUE(layers->isVisible());
     EXPECT_TRUE(KMAIN::existing()->isVisible());
     layers->close();
+}
+
+TEST_F(ModeSwitchTest, ClosesTheSlidersWindowAndLeavesTheMixerOpen)
+{
+    SlidWin::showMe();
+    MixerP::showMe();
+    QPointer<SlidWin> sliders = SlidWin::existing();
+    QPointer<MixerP> mixer = MixerP::existing();
+    ASSERT_EQ(Declaration_Module::Slid_Win, 1);
+
+    Win_Manage_Module::Change_Mode(1);
+
+    EXPECT_FALSE(sliders && sliders->isVisible());
+    EXPECT_EQ(Declaration_Module::Slid_Win, 0);
+    ASSERT_TRUE(mixer);
+    EXPECT_TRUE(mixer->isVisible());
+    EXPECT_EQ(Declaration_Module::MixerP_Win, 1);
+    mixer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ModeSwitchTest, ClosesTheAlgorithmWindowAndTheAlgorithmBankByTheirNames)

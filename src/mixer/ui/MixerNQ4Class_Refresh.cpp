@@ -1,0 +1,77 @@
+#include "mixer/ui/MixerNQ4Class.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "controls/ui/PBarClass.h"
+#include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "mixer/MixPanel.h"
+#include "mixer/ui/ChanButClass.h"
+#include "mixer/ui/MixCatClass.h"
+#include "mixer/ui/MixComp.h"
+#include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
+
+namespace {
+
+// The program-common ids a channel refresh shows, in the order it shows them.
+constexpr int RefreshedIds[] = {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187};
+constexpr int Aux1SendType = 176, Aux2SendType = 177;
+
+bool validChannel(int channel) { return channel >= 0 && channel < MixPanel::Channels; }
+
+const ObjProgramClass* storedProgram(int number)
+{
+    const auto& store = Declaration_Module::NQ4OBJ;
+    return store ? store->Program.find(number) : nullptr;
+}
+
+QString mainCategory(int category) { return Program_Banks_Module::CategoryPrg_M.value(category); }
+
+} // namespace
+
+void MixerNQ4Class::UpChannel(int channel)
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
+    if (!validChannel(channel) || !program)
+        return;
+    const auto c = std::size_t(channel);
+    if (channel <= 14)
+        pbAR->SetValue(channel + 1);
+    else
+        pbAR->Reset();
+    ChanBut[c]->SetCaptions(Declaration_Module::CUR_Prg[c], QString::fromLatin1(program->ProgramName()));
+    MixCat[c]->SetCatCap(mainCategory(program->ProgramCatM));
+    MixComp& strip = *ChnV[c];
+    strip.dbt[4] = program->CMN_E[Aux1SendType];
+    strip.dbt[8] = program->CMN_E[Aux2SendType];
+    Declaration_Module::DW6_MODE[c] = program->DW6on;
+    // 999 is no slot's value, so every slot below draws anew.
+    strip.Par_mValue.fill(999);
+    for (int id : RefreshedIds)
+        xMIX_Parameter(channel, id, program->CMN_E[std::size_t(id)], false);
+}
+
+void MixerNQ4Class::SetPrgChannel(int channel, int program)
+{
+    if (!validChannel(channel))
+        return;
+    const auto c = std::size_t(channel);
+    const ObjProgramClass* stored = storedProgram(program);
+    ChanBut[c]->SetCaptions(program, stored ? stored->DisplayName() : QString());
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+    MixCat[c]->SetCatCap(mainCategory(edited ? edited->ProgramCatM : 0));
+}
+
+void MixerNQ4Class::UpdateVolp()
+{
+    for (int channel = 0; channel < MixPanel::Channels; ++channel) {
+        const auto c = std::size_t(channel);
+        const int number = Declaration_Module::CUR_Prg[c];
+        const ObjProgramClass* stored = storedProgram(number);
+        ChanBut[c]->SetCaptions(number, stored ? stored->DisplayName() : QString());
+        MixCat[c]->SetCatCap(mainCategory(stored ? stored->CatM() : 0));
+    }
+}
+
+void MixerNQ4Class::UpdateFX() {}
