@@ -24,6 +24,8 @@
 #include "model/NQ4Class.h"
 #include "program/ProgramInfoWindow.h"
 #include "device/DeviceWire.h"
+#include "mixer/ui/MixerP.h"
+#include "performance/Mix_Module.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -204,6 +206,21 @@ TEST_F(ChannelPanel, AChannelButtonSelectsItsChannelAndThePanelStaysOpen)
     EXPECT_EQ(WritePRG::Requests, writes + 1);
     EXPECT_EQ(WritePRG::Last.number, 1025);
     EXPECT_EQ(WritePRG::Last.mode, 2);
+}
+
+TEST_F(ChannelPanel, TheBarsMixerCodesShowTheMixerAndStartItsReceive)
+{
+    ChannelCon& panel = *open().SETCHANNEL;
+    panel.BarButClick(1);
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{commonRequest(0)});
+    EXPECT_TRUE(Mix_Module::Mix_Rec_ON);
+    Mix_Module::Mix_Rec_ON = false;
+
+    panel.BarButClick(0);
+    ASSERT_NE(MixerP::existing(), nullptr);
+    EXPECT_TRUE(MixerP::existing()->isVisible());
+    MixerP::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ChannelPanel, TheEditMenuOnTheMainWindowActsOnTheCurrentProgramOrMulti)

@@ -27,6 +27,7 @@
 #include "program/MixerPView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -265,6 +266,39 @@ TEST_F(MixerWindow, ReportedProgramsReachButtonsAndCaptionsAndLeaveStripsAlone)
     EXPECT_EQ(mix.MixCat[3]->CatCap, Program_Banks_Module::CategoryPrg_M.value(6));
     for (int slot = 0; slot < 13; ++slot)
         EXPECT_EQ(mix.ChnV[2]->Par_mValue[std::size_t(slot)], 7) << slot;
+}
+
+} // namespace mixer_window_test
+
+namespace mixer_window_test {
+
+TEST_F(MixerWindow, RendersSixteenNamedProgramsWithTheirValues)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    const char* names[16] = {"Grand Piano", "BrassEnsemble", "HiBell",     "stringpad",  "Warm Pad",  "Jazz Organ",
+                             "Fretless",    "Nylon Gtr",     "Choir Aahs", "Synth Lead", "Vibes",     "Flute Solo",
+                             "DrumKit 1",   "Harp",          "Cello Sect.", "Rhodes 73"};
+    for (int c = 0; c < 16; ++c) {
+        store(1025 + c * 11, names[c], c % 12);
+        Declaration_Module::CUR_Prg[std::size_t(c)] = 1025 + c * 11;
+    }
+    MixerP& window = opened();
+    MixerNQ4Class& mix = *window.Mix;
+    mix.UpdateVolp();
+    for (int c = 0; c < 16; ++c) {
+        mix.ChnV[std::size_t(c)]->Par_mValue.fill(999);
+        mix.xMIX_Parameter(c, 86, (c * 13) % 101, false);
+        mix.xMIX_Parameter(c, 87, (c * 29) % 101, false);
+        mix.xMIX_Parameter(c, 58, (c - 8) * 8, false);
+        mix.xMIX_Parameter(c, 55, 24 - c * 8, false);
+        for (int id : {100, 84, 96, 108, 83, 95, 107, 186, 187})
+            mix.xMIX_Parameter(c, id, 0, false);
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(QStringLiteral("MixerP.png"))));
 }
 
 } // namespace mixer_window_test

@@ -36,6 +36,7 @@
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
+#include "program/MixerPView.h"
 
 #include <QPointer>
 #include <QTest>
@@ -197,6 +198,23 @@ TEST_F(ProgramCommonWindow, EachActivationAsksForTheProgramUnlessTheFileMenuHeld
     QTest::qWait(120);
     EXPECT_TRUE(sysex().isEmpty());
     EXPECT_FALSE(PrgCOMMView::NoDump) << "the next activation asks again";
+}
+
+TEST_F(ProgramCommonWindow, AnActivationTellsAnOpenMixerNotToAskForTheChannelsAgain)
+{
+    for (const int mixer : {0, 1}) {
+        SCOPED_TRACE(mixer);
+        Declaration_Module::MixerP_Win = mixer;
+        MixerPView::DISREC = false;
+        PrgCOMMView::NoDump = true;
+        PrgCOMM::showMe();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(PrgCOMM::existing()));
+        EXPECT_EQ(MixerPView::DISREC, mixer == 1);
+        PrgCOMM::existing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Declaration_Module::MixerP_Win = 0;
+    MixerPView::DISREC = false;
 }
 
 TEST_F(ProgramCommonWindow, AnOrganModeProgramHidesThePageWithoutAsking)
