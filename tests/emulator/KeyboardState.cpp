@@ -535,7 +535,7 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         return;
     }
     // Where a program-common parameter lives in the common block. The other
-    // switch bits and the effects slots' other settings are only recorded.
+    // switch bits are only recorded.
     int at = -1;
     bool wide = false;
     if (segment == 0 && instance == 0) {
@@ -559,10 +559,17 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         at = 77 + parameter;     // common function 2
     } else if (segment == 4 && instance == 0 && parameter <= 4) {
         at = 71 + parameter;     // common LFO
-    } else if (segment == 5 && instance >= 0 && instance <= 2 && parameter == 1) {
-        // The chain number of each effects slot (insert, aux 1, aux 2, the
-        // slot as the instance), bytes 84, 96 and 108 and the next.
-        at = 84 + 12 * instance, wide = true;
+    } else if (segment == 5 && instance >= 0 && instance <= 2 && parameter <= 7) {
+        // Each effects slot (insert, aux 1, aux 2, the slot as the instance)
+        // from byte 83 + 12 x instance: its output flags, its 16-bit chain
+        // number in the two bytes after, then the sends and their sources.
+        const int slot = 83 + 12 * instance;
+        if (parameter == 0)
+            at = slot;
+        else if (parameter == 1)
+            at = slot + 1, wide = true;
+        else
+            at = slot + 1 + parameter;
     }
     if (at < 0)
         return;
