@@ -245,11 +245,17 @@ TEST_F(MixerWindow, ReportedProgramsReachButtonsAndCaptionsAndLeaveStripsAlone)
     for (int c = 0; c < 16; ++c)
         store(1000 + c, "Prog " + QByteArray::number(c), c % 8);
     store(1100, "Grand Piano", 1);
-    for (int c = 0; c < 16; ++c)
-        Declaration_Module::CUR_Prg[std::size_t(c)] = 1000 + c;
     mix.ChnV[2]->Par_mValue.fill(7);
 
-    mix.UpdateVolp();
+    // The volume and pan block reports every channel's program.
+    QByteArray volp(16 * 8, '\0');
+    for (int c = 0; c < 16; ++c) {
+        volp[c * 8 + 2] = char((1000 + c) / 256);
+        volp[c * 8 + 3] = char((1000 + c) % 256);
+    }
+    MasterClass master;
+    master.VolpData = MIDI_codec_Module::Data_Pack(volp);
+    master.UnpackVolp();
     for (int c : {0, 7, 15}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(mix.ChanBut[std::size_t(c)]->xNum, QString::number(1000 + c));
