@@ -535,7 +535,7 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         return;
     }
     // Where a program-common parameter lives in the common block. The other
-    // switch bits and the effects slots' other settings are only recorded.
+    // switch bits are only recorded.
     int at = -1;
     bool wide = false;
     if (segment == 0 && instance == 0) {
@@ -559,10 +559,18 @@ void KeyboardState::applyParameter(const ParameterAddress& address, int value)
         at = 77 + parameter;     // common function 2
     } else if (segment == 4 && instance == 0 && parameter <= 4) {
         at = 71 + parameter;     // common LFO
-    } else if (segment == 5 && instance >= 0 && instance <= 2 && parameter == 1) {
-        // The chain number of each effects slot (insert, aux 1, aux 2, the
-        // slot as the instance), bytes 84, 96 and 108 and the next.
-        at = 84 + 12 * instance, wide = true;
+    } else if (segment == 5 && instance >= 0 && instance <= 2 && parameter <= 7) {
+        // Each effects slot (insert, aux 1, aux 2, the slot as the instance)
+        // keeps 12 bytes from 83: its output flags, its chain number (bytes
+        // 84 and 85, one message), then one byte for each of parameters 2
+        // to 7 (the insert slot's two send levels at 86 and 87).
+        const int slot = 12 * instance;
+        if (parameter == 0)
+            at = 83 + slot;
+        else if (parameter == 1)
+            at = 84 + slot, wide = true;
+        else
+            at = 84 + parameter + slot;
     }
     if (at < 0)
         return;
