@@ -70,7 +70,7 @@ public:
     void LoadMix(const QByteArray& text, int number);
 
     // The tool bar's commands, reached through ToolB_QvsButAct and "EFFECT".
-    // The load is joined to the mixer window's own load.
+    // The load stays empty until it is joined to the mixer window's own load.
     void CommandMenuLoad(int x, int y);
     void CommandMenuSave();
     void CommandMenuCopy(int x, int y);

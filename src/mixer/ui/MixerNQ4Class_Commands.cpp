@@ -47,6 +47,8 @@ constexpr int kResetSlots[] = {4, 8, MixStrip::FaderSlot, MixStrip::PanSlot};
 
 } // namespace
 
+// Empty until it is joined to the mixer window's load, which shows the open
+// dialog and applies the file's text with LoadMix.
 void MixerNQ4Class::CommandMenuLoad(int, int) {}
 
 void MixerNQ4Class::CommandMenuSave() { Mix_Module::Save_Single_Mixer(PackMixer(0), true, QString()); }
