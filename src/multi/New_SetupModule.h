@@ -35,6 +35,11 @@ inline constexpr int VelocityHighId = 35;
 inline constexpr int ZoneActiveId = 2;
 inline constexpr int ZoneChannelId = 3;
 
+// Assigns a program to a zone of the edited multi through "Program Assign",
+// whose change path stores and sends it; a zone the multi does not have is
+// left alone, and so is a program outside the entry's range.
+void AssignZoneProgram(int zone, int program);
+
 // Builds the tables and installs the multi family's change handler.
 void Initialize_QVSSTP();
 

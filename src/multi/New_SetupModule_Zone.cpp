@@ -1,4 +1,7 @@
 #include "multi/New_SetupModule.h"
+
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "multi/SetupRows.h"
 
 namespace {
@@ -77,3 +80,13 @@ void Initialize_QVSSTP_IF_Zone()
 }
 
 } // namespace New_SetupModule
+
+void New_SetupModule::AssignZoneProgram(int zone, int program)
+{
+    if (MLT_ZONE.size() <= std::size_t(ProgramAssignId))
+        return;
+    const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+    const int zoneCount = multi ? multi->read_ZONE_COUNT() : 0;
+    if (zone >= 0 && zone < zoneCount)
+        MLT_ZONE[ProgramAssignId].PutValue(0, zone, program);
+}

@@ -1,6 +1,9 @@
 #include "performance/Mix_Module.h"
 
 #include "device/DumpReq_Module.h"
+#include "files/FileKinds.h"
+#include "files/HLQ_FileM_Module.h"
+#include "platform/Dialogs.h"
 
 namespace Mix_Module {
 
@@ -18,6 +21,30 @@ void Request_Mixer(int channel)
         DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
     if (channel > 14)
         Mix_Rec_ON = false;
+}
+
+bool Save_Single_Mixer(const QByteArray& text, bool dialog, const QString& path)
+{
+    const bool chosen = dialog || path.isEmpty();
+    switch (HLQ_FileM_Module::SaveKindFileAs(FileKinds::MixerLibrary, dialog, path, text)) {
+    case HLQ_FileM_Module::Saved::Written: return true;
+    case HLQ_FileM_Module::Saved::Cancelled: return false;
+    case HLQ_FileM_Module::Saved::Failed: break;
+    }
+    Dialogs::message(QStringLiteral("The mixer could not be written to \"%1\". A file that was there is kept as it was.")
+                         .arg(chosen ? HLQ_FileM_Module::FILEMANFileName : path));
+    return false;
+}
+
+bool LoadTo_Single_Mixer(bool dialog, const QString& path)
+{
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MixerLibrary, dialog, path))
+        return false;
+    if (!HLQ_FileM_Module::FILEMANData.isEmpty())
+        return true;
+    Dialogs::message(QStringLiteral("The file \"%1\" holds no mixer; no channel was changed.")
+                         .arg(dialog || path.isEmpty() ? HLQ_FileM_Module::FILEMANFileName : path));
+    return false;
 }
 
 } // namespace Mix_Module

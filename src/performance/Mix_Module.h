@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 // The channel mixer's receive: it walks the 16 channels' common blocks one
 // reply at a time, each common reply asking for the next channel.
 namespace Mix_Module {
@@ -17,5 +20,22 @@ void Start_Request_Mixer();
 // While a mixer receive runs, asks the common block of the channel's edit
 // buffer; the request for channel 15 is the last and ends the receive.
 void Request_Mixer(int channel);
+
+// The mixer's own clipboards, empty at start and kept until the end: the
+// mixer text of all sixteen channels, and one channel's 100-byte record.
+// Each copy replaces only its own.
+inline QByteArray COPY_MIXER;
+inline QByteArray COPY_MIXER_CH;
+
+// Saves a mixer text as a mixer file: through the save dialog when asked or
+// when no path is given, otherwise to the path. The write replaces the file
+// only once it is whole; a write that fails keeps the old file and says so.
+// True when the file was written.
+bool Save_Single_Mixer(const QByteArray& text, bool dialog, const QString& path);
+
+// Reads a mixer file whole into HLQ_FileM_Module::FILEMANData, through the
+// open dialog when asked or when no path is given. True when a text was read;
+// a chosen file that holds nothing says so.
+bool LoadTo_Single_Mixer(bool dialog, const QString& path);
 
 } // namespace Mix_Module

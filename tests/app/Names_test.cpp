@@ -1,5 +1,6 @@
 // Fixed-width names, in-place overwriting, whole-file saving and the line
 // helpers of the text files.
+#include "support/FileSizeLimit.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -10,11 +11,6 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -164,20 +160,18 @@ TEST_F(FileSaving, AWriteThatFailsHalfWayKeepsTheOldFile)
     const QByteArray old(100, 'o');
     ASSERT_TRUE(MacModule::Save_File(path, old));
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = MacModule::Save_File(path, QByteArray(64 * 1024, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // Data written at once, and data small enough to wait in the write
+    // buffer until the flush.
+    for (const qsizetype size : {qsizetype(64 * 1024), qsizetype(6000)}) {
+        SCOPED_TRACE(size);
+        bool written = true;
+        ASSERT_TRUE(underFileSizeLimit(4096, [&] { written = MacModule::Save_File(path, QByteArray(size, 'n')); }));
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(readFile(path), old);
-    EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), QStringList{"Program Data.dat"})
-        << "no temporary file is left behind";
+        EXPECT_FALSE(written);
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), QStringList{"Program Data.dat"})
+            << "no temporary file is left behind";
+    }
 }
 #endif
 

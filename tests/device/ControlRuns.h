@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,32 @@ inline std::vector<int> valuesSentTo(const QList<QByteArray>& messages, int page
             values.push_back(high * 128 + m[2] - 8192);
     }
     return values;
+}
+
+// Every parameter message of a run as the keyboard reads it, on any channel:
+// the address bytes a message leaves out are those sent last on its channel.
+struct Parameter {
+    int channel, page, c111, c112, c113, c114, value;
+    bool operator==(const Parameter&) const = default;
+};
+
+inline std::vector<Parameter> parameters(const QList<QByteArray>& messages)
+{
+    std::vector<Parameter> found;
+    std::array<std::array<int, 10>, 16> address{};
+    for (const QByteArray& m : messages) {
+        if (m.size() != 3 || (quint8(m[0]) & 0xF0) != 0xB0)
+            continue;
+        auto& a = address[std::size_t(quint8(m[0]) & 0x0F)];
+        const int controller = m[1];
+        if (controller >= 110 && controller <= 114)
+            a[std::size_t(controller - 110)] = m[2];
+        else if (controller == 118)
+            a[5] = m[2];
+        else if (controller == 119)
+            found.push_back({quint8(m[0]) & 0x0F, a[0], a[1], a[2], a[3], a[4], a[5] * 128 + m[2] - 8192});
+    }
+    return found;
 }
 
 } // namespace ControlRuns

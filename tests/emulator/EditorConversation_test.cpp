@@ -198,9 +198,12 @@ TEST_F(EditorConversation, ParameterMessagesChangeTheEmulatorsEditBuffer)
         {55, -96, 55, 160},   // "Out Gain": -96 in one byte
         {63, 20, 63, 20},     // common ASR "Delay"
         {73, 5, 73, 5},       // common LFO "Max Rate"
-        {86, 21, 86, 21},     // the insert slot's aux 1 "Send"
+        {83, 1, 83, 1},       // insert slot: output flags
+        {86, 110, 86, 110},   // insert slot: aux 1 "Send"
+        {87, 120, 87, 120},   // insert slot: aux 2 "Send"
         {90, 3, 90, 3},       // the aux 1 send's "Mod:" source
-        {110, 30, 110, 30},   // the aux 2 slot's first setting after its chain
+        {98, 30, 98, 30},     // aux 1 slot: parameter 2
+        {110, 9, 110, 9},     // aux 2 slot: parameter 2
     };
     NQ4ProgClass& program = *Program_Banks_Module::NQ4EDIT[2];
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/Mix_Module.h"
 #include "platform/Dialogs.h"
 #include "program/GEN_StrLayer_Module.h"
 #include "program/New_ProgramModule.h"
@@ -47,6 +48,10 @@ void ResetShellState()
     Win_Manage_Module::LEdiType = 0;
     KMAIN_Module::NoDump = false;
     CommandModule::Loaded_PN = false;
+    Mix_Module::Mix_Rec_ON = false;
+    Mix_Module::LoadON = false;
+    Mix_Module::COPY_MIXER.clear();
+    Mix_Module::COPY_MIXER_CH.clear();
     ObjectModule::Chunk_Size_IN = 2048;
     ObjectModule::Chunk_Size_OUT = 1024;
     MIDI_Module::MIDI_IN_NUMBER = 0;

@@ -17,7 +17,6 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/CategoryControl.h"
 #include "main/ui/WindowKeys.h"
-#include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "multi/New_SetupModule.h"
 #include "performance/Key_Piano_Module.h"
@@ -242,12 +241,8 @@ void ProgSelect::SelectPRG(int n)
             Master_Module::COM_ChangeProgram(MyChan, n);
             DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
         } else {
-            // In a multi the strip stands for the zone of its number; a strip
-            // beyond the edited multi's zones has no zone to write.
-            const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
-            const int zoneCount = multi ? multi->read_ZONE_COUNT() : 0;
-            if (zoneProgram && MyChan >= 0 && MyChan < zoneCount)
-                zoneProgram->PutValue(0, MyChan, n);
+            // In a multi the strip stands for the zone of its number.
+            New_SetupModule::AssignZoneProgram(MyChan, n);
         }
     } else if (isKind(TypeX, "Szone")) {
         // The zone being edited now, which may differ from the one the window

@@ -335,15 +335,3 @@ void MixerNQ4Class::paintEvent(QPaintEvent*)
     g.drawRoundedRect(QRect(8, 7, 270, 30), 4, 4);
     g.drawRoundedRect(QRect(288, 7, 150, 30), 4, 4);
 }
-
-// The commands come with the mixer's channel commands.
-void MixerNQ4Class::CommandMenuLoad(int, int) {}
-void MixerNQ4Class::CommandMenuSave() {}
-void MixerNQ4Class::CommandMenuCopy(int, int) {}
-void MixerNQ4Class::CommandMenuPaste(int, int) {}
-void MixerNQ4Class::CommandMenuDump(int, int) {}
-void MixerNQ4Class::CommandMenuInit(int, int) {}
-void MixerNQ4Class::CommandMenuEffect() {}
-void MixerNQ4Class::CommandMenuEQC() {}
-void MixerNQ4Class::CommandMenuControls(int, int) {}
-void MixerNQ4Class::showFileMenu() {}

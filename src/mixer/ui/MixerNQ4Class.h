@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <array>
@@ -52,8 +53,24 @@ public:
     void ButFX_Click();
     void ButCN_Click();
 
+    // The channel record and mixer text.
+    // The 100-byte record of what a channel holds now: its program, organ
+    // flag, send types and strip values, the send levels as the program
+    // keeps them (up to 120, beyond what the strip shows).
+    QByteArray ChannelGet(int channel) const;
+    // The mixer text of all sixteen channels under a mixer number.
+    QByteArray PackMixer(int number) const;
+    // Applies a record to a channel: selects its program (one outside 1 to
+    // 2048 is not selected; in a multi, only on a zone the multi has), sets
+    // the organ flag, then the two send types and the thirteen slots, stored
+    // and sent only with send and a program of 1 or more.
+    void ChannelSet(int channel, const QByteArray& record, bool send);
+    // Applies the whole records behind the text's opening tag of the number,
+    // with send; says so when there is no tag or a record is cut short.
+    void LoadMix(const QByteArray& text, int number);
+
     // The tool bar's commands, reached through ToolB_QvsButAct and "EFFECT".
-    // Empty until the mixer's commands are built.
+    // The load stays empty until it is joined to the mixer window's own load.
     void CommandMenuLoad(int x, int y);
     void CommandMenuSave();
     void CommandMenuCopy(int x, int y);

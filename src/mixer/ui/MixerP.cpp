@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/DumpReq_Module.h"
+#include "files/HLQ_FileM_Module.h"
 #include "main/ui/WindowKeys.h"
 #include "mixer/MixPanel.h"
 #include "mixer/ui/ChanButClass.h"
@@ -127,7 +128,13 @@ bool MixerP::Event_KeyDown(const QString& key)
     }
 }
 
-void MixerP::LoadMIXER() {}
+void MixerP::LoadMIXER()
+{
+    Mix_Module::LoadON = true;
+    if (Mix_Module::LoadTo_Single_Mixer(true, QString()))
+        Mix->LoadMix(HLQ_FileM_Module::FILEMANData, 0);
+    Mix_Module::LoadON = false;
+}
 
 void MixerP::UpdateVolpT(const std::vector<int>&) {}
 

@@ -2,7 +2,7 @@
 // program-common value reaches a strip slot and how a strip edit reaches the
 // keyboard, and what its program buttons, chain fields, tabs and "CONTROLS"
 // open.
-#include "support/ShellFixture.h"
+#include "mixer/ui/MixerPanelFixture.h"
 
 #include "controls/ui/DrawnControlTesting.h"
 #include "device/ControlRuns.h"
@@ -34,58 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace mixer_panel_test {
-
-using ControlRuns::Controls;
-
-int stored(int channel, int id) { return New_ProgramModule::PRG_COM[std::size_t(channel)][std::size_t(id)]; }
-
-// The program-common message of an id with its whole address: the segment,
-// instance and parameter the keyboard knows the id by.
-Controls commonMessage(int channel, int id, int value)
-{
-    struct Address {
-        int id, segment, instance, parameter;
-    };
-    static constexpr Address addresses[] = {{40, 1, 0, 6}, {55, 1, 0, 20}, {86, 5, 0, 2}};
-    for (const Address& a : addresses)
-        if (a.id == id)
-            return ControlRuns::full(channel, 1, 0, a.segment, a.instance, a.parameter, value);
-    ADD_FAILURE() << "no address for id " << id;
-    return {};
-}
-
-class MixerPanel : public ShellFixture {
-protected:
-    MixerPanel()
-    {
-        startUp();
-        Model_Module::SetRT9();
-        midi.openOutput(QStringLiteral("RT9 Virtual In"));
-        for (auto& program : Program_Banks_Module::NQ4EDIT)
-            if (!program)
-                program = std::make_unique<NQ4ProgClass>();
-        panel = new MixerNQ4Class(&host);
-        host.resize(1126, 730);
-    }
-    ~MixerPanel() override
-    {
-        MixerPView::DISREC = false;
-        Mix_Module::LoadON = false;
-        FXSelect::Chooser.Requests = 0;
-    }
-
-    // What reaches the keyboard from here on, each message with its whole
-    // address.
-    void listen()
-    {
-        NRPN_Module::Reset_NRPNs();
-        midi.clearSent();
-    }
-    Controls wire() const { return ControlRuns::asControls(midi.sent()); }
-
-    QWidget host;
-    MixerNQ4Class* panel = nullptr;
-};
 
 TEST_F(MixerPanel, ColumnsAndToolBarStandWhereTheLayoutPutsThem)
 {

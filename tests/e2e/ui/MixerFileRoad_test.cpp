@@ -1,0 +1,149 @@
+// A mix through its file, in the started editor against the emulator: the
+// mixer window receives the sixteen channels, they are edited and saved as a
+// mixer file through the save dialog, and after the keyboard's programs and
+// values have changed the tool bar's "Load" puts each channel's program and
+// values into the keyboard again. Saved once more, the file is the same; a
+// file cut short applies its whole records only and says so.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "device/ControlRuns.h"
+#include "support/FileBytes.h"
+
+#include "app/Declaration_Module.h"
+#include "device/Master_Module.h"
+#include "mixer/MixPanel.h"
+#include "mixer/ui/MixerNQ4Class.h"
+#include "mixer/ui/MixerP.h"
+#include "performance/Mix_Module.h"
+
+#include <array>
+
+namespace {
+
+using namespace e2e;
+using emulator_testing::sameBytes;
+
+class MixerFileRoad : public EmulatedKeyboard {
+protected:
+    void selectPrograms(int first)
+    {
+        for (int c = 0; c < 16; ++c)
+            Master_Module::COM_ChangeProgram(c, first + c);
+        ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[15] == first + 15; }));
+        settle();
+    }
+    void editChannels(int gain, int send)
+    {
+        for (int c = 0; c < 16; ++c) {
+            panel->xMIX_Parameter(c, 55, gain - c, true);
+            panel->xMIX_Parameter(c, 58, 4 * c - 30, true);
+            panel->xMIX_Parameter(c, 86, send + c, true);
+        }
+        // Channel 16's gain is the last edit the keyboard takes.
+        const rt9emu::KeyboardState::ParameterAddress gain16{15, 1, 0, 1, 0, 20};
+        ASSERT_TRUE(waitFor([&] { return emulator.keyboard().parameters.value(gain16, 999) == gain - 15; }));
+        settle();
+    }
+    // "Channel Mixer" opened and made active: it receives all channels.
+    void openMixer()
+    {
+        const int before = int(emulator.replied.size());
+        runCommand("SETUPEDITMixer");
+        ASSERT_NE(MixerP::existing(), nullptr);
+        QApplication::setActiveWindow(MixerP::existing());
+        ASSERT_TRUE(waitFor([&] { return int(emulator.replied.size()) >= before + 17 && !Mix_Module::Mix_Rec_ON; }));
+        settle();
+        panel = MixerP::existing()->Mix;
+    }
+    QString save(const char* name)
+    {
+        dialogs.chosenPath = folders.appDir() + QLatin1String(name);
+        panel->ToolB_QvsButAct(MixPanel::Save, 0, 0);
+        return dialogs.chosenPath + QStringLiteral(".tmix");
+    }
+    void load(const QString& path)
+    {
+        dialogs.chosenPath = path;
+        panel->ToolB_QvsButAct(MixPanel::Load, 0, 0);
+        EXPECT_FALSE(Mix_Module::LoadON);
+    }
+
+    MixerNQ4Class* panel = nullptr;
+};
+
+} // namespace
+
+TEST_F(MixerFileRoad, AMixSavedAndLoadedPutsEveryChannelBackIntoTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(selectPrograms(100));
+    ASSERT_NO_FATAL_FAILURE(openMixer());
+
+    ASSERT_NO_FATAL_FAILURE(editChannels(-10, 100));
+    std::array<QByteArray, 16> common;
+    for (int c = 0; c < 16; ++c)
+        common[std::size_t(c)] = keyboardCommon(c);
+
+    const QString first = save("Song Mix");
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+    EXPECT_TRUE(dialogs.fileDialogs[0].startsWith(QStringLiteral("Save RT9 Mixer Library As...")));
+    const QByteArray saved = FileBytes::read(first);
+    ASSERT_EQ(saved.size(), 1630);
+    EXPECT_EQ(quint8(saved[15 + 100 * 3 + 17]), 103) << "channel 4's send beyond the strip's 100 %";
+
+    // The keyboard moves on: other programs, other values.
+    ASSERT_NO_FATAL_FAILURE(selectPrograms(500));
+    ASSERT_NO_FATAL_FAILURE(editChannels(-80, 0));
+    ASSERT_FALSE(keyboardCommon(3) == common[3]);
+
+    load(first);
+    EXPECT_EQ(dialogs.fileDialogs.last().section(QStringLiteral(" | "), 0, 0), QStringLiteral("Load RT9 Mixer Library"));
+    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[15] == 115; }));
+    settle();
+    for (int c = 0; c < 16; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(emulator.keyboard().currentProgram[std::size_t(c)], 100 + c);
+        EXPECT_TRUE(sameBytes(keyboardCommon(c), common[std::size_t(c)]));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_TRUE(sameBytes(FileBytes::read(save("Song Mix again")), saved));
+
+    // Initialising channel 2: four parameter messages, all 0.
+    const int received = int(emulator.received.size());
+    {
+        ScriptedMenu menu(2);
+        panel->CommandMenuInit(0, 0);
+    }
+    ASSERT_TRUE(waitFor([&] { return ControlRuns::parameters(emulator.received.mid(received)).size() >= 4; }));
+    settle();
+    const std::vector<ControlRuns::Parameter> init = ControlRuns::parameters(emulator.received.mid(received));
+    ASSERT_EQ(init.size(), 4u);
+    for (const ControlRuns::Parameter& p : init) {
+        EXPECT_EQ(p.channel, 2);
+        EXPECT_EQ(p.value, 0);
+    }
+}
+
+TEST_F(MixerFileRoad, AFileCutShortPutsBackItsWholeChannelsOnlyAndSaysWhatWasNot)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(selectPrograms(100));
+    ASSERT_NO_FATAL_FAILURE(openMixer());
+    const QByteArray saved = FileBytes::read(save("Whole Mix"));
+    ASSERT_EQ(saved.size(), 1630);
+    const QString cut = folders.appDir() + QStringLiteral("Cut Mix.tmix");
+    // Channels 1 and 2 whole, channel 3 cut in the middle of its values.
+    ASSERT_TRUE(FileBytes::write(cut, saved.left(15 + 2 * 100 + 20)));
+
+    ASSERT_NO_FATAL_FAILURE(selectPrograms(500));
+    dialogs.messages.clear();
+    load(cut);
+    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[1] == 101; }));
+    settle();
+    EXPECT_EQ(emulator.keyboard().currentProgram[0], 100);
+    for (int c = 2; c < 16; ++c)
+        EXPECT_EQ(emulator.keyboard().currentProgram[std::size_t(c)], 500 + c) << c;
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The mixer is cut short: channels 3 to 16 were not applied.")});
+    EXPECT_TRUE(sameBytes(FileBytes::read(cut), saved.left(235))) << "a file read is never written";
+}
