@@ -1,6 +1,23 @@
 # What makes a build quicker without changing what it builds; the editor's
 # build and the fuzz build both include it.
 
+# Unity builds compile the source files of a library, and the test files of
+# an area, several at a time as one unit, so the headers they share are read
+# and the templates they share are instantiated once per batch. Files of one
+# batch share one scope: a file-local helper needs a name no neighbour uses.
+# Turn it off (-DRT9_UNITY_BUILD=OFF) to recompile a single file alone while
+# editing it, and to check that every file includes what it uses. Eight
+# sources a batch build the libraries as quickly as sixteen do on two cores,
+# leave more units to share among more cores, and recompile fewer files after
+# an edit.
+option(RT9_UNITY_BUILD "Compile source and test files in batches" ON)
+set(RT9_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per unity batch")
+set(RT9_UNITY_SOURCE_BATCH_SIZE 8 CACHE STRING "Library source files per unity batch")
+function(rt9_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ${RT9_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${RT9_UNITY_SOURCE_BATCH_SIZE})
+endfunction()
+
 # The compiler cache makes a repeated build on the same machine quick. It
 # caches the compiles that use a precompiled header only with these
 # sloppiness settings, so they go with every call rather than with a

@@ -11,5 +11,9 @@ namespace ControlPreferences {
 // Entry 0 wheel step (+1 or -1), 1 label-slider resolution, 2 knob drag mode,
 // 3 the speaking front end's value chooser. Entries 0 to 9 are saved.
 inline std::array<int, 11> Pref_Control{};
+inline constexpr int WheelStepPref = 0;
+inline constexpr int KnobModePref = 2;
+// Knob drag modes.
+inline constexpr int CircularKnob = 1;
 
 } // namespace ControlPreferences

@@ -23,8 +23,6 @@ constexpr qsizetype ShortestBlock = 11;
 constexpr qsizetype EmptyDataBlock = 12;
 constexpr int ObjectTransferOpen = 0x5A;
 constexpr int ObjectTransferData = 0x5B;
-// Algorithm edit-buffer replies have exactly this block length.
-constexpr qsizetype AlgorithmBlock = 40;
 // Follow-ups below this code are cancelled by a data reply.
 constexpr int SurvivingFollowUps = 2000;
 

@@ -204,6 +204,8 @@ public:
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
 
 private:
+    // An algorithm reply, edited or stored, is 41 message bytes: its block is 40.
+    static constexpr qsizetype AlgorithmBlock = 40;
     // The zone asked for again behind what its place needed; -1 for none,
     // and again -1 at every base received.
     int ZoneAfterFill = -1;

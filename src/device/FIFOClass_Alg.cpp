@@ -20,9 +20,6 @@
 
 namespace {
 
-// A stored algorithm reply is 41 message bytes: its block is 40.
-constexpr int AlgorithmBlock = 40;
-
 using Program_Banks_Module::EditedProgram;
 
 } // namespace
@@ -30,7 +27,7 @@ using Program_Banks_Module::EditedProgram;
 void FIFOClass::ReceiveROM_Alg(const QByteArray& block, int number, int type, int part, int index, int status)
 {
     if (block.size() != AlgorithmBlock) {
-        SendAgain(number, type, part, index, status, int(block.size()), AlgorithmBlock);
+        SendAgain(number, type, part, index, status, int(block.size()), int(AlgorithmBlock));
         return;
     }
     const QByteArray data = ReplyBlock::Payload(block);

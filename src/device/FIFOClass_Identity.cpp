@@ -20,8 +20,8 @@ constexpr int ModelLowAt = 8;
 constexpr int ModelHighAt = 9;
 constexpr int VersionAt = 10;
 
-constexpr int IdentityRequested = 101;
-constexpr int IdentityAccepted = 202;
+using MIDI_Module::StartSequence::IdentityAccepted;
+using MIDI_Module::StartSequence::IdentityRequested;
 
 int byteAt(const QByteArray& message, int offset) { return static_cast<unsigned char>(message[offset]); }
 

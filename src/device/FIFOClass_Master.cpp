@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int IdentityAccepted = 202;
-constexpr int MidiBlockReceived = 303;
-constexpr int EditBlockReceived = 404;
+using MIDI_Module::StartSequence::EditBlockReceived;
+using MIDI_Module::StartSequence::IdentityAccepted;
+using MIDI_Module::StartSequence::MidiBlockReceived;
 
 } // namespace
 

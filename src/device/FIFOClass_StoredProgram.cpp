@@ -21,7 +21,7 @@ namespace {
 // A chain has boxes 0 to 15.
 constexpr int HighestBox = 15;
 
-bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
+bool infoWindowShowsPrograms() { return Declaration_Module::VinfoP_Win == 1; }
 
 NQ4ProgClass& infoWindowProgram()
 {
@@ -38,7 +38,7 @@ const ObjProgramClass* storedProgram(int number)
     return &store->Program[std::size_t(number)];
 }
 
-ObjFXChainClass* storedChain(int number)
+ObjFXChainClass* chainInStore(int number)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store || number < 0 || number >= int(store->FXXChain.size()))
@@ -61,7 +61,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
         switch (part) {
         case ProgramPart::Common:
             Receive_ROM_Prog_Comm_Cur(number, payload);
-            if (infoWindowOpen()) {
+            if (infoWindowShowsPrograms()) {
                 ProgramInfoWindow::PRGp = std::make_unique<NQ4ProgClass>();
                 ProgramInfoWindow::PRGp->Unpack_Common(payload);
                 if (walks)
@@ -72,7 +72,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             Receive_Rom_LayerSumary(number, payload);
             break;
         case ProgramPart::Info:
-            if (infoWindowOpen()) {
+            if (infoWindowShowsPrograms()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_Info(payload);
                 ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_IP_FromDump);
@@ -81,7 +81,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             }
             break;
         case ProgramPart::VPT:
-            if (infoWindowOpen()) {
+            if (infoWindowShowsPrograms()) {
                 NQ4ProgClass& shown = infoWindowProgram();
                 shown.Unpack_VPTB(payload);
                 ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Display_VP_FromDump);
@@ -106,7 +106,7 @@ void FIFOClass::ReceiveROMCur(const QByteArray& block, int number, int type, int
             Receive_ROM_FX_ChainBox_Cur(number, box, payload);
             // The walk follows the chain as the store holds it, never past
             // the last box a chain can have.
-            ObjFXChainClass* chain = storedChain(number);
+            ObjFXChainClass* chain = chainInStore(number);
             if (walks && chain && box < chain->FUN_Box_Count() - 1 && box < HighestBox)
                 ASK_FX_CHAINBOX(number, 0, box + 1, 0);
         }

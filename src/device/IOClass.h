@@ -260,6 +260,8 @@ public:
     // shot); its action re-sends the open of the object last opened.
 
 private:
+    // A type or number travels as two 7-bit bytes: nothing above this fits.
+    static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.
     void Start_Reception(int action, int type, int first, int last, int offset, int length);
     // After an object: open the next number (bank and name scans) or end a

@@ -3,12 +3,6 @@
 #include "device/ClockWin.h"
 #include "midi/MIDI_Module.h"
 
-namespace {
-
-constexpr int HighestField = 16383;
-
-} // namespace
-
 QByteArray IOClass::OpenMessage(int type, int number)
 {
     QByteArray message = MIDI_Module::SYSEX_HEADER();

@@ -5,12 +5,6 @@
 #include "device/Master_Module.h"
 #include "platform/Dialogs.h"
 
-namespace {
-
-constexpr int HighestField = 16383;
-
-} // namespace
-
 QByteArray IOClass::DELETE_OBJECT(int type, int number)
 {
     if (type < 0 || type > HighestField || number < 0 || number > HighestField)

@@ -6,10 +6,6 @@
 
 namespace {
 
-// Start modes of the send queue.
-constexpr int TransmitWindow = 0;
-constexpr int TransmitWindowNoRange = 2;
-
 // Bank ends of each kind.
 constexpr int ProgramEnd = 2048;
 constexpr int MultiEnd = 2048;
@@ -66,7 +62,7 @@ template <typename T>
 void rangeQueue(ObjectArray<T> NQ4Class::*array, NQ4Class& store, int first, int last, bool skipEqual)
 {
     newQueue();
-    startOrAbandon(queueRange(store.*array, first, last, skipEqual), TransmitWindow);
+    startOrAbandon(queueRange(store.*array, first, last, skipEqual), SpoolClass::Large);
 }
 
 template <typename T>
@@ -85,7 +81,7 @@ namespace Write_Module {
 void SpoolProgram_ALL(NQ4Class& store, int first, int last, bool skipEqual)
 {
     newQueue();
-    startOrAbandon(queuePrograms(store, first, last, skipEqual, true), TransmitWindow);
+    startOrAbandon(queuePrograms(store, first, last, skipEqual, true), SpoolClass::Large);
 }
 
 void SpoolSetup_ALL(NQ4Class& store, int first, int last, bool skipEqual)
@@ -143,7 +139,7 @@ void Spool_ALL(NQ4Class& store, bool skipEqual)
         && queueRange(store.Patt_Int, 1, PatternEnd, skipEqual)
         && queueRange(store.Song, 1, PatternEnd, skipEqual)
         && queueRange(store.Alg, 1, AlgEnd, skipEqual);
-    startOrAbandon(whole, TransmitWindow);
+    startOrAbandon(whole, SpoolClass::Large);
 }
 
 void Spool_USER_ALL(NQ4Class& store)
@@ -151,7 +147,7 @@ void Spool_USER_ALL(NQ4Class& store)
     newQueue();
     const bool whole = queueUser(store.Multi, MultiEnd) && queueUser(store.Program, ProgramEnd)
         && queueUser(store.FXXChain, ChainEnd) && queueUser(store.Alg, AlgEnd);
-    startOrAbandon(whole, TransmitWindowNoRange);
+    startOrAbandon(whole, SpoolClass::Mixed);
 }
 
 } // namespace Write_Module

@@ -7,11 +7,10 @@
 
 namespace {
 
-constexpr int ProgramEnd = 2048;
-constexpr int MultiEnd = 2048;
+constexpr int LastWalkedProgram = 2048;
+constexpr int LastWalkedMulti = 2048;
 constexpr int AlgorithmFirst = 1025;
 constexpr int AlgorithmEnd = 2560;
-constexpr int TransmitWindow = 0;
 
 // Shows the bar for the walk and hides it however the walk ends.
 class BarShown {
@@ -96,7 +95,7 @@ void SpoolSetup_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
     const std::shared_ptr<SpoolClass> queue = SendSpool;
     {
         const BarShown shown(bar);
-        for (int number = 1; number <= MultiEnd; ++number) {
+        for (int number = 1; number <= LastWalkedMulti; ++number) {
             shown.step(number);
             if (const ObjMultiClass* multi = existing(store.Multi, number)) {
                 multi->Spool_Object(number, skipEqual);
@@ -107,14 +106,14 @@ void SpoolSetup_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
             }
         }
     }
-    queue->Start(TransmitWindow);
+    queue->Start(SpoolClass::Large);
 }
 
 QStringList DisplaylSetup_ALL_obj(NQ4Class& store, WalkProgress* bar)
 {
     QStringList lines;
     const BarShown shown(bar);
-    for (int number = 1; number <= MultiEnd; ++number) {
+    for (int number = 1; number <= LastWalkedMulti; ++number) {
         shown.step(number);
         if (const ObjMultiClass* multi = existing(store.Multi, number)) {
             lines << QStringLiteral("SET ") + MacModule::FourDigits(number) + QLatin1Char(' ') + nameText(*multi);
@@ -133,21 +132,21 @@ void SpoolProgram_ALL_obj(NQ4Class& store, WalkProgress* bar, bool skipEqual)
     const std::shared_ptr<SpoolClass> queue = SendSpool;
     {
         const BarShown shown(bar);
-        for (int number = 1; number <= ProgramEnd; ++number) {
+        for (int number = 1; number <= LastWalkedProgram; ++number) {
             shown.step(number);
             if (const ObjProgramClass* program = existing(store.Program, number))
                 queueWithDependencies(store, *program, number, false, skipEqual);
         }
         KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
     }
-    queue->Start(TransmitWindow);
+    queue->Start(SpoolClass::Large);
 }
 
 QStringList DisplayProgram_ALL_obj(NQ4Class& store, WalkProgress* bar)
 {
     QStringList lines;
     const BarShown shown(bar);
-    for (int number = 1; number <= ProgramEnd; ++number) {
+    for (int number = 1; number <= LastWalkedProgram; ++number) {
         shown.step(number);
         if (const ObjProgramClass* program = existing(store.Program, number))
             listWithDependencies(store, *program, number, lines);

@@ -7,19 +7,19 @@ FileType kind(const char* name, const char* extension)
     return FileType{QString::fromLatin1(name), QString::fromLatin1(extension), QString(), QString()};
 }
 
-// Positions in FileTypes_RT9::kinds(), shared by the accessors and the code table.
-enum Rt9 {
-    AllData, ProgramBank, Program, AlgBank, FXChainBank, FXChain, MultiBank, Multi, Alg,
-    FXPresetBank, DW6Program, ProgramLayer, ProgramLibrary, MixerLibrary, MultiArrang, ProgramArrang
-};
-
-enum Obj { KeyMap, Song, ShiftPattern, VelocityPattern, Intonation, Sample, ArpPreset };
-
 } // namespace
 
 QString FileType::filter() const { return Name + QStringLiteral(" (*") + Extensions + QLatin1Char(')'); }
 
 namespace FileTypes_RT9 {
+
+// Positions in FileTypes_RT9::kinds(), shared by the accessors and the code table.
+namespace {
+enum Position {
+    AllData, ProgramBank, Program, AlgBank, FXChainBank, FXChain, MultiBank, Multi, Alg,
+    FXPresetBank, DW6Program, ProgramLayer, ProgramLibrary, MixerLibrary, MultiArrang, ProgramArrang
+};
+} // namespace
 
 const std::array<FileType, 16>& kinds()
 {
@@ -67,6 +67,12 @@ const FileType& F_TarvoProgramArrang() { return kinds()[ProgramArrang]; }
 
 namespace FileTypesObj {
 
+// Positions in FileTypesObj::kinds().
+namespace {
+enum Position { KeyMap, Song, ShiftPattern, VelocityPattern, Intonation, Sample, ArpPreset };
+} // namespace
+
+
 const std::array<FileType, 7>& kinds()
 {
     static const std::array<FileType, 7> table{
@@ -101,7 +107,7 @@ const std::array<FileType, 16>& kinds()
         std::array<FileType, 16> t = FileTypes_RT9::kinds();
         for (FileType& k : t)
             k.Name.replace(0, 4, QStringLiteral("Tarvo "));
-        t[AllData].Extensions = QStringLiteral(".tvro");
+        t[FileTypes_RT9::AllData].Extensions = QStringLiteral(".tvro");
         return t;
     }();
     return table;

@@ -24,8 +24,8 @@ const QByteArray AlgOpen = "Alg**Data>";
 const QByteArray AlgClose = "<Alg**Data";
 const QByteArray ModOpen = "AlgFnData>";
 const QByteArray ModClose = "<AlgFnData";
-const QByteArray BankOpen = "Alg**Bank>";
-const QByteArray BankClose = "<Alg**Bank";
+const QByteArray AlgBankOpen = "Alg**Bank>";
+const QByteArray AlgBankClose = "<Alg**Bank";
 const QByteArray EditNumber = "0000";
 
 constexpr qsizetype NumberDigits = 4;
@@ -140,7 +140,7 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
         return;
     // A text without both bank tags (an empty file, a cut one, another kind
     // of file) is refused whole, so a damaged file never fills half a bank.
-    const QByteArray bank = GET_DATA_FROM_FILE(BankOpen, BankClose, HLQ_FileM_Module::FILEMANData);
+    const QByteArray bank = GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, HLQ_FileM_Module::FILEMANData);
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (bank.isEmpty() || !store) {
         Dialogs::message(QLatin1String(AlgBankRefused));

@@ -19,8 +19,8 @@
 
 namespace {
 
-const QByteArray BankOpen = "Set**Bank>";
-const QByteArray BankClose = "<Set**Bank";
+const QByteArray SetupBankOpen = "Set**Bank>";
+const QByteArray SetupBankClose = "<Set**Bank";
 
 // A block as the keyboard reads it: 7-bit bytes closed by one F7.
 bool wireBlock(const QByteArray& block) { return MIDI_codec_Module::WholePacked(block); }
@@ -51,7 +51,7 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
         return;
     // Without both bank tags (an empty file, a cut one, another kind of file)
     // the text is refused whole: a damaged file never fills half a bank.
-    const QByteArray bank = GET_DATA_FROM_FILE(BankOpen, BankClose, HLQ_FileM_Module::FILEMANData);
+    const QByteArray bank = GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, HLQ_FileM_Module::FILEMANData);
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (bank.isEmpty() || !store) {
         Dialogs::message(QLatin1String(MultiBankRefused));

@@ -34,8 +34,8 @@ constexpr qsizetype ShortestProgramBody = 100;
 
 const QByteArray UserBankOpen = QByteArrayLiteral("ProgUBank>");
 const QByteArray UserBankClose = QByteArrayLiteral("<ProgUBank");
-const QByteArray BankOpen = QByteArrayLiteral("Prog*Bank>");
-const QByteArray BankClose = QByteArrayLiteral("<Prog*Bank");
+const QByteArray ProgramBankOpen = QByteArrayLiteral("Prog*Bank>");
+const QByteArray ProgramBankClose = QByteArrayLiteral("<Prog*Bank");
 const QByteArray RecordOpen = QByteArrayLiteral("Prog*Dat*>");
 const QByteArray RecordClose = QByteArrayLiteral("<Prog*Dat*");
 const QByteArray BankNumber = QByteArrayLiteral("000");
@@ -159,7 +159,7 @@ bool LoadTo_Bank_Program_Data_To_Lib()
     const int bank = Get_File_Bank_No(text);
     if (bank < 0)
         return false;
-    const QByteArray section = GET_DATA_FROM_FILE(BankOpen, BankClose, text).mid(BankNumber.size());
+    const QByteArray section = GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text).mid(BankNumber.size());
     if (section.isEmpty())
         return false;
 

@@ -26,5 +26,6 @@ inline NQ4ProgClass* EditedProgram(int channel)
 }
 // The edited multi.
 extern std::unique_ptr<MultiClass> NQ4SET;
+inline MultiClass* EditedMulti() { return NQ4SET.get(); }
 
 } // namespace Program_Banks_Module

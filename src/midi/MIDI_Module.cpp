@@ -100,7 +100,7 @@ void SetConnectionStatus(const QString& text)
 void POLL()
 {
     SetConnectionStatus(QLatin1String(NotConnected));
-    ON_START_Sequence = 101;
+    ON_START_Sequence = StartSequence::IdentityRequested;
     Set_OnOffLine(false);
     Send_sysex(QByteArray::fromHex("f07e7f0601f7"));
 }

@@ -55,6 +55,12 @@ inline QByteArray SysexSend;
 // The start-up request chain: 101 after a poll, then 202, 303 and 404 as the
 // keyboard's identity and master blocks arrive; any other value: not running.
 inline int ON_START_Sequence = 0;
+namespace StartSequence {
+inline constexpr int IdentityRequested = 101;
+inline constexpr int IdentityAccepted = 202;
+inline constexpr int MidiBlockReceived = 303;
+inline constexpr int EditBlockReceived = 404;
+} // namespace StartSequence
 // Display names of the input and output ports: port p (0-based) at index
 // p + 1, index 0 empty; the counts of the last listing.
 inline std::array<QString, 65> MIDIPORT_IN_NAME;

@@ -18,7 +18,7 @@ inline int byteAt(const QByteArray& block, qsizetype position)
 }
 
 // Unsigned, high byte first.
-inline int u16At(const QByteArray& block, int position)
+inline int u16At(const QByteArray& block, qsizetype position)
 {
     return byteAt(block, position) * 256 + byteAt(block, position + 1);
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // How a parameter sits in the layer record.
-enum class Form {
+enum class LayerForm {
     U8,        // unsigned byte
     S8,        // two's-complement byte
     BE16,      // two bytes, high byte first
@@ -27,10 +27,10 @@ enum class Form {
     AlgId,     // high byte at 158, low byte at 160; 159 lies between
 };
 
-struct Field {
+struct LayerField {
     int id;
     int at;
-    Form form;
+    LayerForm form;
     int shift = 0;
     int width = 8;
 };
@@ -43,10 +43,10 @@ constexpr std::array<int, 14> AmpEnvelope{35, 28, 36, 29, 37, 30, 38, 31, 39, 32
 constexpr std::array<int, 14> Envelope2{51, 44, 52, 45, 53, 46, 54, 47, 55, 48, 56, 49, 57, 50};
 constexpr std::array<int, 14> Envelope3{67, 60, 68, 61, 69, 62, 70, 63, 71, 64, 72, 65, 73, 66};
 
-std::vector<Field> recordFields()
+std::vector<LayerField> recordFields()
 {
-    using F = Form;
-    std::vector<Field> f{
+    using F = LayerForm;
+    std::vector<LayerField> f{
         {19, 1, F::EnableMin}, {106, 2, F::U8}, {107, 3, F::U8},
         {10, 4, F::Inverted, 0, 3}, {11, 4, F::Bits, 3, 3},
         {17, 5, F::U8},
@@ -95,9 +95,9 @@ std::vector<Field> recordFields()
     return f;
 }
 
-const std::vector<Field>& fields()
+const std::vector<LayerField>& fields()
 {
-    static const std::vector<Field> table = recordFields();
+    static const std::vector<LayerField> table = recordFields();
     return table;
 }
 
@@ -124,65 +124,65 @@ void put(QByteArray& record, int at, int value)
         record[at] = char(value & 0xFF);
 }
 
-int fieldMask(const Field& f) { return (1 << f.width) - 1; }
+int fieldMask(const LayerField& f) { return (1 << f.width) - 1; }
 
 // Reads one field; false where the record leaves the value as it was.
-bool readField(const QByteArray& r, const Field& f, int timbreShift, int& value)
+bool readField(const QByteArray& r, const LayerField& f, int timbreShift, int& value)
 {
     const int b = byteAt(r, f.at);
     switch (f.form) {
-    case Form::U8: value = b; return true;
-    case Form::S8: value = signedAt(r, f.at); return true;
-    case Form::BE16: value = b * 256 + byteAt(r, f.at + 1); return true;
-    case Form::Bits: value = (b >> f.shift) & fieldMask(f); return true;
-    case Form::Inverted: value = fieldMask(f) - ((b >> f.shift) & fieldMask(f)); return true;
-    case Form::EnableMin:
+    case LayerForm::U8: value = b; return true;
+    case LayerForm::S8: value = signedAt(r, f.at); return true;
+    case LayerForm::BE16: value = b * 256 + byteAt(r, f.at + 1); return true;
+    case LayerForm::Bits: value = (b >> f.shift) & fieldMask(f); return true;
+    case LayerForm::Inverted: value = fieldMask(f) - ((b >> f.shift) & fieldMask(f)); return true;
+    case LayerForm::EnableMin:
         value = b >= 64 && b <= 128 ? b - 191 : b >= 129 ? b - 192 : b + 64;
         return true;
-    case Form::EnableMax:
+    case LayerForm::EnableMax:
         if (b == 128)
             return false;
         value = b >= 129 ? b - 129 : b == 0 ? 127 : b - 128;
         return true;
-    case Form::MinRate: value = b <= 184 ? b : b - 189; return true;
-    case Form::XPose: value = signedAt(r, f.at) + timbreShift; return true;
-    case Form::Coarse: value = signedAt(r, f.at) - timbreShift; return true;
-    case Form::OutGain: value = signedAt(r, f.at + 1); return true;
-    case Form::AlgId: value = byteAt(r, AlgIdHighAt) * 256 + b; return true;
+    case LayerForm::MinRate: value = b <= 184 ? b : b - 189; return true;
+    case LayerForm::XPose: value = signedAt(r, f.at) + timbreShift; return true;
+    case LayerForm::Coarse: value = signedAt(r, f.at) - timbreShift; return true;
+    case LayerForm::OutGain: value = signedAt(r, f.at + 1); return true;
+    case LayerForm::AlgId: value = byteAt(r, AlgIdHighAt) * 256 + b; return true;
     }
     return false;
 }
 
-void writeField(QByteArray& r, const Field& f, int v, int timbreShift)
+void writeField(QByteArray& r, const LayerField& f, int v, int timbreShift)
 {
     switch (f.form) {
-    case Form::U8:
-    case Form::S8: put(r, f.at, v); return;
-    case Form::BE16:
+    case LayerForm::U8:
+    case LayerForm::S8: put(r, f.at, v); return;
+    case LayerForm::BE16:
         put(r, f.at, v >> 8);
         put(r, f.at + 1, v);
         return;
-    case Form::Bits:
-    case Form::Inverted: {
+    case LayerForm::Bits:
+    case LayerForm::Inverted: {
         const int mask = fieldMask(f);
-        const int field = (f.form == Form::Inverted ? mask - v : v) & mask;
+        const int field = (f.form == LayerForm::Inverted ? mask - v : v) & mask;
         put(r, f.at, (byteAt(r, f.at) & ~(mask << f.shift)) | (field << f.shift));
         return;
     }
-    case Form::EnableMin:
+    case LayerForm::EnableMin:
         put(r, f.at, v >= -128 && v <= -64 ? v + 191 : v >= -63 && v <= 63 ? v + 192 : v >= 64 && v <= 127 ? v - 64 : v);
         return;
-    case Form::EnableMax:
+    case LayerForm::EnableMax:
         put(r, f.at, v >= 0 && v <= 126 ? v + 129 : v == 127 ? 0 : v >= -127 && v <= -1 ? v + 128 : v);
         return;
-    case Form::MinRate: put(r, f.at, v < 0 ? v + 189 : v); return;
-    case Form::XPose: put(r, f.at, v - timbreShift); return;
-    case Form::Coarse: put(r, f.at, v + timbreShift); return;
-    case Form::OutGain:
+    case LayerForm::MinRate: put(r, f.at, v < 0 ? v + 189 : v); return;
+    case LayerForm::XPose: put(r, f.at, v - timbreShift); return;
+    case LayerForm::Coarse: put(r, f.at, v + timbreShift); return;
+    case LayerForm::OutGain:
         put(r, f.at, v < 0 ? 255 : 0);
         put(r, f.at + 1, v);
         return;
-    case Form::AlgId:
+    case LayerForm::AlgId:
         put(r, AlgIdHighAt, v >> 8);
         put(r, f.at, v);
         return;
@@ -199,7 +199,7 @@ void collectInto(QByteArray& record, const LayerIntClass& lay, int channel, int 
     for (int at : RebuiltBytes)
         put(record, at, 0);
     const int timbreShift = v[7];
-    for (const Field& f : fields())
+    for (const LayerField& f : fields())
         writeField(record, f, v[std::size_t(f.id)], timbreShift);
     if (ModToVP_module::HasRow(channel, layer)) {
         using namespace ModToVP_module;
@@ -222,7 +222,7 @@ void collectInto(QByteArray& record, const LayerIntClass& lay, int channel, int 
 std::array<int, 501> LayerIntClass::LayerMap()
 {
     std::array<int, 501> map{};
-    for (const Field& f : fields())
+    for (const LayerField& f : fields())
         map[std::size_t(f.id)] = f.at;
     // The block function bytes and the algorithm number's high byte have ids
     // of their own, though the expansion fills none of them.
@@ -251,7 +251,7 @@ void LayerIntClass::SETLayer(int channel, int layer, const QByteArray& record)
     L_VersionMj = byteAt(MLbL, VersionMajorAt);
     L_VersionMn = byteAt(MLbL, VersionMinorAt);
     const int timbreShift = signedAt(MLbL, TimbreShiftAt);
-    for (const Field& f : fields()) {
+    for (const LayerField& f : fields()) {
         int value = 0;
         if (readField(MLbL, f, timbreShift, value))
             DAT_L[std::size_t(f.id)] = value;

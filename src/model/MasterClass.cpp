@@ -18,7 +18,6 @@ int signedValue(int value) { return value > 127 ? value - 256 : value; }
 
 // Offsets in the edit block.
 constexpr int CurrentMultiAt = 2;
-constexpr int DisplayAt = 857;
 constexpr int AudioInputAt = 885;
 constexpr int UserTypeAt = 889;
 constexpr int ShowControllersAt = 890;

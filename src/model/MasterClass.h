@@ -243,6 +243,8 @@ public:
     enum EditId : int { AudioInputId = 107, UserTypeId = 205, ShowControllersId = 104, ContrastId = 103 };
 
 private:
+    // The display setting's offset in the edit block.
+    static constexpr int DisplayAt = 857;
     // Which layout a by-id reading follows.
     enum class Layout { RT9, TZE, TRV };
     int readGlobal(Layout layout, int id, bool& known) const;

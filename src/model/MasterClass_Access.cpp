@@ -22,7 +22,6 @@ constexpr int TempoPage = 5;
 constexpr int TempoSegment = 5;
 constexpr int TempoBeatsParameter = 24;
 constexpr int TempoHundredthsParameter = 25;
-constexpr int DisplayAt = 857;
 
 template <std::size_t N>
 bool among(const int (&ids)[N], int id)

@@ -4,6 +4,7 @@
 // parameter tables, and the captions the program's windows show.
 #include "model/BlockBytes.h"
 #include "model/NQ4ProgClass.h"
+#include "model/StoredProgramImage.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int OrganModeMarker = 120;
 // Bytes of the common block this file reads or writes.
-constexpr int CommonLength = 133;
+using ProgramImage::CommonLength;
 
 bool validChannel(int channel) { return channel >= 0 && channel < 16; }
 
@@ -48,11 +49,7 @@ int wordAt(const QByteArray& block, int at) { return byteAt(block, at) * 256 + b
 
 // Writes into a block: a byte the block does not hold is not written, so a
 // short block is never grown with invented bytes.
-void putByte(QByteArray& block, int at, int value)
-{
-    if (at >= 0 && at < block.size())
-        block[at] = char(value & 0xFF);
-}
+using BlockBytes::putByte;
 void putSigned(QByteArray& block, int at, int value) { putByte(block, at, value < 0 ? value + 256 : value); }
 void putWord(QByteArray& block, int at, int value)
 {

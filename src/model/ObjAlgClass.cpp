@@ -4,6 +4,7 @@
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/BlockBytes.h"
 
 #include <memory>
 
@@ -14,10 +15,7 @@ namespace {
 constexpr qsizetype MinimumRecordBlock = 100;
 constexpr qsizetype NumberDigits = 4;
 
-int byteAt(const QByteArray& image, qsizetype position)
-{
-    return position < image.size() ? static_cast<unsigned char>(image[position]) : 0;
-}
+using BlockBytes::byteAt;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "model/ObjFXChainClass.h"
 
 #include "device/ProtocolNumbers.h"
+#include "model/BlockBytes.h"
 #include "model/FX_Alg_Class.h"
 
 
@@ -19,12 +20,8 @@ constexpr int ModRowsLength = 300;
 // Values above this stand for negative numbers (value - 65536).
 constexpr int LargestPositive = 32000;
 
-int byteAt(const QByteArray& image, qsizetype at)
-{
-    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
-}
-
-int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
+using BlockBytes::byteAt;
+using BlockBytes::u16At;
 
 bool validBox(int box) { return box >= 0 && box < ObjFXChainClass::MaxBoxes; }
 
@@ -89,8 +86,8 @@ void ObjFXChainClass::Set_Par_Obj()
     qsizetype p = qsizetype(base) + BoxesBehindBase;
     for (int k = 0; k < t.Box_Count; ++k) {
         t.Box_Offset[k] = int(p);
-        t.Box_IDno[k] = wordAt(DATA, p);
-        t.Box_Len[k] = BoxHead + 2 * wordAt(DATA, p + 6);
+        t.Box_IDno[k] = u16At(DATA, p);
+        t.Box_Len[k] = BoxHead + 2 * u16At(DATA, p + 6);
         p += t.Box_Len[k];
     }
     t.OFF_INFO = int(p);
@@ -144,7 +141,7 @@ void ObjFXChainClass::Set_Par_Box(int box)
     const QByteArray x = GET_BOX(box);
     BoxTables& t = tables();
     const FX_Alg_Class& fx = FXALGModule::Catalogue();
-    const int algorithm = wordAt(x, 2);
+    const int algorithm = u16At(x, 2);
     const int count = fx.algParCount(algorithm);
     const int offset = fx.algParOffset(algorithm);
     t.FXAlg[box] = algorithm;
@@ -157,7 +154,7 @@ void ObjFXChainClass::Set_Par_Box(int box)
         const qsizetype j = 6 + 2 * (qsizetype(offset) + m);
         if (j + 1 >= x.size())
             break;
-        const int v = wordAt(x, j);
+        const int v = u16At(x, j);
         t.FBX_PAR[box][m] = v <= LargestPositive ? v : v - 65536;
     }
 }
@@ -168,6 +165,6 @@ void ObjFXChainClass::Set_Par_Box_src(int box)
         return;
     const QByteArray x = GET_BOX(box);
     BoxTables& t = tables();
-    t.FXAlg[box] = wordAt(x, 2);
+    t.FXAlg[box] = u16At(x, 2);
     t.AlgCat[box] = FXALGModule::Catalogue().algCategory(t.FXAlg[box]);
 }

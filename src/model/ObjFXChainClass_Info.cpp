@@ -4,6 +4,8 @@
 // controller at 4, text length at 6) and the text.
 #include "model/ObjFXChainClass.h"
 
+#include "model/BlockBytes.h"
+
 namespace {
 
 constexpr int RecordHead = 8;
@@ -12,25 +14,21 @@ constexpr int NoController = 128;
 // A text may end in one byte below this, which is not part of the text.
 constexpr int TextEndMark = 15;
 
-int byteAt(const QByteArray& image, qsizetype at)
-{
-    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
-}
-
-int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
+using BlockBytes::byteAt;
+using BlockBytes::u16At;
 
 } // namespace
 
 int ObjFXChainClass::VP_Item_Count_FX()
 {
     Set_Par_Obj();
-    return wordAt(DATA, qsizetype(Tables().OFF_INFO) + 2);
+    return u16At(DATA, qsizetype(Tables().OFF_INFO) + 2);
 }
 
 int ObjFXChainClass::VP_Version()
 {
     Set_Par_Obj();
-    return wordAt(DATA, Tables().OFF_INFO);
+    return u16At(DATA, Tables().OFF_INFO);
 }
 
 qsizetype ObjFXChainClass::infoRecord(int record)
@@ -40,7 +38,7 @@ qsizetype ObjFXChainClass::infoRecord(int record)
         return -1;
     qsizetype at = qsizetype(Tables().OFF_INFO) + 4;
     for (int k = 0; k < record && at < DATA.size(); ++k)
-        at += RecordHead + wordAt(DATA, at + 6);
+        at += RecordHead + u16At(DATA, at + 6);
     // A record whose head the image does not hold is no record.
     return at + RecordHead <= DATA.size() ? at : -1;
 }
@@ -48,7 +46,7 @@ qsizetype ObjFXChainClass::infoRecord(int record)
 int ObjFXChainClass::VP_fx_Cnt_No(int record)
 {
     const qsizetype at = infoRecord(record);
-    return at < 0 ? 0 : wordAt(DATA, at + 2);
+    return at < 0 ? 0 : u16At(DATA, at + 2);
 }
 
 int ObjFXChainClass::VP_fx_Cnt_Val(int record)
@@ -56,7 +54,7 @@ int ObjFXChainClass::VP_fx_Cnt_Val(int record)
     const qsizetype at = infoRecord(record);
     if (at < 0)
         return 0;
-    const int controller = wordAt(DATA, at + 4);
+    const int controller = u16At(DATA, at + 4);
     return controller >= NoController ? -1 : controller;
 }
 
@@ -65,7 +63,7 @@ QString ObjFXChainClass::VP_fx_String(int record)
     const qsizetype at = infoRecord(record);
     if (at < 0)
         return QString();
-    QByteArray text = DATA.mid(at + RecordHead, wordAt(DATA, at + 6));
+    QByteArray text = DATA.mid(at + RecordHead, u16At(DATA, at + 6));
     if (!text.isEmpty() && static_cast<unsigned char>(text.back()) < TextEndMark)
         text.chop(1);
     return QString::fromLatin1(text);

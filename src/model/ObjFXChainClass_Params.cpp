@@ -4,6 +4,7 @@
 
 #include "app/Declaration_Module.h"
 #include "device/ObjectModule.h"
+#include "model/BlockBytes.h"
 #include "model/FXChainBlock.h"
 #include "model/FX_Alg_Class.h"
 #include "texts/FX_Fun_Module.h"
@@ -20,12 +21,8 @@ using FXChainBlock::RowUnused;
 using FXChainBlock::signedAt;
 constexpr int ModRowsId = FXChainBlock::FirstRow;
 
-int byteAt(const QByteArray& image, qsizetype at)
-{
-    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
-}
-
-int wordAt(const QByteArray& image, qsizetype at) { return byteAt(image, at) * 256 + byteAt(image, at + 1); }
+using BlockBytes::byteAt;
+using BlockBytes::u16At;
 
 
 // The catalogue throws for algorithms it keeps no parameter definitions for;
@@ -78,9 +75,9 @@ QString ObjFXChainClass::FX_MODX()
         // The row's own cells, worded as the modulation editor words them
         // for this chain's boxes.
         const int box = byteAt(block, row + 1);
-        const int parameter = wordAt(block, row + 2);
+        const int parameter = u16At(block, row + 2);
         const bool known = box < t.Box_Count;
-        const int algorithm = known ? wordAt(DATA, qsizetype(t.Box_Offset[box]) + 4) : 0;
+        const int algorithm = known ? u16At(DATA, qsizetype(t.Box_Offset[box]) + 4) : 0;
         const int displayType = definitionField(&FX_Alg_Class::get_Param_DisplayType, algorithm, parameter);
         const int unitType = definitionField(&FX_Alg_Class::get_Param_UnitType, algorithm, parameter);
         const QString cells[] = {

@@ -8,11 +8,11 @@
 
 namespace {
 
-const QByteArray OuterOpen = "FX***Data>";
-const QByteArray OuterClose = "<FX***Data";
-const QByteArray InnerOpen = "FX*-*Data>";
-const QByteArray InnerClose = "<FX*-*Data";
-const TaggedText::InnerTags Tags{OuterOpen, OuterClose, InnerOpen, InnerClose};
+const QByteArray ChainOuterOpen = "FX***Data>";
+const QByteArray ChainOuterClose = "<FX***Data";
+const QByteArray ChainInnerOpen = "FX*-*Data>";
+const QByteArray ChainInnerClose = "<FX*-*Data";
+const TaggedText::InnerTags ChainTags{ChainOuterOpen, ChainOuterClose, ChainInnerOpen, ChainInnerClose};
 // Shorter blocks carry no chain: an empty chain's record cut between its
 // outer tags is 20 bytes.
 constexpr qsizetype ShortestRecord = 100;
@@ -21,12 +21,12 @@ constexpr qsizetype ShortestRecord = 100;
 
 QByteArray ObjFXChainClass::Format_FXC(int number) const
 {
-    return TaggedText::InnerRecord(Tags, number, DATA);
+    return TaggedText::InnerRecord(ChainTags, number, DATA);
 }
 
 void ObjFXChainClass::AppendRecord(QByteArray& text, int number) const
 {
-    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
+    TaggedText::AppendInnerRecord(text, ChainTags, number, DATA);
 }
 
 void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
@@ -36,7 +36,7 @@ void ObjFXChainClass::U_Format_FXC(const QByteArray& record)
     // A damaged record (its closing tag lost or standing in front of the
     // image) must not wipe the chain it was read into.
     const std::optional<QByteArray> image
-        = TaggedText::InnerImage(record, Tags);
+        = TaggedText::InnerImage(record, ChainTags);
     if (image)
         DATA = *image;
 }

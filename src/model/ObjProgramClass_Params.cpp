@@ -20,7 +20,7 @@ using BlockBytes::putPair;
 constexpr int CommonReadableFrom = 152;
 
 // How a common parameter is kept in its byte (or bytes).
-enum class Form {
+enum class CommonForm {
     Plain,       // the byte as it stands
     Signed,      // a signed byte
     MinusOne,    // 255 stands for -1
@@ -33,47 +33,47 @@ enum class Form {
     Low7,        // bits 0 to 6
 };
 
-struct Field {
-    Form form = Form::Plain;
+struct CommonField {
+    CommonForm form = CommonForm::Plain;
     int at = -1; // image position; -1: the id is none of the table's
     int bit = 0;
 };
 
-Field commonField(int id)
+CommonField commonField(int id)
 {
     using ProgramImage::CommonAt;
     if ((id >= 61 && id <= 79) || id == 5 || id == 6 || id == 35 || id == 38 || id == 57 || id == 90 || id == 91)
-        return {Form::Plain, CommonAt + id};
+        return {CommonForm::Plain, CommonAt + id};
     if (id >= 40 && id <= 51)
-        return {Form::MinusOne, CommonAt + id};
+        return {CommonForm::MinusOne, CommonAt + id};
     switch (id) {
-    case 765: return {Form::Plain, ProgramImage::LayerCountAt};
+    case 765: return {CommonForm::Plain, ProgramImage::LayerCountAt};
     case 37:
     case 53:
-    case 58: return {Form::Signed, CommonAt + id};
-    case 52: return {Form::SwitchBit0, CommonAt + id};
-    case 55: return {Form::SignedPair, 79};
-    case 8: return {Form::NumberLow, 32};
-    case 84: return {Form::Number, 109};
-    case 96: return {Form::Number, 121};
-    case 108: return {Form::Number, 133};
+    case 58: return {CommonForm::Signed, CommonAt + id};
+    case 52: return {CommonForm::SwitchBit0, CommonAt + id};
+    case 55: return {CommonForm::SignedPair, 79};
+    case 8: return {CommonForm::NumberLow, 32};
+    case 84: return {CommonForm::Number, 109};
+    case 96: return {CommonForm::Number, 121};
+    case 108: return {CommonForm::Number, 133};
     // The effects routing byte: insert output, aux 1 type, aux 2 type.
-    case 83: return {Form::Bit, 108, 0};
-    case 176: return {Form::Bit, 108, 1};
-    case 177: return {Form::Bit, 108, 2};
+    case 83: return {CommonForm::Bit, 108, 0};
+    case 176: return {CommonForm::Bit, 108, 1};
+    case 177: return {CommonForm::Bit, 108, 2};
     // Send levels share their byte with the aux output's pre/post bit.
-    case 86: return {Form::Low7, 111};
-    case 186: return {Form::Bit, 111, 7};
-    case 87: return {Form::Low7, 112};
-    case 187: return {Form::Bit, 112, 7};
-    case 95: return {Form::Bit, 120, 0};
-    case 107: return {Form::Bit, 132, 0};
+    case 86: return {CommonForm::Low7, 111};
+    case 186: return {CommonForm::Bit, 111, 7};
+    case 87: return {CommonForm::Low7, 112};
+    case 187: return {CommonForm::Bit, 112, 7};
+    case 95: return {CommonForm::Bit, 120, 0};
+    case 107: return {CommonForm::Bit, 132, 0};
     // The play switches of byte 61; bits 5 to 7 belong to no id.
-    case 102: return {Form::Bit, ProgramImage::SwitchesAt, 0};
-    case 104: return {Form::Bit, ProgramImage::SwitchesAt, 1};
-    case 100: return {Form::Bit, ProgramImage::SwitchesAt, 2};
-    case 105: return {Form::InvertedBit, ProgramImage::SwitchesAt, 3};
-    case 103: return {Form::InvertedBit, ProgramImage::SwitchesAt, 4};
+    case 102: return {CommonForm::Bit, ProgramImage::SwitchesAt, 0};
+    case 104: return {CommonForm::Bit, ProgramImage::SwitchesAt, 1};
+    case 100: return {CommonForm::Bit, ProgramImage::SwitchesAt, 2};
+    case 105: return {CommonForm::InvertedBit, ProgramImage::SwitchesAt, 3};
+    case 103: return {CommonForm::InvertedBit, ProgramImage::SwitchesAt, 4};
     default: return {};
     }
 }
@@ -103,67 +103,67 @@ int ObjProgramClass::PAR_GET_Common(int id) const
 {
     if (DATA.size() < CommonReadableFrom)
         return 0;
-    const Field f = commonField(id);
+    const CommonField f = commonField(id);
     if (f.at < 0)
         return 0;
     const int byte = byteAt(DATA, f.at);
     switch (f.form) {
-    case Form::Plain: return byte;
-    case Form::Signed: return signedByte(byte);
-    case Form::MinusOne: return byte == 255 ? -1 : byte;
-    case Form::SwitchBit0: return byte % 2;
-    case Form::SignedPair: return signedByte(byteAt(DATA, f.at + 1));
-    case Form::Number: return byte * 256 + byteAt(DATA, f.at + 1);
-    case Form::NumberLow: return byte * 256 + byteAt(DATA, f.at + 1);
-    case Form::Bit: return (byte >> f.bit) % 2;
-    case Form::InvertedBit: return (byte >> f.bit) % 2 == 0 ? 1 : 0;
-    case Form::Low7: return byte % 128;
+    case CommonForm::Plain: return byte;
+    case CommonForm::Signed: return signedByte(byte);
+    case CommonForm::MinusOne: return byte == 255 ? -1 : byte;
+    case CommonForm::SwitchBit0: return byte % 2;
+    case CommonForm::SignedPair: return signedByte(byteAt(DATA, f.at + 1));
+    case CommonForm::Number: return byte * 256 + byteAt(DATA, f.at + 1);
+    case CommonForm::NumberLow: return byte * 256 + byteAt(DATA, f.at + 1);
+    case CommonForm::Bit: return (byte >> f.bit) % 2;
+    case CommonForm::InvertedBit: return (byte >> f.bit) % 2 == 0 ? 1 : 0;
+    case CommonForm::Low7: return byte % 128;
     }
     return 0;
 }
 
 void ObjProgramClass::PAR_SET_Common(int id, int value)
 {
-    const Field f = commonField(id);
+    const CommonField f = commonField(id);
     if (f.at < 0)
         return;
     const int old = byteAt(DATA, f.at);
     switch (f.form) {
-    case Form::Plain:
+    case CommonForm::Plain:
         putByte(DATA, f.at, value);
         break;
-    case Form::Signed:
+    case CommonForm::Signed:
         putByte(DATA, f.at, value < 0 ? value + 256 : value);
         break;
-    case Form::MinusOne:
-    case Form::SwitchBit0:
+    case CommonForm::MinusOne:
+    case CommonForm::SwitchBit0:
         putByte(DATA, f.at, value < 0 ? 255 : value);
         break;
-    case Form::SignedPair:
+    case CommonForm::SignedPair:
         if (value < 0)
             putPair(DATA, f.at, 255, value + 256);
         else
             putPair(DATA, f.at, 0, value);
         break;
-    case Form::Number:
-    case Form::NumberLow: {
+    case CommonForm::Number:
+    case CommonForm::NumberLow: {
         // The low byte is what the high byte, as stored, leaves of the value.
         const int high = (value / 256) & 0xFF;
         putPair(DATA, f.at, high, value - 256 * high);
         break;
     }
-    case Form::Bit:
+    case CommonForm::Bit:
         if (f.at == 108 && f.bit == 2) // aux 2 type: the bits above it are cleared
             putByte(DATA, f.at, old % 4 + 4 * value);
         else
             putByte(DATA, f.at, withBit(old, f.bit, value));
         break;
-    case Form::InvertedBit: {
+    case CommonForm::InvertedBit: {
         const int mask = 1 << f.bit;
         putByte(DATA, f.at, value == 1 ? (old & ~mask) : (old | mask));
         break;
     }
-    case Form::Low7:
+    case CommonForm::Low7:
         putByte(DATA, f.at, value + 128 * ((old / 128) % 2));
         break;
     }

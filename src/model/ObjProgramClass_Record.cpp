@@ -23,7 +23,7 @@ using BlockBytes::byteAt;
 const QByteArray LibraryOpen = "<NQ4Pr_Lib";
 const QByteArray LibraryClose = "NQ4Pr_Lib>";
 using namespace ProgramRecordTags;
-const TaggedText::InnerTags Tags{RecordOpen, RecordClose, ImageOpen, ImageClose};
+const TaggedText::InnerTags ProgramTags{RecordOpen, RecordClose, ImageOpen, ImageClose};
 const QByteArray OrganSectionOpen = OrganOpen + OrganNumber;
 const QByteArray OrganSectionClose = OrganClose + OrganNumber;
 
@@ -54,7 +54,7 @@ QByteArray layerSection(int layer, const QByteArray& record)
 // nothing when its inner closing tag is missing.
 std::optional<QByteArray> currentImage(const QByteArray& record)
 {
-    return TaggedText::InnerImage(record, Tags);
+    return TaggedText::InnerImage(record, ProgramTags);
 }
 
 // The common block of an older record's common section, or nothing when the
@@ -107,12 +107,12 @@ QByteArray borrowedOrgan(const QByteArray& commonBlock)
 
 QByteArray ObjProgramClass::Format_PRG(int number) const
 {
-    return TaggedText::InnerRecord(Tags, number, DATA);
+    return TaggedText::InnerRecord(ProgramTags, number, DATA);
 }
 
 void ObjProgramClass::AppendRecord(QByteArray& text, int number) const
 {
-    TaggedText::AppendInnerRecord(text, Tags, number, DATA);
+    TaggedText::AppendInnerRecord(text, ProgramTags, number, DATA);
 }
 
 QByteArray ObjProgramClass::Format_LIB(int number) const

@@ -2,15 +2,13 @@
 
 #include "app/MacModule.h"
 #include "arpeggiator/ArpEditView.h"
+#include "model/BlockBytes.h"
 #include "model/FX_Alg_Class.h"
 #include "model/NameBlanks.h"
 
 namespace {
 
-int byteAt(const QByteArray& image, qsizetype at)
-{
-    return at >= 0 && at < image.size() ? static_cast<unsigned char>(image[at]) : 0;
-}
+using BlockBytes::byteAt;
 
 QString withoutOuterBlanks(const QByteArray& name) { return QString::fromLatin1(NameBlanks::Trimmed(name)); }
 

@@ -14,7 +14,7 @@ constexpr SetupPlace knob(int left, int top, int width, int labelWidth)
     return {left, top, width, 80, true, 0, {ControlKind::Knob, labelWidth, 1, true, true, 140}};
 }
 // A value box whose click steps the value.
-constexpr SetupPlace box(int left, int top, int width, int labelWidth)
+constexpr SetupPlace eqBox(int left, int top, int width, int labelWidth)
 {
     return {left, top, width, 32, true, 0, {ControlKind::ValueBox, labelWidth, 0, false, true, 0}};
 }
@@ -24,10 +24,7 @@ constexpr SetupPlace bar(int left, int width, int labelWidth, bool visible)
     return {left, 3, width, 21, visible, 1, {ControlKind::ValueBox, labelWidth, 1, false, true, 0}};
 }
 
-constexpr SetupRow row(int id, const char* caption, int min, int max, int group, int format, SetupPlace place)
-{
-    return {id, caption, min, max, group, 0, 0, 0, format, place};
-}
+using SetupRows::row;
 
 constexpr SetupRow eq(int id, const char* caption, int min, int max, int format, SetupPlace place)
 {
@@ -41,7 +38,7 @@ constexpr SetupRow comp(int id, const char* caption, int min, int max, int forma
 
 // The EQ pane's controls; the pane is no regular grid.
 constexpr SetupRow EQRows[] = {
-    eq(2189, "In/Out", 0, 1, 104, box(22, 38, 50, 50)),
+    eq(2189, "In/Out", 0, 1, 104, eqBox(22, 38, 50, 50)),
     eq(2191, "Gain", -127, 48, 107, knob(119, 26, 60, 52)),
     eq(2193, "Freq", -11, 127, 108, knob(119, 111, 60, 60)),
     eq(2195, "Out Gain", -127, 48, 107, knob(32, 89, 60, 52)),
@@ -60,11 +57,11 @@ constexpr SetupRow EQRows[] = {
 
 // The compressor's own settings.
 constexpr SetupRow CompressorRows[] = {
-    comp(2231, "In/Out", 0, 1, 104, box(22, 45, 50, 50)),
-    comp(2233, "SC Input", 0, 2, 105, box(22, 87, 70, 70)),
-    comp(2235, "Fdbk Com Prs", 0, 1, 104, box(22, 135, 70, 50)),
+    comp(2231, "In/Out", 0, 1, 104, eqBox(22, 45, 50, 50)),
+    comp(2233, "SC Input", 0, 2, 105, eqBox(22, 87, 70, 70)),
+    comp(2235, "Fdbk Com Prs", 0, 1, 104, eqBox(22, 135, 70, 50)),
     comp(2237, "Out Gain", -128, 48, 107, knob(115, 25, 70, 52)),
-    comp(2239, "ComPrsChar", 0, 2, 106, box(186, 25, 70, 70)),
+    comp(2239, "ComPrsChar", 0, 2, 106, eqBox(186, 25, 70, 70)),
     comp(2241, "Crossover 1", -11, 127, 108, knob(115, 111, 70, 60)),
     comp(2243, "Crossover 2", -11, 127, 108, knob(186, 111, 70, 60)),
 };

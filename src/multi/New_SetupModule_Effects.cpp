@@ -9,7 +9,7 @@ namespace {
 constexpr int Zones = 16;
 
 // One row of per-zone entries: id = base + zone index.
-struct ZoneRow {
+struct PerZoneRow {
     int base;
     int min;
     int max;
@@ -20,7 +20,7 @@ struct ZoneRow {
 
 // Allocation, aux 1 and aux 2 routing, aux 1 and aux 2 level, and three rows
 // no page shows (the third sends the zone's effect output).
-constexpr ZoneRow ZoneRows[] = {
+constexpr PerZoneRow PerZoneRows[] = {
     {3000, 0, 1, 13, 100, 40},   {3100, 0, 2, 19, 117, 40},   {3200, 0, 2, 25, 117, 40},
     {3300, -1, 100, 17, 69, 50}, {3400, -1, 100, 23, 69, 50}, {3500, -1, 127, 15, 100, 40},
     {3600, -1, 127, 21, 100, 40}, {3700, -1, 127, 46, 100, 40},
@@ -48,29 +48,26 @@ std::string zoneCaption(int base, int z)
     }
 }
 
-constexpr SetupPlace box(int left, int top, int width, int labelWidth, bool bevel, int sliderSize)
+constexpr SetupPlace overrideBox(int left, int top, int width, int labelWidth, bool bevel, int sliderSize)
 {
     return {left, top, width, 32, true, 1, {ControlKind::ValueBox, labelWidth, 0, bevel, true, sliderSize}};
 }
 
-constexpr SetupRow row(int id, const char* caption, int min, int max, int group, int format, SetupPlace place)
-{
-    return {id, caption, min, max, group, 0, 0, 0, format, place};
-}
+using SetupRows::row;
 
 // The two aux overrides, in pairs: whether the multi overrides the aux, and
 // while it does the chain, the output and the modulation source.
 constexpr int Aux1Top = 72;
 constexpr int Aux2Top = 238;
 constexpr SetupRow OverrideRows[] = {
-    row(3167, "Override", 0, 1, 27, 102, box(70, Aux1Top, 50, 50, false, 0)),
-    row(3169, "Override", 0, 1, 31, 102, box(70, Aux2Top, 50, 50, false, 0)),
-    row(3162, "Chain", 0, 8100, 27, 101, box(130, Aux1Top, 160, 160, true, 0)),
-    row(3164, "Chain", 0, 8100, 31, 101, box(130, Aux2Top, 160, 160, true, 0)),
-    row(3171, "Output", 0, 2, 29, 122, box(300, Aux1Top, 50, 50, false, 1)),
-    row(3173, "Output", 0, 2, 33, 122, box(300, Aux2Top, 50, 50, false, 1)),
-    row(3174, "Mod Override", 0, 255, 27, 103, box(370, Aux1Top, 130, 130, true, 0)),
-    row(3175, "Mod Override", 0, 255, 31, 103, box(370, Aux2Top, 130, 130, true, 0)),
+    row(3167, "Override", 0, 1, 27, 102, overrideBox(70, Aux1Top, 50, 50, false, 0)),
+    row(3169, "Override", 0, 1, 31, 102, overrideBox(70, Aux2Top, 50, 50, false, 0)),
+    row(3162, "Chain", 0, 8100, 27, 101, overrideBox(130, Aux1Top, 160, 160, true, 0)),
+    row(3164, "Chain", 0, 8100, 31, 101, overrideBox(130, Aux2Top, 160, 160, true, 0)),
+    row(3171, "Output", 0, 2, 29, 122, overrideBox(300, Aux1Top, 50, 50, false, 1)),
+    row(3173, "Output", 0, 2, 33, 122, overrideBox(300, Aux2Top, 50, 50, false, 1)),
+    row(3174, "Mod Override", 0, 255, 27, 103, overrideBox(370, Aux1Top, 130, 130, true, 0)),
+    row(3175, "Mod Override", 0, 255, 31, 103, overrideBox(370, Aux2Top, 130, 130, true, 0)),
 };
 
 } // namespace
@@ -87,13 +84,13 @@ void Initialize_QVSST_effect()
     // Every zone's entries are visible: the pages show as many as the multi
     // has zones, and an invisible entry would be drawn there but never hit.
     for (int z = 0; z < Zones; ++z) {
-        std::array<std::string, std::size(ZoneRows)> captions;
-        std::array<SetupRow, std::size(ZoneRows)> rows;
+        std::array<std::string, std::size(PerZoneRows)> captions;
+        std::array<SetupRow, std::size(PerZoneRows)> rows;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const ZoneRow& r = ZoneRows[i];
+            const PerZoneRow& r = PerZoneRows[i];
             captions[i] = zoneCaption(r.base, z);
             rows[i] = row(r.base + z, captions[i].c_str(), r.min, r.max, r.group, r.format,
-                          box(9 + 60 * z, 7, 40, r.labelWidth, false, 0));
+                          overrideBox(9 + 60 * z, 7, 40, r.labelWidth, false, 0));
         }
         SetupRows::SetUpComputed(MLT_MFX, rows);
     }

@@ -14,7 +14,7 @@ namespace {
 
 using namespace SetupGroup;
 
-const MultiClass* edited() { return Program_Banks_Module::NQ4SET.get(); }
+using Program_Banks_Module::EditedMulti;
 
 void redraw(const ViewSlot<SetupView::PageHooks>& page, int id) { page.run(&SetupView::PageHooks::Par_SetValueS, id); }
 
@@ -141,7 +141,7 @@ namespace New_SetupModule {
 
 void STP_Update(const QvSVirPRGCont& control, int, int id)
 {
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     if (!multi)
         return;
     switch (control.Group) {
@@ -188,7 +188,7 @@ void STP_Update(const QvSVirPRGCont& control, int, int id)
 
 void STP_UpdateZones(const QvSVirPRGCont& control, int zone, int id)
 {
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     if (!multi || zone != Declaration_Module::CUR_Zone)
         return;
     const int group = control.Group;

@@ -37,6 +37,19 @@ struct SetupRow {
 
 namespace SetupRows {
 
+// A place with every detail of its look spelled out.
+constexpr SetupPlace at(int left, int top, int width, int height, bool visible, int backStyle, int kind,
+                        int labelWidth, int align, bool bevel, int sliderSize)
+{
+    return {left, top, width, height, visible, backStyle, {kind, labelWidth, align, bevel, true, sliderSize}};
+}
+
+// A row whose message the change handler works out from group and id.
+constexpr SetupRow row(int id, const char* caption, int min, int max, int group, int format, SetupPlace place)
+{
+    return {id, caption, min, max, group, 0, 0, 0, format, place};
+}
+
 // Sizes of the multi tables: ids 0..5300, the switch table 0..3000.
 inline constexpr int TableSize = 5301;
 inline constexpr int SwitchTableSize = 3001;

@@ -21,15 +21,15 @@ QString wordFrom(int first, const char16_t* const (&words)[N], int value)
 }
 
 // One entry of a list with gaps.
-struct Word {
+struct WideWord {
     int value;
     const char16_t* text;
 };
 
 template <std::size_t N>
-QString wordOf(const Word (&words)[N], int value)
+QString wordOf(const WideWord (&words)[N], int value)
 {
-    const Word* word = LabelTables::findWord(words, value);
+    const WideWord* word = LabelTables::findWord(words, value);
     return word ? QString::fromUtf16(word->text) : QString();
 }
 
@@ -51,7 +51,7 @@ constexpr const char16_t* VelocityMaps[] = {u"1 Linear", u"2 Light 1", u"3 Light
     u"4 Light 3", u"5 Hard 1", u"6 Hard 2", u"7 Hard 3", u"8 Piano Touch", u"9 Easy Touch",
     u"10 GM Receive"};
 
-constexpr Word ZoneStates[] = {{1, u"Muted"}, {2, u"Active"}, {5, u"Solo + Muted"}, {6, u"Solo"}};
+constexpr WideWord ZoneStates[] = {{1, u"Muted"}, {2, u"Active"}, {5, u"Solo + Muted"}, {6, u"Solo"}};
 
 constexpr const char16_t* BankModes[] = {u"---", u"Ctl 0", u"Ctl 32", u"Ctl 0/32", u"M4800"};
 
@@ -78,7 +78,7 @@ constexpr const char16_t* SwitchStates[] = {u"NONE", u"OFF", u"ON"};
 constexpr const char16_t* DrumPadModes[] = {u"---", u"Note", u"Chord", u"Switch", u"Riff"};
 
 // The keyboard's own spellings, "Leyer" and the accented letter included.
-constexpr Word PadParameters[] = {{-1, u"NONE"}, {1, u"Env Control"}, {10, u"Pan"},
+constexpr WideWord PadParameters[] = {{-1, u"NONE"}, {1, u"Env Control"}, {10, u"Pan"},
     {11, u"Expression"}, {14, u"FX Ins3:Pitch"}, {17, u"FX Ins2:Revb Time"},
     {18, u"+Aux FX Wet/Dry"}, {19, u"Kick Leyer Vol"}, {20, u"+Snare Lyr Vol"},
     {21, u"Syn Hi Hat Lay Vol"}, {23, u"Crash Ride\u00E9HH Lyr Vol"}, {26, u"FX Ins2:Delay Time"},

@@ -27,7 +27,7 @@ namespace {
 // The layer parameter of the layer's algorithm number ("Alg ID").
 constexpr int AlgIdEntry = 300;
 
-const int InstallToken = 0;
+const int AlgBankToken = 0;
 
 Button_Class* lookButton(QWidget* parent, const char* name, const QRect& place, const QString& caption, int code,
                          int size)
@@ -101,7 +101,7 @@ AlgBankWindow::AlgBankWindow() : ViewWindow<QDialog>(nullptr)
 
 void AlgBankWindow::Install()
 {
-    AlgBank::Chooser.Slot.install(&InstallToken,
+    AlgBank::Chooser.Slot.install(&AlgBankToken,
                                   {[](const AlgBank::Request& request) { ShowMe(request.layer, request.title); }});
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/NoteCatch.h"
 
 #include "app/Declaration_Module.h"
+#include "app/KindCodes.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "controls/QvSVirPRGCont.h"
@@ -163,7 +164,7 @@ StoredRange writeRange(QvSVirPRGCont* lowEntry, QvSVirPRGCont* highEntry, int ch
             highEntry ? highEntry->StoredValue(channel, index, shownHigh) : shownHigh};
 }
 
-bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1String(code), Qt::CaseInsensitive) == 0; }
+using KindCodes::isKind;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/ui/RenWin.h"
 
 #include "app/Declaration_Module.h"
+#include "app/KindCodes.h"
 #include "app/MacModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool isCommitKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
-bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1String(code), Qt::CaseInsensitive) == 0; }
+using KindCodes::isKind;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "app/KindCodes.h"
 #include "app/MacModule.h"
 #include "app/SongSelectView.h"
 #include "controls/ui/Button_Class.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QColor WindowBack(50, 52, 56);
+const QColor SongWindowBack(50, 52, 56);
 
 // The parameter-table entry that a kind writes, and the (channel, index) it
 // writes at, or nullptr for a kind outside the table.
@@ -33,17 +34,17 @@ struct Target {
     int index = 0;
 };
 
-QvSVirPRGCont* entry(std::vector<QvSVirPRGCont>& table, int id)
+QvSVirPRGCont* songEntry(std::vector<QvSVirPRGCont>& table, int id)
 {
     return id < int(table.size()) ? &table[id] : nullptr;
 }
 
-bool isKind(const QString& kind, const char* code) { return kind.compare(QLatin1String(code), Qt::CaseInsensitive) == 0; }
+using KindCodes::isKind;
 
 } // namespace
 
 SongSelect::SongSelect()
-    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
+    : ChooserWindow(SongWindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("SongSelect"));
     bindOpenFlag(Declaration_Module::SongSelect_Win);
@@ -117,7 +118,7 @@ void SongSelect::ShowMe(const QString& kind, int channel, int zone, int, int)
         setWindowTitle(QStringLiteral("Select Song for Program"));
     else if (isKind(kind, "MSTS"))
         setWindowTitle(QStringLiteral("Select Song for Master Default Sequence"));
-    LibC->MeColor = WindowBack;
+    LibC->MeColor = SongWindowBack;
     show();
     raise();
     activateWindow();
@@ -129,11 +130,11 @@ void SongSelect::SelectObject(int n)
     Cur_Obj = n;
     Target target;
     if (isKind(TypeX, "SSSR"))
-        target = {entry(New_SetupModule::MLT_RIFF, 260), 0, C_Layer};
+        target = {songEntry(New_SetupModule::MLT_RIFF, 260), 0, C_Layer};
     else if (isKind(TypeX, "PRGR"))
-        target = {entry(New_ProgramModule::QVSCOM, 8), MyChannel, 0};
+        target = {songEntry(New_ProgramModule::QVSCOM, 8), MyChannel, 0};
     else if (isKind(TypeX, "MSTS"))
-        target = {entry(New_MasterModule::MSTPAR, 32), 0, 0};
+        target = {songEntry(New_MasterModule::MSTPAR, 32), 0, 0};
     QPointer<SongSelect> self(this);
     if (target.control)
         target.control->PutValue(target.channel, target.index, n);

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QColor WindowBack(50, 52, 56);
+const QColor ArpLibBack(50, 52, 56);
 // The All view lists every number a stored object may have, further than
 // the programs go; the rows past the last program stay empty.
 constexpr int AllRows = 2560;
@@ -25,7 +25,7 @@ constexpr char OpenerOwner = 0;
 } // namespace
 
 ArpLibWindow::ArpLibWindow()
-    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : ChooserWindow(ArpLibBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                     | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("ArpLib"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,6 +28,9 @@ inline int Truncated(double v)
     return int(v);
 }
 
+// Captions are laid out by their length in bytes.
+inline int ByteLength(const QString& text) { return int(text.toUtf8().size()); }
+
 // The drawn controls' text: Arial at a size in pixels, so layouts in pixels
 // hold whatever the screen's resolution.
 inline QFont PixelFont(int size, bool bold)
@@ -35,6 +39,14 @@ inline QFont PixelFont(int size, bool bold)
     font.setPixelSize(std::max(1, size));
     font.setBold(bold);
     return font;
+}
+
+// Text from a baseline point, in the controls' pixel font.
+inline void DrawTextAt(QPainter& p, int x, int baseline, const QString& text, int size, bool bold, QRgb colour)
+{
+    p.setFont(PixelFont(size, bold));
+    p.setPen(QColor::fromRgb(colour));
+    p.drawText(QPoint(x, baseline), text);
 }
 
 // The font at size pixels, made smaller (down to smallest) until text fits

@@ -18,10 +18,10 @@ namespace {
 constexpr int ArrowLength = 16;
 constexpr int ThumbLength = 42;
 // Arrow plus half the thumb: a drag puts the thumb's centre under the pointer.
-constexpr int ThumbCentre = ArrowLength + ThumbLength / 2;
+constexpr int ScrollThumbCentre = ArrowLength + ThumbLength / 2;
 constexpr int Travel = ArrowLength + ArrowLength + ThumbLength;
 
-int truncated(double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
+int clampedToInt(double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
 
 // Rows of a list are all as high as its first one; a table says so itself.
 int defaultRowHeight(const QAbstractItemView& list)
@@ -47,12 +47,12 @@ float LscrollClass::scale() const
     return float(double(length() - Travel) / double(Max));
 }
 
-int LscrollClass::thumbOffset() const { return truncated(double(Value) * double(scale())); }
+int LscrollClass::thumbOffset() const { return clampedToInt(double(Value) * double(scale())); }
 
 int LscrollClass::CalculateTop() const
 {
     // The arrow is added before the fraction is dropped.
-    return truncated(double(Value) * double(scale()) + ArrowLength);
+    return clampedToInt(double(Value) * double(scale()) + ArrowLength);
 }
 
 QImage LscrollClass::Scroll_Ver() const
@@ -159,9 +159,9 @@ void LscrollClass::Event_MouseDrag(int x, int y)
     const float r = scale();
     if (r <= 0.0f)
         return;
-    const float along = float((vertical() ? y : x) - ThumbCentre);
+    const float along = float((vertical() ? y : x) - ScrollThumbCentre);
     const float value = along / r;
-    SetPosition(truncated(double(value)));
+    SetPosition(clampedToInt(double(value)));
 }
 
 bool LscrollClass::Event_MouseWheel(int, int, int, int deltaY)

@@ -1,5 +1,6 @@
 #include "controls/ui/PanelParameterControls.h"
 
+#include "controls/ControlPreferences.h"
 #include "controls/ParameterSTPMath.h"
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/ControlDrawing.h"
@@ -16,9 +17,9 @@ namespace {
 
 namespace M = ParameterSTPMath;
 
-constexpr int WheelStepPref = 0;
-constexpr int KnobModePref = 2;
-constexpr int CircularKnob = 1;
+using ControlPreferences::KnobModePref;
+using ControlPreferences::WheelStepPref;
+using ControlPreferences::CircularKnob;
 constexpr int RelativeKnob = 0;
 // The knob's value label lies under its frame, from row 63 on.
 constexpr int KnobLabelTop = 63;
@@ -27,12 +28,12 @@ constexpr int LabelHeight = 14;
 // An index that names no control set.
 constexpr int NoSet = -1;
 
-int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+using DrawingHelpers::ByteLength;
 
 // Captions are laid out at 5.5 pixels a byte, a knob's or vertical
 // slider's at 5.
-int centredLeft(int width, const QString& text) { return int(width - 5.5 * byteLength(text)) / 2; }
-int centredNarrow(int width, const QString& text) { return (width - 5 * byteLength(text)) / 2; }
+int centredLeft(int width, const QString& text) { return int(width - 5.5 * ByteLength(text)) / 2; }
+int centredNarrow(int width, const QString& text) { return (width - 5 * ByteLength(text)) / 2; }
 
 const QPixmap& labelBack(int number)
 {
@@ -141,7 +142,7 @@ void ParameterSTP::Init()
         if (Align == 0) {
             KnTop = 15;
             KnLeft = int((width() + w) / 2.0 - w / 2.0);
-            CapLeft = int((width() + w) / 2.0 - int(5.5 * byteLength(caption)) / 2);
+            CapLeft = int((width() + w) / 2.0 - int(5.5 * ByteLength(caption)) / 2);
         } else if (Align == 1) {
             KnTop = 4;
             KnLeft = width() - w;
@@ -315,7 +316,7 @@ void ParameterSTP::SetCaption(const QString& text)
 void ParameterSTP::ValueLab(const QString& text)
 {
     const QFont font = DrawingHelpers::PixelFont(LayParCntFontSize, false);
-    const int shift = M::TextShift(ValueLabWidth, byteLength(text));
+    const int shift = M::TextShift(ValueLabWidth, ByteLength(text));
     switch (CntType) {
     case ValueBox: {
         ValueLabel = text;
@@ -328,7 +329,7 @@ void ParameterSTP::ValueLab(const QString& text)
     case HorizontalSlider:
         ValueLabel = text;
         drawLabel(&LabP, QPoint(CapLeft, KnTop + 2), font, LayParCntColor,
-                  QPoint(int(CapLeft + (ValueLabWidth - 6.0 * byteLength(text)) / 2.0), KnTop + 13), text);
+                  QPoint(int(CapLeft + (ValueLabWidth - 6.0 * ByteLength(text)) / 2.0), KnTop + 13), text);
         return;
     case VerticalSlider: {
         ValueLabel = text;

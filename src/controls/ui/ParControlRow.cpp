@@ -2,7 +2,9 @@
 
 #include "app/MacModule.h"
 #include "controls/ControlInput.h"
+#include "controls/ControlPreferences.h"
 #include "controls/KnobAngle.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "main/Win_Manage_Module.h"
@@ -15,14 +17,14 @@
 
 namespace {
 
-constexpr int WheelStepPref = 0;
-constexpr int KnobModePref = 2;
-constexpr int CircularKnob = 1;
+using ControlPreferences::KnobModePref;
+using ControlPreferences::WheelStepPref;
+using ControlPreferences::CircularKnob;
 constexpr int LinearKnob = 0;
 // 43 pixels of a slider track are the thumb and its margins.
 constexpr int ThumbAndMargins = 43;
 
-int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+using DrawingHelpers::ByteLength;
 
 QSize ledSize() { return Visual_Par_Module::LedRd[0].size(); }
 
@@ -110,7 +112,7 @@ void ParControlRow::Initialize()
     LayParCntFontSize = MacModule::MACX ? 10 : 11;
     for (int i = 0; i <= NumbOfControls && IsPosition(i); ++i)
         nValue[at(i)] = -999;
-    const int length = byteLength(Caption);
+    const int length = ByteLength(Caption);
     const int narrowCaption = int(double(CWidth) - 5.5 * length) / 2;
     const int wideCaption = (CWidth - 5 * length) / 2;
     switch (CntType) {

@@ -17,7 +17,7 @@ constexpr int StripWidth = 54;
 constexpr int StripHeight = 12;
 constexpr int StripTop = 13;
 
-int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+using DrawingHelpers::ByteLength;
 
 void vLine(QPainter& g, int x, int height, const QColor& colour) { g.fillRect(x, 0, 1, height, colour); }
 
@@ -175,7 +175,7 @@ void ParControlRow::ValueLab(int i, const QString& text)
     if (!IsPosition(i))
         return;
     ValueLabel[at(i)] = text;
-    const int c = int((double(ValueLabWidth) - 6.0 * byteLength(text)) / 2.0);
+    const int c = int((double(ValueLabWidth) - 6.0 * ByteLength(text)) / 2.0);
     const int left = column(i);
     const QFont valueFont = DrawingHelpers::PixelFont(LayParCntFontSize, false);
     QPainter g(&canvas());

@@ -3,6 +3,7 @@
 #include "algorithm/ALg_DSPModule.h"
 #include "app/MacModule.h"
 #include "controls/ControlInput.h"
+#include "controls/ControlPreferences.h"
 #include "controls/KnobAngle.h"
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/Pictures.h"
@@ -18,20 +19,20 @@
 
 namespace {
 
-constexpr int WheelStepPref = 0;
-constexpr int KnobModePref = 2;
+using ControlPreferences::KnobModePref;
+using ControlPreferences::WheelStepPref;
 constexpr int VerticalKnob = 0;
-constexpr int CircularKnob = 1;
+using ControlPreferences::CircularKnob;
 // The knob picture ends above row 64; the value text sits below it.
 constexpr int KnobPictureBottom = 63;
 // A vertical slider's value area is its bottom 14 pixels.
 constexpr int BottomBoxHeight = 14;
 // 43 pixels of a slider track are the thumb and its margins.
-constexpr int ThumbAndMargins = 43;
+constexpr int SliderThumbAndMargins = 43;
 // The algorithm number is applied by its own window, not by stepping.
 constexpr int AlgorithmEntry = 300;
 
-QSize ledSize() { return Visual_Par_Module::LedRd[0].size(); }
+QSize ledPictureSize() { return Visual_Par_Module::LedRd[0].size(); }
 
 } // namespace
 
@@ -71,7 +72,7 @@ void ParameterLAY::SetMinMax(int low, int high)
     case VerticalSlider:
     case HorizontalSlider: {
         SliderZone = CntType == VerticalSlider ? height() - KnTop - 16 : SliderSize;
-        const int travel = SliderZone - ThumbAndMargins;
+        const int travel = SliderZone - SliderThumbAndMargins;
         // A body no longer than the thumb has no travel to share out.
         Range = travel != 0 ? float((double(Max) - double(Min)) / double(travel)) : 0.0f;
         break;
@@ -119,7 +120,7 @@ void ParameterLAY::Init()
         break;
     case Led: {
         SetMinMax(Min, Max);
-        const int w = ledSize().width();
+        const int w = ledPictureSize().width();
         if (Align == 0) {
             KnTop = 15;
             KnLeft = int((double(width()) + w) / 2.0 - w / 2.0);
@@ -318,7 +319,7 @@ void ParameterLAY::dispatch(int v)
 
 bool ParameterLAY::insideLed(int x, int y) const
 {
-    const QSize led = ledSize();
+    const QSize led = ledPictureSize();
     return x >= KnLeft && x <= KnLeft + led.width() && y >= KnTop && y <= KnTop + led.height();
 }
 
@@ -426,7 +427,7 @@ void ParameterLAY::Event_MouseDrag(int x, int y)
         return;
     }
     case HorizontalSlider: {
-        if (SliderZone - ThumbAndMargins <= 0)
+        if (SliderZone - SliderThumbAndMargins <= 0)
             return;
         const int v = clamped(GetValueH(x - KnLeft));
         if (v != nValue)
@@ -434,7 +435,7 @@ void ParameterLAY::Event_MouseDrag(int x, int y)
         return;
     }
     case VerticalSlider: {
-        if (Cur_Y > height() - BottomBoxHeight || SliderZone - ThumbAndMargins <= 0)
+        if (Cur_Y > height() - BottomBoxHeight || SliderZone - SliderThumbAndMargins <= 0)
             return;
         const int v = clamped(GetValueV(y - KnTop));
         if (v != nValue)

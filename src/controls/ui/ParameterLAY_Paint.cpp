@@ -14,7 +14,7 @@
 
 namespace {
 
-int byteLength(const QString& text) { return int(text.toUtf8().size()); }
+using DrawingHelpers::ByteLength;
 
 } // namespace
 
@@ -142,7 +142,7 @@ void ParameterLAY::PaintSlidH()
 void ParameterLAY::ValueLab(const QString& text)
 {
     ValueLabel = text;
-    const int b = byteLength(text);
+    const int b = ByteLength(text);
     switch (CntType) {
     case Knob:
         drawLabel(HasBevel ? &LabP : nullptr, QPoint((width() - LabP.width()) / 2, 63),

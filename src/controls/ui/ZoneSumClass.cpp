@@ -13,12 +13,7 @@
 
 namespace {
 
-void drawText(QPainter& p, int x, int baseline, const QString& text, int size, bool bold, QRgb colour)
-{
-    p.setFont(DrawingHelpers::PixelFont(size, bold));
-    p.setPen(QColor::fromRgb(colour));
-    p.drawText(QPoint(x, baseline), text);
-}
+using DrawingHelpers::DrawTextAt;
 
 int element(const QList<int>& values, qsizetype i) { return i < values.size() ? values[i] : 0; }
 
@@ -64,17 +59,17 @@ void ZoneSumClass::SetZone(const QList<int>& values)
     p.drawLine(335, 1, 335, 16);
     p.drawLine(1, 0, 334, 0);
     p.drawLine(1, 17, 334, 17);
-    drawText(p, 90, 13, mProgName, 11, true, 0xEAEAEA);
-    drawText(p, 55, 13, QString::number(n), 11, false, 0xEAEAEA);
-    drawText(p, 294, 13, mChan, 10, false, 0xEAEAEA);
-    drawText(p, 210, 13, mCatM, 10, false, 0xD3D3D3);
+    DrawTextAt(p, 90, 13, mProgName, 11, true, 0xEAEAEA);
+    DrawTextAt(p, 55, 13, QString::number(n), 11, false, 0xEAEAEA);
+    DrawTextAt(p, 294, 13, mChan, 10, false, 0xEAEAEA);
+    DrawTextAt(p, 210, 13, mCatM, 10, false, 0xD3D3D3);
 
     // The key band, laid out as the key range control.
     p.drawImage(33, KeyBandY, SetKeyZone());
     p.drawPixmap(0, KeyBandY, LabP);
     p.drawPixmap(304, KeyBandY, LabP);
-    drawText(p, 3, 30, Key_Piano_Module::KEYLIST(KeyL), 11, false, 0xFFFFF0);
-    drawText(p, 307, 30, Key_Piano_Module::KEYLIST(KeyR), 11, false, 0xFFFFF0);
+    DrawTextAt(p, 3, 30, Key_Piano_Module::KEYLIST(KeyL), 11, false, 0xFFFFF0);
+    DrawTextAt(p, 307, 30, Key_Piano_Module::KEYLIST(KeyR), 11, false, 0xFFFFF0);
     p.end();
 
     if (surface_.size() != size()) {

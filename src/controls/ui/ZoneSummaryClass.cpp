@@ -15,12 +15,7 @@ constexpr int Notes = 128;
 
 bool isNote(int note) { return note >= 0 && note < Notes; }
 
-void drawText(QPainter& p, int x, int baseline, const QString& text, int size, bool bold, QRgb colour)
-{
-    p.setFont(DrawingHelpers::PixelFont(size, bold));
-    p.setPen(QColor::fromRgb(colour));
-    p.drawText(QPoint(x, baseline), text);
-}
+using DrawingHelpers::DrawTextAt;
 
 } // namespace
 
@@ -57,19 +52,19 @@ void ZoneSummaryClass::SetZone(const ZoneSummaryState& zone)
         p.drawPixmap(QRect(20, 0, 336, 23), Pictures::LCD_Zone_pic(), QRect(0, 0, 336, 23));
         // Texts are drawn unclipped in this order, so a long name runs under
         // the category and channel.
-        drawText(p, Index >= 9 ? 1 : 7, 13, QString::number(Index + 1) + QLatin1Char('.'), 11, false, 0xC0C0C0);
-        drawText(p, 70, 13, mProgName, 11, true, 0xFFFFFF);
-        drawText(p, 40, 13, QString::number(program), 11, false, 0xFFFFFF);
-        drawText(p, 310, 13, mChan, 10, false, 0xFFFFFF);
-        drawText(p, 230, 13, mCatM, 10, false, 0xE9E9E9);
+        DrawTextAt(p, Index >= 9 ? 1 : 7, 13, QString::number(Index + 1) + QLatin1Char('.'), 11, false, 0xC0C0C0);
+        DrawTextAt(p, 70, 13, mProgName, 11, true, 0xFFFFFF);
+        DrawTextAt(p, 40, 13, QString::number(program), 11, false, 0xFFFFFF);
+        DrawTextAt(p, 310, 13, mChan, 10, false, 0xFFFFFF);
+        DrawTextAt(p, 230, 13, mCatM, 10, false, 0xE9E9E9);
 
         KeyL = MvalueL = zone.Value(2);
         KeyR = MvalueR = zone.Value(3);
         p.drawImage(KeysLeft, KeysTop, SetKeyZone());
         p.drawPixmap(362, 1, LabP);
         p.drawPixmap(666, 1, LabP);
-        drawText(p, 365, 12, Key_Piano_Module::KEYLIST(KeyL), 11, false, 0xFFFFF0);
-        drawText(p, 669, 12, Key_Piano_Module::KEYLIST(KeyR), 11, false, 0xFFFFF0);
+        DrawTextAt(p, 365, 12, Key_Piano_Module::KEYLIST(KeyL), 11, false, 0xFFFFF0);
+        DrawTextAt(p, 669, 12, Key_Piano_Module::KEYLIST(KeyR), 11, false, 0xFFFFF0);
     }
     if (isVisible()) {
         if (surface_.size() != size()) {

@@ -38,7 +38,7 @@ constexpr int GridTop = 26;
 constexpr int BoxLeft = 236;
 constexpr int BoxPitch = 22;
 
-const int InstallToken = 0;
+const int FXSelectToken = 0;
 
 ObjFXChainClass* storedChain(int n)
 {
@@ -129,7 +129,7 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
 
 void FXSelectWindow::Install()
 {
-    FXSelect::Chooser.Slot.install(&InstallToken,
+    FXSelect::Chooser.Slot.install(&FXSelectToken,
                                    {[](const FXSelect::Request& request) { instance().ShowMe(request); }});
 }
 

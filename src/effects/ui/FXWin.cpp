@@ -44,7 +44,7 @@ constexpr UnitDesign Units[] = {
     {12, 508, 389}, {13, 297, 321}, {14, 583, 248}, {15, 601, 328},
 };
 
-const int InstallToken = 0;
+const int FXWinToken = 0;
 
 } // namespace
 
@@ -143,7 +143,7 @@ FXWin::~FXWin() = default;
 void FXWin::Install()
 {
     FXWindows::Openers.install(
-        &InstallToken,
+        &FXWinToken,
         {.ShowFXEdit = [](int mode, int chain) { instance().ShowFXEdit(mode, chain); },
          // The chain window runs modally: the windows it opens beside itself
          // are its own, so that they take input while it runs.

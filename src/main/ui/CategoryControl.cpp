@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int ButtonWidth = 92;
-constexpr int ButtonHeight = 25;
-constexpr int RT9Look = 102;
+constexpr int CategoryButtonWidth = 92;
+constexpr int CategoryButtonHeight = 25;
+constexpr int CategoryRT9Look = 102;
 constexpr int ColumnLeft[] = {12, 112, 212};
 constexpr int RowTop = 24;
 constexpr int RowPitch = 36;
@@ -40,7 +40,7 @@ CategoryControl::CategoryControl(QWidget* parent)
         button->setObjectName(QStringLiteral("BCat%1").arg(i));
         button->FontSize = 11;
         button->TextColor = restColour(i);
-        button->Style = RT9Look;
+        button->Style = CategoryRT9Look;
         button->installEventFilter(this);
         connect(button, &Button_Class::Click, this, [this, i] { BCat_Click(i); });
         BCat[std::size_t(i)] = button;
@@ -51,7 +51,7 @@ CategoryControl::CategoryControl(QWidget* parent)
         // Three to a row; the tenth stands alone in the middle column.
         const int column = i == ShownButtons ? 1 : (i - 1) % 3;
         const int row = (i - 1) / 3;
-        button->setGeometry(ColumnLeft[column], RowTop + row * RowPitch, ButtonWidth, ButtonHeight);
+        button->setGeometry(ColumnLeft[column], RowTop + row * RowPitch, CategoryButtonWidth, CategoryButtonHeight);
     }
     resize(PanelWidth, PanelHeight);
 }

@@ -29,8 +29,8 @@ constexpr int DesignBarLeft = 8;
 constexpr int DesignWidth = 285;
 constexpr int DesignHeight = 577;
 constexpr int ButtonLeft = 23;
-constexpr int ButtonWidth = 237;
-constexpr int ButtonHeight = 20;
+constexpr int ChannelButtonWidth = 237;
+constexpr int ChannelButtonHeight = 20;
 // Four groups of four, 25 apart inside a group.
 constexpr int ButtonTops[16] = {145, 170, 195, 220, 248, 273, 298, 323, 351, 376, 401, 426, 454, 479, 504, 529};
 constexpr int ShowMixerAction = 0;
@@ -80,7 +80,7 @@ ChannelCon::ChannelCon(QWidget* parent)
         auto* button = new ButtonChanClass(BarCan4);
         button->setObjectName(QStringLiteral("ChanBut%1").arg(channel));
         button->Index = channel;
-        button->setGeometry(ButtonLeft - DesignBarLeft, ButtonTops[channel] - BarTop, ButtonWidth, ButtonHeight);
+        button->setGeometry(ButtonLeft - DesignBarLeft, ButtonTops[channel] - BarTop, ChannelButtonWidth, ChannelButtonHeight);
         button->NotCentered = true;
         button->FontSize = 12;
         button->RC = 21;

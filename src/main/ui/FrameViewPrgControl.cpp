@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int ButtonWidth = 92;
-constexpr int ButtonHeight = 25;
-constexpr int RT9Look = 102;
+constexpr int ProgramButtonWidth = 92;
+constexpr int ProgramButtonHeight = 25;
+constexpr int ProgramRT9Look = 102;
 constexpr int ProgramCount = 2048;
 
 Button_Class* makeButton(QWidget* panel, const char* name, const QString& caption, const QString& help, int left,
@@ -24,7 +24,7 @@ Button_Class* makeButton(QWidget* panel, const char* name, const QString& captio
     button->FontSize = 11;
     button->Bold = false;
     button->TextColor = QColor(FrameViewPrgControl::RestColour);
-    button->Style = RT9Look;
+    button->Style = ProgramRT9Look;
     button->setCaption(caption);
     if (!help.isEmpty())
         button->setToolTip(help);
@@ -64,7 +64,7 @@ void FrameViewPrgControl::layOut()
 {
     // Three columns 100 apart from Left 12, two rows 36 apart from Top 24.
     for (Button_Class* button : {BUser, ButAZ, ButSEARCH, BBank3, ButFOUND, ButSEARCHID})
-        button->resize(ButtonWidth, ButtonHeight);
+        button->resize(ProgramButtonWidth, ProgramButtonHeight);
     resize(PanelWidth, PanelHeight);
 }
 

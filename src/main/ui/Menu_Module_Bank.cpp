@@ -23,8 +23,8 @@ namespace {
 enum MultiBankCode : int {
     ReceiveMultis = 2,
     SendMultis = 3,
-    SaveArrangement = 3,
-    LoadArrangement = 4,
+    MultiBankSaveArrangement = 3,
+    MultiBankLoadArrangement = 4,
     LoadMultis = 5,
     SaveMultis = 6,
     EmptyMultiBank = 7,
@@ -65,8 +65,8 @@ QList<MenuItem> SetupFileItems()
     return {{QStringLiteral("Load Multi User Data"), LoadMultis},
             {QStringLiteral("Save Multi User Data"), SaveMultis},
             Separator,
-            {QStringLiteral("Load/Write Multi Arrangement from File"), LoadArrangement},
-            {QStringLiteral("Save Multi Arrangement As..."), SaveArrangement}};
+            {QStringLiteral("Load/Write Multi Arrangement from File"), MultiBankLoadArrangement},
+            {QStringLiteral("Save Multi Arrangement As..."), MultiBankSaveArrangement}};
 }
 
 QList<MenuItem> SetupMIDIItems()
@@ -127,8 +127,8 @@ void PopUpSetupFile(int x, int y)
     const int multi = Declaration_Module::CUR_SetNo;
     const int code = ShowItems(SetupFileItems(), x, y);
     switch (code) {
-    case SaveArrangement:
-    case LoadArrangement:
+    case MultiBankSaveArrangement:
+    case MultiBankLoadArrangement:
         HandlerPopUpSetupInBank(code, multi, multiName(multi));
         break;
     case LoadMultis:

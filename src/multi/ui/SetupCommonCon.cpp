@@ -24,7 +24,7 @@ bool isTempoId(int id) { return id == BeatsId || id == ClockSourceId || id == Hu
 
 const QColor TempoBackground(0x14, 0x16, 0x18);
 
-const MultiClass* edited() { return Program_Banks_Module::NQ4SET.get(); }
+using Program_Banks_Module::EditedMulti;
 
 } // namespace
 
@@ -77,7 +77,7 @@ void SetupCommonPanel::drawTempo(QPainter& p) const
 {
     p.fillRect(FigureArea, TempoBackground);
     p.fillRect(LabelArea, TempoBackground);
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     const QString figure = multi ? Setup_Module::TempoFigure(*multi) : QString();
     // An external clock leaves the area empty, the figure shown before
     // included: its sliders are hidden with it.
@@ -114,7 +114,7 @@ void SetupCommonCon::DisplayTEMPO()
 {
     for (const int id : {BeatsId, ClockSourceId, HundredthsId})
         Panel->Par_SetValueS(id);
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     const bool internal = multi && multi->read_TEMPO_ClockSource() == 0;
     Panel->Par_SetVisibleS(BeatsId, internal);
     Panel->Par_SetVisibleS(HundredthsId, internal);

@@ -42,7 +42,7 @@ QvSVirPRGCont* riffEntry(int id)
 }
 
 // A stored riff value of a zone; 0 without an edited multi.
-int stored(int zone, int id)
+int storedRiff(int zone, int id)
 {
     const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
     return multi ? multi->r_MULTI_PAR_VALUE(SetupGroup::Riff, zone, id) : 0;
@@ -305,7 +305,7 @@ void SetupRiffCon::Update() { UpdateRF(Declaration_Module::CUR_Zone); }
 
 void SetupRiffCon::UpdateRF(int zone)
 {
-    const auto v = [zone](int id) { return stored(zone, id); };
+    const auto v = [zone](int id) { return storedRiff(zone, id); };
     Par_SetValueS(RiffActiveId);
     HideCnt(v(RiffActiveId) != 0);
     Par_SetValueS(RiffSongId);

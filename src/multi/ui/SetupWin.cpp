@@ -50,7 +50,7 @@ struct PageButton {
 // The column as the user sees it; "RIFF", "EQ + COMP" and "PRESSURE" stand
 // outside the window's content area, so no click reaches their pages.
 constexpr PageButton PageButtons[] = {
-    {Common, "COMMON", 9, 65, true},     {MultiFX, "MULTI FX", 9, 95, true}, {Wheels, "WHEEL", 9, 155, true},
+    {Common, "COMMON", 9, 65, true},     {SetupPageTable::MultiFX, "MULTI FX", 9, 95, true}, {Wheels, "WHEEL", 9, 155, true},
     {PedalSW, "PEDAL SW", 9, 185, true}, {PedalCC, "CC PEDAL", 9, 215, true}, {Switches, "SWITCH", 9, 245, true},
     {Sliders, "KNOB", 9, 275, true},     {Keys, "KEYS", 9, 305, true},        {Arp, "ARP", 9, 335, true},
     {Riff, "RIFF", -108, 95, false},     {EQComp, "EQ + COMP", -122, 414, true}, {Pressure, "PRESSURE", -200, 245, false},
@@ -290,7 +290,7 @@ void SetupWin::DisplayCon(int page)
         ArpEdit::showMe();
         return;
     }
-    if (page == MultiFX) {
+    if (page == SetupPageTable::MultiFX) {
         // The multi effects window is a page of its own: shown with what the
         // edit buffer holds, then with the block the keyboard sends back.
         MultiFXWindow::ShowAndRefresh();

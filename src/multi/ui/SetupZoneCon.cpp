@@ -45,7 +45,7 @@ QvSVirPRGCont* zoneEntry(int id)
     return id >= 0 && id < int(MLT_ZONE.size()) ? &MLT_ZONE[std::size_t(id)] : nullptr;
 }
 
-const MultiClass* edited() { return Program_Banks_Module::NQ4SET.get(); }
+using Program_Banks_Module::EditedMulti;
 
 } // namespace
 
@@ -157,7 +157,7 @@ void SetupZoneCon::ShowProgram(int program) { LCD->SetCaptions(Setup_Menu_Module
 
 void SetupZoneCon::UpdateZN(int zone)
 {
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     if (!multi)
         return;
     const auto value = [&](int id) { return multi->r_MULTI_PAR_VALUE(SetupGroup::Zone, zone, id); };
@@ -184,7 +184,7 @@ void SetupZoneCon::UpdateZN(int zone)
 void SetupZoneCon::Par_SetValueZn(int id)
 {
     if (id == VelocityModeId) {
-        const MultiClass* multi = edited();
+        const MultiClass* multi = EditedMulti();
         QvSVirPRGCont* mode = zoneEntry(VelocityModeId);
         QvSVirPRGCont* fixedField = zoneEntry(FixedVelocityId);
         if (multi && mode && fixedField) {
@@ -246,7 +246,7 @@ void SetupZoneCon::LCD_Click(int label)
     // Only the name line opens the chooser.
     if (label != 0)
         return;
-    const MultiClass* multi = edited();
+    const MultiClass* multi = EditedMulti();
     const int zone = Declaration_Module::CUR_Zone;
     ProgSelect::ShowMe(QStringLiteral("Szone"), zone, multi ? multi->read_ZONE_Common_Program(zone) : 0);
 }

@@ -13,7 +13,7 @@ namespace {
 
 QRgb captionColour() { return Global_Module::GetGrpCaptionColor().rgb(); }
 
-const QvSVirPRGCont& organ(int id) { return New_ProgramModule::QVSDW6[std::size_t(id)]; }
+const QvSVirPRGCont& organEntry(int id) { return New_ProgramModule::QVSDW6[std::size_t(id)]; }
 
 } // namespace
 
@@ -75,14 +75,14 @@ void KBC_EQCon::Punch()
         int firstControl;
     };
     static constexpr Band Bands[] = {{"Low Shelf", 28}, {"Para Mid", 30}, {"Para Mid", 33}, {"High Shelf", 36}};
-    const int top = organ(28).Top - 8;
+    const int top = organEntry(28).Top - 8;
     for (const Band& b : Bands)
-        drawOnPic(QString::fromLatin1(b.caption), {organ(b.firstControl).Left + 10, top}, 11, false,
+        drawOnPic(QString::fromLatin1(b.caption), {organEntry(b.firstControl).Left + 10, top}, 11, false,
                   captionColour());
     QPainter p(&Pic);
     p.setPen(QColor::fromRgb(0x727272));
     for (const int id : {30, 33, 36}) {
-        const int x = organ(id).Left - 15;
+        const int x = organEntry(id).Left - 15;
         p.drawLine(x, top, x, 180);
     }
 }
@@ -130,15 +130,15 @@ void KBC_PercCon::Punch()
     drawOnPic(QStringLiteral("Percussion"), {24, 22}, 12, true, captionColour());
     drawOnPic(QStringLiteral("Key Click"), {620, 22}, 12, true, captionColour());
     static constexpr const char* Rows[] = {"Loud+Fast ->", "Loud+Slow ->", "Soft+Fast ->", "Soft+Slow ->"};
-    const int left = organ(52).Left - 70;
+    const int left = organEntry(52).Left - 70;
     // The row captions end a column short of the level knobs, which are drawn
     // over them; all four take the size the widest one fits at.
     QFont font = DrawingHelpers::PixelFont(11, false);
     for (const char* row : Rows)
-        font = DrawingHelpers::FittedPixelFont(font, QString::fromLatin1(row), organ(52).Left - left - 1,
+        font = DrawingHelpers::FittedPixelFont(font, QString::fromLatin1(row), organEntry(52).Left - left - 1,
                                                font.pixelSize());
     for (int row = 0; row < 4; ++row)
-        drawOnPic(QString::fromLatin1(Rows[row]), {left, organ(52 + row).Top + 50}, font, 0xE5E5E5);
+        drawOnPic(QString::fromLatin1(Rows[row]), {left, organEntry(52 + row).Top + 50}, font, 0xE5E5E5);
 }
 
 void KBC_PercCon::Par_SetValue(int id)
@@ -149,7 +149,7 @@ void KBC_PercCon::Par_SetValue(int id)
 
 void KBC_PercCon::Par_SetValueK(int id)
 {
-    if (id >= 0 && id < int(New_ProgramModule::QVSDW6.size()) && organ(id).Group == Group)
+    if (id >= 0 && id < int(New_ProgramModule::QVSDW6.size()) && organEntry(id).Group == Group)
         Par_SetValue(id);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const int InstallToken = 0;
+const int IntonationEditToken = 0;
 
 PatternChooser::Form intonationForm()
 {
@@ -35,7 +35,7 @@ PatIntEditWindow& PatIntEditWindow::instance() { return openedInstance(); }
 
 void PatIntEditWindow::Install()
 {
-    PatIntEdit::Chooser.Slot.install(&InstallToken, {[](const PatIntEdit::Request& request) {
+    PatIntEdit::Chooser.Slot.install(&IntonationEditToken, {[](const PatIntEdit::Request& request) {
                                          Open<PatIntEditWindow>(request.mode, request.title);
                                      }});
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int InstallToken = 0;
+const int ShiftEditToken = 0;
 
 PatternChooser::Form shiftForm()
 {
@@ -44,7 +44,7 @@ PatShiftEditWindow& PatShiftEditWindow::instance() { return openedInstance(); }
 
 void PatShiftEditWindow::Install()
 {
-    PatShiftEdit::Chooser.Slot.install(&InstallToken, {[](const PatternChooserRequest& request) {
+    PatShiftEdit::Chooser.Slot.install(&ShiftEditToken, {[](const PatternChooserRequest& request) {
                                            Open<PatShiftEditWindow>(request.mode, request.title);
                                        }});
 }

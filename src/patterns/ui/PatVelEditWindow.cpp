@@ -12,7 +12,7 @@
 
 namespace {
 
-const int InstallToken = 0;
+const int VelocityEditToken = 0;
 constexpr int LastPattern = 2560;
 
 PatternChooser::Form velocityForm()
@@ -45,7 +45,7 @@ PatVelEditWindow& PatVelEditWindow::instance() { return openedInstance(); }
 
 void PatVelEditWindow::Install()
 {
-    PatVelEdit::Chooser.Slot.install(&InstallToken, {[](const PatternChooserRequest& request) {
+    PatVelEdit::Chooser.Slot.install(&VelocityEditToken, {[](const PatternChooserRequest& request) {
                                          Open<PatVelEditWindow>(request.mode, request.title);
                                      }});
 }

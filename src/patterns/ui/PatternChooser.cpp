@@ -19,13 +19,13 @@
 
 namespace {
 
-const QColor WindowBack(50, 52, 56);
+const QColor PatternChooserBack(50, 52, 56);
 constexpr int Numbers = 2560;
 
 } // namespace
 
 PatternChooser::PatternChooser(const Form& form)
-    : ChooserWindow(WindowBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : ChooserWindow(PatternChooserBack, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                                     | Qt::WindowMinMaxButtonsHint),
       form_(form)
 {
@@ -97,7 +97,7 @@ void PatternChooser::run(int mode, const QString& title)
 {
     DomX = mode;
     setWindowTitle(title);
-    LibC->MeColor = WindowBack;
+    LibC->MeColor = PatternChooserBack;
     SnGrid->PaintMe();
     runModal();
 }

@@ -73,7 +73,7 @@ QColor syncRest() { return Layer_Menu_Module::SyncLayer ? SyncMarked : HoverOff;
 // The row each section button brings to the top.
 constexpr std::array<int, 8> SectionRows{0, 1, 2, 4, 6, 8, 9, 11};
 
-QvSVirPRGCont* layerEntry(int id)
+QvSVirPRGCont* pageLayerEntry(int id)
 {
     auto& table = New_ProgramModule::QVSLAY;
     return id >= 0 && id < int(table.size()) ? &table[std::size_t(id)] : nullptr;
@@ -87,7 +87,7 @@ QvSVirPRGCont* commonEntry(int id)
 
 void putLayer(int id, int value)
 {
-    if (QvSVirPRGCont* entry = layerEntry(id))
+    if (QvSVirPRGCont* entry = pageLayerEntry(id))
         entry->PutValue(CUR_CHANNEL, CUR_LAYER, value);
 }
 
@@ -402,7 +402,7 @@ void LAYR::EnvSlid_GroupChanged(int index, bool levels)
     const SMSlidVClass* slider = levels ? EnvSlidV[e] : EnvSlid[e];
     const int travel = slider->mValue - slider->HSMemX;
     for (std::size_t i = 0; i < held.size(); ++i) {
-        const QvSVirPRGCont* entry = layerEntry(first + int(i));
+        const QvSVirPRGCont* entry = pageLayerEntry(first + int(i));
         if (!entry)
             continue;
         putLayer(first + int(i), std::clamp(held[i] + travel, entry->Min, entry->Max));
@@ -469,7 +469,7 @@ LayerPanelCanvas* LAYR::panel(Panel p) const
 
 int LAYR::groupL(int id) const
 {
-    const QvSVirPRGCont* entry = layerEntry(id);
+    const QvSVirPRGCont* entry = pageLayerEntry(id);
     return entry ? entry->Group : 0;
 }
 

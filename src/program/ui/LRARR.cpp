@@ -26,9 +26,9 @@ namespace {
 
 using Declaration_Module::CUR_CHANNEL;
 
-constexpr int KeyMap1 = 0;
-constexpr int KeyMap2 = 1;
-constexpr int Stereo = 6;
+using LayerSummaryIds::KeyMap1;
+using LayerSummaryIds::KeyMap2;
+using LayerSummaryIds::Stereo;
 constexpr int PageTop = 24;
 constexpr int WindowWidth = 423;
 constexpr int WindowHeight = 746;

@@ -37,15 +37,15 @@ constexpr int RowLefts[LayMix::Rows] = {231, 382, 533, 684, 835};
 constexpr int LabelLefts[LayMix::Rows] = {241, 392, 544, 694, 846};
 constexpr int FirstTop = 18;
 constexpr int ParkedTop = -4000;
-constexpr int KeyMap1 = 0;
-constexpr int KeyMap2 = 1;
-constexpr int Stereo = 6;
+using LayerSummaryIds::KeyMap1;
+using LayerSummaryIds::KeyMap2;
+using LayerSummaryIds::Stereo;
 
-NQ4ProgClass* program() { return Program_Banks_Module::EditedProgram(CUR_CHANNEL); }
+NQ4ProgClass* mixedProgram() { return Program_Banks_Module::EditedProgram(CUR_CHANNEL); }
 
-int layerCount()
+int mixedLayerCount()
 {
-    const NQ4ProgClass* p = program();
+    const NQ4ProgClass* p = mixedProgram();
     return p ? p->ProgramLayerNo : 0;
 }
 
@@ -251,7 +251,7 @@ void LayMix::ShowMe(int lastLayer)
         const std::size_t i = std::size_t(layer);
         const bool shown = layer <= lastLayer;
         // A row the layer's FX mode hides stays hidden.
-        const NQ4ProgClass* p = program();
+        const NQ4ProgClass* p = mixedProgram();
         for (int row = 0; row < Rows; ++row) {
             ParameterLAY* c = ParL[std::size_t(row)][i];
             c->setVisible(shown && (!p || LayMixBinding::Bind(c->ParamType, p->LAY_X[i].DAT_L).shown));
@@ -286,7 +286,7 @@ void LayMix::PrepareMix(int channel, int layer, int index, int row)
         return;
     if (index == LayMixBinding::LayerFxMode)
         UpdateOther(row, layer, index, v[std::size_t(index)]);
-    ParL[r][std::size_t(layer)]->setVisible(layer < layerCount());
+    ParL[r][std::size_t(layer)]->setVisible(layer < mixedLayerCount());
 }
 
 void LayMix::BindRow(int row, int index)
@@ -299,7 +299,7 @@ void LayMix::BindRow(int row, int index)
 
 void LayMix::UpdateOther(int row, int layer, int index, int /*value*/)
 {
-    NQ4ProgClass* p = program();
+    NQ4ProgClass* p = mixedProgram();
     if (!p || layer < 0 || layer >= Strips)
         return;
     const auto& v = p->LAY_X[std::size_t(layer)].DAT_L;
@@ -344,12 +344,12 @@ void LayMix::ReceiveData()
 
 void LayMix::ResizeMe() { ScrollB->setGeometry(width() - 16, 1, 16, content().height() - 2); }
 
-void LayMix::showStoredLayers() { ShowStoredKeyMaps({ParK1, ParK2, ParS, SoloL}, program()); }
+void LayMix::showStoredLayers() { ShowStoredKeyMaps({ParK1, ParK2, ParS, SoloL}, mixedProgram()); }
 
 void LayMix::rowValueChanged(int row, int layer, int value)
 {
     const int id = ParL[std::size_t(row)][std::size_t(layer)]->ParamType;
-    const NQ4ProgClass* p = program();
+    const NQ4ProgClass* p = mixedProgram();
     if (!p || !LayMixBinding::StoresEdit(id, p->GlobalsON)) {
         showStored(row, layer);
         return;
@@ -395,7 +395,7 @@ void LayMix::Showpopup(int index, int layer, int x, int y, int value)
     const int menuLayer = global ? Declaration_Module::CUR_LAYER : layer;
     const int chosen = Layer_Module::PopMenuLayerPar(menuLayer, index, GEN_StrLayer_Module::LR_Min[std::size_t(index)],
                                                      GEN_StrLayer_Module::LR_Max[std::size_t(index)], x, y);
-    const NQ4ProgClass* p = program();
+    const NQ4ProgClass* p = mixedProgram();
     if (chosen == Layer_Module::NothingChosen || !p || (global && p->GlobalsON))
         return;
     New_ProgramModule::QVSLAY[std::size_t(index)].PutValue(CUR_CHANNEL, layer, chosen);
@@ -403,7 +403,7 @@ void LayMix::Showpopup(int index, int layer, int x, int y, int value)
 
 void LayMix::showStored(int row, int layer)
 {
-    ShowStoredValue(*ParL[std::size_t(row)][std::size_t(layer)], program(), layer);
+    ShowStoredValue(*ParL[std::size_t(row)][std::size_t(layer)], mixedProgram(), layer);
 }
 
 void LayMix::layerValueChanged(int id, int layer, int value)
@@ -422,7 +422,7 @@ void LayMix::favorites()
 void LayMix::activated()
 {
     setFocus();
-    ScrollB->setMaximum(std::max(0, layerCount() - 1));
+    ScrollB->setMaximum(std::max(0, mixedLayerCount() - 1));
     const std::size_t c = std::size_t(CUR_CHANNEL);
     for (int layer = 0; layer < Strips; ++layer) {
         const std::size_t i = std::size_t(layer);
@@ -486,7 +486,7 @@ void LayMix::paintEvent(QPaintEvent*)
     QFont font(QStringLiteral("arial"));
     font.setPixelSize(11);
     g.setFont(font);
-    const NQ4ProgClass* p = program();
+    const NQ4ProgClass* p = mixedProgram();
     if (!p)
         return;
     for (int layer = MostTop, y = 20; y <= height() && layer < std::min(p->ProgramLayerNo, int(Strips));

@@ -75,9 +75,7 @@ LayerSummaryHooks KeyMapHooks(LayerSummaryControls c)
 
 void ShowStoredKeyMaps(LayerSummaryControls c, const NQ4ProgClass* p)
 {
-    constexpr int KeyMap1 = 0;
-    constexpr int KeyMap2 = 1;
-    constexpr int Stereo = 6;
+    using namespace LayerSummaryIds;
     for (int layer = 0; p && layer < std::min(p->ProgramLayerNo, int(c.ParK1.size())); ++layer) {
         const auto& v = p->LAY_X[std::size_t(layer)].DAT_L;
         const std::size_t i = std::size_t(layer);

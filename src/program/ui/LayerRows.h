@@ -27,6 +27,12 @@ int LayerRowMark(int code, int eventType);
 // The hooks by which the core shows a layer summary's key maps, stereo
 // switches and solo lights (the same in the layer mixer and the layer array),
 // one control of each per layer.
+// The layer entries a summary shows.
+namespace LayerSummaryIds {
+inline constexpr int KeyMap1 = 0;
+inline constexpr int KeyMap2 = 1;
+inline constexpr int Stereo = 6;
+} // namespace LayerSummaryIds
 struct LayerSummaryControls {
     std::array<ParameterLAY*, 32>& ParK1;
     std::array<ParameterLAY*, 32>& ParK2;

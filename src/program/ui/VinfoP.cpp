@@ -67,13 +67,13 @@ constexpr CaptionPlace CaptionPlaces[] = {{0, 10, 94, "Unique ID#"},
                                           {2, 503, 134, "Assigned to"},
                                           {5, 649, 186, "Entry Value"}};
 
-struct ButtonPlace {
+struct FunctionButtonPlace {
     int index, left, width;
     const char* text;
     bool shown;
 };
 // Places within the function bar; "Remove", "Down" and "Up" are never shown.
-constexpr ButtonPlace FunctionButtons[] = {{Add, 50, 69, "Add", true},
+constexpr FunctionButtonPlace FunctionButtons[] = {{Add, 50, 69, "Add", true},
                                            {EditMods, 130, 69, "Edit Mods", true},
                                            {Down, 210, 69, "Down", false},
                                            {Up, 290, 69, "Up", false},
@@ -166,7 +166,7 @@ void VinfoP::CreateControls()
     FBar = new QWidget(this);
     FBar->setObjectName(QStringLiteral("FBar"));
     FBar->setGeometry(0, 447, FunctionBarWidth, BarHeight);
-    for (const ButtonPlace& b : FunctionButtons) {
+    for (const FunctionButtonPlace& b : FunctionButtons) {
         Button_Class* button = makeButton(FBar, QString::fromLatin1(b.text), QRect(b.left, ButtonTop, b.width, 20), 3);
         button->setObjectName(QStringLiteral("ButF"));
         button->setVisible(b.shown);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QColor Background = QColor::fromRgb(0x0F2237);
+const QColor WhatPlayBackground = QColor::fromRgb(0x0F2237);
 const QColor Tick = QColor::fromRgb(0x00FFFF);
 const QColor Covering = QColor::fromRgb(0x008484);
 const QColor Cleared = QColor::fromRgb(0x112740);
@@ -53,7 +53,7 @@ void WhatPlay::Event_Open()
 {
     using namespace LayerMonitorView;
     GGG = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
-    GGG.fill(Background);
+    GGG.fill(WhatPlayBackground);
     QPainter g(&GGG);
     g.drawPixmap(0, KeyboardTop, Pictures::uOct127());
     g.setFont(DrawingHelpers::PixelFont(10, false));
@@ -80,7 +80,7 @@ void WhatPlay::SetKeyNoteSm(int, int note)
         // show.
         const QList<std::pair<int, int>> zones = CommonPageView::StripKeyZones();
         for (int i = 0; i < std::min<int>(int(zones.size()), Slots); ++i)
-            g.fillRect(Bar(i), Covers(zones[i], note) ? Covering : Background);
+            g.fillRect(Bar(i), Covers(zones[i], note) ? Covering : WhatPlayBackground);
     }
     update();
     TimerNT.start();
