@@ -36,7 +36,7 @@ TableEntry commonSwitch(int id, const char* caption, int group, int left, int to
                        false, 0);
 }
 
-std::vector<TableEntry> ownEntries()
+std::vector<TableEntry> ownCommonEntries()
 {
     std::vector<TableEntry> entries = {
         commonEntry(8, "Song", 1, 2560, 0, 0, 110, -630, 8, 200, 35, false, 1, ControlKind::ValueBox, 200, 0, true,
@@ -107,7 +107,7 @@ void Initialize_QVSCOM()
     LayerBoundsModule::Initialize_commonASR();
     LayerBoundsModule::Initialize_commonFUN();
     ProgCommExtraModule::Initialize_commonEXTRA();
-    ConfigureEntries(QVSCOM, ownEntries());
+    ConfigureEntries(QVSCOM, ownCommonEntries());
 
     for (std::size_t c = 0; c < 16; ++c) {
         PRG_COM_MAX_86[c] = QVSCOM[86].Max;

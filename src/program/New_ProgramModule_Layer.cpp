@@ -27,7 +27,7 @@ TableEntry layerEntry(int id, const char* caption, int min, int max, int group, 
 
 // The algorithm, alternative input, envelope, velocity-zone and key-zone
 // entries, which no page definer owns.
-std::vector<TableEntry> ownEntries()
+std::vector<TableEntry> ownLayerEntries()
 {
     std::vector<TableEntry> entries = {
         layerEntry(300, "Alg ID", 1, 2560, 301, 64, 32, 134, 22, true, 0,
@@ -114,7 +114,7 @@ void Initialize_QVSLAY()
     LayerBoundsModule::Initialize_LayerECNT();
     LayerBoundsModule::Initialize_LayerOUT();
     LayerBoundsModule::Initialize_LayerLFX();
-    ConfigureEntries(QVSLAY, ownEntries());
+    ConfigureEntries(QVSLAY, ownLayerEntries());
 
     for (int id : {278, 279, 323})
         QVSLAY[std::size_t(id)].KnobType = 1;
