@@ -15,6 +15,7 @@
 namespace MixPanel {
 
 inline constexpr int Channels = 16;
+inline constexpr bool ValidChannel(int channel) { return channel >= 0 && channel < Channels; }
 inline constexpr int Width = 986;
 inline constexpr int Height = 684;
 

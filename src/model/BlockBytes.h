@@ -17,6 +17,9 @@ inline int byteAt(const QByteArray& block, qsizetype position)
     return fits(block, position, 1) ? static_cast<unsigned char>(block[position]) : 0;
 }
 
+// A byte read as two's complement: 128 to 255 are -128 to -1.
+inline int signedByte(int byte) { return byte < 128 ? byte : byte - 256; }
+
 // Unsigned, high byte first.
 inline int u16At(const QByteArray& block, qsizetype position)
 {

@@ -45,17 +45,15 @@ constexpr int LastPlainSlot = 10;
 constexpr int SignSlot = 13;
 constexpr int FunctionSlot = 14;
 
-int signedByte(int byte) { return byte < 128 ? byte : byte - 256; }
-
 int blockValue(const QByteArray& image, int layer, const AlgBlock& block, int slot)
 {
     if (layer < 0)
         return 0;
     const qsizetype at = LayerAt(layer);
     if (slot >= 0 && slot <= LastPlainSlot)
-        return signedByte(byteAt(image, at + block.slot0 + slot));
+        return BlockBytes::signedByte(byteAt(image, at + block.slot0 + slot));
     if (slot == SignSlot)
-        return signedByte(byteAt(image, at + block.slot13));
+        return BlockBytes::signedByte(byteAt(image, at + block.slot13));
     if (slot == FunctionSlot)
         return Alg_Fun_Module::AlgFU(byteAt(image, at + block.function));
     return 0;

@@ -78,8 +78,6 @@ CommonField commonField(int id)
     }
 }
 
-int signedByte(int byte) { return byte < 128 ? byte : byte - 256; }
-
 // Bit b of a byte becomes v, the bits below it kept; the bits above are
 // kept too except for the topmost field (aux 2 type), whose write clears
 // bits 3 to 7, and bit 7, which has none above it.
@@ -109,10 +107,10 @@ int ObjProgramClass::PAR_GET_Common(int id) const
     const int byte = byteAt(DATA, f.at);
     switch (f.form) {
     case CommonForm::Plain: return byte;
-    case CommonForm::Signed: return signedByte(byte);
+    case CommonForm::Signed: return BlockBytes::signedByte(byte);
     case CommonForm::MinusOne: return byte == 255 ? -1 : byte;
     case CommonForm::SwitchBit0: return byte % 2;
-    case CommonForm::SignedPair: return signedByte(byteAt(DATA, f.at + 1));
+    case CommonForm::SignedPair: return BlockBytes::signedByte(byteAt(DATA, f.at + 1));
     case CommonForm::Number: return byte * 256 + byteAt(DATA, f.at + 1);
     case CommonForm::NumberLow: return byte * 256 + byteAt(DATA, f.at + 1);
     case CommonForm::Bit: return (byte >> f.bit) % 2;

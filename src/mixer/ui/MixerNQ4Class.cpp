@@ -219,7 +219,7 @@ void MixerNQ4Class::Event_Open()
 
 void MixerNQ4Class::xMIX_Parameter(int channel, int id, int value, bool send)
 {
-    if (channel < 0 || channel >= MixPanel::Channels)
+    if (!MixPanel::ValidChannel(channel))
         return;
     MixComp& strip = *ChnV[std::size_t(channel)];
     if (const int slot = MixPanel::SlotOf(id); slot >= 0)
@@ -251,7 +251,7 @@ void MixerNQ4Class::ChnV_QvsMixCompAct(MixComp& strip)
 
 void MixerNQ4Class::MakeCurrent(int channel)
 {
-    if (channel >= 0 && channel < MixPanel::Channels)
+    if (MixPanel::ValidChannel(channel))
         CommandModule::Select_ProgramChannel(channel);
 }
 

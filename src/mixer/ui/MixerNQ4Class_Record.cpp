@@ -26,7 +26,7 @@ constexpr int kHighestProgram = 2048;
 
 QByteArray MixerNQ4Class::ChannelGet(int channel) const
 {
-    if (channel < 0 || channel >= MixPanel::Channels)
+    if (!MixPanel::ValidChannel(channel))
         return QByteArray(MixRecord::Size, '\0');
     const auto c = std::size_t(channel);
     const MixComp& strip = *ChnV[c];
@@ -55,7 +55,7 @@ QByteArray MixerNQ4Class::PackMixer(int number) const
 
 void MixerNQ4Class::ChannelSet(int channel, const QByteArray& record, bool send)
 {
-    if (channel < 0 || channel >= MixPanel::Channels || record.size() < MixRecord::Size)
+    if (!MixPanel::ValidChannel(channel) || record.size() < MixRecord::Size)
         return;
     const auto c = std::size_t(channel);
     MixComp& strip = *ChnV[c];

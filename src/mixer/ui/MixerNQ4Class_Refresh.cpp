@@ -18,8 +18,6 @@ namespace {
 constexpr int RefreshedIds[] = {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187};
 constexpr int Aux1SendType = 176, Aux2SendType = 177;
 
-bool validChannel(int channel) { return channel >= 0 && channel < MixPanel::Channels; }
-
 const ObjProgramClass* storedProgram(int number)
 {
     const auto& store = Declaration_Module::NQ4OBJ;
@@ -33,7 +31,7 @@ QString mainCategory(int category) { return Program_Banks_Module::CategoryPrg_M.
 void MixerNQ4Class::UpChannel(int channel)
 {
     const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
-    if (!validChannel(channel) || !program)
+    if (!MixPanel::ValidChannel(channel) || !program)
         return;
     const auto c = std::size_t(channel);
     if (channel <= 14)
@@ -54,7 +52,7 @@ void MixerNQ4Class::UpChannel(int channel)
 
 void MixerNQ4Class::SetPrgChannel(int channel, int program)
 {
-    if (!validChannel(channel))
+    if (!MixPanel::ValidChannel(channel))
         return;
     const auto c = std::size_t(channel);
     const ObjProgramClass* stored = storedProgram(program);

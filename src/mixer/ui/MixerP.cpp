@@ -22,8 +22,6 @@ const QColor kLaidBack = QColor::fromRgb(0x12222B);
 const QColor kOpenBack = QColor::fromRgb(0x0A0A0A);
 constexpr int OpenHeight = 740;
 
-bool validChannel(int channel) { return channel >= 0 && channel < MixPanel::Channels; }
-
 void setBackground(QWidget& window, const QColor& colour)
 {
     QPalette palette = window.palette();
@@ -60,12 +58,12 @@ MixerP::MixerP()
                  .xMIX_Parameter = [&mix](int channel, int id, int value) { mix.xMIX_Parameter(channel, id, value, false); },
                  .Set_dbt =
                      [&mix](int channel, int index, int value) {
-                         if (validChannel(channel) && index >= 0 && index < MixComp::PerSlot)
+                         if (MixPanel::ValidChannel(channel) && index >= 0 && index < MixComp::PerSlot)
                              mix.ChnV[std::size_t(channel)]->dbt[std::size_t(index)] = value;
                      },
                  .SetProgram =
                      [&mix](int channel, int program, const QString& name, const QString& category) {
-                         if (!validChannel(channel))
+                         if (!MixPanel::ValidChannel(channel))
                              return;
                          mix.ChanBut[std::size_t(channel)]->SetCaptions(program, name);
                          mix.MixCat[std::size_t(channel)]->SetCatCap(category);
