@@ -12,4 +12,10 @@ namespace ControlPreferences {
 // 3 the speaking front end's value chooser. Entries 0 to 9 are saved.
 inline std::array<int, 11> Pref_Control{};
 
+// The entries a knob reads, and the knob drag modes of entry 2.
+inline constexpr int WheelStepEntry = 0;
+inline constexpr int KnobModeEntry = 2;
+inline constexpr int VerticalKnobs = 0;
+inline constexpr int CircularKnobs = 1;
+
 } // namespace ControlPreferences
