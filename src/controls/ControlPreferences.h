@@ -16,4 +16,10 @@ inline constexpr int KnobModePref = 2;
 // Knob drag modes.
 inline constexpr int CircularKnob = 1;
 
+// The entries a knob reads, and the knob drag modes of entry 2.
+inline constexpr int WheelStepEntry = 0;
+inline constexpr int KnobModeEntry = 2;
+inline constexpr int VerticalKnobs = 0;
+inline constexpr int CircularKnobs = 1;
+
 } // namespace ControlPreferences

@@ -58,4 +58,52 @@ inline std::optional<int> Offset(int x, int y, int width, float range)
     return int(product);
 }
 
+// The film-strip frame, 0 to 54, that shows value on a knob of min..max: the
+// 290 degrees of travel in frames of 5.3 degrees, the last frame taking the
+// end of the travel and everything past it. The steps are kept in single
+// precision so that frames near a border fall as the knobs have always drawn
+// them. A range with no span shows frame 0.
+inline int Frame(int value, int min, int max)
+{
+    if (max == min)
+        return 0;
+    const float range = float(max - min);
+    const float step = float(290.0 / double(range));
+    const float angle = float(290.0 - (double(range) - double(value - min)) * double(step));
+    const double frame = double(angle) / 5.3;
+    if (frame < 0)
+        return 0;
+    return std::min(54, int(frame));
+}
+
+// Pixels of pointer travel per value step when a knob is dragged vertically,
+// by the knob's top value: small ranges move slowly enough to hit each value.
+inline float VerticalStepPixels(int max)
+{
+    if (max < 15)
+        return 15.0f;
+    if (max < 60)
+        return 2.0f;
+    return 1.0f;
+}
+
+// The value of a vertical drag that started at backValue, the pointer now
+// (dx, dy) from the press: every step of pixels upwards or to the right adds
+// one, each axis counted whole steps on its own. Not clamped.
+inline int VerticalValue(int backValue, int dx, int dy, float pixels)
+{
+    return backValue - int(float(dy) / pixels) + int(float(dx) / pixels);
+}
+
+// Whether a circular drag that points at value v (already within min..max)
+// moves a knob that last drew lastDrawn. A knob at either end keeps it while
+// the pointer points into the other half: without that the knob would jump
+// from one end to the other as the pointer crosses the dead zone at the
+// bottom.
+inline bool CircularMoves(int v, int lastDrawn, int min, int max)
+{
+    const double middle = (double(max) + double(min)) / 2.0;
+    return v != lastDrawn && !(lastDrawn == max && v < middle) && !(lastDrawn == min && v > middle);
+}
+
 } // namespace KnobAngle

@@ -57,17 +57,12 @@ void setAndDispatch(QvSVirPRGCont& c, int channel, int layer, int value)
 // pointer position would read as one end, so a drag there changes nothing.
 bool hasTravel(const QvSVirPRGCont& c) { return c.SliderZone - ThumbAndMargins > 0; }
 
-// Pixels of vertical-mode knob travel per value step. The two lower
-// thresholds test Max, not the span: a range -60..0 also needs 15 pixels.
+// Pixels of vertical-mode knob travel per value step: a span of more than 90
+// moves a step a pixel whatever its top; otherwise the top decides, so a range
+// -60..0 also needs 15 pixels.
 float knobStepDistance(const QvSVirPRGCont& c)
 {
-    if (c.Max - c.Min > 90)
-        return 1.0f;
-    if (c.Max < 15)
-        return 15.0f;
-    if (c.Max < 60)
-        return 2.0f;
-    return 1.0f;
+    return c.Max - c.Min > 90 ? 1.0f : KnobAngle::VerticalStepPixels(c.Max);
 }
 
 } // namespace
@@ -151,8 +146,7 @@ void QvSVirPRGCont::EH_MouseDrag(int channel, int layer, int x, int y)
         const int mode = ControlPreferences::Pref_Control[KnobModePref];
         if (mode == VerticalKnob) {
             // Up or right raises the value.
-            const float d = knobStepDistance(*this);
-            const int v = clamped(*this, BackValue - int(float(y - Cur_Y) / d) + int(float(x - Cur_X) / d));
+            const int v = clamped(*this, KnobAngle::VerticalValue(BackValue, x - Cur_X, y - Cur_Y, knobStepDistance(*this)));
             if (v != nValue && v != mValue)
                 setAndDispatch(*this, channel, layer, v);
         } else if (mode == CircularKnob) {
@@ -160,10 +154,7 @@ void QvSVirPRGCont::EH_MouseDrag(int channel, int layer, int x, int y)
             if (!offset)
                 return; // the centre has no angle: the knob stays where it is
             const int v = clamped(*this, Min + *offset);
-            const double middle = (double(Max) + double(Min)) / 2.0;
-            // Without these two guards the knob would jump from one end to the
-            // other as the pointer crosses the dead zone at the bottom.
-            if (v == nValue || (nValue == Max && v < middle) || (nValue == Min && v > middle))
+            if (!KnobAngle::CircularMoves(v, nValue, Min, Max))
                 return;
             setAndDispatch(*this, channel, layer, v);
         }

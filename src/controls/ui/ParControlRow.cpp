@@ -302,14 +302,11 @@ void ParControlRow::Event_MouseDrag(int x, int y)
             const int top = percent ? 100 : Max;
             const int bottom = percent ? 0 : Min;
             const int v = std::clamp(*offset + Min, std::min(bottom, top), top);
-            const double middle = percent ? 50.0 : (double(Max) + double(Min)) / 2.0;
-            // Keeps the knob from jumping across the dead zone between its ends.
-            if (v == nValue[c] || (nValue[c] == top && v < middle) || (nValue[c] == bottom && v > middle))
+            if (!KnobAngle::CircularMoves(v, nValue[c], bottom, top))
                 return;
             store(v);
         } else if (mode == LinearKnob) {
-            const float d = Max < 15 ? 15.0f : Max < 60 ? 2.0f : 1.0f;
-            int v = BackValue[c] - int(float(y - Cur_Y) / d) - int(float(-(x - Cur_X)) / d);
+            int v = KnobAngle::VerticalValue(BackValue[c], x - Cur_X, y - Cur_Y, KnobAngle::VerticalStepPixels(Max));
             if (percent) {
                 if (v > Max)
                     v = 100;

@@ -2,6 +2,7 @@
 // and slider painters, the repaint by kind and the focus outline.
 #include "controls/ui/ParameterControlDrawing.h"
 
+#include "controls/KnobAngle.h"
 #include "controls/QvSVirPRGCont.h"
 #include "controls/ui/ControlDrawing.h"
 #include "controls/ui/DrawingHelpers.h"
@@ -386,22 +387,7 @@ void ParameterControlDrawing::PaintLed(QvSVirPRGCont& control)
     ControlDrawing::DrawLed(g, control.KnLeft, control.KnTop, control.mValue != control.Min);
 }
 
-int ParameterControlDrawing::KnobFrame(int value, int min, int max)
-{
-    // An empty range has no angle to show: the knob rests at its start.
-    if (max == min)
-        return 0;
-    // The knob turns through 290 degrees, 5.3 degrees per frame; the steps
-    // are kept in single precision so frames near a border fall as they
-    // always have.
-    const float range = float(max - min);
-    const float step = float(290.0 / double(range));
-    const float angle = float(290.0 - (double(range) - double(value - min)) * double(step));
-    const double frame = double(angle) / 5.3;
-    if (frame < 0)
-        return 0;
-    return std::min(54, int(frame));
-}
+int ParameterControlDrawing::KnobFrame(int value, int min, int max) { return KnobAngle::Frame(value, min, max); }
 
 void ParameterControlDrawing::PaintKnob(QvSVirPRGCont& control)
 {
