@@ -224,5 +224,9 @@ const QPixmap& key_Bu(); // 190
 const QPixmap& key_Bd(); // 189
 const QPixmap& key_Su(); // 186
 const QPixmap& key_Sd(); // 185
+// The wheel slider's slot, 18 x 90 (the control takes its size), and its
+// thumb, 10 x 16.
+const QPixmap& SliderVBlue(); // 178
+const QPixmap& ThumbBlue(); // 179
 
 } // namespace Pictures

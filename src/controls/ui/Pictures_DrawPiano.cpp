@@ -1,10 +1,14 @@
-// The piano window's own pictures: the keys of the drawn keyboard.
+// The piano window's own pictures: the keys of the drawn keyboard and the
+// slot and thumb of its two wheels.
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Pictures_Draw.h"
 #include "performance/PianoKeyboard.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace PicturesDraw {
 
@@ -76,6 +80,54 @@ QPixmap PianoKey(int pitchClass, bool down, int width, int height)
     return QPixmap::fromImage(image);
 }
 
+QPixmap WheelSlot(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    // A dark frame round a blue groove, lighter down its middle like a
+    // rounded wheel catching the light.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double across = std::abs(x - (width - 1) / 2.0) / (width / 2.0);
+            QRgb c = pianoBlend(qRgb(40, 96, 160), qRgb(8, 26, 48), across);
+            if (x == 0 || y == 0)
+                c = qRgb(4, 8, 12);
+            else if (x == width - 1 || y == height - 1)
+                c = qRgb(60, 80, 100);
+            else if (x == 1 || x == width - 2 || y == 1 || y == height - 2)
+                c = qRgb(10, 20, 32);
+            image.setPixel(x, y, c);
+        }
+    }
+    QPainter p(&image);
+    // Ribs across the wheel every 6 rows.
+    p.setPen(QColor(16, 44, 78));
+    for (int y = 5; y < height - 3; y += 6)
+        p.drawLine(3, y, width - 4, y);
+    return QPixmap::fromImage(image);
+}
+
+QPixmap WheelThumb(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const QRgb face = pianoBlend(qRgb(150, 214, 250), qRgb(40, 130, 200), double(y) / height);
+        for (int x = 0; x < width; ++x) {
+            QRgb c = face;
+            if (x == 0 || y == 0)
+                c = qRgb(210, 240, 255);
+            else if (x == width - 1 || y == height - 1)
+                c = qRgb(14, 50, 90);
+            image.setPixel(x, y, c);
+        }
+    }
+    QPainter p(&image);
+    // Grip lines, the middle one marking the value.
+    p.setPen(QColor(14, 50, 90));
+    for (int y = height / 2 - 4; y <= height / 2 + 4; y += 4)
+        p.drawLine(2, y, width - 3, y);
+    return QPixmap::fromImage(image);
+}
+
 } // namespace PicturesDraw
 
 namespace Pictures {
@@ -118,5 +170,16 @@ const QPixmap& key_Bd() { return pianoKeyPicture(11, true); }
 // The five black keys share one pair.
 const QPixmap& key_Su() { return pianoKeyPicture(1, false); }
 const QPixmap& key_Sd() { return pianoKeyPicture(1, true); }
+
+const QPixmap& SliderVBlue()
+{
+    static const QPixmap picture = PicturesDraw::WheelSlot(18, 90);
+    return picture;
+}
+const QPixmap& ThumbBlue()
+{
+    static const QPixmap picture = PicturesDraw::WheelThumb(10, 16);
+    return picture;
+}
 
 } // namespace Pictures
