@@ -6,13 +6,13 @@
 
 namespace {
 
-struct Hit {
+struct PianoHit {
     int x, y, key;
 };
 
 TEST(PianoKeyboard, PianoZoneHitsTheKeyUnderThePointer)
 {
-    const Hit cases[] = {
+    const PianoHit cases[] = {
         {10, 0, 1},    // the C-sharp zone starts one column left of its picture
         {10, 63, 0},   // ... and only in the black rows
         {9, 0, 0},
@@ -45,7 +45,7 @@ TEST(PianoKeyboard, PianoZoneHitsTheKeyUnderThePointer)
         {20, 500, 2},    // no lower bound
         {-1, 80, -1},
     };
-    for (const Hit& c : cases)
+    for (const PianoHit& c : cases)
         EXPECT_EQ(PianoKeyboard::PianoZone(c.x, c.y), c.key) << "at (" << c.x << ", " << c.y << ")";
 }
 

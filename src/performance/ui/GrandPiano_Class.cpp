@@ -12,7 +12,7 @@ namespace {
 // Behind the keys and under the status line.
 constexpr QRgb PianoCanvasBack = 0xFF0B131A;
 
-bool playableKey(int key) { return key >= 0 && key < PianoKeyboard::Keys; }
+bool pianoPlayableKey(int key) { return key >= 0 && key < PianoKeyboard::Keys; }
 
 QPixmap withoutPureWhite(const QPixmap& picture)
 {
@@ -89,7 +89,7 @@ void GrandPiano_Class::drawKey(int key, bool down)
 
 void GrandPiano_Class::PaintKeyDN(int key)
 {
-    if (!playableKey(key))
+    if (!pianoPlayableKey(key))
         return;
     drawKey(key, true);
     LastN = key;
@@ -98,7 +98,7 @@ void GrandPiano_Class::PaintKeyDN(int key)
 
 void GrandPiano_Class::PaintKeyUP(int key)
 {
-    if (!playableKey(key))
+    if (!pianoPlayableKey(key))
         return;
     drawKey(key, false);
     KON[std::size_t(key)] = false;
@@ -138,7 +138,7 @@ bool GrandPiano_Class::canvasPress(int x, int y, bool contextual)
         return false;
     xqx = x;
     const int key = PianoZone(x, y);
-    if (!playableKey(key))
+    if (!pianoPlayableKey(key))
         return false;
     if (key != LastN)
         playKey(key);
@@ -151,7 +151,7 @@ void GrandPiano_Class::canvasDrag(int x, int y)
         return;
     xqx = x;
     const int key = PianoZone(x, y);
-    if (key != LastN && playableKey(key))
+    if (key != LastN && pianoPlayableKey(key))
         playKey(key);
 }
 
@@ -171,7 +171,7 @@ void GrandPiano_Class::canvasRelease(int, int)
 void GrandPiano_Class::canvasHover(int x, int y)
 {
     const int key = PianoZone(x, y);
-    if (playableKey(key))
+    if (pianoPlayableKey(key))
         emit Key_Over(key);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // The frame a focused wheel shows.
 constexpr QRgb WheelFocusFrame = 0xFF01D8FE;
-constexpr int WheelStepPref = 0;
+constexpr int ParameterPWheelPref = 0;
 
 } // namespace
 
@@ -119,7 +119,7 @@ void ParameterP::canvasRelease(int, int) { emit MouseUp(); }
 
 bool ParameterP::canvasWheel(int, int, int, int deltaY)
 {
-    if (const int step = WheelSlider::WheelStep(deltaY, ControlPreferences::Pref_Control[WheelStepPref]))
+    if (const int step = WheelSlider::WheelStep(deltaY, ControlPreferences::Pref_Control[ParameterPWheelPref]))
         Increment(step);
     return false;
 }

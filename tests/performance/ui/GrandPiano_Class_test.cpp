@@ -18,7 +18,7 @@
 namespace {
 
 using DrawnControlTesting::spyValues;
-using Keys = std::vector<int>;
+using KeyList = std::vector<int>;
 
 class GrandPianoTest : public ::testing::Test {
 protected:
@@ -47,12 +47,12 @@ TEST_F(GrandPianoTest, AGlissandoAlongTheWhiteRowPlaysEachKeyAndTheReleaseEndsTh
     move(20, 80);
     move(21, 80); // still key 2: nothing new
     move(40, 80);
-    EXPECT_EQ(spyValues(on), (Keys{0, 2, 4}));
+    EXPECT_EQ(spyValues(on), (KeyList{0, 2, 4}));
     EXPECT_TRUE(off.isEmpty());
     EXPECT_TRUE(piano->KON[0] && piano->KON[2] && piano->KON[4]);
 
     release(40, 80);
-    EXPECT_EQ(spyValues(off), (Keys{0, 2, 4}));
+    EXPECT_EQ(spyValues(off), (KeyList{0, 2, 4}));
     EXPECT_FALSE(piano->KON[0] || piano->KON[2] || piano->KON[4]);
     EXPECT_EQ(piano->xqx, -1);
     EXPECT_EQ(piano->LastN, -1);
@@ -64,17 +64,17 @@ TEST_F(GrandPianoTest, AKeyReachedAgainAfterAnotherPlaysAgain)
     move(20, 80);
     move(6, 80);
     release(6, 80);
-    EXPECT_EQ(spyValues(on), (Keys{0, 2, 0}));
-    EXPECT_EQ(spyValues(off), (Keys{0, 2}));
+    EXPECT_EQ(spyValues(on), (KeyList{0, 2, 0}));
+    EXPECT_EQ(spyValues(off), (KeyList{0, 2}));
 }
 
 TEST_F(GrandPianoTest, AVerticalDragFromABlackKeyIntoTheWhiteOneBelowPlaysNothing)
 {
     press(15, 30);
     move(15, 80);
-    EXPECT_EQ(spyValues(on), (Keys{1}));
+    EXPECT_EQ(spyValues(on), (KeyList{1}));
     release(15, 80);
-    EXPECT_EQ(spyValues(off), (Keys{1}));
+    EXPECT_EQ(spyValues(off), (KeyList{1}));
 }
 
 TEST_F(GrandPianoTest, WithoutDragMeADragPlaysNothingAfterTheFirstKey)
@@ -83,8 +83,8 @@ TEST_F(GrandPianoTest, WithoutDragMeADragPlaysNothingAfterTheFirstKey)
     press(5, 80);
     move(40, 80);
     release(40, 80);
-    EXPECT_EQ(spyValues(on), (Keys{0}));
-    EXPECT_EQ(spyValues(off), (Keys{0}));
+    EXPECT_EQ(spyValues(on), (KeyList{0}));
+    EXPECT_EQ(spyValues(off), (KeyList{0}));
 }
 
 TEST_F(GrandPianoTest, PressesOffTheKeysOrContextualAreRefusedAndStartNothing)
@@ -119,7 +119,7 @@ TEST_F(GrandPianoTest, TheOwnersKeysDownGoUpWithTheReleaseAndItsLastOneIsNotPlay
     press(60, 80); // key 5
     EXPECT_TRUE(on.isEmpty());
     release(60, 80);
-    EXPECT_EQ(spyValues(off), (Keys{5, 9}));
+    EXPECT_EQ(spyValues(off), (KeyList{5, 9}));
 }
 
 TEST_F(GrandPianoTest, HoveringReportsTheKeyUnderThePointerAlsoOverTheStatusLine)
@@ -129,7 +129,7 @@ TEST_F(GrandPianoTest, HoveringReportsTheKeyUnderThePointerAlsoOverTheStatusLine
     QSignalSpy over(piano, &GrandPiano_Class::Key_Over);
     move(15, 30);
     move(15, 100);
-    EXPECT_EQ(spyValues(over), (Keys{1, 0}));
+    EXPECT_EQ(spyValues(over), (KeyList{1, 0}));
     EXPECT_TRUE(on.isEmpty());
 }
 
@@ -145,7 +145,7 @@ int drawnKeyAt(int x, int y)
 
 TEST_F(GrandPianoTest, A639PixelControlDrawsKeys0To60FromTheHitTestsTable)
 {
-    const Keys down{0, 1, 4, 30, 59, 60};
+    const KeyList down{0, 1, 4, 30, 59, 60};
     for (int key : down)
         piano->PaintKeyDN(key);
     piano->PaintKeyALL();

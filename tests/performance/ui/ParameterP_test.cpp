@@ -19,10 +19,10 @@
 
 namespace {
 
-class WheelTest : public ::testing::Test {
+class ParameterPTest : public ::testing::Test {
 protected:
-    WheelTest() { ControlPreferences::Pref_Control[0] = 1; }
-    ~WheelTest() override { ControlPreferences::Pref_Control[0] = 1; }
+    ParameterPTest() { ControlPreferences::Pref_Control[0] = 1; }
+    ~ParameterPTest() override { ControlPreferences::Pref_Control[0] = 1; }
 
     ParameterP* make(int look)
     {
@@ -52,7 +52,7 @@ protected:
     QWidget host;
 };
 
-TEST_F(WheelTest, ThePitchLookOpensCentredAndTheModulationLookAtItsMinimum)
+TEST_F(ParameterPTest, ThePitchLookOpensCentredAndTheModulationLookAtItsMinimum)
 {
     ParameterP* pitch = make(WheelSlider::PitchLook);
     const QSize slot = Pictures::SliderVBlue().size();
@@ -79,7 +79,7 @@ TEST_F(WheelTest, ThePitchLookOpensCentredAndTheModulationLookAtItsMinimum)
     EXPECT_TRUE(changed.isEmpty());
 }
 
-TEST_F(WheelTest, ADragTurnsThePointerRowIntoAValueOnceForEachValue)
+TEST_F(ParameterPTest, ADragTurnsThePointerRowIntoAValueOnceForEachValue)
 {
     ParameterP* wheel = make(WheelSlider::ModulationLook);
     QSignalSpy changed(wheel, &ParameterP::ValueChanged);
@@ -107,7 +107,7 @@ TEST_F(WheelTest, ADragTurnsThePointerRowIntoAValueOnceForEachValue)
     EXPECT_TRUE(thumbAt(*wheel, 0));
 }
 
-TEST_F(WheelTest, WheelAndArrowKeysStepByOneAndStopAtTheBounds)
+TEST_F(ParameterPTest, WheelAndArrowKeysStepByOneAndStopAtTheBounds)
 {
     ParameterP* wheel = make(WheelSlider::PitchLook);
     QSignalSpy changed(wheel, &ParameterP::ValueChanged);
@@ -148,7 +148,28 @@ TEST_F(WheelTest, WheelAndArrowKeysStepByOneAndStopAtTheBounds)
     }
 }
 
-TEST_F(WheelTest, BothLooksRender)
+TEST_F(ParameterPTest, AFocusedWheelShowsItsFrameUntilTheFocusGoes)
+{
+    ParameterP* pitch = make(WheelSlider::PitchLook);
+    ParameterP* modulation = make(WheelSlider::ModulationLook);
+    modulation->move(40, 10);
+    host.resize(80, 120);
+    ASSERT_TRUE(DrawnControlTesting::showExposed(host));
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const auto frameShown = [](ParameterP* wheel) {
+        const QImage shown = wheel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shown.pixel(0, 0) == 0xFF01D8FE && shown.pixel(wheel->width() - 1, wheel->height() - 1) == 0xFF01D8FE;
+    };
+    pitch->setFocus();
+    EXPECT_TRUE(frameShown(pitch));
+    EXPECT_FALSE(frameShown(modulation));
+    modulation->setFocus();
+    EXPECT_FALSE(frameShown(pitch));
+    EXPECT_TRUE(frameShown(modulation));
+}
+
+TEST_F(ParameterPTest, BothLooksRender)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())

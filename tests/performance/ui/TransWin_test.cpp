@@ -15,7 +15,7 @@
 namespace {
 
 // The opacity a window keeps is stored in 255 steps.
-constexpr double kOpacityStep = 1.0 / 255;
+constexpr double kTransOpacityStep = 1.0 / 255;
 
 class TransWinTest : public ::testing::Test {
 protected:
@@ -42,7 +42,7 @@ TEST_F(TransWinTest, MovingTheSliderSetsTheTargetsOpacityAtOnceAndRemembersIt)
 
     slider.Slider1->setValue(40);
     EXPECT_EQ(slider.StaticT->text(), QStringLiteral("40 %"));
-    EXPECT_NEAR(target.windowOpacity(), 0.40, kOpacityStep);
+    EXPECT_NEAR(target.windowOpacity(), 0.40, kTransOpacityStep);
     EXPECT_EQ(Declaration_Module::TransPar[9], 40);
 
     // Clicking elsewhere dismisses it; opened again it shows what was chosen.
@@ -56,10 +56,10 @@ TEST_F(TransWinTest, MovingTheSliderSetsTheTargetsOpacityAtOnceAndRemembersIt)
     // Never below 10 %, and dragging applies every position.
     slider.Slider1->setValue(0);
     EXPECT_EQ(slider.Slider1->value(), 10);
-    EXPECT_NEAR(target.windowOpacity(), 0.10, kOpacityStep);
+    EXPECT_NEAR(target.windowOpacity(), 0.10, kTransOpacityStep);
     slider.Slider1->setSliderDown(true);
     slider.Slider1->setSliderPosition(55);
-    EXPECT_NEAR(target.windowOpacity(), 0.55, kOpacityStep);
+    EXPECT_NEAR(target.windowOpacity(), 0.55, kTransOpacityStep);
     EXPECT_EQ(Declaration_Module::TransPar[9], 55);
     slider.Slider1->setSliderDown(false);
 
@@ -86,8 +86,8 @@ TEST_F(TransWinTest, EachWindowIndexKeepsItsOwnSetting)
     EXPECT_EQ(slider.StaticT->text(), QStringLiteral("40 %"));
     EXPECT_FALSE(other.testAttribute(Qt::WA_WState_WindowOpacitySet));
     slider.Slider1->setValue(70);
-    EXPECT_NEAR(other.windowOpacity(), 0.70, kOpacityStep);
-    EXPECT_NEAR(target.windowOpacity(), 0.40, kOpacityStep);
+    EXPECT_NEAR(other.windowOpacity(), 0.70, kTransOpacityStep);
+    EXPECT_NEAR(target.windowOpacity(), 0.40, kTransOpacityStep);
     EXPECT_EQ(Declaration_Module::TransPar[3], 70);
     EXPECT_EQ(Declaration_Module::TransPar[9], 40);
 }
@@ -102,7 +102,7 @@ TEST_F(TransWinTest, AnIndexOutsideTheTableIsIgnored)
         EXPECT_EQ(slider.PIndex, 9);
     }
     slider.Slider1->setValue(60);
-    EXPECT_NEAR(target.windowOpacity(), 0.60, kOpacityStep);
+    EXPECT_NEAR(target.windowOpacity(), 0.60, kTransOpacityStep);
     EXPECT_FALSE(other.testAttribute(Qt::WA_WState_WindowOpacitySet));
 }
 
