@@ -205,4 +205,28 @@ const QPixmap& SmallArr();
 const QPixmap& OctaveSM12();
 const QPixmap& OctaveSM12D();
 
+// The piano canvas's keys, up ("u") and held down ("d"): white keys 18 x 96,
+// pure white where the neighbouring black keys lie (the canvas leaves pure
+// white undrawn), and one black key pair, 11 x 63, drawn opaque.
+const QPixmap& key_Cu(); // 192
+const QPixmap& key_Cd(); // 191
+const QPixmap& key_Du(); // 194
+const QPixmap& key_Dd(); // 193
+const QPixmap& key_Eu(); // 180
+const QPixmap& key_Ed(); // 195
+const QPixmap& key_Fu(); // 182
+const QPixmap& key_Fd(); // 181
+const QPixmap& key_Gu(); // 184
+const QPixmap& key_Gd(); // 183
+const QPixmap& key_Au(); // 188
+const QPixmap& key_Ad(); // 187
+const QPixmap& key_Bu(); // 190
+const QPixmap& key_Bd(); // 189
+const QPixmap& key_Su(); // 186
+const QPixmap& key_Sd(); // 185
+// The wheel slider's slot, 18 x 90 (the control takes its size), and its
+// thumb, 10 x 16.
+const QPixmap& SliderVBlue(); // 178
+const QPixmap& ThumbBlue(); // 179
+
 } // namespace Pictures

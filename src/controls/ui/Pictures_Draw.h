@@ -126,4 +126,11 @@ QPixmap ChannelProgramFace(int width, int height);
 QPixmap EditCornerFace(int width, int height);
 QPixmap CategoryPlate(int width, int height);
 
+// The piano window: a key of the drawn keyboard by pitch class (0 = C),
+// up or held down, white keys pure white where their black neighbours lie;
+// the wheels' slot and thumb.
+QPixmap PianoKey(int pitchClass, bool down, int width, int height);
+QPixmap WheelSlot(int width, int height);
+QPixmap WheelThumb(int width, int height);
+
 } // namespace PicturesDraw
