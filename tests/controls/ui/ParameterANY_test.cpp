@@ -266,6 +266,24 @@ TEST_F(GenericControl, ClicksOnValueBoxesAskForThePopUpAndTheLedToggles)
     }
 }
 
+TEST_F(GenericControl, ContextualClickOnAnyLookOnlyAsksForTheHoldersMenu)
+{
+    const GenericLook looks[] = {
+        {AnyMenuBox, {60, 40}, 0, 9}, {AnyLed, {60, 40}, 0, 1}, HorizontalOf120,
+        GainKnob, SliderOfTheSlidersWindow, {AnyDragBox, {60, 40}, 0, 127},
+    };
+    for (const GenericLook& look : looks) {
+        ParameterANY* c = make(look, 1);
+        QSignalSpy right(c, &ParameterLAY::Right_Click);
+        QSignalSpy menu(c, &ParameterLAY::ShowMenu);
+        QSignalSpy changed(c, &PanelParameterControl::ValueChanged);
+        EXPECT_FALSE(c->Event_MouseDown(25, 30, true)) << "look " << look.kind;
+        EXPECT_EQ(right.count(), 1) << "look " << look.kind;
+        EXPECT_TRUE(menu.isEmpty() && changed.isEmpty()) << "look " << look.kind;
+        delete c;
+    }
+}
+
 TEST_F(GenericControl, WheelStepsMembersOfASetOnlyWithinTheRange)
 {
     struct Row {
