@@ -1,6 +1,7 @@
 #include "controls/ui/PanelParameterControls.h"
 
 #include "controls/ControlPreferences.h"
+#include "controls/ParameterPlacement.h"
 #include "controls/ParameterSTPMath.h"
 #include "controls/ui/CntCnt.h"
 #include "controls/ui/ControlDrawing.h"
@@ -29,11 +30,6 @@ constexpr int LabelHeight = 14;
 constexpr int NoSet = -1;
 
 using DrawingHelpers::ByteLength;
-
-// Captions are laid out at 5.5 pixels a byte, a knob's or vertical
-// slider's at 5.
-int centredLeft(int width, const QString& text) { return int(width - 5.5 * ByteLength(text)) / 2; }
-int centredNarrow(int width, const QString& text) { return (width - 5 * ByteLength(text)) / 2; }
 
 const QPixmap& labelBack(int number)
 {
@@ -128,32 +124,30 @@ bool ParameterSTP::hasTravel() const
 void ParameterSTP::Init()
 {
     initLook();
-    const int w = Visual_Par_Module::LedRd[0].width();
+    ParameterPlacement::Frame frame;
+    frame.width = width();
+    frame.align = Align;
+    frame.valueLabWidth = ValueLabWidth;
+    frame.sliderSize = SliderSize;
+    frame.captionBytes = ByteLength(caption);
+    frame.ledWidth = Visual_Par_Module::LedRd[0].width();
+    const ParameterPlacement::Placement at = ParameterPlacement::Place(CntType, frame);
+    KnLeft = at.knLeft.value_or(KnLeft);
+    KnTop = at.knTop.value_or(KnTop);
+    CapLeft = at.capLeft.value_or(CapLeft);
     switch (CntType) {
-    case CaptionOnly:
-        CapLeft = centredLeft(width(), caption);
-        break;
     case ValueBox:
         makeMenuLabel();
-        CapLeft = centredLeft(width(), caption);
         break;
     case Led:
         SetMinMax(Min, Max);
-        if (Align == 0) {
-            KnTop = 15;
-            KnLeft = int((width() + w) / 2.0 - w / 2.0);
-            CapLeft = int((width() + w) / 2.0 - int(5.5 * ByteLength(caption)) / 2);
-        } else if (Align == 1) {
-            KnTop = 4;
-            KnLeft = width() - w;
-        }
         break;
     case Knob:
+    case VerticalSlider:
+        // With KnTop placed, a vertical slider's strip is Height - 30 long.
         SetMinMax(Min, Max);
         if (HasBevel)
             DrawBevel(ValueLabWidth, 14);
-        KnLeft = (width() - 50) / 2;
-        CapLeft = centredNarrow(width(), caption);
         break;
     case HorizontalSlider:
         SetMinMax(Min, Max);
@@ -165,29 +159,9 @@ void ParameterSTP::Init()
             QPainter g(&LabP);
             g.drawPixmap(0, 0, labelBack(BackValue));
         }
-        KnLeft = width() - SliderSize;
-        CapLeft = KnLeft - ValueLabWidth - 4;
-        if (Align == 0)
-            KnTop = 13;
-        else if (Align == 1)
-            KnTop = 0;
-        break;
-    case VerticalSlider:
-        KnTop = 14;
-        KnLeft = (width() - 19) / 2;
-        SetMinMax(Min, Max); // with KnTop set, SliderZone is Height - 30
-        CapLeft = centredNarrow(width(), caption);
-        if (HasBevel)
-            DrawBevel(ValueLabWidth, 14);
         break;
     case DragBox:
         makeDragBoxLabel();
-        CapLeft = centredLeft(width(), caption);
-        KnLeft = Align == 1 ? width() - ValueLabWidth : 0;
-        if (Align == 0)
-            KnTop = 13;
-        else if (Align == 1)
-            KnTop = 0;
         break;
     default:
         break;

@@ -542,6 +542,11 @@ const QPixmap& slidVPX() { return ByNumber(386); }
 const QPixmap& slidVP_B() { return ByNumber(388); }
 const QPixmap& slidVP_C() { return ByNumber(389); }
 const QPixmap& slidVP_T() { return ByNumber(390); }
+const QPixmap& Suv_Area()
+{
+    static const QPixmap picture = PicturesDraw::SliderArea(19, 156);
+    return picture;
+}
 const QPixmap& ArrOrangDn() { return ByNumber(219); }
 const QPixmap& ArrOrangDnB() { return ByNumber(220); }
 const QPixmap& ArrOrangUp() { return ByNumber(221); }

@@ -190,6 +190,10 @@ const QPixmap& slidVPX(); // 386
 const QPixmap& slidVP_B(); // 388
 const QPixmap& slidVP_C(); // 389
 const QPixmap& slidVP_T(); // 390
+// The generic control's vertical slider strip: its background, 19 x 156 (the
+// controller sliders' strip), a groove down the middle from row 15 to row
+// 141 on a clear ground, so the strip's own colour shows round it.
+const QPixmap& Suv_Area(); // 373
 // The step arrow buttons, 13 x 10, at rest and pressed ("B"); transparent
 // round the arrow, and as wide as a step's bar column.
 const QPixmap& ArrOrangDn(); // 219

@@ -82,6 +82,9 @@ enum class TrackPiece { Start, Middle, End };
 QPixmap EnvelopeTrack(Qt::Orientation orientation, TrackPiece piece, int width, int height);
 QPixmap FaderTrack(Qt::Orientation orientation, TrackPiece piece, int width, int height);
 QPixmap FaderThumb(Qt::Orientation orientation, int width, int height);
+// A whole vertical fader groove on a clear ground: the track pieces' groove
+// from row 15 to row height - 15, centred across.
+QPixmap SliderArea(int width, int height);
 
 // A face filled with a gradient from top to bottom inside a one-pixel bevel:
 // `light` along the top and left edges, `dark` along the bottom and right.

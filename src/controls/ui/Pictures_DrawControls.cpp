@@ -309,6 +309,22 @@ QPixmap FaderTrack(Qt::Orientation orientation, TrackPiece piece, int width, int
     return groove(orientation, piece, width, height, 3, QColor(), true);
 }
 
+QPixmap SliderArea(int width, int height)
+{
+    QImage image = Blank(width, height);
+    QPainter p(&image);
+    const QPixmap top = FaderTrack(Qt::Vertical, TrackPiece::Start, 5, 5);
+    const QPixmap middle = FaderTrack(Qt::Vertical, TrackPiece::Middle, 5, 1);
+    const QPixmap bottom = FaderTrack(Qt::Vertical, TrackPiece::End, 5, 5);
+    const int left = (width - 5) / 2;
+    for (int y = 20; y < height - 20; ++y)
+        p.drawPixmap(left, y, middle);
+    p.drawPixmap(left, 15, top);
+    p.drawPixmap(left, height - 20, bottom);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 QPixmap FaderThumb(Qt::Orientation orientation, int width, int height)
 {
     // A fader cap: brushed face, a dark centre line across the travel.
