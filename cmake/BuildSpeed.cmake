@@ -13,9 +13,28 @@
 option(RT9_UNITY_BUILD "Compile source and test files in batches" ON)
 set(RT9_UNITY_BATCH_SIZE 8 CACHE STRING "Test files per unity batch")
 set(RT9_UNITY_SOURCE_BATCH_SIZE 8 CACHE STRING "Library source files per unity batch")
+# A library's batches are made folder by folder, so a file added to one
+# folder moves the batch boundaries of that folder only and cannot bring two
+# other folders' file-local names together.
 function(rt9_compile_in_batches target)
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ${RT9_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${RT9_UNITY_SOURCE_BATCH_SIZE})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${RT9_UNITY_BUILD} UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(SORT sources)
+  set(folder "")
+  set(count 0)
+  foreach(source IN LISTS sources)
+    get_filename_component(dir "${source}" DIRECTORY)
+    if(NOT dir STREQUAL folder)
+      set(folder "${dir}")
+      set(count 0)
+    endif()
+    math(EXPR batch "${count} / ${RT9_UNITY_SOURCE_BATCH_SIZE}")
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${dir}")
+    string(MAKE_C_IDENTIFIER "${rel}_${batch}" group)
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${group}")
+    math(EXPR count "${count} + 1")
+  endforeach()
 endfunction()
 
 # The compiler cache makes a repeated build on the same machine quick. It

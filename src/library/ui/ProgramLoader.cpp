@@ -24,8 +24,8 @@ namespace {
 
 using namespace ArrangementWindowParts;
 
-constexpr std::array<int, 5> ButtonLefts{9, 74, 139, 215, 280};
-constexpr int ButtonOLeft = 831;
+constexpr std::array<int, 5> ProgramLoaderButtonLefts{9, 74, 139, 215, 280};
+constexpr int ProgramLoaderOptionsLeft = 831;
 
 } // namespace
 
@@ -56,14 +56,14 @@ ProgramLoader::ProgramLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     for (int i = 0; i < 5; ++i) {
         const auto at = std::size_t(i);
         Button_Class* button = FunctionButton(this, QStringLiteral("ButtF%1").arg(i), QLatin1String(captions[at]),
-                                              ButtonLefts[at], faces[at]);
+                                              ProgramLoaderButtonLefts[at], faces[at]);
         connect(button, &Button_Class::Click, this, [i] { ProgCont::ButtFunctions(i); });
         ButtF[at] = button;
     }
 
     SetLab = ListLabel(this, QStringLiteral("Program object dependencies:"), QRect(373, 6, 245, 18));
 
-    ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ButtonOLeft);
+    ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ProgramLoaderOptionsLeft);
     connect(ButtonO, &Button_Class::Click, this, &ProgramLoader::ButtonO_Click);
     ButtonO->hide();
 

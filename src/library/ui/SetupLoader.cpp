@@ -21,8 +21,8 @@ namespace {
 
 using namespace ArrangementWindowParts;
 
-constexpr std::array<int, 4> ButtonLefts{7, 72, 137, 215};
-constexpr int ButtonOLeft = 832;
+constexpr std::array<int, 4> SetupLoaderButtonLefts{7, 72, 137, 215};
+constexpr int SetupLoaderOptionsLeft = 832;
 constexpr int SetLabLeft = 363;
 
 } // namespace
@@ -43,7 +43,7 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     static const std::array<const char*, 4> captions{"Import", "Load", "Save", "Send"};
     for (int i = 0; i < 4; ++i) {
         Button_Class* button = FunctionButton(this, QStringLiteral("ButtF%1").arg(i), QLatin1String(captions[std::size_t(i)]),
-                                              ButtonLefts[std::size_t(i)]);
+                                              SetupLoaderButtonLefts[std::size_t(i)]);
         connect(button, &Button_Class::Click, this, [i] { SetProgCont::ButtFunction(i); });
         ButtF[std::size_t(i)] = button;
     }
@@ -53,7 +53,7 @@ SetupLoader::SetupLoader() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     SetLab = ListLabel(this, QStringLiteral("Object dependencies:"), QRect(SetLabLeft, ButtonTop, 200, ButtonHeight));
 
-    ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), ButtonOLeft);
+    ButtonO = FunctionButton(this, QStringLiteral("ButtonO"), QStringLiteral("Options"), SetupLoaderOptionsLeft);
     connect(ButtonO, &Button_Class::Click, this, &SetupLoader::ButtonO_Click);
     ButtonO->hide();
 

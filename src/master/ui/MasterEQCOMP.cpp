@@ -19,7 +19,7 @@
 
 namespace {
 
-const QColor WindowBackground(13, 23, 30);
+const QColor EQCompWindowBackground(13, 23, 30);
 
 // The EQ bar's entries: the order of EQ and compressor, and their bypass.
 constexpr int OrderId = 282;
@@ -92,7 +92,7 @@ void MasterEQCOMP::keyPressEvent(QKeyEvent* event)
 void MasterEQCOMP::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.fillRect(rect(), WindowBackground);
+    g.fillRect(rect(), EQCompWindowBackground);
 }
 
 void MasterEQCOMP::UpdateMe()

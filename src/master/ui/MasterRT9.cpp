@@ -45,7 +45,7 @@ constexpr int EditBlockMT[] = {205, 103, 104, 107, 85, 81, 82, 83, 84, 87};
 constexpr int FxBlockMT[] = {88, 89, 90};
 constexpr int MessageBlockMT[] = {103};
 
-const QColor WindowBackground = QColor::fromRgb(0x191A1C);
+const QColor MasterWindowBackground = QColor::fromRgb(0x191A1C);
 
 } // namespace
 
@@ -171,5 +171,5 @@ void MasterRT9::keyPressEvent(QKeyEvent* event)
 void MasterRT9::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.fillRect(rect(), WindowBackground);
+    g.fillRect(rect(), MasterWindowBackground);
 }
