@@ -3,6 +3,7 @@
 #include "midi/MidiSetupTimers.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -54,6 +55,14 @@ void Install()
         return;
     filter() = new KeyFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter());
+    // A key held while another application comes to the front, or while the
+    // editor is minimised, is released where this filter cannot see it: its
+    // note would sound on. Losing the keyboard counts as releasing every key.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::applicationStateChanged, filter(), [](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive)
+                MidiSetupTimers::instance().ReleaseAllKeys();
+        });
 }
 
 bool Installed()
