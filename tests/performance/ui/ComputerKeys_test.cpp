@@ -359,4 +359,24 @@ TEST_F(TypedKeys, LosingTheKeyboardEndsEverySoundingNoteAndChordAsItsReleaseWoul
     settle();
 }
 
+TEST_F(TypedKeys, TheKeyboardGoingToNoWindowOfTheEditorEndsTheNotesButPassingBetweenItsWindowsDoesNot)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    press('s');
+    // Focus passing between two of the editor's windows, none focused for
+    // a moment: the key still sounds.
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QTest::qWait(30);
+    EXPECT_EQ(midi.sent(), Bytes{QByteArray::fromHex("903d64")});
+
+    // The editor is minimised: its focused window goes and none takes over.
+    delete window;
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+    emit qGuiApp->focusWindowChanged(nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return midi.sent().size() == 2; }, 5000));
+    EXPECT_EQ(midi.sent(), (Bytes{QByteArray::fromHex("903d64"), QByteArray::fromHex("803d64")}));
+    EXPECT_FALSE(MidiSetupTimers::instance().TimerNote.isActive());
+}
+
 } // namespace
