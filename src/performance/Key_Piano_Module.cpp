@@ -32,13 +32,6 @@ constexpr int ControlChange = 0xB0;
 constexpr int SustainController = 64;
 constexpr int HighestNote = 127;
 
-// A single note message; a note the keyboard cannot take is left out.
-void sendNote(int status, int note, int velocity)
-{
-    if (note >= 0 && note <= HighestNote)
-        MIDI_Module::Send_CC(status + MIDI_CH, note, velocity);
-}
-
 } // namespace
 
 void PlayNoteON(const QString& key)
@@ -55,7 +48,7 @@ void PlayNoteON(const QString& key)
         if (Declaration_Module::Chord.ChordNo > 0)
             Declaration_Module::Chord.PlayChord(note);
         else
-            sendNote(NoteOn, note, MIDIVolume);
+            SendNote(NoteOn, note, MIDIVolume);
         notes[std::size_t(code)] = 1;
         StatusStr = QStringLiteral("Play Chn: ") + QString::number(MIDI_CH + 1) + QStringLiteral(" Key: ")
                     + KEYLIST(note) + QStringLiteral(" Vel: ") + QString::number(MIDIVolume);
@@ -104,10 +97,16 @@ void PlayNoteOff(int code)
     if (Declaration_Module::Chord.ChordNo > 0)
         Declaration_Module::Chord.EndChord(note);
     else
-        sendNote(NoteOff, note, Declaration_Module::MIDIVolume);
+        SendNote(NoteOff, note, Declaration_Module::MIDIVolume);
 }
 
-void FirePiano(int note, int velocity) { sendNote(NoteOn, note, velocity); }
+void SendNote(int status, int note, int velocity)
+{
+    if (note >= 0 && note <= HighestNote)
+        MIDI_Module::Send_CC(status + MIDI_CH, note, velocity);
+}
+
+void FirePiano(int note, int velocity) { SendNote(NoteOn, note, velocity); }
 
 int Popchannel(int x, int y)
 {

@@ -47,6 +47,9 @@ void PlayNoteON(const QString& key);
 void PlayNoteOff(int code);
 // One note-on of the mouse piano on MIDI_CH; a note above 127 sends nothing.
 void FirePiano(int note, int velocity);
+// One note message (status 0x90 note-on, 0x80 note-off) on MIDI_CH; a note
+// outside 0..127 is not one the keyboard can take and is left out.
+void SendNote(int status, int note, int velocity);
 
 // The name of a note: its pitch ("C", "C#" ... "B") followed by its octave
 // counted from -1, so 0 is "C-1", 60 "C4", 127 "G9" and -12 "C-2". A

@@ -91,6 +91,12 @@ TEST_F(ComputerKeys, EachNoteKeyPlaysItsSemitoneAboveTheOctaveUpToNote127)
         }
     }
 
+    // The mouse piano's note-on, with its own velocity, stops at 127 too.
+    midi.clearSent();
+    Key_Piano_Module::FirePiano(127, 64);
+    Key_Piano_Module::FirePiano(128, 64);
+    EXPECT_EQ(midi.sent(), Bytes{QByteArray::fromHex("947f40")});
+
     // At the default octave z is note 60, named C4.
     Declaration_Module::Octave = 60;
     Key_Piano_Module::MIDI_CH = 0;
