@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/PopUpMenu.h"
-#include "midi/MIDI_Module.h"
 #include "performance/Key_Piano_Module.h"
 
 namespace {
@@ -72,14 +71,8 @@ int ChordClass::PopMe(int x, int y)
 
 void ChordClass::sendChord(int status, int root) const
 {
-    for (int offset : NT) {
-        const int note = root + offset;
-        // A note byte above 127 (or below 0) is not a note the keyboard can
-        // take; the chord sounds without it.
-        if (note < 0 || note > 127)
-            continue;
-        MIDI_Module::Send_CC(status + Key_Piano_Module::MIDI_CH, note, Declaration_Module::MIDIVolume);
-    }
+    for (int offset : NT)
+        Key_Piano_Module::SendNote(status, root + offset, Declaration_Module::MIDIVolume);
 }
 
 void ChordClass::PlayChord(int root) const { sendChord(144, root); }

@@ -14,6 +14,9 @@ public:
     // Shows the menu of the ten kinds at (x, y); returns the chosen kind, or
     // 999 when the menu closed without a choice.
     int PopMe(int x, int y);
+    // A note-on (a note-off) for the root plus each offset, on the piano's
+    // channel with the note velocity of the moment; a note outside 0..127
+    // is left out.
     void PlayChord(int root) const;
     void EndChord(int root) const;
     static QString ChordName(int kind);

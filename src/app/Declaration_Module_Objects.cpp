@@ -1,6 +1,5 @@
 #include "app/Declaration_Module_Objects.h"
 
-#include "app/ChordClass.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/NQ4Class.h"
@@ -11,7 +10,6 @@ namespace Declaration_Module {
 std::unique_ptr<NQ4Class> NQ4OBJ;
 std::vector<std::unique_ptr<FXChainClass>> NQ4Chain;
 std::unique_ptr<MasterClass> NQ4MASTER;
-std::unique_ptr<ChordClass> Chord;
 std::unique_ptr<STCollection> TopKids;
 
 } // namespace Declaration_Module

@@ -3,19 +3,19 @@
 #include <memory>
 #include <vector>
 
-class ChordClass;
 class FXChainClass;
 class MasterClass;
 class NQ4Class;
 class STCollection;
 
 // The shared data objects of the editing state: the whole-keyboard store, the
-// effects chains, the master, the chord table and the organ morpher's top
-// offspring. Their classes are only named here, so a file that reads the
-// selection or a flag (Declaration_Module.h) compiles without the model, and
-// a file that reaches into an object includes that object's class. The
-// objects are defined in Declaration_Module_Objects.cpp, where the classes
-// are complete for their destruction at exit.
+// effects chains, the master and the organ morpher's top offspring (the chord
+// table has a header of its own, app/Declaration_Module_Chord.h). Their
+// classes are only named here, so a file that reads the selection or a flag
+// (Declaration_Module.h) compiles without the model, and a file that reaches
+// into an object includes that object's class. The objects are defined in
+// Declaration_Module_Objects.cpp, where the classes are complete for their
+// destruction at exit.
 namespace Declaration_Module {
 
 extern std::unique_ptr<NQ4Class> NQ4OBJ;
@@ -26,7 +26,6 @@ inline FXChainClass* ChainInSlot(int slot)
     return slot >= 0 && slot < int(NQ4Chain.size()) ? NQ4Chain[std::size_t(slot)].get() : nullptr;
 }
 extern std::unique_ptr<MasterClass> NQ4MASTER;
-extern std::unique_ptr<ChordClass> Chord;
 extern std::unique_ptr<STCollection> TopKids;
 
 } // namespace Declaration_Module

@@ -170,6 +170,12 @@ void MidiSetupTimers::KeyReleased(int code)
         held_[std::size_t(code)] = false;
 }
 
+void MidiSetupTimers::ReleaseAllKeys()
+{
+    held_.fill(false);
+    TimerNote_Action();
+}
+
 bool MidiSetupTimers::TestForAsciiKeyDown(int code) const
 {
     return code >= 0 && code < int(held_.size()) && held_[std::size_t(code)];

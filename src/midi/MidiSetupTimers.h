@@ -62,6 +62,10 @@ public:
     void KeyReleased(int code);
     // Whether the key that types this character is held now.
     bool TestForAsciiKeyDown(int code) const;
+    // The application lost the keyboard: the releases of the keys held now
+    // go elsewhere, so every key counts as released and every sounding note
+    // key ends its note (or chord) as its release would.
+    void ReleaseAllKeys();
 
 private:
     MidiSetupTimers();

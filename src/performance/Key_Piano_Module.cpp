@@ -1,6 +1,8 @@
 #include "performance/Key_Piano_Module.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Chord.h"
+#include "app/PopUpMenu.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
 
@@ -28,6 +30,7 @@ constexpr int NoteOn = 0x90;
 constexpr int NoteOff = 0x80;
 constexpr int ControlChange = 0xB0;
 constexpr int SustainController = 64;
+constexpr int HighestNote = 127;
 
 } // namespace
 
@@ -42,7 +45,10 @@ void PlayNoteON(const QString& key)
         if (notes[std::size_t(code)] != 0)
             return;
         const int note = Octave + step;
-        MIDI_Module::Send_CC(NoteOn + MIDI_CH, note, MIDIVolume);
+        if (Declaration_Module::Chord.ChordNo > 0)
+            Declaration_Module::Chord.PlayChord(note);
+        else
+            SendNote(NoteOn, note, MIDIVolume);
         notes[std::size_t(code)] = 1;
         StatusStr = QStringLiteral("Play Chn: ") + QString::number(MIDI_CH + 1) + QStringLiteral(" Key: ")
                     + KEYLIST(note) + QStringLiteral(" Vel: ") + QString::number(MIDIVolume);
@@ -87,10 +93,38 @@ void PlayNoteOff(int code)
     if (step < 0)
         return;
     notes[std::size_t(code)] = 0;
-    MIDI_Module::Send_CC(NoteOff + MIDI_CH, Declaration_Module::Octave + step, Declaration_Module::MIDIVolume);
+    const int note = Declaration_Module::Octave + step;
+    if (Declaration_Module::Chord.ChordNo > 0)
+        Declaration_Module::Chord.EndChord(note);
+    else
+        SendNote(NoteOff, note, Declaration_Module::MIDIVolume);
 }
 
-QString KEYLIST(int note) { return KeyName(note); }
+void SendNote(int status, int note, int velocity)
+{
+    if (note >= 0 && note <= HighestNote)
+        MIDI_Module::Send_CC(status + MIDI_CH, note, velocity);
+}
+
+void FirePiano(int note, int velocity) { SendNote(NoteOn, note, velocity); }
+
+int Popchannel(int x, int y)
+{
+    QList<PopUpMenu::Entry> entries;
+    for (int channel = 1; channel <= 16; ++channel)
+        entries << PopUpMenu::Entry{QStringLiteral("Channel ") + QString::number(channel), channel};
+    // The tag is the channel counted from 1; show() gives it back less one.
+    return PopUpMenu::show(entries, x, y);
+}
+
+QString KEYLIST(int note)
+{
+    // Counted by truncation, a note below 0 that is no C falls outside the
+    // names.
+    if (note < 0 && note % 12 != 0)
+        return QString();
+    return KeyName(note);
+}
 
 QString KeyName(qint64 note)
 {

@@ -34,20 +34,35 @@ inline ViewSlot<StatusHooks> StatusStrip;
 
 // Plays one computer-keyboard key (the code of its first character): a note
 // key starts its note on MIDI_CH at the octave base and the piano velocity,
-// unless it already sounds, and sets the key-release timer repeating; space
-// silences every channel; the apostrophe toggles sustain; "i"/"u" raise and
-// lower the velocity by 5, "p"/"o" the octave by 12, each shown on the status
-// strip. Every other key does nothing.
+// or the chord of Declaration_Module::Chord on that note, unless it already
+// sounds (a repeating key sends nothing more), and sets the key-release timer
+// repeating; space silences every channel; the apostrophe toggles sustain;
+// "i"/"u" raise and lower the velocity by 5, "p"/"o" the octave by 12, each
+// shown on the status strip. Every other key, upper-case letters included,
+// does nothing. A note above 127 is not sent; its key still counts as
+// sounding until it is released.
 void PlayNoteON(const QString& key);
-// Ends the note of one note key (by character code) and marks it silent; any
-// other code does nothing.
+// Ends the note (or chord) of one note key, by character code, at the octave
+// and chord in force now, and marks it silent; any other code does nothing.
 void PlayNoteOff(int code);
+// One note-on of the mouse piano on MIDI_CH; a note above 127 sends nothing.
+void FirePiano(int note, int velocity);
+// One note message (status 0x90 note-on, 0x80 note-off) on MIDI_CH; a note
+// outside 0..127 is not one the keyboard can take and is left out.
+void SendNote(int status, int note, int velocity);
 
 // The name of a note: its pitch ("C", "C#" ... "B") followed by its octave
-// counted from -1, so 0 is "C-1", 60 "C4" and 127 "G9".
+// counted from -1, so 0 is "C-1", 60 "C4", 127 "G9" and -12 "C-2". A
+// negative note between two Cs has no name: the empty text.
 QString KEYLIST(int note);
-// The same name for a note number reckoned in 64 bits, so that a value near
-// either end of int plus an offset is still named.
+// The name of a note number reckoned in 64 bits, so that a value near either
+// end of int plus an offset is still named; a note below 0 is named by floor
+// division (-1 is "B-2"), as the algorithm value texts show it.
 QString KeyName(qint64 note);
+
+// Shows the menu "Channel 1" ... "Channel 16" at the screen point (x, y) and
+// returns the chosen channel 0..15, or -1 when the menu was dismissed. It
+// changes nothing; the caller keeps the channel.
+int Popchannel(int x, int y);
 
 } // namespace Key_Piano_Module

@@ -1,6 +1,7 @@
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Chord.h"
 #include "app/MacModule.h"
 #include "app/Speech_Module.h"
 #include "app/ui/App.h"
@@ -66,6 +67,7 @@ void ResetShellState()
     Key_Piano_Module::notes.fill(0);
     Key_Piano_Module::SUS_ON = false;
     Key_Piano_Module::VPiano_Win = 0;
+    Declaration_Module::Chord = ChordClass();
     MIDI_Module::MC_Enabled = false;
     Declaration_Module::GONOT = false;
     GEN_StrLayer_Module::PARAMLAY.fill(0);

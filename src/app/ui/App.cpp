@@ -3,7 +3,7 @@
 #include "algorithm/AlgControl.h"
 #include "algorithm/ui/AlgBankWindow.h"
 #include "app/AppView.h"
-#include "app/ChordClass.h"
+#include "app/Declaration_Module_Chord.h"
 #include "app/ColClass.h"
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
@@ -224,7 +224,7 @@ void Open_Editor()
     // macOS quits from the application menu, so the File menu has no Exit.
     if (MacModule::MACX)
         hideItem("FileExit");
-    Chord = std::make_unique<ChordClass>();
+    Chord = ChordClass();
     if (QAction* version = menuItem(QStringLiteral("HelpVersion")))
         version->setText(QStringLiteral("Version ") + LongVersion());
 

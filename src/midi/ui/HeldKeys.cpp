@@ -3,8 +3,11 @@
 #include "midi/MidiSetupTimers.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +57,27 @@ void Install()
         return;
     filter() = new KeyFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter());
+    // A key held while another application comes to the front, or while the
+    // editor is minimised, is released where this filter cannot see it: its
+    // note would sound on. Losing the keyboard counts as releasing every key.
+    // Focus passing between two of the editor's own windows can leave none
+    // focused for a moment; only a focus still gone once the events of that
+    // moment are through is a loss.
+    auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!gui)
+        return;
+    QObject::connect(gui, &QGuiApplication::applicationStateChanged, filter(), [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            MidiSetupTimers::instance().ReleaseAllKeys();
+    });
+    QObject::connect(gui, &QGuiApplication::focusWindowChanged, filter(), [](QWindow* focused) {
+        if (focused)
+            return;
+        QTimer::singleShot(0, filter(), [] {
+            if (!QGuiApplication::focusWindow())
+                MidiSetupTimers::instance().ReleaseAllKeys();
+        });
+    });
 }
 
 bool Installed()

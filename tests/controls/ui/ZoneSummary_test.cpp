@@ -31,7 +31,7 @@ TEST(Key_Piano_Module, NoteNames)
         int note;
         const char* name;
     } cases[] = {{0, "C-1"}, {1, "C#-1"}, {11, "B-1"}, {12, "C0"}, {36, "C2"}, {59, "B3"}, {60, "C4"},
-                 {70, "A#4"}, {96, "C7"}, {127, "G9"}, {-1, "B-2"}, {128, "G#9"}};
+                 {70, "A#4"}, {96, "C7"}, {127, "G9"}, {-1, ""}, {128, "G#9"}};
     for (const auto& c : cases)
         EXPECT_EQ(Key_Piano_Module::KEYLIST(c.note), QLatin1String(c.name)) << c.note;
 }
