@@ -288,13 +288,10 @@ TEST_F(MixerPanel, RendersSixteenNamedChannels)
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
-    const char* names[16] = {"Grand Piano", "BrassEnsemble", "HiBell",      "stringpad",  "Warm Pad",   "Jazz Organ",
-                             "Fretless",    "Nylon Gtr",     "Choir Aahs",  "Synth Lead", "Vibes",      "Flute Solo",
-                             "DrumKit 1",   "Harp",          "Cello Sect.", "Rhodes 73"};
     const char* categories[16] = {"Piano", "Brass", "Bell",    "Strings", "Pad",   "Organ", "Bass",  "Guitar",
                                   "Vocal", "Synth", "Mallet",  "Wind",    "Drums", "Harp",  "Strings", "E.Piano"};
     for (int c = 0; c < 16; ++c) {
-        panel->ChanBut[std::size_t(c)]->SetCaptions(c * 37 + 1, QString::fromLatin1(names[c]));
+        panel->ChanBut[std::size_t(c)]->SetCaptions(c * 37 + 1, QString::fromLatin1(mixer_panel_test::GalleryNames[c]));
         panel->MixCat[std::size_t(c)]->SetCatCap(QString::fromLatin1(categories[c]));
         MixComp& strip = *panel->ChnV[std::size_t(c)];
         strip.Par_mValue.fill(999);

@@ -3,6 +3,8 @@
 // programs the keyboard reports reach the buttons and captions.
 #include "support/ShellFixture.h"
 
+#include "mixer/ui/MixerPanelFixture.h"
+
 #include "device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
@@ -283,11 +285,8 @@ TEST_F(MixerWindow, RendersSixteenNamedProgramsWithTheirValues)
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
-    const char* names[16] = {"Grand Piano", "BrassEnsemble", "HiBell",     "stringpad",  "Warm Pad",  "Jazz Organ",
-                             "Fretless",    "Nylon Gtr",     "Choir Aahs", "Synth Lead", "Vibes",     "Flute Solo",
-                             "DrumKit 1",   "Harp",          "Cello Sect.", "Rhodes 73"};
     for (int c = 0; c < 16; ++c) {
-        store(1025 + c * 11, names[c], c % 12);
+        store(1025 + c * 11, mixer_panel_test::GalleryNames[c], c % 12);
         Declaration_Module::CUR_Prg[std::size_t(c)] = 1025 + c * 11;
     }
     MixerP& window = opened();

@@ -26,6 +26,11 @@
 
 namespace mixer_panel_test {
 
+// Program names of every kind the program button splits, for the pictures.
+inline constexpr const char* GalleryNames[16] = {
+    "Grand Piano", "BrassEnsemble", "HiBell", "stringpad",  "Warm Pad",   "Jazz Organ", "Fretless",    "Nylon Gtr",
+    "Choir Aahs",  "Synth Lead",    "Vibes",  "Flute Solo", "DrumKit 1", "Harp",       "Cello Sect.", "Rhodes 73"};
+
 using ControlRuns::Controls;
 using ControlRuns::Parameter;
 using ControlRuns::parameters;
