@@ -1,13 +1,15 @@
 // The controller follow-up: every control change that reaches the editor,
-// received or sent, is stored, and the organ parameters that follow a
-// controller take its value while the organ window is open, which redraws
-// them. Only values are stored; nothing is sent and no change handler runs.
+// received or sent, is stored; the organ parameters that follow a controller
+// take its value while the organ window is open, which redraws them, and the
+// knobs of the controller knobs window on the message's channel move. Only
+// values are stored; nothing is sent and no change handler runs.
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
+#include "performance/CCKnobsView.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
 
@@ -96,8 +98,27 @@ void UpdateCCcontrols(int channel, int controller, int value)
     CC_DATA[std::size_t(channel)][std::size_t(controller)] = value;
 
     using namespace Declaration_Module;
+    // The knobs window is open exactly while its hooks are installed.
+    const auto& knobs = CCKnobsView::Slot;
+    if (knobs.has(&CCKnobsView::Hooks::Channel) && channel == knobs.current().Channel())
+        UpdateKnobs(controller, value);
     if (DW6Win_win && channel == CUR_CHANNEL)
         UpdateDW6win_RT9(controller, value);
+}
+
+void UpdateKnobs(int controller, int value)
+{
+    const int knob = indexOf(KnobControllers, controller);
+    const auto& window = CCKnobsView::Slot;
+    if (MacModule::MACX) {
+        // A burst of controllers is drawn once, from the window's next tick,
+        // which is armed whether a knob matched or not.
+        if (knob >= 0)
+            window.run(&CCKnobsView::Hooks::SetPending, knob, value);
+        window.run(&CCKnobsView::Hooks::StartTimCC);
+    } else if (knob >= 0) {
+        window.run(&CCKnobsView::Hooks::Set_Value, knob, value);
+    }
 }
 
 void UpdateDW6win_RT9(int controller, int value)

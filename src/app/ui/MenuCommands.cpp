@@ -22,6 +22,7 @@
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
+#include "performance/ui/CC_Knobs.h"
 #include "mixer/ui/MixerP.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
@@ -112,10 +113,7 @@ const QHash<QString, Handler>& handlers()
         t["TransmitDataSamples"] = transmit(RangeKind::SampleSettings);
         t["EffectsEffectSettings"] = [] { Master_AFX::ShowMe(); };
         t["OptionsVPiano"] = [] { ShortCut_Module::Editor(2, 0, 0); };
-        t["OptionsCC_Sliders"] = [] {
-            Miscellaneous::CenterWithSize(
-                &PlaceholderWindow::show(QStringLiteral("CC_Knobs"), QStringLiteral("CC Knobs")));
-        };
+        t["OptionsCC_Sliders"] = [] { CC_Knobs::showMe(); };
         t["OptionsSpeechEnable"] = toggleSpeech;
         t["HelpAbout"] = [] { AboutWin::ShowShared(); };
         t["HelpHelpOnLine"] = [] { App::openUrl(App::productPageAddress()); };

@@ -2,8 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
-#include "app/Miscellaneous.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "controls/ui/ButtonLayerClass.h"
 #include "controls/ui/Button_Class.h"
@@ -29,6 +27,7 @@
 #include "program/ProgramEditViews.h"
 #include "program/Program_Menu_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "performance/ui/CC_Knobs.h"
 #include "program/ui/KeyZones.h"
 #include "program/ui/LRMAKE.h"
 #include "program/ui/LayMix.h"
@@ -363,7 +362,7 @@ void PrgCOMM::ButC_Click(int index)
         ArrangeComm(1);
         break;
     case ControlsButton:
-        Miscellaneous::CenterWithSize(&PlaceholderWindow::show(QStringLiteral("CC_Knobs"), QStringLiteral("CC Knobs")));
+        CC_Knobs::showMe();
         break;
     case WriteButton:
         Win_Manage_Module::Write_Program();

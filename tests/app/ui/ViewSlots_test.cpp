@@ -82,6 +82,8 @@
 #include "program/LAYRPageView.h"
 #include "program/LayMixBinding.h"
 #include "mixer/ui/MixerP.h"
+#include "performance/CCKnobsView.h"
+#include "performance/ui/CC_Knobs.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -312,6 +314,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
+        {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

@@ -37,6 +37,7 @@
 #include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
 #include "program/MixerPView.h"
+#include "performance/ui/CC_Knobs.h"
 
 #include <QPointer>
 #include <QTest>
@@ -386,6 +387,15 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     EXPECT_TRUE(zones);
     EXPECT_TRUE(info) << "the program info window stays";
     EXPECT_EQ(Declaration_Module::PrgCOMM_Win, 0);
+}
+
+TEST_F(ProgramCommonWindow, ControlsOpensTheControllerKnobs)
+{
+    PrgCOMM::showMe();
+    PrgCOMM::existing()->ButC_Click(PrgCOMM::ControlsButton);
+    ASSERT_NE(CC_Knobs::existing(), nullptr);
+    EXPECT_TRUE(CC_Knobs::existing()->isVisible());
+    EXPECT_TRUE(Declaration_Module::CC_Knobs_Win);
 }
 
 TEST_F(ProgramCommonWindow, ARightClickOnTheBackgroundOffersFullScreen)
