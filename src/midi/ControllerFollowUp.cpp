@@ -1,13 +1,16 @@
 // The controller follow-up: every control change that reaches the editor,
 // received or sent, is stored, and the organ parameters that follow a
 // controller take its value while the organ window is open, which redraws
-// them. Only values are stored; nothing is sent and no change handler runs.
+// them; the controller sliders window, while open, is offered every one and
+// moves the slider of its controller on the sliders' channel. Only values are
+// stored; nothing is sent and no change handler runs.
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
+#include "performance/CC_SlidersView.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
 
@@ -98,6 +101,7 @@ void UpdateCCcontrols(int channel, int controller, int value)
     using namespace Declaration_Module;
     if (DW6Win_win && channel == CUR_CHANNEL)
         UpdateDW6win_RT9(controller, value);
+    CC_SlidersView::Slot.run(&CC_SlidersView::Hooks::Follow, channel, controller, value);
 }
 
 void UpdateDW6win_RT9(int controller, int value)

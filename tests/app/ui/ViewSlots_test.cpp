@@ -82,6 +82,8 @@
 #include "program/LAYRPageView.h"
 #include "program/LayMixBinding.h"
 #include "mixer/ui/MixerP.h"
+#include "performance/CC_SlidersView.h"
+#include "performance/ui/CC_Sliders.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -312,6 +314,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
+        {RT9_SLOT(CC_SlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
     };
     // As the program does before it starts up.
     SpoolProgress::install();
