@@ -1,8 +1,10 @@
 // The controller follow-up: every control change that reaches the editor,
 // received or sent, is stored; the organ parameters that follow a controller
-// take its value while the organ window is open, which redraws them, and the
-// knobs of the controller knobs window on the message's channel move. Only
-// values are stored; nothing is sent and no change handler runs.
+// take its value while the organ window is open, which redraws them; the
+// knobs of the controller knobs window on the message's channel move; and the
+// controller sliders window, while open, is offered every one and moves the
+// slider of its controller on the sliders' channel. Only values are stored;
+// nothing is sent and no change handler runs.
 #include "midi/NQ4_MIDI_Module.h"
 
 #include "app/Declaration_Module.h"
@@ -10,6 +12,7 @@
 #include "midi/MidiFollowers.h"
 #include "organ/DW6_Module.h"
 #include "performance/CCKnobsView.h"
+#include "performance/CCSlidersView.h"
 #include "program/New_ProgramModule.h"
 #include "program/VP_Module.h"
 
@@ -104,6 +107,7 @@ void UpdateCCcontrols(int channel, int controller, int value)
         UpdateKnobs(controller, value);
     if (DW6Win_win && channel == CUR_CHANNEL)
         UpdateDW6win_RT9(controller, value);
+    CCSlidersView::Slot.run(&CCSlidersView::Hooks::Follow, channel, controller, value);
 }
 
 void UpdateKnobs(int controller, int value)

@@ -84,6 +84,8 @@
 #include "mixer/ui/MixerP.h"
 #include "performance/CCKnobsView.h"
 #include "performance/ui/CC_Knobs.h"
+#include "performance/CCSlidersView.h"
+#include "performance/ui/CC_Sliders.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -315,6 +317,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
+        {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
     };
     // As the program does before it starts up.
     SpoolProgress::install();
