@@ -1,9 +1,8 @@
 // The controller follow-up: every control change that reaches the editor,
 // received or sent, is stored; the organ parameters that follow a controller
-// take its value while the organ window is open, which redraws them; the
-// knobs of the controller knobs window on the message's channel move; and the
-// controller sliders window, while open, is offered every one and moves the
-// slider of its controller on the sliders' channel. Only values are stored;
+// take its value while the organ window is open, which redraws them; and the
+// knobs of the controller knobs window and the sliders of the controller
+// sliders window on the message's channel move. Only values are stored;
 // nothing is sent and no change handler runs.
 #include "midi/NQ4_MIDI_Module.h"
 
@@ -101,28 +100,44 @@ void UpdateCCcontrols(int channel, int controller, int value)
     CC_DATA[std::size_t(channel)][std::size_t(controller)] = value;
 
     using namespace Declaration_Module;
-    // The knobs window is open exactly while its hooks are installed.
-    const auto& knobs = CCKnobsView::Slot;
-    if (knobs.has(&CCKnobsView::Hooks::Channel) && channel == knobs.current().Channel())
-        UpdateKnobs(controller, value);
+    UpdateKnobs(channel, controller, value);
     if (DW6Win_win && channel == CUR_CHANNEL)
         UpdateDW6win_RT9(controller, value);
-    CCSlidersView::Slot.run(&CCSlidersView::Hooks::Follow, channel, controller, value);
+    UpdateSliders(channel, controller, value);
 }
 
-void UpdateKnobs(int controller, int value)
+namespace {
+
+// A controller panel on the message's channel moves the control bound to the
+// controller. A panel is open exactly while its hooks are installed.
+void followPanel(const ViewSlot<ControllerPanelView::Hooks>& panel, std::span<const int> controllers, int channel,
+                 int controller, int value)
 {
-    const int knob = indexOf(KnobControllers, controller);
-    const auto& window = CCKnobsView::Slot;
+    using Hooks = ControllerPanelView::Hooks;
+    if (!panel.has(&Hooks::Channel) || channel != panel.current().Channel())
+        return;
+    const int control = indexOf(controllers, controller);
     if (MacModule::MACX) {
-        // A burst of controllers is drawn once, from the window's next tick,
-        // which is armed whether a knob matched or not.
-        if (knob >= 0)
-            window.run(&CCKnobsView::Hooks::SetPending, knob, value);
-        window.run(&CCKnobsView::Hooks::StartTimCC);
-    } else if (knob >= 0) {
-        window.run(&CCKnobsView::Hooks::Set_Value, knob, value);
+        // A burst of controllers is drawn once, from the panel's next tick,
+        // which is armed whether a control matched or not.
+        if (control >= 0)
+            panel.run(&Hooks::SetPending, control, value);
+        panel.run(&Hooks::StartTimCC);
+    } else if (control >= 0) {
+        panel.run(&Hooks::Set_Value, control, value);
     }
+}
+
+} // namespace
+
+void UpdateKnobs(int channel, int controller, int value)
+{
+    followPanel(CCKnobsView::Slot, KnobControllers, channel, controller, value);
+}
+
+void UpdateSliders(int channel, int controller, int value)
+{
+    followPanel(CCSlidersView::Slot, SliderControllers, channel, controller, value);
 }
 
 void UpdateDW6win_RT9(int controller, int value)

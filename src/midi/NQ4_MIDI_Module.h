@@ -62,17 +62,20 @@ void TimerNTO_Action();
 
 // The controller follow-up: stores the value; while the organ-mode window is
 // open the current channel's organ parameters that follow the controller take
-// it, and while the knobs window is open its knobs follow their channel. Controller 32 only records the channel's bank.
+// it, and the open knobs and sliders windows follow their channel. Controller 32
+// only records the channel's bank.
 void UpdateCCcontrols(int channel, int controller, int value);
 // The organ parameters of the current channel that follow one controller:
 // the drawbars and those the program's virtual parameter table assigns.
 void UpdateDW6win_RT9(int controller, int value);
 // Stores one drawbar (organ parameter 72..80) of the current channel.
 void UpdateDW6DrawBar(int id, int value);
-// The knob of the controller knobs window bound to the controller takes the
-// value (drawn at once, or on macOS by the window's next tick); other
-// controllers move none.
-void UpdateKnobs(int controller, int value);
+// While the controller knobs (sliders) window is open and its controls are on
+// the channel, the knob (slider) bound to the controller takes the value,
+// drawn at once or on macOS by the window's next tick; other controllers and
+// channels move none.
+void UpdateKnobs(int channel, int controller, int value);
+void UpdateSliders(int channel, int controller, int value);
 
 // The controllers bound to the slider panel's and the knob panel's controls,
 // in control order.

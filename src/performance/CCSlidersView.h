@@ -1,20 +1,15 @@
 #pragma once
 
 #include "app/ViewSlot.h"
+#include "performance/ControllerPanelView.h"
 
-#include <functional>
-
-// What the controller follow-up reaches of the controller sliders window
-// (CC_Sliders; open flag Declaration_Module::CC_Sliders_Win, no Edit-menu
-// code): a control change sent or received is offered to it, and the window
-// moves the slider of that controller when the change is on the sliders'
-// channel. The window holds the hook while it is open.
+// The controller sliders window (CC_Sliders; open flag
+// Declaration_Module::CC_Sliders_Win; no Edit-menu code of its own) installs
+// these hooks while it is open, so that every control change on the sliders'
+// channel, received or sent by any window, moves the slider of its
+// controller. Sliders are counted 0 to 8 in the order of
+// NQ4_MIDI_Module::SliderControllers.
 namespace CCSlidersView {
-
-struct Hooks {
-    std::function<void(int channel, int controller, int value)> Follow;
-};
-
+using Hooks = ControllerPanelView::Hooks;
 inline ViewSlot<Hooks> Slot;
-
 } // namespace CCSlidersView

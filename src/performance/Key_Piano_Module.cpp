@@ -108,11 +108,13 @@ void SendNote(int status, int note, int velocity)
 
 void FirePiano(int note, int velocity) { SendNote(NoteOn, note, velocity); }
 
+QString ChannelName(int channel) { return QStringLiteral("Channel ") + QString::number(channel + 1); }
+
 int Popchannel(int x, int y)
 {
     QList<PopUpMenu::Entry> entries;
     for (int channel = 1; channel <= 16; ++channel)
-        entries << PopUpMenu::Entry{QStringLiteral("Channel ") + QString::number(channel), channel};
+        entries << PopUpMenu::Entry{ChannelName(channel - 1), channel};
     // The tag is the channel counted from 1; show() gives it back less one.
     return PopUpMenu::show(entries, x, y);
 }

@@ -60,6 +60,10 @@ QString KEYLIST(int note);
 // division (-1 is "B-2"), as the algorithm value texts show it.
 QString KeyName(qint64 note);
 
+// The name of channel 0..15 in menus and channel buttons: "Channel 1" to
+// "Channel 16".
+QString ChannelName(int channel);
+
 // Shows the menu "Channel 1" ... "Channel 16" at the screen point (x, y) and
 // returns the chosen channel 0..15, or -1 when the menu was dismissed. It
 // changes nothing; the caller keeps the channel.

@@ -81,4 +81,13 @@ bool ChooserKey_Down(QWidget* window, const QString& key)
     }
 }
 
+bool PanelKey_Down(QWidget* window, const QString& key)
+{
+    if (!key.isEmpty() && key.at(0).unicode() == 27)
+        window->close();
+    else
+        Key_Piano_Module::PlayNoteON(key);
+    return false;
+}
+
 } // namespace Win_Manage_Module

@@ -27,4 +27,8 @@ bool Win_Key_Down(QWidget* window, int a, int b, const QKeyEvent& event);
 // computer-keyboard piano. Returns true when the key was used up.
 bool ChooserKey_Down(QWidget* window, const QString& key);
 
+// The keys of a controller panel: Esc closes window, and every other key goes
+// to the computer-keyboard piano. No key is used up: returns false.
+bool PanelKey_Down(QWidget* window, const QString& key);
+
 } // namespace Win_Manage_Module

@@ -26,8 +26,6 @@ constexpr std::array<int, 3> KnobRows{50, 138, 226};
 // The panel's dotted lines between the knob rows.
 constexpr std::array<int, 2> KnobSeparators{106, 195};
 
-QString channelCaption(int channel) { return QStringLiteral("Channel ") + QString::number(channel + 1); }
-
 } // namespace
 
 const std::array<const char*, CC_Knobs::KnobCount> CC_Knobs::Captions{
@@ -172,14 +170,7 @@ void CC_Knobs::TimCC_Action()
         knob->Set_Value(knob->mValue);
 }
 
-bool CC_Knobs::Event_KeyDown(const QString& key)
-{
-    if (!key.isEmpty() && key.at(0).unicode() == 27)
-        close();
-    else
-        Key_Piano_Module::PlayNoteON(key);
-    return false;
-}
+bool CC_Knobs::Event_KeyDown(const QString& key) { return Win_Manage_Module::PanelKey_Down(this, key); }
 
 void CC_Knobs::setKnobChannels(int channel)
 {
@@ -187,7 +178,7 @@ void CC_Knobs::setKnobChannels(int channel)
         knob->Channel = channel;
 }
 
-void CC_Knobs::showChannel() { ButCH->SetCaption(channelCaption(M_Channel)); }
+void CC_Knobs::showChannel() { ButCH->SetCaption(Key_Piano_Module::ChannelName(M_Channel)); }
 
 bool CC_Knobs::event(QEvent* event)
 {

@@ -1,7 +1,6 @@
 #include "performance/ui/CC_Sliders.h"
 
 #include "app/Declaration_Module.h"
-#include "app/MacModule.h"
 #include "controls/ui/ParameterANY.h"
 #include "main/ui/WindowKeys.h"
 #include "midi/MIDI_Module.h"
@@ -39,8 +38,6 @@ constexpr std::array<SliderFootage, CC_Sliders::Sliders> SliderFootages{{
 }};
 
 int sliderController(int index) { return NQ4_MIDI_Module::SliderControllers[std::size_t(index)]; }
-
-QString channelText(int channel) { return QStringLiteral("Channel ") + QString::number(channel + 1); }
 
 // A strip picture in the window's colour with texts drawn on it.
 QPixmap sliderStrip(QSize size, int pixelSize, const QColor& colour, const std::function<void(QPainter&)>& draw)
@@ -123,9 +120,12 @@ CC_Sliders::CC_Sliders()
 
     bindOpenFlag(Declaration_Module::CC_Sliders_Win, OpenWhile::Created);
     bindView(CCSlidersView::Slot,
-             CCSlidersView::Hooks{.Follow = [this](int channel, int controller, int value) {
-                 Follow(channel, controller, value);
-             }});
+             CCSlidersView::Hooks{
+                 .Channel = [this] { return ParS[0]->Channel; },
+                 .Set_Value = [this](int slider, int value) { ParS[std::size_t(slider)]->SetValue(value); },
+                 .SetPending = [this](int slider, int value) { ParS[std::size_t(slider)]->mValue = value; },
+                 .StartTimCC = [this] { TimCC.start(); },
+             });
 }
 
 CC_Sliders& CC_Sliders::showMe()
@@ -187,29 +187,11 @@ bool CC_Sliders::MIDIbox_MouseDown()
     const int chosen = Key_Piano_Module::Popchannel(at.x(), at.y());
     if (chosen >= 0) {
         M_Channel = chosen;
-        MIDIbox->setText(channelText(M_Channel));
+        MIDIbox->setText(Key_Piano_Module::ChannelName(M_Channel));
     }
     // A dismissed pop-up still binds the sliders to the window's channel.
     bindSliders(M_Channel);
     return false;
-}
-
-void CC_Sliders::Follow(int channel, int controller, int value)
-{
-    if (channel != ParS[0]->Channel)
-        return;
-    const auto& controllers = NQ4_MIDI_Module::SliderControllers;
-    const auto it = std::find(controllers.begin(), controllers.end(), controller);
-    if (it == controllers.end())
-        return;
-    ParameterANY& s = *ParS[std::size_t(it - controllers.begin())];
-    if (MacModule::MACX) {
-        // A burst of controllers is drawn once, from the next tick.
-        s.mValue = value;
-        TimCC.start();
-    } else {
-        s.SetValue(value);
-    }
 }
 
 void CC_Sliders::TimCC_Action()
@@ -221,7 +203,7 @@ void CC_Sliders::TimCC_Action()
 void CC_Sliders::Event_Activate()
 {
     M_Channel = std::clamp(Declaration_Module::CUR_CHANNEL, 0, 15);
-    MIDIbox->setText(channelText(M_Channel));
+    MIDIbox->setText(Key_Piano_Module::ChannelName(M_Channel));
     if (!NoDump) {
         bindSliders(M_Channel);
         NoDump = true;
@@ -229,14 +211,7 @@ void CC_Sliders::Event_Activate()
     setFocus();
 }
 
-bool CC_Sliders::Event_KeyDown(const QString& key)
-{
-    if (!key.isEmpty() && key.at(0).unicode() == 27)
-        close();
-    else
-        Key_Piano_Module::PlayNoteON(key);
-    return false;
-}
+bool CC_Sliders::Event_KeyDown(const QString& key) { return Win_Manage_Module::PanelKey_Down(this, key); }
 
 bool CC_Sliders::event(QEvent* event)
 {

@@ -60,7 +60,5 @@ private:
     friend class SharedWindow<CC_Sliders>;
     CC_Sliders();
     void Event_Open();
-    // A control change offered by the follow-up.
-    void Follow(int channel, int controller, int value);
     void bindSliders(int channel);
 };

@@ -1,13 +1,13 @@
 #include "program/ui/SlidWin.h"
 
 #include "app/Declaration_Module.h"
-#include "app/PopUpMenu.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "device/CommandModule.h"
 #include "device/NRPN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/WindowKeys.h"
+#include "performance/Key_Piano_Module.h"
 #include "performance/Mix_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramEditViews.h"
@@ -73,10 +73,7 @@ void SlidWin::showMe()
 
 void SlidWin::ChannelMenu(int x, int y)
 {
-    QList<PopUpMenu::Entry> entries;
-    for (int channel = 1; channel <= 16; ++channel)
-        entries.append({QStringLiteral("Channel ") + QString::number(channel), channel});
-    const int channel = PopUpMenu::show(entries, x, y);
+    const int channel = Key_Piano_Module::Popchannel(x, y);
     if (channel < 0)
         return;
     CommandModule::Select_ProgramChannel(channel);
