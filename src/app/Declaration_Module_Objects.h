@@ -6,6 +6,7 @@
 class FXChainClass;
 class MasterClass;
 class NQ4Class;
+class ObjProgramClass;
 class STCollection;
 
 // The shared data objects of the editing state: the whole-keyboard store, the
@@ -25,6 +26,9 @@ inline FXChainClass* ChainInSlot(int slot)
 {
     return slot >= 0 && slot < int(NQ4Chain.size()) ? NQ4Chain[std::size_t(slot)].get() : nullptr;
 }
+// Stored program number of the whole-keyboard store; null when there is no
+// store or no such number.
+ObjProgramClass* StoredProgram(int number);
 extern std::unique_ptr<MasterClass> NQ4MASTER;
 extern std::unique_ptr<STCollection> TopKids;
 

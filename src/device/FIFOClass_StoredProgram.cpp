@@ -30,14 +30,6 @@ NQ4ProgClass& infoWindowProgram()
     return *ProgramInfoWindow::PRGp;
 }
 
-const ObjProgramClass* storedProgram(int number)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (!store || number < 0 || number >= int(store->Program.size()))
-        return nullptr;
-    return &store->Program[std::size_t(number)];
-}
-
 ObjFXChainClass* chainInStore(int number)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
@@ -125,7 +117,7 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(int number, const QByteArray&)
     const int channel = CUR_CHANNEL;
     if (channel < 0 || channel > 15 || number != CUR_Prg[std::size_t(channel)])
         return;
-    const ObjProgramClass* program = storedProgram(number);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     if (!program)
         return;
     const int main = program->CatM();

@@ -1,5 +1,7 @@
 #include "mixer/MixRecord.h"
 
+#include "model/BlockBytes.h"
+
 namespace MixRecord {
 
 namespace {
@@ -8,19 +10,17 @@ constexpr char kMark[] = "<Chn_";
 constexpr int kMarkSize = 5;
 constexpr int kSecondMark = 94;
 
-int byteAt(const QByteArray& record, int at) { return at < record.size() ? quint8(record[at]) : 0; }
-
 } // namespace
 
 void put(QByteArray& record, int at, Encoding encoding, int value)
 {
     switch (encoding) {
-    case Encoding::Byte: record[at] = char(value & 0xFF); break;
-    case Encoding::Signed: record[at] = char((value < 0 ? value + 256 : value) & 0xFF); break;
+    // A signed byte's two's complement is its low eight bits.
+    case Encoding::Byte:
+    case Encoding::Signed: BlockBytes::putByte(record, at, value); break;
     case Encoding::Word: {
         const int high = value / 256;
-        record[at] = char(high & 0xFF);
-        record[at + 1] = char((value - 256 * high) & 0xFF);
+        BlockBytes::putPair(record, at, high, value - 256 * high);
         break;
     }
     }
@@ -28,11 +28,10 @@ void put(QByteArray& record, int at, Encoding encoding, int value)
 
 int get(const QByteArray& record, int at, Encoding encoding)
 {
-    const int b = byteAt(record, at);
     switch (encoding) {
-    case Encoding::Byte: return b;
-    case Encoding::Signed: return b >= 128 ? b - 256 : b;
-    case Encoding::Word: return b * 256 + byteAt(record, at + 1);
+    case Encoding::Byte: return BlockBytes::byteAt(record, at);
+    case Encoding::Signed: return BlockBytes::signedByte(BlockBytes::byteAt(record, at));
+    case Encoding::Word: return BlockBytes::u16At(record, at);
     }
     return 0;
 }

@@ -35,12 +35,6 @@ bool refused(int number)
     return true;
 }
 
-ObjProgramClass* storedProgram(int number)
-{
-    NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store ? store->Program.find(number) : nullptr;
-}
-
 // The name travels unpacked in front of the packed common block; a byte of
 // 80 hex or above would end the message early, so it goes as a blank, as
 // every name the editor sends.
@@ -164,7 +158,7 @@ void ObjProgramClass::Write_Prog_Info(int number, const QByteArray& block)
         || !Model_Module::DumpFieldsFit(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, OpMore))
         return;
     IMPORT_Info(block);
-    if (ObjProgramClass* copy = storedProgram(number); copy && copy != this)
+    if (ObjProgramClass* copy = Declaration_Module::StoredProgram(number); copy && copy != this)
         copy->SET_Info(GET_Info());
     Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Info, 0, block, OpMore);
 }
@@ -176,7 +170,7 @@ QByteArray ObjProgramClass::Write_DW6(int number, bool /*flag*/) const
         return {};
     const QByteArray packed = EXPORT_DW6();
     Model_Module::Dump_Send(number, DumpType::Program, DumpSource::Stored, ProgramPart::Organ, 0, packed, OpMore);
-    if (ObjProgramClass* copy = storedProgram(number))
+    if (ObjProgramClass* copy = Declaration_Module::StoredProgram(number))
         copy->IMPORT_DW6(packed);
     return {};
 }

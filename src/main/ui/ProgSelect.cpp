@@ -50,21 +50,15 @@ constexpr int ViewTop = 27;
 
 bool isKind(const QString& kind, const char* key) { return kind.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; }
 
-const ObjProgramClass* storedProgram(int number)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store ? store->Program.find(number) : nullptr;
-}
-
 QString programName(int number)
 {
-    const ObjProgramClass* program = storedProgram(number);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     return program ? program->DisplayName() : QString();
 }
 
 bool present(int number)
 {
-    const ObjProgramClass* program = storedProgram(number);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     return program && program->OK();
 }
 
@@ -265,7 +259,7 @@ QString ProgSelect::PRGSGrid_GetCaption(int program, int column) const
     case 1:
         return programName(program);
     case 2: {
-        const ObjProgramClass* stored = storedProgram(program);
+        const ObjProgramClass* stored = Declaration_Module::StoredProgram(program);
         return Program_Banks_Module::CategoryPrg_M.value(stored && stored->OK() ? stored->CatM() : 0);
     }
     default:

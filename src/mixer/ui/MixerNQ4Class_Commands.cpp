@@ -48,8 +48,6 @@ constexpr int kResetSlots[] = {4, 8, MixStrip::FaderSlot, MixStrip::PanSlot};
 
 } // namespace
 
-// Empty until it is joined to the mixer window's load, which shows the open
-// dialog and applies the file's text with LoadMix.
 void MixerNQ4Class::CommandMenuLoad(int, int)
 {
     // The mixer window holds the panel and runs the load, so that its

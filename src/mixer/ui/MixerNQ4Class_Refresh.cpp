@@ -18,12 +18,6 @@ namespace {
 constexpr int RefreshedIds[] = {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187};
 constexpr int Aux1SendType = 176, Aux2SendType = 177;
 
-const ObjProgramClass* storedProgram(int number)
-{
-    const auto& store = Declaration_Module::NQ4OBJ;
-    return store ? store->Program.find(number) : nullptr;
-}
-
 QString mainCategory(int category) { return Program_Banks_Module::CategoryPrg_M.value(category); }
 
 } // namespace
@@ -55,7 +49,7 @@ void MixerNQ4Class::SetPrgChannel(int channel, int program)
     if (!MixPanel::ValidChannel(channel))
         return;
     const auto c = std::size_t(channel);
-    const ObjProgramClass* stored = storedProgram(program);
+    const ObjProgramClass* stored = Declaration_Module::StoredProgram(program);
     ChanBut[c]->SetCaptions(program, stored ? stored->DisplayName() : QString());
     const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
     MixCat[c]->SetCatCap(mainCategory(edited ? edited->ProgramCatM : 0));
@@ -66,7 +60,7 @@ void MixerNQ4Class::UpdateVolp()
     for (int channel = 0; channel < MixPanel::Channels; ++channel) {
         const auto c = std::size_t(channel);
         const int number = Declaration_Module::CUR_Prg[c];
-        const ObjProgramClass* stored = storedProgram(number);
+        const ObjProgramClass* stored = Declaration_Module::StoredProgram(number);
         ChanBut[c]->SetCaptions(number, stored ? stored->DisplayName() : QString());
         MixCat[c]->SetCatCap(mainCategory(stored ? stored->CatM() : 0));
     }

@@ -30,12 +30,6 @@ constexpr int AllProgramCount = 2048;
 // after every fourth row.
 constexpr std::array<int, 16> RowTops = {51, 73, 95, 117, 141, 163, 185, 207, 231, 253, 275, 297, 321, 343, 365, 387};
 
-const ObjProgramClass* storedProgram(int number)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    return store ? store->Program.find(number) : nullptr;
-}
-
 } // namespace
 
 WinCopyLayer::WinCopyLayer()
@@ -134,7 +128,7 @@ void WinCopyLayer::GridAction(int number)
         return;
     FromPN = number;
     CopyWindowParts::PressOnly(ButL, -1);
-    const ObjProgramClass* program = storedProgram(number);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     const int offered = program ? LayerCopy::OfferedLayers(*program) : 0;
     for (int j = 0; j < LayerCopy::LayerButtons; ++j) {
         LayButtonClass* button = ButL[std::size_t(j)];
@@ -155,7 +149,7 @@ void WinCopyLayer::ButL_Click(int index)
         return;
     }
     CopyWindowParts::PressOnly(ButL, index);
-    const ObjProgramClass* program = storedProgram(FromPN);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(FromPN);
     if (!program || !program->OK())
         return;
     const QByteArray record = program->GET_Layer(index);
@@ -198,7 +192,7 @@ bool WinCopyLayer::Event_KeyDown(const QString& key)
 
 QString WinCopyLayer::caption(int number, int column) const
 {
-    const ObjProgramClass* program = storedProgram(number);
+    const ObjProgramClass* program = Declaration_Module::StoredProgram(number);
     switch (column) {
     case 0:
         return QString::number(number);
