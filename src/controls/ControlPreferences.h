@@ -13,13 +13,8 @@ namespace ControlPreferences {
 inline std::array<int, 11> Pref_Control{};
 inline constexpr int WheelStepPref = 0;
 inline constexpr int KnobModePref = 2;
-// Knob drag modes.
+// Knob drag modes (entry 2).
+inline constexpr int VerticalKnob = 0;
 inline constexpr int CircularKnob = 1;
-
-// The entries a knob reads, and the knob drag modes of entry 2.
-inline constexpr int WheelStepEntry = 0;
-inline constexpr int KnobModeEntry = 2;
-inline constexpr int VerticalKnobs = 0;
-inline constexpr int CircularKnobs = 1;
 
 } // namespace ControlPreferences

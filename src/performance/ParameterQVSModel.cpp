@@ -54,14 +54,14 @@ std::optional<int> ParameterQVSModel::Drag(int x, int y, int mode, int width)
     if (!IsKnob() || Cur_Y >= ValueRowTop || !HasSpan())
         return std::nullopt;
     int v = 0;
-    if (mode == ControlPreferences::CircularKnobs) {
+    if (mode == ControlPreferences::CircularKnob) {
         const std::optional<int> offset = GetValueK(x, y, width);
         if (!offset)
             return std::nullopt; // the centre has no angle: the knob stays where it is
         v = std::clamp(Min + *offset, Min, Max);
         if (!KnobAngle::CircularMoves(v, nValue, Min, Max))
             return std::nullopt;
-    } else if (mode == ControlPreferences::VerticalKnobs) {
+    } else if (mode == ControlPreferences::VerticalKnob) {
         const float pixels = KnobAngle::VerticalStepPixels(Max);
         v = std::clamp(KnobAngle::VerticalValue(BackValue, x - Cur_X, y - Cur_Y, pixels), Min, Max);
         if (v == nValue || v == mValue)

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int Vertical = ControlPreferences::VerticalKnobs;
-constexpr int Circular = ControlPreferences::CircularKnobs;
+constexpr int Vertical = ControlPreferences::VerticalKnob;
+constexpr int Circular = ControlPreferences::CircularKnob;
 // The knobs window's knob: 70 pixels wide.
 constexpr int Width = 70;
 

@@ -11,7 +11,6 @@ namespace {
 
 // The frame a focused wheel shows.
 constexpr QRgb WheelFocusFrame = 0xFF01D8FE;
-constexpr int ParameterPWheelPref = 0;
 
 } // namespace
 
@@ -119,7 +118,8 @@ void ParameterP::canvasRelease(int, int) { emit MouseUp(); }
 
 bool ParameterP::canvasWheel(int, int, int, int deltaY)
 {
-    if (const int step = WheelSlider::WheelStep(deltaY, ControlPreferences::Pref_Control[ParameterPWheelPref]))
+    using ControlPreferences::Pref_Control, ControlPreferences::WheelStepPref;
+    if (const int step = WheelSlider::WheelStep(deltaY, Pref_Control[WheelStepPref]))
         Increment(step);
     return false;
 }

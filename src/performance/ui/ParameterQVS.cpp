@@ -109,12 +109,12 @@ bool ParameterQVS::Event_MouseDown(int x, int y, bool contextual)
         emit Right_Click();
         return false;
     }
-    return Press(x, y, ControlPreferences::Pref_Control[ControlPreferences::KnobModeEntry]);
+    return Press(x, y, ControlPreferences::Pref_Control[ControlPreferences::KnobModePref]);
 }
 
 void ParameterQVS::Event_MouseDrag(int x, int y)
 {
-    const int mode = ControlPreferences::Pref_Control[ControlPreferences::KnobModeEntry];
+    const int mode = ControlPreferences::Pref_Control[ControlPreferences::KnobModePref];
     if (const std::optional<int> v = Drag(x, y, mode, width()))
         emit ValueChanged(*v);
 }
@@ -129,7 +129,7 @@ bool ParameterQVS::Event_MouseWheel(int deltaY)
 {
     if (Index < 0)
         return false;
-    const int step = ControlPreferences::Pref_Control[ControlPreferences::WheelStepEntry];
+    const int step = ControlPreferences::Pref_Control[ControlPreferences::WheelStepPref];
     if (deltaY < 0)
         Increment(-step);
     else if (deltaY > 0)

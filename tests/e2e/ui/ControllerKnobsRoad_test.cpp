@@ -27,7 +27,7 @@ TEST_F(ControllerKnobsRoad, AKnobTurnReachesTheKeyboardAndTheKeyboardsController
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     Declaration_Module::CUR_CHANNEL = 2;
-    ControlPreferences::Pref_Control[ControlPreferences::WheelStepEntry] = 1;
+    ControlPreferences::Pref_Control[ControlPreferences::WheelStepPref] = 1;
     runCommand("OptionsCC_Sliders");
     ASSERT_NE(CC_Knobs::existing(), nullptr);
     CC_Knobs& window = *CC_Knobs::existing();

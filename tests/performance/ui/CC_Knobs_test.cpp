@@ -32,7 +32,7 @@ protected:
     {
         NQ4_MIDI_Module::CC_DATA = {};
         NQ4_MIDI_Module::MIDI_bn = {};
-        ControlPreferences::Pref_Control[ControlPreferences::WheelStepEntry] = 1;
+        ControlPreferences::Pref_Control[ControlPreferences::WheelStepPref] = 1;
     }
     ~ControllerKnobs() override
     {

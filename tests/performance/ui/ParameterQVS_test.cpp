@@ -85,7 +85,7 @@ protected:
 
 TEST_F(KnobTest, ACircularDragRaisesTheValuesPointedAt)
 {
-    Pref_Control[ControlPreferences::KnobModeEntry] = ControlPreferences::CircularKnobs;
+    Pref_Control[ControlPreferences::KnobModePref] = ControlPreferences::CircularKnob;
     knob->Set_Value(40);
     QSignalSpy spy(knob, &ParameterQVS::ValueChanged);
     QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(35, 20));
@@ -101,7 +101,7 @@ TEST_F(KnobTest, ACircularDragRaisesTheValuesPointedAt)
 
 TEST_F(KnobTest, AVerticalDragCountsFromThePress)
 {
-    Pref_Control[ControlPreferences::KnobModeEntry] = ControlPreferences::VerticalKnobs;
+    Pref_Control[ControlPreferences::KnobModePref] = ControlPreferences::VerticalKnob;
     knob->Set_Value(10);
     QSignalSpy spy(knob, &ParameterQVS::ValueChanged);
     QTest::mousePress(knob, Qt::LeftButton, {}, QPoint(35, 30));
@@ -114,7 +114,7 @@ TEST_F(KnobTest, AVerticalDragCountsFromThePress)
 
 TEST_F(KnobTest, AContextualClickOnlyAsksForTheMenu)
 {
-    Pref_Control[ControlPreferences::KnobModeEntry] = ControlPreferences::VerticalKnobs;
+    Pref_Control[ControlPreferences::KnobModePref] = ControlPreferences::VerticalKnob;
     knob->Set_Value(10);
     QSignalSpy values(knob, &ParameterQVS::ValueChanged);
     QSignalSpy menu(knob, &ParameterQVS::Right_Click);
@@ -144,14 +144,14 @@ TEST_F(KnobTest, WheelStepsFollowTheWheelPreference)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "preference " << c.preference << " delta " << c.delta << " from " << c.before);
-        Pref_Control[ControlPreferences::WheelStepEntry] = c.preference;
+        Pref_Control[ControlPreferences::WheelStepPref] = c.preference;
         knob->Set_Value(c.before);
         QSignalSpy spy(knob, &ParameterQVS::ValueChanged);
         wheel(c.delta);
         EXPECT_EQ(spyValues(spy), c.raised);
     }
     // A knob of no indexed set takes no wheel.
-    Pref_Control[ControlPreferences::WheelStepEntry] = 1;
+    Pref_Control[ControlPreferences::WheelStepPref] = 1;
     knob->Index = ParameterQVS::NoIndex;
     QSignalSpy spy(knob, &ParameterQVS::ValueChanged);
     wheel(-120);
