@@ -59,9 +59,8 @@ void MixerNQ4Class::ChannelSet(int channel, const QByteArray& record, bool send)
         return;
     const auto c = std::size_t(channel);
     MixComp& strip = *ChnV[c];
-    // Every slot is drawn anew, whatever it showed.
-    for (int k = 0; k < 16; ++k)
-        strip.Par_mValue[std::size_t(k)] = 999;
+    // 999 is no slot's value, so every slot below draws anew.
+    strip.Par_mValue.fill(999);
     const MixRecord::Channel values = MixRecord::Read(record);
     const int program = values.program;
     // A number no program has is never selected.
