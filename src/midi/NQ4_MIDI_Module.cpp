@@ -10,6 +10,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/SysexCollector.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/VPianoView.h"
 #include "tools/TrafficLog.h"
 
 #include <QTimer>
@@ -70,19 +71,34 @@ void routeChannelMessage(const QByteArray& packet)
     TrafficLog::ReceivedChannel(m.status, m.data1, m.data2);
     // Only the packet's first message is read; running status is not
     // interpreted.
+    // The on-screen piano follows its own channel.
+    const bool pianoChannel = m.channel == Key_Piano_Module::MIDI_CH;
     switch (m.status & 0xF0) {
     case 0x90:
-        // A note on with velocity 0 is routed like any other.
+        // A note on with velocity 0 is routed like any other, except that the
+        // piano takes it for the note-off it stands for and lets its key up.
         noteOn(m);
+        if (pianoChannel)
+            VPianoView::Slot.run(m.data2 > 0 ? &VPianoView::Hooks::NoteON : &VPianoView::Hooks::NoteOFF, m.data1);
+        break;
+    case 0x80:
+        if (pianoChannel)
+            VPianoView::Slot.run(&VPianoView::Hooks::NoteOFF, m.data1);
         break;
     case 0xB0:
+        if (pianoChannel && m.data1 == 1)
+            VPianoView::Slot.run(&VPianoView::Hooks::SetModulation, m.data2);
         Accept_CC(packet.left(3));
         break;
     case 0xC0:
         Accept_PC(packet.left(2));
         break;
+    case 0xE0:
+        if (pianoChannel)
+            VPianoView::Slot.run(&VPianoView::Hooks::SetPitch, m.data2);
+        break;
     default:
-        // Note offs, wheels and pressure are followed by no view yet.
+        // Pressure is followed by no view.
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "app/PopUpMenu.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiSetupTimers.h"
+#include "performance/VPianoView.h"
 
 #include <cstring>
 
@@ -62,8 +63,10 @@ void PlayNoteON(const QString& key)
     case '\'':
         SUS_ON = !SUS_ON;
         MIDI_Module::Send_CC(ControlChange + MIDI_CH, SustainController, SUS_ON ? 127 : 0);
-        // The open on-screen piano shows the pedal on its own button.
-        if (VPiano_Win <= 0)
+        // The shown on-screen piano shows the pedal on its own button.
+        if (VPianoView::Slot.installed())
+            VPianoView::Slot.run(&VPianoView::Hooks::ShowSustain, SUS_ON);
+        else
             showStatus(SUS_ON ? QStringLiteral("Sustain ON") : QStringLiteral("Sustain OFF"));
         break;
     case 'i':

@@ -1,7 +1,7 @@
 #include "app/ui/ShortCut_Module.h"
 
-#include "app/ui/PlaceholderWindow.h"
 #include "midi/ui/MIDI_IO.h"
+#include "performance/ui/VPiano.h"
 
 namespace ShortCut_Module {
 
@@ -13,7 +13,7 @@ void Editor(int number, int, int)
         setup.raise();
         setup.activateWindow();
     } else if (number == 2)
-        PlaceholderWindow::show(QStringLiteral("VPiano"), QStringLiteral("Mouse Piano"));
+        VPiano::showMe();
 }
 
 } // namespace ShortCut_Module

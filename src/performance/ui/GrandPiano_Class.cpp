@@ -115,6 +115,7 @@ void GrandPiano_Class::PaintKeyALL()
 
 void GrandPiano_Class::SetParamerStat(const QString& text)
 {
+    Status = text;
     QImage& image = surface();
     QPainter p(&image);
     p.fillRect(0, PianoKeyboard::StatusTop, width(), PianoKeyboard::StatusRows, QColor(PianoCanvasBack));

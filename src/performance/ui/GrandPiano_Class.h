@@ -41,6 +41,8 @@ public:
     void PaintKeyALL();
     // Writes the one status line under the keys, erasing the one before.
     void SetParamerStat(const QString& text);
+    // The status line's text as last written.
+    QString Status;
 
     // The picture a key's pitch class is drawn with, up or down, as drawn:
     // a white key's pure white left out.

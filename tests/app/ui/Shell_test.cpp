@@ -15,6 +15,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "model/NQ4Class.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/ui/VPiano.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,13 +168,14 @@ TEST_F(SmallWindows, ShortcutNumbersOpenTheirWindowsOnly)
 {
     ShortCut_Module::Editor(3, 0, 0);
     EXPECT_EQ(MIDI_IO::existing(), nullptr);
-    EXPECT_EQ(PlaceholderWindow::existing("VPiano"), nullptr);
+    EXPECT_EQ(VPiano::existing(), nullptr);
     ShortCut_Module::Editor(1, 0, 0);
     ASSERT_NE(MIDI_IO::existing(), nullptr);
     EXPECT_TRUE(MIDI_IO::existing()->isVisible());
     EXPECT_EQ(PlaceholderWindow::existing("MIDI_IO"), nullptr);
     ShortCut_Module::Editor(2, 0, 0);
-    EXPECT_NE(PlaceholderWindow::existing("VPiano"), nullptr);
+    ASSERT_NE(VPiano::existing(), nullptr);
+    EXPECT_TRUE(VPiano::existing()->isVisible());
 }
 
 } // namespace

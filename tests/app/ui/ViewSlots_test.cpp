@@ -86,6 +86,8 @@
 #include "performance/ui/CC_Knobs.h"
 #include "performance/CCSlidersView.h"
 #include "performance/ui/CC_Sliders.h"
+#include "performance/VPianoView.h"
+#include "performance/ui/VPiano.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -318,6 +320,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
+        {RT9_SLOT(VPianoView::Slot), By::Window, "VPiano", shown([] { VPiano::showMe(); })},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

@@ -10,7 +10,6 @@
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/QvsGridControl.h"
 #include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
@@ -20,6 +19,7 @@
 #include "controls/ui/LCDClass.h"
 #include "main/ui/KMAIN.h"
 #include "model/NQ4Class.h"
+#include "performance/ui/VPiano.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,8 +274,8 @@ TEST_F(LibrarianCommands, MidiOptionsAndHelpOpenTheirWindows)
     EXPECT_TRUE(setup->isVisible());
 
     choose("OptionsPiano");
-    ASSERT_NE(PlaceholderWindow::existing(QStringLiteral("VPiano")), nullptr);
-    EXPECT_TRUE(PlaceholderWindow::existing(QStringLiteral("VPiano"))->isVisible());
+    ASSERT_NE(VPiano::existing(), nullptr);
+    EXPECT_TRUE(VPiano::existing()->isVisible());
 
     choose("HelpHelpOnLine");
     EXPECT_EQ(opened, QStringList{App::productPageAddress()});

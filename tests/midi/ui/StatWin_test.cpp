@@ -2,6 +2,7 @@
 
 #include "midi/ui/StatWin.h"
 #include "performance/Key_Piano_Module.h"
+#include "performance/ui/VPiano.h"
 
 #include <QDir>
 #include <QLabel>
@@ -36,7 +37,11 @@ TEST_F(StatusStrip, ShowsEachChangedPianoSettingAndRestartsItsSecond)
         SCOPED_TRACE(std::string(row.key) + (row.text ? row.text : " with the piano window open"));
         delete StatWin::existing();
         midi.clearSent();
-        Key_Piano_Module::VPiano_Win = row.pianoOpen;
+        // The piano window shown takes the pedal on its own button.
+        if (row.pianoOpen)
+            VPiano::showMe();
+        else if (VPiano::existing())
+            VPiano::existing()->hide();
         Key_Piano_Module::PlayNoteON(row.key);
         EXPECT_EQ(midi.sent(), row.sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({row.sent}));
         StatWin* strip = StatWin::existing();

@@ -9,6 +9,8 @@
 #include "midi/ui/HeldKeys.h"
 #include "midi/ui/StatWin.h"
 #include "performance/Key_Piano_Module.h"
+#include "controls/ui/Button_Class.h"
+#include "performance/ui/VPiano.h"
 #include "support/ScriptedSeams.h"
 
 #include <QGuiApplication>
@@ -242,10 +244,16 @@ TEST_F(ComputerKeys, TheApostropheTogglesSustainOnThePianosChannel)
     };
     for (const auto& row : rows) {
         midi.clearSent();
-        Key_Piano_Module::VPiano_Win = row.pianoOpen;
+        // The piano window shown takes the pedal on its own button.
+        if (row.pianoOpen)
+            VPiano::showMe();
+        else if (VPiano::existing())
+            VPiano::existing()->hide();
         Key_Piano_Module::PlayNoteON(QStringLiteral("'"));
         EXPECT_EQ(midi.sent(), Bytes{row.sent});
         EXPECT_EQ(status(), QLatin1String(row.text));
+        if (row.pianoOpen)
+            EXPECT_EQ(VPiano::existing()->SusBut->mValue, Key_Piano_Module::SUS_ON);
     }
     EXPECT_FALSE(Key_Piano_Module::SUS_ON);
 }
