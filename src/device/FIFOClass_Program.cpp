@@ -200,8 +200,8 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
         names << (i <= count ? LayerSummaryReply::Name(records, i) : QByteArray());
     program->ProgramLayerNo = count;
 
+    const QList<PrgCOMMView::LayerSummary> rows = LayerSummaryReply::Summaries(records, count);
     if (channel == Declaration_Module::CUR_CHANNEL && PrgCOMMView::Slot.installed()) {
-        const QList<PrgCOMMView::LayerSummary> rows = LayerSummaryReply::Summaries(records, count);
         for (int i = 0; i < rows.size(); ++i)
             PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, rows[i]);
     }
@@ -211,6 +211,7 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
         for (const QByteArray& name : names)
             texts << nameText(name);
         QIVS_Module::QIVC->ADD_LAYERS(QString(), texts, count - 1);
+        QIVS_Module::QIVC->LayerSummaries = rows;
     }
 }
 

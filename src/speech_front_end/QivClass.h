@@ -1,5 +1,8 @@
 #pragma once
 
+#include "program/PrgCOMMView.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +40,9 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
+    // The layer summary last received, layer by layer, as the program common
+    // page's strips show it; the front end's layer information reads it.
+    QList<PrgCOMMView::LayerSummary> LayerSummaries;
 };
 
 namespace QIVS_Module {

@@ -436,6 +436,11 @@ TEST_F(ProgramReceptions, LayerSummarySetsTheLayerCountAndTheSpeakingList)
     receive(reply(4, 3, 0, summary(2, records)));
     EXPECT_EQ(program(4).ProgramLayerNo, 2);
     EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Piano", "Layer 2 Strings"}));
+    // The front end keeps the summaries its layer information says.
+    QStringList kept;
+    for (const PrgCOMMView::LayerSummary& s : QIVS_Module::QIVC->LayerSummaries)
+        kept << strip(s);
+    EXPECT_EQ(kept, strips(records, 2));
 
     // Another channel: its count and the speaking list.
     receive(reply(7, 3, 0, summary(1, summaryRecord("Solo", 1, 1, 0, 0, 0, 0, 0, 0))));

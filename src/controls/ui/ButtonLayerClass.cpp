@@ -1,13 +1,12 @@
 #include "controls/ui/ButtonLayerClass.h"
 
 #include "app/Declaration_Module.h"
-#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
 #include "controls/ui/KeyRangePicture.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
-#include "model/NQ4Class.h"
+#include "program/LayerStripTexts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,16 +53,6 @@ QImage blank(int w, int h)
 
 // The LED frame of an on/off value: anything but 0 shows lit.
 const QPixmap& ledFrame(const Visual_Par_Module::PictureArray<3>& leds, int value) { return leds[value != 0 ? 1 : 0]; }
-
-// The name of a key map of the store; none for a number the store holds no
-// key map for.
-QString keyMapName(int number, bool& found)
-{
-    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    const ObjKeyMapClass* keyMap = store ? store->KeyMap.find(number) : nullptr;
-    found = keyMap != nullptr;
-    return keyMap ? keyMap->DisplayName() : QString();
-}
 
 } // namespace
 
@@ -384,7 +373,7 @@ void ButtonLayerClass::Set_KeyZone(int low, int high)
 void ButtonLayerClass::Set_NameCap(const QString& name)
 {
     // A name of blanks stands for the key map's name.
-    CapName = name.toLatin1().startsWith("   ") ? mCapName : name;
+    CapName = LayerStripTexts::ShownName(name, mCapName);
     put(FaceLeft + NameBoxAt.x(), NameBoxAt.y(), SetNameCap());
 }
 
@@ -414,13 +403,11 @@ void ButtonLayerClass::Set_KeyMap(int line, int keyMap)
     // Only two lines exist.
     if (line != 0 && line != 1)
         return;
-    bool found = false;
-    const QString name = keyMap >= 1 ? keyMapName(keyMap, found) : QString();
     // A number the store has no key map for shows as no key map.
-    const bool named = keyMap >= 1 && found;
+    QString name;
+    CapKeyMap[std::size_t(line)] = LayerStripTexts::KeyMapCaption(keyMap, &name);
     if (line == 0)
-        mCapName = named ? name : QString();
-    CapKeyMap[std::size_t(line)] = named ? QString::number(keyMap) + QLatin1Char(' ') + name : QString();
+        mCapName = name;
     put(FaceLeft + KeyMapAt.x(), KeyMapAt.y() + KeyMapPitch * line, SetKeyMap(line));
 }
 

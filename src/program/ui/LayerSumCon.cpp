@@ -7,6 +7,7 @@
 #include "controls/ui/LscrollClass.h"
 #include "controls/ui/NoteIndClass.h"
 #include "device/ui/CommandModule.h"
+#include "program/LayerStripTexts.h"
 #include "program/Layer_Menu_Module.h"
 #include "program/Layer_Module.h"
 
@@ -116,9 +117,7 @@ void LayerSumCon::ShowSummary(ButtonLayerClass& row, const PrgCOMMView::LayerSum
 {
     // Key map 1 first: a blank name shows its name.
     row.Set_KeyMap(0, summary.keyMap1);
-    // A name field is padded with zero bytes.
-    const qsizetype end = summary.name.indexOf('\0');
-    row.Set_NameCap(QString::fromLatin1(end < 0 ? summary.name : summary.name.left(end)));
+    row.Set_NameCap(LayerStripTexts::LayerName(summary.name));
     row.Set_KeyMap(1, summary.keyMap2);
     row.Set_Gain(summary.gain);
     if (summary.fxMode)

@@ -1,0 +1,88 @@
+#include "speech_front_end/ui/QIVS_Module.h"
+
+#include "app/Declaration_Module.h"
+#include "device/DumpReq_Module.h"
+#include "device/NRPN_Module.h"
+#include "device/ui/CommandModule.h"
+#include "main/Win_Manage_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "platform/Dialogs.h"
+#include "program/LayerStripTexts.h"
+#include "speech_front_end/QivClass.h"
+
+namespace QIVS_Module {
+
+namespace {
+
+constexpr int MultiKind = 155;
+constexpr int WriteAction = 3;
+
+// The keyboard keeps one set of master settings, stored by one command;
+// both of the front end's master writes store it.
+void askAndWriteMaster()
+{
+    if (Dialogs::ask(QStringLiteral("Write Master Settings?"), Dialogs::Buttons::YesNoCancel) == Dialogs::Yes)
+        DumpReq_Module::WRITE_MASTER();
+}
+
+} // namespace
+
+void CMD_PRG_WriteProgram() { Win_Manage_Module::Write_Program(); }
+
+void CMD_STP_WriteSetup()
+{
+    if (Declaration_Module::CUR_SetNo > 0)
+        Win_Manage_Module::Editor_ROM_Functions(MultiKind, WriteAction, Declaration_Module::CUR_SetNo);
+}
+
+void CMD_MST_WriteMasterTable() { askAndWriteMaster(); }
+void CMD_MST_WriteMasterMIDI() { askAndWriteMaster(); }
+
+void CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel); }
+
+void CMD_PRG_Info() { Win_Manage_Module::Program_Info(); }
+
+void CMD_ProgramEdit()
+{
+    if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode)
+        CommandModule::Select_ProgramChannel(Declaration_Module::CUR_Zone);
+    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
+    CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
+}
+
+void CMD_SetupEdit()
+{
+    // The next parameter message sends its whole address again.
+    NRPN_Module::NRPN_1 = 0;
+    DumpReq_Module::ASK_SETUP_BASE(0);
+    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+}
+
+void CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); }
+void CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
+
+QStringList CMD_LAY_LayerInfo(int layer)
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel >= 0 && channel < 16 && Declaration_Module::DW6_MODE[std::size_t(channel)])
+        return {QString()};
+    PrgCOMMView::LayerSummary summary;
+    if (QIVC && layer >= 0 && layer < QIVC->LayerSummaries.size())
+        summary = QIVC->LayerSummaries[layer];
+    QString keyMap1Name;
+    const QString keyMap1 = LayerStripTexts::KeyMapCaption(summary.keyMap1, &keyMap1Name);
+    const QString keyMap2 = LayerStripTexts::KeyMapCaption(summary.keyMap2);
+    // A layer is stereo exactly when it has a second key map.
+    const bool stereo = !keyMap2.isEmpty();
+    return {
+        QStringLiteral(" Layer ") + QString::number(layer + 1) + QLatin1Char(' ')
+            + LayerStripTexts::ShownName(LayerStripTexts::LayerName(summary.name), keyMap1Name),
+        stereo ? QStringLiteral("Stereo Yes") : QStringLiteral("Stereo No "),
+        QStringLiteral("KeyMap 1 ") + keyMap1,
+        stereo ? QStringLiteral("KeyMap 2 ") + keyMap2 : QString(),
+        QStringLiteral("Key Zone ") + Key_Piano_Module::KEYLIST(summary.lowKey) + QStringLiteral(" to ")
+            + Key_Piano_Module::KEYLIST(summary.highKey),
+    };
+}
+
+} // namespace QIVS_Module

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands the speaking front end's navigation tree runs for the items
+// that act rather than lead on: thin bridges to the main editor's own
+// services (the write dialogs, the spoken menus, the program info window, the
+// current channel, layer and zone and the requests that fetch them), and the
+// spoken summary of one layer. They keep no state of their own. Layers and
+// zones are counted from 0, channels 0 to 15.
+namespace QIVS_Module {
+
+// The program write dialog for the current channel's edited program.
+void CMD_PRG_WriteProgram();
+// The multi write dialog for the current multi; nothing when its number is 0
+// or less.
+void CMD_STP_WriteSetup();
+// Both ask "Write Master Settings?" and store the master settings on the
+// keyboard on Yes; No and Cancel send nothing.
+void CMD_MST_WriteMasterTable();
+void CMD_MST_WriteMasterMIDI();
+// The channel becomes current and its program's common data is asked for.
+void CMD_PRG_SelectChannel(int channel);
+// The program info window on the current channel's program.
+void CMD_PRG_Info();
+// In multi mode the channel numbered like the current zone becomes current
+// first; then the layer summary and the program of the current channel are
+// asked for. No window opens.
+void CMD_ProgramEdit();
+// The edited multi's base block, then its zone summary, are asked for.
+void CMD_SetupEdit();
+// The layer (the zone) becomes current and is asked for; no window opens.
+void CMD_LAY_Change(int layer);
+void CMD_ZON_Change(int zone);
+// The lines that say a layer of the current channel's program: its number
+// and name, stereo or not, its key maps and its key zone, from the layer
+// summary last received; one empty line for an organ-mode program.
+QStringList CMD_LAY_LayerInfo(int layer);
+
+} // namespace QIVS_Module
