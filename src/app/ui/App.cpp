@@ -294,6 +294,7 @@ void Dispatch(const QString& name)
 }
 
 bool hasHandler(const QString& name) { return AppCommands::has(name); }
+bool RunHandler(const QString& name) { return AppCommands::run(name); }
 
 void FRM_FunctionSet(int code)
 {

@@ -44,6 +44,10 @@ QAction* menuItem(const QString& name);
 void Dispatch(const QString& name);
 // True when the application itself has a handler for the name.
 bool hasHandler(const QString& name);
+// Runs the application's own handler of the name, whatever window is in
+// front; false when it has none. Names are compared without regard to letter
+// case.
+bool RunHandler(const QString& name);
 
 // Records the window the Edit menu serves and sets Copy, Paste, Write and
 // Rename to what that window can do.

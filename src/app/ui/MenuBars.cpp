@@ -7,15 +7,11 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <span>
+
 namespace {
 
-struct Item {
-    const char* name;
-    const char* parent; // the top-level menu or the submenu item it goes into
-    const char* caption;
-    const char* shortcut; // the bar's own notation: "Cmd+C", "Cmd+Control+F4", "F5"
-    bool submenu = false;
-};
+using Item = MenuBarItem;
 
 // The RT9 bar, menu by menu, in order.
 const Item kItems[] = {
@@ -94,10 +90,7 @@ const Item kItems[] = {
     {"HelpVersion", "HelpMenu", "Version", nullptr},
 };
 
-const struct {
-    const char* name;
-    const char* caption;
-} kMenus[] = {
+const MenuBarMenu kMenus[] = {
     {"FileMenu", "&File"},       {"EditMenu", "Edit"},       {"ModeMenu", "Mode"},
     {"MIDIMenu", "MIDI"},        {"EffectsMenu", "Effects"}, {"OptionsMenu", "Options"},
     {"ViewMenu", "View"},        {"HelpMenu", "Help"},
@@ -105,33 +98,56 @@ const struct {
 
 QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 {
+    const auto caption = [rt9](const Item& item) {
+        const QString name = QLatin1String(item.name);
+        // The Tarvo bar differs from the RT9 bar in these three captions.
+        if (!rt9 && name == QLatin1String("FileSaveNQ4as"))
+            return QStringLiteral("Save Tarvo All Data As... ");
+        if (!rt9 && name == QLatin1String("FileLoadNQ4"))
+            return QStringLiteral("Load Tarvo Data File");
+        if (!rt9 && name == QLatin1String("OptionsCC_Sliders"))
+            return QStringLiteral("CC Sliders");
+        return QString::fromLatin1(item.caption);
+    };
+    QMenuBar* bar = BuildItemBar(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"), kMenus, kItems,
+                                 [run](const QString& name, int) { run(name); }, caption);
+    // The main bars show whether speech is on.
+    if (QAction* speech = FindMenuItem(bar, QStringLiteral("OptionsSpeechEnable")))
+        speech->setCheckable(true);
+    return bar;
+}
+
+} // namespace
+
+QMenuBar* BuildItemBar(const QString& objectName, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
+                       const std::function<void(const QString& name, int index)>& run,
+                       const std::function<QString(const MenuBarItem&)>& captionOf)
+{
     auto* bar = new QMenuBar(nullptr);
-    bar->setObjectName(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"));
-    QMap<QString, QMenu*> menus;
-    for (const auto& m : kMenus) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(m.caption));
+    bar->setObjectName(objectName);
+    FillItemBar(*bar, menus, items, run, captionOf);
+    return bar;
+}
+
+void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
+                 const std::function<void(const QString& name, int index)>& run,
+                 const std::function<QString(const MenuBarItem&)>& captionOf)
+{
+    QMap<QString, QMenu*> parents;
+    for (const MenuBarMenu& m : menus) {
+        QMenu* menu = bar.addMenu(QString::fromLatin1(m.caption));
         menu->setObjectName(QLatin1String(m.name));
         menu->menuAction()->setObjectName(QLatin1String(m.name));
-        menus.insert(QLatin1String(m.name), menu);
+        parents.insert(QLatin1String(m.name), menu);
     }
-    for (const Item& item : kItems) {
-        QString caption = QString::fromLatin1(item.caption);
-        if (!rt9) {
-            // The Tarvo bar differs from the RT9 bar in these three captions.
-            const QString name = QLatin1String(item.name);
-            if (name == QLatin1String("FileSaveNQ4as"))
-                caption = QStringLiteral("Save Tarvo All Data As... ");
-            else if (name == QLatin1String("FileLoadNQ4"))
-                caption = QStringLiteral("Load Tarvo Data File");
-            else if (name == QLatin1String("OptionsCC_Sliders"))
-                caption = QStringLiteral("CC Sliders");
-        }
-        QMenu* parent = menus.value(QLatin1String(item.parent));
+    for (const MenuBarItem& item : items) {
+        const QString caption = captionOf ? captionOf(item) : QString::fromLatin1(item.caption);
+        QMenu* parent = parents.value(QLatin1String(item.parent));
         QAction* action = nullptr;
         if (item.submenu) {
             QMenu* sub = parent->addMenu(caption);
             sub->setObjectName(QLatin1String(item.name));
-            menus.insert(QLatin1String(item.name), sub);
+            parents.insert(QLatin1String(item.name), sub);
             action = sub->menuAction();
         } else if (caption == QLatin1String("-")) {
             action = parent->addSeparator();
@@ -145,16 +161,14 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
                 action->setMenuRole(QAction::AboutRole);
             else
                 action->setMenuRole(QAction::NoRole);
-            if (name == QLatin1String("OptionsSpeechEnable"))
-                action->setCheckable(true);
-            QObject::connect(action, &QAction::triggered, action, [name, run] { run(name); });
+            const int index = item.index;
+            if (index >= 0)
+                action->setData(index);
+            QObject::connect(action, &QAction::triggered, action, [name, index, run] { run(name, index); });
         }
         action->setObjectName(QLatin1String(item.name));
     }
-    return bar;
 }
-
-} // namespace
 
 // "Cmd" is the command key on macOS and the control key elsewhere, which is
 // what Qt's "Ctrl" means on each; "Control" next to it is the other modifier,

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class QAction;
 class QMenuBar;
@@ -22,6 +23,34 @@ QMenuBar* MenuBarAppTRV();
 // hand their names to run; a window that carries the application's bar
 // itself holds one (see WindowMenuBar).
 QMenuBar* BuildMenuBar(const std::function<void(const QString& name)>& run);
+
+// A bar described by tables, as the application's bars and the speaking
+// front end's are: its top-level menus in order, then every item in order,
+// each under the menu or submenu item it goes into.
+struct MenuBarMenu {
+    const char* name;
+    const char* caption;
+};
+struct MenuBarItem {
+    const char* name;
+    const char* parent; // the top-level menu or the submenu item it goes into
+    const char* caption; // "-": a separator
+    const char* shortcut; // the bar's own notation: "Cmd+C", "Cmd+Control+F4", "F5"
+    bool submenu = false;
+    // Items of one name told apart by an index (0, 1, ...); -1 for the rest.
+    int index = -1;
+};
+// Builds such a bar, not parented: each command hands its item's name and
+// index to run; captionOf, when given, gives an item's caption. The
+// preferences and about items take the platform's roles for them; no other
+// item moves into the application menu on macOS.
+QMenuBar* BuildItemBar(const QString& objectName, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
+                       const std::function<void(const QString& name, int index)>& run,
+                       const std::function<QString(const MenuBarItem&)>& captionOf = {});
+// The same into a bar that exists (a bar class of its own).
+void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
+                 const std::function<void(const QString& name, int index)>& run,
+                 const std::function<QString(const MenuBarItem&)>& captionOf = {});
 
 // A shortcut in the bars' own notation ("Cmd+Shift+Option+C", "F5") as Qt's
 // key sequence; none for nullptr.

@@ -153,15 +153,31 @@ const QHash<QString, Handler>& handlers()
 
 namespace AppCommands {
 
+namespace {
+
+// The handler of a command name, the name compared without regard to letter
+// case (a window's bar may spell it "MIDIMidiSetup"); nullptr when none.
+const Handler* handlerOf(const QString& name)
+{
+    if (const auto it = handlers().constFind(name); it != handlers().constEnd())
+        return &it.value();
+    for (auto it = handlers().constBegin(); it != handlers().constEnd(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return &it.value();
+    return nullptr;
+}
+
+} // namespace
+
 bool run(const QString& name)
 {
-    auto it = handlers().find(name);
-    if (it == handlers().end())
+    const Handler* handler = handlerOf(name);
+    if (!handler)
         return false;
-    it.value()();
+    (*handler)();
     return true;
 }
 
-bool has(const QString& name) { return handlers().contains(name); }
+bool has(const QString& name) { return handlerOf(name) != nullptr; }
 
 } // namespace AppCommands

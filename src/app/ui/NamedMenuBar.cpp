@@ -31,21 +31,33 @@ void NamedMenuBar::buildMenu(const char* name, const char* caption, std::initial
     }
 }
 
-void NamedMenuBar::Bind(QObject* owner, const std::vector<Binding>& bindings)
+void NamedMenuBar::Bind(QObject* owner, const std::vector<Binding>& bindings, const std::vector<IndexedBinding>& indexed)
 {
     owner_ = owner;
     handlers_.clear();
+    indexed_.clear();
     for (const auto& [name, handler] : bindings)
         handlers_.insert(QString::fromLatin1(name).toLower(), handler);
+    for (const auto& [name, handler] : indexed)
+        indexed_.insert(QString::fromLatin1(name).toLower(), handler);
 }
 
-bool NamedMenuBar::Run(const QString& name)
+bool NamedMenuBar::Run(const QString& name, int index)
 {
-    const auto handler = handlers_.constFind(name.toLower());
-    if (!owner_ || handler == handlers_.constEnd())
+    if (!owner_)
         return false;
-    // A copy: the handler may close its window, which binds nothing more,
+    // Copies: the handler may close its window, which binds nothing more,
     // or open a new one, which binds afresh.
+    if (index >= 0) {
+        const auto handler = indexed_.constFind(name.toLower());
+        if (handler == indexed_.constEnd())
+            return false;
+        const IndexedHandler run = *handler;
+        return run(index);
+    }
+    const auto handler = handlers_.constFind(name.toLower());
+    if (handler == handlers_.constEnd())
+        return false;
     const Handler run = *handler;
     return run();
 }

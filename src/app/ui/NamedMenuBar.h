@@ -24,12 +24,17 @@ public:
     using Handler = std::function<bool()>;
     using Binding = std::pair<const char*, Handler>;
 
+    // A handler of items of one name told apart by an index.
+    using IndexedHandler = std::function<bool(int index)>;
+    using IndexedBinding = std::pair<const char*, IndexedHandler>;
+
     // Replaces the bindings by those of owner, a window just constructed;
     // they run only while owner exists.
-    void Bind(QObject* owner, const std::vector<Binding>& bindings);
-    // Runs the handler bound under the name; false when none is bound or
-    // its owner is gone, else the handler's answer.
-    bool Run(const QString& name);
+    void Bind(QObject* owner, const std::vector<Binding>& bindings, const std::vector<IndexedBinding>& indexed = {});
+    // Runs the handler bound under the name (for an index of 0 or more, the
+    // indexed handler); false when none is bound or its owner is gone, else
+    // the handler's answer.
+    bool Run(const QString& name, int index = -1);
 
     // The bar's item of that name (a command, separator or menu title), or
     // nullptr.
@@ -53,4 +58,5 @@ protected:
 private:
     QPointer<QObject> owner_;
     QHash<QString, Handler> handlers_; // by the bound name in lower case
+    QHash<QString, IndexedHandler> indexed_;
 };
