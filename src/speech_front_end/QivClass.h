@@ -37,6 +37,24 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
+
+    // --- search views and effects chain chooser ---
+    // The items that follow a view in the next column: the 16 long bank
+    // names for "By Program Bank", the 21 main category names for "By
+    // Category", nothing for any other view.
+    static QStringList BY_MAKESEARCH(const QString& view);
+    // The window's search combo prepared for a view (through the window's
+    // slot; nothing while the window is closed).
+    void Z_SEARCH(int index, const QString& view);
+    // A long bank name (banks 0 to 15) or a main category name (0 to 20),
+    // letter case ignored, prepares the combo for that bank or category and
+    // gives true; any other text gives false.
+    bool BY_PRGBANK(const QString& text);
+    bool BY_CATEGORY(const QString& text);
+
+private:
+    // The combo prepared for the view with the index of text among names.
+    bool prepareNamed(const QStringList& names, const QString& text, const QString& view);
 };
 
 namespace QIVS_Module {
