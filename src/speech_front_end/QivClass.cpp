@@ -1,6 +1,9 @@
 #include "speech_front_end/QivClass.h"
 
+#include "app/Declaration_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramChoosers.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/SearchViews.h"
 
@@ -62,4 +65,32 @@ bool QivClass::prepareNamed(const QStringList& names, const QString& text, const
         return false;
     Z_SEARCH(index, view);
     return true;
+}
+
+bool QivClass::EDIT_FXCHAIN()
+{
+    const QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
+    if (!armed)
+        return false;
+    if (!VFX)
+        VFX = std::make_unique<QIVFXClass>();
+    // The program's chain slots by their common parameter.
+    static constexpr struct {
+        int parameter;
+        int kind;
+    } ChainSlots[] = {
+        {84, FXSelect::ProgramInsert},
+        {96, FXSelect::ProgramAux1},
+        {108, FXSelect::ProgramAux2},
+    };
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    for (const auto& slot : ChainSlots) {
+        if (armed != New_ProgramModule::CommonEntry(slot.parameter))
+            continue;
+        if (!New_ProgramModule::ValidChannel(channel))
+            return false;
+        VFX->ShowFXSelect(slot.kind, channel, 0, New_ProgramModule::PRG_COM[std::size_t(channel)][slot.parameter]);
+        return true;
+    }
+    return false;
 }

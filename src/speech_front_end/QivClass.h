@@ -1,5 +1,7 @@
 #pragma once
 
+#include "speech_front_end/QIVFXClass.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +53,15 @@ public:
     // gives true; any other text gives false.
     bool BY_PRGBANK(const QString& text);
     bool BY_CATEGORY(const QString& text);
+
+    // The effects chain chooser, made by the first EDIT_FXCHAIN.
+    std::unique_ptr<QIVFXClass> VFX;
+    // With a parameter control armed (New_ProgramModule::QVSACT): makes
+    // VFX when there is none, and when the control is the current channel's
+    // program insert (common 84), Aux 1 (96) or Aux 2 (108) chain, records
+    // that slot's choice in VFX with the channel's chain and gives true.
+    // Any other control, or none, gives false.
+    bool EDIT_FXCHAIN();
 
 private:
     // The combo prepared for the view with the index of text among names.
