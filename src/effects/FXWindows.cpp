@@ -1,6 +1,9 @@
 #include "effects/FXWindows.h"
 
+#include "app/Declaration_Module_Objects.h"
+#include "device/ObjectModule.h"
 #include "effects/New_FXModule.h"
+#include "model/FXChainClass.h"
 
 #include <algorithm>
 
@@ -26,6 +29,13 @@ std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, R
         top += UnitPitch;
     }
     return places;
+}
+
+QString ChainMapCaption(int box)
+{
+    const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
+    const bool held = chain && box >= 0 && box < FXChainClass::BoxCount;
+    return QString::number(box + 1) + u' ' + (held ? chain->AlgCat[std::size_t(box)] : QString());
 }
 
 void ShowFXEdit(int mode, int chain) { Openers.run(&OpenerHooks::ShowFXEdit, mode, chain); }

@@ -34,6 +34,10 @@ struct UnitPlace {
 // at most five of them; every hidden unit is parked at box x 100 - 2000,
 // above the rack's visible area.
 std::array<UnitPlace, RackUnits> ArrangeRack(int first, const std::array<bool, RackUnits>& exists);
+// The chain map's caption of box `box` of the edited chain
+// (ObjectModule::Cur_Chain): its number from 1, a blank and the box's
+// algorithm category; the number alone without an edited chain.
+QString ChainMapCaption(int box);
 // The rack scrolls only when the boxes do not fit it: from six boxes on.
 constexpr bool ScrollBarShown(int boxes) { return RackHeight < UnitPitch * boxes; }
 

@@ -18,6 +18,10 @@ struct Hooks {
     // --- columns, parameter list, display, status lines and value choosers ---
 
     // --- search combo and effects chain chooser ---
+    // The search combo prepared for a view (SearchViews): index is the bank
+    // (0 to 15) or the main category (0 to 20) of those two views, -1 for
+    // the others.
+    std::function<void(int index, const QString& view)> PrepareSearch;
 };
 
 inline ViewSlot<Hooks> Slot;

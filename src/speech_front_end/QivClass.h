@@ -1,6 +1,7 @@
 #pragma once
 
 #include "program/PrgCOMMView.h"
+#include "speech_front_end/QIVFXClass.h"
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,33 @@ public:
     // The layer summary last received, layer by layer, as the program common
     // page's strips show it; the front end's layer information reads it.
     QList<PrgCOMMView::LayerSummary> LayerSummaries;
+
+    // --- search views and effects chain chooser ---
+    // The items that follow a view in the next column: the 16 long bank
+    // names for "By Program Bank", the 21 main category names for "By
+    // Category", nothing for any other view.
+    static QStringList BY_MAKESEARCH(const QString& view);
+    // The window's search combo prepared for a view (through the window's
+    // slot; nothing while the window is closed).
+    void Z_SEARCH(int index, const QString& view);
+    // A long bank name (banks 0 to 15) or a main category name (0 to 20),
+    // letter case ignored, prepares the combo for that bank or category and
+    // gives true; any other text gives false.
+    bool BY_PRGBANK(const QString& text);
+    bool BY_CATEGORY(const QString& text);
+
+    // The effects chain chooser, made by the first EDIT_FXCHAIN.
+    std::unique_ptr<QIVFXClass> VFX;
+    // With a parameter control armed (New_ProgramModule::QVSACT): makes
+    // VFX when there is none, and when the control is the current channel's
+    // program insert (common 84), Aux 1 (96) or Aux 2 (108) chain, records
+    // that slot's choice in VFX with the channel's chain and gives true.
+    // Any other control, or none, gives false.
+    bool EDIT_FXCHAIN();
+
+private:
+    // The combo prepared for the view with the index of text among names.
+    bool prepareNamed(const QStringList& names, const QString& text, const QString& view);
 };
 
 namespace QIVS_Module {

@@ -1,7 +1,6 @@
 #include "effects/ui/FXChainPanel.h"
 
-#include "app/Declaration_Module_Objects.h"
-#include "device/ObjectModule.h"
+#include "effects/FXWindows.h"
 #include "model/FXChainClass.h"
 
 #include <QPainter>
@@ -33,7 +32,6 @@ void FXChainPanel::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(24, 24, 28));
-    const FXChainClass* chain = Declaration_Module::ChainInSlot(ObjectModule::Cur_Chain);
     QFont font = g.font();
     font.setPixelSize(10);
     g.setFont(font);
@@ -43,7 +41,6 @@ void FXChainPanel::paintEvent(QPaintEvent*)
         g.setPen(QColor(150, 180, 220));
         g.drawRect(cell.adjusted(0, 0, -1, -1));
         g.setPen(Qt::white);
-        const QString caption = chain ? chain->AlgCat[std::size_t(box)] : QString();
-        g.drawText(cell, Qt::AlignCenter, QStringLiteral("%1 %2").arg(box + 1).arg(caption));
+        g.drawText(cell, Qt::AlignCenter, FXWindows::ChainMapCaption(box));
     }
 }

@@ -13,6 +13,7 @@
 #include "model/NQ4Class.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
+#include "speech_front_end/SearchViews.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -23,24 +24,9 @@
 
 namespace {
 
-const QString ProgramNameMode = QStringLiteral("By Program Name Search");
-const QString ProgramNumberMode = QStringLiteral("By Program Number");
-const QString ProgramBankMode = QStringLiteral("By Program Bank");
-const QString CategoryMode = QStringLiteral("By Category");
-const QString SetupNameMode = QStringLiteral("By Setup Name Search");
-const QString SetupNumberMode = QStringLiteral("By Setup Number");
+using SearchViews::Same;
 
 constexpr int LastListedNumber = 2048;
-
-bool sameMode(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-bool isProgramMode(const QString& mode)
-{
-    return sameMode(mode, ProgramNameMode) || sameMode(mode, ProgramNumberMode) || sameMode(mode, ProgramBankMode)
-        || sameMode(mode, CategoryMode);
-}
-
-bool isSetupMode(const QString& mode) { return sameMode(mode, SetupNameMode) || sameMode(mode, SetupNumberMode); }
 
 QString numbered(int number, const QString& name) { return QString::number(number) + u' ' + name; }
 
@@ -75,7 +61,8 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
     ITEMZ.clear();
     ListUBound = -1;
     lastTyped_ = -1;
-    SearchMode = mode;
+    // A text that names none of the views leaves nothing to search.
+    SearchMode = SearchViews::IsProgramView(mode) || SearchViews::IsSetupView(mode) ? mode : QString();
 
     // The rows are gathered aside and put in only when the walk is complete,
     // so a walk that is overtaken leaves no half-filled box behind.
@@ -99,8 +86,8 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
         }
     };
 
-    if (sameMode(mode, ProgramNameMode) || sameMode(mode, ProgramNumberMode)) {
-        const bool byName = sameMode(mode, ProgramNameMode);
+    if (Same(mode, SearchViews::ProgramName) || Same(mode, SearchViews::ProgramNumber)) {
+        const bool byName = Same(mode, SearchViews::ProgramName);
         for (int n = 1; store && n <= LastListedNumber; ++n) {
             const ObjProgramClass& program = store->Program[std::size_t(n)];
             if (program.OK())
@@ -108,8 +95,8 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
             if (!stillWanted())
                 return;
         }
-    } else if (sameMode(mode, SetupNameMode) || sameMode(mode, SetupNumberMode)) {
-        const bool byName = sameMode(mode, SetupNameMode);
+    } else if (Same(mode, SearchViews::SetupName) || Same(mode, SearchViews::SetupNumber)) {
+        const bool byName = Same(mode, SearchViews::SetupName);
         for (int n = 1; store && n <= LastListedNumber; ++n) {
             const ObjMultiClass& multi = store->Multi[std::size_t(n)];
             if (multi.OK())
@@ -117,18 +104,28 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
             if (!stillWanted())
                 return;
         }
-    } else if (sameMode(mode, ProgramBankMode)) {
-        // The bank view hides this box as every view change does, and drops
-        // the preparation under way, which is this one; it does not yield.
-        KMAIN_Module::BBankClick_prg(index);
-        if (!self)
+    } else if (Same(mode, SearchViews::ProgramBank) || Same(mode, SearchViews::Category)) {
+        // The main window lists the bank or the category in its program grid
+        // (the bank view also selects the bank's first program) and the rows
+        // are the grid's. Both views first hide the browser's own search box
+        // and drop the preparation it has under way: that one is this one
+        // when this box is the browser's, and only a later preparation than
+        // that drops this one. The category's walk of the store yields.
+        BankCont* bank = KMAIN::Browser();
+        const int ownDrop = bank && bank->SearchBox_prg == this ? 1 : 0;
+        if (Same(mode, SearchViews::ProgramBank))
+            KMAIN_Module::BBankClick_prg(index);
+        else
+            KMAIN_Module::BCatClick_prg(index);
+        if (!self || preparations_ != preparation + ownDrop)
             return;
         preparation = preparations_;
-        BankCont* bank = KMAIN::Browser();
+        bank = KMAIN::Browser();
+        store = Declaration_Module::NQ4OBJ.get();
         if (!bank || !bank->PRGGrid || !store)
             return;
-        // The grid's rows as the bank view left them, read once: the grid may
-        // be loaded again while the walk yields.
+        // The grid's rows as the view left them, read once: the grid may be
+        // loaded again while the walk yields.
         std::vector<int> rows;
         for (int r = 0; r < bank->PRGGrid->getRows(); ++r)
             rows.push_back(bank->PRGGrid->ValueOfRow(r));
@@ -146,7 +143,8 @@ void QIVSearchCombo::PREPARESEARCH(int index, const QString& mode)
     addItems(ITEMZ);
     setCurrentIndex(-1);
     clearEditText();
-    show();
+    if (!SearchMode.isEmpty())
+        show();
 }
 
 void QIVSearchCombo::SEARCH(int i)
@@ -154,11 +152,11 @@ void QIVSearchCombo::SEARCH(int i)
     if (i < 0 || i > ListUBound || i >= ENO.size() || SearchMode.isEmpty())
         return;
     const int number = ENO[i];
-    if (isProgramMode(SearchMode)) {
+    if (SearchViews::IsProgramView(SearchMode)) {
         CommandModule::Select_Program(Declaration_Module::CUR_CHANNEL, number, false);
         if (BankCont* bank = KMAIN::Browser(); bank && bank->PRGGrid)
             bank->PRGGrid->SetValue(number, false);
-    } else if (isSetupMode(SearchMode)) {
+    } else if (SearchViews::IsSetupView(SearchMode)) {
         Master_Module::COM_ChangeSetup(number);
         DumpReq_Module::ASK_SETUP_BASE(number);
         if (BankCont* bank = KMAIN::Browser(); bank && bank->SpGrid)
@@ -205,6 +203,14 @@ void QIVSearchCombo::keyPressEvent(QKeyEvent* event)
     const bool edits = !event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
     if (edits && isEditable())
         TextTyped(currentText());
+}
+
+void QIVSearchCombo::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    // The user reaches the box with the focus keys alone; what it holds is
+    // said as it gets the focus.
+    Speech_Module::SpeakNow(currentText());
 }
 
 void QIVSearchCombo::act(int row, bool speak)

@@ -7,9 +7,10 @@
 
 class QKeyEvent;
 
-// The speaking search combo box of the bank browser's list views: it is
-// prepared with a mode text that names the list it searches, and picking one
-// of its rows selects that row's program or multi.
+// The speaking search combo box of the bank browser's list views and of the
+// speaking front end: it is prepared with a view text (SearchViews) that
+// names the list it searches, and picking one of its rows selects that row's
+// program or multi. Getting the focus speaks its text.
 //
 // Acting on a row: a pick from the drop-down (or an arrow step, which the
 // combo box reports the same way), Return or Enter while a row is current, or
@@ -37,9 +38,11 @@ public:
     // Hides the box, removes its rows, then fills them for mode:
     // "By Program Name Search" / "By Program Number" (the present programs 1
     // to 2048, the name / the number, a blank and the name), "By Program Bank"
-    // (shows bank index in the main window's program grid first, then one row
-    // per grid row: number, blank, name), "By Setup Name Search" / "By Setup
-    // Number" (the present multis, as the program modes). The walk yields to
+    // / "By Category" (shows bank or main category index in the main window's
+    // program grid first, then one row per grid row: number, blank, name),
+    // "By Setup Name Search" / "By Setup Number" (the present multis, as the
+    // program modes). Any other text leaves SearchMode empty. At most 2561
+    // rows are kept, whatever the store holds. The walk yields to
     // the event loop after each number; when the box is prepared again or the
     // store goes away meanwhile, this preparation is dropped and the box stays
     // hidden and empty. Otherwise it ends with an empty text, shown.
@@ -68,6 +71,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // SEARCH, CHANGED, and speech when speak.

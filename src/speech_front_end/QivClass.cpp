@@ -1,0 +1,96 @@
+#include "speech_front_end/QivClass.h"
+
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module.h"
+#include "program/New_ProgramModule.h"
+#include "program/ProgramChoosers.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/SearchViews.h"
+
+namespace {
+
+constexpr int ProgramBanks = 16;
+constexpr int MainCategories = 21;
+
+QStringList longBankNames()
+{
+    QStringList names;
+    for (int bank = 0; bank < ProgramBanks; ++bank)
+        names.append(Program_Banks_Module::BankNameLG(bank));
+    return names;
+}
+
+QStringList mainCategoryNames()
+{
+    return Program_Banks_Module::CategoryPrg_M.mid(0, MainCategories);
+}
+
+// The index of text among names, letter case ignored; -1 when absent.
+int indexOfName(const QStringList& names, const QString& text)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (SearchViews::Same(names[i], text))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+QStringList QivClass::BY_MAKESEARCH(const QString& view)
+{
+    if (SearchViews::Same(view, SearchViews::ProgramBank))
+        return longBankNames();
+    if (SearchViews::Same(view, SearchViews::Category))
+        return mainCategoryNames();
+    return {};
+}
+
+void QivClass::Z_SEARCH(int index, const QString& view)
+{
+    QIVSView::Slot.run(&QIVSView::Hooks::PrepareSearch, index, view);
+}
+
+bool QivClass::BY_PRGBANK(const QString& text) { return prepareNamed(longBankNames(), text, SearchViews::ProgramBank); }
+
+bool QivClass::BY_CATEGORY(const QString& text)
+{
+    return prepareNamed(mainCategoryNames(), text, SearchViews::Category);
+}
+
+bool QivClass::prepareNamed(const QStringList& names, const QString& text, const QString& view)
+{
+    const int index = text.isEmpty() ? -1 : indexOfName(names, text);
+    if (index < 0)
+        return false;
+    Z_SEARCH(index, view);
+    return true;
+}
+
+bool QivClass::EDIT_FXCHAIN()
+{
+    const QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
+    if (!armed)
+        return false;
+    if (!VFX)
+        VFX = std::make_unique<QIVFXClass>();
+    // The program's chain slots by their common parameter.
+    static constexpr struct {
+        int parameter;
+        int kind;
+    } ChainSlots[] = {
+        {84, FXSelect::ProgramInsert},
+        {96, FXSelect::ProgramAux1},
+        {108, FXSelect::ProgramAux2},
+    };
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    for (const auto& slot : ChainSlots) {
+        if (armed != New_ProgramModule::CommonEntry(slot.parameter))
+            continue;
+        if (!New_ProgramModule::ValidChannel(channel))
+            return false;
+        VFX->ShowFXSelect(slot.kind, channel, 0, New_ProgramModule::PRG_COM[std::size_t(channel)][slot.parameter]);
+        return true;
+    }
+    return false;
+}
