@@ -37,6 +37,11 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
+
+    // The list of the last choice, by its QIVSView number: the column of
+    // every column choice, the parameter list (QIVSView::ParameterList) of
+    // every parameter choice; -1 before the first.
+    int LastControl = -1;
 };
 
 namespace QIVS_Module {
