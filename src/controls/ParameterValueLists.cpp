@@ -2,6 +2,8 @@
 
 #include "controls/QvSVirPRGCont.h"
 
+#include <algorithm>
+
 bool ParameterValueLists::BuildFor(QvSVirPRGCont& control, int channel, int layer)
 {
     BlockMe = true;
@@ -25,10 +27,14 @@ bool ParameterValueLists::BuildFor(QvSVirPRGCont& control, int channel, int laye
 
 bool ParameterValueLists::ChangeValue(const QString& text)
 {
-    if (BlockMe || !QVSC)
+    if (BlockMe)
         return false;
-    const int row = MatchRow(text);
-    if (row < 0)
+    return ApplyRow(MatchRow(text));
+}
+
+bool ParameterValueLists::ApplyRow(int row)
+{
+    if (!QVSC || row < 0 || row > std::min(Count, Rows() - 1))
         return false;
     QVSC->PutValue(xChan, xLay, ValInx[std::size_t(row)]);
     return true;

@@ -25,4 +25,7 @@ public:
     // Applies the first row the text begins with to the control, through
     // its PutValue; false when nothing was applied.
     bool ChangeValue(const QString& text);
+    // Applies row's own value to the control, through its PutValue; false
+    // (nothing applied) for a row the list does not hold.
+    bool ApplyRow(int row);
 };

@@ -341,14 +341,11 @@ public:
     // follows the new range.
     void MFX_SetParam(int algorithm, int index);
     void MFX_SetParamD(int algorithm, int index);
-    // Opens the speaking front end's value chooser for this control: its
-    // value combo when ControlPreferences::Pref_Control[3] is non-zero, its
-    // value list otherwise. The front end installs the two choosers here;
-    // an unset one opens nothing.
+    // Opens the speaking front end's value chooser for this control, with
+    // its mValue: the value combo when ControlPreferences::Pref_Control[3]
+    // is non-zero, the value list otherwise. Nothing while the front end's
+    // window is closed.
     void CEXE_QIV(int channel, int layer);
-    using SpokenValueChooser = std::function<void(QvSVirPRGCont&, int channel, int layer, int value)>;
-    static inline SpokenValueChooser ShowSpokenValueCombo;
-    static inline SpokenValueChooser ShowSpokenValueList;
 
 private:
     // Brings a range that follows another value of the channel or layer (the

@@ -8,6 +8,7 @@
 #include "controls/ControlPreferences.h"
 #include "controls/ParameterControlPainter.h"
 #include "model/FX_Alg_Class.h"
+#include "speech_front_end/QIVSView.h"
 
 namespace {
 
@@ -131,8 +132,7 @@ void QvSVirPRGCont::MFX_SetParamD(int algorithm, int index)
 
 void QvSVirPRGCont::CEXE_QIV(int channel, int layer)
 {
-    const SpokenValueChooser& chooser =
-        ControlPreferences::Pref_Control[3] != 0 ? ShowSpokenValueCombo : ShowSpokenValueList;
-    if (chooser)
-        chooser(*this, channel, layer, mValue);
+    using Chooser = QIVSView::Hooks;
+    QIVSView::Slot.run(ControlPreferences::Pref_Control[3] != 0 ? &Chooser::ShowValueCombo : &Chooser::ShowValueList,
+                       *this, channel, layer, mValue);
 }

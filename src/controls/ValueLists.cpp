@@ -6,6 +6,7 @@
 #include "model/ObjProgramClass.h"
 #include "texts/FX_Fun_Module.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 void ValueList::ClearRows()
@@ -35,6 +36,15 @@ int ValueList::MatchRow(const QString& typed) const
     const int last = std::min(Count, Rows() - 1);
     for (int row = 0; row <= last; ++row) {
         if (Capt[std::size_t(row)].startsWith(text, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}
+
+int ValueList::LastRowOf(int value) const
+{
+    for (int row = std::min(Count, Rows() - 1); row >= 0; --row) {
+        if (ValInx[std::size_t(row)] == value)
             return row;
     }
     return -1;

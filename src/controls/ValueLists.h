@@ -50,6 +50,8 @@ public:
     // read as "0.", then the first row (0 to Count) that begins with it,
     // letter case ignored. -1 for an empty text or when no row matches.
     int MatchRow(const QString& typed) const;
+    // The last row (0 to Count) that stands for value, -1 when none does.
+    int LastRowOf(int value) const;
 };
 
 // Lists that more than one pop-up shows.

@@ -68,6 +68,11 @@ public:
     // Any other control, or none, gives false.
     bool EDIT_FXCHAIN();
 
+    // The list of the last choice, by its QIVSView number: the column of
+    // every column choice, the parameter list (QIVSView::ParameterList) of
+    // every parameter choice; -1 before the first.
+    int LastControl = -1;
+
 private:
     // The combo prepared for the view with the index of text among names.
     bool prepareNamed(const QStringList& names, const QString& text, const QString& view);

@@ -5,6 +5,7 @@
 #include "main/Win_Manage_Module.h"
 #include "model/FXCatalogueFixture.h"
 #include "model/FX_Alg_Class.h"
+#include "speech_front_end/QIVSView.h"
 #include "support/ParameterFamilies.h"
 
 #include <gtest/gtest.h>
@@ -95,8 +96,7 @@ protected:
         for (Kind kind : {Kind::ValueChanged, Kind::ShowMenu, Kind::MouseUp, Kind::RightClick})
             QvSVirPRGCont::setHandler(kind, ParameterFamily::EffectBox, nullptr);
         QvSVirPRGCont::Painter = nullptr;
-        QvSVirPRGCont::ShowSpokenValueCombo = nullptr;
-        QvSVirPRGCont::ShowSpokenValueList = nullptr;
+        QIVSView::Slot.clear();
         Win_Manage_Module::Pref_Control = savedPrefs;
         MacModule::MACX = savedMac;
         FXALGModule::FX_Alg_Obj = std::move(savedCatalogue);
@@ -416,28 +416,33 @@ TEST_F(EffectControl, SetParamFXCReadsTheDefinitionAndRedrawsTheCaption)
     EXPECT_EQ(painter.calls, (std::vector<std::string>{"fx caption 3 12 Balance"}));
 }
 
-TEST_F(EffectControl, SpokenValueChooserFollowsThePreference)
+TEST_F(EffectControl, SpokenValueChooserFollowsThePreferenceThroughTheFrontEndsSlot)
 {
     std::vector<std::string> opened;
-    QvSVirPRGCont::ShowSpokenValueCombo = [&](QvSVirPRGCont& c, int ch, int layer, int value) {
-        opened.push_back("combo " + c.caption.toStdString() + " " + std::to_string(ch) + " " + std::to_string(layer)
-                         + " " + std::to_string(value));
+    auto chooser = [&](const char* name) {
+        return [&opened, name](QvSVirPRGCont& c, int ch, int layer, int value) {
+            opened.push_back(std::string(name) + " " + c.caption.toStdString() + " " + std::to_string(ch) + " "
+                             + std::to_string(layer) + " " + std::to_string(value));
+        };
     };
-    QvSVirPRGCont::ShowSpokenValueList = [&](QvSVirPRGCont& c, int ch, int layer, int value) {
-        opened.push_back("list " + c.caption.toStdString() + " " + std::to_string(ch) + " " + std::to_string(layer)
-                         + " " + std::to_string(value));
-    };
+    int owner = 0;
+    QIVSView::Slot.install(&owner, {.ShowValueList = chooser("list"), .ShowValueCombo = chooser("combo")});
     QvSVirPRGCont c = boxControl(0, 0, 7, 0);
     c.mValue = 33;
-    Win_Manage_Module::Pref_Control[3] = 0;
-    c.CEXE_QIV(2, 1);
-    Win_Manage_Module::Pref_Control[3] = 2;
-    c.CEXE_QIV(3, 0);
-    EXPECT_EQ(opened, (std::vector<std::string>{"list Reverb Time 2 1 33", "combo Reverb Time 3 0 33"}));
+    // 0 is the list; any other value (the settings file may hold 7) the combo.
+    for (int preference : {0, 1, 7}) {
+        Win_Manage_Module::Pref_Control[3] = preference;
+        c.CEXE_QIV(2, preference);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"list Reverb Time 2 0 33", "combo Reverb Time 2 1 33",
+                                                "combo Reverb Time 2 7 33"}));
 
-    QvSVirPRGCont::ShowSpokenValueCombo = nullptr;
-    c.CEXE_QIV(3, 0); // no chooser installed: nothing opens
-    EXPECT_EQ(opened.size(), 2u);
+    // The window closed: nothing opens.
+    QIVSView::Slot.remove(&owner);
+    c.CEXE_QIV(3, 0);
+    Win_Manage_Module::Pref_Control[3] = 0;
+    c.CEXE_QIV(3, 0);
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(EffectControl, WithoutCatalogueEveryParameterIsEmpty)

@@ -1,0 +1,41 @@
+#include "speech_front_end/ui/QIVSListClass.h"
+
+#include "app/Speech_Module.h"
+
+#include <QFocusEvent>
+
+QIVSListClass::QIVSListClass(QWidget* parent)
+    : QIVListBox(parent)
+{
+    connect(this, &QListWidget::itemSelectionChanged, this, &QIVSListClass::Event_Change);
+}
+
+void QIVSListClass::Event_GotFocus() { Event_GotFocus(false); }
+
+void QIVSListClass::Event_GotFocus(bool byPointer)
+{
+    if (count() > 0 && SelectedRow() < 0 && !byPointer)
+        SelectRow(0);
+    Speech_Module::Talk(SelectedText());
+}
+
+void QIVSListClass::Event_Change()
+{
+    if (SelectedRow() < 0 || Blocked)
+        return;
+    Speech_Module::Talk(SelectedText());
+    emit Changed();
+}
+
+void QIVSListClass::ResetMe()
+{
+    hide();
+    Mode.clear();
+    clear();
+}
+
+void QIVSListClass::focusInEvent(QFocusEvent* event)
+{
+    QIVListBox::focusInEvent(event);
+    Event_GotFocus(event->reason() == Qt::MouseFocusReason);
+}

@@ -1,0 +1,54 @@
+#include "speech_front_end/ui/QIVValueList.h"
+
+#include "app/Speech_Module.h"
+#include "controls/ui/Cnt_POP.h"
+#include "speech_front_end/ui/QIVValueBuilder.h"
+
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+
+QIVValueList::QIVValueList(QWidget* parent)
+    : QIVListBox(parent)
+    , Combo(QIVValueBuilder::Make())
+{
+    connect(this, &QListWidget::itemSelectionChanged, this, &QIVValueList::Event_Change);
+}
+
+QIVValueList::~QIVValueList() = default;
+
+void QIVValueList::Show_Me(QvSVirPRGCont& control, int channel, int layer, int value)
+{
+    DontTalk = true;
+    clear();
+    if (!Combo->Set_Me(control, channel, layer, value))
+        return;
+    addItems(QIVValueBuilder::Rows(*Combo));
+    // Selecting the current value only shows it: sending it again would
+    // overwrite whatever the keyboard holds now with what the editor last
+    // knew, at every parameter the user merely passes.
+    {
+        const QScopedValueRollback<bool> filling(filling_, true);
+        SelectRow(Combo->LastRowOf(value));
+    }
+    if (const QListWidgetItem* selected = item(SelectedRow()))
+        scrollToItem(selected);
+    DontTalk = false;
+    show();
+}
+
+void QIVValueList::Event_Change()
+{
+    if (filling_)
+        return;
+    QIVValueBuilder::Apply(*Combo, SelectedRow());
+    if (!DontTalk)
+        Speech_Module::Talk(SelectedText());
+}
+
+void QIVValueList::Event_GotFocus() { Speech_Module::Talk(SelectedText()); }
+
+void QIVValueList::focusInEvent(QFocusEvent* event)
+{
+    QIVListBox::focusInEvent(event);
+    Event_GotFocus();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "speech_front_end/ui/QIVListBox.h"
+
+#include <memory>
+
+class Cnt_Combo;
+class QFocusEvent;
+class QvSVirPRGCont;
+
+// The front end's value list: every value text of one parameter, the current
+// value's row selected, and the row the user chooses applied to the
+// parameter with its own raw value and spoken.
+class QIVValueList : public QIVListBox {
+    Q_OBJECT
+public:
+    explicit QIVValueList(QWidget* parent = nullptr);
+    ~QIVValueList() override;
+
+    // The windowless value builder.
+    std::unique_ptr<Cnt_Combo> Combo;
+    // While true a change of the selected row is not spoken; true from the
+    // start of a fill until the fill succeeds.
+    bool DontTalk = false;
+
+    // Fills the list with the control's value texts for the channel and
+    // layer, selects the (last) row of value and shows the list. Filling
+    // applies nothing and speaks nothing: only the user's choice reaches the
+    // control. A control whose family has no value texts leaves the list
+    // empty, as visible as it was, and silent until the next fill.
+    void Show_Me(QvSVirPRGCont& control, int channel, int layer, int value);
+    // The selected row applied (none: nothing), then spoken unless DontTalk.
+    void Event_Change();
+    void Event_GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool filling_ = false;
+};
