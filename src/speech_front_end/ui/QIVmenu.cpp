@@ -2,7 +2,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
-#include "device/DumpReq_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "library/Copy_Module.h"
 #include "main/KMAIN_Module.h"
@@ -11,6 +10,7 @@
 #include "main/ui/WindowKeys.h"
 #include "multi/Setup_Menu_Module.h"
 #include "program/Layer_Menu_Module.h"
+#include "speech_front_end/ZoneSummaryWatch.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -176,7 +176,7 @@ void QIVmenu::addZoneEntries()
 {
     using namespace Setup_Menu_Module;
     // The zone rows of the front end's tree follow the keyboard's multi.
-    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    QIVS_Module::ASK_ZoneSummary();
     const QString zone = QStringLiteral("Zone %1").arg(PNN + 1);
     AddMenu(QStringLiteral("Copy ") + zone, EditCopy);
     if (!Copy_Module::Copy_Zone.isEmpty()) {

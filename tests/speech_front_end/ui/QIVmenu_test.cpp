@@ -9,16 +9,28 @@
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "app/ui/RenWin.h"
+#include "device/M_BAR_PN.h"
+#include "device/ui/M_BAR_PN_Panel.h"
+#include "midi/MIDI_codec_Module.h"
 #include "library/Copy_Module.h"
 #include "library/ui/ProgramLoader.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
+#include "multi/NewMLTModule.h"
+#include "multi/ui/RecMLTWin.h"
 #include "multi/ui/WinCopyZone.h"
 #include "program/ui/VinfoP.h"
 #include "program/ui/WinCopyLayer.h"
+#include "speech_front_end/QivClass.h"
+#include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVmenu.h"
+
+#include "emulator/Emulator.h"
+#include "device/FIFOClass.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "midi/NQ4_MIDI_Module.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -32,6 +44,7 @@ namespace qiv_menu {
 using device_wire::dumpRequest;
 
 const QByteArray ZoneSummaryRequest = dumpRequest(11, 0, 0, 3, 0);
+const multi_image::ZoneSpec CopiedZone{.program = 900, .low = 40, .high = 50, .channel = 9};
 
 struct Row {
     QString text;
@@ -61,6 +74,11 @@ protected:
     ~SpokenMenu() override
     {
         clearClipboards();
+        // A fetch still under way ends with its panel.
+        if (M_BAR_PN::Panel* panel = M_BAR_PN::Panel::existing())
+            panel->close();
+        delete RecMLTWin::existing();
+        NewMLTModule::RecMLT_ON = false;
         delete QIVmenu::existing();
         delete RenWin::existing();
         delete WinCopyZone::existing();
@@ -86,7 +104,7 @@ protected:
         Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, 1030);
         Copy_Module::Copy_Setup[0] = QByteArray("Stack").leftJustified(20, ' ') + "D_a_t_a-->...<--D_a_t_a";
         Copy_Module::Copy_Layer_Fun("Warm Pad", QByteArray(400, 'w'));
-        Copy_Module::Copy_Zone_Fun("Lead", multi_image::zoneSection({.program = 900, .channel = 9}, false));
+        Copy_Module::Copy_Zone_Fun("Lead", multi_image::zoneSection(CopiedZone, false));
     }
 
     static QIVmenu& menu() { return QIVmenu::instance(); }
@@ -293,14 +311,30 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
 {
     using Check = std::function<void()>;
     const QList<QByteArray> summaryOnly{ZoneSummaryRequest};
-    const QByteArray multiBefore = Program_Banks_Module::NQ4SET->DATA;
+    QByteArray multiBefore;
     Program_Banks_Module::EditedProgram(0)->ProgramLayerNo = 1;
+    // A fetch for the clipboard or the library: the reception the progress
+    // panel runs.
+    const auto fetched = [](int code, int number) {
+        return [code, number] {
+            EXPECT_EQ(std::pair(M_BAR_PN::Last.code, M_BAR_PN::Last.number), std::pair(code, number));
+        };
+    };
     const struct {
         QString menu;
         int number;
         QString row;
         Check check;
+        bool filled = false;
     } cases[] = {
+        {QIVmenu::ProgramMenu, 1030, "Copy (1030)  Warm Pad", fetched(M_BAR_PN::CodeCopyStoredProgram, 1030)},
+        {QIVmenu::ProgramMenu, 1030, "Paste/Write: Warm Pad            ",
+         [this] {
+             EXPECT_EQ(dialogs.asked, QStringList{Win_Manage_Module::PasteQuestion(138, 1030, "Warm Pad")});
+             EXPECT_TRUE(midi.sent().isEmpty()) << "cancelled";
+         },
+         true},
+        {QIVmenu::ProgramMenu, 1030, "Add to Program Library", fetched(M_BAR_PN::CodeAddToLibrary, 1030)},
         {QIVmenu::ProgramMenu, 1030, "Rename (1030)  Warm Pad",
          [] {
              ASSERT_TRUE(RenWin::existing());
@@ -314,6 +348,12 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
          }},
         {QIVmenu::ProgramMenu, 1030, "Save (1030)  Warm Pad As...",
          [] { EXPECT_TRUE(windowOpen("ProgramLoader")); }},
+        {QIVmenu::SetupMenu, 1030, "Copy (1030)  Stack", fetched(M_BAR_PN::CodeCopyStoredMulti, 1030)},
+        {QIVmenu::SetupMenu, 1030, "Load/Write Setup from File",
+         [this] {
+             EXPECT_EQ(dialogs.fileDialogs.value(0).section(QLatin1Char('|'), 0, 0),
+                       QStringLiteral("Load RT9 Multi Arrangement "));
+         }},
         {QIVmenu::SetupMenu, 1030, "Delete (1030)  Stack",
          [this] { EXPECT_EQ(dialogs.asked, QStringList{"Delete Multi 1030   Stack?"}); }},
         {QIVmenu::SetupMenu, 1030, "Rename (1030)  Stack",
@@ -323,6 +363,20 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
              EXPECT_EQ(RenWin::existing()->PrNo, 1030);
          }},
         // The layer of the current channel's program.
+        {QIVmenu::LayerMenu, 0, "Copy Layer 1", fetched(M_BAR_PN::CodeCopyLayer, 0)},
+        {QIVmenu::LayerMenu, 0, "Add New Layer",
+         [this] {
+             EXPECT_EQ(Program_Banks_Module::EditedProgram(0)->ProgramLayerNo, 2);
+             EXPECT_FALSE(midi.sent().isEmpty());
+             Program_Banks_Module::EditedProgram(0)->ProgramLayerNo = 1;
+         }},
+        {QIVmenu::LayerMenu, 0, "Import Layer",
+         [] {
+             ASSERT_TRUE(WinCopyLayer::existing());
+             EXPECT_TRUE(WinCopyLayer::existing()->isVisible());
+             EXPECT_EQ(WinCopyLayer::existing()->ToL, 1) << "on the layer appended";
+             Program_Banks_Module::EditedProgram(0)->ProgramLayerNo = 1;
+         }},
         {QIVmenu::LayerMenu, 0, "Remove Layer 1",
          [this] { EXPECT_EQ(dialogs.messages, QStringList{"Layer 1 cannot be removed!"}); }},
         {QIVmenu::LayerMenu, 0, "Paste Layer From...",
@@ -337,6 +391,17 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
              EXPECT_EQ(midi.sent(), (QList<QByteArray>{ZoneSummaryRequest, dumpRequest(11, 0, 0, 2, 1)}));
              EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
          }},
+        // The clipboard's zone replaces the current zone and is sent.
+        {QIVmenu::ZoneMenu, 1, "Paste Zone Lead",
+         [this] {
+             const QByteArray zone = multi_image::zoneSection(CopiedZone, false);
+             // The zone's program then follows on its channel.
+             EXPECT_EQ(midi.sent().mid(0, 2), (QList<QByteArray>{ZoneSummaryRequest,
+                                                                device_wire::Header + device_wire::bytes({0x0b, 0, 0, 0, 2, 0, 1})
+                                                                    + MIDI_codec_Module::Data_Pack(zone)}));
+             EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+         },
+         true},
         {QIVmenu::ZoneMenu, 1, "Remove Zone 2",
          [this] {
              EXPECT_EQ(dialogs.messages, QStringList{"Zone 2 cannot be removed!"});
@@ -370,6 +435,10 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
         dialogs.fileDialogs.clear();
         midi.clearSent();
         Win_Manage_Module::SetupHasChanged = false;
+        clearClipboards();
+        if (c.filled)
+            fillClipboards();
+        multiBefore = Program_Banks_Module::NQ4SET->DATA;
         run(c.menu, c.number, c.row);
         c.check();
         EXPECT_TRUE(closed());
@@ -379,6 +448,69 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
         delete ProgramLoader::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(SpokenMenu, AnotherWindowTakingTheFocusOnlyHidesTheMenu)
+{
+    menu().ShowMenu(QIVmenu::LayerMenu, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu()));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QIVmenu::existing() || !QIVmenu::existing()->isVisible(); }));
+    ASSERT_NE(QIVmenu::existing(), nullptr) << "hidden, not closed";
+    QIVmenu* hidden = QIVmenu::existing();
+    menu().ShowMenu(QIVmenu::ZoneMenu, 3);
+    EXPECT_EQ(&menu(), hidden);
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(rows().first(), (Row{"Copy Zone 4", 1}));
+}
+
+// The zone menu's summary request against the keyboard: the answer refills
+// the front end's zone rows; a lost one is told once and waits for nothing.
+class ZoneSummaryReply : public SpokenMenu {
+protected:
+    ZoneSummaryReply()
+    {
+        midi.openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
+        NQ4_MIDI_Module::MIDImex.clear();
+        NQ4_MIDI_Declarations_Module::Reset_FIFO();
+        emulator.attach(midi);
+        FIFOClass::AnswerTimeoutMs = 50;
+    }
+    ~ZoneSummaryReply() override { FIFOClass::AnswerTimeoutMs = period_; }
+
+    rt9emu::Emulator emulator;
+
+private:
+    const int period_ = FIFOClass::AnswerTimeoutMs;
+};
+
+TEST_F(ZoneSummaryReply, AnAnswerRefillsTheZoneRowsAndALostOneIsToldOnce)
+{
+    QivClass& tree = *QIVS_Module::QIVC;
+    tree.SetupZoneRows = {"stale"};
+    menu().ShowMenu(QIVmenu::ZoneMenu, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.SetupZoneRows != QStringList{"stale"}; }));
+    QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // Lost, twice over: the second request takes over the first one's
+    // watch, and the rows keep what they held.
+    const QStringList rowsBefore = tree.SetupZoneRows;
+    emulator.faults.dropNextReply = true;
+    menu().ShowMenu(QIVmenu::ZoneMenu, 0);
+    emulator.faults.dropNextReply = true;
+    menu().ShowMenu(QIVmenu::ZoneMenu, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, QStringList{QIVS_Module::ZoneSummaryLost});
+    EXPECT_EQ(voice.said.value(voice.said.size() - 1), QIVS_Module::ZoneSummaryLost);
+    EXPECT_EQ(tree.SetupZoneRows, rowsBefore);
+    // The menu still works.
+    ASSERT_TRUE(QIVmenu::existing());
+    run(QIVmenu::ZoneMenu, 1, "Copy Zone 2");
+    EXPECT_EQ(menu().MenuIndex, 1);
 }
 
 } // namespace qiv_menu
