@@ -10,6 +10,7 @@
 #include "app/Speech_Module.h"
 #include "app/ui/RenWin.h"
 #include "device/M_BAR_PN.h"
+#include "device/Opcode_Module.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "midi/MIDI_codec_Module.h"
 #include "library/Copy_Module.h"
@@ -28,6 +29,7 @@
 #include "speech_front_end/ui/QIVmenu.h"
 
 #include "emulator/Emulator.h"
+#include "emulator/KeyboardState.h"
 #include "device/FIFOClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -79,6 +81,8 @@ protected:
             panel->close();
         delete RecMLTWin::existing();
         NewMLTModule::RecMLT_ON = false;
+        // A delete left unanswered waits for no later test's answer.
+        Opcode_Module::Clear_ACK();
         delete QIVmenu::existing();
         delete RenWin::existing();
         delete WinCopyZone::existing();
@@ -466,11 +470,10 @@ TEST_F(SpokenMenu, AnotherWindowTakingTheFocusOnlyHidesTheMenu)
     EXPECT_EQ(rows().first(), (Row{"Copy Zone 4", 1}));
 }
 
-// The zone menu's summary request against the keyboard: the answer refills
-// the front end's zone rows; a lost one is told once and waits for nothing.
-class ZoneSummaryReply : public SpokenMenu {
+// The menus against the keyboard emulator.
+class SpokenMenuOnKeyboard : public SpokenMenu {
 protected:
-    ZoneSummaryReply()
+    SpokenMenuOnKeyboard()
     {
         midi.openInstrumentInput(QStringLiteral("RT9 Virtual Out"));
         NQ4_MIDI_Module::MIDImex.clear();
@@ -478,7 +481,7 @@ protected:
         emulator.attach(midi);
         FIFOClass::AnswerTimeoutMs = 50;
     }
-    ~ZoneSummaryReply() override { FIFOClass::AnswerTimeoutMs = period_; }
+    ~SpokenMenuOnKeyboard() override { FIFOClass::AnswerTimeoutMs = period_; }
 
     rt9emu::Emulator emulator;
 
@@ -486,7 +489,9 @@ private:
     const int period_ = FIFOClass::AnswerTimeoutMs;
 };
 
-TEST_F(ZoneSummaryReply, AnAnswerRefillsTheZoneRowsAndALostOneIsToldOnce)
+// The zone menu's summary request: the answer refills the front end's zone
+// rows; a lost one is told once and waits for nothing.
+TEST_F(SpokenMenuOnKeyboard, AZoneSummaryRefillsTheZoneRowsAndALostOneIsToldOnce)
 {
     QivClass& tree = *QIVS_Module::QIVC;
     tree.SetupZoneRows = {"stale"};
@@ -511,6 +516,18 @@ TEST_F(ZoneSummaryReply, AnAnswerRefillsTheZoneRowsAndALostOneIsToldOnce)
     ASSERT_TRUE(QIVmenu::existing());
     run(QIVmenu::ZoneMenu, 1, "Copy Zone 2");
     EXPECT_EQ(menu().MenuIndex, 1);
+}
+
+TEST_F(SpokenMenuOnKeyboard, DeleteRemovesTheUserProgramFromTheKeyboardOnceItAgrees)
+{
+    emulator.keyboard().store({2, 1030, 0, 0, 0}, QByteArray("Warm Pad").leftJustified(18, '\0'));
+    dialogs.answers = {Dialogs::Yes};
+    run(QIVmenu::ProgramMenu, 1030, "Delete (1030)  Warm Pad");
+    EXPECT_EQ(dialogs.asked, QStringList{"Delete Program: 1030   Warm Pad?"});
+    EXPECT_TRUE(store().Program[1030].OK()) << "not before the keyboard has answered";
+    EXPECT_TRUE(closed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store().Program[1030].OK(); }));
+    EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
 }
 
 } // namespace qiv_menu
