@@ -68,6 +68,8 @@ protected:
         NQ4SET->OBJ_Set_Multi_Data(multi_image::multiImage("Split", {{.channel = 1}, {.channel = 2}, {.channel = 3}, {.channel = 4}}));
         Declaration_Module::CUR_Prg[0] = 1030;
         Declaration_Module::CUR_SetNo = 1030;
+        // The zone a paste replaces, whatever an earlier test left.
+        Declaration_Module::CUR_Zone = 0;
         clearClipboards();
         Win_Manage_Module::SetupHasChanged = false;
         Speech_Module::SpeechON = true;
@@ -94,6 +96,7 @@ protected:
         Win_Manage_Module::SetupHasChanged = false;
         Declaration_Module::CUR_SetNo = 0;
         Declaration_Module::CUR_Prg[0] = 0;
+        Declaration_Module::CUR_Zone = 0;
     }
 
     static void clearClipboards()
