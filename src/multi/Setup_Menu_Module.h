@@ -19,8 +19,17 @@ namespace Setup_Menu_Module {
 enum FileCode : int { FileSave = 1, FileLoad = 2, FileInitialMulti = 3, FileArrangement = 8 };
 // The zone actions' codes: the Edit menu offers copy, paste and paste from
 // another multi; the speaking front end's zone menu also removes and adds a
-// zone, and sends 5 and 8, which do nothing.
-enum EditCode : int { EditCopy = 1, EditPaste = 2, EditRemove = 4, EditAdd = 6, EditPasteFrom = 9 };
+// zone, and offers "Add New Zone " (EditAddNew) and "Import Zone"
+// (EditImport), which do nothing.
+enum EditCode : int {
+    EditCopy = 1,
+    EditPaste = 2,
+    EditRemove = 4,
+    EditAddNew = 5,
+    EditAdd = 6,
+    EditImport = 8,
+    EditPasteFrom = 9,
+};
 // The MIDI menu's one code.
 enum MIDICode : int { MIDIReceive = 1 };
 

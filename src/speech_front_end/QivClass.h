@@ -19,6 +19,7 @@ public:
     {
         if (!text.isEmpty())
             SetupHeading = text;
+        ++ZoneSummaries;
         SetupZoneRows.clear();
         for (int j = 0; j <= last && j < names.size(); ++j)
             SetupZoneRows.append(QStringLiteral("Zone %1 %2").arg(j + 1).arg(names[j]));
@@ -37,6 +38,9 @@ public:
 
     QString SetupHeading;
     QStringList SetupZoneRows;
+    // How many zone summaries have filled the rows: a watch over a request
+    // tells from it whether the answer came.
+    int ZoneSummaries = 0;
     QString EditProgramHeading;
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;

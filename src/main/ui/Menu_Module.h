@@ -28,6 +28,24 @@ QList<MenuItem> SetupInBankItems(int multi);
 
 // "(" + number + ")  " + name: how the context menus name their object.
 QString Title(int number, const QString& name);
+// The name of a stored program or multi as the context menus show it; empty
+// for a number the store does not hold.
+QString StoredProgramName(int program);
+QString StoredMultiName(int multi);
+
+// The context menus' choice codes, which the speaking front end's spoken
+// menus pass to the same handlers.
+enum ContextCode : int {
+    Copy = 1,
+    Paste = 2,
+    SaveArrangement = 3,
+    LoadArrangement = 4,
+    Delete = 5,
+    Rename = 6,
+    InfoPage = 9,
+    AddToLibrary = 10,
+    Properties = 11,
+};
 
 // Choice codes of the program bank menus.
 enum ProgramBankCode : int {

@@ -22,18 +22,6 @@ namespace Menu_Module {
 
 namespace {
 
-enum ContextCode : int {
-    Copy = 1,
-    Paste = 2,
-    SaveArrangement = 3,
-    LoadArrangement = 4,
-    Delete = 5,
-    Rename = 6,
-    InfoPage = 9,
-    AddToLibrary = 10,
-    Properties = 11,
-};
-
 using Win_Manage_Module::KindMulti;
 using Win_Manage_Module::KindProgram;
 constexpr int LastRomNumber = Win_Manage_Module::FirstUserNumber - 1;
@@ -118,6 +106,10 @@ int showAtPointer(const QList<MenuItem>& items)
 
 } // namespace
 
+QString StoredProgramName(int program) { return nameOf(storedProgram(program)); }
+
+QString StoredMultiName(int multi) { return nameOf(storedMulti(multi)); }
+
 void DeleteProgram(int number)
 {
     // Also reached directly (the speaking front end, the librarian): never
@@ -198,7 +190,7 @@ QList<MenuItem> SetupInBankItems(int multi)
 void PopUpPrgInBank(int program, int, int)
 {
     if (const int code = showAtPointer(PrgInBankItems(program)))
-        HandlerPopUpInBank(code, program, nameOf(storedProgram(program)));
+        HandlerPopUpInBank(code, program, StoredProgramName(program));
 }
 
 void HandlerPopUpInBank(int code, int program, const QString&)
@@ -241,7 +233,7 @@ void HandlerPopUpInBank(int code, int program, const QString&)
 void PopUpSetupInBank(int multi, int, int)
 {
     if (const int code = showAtPointer(SetupInBankItems(multi)))
-        HandlerPopUpSetupInBank(code, multi, nameOf(storedMulti(multi)));
+        HandlerPopUpSetupInBank(code, multi, StoredMultiName(multi));
 }
 
 void HandlerPopUpSetupInBank(int code, int multi, const QString&)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace QIVS_Module {
+
+// Told, spoken and shown, when the keyboard leaves a zone-summary request
+// unanswered.
+inline const QString ZoneSummaryLost =
+    QStringLiteral("The keyboard did not answer the request for the zone summary; the zone list was not changed.");
+
+// Asks the keyboard for the edited multi's zone summary, which refills the
+// navigation tree's zone rows when it comes. Nothing waits for it: when no
+// summary has reached the tree within the receive engine's time limit, the
+// user is told once (a later request takes over the watch of an earlier
+// one), and the rows keep what they held. Without a tree nothing is
+// watched.
+void ASK_ZoneSummary();
+
+} // namespace QIVS_Module

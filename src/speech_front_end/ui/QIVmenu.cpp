@@ -1,0 +1,269 @@
+#include "speech_front_end/ui/QIVmenu.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "device/ProtocolNumbers.h"
+#include "library/Copy_Module.h"
+#include "main/KMAIN_Module.h"
+#include "main/Win_Manage_Module.h"
+#include "main/ui/Menu_Module.h"
+#include "main/ui/WindowKeys.h"
+#include "multi/Setup_Menu_Module.h"
+#include "program/Layer_Menu_Module.h"
+#include "speech_front_end/ZoneSummaryWatch.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr int QIVmenuSide = 300;
+constexpr int QIVmenuCloseMs = 100;
+constexpr int QIVmenuReturnKey = 100;
+constexpr int QIVmenuEscapeKey = 999;
+
+// The menu's list. A list view that gets the keyboard focus makes its first
+// row current without selecting it, so the first arrow step would land on
+// the second row and the first would never be spoken: the list keeps no
+// current row while none is selected, and the first step selects row 0.
+class QIVmenuList : public QListWidget {
+public:
+    QIVmenuList(QWidget* parent, std::function<void()> gotFocus) : QListWidget(parent), gotFocus_(std::move(gotFocus))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        if (selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
+        gotFocus_();
+    }
+
+private:
+    std::function<void()> gotFocus_;
+};
+
+// The object's name on a program or multi clipboard: its first 20 bytes, the
+// name blank-padded as a copy leaves it.
+QString qivMenuClipboardHead(const QByteArray& entry) { return QString::fromLatin1(entry.left(NameBytes::Field)); }
+
+// A layer or zone clipboard pads the name with zero bytes, which a row
+// would show as nothing and the voice would stumble on: the name alone.
+QString qivMenuClippedName(const QByteArray& entry) { return QString::fromLatin1(Copy_Module::Layer_Clip_Name(entry)); }
+
+} // namespace
+
+QIVmenu::QIVmenu() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("QIVmenu"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Menu"));
+    setFixedSize(QIVmenuSide, QIVmenuSide);
+
+    ListB = new QIVmenuList(this, [this] { ListB_GotFocus(); });
+    ListB->setObjectName(QStringLiteral("ListB"));
+    ListB->setGeometry(0, 0, QIVmenuSide, QIVmenuSide);
+    ListB->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListB->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListB->setFocusPolicy(Qt::StrongFocus);
+    ListB->installEventFilter(this);
+    connect(ListB, &QListWidget::itemSelectionChanged, this, [this] { ListB_Change(); });
+    connect(ListB, &QListWidget::itemDoubleClicked, this, [this] { ListB_DoubleClick(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(QIVmenuCloseMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+}
+
+void QIVmenu::ShowMenu(const QString& name, int number)
+{
+    // Cleared in one go: a yield per slot would let a second menu command
+    // start building while this one is half cleared, for no gain.
+    ComDes.fill(QString());
+    ComInc = 0;
+    TypeX = name;
+    PNN = number;
+    ListB->clear();
+
+    if (name.compare(ProgramMenu, Qt::CaseInsensitive) == 0)
+        addProgramEntries();
+    else if (name.compare(SetupMenu, Qt::CaseInsensitive) == 0)
+        addSetupEntries();
+    else if (name.compare(LayerMenu, Qt::CaseInsensitive) == 0)
+        addLayerEntries();
+    else if (name.compare(ZoneMenu, Qt::CaseInsensitive) == 0)
+        addZoneEntries();
+
+    for (const QString& text : ComDes) {
+        if (!text.isEmpty())
+            ListB->addItem(text);
+    }
+    ListB->clearSelection();
+    ListB->selectionModel()->clearCurrentIndex();
+    show();
+    raise();
+    activateWindow();
+    ListB->setFocus(Qt::OtherFocusReason);
+}
+
+void QIVmenu::AddMenu(const QString& text, int code)
+{
+    if (ComInc >= Slots)
+        return;
+    ComDes[std::size_t(ComInc)] = text;
+    ComItem[std::size_t(ComInc)] = code;
+    ++ComInc;
+}
+
+void QIVmenu::addStoredEntries(const QString& title, const QByteArray& clipboard, const QString& load)
+{
+    AddMenu(QStringLiteral("Copy ") + title, Menu_Module::Copy);
+    if (!clipboard.isEmpty())
+        AddMenu(QStringLiteral("Paste/Write: ") + qivMenuClipboardHead(clipboard), Menu_Module::Paste);
+    AddMenu(QStringLiteral("Rename ") + title, Menu_Module::Rename);
+    AddMenu(load, Menu_Module::LoadArrangement);
+    AddMenu(QStringLiteral("Save ") + title + QStringLiteral(" As..."), Menu_Module::SaveArrangement);
+}
+
+void QIVmenu::addProgramEntries()
+{
+    const QString title = Menu_Module::Title(PNN, Menu_Module::StoredProgramName(PNN));
+    addStoredEntries(title, Copy_Module::Copy_Program[0], QStringLiteral("Load/Write Program from File"));
+    AddMenu(QStringLiteral("Add to Program Library"), Menu_Module::AddToLibrary);
+    AddMenu(QStringLiteral("Delete ") + title, Menu_Module::Delete);
+    AddMenu(QStringLiteral("Info Page") + title, Menu_Module::InfoPage);
+    // The main window's activation when this window goes must not repeat
+    // the mode command.
+    KMAIN_Module::NoDump = true;
+}
+
+void QIVmenu::addSetupEntries()
+{
+    const QString title = Menu_Module::Title(PNN, Menu_Module::StoredMultiName(PNN));
+    addStoredEntries(title, Copy_Module::Copy_Setup[0], QStringLiteral("Load/Write Setup from File"));
+    AddMenu(QStringLiteral("Delete ") + title, Menu_Module::Delete);
+    KMAIN_Module::NoDump = true;
+}
+
+void QIVmenu::addLayerEntries()
+{
+    using namespace Layer_Menu_Module;
+    const QString layer = QStringLiteral("Layer %1").arg(PNN + 1);
+    AddMenu(QStringLiteral("Copy ") + layer, CopyLayer);
+    if (!Copy_Module::Copy_Layer.isEmpty()) {
+        const QString copied = qivMenuClippedName(Copy_Module::Copy_Layer);
+        AddMenu(QStringLiteral("Paste Layer ") + copied, PasteLayer);
+        AddMenu(QStringLiteral("Paste-add Layer ") + copied, PasteAddLayer);
+    }
+    AddMenu(QStringLiteral("Paste Layer From..."), PasteLayerFrom);
+    AddMenu(QStringLiteral("Import Layer"), ImportLayer);
+    AddMenu(QStringLiteral("Add New Layer"), AddNewLayer);
+    AddMenu(QStringLiteral("Remove ") + layer, RemoveLayer);
+    AddMenu(QStringLiteral("Initialize ") + layer, InitializeLayer);
+}
+
+void QIVmenu::addZoneEntries()
+{
+    using namespace Setup_Menu_Module;
+    // The zone rows of the front end's tree follow the keyboard's multi.
+    QIVS_Module::ASK_ZoneSummary();
+    const QString zone = QStringLiteral("Zone %1").arg(PNN + 1);
+    AddMenu(QStringLiteral("Copy ") + zone, EditCopy);
+    if (!Copy_Module::Copy_Zone.isEmpty()) {
+        AddMenu(QStringLiteral("Paste Zone ") + qivMenuClippedName(Copy_Module::Copy_Zone), EditPaste);
+        AddMenu(QStringLiteral("Paste-Add Zone "), EditAdd);
+    }
+    AddMenu(QStringLiteral("Paste Zone From"), EditPasteFrom);
+    AddMenu(QStringLiteral("Import Zone"), EditImport);
+    AddMenu(QStringLiteral("Add New Zone "), EditAddNew);
+    AddMenu(QStringLiteral("Remove ") + zone, EditRemove);
+}
+
+void QIVmenu::ExecuteList(int code)
+{
+    MenuIndex = code;
+    // A handler may ask a modal question, whose event loop may see this
+    // window go.
+    const QPointer<QIVmenu> alive(this);
+    if (TypeX.compare(ProgramMenu, Qt::CaseInsensitive) == 0) {
+        Menu_Module::HandlerPopUpInBank(code, PNN, Menu_Module::StoredProgramName(PNN));
+    } else if (TypeX.compare(SetupMenu, Qt::CaseInsensitive) == 0) {
+        Menu_Module::HandlerPopUpSetupInBank(code, PNN, Menu_Module::StoredMultiName(PNN));
+    } else if (TypeX.compare(LayerMenu, Qt::CaseInsensitive) == 0) {
+        Layer_Menu_Module::HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, PNN, code);
+    } else if (TypeX.compare(ZoneMenu, Qt::CaseInsensitive) == 0) {
+        Setup_Menu_Module::HandlerPopUpEdit(PNN, code);
+        // "Add New Zone " and "Import Zone" have no action: the multi is as
+        // it was.
+        if (code != Setup_Menu_Module::EditAddNew && code != Setup_Menu_Module::EditImport)
+            Win_Manage_Module::SetupHasChanged = true;
+    }
+    if (alive)
+        Timer1->start();
+}
+
+void QIVmenu::executeSelected()
+{
+    const int row = ListB->currentRow();
+    if (row < 0 || row >= ComInc || !ListB->item(row)->isSelected())
+        return;
+    ExecuteList(ComItem[std::size_t(row)]);
+}
+
+void QIVmenu::ListB_Change()
+{
+    const QList<QListWidgetItem*> selected = ListB->selectedItems();
+    if (!selected.isEmpty())
+        Speech_Module::Talk(selected.first()->text());
+}
+
+// The selected row again; with none there is nothing to say.
+void QIVmenu::ListB_GotFocus() { ListB_Change(); }
+
+void QIVmenu::ListB_DoubleClick() { executeSelected(); }
+
+void QIVmenu::Timer1_Action() { close(); }
+
+bool QIVmenu::Event_KeyDown(const QString& key)
+{
+    switch (Declaration_Module::Select_Key(key)) {
+    case QIVmenuReturnKey:
+        executeSelected();
+        return true;
+    case QIVmenuEscapeKey:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool QIVmenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListB && event->type() == QEvent::KeyPress
+        && Event_KeyDown(Win_Manage_Module::KeyText(*static_cast<QKeyEvent*>(event))))
+        return true;
+    return ViewWindow<QWidget>::eventFilter(watched, event);
+}
+
+bool QIVmenu::event(QEvent* event)
+{
+    // Another window took the focus: the menu only hides, and the next
+    // ShowMenu shows it again.
+    if (event->type() == QEvent::WindowDeactivate)
+        hide();
+    else if (event->type() == QEvent::KeyPress
+             && Event_KeyDown(Win_Manage_Module::KeyText(*static_cast<QKeyEvent*>(event))))
+        return true;
+    return ViewWindow<QWidget>::event(event);
+}
