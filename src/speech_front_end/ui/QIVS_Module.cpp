@@ -9,6 +9,8 @@
 #include "platform/Dialogs.h"
 #include "program/LayerStripTexts.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/ZoneSummaryWatch.h"
+#include "speech_front_end/ui/QIVmenu.h"
 
 namespace QIVS_Module {
 
@@ -38,6 +40,17 @@ void CMD_STP_WriteSetup()
 void CMD_MST_WriteMasterTable() { askAndWriteMaster(); }
 void CMD_MST_WriteMasterMIDI() { askAndWriteMaster(); }
 
+void CMD_PRG_ProgramMenu()
+{
+    const int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel >= 0 && channel < 16)
+        QIVmenu::instance().ShowMenu(QIVmenu::ProgramMenu, Declaration_Module::CUR_Prg[std::size_t(channel)]);
+}
+
+void CMD_STP_SetupMenu() { QIVmenu::instance().ShowMenu(QIVmenu::SetupMenu, Declaration_Module::CUR_SetNo); }
+void CMD_LAY_LayerMenu(int layer) { QIVmenu::instance().ShowMenu(QIVmenu::LayerMenu, layer); }
+void CMD_ZON_ZoneMenu(int zone) { QIVmenu::instance().ShowMenu(QIVmenu::ZoneMenu, zone); }
+
 void CMD_PRG_SelectChannel(int channel) { CommandModule::Select_ProgramChannel(channel); }
 
 void CMD_PRG_Info() { Win_Manage_Module::Program_Info(); }
@@ -55,7 +68,7 @@ void CMD_SetupEdit()
     // The next parameter message sends its whole address again.
     NRPN_Module::NRPN_1 = 0;
     DumpReq_Module::ASK_SETUP_BASE(0);
-    DumpReq_Module::ASK_SUMMARY_SETUP(0);
+    ASK_ZoneSummary();
 }
 
 void CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); }

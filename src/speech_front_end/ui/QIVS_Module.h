@@ -19,6 +19,12 @@ void CMD_STP_WriteSetup();
 // keyboard on Yes; No and Cancel send nothing.
 void CMD_MST_WriteMasterTable();
 void CMD_MST_WriteMasterMIDI();
+// The spoken menus: the program selected on the current channel, the
+// current multi, a layer of the current program, a zone of the edited multi.
+void CMD_PRG_ProgramMenu();
+void CMD_STP_SetupMenu();
+void CMD_LAY_LayerMenu(int layer);
+void CMD_ZON_ZoneMenu(int zone);
 // The channel becomes current and its program's common data is asked for.
 void CMD_PRG_SelectChannel(int channel);
 // The program info window on the current channel's program.
@@ -27,7 +33,8 @@ void CMD_PRG_Info();
 // first; then the layer summary and the program of the current channel are
 // asked for. No window opens.
 void CMD_ProgramEdit();
-// The edited multi's base block, then its zone summary, are asked for.
+// The edited multi's base block, then its zone summary, are asked for; a
+// zone summary that never comes is told once.
 void CMD_SetupEdit();
 // The layer (the zone) becomes current and is asked for; no window opens.
 void CMD_LAY_Change(int layer);

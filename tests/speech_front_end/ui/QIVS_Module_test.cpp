@@ -11,6 +11,7 @@
 #include "model/NQ4Class.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/QIVS_Module.h"
+#include "speech_front_end/ui/QIVmenu.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
     }
     ~FrontEndCommands() override
     {
+        Declaration_Module::CUR_Zone = 0;
         QIVS_Module::QIVC.reset();
         Declaration_Module::NQ4OBJ.reset();
     }
@@ -131,6 +133,32 @@ TEST_F(FrontEndCommands, EditProgramInMultiModeMakesTheZonesChannelCurrentFirst)
         // In multi mode the channel's selection goes out before the summary
         // request; in program mode the summary request comes first.
         EXPECT_EQ(sent.indexOf(summary.first()) > 0, r.mode == Win_Manage_Module::MultiMode);
+    }
+}
+
+TEST_F(FrontEndCommands, TheMenuCommandsShowTheSpokenMenuOfTheirObject)
+{
+    Declaration_Module::CUR_CHANNEL = 3;
+    Declaration_Module::CUR_Prg[3] = 1030;
+    Declaration_Module::CUR_SetNo = 12;
+    const struct {
+        void (*command)();
+        const QString& menu;
+        int number;
+    } rows[] = {
+        {&QIVS_Module::CMD_PRG_ProgramMenu, QIVmenu::ProgramMenu, 1030},
+        {&QIVS_Module::CMD_STP_SetupMenu, QIVmenu::SetupMenu, 12},
+        {[] { QIVS_Module::CMD_LAY_LayerMenu(2); }, QIVmenu::LayerMenu, 2},
+        {[] { QIVS_Module::CMD_ZON_ZoneMenu(1); }, QIVmenu::ZoneMenu, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.menu.toStdString());
+        r.command();
+        QIVmenu* menu = QIVmenu::existing();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->TypeX, r.menu);
+        EXPECT_EQ(menu->PNN, r.number);
+        EXPECT_TRUE(menu->isVisible());
     }
 }
 
