@@ -73,6 +73,16 @@ struct Hooks {
     // (0 to 15) or the main category (0 to 20) of those two views, -1 for
     // the others.
     std::function<void(int index, const QString& view)> PrepareSearch;
+    // The search combo's pending preparation dropped and the combo hidden.
+    std::function<void()> HideSearch;
+
+    // --- front-end commands ---
+    // The command an acting tree item runs (the Menus texts, "Edit Program",
+    // "Edit Setup", a layer, zone or channel item with its number counted
+    // from 0); the window runs the front end's command of that name.
+    std::function<void(const QString& command, int number)> RunCommand;
+    // The spoken lines of a layer of the current channel's program.
+    std::function<QStringList(int layer)> LayerInfo;
 };
 
 inline ViewSlot<Hooks> Slot;

@@ -72,6 +72,34 @@ public:
     // Any other control, or none, gives false.
     bool EDIT_FXCHAIN();
 
+    // --- navigation ---
+    // The six mode items, the top nodes the mode commands start from.
+    static const QStringList A_Start;
+    // Hides the parameter list, the parameter display, the search combo and
+    // both value choosers, then resets every column after column (hidden,
+    // Mode emptied, rows deleted).
+    void ResetBoxes(int column);
+    // A choice of text in column: fills the next column (or the parameter
+    // list) with what follows from it, or runs the front-end command it
+    // stands for, then rewrites the path line. Moves no focus, speaks
+    // nothing.
+    void Z_TREE(int column, const QString& text);
+    // The parameter of that name on the page the parameter list shows: its
+    // status line, its picture, its value chooser filled and spoken.
+    void PARAM_DISPLAY(const QString& name);
+    // Steps the edited zone (layer) by delta when the columns on show edit a
+    // zone (layer) and the new one exists; otherwise nothing.
+    void CHANGE_ZONE(int delta);
+    void CHANGE_LAYER(int delta);
+    // Restart at a top node: reset below column 0, fill column 1 from the
+    // node, give column 1 the focus.
+    void CHANGE_MODE_PROGRAM();
+    void CHANGE_MODE_SETUP();
+    void CHANGE_MODE_MIDI();
+    void CHANGE_MODE_MASTER();
+    void CHANGE_MODE_EFFECTS();
+    void CHANGE_MODE_EQCOMP();
+
     // The list of the last choice, by its QIVSView number: the column of
     // every column choice, the parameter list (QIVSView::ParameterList) of
     // every parameter choice; -1 before the first.
