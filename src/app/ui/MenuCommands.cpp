@@ -24,6 +24,7 @@
 #include "master/ui/Master_AFX.h"
 #include "performance/ui/CC_Knobs.h"
 #include "mixer/ui/MixerP.h"
+#include "speech_front_end/ui/QIVS.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -129,7 +130,7 @@ const QHash<QString, Handler>& handlers()
         t["RequestMasterVolp"] = [] { DumpReq_Module::ASK_MASTER_VOLP(); };
         t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };
         t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };
-        t["NQ4forQIV"] = placeholder("QIVS", "Speaking Front End");
+        t["NQ4forQIV"] = [] { QIVS::showMe(); };
         t["DebugTemplateKit"] = placeholder("TKit", "Template Kit");
         t["ReceiveDataGetFXAlgParam"] = [] { GetFXAlgWindow::ShowShared(); };
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };

@@ -68,7 +68,8 @@ QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls)
     hooks.SetMode = onControlHooksList(controls, [](QIVSListClass& box, const QString& mode) { box.Mode = mode; });
     hooks.EditType = onControlHooksList(controls, QString(), [](QIVSListClass& box) { return box.EditType; });
     hooks.SetEditType = onControlHooksList(controls, [](QIVSListClass& box, const QString& editType) { box.EditType = editType; });
-    hooks.IsVisible = onControlHooksList(controls, false, [](QIVSListClass& box) { return box.isVisible(); });
+    // Shown as the window holds it, whether or not the window is on screen.
+    hooks.IsVisible = onControlHooksList(controls, false, [](QIVSListClass& box) { return !box.isHidden(); });
     hooks.SetVisible = onControlHooksList(controls, [](QIVSListClass& box, bool visible) { box.setVisible(visible); });
     hooks.ResetList = onControlHooksList(controls, [](QIVSListClass& box) { box.ResetMe(); });
     hooks.Focus = onControlHooksList(controls, [](QIVSListClass& box) { box.setFocus(Qt::OtherFocusReason); });

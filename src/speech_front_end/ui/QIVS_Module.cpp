@@ -98,4 +98,40 @@ QStringList CMD_LAY_LayerInfo(int layer)
     };
 }
 
+void RunCommand(const QString& command, int number)
+{
+    using Plain = void (*)();
+    using Numbered = void (*)(int);
+    static const std::pair<const char*, Plain> plain[] = {
+        {"Program Menu", &CMD_PRG_ProgramMenu},
+        {"Program Info", &CMD_PRG_Info},
+        {"Write Program", &CMD_PRG_WriteProgram},
+        {"Setup Menu", &CMD_STP_SetupMenu},
+        {"Write Setup", &CMD_STP_WriteSetup},
+        {"Write Master MIDI", &CMD_MST_WriteMasterMIDI},
+        {"Write Master Table", &CMD_MST_WriteMasterTable},
+        {"Edit Program", &CMD_ProgramEdit},
+        {"Edit Setup", &CMD_SetupEdit},
+    };
+    static const std::pair<const char*, Numbered> numbered[] = {
+        {"Layer Menu", &CMD_LAY_LayerMenu},
+        {"Zone Menu", &CMD_ZON_ZoneMenu},
+        {"Layer", &CMD_LAY_Change},
+        {"Zone", &CMD_ZON_Change},
+        {"Channel", &CMD_PRG_SelectChannel},
+    };
+    for (const auto& [name, run] : plain) {
+        if (command == QLatin1String(name)) {
+            run();
+            return;
+        }
+    }
+    for (const auto& [name, run] : numbered) {
+        if (command == QLatin1String(name)) {
+            run(number);
+            return;
+        }
+    }
+}
+
 } // namespace QIVS_Module

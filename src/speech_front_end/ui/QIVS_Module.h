@@ -44,4 +44,10 @@ void CMD_ZON_Change(int zone);
 // summary last received; one empty line for an organ-mode program.
 QStringList CMD_LAY_LayerInfo(int layer);
 
+// Runs the command a tree item stands for: the nine Menus texts ("Program
+// Menu" ... "Write Master Table"; the layer and zone menus take number),
+// "Edit Program", "Edit Setup", and "Layer", "Zone" or "Channel" with the
+// item's number counted from 0. Any other text runs nothing.
+void RunCommand(const QString& command, int number);
+
 } // namespace QIVS_Module

@@ -88,6 +88,8 @@
 #include "performance/ui/CC_Sliders.h"
 #include "performance/VPianoView.h"
 #include "performance/ui/VPiano.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/ui/QIVS.h"
 #include "program/MixerPView.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
@@ -321,6 +323,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
         {RT9_SLOT(VPianoView::Slot), By::Window, "VPiano", shown([] { VPiano::showMe(); })},
+        {RT9_SLOT(QIVSView::Slot), By::Window, "QIVS", shown([] { QIVS::showMe(); })},
     };
     // As the program does before it starts up.
     SpoolProgress::install();

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/ui/SharedWindow.h"
+#include "app/ui/ViewWindow.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QIVSearchCombo;
+class QIVSListClass;
+class QIVValueCombo;
+class QIVValueList;
+class QLabel;
+
+// The speaking front end ("NQ4 for QIV"): a second main window for working
+// the editor from the computer keyboard and by ear. Thirteen column lists
+// drill down from a mode to a channel or multi, a page, a parameter and its
+// value, each row spoken as it gets the focus; a search combo finds programs
+// and multis; a value list or combo changes the parameter shown. The window
+// knows nothing of what the columns hold: the navigation tree
+// (QIVS_Module::QIVC) fills them through the window's slot (QIVSView::Slot,
+// held while the window exists) and the window hands it every choice. Its
+// own menu bar (MenuBarAppQIV) starts every navigation. Closing ends the
+// window; the next opening is a fresh one.
+class QIVS : public ViewWindow<QWidget>, public SharedWindow<QIVS> {
+    Q_OBJECT
+public:
+    static constexpr int Columns = 13;
+
+    // Shows the shared window, opening it first when needed, and activates
+    // it.
+    static void showMe();
+
+    std::array<QIVSListClass*, Columns> XList{};
+    QIVSListClass* ParList = nullptr;
+    QWidget* ParDSPL = nullptr;
+    QIVSearchCombo* SearC = nullptr;
+    QIVValueList* QIVValL = nullptr;
+    QIVValueCombo* QIVValC = nullptr;
+    QLabel* StatL = nullptr;
+    QLabel* StatV = nullptr;
+    // What the parameter display shows: the chosen parameter's picture.
+    QImage Display;
+
+    void Event_Open();
+    void Event_Activate();
+    // Shift with "+" or "-" steps the edited zone and layer; no key is ever
+    // used up: the answer is always false.
+    bool Event_KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
+    void XList_Changed(int column);
+    void ParList_Changed();
+
+    // The Menus items shown for the kinds of the columns on show.
+    void ShowMenusItems();
+    // The value-control preference: 0 the list, 1 the combo.
+    bool _OptionsPrefVB_Action(int index);
+
+private:
+    friend class SharedWindow<QIVS>;
+    QIVS();
+    void bindMenuHandlers();
+    void installHooks();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,186 @@
+// The speaking front end's window as a user meets it: opened by its command,
+// its controls where they belong and all lists hidden, the slot held while it
+// exists, the Menus items following the kinds of the columns on show, the
+// parameter spoken with its value, the value-control switch, Shift with "+"
+// or "-" never used up, and a fresh window at each opening.
+#include "support/ShellFixture.h"
+#include "support/SpokenFeedback.h"
+
+#include "app/ui/App.h"
+#include "controls/ControlPreferences.h"
+#include "controls/ui/DrawnControlTesting.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivClass.h"
+#include "speech_front_end/ui/MenuBarAppQIV.h"
+#include "speech_front_end/ui/QIVS.h"
+#include "speech_front_end/ui/QIVSListClass.h"
+#include "speech_front_end/ui/QIVSearchCombo.h"
+#include "speech_front_end/ui/QIVValueCombo.h"
+#include "speech_front_end/ui/QIVValueList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class FrontEndWindow : public ShellFixture {
+protected:
+    FrontEndWindow() { QIVS_Module::QIVC = std::make_unique<QivClass>(); }
+    ~FrontEndWindow() override
+    {
+        delete QIVS::existing();
+        QIVS_Module::QIVC.reset();
+    }
+
+    QIVS& open()
+    {
+        App::Dispatch(QStringLiteral("NQ4forQIV"));
+        QIVS* window = QIVS::existing();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(DrawnControlTesting::showExposed(*window));
+        QApplication::setActiveWindow(window);
+        return *window;
+    }
+    static QStringList shownMenusItems()
+    {
+        QStringList shown;
+        for (QAction* item : MenuBarAppQIV::shared().Item(QStringLiteral("MenusMenu"))->menu()->actions())
+            if (item->isVisible())
+                shown << item->text();
+        return shown;
+    }
+    // A column as the tree leaves it: rows, the text that filled it, shown.
+    static void fillColumn(QIVS& window, int column, const QString& editType, const QStringList& rows)
+    {
+        QIVSListClass& list = *window.XList[std::size_t(column)];
+        list.clear();
+        list.addItems(rows);
+        list.EditType = editType;
+        list.show();
+    }
+};
+
+TEST_F(FrontEndWindow, OpensWithEveryListHiddenTheStatusLinesDashedAndNothingFocused)
+{
+    QIVS& window = open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("NQ4 for QIV"));
+    EXPECT_EQ(window.XList[0]->parentWidget()->size(), QSize(847, 364)) << "the content, below the window's bar";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (int i = 0; i < QIVS::Columns; ++i)
+        EXPECT_TRUE(window.XList[std::size_t(i)]->isHidden()) << "column " << i;
+    EXPECT_EQ(window.XList[4]->geometry(), QRect(193, 96, 180, 60));
+    EXPECT_EQ(window.XList[12]->geometry(), QRect(193, 289, 180, 60));
+    EXPECT_EQ(window.ParList->geometry(), QRect(377, 224, 180, 125));
+    EXPECT_TRUE(window.ParList->isHidden());
+    EXPECT_TRUE(window.SearC->isHidden());
+    EXPECT_TRUE(window.QIVValL->isHidden());
+    EXPECT_TRUE(window.QIVValC->isHidden());
+    EXPECT_FALSE(window.ParDSPL->isHidden());
+    EXPECT_EQ(window.StatL->text(), QStringLiteral("-"));
+    EXPECT_EQ(window.StatV->text(), QStringLiteral("-"));
+    EXPECT_EQ(window.focusWidget(), nullptr);
+    EXPECT_TRUE(shownMenusItems().isEmpty());
+    EXPECT_TRUE(QIVSView::Slot.installed());
+
+    // Closed, the window goes with its hooks; the next opening is new.
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QIVS::existing(), nullptr);
+    EXPECT_FALSE(QIVSView::Slot.installed());
+    QIVS& again = open();
+    EXPECT_TRUE(again.XList[1]->isHidden());
+    EXPECT_TRUE(QIVSView::Slot.installed());
+}
+
+TEST_F(FrontEndWindow, TheMenusItemsFollowTheKindsOfTheColumnsOnShow)
+{
+    QIVS& window = open();
+    fillColumn(window, 1, QStringLiteral("Setup Mode"), {QStringLiteral("Select Setup")});
+    fillColumn(window, 3, QStringLiteral("Edit Zone"), {QStringLiteral("Zone Common")});
+    fillColumn(window, 4, QStringLiteral("Program Mode"), {QStringLiteral("Edit Program")});
+    window.XList[4]->hide(); // a hidden column counts for nothing
+    window.ShowMenusItems();
+    EXPECT_EQ(shownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
+    window.XList[3]->hide();
+    window.XList[4]->show();
+    window.ShowMenusItems();
+    EXPECT_EQ(shownMenusItems(), (QStringList{"Program Menu", "Program Info", "Setup Menu"}));
+}
+
+TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenOut)
+{
+    SpokenFeedback speech;
+    QIVS& window = open();
+    const struct {
+        int preference;
+        QString value;
+        QString said;
+    } rows[] = {
+        {0, QStringLiteral("C-1"), QStringLiteral("Low Key C minus 1")},
+        {0, QStringLiteral("-12"), QStringLiteral("Low Key -12")},
+        {1, QStringLiteral("C-1"), QStringLiteral("Low Key C-1")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.said.toStdString());
+        ControlPreferences::Pref_Control[3] = r.preference;
+        window.QIVValL->clear();
+        window.QIVValL->addItems({r.value});
+        window.QIVValL->setCurrentRow(0);
+        window.QIVValC->clear();
+        window.QIVValC->addItem(r.value);
+        window.ParList->clear();
+        window.ParList->addItems({QStringLiteral("Low Key")});
+        window.ParList->show();
+        speech.voice.said.clear();
+        window.ParList->SelectRow(0);
+        SpokenFeedback::speakPending();
+        EXPECT_EQ(speech.voice.said, QStringList{r.said});
+        EXPECT_EQ(QIVS_Module::QIVC->LastControl, QIVSView::ParameterList);
+    }
+}
+
+TEST_F(FrontEndWindow, TheValueControlSwitchStoresChecksHidesTheOtherAndFocusesTheChosen)
+{
+    QIVS& window = open();
+    MenuBarAppQIV& bar = MenuBarAppQIV::shared();
+    // The chosen control takes the focus where a parameter shows it.
+    window.QIVValC->show();
+    window.QIVValL->show();
+    bar.Item(QStringLiteral("OptionsPrefVB"), 0)->trigger();
+    EXPECT_EQ(ControlPreferences::Pref_Control[3], 0);
+    EXPECT_TRUE(bar.Item(QStringLiteral("OptionsPrefVB"), 0)->isChecked());
+    EXPECT_FALSE(bar.Item(QStringLiteral("OptionsPrefVB"), 1)->isChecked());
+    EXPECT_TRUE(window.QIVValC->isHidden());
+    EXPECT_EQ(window.focusWidget(), window.QIVValL);
+
+    window.QIVValC->show();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier); // the combo, not Copy
+    EXPECT_EQ(ControlPreferences::Pref_Control[3], 1);
+    EXPECT_TRUE(bar.Item(QStringLiteral("OptionsPrefVB"), 1)->isChecked());
+    EXPECT_FALSE(bar.Item(QStringLiteral("OptionsPrefVB"), 0)->isChecked());
+    EXPECT_TRUE(window.QIVValL->isHidden());
+    EXPECT_EQ(window.focusWidget(), window.QIVValC);
+}
+
+TEST_F(FrontEndWindow, ShiftWithPlusOrMinusIsNeverUsedUp)
+{
+    QIVS& window = open();
+    for (const QString& key : {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("a")})
+        EXPECT_FALSE(window.Event_KeyDown(key, Qt::ShiftModifier)) << key.toStdString();
+    EXPECT_FALSE(window.Event_KeyDown(QStringLiteral("+"), Qt::NoModifier));
+}
+
+TEST_F(FrontEndWindow, RendersToAPicture)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    QIVS& window = open();
+    App::Dispatch(QStringLiteral("ModePROGRAM"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end.png")));
+}
+
+} // namespace
