@@ -162,4 +162,26 @@ TEST_F(FrontEndCommands, TheMenuCommandsShowTheSpokenMenuOfTheirObject)
     }
 }
 
+TEST_F(FrontEndCommands, ATreeItemRunsTheCommandOfItsName)
+{
+    Declaration_Module::CUR_Prg[0] = 1030;
+    QIVS_Module::RunCommand(QStringLiteral("Channel"), 5);
+    EXPECT_EQ(Declaration_Module::CUR_CHANNEL, 5);
+    QIVS_Module::RunCommand(QStringLiteral("Zone"), 3);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 3);
+    QIVS_Module::RunCommand(QStringLiteral("Zone Menu"), 2);
+    ASSERT_NE(QIVmenu::existing(), nullptr);
+    EXPECT_EQ(QIVmenu::existing()->TypeX, QIVmenu::ZoneMenu);
+    EXPECT_EQ(QIVmenu::existing()->PNN, 2);
+    QIVS_Module::RunCommand(QStringLiteral("Write Master MIDI"), 0);
+    EXPECT_EQ(dialogs.asked, QStringList{"Write Master Settings?"});
+    // Another text, or the same in another case, runs nothing.
+    const Bytes nothing = sentBy([] {
+        QIVS_Module::RunCommand(QStringLiteral("write master midi"), 0);
+        QIVS_Module::RunCommand(QStringLiteral("Program Common"), 0);
+    });
+    EXPECT_TRUE(nothing.isEmpty());
+    EXPECT_EQ(dialogs.asked.size(), 1);
+}
+
 } // namespace
