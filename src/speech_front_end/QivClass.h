@@ -2,6 +2,8 @@
 
 #include "program/PrgCOMMView.h"
 #include "speech_front_end/QIVFXClass.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivCommands.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +25,7 @@ public:
         SetupZoneRows.clear();
         for (int j = 0; j <= last && j < names.size(); ++j)
             SetupZoneRows.append(QStringLiteral("Zone %1 %2").arg(j + 1).arg(names[j]));
+        refreshEditColumn(QivCommands::EditSetup);
     }
     // The "Edit Program" column's layer rows (row 4 onward): "Layer ", i + 1,
     // a blank and names(i) for layers 0 to last; a non-empty text replaces
@@ -33,6 +36,7 @@ public:
         EditProgramLayers.clear();
         for (int i = 0; i <= last && i < names.size(); ++i)
             EditProgramLayers.append(QStringLiteral("Layer %1 %2").arg(i + 1).arg(names[i]));
+        refreshEditColumn(QivCommands::EditProgram);
     }
     void SetControlFocus() {}
 
@@ -104,8 +108,59 @@ public:
     // every column choice, the parameter list (QIVSView::ParameterList) of
     // every parameter choice; -1 before the first.
     int LastControl = -1;
+    // While set, a summary that arrives is to focus its column (the jump
+    // commands that set it come with the pages); every choice clears it.
+    bool SetListIndex = false;
+    // The rows FindMode found selected: per column (-1 for a hidden one)
+    // and in the parameter list (-1 while hidden).
+    std::array<int, QIVSView::ColumnCount> LBOXvalue{};
+    int ParBoxValue = 0;
+
+    // The first shown column opened by text, -1 when none is; records the
+    // selected rows first (LBOXvalue, ParBoxValue).
+    int FindMode(const QString& text);
+    // A column's rows replaced by items, opened by opening, shown.
+    void Z_FILLLIST(int column, const QStringList& items, const QString& opening);
+
+    // --- the columns' items ---
+    // "Select Channel", "Select Program", "Edit Program", the main window
+    // switched to program mode; "Select Setup", "Edit Setup", switched to
+    // multi mode.
+    QStringList PRG_PROGRAM_SEL();
+    QStringList STP_SETUP_SEL();
+    // "Channel 1 " to "Channel 16 ".
+    static QStringList PRG_CHANNEL();
+    // The program views, the multi views.
+    static QStringList PRG_SELPROGRAM();
+    static QStringList STP_SELSETUP();
+    // The channel's program caption, "Select Program".
+    QStringList PRG_CHANNEL_SEL(int channel) const;
+    // The program column: the current channel's program name, its three
+    // pages, the layer rows in rows 4 to 35, 37 rows in all.
+    QStringList PRG_PROGRAMCOM() const;
+    // The multi column: number and name of the edited multi, its three
+    // pages, the zone rows in rows 4 to 19, 21 rows in all.
+    QStringList STP_SETUP() const;
+    // What a layer row and a zone row open.
+    static QStringList LAYER_FUN();
+    static QStringList STP_ZONEFUN();
+    // The nineteen layer page groups; the zone's groups.
+    static QStringList LAYER_GROUP();
+    static QStringList STP_ZONEGROUP();
 
 private:
+    // Rewrites the first shown column whose Mode is mode with the rows it is
+    // built from, once a summary has brought its layers or zones.
+    void refreshEditColumn(const QString& mode);
+    // A column choice the item table holds; false for any other text.
+    bool dispatchItem(int column, const QString& text);
+    // A choice no item holds: a channel, layer or zone row, a category or
+    // bank name.
+    void applyPrefixRules(int column, const QString& text);
+    void writePathLine();
+    // The step after a zone or layer choice: the rows recorded by FindMode
+    // re-selected in the columns after column, then the focus.
+    void restoreSelections(int column);
     // The combo prepared for the view with the index of text among names.
     bool prepareNamed(const QStringList& names, const QString& text, const QString& view);
 };

@@ -1,19 +1,562 @@
 #include "speech_front_end/QivClass.h"
 
-// The navigation is grown by the tree's own change; these are its least.
+#include "app/Declaration_Module.h"
+#include "app/MacModule.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivCommands.h"
+#include "speech_front_end/SearchViews.h"
+
+#include <algorithm>
+#include <vector>
+
+using QIVSView::Hooks;
 
 const QStringList QivClass::A_Start{QStringLiteral("Program Mode"),  QStringLiteral("Setup Mode"),
                                     QStringLiteral("Midi Config"),   QStringLiteral("Master Config"),
                                     QStringLiteral("Effect Config"), QStringLiteral("EQ + Compressor")};
 
-void QivClass::ResetBoxes(int) {}
-void QivClass::Z_TREE(int, const QString&) {}
-void QivClass::PARAM_DISPLAY(const QString&) {}
-void QivClass::CHANGE_ZONE(int) {}
-void QivClass::CHANGE_LAYER(int) {}
-void QivClass::CHANGE_MODE_PROGRAM() {}
-void QivClass::CHANGE_MODE_SETUP() {}
-void QivClass::CHANGE_MODE_MIDI() {}
-void QivClass::CHANGE_MODE_MASTER() {}
-void QivClass::CHANGE_MODE_EFFECTS() {}
-void QivClass::CHANGE_MODE_EQCOMP() {}
+namespace {
+
+const QString LayerInfoText = QStringLiteral("Layer Info");
+const QString EditLayerText = QStringLiteral("Edit Layer");
+const QString EditZoneText = QStringLiteral("Edit Zone");
+const QString PathSeparator = QStringLiteral(" :  ");
+
+// The rows of the program column and of the multi column.
+constexpr int ProgramColumnRows = 37;
+constexpr int SetupColumnRows = 21;
+constexpr int FirstMemberRow = 4;
+constexpr int SetupZoneRowCount = 16;
+constexpr int ProgramLayerRowCount = 32;
+
+// What a chosen item does: fill the next column from a builder, run a
+// command, prepare the search, or (a page, whose parameter list comes with
+// the pages) nothing yet but hold the item from the prefix rules.
+enum class TreeStep {
+    Hold,
+    ProgramMode,
+    SetupMode,
+    SelectChannel,
+    SelectProgram,
+    SelectSetup,
+    EditProgram,
+    EditSetup,
+    LayerInfo,
+    EditLayer,
+    EditZone,
+    MakeSearch,
+    Search,
+    Command,
+    LayerCommand,
+    ZoneCommand,
+};
+
+struct TreeRow {
+    QStringList items;
+    TreeStep step;
+    QString command;
+};
+
+// The items the tree knows, in test order: the first row holding an item
+// decides. Pages and the master, MIDI, effects and EQ nodes hold their items
+// and fill nothing yet.
+const std::vector<TreeRow>& treeRows()
+{
+    static const std::vector<TreeRow> rows{
+        {{"Program Mode"}, TreeStep::ProgramMode, {}},
+        {{"Setup Mode"}, TreeStep::SetupMode, {}},
+        {{"Midi Config"}, TreeStep::Hold, {}},
+        {{"Master Config"}, TreeStep::Hold, {}},
+        {{"Effect Config"}, TreeStep::Hold, {}},
+        {{"EQ + Compressor"}, TreeStep::Hold, {}},
+        {{"Select Channel"}, TreeStep::SelectChannel, {}},
+        {{"Select Program"}, TreeStep::SelectProgram, {}},
+        {{QivCommands::WriteProgram}, TreeStep::Command, QivCommands::WriteProgram},
+        {{"Select Setup"}, TreeStep::SelectSetup, {}},
+        {{QivCommands::WriteSetup}, TreeStep::Command, QivCommands::WriteSetup},
+        {{QivCommands::WriteMasterTable}, TreeStep::Command, QivCommands::WriteMasterTable},
+        {{QivCommands::WriteMasterMIDI}, TreeStep::Command, QivCommands::WriteMasterMIDI},
+        {{"MIDI Receive", "MIDI Transmit"}, TreeStep::Hold, {}},
+        {{"Master Allocate FX Per Channel", "Master AUX 1 Override", "Master AUX 1 Send Levels",
+          "Master AUX 1 Send Outputs", "Master AUX 2 Override", "Master AUX 2 Send Levels",
+          "Master AUX 2 Send Outputs"},
+         TreeStep::Hold,
+         {}},
+        {{"Setup Allocate FX Per Channel", "Setup AUX 1 Override", "Setup AUX 1 Send Levels",
+          "Setup AUX 1 Send Outputs", "Setup AUX 2 Override", "Setup AUX 2 Send Levels", "Setup AUX 2 Send Outputs"},
+         TreeStep::Hold,
+         {}},
+        {{"Master EQ"}, TreeStep::Hold, {}},
+        {{"Master EQ Output", "Master EQ Bass", "Master EQ Treble", "Master EQ Mid 1", "Master EQ Mid 2",
+          "Master EQ Mid 3"},
+         TreeStep::Hold,
+         {}},
+        {{"Setup EQ Output", "Setup EQ Bass", "Setup EQ Treble", "Setup EQ Mid 1", "Setup EQ Mid 2", "Setup EQ Mid 3"},
+         TreeStep::Hold,
+         {}},
+        {{"Master Compressor"}, TreeStep::Hold, {}},
+        {{"Master Compressor Output", "Master Low Band", "Master Mid Band", "Master High Band"}, TreeStep::Hold, {}},
+        {{"Setup Compressor Output", "Setup Low Band", "Setup Mid Band", "Setup High Band"}, TreeStep::Hold, {}},
+        {{QivCommands::EditProgram}, TreeStep::EditProgram, QivCommands::EditProgram},
+        {{"Program Common", "Program FX", "Program Controls"}, TreeStep::Hold, {}},
+        {{QivCommands::ProgramMenu}, TreeStep::Command, QivCommands::ProgramMenu},
+        {{LayerInfoText}, TreeStep::LayerInfo, {}},
+        {{QivCommands::LayerMenu}, TreeStep::LayerCommand, QivCommands::LayerMenu},
+        {{EditLayerText}, TreeStep::EditLayer, {}},
+        {QivClass::LAYER_GROUP(), TreeStep::Hold, {}},
+        {{QivCommands::EditSetup}, TreeStep::EditSetup, QivCommands::EditSetup},
+        {{QivCommands::SetupMenu}, TreeStep::Command, QivCommands::SetupMenu},
+        {{"Setup Common"}, TreeStep::Hold, {}},
+        {{"Common Set"}, TreeStep::Hold, {}},
+        {{"Setup Tempo"}, TreeStep::Hold, {}},
+        {{"Ribbon Configuration"}, TreeStep::Hold, {}},
+        {{"Setup FX"}, TreeStep::Hold, {}},
+        {{"Setup EQ and Compressor"}, TreeStep::Hold, {}},
+        {{"Setup EQ"}, TreeStep::Hold, {}},
+        {{"Setup Compressor"}, TreeStep::Hold, {}},
+        {{"Setup EQ and Compressor Mode"}, TreeStep::Hold, {}},
+        {{EditZoneText}, TreeStep::EditZone, {}},
+        {{QivCommands::ZoneMenu}, TreeStep::ZoneCommand, QivCommands::ZoneMenu},
+        {{"Channel / Program"}, TreeStep::Hold, {}},
+        {{QivCommands::ProgramInfo}, TreeStep::Command, QivCommands::ProgramInfo},
+        {{"Arp Zone"}, TreeStep::Hold, {}},
+        {{"Zone Controls"}, TreeStep::Hold, {}},
+        {{"Bend", "Wheel", "Pedals", "Pressure", "Ribbon"}, TreeStep::Hold, {}},
+        {{"Zone Sliders"}, TreeStep::Hold, {}},
+        {{"Slider A", "Slider B", "Slider C", "Slider D", "Slider E", "Slider F", "Slider G", "Slider H", "Slider I"},
+         TreeStep::Hold,
+         {}},
+        {{"Zone Switches"}, TreeStep::Hold, {}},
+        {{"Arp Switch", "Switch SW", "Foot Switch 1", "Foot Switch 2", "Foot Switch 3"}, TreeStep::Hold, {}},
+        {{"Program Switches"}, TreeStep::Hold, {}},
+        {{"Program Switch 1", "Program Switch 2", "Program Switch 3", "Program Switch 4", "Program Switch 5",
+          "Program Switch 6", "Program Switch 7", "Program Switch 8"},
+         TreeStep::Hold,
+         {}},
+        {{"Zone Riff"}, TreeStep::Hold, {}},
+        {{"Tone Wheel", "Output", "Drawbars", "DW6 EQ", "Program FX", "Percussion ", "Key Click", "Amp", "Pitch",
+          "Miscellaneous", "ASR 1", "ASR 2", "LFO 1", "LFO 2", "Function 1", "Function 2", "Function 3", "Function 4"},
+         TreeStep::Hold,
+         {}},
+        {{SearchViews::ProgramBank, SearchViews::Category}, TreeStep::MakeSearch, {}},
+        {{SearchViews::ProgramName, SearchViews::ProgramNumber, SearchViews::SetupName, SearchViews::SetupNumber},
+         TreeStep::Search,
+         {}},
+    };
+    return rows;
+}
+
+const TreeRow* treeRowOf(const QString& item)
+{
+    for (const TreeRow& row : treeRows()) {
+        for (const QString& held : row.items) {
+            if (SearchViews::Same(held, item))
+                return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool beginsWith(const QString& item, const QString& prefix)
+{
+    return item.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+// The number a row carries in the three characters after its prefix,
+// counted from 0: leading blanks skipped, digits read up to the first other
+// character; no digit gives -1.
+int rowNumber(const QString& item, const QString& prefix)
+{
+    const QString field = item.mid(prefix.size(), 3);
+    int at = 0;
+    while (at < field.size() && field[at] == QLatin1Char(' '))
+        ++at;
+    int number = 0;
+    for (; at < field.size() && field[at].isDigit(); ++at)
+        number = number * 10 + field[at].digitValue();
+    return number - 1;
+}
+
+void runTreeCommand(const QString& command, int number = 0)
+{
+    QIVSView::Slot.run(&Hooks::RunCommand, command, number);
+}
+
+bool listShown(int list)
+{
+    return QIVSView::Read(&Hooks::IsVisible, false, list);
+}
+
+// rows padded with empty rows from the first member row on, to size rows.
+QStringList memberRows(QStringList head, const QStringList& members, int places, int size)
+{
+    head.append(members.mid(0, places));
+    while (head.size() < size)
+        head.append(QString());
+    return head;
+}
+
+} // namespace
+
+// --- the columns' items ---
+
+QStringList QivClass::PRG_PROGRAM_SEL()
+{
+    runTreeCommand(QivCommands::SelectMode, 1);
+    return {QStringLiteral("Select Channel"), QStringLiteral("Select Program"), QivCommands::EditProgram};
+}
+
+QStringList QivClass::STP_SETUP_SEL()
+{
+    runTreeCommand(QivCommands::SelectMode, 0);
+    return {QStringLiteral("Select Setup"), QivCommands::EditSetup};
+}
+
+QStringList QivClass::PRG_CHANNEL()
+{
+    QStringList rows;
+    for (int number = 1; number <= 16; ++number)
+        rows.append(QStringLiteral("Channel %1 ").arg(number));
+    return rows;
+}
+
+QStringList QivClass::PRG_SELPROGRAM()
+{
+    return {SearchViews::ProgramName, SearchViews::ProgramNumber, SearchViews::ProgramBank, SearchViews::Category};
+}
+
+QStringList QivClass::STP_SELSETUP()
+{
+    return {SearchViews::SetupName, SearchViews::SetupNumber};
+}
+
+QStringList QivClass::PRG_CHANNEL_SEL(int channel) const
+{
+    // A channel row without a valid number opens an empty caption row.
+    const bool known = channel >= 0 && channel < int(ChanName.size());
+    return {known ? ChanName[std::size_t(channel)] : QString(), QStringLiteral("Select Program")};
+}
+
+QStringList QivClass::PRG_PROGRAMCOM() const
+{
+    QString name = EditProgramHeading;
+    if (name.isEmpty()) {
+        if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL))
+            name = QString::fromLatin1(program->ProgramName());
+    }
+    return memberRows(
+        {name, QStringLiteral("Program Common"), QStringLiteral("Program FX"), QStringLiteral("Program Controls")},
+        EditProgramLayers, ProgramLayerRowCount, ProgramColumnRows);
+}
+
+QStringList QivClass::STP_SETUP() const
+{
+    QString heading = SetupHeading;
+    if (heading.isEmpty()) {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        heading = MacModule::FourDigits(Declaration_Module::CUR_SetNo) + QStringLiteral("  ") +
+                  (multi ? QString::fromLatin1(multi->MultiName()) : QString());
+    }
+    return memberRows({heading, QStringLiteral("Setup Common"), QStringLiteral("Setup FX"),
+                       QStringLiteral("Setup EQ and Compressor")},
+                      SetupZoneRows, SetupZoneRowCount, SetupColumnRows);
+}
+
+QStringList QivClass::LAYER_FUN()
+{
+    return {LayerInfoText, EditLayerText};
+}
+
+QStringList QivClass::STP_ZONEFUN()
+{
+    return {EditZoneText, QivCommands::EditProgram};
+}
+
+QStringList QivClass::LAYER_GROUP()
+{
+    return {QStringLiteral("OUTPUT"),     QStringLiteral("KEYMAP"),         QStringLiteral("AMP ENVELOPE"),
+            QStringLiteral("ENVELOPE 2"), QStringLiteral("ENVELOPE 3"),     QStringLiteral("ENV CONTROLS"),
+            QStringLiteral("ASR 1"),      QStringLiteral("ASR 2"),          QStringLiteral("LFO 1"),
+            QStringLiteral("LFO 2"),      QStringLiteral("PITCH"),          QStringLiteral("AMP"),
+            QStringLiteral("FUNCTION 1"), QStringLiteral("FUNCTION 2"),     QStringLiteral("FUNCTION 3"),
+            QStringLiteral("FUNCTION 4"), QStringLiteral("LAYER SETTINGS"), QStringLiteral("ALG"),
+            QStringLiteral("LAYER FX")};
+}
+
+QStringList QivClass::STP_ZONEGROUP()
+{
+    return {QStringLiteral("Channel / Program"), QStringLiteral("Arp Zone"),      QStringLiteral("Zone Controls"),
+            QStringLiteral("Zone Sliders"),      QStringLiteral("Zone Switches"), QStringLiteral("Program Switches"),
+            QStringLiteral("Zone Riff")};
+}
+
+// --- filling and finding columns ---
+
+void QivClass::Z_FILLLIST(int column, const QStringList& items, const QString& opening)
+{
+    // Column 12 has no column after it.
+    if (column < 0 || column >= QIVSView::ColumnCount)
+        return;
+    QIVSView::Slot.run(&Hooks::SetRows, column, items);
+    QIVSView::Slot.run(&Hooks::SetEditType, column, opening);
+    QIVSView::Slot.run(&Hooks::SetVisible, column, true);
+}
+
+int QivClass::FindMode(const QString& text)
+{
+    for (int i = 0; i < QIVSView::ColumnCount; ++i)
+        LBOXvalue[std::size_t(i)] = listShown(i) ? QIVSView::Read(&Hooks::SelectedRow, -1, i) : -1;
+    ParBoxValue =
+        listShown(QIVSView::ParameterList) ? QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList) : -1;
+    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
+        if (listShown(i) && SearchViews::Same(QIVSView::Read(&Hooks::EditType, QString(), i), text))
+            return i;
+    }
+    return -1;
+}
+
+void QivClass::refreshEditColumn(const QString& mode)
+{
+    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
+        if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
+            continue;
+        const QString opening = QIVSView::Read(&Hooks::EditType, QString(), i);
+        Z_FILLLIST(i, mode == QivCommands::EditProgram ? PRG_PROGRAMCOM() : STP_SETUP(), opening);
+        return;
+    }
+}
+
+// --- the reset and the tree ---
+
+void QivClass::ResetBoxes(int column)
+{
+    QIVSView::Slot.run(&Hooks::SetVisible, QIVSView::ParameterList, false);
+    QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
+    QIVSView::Slot.run(&Hooks::HideSearch);
+    QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueCombo, false);
+    QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueList, false);
+    for (int i = std::max(column + 1, 0); i < QIVSView::ColumnCount; ++i)
+        QIVSView::Slot.run(&Hooks::ResetList, i);
+}
+
+void QivClass::Z_TREE(int column, const QString& text)
+{
+    LastControl = column;
+    SetListIndex = false;
+    if (!dispatchItem(column, text))
+        applyPrefixRules(column, text);
+    writePathLine();
+}
+
+bool QivClass::dispatchItem(int column, const QString& text)
+{
+    const TreeRow* row = treeRowOf(text);
+    if (!row)
+        return false;
+    const int next = column + 1;
+    // The columns that carry their opening item as Mode: what the zone and
+    // layer steps look for.
+    const auto fillWithMode = [&](const QStringList& items, const QString& mode) {
+        Z_FILLLIST(next, items, text);
+        if (next < QIVSView::ColumnCount)
+            QIVSView::Slot.run(&Hooks::SetMode, next, mode);
+    };
+    switch (row->step) {
+    case TreeStep::Hold:
+        break;
+    case TreeStep::ProgramMode:
+        Z_FILLLIST(next, PRG_PROGRAM_SEL(), text);
+        break;
+    case TreeStep::SetupMode:
+        Z_FILLLIST(next, STP_SETUP_SEL(), text);
+        break;
+    case TreeStep::SelectChannel:
+        Z_FILLLIST(next, PRG_CHANNEL(), text);
+        break;
+    case TreeStep::SelectProgram:
+        Z_FILLLIST(next, PRG_SELPROGRAM(), text);
+        break;
+    case TreeStep::SelectSetup:
+        Z_FILLLIST(next, STP_SELSETUP(), text);
+        break;
+    case TreeStep::EditProgram:
+        fillWithMode(PRG_PROGRAMCOM(), QivCommands::EditProgram);
+        runTreeCommand(row->command);
+        break;
+    case TreeStep::EditSetup:
+        fillWithMode(STP_SETUP(), QivCommands::EditSetup);
+        runTreeCommand(row->command);
+        break;
+    case TreeStep::LayerInfo:
+        fillWithMode(QIVSView::Read(&Hooks::LayerInfo, QStringList(), Declaration_Module::CUR_LAYER), LayerInfoText);
+        break;
+    case TreeStep::EditLayer:
+        fillWithMode(LAYER_GROUP(), EditLayerText);
+        break;
+    case TreeStep::EditZone:
+        fillWithMode(STP_ZONEGROUP(), EditZoneText);
+        break;
+    case TreeStep::MakeSearch:
+        Z_FILLLIST(next, BY_MAKESEARCH(text), text);
+        break;
+    case TreeStep::Search:
+        Z_SEARCH(-1, text);
+        break;
+    case TreeStep::Command:
+        runTreeCommand(row->command);
+        break;
+    case TreeStep::LayerCommand:
+        runTreeCommand(row->command, Declaration_Module::CUR_LAYER);
+        break;
+    case TreeStep::ZoneCommand:
+        runTreeCommand(row->command, Declaration_Module::CUR_Zone);
+        break;
+    }
+    return true;
+}
+
+void QivClass::applyPrefixRules(int column, const QString& text)
+{
+    const int next = column + 1;
+    if (beginsWith(text, QivCommands::SelectChannel)) {
+        const int channel = rowNumber(text, QivCommands::SelectChannel);
+        Z_FILLLIST(next, PRG_CHANNEL_SEL(channel), text);
+        runTreeCommand(QivCommands::SelectChannel, channel);
+        return;
+    }
+    if (beginsWith(text, QivCommands::ChangeLayer)) {
+        Z_FILLLIST(next, LAYER_FUN(), text);
+        runTreeCommand(QivCommands::ChangeLayer, rowNumber(text, QivCommands::ChangeLayer));
+    }
+    if (beginsWith(text, QivCommands::ChangeZone)) {
+        Z_FILLLIST(next, STP_ZONEFUN(), text);
+        runTreeCommand(QivCommands::ChangeZone, rowNumber(text, QivCommands::ChangeZone));
+    }
+    if (!BY_CATEGORY(text))
+        BY_PRGBANK(text);
+}
+
+void QivClass::writePathLine()
+{
+    QString path = QIVSView::Read(&Hooks::Mode, QString(), 0);
+    for (int i = 1; i < QIVSView::ColumnCount; ++i) {
+        if (listShown(i))
+            path += PathSeparator + QIVSView::Read(&Hooks::EditType, QString(), i);
+    }
+    if (listShown(QIVSView::ParameterList))
+        path += PathSeparator + QIVSView::Read(&Hooks::EditType, QString(), QIVSView::ParameterList);
+    QIVSView::Slot.run(&Hooks::SetPathLine, path);
+}
+
+// --- parameters ---
+
+void QivClass::PARAM_DISPLAY(const QString&)
+{
+    // A parameter name maps to its number through the caption map of the
+    // page the parameter list shows; no page has its map yet, so every name
+    // maps to none and nothing is shown, not even the status line.
+}
+
+// --- zone and layer steps ---
+
+void QivClass::CHANGE_ZONE(int delta)
+{
+    const int zone = Declaration_Module::CUR_Zone + delta;
+    const MultiClass* multi = Program_Banks_Module::EditedMulti();
+    if (!multi || zone < 0 || zone >= multi->read_ZONE_COUNT())
+        return;
+    const int setupColumn = FindMode(QivCommands::EditSetup);
+    if (setupColumn < 0 || FindMode(EditZoneText) < 0)
+        return;
+    QIVSView::Slot.run(&Hooks::SelectRow, setupColumn, zone + FirstMemberRow, true);
+    Z_TREE(setupColumn, QStringLiteral("Zone %1").arg(zone + 1));
+    restoreSelections(setupColumn);
+}
+
+void QivClass::CHANGE_LAYER(int delta)
+{
+    const int layer = Declaration_Module::CUR_LAYER + delta;
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    if (!program || layer < 0 || layer >= program->ProgramLayerNo)
+        return;
+    const int programColumn = FindMode(QivCommands::EditProgram);
+    if (programColumn < 0 || (FindMode(EditLayerText) < 0 && FindMode(LayerInfoText) < 0))
+        return;
+    QIVSView::Slot.run(&Hooks::SelectRow, programColumn, layer + FirstMemberRow, true);
+    Z_TREE(programColumn, QStringLiteral("Layer %1").arg(layer + 1));
+    restoreSelections(programColumn);
+}
+
+void QivClass::restoreSelections(int column)
+{
+    // Copies: each re-selection runs the tree, and a later FindMode of the
+    // window's would overwrite the recorded rows.
+    const auto columns = LBOXvalue;
+    const int parameter = ParBoxValue;
+    // Clearing first makes the selection change, and so the window rebuild
+    // the next column, even when the row is the same.
+    const auto reselect = [](int list, int row) {
+        QIVSView::Slot.run(&Hooks::SelectRow, list, -1, false);
+        QIVSView::Slot.run(&Hooks::SelectRow, list, row, false);
+    };
+    int last = -1;
+    for (int i = column + 1; i < QIVSView::ColumnCount; ++i) {
+        if (columns[std::size_t(i)] < 0)
+            continue;
+        reselect(i, columns[std::size_t(i)]);
+        last = i;
+    }
+    if (parameter >= 0) {
+        reselect(QIVSView::ParameterList, parameter);
+        QIVSView::Slot.run(&Hooks::Focus, QIVSView::ParameterList);
+    } else if (last >= 0) {
+        QIVSView::Slot.run(&Hooks::Focus, last);
+    }
+}
+
+// --- modes ---
+
+namespace {
+
+// A new tree from a top node: everything after column 0 cleared, column 1
+// filled from the node and given the focus. The master table fills no
+// column but the parameter list, which then takes the focus instead.
+void startTree(QivClass& tree, const QString& node)
+{
+    tree.ResetBoxes(0);
+    tree.Z_TREE(0, node);
+    if (listShown(1))
+        QIVSView::Slot.run(&Hooks::Focus, 1);
+    else if (listShown(QIVSView::ParameterList))
+        QIVSView::Slot.run(&Hooks::Focus, QIVSView::ParameterList);
+}
+
+} // namespace
+
+void QivClass::CHANGE_MODE_PROGRAM()
+{
+    startTree(*this, A_Start[0]);
+}
+void QivClass::CHANGE_MODE_SETUP()
+{
+    startTree(*this, A_Start[1]);
+}
+void QivClass::CHANGE_MODE_MIDI()
+{
+    startTree(*this, A_Start[2]);
+}
+void QivClass::CHANGE_MODE_MASTER()
+{
+    startTree(*this, A_Start[3]);
+}
+void QivClass::CHANGE_MODE_EFFECTS()
+{
+    startTree(*this, A_Start[4]);
+}
+void QivClass::CHANGE_MODE_EQCOMP()
+{
+    startTree(*this, A_Start[5]);
+}

@@ -1,0 +1,521 @@
+// The navigation tree against a window made of plain lists: what each choice
+// fills, the path line, the reset's order, the mode commands, the zone and
+// layer steps and the commands the tree runs.
+#include "device/MultiImageFixture.h"
+
+#include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivClass.h"
+#include "speech_front_end/QivCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+using Command = std::pair<QString, int>;
+using QIVSView::Box;
+using QIVSView::ParameterList;
+
+// The window's lists and boxes as plain arrays. A selection that is not
+// silent runs what the window's handlers run: a column's choice resets the
+// columns after it and runs the tree, a parameter's shows it.
+class FakeQIVSWindow {
+public:
+    struct List {
+        QStringList rows;
+        int selected = -1;
+        QString mode, editType;
+        bool visible = false;
+    };
+    std::array<List, QIVSView::ColumnCount + 1> lists;
+    // What the tree hid or reset, in order.
+    QStringList hidden;
+    QList<Command> commands;
+    QList<std::pair<int, QString>> searches;
+    QList<std::pair<int, int>> silentSelections;
+    QList<int> focused;
+    QString pathLine;
+
+    explicit FakeQIVSWindow(QivClass& tree) : tree_(tree)
+    {
+        QIVSView::Slot.install(
+            this, {
+                      .SetRows =
+                          [this](int list, const QStringList& rows) {
+                              lists[list].rows = rows;
+                              lists[list].selected = -1;
+                          },
+                      .Rows = [this](int list) { return lists[list].rows; },
+                      .SelectedRow = [this](int list) { return lists[list].selected; },
+                      .SelectRow = [this](int list, int row, bool silently) { select(list, row, silently); },
+                      .Mode = [this](int list) { return lists[list].mode; },
+                      .SetMode = [this](int list, const QString& mode) { lists[list].mode = mode; },
+                      .EditType = [this](int list) { return lists[list].editType; },
+                      .SetEditType = [this](int list, const QString& editType) { lists[list].editType = editType; },
+                      .IsVisible = [this](int list) { return lists[list].visible; },
+                      .SetVisible =
+                          [this](int list, bool visible) {
+                              lists[list].visible = visible;
+                              if (list == ParameterList && !visible)
+                                  hidden.append("parameter list");
+                          },
+                      .ResetList =
+                          [this](int list) {
+                              lists[list] = List{{}, -1, {}, lists[list].editType, false};
+                              hidden.append(QStringLiteral("column %1").arg(list));
+                          },
+                      .Focus = [this](int list) { focused.append(list); },
+                      .SetBoxVisible =
+                          [this](Box box, bool visible) {
+                              if (!visible)
+                                  hidden.append(box == Box::ParameterDisplay ? "display"
+                                                : box == Box::ValueList      ? "value list"
+                                                                             : "value combo");
+                          },
+                      .SetPathLine = [this](const QString& text) { pathLine = text; },
+                      .PrepareSearch =
+                          [this](int index, const QString& view) {
+                              searches.append({index, view});
+                          },
+                      .HideSearch = [this] { hidden.append("search"); },
+                      .RunCommand =
+                          [this](const QString& command, int number) {
+                              commands.append({command, number});
+                              // What the window's layer and zone commands change.
+                              if (command == QivCommands::ChangeLayer)
+                                  Declaration_Module::CUR_LAYER = number;
+                              if (command == QivCommands::ChangeZone)
+                                  Declaration_Module::CUR_Zone = number;
+                          },
+                      .LayerInfo =
+                          [](int layer) {
+                              return QStringList{QStringLiteral(" Layer %1").arg(layer + 1), "Stereo No "};
+                          },
+                  });
+    }
+    ~FakeQIVSWindow() { QIVSView::Slot.remove(this); }
+
+    // The user moves the selection of a list onto the row holding text.
+    void choose(int list, const QString& text)
+    {
+        const int row = int(lists[list].rows.indexOf(text));
+        ASSERT_GE(row, 0) << text.toStdString() << " not in list " << list;
+        select(list, row, false);
+    }
+
+private:
+    void select(int list, int row, bool silently)
+    {
+        lists[list].selected = row;
+        if (silently) {
+            silentSelections.append({list, row});
+            return;
+        }
+        if (row < 0 || row >= lists[list].rows.size())
+            return;
+        const QString text = lists[list].rows[row];
+        if (list == ParameterList) {
+            tree_.PARAM_DISPLAY(text);
+            return;
+        }
+        tree_.ResetBoxes(list);
+        tree_.Z_TREE(list, text);
+    }
+
+    QivClass& tree_;
+};
+
+QStringList padded(QStringList rows, int size)
+{
+    while (rows.size() < size)
+        rows.append(QString());
+    return rows;
+}
+
+const QStringList LayerGroups{
+    "OUTPUT",     "KEYMAP",     "AMP ENVELOPE",   "ENVELOPE 2", "ENVELOPE 3", "ENV CONTROLS", "ASR 1",
+    "ASR 2",      "LFO 1",      "LFO 2",          "PITCH",      "AMP",        "FUNCTION 1",   "FUNCTION 2",
+    "FUNCTION 3", "FUNCTION 4", "LAYER SETTINGS", "ALG",        "LAYER FX"};
+const QStringList ZoneGroups{"Channel / Program", "Arp Zone",         "Zone Controls", "Zone Sliders",
+                             "Zone Switches",     "Program Switches", "Zone Riff"};
+
+// An edited program "Grand" of three layers on channel 0 and an edited
+// multi 5 "Stage" of four zones, their summaries received.
+class QivNavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::swap(program_, Program_Banks_Module::NQ4EDIT[0]);
+        std::swap(multi_, Program_Banks_Module::NQ4SET);
+        Program_Banks_Module::NQ4EDIT[0] = std::make_unique<NQ4ProgClass>();
+        Program_Banks_Module::NQ4EDIT[0]->Rename("Grand");
+        Program_Banks_Module::NQ4EDIT[0]->ProgramLayerNo = 3;
+        Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+        Program_Banks_Module::NQ4SET->DATA = multi_image::multiImage("Stage", std::vector<multi_image::ZoneSpec>(4));
+        Program_Banks_Module::NQ4SET->pName = "Stage";
+        ASSERT_EQ(Program_Banks_Module::NQ4SET->read_ZONE_COUNT(), 4);
+        Declaration_Module::CUR_CHANNEL = 0;
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::CUR_SetNo = 5;
+        tree.ChanName[15] = "1024 Bright";
+        tree.ADD_LAYERS({}, {"Piano", "Strings", "Pad"}, 2);
+        tree.ADD_ZONES({}, {"Bass", "Piano", "Pad", "Lead"}, 3);
+    }
+    void TearDown() override
+    {
+        std::swap(program_, Program_Banks_Module::NQ4EDIT[0]);
+        std::swap(multi_, Program_Banks_Module::NQ4SET);
+        Declaration_Module::CUR_LAYER = 0;
+        Declaration_Module::CUR_Zone = 0;
+        Declaration_Module::CUR_SetNo = 0;
+    }
+
+    // Program mode, "Edit Program", then "Layer n" (the second layer unless
+    // told otherwise) and "Layer Info".
+    void openLayerInfo(int layer = 1)
+    {
+        tree.CHANGE_MODE_PROGRAM();
+        window.choose(1, QivCommands::EditProgram);
+        window.choose(2, window.lists[2].rows[4 + layer]);
+        window.choose(3, "Layer Info");
+    }
+    // Setup mode, "Edit Setup", "Zone n" (the second zone unless told
+    // otherwise), "Edit Zone", "Zone Sliders".
+    void openZoneSliders(int zone = 1)
+    {
+        tree.CHANGE_MODE_SETUP();
+        window.choose(1, QivCommands::EditSetup);
+        window.choose(2, window.lists[2].rows[4 + zone]);
+        window.choose(3, "Edit Zone");
+        window.choose(4, "Zone Sliders");
+    }
+
+    QivClass tree;
+    FakeQIVSWindow window{tree};
+
+private:
+    std::unique_ptr<NQ4ProgClass> program_;
+    std::unique_ptr<MultiClass> multi_;
+};
+
+TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
+{
+    QStringList channels, banks;
+    for (int n = 1; n <= 16; ++n)
+        channels.append(QStringLiteral("Channel %1 ").arg(n));
+    for (int n = 1; n <= 8; ++n)
+        banks.append(QStringLiteral("ROM Bank %1").arg(n));
+    for (int n = 1; n <= 8; ++n)
+        banks.append(QStringLiteral("USER Bank %1").arg(n));
+    const QStringList programColumn = padded({"Grand", "Program Common", "Program FX", "Program Controls",
+                                              "Layer 1 Piano", "Layer 2 Strings", "Layer 3 Pad"},
+                                             37);
+    const QStringList setupColumn = padded({"0005  Stage", "Setup Common", "Setup FX", "Setup EQ and Compressor",
+                                            "Zone 1 Bass", "Zone 2 Piano", "Zone 3 Pad", "Zone 4 Lead"},
+                                           21);
+    const struct {
+        int column;
+        const char* item;
+        QStringList rows; // empty: the next column is not filled
+        QString mode;
+        QList<Command> commands;
+    } cases[] = {
+        {0, "Program Mode", {"Select Channel", "Select Program", "Edit Program"}, "", {{"Select Mode", 1}}},
+        {0, "program mode", {"Select Channel", "Select Program", "Edit Program"}, "", {{"Select Mode", 1}}},
+        {0, "Setup Mode", {"Select Setup", "Edit Setup"}, "", {{"Select Mode", 0}}},
+        {1, "Select Channel", channels, "", {}},
+        {2, "Channel 16 ", {"1024 Bright", "Select Program"}, "", {{"Channel", 15}}},
+        {2, "Channel 3 ", {"", "Select Program"}, "", {{"Channel", 2}}},
+        {1,
+         "Select Program",
+         {"By Program Name Search", "By Program Number", "By Program Bank", "By Category"},
+         "",
+         {}},
+        {1, "Select Setup", {"By Setup Name Search", "By Setup Number"}, "", {}},
+        {2, "By Program Bank", banks, "", {}},
+        {1, "Edit Program", programColumn, "Edit Program", {{"Edit Program", 0}}},
+        {1, "Edit Setup", setupColumn, "Edit Setup", {{"Edit Setup", 0}}},
+        {2, "Layer 12 Grand", {"Layer Info", "Edit Layer"}, "", {{"Layer", 11}}},
+        {2, "Zone 3 Pad", {"Edit Zone", "Edit Program"}, "", {{"Zone", 2}}},
+        {3, "Layer Info", {" Layer 3", "Stereo No "}, "Layer Info", {}},
+        {3, "Edit Layer", LayerGroups, "Edit Layer", {}},
+        {3, "Edit Zone", ZoneGroups, "Edit Zone", {}},
+        // Items held by their own rows never reach the layer, zone or
+        // channel rules; pages fill nothing yet.
+        {4, "Zone Sliders", {}, "", {}},
+        {4, "LAYER SETTINGS", {}, "", {}},
+        {4, "Channel / Program", {}, "", {}},
+        {2, "Program Common", {}, "", {}},
+        // A layer information line or the program's name holds nothing.
+        {4, " Layer 3", {}, "", {}},
+        {2, "Grand", {}, "", {}},
+        // The last column has none after it.
+        {12, "Select Channel", {}, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Declaration_Module::CUR_LAYER = 2;
+        FakeQIVSWindow fresh(tree);
+        tree.Z_TREE(c.column, c.item);
+        const FakeQIVSWindow::List& next = fresh.lists[std::size_t(c.column + 1)];
+        EXPECT_EQ(next.rows, c.rows);
+        EXPECT_EQ(next.visible, !c.rows.isEmpty());
+        EXPECT_EQ(next.editType, c.rows.isEmpty() ? QString() : QString(c.item));
+        EXPECT_EQ(next.mode, c.mode);
+        EXPECT_EQ(next.selected, -1);
+        EXPECT_EQ(fresh.commands, c.commands);
+        EXPECT_TRUE(fresh.focused.isEmpty()) << "a choice moves no focus";
+        EXPECT_EQ(tree.LastControl, c.column);
+    }
+}
+
+TEST_F(QivNavigationTest, APathLineNamesTheOpeningItemOfEveryColumnOnShow)
+{
+    tree.CHANGE_MODE_PROGRAM();
+    EXPECT_EQ(window.pathLine, " :  Program Mode");
+    window.choose(1, "Edit Program");
+    window.choose(2, "Layer 2 Strings");
+    window.choose(3, "Edit Layer");
+    EXPECT_EQ(window.pathLine, " :  Program Mode :  Edit Program :  Layer 2 Strings :  Edit Layer");
+    // An item that matches nothing still rewrites the line.
+    window.choose(2, "Grand");
+    EXPECT_EQ(window.pathLine, " :  Program Mode :  Edit Program");
+    window.choose(1, "Select Channel");
+    EXPECT_EQ(window.pathLine, " :  Program Mode :  Select Channel");
+    // A parameter page on show ends the line.
+    window.lists[ParameterList].visible = true;
+    window.lists[ParameterList].editType = "OUTPUT";
+    tree.Z_TREE(2, "nothing");
+    EXPECT_EQ(window.pathLine, " :  Program Mode :  Select Channel :  OUTPUT");
+}
+
+TEST_F(QivNavigationTest, ResetBoxesHidesTheBoxesInOrderThenResetsTheLaterColumns)
+{
+    openLayerInfo();
+    window.hidden.clear();
+    tree.ResetBoxes(2);
+    QStringList expected{"parameter list", "display", "search", "value combo", "value list"};
+    for (int column = 3; column <= 12; ++column)
+        expected.append(QStringLiteral("column %1").arg(column));
+    EXPECT_EQ(window.hidden, expected);
+    EXPECT_TRUE(window.lists[2].visible);
+    EXPECT_EQ(window.lists[2].mode, "Edit Program");
+    EXPECT_FALSE(window.lists[3].visible);
+    EXPECT_TRUE(window.lists[3].rows.isEmpty());
+    EXPECT_EQ(window.lists[3].editType, "Layer 2 Strings") << "a reset keeps the opening item";
+
+    window.hidden.clear();
+    tree.ResetBoxes(12);
+    EXPECT_EQ(window.hidden, expected.mid(0, 5));
+}
+
+TEST_F(QivNavigationTest, AModeCommandStartsANewTreeInColumnOne)
+{
+    const struct {
+        void (QivClass::*command)();
+        const char* path;
+        QStringList column1;
+        QList<Command> commands;
+    } cases[] = {
+        {&QivClass::CHANGE_MODE_PROGRAM,
+         " :  Program Mode",
+         {"Select Channel", "Select Program", "Edit Program"},
+         {{"Select Mode", 1}}},
+        {&QivClass::CHANGE_MODE_SETUP, " :  Setup Mode", {"Select Setup", "Edit Setup"}, {{"Select Mode", 0}}},
+        // Their columns and pages come with the pages.
+        {&QivClass::CHANGE_MODE_MIDI, "", {}, {}},
+        {&QivClass::CHANGE_MODE_MASTER, "", {}, {}},
+        {&QivClass::CHANGE_MODE_EFFECTS, "", {}, {}},
+        {&QivClass::CHANGE_MODE_EQCOMP, "", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        openLayerInfo();
+        window.commands.clear();
+        window.focused.clear();
+        (tree.*c.command)();
+        EXPECT_EQ(window.lists[1].rows, c.column1);
+        EXPECT_EQ(window.lists[1].visible, !c.column1.isEmpty());
+        for (int column = 2; column <= 12; ++column)
+            EXPECT_FALSE(window.lists[std::size_t(column)].visible) << column;
+        EXPECT_EQ(window.commands, c.commands);
+        EXPECT_EQ(window.pathLine, QString(c.path));
+        EXPECT_EQ(window.focused, c.column1.isEmpty() ? QList<int>{} : QList<int>{1});
+    }
+}
+
+TEST_F(QivNavigationTest, ASummaryRewritesTheShownColumnItBelongsTo)
+{
+    openLayerInfo();
+    tree.ADD_LAYERS({}, {"Organ"}, 0);
+    EXPECT_EQ(window.lists[2].rows,
+              padded({"Grand", "Program Common", "Program FX", "Program Controls", "Layer 1 Organ"}, 37));
+    EXPECT_EQ(window.lists[2].selected, -1);
+    EXPECT_EQ(window.lists[2].mode, "Edit Program");
+
+    openZoneSliders();
+    tree.ADD_ZONES({}, {"Solo"}, 0);
+    EXPECT_EQ(window.lists[2].rows[4], "Zone 1 Solo");
+    EXPECT_EQ(window.lists[2].rows[5], "");
+}
+
+TEST_F(QivNavigationTest, ChangeZoneStepsTheZoneAndChoosesTheSamePathAgain)
+{
+    openZoneSliders(1);
+    ASSERT_EQ(Declaration_Module::CUR_Zone, 1);
+    window.commands.clear();
+    window.focused.clear();
+    window.silentSelections.clear();
+    tree.CHANGE_ZONE(1);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 2);
+    EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, 6}}));
+    EXPECT_EQ(window.commands, (QList<Command>{{"Zone", 2}}));
+    EXPECT_EQ(window.lists[3].selected, 0);
+    EXPECT_EQ(window.lists[3].editType, "Zone 3");
+    EXPECT_EQ(window.lists[4].rows, ZoneGroups);
+    EXPECT_EQ(window.lists[4].selected, 3);
+    EXPECT_EQ(window.focused, QList<int>{4}) << "the focus ends on the last column chosen again";
+    EXPECT_EQ(window.pathLine, " :  Setup Mode :  Edit Setup :  Zone 3 :  Edit Zone");
+    EXPECT_EQ(tree.LastControl, 4);
+
+    // A parameter row on show is chosen again and takes the focus.
+    window.lists[ParameterList] = {{"Volume", "Pan", "Transpose"}, 2, {}, "Slider A", true};
+    window.focused.clear();
+    tree.CHANGE_ZONE(-1);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+    EXPECT_EQ(window.lists[ParameterList].selected, 2);
+    EXPECT_EQ(window.focused, QList<int>{ParameterList});
+}
+
+TEST_F(QivNavigationTest, ChangeZoneDoesNothingAtTheEndsOrWithoutTheZoneColumns)
+{
+    const struct {
+        const char* name;
+        int zone, delta;
+        bool zoneColumn;
+    } cases[] = {
+        {"past the last zone", 3, 1, true},
+        {"before the first zone", 0, -1, true},
+        {"no zone group column", 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openZoneSliders(c.zone);
+        if (!c.zoneColumn)
+            window.choose(2, window.lists[2].rows[4 + c.zone]);
+        const auto before = window.lists;
+        window.commands.clear();
+        window.focused.clear();
+        window.silentSelections.clear();
+        tree.CHANGE_ZONE(c.delta);
+        EXPECT_EQ(Declaration_Module::CUR_Zone, c.zone);
+        EXPECT_TRUE(window.commands.isEmpty());
+        EXPECT_TRUE(window.focused.isEmpty());
+        EXPECT_TRUE(window.silentSelections.isEmpty());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(window.lists[i].rows, before[i].rows) << i;
+    }
+}
+
+TEST_F(QivNavigationTest, ChangeLayerStepsTheLayerAndReopensItsInformation)
+{
+    openLayerInfo(1);
+    window.commands.clear();
+    window.focused.clear();
+    window.silentSelections.clear();
+    tree.CHANGE_LAYER(1);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, 6}}));
+    EXPECT_EQ(window.commands, (QList<Command>{{"Layer", 2}}));
+    EXPECT_EQ(window.lists[3].editType, "Layer 3");
+    EXPECT_EQ(window.lists[3].selected, 0);
+    EXPECT_EQ(window.lists[4].rows, (QStringList{" Layer 3", "Stereo No "}));
+    EXPECT_EQ(window.focused, QList<int>{3});
+
+    // The ends and a path without a layer column change nothing.
+    for (int delta : {1, -3}) {
+        window.commands.clear();
+        tree.CHANGE_LAYER(delta);
+        EXPECT_EQ(Declaration_Module::CUR_LAYER, 2) << delta;
+        EXPECT_TRUE(window.commands.isEmpty()) << delta;
+    }
+    window.choose(2, "Layer 2 Strings");
+    window.commands.clear();
+    tree.CHANGE_LAYER(-1);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 1);
+    EXPECT_TRUE(window.commands.isEmpty());
+}
+
+TEST_F(QivNavigationTest, AStaleParameterRowIsNotChosenWhileTheListIsHidden)
+{
+    openLayerInfo(0);
+    tree.ParBoxValue = 5;
+    window.lists[ParameterList].rows = {"a", "b", "c", "d", "e", "f"};
+    window.focused.clear();
+    tree.CHANGE_LAYER(1);
+    EXPECT_EQ(window.lists[ParameterList].selected, -1);
+    EXPECT_EQ(window.focused, QList<int>{3});
+}
+
+TEST_F(QivNavigationTest, MenusTextsRunTheirCommandsAndFillNoColumn)
+{
+    Declaration_Module::CUR_LAYER = 4;
+    Declaration_Module::CUR_Zone = 2;
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {
+        {"Program Menu", 0},  {"Program Info", 0},      {"Layer Menu", 4},
+        {"Write Program", 0}, {"Setup Menu", 0},        {"Write Setup", 0},
+        {"Zone Menu", 2},     {"Write Master MIDI", 0}, {"Write Master Table", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tree.CHANGE_MODE_PROGRAM();
+        window.commands.clear();
+        const auto before = window.lists;
+        tree.Z_TREE(0, c.text);
+        EXPECT_EQ(window.commands, (QList<Command>{{c.text, c.number}}));
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(window.lists[i].rows, before[i].rows) << i;
+            EXPECT_EQ(window.lists[i].visible, before[i].visible) << i;
+        }
+        EXPECT_EQ(tree.LastControl, 0);
+        EXPECT_EQ(window.pathLine, " :  Program Mode");
+    }
+}
+
+TEST_F(QivNavigationTest, ASearchViewOrABankNamePreparesTheSearch)
+{
+    const struct {
+        const char* item;
+        QList<std::pair<int, QString>> searches;
+    } cases[] = {
+        {"By Program Number", {{-1, "By Program Number"}}},
+        {"By Program Name Search", {{-1, "By Program Name Search"}}},
+        {"by setup number", {{-1, "by setup number"}}},
+        {"By Setup Name Search", {{-1, "By Setup Name Search"}}},
+        {"USER Bank 1", {{8, "By Program Bank"}}},
+        {"user bank 3", {{10, "By Program Bank"}}},
+        {"ROM Bank 8", {{7, "By Program Bank"}}},
+        {"USER Bank 3 ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        FakeQIVSWindow fresh(tree);
+        tree.Z_TREE(3, c.item);
+        EXPECT_EQ(fresh.searches, c.searches);
+        EXPECT_FALSE(fresh.lists[4].visible);
+        EXPECT_TRUE(fresh.commands.isEmpty());
+    }
+}
+
+} // namespace
