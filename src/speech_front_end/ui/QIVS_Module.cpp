@@ -8,7 +8,9 @@
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 #include "program/LayerStripTexts.h"
+#include "main/KMAIN_Module.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/QivCommands.h"
 #include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVmenu.h"
 
@@ -100,35 +102,33 @@ QStringList CMD_LAY_LayerInfo(int layer)
 
 void RunCommand(const QString& command, int number)
 {
+    using namespace QivCommands;
     using Plain = void (*)();
     using Numbered = void (*)(int);
-    static const std::pair<const char*, Plain> plain[] = {
-        {"Program Menu", &CMD_PRG_ProgramMenu},
-        {"Program Info", &CMD_PRG_Info},
-        {"Write Program", &CMD_PRG_WriteProgram},
-        {"Setup Menu", &CMD_STP_SetupMenu},
-        {"Write Setup", &CMD_STP_WriteSetup},
-        {"Write Master MIDI", &CMD_MST_WriteMasterMIDI},
-        {"Write Master Table", &CMD_MST_WriteMasterTable},
-        {"Edit Program", &CMD_ProgramEdit},
-        {"Edit Setup", &CMD_SetupEdit},
+    static const std::pair<const QString*, Plain> plain[] = {
+        {&ProgramMenu, &CMD_PRG_ProgramMenu}, {&ProgramInfo, &CMD_PRG_Info},
+        {&WriteProgram, &CMD_PRG_WriteProgram}, {&SetupMenu, &CMD_STP_SetupMenu},
+        {&WriteSetup, &CMD_STP_WriteSetup},    {&WriteMasterMIDI, &CMD_MST_WriteMasterMIDI},
+        {&WriteMasterTable, &CMD_MST_WriteMasterTable}, {&EditProgram, &CMD_ProgramEdit},
+        {&EditSetup, &CMD_SetupEdit},
     };
-    static const std::pair<const char*, Numbered> numbered[] = {
-        {"Layer Menu", &CMD_LAY_LayerMenu},
-        {"Zone Menu", &CMD_ZON_ZoneMenu},
-        {"Layer", &CMD_LAY_Change},
-        {"Zone", &CMD_ZON_Change},
-        {"Channel", &CMD_PRG_SelectChannel},
+    // A row of these kinds without a number (-1) names no layer, zone or
+    // channel and runs nothing.
+    static const std::pair<const QString*, Numbered> numbered[] = {
+        {&LayerMenu, &CMD_LAY_LayerMenu}, {&ZoneMenu, &CMD_ZON_ZoneMenu},       {&ChangeLayer, &CMD_LAY_Change},
+        {&ChangeZone, &CMD_ZON_Change},   {&SelectChannel, &CMD_PRG_SelectChannel},
+        {&SelectMode, &KMAIN_Module::Tarvo_SelectMode},
     };
     for (const auto& [name, run] : plain) {
-        if (command == QLatin1String(name)) {
+        if (command == *name) {
             run();
             return;
         }
     }
     for (const auto& [name, run] : numbered) {
-        if (command == QLatin1String(name)) {
-            run(number);
+        if (command == *name) {
+            if (number >= 0)
+                run(number);
             return;
         }
     }

@@ -44,10 +44,11 @@ void CMD_ZON_Change(int zone);
 // summary last received; one empty line for an organ-mode program.
 QStringList CMD_LAY_LayerInfo(int layer);
 
-// Runs the command a tree item stands for: the nine Menus texts ("Program
-// Menu" ... "Write Master Table"; the layer and zone menus take number),
-// "Edit Program", "Edit Setup", and "Layer", "Zone" or "Channel" with the
-// item's number counted from 0. Any other text runs nothing.
+// Runs the command a tree item stands for, by its name (QivCommands): the
+// nine Menus texts (the layer and zone menus take number), "Edit Program",
+// "Edit Setup", "Layer", "Zone" or "Channel" with the item's number counted
+// from 0, and "Select Mode" (1 program mode, 0 multi mode). Any other text
+// runs nothing.
 void RunCommand(const QString& command, int number);
 
 } // namespace QIVS_Module

@@ -14,6 +14,7 @@
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
+#include "speech_front_end/ui/ShownMenusItems.h"
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
@@ -42,14 +43,6 @@ protected:
         EXPECT_TRUE(DrawnControlTesting::showExposed(*window));
         QApplication::setActiveWindow(window);
         return *window;
-    }
-    static QStringList shownMenusItems()
-    {
-        QStringList shown;
-        for (QAction* item : MenuBarAppQIV::shared().Item(QStringLiteral("MenusMenu"))->menu()->actions())
-            if (item->isVisible())
-                shown << item->text();
-        return shown;
     }
     // A column as the tree leaves it: rows, the text that filled it, shown.
     static void fillColumn(QIVS& window, int column, const QString& editType, const QStringList& rows)
@@ -81,7 +74,7 @@ TEST_F(FrontEndWindow, OpensWithEveryListHiddenTheStatusLinesDashedAndNothingFoc
     EXPECT_EQ(window.StatL->text(), QStringLiteral("-"));
     EXPECT_EQ(window.StatV->text(), QStringLiteral("-"));
     EXPECT_EQ(window.focusWidget(), nullptr);
-    EXPECT_TRUE(shownMenusItems().isEmpty());
+    EXPECT_TRUE(ShownMenusItems().isEmpty());
     EXPECT_TRUE(QIVSView::Slot.installed());
 
     // Closed, the window goes with its hooks; the next opening is new.
@@ -102,11 +95,11 @@ TEST_F(FrontEndWindow, TheMenusItemsFollowTheKindsOfTheColumnsOnShow)
     fillColumn(window, 4, QStringLiteral("Program Mode"), {QStringLiteral("Edit Program")});
     window.XList[4]->hide(); // a hidden column counts for nothing
     window.ShowMenusItems();
-    EXPECT_EQ(shownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
+    EXPECT_EQ(ShownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
     window.XList[3]->hide();
     window.XList[4]->show();
     window.ShowMenusItems();
-    EXPECT_EQ(shownMenusItems(), (QStringList{"Program Menu", "Program Info", "Setup Menu"}));
+    EXPECT_EQ(ShownMenusItems(), (QStringList{"Program Menu", "Program Info", "Setup Menu"}));
 }
 
 TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenOut)
@@ -178,7 +171,9 @@ TEST_F(FrontEndWindow, RendersToAPicture)
     if (folder.isEmpty())
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     QIVS& window = open();
-    App::Dispatch(QStringLiteral("ModePROGRAM"));
+    QTest::keyClick(&window, Qt::Key_F5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end.png")));
 }
