@@ -80,7 +80,8 @@ void COM_Mode_Trv(int mode);
 // Numbers below 1, a number the kind's store array cannot hold, and a message
 // whose fields do not fit their bytes do nothing at all. A kind outside the
 // table is sent and registered all the same; its acknowledgement touches no
-// store entry.
+// store entry. When no acknowledgement has come within the receive engine's
+// time limit, the user is told once and the entry stays listed.
 void COM_Delete(int kind, int number);
 // Object path: asks "Delete " + the kind's label (blanks at either end
 // removed) + "?"; after "Yes" sends the object-transfer delete that the

@@ -347,7 +347,12 @@ TEST_F(QivNavigationTest, AModeCommandStartsANewTreeInColumnOne)
             EXPECT_FALSE(window.lists[std::size_t(column)].visible) << column;
         EXPECT_EQ(window.commands, c.commands);
         EXPECT_EQ(window.pathLine, QString(c.path));
-        EXPECT_EQ(window.focused, c.column1.isEmpty() ? QList<int>{} : QList<int>{1});
+        // An emptied list and an empty one compare through a null pointer
+        // in Qt's own comparison: ask for emptiness instead.
+        if (c.column1.isEmpty())
+            EXPECT_TRUE(window.focused.isEmpty());
+        else
+            EXPECT_EQ(window.focused, QList<int>{1});
     }
 }
 

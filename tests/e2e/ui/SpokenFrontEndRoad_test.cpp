@@ -3,14 +3,16 @@
 // search by number, the number typed into the search combo makes the
 // keyboard play that program, and the spoken program menu's delete, once
 // answered Yes, removes the user program from the keyboard, the browser
-// listing it empty only once the keyboard has agreed. Everything spoken is
-// compared whole.
+// listing it empty only once the keyboard has agreed; a delete whose answer
+// is lost is told once and loses nothing. Everything spoken is compared
+// whole.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/FIFOClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -28,6 +30,8 @@ using namespace e2e;
 
 class SpokenFrontEndRoad : public EmulatedKeyboard {
 protected:
+    ~SpokenFrontEndRoad() override { FIFOClass::AnswerTimeoutMs = answerTimeout_; }
+
     // Presses a key where the focus is and lets the deferred speech out.
     void press(Qt::Key key)
     {
@@ -44,6 +48,9 @@ protected:
         return said;
     }
     SpokenFeedback speech;
+
+private:
+    const int answerTimeout_ = FIFOClass::AnswerTimeoutMs;
 };
 
 TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUserProgram)
@@ -98,8 +105,7 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     // Menus > Program Menu: the spoken menu of the program now playing.
     MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
     ASSERT_NE(QIVmenu::existing(), nullptr);
-    QIVmenu& menu = *QIVmenu::existing();
-    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == menu.ListB; }));
+    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
     QStringList walked;
     for (int step = 0; step < 6; ++step) {
         press(Qt::Key_Down);
@@ -114,6 +120,33 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     ASSERT_TRUE(waitFor([] { return !Declaration_Module::NQ4OBJ->Program[1030].OK(); }));
     EXPECT_FALSE(emulator.keyboard().isUserObject(2, 1030));
     EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
+
+    // Another user program's delete whose answer the keyboard loses: the
+    // user is told once, spoken and shown, and the program stays listed;
+    // the front end goes on working.
+    ASSERT_TRUE(emulator.keyboard().store({2, 1031, 0, 0, 0}, QByteArray("Road Bass").leftJustified(18, '\0')));
+    Declaration_Module::NQ4OBJ->Program[1031].DATA = programImage("Road Bass", 60, 4);
+    Declaration_Module::CUR_Prg[2] = 1031;
+    FIFOClass::AnswerTimeoutMs = 100;
+    emulator.faults.dropNextReply = true;
+    dialogs.asked.clear();
+    MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
+    for (int step = 0; step < 6; ++step)
+        press(Qt::Key_Down);
+    EXPECT_EQ(heard().value(5), QStringLiteral("Delete (1031)  Road Bass"));
+    dialogs.answers = {Dialogs::Yes};
+    press(Qt::Key_Return);
+    const QString lost = QStringLiteral("The keyboard did not answer the delete of Program: 1031   Road Bass; it stays listed.");
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+    QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, QStringList{lost});
+    EXPECT_EQ(heard(), QStringList{lost});
+    EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1031].OK());
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
 }
 
 } // namespace
