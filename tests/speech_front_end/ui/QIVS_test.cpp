@@ -3,11 +3,17 @@
 // exists, the Menus items following the kinds of the columns on show, the
 // parameter spoken with its value, the value-control switch, Shift with "+"
 // or "-" never used up, and a fresh window at each opening.
+#include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
 #include "support/SpokenFeedback.h"
 
+#include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "controls/ControlPreferences.h"
+#include "controls/QvSVirPRGCont.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/NQ4ProgClass.h"
+#include "program/New_ProgramModule.h"
 #include "controls/ui/DrawnControlTesting.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
@@ -44,6 +50,7 @@ protected:
         QApplication::setActiveWindow(window);
         return *window;
     }
+    void opensWithLine26(const char* line26, int preference, bool listChecked);
     // A column as the tree leaves it: rows, the text that filled it, shown.
     static void fillColumn(QIVS& window, int column, const QString& editType, const QStringList& rows)
     {
@@ -165,6 +172,33 @@ TEST_F(FrontEndWindow, ShiftWithPlusOrMinusIsNeverUsedUp)
     EXPECT_FALSE(window.Event_KeyDown(QStringLiteral("+"), Qt::NoModifier));
 }
 
+// A value-control setting edited by hand (line 26 of the settings file):
+// the window opens with the check marks it can give and works.
+void FrontEndWindow::opensWithLine26(const char* line26, int preference, bool listChecked)
+{
+    QStringList lines(56);
+    lines[25] = QLatin1String(line26);
+    MacModule::WriteTextLines(folders.prefDir() + "vsrt9mc.ini", lines);
+    startUp();
+    ASSERT_EQ(ControlPreferences::Pref_Control[3], preference);
+    QIVS& window = open();
+    MenuBarAppQIV& bar = MenuBarAppQIV::shared();
+    EXPECT_EQ(bar.Item(QStringLiteral("OptionsPrefVB"), 0)->isChecked(), listChecked);
+    EXPECT_FALSE(bar.Item(QStringLiteral("OptionsPrefVB"), 1)->isChecked());
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_EQ(window.XList[1]->count(), 3);
+}
+
+TEST_F(FrontEndWindow, ASevenOnLine26ChecksNeitherValueControl)
+{
+    opensWithLine26("7", 7, false);
+}
+
+TEST_F(FrontEndWindow, TextOnLine26ReadsAsTheList)
+{
+    opensWithLine26("text", 0, true);
+}
+
 TEST_F(FrontEndWindow, RendersToAPicture)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
@@ -176,6 +210,25 @@ TEST_F(FrontEndWindow, RendersToAPicture)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end.png")));
+
+    // A parameter shown as the tree shows one (its pages come with the
+    // tree): the program common page's "Out Pan" with its values.
+    FreshProgramTables tables;
+    for (auto& program : Program_Banks_Module::NQ4EDIT)
+        program = std::make_unique<NQ4ProgClass>();
+    ControlPreferences::Pref_Control[3] = 0;
+    window.ParList->addItems({QStringLiteral("Out Gain"), QStringLiteral("Out Pan")});
+    window.ParList->EditType = QStringLiteral("Program Common");
+    window.ParList->show();
+    window.ParList->Blocked = true;
+    window.ParList->SelectRow(1);
+    window.ParList->Blocked = false;
+    window.StatL->setText(QStringLiteral("Parameter: \nOut Pan  58"));
+    New_ProgramModule::QVSCOM[58].CEXE_QIV(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end-parameter.png")));
+    for (auto& program : Program_Banks_Module::NQ4EDIT)
+        program.reset();
 }
 
 } // namespace
