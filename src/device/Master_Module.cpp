@@ -3,11 +3,10 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/SongSelectView.h"
-#include "app/Speech_Module.h"
 #include "controls/Global_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/DeleteKinds.h"
 #include "device/DumpReq_Module.h"
-#include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/NRPN_Module.h"
@@ -23,9 +22,6 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <optional>
 
@@ -83,26 +79,18 @@ bool stepOf(int direction, int& step)
     return true;
 }
 
-// A delete the keyboard leaves unanswered is told once, spoken and shown;
-// the entry stays listed, and an answer that still comes completes the
-// delete as it would have.
+// A delete the keyboard leaves unanswered is told once; the entry stays
+// listed, and an answer that still comes completes the delete as it would
+// have.
 void watchDelete(int code, int kind, int number)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return;
     const DeleteKind* known = DeleteKinds::ByDumpType(kind);
     const QString label = known && Declaration_Module::NQ4OBJ
                               ? DeleteKinds::Label(*Declaration_Module::NQ4OBJ, *known, number).trimmed()
                               : QString::number(number);
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [code, kind, number, label] {
-        if (Opcode_Module::ACK_OPCODE != code || !Opcode_Module::ACK_Matches(number, kind))
-            return;
-        const QString told = QStringLiteral("The keyboard did not answer the delete of ") + label +
-                             QStringLiteral("; it stays listed.");
-        Speech_Module::Talk(told);
-        Dialogs::receptionMessage(told);
-    });
+    AnswerWatch::TellIfUnanswered(
+        [code, kind, number] { return Opcode_Module::ACK_OPCODE == code && Opcode_Module::ACK_Matches(number, kind); },
+        QStringLiteral("The keyboard did not answer the delete of ") + label + QStringLiteral("; it stays listed."));
 }
 
 } // namespace

@@ -1,13 +1,8 @@
 #include "speech_front_end/ZoneSummaryWatch.h"
 
-#include "app/Speech_Module.h"
+#include "device/AnswerWatch.h"
 #include "device/DumpReq_Module.h"
-#include "device/FIFOClass.h"
-#include "platform/Dialogs.h"
 #include "speech_front_end/QivClass.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace QIVS_Module {
 
@@ -19,17 +14,13 @@ int latestZoneSummaryWatch = 0;
 void ASK_ZoneSummary()
 {
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!QIVC || !application)
+    if (!QIVC)
         return;
     const int watch = ++latestZoneSummaryWatch;
     const int arrived = QIVC->ZoneSummaries;
-    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [watch, arrived] {
-        if (watch != latestZoneSummaryWatch || !QIVC || QIVC->ZoneSummaries != arrived)
-            return;
-        Speech_Module::Talk(ZoneSummaryLost);
-        Dialogs::receptionMessage(ZoneSummaryLost);
-    });
+    AnswerWatch::TellIfUnanswered(
+        [watch, arrived] { return watch == latestZoneSummaryWatch && QIVC && QIVC->ZoneSummaries == arrived; },
+        ZoneSummaryLost);
 }
 
 } // namespace QIVS_Module
