@@ -56,6 +56,13 @@ private:
     const QImage& picture_;
 };
 
+// The nine Menus items hidden, in the order the window hides them.
+void hideMenusItems(MenuBarAppQIV& bar)
+{
+    for (const char* item : MenuBarAppQIV::MenusItems)
+        bar.Item(QLatin1String(item))->setVisible(false);
+}
+
 QLabel* statusText(QWidget* parent, const char* name, QRect place)
 {
     auto* label = new QLabel(QStringLiteral("-"), parent);
@@ -155,8 +162,7 @@ void QIVS::Event_Open()
     MenuBarAppQIV& bar = MenuBarAppQIV::shared();
     if (QAction* chosen = bar.Item(QStringLiteral("OptionsPrefVB"), ControlPreferences::Pref_Control[ValueControlPref]))
         chosen->setChecked(true);
-    for (const char* item : MenuBarAppQIV::MenusItems)
-        bar.Item(QLatin1String(item))->setVisible(false);
+    hideMenusItems(bar);
 }
 
 void QIVS::installHooks()
@@ -254,8 +260,7 @@ void QIVS::XList_Changed(int column)
 void QIVS::ShowMenusItems()
 {
     MenuBarAppQIV& bar = MenuBarAppQIV::shared();
-    for (const char* item : MenuBarAppQIV::MenusItems)
-        bar.Item(QLatin1String(item))->setVisible(false);
+    hideMenusItems(bar);
     const auto show = [&bar](const char* item) { bar.Item(QLatin1String(item))->setVisible(true); };
     for (QIVSListClass* list : XList) {
         if (list->isHidden())
