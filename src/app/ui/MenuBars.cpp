@@ -109,8 +109,9 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
             return QStringLiteral("CC Sliders");
         return QString::fromLatin1(item.caption);
     };
-    QMenuBar* bar = BuildItemBar(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"), kMenus, kItems,
-                                 [run](const QString& name, int) { run(name); }, caption);
+    auto* bar = new QMenuBar(nullptr);
+    bar->setObjectName(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"));
+    FillItemBar(*bar, kMenus, kItems, [run](const QString& name, int) { run(name); }, caption);
     // The main bars show whether speech is on.
     if (QAction* speech = FindMenuItem(bar, QStringLiteral("OptionsSpeechEnable")))
         speech->setCheckable(true);
@@ -118,16 +119,6 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
 }
 
 } // namespace
-
-QMenuBar* BuildItemBar(const QString& objectName, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
-                       const std::function<void(const QString& name, int index)>& run,
-                       const std::function<QString(const MenuBarItem&)>& captionOf)
-{
-    auto* bar = new QMenuBar(nullptr);
-    bar->setObjectName(objectName);
-    FillItemBar(*bar, menus, items, run, captionOf);
-    return bar;
-}
 
 void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
                  const std::function<void(const QString& name, int index)>& run,

@@ -40,14 +40,10 @@ struct MenuBarItem {
     // Items of one name told apart by an index (0, 1, ...); -1 for the rest.
     int index = -1;
 };
-// Builds such a bar, not parented: each command hands its item's name and
-// index to run; captionOf, when given, gives an item's caption. The
-// preferences and about items take the platform's roles for them; no other
-// item moves into the application menu on macOS.
-QMenuBar* BuildItemBar(const QString& objectName, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
-                       const std::function<void(const QString& name, int index)>& run,
-                       const std::function<QString(const MenuBarItem&)>& captionOf = {});
-// The same into a bar that exists (a bar class of its own).
+// Fills a bar (not parented) with such menus and items: each command hands
+// its item's name and index to run; captionOf, when given, gives an item's
+// caption. The preferences and about items take the platform's roles for
+// them; no other item moves into the application menu on macOS.
 void FillItemBar(QMenuBar& bar, std::span<const MenuBarMenu> menus, std::span<const MenuBarItem> items,
                  const std::function<void(const QString& name, int index)>& run,
                  const std::function<QString(const MenuBarItem&)>& captionOf = {});

@@ -12,23 +12,11 @@ void NamedMenuBar::Park(NamedMenuBar& bar) { WindowMenuBar::Park(bar); }
 
 void NamedMenuBar::buildMenu(const char* name, const char* caption, std::initializer_list<ItemSpec> items)
 {
-    QMenu* menu = addMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    for (const ItemSpec& item : items) {
-        const QString itemName = QLatin1String(item.name);
-        QAction* action = nullptr;
-        if (qstrcmp(item.caption, "-") == 0) {
-            action = menu->addSeparator();
-        } else {
-            action = menu->addAction(QString::fromLatin1(item.caption));
-            action->setShortcut(MenuShortcut(item.shortcut));
-            // No item of these bars moves into the application menu on macOS.
-            action->setMenuRole(QAction::NoRole);
-            connect(action, &QAction::triggered, this, [this, itemName] { Run(itemName); });
-        }
-        action->setObjectName(itemName);
-    }
+    const MenuBarMenu menu{name, caption};
+    std::vector<MenuBarItem> rows;
+    for (const ItemSpec& item : items)
+        rows.push_back({item.name, name, item.caption, item.shortcut});
+    FillItemBar(*this, {&menu, 1}, rows, [this](const QString& itemName, int index) { Run(itemName, index); });
 }
 
 void NamedMenuBar::Bind(QObject* owner, const std::vector<Binding>& bindings, const std::vector<IndexedBinding>& indexed)
