@@ -11,6 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
+
+class QvSVirPRGCont;
 
 // The speaking front end's navigation tree.
 class QivClass {
@@ -76,6 +79,127 @@ public:
     // Any other control, or none, gives false.
     bool EDIT_FXCHAIN();
 
+    // --- pages and the parameter shown ---
+    // The title of the page the parameter list shows: every page builder
+    // stores it, and the parameter dispatch picks the page's caption map by
+    // it.
+    QString xCOMMAND;
+    // The opening item of the effects, EQ or compressor column shown last.
+    QString OpCodeType;
+    // The family code (QivFamily) of the parameter shown; empty after an
+    // empty caption or a title no page has.
+    QString EditType;
+    // The channel and the layer (or zone) the shown control is drawn and set
+    // for; the master families keep the last ones.
+    int VCH = 0;
+    int VLR = 0;
+
+    // The parameter dispatch: the id the caption names on the page shown, -1
+    // for none; stores the family code and writes the status line "Parameter:
+    // ", line end, caption, two blanks, id (not for an empty caption).
+    int Z_PAR(const QString& caption);
+    // The caption's parameter made the active control, drawn, its values
+    // offered in the value chooser the preference picks and the value
+    // spoken. A caption that names no parameter of the page shows and
+    // changes nothing.
+    void PARAM_DISPLAY(const QString& name);
+    // The control's picture for the channel and layer in the parameter
+    // display, its value brought up to date first.
+    void DSPL_STPPAR(QvSVirPRGCont& control, int channel, int layer);
+
+    // --- program common and layer pages ---
+    // Each page builder gives the page's captions in row order and stores
+    // the page title; an item that names no page gives nothing and leaves
+    // the title. Each caption map gives the id of a caption of its pages in
+    // the family's table, -1 for any other caption.
+    QStringList EDIT_PROG_COMMON(const QString& item);
+    QStringList EDIT_LAYER(const QString& item);
+    int CHG_PROG_COMMON(const QString& caption);
+    int CHG_LAYER(const QString& caption);
+    void CHANGE_TO_PROGRAM_COMMON();
+    void Poke_ProgCom();
+
+    // --- multi common and zone pages ---
+    static QStringList STP_COMMON();
+    QStringList EDIT_SETUP_COMMONSET();
+    QStringList EDIT_STP_TEMPO();
+    QStringList EDIT_SETUP_RIBCONFIG();
+    QStringList EDIT_ZON_PRGCHN();
+    QStringList EDIT_ZON_ARP();
+    QStringList EDIT_ZON_RIFF();
+    static QStringList ZON_CONTROLS();
+    static QStringList ZON_SLIDERS();
+    static QStringList ZON_SWITCHES();
+    static QStringList ZON_PROGRAMSW();
+    int CHG_SETUP_COMMONSET(const QString& caption);
+    int CHG_SETUP_TEMPO(const QString& caption);
+    int CHG_SETUP_RIBCONFIG(const QString& caption);
+    int CHG_ZON_PRGCHN(const QString& caption);
+    int CHG_ZON_ARP(const QString& caption);
+    int CHG_ZON_RIFF(const QString& caption);
+    void CHANGE_TO_SETUP_COMMON();
+    void Poke_SetupWin();
+
+    // --- zone controller pages ---
+    // The controller, slider, switch and program switch pages by their item
+    // ("Bend", "Slider A", "Foot Switch 2", "Program Switch 8", ...).
+    QStringList EDIT_ZON_CONTROLLER(const QString& item);
+    // The map of the page the parameter list shows.
+    int CHG_ZON_CONTROLLER(const QString& caption);
+
+    // --- master, MIDI and effects pages ---
+    QStringList MST_MIDI();
+    QStringList MST_EFFECT(const QString& item);
+    QStringList STP_EFFECT(const QString& item);
+    QStringList EDIT_MASTER_TAB();
+    QStringList EDIT_MIDI_RECV();
+    QStringList EDIT_MIDI_TRNT();
+    QStringList EDIT_MST_EFFECT(const QString& item);
+    QStringList EDIT_STP_EFFECT(const QString& item);
+    int CHG_MASTER_TAB(const QString& caption);
+    int CHG_MIDI_RECV(const QString& caption);
+    int CHG_MIDI_TRNT(const QString& caption);
+    int CHG_MST_EFFECT(const QString& caption);
+    int CHG_STP_EFFECT(const QString& caption);
+    void Poke_MasterTAB();
+    void Poke_MasterMID();
+    void Poke_MasterFX();
+    void Poke_SetupFX();
+
+    // --- EQ and compressor pages ---
+    QStringList MST_EQnCOMP();
+    QStringList MST_EQ(const QString& item);
+    QStringList MST_COMPRESS(const QString& item);
+    QStringList STP_SETUPEQCMP();
+    QStringList STP_EQ(const QString& item);
+    QStringList STP_COMPRESS(const QString& item);
+    QStringList EDIT_MASTER_EQ(const QString& item);
+    QStringList EDIT_MASTER_COMPRESS(const QString& item);
+    QStringList EDIT_SETUP_EQ(const QString& item);
+    QStringList EDIT_SETUP_COMPRESS(const QString& item);
+    QStringList EDIT_SETUP_EQCMPMODE();
+    int CHG_EQ(const QString& caption);
+    int CHG_COMPRESS(const QString& caption);
+    int CHG_SETUP_EQ(const QString& caption);
+    int CHG_SETUP_COMPRESS(const QString& caption);
+    int CHG_SETUP_EQCMPMODE(const QString& caption);
+    void Poke_MasterEQ();
+
+    // --- organ-mode pages ---
+    // The eighteen organ page items.
+    static QStringList PRG_PROGRAMDW6();
+    // The organ page an item of the program column opens on an organ-mode
+    // program; nothing (and the title left) for any other item.
+    QStringList EDIT_DW6(const QString& item);
+    // The organ page shown: the id of the caption and the family code of
+    // the table it stands in ("DW6", "LAY" or "PRG"; "DW6" for a caption of
+    // no row).
+    int CHG_DW6(const QString& caption);
+    QString DW6Family(const QString& caption) const;
+    // Whether an item chosen in column opens an organ page (the column is
+    // the program column of an organ-mode program).
+    bool IsOrganPageItem(int column, const QString& item) const;
+
     // --- navigation ---
     // The six mode items, the top nodes the mode commands start from.
     static const QStringList A_Start;
@@ -88,9 +212,6 @@ public:
     // stands for, then rewrites the path line. Moves no focus, speaks
     // nothing.
     void Z_TREE(int column, const QString& text);
-    // The parameter of that name on the page the parameter list shows: its
-    // status line, its picture, its value chooser filled and spoken.
-    void PARAM_DISPLAY(const QString& name);
     // Steps the edited zone (layer) by delta when the columns on show edit a
     // zone (layer) and the new one exists; otherwise nothing.
     void CHANGE_ZONE(int delta);
@@ -121,6 +242,9 @@ public:
     int FindMode(const QString& text);
     // A column's rows replaced by items, opened by opening, shown.
     void Z_FILLLIST(int column, const QStringList& items, const QString& opening);
+    // The parameter list's rows replaced by a page's captions, opened by
+    // opening, shown.
+    void Z_FILLPAR(const QStringList& captions, const QString& opening);
 
     // --- the columns' items ---
     // "Select Channel", "Select Program", "Edit Program", the main window
@@ -149,6 +273,8 @@ public:
     static QStringList STP_ZONEGROUP();
 
 private:
+    // The table the ids of the page shown index, left by the last Z_PAR.
+    std::vector<QvSVirPRGCont>* ShownTable = nullptr;
     // Rewrites the first shown column whose Mode is mode with the rows it is
     // built from, once a summary has brought its layers or zones.
     void refreshEditColumn(const QString& mode);

@@ -32,11 +32,12 @@ constexpr int FirstMemberRow = 4;
 constexpr int SetupZoneRowCount = 16;
 constexpr int ProgramLayerRowCount = 32;
 
-// What a chosen item does: fill the next column from a builder, run a
-// command, prepare the search, or (a page, whose parameter list comes with
-// the pages) nothing yet but hold the item from the prefix rules.
+// What a chosen item does: fill the next column from a builder (Node), fill
+// the parameter list with a page (Page), run a command or prepare the
+// search.
 enum class TreeStep {
-    Hold,
+    Node,
+    Page,
     ProgramMode,
     SetupMode,
     SelectChannel,
@@ -54,24 +55,37 @@ enum class TreeStep {
     ZoneCommand,
 };
 
+// A node or page builder, handed the chosen item.
+using Builder = QStringList (*)(QivClass&, const QString& item);
+
 struct TreeRow {
     QStringList items;
     TreeStep step;
     QString command;
+    Builder build = nullptr;
 };
 
+// The rows of a node or a page that builds from the chosen item.
+TreeRow node(QStringList items, Builder build)
+{
+    return {std::move(items), TreeStep::Node, {}, build};
+}
+TreeRow page(QStringList items, Builder build)
+{
+    return {std::move(items), TreeStep::Page, {}, build};
+}
+
 // The items the tree knows, in test order: the first row holding an item
-// decides. Pages and the master, MIDI, effects and EQ nodes hold their items
-// and fill nothing yet.
+// decides.
 const std::vector<TreeRow>& treeRows()
 {
     static const std::vector<TreeRow> rows{
         {{"Program Mode"}, TreeStep::ProgramMode, {}},
         {{"Setup Mode"}, TreeStep::SetupMode, {}},
-        {{"Midi Config"}, TreeStep::Hold, {}},
-        {{"Master Config"}, TreeStep::Hold, {}},
-        {{"Effect Config"}, TreeStep::Hold, {}},
-        {{"EQ + Compressor"}, TreeStep::Hold, {}},
+        node({"Midi Config"}, [](QivClass& t, const QString&) { return t.MST_MIDI(); }),
+        page({"Master Config"}, [](QivClass& t, const QString&) { return t.EDIT_MASTER_TAB(); }),
+        node({"Effect Config"}, [](QivClass& t, const QString& item) { return t.MST_EFFECT(item); }),
+        node({"EQ + Compressor"}, [](QivClass& t, const QString&) { return t.MST_EQnCOMP(); }),
         {{"Select Channel"}, TreeStep::SelectChannel, {}},
         {{"Select Program"}, TreeStep::SelectProgram, {}},
         {{QivCommands::WriteProgram}, TreeStep::Command, QivCommands::WriteProgram},
@@ -79,68 +93,55 @@ const std::vector<TreeRow>& treeRows()
         {{QivCommands::WriteSetup}, TreeStep::Command, QivCommands::WriteSetup},
         {{QivCommands::WriteMasterTable}, TreeStep::Command, QivCommands::WriteMasterTable},
         {{QivCommands::WriteMasterMIDI}, TreeStep::Command, QivCommands::WriteMasterMIDI},
-        {{"MIDI Receive", "MIDI Transmit"}, TreeStep::Hold, {}},
-        {{"Master Allocate FX Per Channel", "Master AUX 1 Override", "Master AUX 1 Send Levels",
+        page({"MIDI Receive"}, [](QivClass& t, const QString&) { return t.EDIT_MIDI_RECV(); }),
+        page({"MIDI Transmit"}, [](QivClass& t, const QString&) { return t.EDIT_MIDI_TRNT(); }),
+        page({"Master Allocate FX Per Channel", "Master AUX 1 Override", "Master AUX 1 Send Levels",
           "Master AUX 1 Send Outputs", "Master AUX 2 Override", "Master AUX 2 Send Levels",
-          "Master AUX 2 Send Outputs"},
-         TreeStep::Hold,
-         {}},
-        {{"Setup Allocate FX Per Channel", "Setup AUX 1 Override", "Setup AUX 1 Send Levels",
-          "Setup AUX 1 Send Outputs", "Setup AUX 2 Override", "Setup AUX 2 Send Levels", "Setup AUX 2 Send Outputs"},
-         TreeStep::Hold,
-         {}},
-        {{"Master EQ"}, TreeStep::Hold, {}},
-        {{"Master EQ Output", "Master EQ Bass", "Master EQ Treble", "Master EQ Mid 1", "Master EQ Mid 2",
-          "Master EQ Mid 3"},
-         TreeStep::Hold,
-         {}},
-        {{"Setup EQ Output", "Setup EQ Bass", "Setup EQ Treble", "Setup EQ Mid 1", "Setup EQ Mid 2", "Setup EQ Mid 3"},
-         TreeStep::Hold,
-         {}},
-        {{"Master Compressor"}, TreeStep::Hold, {}},
-        {{"Master Compressor Output", "Master Low Band", "Master Mid Band", "Master High Band"}, TreeStep::Hold, {}},
-        {{"Setup Compressor Output", "Setup Low Band", "Setup Mid Band", "Setup High Band"}, TreeStep::Hold, {}},
+          "Master AUX 2 Send Outputs"}, [](QivClass& t, const QString& item) { return t.EDIT_MST_EFFECT(item); }),
+        page({"Setup Allocate FX Per Channel", "Setup AUX 1 Override", "Setup AUX 1 Send Levels",
+          "Setup AUX 1 Send Outputs", "Setup AUX 2 Override", "Setup AUX 2 Send Levels", "Setup AUX 2 Send Outputs"}, [](QivClass& t, const QString& item) { return t.EDIT_STP_EFFECT(item); }),
+        node({"Master EQ"}, [](QivClass& t, const QString& item) { return t.MST_EQ(item); }),
+        page({"Master EQ Output", "Master EQ Bass", "Master EQ Treble", "Master EQ Mid 1", "Master EQ Mid 2",
+          "Master EQ Mid 3"}, [](QivClass& t, const QString& item) { return t.EDIT_MASTER_EQ(item); }),
+        page({"Setup EQ Output", "Setup EQ Bass", "Setup EQ Treble", "Setup EQ Mid 1", "Setup EQ Mid 2", "Setup EQ Mid 3"}, [](QivClass& t, const QString& item) { return t.EDIT_SETUP_EQ(item); }),
+        node({"Master Compressor"}, [](QivClass& t, const QString& item) { return t.MST_COMPRESS(item); }),
+        page({"Master Compressor Output", "Master Low Band", "Master Mid Band", "Master High Band"}, [](QivClass& t, const QString& item) { return t.EDIT_MASTER_COMPRESS(item); }),
+        page({"Setup Compressor Output", "Setup Low Band", "Setup Mid Band", "Setup High Band"}, [](QivClass& t, const QString& item) { return t.EDIT_SETUP_COMPRESS(item); }),
         {{QivCommands::EditProgram}, TreeStep::EditProgram, QivCommands::EditProgram},
-        {{"Program Common", "Program FX", "Program Controls"}, TreeStep::Hold, {}},
+        page({"Program Common", "Program FX", "Program Controls"}, [](QivClass& t, const QString& item) { return t.EDIT_PROG_COMMON(item); }),
         {{QivCommands::ProgramMenu}, TreeStep::Command, QivCommands::ProgramMenu},
         {{LayerInfoText}, TreeStep::LayerInfo, {}},
         {{QivCommands::LayerMenu}, TreeStep::LayerCommand, QivCommands::LayerMenu},
         {{EditLayerText}, TreeStep::EditLayer, {}},
-        {QivClass::LAYER_GROUP(), TreeStep::Hold, {}},
+        page(QivClass::LAYER_GROUP(), [](QivClass& t, const QString& item) { return t.EDIT_LAYER(item); }),
         {{QivCommands::EditSetup}, TreeStep::EditSetup, QivCommands::EditSetup},
         {{QivCommands::SetupMenu}, TreeStep::Command, QivCommands::SetupMenu},
-        {{"Setup Common"}, TreeStep::Hold, {}},
-        {{"Common Set"}, TreeStep::Hold, {}},
-        {{"Setup Tempo"}, TreeStep::Hold, {}},
-        {{"Ribbon Configuration"}, TreeStep::Hold, {}},
-        {{"Setup FX"}, TreeStep::Hold, {}},
-        {{"Setup EQ and Compressor"}, TreeStep::Hold, {}},
-        {{"Setup EQ"}, TreeStep::Hold, {}},
-        {{"Setup Compressor"}, TreeStep::Hold, {}},
-        {{"Setup EQ and Compressor Mode"}, TreeStep::Hold, {}},
+        node({"Setup Common"}, [](QivClass& t, const QString&) { return t.STP_COMMON(); }),
+        page({"Common Set"}, [](QivClass& t, const QString&) { return t.EDIT_SETUP_COMMONSET(); }),
+        page({"Setup Tempo"}, [](QivClass& t, const QString&) { return t.EDIT_STP_TEMPO(); }),
+        page({"Ribbon Configuration"}, [](QivClass& t, const QString&) { return t.EDIT_SETUP_RIBCONFIG(); }),
+        node({"Setup FX"}, [](QivClass& t, const QString& item) { return t.STP_EFFECT(item); }),
+        node({"Setup EQ and Compressor"}, [](QivClass& t, const QString&) { return t.STP_SETUPEQCMP(); }),
+        node({"Setup EQ"}, [](QivClass& t, const QString& item) { return t.STP_EQ(item); }),
+        node({"Setup Compressor"}, [](QivClass& t, const QString& item) { return t.STP_COMPRESS(item); }),
+        page({"Setup EQ and Compressor Mode"}, [](QivClass& t, const QString&) { return t.EDIT_SETUP_EQCMPMODE(); }),
         {{EditZoneText}, TreeStep::EditZone, {}},
         {{QivCommands::ZoneMenu}, TreeStep::ZoneCommand, QivCommands::ZoneMenu},
-        {{"Channel / Program"}, TreeStep::Hold, {}},
+        page({"Channel / Program"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_PRGCHN(); }),
         {{QivCommands::ProgramInfo}, TreeStep::Command, QivCommands::ProgramInfo},
-        {{"Arp Zone"}, TreeStep::Hold, {}},
-        {{"Zone Controls"}, TreeStep::Hold, {}},
-        {{"Bend", "Wheel", "Pedals", "Pressure", "Ribbon"}, TreeStep::Hold, {}},
-        {{"Zone Sliders"}, TreeStep::Hold, {}},
-        {{"Slider A", "Slider B", "Slider C", "Slider D", "Slider E", "Slider F", "Slider G", "Slider H", "Slider I"},
-         TreeStep::Hold,
-         {}},
-        {{"Zone Switches"}, TreeStep::Hold, {}},
-        {{"Arp Switch", "Switch SW", "Foot Switch 1", "Foot Switch 2", "Foot Switch 3"}, TreeStep::Hold, {}},
-        {{"Program Switches"}, TreeStep::Hold, {}},
-        {{"Program Switch 1", "Program Switch 2", "Program Switch 3", "Program Switch 4", "Program Switch 5",
-          "Program Switch 6", "Program Switch 7", "Program Switch 8"},
-         TreeStep::Hold,
-         {}},
-        {{"Zone Riff"}, TreeStep::Hold, {}},
-        {{"Tone Wheel", "Output", "Drawbars", "DW6 EQ", "Program FX", "Percussion ", "Key Click", "Amp", "Pitch",
-          "Miscellaneous", "ASR 1", "ASR 2", "LFO 1", "LFO 2", "Function 1", "Function 2", "Function 3", "Function 4"},
-         TreeStep::Hold,
-         {}},
+        page({"Arp Zone"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_ARP(); }),
+        node({"Zone Controls"}, [](QivClass& t, const QString&) { return t.ZON_CONTROLS(); }),
+        page({"Bend", "Wheel", "Pedals", "Pressure", "Ribbon"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        node({"Zone Sliders"}, [](QivClass& t, const QString&) { return t.ZON_SLIDERS(); }),
+        page({"Slider A", "Slider B", "Slider C", "Slider D", "Slider E", "Slider F", "Slider G", "Slider H", "Slider I"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        node({"Zone Switches"}, [](QivClass& t, const QString&) { return t.ZON_SWITCHES(); }),
+        page({"Arp Switch", "Switch SW", "Foot Switch 1", "Foot Switch 2", "Foot Switch 3"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        node({"Program Switches"}, [](QivClass& t, const QString&) { return t.ZON_PROGRAMSW(); }),
+        page({"Program Switch 1", "Program Switch 2", "Program Switch 3", "Program Switch 4", "Program Switch 5",
+          "Program Switch 6", "Program Switch 7", "Program Switch 8"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        page({"Zone Riff"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_RIFF(); }),
+        page({"Tone Wheel", "Output", "Drawbars", "DW6 EQ", "Program FX", "Percussion ", "Key Click", "Amp", "Pitch",
+          "Miscellaneous", "ASR 1", "ASR 2", "LFO 1", "LFO 2", "Function 1", "Function 2", "Function 3", "Function 4"}, [](QivClass& t, const QString& item) { return t.EDIT_DW6(item); }),
         {{SearchViews::ProgramBank, SearchViews::Category}, TreeStep::MakeSearch, {}},
         {{SearchViews::ProgramName, SearchViews::ProgramNumber, SearchViews::SetupName, SearchViews::SetupNumber},
          TreeStep::Search,
@@ -235,7 +236,6 @@ QStringList QivClass::STP_SELSETUP()
 
 QStringList QivClass::PRG_CHANNEL_SEL(int channel) const
 {
-    // A channel row without a valid number opens an empty caption row.
     const bool known = channel >= 0 && channel < int(ChanName.size());
     return {known ? ChanName[std::size_t(channel)] : QString(), QStringLiteral("Select Program")};
 }
@@ -305,6 +305,13 @@ void QivClass::Z_FILLLIST(int column, const QStringList& items, const QString& o
     QIVSView::Slot.run(&Hooks::SetVisible, column, true);
 }
 
+void QivClass::Z_FILLPAR(const QStringList& captions, const QString& opening)
+{
+    QIVSView::Slot.run(&Hooks::SetRows, QIVSView::ParameterList, captions);
+    QIVSView::Slot.run(&Hooks::SetEditType, QIVSView::ParameterList, opening);
+    QIVSView::Slot.run(&Hooks::SetVisible, QIVSView::ParameterList, true);
+}
+
 int QivClass::FindMode(const QString& text)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i)
@@ -353,6 +360,12 @@ void QivClass::Z_TREE(int column, const QString& text)
 
 bool QivClass::dispatchItem(int column, const QString& text)
 {
+    // An organ page item in an organ-mode program's column names the organ
+    // page, though program and layer items read the same.
+    if (IsOrganPageItem(column, text)) {
+        Z_FILLPAR(EDIT_DW6(text), text);
+        return true;
+    }
     const TreeRow* row = treeRowOf(text);
     if (!row)
         return false;
@@ -365,7 +378,11 @@ bool QivClass::dispatchItem(int column, const QString& text)
             QIVSView::Slot.run(&Hooks::SetMode, next, mode);
     };
     switch (row->step) {
-    case TreeStep::Hold:
+    case TreeStep::Node:
+        Z_FILLLIST(next, row->build(*this, text), text);
+        break;
+    case TreeStep::Page:
+        Z_FILLPAR(row->build(*this, text), text);
         break;
     case TreeStep::ProgramMode:
         Z_FILLLIST(next, PRG_PROGRAM_SEL(), text);
@@ -421,19 +438,31 @@ bool QivClass::dispatchItem(int column, const QString& text)
 void QivClass::applyPrefixRules(int column, const QString& text)
 {
     const int next = column + 1;
+    // A number outside the channels, the program's layers or the multi's
+    // zones (or none, -1) names nothing: the row matches no rule.
     if (beginsWith(text, QivCommands::SelectChannel)) {
         const int channel = rowNumber(text, QivCommands::SelectChannel);
-        Z_FILLLIST(next, PRG_CHANNEL_SEL(channel), text);
-        runTreeCommand(QivCommands::SelectChannel, channel);
+        if (channel >= 0 && channel < int(ChanName.size())) {
+            Z_FILLLIST(next, PRG_CHANNEL_SEL(channel), text);
+            runTreeCommand(QivCommands::SelectChannel, channel);
+        }
         return;
     }
     if (beginsWith(text, QivCommands::ChangeLayer)) {
-        Z_FILLLIST(next, LAYER_FUN(), text);
-        runTreeCommand(QivCommands::ChangeLayer, rowNumber(text, QivCommands::ChangeLayer));
+        const int layer = rowNumber(text, QivCommands::ChangeLayer);
+        const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+        if (program && layer >= 0 && layer < program->ProgramLayerNo) {
+            Z_FILLLIST(next, LAYER_FUN(), text);
+            runTreeCommand(QivCommands::ChangeLayer, layer);
+        }
     }
     if (beginsWith(text, QivCommands::ChangeZone)) {
-        Z_FILLLIST(next, STP_ZONEFUN(), text);
-        runTreeCommand(QivCommands::ChangeZone, rowNumber(text, QivCommands::ChangeZone));
+        const int zone = rowNumber(text, QivCommands::ChangeZone);
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        if (multi && zone >= 0 && zone < multi->read_ZONE_COUNT()) {
+            Z_FILLLIST(next, STP_ZONEFUN(), text);
+            runTreeCommand(QivCommands::ChangeZone, zone);
+        }
     }
     if (!BY_CATEGORY(text))
         BY_PRGBANK(text);
@@ -449,15 +478,6 @@ void QivClass::writePathLine()
     if (listShown(QIVSView::ParameterList))
         path += PathSeparator + QIVSView::Read(&Hooks::EditType, QString(), QIVSView::ParameterList);
     QIVSView::Slot.run(&Hooks::SetPathLine, path);
-}
-
-// --- parameters ---
-
-void QivClass::PARAM_DISPLAY(const QString&)
-{
-    // A parameter name maps to its number through the caption map of the
-    // page the parameter list shows; no page has its map yet, so every name
-    // maps to none and nothing is shown, not even the status line.
 }
 
 // --- zone and layer steps ---

@@ -207,6 +207,8 @@ private:
 
 TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
 {
+    // Twelve layers, so that the row of layer 12 names one.
+    Program_Banks_Module::NQ4EDIT[0]->ProgramLayerNo = 12;
     QStringList channels, banks;
     for (int n = 1; n <= 16; ++n)
         channels.append(QStringLiteral("Channel %1 ").arg(n));
@@ -247,15 +249,15 @@ TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
         {3, "Layer Info", {" Layer 3", "Stereo No "}, "Layer Info", {}},
         {3, "Edit Layer", LayerGroups, "Edit Layer", {}},
         {3, "Edit Zone", ZoneGroups, "Edit Zone", {}},
-        // Items held by their own rows never reach the layer, zone or
-        // channel rules; pages fill nothing yet.
-        {4, "Zone Sliders", {}, "", {}},
-        {4, "LAYER SETTINGS", {}, "", {}},
-        {4, "Channel / Program", {}, "", {}},
-        {2, "Program Common", {}, "", {}},
         // A layer information line or the program's name holds nothing.
         {4, " Layer 3", {}, "", {}},
         {2, "Grand", {}, "", {}},
+        // A number outside the channels, the layers or the zones names
+        // nothing.
+        {1, "Channel 17 ", {}, "", {}},
+        {1, "Channel", {}, "", {}},
+        {2, "Layer 13 Ghost", {}, "", {}},
+        {2, "Zone 5 Ghost", {}, "", {}},
         // The last column has none after it.
         {12, "Select Channel", {}, "", {}},
     };
@@ -273,6 +275,20 @@ TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
         EXPECT_EQ(fresh.commands, c.commands);
         EXPECT_TRUE(fresh.focused.isEmpty()) << "a choice moves no focus";
         EXPECT_EQ(tree.LastControl, c.column);
+    }
+}
+
+TEST_F(QivNavigationTest, ItemsHeldByTheirOwnRowsReachNoNumberRule)
+{
+    for (const char* item : {"Channel / Program", "Zone Sliders", "Zone Riff", "Zone Controls", "Zone Switches",
+                             "Zone Menu", "Layer Info", "LAYER SETTINGS"}) {
+        SCOPED_TRACE(item);
+        FakeQIVSWindow fresh(tree);
+        tree.Z_TREE(4, item);
+        for (const Command& command : fresh.commands)
+            EXPECT_NE(command.first, QStringLiteral("Channel"));
+        EXPECT_NE(fresh.lists[5].rows, QivClass::LAYER_FUN());
+        EXPECT_NE(fresh.lists[5].rows, QivClass::STP_ZONEFUN());
     }
 }
 
@@ -329,11 +345,6 @@ TEST_F(QivNavigationTest, AModeCommandStartsANewTreeInColumnOne)
          {"Select Channel", "Select Program", "Edit Program"},
          {{"Select Mode", 1}}},
         {&QivClass::CHANGE_MODE_SETUP, " :  Setup Mode", {"Select Setup", "Edit Setup"}, {{"Select Mode", 0}}},
-        // Their columns and pages come with the pages.
-        {&QivClass::CHANGE_MODE_MIDI, "", {}, {}},
-        {&QivClass::CHANGE_MODE_MASTER, "", {}, {}},
-        {&QivClass::CHANGE_MODE_EFFECTS, "", {}, {}},
-        {&QivClass::CHANGE_MODE_EQCOMP, "", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -387,7 +398,7 @@ TEST_F(QivNavigationTest, ChangeZoneStepsTheZoneAndChoosesTheSamePathAgain)
     EXPECT_EQ(window.lists[4].rows, ZoneGroups);
     EXPECT_EQ(window.lists[4].selected, 3);
     EXPECT_EQ(window.focused, QList<int>{4}) << "the focus ends on the last column chosen again";
-    EXPECT_EQ(window.pathLine, " :  Setup Mode :  Edit Setup :  Zone 3 :  Edit Zone");
+    EXPECT_EQ(window.pathLine, " :  Setup Mode :  Edit Setup :  Zone 3 :  Edit Zone :  Zone Sliders");
     EXPECT_EQ(tree.LastControl, 4);
 
     // A parameter row on show is chosen again and takes the focus.

@@ -1,0 +1,248 @@
+#include "speech_front_end/QivClass.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "controls/ControlPreferences.h"
+#include "controls/QvSVirPRGCont.h"
+#include "master/New_MasterModule.h"
+#include "multi/New_SetupModule.h"
+#include "program/New_ProgramModule.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivPages.h"
+
+#include <vector>
+
+using QIVSView::Hooks;
+
+namespace {
+
+// The family codes the dispatch stores with an id: the table the id is
+// resolved in and the channel and layer the control is shown for.
+namespace Family {
+const QString MasterTable = QStringLiteral("MT");
+const QString MasterMidi = QStringLiteral("MM");
+const QString MasterEffects = QStringLiteral("MX");
+const QString MasterEQ = QStringLiteral("MEQ");
+const QString MasterCompressor = QStringLiteral("MCP");
+const QString ProgramCommon = QStringLiteral("PRG");
+const QString Layer = QStringLiteral("LAY");
+const QString Organ = QStringLiteral("DW6");
+const QString Zone = QStringLiteral("ZON");
+const QString Setup = QStringLiteral("STP");
+const QString SetupEffects = QStringLiteral("SX");
+} // namespace Family
+
+using Table = std::vector<QvSVirPRGCont>;
+using CaptionMap = int (*)(QivClass&, const QString& caption);
+using TableOf = Table& (*)();
+
+// One row of the dispatch: the page titles (a title that ends in a carriage
+// return keeps it), the page's caption map, the family code and the table
+// the map's ids index.
+struct DispatchRow {
+    QStringList titles;
+    CaptionMap map;
+    const QString& family;
+    TableOf table;
+};
+
+Table& masterTable() { return New_MasterModule::MSTPAR; }
+Table& zoneTable() { return New_SetupModule::MLT_ZONE; }
+Table& controllerTable() { return New_SetupModule::MLT_CNT; }
+Table& switchTable() { return New_SetupModule::MLT_SW; }
+Table& riffTable() { return New_SetupModule::MLT_RIFF; }
+Table& setupEQTable() { return New_SetupModule::MLT_MEQ; }
+Table& setupCommonTable() { return New_SetupModule::MLT_COMM; }
+Table& setupEffectsTable() { return New_SetupModule::MLT_MFX; }
+Table& commonTable() { return New_ProgramModule::QVSCOM; }
+Table& layerTable() { return New_ProgramModule::QVSLAY; }
+Table& organTable() { return New_ProgramModule::QVSDW6; }
+
+QStringList withReturn(QStringList titles)
+{
+    for (QString& title : titles)
+        title += QLatin1Char('\r');
+    return titles;
+}
+
+QStringList numbered(const QString& pattern, const QStringList& marks)
+{
+    QStringList titles;
+    for (const QString& mark : marks)
+        titles.append(pattern.arg(mark));
+    return titles;
+}
+
+const std::vector<DispatchRow>& dispatchRows()
+{
+    static const std::vector<DispatchRow> rows{
+        {{"Edit Master Table Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MASTER_TAB(c); },
+         Family::MasterTable, masterTable},
+        {{"Edit MIDI Receive Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MIDI_RECV(c); },
+         Family::MasterMidi, masterTable},
+        {{"Edit MIDI Transmit Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_MIDI_TRNT(c); },
+         Family::MasterMidi, masterTable},
+        {{"Master Allocate FX Per Channel Parameter", "Master AUX 1 Override Parameter",
+          "Master AUX 1 Send Level Parameter", "Master AUX 1 Send Output Parameter", "Master AUX 2 Override Parameter",
+          "Master AUX 2 Send Level Parameter", "Master AUX 2 Send Output Parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_MST_EFFECT(c); }, Family::MasterEffects, masterTable},
+        {{"Setup Allocate FX Per Channel Parameter", "Setup AUX 1 Override Parameter",
+          "Setup AUX 1 Send Level Parameter", "Setup AUX 1 Send Output Parameter", "Setup AUX 2 Override Parameter",
+          "Setup AUX 2 Send Level Parameter", "Setup AUX 2 Send Output Parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_STP_EFFECT(c); }, Family::SetupEffects, setupEffectsTable},
+        {withReturn({"Master EQ Bass Parameter", "Master EQ Mid 1 Parameter", "Master EQ Mid 2 Parameter",
+                     "Master EQ Mid 3 Parameter", "Master EQ Output Parameter"}),
+         [](QivClass& t, const QString& c) { return t.CHG_EQ(c); }, Family::MasterEQ, masterTable},
+        {{"Master EQ Treble Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_EQ(c); }, Family::MasterEQ,
+         masterTable},
+        {{"Master Compressor Output parameter", "Master High Band parameter", "Master Low Band parameter",
+          "Master Mid Band parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_COMPRESS(c); }, Family::MasterCompressor, masterTable},
+        {{"Program Common Parameter", "Program FX Parameter", "Program Controls Parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_PROG_COMMON(c); }, Family::ProgramCommon, commonTable},
+        {withReturn({"ALG parameter", "AMP parameter", "AMP ENVELOPE parameter", "ASR 1 parameter", "ASR 2 parameter",
+                     "ENVELOPE 2 parameter", "ENVELOPE 3 parameter", "ENV CONTROLS parameter", "FUNCTION 1 parameter",
+                     "FUNCTION 2 parameter", "FUNCTION 3 parameter", "FUNCTION 4 parameter", "KEYMAP parameter",
+                     "LAYER SETTINGS parameter", "LAYER FX parameter", "LFO 1 parameter", "LFO 2 parameter",
+                     "OUTPUT parameter"}),
+         [](QivClass& t, const QString& c) { return t.CHG_LAYER(c); }, Family::Layer, layerTable},
+        {{"PITCH parameter"}, [](QivClass& t, const QString& c) { return t.CHG_LAYER(c); }, Family::Layer, layerTable},
+        {{"Channel / Program parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_PRGCHN(c); },
+         Family::Zone, zoneTable},
+        {{"Arp Zone"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_ARP(c); }, Family::Zone, zoneTable},
+        {{"Bend parameter", "Pedals parameter", "Pressure parameter", "Ribbon parameter", "Wheel parameter",
+          "Slider A parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, controllerTable},
+        {numbered(QStringLiteral("Program Switch %1 parameter"), {"1", "2", "3", "4", "5", "6", "7", "8"}),
+         [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, switchTable},
+        {{"Zone Riff Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_RIFF(c); }, Family::Zone,
+         riffTable},
+        {withReturn(numbered(QStringLiteral("Slider %1 parameter"), {"B", "C", "D", "E", "F", "G", "H", "I"})),
+         [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, controllerTable},
+        {{"Arp Switch parameter", "Foot Switch 1 parameter", "Foot Switch 2 parameter", "Foot Switch 3 parameter",
+          "Switch SW parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, switchTable},
+        {withReturn({"Setup EQ Bass Parameter", "Setup EQ Mid 1 Parameter", "Setup EQ Mid 2 Parameter",
+                     "Setup EQ Mid 3 Parameter", "Setup EQ Output Parameter"}),
+         [](QivClass& t, const QString& c) { return t.CHG_SETUP_EQ(c); }, Family::Setup, setupEQTable},
+        {{"Setup EQ Treble Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_EQ(c); },
+         Family::Setup, setupEQTable},
+        {{"Setup Compressor Output parameter", "Setup High Band parameter", "Setup Low Band parameter",
+          "Setup Mid Band parameter"},
+         [](QivClass& t, const QString& c) { return t.CHG_SETUP_COMPRESS(c); }, Family::Setup, setupEQTable},
+        {{"Common Set Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_COMMONSET(c); },
+         Family::Setup, setupCommonTable},
+        {{"EQ and Compressor Mode parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_EQCMPMODE(c); },
+         Family::Setup, setupEQTable},
+        {{"Ribbon Configuration Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_RIBCONFIG(c); },
+         Family::Setup, setupCommonTable},
+        {{"Setup Tempo Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_TEMPO(c); },
+         Family::Setup, setupCommonTable},
+    };
+    return rows;
+}
+
+// The organ pages' titles. Two of them read like a program and a layer title
+// once letter case is ignored ("Program FX parameter", "Pitch parameter"),
+// so they are tried first and with letter case.
+const QStringList& organTitles()
+{
+    static const QStringList titles{
+        "Amp parameter",      "ASR 1 parameter",      "ASR 2 parameter",      "Drawbars parameter",
+        "DW6 EQ parameter",   "Function 1 parameter", "Function 2 parameter", "Function 3 parameter",
+        "Function 4 parameter", "Key Click parameter", "LFO 1 parameter",     "LFO 2 parameter",
+        "Miscellaneous parameter", "Output parameter", "Percussion parameter", "Pitch parameter",
+        "Program FX parameter", "Tone Wheel parameter"};
+    return titles;
+}
+
+Table* organFamilyTable(const QString& family)
+{
+    if (family == Family::Layer)
+        return &layerTable();
+    if (family == Family::ProgramCommon)
+        return &commonTable();
+    return &organTable();
+}
+
+// The control of id in table; none for an id outside it or a blank entry,
+// which no family owns.
+QvSVirPRGCont* entryOf(Table& table, int id)
+{
+    if (id < 0 || id >= int(table.size()))
+        return nullptr;
+    QvSVirPRGCont& control = table[std::size_t(id)];
+    return control.DomainType != 0 ? &control : nullptr;
+}
+
+bool valueListPreferred()
+{
+    return ControlPreferences::Pref_Control[3] == 0;
+}
+
+} // namespace
+
+int QivClass::Z_PAR(const QString& caption)
+{
+    EditType.clear();
+    ShownTable = nullptr;
+    if (caption.isEmpty())
+        return -1;
+    int id = -1;
+    if (organTitles().contains(xCOMMAND)) {
+        id = CHG_DW6(caption);
+        EditType = DW6Family(caption);
+        ShownTable = organFamilyTable(EditType);
+    } else {
+        for (const DispatchRow& row : dispatchRows()) {
+            if (!row.titles.contains(xCOMMAND, Qt::CaseInsensitive))
+                continue;
+            EditType = row.family;
+            ShownTable = &row.table();
+            id = row.map(*this, caption);
+            break;
+        }
+    }
+    QIVSView::Slot.run(&Hooks::SetParameterStatus, QStringLiteral("Parameter: ") + Declaration_Module::NL + caption +
+                                                        QStringLiteral("  ") + QString::number(id));
+    return id;
+}
+
+void QivClass::PARAM_DISPLAY(const QString& name)
+{
+    const int id = Z_PAR(name);
+    if (id < 0 || !ShownTable)
+        return;
+    QvSVirPRGCont* control = entryOf(*ShownTable, id);
+    if (!control) {
+        // No parameter of the page stands at the id: nothing is armed and
+        // the last parameter's values are no longer offered, so no choice
+        // can change it.
+        New_ProgramModule::QVSACT = nullptr;
+        New_ProgramModule::ACT_READY = false;
+        QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
+        QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueList, false);
+        QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueCombo, false);
+        return;
+    }
+    if (EditType == Family::ProgramCommon || EditType == Family::Layer || EditType == Family::Organ) {
+        VCH = Declaration_Module::CUR_CHANNEL;
+        VLR = Declaration_Module::CUR_LAYER;
+    } else if (EditType == Family::Zone || EditType == Family::Setup) {
+        VCH = 0;
+        VLR = Declaration_Module::CUR_Zone;
+    }
+    New_ProgramModule::QVSACT = control;
+    New_ProgramModule::ACT_READY = true;
+    DSPL_STPPAR(*control, VCH, VLR);
+    control->CEXE_QIV(VCH, VLR);
+    Speech_Module::Talk(valueListPreferred() ? QIVSView::Read(&Hooks::ValueListText, QString())
+                                             : QIVSView::Read(&Hooks::ValueComboText, QString()));
+}
+
+void QivClass::DSPL_STPPAR(QvSVirPRGCont& control, int channel, int layer)
+{
+    control.Refresh(channel, layer);
+    QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, true);
+    QIVSView::Slot.run(&Hooks::DrawParameter, control, channel, layer);
+}

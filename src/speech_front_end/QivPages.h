@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// The parameter pages of the navigation tree as data: each caption a page
+// lists, with the page item that opens it and the parameter id it names in
+// its family's table. A page builder lists a page's captions from its rows
+// and a caption map finds a caption among them, so what a page offers and
+// what its captions change cannot drift apart.
+namespace QivPages {
+
+// What a caption map gives for a caption it does not know.
+inline constexpr int NoMatch = -1;
+
+struct CaptionRow {
+    QLatin1StringView page;
+    QLatin1StringView caption;
+    int id;
+};
+
+// The captions of the rows whose page is item, in row order; nothing when
+// no row stands on that page. Items compare as whole texts, letter case
+// ignored, every blank counting (SearchViews::Same).
+QStringList Captions(std::span<const CaptionRow> rows, const QString& item);
+// The id of the first row holding caption (whole text, letter case ignored,
+// every blank and a trailing carriage return counting), on page when one is
+// given; NoMatch when none does.
+int IdOf(std::span<const CaptionRow> rows, const QString& caption, const QString& page = {});
+
+} // namespace QivPages
