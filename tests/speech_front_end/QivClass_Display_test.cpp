@@ -1,0 +1,83 @@
+// The parameter dispatch: the page title picks the family and the caption
+// map, byte for byte but for letter case, and the status line tells the id.
+#include "app/Declaration_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QivDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QIVSView::Slot.install(this, {.SetParameterStatus = [this](const QString& text) { status = text; }});
+    }
+    void TearDown() override { QIVSView::Slot.remove(this); }
+
+    QivClass tree;
+    QString status = QStringLiteral("untouched");
+};
+
+TEST_F(QivDispatchTest, ThePageTitlePicksTheFamilyWithItsCarriageReturnAndInAnyLetterCase)
+{
+    const struct {
+        const char* title;
+        const char* family;
+    } cases[] = {
+        {"Edit Master Table Parameter", "MT"},
+        {"edit master table parameter", "MT"},
+        {"Edit MIDI Receive Parameter", "MM"},
+        {"Edit MIDI Transmit Parameter", "MM"},
+        {"Master AUX 2 Send Output Parameter", "MX"},
+        {"Setup AUX 1 Override Parameter", "SX"},
+        {"Master EQ Bass Parameter\r", "MEQ"},
+        {"Master EQ Bass Parameter", ""},
+        {"Master EQ Treble Parameter", "MEQ"},
+        {"Master EQ Treble Parameter\r", ""},
+        {"Master Compressor Output parameter", "MCP"},
+        {"Program Controls Parameter", "PRG"},
+        {"OUTPUT parameter\r", "LAY"},
+        {"OUTPUT parameter", ""},
+        {"PITCH parameter", "LAY"},
+        {"Channel / Program parameter", "ZON"},
+        {"Arp Zone", "ZON"},
+        {"Slider A parameter", "ZON"},
+        {"Slider E parameter\r", "ZON"},
+        {"Slider E parameter", ""},
+        {"Program Switch 8 parameter", "ZON"},
+        {"Foot Switch 3 parameter", "ZON"},
+        {"Setup EQ Mid 2 Parameter\r", "STP"},
+        {"Setup Compressor Output parameter", "STP"},
+        {"EQ and Compressor Mode parameter", "STP"},
+        {"Setup Tempo Parameter", "STP"},
+        {"No Such Page", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(c.title).toStdString());
+        tree.xCOMMAND = QString(c.title);
+        tree.EditType = QStringLiteral("stale");
+        // A caption no page holds: no map knows it.
+        EXPECT_EQ(tree.Z_PAR(QStringLiteral("No Such Caption")), -1);
+        EXPECT_EQ(tree.EditType, QString(c.family));
+        EXPECT_EQ(status, QStringLiteral("Parameter: ") + Declaration_Module::NL + "No Such Caption  -1");
+    }
+}
+
+TEST_F(QivDispatchTest, AnEmptyCaptionNamesNothingAndLeavesTheStatusLine)
+{
+    tree.xCOMMAND = QStringLiteral("Edit Master Table Parameter");
+    tree.EditType = QStringLiteral("MT");
+    QvSVirPRGCont armed;
+    ArmedControl::QVSACT = &armed;
+    tree.PARAM_DISPLAY(QString());
+    EXPECT_EQ(tree.Z_PAR(QString()), -1);
+    EXPECT_TRUE(tree.EditType.isEmpty());
+    EXPECT_EQ(status, "untouched");
+    EXPECT_EQ(ArmedControl::QVSACT, &armed) << "nothing shown, the armed control kept";
+    ArmedControl::QVSACT = nullptr;
+}
+
+} // namespace
