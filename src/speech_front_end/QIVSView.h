@@ -33,6 +33,8 @@ struct Hooks {
     // A list's rows replaced; no row is selected after.
     std::function<void(int list, const QStringList& rows)> SetRows;
     std::function<QStringList(int list)> Rows;
+    // One row's text rewritten; the selection and the other rows stay.
+    std::function<void(int list, int row, const QString& text)> SetRowText;
     // The selected row, -1 when none is.
     std::function<int(int list)> SelectedRow;
     // Selects row (-1: none) as the user's selection does: the list speaks

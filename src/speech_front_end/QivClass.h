@@ -56,6 +56,13 @@ public:
     // page's strips show it; the front end's layer information reads it.
     QList<PrgCOMMView::LayerSummary> LayerSummaries;
 
+    // The name row (row 0) of every shown or hidden column whose Mode is
+    // "Edit Program" rewritten with the current channel's program name, of
+    // every "Edit Setup" column with the multi's number and name; nothing
+    // else changes.
+    void ADD_upPROGRAMname();
+    void ADD_upSETUPname();
+
     // --- search views and effects chain chooser ---
     // The items that follow a view in the next column: the 16 long bank
     // names for "By Program Bank", the 21 main category names for "By

@@ -240,13 +240,47 @@ QStringList QivClass::PRG_CHANNEL_SEL(int channel) const
     return {known ? ChanName[std::size_t(channel)] : QString(), QStringLiteral("Select Program")};
 }
 
+namespace {
+
+QString editedProgramName()
+{
+    const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    return program ? QString::fromLatin1(program->ProgramName()) : QString();
+}
+
+QString editedSetupName()
+{
+    const MultiClass* multi = Program_Banks_Module::EditedMulti();
+    return MacModule::FourDigits(Declaration_Module::CUR_SetNo) + QStringLiteral("  ") +
+           (multi ? QString::fromLatin1(multi->MultiName()) : QString());
+}
+
+// Row 0 of every column whose Mode is mode rewritten.
+void rewriteNameRows(const QString& mode, const QString& name)
+{
+    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
+        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
+            QIVSView::Slot.run(&Hooks::SetRowText, i, 0, name);
+    }
+}
+
+} // namespace
+
+void QivClass::ADD_upPROGRAMname()
+{
+    rewriteNameRows(QivCommands::EditProgram, editedProgramName());
+}
+
+void QivClass::ADD_upSETUPname()
+{
+    rewriteNameRows(QivCommands::EditSetup, editedSetupName());
+}
+
 QStringList QivClass::PRG_PROGRAMCOM() const
 {
     QString name = EditProgramHeading;
-    if (name.isEmpty()) {
-        if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL))
-            name = QString::fromLatin1(program->ProgramName());
-    }
+    if (name.isEmpty())
+        name = editedProgramName();
     return memberRows(
         {name, QStringLiteral("Program Common"), QStringLiteral("Program FX"), QStringLiteral("Program Controls")},
         EditProgramLayers, ProgramLayerRowCount, ProgramColumnRows);
@@ -255,11 +289,8 @@ QStringList QivClass::PRG_PROGRAMCOM() const
 QStringList QivClass::STP_SETUP() const
 {
     QString heading = SetupHeading;
-    if (heading.isEmpty()) {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        heading = MacModule::FourDigits(Declaration_Module::CUR_SetNo) + QStringLiteral("  ") +
-                  (multi ? QString::fromLatin1(multi->MultiName()) : QString());
-    }
+    if (heading.isEmpty())
+        heading = editedSetupName();
     return memberRows({heading, QStringLiteral("Setup Common"), QStringLiteral("Setup FX"),
                        QStringLiteral("Setup EQ and Compressor")},
                       SetupZoneRows, SetupZoneRowCount, SetupColumnRows);

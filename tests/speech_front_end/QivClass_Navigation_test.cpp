@@ -52,6 +52,11 @@ public:
                               lists[list].selected = -1;
                           },
                       .Rows = [this](int list) { return lists[list].rows; },
+                      .SetRowText =
+                          [this](int list, int row, const QString& text) {
+                              if (row >= 0 && row < lists[list].rows.size())
+                                  lists[list].rows[row] = text;
+                          },
                       .SelectedRow = [this](int list) { return lists[list].selected; },
                       .SelectRow = [this](int list, int row, bool silently) { select(list, row, silently); },
                       .Mode = [this](int list) { return lists[list].mode; },
@@ -380,6 +385,32 @@ TEST_F(QivNavigationTest, ASummaryRewritesTheShownColumnItBelongsTo)
     tree.ADD_ZONES({}, {"Solo"}, 0);
     EXPECT_EQ(window.lists[2].rows[4], "Zone 1 Solo");
     EXPECT_EQ(window.lists[2].rows[5], "");
+}
+
+TEST_F(QivNavigationTest, TheNameRowsAreRewrittenOnlyInTheirOwnColumns)
+{
+    tree.CHANGE_MODE_SETUP();
+    window.choose(1, QivCommands::EditSetup);
+    window.lists[2].selected = 5;
+    const auto before = window.lists;
+    // No program column on show: nothing changes.
+    tree.ADD_upPROGRAMname();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(window.lists[i].rows, before[i].rows) << i;
+
+    Program_Banks_Module::NQ4SET->pName = "Encore";
+    tree.ADD_upSETUPname();
+    EXPECT_EQ(window.lists[2].rows[0], "0005  Encore");
+    EXPECT_EQ(window.lists[2].rows.mid(1), before[2].rows.mid(1));
+    EXPECT_EQ(window.lists[2].selected, 5);
+    EXPECT_EQ(window.lists[1].rows, before[1].rows);
+
+    tree.CHANGE_MODE_PROGRAM();
+    window.choose(1, QivCommands::EditProgram);
+    Program_Banks_Module::NQ4EDIT[0]->Rename("Upright");
+    tree.ADD_upPROGRAMname();
+    EXPECT_EQ(window.lists[2].rows[0], "Upright");
+    EXPECT_EQ(window.lists[2].rows[4], "Layer 1 Piano");
 }
 
 TEST_F(QivNavigationTest, ChangeZoneStepsTheZoneAndChoosesTheSamePathAgain)

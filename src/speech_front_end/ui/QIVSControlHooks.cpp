@@ -57,6 +57,10 @@ QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls)
         box.addItems(rows);
     });
     hooks.Rows = onControlHooksList(controls, QStringList(), [](QIVSListClass& box) { return controlHooksRows(box); });
+    hooks.SetRowText = onControlHooksList(controls, [](QIVSListClass& box, int row, const QString& text) {
+        if (QListWidgetItem* item = box.item(row))
+            item->setText(text);
+    });
     hooks.SelectedRow = onControlHooksList(controls, -1, [](QIVSListClass& box) { return box.SelectedRow(); });
     hooks.SelectRow = onControlHooksList(controls, [](QIVSListClass& box, int row, bool silently) {
         const bool blocked = box.Blocked;
