@@ -10,8 +10,8 @@ namespace ControllerPages {
 
 namespace {
 
-constexpr int ControllerStride = 10;
-constexpr int SwitchStride = 100;
+using New_SetupModule::ControllerStride;
+using New_SetupModule::SwitchStride;
 
 // The settings a controller row hides while it is off: all but "Mode".
 constexpr int ControllerSettings[] = {0, 2, 3, 4, 5, 6};

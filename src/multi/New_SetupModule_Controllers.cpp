@@ -9,8 +9,6 @@ using SetupBlocks::Block;
 using SetupBlocks::Field;
 using namespace New_SetupModule;
 
-constexpr int ControllerStride = 10;
-
 // The pages draw their own column headers, so no entry shows its caption;
 // "Mode" is still how the pages know a row's mode entry.
 constexpr EntryLook ControllerBoxLook{ControlKind::ValueBox, 0, 1, false, false, 0};

@@ -10,6 +10,8 @@ namespace New_SetupModule {
 // In MLT_CNT an id is 10 × controller + field, in MLT_SW 100 × switch +
 // field; the controller or switch is the instance (CC113) of the zone
 // message. The group codes (SetupGroup) name the page an edit redraws.
+inline constexpr int ControllerStride = 10;
+inline constexpr int SwitchStride = 100;
 
 // Segments (CC112) of the zone messages of controllers and switches.
 inline constexpr int ControllerSegment = 2;

@@ -10,8 +10,6 @@ using SetupBlocks::Block;
 using SetupBlocks::Field;
 using namespace New_SetupModule;
 
-constexpr int SwitchStride = 100;
-
 constexpr EntryLook switchBox(int valueWidth, int align = 1)
 {
     return {ControlKind::ValueBox, valueWidth, align, false, true, 0};

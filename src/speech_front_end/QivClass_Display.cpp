@@ -110,9 +110,11 @@ const std::vector<DispatchRow>& dispatchRows()
         {{"Channel / Program parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_PRGCHN(c); },
          Family::Zone, zoneTable},
         {{"Arp Zone"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_ARP(c); }, Family::Zone, zoneTable},
-        {{"Bend parameter", "Pedals parameter", "Pressure parameter", "Ribbon parameter", "Wheel parameter",
-          "Slider A parameter"},
+        {{"Pedals parameter", "Pressure parameter", "Ribbon parameter", "Wheel parameter", "Slider A parameter"},
          [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, controllerTable},
+        // The bend ranges are the zone's own settings.
+        {{"Bend parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone,
+         zoneTable},
         {numbered(QStringLiteral("Program Switch %1 parameter"), {"1", "2", "3", "4", "5", "6", "7", "8"}),
          [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, switchTable},
         {{"Zone Riff Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_RIFF(c); }, Family::Zone,
