@@ -325,15 +325,17 @@ int QivClass::FindMode(const QString& text)
     return -1;
 }
 
-void QivClass::refreshEditColumn(const QString& mode)
+int QivClass::refreshEditColumn(const QString& mode)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
         if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
             continue;
         const QString opening = QIVSView::Read(&Hooks::EditType, QString(), i);
         Z_FILLLIST(i, mode == QivCommands::EditProgram ? PRG_PROGRAMCOM() : STP_SETUP(), opening);
-        return;
+        QIVSView::Slot.run(&Hooks::SetMode, i, mode);
+        return i;
     }
+    return -1;
 }
 
 // --- the reset and the tree ---
@@ -400,6 +402,9 @@ bool QivClass::dispatchItem(int column, const QString& text)
         Z_FILLLIST(next, STP_SELSETUP(), text);
         break;
     case TreeStep::EditProgram:
+        // The summary asked for below brings this program's layers; until
+        // it comes the column shows no rows of another one.
+        forgetLayersOfAnotherProgram();
         fillWithMode(PRG_PROGRAMCOM(), QivCommands::EditProgram);
         runTreeCommand(row->command);
         break;
