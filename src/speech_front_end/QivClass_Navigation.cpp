@@ -402,11 +402,13 @@ bool QivClass::dispatchItem(int column, const QString& text)
         Z_FILLLIST(next, STP_SELSETUP(), text);
         break;
     case TreeStep::EditProgram:
-        // The summary asked for below brings this program's layers; until
-        // it comes the column shows no rows of another one.
+        // The command first: from a zone it makes the zone's channel
+        // current, whose program the column is to show. The summary it asks
+        // for brings that program's layers; until it comes the column shows
+        // no rows of another one.
+        runTreeCommand(row->command);
         forgetLayersOfAnotherProgram();
         fillWithMode(PRG_PROGRAMCOM(), QivCommands::EditProgram);
-        runTreeCommand(row->command);
         break;
     case TreeStep::EditSetup:
         fillWithMode(STP_SETUP(), QivCommands::EditSetup);

@@ -43,6 +43,9 @@ public:
     QList<std::pair<int, int>> silentSelections;
     QList<int> focused;
     QString pathLine;
+    // The channel "Edit Program" makes current, as it does from a zone in
+    // multi mode; -1 leaves the channel.
+    int channelOnEditProgram = -1;
 
     explicit FakeQIVSWindow(QivClass& tree) : tree_(tree)
     {
@@ -94,6 +97,8 @@ public:
                                   Declaration_Module::CUR_LAYER = number;
                               if (command == QivCommands::ChangeZone)
                                   Declaration_Module::CUR_Zone = number;
+                              if (command == QivCommands::EditProgram && channelOnEditProgram >= 0)
+                                  Declaration_Module::CUR_CHANNEL = channelOnEditProgram;
                           },
                       .LayerInfo =
                           [](int layer) {
@@ -546,8 +551,9 @@ TEST_F(QivNavigationTest, LayerRowsComeFromTheSummaryOfTheCurrentChannelsProgram
     EXPECT_EQ(window.lists[2].rows[4], "Layer 1 L1");
     EXPECT_EQ(window.lists[2].selected, 1);
 
-    // Another channel's "Edit Program" shows none of these rows until its
-    // own summary comes, and no layer information of them either.
+    // "Edit Program" of another channel (here a zone's, which makes its
+    // channel current) shows none of these rows until that program's own
+    // summary comes, and no layer information of them either.
     tree.ADD_LAYERS({}, {"Piano", "Strings"}, 1);
     auto other = std::make_unique<NQ4ProgClass>();
     other->Rename("Organ");
@@ -557,7 +563,7 @@ TEST_F(QivNavigationTest, LayerRowsComeFromTheSummaryOfTheCurrentChannelsProgram
         Declaration_Module::CUR_CHANNEL = 0;
     });
     tree.LayerSummaries = {PrgCOMMView::LayerSummary{}};
-    Declaration_Module::CUR_CHANNEL = 1;
+    window.channelOnEditProgram = 1;
     window.choose(1, "Edit Program");
     EXPECT_EQ(window.lists[2].rows, padded({"Organ", "Program Common", "Program FX", "Program Controls"}, 37));
     EXPECT_TRUE(tree.LayerSummaries.isEmpty());
