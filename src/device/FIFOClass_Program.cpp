@@ -206,7 +206,10 @@ void FIFOClass::Receive_Edit_LayerSumary(int channel, const QByteArray& payload)
             PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::SetLayerSummary, i, rows[i]);
     }
 
-    if (QIVS_Module::QIVC) {
+    // The front end's program column lists the current channel's layers: a
+    // summary of another channel's program (a mixer walk, a late answer
+    // after a channel change) leaves its rows and layer lines alone.
+    if (QIVS_Module::QIVC && channel == Declaration_Module::CUR_CHANNEL) {
         QStringList texts;
         for (const QByteArray& name : names)
             texts << nameText(name);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QvSVirPRGCont;
@@ -30,17 +31,15 @@ public:
             SetupZoneRows.append(QStringLiteral("Zone %1 %2").arg(j + 1).arg(names[j]));
         refreshEditColumn(QivCommands::EditSetup);
     }
-    // The "Edit Program" column's layer rows (row 4 onward): "Layer ", i + 1,
-    // a blank and names(i) for layers 0 to last; a non-empty text replaces
-    // the column's first row, an empty one leaves the column's own.
-    void ADD_LAYERS(const QString& text, const QStringList& names, int last)
-    {
-        EditProgramHeading = text;
-        EditProgramLayers.clear();
-        for (int i = 0; i <= last && i < names.size(); ++i)
-            EditProgramLayers.append(QStringLiteral("Layer %1 %2").arg(i + 1).arg(names[i]));
-        refreshEditColumn(QivCommands::EditProgram);
-    }
+    // The "Edit Program" column's layer rows (row 4 onward, at most 32):
+    // "Layer ", i + 1, a blank and names(i) for layers 0 to last; a
+    // non-empty text replaces the column's first row, an empty one leaves
+    // the program's name. The first column whose Mode is "Edit Program" is
+    // rebuilt; after the jump to the program column (SetListIndex) its
+    // first row is chosen and focused.
+    void ADD_LAYERS(const QString& text, const QStringList& names, int last);
+    // One layer row rewritten in every column whose Mode is "Edit Program".
+    void ADD_upLAYER(const QString& name, int layer);
     void SetControlFocus() {}
 
     QString SetupHeading;
@@ -52,6 +51,9 @@ public:
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
     QStringList EditProgramLayers;
+    // How many layer summaries have filled the rows: a watch over a request
+    // tells from it whether the answer came.
+    int LayerSummaryCount = 0;
     // The layer summary last received, layer by layer, as the program common
     // page's strips show it; the front end's layer information reads it.
     QList<PrgCOMMView::LayerSummary> LayerSummaries;
@@ -123,7 +125,12 @@ public:
     QStringList EDIT_LAYER(const QString& item);
     int CHG_PROG_COMMON(const QString& caption);
     int CHG_LAYER(const QString& caption);
+    // Opens the program column at once (program mode first, when another
+    // mode is shown) with its first row selected and focused; a layer
+    // summary that arrives next chooses that row again.
     void CHANGE_TO_PROGRAM_COMMON();
+    // Starts the editing of the current channel's program, its common data
+    // asked for (the front end's command StartProgramEdit).
     void Poke_ProgCom();
 
     // --- multi common and zone pages ---
@@ -284,7 +291,14 @@ private:
     std::vector<QvSVirPRGCont>* ShownTable = nullptr;
     // Rewrites the first shown column whose Mode is mode with the rows it is
     // built from, once a summary has brought its layers or zones.
-    void refreshEditColumn(const QString& mode);
+    // Gives that column, -1 when none has the Mode.
+    int refreshEditColumn(const QString& mode);
+    // The channel and program number the layer rows and summaries were
+    // received for; {-1, -1} before the first summary.
+    std::pair<int, int> LayersOf{-1, -1};
+    // Layer rows and summaries of a program other than the one the current
+    // channel edits are dropped, so that no column shows them.
+    void forgetLayersOfAnotherProgram();
     // A column choice the item table holds; false for any other text.
     bool dispatchItem(int column, const QString& text);
     // A choice no item holds: a channel, layer or zone row, a category or

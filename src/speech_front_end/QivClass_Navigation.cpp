@@ -356,15 +356,17 @@ int QivClass::FindMode(const QString& text)
     return -1;
 }
 
-void QivClass::refreshEditColumn(const QString& mode)
+int QivClass::refreshEditColumn(const QString& mode)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
         if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
             continue;
         const QString opening = QIVSView::Read(&Hooks::EditType, QString(), i);
         Z_FILLLIST(i, mode == QivCommands::EditProgram ? PRG_PROGRAMCOM() : STP_SETUP(), opening);
-        return;
+        QIVSView::Slot.run(&Hooks::SetMode, i, mode);
+        return i;
     }
+    return -1;
 }
 
 // --- the reset and the tree ---
@@ -431,8 +433,13 @@ bool QivClass::dispatchItem(int column, const QString& text)
         Z_FILLLIST(next, STP_SELSETUP(), text);
         break;
     case TreeStep::EditProgram:
-        fillWithMode(PRG_PROGRAMCOM(), QivCommands::EditProgram);
+        // The command first: from a zone it makes the zone's channel
+        // current, whose program the column is to show. The summary it asks
+        // for brings that program's layers; until it comes the column shows
+        // no rows of another one.
         runTreeCommand(row->command);
+        forgetLayersOfAnotherProgram();
+        fillWithMode(PRG_PROGRAMCOM(), QivCommands::EditProgram);
         break;
     case TreeStep::EditSetup:
         fillWithMode(STP_SETUP(), QivCommands::EditSetup);

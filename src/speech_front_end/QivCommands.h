@@ -22,6 +22,9 @@ inline const QString WriteMasterTable = QStringLiteral("Write Master Table");
 // the edited multi (its base block and zone summary asked for).
 inline const QString EditProgram = QStringLiteral("Edit Program");
 inline const QString EditSetup = QStringLiteral("Edit Setup");
+// Editing the current channel's program started, its common data asked for,
+// no window opened.
+inline const QString StartProgramEdit = QStringLiteral("Start Program Edit");
 // A layer, zone or channel row chosen, with its number counted from 0
 // (-1 for a row that carries no number).
 inline const QString ChangeLayer = QStringLiteral("Layer");

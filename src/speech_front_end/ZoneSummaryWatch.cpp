@@ -1,5 +1,6 @@
 #include "speech_front_end/ZoneSummaryWatch.h"
 
+#include "app/Declaration_Module.h"
 #include "device/AnswerWatch.h"
 #include "device/DumpReq_Module.h"
 #include "speech_front_end/QivClass.h"
@@ -7,20 +8,37 @@
 namespace QIVS_Module {
 
 namespace {
-// The request whose answer is watched for now.
+
+// A summary request's watch: the latest request of its kind takes over the
+// watch of an earlier one, so a run of lost answers is told once. received
+// counts the summaries of that kind that have reached the tree.
+void watchSummary(int& latest, int QivClass::*received, const QString& told)
+{
+    if (!QIVC)
+        return;
+    const int watch = ++latest;
+    const int arrived = (*QIVC).*received;
+    AnswerWatch::TellIfUnanswered(
+        [&latest, received, watch, arrived] { return watch == latest && QIVC && (*QIVC).*received == arrived; },
+        told);
+}
+
+// The requests whose answers are watched for now.
 int latestZoneSummaryWatch = 0;
+int latestLayerSummaryWatch = 0;
+
 } // namespace
 
 void ASK_ZoneSummary()
 {
     DumpReq_Module::ASK_SUMMARY_SETUP(0);
-    if (!QIVC)
-        return;
-    const int watch = ++latestZoneSummaryWatch;
-    const int arrived = QIVC->ZoneSummaries;
-    AnswerWatch::TellIfUnanswered(
-        [watch, arrived] { return watch == latestZoneSummaryWatch && QIVC && QIVC->ZoneSummaries == arrived; },
-        ZoneSummaryLost);
+    watchSummary(latestZoneSummaryWatch, &QivClass::ZoneSummaries, ZoneSummaryLost);
+}
+
+void ASK_LayerSummary()
+{
+    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
+    watchSummary(latestLayerSummaryWatch, &QivClass::LayerSummaryCount, LayerSummaryLost);
 }
 
 } // namespace QIVS_Module

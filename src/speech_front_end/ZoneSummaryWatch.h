@@ -8,6 +8,10 @@ namespace QIVS_Module {
 // unanswered.
 inline const QString ZoneSummaryLost =
     QStringLiteral("The keyboard did not answer the request for the zone summary; the zone list was not changed.");
+// Told likewise when no layer summary of the current channel's program
+// answers its request (none came, or only one of another program).
+inline const QString LayerSummaryLost = QStringLiteral(
+    "The keyboard did not send the layer summary of this program; the layer rows were not filled from it.");
 
 // Asks the keyboard for the edited multi's zone summary, which refills the
 // navigation tree's zone rows when it comes. Nothing waits for it: when no
@@ -16,5 +20,8 @@ inline const QString ZoneSummaryLost =
 // one), and the rows keep what they held. Without a tree nothing is
 // watched.
 void ASK_ZoneSummary();
+// The same for the layer summary of the current channel's program, which
+// refills the tree's layer rows.
+void ASK_LayerSummary();
 
 } // namespace QIVS_Module

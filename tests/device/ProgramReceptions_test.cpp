@@ -442,10 +442,12 @@ TEST_F(ProgramReceptions, LayerSummarySetsTheLayerCountAndTheSpeakingList)
         kept << strip(s);
     EXPECT_EQ(kept, strips(records, 2));
 
-    // Another channel: its count and the speaking list.
+    // Another channel: its count, but the speaking list keeps the current
+    // channel's layers and their information.
     receive(reply(7, 3, 0, summary(1, summaryRecord("Solo", 1, 1, 0, 0, 0, 0, 0, 0))));
     EXPECT_EQ(program(7).ProgramLayerNo, 1);
-    EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, QStringList{"Layer 1 Solo"});
+    EXPECT_EQ(QIVS_Module::QIVC->EditProgramLayers, (QStringList{"Layer 1 Piano", "Layer 2 Strings"}));
+    EXPECT_EQ(QIVS_Module::QIVC->LayerSummaries.size(), 2);
 }
 
 TEST(LayerSummaryReply, EachRecordGivesWhatItsStripShows)
@@ -463,6 +465,7 @@ TEST(LayerSummaryReply, EachRecordGivesWhatItsStripShows)
 
 TEST_F(ProgramReceptions, LayerSummaryThatDoesNotFitIsHandledWithoutReadingPastIt)
 {
+    Declaration_Module::CUR_CHANNEL = 4;
     program(4).ProgramLayerNo = 5;
 
     // More than 32 layers: ignored as a whole.

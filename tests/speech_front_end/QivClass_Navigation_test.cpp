@@ -11,6 +11,8 @@
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/QivCommands.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -41,6 +43,9 @@ public:
     QList<std::pair<int, int>> silentSelections;
     QList<int> focused;
     QString pathLine;
+    // The channel "Edit Program" makes current, as it does from a zone in
+    // multi mode; -1 leaves the channel.
+    int channelOnEditProgram = -1;
 
     explicit FakeQIVSWindow(QivClass& tree) : tree_(tree)
     {
@@ -97,6 +102,8 @@ public:
                                   Declaration_Module::CUR_LAYER = number;
                               if (command == QivCommands::ChangeZone)
                                   Declaration_Module::CUR_Zone = number;
+                              if (command == QivCommands::EditProgram && channelOnEditProgram >= 0)
+                                  Declaration_Module::CUR_CHANNEL = channelOnEditProgram;
                           },
                       .LayerInfo =
                           [](int layer) {
@@ -509,6 +516,136 @@ TEST_F(QivNavigationTest, AStaleParameterRowIsNotChosenWhileTheListIsHidden)
     tree.CHANGE_LAYER(1);
     EXPECT_EQ(window.lists[ParameterList].selected, -1);
     EXPECT_EQ(window.focused, QList<int>{3});
+}
+
+TEST_F(QivNavigationTest, ChangeLayerOpensTheSamePageOfTheNextLayerOnTheSameRow)
+{
+    tree.CHANGE_MODE_PROGRAM();
+    window.choose(1, "Edit Program");
+    window.choose(2, "Layer 2 Strings");
+    window.choose(3, "Edit Layer");
+    window.choose(4, "AMP");
+    window.choose(ParameterList, "Level Vel Track");
+    window.commands.clear();
+    window.focused.clear();
+    tree.CHANGE_LAYER(1);
+    EXPECT_EQ(Declaration_Module::CUR_LAYER, 2);
+    EXPECT_EQ(window.commands, (QList<Command>{{"Layer", 2}}));
+    EXPECT_EQ(window.lists[4].selected, LayerGroups.indexOf("AMP"));
+    EXPECT_EQ(window.lists[ParameterList].rows, tree.EDIT_LAYER("AMP"));
+    EXPECT_EQ(window.lists[ParameterList].selected, 2);
+    EXPECT_EQ(window.focused, QList<int>{ParameterList});
+    EXPECT_EQ(tree.xCOMMAND, "AMP parameter\r");
+    EXPECT_EQ(window.pathLine, " :  Program Mode :  Edit Program :  Layer 3 :  Edit Layer :  AMP");
+}
+
+TEST_F(QivNavigationTest, LayerRowsComeFromTheSummaryOfTheCurrentChannelsProgram)
+{
+    QStringList many;
+    for (int i = 1; i <= 40; ++i)
+        many.append(QStringLiteral("L%1").arg(i));
+    const struct {
+        const char* name;
+        QStringList names;
+        int last;
+        QStringList rows; // rows 4 onward that hold text
+    } cases[] = {
+        {"three layers", {"Piano", "Strings", "Pad"}, 2, {"Layer 1 Piano", "Layer 2 Strings", "Layer 3 Pad"}},
+        {"trailing blanks kept", {"Air  "}, 0, {"Layer 1 Air  "}},
+        {"no layer", {"Piano"}, -1, {}},
+        {"at most 32 rows", many, 39, [&] {
+             QStringList rows;
+             for (int i = 1; i <= 32; ++i)
+                 rows.append(QStringLiteral("Layer %1 L%1").arg(i));
+             return rows;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.CHANGE_MODE_PROGRAM();
+        window.choose(1, "Edit Program");
+        tree.ADD_LAYERS({}, c.names, c.last);
+        const QStringList& rows = window.lists[2].rows;
+        ASSERT_EQ(rows.size(), 37);
+        EXPECT_EQ(rows[0], "Grand");
+        QStringList filled = rows.mid(4);
+        filled.removeAll(QString());
+        EXPECT_EQ(filled, c.rows);
+        EXPECT_EQ(rows[36], "");
+        EXPECT_EQ(window.lists[2].mode, "Edit Program");
+    }
+
+    // One row rewritten in place, the selection kept.
+    window.lists[2].selected = 1;
+    tree.ADD_upLAYER("Bells", 1);
+    EXPECT_EQ(window.lists[2].rows[5], "Layer 2 Bells");
+    EXPECT_EQ(window.lists[2].rows[4], "Layer 1 L1");
+    EXPECT_EQ(window.lists[2].selected, 1);
+
+    // "Edit Program" of another channel (here a zone's, which makes its
+    // channel current) shows none of these rows until that program's own
+    // summary comes, and no layer information of them either.
+    tree.ADD_LAYERS({}, {"Piano", "Strings"}, 1);
+    auto other = std::make_unique<NQ4ProgClass>();
+    other->Rename("Organ");
+    std::swap(other, Program_Banks_Module::NQ4EDIT[1]);
+    const auto restore = qScopeGuard([&] {
+        std::swap(other, Program_Banks_Module::NQ4EDIT[1]);
+        Declaration_Module::CUR_CHANNEL = 0;
+    });
+    tree.LayerSummaries = {PrgCOMMView::LayerSummary{}};
+    window.channelOnEditProgram = 1;
+    window.choose(1, "Edit Program");
+    EXPECT_EQ(window.lists[2].rows, padded({"Organ", "Program Common", "Program FX", "Program Controls"}, 37));
+    EXPECT_TRUE(tree.LayerSummaries.isEmpty());
+}
+
+TEST_F(QivNavigationTest, TheJumpToTheProgramColumnSelectsItsFirstRowAndTheNextSummaryChoosesIt)
+{
+    // From another mode: program mode first.
+    openZoneSliders();
+    window.commands.clear();
+    window.focused.clear();
+    window.silentSelections.clear();
+    tree.CHANGE_TO_PROGRAM_COMMON();
+    EXPECT_EQ(window.lists[1].rows, (QStringList{"Select Channel", "Select Program", "Edit Program"}));
+    EXPECT_EQ(window.lists[2].mode, "Edit Program");
+    EXPECT_EQ(window.lists[2].selected, 0);
+    EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, -1}, {2, 0}}));
+    EXPECT_EQ(window.focused, (QList<int>{1, 2}));
+    EXPECT_EQ(window.commands, (QList<Command>{{"Select Mode", 1}, {"Edit Program", 0}}));
+    EXPECT_TRUE(tree.SetListIndex);
+
+    // The summary after the jump chooses the first row as the user would
+    // (which clears the flag) and focuses the column.
+    window.focused.clear();
+    window.lists[3] = {{"Layer Info", "Edit Layer"}, -1, {}, "Layer 1 Piano", true};
+    tree.ADD_LAYERS({}, {"Bass"}, 0);
+    EXPECT_EQ(window.lists[2].rows[4], "Layer 1 Bass");
+    EXPECT_EQ(window.lists[2].selected, 0);
+    EXPECT_FALSE(window.lists[3].visible) << "the choice reset what lay after the column";
+    EXPECT_EQ(window.focused, QList<int>{2});
+    EXPECT_FALSE(tree.SetListIndex);
+    // A summary after an ordinary choice moves nothing.
+    window.focused.clear();
+    tree.ADD_LAYERS({}, {"Bass"}, 0);
+    EXPECT_EQ(window.lists[2].selected, -1);
+    EXPECT_TRUE(window.focused.isEmpty());
+
+    // With program mode on show nothing behind the program column is reset.
+    window.choose(2, "Layer 1 Bass");
+    window.choose(3, "Edit Layer");
+    window.commands.clear();
+    tree.CHANGE_TO_PROGRAM_COMMON();
+    EXPECT_EQ(window.commands, (QList<Command>{{"Edit Program", 0}}));
+    EXPECT_EQ(window.lists[4].rows, LayerGroups);
+    EXPECT_TRUE(window.lists[4].visible);
+    EXPECT_EQ(window.lists[2].selected, 0);
+
+    // Starting the program's editing runs the front end's command alone.
+    window.commands.clear();
+    tree.Poke_ProgCom();
+    EXPECT_EQ(window.commands, (QList<Command>{{"Start Program Edit", 0}}));
 }
 
 TEST_F(QivNavigationTest, MenusTextsRunTheirCommandsAndFillNoColumn)

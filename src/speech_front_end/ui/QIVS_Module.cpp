@@ -61,9 +61,11 @@ void CMD_ProgramEdit()
 {
     if (Win_Manage_Module::NQ4_Mode == Win_Manage_Module::MultiMode)
         CommandModule::Select_ProgramChannel(Declaration_Module::CUR_Zone);
-    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);
+    ASK_LayerSummary();
     CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false);
 }
+
+void CMD_PRG_StartEdit() { CommandModule::Edit_Program(Declaration_Module::CUR_CHANNEL, false); }
 
 void CMD_SetupEdit()
 {
@@ -110,7 +112,7 @@ void RunCommand(const QString& command, int number)
         {&WriteProgram, &CMD_PRG_WriteProgram}, {&SetupMenu, &CMD_STP_SetupMenu},
         {&WriteSetup, &CMD_STP_WriteSetup},    {&WriteMasterMIDI, &CMD_MST_WriteMasterMIDI},
         {&WriteMasterTable, &CMD_MST_WriteMasterTable}, {&EditProgram, &CMD_ProgramEdit},
-        {&EditSetup, &CMD_SetupEdit},
+        {&EditSetup, &CMD_SetupEdit},          {&StartProgramEdit, &CMD_PRG_StartEdit},
     };
     // A row of these kinds without a number (-1) names no layer, zone or
     // channel and runs nothing.

@@ -31,8 +31,12 @@ void CMD_PRG_SelectChannel(int channel);
 void CMD_PRG_Info();
 // In multi mode the channel numbered like the current zone becomes current
 // first; then the layer summary and the program of the current channel are
-// asked for. No window opens.
+// asked for; a layer summary of that program that never comes is told once.
+// No window opens.
 void CMD_ProgramEdit();
+// The current channel's program edited, its common data asked for; no
+// window opens.
+void CMD_PRG_StartEdit();
 // The edited multi's base block, then its zone summary, are asked for; a
 // zone summary that never comes is told once.
 void CMD_SetupEdit();
