@@ -212,14 +212,17 @@ int QivClass::Z_PAR(const QString& caption)
 
 void QivClass::PARAM_DISPLAY(const QString& name)
 {
-    const int id = Z_PAR(name);
-    if (id < 0 || !ShownTable)
+    // An empty row names nothing and leaves everything as it was.
+    if (name.isEmpty()) {
+        Z_PAR(name);
         return;
-    QvSVirPRGCont* control = entryOf(*ShownTable, id);
+    }
+    const int id = Z_PAR(name);
+    QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, id) : nullptr;
     if (!control) {
-        // No parameter of the page stands at the id: nothing is armed and
-        // the last parameter's values are no longer offered, so no choice
-        // can change it.
+        // A caption that names no parameter of the page: nothing is armed
+        // and the last parameter is no longer shown or offered, so no
+        // choice made now can change it.
         New_ProgramModule::QVSACT = nullptr;
         New_ProgramModule::ACT_READY = false;
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);

@@ -353,17 +353,8 @@ void QivClass::ADD_upLAYER(const QString& name, int layer)
         return;
     const int row = ProgramColumnFirstLayerRow + layer;
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
-        if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), QivCommands::EditProgram))
-            continue;
-        QStringList rows = QIVSView::Read(&Hooks::Rows, QStringList(), i);
-        if (row >= rows.size())
-            continue;
-        // The window replaces rows whole: the selection is put back without
-        // a word, so only the row's text changes.
-        const int selected = QIVSView::Read(&Hooks::SelectedRow, -1, i);
-        rows[row] = programColumnLayerRow(layer, name);
-        QIVSView::Slot.run(&Hooks::SetRows, i, rows);
-        QIVSView::Slot.run(&Hooks::SelectRow, i, selected, true);
+        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), QivCommands::EditProgram))
+            QIVSView::Slot.run(&Hooks::SetRowText, i, row, programColumnLayerRow(layer, name));
     }
 }
 

@@ -80,4 +80,28 @@ TEST_F(QivDispatchTest, AnEmptyCaptionNamesNothingAndLeavesTheStatusLine)
     ArmedControl::QVSACT = nullptr;
 }
 
+TEST_F(QivDispatchTest, ACaptionThatNamesNoParameterDisarmsAndHidesTheLastOne)
+{
+    QList<QIVSView::Box> hidden;
+    QIVSView::Slot.install(this, {.SetBoxVisible =
+                                      [&](QIVSView::Box box, bool visible) {
+                                          if (!visible)
+                                              hidden.append(box);
+                                      },
+                                  .SetParameterStatus = [this](const QString& text) { status = text; }});
+    QvSVirPRGCont armed;
+    for (const char* title : {"Edit Master Table Parameter", "No Such Page"}) {
+        SCOPED_TRACE(title);
+        hidden.clear();
+        tree.xCOMMAND = QString(title);
+        ArmedControl::QVSACT = &armed;
+        ArmedControl::ACT_READY = true;
+        tree.PARAM_DISPLAY(QStringLiteral("No Such Caption"));
+        EXPECT_EQ(ArmedControl::QVSACT, nullptr);
+        EXPECT_FALSE(ArmedControl::ACT_READY);
+        EXPECT_EQ(hidden, (QList<QIVSView::Box>{QIVSView::Box::ParameterDisplay, QIVSView::Box::ValueList,
+                                                QIVSView::Box::ValueCombo}));
+    }
+}
+
 } // namespace
