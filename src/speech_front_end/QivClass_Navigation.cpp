@@ -247,9 +247,19 @@ QStringList QivClass::PRG_PROGRAMCOM() const
         if (const NQ4ProgClass* program = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL))
             name = QString::fromLatin1(program->ProgramName());
     }
-    return memberRows(
-        {name, QStringLiteral("Program Common"), QStringLiteral("Program FX"), QStringLiteral("Program Controls")},
-        EditProgramLayers, ProgramLayerRowCount, ProgramColumnRows);
+    const QStringList head{name, QStringLiteral("Program Common"), QStringLiteral("Program FX"),
+                           QStringLiteral("Program Controls")};
+    QStringList members = EditProgramLayers.mid(0, ProgramLayerRowCount);
+    // An organ-mode program offers its organ pages right after its layer
+    // rows; "Program FX" stands in the head already and opens the organ's
+    // page there (IsOrganPageItem).
+    if (IsOrganProgram()) {
+        for (const QString& item : PRG_PROGRAMDW6()) {
+            if (!head.contains(item, Qt::CaseInsensitive))
+                members.append(item);
+        }
+    }
+    return memberRows(head, members, int(members.size()), ProgramColumnRows);
 }
 
 QStringList QivClass::STP_SETUP() const
