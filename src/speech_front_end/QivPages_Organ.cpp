@@ -11,19 +11,22 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// The folder builds in unity batches: the pages' short names stay in a
+// namespace of their own.
 namespace {
+namespace qiv_organ {
 
 // The three tables an organ-mode program's parameters lie in.
-enum class OrganTable { Organ, Layer, Common };
+enum class Table { Organ, Layer, Common };
 
 // A caption of an organ page and the table its id indexes: one page may
 // hold ids of all three.
-struct OrganCaptionRow {
+struct PageRow {
     QivPages::CaptionRow caption;
-    OrganTable table;
+    Table table;
 };
 
-struct OrganPage {
+struct Page {
     QLatin1StringView item;
     QLatin1StringView title;
 };
@@ -49,7 +52,7 @@ constexpr auto Function4Page = "Function 4"_L1;
 
 // The organ page items in the order of their column, each with the title
 // its page stores (no title keeps the item's trailing blank).
-constexpr OrganPage OrganPages[] = {
+constexpr Page Pages[] = {
     {ToneWheelPage, "Tone Wheel parameter"_L1},   {OutputPage, "Output parameter"_L1},
     {DrawbarsPage, "Drawbars parameter"_L1},      {OrganEQPage, "DW6 EQ parameter"_L1},
     {ProgramFXPage, "Program FX parameter"_L1},   {PercussionPage, "Percussion parameter"_L1},
@@ -61,15 +64,15 @@ constexpr OrganPage OrganPages[] = {
     {Function3Page, "Function 3 parameter"_L1},   {Function4Page, "Function 4 parameter"_L1},
 };
 
-constexpr OrganTable Organ = OrganTable::Organ;
-constexpr OrganTable Layer = OrganTable::Layer;
-constexpr OrganTable Common = OrganTable::Common;
+constexpr Table Organ = Table::Organ;
+constexpr Table Layer = Table::Layer;
+constexpr Table Common = Table::Common;
 
 // Every organ page's captions in the order of its parameter list. Captions
 // are the keyboard's texts, blanks and spelling included ("Percussion " and
 // "Key Click " with their trailing blank, "Soft + SlowDecay Time", "Preamp
 // Responce").
-constexpr OrganCaptionRow OrganCaptionRows[] = {
+constexpr PageRow CaptionRows[] = {
     {{ToneWheelPage, "Globals"_L1, 100}, Common},
     {{ToneWheelPage, "Upper Tonewheel Keymap"_L1, 0}, Layer},
     {{ToneWheelPage, "Upper Volume"_L1, 25}, Organ},
@@ -233,9 +236,9 @@ constexpr OrganCaptionRow OrganCaptionRows[] = {
 
 // The page an item opens (letter case ignored, as every item the tree
 // takes), none for any other item.
-const OrganPage* organPageOfItem(const QString& item)
+const Page* pageOfItem(const QString& item)
 {
-    for (const OrganPage& page : OrganPages) {
+    for (const Page& page : Pages) {
         if (SearchViews::Same(QString(page.item), item))
             return &page;
     }
@@ -243,9 +246,9 @@ const OrganPage* organPageOfItem(const QString& item)
 }
 
 // The page a title names, letter case counting.
-const OrganPage* organPageOfTitle(const QString& title)
+const Page* pageOfTitle(const QString& title)
 {
-    for (const OrganPage& page : OrganPages) {
+    for (const Page& page : Pages) {
         if (page.title == title)
             return &page;
     }
@@ -254,12 +257,12 @@ const OrganPage* organPageOfTitle(const QString& title)
 
 // The row of caption on the page the title names. Each row is asked on its
 // own so that its table comes with its id; the comparison is QivPages' own.
-const OrganCaptionRow* organCaptionRowOf(const QString& title, const QString& caption)
+const PageRow* captionRowOf(const QString& title, const QString& caption)
 {
-    const OrganPage* page = organPageOfTitle(title);
+    const Page* page = pageOfTitle(title);
     if (!page)
         return nullptr;
-    for (const OrganCaptionRow& row : OrganCaptionRows) {
+    for (const PageRow& row : CaptionRows) {
         if (row.caption.page == page->item
             && QivPages::IdOf(std::span(&row.caption, 1), caption) != QivPages::NoMatch)
             return &row;
@@ -267,24 +270,25 @@ const OrganCaptionRow* organCaptionRowOf(const QString& title, const QString& ca
     return nullptr;
 }
 
+} // namespace qiv_organ
 } // namespace
 
 QStringList QivClass::PRG_PROGRAMDW6()
 {
     QStringList items;
-    for (const OrganPage& page : OrganPages)
+    for (const qiv_organ::Page& page : qiv_organ::Pages)
         items.append(QString(page.item));
     return items;
 }
 
 QStringList QivClass::EDIT_DW6(const QString& item)
 {
-    const OrganPage* page = organPageOfItem(item);
+    const qiv_organ::Page* page = qiv_organ::pageOfItem(item);
     if (!page)
         return {};
     xCOMMAND = QString(page->title);
     QStringList captions;
-    for (const OrganCaptionRow& row : OrganCaptionRows) {
+    for (const qiv_organ::PageRow& row : qiv_organ::CaptionRows) {
         if (row.caption.page == page->item)
             captions.append(QString(row.caption.caption));
     }
@@ -293,19 +297,19 @@ QStringList QivClass::EDIT_DW6(const QString& item)
 
 int QivClass::CHG_DW6(const QString& caption)
 {
-    const OrganCaptionRow* row = organCaptionRowOf(xCOMMAND, caption);
+    const qiv_organ::PageRow* row = qiv_organ::captionRowOf(xCOMMAND, caption);
     return row ? row->caption.id : QivPages::NoMatch;
 }
 
 QString QivClass::DW6Family(const QString& caption) const
 {
-    const OrganCaptionRow* row = organCaptionRowOf(xCOMMAND, caption);
-    switch (row ? row->table : OrganTable::Organ) {
-    case OrganTable::Layer:
+    const qiv_organ::PageRow* row = qiv_organ::captionRowOf(xCOMMAND, caption);
+    switch (row ? row->table : qiv_organ::Table::Organ) {
+    case qiv_organ::Table::Layer:
         return QivFamily::Layer;
-    case OrganTable::Common:
+    case qiv_organ::Table::Common:
         return QivFamily::ProgramCommon;
-    case OrganTable::Organ:
+    case qiv_organ::Table::Organ:
         break;
     }
     return QivFamily::Organ;
@@ -313,7 +317,7 @@ QString QivClass::DW6Family(const QString& caption) const
 
 bool QivClass::IsOrganPageTitle(const QString& title)
 {
-    return organPageOfTitle(title) != nullptr;
+    return qiv_organ::pageOfTitle(title) != nullptr;
 }
 
 bool QivClass::IsOrganProgram()
@@ -329,7 +333,7 @@ bool QivClass::IsOrganPageItem(int column, const QString& item) const
     // items they read like: "Program FX", "ASR 1" or "Pitch" there opens the
     // organ page while the program is in organ mode, and the layer page in
     // the layer column.
-    if (column < 0 || column >= QIVSView::ColumnCount || !IsOrganProgram() || !organPageOfItem(item))
+    if (column < 0 || column >= QIVSView::ColumnCount || !IsOrganProgram() || !qiv_organ::pageOfItem(item))
         return false;
     return SearchViews::Same(QIVSView::Read(&QIVSView::Hooks::Mode, QString(), column), QivCommands::EditProgram);
 }
