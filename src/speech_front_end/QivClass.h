@@ -205,11 +205,17 @@ public:
     // The organ page an item of the program column opens on an organ-mode
     // program; nothing (and the title left) for any other item.
     QStringList EDIT_DW6(const QString& item);
-    // The organ page shown: the id of the caption and the family code of
-    // the table it stands in ("DW6", "LAY" or "PRG"; "DW6" for a caption of
-    // no row).
+    // The organ page shown: the id of the caption (-1 for a caption of no
+    // row) and the family code of the table it stands in ("DW6", "LAY" or
+    // "PRG"; "DW6" for a caption of no row).
     int CHG_DW6(const QString& caption);
     QString DW6Family(const QString& caption) const;
+    // Whether title is an organ page's title, letter case counting: two of
+    // them equal a program and a layer title but for letter case.
+    static bool IsOrganPageTitle(const QString& title);
+    // Whether the current channel's program is in organ mode: its program
+    // column then offers the organ page items after its layer rows.
+    static bool IsOrganProgram();
     // Whether an item chosen in column opens an organ page (the column is
     // the program column of an organ-mode program).
     bool IsOrganPageItem(int column, const QString& item) const;
@@ -274,7 +280,8 @@ public:
     // The channel's program caption, "Select Program".
     QStringList PRG_CHANNEL_SEL(int channel) const;
     // The program column: the current channel's program name, its three
-    // pages, the layer rows in rows 4 to 35, 37 rows in all.
+    // pages, the layer rows in rows 4 to 35, 37 rows in all; an organ-mode
+    // program's organ page items follow its layer rows.
     QStringList PRG_PROGRAMCOM() const;
     // The multi column: number and name of the edited multi, its three
     // pages, the zone rows in rows 4 to 19, 21 rows in all.

@@ -8,6 +8,7 @@
 #include "multi/New_SetupModule.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivFamily.h"
 #include "speech_front_end/QivPages.h"
 
 #include <vector>
@@ -16,21 +17,7 @@ using QIVSView::Hooks;
 
 namespace {
 
-// The family codes the dispatch stores with an id: the table the id is
-// resolved in and the channel and layer the control is shown for.
-namespace Family {
-const QString MasterTable = QStringLiteral("MT");
-const QString MasterMidi = QStringLiteral("MM");
-const QString MasterEffects = QStringLiteral("MX");
-const QString MasterEQ = QStringLiteral("MEQ");
-const QString MasterCompressor = QStringLiteral("MCP");
-const QString ProgramCommon = QStringLiteral("PRG");
-const QString Layer = QStringLiteral("LAY");
-const QString Organ = QStringLiteral("DW6");
-const QString Zone = QStringLiteral("ZON");
-const QString Setup = QStringLiteral("STP");
-const QString SetupEffects = QStringLiteral("SX");
-} // namespace Family
+namespace Family = QivFamily;
 
 using Table = std::vector<QvSVirPRGCont>;
 using CaptionMap = int (*)(QivClass&, const QString& caption);
@@ -144,20 +131,6 @@ const std::vector<DispatchRow>& dispatchRows()
     return rows;
 }
 
-// The organ pages' titles. Two of them read like a program and a layer title
-// once letter case is ignored ("Program FX parameter", "Pitch parameter"),
-// so they are tried first and with letter case.
-const QStringList& organTitles()
-{
-    static const QStringList titles{
-        "Amp parameter",      "ASR 1 parameter",      "ASR 2 parameter",      "Drawbars parameter",
-        "DW6 EQ parameter",   "Function 1 parameter", "Function 2 parameter", "Function 3 parameter",
-        "Function 4 parameter", "Key Click parameter", "LFO 1 parameter",     "LFO 2 parameter",
-        "Miscellaneous parameter", "Output parameter", "Percussion parameter", "Pitch parameter",
-        "Program FX parameter", "Tone Wheel parameter"};
-    return titles;
-}
-
 Table* organFamilyTable(const QString& family)
 {
     if (family == Family::Layer)
@@ -191,7 +164,10 @@ int QivClass::Z_PAR(const QString& caption)
     if (caption.isEmpty())
         return -1;
     int id = -1;
-    if (organTitles().contains(xCOMMAND)) {
+    // Two organ titles read like a program and a layer title once letter
+    // case is ignored ("Program FX parameter", "Pitch parameter"), so the
+    // organ titles are tried first and with letter case.
+    if (IsOrganPageTitle(xCOMMAND)) {
         id = CHG_DW6(caption);
         EditType = DW6Family(caption);
         ShownTable = organFamilyTable(EditType);

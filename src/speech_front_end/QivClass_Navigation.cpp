@@ -281,9 +281,19 @@ QStringList QivClass::PRG_PROGRAMCOM() const
     QString name = EditProgramHeading;
     if (name.isEmpty())
         name = editedProgramName();
-    return memberRows(
-        {name, QStringLiteral("Program Common"), QStringLiteral("Program FX"), QStringLiteral("Program Controls")},
-        EditProgramLayers, ProgramLayerRowCount, ProgramColumnRows);
+    const QStringList head{name, QStringLiteral("Program Common"), QStringLiteral("Program FX"),
+                           QStringLiteral("Program Controls")};
+    QStringList members = EditProgramLayers.mid(0, ProgramLayerRowCount);
+    // An organ-mode program offers its organ pages right after its layer
+    // rows; "Program FX" stands in the head already and opens the organ's
+    // page there (IsOrganPageItem).
+    if (IsOrganProgram()) {
+        for (const QString& item : PRG_PROGRAMDW6()) {
+            if (!head.contains(item, Qt::CaseInsensitive))
+                members.append(item);
+        }
+    }
+    return memberRows(head, members, int(members.size()), ProgramColumnRows);
 }
 
 QStringList QivClass::STP_SETUP() const
