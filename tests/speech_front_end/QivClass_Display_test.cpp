@@ -53,6 +53,12 @@ TEST_F(QivDispatchTest, ThePageTitlePicksTheFamilyWithItsCarriageReturnAndInAnyL
         {"Setup Compressor Output parameter", "STP"},
         {"EQ and Compressor Mode parameter", "STP"},
         {"Setup Tempo Parameter", "STP"},
+        // The organ titles are told from the program and layer ones by
+        // their letter case; a caption of no organ row is the organ's.
+        {"Program FX Parameter", "PRG"},
+        {"Program FX parameter", "DW6"},
+        {"Pitch parameter", "DW6"},
+        {"Tone Wheel parameter", "DW6"},
         {"No Such Page", ""},
     };
     for (const auto& c : cases) {
