@@ -16,6 +16,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "multi/New_SetupModule.h"
+#include "multi/SetupEQTimer.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
@@ -149,6 +150,13 @@ TEST_F(QivMasterPages, EachPageListsItsCaptionsUnderATitleTheDispatchKnows)
         EXPECT_EQ(tree.Z_PAR(captions.first()), c.firstId);
         EXPECT_EQ(tree.EditType, QString(c.family));
     }
+    // A title is whole with its carriage return: without it no page has it.
+    tree.xCOMMAND = "Master EQ Bass Parameter";
+    EXPECT_EQ(tree.Z_PAR("Bass Frequency"), -1);
+    EXPECT_TRUE(tree.EditType.isEmpty());
+    tree.xCOMMAND = "setup eq bass parameter\r";
+    EXPECT_EQ(tree.Z_PAR("Bass Frequency"), 2193);
+
     // An item of another side or of no page lists nothing and keeps the
     // title of the page shown.
     for (const Build& other : {page(&QivClass::EDIT_STP_EFFECT, "Master AUX 1 Override"),
@@ -373,8 +381,7 @@ TEST_F(QivMasterPages, AMasterIdWithoutAnEntryShowsAndChangesNothing)
 }
 
 // A value chosen in the value list reaches the keyboard as that master
-// parameter with the raw value chosen, the way the list applies it; what
-// has no message is only kept.
+// parameter with the raw value chosen, the way the list applies it.
 TEST_F(QivMasterPages, AChosenMasterValueReachesTheKeyboardAsThatParameter)
 {
     const struct {
@@ -393,8 +400,6 @@ TEST_F(QivMasterPages, AChosenMasterValueReachesTheKeyboardAsThatParameter)
         // A new SysEx ID stays in the master: the keyboard would no longer
         // answer this editor.
         {"MIDI Receive", "Sysex ID", 17, {}, 58},
-        // The multi's single EQ and compressor values have no message.
-        {"Setup EQ Mid 2", "Mid 2 Width", 40, {}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -404,9 +409,23 @@ TEST_F(QivMasterPages, AChosenMasterValueReachesTheKeyboardAsThatParameter)
         freshStart();
         offered.control->PutValue(offered.channel, offered.layer, c.value);
         EXPECT_EQ(asControls(keyboard.sent()), c.sent);
-        if (c.id >= 0)
-            EXPECT_EQ(master().read_Master(c.id), c.value);
+        EXPECT_EQ(master().read_Master(c.id), c.value);
     }
+
+    // The multi's EQ and compressor have no parameter message: an edit goes
+    // out a moment later with the multi's whole effects block.
+    tree.Z_TREE(1, "Setup EQ Mid 2");
+    tree.PARAM_DISPLAY("Mid 2 Width");
+    ASSERT_EQ(offered.control, &New_SetupModule::MLT_MEQ[2211]);
+    freshStart();
+    offered.control->PutValue(offered.channel, offered.layer, 40);
+    EXPECT_TRUE(keyboard.sent().isEmpty());
+    ASSERT_TRUE(SetupEQTimer::TimerEQ.timer()->isActive());
+    SetupEQTimer::TimerEQ.timer()->stop();
+    SetupEQTimer::TimerEQ_Action();
+    const QByteArray effectsBlock = device_wire::dumpReply(11, 0, 0, MultiPart::FX, 0, 1, {});
+    ASSERT_EQ(keyboard.sent().size(), 1);
+    EXPECT_TRUE(keyboard.sent().first().startsWith(effectsBlock));
 }
 
 // Walking every page of the branches and choosing each caption sends only
