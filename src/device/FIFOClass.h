@@ -96,6 +96,9 @@ public:
     // so a bank of 2049 replies takes as long as it needs while they come.
     // (The send queue waits as long for an acknowledgement.)
     static inline int AnswerTimeoutMs = 3000;
+    // How many master MIDI blocks have been stored: a watch over a request
+    // tells from it whether the answer came.
+    static inline int MasterMidiBlocks = 0;
     // The single-shot timer of that wait; nullptr before the first StartRec.
     QTimer* AnswerTimer() const { return answerTimer_.get(); }
     // Its action: the reception ends unanswered. What it asked is taken back

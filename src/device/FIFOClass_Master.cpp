@@ -72,6 +72,7 @@ void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray& payload)
     if (!master)
         return;
     master->SetMM(payload);
+    ++MasterMidiBlocks;
     showInGlobalSettings(&MasterWindows::Hooks::DisplayMIDI_rt9);
 }
 

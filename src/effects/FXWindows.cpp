@@ -40,10 +40,18 @@ QString ChainMapCaption(int box)
 
 void ShowFXEdit(int mode, int chain) { Openers.run(&OpenerHooks::ShowFXEdit, mode, chain); }
 
-void ChainArrived(int boxes) { ChainWindow.run(&ChainWindowHooks::OrganizeChain, boxes); }
+void ChainArrived(int boxes)
+{
+    // The chooser lays out the chain window's rack itself: once is enough.
+    if (ChainChooser.has(&ChainChooserHooks::OrganizeChain))
+        ChainChooser.run(&ChainChooserHooks::OrganizeChain, boxes);
+    else
+        ChainWindow.run(&ChainWindowHooks::OrganizeChain, boxes);
+}
 
 void BoxArrived(int box, int algorithm, int count, const QString& category)
 {
+    ChainChooser.run(&ChainChooserHooks::ChainMapSetCaption, box);
     if (New_FXModule::RecFX_ON && RecFX::FlagX == RecFX::ExchangeBoxes)
         return;
     ChainWindow.run(&ChainWindowHooks::Select_FX, box, algorithm, count, category);

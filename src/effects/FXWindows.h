@@ -77,15 +77,27 @@ struct EffectWindowHooks {
 };
 inline ViewSlot<EffectWindowHooks> EffectWindow;
 
+// The speaking front end's chain chooser once the front end has made it: it
+// follows the edited chain as the chain window does.
+struct ChainChooserHooks {
+    // Sets its rack up for a chain of that many boxes; it lays out the open
+    // chain window's rack too.
+    std::function<void(int boxes)> OrganizeChain;
+    // Box `box` was set: its row of the chain map is captioned afresh.
+    std::function<void(int box)> ChainMapSetCaption;
+};
+inline ViewSlot<ChainChooserHooks> ChainChooser;
+
 // Opens the chain window on `chain` for an editing mode (501 and 502 the
 // aux chains, 503 the program insert chain, 504 a layer's insert chain).
 void ShowFXEdit(int mode, int chain);
 
-// The chain block of the edited slot arrived: the open window lays out its
-// rack for the chain's boxes.
+// The chain block of the edited slot arrived: the front end's chain chooser
+// and the open window lay out their racks for the chain's boxes.
 void ChainArrived(int boxes);
-// A box of the edited slot arrived, unless an exchange of two boxes is half
-// way: the open chain window and the open "Effect" window show its effect.
+// A box of the edited slot arrived: the front end's chain chooser captions
+// its row; unless an exchange of two boxes is half way, the open chain window
+// and the open "Effect" window show its effect.
 void BoxArrived(int box, int algorithm, int count, const QString& category);
 
 } // namespace FXWindows

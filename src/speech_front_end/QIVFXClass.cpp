@@ -12,6 +12,8 @@ constexpr int LastFullFirst = FXWindows::RackUnits - FXWindows::UnitsInView;
 
 } // namespace
 
+QIVFXClass::~QIVFXClass() { FXWindows::ChainChooser.remove(this); }
+
 void QIVFXClass::ShowFXSelect(int kind, int channel, int layer, int chain)
 {
     Declaration_Module::Cur_FXChain = chain;

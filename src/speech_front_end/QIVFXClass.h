@@ -20,6 +20,12 @@ public:
     // rack's pitch.
     static constexpr int RackTop = 68;
 
+    QIVFXClass() = default;
+    QIVFXClass(const QIVFXClass&) = delete;
+    QIVFXClass& operator=(const QIVFXClass&) = delete;
+    // Unhooks it from the chain model when it follows the edited chain.
+    ~QIVFXClass();
+
     // The layer of a layer-insert choice, from 0.
     int C_Layer = 0;
     QString FXSelectTitle;

@@ -1,6 +1,7 @@
 #include "speech_front_end/QivClass.h"
 
 #include "app/Declaration_Module.h"
+#include "effects/FXWindows.h"
 #include "main/Program_Banks_Module.h"
 #include "program/New_ProgramModule.h"
 #include "program/ProgramChoosers.h"
@@ -72,8 +73,16 @@ bool QivClass::EDIT_FXCHAIN()
     const QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
     if (!armed)
         return false;
-    if (!VFX)
+    if (!VFX) {
         VFX = std::make_unique<QIVFXClass>();
+        // The front end's chooser follows the edited chain from now on.
+        if (QIVS_Module::QIVC.get() == this) {
+            QIVFXClass* chooser = VFX.get();
+            FXWindows::ChainChooser.install(
+                chooser, {.OrganizeChain = [chooser](int boxes) { chooser->OrganizeChain(boxes); },
+                          .ChainMapSetCaption = [chooser](int box) { chooser->ChainMapSetCaption(box); }});
+        }
+    }
     // The program's chain slots by their common parameter.
     static constexpr struct {
         int parameter;

@@ -79,7 +79,10 @@ public:
     bool BY_PRGBANK(const QString& text);
     bool BY_CATEGORY(const QString& text);
 
-    // The effects chain chooser, made by the first EDIT_FXCHAIN.
+    // The effects chain chooser, made by the first EDIT_FXCHAIN; the front
+    // end's own (QIVS_Module::QIVC's) then follows the edited chain: a
+    // chain set hands it the chain's boxes (OrganizeChain), a box set that
+    // box (ChainMapSetCaption).
     std::unique_ptr<QIVFXClass> VFX;
     // With a parameter control armed (New_ProgramModule::QVSACT): makes
     // VFX when there is none, and when the control is the current channel's
@@ -175,10 +178,17 @@ public:
     int CHG_MIDI_TRNT(const QString& caption);
     int CHG_MST_EFFECT(const QString& caption);
     int CHG_STP_EFFECT(const QString& caption);
+    // The requests for the block a branch shows; nothing waits for them.
+    // The master MIDI block (asked by the master table page and the "Midi
+    // Config" column) is watched: when it does not come, MasterMidiLost is
+    // told once, spoken and shown.
     void Poke_MasterTAB();
     void Poke_MasterMID();
     void Poke_MasterFX();
     void Poke_SetupFX();
+    static inline const QString MasterMidiLost = QStringLiteral(
+        "The keyboard did not answer the request for the master MIDI settings; the values shown are the ones held "
+        "before.");
 
     // --- EQ and compressor pages ---
     QStringList MST_EQnCOMP();
@@ -294,6 +304,8 @@ public:
     static QStringList STP_ZONEGROUP();
 
 private:
+    // The master MIDI block asked for and its answer watched.
+    void askMasterMidi();
     // The table the ids of the page shown index, left by the last Z_PAR.
     std::vector<QvSVirPRGCont>* ShownTable = nullptr;
     // Rewrites the first shown column whose Mode is mode with the rows it is

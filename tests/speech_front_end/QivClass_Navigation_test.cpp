@@ -229,17 +229,27 @@ TEST_F(QivNavigationTest, ResetBoxesHidesTheBoxesInOrderThenResetsTheLaterColumn
 
 TEST_F(QivNavigationTest, AModeCommandStartsANewTreeInColumnOne)
 {
+    const QStringList masterEffects{"Master Allocate FX Per Channel", "Master AUX 1 Override",
+                                    "Master AUX 1 Send Levels",       "Master AUX 1 Send Outputs",
+                                    "Master AUX 2 Override",          "Master AUX 2 Send Levels",
+                                    "Master AUX 2 Send Outputs"};
     const struct {
         void (QivClass::*command)();
         const char* path;
         QStringList column1;
         QList<Command> commands;
+        // The master table fills no column: its page takes the focus.
+        bool page = false;
     } cases[] = {
         {&QivClass::CHANGE_MODE_PROGRAM,
          " :  Program Mode",
          {"Select Channel", "Select Program", "Edit Program"},
          {{"Select Mode", 1}}},
         {&QivClass::CHANGE_MODE_SETUP, " :  Setup Mode", {"Select Setup", "Edit Setup"}, {{"Select Mode", 0}}},
+        {&QivClass::CHANGE_MODE_MIDI, " :  Midi Config", {"MIDI Receive", "MIDI Transmit"}, {}},
+        {&QivClass::CHANGE_MODE_MASTER, " :  Master Config", {}, {}, true},
+        {&QivClass::CHANGE_MODE_EFFECTS, " :  Effect Config", masterEffects, {}},
+        {&QivClass::CHANGE_MODE_EQCOMP, " :  EQ + Compressor", {"Master EQ", "Master Compressor"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -253,12 +263,10 @@ TEST_F(QivNavigationTest, AModeCommandStartsANewTreeInColumnOne)
             EXPECT_FALSE(window.lists[std::size_t(column)].visible) << column;
         EXPECT_EQ(window.commands, c.commands);
         EXPECT_EQ(window.pathLine, QString(c.path));
-        // An emptied list and an empty one compare through a null pointer
-        // in Qt's own comparison: ask for emptiness instead.
-        if (c.column1.isEmpty())
-            EXPECT_TRUE(window.focused.isEmpty());
-        else
-            EXPECT_EQ(window.focused, QList<int>{1});
+        EXPECT_EQ(window.lists[ParameterList].visible, c.page);
+        EXPECT_EQ(window.focused, QList<int>{c.page ? ParameterList : 1});
+        const QString mode = QString(c.path).mid(4);
+        EXPECT_EQ(tree.FindMode(mode), c.page ? -1 : 1);
     }
 }
 
