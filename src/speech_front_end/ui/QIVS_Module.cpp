@@ -110,7 +110,7 @@ void RunCommand(const QString& command, int number)
         {&WriteProgram, &CMD_PRG_WriteProgram}, {&SetupMenu, &CMD_STP_SetupMenu},
         {&WriteSetup, &CMD_STP_WriteSetup},    {&WriteMasterMIDI, &CMD_MST_WriteMasterMIDI},
         {&WriteMasterTable, &CMD_MST_WriteMasterTable}, {&EditProgram, &CMD_ProgramEdit},
-        {&EditSetup, &CMD_SetupEdit},
+        {&EditSetup, &CMD_SetupEdit},          {&AskSetupData, [] { CommandModule::Edit_Setup(false); }},
     };
     // A row of these kinds without a number (-1) names no layer, zone or
     // channel and runs nothing.
