@@ -47,8 +47,11 @@ QList<QList<int>> summaryZones(const QByteArray& payload, int& last)
     return zones;
 }
 
-// Fills the main window's zone strip and the speaking front end's zone rows.
-void showSummary(const QList<QList<int>>& zones, int last)
+// Fills the main window's zone strip, and with the edited multi's summary
+// the speaking front end's zone rows. Those list the edited multi's zones: a
+// stored multi's summary leaves them as they are and answers none of the
+// front end's requests, whose watch then tells the user.
+void showSummary(const QList<QList<int>>& zones, int last, bool edited)
 {
     ZoneArrayCont& strip = ZoneArrayCont::ZoneArr();
     strip.ArrZones(last);
@@ -60,6 +63,8 @@ void showSummary(const QList<QList<int>>& zones, int last)
     }
     if (strip.Changed)
         strip.Changed();
+    if (!edited)
+        return;
     if (auto& tree = QIVS_Module::QIVC) {
         tree->ADD_ZONES(QString(), names, last);
         tree->SetControlFocus();
@@ -193,14 +198,14 @@ void FIFOClass::Receive_Edit_SetupSumary(const QByteArray& payload)
     int last = -1;
     const QList<QList<int>> zones = summaryZones(payload, last);
     Declaration_Module::MSC_channel = spareChannel(zones);
-    showSummary(zones, last);
+    showSummary(zones, last, true);
 }
 
 void FIFOClass::Receive_ROM_SetupSumary(int, const QByteArray& payload)
 {
     int last = -1;
     const QList<QList<int>> zones = summaryZones(payload, last);
-    showSummary(zones, last);
+    showSummary(zones, last, false);
 }
 
 void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, int part, int index, int status)

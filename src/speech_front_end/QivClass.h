@@ -19,18 +19,16 @@ class QvSVirPRGCont;
 // The speaking front end's navigation tree.
 class QivClass {
 public:
-    // The multi page's zone rows: "Zone ", j + 1, a blank and names(j) for
-    // zones 0 to last; a non-empty text replaces the page's first row.
-    void ADD_ZONES(const QString& text, const QStringList& names, int last)
-    {
-        if (!text.isEmpty())
-            SetupHeading = text;
-        ++ZoneSummaries;
-        SetupZoneRows.clear();
-        for (int j = 0; j <= last && j < names.size(); ++j)
-            SetupZoneRows.append(QStringLiteral("Zone %1 %2").arg(j + 1).arg(names[j]));
-        refreshEditColumn(QivCommands::EditSetup);
-    }
+    // A zone summary of the edited multi: the zone rows "Zone ", j + 1, a
+    // blank and names(j) for zones 0 to last, kept and written into the
+    // first column whose Mode is "Edit Setup", refilled as the multi column
+    // with them (a non-empty text replaces its first row). While
+    // SetListIndex is set, that column's first row is then chosen and
+    // focused. Without such a column only the kept rows change.
+    void ADD_ZONES(const QString& text, const QStringList& names, int last);
+    // One zone's row rewritten in every column whose Mode is "Edit Setup",
+    // their selections kept; a zone outside 0 to 15 changes nothing.
+    void ADD_upZONE(const QString& text, int zone);
     // The "Edit Program" column's layer rows (row 4 onward, at most 32):
     // "Layer ", i + 1, a blank and names(i) for layers 0 to last; a
     // non-empty text replaces the column's first row, an empty one leaves
@@ -42,7 +40,6 @@ public:
     void ADD_upLAYER(const QString& name, int layer);
     void SetControlFocus() {}
 
-    QString SetupHeading;
     QStringList SetupZoneRows;
     // How many zone summaries have filled the rows: a watch over a request
     // tells from it whether the answer came.
@@ -154,7 +151,12 @@ public:
     int CHG_ZON_PRGCHN(const QString& caption);
     int CHG_ZON_ARP(const QString& caption);
     int CHG_ZON_RIFF(const QString& caption);
+    // Opens the multi column from the setup mode's column (the mode started
+    // first when none is shown) and focuses its first row; the zone summary
+    // it asks for chooses that row again when it comes.
     void CHANGE_TO_SETUP_COMMON();
+    // Asks the keyboard for the edited multi's base block and current zone,
+    // the multi editor left as it is.
     void Poke_SetupWin();
 
     // --- zone controller pages ---
@@ -294,7 +296,8 @@ public:
     // program's organ page items follow its layer rows.
     QStringList PRG_PROGRAMCOM() const;
     // The multi column: number and name of the edited multi, its three
-    // pages, the zone rows in rows 4 to 19, 21 rows in all.
+    // pages, then 17 empty rows; the zone summary that "Edit Setup" asks for
+    // writes the zones into rows 4 to 19.
     QStringList STP_SETUP() const;
     // What a layer row and a zone row open.
     static QStringList LAYER_FUN();

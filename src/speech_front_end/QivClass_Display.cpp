@@ -25,12 +25,14 @@ using TableOf = Table& (*)();
 
 // One row of the dispatch: the page titles (a title that ends in a carriage
 // return keeps it), the page's caption map, the family code and the table
-// the map's ids index.
+// the map's ids index; for a page whose parameters two tables hold, the
+// table of the ids the first leaves blank.
 struct DispatchRow {
     QStringList titles;
     CaptionMap map;
     const QString& family;
     TableOf table;
+    TableOf blanksIn = nullptr;
 };
 
 Table& masterTable() { return New_MasterModule::MSTPAR; }
@@ -119,8 +121,10 @@ const std::vector<DispatchRow>& dispatchRows()
         {{"Setup Compressor Output parameter", "Setup High Band parameter", "Setup Low Band parameter",
           "Setup Mid Band parameter"},
          [](QivClass& t, const QString& c) { return t.CHG_SETUP_COMPRESS(c); }, Family::Setup, setupEQTable},
+        // The channel of the aux effects stands on the common page and in
+        // the multi effects table.
         {{"Common Set Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_COMMONSET(c); },
-         Family::Setup, setupCommonTable},
+         Family::Setup, setupCommonTable, setupEffectsTable},
         {{"EQ and Compressor Mode parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_EQCMPMODE(c); },
          Family::Setup, setupEQTable},
         {{"Ribbon Configuration Parameter"}, [](QivClass& t, const QString& c) { return t.CHG_SETUP_RIBCONFIG(c); },
@@ -178,6 +182,8 @@ int QivClass::Z_PAR(const QString& caption)
             EditType = row.family;
             ShownTable = &row.table();
             id = row.map(*this, caption);
+            if (row.blanksIn && !entryOf(*ShownTable, id))
+                ShownTable = &row.blanksIn();
             break;
         }
     }

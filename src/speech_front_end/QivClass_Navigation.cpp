@@ -131,14 +131,13 @@ const std::vector<TreeRow>& treeRows()
         {{QivCommands::ProgramInfo}, TreeStep::Command, QivCommands::ProgramInfo},
         page({"Arp Zone"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_ARP(); }),
         node({"Zone Controls"}, [](QivClass& t, const QString&) { return t.ZON_CONTROLS(); }),
-        page({"Bend", "Wheel", "Pedals", "Pressure", "Ribbon"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        page(QivClass::ZON_CONTROLS(), [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
         node({"Zone Sliders"}, [](QivClass& t, const QString&) { return t.ZON_SLIDERS(); }),
-        page({"Slider A", "Slider B", "Slider C", "Slider D", "Slider E", "Slider F", "Slider G", "Slider H", "Slider I"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        page(QivClass::ZON_SLIDERS(), [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
         node({"Zone Switches"}, [](QivClass& t, const QString&) { return t.ZON_SWITCHES(); }),
-        page({"Arp Switch", "Switch SW", "Foot Switch 1", "Foot Switch 2", "Foot Switch 3"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        page(QivClass::ZON_SWITCHES(), [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
         node({"Program Switches"}, [](QivClass& t, const QString&) { return t.ZON_PROGRAMSW(); }),
-        page({"Program Switch 1", "Program Switch 2", "Program Switch 3", "Program Switch 4", "Program Switch 5",
-          "Program Switch 6", "Program Switch 7", "Program Switch 8"}, [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
+        page(QivClass::ZON_PROGRAMSW(), [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
         page({"Zone Riff"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_RIFF(); }),
         page({"Tone Wheel", "Output", "Drawbars", "DW6 EQ", "Program FX", "Percussion ", "Key Click", "Amp", "Pitch",
           "Miscellaneous", "ASR 1", "ASR 2", "LFO 1", "LFO 2", "Function 1", "Function 2", "Function 3", "Function 4"}, [](QivClass& t, const QString& item) { return t.EDIT_DW6(item); }),
@@ -189,6 +188,13 @@ void runTreeCommand(const QString& command, int number = 0)
 bool listShown(int list)
 {
     return QIVSView::Read(&Hooks::IsVisible, false, list);
+}
+
+// A zone's row in the multi column: "Zone ", its number from 1, a blank and
+// the zone's text.
+QString zoneRowText(int zone, const QString& text)
+{
+    return QStringLiteral("Zone %1 %2").arg(zone + 1).arg(text);
 }
 
 // rows padded with empty rows from the first member row on, to size rows.
@@ -298,12 +304,12 @@ QStringList QivClass::PRG_PROGRAMCOM() const
 
 QStringList QivClass::STP_SETUP() const
 {
-    QString heading = SetupHeading;
-    if (heading.isEmpty())
-        heading = editedSetupName();
+    // The zone rows wait for the summary asked for with the column: rows of
+    // an earlier summary may be another multi's.
+    const QString heading = editedSetupName();
     return memberRows({heading, QStringLiteral("Setup Common"), QStringLiteral("Setup FX"),
                        QStringLiteral("Setup EQ and Compressor")},
-                      SetupZoneRows, SetupZoneRowCount, SetupColumnRows);
+                      {}, SetupZoneRowCount, SetupColumnRows);
 }
 
 QStringList QivClass::LAYER_FUN()
@@ -364,6 +370,45 @@ int QivClass::FindMode(const QString& text)
             return i;
     }
     return -1;
+}
+
+// --- the zone list ---
+
+void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last)
+{
+    ++ZoneSummaries;
+    SetupZoneRows.clear();
+    for (int j = 0; j <= last && j < names.size() && j < SetupZoneRowCount; ++j)
+        SetupZoneRows.append(zoneRowText(j, names[j]));
+    for (int column = 0; column < QIVSView::ColumnCount; ++column) {
+        if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), column), QivCommands::EditSetup))
+            continue;
+        QStringList rows = STP_SETUP();
+        if (!text.isEmpty())
+            rows[0] = text;
+        for (int j = 0; j < SetupZoneRows.size(); ++j)
+            rows[FirstMemberRow + j] = SetupZoneRows[j];
+        Z_FILLLIST(column, rows, QIVSView::Read(&Hooks::EditType, QString(), column));
+        QIVSView::Slot.run(&Hooks::SetMode, column, QivCommands::EditSetup);
+        if (SetListIndex) {
+            QIVSView::Slot.run(&Hooks::SelectRow, column, 0, false);
+            QIVSView::Slot.run(&Hooks::Focus, column);
+        }
+        return;
+    }
+}
+
+void QivClass::ADD_upZONE(const QString& text, int zone)
+{
+    if (zone < 0 || zone >= SetupZoneRowCount)
+        return;
+    const QString zoneRow = zoneRowText(zone, text);
+    if (zone < SetupZoneRows.size())
+        SetupZoneRows[zone] = zoneRow;
+    for (int column = 0; column < QIVSView::ColumnCount; ++column) {
+        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), column), QivCommands::EditSetup))
+            QIVSView::Slot.run(&Hooks::SetRowText, column, FirstMemberRow + zone, zoneRow);
+    }
 }
 
 int QivClass::refreshEditColumn(const QString& mode)

@@ -30,6 +30,8 @@ inline const QString StartProgramEdit = QStringLiteral("Start Program Edit");
 inline const QString ChangeLayer = QStringLiteral("Layer");
 inline const QString ChangeZone = QStringLiteral("Zone");
 inline const QString SelectChannel = QStringLiteral("Channel");
+// The edited multi's base block and current zone asked for, no window shown.
+inline const QString AskSetupData = QStringLiteral("Ask Setup Data");
 // The main window's view switch: 1 program mode, 0 multi mode.
 inline const QString SelectMode = QStringLiteral("Select Mode");
 

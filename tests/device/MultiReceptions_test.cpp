@@ -339,7 +339,9 @@ TEST_F(MultiReceptions, SummaryOfTwentyZonesShowsSixteenAndAStoredMultisLeavesTh
     EXPECT_EQ(strip().NoOfZones, 1);
     EXPECT_EQ(strip().ZoneSum[1].Values, (QList<int>{0, 2, 61, 127, 2}));
     EXPECT_EQ(Declaration_Module::MSC_channel, 9);
-    EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows, (QStringList{"Zone 1 ", "Zone 2 "}));
+    // The front end's zone rows are the edited multi's.
+    EXPECT_EQ(QIVS_Module::QIVC->SetupZoneRows.size(), 16);
+    EXPECT_EQ(QIVS_Module::QIVC->ZoneSummaries, 1);
 }
 
 TEST_F(MultiReceptions, ProgressWindowDecidesWhatFollowsABaseOrAZone)

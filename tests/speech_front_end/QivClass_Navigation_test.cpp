@@ -5,9 +5,17 @@
 #include "speech_front_end/FakeQIVSWindow.h"
 
 #include "app/Declaration_Module.h"
+#include "controls/ParameterFamily.h"
+#include "device/ControlRuns.h"
+#include "device/Model_Module.h"
+#include "device/NRPN_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "midi/MIDI_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
+#include "multi/New_SetupModule.h"
+#include "platform/VirtualMidiBackend.h"
+#include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/QivCommands.h"
@@ -81,12 +89,13 @@ protected:
         window.choose(2, window.lists[2].rows[4 + layer]);
         window.choose(3, "Layer Info");
     }
-    // Setup mode, "Edit Setup", "Zone n" (the second zone unless told
-    // otherwise), "Edit Zone", "Zone Sliders".
+    // Setup mode, "Edit Setup" and its zone summary, "Zone n" (the second
+    // zone unless told otherwise), "Edit Zone", "Zone Sliders".
     void openZoneSliders(int zone = 1)
     {
         tree.CHANGE_MODE_SETUP();
         window.choose(1, QivCommands::EditSetup);
+        tree.ADD_ZONES({}, {"Bass", "Piano", "Pad", "Lead"}, 3);
         window.choose(2, window.lists[2].rows[4 + zone]);
         window.choose(3, "Edit Zone");
         window.choose(4, "Zone Sliders");
@@ -114,9 +123,9 @@ TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
     const QStringList programColumn = padded({"Grand", "Program Common", "Program FX", "Program Controls",
                                               "Layer 1 Piano", "Layer 2 Strings", "Layer 3 Pad"},
                                              37);
-    const QStringList setupColumn = padded({"0005  Stage", "Setup Common", "Setup FX", "Setup EQ and Compressor",
-                                            "Zone 1 Bass", "Zone 2 Piano", "Zone 3 Pad", "Zone 4 Lead"},
-                                           21);
+    // The zone rows wait for the summary the choice asks for.
+    const QStringList setupColumn =
+        padded({"0005  Stage", "Setup Common", "Setup FX", "Setup EQ and Compressor"}, 21);
     const struct {
         int column;
         const char* item;
@@ -367,6 +376,129 @@ TEST_F(QivNavigationTest, ChangeZoneDoesNothingAtTheEndsOrWithoutTheZoneColumns)
         for (std::size_t i = 0; i < before.size(); ++i)
             EXPECT_EQ(window.lists[i].rows, before[i].rows) << i;
     }
+}
+
+TEST_F(QivNavigationTest, AZoneSummaryWritesTheMultiColumnAndOneZoneRowKeepsItsSelection)
+{
+    tree.CHANGE_MODE_SETUP();
+    window.choose(1, QivCommands::EditSetup);
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
+    const QStringList column = padded({"0005  Stage", "Setup Common", "Setup FX", "Setup EQ and Compressor",
+                                       "Zone 1 Bass", "Zone 2 Piano", "Zone 3 Pad"},
+                                      21);
+    EXPECT_EQ(window.lists[2].rows, column);
+    EXPECT_EQ(window.lists[2].mode, "Edit Setup");
+    EXPECT_EQ(window.lists[2].editType, "Edit Setup");
+    EXPECT_TRUE(window.focused.mid(1).isEmpty()) << "no jump asked for the focus";
+
+    // A text of its own takes the first row.
+    tree.ADD_ZONES("0009  Other", {"Solo"}, 0);
+    EXPECT_EQ(window.lists[2].rows[0], "0009  Other");
+    EXPECT_EQ(window.lists[2].rows.mid(4, 2), (QStringList{"Zone 1 Solo", ""}));
+
+    // One zone's row, the row the user stands on kept, no choice run.
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
+    window.lists[2].selected = 5;
+    window.commands.clear();
+    tree.ADD_upZONE("Strings", 1);
+    EXPECT_EQ(window.lists[2].rows[5], "Zone 2 Strings");
+    EXPECT_EQ(window.lists[2].selected, 5);
+    EXPECT_TRUE(window.commands.isEmpty());
+    EXPECT_EQ(tree.SetupZoneRows, (QStringList{"Zone 1 Bass", "Zone 2 Strings", "Zone 3 Pad"}));
+    tree.ADD_upZONE("Nowhere", 16);
+    tree.ADD_upZONE("Nowhere", -1);
+    EXPECT_EQ(window.lists[2].rows, padded(column.mid(0, 5) + QStringList{"Zone 2 Strings", "Zone 3 Pad"}, 21));
+
+    // A reset column has no Mode: a later summary only changes the kept rows.
+    tree.ResetBoxes(1);
+    tree.ADD_ZONES({}, {"Late"}, 0);
+    EXPECT_TRUE(window.lists[2].rows.isEmpty());
+    EXPECT_FALSE(window.lists[2].visible);
+    EXPECT_EQ(tree.SetupZoneRows, QStringList{"Zone 1 Late"});
+}
+
+TEST_F(QivNavigationTest, ChangeToSetupCommonOpensTheMultiColumnOnItsFirstRowOnceMore)
+{
+    const struct {
+        const char* name;
+        void (QivClass::*mode)();
+        QList<Command> commands;
+    } cases[] = {
+        {"from program mode", &QivClass::CHANGE_MODE_PROGRAM, {{"Select Mode", 0}, {"Edit Setup", 0}}},
+        {"in setup mode", &QivClass::CHANGE_MODE_SETUP, {{"Edit Setup", 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (tree.*c.mode)();
+        window.choose(1, window.lists[1].rows[0]);
+        window.commands.clear();
+        window.focused.clear();
+        window.silentSelections.clear();
+        tree.CHANGE_TO_SETUP_COMMON();
+        EXPECT_EQ(window.commands, c.commands);
+        EXPECT_EQ(window.lists[1].editType, "Setup Mode");
+        EXPECT_EQ(window.lists[2].editType, "Edit Setup");
+        EXPECT_EQ(window.lists[2].mode, "Edit Setup");
+        EXPECT_EQ(window.lists[2].rows[0], "0005  Stage");
+        for (int column = 3; column <= 12; ++column)
+            EXPECT_FALSE(window.lists[std::size_t(column)].visible) << column;
+        EXPECT_EQ(window.silentSelections, (QList<std::pair<int, int>>{{2, -1}, {2, 0}}));
+        EXPECT_EQ(window.focused.last(), 2);
+
+        // The summary it asked for chooses the first row again, as the user
+        // would, and gives the column the focus.
+        window.focused.clear();
+        tree.ADD_ZONES({}, {"Bass"}, 0);
+        EXPECT_EQ(window.lists[2].rows[4], "Zone 1 Bass");
+        EXPECT_EQ(window.lists[2].selected, 0);
+        EXPECT_EQ(window.focused, QList<int>{2});
+        // That choice was a tree step: a later summary moves nothing.
+        window.focused.clear();
+        tree.ADD_ZONES({}, {"Bass"}, 0);
+        EXPECT_EQ(window.lists[2].selected, -1);
+        EXPECT_TRUE(window.focused.isEmpty());
+    }
+}
+
+// No button of the multi editor leads to the riff page: the zone columns are
+// the user's way to it.
+TEST_F(QivNavigationTest, TheRiffPageIsReachedThroughTheZoneColumnsAndOnlyAChosenValueIsSent)
+{
+    Model_Module::SetRT9();
+    New_SetupModule::Initialize_QVSSTP();
+    VirtualMidiBackend keyboard;
+    ASSERT_TRUE(keyboard.openOutput(QStringLiteral("RT9 Virtual In")));
+    MIDI_Module::setBackend(&keyboard);
+    struct Restore {
+        ~Restore()
+        {
+            MIDI_Module::setBackend(nullptr);
+            QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
+            New_ProgramModule::QVSACT = nullptr;
+            New_ProgramModule::ACT_READY = false;
+        }
+    } restore;
+
+    NRPN_Module::NRPN_1 = 0;
+    tree.CHANGE_MODE_SETUP();
+    window.choose(1, QivCommands::EditSetup);
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad", "Lead"}, 3);
+    window.choose(2, "Zone 3 Pad");
+    window.choose(3, "Edit Zone");
+    window.choose(4, "Zone Riff");
+    ASSERT_TRUE(window.lists[ParameterList].visible);
+    EXPECT_EQ(window.lists[ParameterList].rows.value(0), "Riff Active ");
+    EXPECT_EQ(window.pathLine, " :  Setup Mode :  Edit Setup :  Zone 3 Pad :  Edit Zone :  Zone Riff");
+    window.choose(ParameterList, "Riff Number");
+    window.choose(ParameterList, "Velocity");
+    EXPECT_TRUE(keyboard.sent().isEmpty()) << "moving sends nothing";
+    ASSERT_EQ(New_ProgramModule::QVSACT, &New_SetupModule::MLT_RIFF[288]);
+
+    // The value chooser puts the row's raw value into the control it shows,
+    // for the channel and zone it shows it for.
+    New_ProgramModule::QVSACT->PutValue(tree.VCH, tree.VLR, 100);
+    EXPECT_EQ(ControlRuns::asControls(keyboard.sent()), ControlRuns::full(0, 5, 2, 6, 0, 21, 100));
+    EXPECT_EQ(Program_Banks_Module::NQ4SET->r_MULTI_PAR_VALUE(SetupGroup::Riff, 2, 288), 100);
 }
 
 TEST_F(QivNavigationTest, ChangeLayerStepsTheLayerAndReopensItsInformation)

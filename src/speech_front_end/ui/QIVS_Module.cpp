@@ -113,6 +113,7 @@ void RunCommand(const QString& command, int number)
         {&WriteSetup, &CMD_STP_WriteSetup},    {&WriteMasterMIDI, &CMD_MST_WriteMasterMIDI},
         {&WriteMasterTable, &CMD_MST_WriteMasterTable}, {&EditProgram, &CMD_ProgramEdit},
         {&EditSetup, &CMD_SetupEdit},          {&StartProgramEdit, &CMD_PRG_StartEdit},
+        {&AskSetupData, [] { CommandModule::Edit_Setup(false); }},
     };
     // A row of these kinds without a number (-1) names no layer, zone or
     // channel and runs nothing.

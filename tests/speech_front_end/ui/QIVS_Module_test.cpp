@@ -10,6 +10,7 @@
 #include "main/Win_Manage_Module.h"
 #include "model/NQ4Class.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/QivCommands.h"
 #include "speech_front_end/ui/QIVS_Module.h"
 #include "speech_front_end/ui/QIVmenu.h"
 
@@ -111,6 +112,19 @@ TEST_F(FrontEndCommands, EditSetupAsksForTheBaseBeforeTheSummaryWithTheWholeAddr
     ASSERT_EQ(expected.size(), 2);
     NRPN_Module::NRPN_1 = 7;
     EXPECT_EQ(sentBy(&QIVS_Module::CMD_SetupEdit), expected);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
+}
+
+TEST_F(FrontEndCommands, TheSetupWindowPokeAsksForTheBaseAndTheCurrentZone)
+{
+    Declaration_Module::CUR_Zone = 2;
+    const Bytes expected = sentBy([] {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        DumpReq_Module::ASK_SETUP_ZONE(0, 2);
+    });
+    ASSERT_EQ(expected.size(), 2);
+    NRPN_Module::NRPN_1 = 7;
+    EXPECT_EQ(sentBy([] { QIVS_Module::RunCommand(QivCommands::AskSetupData, 0); }), expected);
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
 }
 

@@ -20,6 +20,7 @@
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "multi/NewMLTModule.h"
+#include "multi/ZoneArrayCont.h"
 #include "multi/ui/RecMLTWin.h"
 #include "multi/ui/WinCopyZone.h"
 #include "program/ui/VinfoP.h"
@@ -519,6 +520,27 @@ TEST_F(SpokenMenuOnKeyboard, AZoneSummaryRefillsTheZoneRowsAndALostOneIsToldOnce
     ASSERT_TRUE(QIVmenu::existing());
     run(QIVmenu::ZoneMenu, 1, "Copy Zone 2");
     EXPECT_EQ(menu().MenuIndex, 1);
+}
+
+// A stored multi's summary answers none of the front end's requests: the
+// zone rows keep the edited multi's, and the unanswered request is told once.
+TEST_F(SpokenMenuOnKeyboard, AStoredMultisSummaryLeavesTheZoneRowsAndTheRequestIsToldOnce)
+{
+    QivClass& tree = *QIVS_Module::QIVC;
+    tree.SetupZoneRows = {"Zone 1 Held"};
+    emulator.faults.dropNextReply = true;
+    menu().ShowMenu(QIVmenu::ZoneMenu, 0);
+    const QByteArray zone = QByteArray::fromHex("0005243c02");
+    midi.deliverFromInstrument(device_wire::dumpReply(11, 12, 32, 3, 0, 1,
+                                                      QByteArray(1, char(1)) + MIDI_codec_Module::Data_Pack(zone) +
+                                                          QByteArray(1, char(0xF7))));
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return ZoneArrayCont::ZoneArr().ZoneSum[0].Values == QList<int>{0, 5, 36, 60, 2};
+    })) << "the main window's strip shows it";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+    EXPECT_EQ(dialogs.messages, QStringList{QIVS_Module::ZoneSummaryLost});
+    EXPECT_EQ(tree.SetupZoneRows, QStringList{"Zone 1 Held"});
 }
 
 TEST_F(SpokenMenuOnKeyboard, DeleteRemovesTheUserProgramFromTheKeyboardOnceItAgrees)
