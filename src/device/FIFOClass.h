@@ -204,6 +204,9 @@ public:
     virtual void ReceiveFUN_Multi(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_Base(const QByteArray& block, int source, int type, int part, int index, int status);
     virtual void ReceiveFUN_Multi_FX(const QByteArray& block, int source, int type, int part, int index, int status);
+    // A zone job moves on only with the zone it asked for, once the edit
+    // buffer holds it; the removal takes no reply for a zone it has already
+    // rewritten.
     virtual void ReceiveFUN_Multi_Zone(const QByteArray& block, int source, int type, int part, int index, int status);
 
 private:

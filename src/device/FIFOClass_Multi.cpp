@@ -227,6 +227,10 @@ void FIFOClass::ReceiveFUN_Multi(const QByteArray& block, int source, int type, 
     case MultiPart::Zone:
         if (index > HighestZone)
             return;
+        // A zone the removal has already rewritten: its reply may have left
+        // the keyboard before the move reached it, so it is not taken.
+        if (RecMLT::FlagX == RecMLT::RemoveZone && index >= RecMLT::RemovedZone && index < RecMLT::Exchange_A)
+            return;
         Receive_Edit_Setup_Zone(index, payload);
         ReceiveFUN_Multi_Zone(block, source, type, part, index, status);
         break;
@@ -273,20 +277,26 @@ void FIFOClass::ReceiveFUN_Multi_FX(const QByteArray&, int, int, int, int, int) 
 
 void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int index, int)
 {
+    // A job takes only the zone it asked for, and only once the edit buffer
+    // holds it: a zone that could not be placed yet comes again behind the
+    // zones its place needs, and those are stored and move nothing. Taking
+    // them as the job's own would copy or move the wrong zone.
+    const auto& multi = Program_Banks_Module::NQ4SET;
+    if (!multi || multi->EXPORT_ZONE(index).isEmpty())
+        return;
     switch (RecMLT::FlagX) {
     case RecMLT::CopyZone:
-        RecMLT::Exchange_A = index;
-        RecMLT::Action();
+        if (index == RecMLT::Exchange_A)
+            RecMLT::Action();
         break;
-    case RecMLT::RemoveZone: {
-        if (!Program_Banks_Module::NQ4SET)
-            return;
+    case RecMLT::RemoveZone:
+        if (index != RecMLT::Exchange_A + 1)
+            break;
         // The zone moves with its own channel and program.
         Paste_Module_Zone::Move_Zone_From(RecMLT::Exchange_A, index);
         RecMLT::Exchange_A += 1;
         RecMLT::Remove_Multi_zones();
         break;
-    }
     default:
         break;
     }

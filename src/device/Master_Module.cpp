@@ -23,6 +23,8 @@
 #include "platform/Dialogs.h"
 #include "program/ProgramChoosers.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -79,18 +81,19 @@ bool stepOf(int direction, int& step)
     return true;
 }
 
-// A delete the keyboard leaves unanswered is told once; the entry stays
-// listed, and an answer that still comes completes the delete as it would
-// have.
-void watchDelete(int code, int kind, int number)
+// A delete the keyboard leaves unanswered is told once, by the label of
+// what it was to delete (its number where the kind has none); the entry
+// stays listed, and an answer that still comes completes the delete as it
+// would have.
+void watchDelete(const DeleteKind* known, int number, std::function<bool()> unanswered)
 {
-    const DeleteKind* known = DeleteKinds::ByDumpType(kind);
     const QString label = known && Declaration_Module::NQ4OBJ
                               ? DeleteKinds::Label(*Declaration_Module::NQ4OBJ, *known, number).trimmed()
-                              : QString::number(number);
-    AnswerWatch::TellIfUnanswered(
-        [code, kind, number] { return Opcode_Module::ACK_OPCODE == code && Opcode_Module::ACK_Matches(number, kind); },
-        QStringLiteral("The keyboard did not answer the delete of ") + label + QStringLiteral("; it stays listed."));
+                              : QString();
+    AnswerWatch::TellIfUnanswered(std::move(unanswered),
+                                  QStringLiteral("The keyboard did not answer the delete of ") +
+                                      (label.isEmpty() ? QString::number(number) : label) +
+                                      QStringLiteral("; it stays listed."));
 }
 
 } // namespace
@@ -217,7 +220,9 @@ void COM_Delete(int kind, int number)
     const int code = Opcode_Module::AckDeletedBase + kind;
     Opcode_Module::Register_ACK(code, kind, number);
     MIDI_Module::Send_sysex(message);
-    watchDelete(code, kind, number);
+    watchDelete(DeleteKinds::ByDumpType(kind), number, [code, kind, number] {
+        return Opcode_Module::ACK_OPCODE == code && Opcode_Module::ACK_Matches(number, kind);
+    });
 }
 
 void COM_Delete_OBJ(int type, int number)
@@ -248,9 +253,18 @@ void COM_Delete_OBJ(int type, int number)
 
     if (!ObjectModule::I_O_I)
         ObjectModule::I_O_I = std::make_shared<IOClass>();
-    const QByteArray message = ObjectModule::I_O_I->DELETE_OBJECT(type, number);
-    if (!message.isEmpty())
-        MIDI_Module::Send_sysex(message);
+    const std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
+    const QByteArray message = engine->DELETE_OBJECT(type, number);
+    if (message.isEmpty())
+        return;
+    MIDI_Module::Send_sysex(message);
+    // Only the engine that sent the delete can take its answer: one that a
+    // later reception put in its place has no delete pending.
+    watchDelete(known, number, [weak = std::weak_ptr<IOClass>(engine), type, number] {
+        const std::shared_ptr<IOClass> sent = weak.lock();
+        return sent && sent == ObjectModule::I_O_I && sent->DeletePending && sent->DeleteType == type &&
+               sent->DeleteNumber == number;
+    });
 }
 
 void COM_Delete_Done(int kind, int number)

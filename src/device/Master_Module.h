@@ -89,7 +89,9 @@ void COM_Delete(int kind, int number);
 // 1 or one the kind's store array cannot hold asks nothing. A type outside the
 // table asks with an empty label and, on "Yes", sends all the same.
 // Sets KMAIN_Module::NoDump before asking and leaves it set after any
-// answer: the main window's next activation clears it.
+// answer: the main window's next activation clears it. When the engine that
+// sent the delete still waits for its answer after the receive engine's time
+// limit, the user is told once and the object stays listed.
 void COM_Delete_OBJ(int type, int number);
 
 // The keyboard has acknowledged a delete: empties the object in the

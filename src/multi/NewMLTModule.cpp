@@ -48,6 +48,7 @@ void ShowMe(int kind, int a, int b)
         DumpReq_Module::ASK_SETUP_ZONE(0, a);
         break;
     case RemoveZone:
+        RemovedZone = a;
         Remove_Multi_zones();
         break;
     default:

@@ -37,6 +37,9 @@ inline int FlagX = 0;
 // zone.
 inline int Exchange_A = 0;
 inline int Exchange_B = 0;
+// The zone the removal job removes: from it up to the one before Exchange_A
+// the job has rewritten the zones.
+inline int RemovedZone = 0;
 // The window's status line.
 inline QString Stat;
 void SetStat(const QString& text);

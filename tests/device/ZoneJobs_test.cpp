@@ -87,7 +87,7 @@ protected:
         Dialogs::setBackend(nullptr);
         Program_Banks_Module::NQ4SET.reset();
         NQ4_MIDI_Declarations_Module::FIFO.reset();
-        RecMLT::FlagX = RecMLT::Exchange_A = RecMLT::Exchange_B = 0;
+        RecMLT::FlagX = RecMLT::Exchange_A = RecMLT::Exchange_B = RecMLT::RemovedZone = 0;
         RecMLT::Stat.clear();
         NewMLTModule::RecMLT_ON = false;
         Copy_Module::Copy_Zone.clear();
@@ -191,6 +191,58 @@ TEST_F(ZoneJobs, RemovingAZoneMovesEachLaterZoneDownWithItsOwnChannelAndEndsOneZ
         for (int z = 0; z < 6; ++z)
             EXPECT_EQ(multi().r_MULTI_PAR_VALUE(Keys, z, Key1), keys[z]) << "zone " << z;
     }
+}
+
+// An editor that holds only the first zone of the keyboard's six (the
+// zone it was shown last is still on its way): the zones the job's zone
+// needs before it are asked for and stored, and only the job's own zone,
+// once placed, is copied or moved; a reply for a zone the removal has
+// already rewritten, which left the keyboard before the move, is not taken.
+TEST_F(ZoneJobs, AJobTakesOnlyItsOwnZoneOnceTheEditBufferHoldsIt)
+{
+    const std::vector<ZoneSpec> keyboard = zones(6);
+    const auto holdFirstZone = [&] {
+        holdMulti(keyboard);
+        multi().Keep_Zones(1);
+        ASSERT_EQ(multi().read_ZONE_COUNT(), 6);
+        ASSERT_TRUE(multi().EXPORT_ZONE(1).isEmpty());
+        backend.clearSent();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(holdFirstZone());
+    Copy_Module::CALL_Zone_Copy(0, 2);
+    receive(multiReply(2, 2, zoneData(keyboard[2], false)));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{zoneRequest(2), zoneRequest(1), zoneRequest(2)}));
+    receive(multiReply(2, 1, zoneData(keyboard[1], false)));
+    EXPECT_TRUE(Copy_Module::Copy_Zone.isEmpty()) << "not the zone asked for";
+    EXPECT_TRUE(NewMLTModule::RecMLT_ON);
+    receive(multiReply(2, 2, zoneData(keyboard[2], false)));
+    EXPECT_EQ(Copy_Module::Copy_Zone,
+              nameField("Zone 3") + "D_a_t_a-->" + zoneSection(keyboard[2], false) + "<--D_a_t_a");
+    EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+
+    ASSERT_NO_FATAL_FAILURE(holdFirstZone());
+    Paste_Module_Layer::Remove_Zone(1);
+    receive(multiReply(2, 2, zoneData(keyboard[2], false)));
+    receive(multiReply(2, 1, zoneData(keyboard[1], false)));
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{zoneRequest(2), zoneRequest(1), zoneRequest(2)}))
+        << "nothing moved before zone 2 is placed";
+    for (int k = 2; k <= 5; ++k) {
+        backend.clearSent();
+        receive(multiReply(2, k, zoneData(keyboard[k], false)));
+        ASSERT_FALSE(backend.sent().isEmpty()) << k;
+        EXPECT_EQ(backend.sent()[0], zoneSent(k - 1, keyboard[k], false)) << k;
+        if (k == 5)
+            break;
+        // The keyboard's zone 1 as it was before the first move.
+        backend.clearSent();
+        receive(multiReply(2, 1, zoneData(keyboard[1], false)));
+        EXPECT_TRUE(backend.sent().isEmpty()) << k;
+        EXPECT_EQ(multi().EXPORT_ZONE(1), zoneSection(keyboard[2], false)) << k;
+    }
+    EXPECT_EQ(multi().DATA, multiImage("Split", without(keyboard, 1)));
+    EXPECT_FALSE(NewMLTModule::RecMLT_ON);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ZoneJobs, RemovingTheLastZoneLowersTheCountAtOnceWithoutAWindow)

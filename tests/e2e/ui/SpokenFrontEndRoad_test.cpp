@@ -4,15 +4,25 @@
 // keyboard play that program, and the spoken program menu's delete, once
 // answered Yes, removes the user program from the keyboard, the browser
 // listing it empty only once the keyboard has agreed; a delete whose answer
-// is lost is told once and loses nothing. Everything spoken is compared
-// whole.
+// is lost is told once and loses nothing. F6 starts the multi mode, where
+// the spoken zone menu removes a zone from the edited multi on the keyboard,
+// and the spoken multi menu's delete whose answer is lost is told once and
+// loses nothing. Everything spoken is compared whole.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
+#include "emulator/Wire.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/Win_Manage_Module.h"
+#include "model/MultiClass.h"
+#include "model/NQ4Class.h"
+#include "multi/NewMLTModule.h"
+#include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -27,6 +37,7 @@
 namespace {
 
 using namespace e2e;
+using rt9emu::MultiImage;
 
 class SpokenFrontEndRoad : public EmulatedKeyboard {
 protected:
@@ -39,6 +50,58 @@ protected:
         ASSERT_NE(target, nullptr) << "nothing has the focus";
         QTest::keyClick(target, key);
         SpokenFeedback::speakPending();
+    }
+    // Each key where the focus is, the keyboard's answers let in before the
+    // next; what was said meanwhile.
+    QStringList walk(std::initializer_list<Qt::Key> keys)
+    {
+        QStringList said;
+        for (Qt::Key key : keys) {
+            press(key);
+            settle();
+            said << heard();
+        }
+        return said;
+    }
+    // NQ4forQIV, as a user opens the front end, and its window made the
+    // active one; what was said before is dropped.
+    QIVS* openFrontEnd()
+    {
+        runCommand("NQ4forQIV");
+        QIVS* window = QIVS::existing();
+        if (window) {
+            QApplication::setActiveWindow(window);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        heard();
+        return window;
+    }
+    // A Menus item of the bar, then the down arrow steps times in the
+    // spoken menu it opens; what each step said.
+    QStringList walkMenu(const char* item, int steps)
+    {
+        MenuBarAppQIV::shared().Item(QLatin1String(item))->trigger();
+        if (!waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; })) {
+            ADD_FAILURE() << item << " opened no spoken menu";
+            return {};
+        }
+        settle();
+        heard();
+        QStringList said;
+        for (int step = 0; step < steps; ++step) {
+            press(Qt::Key_Down);
+            said << heard();
+        }
+        return said;
+    }
+    // A lost answer is told once, spoken and shown, and the menu closes.
+    void expectToldOnce(const QString& told)
+    {
+        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); })) << "nothing told";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, QStringList{told});
+        EXPECT_EQ(heard(), QStringList{told});
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
     }
     QStringList heard()
     {
@@ -60,12 +123,9 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
     Declaration_Module::CUR_CHANNEL = 2;
 
-    runCommand("NQ4forQIV");
-    ASSERT_NE(QIVS::existing(), nullptr);
-    QIVS& window = *QIVS::existing();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    heard();
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
 
     // F5: the program mode in column 1; then channel 3, and the search by
     // number for it, all by keys.
@@ -103,16 +163,9 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
                                  "1030Road Pad", "1030 Road Pad"}));
 
     // Menus > Program Menu: the spoken menu of the program now playing.
-    MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
-    ASSERT_NE(QIVmenu::existing(), nullptr);
-    ASSERT_TRUE(waitFor([] { return QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
-    QStringList walked;
-    for (int step = 0; step < 6; ++step) {
-        press(Qt::Key_Down);
-        walked << heard();
-    }
-    EXPECT_EQ(walked, (QStringList{"Copy (1030)  Road Pad", "Rename (1030)  Road Pad", "Load/Write Program from File",
-                                   "Save (1030)  Road Pad As...", "Add to Program Library", "Delete (1030)  Road Pad"}));
+    EXPECT_EQ(walkMenu("MenusProgramMenu", 6),
+              (QStringList{"Copy (1030)  Road Pad", "Rename (1030)  Road Pad", "Load/Write Program from File",
+                           "Save (1030)  Road Pad As...", "Add to Program Library", "Delete (1030)  Road Pad"}));
     dialogs.answers = {Dialogs::Yes};
     press(Qt::Key_Return);
     EXPECT_EQ(dialogs.asked, QStringList{"Delete Program: 1030   Road Pad?"});
@@ -128,24 +181,106 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     Declaration_Module::NQ4OBJ->Program[1031].DATA = programImage("Road Bass", 60, 4);
     Declaration_Module::CUR_Prg[2] = 1031;
     FIFOClass::AnswerTimeoutMs = 100;
-    emulator.faults.dropNextReply = true;
     dialogs.asked.clear();
-    MenuBarAppQIV::shared().Item(QStringLiteral("MenusProgramMenu"))->trigger();
-    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; }));
-    for (int step = 0; step < 6; ++step)
-        press(Qt::Key_Down);
-    EXPECT_EQ(heard().value(5), QStringLiteral("Delete (1031)  Road Bass"));
+    EXPECT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1031)  Road Bass"));
     dialogs.answers = {Dialogs::Yes};
+    emulator.faults.dropNextReply = true;
     press(Qt::Key_Return);
-    const QString lost = QStringLiteral("The keyboard did not answer the delete of Program: 1031   Road Bass; it stays listed.");
-    ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
-    QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
-    EXPECT_EQ(dialogs.messages, QStringList{lost});
-    EXPECT_EQ(heard(), QStringList{lost});
+    ASSERT_NO_FATAL_FAILURE(
+        expectToldOnce("The keyboard did not answer the delete of Program: 1031   Road Bass; it stays listed."));
     EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1031].OK());
-    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
+}
+
+// A multi of six zones, edited and stored as 1030 on the keyboard: the
+// columns reach its second zone, the spoken zone menu's remove moves every
+// later zone down on the keyboard and ends with the lowered count, and the
+// spoken multi menu's delete whose answer is lost is told once while the
+// multi stays listed.
+TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTold)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const MultiImage six = MultiImage::blank(true, "Road Split", 6);
+    emulator.putMulti(0, six);
+    emulator.putMulti(1030, six);
+    Declaration_Module::NQ4OBJ->Multi[1030].DATA = six.used();
+    // The multi the browser has selected, which the multi mode selects.
+    Declaration_Module::CUR_MULTI = 1030;
+
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+
+    // F6: the multi mode in column 1; "Edit Setup" asks for the edited
+    // multi, whose zone rows come with its summary; then the second zone
+    // and its editing, all by keys.
+    QTest::keyClick(&window, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
+    settle();
+    QStringList said = heard();
+    said << walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 6; })) << "no zone summary";
+    said << walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 1030);
+    EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2  :  Edit Zone"));
+    // The zone rows carry the names of the zones' programs the editor knows.
+    EXPECT_EQ(said, (QStringList{"Select Setup", "Edit Setup", "1030  Road Split", "Setup Common", "Setup FX",
+                                 "Setup EQ and Compressor", "Zone 1 Organ", "Zone 2", "Edit Zone"}));
+    EXPECT_EQ(ShownMenusItems(), (QStringList{"Setup Menu", "Zone Menu"}));
+    // The zone shown comes a moment later, as a user reaches for the menu.
+    ASSERT_TRUE(waitFor([&] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 6 && multi->EXPORT_ZONE(1) == six.zone(1);
+    }));
+    settle();
+
+    // Menus > Zone Menu: the spoken menu of the second zone.
+    // Speech leaves out the blank that ends "Add New Zone ".
+    EXPECT_EQ(walkMenu("MenusZoneMenu", 5),
+              (QStringList{"Copy Zone 2", "Paste Zone From", "Import Zone", "Add New Zone", "Remove Zone 2"}));
+    const qsizetype before = emulator.received.size();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 5 && !NewMLTModule::RecMLT_ON; }))
+        << "the keyboard kept its zones";
+    settle();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // Each later zone asked for and sent one place down, then the base with
+    // the lowered count: what the removal sends, in order.
+    QStringList sent;
+    for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
+        if (d.address.type == 11)
+            sent << QStringLiteral("%1 %2.%3")
+                        .arg(d.opcode == rt9emu::wire::Request ? "ask" : "send")
+                        .arg(d.address.part)
+                        .arg(d.address.index);
+    EXPECT_EQ(sent, (QStringList{"ask 2.2", "send 2.1", "ask 2.3", "send 2.2", "ask 2.4", "send 2.3", "ask 2.5",
+                                 "send 2.4", "send 0.0"}));
+    const QList<QByteArray> kept{*six.zone(0), *six.zone(2), *six.zone(3), *six.zone(4), *six.zone(5)};
+    const MultiImage& keyboardMulti = emulator.keyboard().multi(0);
+    ASSERT_EQ(keyboardMulti.zones().size(), 5);
+    for (int z = 0; z < 5; ++z) {
+        EXPECT_EQ(keyboardMulti.zone(z), kept[z]) << "keyboard zone " << z;
+        EXPECT_EQ(Program_Banks_Module::EditedMulti()->EXPORT_ZONE(z), kept[z]) << "editor zone " << z;
+    }
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu closes after its entry ran";
+
+    // Menus > Setup Menu: the stored multi's delete, its answer lost.
+    FIFOClass::AnswerTimeoutMs = 100;
+    EXPECT_EQ(walkMenu("MenusSetupMenu", 5).value(4), QStringLiteral("Delete (1030)  Road Split"));
+    dialogs.answers = {Dialogs::Yes};
+    emulator.faults.dropNextReply = true;
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs.asked, QStringList{"Delete Multi 1030   Road Split?"});
+    ASSERT_NO_FATAL_FAILURE(
+        expectToldOnce("The keyboard did not answer the delete of Multi 1030   Road Split; it stays listed."));
+    EXPECT_TRUE(Declaration_Module::NQ4OBJ->Multi[1030].OK());
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
 }
 
