@@ -1,0 +1,96 @@
+#pragma once
+
+// The speaking front end of a started editor against the keyboard emulator,
+// driven by keys alone: what a key where the focus is makes the front end
+// say, the Menus items' spoken menus, and a lost answer told once.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "device/FIFOClass.h"
+#include "speech_front_end/ui/MenuBarAppQIV.h"
+#include "speech_front_end/ui/QIVS.h"
+#include "speech_front_end/ui/QIVmenu.h"
+#include "support/SpokenFeedback.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace e2e {
+
+class SpokenFrontEndKeys : public EmulatedKeyboard {
+protected:
+    ~SpokenFrontEndKeys() override { FIFOClass::AnswerTimeoutMs = answerTimeout_; }
+
+    // Presses a key where the focus is and lets the deferred speech out.
+    void press(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, key);
+        SpokenFeedback::speakPending();
+    }
+    // Each key where the focus is, the keyboard's answers let in before the
+    // next; what was said meanwhile.
+    QStringList walk(std::initializer_list<Qt::Key> keys)
+    {
+        QStringList said;
+        for (Qt::Key key : keys) {
+            press(key);
+            settle();
+            said << heard();
+        }
+        return said;
+    }
+    // NQ4forQIV, as a user opens the front end, and its window made the
+    // active one; what was said before is dropped.
+    QIVS* openFrontEnd()
+    {
+        runCommand("NQ4forQIV");
+        QIVS* window = QIVS::existing();
+        if (window) {
+            QApplication::setActiveWindow(window);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+        heard();
+        return window;
+    }
+    // A Menus item of the bar, then the down arrow steps times in the
+    // spoken menu it opens; what each step said.
+    QStringList walkMenu(const char* item, int steps)
+    {
+        MenuBarAppQIV::shared().Item(QLatin1String(item))->trigger();
+        if (!waitFor([] { return QIVmenu::existing() && QApplication::focusWidget() == QIVmenu::existing()->ListB; })) {
+            ADD_FAILURE() << item << " opened no spoken menu";
+            return {};
+        }
+        settle();
+        heard();
+        QStringList said;
+        for (int step = 0; step < steps; ++step) {
+            press(Qt::Key_Down);
+            said << heard();
+        }
+        return said;
+    }
+    // A lost answer is told once, spoken and shown, and the menu closes.
+    void expectToldOnce(const QString& told)
+    {
+        ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); })) << "nothing told";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, QStringList{told});
+        EXPECT_EQ(heard(), QStringList{told});
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    }
+    QStringList heard()
+    {
+        SpokenFeedback::speakPending();
+        QStringList said = speech.voice.said;
+        speech.voice.said.clear();
+        return said;
+    }
+    SpokenFeedback speech;
+
+private:
+    const int answerTimeout_ = FIFOClass::AnswerTimeoutMs;
+};
+
+} // namespace e2e

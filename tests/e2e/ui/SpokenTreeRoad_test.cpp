@@ -1,0 +1,276 @@
+// The speaking front end's navigation tree on the emulated keyboard, by keys
+// alone: every top node leads to each kind of page it offers, each page's
+// first caption shown and spoken, and nothing reaches the keyboard while the
+// user only moves; a value picked in the value list on a layer, zone,
+// controller, master and organ page reaches the keyboard as that parameter
+// with the chosen raw value.
+#include "e2e/ui/SpokenFrontEnd.h"
+
+#include "emulator/KeyboardState.h"
+#include "emulator/MultiImage.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Speech_Module.h"
+#include "controls/QvSVirPRGCont.h"
+#include "program/New_ProgramModule.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
+#include "speech_front_end/QivClass.h"
+#include "speech_front_end/ui/QIVSListClass.h"
+#include "speech_front_end/ui/QIVValueList.h"
+
+namespace {
+
+using namespace e2e;
+using rt9emu::MultiImage;
+
+class SpokenTreeRoad : public SpokenFrontEndKeys {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        // Channel 1 edits a program of two layers, each named; the
+        // edited multi has three zones.
+        QByteArray common(133, '\0');
+        common[35] = 2;
+        keyboardCommon(Channel) = common;
+        emulator.keyboard().setLayerCount(0, Channel, 2);
+        for (int layer : {0, 1}) {
+            QByteArray record(318, '\0');
+            record[3] = char(127);
+            record.replace(290, 4, layer == 0 ? "Bell" : "Pad ");
+            keyboardLayer(Channel, layer) = record;
+        }
+        ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
+        emulator.putMulti(0, MultiImage::blank(true, "Road Trio", 3));
+        Declaration_Module::CUR_CHANNEL = Channel;
+        QIVS* opened = openFrontEnd();
+        ASSERT_NE(opened, nullptr);
+        window = opened;
+    }
+
+    // The parameter messages the keyboard has taken since from (controllers
+    // 110 to 119).
+    int parameterMessagesSince(qsizetype from) const
+    {
+        int count = 0;
+        for (qsizetype i = from; i < emulator.received.size(); ++i) {
+            const QByteArray& m = emulator.received[i];
+            if (m.size() == 3 && (quint8(m[0]) & 0xF0) == 0xB0 && quint8(m[1]) >= 110 && quint8(m[1]) <= 119)
+                ++count;
+        }
+        return count;
+    }
+
+    // Down where the focus is until its selected row reads item (or, for an
+    // item ending in '*', begins with it), then Tab on to the next list;
+    // what was said meanwhile.
+    QStringList chooseThenTab(const QString& item)
+    {
+        auto* list = qobject_cast<QIVSListClass*>(QApplication::focusWidget());
+        if (!list) {
+            ADD_FAILURE() << "no list has the focus for " << item.toStdString();
+            return {};
+        }
+        const bool prefix = item.endsWith(QLatin1Char('*'));
+        const QString text = prefix ? item.chopped(1) : item;
+        const auto reached = [&] {
+            return prefix ? list->SelectedText().startsWith(text) : list->SelectedText() == text;
+        };
+        QStringList said;
+        for (int row = 0; row < list->count() && !reached(); ++row) {
+            said << walk({Qt::Key_Down});
+        }
+        EXPECT_TRUE(reached()) << item.toStdString() << " not reached in " << list->objectName().toStdString();
+        said << walk({Qt::Key_Tab});
+        return said;
+    }
+    // A mode key on the window, then each item chosen in turn.
+    // The parameter messages are counted from after the mode key, which
+    // switches the keyboard to program or multi mode.
+    QStringList walkPath(Qt::Key mode, const QStringList& items, qsizetype& from)
+    {
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, mode);
+        settle();
+        from = emulator.received.size();
+        QStringList said = heard();
+        for (const QString& item : items) {
+            said << chooseThenTab(item);
+            // The zone and layer rows come with their summaries.
+            if (item == QivCommands::EditProgram || item == QivCommands::EditSetup) {
+                const int column = QIVS_Module::QIVC->FindMode(item);
+                EXPECT_TRUE(waitFor([&] {
+                    QIVSListClass* rows = window->XList[std::size_t(column)];
+                    return rows->count() > 4 && !rows->item(4)->text().isEmpty();
+                })) << "no summary after " << item.toStdString();
+                settle();
+            }
+        }
+        return said;
+    }
+
+    // The parameters whose last value the keyboard took changed since
+    // before, with their new values.
+    QMap<rt9emu::KeyboardState::ParameterAddress, int>
+    changedParameters(const QMap<rt9emu::KeyboardState::ParameterAddress, int>& before)
+    {
+        QMap<rt9emu::KeyboardState::ParameterAddress, int> changed;
+        const auto& now = emulator.keyboard().parameters;
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+                changed.insert(it.key(), it.value());
+        }
+        return changed;
+    }
+    // Walks to the page, Down to caption, Tab into the value list and Down
+    // once: the next value chosen. Gives the armed control's raw value and
+    // the parameters the keyboard took for it.
+    std::pair<int, QMap<rt9emu::KeyboardState::ParameterAddress, int>>
+    chooseNextValue(Qt::Key mode, const QStringList& items, const QString& caption,
+                    const std::function<bool()>& ready = {})
+    {
+        qsizetype from = 0;
+        walkPath(mode, items, from);
+        // What the editor asked for on the way is in before the value is
+        // chosen, as a user reaches for the key.
+        if (ready)
+            EXPECT_TRUE(waitFor(ready)) << "the editor never held what the page shows";
+        chooseThenTab(caption);
+        EXPECT_EQ(QApplication::focusWidget(), window->QIVValL) << caption.toStdString();
+        QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
+        EXPECT_NE(armed, nullptr) << caption.toStdString();
+        if (!armed)
+            return {};
+        const int before = armed->mValue;
+        const auto held = emulator.keyboard().parameters;
+        EXPECT_EQ(parameterMessagesSince(from), 0) << "moving sent a parameter";
+        walk({Qt::Key_Down});
+        EXPECT_TRUE(waitFor([&] { return !changedParameters(held).isEmpty(); })) << caption.toStdString();
+        settle();
+        EXPECT_NE(armed->mValue, before) << caption.toStdString();
+        return {armed->mValue, changedParameters(held)};
+    }
+
+    static constexpr int Channel = 0;
+    QIVS* window = nullptr;
+};
+
+TEST_F(SpokenTreeRoad, EveryTopNodeLeadsToItsPagesAndMovingSendsNothing)
+{
+    const struct {
+        Qt::Key mode;
+        QStringList items;
+        const char* title;
+    } paths[] = {
+        {Qt::Key_F5, {"Edit Program", "Program Common"}, "Program Common Parameter"},
+        {Qt::Key_F5, {"Edit Program", "Program FX"}, "Program FX Parameter"},
+        {Qt::Key_F5, {"Edit Program", "Program Controls"}, "Program Controls Parameter"},
+        {Qt::Key_F5, {"Edit Program", "Layer 1 *", "Edit Layer", "OUTPUT"}, "OUTPUT parameter\r"},
+        {Qt::Key_F5, {"Edit Program", "Layer 1 *", "Edit Layer", "PITCH"}, "PITCH parameter"},
+        {Qt::Key_F5, {"Edit Program", "Layer 2 *", "Edit Layer", "LAYER FX"}, "LAYER FX parameter\r"},
+        {Qt::Key_F6, {"Edit Setup", "Setup Common", "Common Set"}, "Common Set Parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Setup Common", "Setup Tempo"}, "Setup Tempo Parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Setup Common", "Ribbon Configuration"}, "Ribbon Configuration Parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Setup FX", "Setup AUX 1 Override"}, "Setup AUX 1 Override Parameter"},
+        {Qt::Key_F6,
+         {"Edit Setup", "Setup EQ and Compressor", "Setup EQ", "Setup EQ Bass"},
+         "Setup EQ Bass Parameter\r"},
+        {Qt::Key_F6,
+         {"Edit Setup", "Setup EQ and Compressor", "Setup Compressor", "Setup Low Band"},
+         "Setup Low Band parameter"},
+        {Qt::Key_F6,
+         {"Edit Setup", "Setup EQ and Compressor", "Setup EQ and Compressor Mode"},
+         "EQ and Compressor Mode parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Channel / Program"}, "Channel / Program parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Arp Zone"}, "Arp Zone"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Controls", "Pedals"}, "Pedals parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Sliders", "Slider C"}, "Slider C parameter\r"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Switches", "Foot Switch 3"}, "Foot Switch 3 parameter"},
+        {Qt::Key_F6,
+         {"Edit Setup", "Zone 2*", "Edit Zone", "Program Switches", "Program Switch 8"},
+         "Program Switch 8 parameter"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Riff"}, "Zone Riff Parameter"},
+        {Qt::Key_F7, {}, "Edit Master Table Parameter"},
+        {Qt::Key_F8, {"MIDI Receive"}, "Edit MIDI Receive Parameter"},
+        {Qt::Key_F8, {"MIDI Transmit"}, "Edit MIDI Transmit Parameter"},
+        {Qt::Key_F3, {"Master AUX 2 Send Levels"}, "Master AUX 2 Send Level Parameter"},
+        {Qt::Key_F4, {"Master EQ", "Master EQ Treble"}, "Master EQ Treble Parameter"},
+        {Qt::Key_F4, {"Master Compressor", "Master High Band"}, "Master High Band parameter"},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(QString(p.title).trimmed().toStdString());
+        qsizetype from = 0;
+        const QStringList said = walkPath(p.mode, p.items, from);
+        // The page is on show with its first caption chosen, and both were
+        // spoken: the caption with its value last.
+        EXPECT_EQ(QApplication::focusWidget(), window->ParList);
+        EXPECT_EQ(QIVS_Module::QIVC->xCOMMAND, QString(p.title));
+        ASSERT_GT(window->ParList->count(), 0);
+        const QString caption = window->ParList->item(0)->text();
+        EXPECT_EQ(window->ParList->SelectedText(), caption);
+        EXPECT_TRUE(!said.isEmpty() && said.last().startsWith(caption.trimmed())) << said.join(" | ").toStdString();
+        // The next caption is said with the value the keyboard holds, when
+        // its page names a parameter there.
+        if (window->ParList->count() > 1) {
+            const QStringList next = walk({Qt::Key_Down});
+            const QString second = window->ParList->SelectedText().trimmed();
+            ASSERT_FALSE(next.isEmpty());
+            const QString value = Speech_Module::Filter_Talk(window->QIVValL->SelectedText()).trimmed();
+            EXPECT_EQ(next.last(), value.isEmpty() ? second : second + ' ' + value);
+        }
+        EXPECT_EQ(parameterMessagesSince(from), 0) << "moving sent a parameter";
+    }
+}
+
+TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
+{
+    using Address = rt9emu::KeyboardState::ParameterAddress;
+    // A layer value: the layer record of the edit buffer holds it.
+    auto [level, sent] = chooseNextValue(Qt::Key_F5, {"Edit Program", "Layer 1 *", "Edit Layer", "AMP"}, "Level");
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{Channel, 2, 0, 11, 0, 1}, level}}));
+    EXPECT_EQ(quint8(keyboardLayer(Channel, 0)[208]), quint8(level));
+
+    // A zone value and a zone controller value, once the editor holds the
+    // zone: the edit multi holds them as the editor does.
+    const auto zoneHeld = [this] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(1) == emulator.keyboard().multi(0).zone(1);
+    };
+    std::tie(level, sent) = chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Channel / Program"},
+                                            "Transpose", zoneHeld);
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 0, 0, 18}, level}}));
+    std::tie(level, sent) =
+        chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Sliders", "Slider C"},
+                                            "Slider C Exit", zoneHeld);
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first(), level);
+    EXPECT_EQ(emulator.keyboard().multi(0).zone(1), Program_Banks_Module::EditedMulti()->EXPORT_ZONE(1));
+
+    // A master table value.
+    std::tie(level, sent) = chooseNextValue(Qt::Key_F7, {}, "Tune");
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 14, 0, 0, 0, 1}, level}}));
+}
+
+TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick)
+{
+    using Address = rt9emu::KeyboardState::ParameterAddress;
+    // The channel's program in organ mode: its column offers the organ pages.
+    keyboardCommon(Channel)[132] = char(120);
+    ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
+    ASSERT_TRUE(Declaration_Module::DW6_MODE[Channel]);
+    // A drawbar goes out at once, as the channel's virtual parameter entry
+    // the drawbar plays through; an EQ setting as an organ parameter, with
+    // the organ's timed send.
+    const auto onlyOne = [](const QMap<Address, int>& sent, int page, int value) {
+        return sent.size() == 1 && sent.firstKey()[0] == Channel && sent.firstKey()[1] == page &&
+               sent.first() == value;
+    };
+    auto [value, sent] = chooseNextValue(Qt::Key_F5, {"Edit Program", "Drawbars"}, "16");
+    EXPECT_TRUE(onlyOne(sent, 1, value));
+    std::tie(value, sent) = chooseNextValue(Qt::Key_F5, {"Edit Program", "DW6 EQ"}, "Para Mid 1 Width");
+    EXPECT_TRUE(onlyOne(sent, 3, value));
+}
+
+} // namespace
