@@ -11,6 +11,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "device/FIFOClass.h"
 #include "controls/QvSVirPRGCont.h"
 #include "program/New_ProgramModule.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -271,6 +272,23 @@ TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick
     EXPECT_TRUE(onlyOne(sent, 1, value));
     std::tie(value, sent) = chooseNextValue(Qt::Key_F5, {"Edit Program", "DW6 EQ"}, "Para Mid 1 Width");
     EXPECT_TRUE(onlyOne(sent, 3, value));
+}
+
+TEST_F(SpokenTreeRoad, AMasterMidiBlockTheKeyboardDropsIsToldOnceAndTheTreeGoesOn)
+{
+    FIFOClass::AnswerTimeoutMs = 300;
+    emulator.faults.dropNextReply = true;
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F8);
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(heard(), QStringList{"MIDI Receive"});
+    ASSERT_NO_FATAL_FAILURE(expectToldOnce(QivClass::MasterMidiLost));
+    // The column stands as built, and the next choice works.
+    EXPECT_EQ(window->XList[1]->count(), 2);
+    qsizetype from = 0;
+    walkPath(Qt::Key_F8, {"MIDI Transmit"}, from);
+    EXPECT_EQ(QIVS_Module::QIVC->xCOMMAND, "Edit MIDI Transmit Parameter");
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 } // namespace
