@@ -458,8 +458,8 @@ bool QivClass::dispatchItem(int column, const QString& text)
     if (!row)
         return false;
     const int next = column + 1;
-    // The columns that carry their opening item as Mode: what the zone and
-    // layer steps look for.
+    // The program and the multi column carry their opening item as Mode:
+    // what the layer and zone summaries write into.
     const auto fillWithMode = [&](const QStringList& items, const QString& mode) {
         Z_FILLLIST(next, items, text);
         if (next < QIVSView::ColumnCount)
@@ -501,13 +501,13 @@ bool QivClass::dispatchItem(int column, const QString& text)
         runTreeCommand(row->command);
         break;
     case TreeStep::LayerInfo:
-        fillWithMode(QIVSView::Read(&Hooks::LayerInfo, QStringList(), Declaration_Module::CUR_LAYER), LayerInfoText);
+        Z_FILLLIST(next, QIVSView::Read(&Hooks::LayerInfo, QStringList(), Declaration_Module::CUR_LAYER), text);
         break;
     case TreeStep::EditLayer:
-        fillWithMode(LAYER_GROUP(), EditLayerText);
+        Z_FILLLIST(next, LAYER_GROUP(), text);
         break;
     case TreeStep::EditZone:
-        fillWithMode(STP_ZONEGROUP(), EditZoneText);
+        Z_FILLLIST(next, STP_ZONEGROUP(), text);
         break;
     case TreeStep::MakeSearch:
         Z_FILLLIST(next, BY_MAKESEARCH(text), text);

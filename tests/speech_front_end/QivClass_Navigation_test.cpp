@@ -150,9 +150,9 @@ TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
         {1, "Edit Setup", setupColumn, "Edit Setup", {{"Edit Setup", 0}}},
         {2, "Layer 12 Grand", {"Layer Info", "Edit Layer"}, "", {{"Layer", 11}}},
         {2, "Zone 3 Pad", {"Edit Zone", "Edit Program"}, "", {{"Zone", 2}}},
-        {3, "Layer Info", {" Layer 3", "Stereo No "}, "Layer Info", {}},
-        {3, "Edit Layer", LayerGroups, "Edit Layer", {}},
-        {3, "Edit Zone", ZoneGroups, "Edit Zone", {}},
+        {3, "Layer Info", {" Layer 3", "Stereo No "}, "", {}},
+        {3, "Edit Layer", LayerGroups, "", {}},
+        {3, "Edit Zone", ZoneGroups, "", {}},
         // A layer information line or the program's name holds nothing.
         {4, " Layer 3", {}, "", {}},
         {2, "Grand", {}, "", {}},
