@@ -211,20 +211,18 @@ TEST_F(FrontEndWindow, RendersToAPicture)
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end.png")));
 
-    // A parameter shown as the tree shows one (its pages come with the
-    // tree): the program common page's "Out Pan" with its values.
+    // A parameter shown by the tree: "Edit Program", its "Program Common"
+    // page and "Out Pan" chosen, with its values in the value list.
     FreshProgramTables tables;
     for (auto& program : Program_Banks_Module::NQ4EDIT)
         program = std::make_unique<NQ4ProgClass>();
     ControlPreferences::Pref_Control[3] = 0;
-    window.ParList->addItems({QStringLiteral("Out Gain"), QStringLiteral("Out Pan")});
-    window.ParList->EditType = QStringLiteral("Program Common");
-    window.ParList->show();
-    window.ParList->Blocked = true;
-    window.ParList->SelectRow(1);
-    window.ParList->Blocked = false;
-    window.StatL->setText(QStringLiteral("Parameter: \nOut Pan  58"));
-    New_ProgramModule::QVSCOM[58].CEXE_QIV(0, 0);
+    window.XList[1]->SelectRow(2);
+    window.XList[2]->SelectRow(1);
+    window.ParList->SelectRow(4);
+    ASSERT_EQ(window.ParList->SelectedText(), "Out Pan");
+    EXPECT_EQ(window.StatL->text(), QStringLiteral("Parameter: ") + Declaration_Module::NL + "Out Pan  58");
+    EXPECT_EQ(New_ProgramModule::QVSACT, &New_ProgramModule::QVSCOM[58]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/speaking-front-end-parameter.png")));
     for (auto& program : Program_Banks_Module::NQ4EDIT)
