@@ -214,7 +214,10 @@ void QivClass::PARAM_DISPLAY(const QString& name)
     }
     if (EditType == Family::ProgramCommon || EditType == Family::Layer || EditType == Family::Organ) {
         VCH = Declaration_Module::CUR_CHANNEL;
-        VLR = Declaration_Module::CUR_LAYER;
+        // An organ page's layer entries are the organ's own layer, layer 0,
+        // whichever layer row was chosen last (its transpose goes out 40
+        // higher on layer 0 alone).
+        VLR = IsOrganPageTitle(xCOMMAND) ? 0 : Declaration_Module::CUR_LAYER;
     } else if (EditType == Family::Zone || EditType == Family::Setup) {
         VCH = 0;
         VLR = Declaration_Module::CUR_Zone;

@@ -323,8 +323,11 @@ TEST_F(QivOrganPagesTest, ACaptionOfEachTableArmsItsEntryForTheChannelAndTheOrga
         {"Pitch", "Pitch", 218, "LAY", New_ProgramModule::QVSLAY},
         {"Program FX", "AUX 1 Gain", 86, "PRG", New_ProgramModule::QVSCOM},
     };
+    // With another layer current, the organ pages still edit the organ's
+    // layer 0.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
+        Declaration_Module::CUR_LAYER = 1;
         showOrganParameter(c.item, c.caption);
         EXPECT_EQ(window.parameterStatus, "Parameter: " + Declaration_Module::NL + c.caption + "  " + QString::number(c.id));
         EXPECT_EQ(tree.EditType, c.family);
