@@ -311,10 +311,20 @@ private:
     void askMasterMidi();
     // The table the ids of the page shown index, left by the last Z_PAR.
     std::vector<QvSVirPRGCont>* ShownTable = nullptr;
-    // Rewrites the first shown column whose Mode is mode with the rows it is
-    // built from, once a summary has brought its layers or zones.
-    // Gives that column, -1 when none has the Mode.
-    int refreshEditColumn(const QString& mode);
+    // The program and multi columns' member rows: from row 4, at most 32
+    // layers and 16 zones, each "Layer 3 Name" or "Zone 2 Name" (the kind,
+    // the index counted from 1, a blank, the name).
+    static constexpr int FirstMemberRow = 4;
+    static constexpr int ProgramLayerRowCount = 32;
+    static constexpr int SetupZoneRowCount = 16;
+    static QString memberRow(const QString& kind, int index, const QString& name);
+    // Row of every column whose Mode is mode rewritten, the selections kept.
+    static void rewriteRows(const QString& mode, int row, const QString& text);
+    // The first column whose Mode is mode refilled with rows, its opening
+    // item kept, once a summary has brought its layers or zones; after the
+    // jump to the column (SetListIndex) its first row is chosen as the user
+    // would and the column focused. Nothing without such a column.
+    void refreshEditColumn(const QString& mode, const QStringList& rows);
     // The channel and program number the layer rows and summaries were
     // received for; {-1, -1} before the first summary.
     std::pair<int, int> LayersOf{-1, -1};

@@ -28,9 +28,6 @@ const QString PathSeparator = QStringLiteral(" :  ");
 // The rows of the program column and of the multi column.
 constexpr int ProgramColumnRows = 37;
 constexpr int SetupColumnRows = 21;
-constexpr int FirstMemberRow = 4;
-constexpr int SetupZoneRowCount = 16;
-constexpr int ProgramLayerRowCount = 32;
 
 // What a chosen item does: fill the next column from a builder (Node), fill
 // the parameter list with a page (Page), run a command or prepare the
@@ -190,13 +187,6 @@ bool listShown(int list)
     return QIVSView::Read(&Hooks::IsVisible, false, list);
 }
 
-// A zone's row in the multi column: "Zone ", its number from 1, a blank and
-// the zone's text.
-QString zoneRowText(int zone, const QString& text)
-{
-    return QStringLiteral("Zone %1 %2").arg(zone + 1).arg(text);
-}
-
 // rows padded with empty rows from the first member row on, to size rows.
 QStringList memberRows(QStringList head, const QStringList& members, int places, int size)
 {
@@ -261,25 +251,16 @@ QString editedSetupName()
            (multi ? QString::fromLatin1(multi->MultiName()) : QString());
 }
 
-// Row 0 of every column whose Mode is mode rewritten.
-void rewriteNameRows(const QString& mode, const QString& name)
-{
-    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
-        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
-            QIVSView::Slot.run(&Hooks::SetRowText, i, 0, name);
-    }
-}
-
 } // namespace
 
 void QivClass::ADD_upPROGRAMname()
 {
-    rewriteNameRows(QivCommands::EditProgram, editedProgramName());
+    rewriteRows(QivCommands::EditProgram, 0, editedProgramName());
 }
 
 void QivClass::ADD_upSETUPname()
 {
-    rewriteNameRows(QivCommands::EditSetup, editedSetupName());
+    rewriteRows(QivCommands::EditSetup, 0, editedSetupName());
 }
 
 QStringList QivClass::PRG_PROGRAMCOM() const
@@ -379,49 +360,53 @@ void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last
     ++ZoneSummaries;
     SetupZoneRows.clear();
     for (int j = 0; j <= last && j < names.size() && j < SetupZoneRowCount; ++j)
-        SetupZoneRows.append(zoneRowText(j, names[j]));
-    for (int column = 0; column < QIVSView::ColumnCount; ++column) {
-        if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), column), QivCommands::EditSetup))
-            continue;
-        QStringList rows = STP_SETUP();
-        if (!text.isEmpty())
-            rows[0] = text;
-        for (int j = 0; j < SetupZoneRows.size(); ++j)
-            rows[FirstMemberRow + j] = SetupZoneRows[j];
-        Z_FILLLIST(column, rows, QIVSView::Read(&Hooks::EditType, QString(), column));
-        QIVSView::Slot.run(&Hooks::SetMode, column, QivCommands::EditSetup);
-        if (SetListIndex) {
-            QIVSView::Slot.run(&Hooks::SelectRow, column, 0, false);
-            QIVSView::Slot.run(&Hooks::Focus, column);
-        }
-        return;
-    }
+        SetupZoneRows.append(memberRow(QivCommands::ChangeZone, j, names[j]));
+    QStringList rows = STP_SETUP();
+    if (!text.isEmpty())
+        rows[0] = text;
+    for (int j = 0; j < SetupZoneRows.size(); ++j)
+        rows[FirstMemberRow + j] = SetupZoneRows[j];
+    refreshEditColumn(QivCommands::EditSetup, rows);
 }
 
 void QivClass::ADD_upZONE(const QString& text, int zone)
 {
     if (zone < 0 || zone >= SetupZoneRowCount)
         return;
-    const QString zoneRow = zoneRowText(zone, text);
+    const QString zoneRow = memberRow(QivCommands::ChangeZone, zone, text);
     if (zone < SetupZoneRows.size())
         SetupZoneRows[zone] = zoneRow;
-    for (int column = 0; column < QIVSView::ColumnCount; ++column) {
-        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), column), QivCommands::EditSetup))
-            QIVSView::Slot.run(&Hooks::SetRowText, column, FirstMemberRow + zone, zoneRow);
+    rewriteRows(QivCommands::EditSetup, FirstMemberRow + zone, zoneRow);
+}
+
+QString QivClass::memberRow(const QString& kind, int index, const QString& name)
+{
+    return QStringLiteral("%1 %2 %3").arg(kind).arg(index + 1).arg(name);
+}
+
+void QivClass::rewriteRows(const QString& mode, int row, const QString& text)
+{
+    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
+        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
+            QIVSView::Slot.run(&Hooks::SetRowText, i, row, text);
     }
 }
 
-int QivClass::refreshEditColumn(const QString& mode)
+void QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
         if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
             continue;
-        const QString opening = QIVSView::Read(&Hooks::EditType, QString(), i);
-        Z_FILLLIST(i, mode == QivCommands::EditProgram ? PRG_PROGRAMCOM() : STP_SETUP(), opening);
+        Z_FILLLIST(i, rows, QIVSView::Read(&Hooks::EditType, QString(), i));
         QIVSView::Slot.run(&Hooks::SetMode, i, mode);
-        return i;
+        if (SetListIndex) {
+            // After the jump to the column the arriving rows are chosen as
+            // the user would, from the name row on.
+            QIVSView::Slot.run(&Hooks::SelectRow, i, 0, false);
+            QIVSView::Slot.run(&Hooks::Focus, i);
+        }
+        return;
     }
-    return -1;
 }
 
 // --- the reset and the tree ---

@@ -247,14 +247,6 @@ constexpr CaptionRow LayerPageRows[] = {
 // dispatch keys on the titles byte for byte.
 const QString LayerPitchGroup = QStringLiteral("PITCH");
 
-constexpr int ProgramColumnFirstLayerRow = 4;
-constexpr int ProgramColumnLayerRows = 32;
-
-QString programColumnLayerRow(int layer, const QString& name)
-{
-    return QStringLiteral("Layer %1 %2").arg(layer + 1).arg(name);
-}
-
 // The program the current channel edits, as far as the tree tells programs
 // apart: its channel and the program number last chosen there.
 std::pair<int, int> programEditedOnChannel()
@@ -335,27 +327,19 @@ void QivClass::ADD_LAYERS(const QString& text, const QStringList& names, int las
     EditProgramLayers.clear();
     // The column has room for 32 layer rows, as many as a program holds;
     // names past them are dropped.
-    for (int i = 0; i <= last && i < names.size() && i < ProgramColumnLayerRows; ++i)
-        EditProgramLayers.append(programColumnLayerRow(i, names[i]));
+    for (int i = 0; i <= last && i < names.size() && i < ProgramLayerRowCount; ++i)
+        EditProgramLayers.append(memberRow(QivCommands::ChangeLayer, i, names[i]));
     LayersOf = programEditedOnChannel();
-    const int column = refreshEditColumn(QivCommands::EditProgram);
-    if (column < 0 || !SetListIndex)
-        return;
-    // After the jump to the program column the arriving rows are chosen as
-    // the user would, from the program's name on.
-    QIVSView::Slot.run(&Hooks::SelectRow, column, 0, false);
-    QIVSView::Slot.run(&Hooks::Focus, column);
+    refreshEditColumn(QivCommands::EditProgram, PRG_PROGRAMCOM());
 }
 
 void QivClass::ADD_upLAYER(const QString& name, int layer)
 {
-    if (layer < 0 || layer >= ProgramColumnLayerRows)
+    // Only a layer the rows hold: the organ pages' items follow the last one.
+    if (layer < 0 || layer >= EditProgramLayers.size())
         return;
-    const int row = ProgramColumnFirstLayerRow + layer;
-    for (int i = 0; i < QIVSView::ColumnCount; ++i) {
-        if (SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), QivCommands::EditProgram))
-            QIVSView::Slot.run(&Hooks::SetRowText, i, row, programColumnLayerRow(layer, name));
-    }
+    EditProgramLayers[layer] = memberRow(QivCommands::ChangeLayer, layer, name);
+    rewriteRows(QivCommands::EditProgram, FirstMemberRow + layer, EditProgramLayers[layer]);
 }
 
 void QivClass::forgetLayersOfAnotherProgram()

@@ -604,6 +604,13 @@ TEST_F(QivNavigationTest, LayerRowsComeFromTheSummaryOfTheCurrentChannelsProgram
     EXPECT_EQ(window.lists[2].rows[5], "Layer 2 Bells");
     EXPECT_EQ(window.lists[2].rows[4], "Layer 1 L1");
     EXPECT_EQ(window.lists[2].selected, 1);
+    // A layer the rows do not hold changes nothing; a rebuild keeps the
+    // new name.
+    const QStringList before = window.lists[2].rows;
+    tree.ADD_upLAYER("Ghost", 32);
+    EXPECT_EQ(window.lists[2].rows, before);
+    window.choose(1, "Edit Program");
+    EXPECT_EQ(window.lists[2].rows[5], "Layer 2 Bells");
 
     // "Edit Program" of another channel (here a zone's, which makes its
     // channel current) shows none of these rows until that program's own
