@@ -16,5 +16,9 @@ inline constexpr int KnobModePref = 2;
 // Knob drag modes (entry 2).
 inline constexpr int VerticalKnob = 0;
 inline constexpr int CircularKnob = 1;
+// The speaking front end's value chooser (entry 3): 0 the value list, any
+// other value the value combo.
+inline constexpr int ValueChooserPref = 3;
+inline bool ValueListPreferred() { return Pref_Control[ValueChooserPref] == 0; }
 
 } // namespace ControlPreferences

@@ -133,6 +133,6 @@ void QvSVirPRGCont::MFX_SetParamD(int algorithm, int index)
 void QvSVirPRGCont::CEXE_QIV(int channel, int layer)
 {
     using Chooser = QIVSView::Hooks;
-    QIVSView::Slot.run(ControlPreferences::Pref_Control[3] != 0 ? &Chooser::ShowValueCombo : &Chooser::ShowValueList,
+    QIVSView::Slot.run(ControlPreferences::ValueListPreferred() ? &Chooser::ShowValueList : &Chooser::ShowValueCombo,
                        *this, channel, layer, mValue);
 }

@@ -154,11 +154,6 @@ QvSVirPRGCont* entryOf(Table& table, int id)
     return control.DomainType != 0 ? &control : nullptr;
 }
 
-bool valueListPreferred()
-{
-    return ControlPreferences::Pref_Control[3] == 0;
-}
-
 } // namespace
 
 int QivClass::Z_PAR(const QString& caption)
@@ -226,7 +221,7 @@ void QivClass::PARAM_DISPLAY(const QString& name)
     New_ProgramModule::ACT_READY = true;
     DSPL_STPPAR(*control, VCH, VLR);
     control->CEXE_QIV(VCH, VLR);
-    Speech_Module::Talk(valueListPreferred() ? QIVSView::Read(&Hooks::ValueListText, QString())
+    Speech_Module::Talk(ControlPreferences::ValueListPreferred() ? QIVSView::Read(&Hooks::ValueListText, QString())
                                              : QIVSView::Read(&Hooks::ValueComboText, QString()));
 }
 

@@ -25,9 +25,6 @@ namespace {
 constexpr QRgb FrontEndBackground = 0x0D171E;
 constexpr int FrontEndWidth = 847;
 constexpr int FrontEndHeight = 364;
-// The preference entry that chooses the value control.
-constexpr int ValueControlPref = 3;
-
 // The column grid, three to a row, the parameter list taking the last
 // cell of the fourth row and the one below it.
 constexpr std::array<QPoint, 13> ColumnPlaces{QPoint(9, 32),   QPoint(193, 32),  QPoint(377, 32),  QPoint(9, 96),
@@ -160,7 +157,7 @@ void QIVS::Event_Open()
 {
     installHooks();
     MenuBarAppQIV& bar = MenuBarAppQIV::shared();
-    if (QAction* chosen = bar.Item(QStringLiteral("OptionsPrefVB"), ControlPreferences::Pref_Control[ValueControlPref]))
+    if (QAction* chosen = bar.Item(QStringLiteral("OptionsPrefVB"), ControlPreferences::Pref_Control[ControlPreferences::ValueChooserPref]))
         chosen->setChecked(true);
     hideMenusItems(bar);
 }
@@ -282,9 +279,9 @@ void QIVS::ParList_Changed()
         return;
     const QString name = ParList->SelectedText();
     QIVS_Module::QIVC->PARAM_DISPLAY(name);
-    const QString value = ControlPreferences::Pref_Control[ValueControlPref] != 0
-                              ? QIVValC->currentText()
-                              : Speech_Module::Filter_Talk(QIVValL->SelectedText());
+    const QString value = ControlPreferences::ValueListPreferred()
+                              ? Speech_Module::Filter_Talk(QIVValL->SelectedText())
+                              : QIVValC->currentText();
     Speech_Module::Talk(name + QLatin1Char(' ') + value);
     QIVS_Module::QIVC->LastControl = QIVSView::ParameterList;
 }
@@ -293,7 +290,7 @@ bool QIVS::_OptionsPrefVB_Action(int index)
 {
     if (index != 0 && index != 1)
         return true;
-    ControlPreferences::Pref_Control[ValueControlPref] = index;
+    ControlPreferences::Pref_Control[ControlPreferences::ValueChooserPref] = index;
     MenuBarAppQIV& bar = MenuBarAppQIV::shared();
     bar.Item(QStringLiteral("OptionsPrefVB"), index)->setChecked(true);
     if (!ParList->isHidden()) {
