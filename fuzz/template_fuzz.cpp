@@ -1,10 +1,11 @@
 // Random texts go through the template file reader as a loaded template
 // would bring them. Whatever the text, nothing reads or writes out of bounds
-// and nothing is thrown; a read gives controls or a fault, never both and
+// and nothing is thrown; the tag index finds the blocks a search would; a read gives controls or a fault, never both and
 // never neither; no more than 301 controls come back, none with more rows in
 // use than it has; every value a control sends goes to an id of the layer
 // parameter table and a layer a program has; and what is read writes out
 // and reads back.
+#include "template_kit/NumberedTags.h"
 #include "template_kit/TemplateFile.h"
 
 #include "FuzzSupport.h"
@@ -54,6 +55,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The blocks found by the tag index are those the search cuts out.
+    for (const auto& [open, close] : {std::pair("<Control", "Control>"), std::pair("<Parameter", "Parameter>")}) {
+        const NumberedTags opens(text, open, 0);
+        const NumberedTags closes(text, close, 4);
+        for (int n = 0; n < 4; ++n) {
+            const QByteArray number = QByteArray::number(n).rightJustified(3, '0');
+            if (NumberedTags::Between(text, opens, closes, n)
+                != TemplateFile::K_GET_DATA_FROM_FILE(open + number, close + number, text))
+                fail("the tag index cut another block than the search", n);
+        }
+    }
     const TemplateFile::ReadResult read = TemplateFile::Kit_GetAll(text);
     if (read.ok() == read.controls.empty())
         fail("a read gave controls and a fault, or neither", qsizetype(read.controls.size()));

@@ -15,7 +15,8 @@
 class KitValue {
 public:
     KitValue() = default;
-    KitValue(int number) : text_(QByteArray::number(number)) {} // NOLINT: a number is a value
+    // Not explicit: a number the editors store is a value like a file's text.
+    KitValue(int number) : text_(QByteArray::number(number)) {}
     static KitValue FromText(const QByteArray& text);
 
     int toInt() const;

@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "files/TaggedText.h"
+#include "template_kit/NumberedTags.h"
 
 #include <algorithm>
 
@@ -11,6 +12,24 @@ namespace {
 
 // The closing tag of a value is looked for from byte 5 of the text searched.
 constexpr qsizetype CloseSearchFrom = 5;
+
+static_assert(KitControl::MaxRows - 1 <= NumberedTags::LastNumber && LastReadControl <= NumberedTags::LastNumber);
+
+// A block or row of every number, as K_GET_DATA_FROM_FILE would cut it with
+// the tags and the number, each tag found once.
+class NumberedBlocks {
+public:
+    NumberedBlocks(const QByteArray& text, const char* open, const char* close)
+        : text_(text), open_(text, open, 0), close_(text, close, CloseSearchFrom - 1)
+    {
+    }
+    QByteArray operator[](int number) const { return NumberedTags::Between(text_, open_, close_, number); }
+
+private:
+    const QByteArray& text_;
+    NumberedTags open_;
+    NumberedTags close_;
+};
 
 // A control or row number in a tag: at least three digits, zero-filled.
 QByteArray Number3(int number) { return QByteArray::number(number).rightJustified(3, '0'); }
@@ -102,9 +121,9 @@ bool GetTempCntr(const QByteArray& block, KitControl& control)
     read.Width = NumberField(block, "<ControlWdh", "ControlWdh>");
     read.Height = NumberField(block, "<ControlHigh", "ControlHigh>");
     read.PCount = count;
+    const NumberedBlocks rows(block, "<Parameter", "Parameter>");
     for (int r = 0; r < count.toInt(); ++r) {
-        const QByteArray rowNumber = Number3(r);
-        const QByteArray row = K_GET_DATA_FROM_FILE("<Parameter" + rowNumber, "Parameter>" + rowNumber, block);
+        const QByteArray row = rows[r];
         KitBinding& binding = read.rows[std::size_t(r)];
         binding.PInx = TextField(row, "<ParIndex", "ParIndex>");
         binding.PLayer = TextField(row, "<ParLayer", "ParLayer>");
@@ -119,9 +138,9 @@ bool GetTempCntr(const QByteArray& block, KitControl& control)
 ReadResult Kit_GetAll(const QByteArray& text)
 {
     ReadResult result;
+    const NumberedBlocks blocks(text, "<Control", "Control>");
     for (int n = 0; n <= LastReadControl; ++n) {
-        const QByteArray number = Number3(n);
-        const QByteArray block = K_GET_DATA_FROM_FILE("<Control" + number, "Control>" + number, text);
+        const QByteArray block = blocks[n];
         if (block.isEmpty())
             break;
         KitControl control;

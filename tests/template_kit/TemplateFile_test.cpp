@@ -3,6 +3,7 @@
 #include "template_kit/TemplateFile.h"
 
 #include "KitFixture.h"
+#include "template_kit/NumberedTags.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,29 @@ TEST(TemplateFile, TheValueCutterSearchesTheClosingTagFromByteFive)
     };
     for (const auto& c : cases)
         EXPECT_EQ(K_GET_DATA_FROM_FILE(c.open, c.close, c.source), c.value) << c.name;
+}
+
+TEST(TemplateFile, TheTagIndexCutsTheBlocksTheSearchCuts)
+{
+    const QByteArray texts[] = {
+        "<Control000aControl>000<Control001bControl>001",
+        "<Control0015xControl>0015",                  // a longer number holds the shorter one
+        "Control>001<Control001bControl>001",         // a closing tag before the opening one
+        "<Control000<Control000aControl>000",         // the first opening tag counts
+        "<Cont",                                      // shorter than any tag
+        "xxx<Control001Control>001<Control001Control>001", // a closing tag inside the opening one
+        "<Control00",                                 // digits cut short
+    };
+    for (const QByteArray& text : texts) {
+        const NumberedTags opens(text, "<Control", 0);
+        const NumberedTags closes(text, "Control>", 4);
+        for (int n : {0, 1, 15, 150}) {
+            const QByteArray number = QByteArray::number(n).rightJustified(3, '0');
+            EXPECT_EQ(NumberedTags::Between(text, opens, closes, n),
+                      TemplateFile::K_GET_DATA_FROM_FILE("<Control" + number, "Control>" + number, text))
+                << text.constData() << " " << n;
+        }
+    }
 }
 
 TEST(TemplateFile, AFileThatFailsAnyCheckGivesNoControlAtAll)
