@@ -8,8 +8,9 @@
 # editor reads (the start-up load of the data folder, every file the user
 # opens, the settings, MIDI settings and recent-files files), and the program
 # library files (a loaded library and the default one), and the arrangement
-# files (the multi and the program form read back), and the stored pattern
-# blocks of the step-pattern editor. Installs clang
+# files (the multi and the program form read back), the stored pattern
+# blocks of the step-pattern editor, and the template kit's template files.
+# Installs clang
 # (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
 # with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
 # default 18, so that the eight take about as long as five took at 30. The
@@ -124,3 +125,8 @@ mkdir -p "$pattern_corpus"
 printf '\x00\x01\x01\x00\x00\x03\x00\xff\x0c\x00\x00\x00' >"$pattern_corpus/seed-three-steps"
 printf '\x00\x01\x01\x00\x00\xff\x05' >"$pattern_corpus/seed-long-claim"
 fuzz_target pattern_fuzz
+
+# The template files of the template kit: seeded with a panel of a knob bound
+# to two layers and an LED.
+RT9_FUZZ_SEEDS=build-fuzz/template_fuzz-corpus build-fuzz/template_fuzz
+fuzz_target template_fuzz -dict=fuzz/template.dict

@@ -43,14 +43,17 @@ const TagKind* KindOf(int type)
     return kind == std::end(AllKinds) ? nullptr : kind;
 }
 
-QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
-                       qsizetype* found)
+namespace {
+
+// The data between the first opening tag from byte openFrom and the first
+// closing tag from byte closeFrom (both 1-based).
+QByteArray Cut(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype openFrom,
+               qsizetype closeFrom, qsizetype* found)
 {
     if (open.isEmpty() || close.isEmpty())
         return QByteArray();
-    from = std::max<qsizetype>(from, 0);
-    const qsizetype a = text.indexOf(open, std::max<qsizetype>(from, 1) - 1) + 1;
-    const qsizetype b = text.indexOf(close, from + CloseSearchOffset) + 1;
+    const qsizetype a = text.indexOf(open, std::max<qsizetype>(openFrom, 1) - 1) + 1;
+    const qsizetype b = text.indexOf(close, std::max<qsizetype>(closeFrom, 1) - 1) + 1;
     if (a < 1 || b < 1 || a >= b)
         return QByteArray();
     QByteArray result;
@@ -67,6 +70,21 @@ QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QB
     if (found)
         *found = b;
     return result;
+}
+
+} // namespace
+
+QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
+                       qsizetype* found)
+{
+    from = std::max<qsizetype>(from, 0);
+    return Cut(open, close, text, from, from + CloseSearchOffset + 1, found);
+}
+
+QByteArray ExtractClosingFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text,
+                              qsizetype closeFrom)
+{
+    return Cut(open, close, text, 1, closeFrom, nullptr);
 }
 
 QByteArray Extract(const QByteArray& open, const QByteArray& close, const QByteArray& text)

@@ -39,6 +39,13 @@ QByteArray Extract(const QByteArray& open, const QByteArray& close, const QByteA
 QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
                        qsizetype* found);
 
+// The data between the first opening tag and the first closing tag that
+// begins at byte closeFrom or later, wherever the opening tag stands; empty
+// when either is missing or the closing tag comes first. With closeFrom 15
+// this is Extract.
+QByteArray ExtractClosingFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text,
+                              qsizetype closeFrom);
+
 // The number spelt by the digits at the start of the count bytes behind the
 // first occurrence of tag; 0 when they begin with no digit. *found tells
 // whether the tag is there at all (0 when it is not).
