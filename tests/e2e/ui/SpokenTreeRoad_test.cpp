@@ -245,8 +245,7 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
     std::tie(level, sent) =
         chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Zone Sliders", "Slider C"},
                                             "Slider C Exit", zoneHeld);
-    EXPECT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.first(), level);
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 2, 6, 6}, level}}));
     EXPECT_EQ(emulator.keyboard().multi(0).zone(1), Program_Banks_Module::EditedMulti()->EXPORT_ZONE(1));
 
     // A master table value.
@@ -263,15 +262,13 @@ TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick
     ASSERT_TRUE(Declaration_Module::DW6_MODE[Channel]);
     // A drawbar goes out at once, as the channel's virtual parameter entry
     // the drawbar plays through; an EQ setting as an organ parameter, with
-    // the organ's timed send.
-    const auto onlyOne = [](const QMap<Address, int>& sent, int page, int value) {
-        return sent.size() == 1 && sent.firstKey()[0] == Channel && sent.firstKey()[1] == page &&
-               sent.first() == value;
-    };
+    // the organ's timed send; the organ's transpose 40 higher.
     auto [value, sent] = chooseNextValue(Qt::Key_F5, {"Edit Program", "Drawbars"}, "16");
-    EXPECT_TRUE(onlyOne(sent, 1, value));
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{Channel, 1, 0, 9, 1, 1}, value}}));
     std::tie(value, sent) = chooseNextValue(Qt::Key_F5, {"Edit Program", "DW6 EQ"}, "Para Mid 1 Width");
-    EXPECT_TRUE(onlyOne(sent, 3, value));
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{Channel, 3, 0, 0, 0, 30}, value}}));
+    std::tie(value, sent) = chooseNextValue(Qt::Key_F5, {"Edit Program", "Tone Wheel"}, "Upper XPose");
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{Channel, 2, 0, 10, 0, 1}, value + 40}}));
 }
 
 TEST_F(SpokenTreeRoad, AMasterMidiBlockTheKeyboardDropsIsToldOnceAndTheTreeGoesOn)
