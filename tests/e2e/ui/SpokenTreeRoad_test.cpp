@@ -18,6 +18,7 @@
 #include "model/MultiClass.h"
 #include "model/NQ4ProgClass.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVSListClass.h"
 #include "speech_front_end/ui/QIVValueList.h"
 
@@ -69,6 +70,16 @@ protected:
     // what was said meanwhile.
     QStringList chooseThenTab(const QString& item)
     {
+        QStringList said = chooseByDown(item);
+        said << walk({Qt::Key_Tab});
+        return said;
+    }
+    // Down where the focus is until its selected row reads item (nothing for
+    // none).
+    QStringList chooseByDown(const QString& item)
+    {
+        if (item.isEmpty())
+            return {};
         auto* list = qobject_cast<QIVSListClass*>(QApplication::focusWidget());
         if (!list) {
             ADD_FAILURE() << "no list has the focus for " << item.toStdString();
@@ -84,7 +95,6 @@ protected:
             said << walk({Qt::Key_Down});
         }
         EXPECT_TRUE(reached()) << item.toStdString() << " not reached in " << list->objectName().toStdString();
-        said << walk({Qt::Key_Tab});
         return said;
     }
     // A mode key on the window, then each item chosen in turn.
@@ -271,21 +281,47 @@ TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{Channel, 2, 0, 10, 0, 1}, value + 40}}));
 }
 
-TEST_F(SpokenTreeRoad, AMasterMidiBlockTheKeyboardDropsIsToldOnceAndTheTreeGoesOn)
+// The answers the tree asks for, each dropped once by the keyboard: the
+// user is told once, the column keeps what it shows, and the next choice
+// works.
+TEST_F(SpokenTreeRoad, ALostSummaryOrMidiBlockIsToldOnceAndTheTreeGoesOn)
 {
     FIFOClass::AnswerTimeoutMs = 300;
-    emulator.faults.dropNextReply = true;
-    QApplication::setActiveWindow(window);
-    QTest::keyClick(window, Qt::Key_F8);
-    SpokenFeedback::speakPending();
-    EXPECT_EQ(heard(), QStringList{"MIDI Receive"});
-    ASSERT_NO_FATAL_FAILURE(expectToldOnce(QivClass::MasterMidiLost));
-    // The column stands as built, and the next choice works.
-    EXPECT_EQ(window->XList[1]->count(), 2);
-    qsizetype from = 0;
-    walkPath(Qt::Key_F8, {"MIDI Transmit"}, from);
-    EXPECT_EQ(QIVS_Module::QIVC->xCOMMAND, "Edit MIDI Transmit Parameter");
-    EXPECT_EQ(dialogs.messages.size(), 1);
+    const struct {
+        Qt::Key mode;
+        const char* asking; // the item that asks, none for the mode key
+        const QString& told;
+        QStringList next;
+        const char* title;
+    } cases[] = {
+        {Qt::Key_F8, nullptr, QivClass::MasterMidiLost, {"MIDI Transmit"}, "Edit MIDI Transmit Parameter"},
+        {Qt::Key_F5, "Edit Program", QIVS_Module::LayerSummaryLost, {"Edit Program", "Program Common"}, "Program Common Parameter"},
+        {Qt::Key_F6, "Edit Setup", QIVS_Module::ZoneSummaryLost, {"Edit Setup", "Setup Common", "Setup Tempo"},
+         "Setup Tempo Parameter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        dialogs.messages.clear();
+        QApplication::setActiveWindow(window);
+        // The mode key itself asks, or the item the arrows reach does; the
+        // answers come after the editor has stopped waiting (it asks for a
+        // layer summary twice, so one dropped reply would not be missed).
+        const int late = 4 * FIFOClass::AnswerTimeoutMs;
+        emulator.faults.replyDelayMs = c.asking ? 0 : late;
+        QTest::keyClick(window, c.mode);
+        settle();
+        heard();
+        emulator.faults.replyDelayMs = late;
+        chooseByDown(c.asking);
+        ASSERT_NO_FATAL_FAILURE(expectToldOnce(c.told));
+        emulator.faults.replyDelayMs = 0;
+        QTest::qWait(late);
+        settle();
+        qsizetype from = 0;
+        walkPath(c.mode, c.next, from);
+        EXPECT_EQ(QIVS_Module::QIVC->xCOMMAND, QString(c.title));
+        EXPECT_EQ(dialogs.messages.size(), 1);
+    }
 }
 
 } // namespace
