@@ -22,4 +22,12 @@ void TellIfUnanswered(std::function<bool()> unanswered, const QString& told)
     });
 }
 
+void TellIfCountStays(int& latest, std::function<int()> count, const QString& told)
+{
+    const int watch = ++latest;
+    const int arrived = count();
+    TellIfUnanswered([&latest, count = std::move(count), watch, arrived] { return watch == latest && count() == arrived; },
+                     told);
+}
+
 } // namespace AnswerWatch

@@ -12,4 +12,10 @@ namespace AnswerWatch {
 
 void TellIfUnanswered(std::function<bool()> unanswered, const QString& told);
 
+// A request whose answers are counted (count() gives how many have come): the
+// user is told once when the count has not moved within the time limit,
+// unless a later request watched through the same latest counter has taken
+// over, so a run of lost answers is told once.
+void TellIfCountStays(int& latest, std::function<int()> count, const QString& told);
+
 } // namespace AnswerWatch

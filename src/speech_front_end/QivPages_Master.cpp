@@ -266,13 +266,8 @@ void QivClass::askMasterMidi()
     // front end's own tree watches.
     if (QIVS_Module::QIVC.get() != this)
         return;
-    const int watch = ++latestMasterMidiWatch;
-    const int arrived = FIFOClass::MasterMidiBlocks;
-    AnswerWatch::TellIfUnanswered(
-        [watch, arrived] {
-            return watch == latestMasterMidiWatch && QIVS_Module::QIVC && FIFOClass::MasterMidiBlocks == arrived;
-        },
-        MasterMidiLost);
+    AnswerWatch::TellIfCountStays(
+        latestMasterMidiWatch, [] { return QIVS_Module::QIVC ? FIFOClass::MasterMidiBlocks : -1; }, MasterMidiLost);
 }
 
 void QivClass::Poke_MasterFX()

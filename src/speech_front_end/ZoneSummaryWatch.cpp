@@ -9,18 +9,13 @@ namespace QIVS_Module {
 
 namespace {
 
-// A summary request's watch: the latest request of its kind takes over the
-// watch of an earlier one, so a run of lost answers is told once. received
-// counts the summaries of that kind that have reached the tree.
+// A summary request's watch; received counts the summaries of its kind
+// that have reached the tree (none without a tree, so nothing is told).
 void watchSummary(int& latest, int QivClass::*received, const QString& told)
 {
     if (!QIVC)
         return;
-    const int watch = ++latest;
-    const int arrived = (*QIVC).*received;
-    AnswerWatch::TellIfUnanswered(
-        [&latest, received, watch, arrived] { return watch == latest && QIVC && (*QIVC).*received == arrived; },
-        told);
+    AnswerWatch::TellIfCountStays(latest, [received] { return QIVC ? (*QIVC).*received : -1; }, told);
 }
 
 // The requests whose answers are watched for now.
