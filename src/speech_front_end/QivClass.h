@@ -325,6 +325,13 @@ private:
     // jump to the column (SetListIndex) its first row is chosen as the user
     // would and the column focused. Nothing without such a column.
     void refreshEditColumn(const QString& mode, const QStringList& rows);
+    // The jump to the program or the multi column: the mode started unless
+    // its column is open, edit chosen there (what stood after that column
+    // reset first when resetBehind, as a user's choice would), its column's
+    // first row selected silently and focused, the next summary to choose it
+    // (SetListIndex).
+    void jumpToEditColumn(const QString& mode, void (QivClass::*startMode)(), const QString& edit,
+                          bool resetBehind);
     // The channel and program number the layer rows and summaries were
     // received for; {-1, -1} before the first summary.
     std::pair<int, int> LayersOf{-1, -1};

@@ -409,6 +409,25 @@ void QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
     }
 }
 
+void QivClass::jumpToEditColumn(const QString& mode, void (QivClass::*startMode)(), const QString& edit,
+                                bool resetBehind)
+{
+    if (FindMode(mode) < 0)
+        (this->*startMode)();
+    const int column = FindMode(mode);
+    // With the window closed there is no column to open.
+    if (column < 0)
+        return;
+    if (resetBehind)
+        ResetBoxes(column);
+    Z_TREE(column, edit);
+    SetListIndex = true;
+    const int editColumn = column + 1;
+    QIVSView::Slot.run(&Hooks::SelectRow, editColumn, -1, true);
+    QIVSView::Slot.run(&Hooks::SelectRow, editColumn, 0, true);
+    QIVSView::Slot.run(&Hooks::Focus, editColumn);
+}
+
 // --- the reset and the tree ---
 
 void QivClass::ResetBoxes(int column)

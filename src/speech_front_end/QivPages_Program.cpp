@@ -296,21 +296,8 @@ int QivClass::CHG_LAYER(const QString& caption)
 
 void QivClass::CHANGE_TO_PROGRAM_COMMON()
 {
-    const QString programMode = A_Start[0];
-    int column = FindMode(programMode);
-    if (column < 0) {
-        CHANGE_MODE_PROGRAM();
-        column = FindMode(programMode);
-    }
-    // With the window closed there is no column to open.
-    if (column < 0)
-        return;
-    Z_TREE(column, QivCommands::EditProgram);
-    SetListIndex = true;
-    const int programColumn = column + 1;
-    QIVSView::Slot.run(&Hooks::SelectRow, programColumn, -1, true);
-    QIVSView::Slot.run(&Hooks::SelectRow, programColumn, 0, true);
-    QIVSView::Slot.run(&Hooks::Focus, programColumn);
+    // The program's jump keeps what the columns after the program column show.
+    jumpToEditColumn(A_Start[0], &QivClass::CHANGE_MODE_PROGRAM, QivCommands::EditProgram, false);
 }
 
 void QivClass::Poke_ProgCom()

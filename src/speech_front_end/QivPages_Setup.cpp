@@ -225,20 +225,9 @@ int QivClass::CHG_ZON_RIFF(const QString& caption)
 
 void QivClass::CHANGE_TO_SETUP_COMMON()
 {
-    const QString setupMode = A_Start[1];
-    if (FindMode(setupMode) < 0)
-        CHANGE_MODE_SETUP();
-    const int column = FindMode(setupMode);
-    if (column < 0)
-        return;
-    // As if "Edit Setup" were chosen there: what stood after the column goes.
-    ResetBoxes(column);
-    Z_TREE(column, QivCommands::EditSetup);
-    SetListIndex = true;
-    const int setupColumn = column + 1;
-    QIVSView::Slot.run(&QIVSView::Hooks::SelectRow, setupColumn, -1, true);
-    QIVSView::Slot.run(&QIVSView::Hooks::SelectRow, setupColumn, 0, true);
-    QIVSView::Slot.run(&QIVSView::Hooks::Focus, setupColumn);
+    // The multi's jump clears the columns after the multi mode column: the
+    // zone columns there would belong to the rows the jump replaces.
+    jumpToEditColumn(A_Start[1], &QivClass::CHANGE_MODE_SETUP, QivCommands::EditSetup, true);
 }
 
 void QivClass::Poke_SetupWin()
