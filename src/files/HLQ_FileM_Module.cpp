@@ -103,7 +103,7 @@ bool ShowMeOpen(int mode, const FileType& kind, const QString& name)
     return false;
 }
 
-QString SavedPath(const QString& chosen, const QString& extension)
+QString SavedPath(const QString& chosen, const QString& extension, OlderEndings older)
 {
     // The name and its folder are taken apart as the dialog gave them and only
     // the name grows: a name of "." or ".." must become a file in that folder,
@@ -113,7 +113,8 @@ QString SavedPath(const QString& chosen, const QString& extension)
     // A name shorter than the extension cannot end with it, nor with an older
     // ending of the same length.
     const QString ending = name.size() >= extension.size() ? name.right(extension.size()) : QString();
-    const bool ended = ending.compare(extension, Qt::CaseInsensitive) == 0 || CheckExtensions(ending);
+    const bool ended = ending.compare(extension, Qt::CaseInsensitive) == 0
+                       || (older == OlderEndings::Kept && CheckExtensions(ending));
     return QDir(info.path()).absoluteFilePath(ended ? name : name + extension);
 }
 

@@ -61,9 +61,11 @@ bool ShowMeOpen(int mode, const FileType& kind, const QString& name);
 // The absolute path a save dialog's answer is written to. The dialogs return
 // the name as typed, and the open dialog offers only files with the kind's
 // extension, so the extension is added unless the name already ends with it
-// (letter case ignored) or with an older ending of the same length. Only the
-// file name grows, inside the folder the dialog returned.
-QString SavedPath(const QString& chosen, const QString& extension);
+// (letter case ignored) or, where older endings are kept, with an older
+// ending of the same length. Only the file name grows, inside the folder the
+// dialog returned.
+enum class OlderEndings { Kept, Extended };
+QString SavedPath(const QString& chosen, const QString& extension, OlderEndings older = OlderEndings::Kept);
 
 // The whole content of the file at the absolute path, byte for byte; empty
 // when there is no such file, it is empty, too big or cannot be read.

@@ -1,0 +1,140 @@
+#include "template_kit/KitFileCommands.h"
+
+#include "app/MacModule.h"
+#include "app/PopUpMenu.h"
+#include "files/FileKinds.h"
+#include "files/HLQ_FileM_Module.h"
+#include "platform/Dialogs.h"
+#include "template_kit/TemplateFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int KitExtensionBytes = 4;
+
+// Whether the path's last four bytes, letter case ignored, are one of the
+// list's extensions: the first and the last, and in a list of three the
+// second as well when `withSecond`.
+bool KitEndsWithListed(const QString& path, const QString& list, bool withSecond)
+{
+    const QString ext = path.right(KitExtensionBytes).toLower();
+    if (ext == list.left(KitExtensionBytes).toLower() || ext == list.right(KitExtensionBytes).toLower())
+        return true;
+    return withSecond && list.size() >= 11 && ext == list.mid(5, KitExtensionBytes).toLower();
+}
+
+void KitLoadRefused(const QString& why) { Dialogs::message(why + QStringLiteral(" Nothing was loaded.")); }
+
+} // namespace
+
+const FileType& KitFileTypes()
+{
+    static const FileType type{QStringLiteral("application/nq4 q4t"), QStringLiteral(".q4t"), QString(), QString()};
+    return type;
+}
+
+bool KitFileCommands::Kit_Load_As()
+{
+    Kit_Set_FileDial(0, QString());
+    xFileName = Kit_ShowMeOpen(QStringLiteral("l"), QString());
+    return !xFileName.isEmpty() && Kit_Load();
+}
+
+bool KitFileCommands::Kit_Save_As()
+{
+    Kit_Set_FileDial(1, QString());
+    xFileName = Kit_ShowMeOpen(QStringLiteral("s"), QString());
+    return !xFileName.isEmpty() && Kit_Save(TemplateFile::Kit_CollectAll(panel_.placed()));
+}
+
+void KitFileCommands::Kit_Set_FileDial(int mode, const QString& fileName)
+{
+    xDefaultExt = KitFileTypes().Extensions;
+    xFILEFilter = KitFileTypes().Name;
+    if (mode == 0)
+        xDialogTitle = QStringLiteral("Load Template");
+    else if (mode == 1)
+        xDialogTitle = QStringLiteral("Save Template");
+    xFileName = fileName;
+}
+
+QString KitFileCommands::Kit_ShowMeOpen(const QString& mode, const QString& suggested)
+{
+    // The filter is the type's name; the dialog shows it with the extension.
+    const QString filter = FileType{xFILEFilter, xDefaultExt.left(KitExtensionBytes), QString(), QString()}.filter();
+    const QString chosen = mode.toLower();
+    if (chosen == QLatin1String("s")) {
+        const QString path = Dialogs::backend().saveFile(xDialogTitle, suggested, filter);
+        if (path.isEmpty())
+            return QString();
+        // Any other ending grows by the extension, an older data file's too:
+        // "panel.txt" is saved as "panel.txt.q4t".
+        if (KitEndsWithListed(path, xDefaultExt, false))
+            return QFileInfo(path).absoluteFilePath();
+        return HLQ_FileM_Module::SavedPath(path, xDefaultExt.left(KitExtensionBytes),
+                                           HLQ_FileM_Module::OlderEndings::Extended);
+    }
+    if (chosen == QLatin1String("l")) {
+        const QString path = Dialogs::backend().openFile(xDialogTitle, filter);
+        if (path.isEmpty())
+            return QString();
+        if (KitEndsWithListed(path, xDefaultExt, true))
+            return QFileInfo(path).absoluteFilePath();
+        KitLoadRefused(QStringLiteral("\"%1\" is not a template file (%2).").arg(path, xDefaultExt));
+        return QString();
+    }
+    return QString();
+}
+
+bool KitFileCommands::Kit_Load()
+{
+    using HLQ_FileM_Module::FileRead;
+    QByteArray text;
+    const FileRead read = HLQ_FileM_Module::ReadWholeFile(xFileName, text);
+    if (read == FileRead::Missing || read == FileRead::Unreadable) {
+        KitLoadRefused(QStringLiteral("The template \"%1\" could not be read.").arg(xFileName));
+        return false;
+    }
+    // An empty file, or one of fewer than ten bytes, cannot hold control
+    // block 000 and is refused with every other file that holds none.
+    const TemplateFile::ReadResult result = TemplateFile::Kit_GetAll(text);
+    switch (result.fault) {
+    case TemplateFile::ReadFault::None: break;
+    case TemplateFile::ReadFault::NoControls:
+        KitLoadRefused(QStringLiteral("\"%1\" holds no template.").arg(xFileName));
+        return false;
+    case TemplateFile::ReadFault::RowCountRange:
+        KitLoadRefused(QStringLiteral("Control %1 in \"%2\" has a parameter row count outside 0 to %3.")
+                           .arg(result.faultControl)
+                           .arg(xFileName)
+                           .arg(KitControl::MaxRows));
+        return false;
+    }
+    // Controls past those read stay as they were, outside the count.
+    const int count = int(result.controls.size());
+    if (int(panel_.ParK.size()) < count)
+        panel_.ParK.resize(std::size_t(count));
+    std::copy(result.controls.begin(), result.controls.end(), panel_.ParK.begin());
+    panel_.CntCount = count;
+    return true;
+}
+
+bool KitFileCommands::Kit_Save(const QByteArray& text)
+{
+    // No placed control: nothing is made or touched.
+    if (text.isEmpty())
+        return false;
+    if (MacModule::Save_File(xFileName, text))
+        return true;
+    Dialogs::message(QStringLiteral("The template could not be saved to \"%1\"; the file there is as it was.")
+                         .arg(xFileName));
+    return false;
+}
+
+int KitPopMenu(const QStringList& entries, int x, int y)
+{
+    return PopUpMenu::show(PopUpMenu::entriesFrom(entries), x, y);
+}
