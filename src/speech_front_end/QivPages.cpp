@@ -28,4 +28,25 @@ int IdOf(std::span<const CaptionRow> rows, const QString& caption, const QString
     return NoMatch;
 }
 
+namespace {
+const PageTitle* pageWhere(std::span<const PageTitle> pages, const QString& text, QLatin1StringView PageTitle::*field)
+{
+    for (const PageTitle& page : pages) {
+        if (same(page.*field, text))
+            return &page;
+    }
+    return nullptr;
+}
+} // namespace
+
+const PageTitle* PageByItem(std::span<const PageTitle> pages, const QString& item)
+{
+    return pageWhere(pages, item, &PageTitle::item);
+}
+
+const PageTitle* PageByTitle(std::span<const PageTitle> pages, const QString& title)
+{
+    return pageWhere(pages, title, &PageTitle::title);
+}
+
 } // namespace QivPages

@@ -31,4 +31,16 @@ QStringList Captions(std::span<const CaptionRow> rows, const QString& item);
 // given; NoMatch when none does.
 int IdOf(std::span<const CaptionRow> rows, const QString& caption, const QString& page = {});
 
+// A page: the item that opens it and the title the parameter dispatch knows
+// it by (a title that ends in a carriage return keeps it).
+struct PageTitle {
+    QLatin1StringView item;
+    QLatin1StringView title;
+};
+
+// The first of pages opened by item, or titled title, letter case ignored;
+// none for any other text.
+const PageTitle* PageByItem(std::span<const PageTitle> pages, const QString& item);
+const PageTitle* PageByTitle(std::span<const PageTitle> pages, const QString& title);
+
 } // namespace QivPages

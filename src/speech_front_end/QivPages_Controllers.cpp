@@ -112,38 +112,36 @@ constexpr CaptionRow BendRows[] = {
 
 // Page item and title; the titles of sliders B to I end in a carriage
 // return, as the dispatch compares them.
-struct Page {
-    const char* item;
-    const char* title;
-};
+using namespace Qt::StringLiterals;
+using Page = QivPages::PageTitle;
 constexpr Page Pages[] = {
-    {"Bend", "Bend parameter"},
-    {"Wheel", "Wheel parameter"},
-    {"Pedals", "Pedals parameter"},
-    {"Pressure", "Pressure parameter"},
-    {"Ribbon", "Ribbon parameter"},
-    {"Slider A", "Slider A parameter"},
-    {"Slider B", "Slider B parameter\r"},
-    {"Slider C", "Slider C parameter\r"},
-    {"Slider D", "Slider D parameter\r"},
-    {"Slider E", "Slider E parameter\r"},
-    {"Slider F", "Slider F parameter\r"},
-    {"Slider G", "Slider G parameter\r"},
-    {"Slider H", "Slider H parameter\r"},
-    {"Slider I", "Slider I parameter\r"},
-    {"Arp Switch", "Arp Switch parameter"},
-    {"Switch SW", "Switch SW parameter"},
-    {"Foot Switch 1", "Foot Switch 1 parameter"},
-    {"Foot Switch 2", "Foot Switch 2 parameter"},
-    {"Foot Switch 3", "Foot Switch 3 parameter"},
-    {"Program Switch 1", "Program Switch 1 parameter"},
-    {"Program Switch 2", "Program Switch 2 parameter"},
-    {"Program Switch 3", "Program Switch 3 parameter"},
-    {"Program Switch 4", "Program Switch 4 parameter"},
-    {"Program Switch 5", "Program Switch 5 parameter"},
-    {"Program Switch 6", "Program Switch 6 parameter"},
-    {"Program Switch 7", "Program Switch 7 parameter"},
-    {"Program Switch 8", "Program Switch 8 parameter"},
+    {"Bend"_L1, "Bend parameter"_L1},
+    {"Wheel"_L1, "Wheel parameter"_L1},
+    {"Pedals"_L1, "Pedals parameter"_L1},
+    {"Pressure"_L1, "Pressure parameter"_L1},
+    {"Ribbon"_L1, "Ribbon parameter"_L1},
+    {"Slider A"_L1, "Slider A parameter"_L1},
+    {"Slider B"_L1, "Slider B parameter\r"_L1},
+    {"Slider C"_L1, "Slider C parameter\r"_L1},
+    {"Slider D"_L1, "Slider D parameter\r"_L1},
+    {"Slider E"_L1, "Slider E parameter\r"_L1},
+    {"Slider F"_L1, "Slider F parameter\r"_L1},
+    {"Slider G"_L1, "Slider G parameter\r"_L1},
+    {"Slider H"_L1, "Slider H parameter\r"_L1},
+    {"Slider I"_L1, "Slider I parameter\r"_L1},
+    {"Arp Switch"_L1, "Arp Switch parameter"_L1},
+    {"Switch SW"_L1, "Switch SW parameter"_L1},
+    {"Foot Switch 1"_L1, "Foot Switch 1 parameter"_L1},
+    {"Foot Switch 2"_L1, "Foot Switch 2 parameter"_L1},
+    {"Foot Switch 3"_L1, "Foot Switch 3 parameter"_L1},
+    {"Program Switch 1"_L1, "Program Switch 1 parameter"_L1},
+    {"Program Switch 2"_L1, "Program Switch 2 parameter"_L1},
+    {"Program Switch 3"_L1, "Program Switch 3 parameter"_L1},
+    {"Program Switch 4"_L1, "Program Switch 4 parameter"_L1},
+    {"Program Switch 5"_L1, "Program Switch 5 parameter"_L1},
+    {"Program Switch 6"_L1, "Program Switch 6 parameter"_L1},
+    {"Program Switch 7"_L1, "Program Switch 7 parameter"_L1},
+    {"Program Switch 8"_L1, "Program Switch 8 parameter"_L1},
 };
 
 // Every caption row of the pages, made once from the blocks: prefix, a
@@ -181,14 +179,6 @@ std::span<const CaptionRow> controllerRows()
     return rows.rows();
 }
 
-const Page* pageWhere(const QString& text, const char* Page::*field)
-{
-    for (const Page& page : Pages) {
-        if (QString::compare(QLatin1StringView(page.*field), text, Qt::CaseInsensitive) == 0)
-            return &page;
-    }
-    return nullptr;
-}
 
 } // namespace
 } // namespace QivControllerPages
@@ -196,7 +186,7 @@ const Page* pageWhere(const QString& text, const char* Page::*field)
 QStringList QivClass::EDIT_ZON_CONTROLLER(const QString& item)
 {
     using QivControllerPages::Page;
-    const Page* page = QivControllerPages::pageWhere(item, &Page::item);
+    const Page* page = QivPages::PageByItem(QivControllerPages::Pages, item);
     if (!page)
         return {};
     xCOMMAND = QString::fromLatin1(page->title);
@@ -206,7 +196,7 @@ QStringList QivClass::EDIT_ZON_CONTROLLER(const QString& item)
 int QivClass::CHG_ZON_CONTROLLER(const QString& caption)
 {
     using QivControllerPages::Page;
-    const Page* page = QivControllerPages::pageWhere(xCOMMAND, &Page::title);
+    const Page* page = QivPages::PageByTitle(QivControllerPages::Pages, xCOMMAND);
     if (!page)
         return QivPages::NoMatch;
     return QivPages::IdOf(QivControllerPages::controllerRows(), caption, QString::fromLatin1(page->item));

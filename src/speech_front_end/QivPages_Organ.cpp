@@ -26,10 +26,7 @@ struct PageRow {
     Table table;
 };
 
-struct Page {
-    QLatin1StringView item;
-    QLatin1StringView title;
-};
+using Page = QivPages::PageTitle;
 
 constexpr auto ToneWheelPage = "Tone Wheel"_L1;
 constexpr auto OutputPage = "Output"_L1;
@@ -238,11 +235,7 @@ constexpr PageRow CaptionRows[] = {
 // takes), none for any other item.
 const Page* pageOfItem(const QString& item)
 {
-    for (const Page& page : Pages) {
-        if (SearchViews::Same(QString(page.item), item))
-            return &page;
-    }
-    return nullptr;
+    return QivPages::PageByItem(Pages, item);
 }
 
 // The page a title names, letter case counting.

@@ -59,12 +59,7 @@ constexpr CaptionRow ProgramPageRows[] = {
     {"Program Controls"_L1, "Slider I"_L1, 49},
 };
 
-struct ProgramPageTitle {
-    QLatin1StringView item;
-    QLatin1StringView title;
-};
-
-constexpr ProgramPageTitle ProgramPageTitles[] = {
+constexpr QivPages::PageTitle ProgramPageTitles[] = {
     {"Program Common"_L1, "Program Common Parameter"_L1},
     {"Program FX"_L1, "Program FX Parameter"_L1},
     {"Program Controls"_L1, "Program Controls Parameter"_L1},
@@ -260,13 +255,11 @@ std::pair<int, int> programEditedOnChannel()
 
 QStringList QivClass::EDIT_PROG_COMMON(const QString& item)
 {
-    for (const ProgramPageTitle& page : ProgramPageTitles) {
-        if (SearchViews::Same(QString(page.item), item)) {
-            xCOMMAND = QString(page.title);
-            return QivPages::Captions(ProgramPageRows, item);
-        }
-    }
-    return {};
+    const QivPages::PageTitle* page = QivPages::PageByItem(ProgramPageTitles, item);
+    if (!page)
+        return {};
+    xCOMMAND = QString(page->title);
+    return QivPages::Captions(ProgramPageRows, item);
 }
 
 QStringList QivClass::EDIT_LAYER(const QString& item)
