@@ -100,7 +100,6 @@ void ParameterKIT::Init()
 void ParameterKIT::paintEvent(QPaintEvent*)
 {
     painting_ = true;
-    surface_ = QImage();
     Repaint();
     if (InFocus)
         FocusSet();
@@ -110,7 +109,7 @@ void ParameterKIT::paintEvent(QPaintEvent*)
 
 void ParameterKIT::Repaint()
 {
-    canvas();
+    canvas().fill(Qt::transparent);
     SetCaption(Settings.Caption);
     switch (KitKind(kind())) {
     case KitKind::Panel: ValueLab(ValueLabel); break;
@@ -192,6 +191,8 @@ void ParameterKIT::PaintKnob()
         return;
     const QPixmap& strip = KnobType == 2 ? Pictures::Knob_RT9_46_Filmstrip_pan() : Pictures::Knob_RT9_46_Filmstrip();
     QPainter painter(&canvas());
+    // The new frame replaces the old one rather than blending over it.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(KnLeft, 14, strip, 47 * KnobIndex, 0, 46, 46);
 }
 
@@ -259,7 +260,9 @@ void ParameterKIT::PaintLed() { drawLedPicture(mValue != 0 ? 1 : 0); }
 
 void ParameterKIT::drawLedPicture(int entry)
 {
-    QPainter(&canvas()).drawPixmap(KnLeft, KnTop, Visual_Par_Module::LedRd[std::size_t(entry)]);
+    QPainter painter(&canvas());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(KnLeft, KnTop, Visual_Par_Module::LedRd[std::size_t(entry)]);
 }
 
 void ParameterKIT::DrawBevel(int w, int h)
@@ -284,6 +287,5 @@ void ParameterKIT::FocusSet()
 void ParameterKIT::FocusOut()
 {
     InFocus = false;
-    surface_ = QImage();
     Repaint();
 }
