@@ -211,6 +211,32 @@ TEST_F(ParameterKITTest, ASliderMovesOnTheFirstDragReportNotThePress)
     EXPECT_EQ(vertical.mValue, 100);
 }
 
+TEST_F(ParameterKITTest, AClickOnTheValueLabelAsksForTheValueMenu)
+{
+    knobMode(ControlPreferences::VerticalKnob);
+    const struct {
+        const char* what;
+        int type;
+        QPoint at;
+        int pops, menus;
+    } cases[] = {
+        {"knob label strip", 3, {29, 70}, 1, 0},
+        {"knob face", 3, {29, 30}, 0, 0},
+        {"vertical slider label", 4, {29, 95}, 1, 0},
+        {"panel value bar", 0, {29, 20}, 0, 1},
+        {"panel caption", 0, {29, 5}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ParameterKIT& kit = control(c.type, 0, 100);
+        QSignalSpy pops(&kit, &ParameterKIT::Pop_Cnt);
+        QSignalSpy menus(&kit, &ParameterKIT::ShowMenu);
+        QTest::mouseClick(&kit, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(pops.size(), c.pops) << c.what;
+        EXPECT_EQ(menus.size(), c.menus) << c.what;
+        EXPECT_EQ(kit.mValue, 0) << c.what;
+    }
+}
+
 TEST_F(ParameterKITTest, ShiftOrAltLeavesThePressToTheSurface)
 {
     knobMode(ControlPreferences::CircularKnob);
