@@ -46,3 +46,14 @@ std::vector<KitSend> KitControl::sends(int value) const
     }
     return out;
 }
+
+void CarryControlSettings(const KitControl& source, KitControl& target)
+{
+    target.Caption = source.Caption;
+    target.Min = source.Min;
+    target.Max = source.Max;
+    target.CntType = source.CntType;
+    target.PCount = source.PCount;
+    const int rows = source.rowsInUse();
+    std::copy(source.rows.begin(), source.rows.begin() + rows, target.rows.begin());
+}

@@ -87,3 +87,8 @@ struct KitControl {
 
     bool operator==(const KitControl&) const = default;
 };
+
+// What copying, pasting and deleting carry from one placed control to
+// another: caption, range, type, the row count and the rows in use. Place,
+// size and the rows past the count stay the target's.
+void CarryControlSettings(const KitControl& source, KitControl& target);

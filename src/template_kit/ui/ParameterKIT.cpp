@@ -105,6 +105,9 @@ void ParameterKIT::mousePressEvent(QMouseEvent* event)
 {
     pressWithShiftOrAlt_ = event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier);
     CanvasControl::mousePressEvent(event);
+    // Such a press is the design surface's, which moves the control with it.
+    if (pressWithShiftOrAlt_)
+        event->ignore();
 }
 
 bool ParameterKIT::canvasPress(int x, int y, bool contextual)
