@@ -187,6 +187,9 @@ TEST_F(KitSurface, ShiftAndAltMoveTheGrabbedControl)
         {"the lowest index where they overlap", both, {50, 50}, {60, 60}, {10, 10}, {40, 0}},
         {"member 0 where member 1's border lies", both, {40, 50}, {90, 90}, {50, 40}, {40, 0}},
         {"the border of both grabs nothing", both, {59, 0}, {90, 90}, {0, 0}, {40, 0}},
+        {"member 0's left border alone", both, {0, 50}, {90, 90}, {0, 0}, {40, 0}},
+        {"member 1's top border alone", both, {70, 0}, {90, 90}, {0, 0}, {40, 0}},
+        {"inside member 1 only", both, {98, 99}, {108, 109}, {0, 0}, {50, 10}},
         {"Shift alone", Qt::ShiftModifier, {10, 10}, {60, 30}, {0, 0}, {40, 0}},
         {"Alt alone", Qt::AltModifier, {10, 10}, {60, 30}, {0, 0}, {40, 0}},
     };
@@ -247,6 +250,22 @@ TEST_F(KitSurface, AValueMenuEntryReadsOneMoreThanItsValue)
         EXPECT_EQ(menu.shown, (QStringList{"6", "7", "8", "9"})) << choice;
         EXPECT_EQ(at(0).mValue, value) << choice;
     }
+
+    // A range wider than the menu's 1001 places offers its first 1001 values;
+    // an inverted one offers nothing.
+    const struct {
+        int min, max;
+        qsizetype entries;
+        const char* last;
+    } ranges[] = {{0, 2000, 1001, "1001"}, {-3, 997, 1001, "998"}, {8, 5, 0, ""}};
+    for (const auto& r : ranges) {
+        set(0, Control("Pan", r.min, r.max, 0));
+        ScriptedMenu menu(-1);
+        QTest::mouseClick(&at(0), Qt::LeftButton, Qt::NoModifier, QPoint(20, 50));
+        ASSERT_EQ(menu.shown.size(), r.entries) << r.min << ".." << r.max;
+        if (r.entries > 0)
+            EXPECT_EQ(menu.shown.last(), QLatin1String(r.last));
+    }
 }
 
 TEST_F(KitSurface, ATemplateLoadsBackAndAFailedLoadLeavesTheControls)
@@ -260,14 +279,22 @@ TEST_F(KitSurface, ATemplateLoadsBackAndAFailedLoadLeavesTheControls)
     dialogs.chosenPath = folder.filePath("panel");
     ASSERT_TRUE(surface.Kit_Save_As());
 
-    surface.NewProject();
+    // A fresh surface gains the members the file needs.
+    TKitCon fresh;
     dialogs.chosenPath = folder.filePath("panel.q4t");
+    ASSERT_TRUE(fresh.Kit_Load_As());
+    ASSERT_EQ(fresh.ParK().size(), 2u);
+    EXPECT_EQ(fresh.ParK()[1]->geometry(), QRect(250, 30, 60, 200));
+
+    // Members past those read are hidden.
+    surface.NewProject();
+    addUpTo(4);
     ASSERT_TRUE(surface.Kit_Load_As());
     EXPECT_EQ(surface.CntCount(), 2);
     EXPECT_EQ(carried(at(0)), Control("Cut", 0, 127, 3, {Row(40, 0, 0, 127), Row(40, 1, 127, 0)}));
     EXPECT_EQ(carried(at(1)), Control("Res", 0, 127, 4, {Row(41, 0, 0, 127)}));
     EXPECT_EQ(at(1).geometry(), QRect(250, 30, 60, 200));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
 
     const QString broken = folder.filePath("broken.q4t");
     QFile file(broken);
@@ -279,7 +306,7 @@ TEST_F(KitSurface, ATemplateLoadsBackAndAFailedLoadLeavesTheControls)
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(surface.CntCount(), 2);
     EXPECT_EQ(carried(at(1)), Control("Res", 0, 127, 4, {Row(41, 0, 0, 127)}));
-    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
 }
 
 // A knob, a vertical slider, an LED and a panel placed and one moved, for looking at.
