@@ -25,6 +25,7 @@
 #include "performance/ui/CC_Knobs.h"
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
+#include "template_kit/ui/TKit.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -131,7 +132,7 @@ const QHash<QString, Handler>& handlers()
         t["RequestMasterEdit"] = [] { DumpReq_Module::ASK_MASTER_EDIT(); };
         t["HelpUsersGuide"] = [] { App::openUrl(App::usersGuideAddress()); };
         t["NQ4forQIV"] = [] { QIVS::showMe(); };
-        t["DebugTemplateKit"] = placeholder("TKit", "Template Kit");
+        t["DebugTemplateKit"] = [] { TKit::showMe(); };
         t["ReceiveDataGetFXAlgParam"] = [] { GetFXAlgWindow::ShowShared(); };
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
