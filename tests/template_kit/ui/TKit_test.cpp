@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,29 +98,33 @@ TEST_F(KitWindow, TheMenusCarryTheirItemsAndOnlyThreeShortcuts)
                                   "&Edit|", "Add Control|Ctrl+A", "Paste|Ctrl+V", "View|", "Hide Property Panel|"}));
 }
 
-TEST_F(KitWindow, TheEditAndFileItemsWorkTheSurfaceAndExitOnlyHides)
+TEST_F(KitWindow, TheShortcutsAndItemsWorkTheSurfaceAndExitOnlyHides)
 {
-    // The items as the user chooses them, through their actions.
-    TKit::MenuItem("EditAddControl")->trigger();
-    EXPECT_EQ(surface().CntCount(), 2);
+    // The items as the user reaches them: their shortcuts in the active
+    // window, and the item without one chosen from its menu.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(surface().CntCount(), 2);
     EXPECT_EQ(at(1).pos(), TKitCon::GridCell(1));
 
     // Nothing copied: the paste is handled and adds nothing.
-    TKit::MenuItem("EditPaste")->trigger();
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(surface().CntCount(), 2);
     at(1).Settings.Caption = "Cutoff";
     surface().CopyControl(1);
-    TKit::MenuItem("EditPaste")->trigger();
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(surface().CntCount(), 3);
     EXPECT_EQ(at(2).Settings.Caption, QByteArray("Cutoff"));
 
     TKit::MenuItem("FileNewProject")->trigger();
     EXPECT_EQ(surface().CntCount(), 1);
 
-    TKit::MenuItem("FileQuit")->trigger();
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_NE(TKit::existing(), nullptr);
     EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(surface().CntCount(), 1);
 }
 
 TEST_F(KitWindow, HidingThePanelAndResizingGiveTheSurfaceTheRoomLeft)
