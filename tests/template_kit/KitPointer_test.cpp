@@ -1,6 +1,10 @@
 // The pointer maths of a placed kit control: knob angles, slider tracks and
-// the knob's frames.
+// the knob's frames, the kit's own scale and the rules it shares with every
+// drawn knob and slider.
 #include "template_kit/KitPointer.h"
+
+#include "controls/ControlInput.h"
+#include "controls/KnobAngle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +29,19 @@ TEST(KitPointer, TheCircularKnobMapsItsSweepOutsideTheDeadZone)
         {"the centre has no angle", 29, 29, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(KnobOffset(59, 100, c.x, c.y), c.offset) << c.where;
+        EXPECT_EQ(KnobAngle::Offset(c.x, c.y, 59, 100.0f), c.offset) << c.where;
 }
 
 TEST(KitPointer, ACircularDragNeverJumpsAcrossTheDeadZone)
 {
-    EXPECT_TRUE(KnobJumpsAcross(100, 0, 0, 100));
-    EXPECT_TRUE(KnobJumpsAcross(0, 100, 0, 100));
-    EXPECT_TRUE(KnobJumpsAcross(100, 49, 0, 100));
-    EXPECT_FALSE(KnobJumpsAcross(100, 50, 0, 100)) << "half way is not across";
-    EXPECT_FALSE(KnobJumpsAcross(99, 0, 0, 100)) << "only from an end";
+    // A drag from the shown value to the pointed one moves the knob unless
+    // it jumps from an end across the dead zone.
+    const auto jumpsAcross = [](int shown, int g) { return !KnobAngle::CircularMoves(g, shown, 0, 100); };
+    EXPECT_TRUE(jumpsAcross(100, 0));
+    EXPECT_TRUE(jumpsAcross(0, 100));
+    EXPECT_TRUE(jumpsAcross(100, 49));
+    EXPECT_FALSE(jumpsAcross(100, 50)) << "half way is not across";
+    EXPECT_FALSE(jumpsAcross(99, 0)) << "only from an end";
 }
 
 TEST(KitPointer, TheVerticalKnobStepsByPixelsSetByItsMax)
@@ -43,13 +50,16 @@ TEST(KitPointer, TheVerticalKnobStepsByPixelsSetByItsMax)
         int max, pixels;
     } cases[] = {{127, 1}, {60, 1}, {59, 2}, {40, 2}, {15, 2}, {14, 15}, {10, 15}};
     for (const auto& c : cases)
-        EXPECT_EQ(VerticalKnobPixelsPerStep(c.max), c.pixels) << c.max;
-    // Up and right raise the value; a part step does nothing.
-    EXPECT_EQ(VerticalKnobValue(20, 127, 10, 30, 10, 25), 25);
-    EXPECT_EQ(VerticalKnobValue(20, 127, 10, 30, 13, 30), 23);
-    EXPECT_EQ(VerticalKnobValue(5, 10, 10, 30, 10, 16), 5);
-    EXPECT_EQ(VerticalKnobValue(5, 10, 10, 30, 10, 15), 6);
-    EXPECT_EQ(VerticalKnobValue(20, 40, 10, 30, 10, 34), 18);
+        EXPECT_EQ(KnobAngle::VerticalStepPixels(c.max), float(c.pixels)) << c.max;
+    // Up and right raise the value; a part step does nothing. From (10, 30).
+    const auto dragged = [](int from, int max, int x, int y) {
+        return KnobAngle::VerticalValue(from, x - 10, y - 30, KnobAngle::VerticalStepPixels(max));
+    };
+    EXPECT_EQ(dragged(20, 127, 10, 25), 25);
+    EXPECT_EQ(dragged(20, 127, 13, 30), 23);
+    EXPECT_EQ(dragged(5, 10, 10, 16), 5);
+    EXPECT_EQ(dragged(5, 10, 10, 15), 6);
+    EXPECT_EQ(dragged(20, 40, 10, 34), 18);
 }
 
 TEST(KitPointer, SliderTracksHaveAScaleOnlyWithTravel)
@@ -60,11 +70,11 @@ TEST(KitPointer, SliderTracksHaveAScaleOnlyWithTravel)
     EXPECT_EQ(SliderScale(0, 100, 10), std::nullopt);
 
     const float scale = *SliderScale(0, 100, 100);
-    EXPECT_EQ(HorizontalTrackValue(0, scale, 20), 0);
-    EXPECT_EQ(HorizontalTrackValue(0, scale, 50), 50);
-    EXPECT_EQ(HorizontalTrackValue(0, scale, 79), 101) << "the caller clamps";
-    EXPECT_EQ(VerticalTrackValue(100, scale, 20), 100);
-    EXPECT_EQ(VerticalTrackValue(100, scale, 50), 50);
+    EXPECT_EQ(ControlInput::SliderValueH(20, 0, scale), 0);
+    EXPECT_EQ(ControlInput::SliderValueH(50, 0, scale), 50);
+    EXPECT_EQ(ControlInput::SliderValueH(79, 0, scale), 101) << "the caller clamps";
+    EXPECT_EQ(ControlInput::SliderValueV(20, 100, scale), 100);
+    EXPECT_EQ(ControlInput::SliderValueV(50, 100, scale), 50);
 }
 
 TEST(KitPointer, TheKnobShowsFramesZeroToFiftyFour)
@@ -73,8 +83,8 @@ TEST(KitPointer, TheKnobShowsFramesZeroToFiftyFour)
         int value, frame;
     } cases[] = {{0, 0}, {50, 27}, {99, 54}, {100, 54}};
     for (const auto& c : cases)
-        EXPECT_EQ(KnobFrame(c.value, 0, 100), c.frame) << c.value;
-    EXPECT_EQ(KnobFrame(5, 5, 5), 0) << "an empty range shows the first frame";
+        EXPECT_EQ(KnobAngle::Frame(c.value, 0, 100), c.frame) << c.value;
+    EXPECT_EQ(KnobAngle::Frame(5, 5, 5), 0) << "an empty range shows the first frame";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "template_kit/ui/ParameterKIT.h"
 
+#include "controls/ControlInput.h"
 #include "controls/ControlPreferences.h"
+#include "controls/KnobAngle.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "template_kit/KitPointer.h"
 #include "template_kit/KitSending.h"
@@ -189,15 +191,16 @@ void ParameterKIT::Event_MouseDrag(int x, int y)
             return;
         const int mode = ControlPreferences::Pref_Control[ControlPreferences::KnobModePref];
         if (mode == ControlPreferences::CircularKnob) {
-            const std::optional<int> offset = KitPointer::KnobOffset(width(), int(Range), x, y);
+            const std::optional<int> offset = KnobAngle::Offset(x, y, width(), Range);
             if (!offset)
                 return;
             const int g = limited(Min() + *offset);
-            if (g == nValue || KitPointer::KnobJumpsAcross(nValue, g, Min(), Max()))
+            if (!KnobAngle::CircularMoves(g, nValue, Min(), Max()))
                 return;
             apply(g);
         } else {
-            const int g = limited(KitPointer::VerticalKnobValue(BackValue, Max(), Cur_X, Cur_Y, x, y));
+            const int g = limited(
+                KnobAngle::VerticalValue(BackValue, x - Cur_X, y - Cur_Y, KnobAngle::VerticalStepPixels(Max())));
             if (g != nValue && g != mValue)
                 apply(g);
         }
@@ -206,7 +209,7 @@ void ParameterKIT::Event_MouseDrag(int x, int y)
     case Kind::SliderH: {
         if (Range == 0)
             return;
-        const int g = limited(KitPointer::HorizontalTrackValue(Min(), Range, x - KnLeft));
+        const int g = limited(ControlInput::SliderValueH(x - KnLeft, Min(), Range));
         if (g != nValue)
             apply(g);
         return;
@@ -214,7 +217,7 @@ void ParameterKIT::Event_MouseDrag(int x, int y)
     case Kind::SliderV: {
         if (Range == 0 || Cur_Y > height() - 14)
             return;
-        const int g = limited(KitPointer::VerticalTrackValue(Max(), Range, y - KnTop));
+        const int g = limited(ControlInput::SliderValueV(y - KnTop, Max(), Range));
         if (g != nValue)
             apply(g);
         return;

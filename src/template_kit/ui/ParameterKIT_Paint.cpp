@@ -1,9 +1,11 @@
 #include "template_kit/ui/ParameterKIT.h"
 
 #include "app/MacModule.h"
+#include "controls/KnobAngle.h"
+#include "controls/ui/ControlDrawing.h"
+#include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Pictures.h"
 #include "controls/ui/Visual_Par_Module.h"
-#include "template_kit/KitPointer.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -13,17 +15,6 @@
 namespace {
 
 bool isKitKind(int code, KitKind kind) { return code == int(kind); }
-
-QFont kitTextFont(int size, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
-
-// Text widths are estimated from the length in bytes, as the layout expects.
-int kitBytes(const QString& text) { return int(text.toUtf8().size()); }
 
 const QColor KitKnobBand(21, 21, 21);
 const QColor KitTick(224, 224, 224);
@@ -137,7 +128,7 @@ void ParameterKIT::SetCaption(const QByteArray& text)
         return;
     }
     QPainter painter(&canvas());
-    painter.setFont(kitTextFont(11));
+    painter.setFont(DrawingHelpers::PixelFont(11, false));
     painter.setPen(LayParCaptionColor);
     painter.drawText(at, QString::fromLatin1(text));
 }
@@ -150,19 +141,19 @@ void ParameterKIT::ValueLab(const QString& text)
         return;
     const int w = width();
     const int h = height();
-    const int t = int(std::trunc((ValueLabWidth - 6 * kitBytes(text)) / 2.0));
+    const int t = int(std::trunc((ValueLabWidth - 6 * DrawingHelpers::ByteLength(text)) / 2.0));
     QPainter painter(&canvas());
-    painter.setFont(kitTextFont(LayParCntFontSize));
+    painter.setFont(DrawingHelpers::PixelFont(LayParCntFontSize, false));
     painter.setPen(LayParCntColor);
     if (isKitKind(code, KitKind::Panel)) {
         painter.setPen(LayParLabColor);
         if (Align == 0) {
             painter.drawPixmap(0, 14, LabP);
-            painter.setFont(kitTextFont(11));
+            painter.setFont(DrawingHelpers::PixelFont(11, false));
             painter.drawText(5, 27, text);
         } else {
             // The first two members of a set name the panel's rows: bold.
-            painter.setFont(kitTextFont(11, Index >= 0 && Index < 2));
+            painter.setFont(DrawingHelpers::PixelFont(11, Index >= 0 && Index < 2));
             painter.drawPixmap(w - LabP.width(), 0, LabP);
             painter.drawText(w - LabP.width() + 5, 13, text);
         }
@@ -171,7 +162,7 @@ void ParameterKIT::ValueLab(const QString& text)
         painter.drawText(Offset + t, 74, text);
     } else if (isKitKind(code, KitKind::SliderH)) {
         painter.drawPixmap(CapLeft, KnTop + 2, LabP);
-        painter.drawText(int(std::trunc(CapLeft + (ValueLabWidth - 6 * kitBytes(text)) / 2.0)), KnTop + 13, text);
+        painter.drawText(int(std::trunc(CapLeft + (ValueLabWidth - 6 * DrawingHelpers::ByteLength(text)) / 2.0)), KnTop + 13, text);
     } else if (isKitKind(code, KitKind::SliderV)) {
         if (HasBevel)
             painter.drawPixmap(int(std::trunc((w - LabP.width()) / 2.0)), h - 14, LabP);
@@ -186,14 +177,14 @@ void ParameterKIT::ValueLab(const QString& text)
 
 void ParameterKIT::PaintKnob()
 {
-    KnobIndex = KitPointer::KnobFrame(mValue, Min(), Max());
+    KnobIndex = KnobAngle::Frame(mValue, Min(), Max());
     if (KnobType < 0 || KnobType > 2)
         return;
     const QPixmap& strip = KnobType == 2 ? Pictures::Knob_RT9_46_Filmstrip_pan() : Pictures::Knob_RT9_46_Filmstrip();
     QPainter painter(&canvas());
     // The new frame replaces the old one rather than blending over it.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(KnLeft, 14, strip, 47 * KnobIndex, 0, 46, 46);
+    ControlDrawing::DrawKnobFrame(painter, KnLeft, 14, strip, KnobIndex, 46);
 }
 
 int ParameterKIT::ThumbOffset(int fromEnd) const
@@ -207,35 +198,18 @@ void ParameterKIT::PaintSlidH()
 {
     if (SliderZone <= 0)
         return;
-    QPixmap track(SliderZone, 19);
-    track.fill(SliderColor);
-    {
-        QPainter painter(&track);
-        for (int x = 20; x <= SliderZone - 20; ++x)
-            painter.drawPixmap(x, 7, Pictures::slidHP_C());
-        painter.drawPixmap(15, 7, Pictures::slidHP_L());
-        painter.drawPixmap(SliderZone - 20, 7, Pictures::slidHP_R());
-        painter.drawPixmap(ThumbOffset(mValue - Min()), DownB + 1, Pictures::slidHPX());
-    }
-    QPainter(&canvas()).drawPixmap(KnLeft, KnTop, track);
+    QPainter(&canvas())
+        .drawImage(KnLeft, KnTop,
+                   ControlDrawing::HorizontalSliderBody(SliderZone, SliderColor, ThumbOffset(mValue - Min()), DownB + 1));
 }
 
 void ParameterKIT::PaintSlidV()
 {
     if (SliderZone <= 0)
         return;
-    QPixmap track(19, SliderZone);
-    track.fill(SliderColor);
-    {
-        QPainter painter(&track);
-        for (int y = 20; y <= SliderZone - 20; ++y)
-            painter.drawPixmap(7, y, Pictures::slidVP_C());
-        painter.drawPixmap(7, 15, Pictures::slidVP_T());
-        painter.drawPixmap(7, SliderZone - 20, Pictures::slidVP_B());
-        painter.drawPixmap(DownB + 1, ThumbOffset(Max() - mValue), Pictures::slidVPX());
-    }
     QPainter painter(&canvas());
-    painter.drawPixmap(KnLeft, KnTop, track);
+    painter.drawImage(KnLeft, KnTop,
+                      ControlDrawing::VerticalSliderBody(SliderZone, SliderColor, DownB + 1, ThumbOffset(Max() - mValue)));
     for (const ScaleTick& tick : ScaleTicks()) {
         painter.setPen(tick.centre ? KitCentreTick : KitTick);
         painter.drawLine(KnLeft + 19, tick.y, KnLeft + (tick.longTick ? 25 : 22), tick.y);
