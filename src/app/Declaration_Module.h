@@ -56,6 +56,7 @@ inline int PatShiftEdit_win = 0;
 inline int PatVelEdit_win = 0;
 inline int PatIntEdit_win = 0;
 inline int VinfoP_Win = 0;
+inline int DebNRPN_win = 0;
 inline int FXWin_Win = 0;
 inline int FXMore_Win = 0;
 inline int FXMODWin_Win = 0;

@@ -46,4 +46,8 @@ int ShowItems(const QList<MenuItem>& items, int x, int y);
 // dismissal gives.
 int ShowItems(const QList<MenuItem>& items, int x, int y, int nothingChosen);
 
+// The stored program the virtual parameter scan looked at last; the scan
+// goes on from the next one.
+inline int test_PN = 209;
+
 } // namespace Menu_Module

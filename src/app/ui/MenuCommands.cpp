@@ -19,6 +19,7 @@
 #include "main/KMAIN_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/KMAIN.h"
+#include "tools/Debug_Module.h"
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
@@ -51,6 +52,13 @@ void toggleSpeech()
         item->setChecked(Speech_Module::SpeechON);
     if (Speech_Module::SpeechON)
         Speech_Module::SpeakNow(QStringLiteral("Speech d"));
+}
+
+void toggleParameterLog()
+{
+    Debug_Module::DEBUGNRPN_WIN = !Debug_Module::DEBUGNRPN_WIN;
+    if (QAction* item = App::menuItem(QStringLiteral("DebugNRPNStaturONOFF")))
+        item->setChecked(Debug_Module::DEBUGNRPN_WIN);
 }
 
 void exitEditor()
@@ -136,6 +144,7 @@ const QHash<QString, Handler>& handlers()
         t["ReceiveDataGetFXAlgParam"] = [] { GetFXAlgWindow::ShowShared(); };
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
+        t["DebugNRPNStaturONOFF"] = toggleParameterLog;
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
         t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");

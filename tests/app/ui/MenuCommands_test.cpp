@@ -10,6 +10,7 @@
 #include "master/ui/MasterEQCOMP.h"
 #include "master/ui/MasterRT9.h"
 #include "master/ui/Master_AFX.h"
+#include "tools/Debug_Module.h"
 
 #include <QAction>
 #include <QLabel>
@@ -93,6 +94,16 @@ TEST_F(MenuCommands, SpeechSwitchSpeaksOnlyWhenTurnedOn)
     EXPECT_FALSE(Speech_Module::SpeechON);
     EXPECT_FALSE(App::menuItem("OptionsSpeechEnable")->isChecked());
     EXPECT_EQ(voice.said, QStringList({"Speech d"}));
+}
+
+TEST_F(MenuCommands, TheParameterLogSwitchFlipsAndOpensNothing)
+{
+    const int windows = QApplication::topLevelWidgets().size();
+    App::Dispatch("DebugNRPNStaturONOFF");
+    EXPECT_TRUE(Debug_Module::DEBUGNRPN_WIN);
+    App::Dispatch("DebugNRPNStaturONOFF");
+    EXPECT_FALSE(Debug_Module::DEBUGNRPN_WIN);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 }
 
 TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
