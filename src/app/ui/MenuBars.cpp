@@ -88,12 +88,33 @@ const Item kItems[] = {
     {"HelpHelpOnLine", "HelpMenu", "Help On-Line", nullptr},
     {"UntitledSeparator8", "HelpMenu", "-", nullptr},
     {"HelpVersion", "HelpMenu", "Version", nullptr},
+
+    // The developer and diagnostic windows, which the musician's menus leave out.
+    {"DebugObjectIO", "DebugMenu", "Object IO", nullptr},
+    {"DebugNRPNMonitor", "DebugMenu", "NRPN Log", nullptr},
+    {"DebugNRPNStaturONOFF", "DebugMenu", "NRPN Log ON/OFF", nullptr},
+    {"DebugWPXIOTest", "DebugMenu", "NRPN Throughput Test", nullptr},
+    {"DebugSeparator1", "DebugMenu", "-", nullptr},
+    {"DebugToolsDw6Segmentdump", "DebugMenu", "Organ Mode Buffers", nullptr},
+    {"DebugToolsProgCommsegmentdump", "DebugMenu", "Program Common Buffers", nullptr},
+    {"DebugDebugFX", "DebugMenu", "FX Chain Buffers", nullptr},
+    {"DebugDebugExtra", "DebugMenu", "Extra Buffers", nullptr},
+    {"DebugDebugArp", "DebugMenu", "Arpeggiator Buffers", nullptr},
+    {"DebugToolsMasterSeqdump", "DebugMenu", "Master Buffers", nullptr},
+    {"DebugSeparator2", "DebugMenu", "-", nullptr},
+    {"DebugToolsDebugVPt", "DebugMenu", "Virtual Parameter Tables", nullptr},
+    {"DebugToolsVPScan", "DebugMenu", "Virtual Parameter Scan", nullptr},
+    {"DebugSeparator3", "DebugMenu", "-", nullptr},
+    {"DebugTemplateKit", "DebugMenu", "Template Design Kit", nullptr},
+    {"DebugDebugWindow", "DebugMenu", "MIDI Traffic Monitor", nullptr},
+    {"DebugNRPNORama", "DebugMenu", "NRPN-O-RAMA", nullptr},
+    {"ReceiveDataGetFXAlgParam", "DebugMenu", "Get FX Algorithm Parameters", nullptr},
 };
 
 const MenuBarMenu kMenus[] = {
     {"FileMenu", "&File"},       {"EditMenu", "Edit"},       {"ModeMenu", "Mode"},
     {"MIDIMenu", "MIDI"},        {"EffectsMenu", "Effects"}, {"OptionsMenu", "Options"},
-    {"ViewMenu", "View"},        {"HelpMenu", "Help"},
+    {"ViewMenu", "View"},        {"HelpMenu", "Help"},       {"DebugMenu", "Developer"},
 };
 
 QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
@@ -112,9 +133,10 @@ QMenuBar* build(bool rt9, const std::function<void(const QString&)>& run)
     auto* bar = new QMenuBar(nullptr);
     bar->setObjectName(QLatin1String(rt9 ? "MenuBarAppRT9" : "MenuBarAppTRV"));
     FillItemBar(*bar, kMenus, kItems, [run](const QString& name, int) { run(name); }, caption);
-    // The main bars show whether speech is on.
-    if (QAction* speech = FindMenuItem(bar, QStringLiteral("OptionsSpeechEnable")))
-        speech->setCheckable(true);
+    // The main bars show whether speech and the parameter log are on.
+    for (const char* name : {"OptionsSpeechEnable", "DebugNRPNStaturONOFF"})
+        if (QAction* item = FindMenuItem(bar, QLatin1String(name)))
+            item->setCheckable(true);
     return bar;
 }
 

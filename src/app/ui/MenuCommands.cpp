@@ -129,7 +129,11 @@ const QHash<QString, Handler>& handlers()
         t["HelpHelpOnLine"] = [] { App::openUrl(App::productPageAddress()); };
         t["HelpVersion"] = [] { PrefWin::ShowShared(); };
 
-        // Commands no bar of the application carries.
+        // Commands only the developer menu carries.
+        t["DebugToolsVPScan"] = placeholder("DebNewVP", "Virtual Parameter Scan");
+
+        // Commands the musician's menus leave out; the developer menu
+        // carries those of the developer windows.
         t["TransmitDataSongs"] = transmit(RangeKind::Songs);
         t["ReceiveDataFXPresets"] = receive(RangeKind::FXPresets);
         t["ReceiveDataFXAlgs"] = receive(RangeKind::FXAlgorithms);

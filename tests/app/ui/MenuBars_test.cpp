@@ -41,9 +41,12 @@ TEST(MenuBars, TheRT9BarHasEveryMenuAndItemInOrder)
         "MIDITSeparator3", "TransmitDataKeyMaps", "TransmitDataSamples", "EffectsMenu", "EffectsEffectSettings",
         "OptionsMenu", "OptionsVPiano", "OptionsCC_Sliders", "UntitledSeparator4", "OptionsSpeechEnable",
         "ViewMenu", "ViewFullScreen", "HelpMenu", "HelpAbout", "HelpHelpOnLine", "UntitledSeparator8",
-        "HelpVersion"};
+        "HelpVersion", "DebugMenu", "DebugObjectIO", "DebugNRPNMonitor", "DebugNRPNStaturONOFF",
+        "DebugWPXIOTest", "DebugSeparator1", "DebugToolsDw6Segmentdump", "DebugToolsProgCommsegmentdump",
+        "DebugDebugFX", "DebugDebugExtra", "DebugDebugArp", "DebugToolsMasterSeqdump", "DebugSeparator2",
+        "DebugToolsDebugVPt", "DebugToolsVPScan", "DebugSeparator3", "DebugTemplateKit", "DebugDebugWindow",
+        "DebugNRPNORama", "ReceiveDataGetFXAlgParam"};
     EXPECT_EQ(MenuItemNames(bar), expected);
-    EXPECT_EQ(expected.size(), 74);
 }
 
 TEST(MenuBars, CaptionsAndShortcutsAreTheBarsOwn)
@@ -68,6 +71,8 @@ TEST(MenuBars, CaptionsAndShortcutsAreTheBarsOwn)
         {"OptionsCC_Sliders", "CC Knobs", QKeySequence("Ctrl+[")},
         {"OptionsSpeechEnable", "Speech  ON/OFF", QKeySequence("Ctrl+T")},
         {"ViewFullScreen", "Full Screen (use ESC Key to exit)", {}},
+        {"DebugMenu", "Developer", {}},
+        {"DebugToolsVPScan", "Virtual Parameter Scan", {}},
     };
     for (const auto& row : rows) {
         QAction* item = FindMenuItem(bar, QLatin1String(row.name));
@@ -77,6 +82,8 @@ TEST(MenuBars, CaptionsAndShortcutsAreTheBarsOwn)
     }
     EXPECT_EQ(FindMenuItem(bar, "FilePreferences")->menuRole(), QAction::PreferencesRole);
     EXPECT_EQ(FindMenuItem(bar, "HelpAbout")->menuRole(), QAction::AboutRole);
+    for (const char* name : {"OptionsSpeechEnable", "DebugNRPNStaturONOFF"})
+        EXPECT_TRUE(FindMenuItem(bar, QLatin1String(name))->isCheckable()) << name;
 }
 
 TEST(MenuBars, ReceiveAndTransmitShareCaptionsButNotNames)
@@ -95,7 +102,7 @@ TEST(MenuBars, EachBarIsBuiltOnceAndTheTarvoBarDiffersInThreeCaptions)
 {
     QMenuBar* rt9 = MenuBarAppRT9();
     EXPECT_EQ(MenuBarAppRT9(), rt9);
-    EXPECT_EQ(MenuItemNames(MenuBarAppRT9()).size(), 74);
+    EXPECT_EQ(MenuItemNames(MenuBarAppRT9()).size(), 94);
 
     QMenuBar* tarvo = MenuBarAppTRV();
     ASSERT_NE(tarvo, rt9);

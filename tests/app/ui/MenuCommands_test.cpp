@@ -99,11 +99,42 @@ TEST_F(MenuCommands, SpeechSwitchSpeaksOnlyWhenTurnedOn)
 TEST_F(MenuCommands, TheParameterLogSwitchFlipsAndOpensNothing)
 {
     const int windows = QApplication::topLevelWidgets().size();
-    App::Dispatch("DebugNRPNStaturONOFF");
+    QAction* item = App::menuItem("DebugNRPNStaturONOFF");
+    item->trigger();
     EXPECT_TRUE(Debug_Module::DEBUGNRPN_WIN);
-    App::Dispatch("DebugNRPNStaturONOFF");
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
     EXPECT_FALSE(Debug_Module::DEBUGNRPN_WIN);
+    EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+}
+
+// Each item of the developer menu opens the window its command names; the
+// placeholder stands where a developer window is not yet built.
+TEST_F(MenuCommands, TheDeveloperMenuOpensItsWindows)
+{
+    const auto shownWindow = [](const QString& name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return true;
+        return false;
+    };
+    const struct {
+        const char* item;
+        const char* window;
+    } rows[] = {
+        {"DebugTemplateKit", "TKit"},
+        {"DebugDebugWindow", "Debug_SR"},
+        {"DebugNRPNORama", "NRPNORAMA"},
+        {"ReceiveDataGetFXAlgParam", "GetFXAlg"},
+    };
+    for (const auto& row : rows) {
+        QAction* item = App::menuItem(QLatin1String(row.item));
+        ASSERT_NE(item, nullptr) << row.item;
+        EXPECT_EQ(item->parent()->objectName(), "DebugMenu") << row.item;
+        item->trigger();
+        EXPECT_TRUE(shownWindow(QLatin1String(row.window))) << row.item;
+    }
 }
 
 TEST_F(MenuCommands, TwoWaysInOpenTheSameWindow)
