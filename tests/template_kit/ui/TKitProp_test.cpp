@@ -9,6 +9,7 @@
 #include "program/GEN_StrLayer_Module.h"
 #include "support/ScriptedSeams.h"
 #include "template_kit/KitFixture.h"
+#include "template_kit/ui/KitPanelInput.h"
 #include "template_kit/ui/MenuBarKit.h"
 #include "template_kit/ui/ParameterKIT.h"
 #include "template_kit/ui/TKit.h"
@@ -76,36 +77,16 @@ protected:
                                 row.Active ? "x" : "-"}.join('|');
         return rows;
     }
-    void clickCell(int row, int column)
+    void clickCell(int row, int column) { kit_panel_input::clickCell(panel(), row, column); }
+    void typeIntoCell(int row, int column, const QString& text)
     {
-        QTableWidget& list = *panel().ListP;
-        const QRect cell = list.visualItemRect(list.item(row, column));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+        kit_panel_input::typeIntoCell(panel(), row, column, text);
     }
     void clickCheckBox(int row)
     {
         QTableWidget& list = *panel().ListP;
         const QRect cell = list.visualItemRect(list.item(row, TKitProp::ColActive));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 9, cell.center().y()));
-    }
-    // The editor the list opened on a cell.
-    QLineEdit* cellEditor()
-    {
-        for (QLineEdit* editor : panel().ListP->viewport()->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
-    void typeIntoCell(int row, int column, const QString& text)
-    {
-        clickCell(row, column);
-        QLineEdit* editor = cellEditor();
-        ASSERT_NE(editor, nullptr) << "no editor opened on " << row << ',' << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The list takes the typed text in from its event queue.
-        QCoreApplication::processEvents();
     }
     void hover(QPoint at)
     {
