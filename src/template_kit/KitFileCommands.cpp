@@ -112,6 +112,11 @@ bool KitFileCommands::Kit_Load()
                            .arg(xFileName)
                            .arg(KitControl::MaxRows));
         return false;
+    case TemplateFile::ReadFault::CutShort:
+        KitLoadRefused(QStringLiteral("\"%1\" ends inside control %2: the file is cut short.")
+                           .arg(xFileName)
+                           .arg(result.faultControl));
+        return false;
     }
     // Controls past those read stay as they were, outside the count.
     const int count = int(result.controls.size());

@@ -9,6 +9,21 @@ namespace {
 
 KitValue KitValueOfCell(const QString& text) { return KitValue::FromText(text.toLatin1()); }
 
+QString KitTextOrDefault(const KitValue& value, const char* empty)
+{
+    return value.text().isEmpty() ? QString::fromLatin1(empty) : QString::fromLatin1(value.text());
+}
+
+// Fills the row's number, name and range from catalogue entry n.
+void KitFillFromCatalogue(KitParamRow& row, int n)
+{
+    const auto at = std::size_t(n);
+    row.Index = QString::number(n);
+    row.Parameter = GEN_StrLayer_Module::LR_Label[at];
+    row.Min = QString::number(GEN_StrLayer_Module::LR_Min[at]);
+    row.Max = QString::number(GEN_StrLayer_Module::LR_Max[at]);
+}
+
 } // namespace
 
 namespace KitParamRows {
@@ -95,14 +110,45 @@ bool ApplyChoice(KitControl& control, std::vector<KitParamRow>& list, int r, int
     }
     if (chosen < 0 || chosen > GEN_StrLayer_Module::CatalogueLast)
         return false;
-    KitParamRow& row = list[std::size_t(r)];
-    const auto n = std::size_t(chosen);
-    row.Index = QString::number(chosen);
-    row.Parameter = GEN_StrLayer_Module::LR_Label[n];
-    row.Min = QString::number(GEN_StrLayer_Module::LR_Min[n]);
-    row.Max = QString::number(GEN_StrLayer_Module::LR_Max[n]);
+    KitFillFromCatalogue(list[std::size_t(r)], chosen);
     SetParArray(control, list, r);
     return false;
+}
+
+KitPanelFields FieldsOf(const KitControl& control)
+{
+    KitPanelFields fields;
+    fields.Caption = QString::fromLatin1(control.Caption);
+    fields.Min = KitTextOrDefault(control.Min, "0");
+    fields.Max = KitTextOrDefault(control.Max, "100");
+    fields.Left = QString::number(control.Left);
+    fields.Top = QString::number(control.Top);
+    fields.Width = QString::number(control.Width);
+    fields.Height = QString::number(control.Height);
+    fields.Type = control.CntType.toInt();
+    fields.rows = RowsOf(control);
+    return fields;
+}
+
+void TypedIndex(KitParamRow& row)
+{
+    const int n = MacModule::LeadingNumber(row.Index);
+    if (n >= 0 && n <= GEN_StrLayer_Module::CatalogueLast && !GEN_StrLayer_Module::LR_Label[std::size_t(n)].isEmpty()) {
+        KitFillFromCatalogue(row, n);
+        return;
+    }
+    row.Index = QStringLiteral("-1");
+    row.Parameter.clear();
+    row.Min = QStringLiteral("0");
+    row.Max = QStringLiteral("100");
+}
+
+QStringList LayerEntries()
+{
+    QStringList entries;
+    for (int layer = 1; layer <= LastKitLayer + 1; ++layer)
+        entries << QStringLiteral("Layer %1").arg(layer);
+    return entries;
 }
 
 } // namespace KitParamRows

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -73,6 +74,17 @@ void RemoveParArray(KitControl& control, int r);
 // Writes every field and every list row into the control. An empty list
 // leaves the control's count as it was.
 void SetParControl(KitControl& control, const KitPanelFields& fields);
+// What the panel shows of the control: its settings as texts, a range never
+// set shown as 0 to 100, and its rows in use.
+KitPanelFields FieldsOf(const KitControl& control);
+
+// A number typed into a row's Index cell: a catalogue number with a name
+// fills the row's name and range from the catalogue; anything else (no
+// number, out of the catalogue, a number without a name) leaves the row
+// naming no parameter, with the range 0 to 100. Layer and check box stay.
+void TypedIndex(KitParamRow& row);
+// The layer menu of a row: "Layer 1" to "Layer 32"; entry k is layer k + 1.
+QStringList LayerEntries();
 
 // A picker's choice applied to list row r of the control shown: NoneChosen
 // removes the row from the list and the control; a catalogue number fills the

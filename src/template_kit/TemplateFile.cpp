@@ -24,6 +24,8 @@ public:
     {
     }
     QByteArray operator[](int number) const { return NumberedTags::Between(text_, open_, close_, number); }
+    // A block that opens and never closes: the file ends inside it.
+    bool cutShort(int number) const { return open_.First(number) >= 0 && close_.First(number) < 0; }
 
 private:
     const QByteArray& text_;
@@ -141,15 +143,24 @@ ReadResult Kit_GetAll(const QByteArray& text)
     const NumberedBlocks blocks(text, "<Control", "Control>");
     for (int n = 0; n <= LastReadControl; ++n) {
         const QByteArray block = blocks[n];
-        if (block.isEmpty())
-            break;
-        KitControl control;
-        if (!GetTempCntr(block, control)) {
+        const auto refuse = [&result, n](ReadFault fault) {
             result.controls.clear();
-            result.fault = ReadFault::RowCountRange;
+            result.fault = fault;
             result.faultControl = n;
             return result;
+        };
+        if (block.isEmpty()) {
+            // Blocks after a missing number are not read, but a file cut
+            // short inside a later block would drop that control and every
+            // one after it without a word. (Cut inside block 000, the file
+            // holds no control at all.)
+            if (n > 0 && blocks.cutShort(n))
+                return refuse(ReadFault::CutShort);
+            break;
         }
+        KitControl control;
+        if (!GetTempCntr(block, control))
+            return refuse(ReadFault::RowCountRange);
         result.controls.push_back(std::move(control));
     }
     if (result.controls.empty())

@@ -33,6 +33,7 @@ enum class ReadFault {
     None,
     NoControls,    // no block 000
     RowCountRange, // a control's row count outside 0 to 401
+    CutShort,      // a control's block opens and never closes
 };
 
 // What a read gives: every control of blocks 000 upward to the first number

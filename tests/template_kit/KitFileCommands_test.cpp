@@ -123,6 +123,8 @@ TEST_F(KitFiles, AFileThatHoldsNoWholeTemplateIsRefusedInOneMessageAndChangesNot
         {"nine bytes", "nine.q4t", "<Control0", "holds no template"},
         {"ten bytes without block 000", "ten.q4t", "<Control00", "holds no template"},
         {"truncated", "cut.q4t", good.left(good.size() / 2), "holds no template"},
+        {"truncated in its second control", "cut2.q4t", (good + QByteArray(good).replace("<Control000", "<Control001")).chopped(2),
+         "is cut short"},
         {"empty", "empty.q4t", QByteArray(""), "holds no template"},
         {"binary", "binary.q4t", QByteArray("\x00\xff\x80<Control\x01\r\n", 13) + QByteArray(300, '\xf7'),
          "holds no template"},

@@ -169,6 +169,43 @@ TEST(KitParameterRows, AChoiceFillsTheRowFromTheCatalogueOrRemovesIt)
     EXPECT_EQ(control.rows[1], Row(76, 2, -96, 24));
 }
 
+TEST(KitParameterRows, ATypedIndexNamesACatalogueParameterOrNone)
+{
+    Cat::LoadKLYRLabels();
+    int unnamed = 0;
+    while (unnamed <= Cat::CatalogueLast && !Cat::LR_Label[std::size_t(unnamed)].isEmpty())
+        ++unnamed;
+    ASSERT_LE(unnamed, Cat::CatalogueLast);
+    const KitParamRow none{"4", "-1", "", "2", "0", "100", false};
+    const KitParamRow level{"4", "76", "Level", "2", "-96", "24", false};
+    // Text that is no number reads as 0, which the catalogue names.
+    ASSERT_FALSE(Cat::LR_Label[0].isEmpty());
+    const KitParamRow zero{"4", "0", Cat::LR_Label[0], "2", QString::number(Cat::LR_Min[0]),
+                           QString::number(Cat::LR_Max[0]), false};
+    const std::pair<QString, KitParamRow> cases[] = {
+        {"76", level},
+        {"76x", level},
+        {" 76", level},
+        {"501", none},
+        {"-3", none},
+        {"abc", zero},
+        {"", zero},
+        {QString::number(unnamed), none},
+    };
+    for (const auto& [typed, row] : cases) {
+        KitParamRow cells{"4", typed, "old", "2", "7", "9", false};
+        KitParamRows::TypedIndex(cells);
+        EXPECT_EQ(cells, row) << typed.toStdString();
+    }
+    // The highest named number is taken, however high.
+    int lastNamed = Cat::CatalogueLast;
+    while (Cat::LR_Label[std::size_t(lastNamed)].isEmpty())
+        --lastNamed;
+    KitParamRow high{"1", QString::number(lastNamed), "", "1", "0", "0", true};
+    KitParamRows::TypedIndex(high);
+    EXPECT_EQ(high.Parameter, Cat::LR_Label[std::size_t(lastNamed)]);
+}
+
 TEST(KitParameterRows, ANewRowReachesTheControlOnlyWhenWrittenBack)
 {
     std::vector<KitParamRow> list;

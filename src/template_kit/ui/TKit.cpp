@@ -3,6 +3,7 @@
 #include "controls/ui/Global_Module_Widgets.h"
 #include "template_kit/ui/MenuBarKit.h"
 #include "template_kit/ui/TKitCon.h"
+#include "template_kit/ui/TKitProp.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,10 +53,11 @@ void TKit::CreateControls()
     KitC->setGeometry(0, 0, DesignWidth, KitWindowSurfaceHeight);
     KitC->MovePark = false;
 
-    // The property panel takes this place and size, and KitC's ShowMe.
-    TKitP = new QWidget(this);
+    TKitP = new TKitProp(*KitC, this);
     TKitP->setObjectName(QStringLiteral("TKitP"));
     TKitP->setGeometry(0, DesignHeight - PanelHeight, DesignWidth, PanelHeight);
+    connect(KitC, &TKitCon::ShowMe, TKitP, &TKitProp::ShowMe);
+    connect(TKitP, &TKitProp::Hidden, this, &TKit::PanelHidden);
 }
 
 void TKit::AddMenuHandlers()
@@ -73,8 +75,13 @@ void TKit::AddMenuHandlers()
         {"ViewHidePanel", bound(&TKit::_ViewHidePanel_Action)},
     });
     // The bar outlives a window: a new one starts with its panel shown.
+    nameViewItem();
+}
+
+void TKit::nameViewItem()
+{
     if (QAction* item = MenuItem("ViewHidePanel"))
-        item->setText(QStringLiteral("Hide Property Panel"));
+        item->setText(panelShown_ ? QStringLiteral("Hide Property Panel") : QStringLiteral("Show Property Panel"));
 }
 
 void TKit::showMe()
@@ -156,10 +163,15 @@ bool TKit::_ViewHidePanel_Action()
 {
     panelShown_ = !panelShown_;
     TKitP->setVisible(panelShown_);
-    if (QAction* item = MenuItem("ViewHidePanel"))
-        item->setText(panelShown_ ? QStringLiteral("Hide Property Panel") : QStringLiteral("Show Property Panel"));
+    nameViewItem();
     ResizeMe();
     return true;
+}
+
+void TKit::PanelHidden()
+{
+    panelShown_ = false;
+    nameViewItem();
 }
 
 void TKit::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 class QAction;
 class QScrollBar;
 class TKitCon;
+class TKitProp;
 
 // The "Template Design Kit" window: the design surface KitC, on which the
 // user places knobs, sliders, LEDs and panels, with the property panel TKitP
@@ -31,9 +32,7 @@ public:
     // surface.
     QScrollBar* ScrollB = nullptr;
     TKitCon* KitC = nullptr;
-    // Where the control property panel sits: a plain stand-in of the
-    // panel's size until the panel itself is built.
-    QWidget* TKitP = nullptr;
+    TKitProp* TKitP = nullptr;
 
     // The item of that name from the window's menu bar, or nullptr.
     static QAction* MenuItem(const char* name);
@@ -53,6 +52,9 @@ public:
     bool _FileQuit_Action();
     bool _EditPaste_Action();
     bool _ViewHidePanel_Action();
+    // The panel's own "Hide": the View item offers to show it again, and
+    // the surface keeps its height until the next layout.
+    void PanelHidden();
 
 private:
     friend class SharedWindow<TKit>;
@@ -60,6 +62,7 @@ private:
 
     void CreateControls();
     void AddMenuHandlers();
+    void nameViewItem();
 
     // Whether the panel is shown; kept apart from the widget's visibility,
     // which a hidden window also clears.

@@ -11,6 +11,7 @@
 #include "template_kit/ui/MenuBarKit.h"
 #include "template_kit/ui/ParameterKIT.h"
 #include "template_kit/ui/TKitCon.h"
+#include "template_kit/ui/TKitProp.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -190,7 +191,8 @@ TEST_F(KitWindow, ATemplateSavedFromTheFileMenuLoadsBack)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-// A knob, a vertical slider, an LED and a panel placed in the window, for looking at.
+// A knob, a vertical slider, an LED and a panel placed in the window, the
+// property panel showing the knob's two bindings, for looking at.
 TEST_F(KitWindow, APlacedWindowRendersToTheGallery)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
@@ -198,7 +200,8 @@ TEST_F(KitWindow, APlacedWindowRendersToTheGallery)
         GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
     for (int k = 1; k < 4; ++k)
         run("EditAddControl");
-    const KitControl controls[] = {Control("Cutoff", 0, 100, 3), Control("Attack", 0, 127, 4), Control("Mute", 0, 1, 1),
+    const KitControl controls[] = {Control("Cutoff", 0, 100, 3, {Row(76, 0, 0, 127), Row(76, 1, 127, 0)}),
+                                   Control("Attack", 0, 127, 4), Control("Mute", 0, 1, 1),
                                    Control("Layer", 0, 31, 0)};
     const int values[] = {64, 30, 1, 3};
     for (int k = 0; k < 4; ++k) {
@@ -209,6 +212,7 @@ TEST_F(KitWindow, APlacedWindowRendersToTheGallery)
     surface().SetControl(3);
     at(3).resize(100, 40);
     at(3).Init();
+    window().TKitP->ShowMe(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window().grab().save(folder + QStringLiteral("/kit_window.png")));
 }
