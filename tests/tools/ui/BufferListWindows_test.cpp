@@ -252,6 +252,7 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
     DebARP& window = *opened;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Arp deb"));
     EXPECT_EQ(window.size(), QSize(415, 558));
+    EXPECT_EQ(window.findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(window.stat->text(), QStringLiteral("Untitled"));
     EXPECT_EQ(window.stat1->text(), QStringLiteral("From ROM"));
     EXPECT_EQ(window.stat11->text(), QStringLiteral("From Edit Buffer"));
@@ -304,6 +305,7 @@ TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
     EXPECT_TRUE(Debug_Module::DebMst_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(window.size(), QSize(831, 558));
+    EXPECT_EQ(window.findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(window.stat->geometry(), QRect(30, 0, 598, 20));
     const struct {
         const ListPair* pair;
