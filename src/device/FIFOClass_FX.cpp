@@ -12,6 +12,7 @@
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "model/ObjFXChainClass.h"
+#include "tools/BufferListView.h"
 
 // The receive engine's effects chain receptions: the edited chain's base,
 // boxes and modulation block from an edit buffer, and the walk over stored
@@ -148,6 +149,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const QByteArray& data, int slot)
     if (!chain)
         return;
     chain->SetChain(data, slot);
+    BufferListView::DebFX.run(&BufferListView::Hooks::ShowMB, chain->DAT_C);
     ObjectModule::Cur_Chain = slot;
     const FXChainClass* named = chainAt(slot);
     const QString name = named ? named->ChainName() : QString();

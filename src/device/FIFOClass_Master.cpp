@@ -6,7 +6,9 @@
 #include "device/ProtocolNumbers.h"
 #include "master/MasterWindows.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "model/MasterClass.h"
+#include "tools/DebMstView.h"
 
 #include <functional>
 
@@ -72,6 +74,7 @@ void FIFOClass::Receive_Edit_Master_MIDI(const QByteArray& payload)
     if (!master)
         return;
     master->SetMM(payload);
+    DebMstView::Slot.run(&DebMstView::Hooks::ShowMIDI, master->DAT_M);
     ++MasterMidiBlocks;
     showInGlobalSettings(&MasterWindows::Hooks::DisplayMIDI_rt9);
 }
@@ -91,6 +94,7 @@ void FIFOClass::Receive_Edit_Master_EDIT(const QByteArray& payload)
     if (!master)
         return;
     master->setEDIT(payload);
+    DebMstView::Slot.run(&DebMstView::Hooks::ShowEDIT, master->DAT_E);
     Global_Module::Change_Advanced_type(master->read_Master(MasterClass::UserTypeId));
     showInGlobalSettings(&MasterWindows::Hooks::DisplayEDIT_rt9);
 }
@@ -100,6 +104,7 @@ void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
     if (auto& master = Declaration_Module::NQ4MASTER) {
         master->VolpData = payload;
         master->UnpackVolp();
+        DebMstView::Slot.run(&DebMstView::Hooks::ShowVOLP, MIDI_codec_Module::Data_Unpack(master->VolpData));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "speech_front_end/QivClass.h"
+#include "tools/BufferListView.h"
+#include "tools/DebARPView.h"
 
 // The receive engine's program edit-buffer receptions: every block of a
 // channel's edited program, and the whole-program (205) and one-layer (206)
@@ -33,6 +35,10 @@ VPTClass* virtualParameterTable(int channel)
         return nullptr;
     return &VP_Module::INFOVP[std::size_t(channel)];
 }
+
+// What the arpeggiator buffer window shows before the block's size while it
+// lists a block from an edit buffer.
+constexpr QLatin1String ArpListingText("Edit Buffer ");
 
 bool infoWindowOpen() { return Declaration_Module::VinfoP_Win == 1; }
 
@@ -163,6 +169,7 @@ void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_Common(payload);
+        BufferListView::DebPcomm.run(&BufferListView::Hooks::ShowMB, program->DAT_C);
         program->Display_Common(channel);
     }
 }
@@ -180,6 +187,7 @@ void FIFOClass::Receive_Edit_DW6(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_DW6(payload);
+        BufferListView::DebDW6.run(&BufferListView::Hooks::ShowMB, program->DAT_K);
         program->Display_DW6(channel);
     }
 }
@@ -243,12 +251,16 @@ void FIFOClass::Receive_Edit_Prog_ARP(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = EditedProgram(channel)) {
         program->Unpack_Arp(payload);
+        DebARPView::Slot.run(&DebARPView::Hooks::ShowMB, program->DAT_ARP, QString(ArpListingText));
         program->Display_Arp(channel);
     }
 }
 
 void FIFOClass::Receive_Edit_Prog_EXTRA(int channel, const QByteArray& payload)
 {
-    if (NQ4ProgClass* program = EditedProgram(channel))
-        program->Unpack_Extra(payload);
+    NQ4ProgClass* program = EditedProgram(channel);
+    if (!program)
+        return;
+    program->Unpack_Extra(payload);
+    BufferListView::DebEXTRA.run(&BufferListView::Hooks::ShowMB, program->DAT_EX.value_or(QByteArray()));
 }

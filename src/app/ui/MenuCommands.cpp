@@ -27,6 +27,9 @@
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "template_kit/ui/TKit.h"
+#include "tools/ui/BufferListWindows.h"
+#include "tools/ui/DebARP.h"
+#include "tools/ui/DebMst.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -152,13 +155,13 @@ const QHash<QString, Handler>& handlers()
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
         t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");
-        t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
-        t["DebugToolsDw6Segmentdump"] = placeholder("DebDW6", "Organ Mode Dump");
-        t["DebugToolsProgCommsegmentdump"] = placeholder("DebPcomm", "Program Common Dump");
+        t["DebugToolsMasterSeqdump"] = [] { DebMst::ShowShared(); };
+        t["DebugToolsDw6Segmentdump"] = [] { DebDW6::ShowShared(); };
+        t["DebugToolsProgCommsegmentdump"] = [] { DebPcomm::ShowShared(); };
         t["DebugToolsDebugVPt"] = placeholder("DebVPT", "Virtual Parameter Tables");
-        t["DebugDebugFX"] = placeholder("DebFX", "FX Dump");
-        t["DebugDebugExtra"] = placeholder("DebEXTRA", "Extra Dump");
-        t["DebugDebugArp"] = placeholder("DebARP", "Arpeggiator Dump");
+        t["DebugDebugFX"] = [] { DebFX::ShowShared(); };
+        t["DebugDebugExtra"] = [] { DebEXTRA::ShowShared(); };
+        t["DebugDebugArp"] = [] { DebARP::ShowShared(); };
         return t;
     }();
     return table;

@@ -104,7 +104,13 @@
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/SlidWin.h"
 #include "program/ui/WhatPlay.h"
+#include "tools/BufferListView.h"
+#include "tools/DebARPView.h"
+#include "tools/DebMstView.h"
 #include "tools/TrafficLog.h"
+#include "tools/ui/BufferListWindows.h"
+#include "tools/ui/DebARP.h"
+#include "tools/ui/DebMst.h"
 #include "tools/ui/Debug_SR.h"
 
 #include <QApplication>
@@ -319,6 +325,12 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgWindows::BankWindow), By::Window, "AlgBankWindow", modal([] { AlgBank::ShowMe(0); })},
         {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
+        {RT9_SLOT(BufferListView::DebDW6), By::Window, "DebDW6", shown(&DebDW6::ShowShared)},
+        {RT9_SLOT(BufferListView::DebPcomm), By::Window, "DebPcomm", shown(&DebPcomm::ShowShared)},
+        {RT9_SLOT(BufferListView::DebFX), By::Window, "DebFX", shown(&DebFX::ShowShared)},
+        {RT9_SLOT(BufferListView::DebEXTRA), By::Window, "DebEXTRA", shown(&DebEXTRA::ShowShared)},
+        {RT9_SLOT(DebARPView::Slot), By::Window, "DebARP", shown(&DebARP::ShowShared)},
+        {RT9_SLOT(DebMstView::Slot), By::Window, "DebMst", shown(&DebMst::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
