@@ -27,6 +27,7 @@
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "template_kit/ui/TKit.h"
+#include "tools/ui/DebNRPN.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -147,7 +148,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugNRPNStaturONOFF"] = toggleParameterLog;
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
-        t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");
+        t["DebugNRPNMonitor"] = [] { DebNRPN::ShowShared(); };
         t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
         t["DebugToolsDw6Segmentdump"] = placeholder("DebDW6", "Organ Mode Dump");
         t["DebugToolsProgCommsegmentdump"] = placeholder("DebPcomm", "Program Common Dump");
