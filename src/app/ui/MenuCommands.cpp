@@ -30,6 +30,7 @@
 #include "tools/ui/DebNRPN.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
+#include "tools/ui/TestWPX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,7 +147,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugNRPNStaturONOFF"] = toggleParameterLog;
-        t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
+        t["DebugWPXIOTest"] = [] { TestWPX::ShowShared(); };
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
         t["DebugNRPNMonitor"] = [] { DebNRPN::ShowShared(); };
         t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
