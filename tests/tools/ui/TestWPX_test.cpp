@@ -161,20 +161,24 @@ TEST_F(TestWPXTest, StartCountsAfreshStopHaltsAndClosingEndsTheTimer)
     TestWPX& window = open();
     EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(window.Timer1->interval(), 1);
-
     QTest::mouseClick(window.PushButton1, Qt::LeftButton);
     EXPECT_TRUE(window.Timer1->isActive());
+    QTest::mouseClick(window.PushButton2, Qt::LeftButton);
+    EXPECT_FALSE(window.Timer1->isActive());
+
+    // The buttons' actions from here on, with no event loop to run the
+    // timer between the steps the test takes.
+    window.PushButton1_Action();
     EXPECT_EQ(window.NumS->Caption(), "") << "the labels wait for the first step";
     window.Timer1_Action();
     window.Timer1_Action();
     EXPECT_EQ(window.NumS->Caption(), "64");
-
-    QTest::mouseClick(window.PushButton2, Qt::LeftButton);
+    window.PushButton2_Action();
     EXPECT_FALSE(window.Timer1->isActive());
     EXPECT_EQ(window.NumS->Caption(), "64");
 
     // Started again: the count anew, the values on from the last ones.
-    QTest::mouseClick(window.PushButton1, Qt::LeftButton);
+    window.PushButton1_Action();
     EXPECT_EQ(window.NumS->Caption(), "64");
     window.Timer1_Action();
     EXPECT_EQ(window.NumS->Caption(), "32");
