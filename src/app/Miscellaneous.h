@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QRect>
 
 class QWidget;
@@ -15,6 +16,15 @@ inline int AssertSize(int value, int low, int high)
     if (value > high)
         return high;
     return value;
+}
+
+// The system's tick count: sixtieths of a second of the monotonic clock,
+// counted from its reference (the computer's start where the system has one).
+inline qint64 Ticks()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference() * 60 / 1000;
 }
 
 // Shows the window centred on the main screen's available area, kept on it.

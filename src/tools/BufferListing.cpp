@@ -1,7 +1,5 @@
 #include "tools/BufferListing.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 namespace BufferListing {
@@ -44,14 +42,6 @@ QString EveryIndex(const QList<int>& indices)
     for (int i : indices)
         text += QLatin1Char(' ') + QString::number(i);
     return text;
-}
-
-qint64 Ticks()
-{
-    // The monotonic clock's reference is the computer's start.
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference() * 60 / 1000;
 }
 
 QString ExtraTitle(qsizetype size, qint64 ticks)

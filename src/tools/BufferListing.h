@@ -30,8 +30,6 @@ QList<int> Differences(const QByteArray& a, const QByteArray& b, qsizetype limit
 // Every index preceded by a blank: " 3 7".
 QString EveryIndex(const QList<int>& indices);
 
-// The system's tick count: sixtieths of a second since the computer started.
-qint64 Ticks();
 // The extra block window's title for a buffer of that size.
 QString ExtraTitle(qsizetype size, qint64 ticks);
 

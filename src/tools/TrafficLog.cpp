@@ -1,6 +1,8 @@
 #include "tools/TrafficLog.h"
 
 #include "device/ProtocolNumbers.h"
+#include "tools/Debug_Module.h"
+#include "tools/ParameterLog.h"
 
 #include <QStringList>
 
@@ -50,7 +52,14 @@ void Received(const QByteArray& sysex) { Monitor.run(&Hooks::RecSysex, sysex); }
 void Sent(const QByteArray& sysex) { Monitor.run(&Hooks::TrnSysex, sysex); }
 void ReceivedChannel(int status, int data1, int data2) { Monitor.run(&Hooks::RecCC, status, data1, data2); }
 void SentChannel(int status, int data1, int data2) { Monitor.run(&Hooks::SendCC, status, data1, data2); }
-void SentParameter(const ParameterRow& row) { Monitor.run(&Hooks::PrintNRPN, row); }
+void SentParameter(const ParameterRow& row)
+{
+    Monitor.run(&Hooks::PrintNRPN, row);
+    // The log lists only what the developer switched it on for; the monitor
+    // lists every message.
+    if (Debug_Module::DEBUGNRPN_WIN)
+        ParameterLog::Slot.run(&ParameterLog::Hooks::ShowMe, row);
+}
 
 QString HexLine(const QByteArray& message)
 {

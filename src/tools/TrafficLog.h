@@ -37,7 +37,7 @@ inline ViewSlot<Hooks> Monitor;
 // and every channel message received (the packet's first); every
 // system-exclusive and channel message handed to the sending side, and each
 // parameter message with its whole address, whichever address controllers
-// it puts on the wire.
+// it puts on the wire (the parameter-message log gets these too).
 void Received(const QByteArray& sysex);
 void Sent(const QByteArray& sysex);
 void ReceivedChannel(int status, int data1, int data2);

@@ -3,6 +3,8 @@
 // and the alternation of the kept buffers.
 #include "tools/BufferListing.h"
 
+#include "app/Miscellaneous.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,9 +101,9 @@ TEST(BufferListing, ThePairAlternatesAndComparesOnlyOnceBothAreKept)
 TEST(BufferListing, TheExtraTitleNamesTheSizeAndTheTicks)
 {
     EXPECT_EQ(BufferListing::ExtraTitle(5, 123456), QStringLiteral("Debug EXTRA 5  123456"));
-    const qint64 before = BufferListing::Ticks();
+    const qint64 before = Miscellaneous::Ticks();
     EXPECT_GT(before, 0);
-    EXPECT_GE(BufferListing::Ticks(), before);
+    EXPECT_GE(Miscellaneous::Ticks(), before);
 }
 
 } // namespace

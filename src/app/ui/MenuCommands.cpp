@@ -30,8 +30,10 @@
 #include "tools/ui/BufferListWindows.h"
 #include "tools/ui/DebARP.h"
 #include "tools/ui/DebMst.h"
+#include "tools/ui/DebNRPN.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
+#include "tools/ui/TestWPX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,9 +154,9 @@ const QHash<QString, Handler>& handlers()
         t["DebugDebugWindow"] = [] { Debug_SR::ShowShared(); };
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugNRPNStaturONOFF"] = toggleParameterLog;
-        t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
+        t["DebugWPXIOTest"] = [] { TestWPX::ShowShared(); };
         t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
-        t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");
+        t["DebugNRPNMonitor"] = [] { DebNRPN::ShowShared(); };
         t["DebugToolsMasterSeqdump"] = [] { DebMst::ShowShared(); };
         t["DebugToolsDw6Segmentdump"] = [] { DebDW6::ShowShared(); };
         t["DebugToolsProgCommsegmentdump"] = [] { DebPcomm::ShowShared(); };

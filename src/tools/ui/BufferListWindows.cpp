@@ -1,5 +1,6 @@
 #include "tools/ui/BufferListWindows.h"
 
+#include "app/Miscellaneous.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
 #include "tools/ui/ListPair.h"
@@ -37,7 +38,7 @@ BufferListWindow::BufferListWindow(const Member& member, bool& openFlag, ViewSlo
 void BufferListWindow::ShowMB(const QByteArray& buffer)
 {
     if (member_.titlesListing)
-        setWindowTitle(BufferListing::ExtraTitle(buffer.size(), BufferListing::Ticks()));
+        setWindowTitle(BufferListing::ExtraTitle(buffer.size(), Miscellaneous::Ticks()));
     pair->List(buffer);
     if (member_.firstMarkOnly) {
         const std::optional<int> first = pair->MarkFirst();

@@ -4,6 +4,7 @@
 // three pairs; the scroll bar that walks a pair's selection.
 #include "TrafficWindowFixture.h"
 
+#include "app/Miscellaneous.h"
 #include "app/ui/App.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
@@ -180,9 +181,9 @@ TEST_F(BufferWindows, ListingsAlternateAndMarkWhereTheLastTwoDiffer)
 TEST_F(BufferWindows, TheExtraWindowTitlesEachListingWithItsSizeAndTheTicks)
 {
     BufferListWindow& window = open(Members[3]);
-    const qint64 before = BufferListing::Ticks();
+    const qint64 before = Miscellaneous::Ticks();
     window.ShowMB(counting(5));
-    const qint64 after = BufferListing::Ticks();
+    const qint64 after = Miscellaneous::Ticks();
     const QString title = window.windowTitle();
     ASSERT_TRUE(title.startsWith(QStringLiteral("Debug EXTRA 5  "))) << title.toStdString();
     bool number = false;

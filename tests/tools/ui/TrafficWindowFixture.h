@@ -7,6 +7,8 @@
 #include "device/NRPN_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
+#include "tools/Debug_Module.h"
+#include "tools/ui/DebNRPN.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -30,6 +32,7 @@ protected:
     {
         closeWindows();
         MIDI_Module::setBackend(nullptr);
+        Debug_Module::DEBUGNRPN_WIN = false;
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -38,6 +41,8 @@ protected:
         if (Debug_SR* w = Debug_SR::existing())
             w->close();
         if (NRPNORAMA* w = NRPNORAMA::existing())
+            w->close();
+        if (DebNRPN* w = DebNRPN::existing())
             w->close();
         flushDeletes();
     }

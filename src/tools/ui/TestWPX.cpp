@@ -1,0 +1,79 @@
+#include "tools/ui/TestWPX.h"
+
+#include "controls/ui/LabelClass.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+LabelClass* countLabel(QWidget* parent, QRect place)
+{
+    auto* label = new LabelClass(parent);
+    label->setGeometry(place);
+    label->TextColor = Qt::white;
+    label->BackColor = Qt::black;
+    label->FontSize = 12;
+    return label;
+}
+
+} // namespace
+
+TestWPX::TestWPX()
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                       | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("TestWPX"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Test I/O WPX"));
+    setFixedSize(462, 126);
+
+    PushButton1 = new QPushButton(QStringLiteral("Start"), this);
+    PushButton1->setGeometry(321, 31, 80, 22);
+    NumS = countLabel(this, {67, 31, 192, 18});
+    TimeS = countLabel(this, {67, 74, 192, 18});
+    StaticText1 = new QLabel(QStringLiteral("Number of wpx messages sent: "), this);
+    StaticText1->setGeometry(67, 8, 192, 20);
+    StaticText2 = new QLabel(QStringLiteral("Time duration: "), this);
+    StaticText2->setGeometry(67, 53, 192, 20);
+    PushButton2 = new QPushButton(QStringLiteral("Stop"), this);
+    PushButton2->setGeometry(321, 74, 80, 22);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerPeriodMs);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+}
+
+void TestWPX::ShowShared()
+{
+    TestWPX& window = instance();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TestWPX::PushButton1_Action()
+{
+    run_.Start();
+    Timer1->start();
+}
+
+void TestWPX::PushButton2_Action() { Timer1->stop(); }
+
+void TestWPX::Timer1_Action()
+{
+    run_.Step();
+    NumS->setCaption(run_.CountText());
+    TimeS->setCaption(run_.TimeText());
+}
+
+void TestWPX::closeEvent(QCloseEvent* event)
+{
+    // No step may run between the close and the deferred delete.
+    Timer1->stop();
+    ViewWindow<QWidget>::closeEvent(event);
+}
