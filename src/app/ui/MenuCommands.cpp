@@ -27,6 +27,7 @@
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "template_kit/ui/TKit.h"
+#include "tools/ui/DebVPT.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -151,7 +152,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
         t["DebugToolsDw6Segmentdump"] = placeholder("DebDW6", "Organ Mode Dump");
         t["DebugToolsProgCommsegmentdump"] = placeholder("DebPcomm", "Program Common Dump");
-        t["DebugToolsDebugVPt"] = placeholder("DebVPT", "Virtual Parameter Tables");
+        t["DebugToolsDebugVPt"] = [] { DebVPT::ShowShared(); };
         t["DebugDebugFX"] = placeholder("DebFX", "FX Dump");
         t["DebugDebugExtra"] = placeholder("DebEXTRA", "Extra Dump");
         t["DebugDebugArp"] = placeholder("DebARP", "Arpeggiator Dump");
