@@ -202,4 +202,15 @@ TEST_F(DebNewVPTest, TheListFillsTheResizedWindowAndANewWindowGoesOnIdle)
     EXPECT_EQ(Menu_Module::test_PN, 211) << "the scan goes on after the last number scanned";
 }
 
+TEST_F(DebNewVPTest, RendersTheWindow)
+{
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    DebNewVP& window = open();
+    window.Timer1_Action();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/vp-scan.png")));
+}
+
 } // namespace vp_scan_window_test
