@@ -48,7 +48,8 @@ void SentParameter(const ParameterRow& row);
 inline constexpr int HexLineBytes = 30;
 // The most bytes a description reads.
 inline constexpr int DescribedBytes = 20;
-// More rows than this and the next system-exclusive message empties the list.
+// More rows than this and the next message listed, system-exclusive or
+// channel, empties the list.
 inline constexpr int MaxSysexRows = 50;
 
 // Every byte as two upper-case hex digits and a blank; "..." after a message

@@ -31,6 +31,8 @@
 #include "tools/ui/DebARP.h"
 #include "tools/ui/DebMst.h"
 #include "tools/ui/DebNRPN.h"
+#include "tools/ui/DebNewVP.h"
+#include "tools/ui/DebVPT.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 #include "tools/ui/TestWPX.h"
@@ -135,7 +137,7 @@ const QHash<QString, Handler>& handlers()
         t["HelpVersion"] = [] { PrefWin::ShowShared(); };
 
         // Commands only the developer menu carries.
-        t["DebugToolsVPScan"] = placeholder("DebNewVP", "Virtual Parameter Scan");
+        t["DebugToolsVPScan"] = [] { DebNewVP::ShowShared(); };
 
         // Commands the musician's menus leave out; the developer menu
         // carries those of the developer windows.
@@ -160,7 +162,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugToolsMasterSeqdump"] = [] { DebMst::ShowShared(); };
         t["DebugToolsDw6Segmentdump"] = [] { DebDW6::ShowShared(); };
         t["DebugToolsProgCommsegmentdump"] = [] { DebPcomm::ShowShared(); };
-        t["DebugToolsDebugVPt"] = placeholder("DebVPT", "Virtual Parameter Tables");
+        t["DebugToolsDebugVPt"] = [] { DebVPT::ShowShared(); };
         t["DebugDebugFX"] = [] { DebFX::ShowShared(); };
         t["DebugDebugExtra"] = [] { DebEXTRA::ShowShared(); };
         t["DebugDebugArp"] = [] { DebARP::ShowShared(); };

@@ -1,6 +1,7 @@
 #include "tools/ui/Debug_SR.h"
 
 #include "app/MacModule.h"
+#include "main/ui/WindowKeys.h"
 #include "midi/MIDI_Module.h"
 #include "tools/Debug_Module.h"
 
@@ -16,7 +17,10 @@
 
 namespace {
 
-constexpr int ListsTop = 34;
+// The room the byte editor takes above the lists: its layout places it
+// above the window's top, out of reach.
+constexpr int EditorRoom = 68;
+constexpr int ListsTop = EditorRoom + 34;
 // Room left under the lists.
 constexpr int ListsBottomMargin = 20;
 
@@ -59,10 +63,10 @@ Debug_SR::Debug_SR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     setObjectName(QStringLiteral("Debug_SR"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Debug"));
-    resize(930, 442);
-    setMinimumSize(565, 427);
+    resize(930, EditorRoom + 442);
+    setMinimumSize(565, EditorRoom + 427);
 
-    BevelButton3 = button(this, "Clear", {14, 6, 60, 22});
+    BevelButton3 = button(this, "Clear", {14, EditorRoom + 6, 60, 22});
     ListSysex = new QTreeWidget(this);
     ListSysex->setGeometry(14, ListsTop, 502, 244);
     ListSysex->setColumnCount(3);
@@ -79,7 +83,7 @@ Debug_SR::Debug_SR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ListSysex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListSysex->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BevelButton2 = button(this, "Clear", {528, 6, 60, 22});
+    BevelButton2 = button(this, "Clear", {528, EditorRoom + 6, 60, 22});
     ListNRPN = new QTreeWidget(this);
     ListNRPN->setGeometry(528, ListsTop, 382, 244);
     ListNRPN->setHeaderLabels({QStringLiteral("Chn."), QStringLiteral("Dom:"), QStringLiteral("Lr:"),
@@ -95,33 +99,35 @@ Debug_SR::Debug_SR() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ListNRPN->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListNRPN->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    // The byte editor lies above the content area, out of sight: the window
-    // shows the two lists.
-    StaticText2 = label(this, "Byte No.", {438, -62, 62, 11}, 11);
-    STNo = label(this, "0", {438, -47, 45, 20});
+    // The byte editor and Send sit in a strip above the Clear buttons and the
+    // lists, all of them at the places of the layout moved down by the strip.
+    StaticText2 = label(this, "Byte No.", {438, EditorRoom - 62, 62, 11}, 11);
+    STNo = label(this, "0", {438, EditorRoom - 47, 45, 20});
     QFont bold = STNo->font();
     bold.setBold(true);
     STNo->setFont(bold);
     STNo->setAlignment(Qt::AlignCenter);
-    StaticText3 = label(this, "Value", {512, -62, 62, 11}, 11);
+    StaticText3 = label(this, "Value", {512, EditorRoom - 62, 62, 11}, 11);
     EditV = new QLineEdit(this);
-    EditV->setGeometry(506, -48, 44, 22);
+    EditV->setGeometry(506, EditorRoom - 48, 44, 22);
     EditV->setToolTip(QStringLiteral("Type decimal value and press 'Enter'"));
     EditV->installEventFilter(this);
-    StatV = label(this, "0", {562, -42, 27, 11}, 10);
+    ListSysex->installEventFilter(this);
+    ListNRPN->installEventFilter(this);
+    StatV = label(this, "0", {562, EditorRoom - 42, 27, 11}, 10);
     SB = new QScrollBar(Qt::Horizontal, this);
-    SB->setGeometry(592, -55, 177, 13);
+    SB->setGeometry(592, EditorRoom - 55, 177, 13);
     SB->setRange(1, 100);
     SB->setSingleStep(1);
     SB->setPageStep(1);
     SB->setTracking(true);
     SliderV = new QSlider(Qt::Horizontal, this);
-    SliderV->setGeometry(592, -39, 175, 23);
+    SliderV->setGeometry(592, EditorRoom - 39, 175, 23);
     SliderV->setRange(0, 127);
     SliderV->setSingleStep(1);
     SliderV->setPageStep(1);
     SliderV->setTracking(true);
-    BevelButton6 = button(this, "Send", {323, -62, 60, 22});
+    BevelButton6 = button(this, "Send", {323, EditorRoom - 62, 60, 22});
 
     connect(BevelButton3, &QPushButton::clicked, this, [this] { ClearSyxList(); });
     connect(BevelButton2, &QPushButton::clicked, ListNRPN, &QTreeWidget::clear);
@@ -188,8 +194,7 @@ void Debug_SR::addSysexRow(const QString& direction, const QByteArray& message, 
                            bool received)
 {
     const QString hex = TrafficLog::HexLine(message);
-    if (ListSysex->topLevelItemCount() > TrafficLog::MaxSysexRows)
-        ClearSyxList();
+    makeRoom();
     if (received && visibleRows_ < ListSysex->topLevelItemCount())
         ListSysex->scrollToBottom();
     ListSysex->addTopLevelItem(rowItem({direction, hex, description}));
@@ -212,9 +217,19 @@ void Debug_SR::SendCC(int status, int data1, int data2)
 
 void Debug_SR::addChannelRow(const char* direction, int status, int data1, int data2)
 {
+    makeRoom();
     ListSysex->addTopLevelItem(
         rowItem({QLatin1String(direction), TrafficLog::ChannelRowText(status, data1, data2), QString()}));
     store_.append(QByteArray());
+}
+
+void Debug_SR::makeRoom()
+{
+    // Channel messages come by the thousand (seven for every parameter
+    // message): they count as system-exclusive rows do, or the list grows
+    // for as long as the window is open.
+    if (ListSysex->topLevelItemCount() > TrafficLog::MaxSysexRows)
+        ClearSyxList();
 }
 
 void Debug_SR::PrintNRPN(const TrafficLog::ParameterRow& row)
@@ -275,8 +290,28 @@ bool Debug_SR::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == EditV && event->type() == QEvent::KeyPress)
         EditV_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    // A focused list would take a letter to search its rows: the letter
+    // plays, as it does over every chooser, and the arrows stay the list's.
+    if ((watched == ListSysex || watched == ListNRPN) && event->type() == QEvent::KeyPress
+        && playsKey(*static_cast<QKeyEvent*>(event)))
+        return true;
     // The key always goes on to the field.
     return ViewWindow<QWidget>::eventFilter(watched, event);
+}
+
+void Debug_SR::keyPressEvent(QKeyEvent* event)
+{
+    if (!playsKey(*event))
+        ViewWindow<QWidget>::keyPressEvent(event);
+}
+
+bool Debug_SR::playsKey(const QKeyEvent& event)
+{
+    // Tab moves the focus and shortcuts are the focused control's.
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab
+        || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    return Win_Manage_Module::ChooserKey_Down(this, Win_Manage_Module::KeyText(event));
 }
 
 void Debug_SR::EditV_KeyDown(int key)

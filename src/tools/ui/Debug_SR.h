@@ -8,6 +8,7 @@
 #include <QList>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,8 +18,9 @@ class QTreeWidget;
 
 // The traffic monitor, a developer window: system-exclusive and channel
 // messages on the left with a hex line and a description, parameter messages
-// on the right, and a byte editor that patches the selected message before
-// Send puts it on the wire again. Rows go with the window when it closes.
+// on the right, and a byte editor above them that patches the selected
+// message before Send puts it on the wire again. Rows go with the window when
+// it closes.
 class Debug_SR : public ViewWindow<QWidget>, public SharedWindow<Debug_SR> {
     Q_OBJECT
 public:
@@ -59,6 +61,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc closes the window and the other keys play on the computer-keyboard
+    // piano, over the window and its lists alike.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Event_Open();
@@ -70,6 +75,11 @@ private:
     void addSysexRow(const QString& direction, const QByteArray& message, const QString& description,
                      bool received);
     void addChannelRow(const char* direction, int status, int data1, int data2);
+    // Empties ListSysex once it holds more rows than it keeps.
+    void makeRoom();
+    // A key that plays or closes (used up), else false: the focused
+    // control's.
+    bool playsKey(const QKeyEvent& event);
     // The selected row of ListSysex when it keeps a message, else -1.
     int selectedMessageRow() const;
 

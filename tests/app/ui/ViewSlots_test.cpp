@@ -109,10 +109,12 @@
 #include "tools/DebMstView.h"
 #include "tools/ParameterLog.h"
 #include "tools/TrafficLog.h"
+#include "tools/VPScan.h"
 #include "tools/ui/BufferListWindows.h"
 #include "tools/ui/DebARP.h"
 #include "tools/ui/DebMst.h"
 #include "tools/ui/DebNRPN.h"
+#include "tools/ui/DebNewVP.h"
 #include "tools/ui/Debug_SR.h"
 
 #include <QApplication>
@@ -334,6 +336,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(DebARPView::Slot), By::Window, "DebARP", shown(&DebARP::ShowShared)},
         {RT9_SLOT(DebMstView::Slot), By::Window, "DebMst", shown(&DebMst::ShowShared)},
         {RT9_SLOT(ParameterLog::Slot), By::Window, "DebNRPN", shown(&DebNRPN::ShowShared)},
+        {RT9_SLOT(VPScan::Window), By::Window, "DebNewVP", shown(&DebNewVP::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},

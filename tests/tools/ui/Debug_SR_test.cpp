@@ -1,9 +1,13 @@
 // The traffic monitor: what the transport logs while it is open, the rows'
-// texts, the 50-row rule, the byte editor and its resend, the lists' height.
+// texts, the 50-row rule, the byte editor and its resend, the lists' height,
+// the keys over the lists.
 #include "TrafficWindowFixture.h"
 
+#include "app/Declaration_Module.h"
 #include "app/ui/App.h"
 #include "midi/NQ4_MIDI_Module.h"
+#include "performance/Key_Piano_Module.h"
+#include "support/TreeRows.h"
 #include "tools/Debug_Module.h"
 
 #include <QLabel>
@@ -20,18 +24,6 @@
 namespace {
 
 using Rows = std::vector<std::string>;
-
-Rows rows(const QTreeWidget& list)
-{
-    Rows out;
-    for (int r = 0; r < list.topLevelItemCount(); ++r) {
-        QStringList columns;
-        for (int c = 0; c < list.columnCount(); ++c)
-            columns << list.topLevelItem(r)->text(c);
-        out.push_back(columns.join(QLatin1Char('|')).toStdString());
-    }
-    return out;
-}
 
 QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -56,7 +48,7 @@ TEST_F(DebugSRTest, TrafficReachesTheListsOnlyWhileTheWindowIsOpen)
     MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
     Debug_SR& window = open();
     EXPECT_TRUE(Debug_Module::Debug_Win);
-    EXPECT_EQ(rows(*window.ListSysex), Rows{}) << "nothing is logged before the window opens";
+    EXPECT_EQ(TreeRows(*window.ListSysex), Rows{}) << "nothing is logged before the window opens";
 
     MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
     // A refusal: header, program, number, edit buffer, common, index, status 0.
@@ -68,14 +60,14 @@ TEST_F(DebugSRTest, TrafficReachesTheListsOnlyWhileTheWindowIsOpen)
     MIDI_Module::Send_CC(0xC5, 3, 0);
     NRPN_Module::Send_NRPN(2, 3, 1, 0, 0, 9, 64, 5);
 
-    EXPECT_EQ(rows(*window.ListSysex),
+    EXPECT_EQ(TreeRows(*window.ListSysex),
               (Rows{"TrN (6)|F0 7E 7F 06 01 F7 |",
                     "REC (13)|F0 00 00 00 10 02 00 01 00 00 00 00 F7 |ERR           ",
                     "RECV: |B1 7 64|", "RECV: |C5 3 0|", "SENT: |B2 7 5|",
                     // The parameter message's controllers.
                     "SENT: |B2 6E 3|", "SENT: |B2 6F 1|", "SENT: |B2 70 0|", "SENT: |B2 71 0|",
                     "SENT: |B2 72 9|", "SENT: |B2 76 40|", "SENT: |B2 77 5|"}));
-    EXPECT_EQ(rows(*window.ListNRPN), Rows{"2|3|1|0|0|9|64|5"});
+    EXPECT_EQ(TreeRows(*window.ListNRPN), Rows{"2|3|1|0|0|9|64|5"});
     EXPECT_EQ(window.SyxStore(0), bytes("f07e7f0601f7"));
     EXPECT_EQ(window.SyxStore(2), QByteArray()) << "channel rows keep no message";
 
@@ -85,7 +77,7 @@ TEST_F(DebugSRTest, TrafficReachesTheListsOnlyWhileTheWindowIsOpen)
     EXPECT_TRUE(alive.isNull());
     EXPECT_FALSE(Debug_Module::Debug_Win);
     MIDI_Module::Send_sysex(bytes("f07e7f0601f7"));
-    EXPECT_EQ(rows(*open().ListSysex), Rows{}) << "the rows went with the window";
+    EXPECT_EQ(TreeRows(*open().ListSysex), Rows{}) << "the rows went with the window";
 }
 
 TEST_F(DebugSRTest, MoreThanFiftyRowsEmptyTheListBeforeTheNextMessage)
@@ -95,19 +87,28 @@ TEST_F(DebugSRTest, MoreThanFiftyRowsEmptyTheListBeforeTheNextMessage)
         window.RecSysex(bytes("f07e7f0601f7"));
     EXPECT_EQ(window.ListSysex->topLevelItemCount(), 51);
     window.TrnSysex(bytes("f0112233f7"));
-    EXPECT_EQ(rows(*window.ListSysex), Rows{"TrN (5)|F0 11 22 33 F7 |"});
+    EXPECT_EQ(TreeRows(*window.ListSysex), Rows{"TrN (5)|F0 11 22 33 F7 |"});
     EXPECT_EQ(window.SyxStore(0), bytes("f0112233f7"));
 
+    // Channel rows count alike: the 52nd row empties the list first, channel
+    // message or system-exclusive.
     window.ClearSyxList();
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 51; ++i)
         window.RecCC(0xB0, 1, i);
-    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 60) << "channel rows are not counted";
+    window.SendCC(0xB2, 7, 5);
+    EXPECT_EQ(TreeRows(*window.ListSysex), Rows{"SENT: |B2 7 5|"});
+    for (int i = 0; i < 50; ++i)
+        window.RecSysex(bytes("f07e7f0601f7"));
+    window.RecCC(0xB0, 1, 2);
+    EXPECT_EQ(TreeRows(*window.ListSysex), Rows{"RECV: |B0 1 2|"}) << "a mixed list of 51 rows";
+    for (int i = 0; i < 59; ++i)
+        window.RecCC(0xB0, 1, i);
 
     QTest::mouseClick(window.BevelButton2, Qt::LeftButton);
     window.PrintNRPN({0, 1, 2, 3, 4, 5, 6, 7});
     QTest::mouseClick(window.BevelButton2, Qt::LeftButton);
     EXPECT_EQ(window.ListNRPN->topLevelItemCount(), 0);
-    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 60) << "each Clear empties its own list";
+    EXPECT_EQ(window.ListSysex->topLevelItemCount(), 9) << "each Clear empties its own list";
     QTest::mouseClick(window.BevelButton3, Qt::LeftButton);
     EXPECT_EQ(window.ListSysex->topLevelItemCount(), 0);
 }
@@ -147,7 +148,7 @@ TEST_F(DebugSRTest, ByteEditorPatchesTheSelectedMessageAndSendSendsIt)
     backend.clearSent();
     QTest::mouseClick(window.BevelButton6, Qt::LeftButton);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{bytes("f00102030405 09f7")});
-    EXPECT_EQ(rows(*window.ListSysex).back(), "TrN (8)|F0 01 02 03 04 05 09 F7 |") << "the resend is logged";
+    EXPECT_EQ(TreeRows(*window.ListSysex).back(), "TrN (8)|F0 01 02 03 04 05 09 F7 |") << "the resend is logged";
 
     // A channel row: nothing to patch, nothing to send.
     select(window, 1);
@@ -167,7 +168,7 @@ TEST_F(DebugSRTest, ListsFitTheWindowHeight)
         int height;
         int listHeight;
         int visibleRows;
-    } cases[] = {{442, 388, 24}, {427, 373, 23}, {600, 546, 34}};
+    } cases[] = {{510, 388, 24}, {495, 373, 23}, {668, 546, 34}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         window.resize(930, c.height);
@@ -176,6 +177,54 @@ TEST_F(DebugSRTest, ListsFitTheWindowHeight)
         EXPECT_EQ(window.ListNRPN->height(), c.listHeight);
         EXPECT_EQ(window.VisibleRows(), c.visibleRows);
     }
+}
+
+TEST_F(DebugSRTest, ByteEditorAndSendLieInsideTheWindowClearOfTheLists)
+{
+    Debug_SR& window = open();
+    QCoreApplication::processEvents();
+    const QWidget* editor[] = {window.StaticText2, window.STNo,   window.StaticText3, window.EditV,
+                               window.StatV,       window.SB,     window.SliderV,     window.BevelButton6,
+                               window.BevelButton3, window.BevelButton2};
+    for (const QWidget* control : editor) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(window.rect().contains(control->geometry()));
+        EXPECT_FALSE(control->geometry().intersects(window.ListSysex->geometry()));
+        EXPECT_FALSE(control->geometry().intersects(window.ListNRPN->geometry()));
+    }
+    // Reachable by the mouse: a click on Send resends the selected message.
+    window.RecSysex(bytes("f0010203f7"));
+    backend.clearSent();
+    QTest::mouseClick(window.BevelButton6, Qt::LeftButton);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{bytes("f0010203f7")});
+}
+
+TEST_F(DebugSRTest, LetterKeysOverAFocusedListPlayAndTheArrowsMoveInIt)
+{
+    Debug_SR& window = open();
+    window.RecSysex(bytes("f0010203f7"));
+    window.SendCC(0xB2, 7, 5);
+    window.RecSysex(bytes("f0040506f7"));
+    window.PrintNRPN({0, 1, 2, 3, 4, 5, 6, 7});
+    Key_Piano_Module::notes = {};
+    Declaration_Module::Octave = 60;
+    Declaration_Module::MIDIVolume = 100;
+    for (QTreeWidget* list : {window.ListSysex, window.ListNRPN}) {
+        SCOPED_TRACE(list == window.ListSysex ? "ListSysex" : "ListNRPN");
+        list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+        list->setFocus();
+        const QTreeWidgetItem* before = list->currentItem();
+        backend.clearSent();
+        // "s" would find the "SENT: " row by the list's own search.
+        QTest::keyClick(list, Qt::Key_S);
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{bytes("903d64")}) << "the note of s";
+        EXPECT_EQ(list->currentItem(), before);
+        Key_Piano_Module::notes = {};
+    }
+    QTest::keyClick(window.ListSysex, Qt::Key_Up);
+    EXPECT_EQ(window.ListSysex->currentItem(), window.ListSysex->topLevelItem(1));
+    Declaration_Module::Octave = 0;
+    Declaration_Module::MIDIVolume = 0;
 }
 
 TEST_F(DebugSRTest, RendersTheWindow)

@@ -1,0 +1,42 @@
+#include "tools/VPScan.h"
+
+#include "app/Declaration_Module.h"
+#include "app/Declaration_Module_Objects.h"
+#include "main/Menu_Module_Items.h"
+#include "model/NQ4Class.h"
+#include "program/ProgramInfoWindow.h"
+#include "program/VP_Module.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace VPScan {
+
+int LastProgram() { return NQ4Class::LastEntry; }
+
+bool Step()
+{
+    if (Menu_Module::test_PN >= LastProgram())
+        return false;
+    const int number = ++Menu_Module::test_PN;
+    using ProgramInfoWindow::Hooks;
+    // The info window shows one program at a time: the one before goes
+    // before anything else of this step.
+    if (Declaration_Module::VinfoP_Win > 0)
+        ProgramInfoWindow::Slot.run(&Hooks::Close);
+    const ObjProgramClass* found =
+        Declaration_Module::NQ4OBJ ? Declaration_Module::NQ4OBJ->Program.find(number) : nullptr;
+    const bool more = number < LastProgram();
+    if (!found || !found->OK())
+        return more;
+    // A copy: the info window's loading may change the store's entry.
+    const ObjProgramClass program = *found;
+    const int channel = std::clamp(Declaration_Module::CUR_CHANNEL, 0, 15);
+    PVP_Class& list = VP_Module::INFOVP[std::size_t(channel)].PVP;
+    Window.run(&VPScan::Hooks::ShowRows, list.Debug(&program));
+    ProgramInfoWindow::Slot.run(&Hooks::ShowMeObj, number, program);
+    Window.run(&VPScan::Hooks::ShowTitle, list.Compare(number));
+    return more;
+}
+
+} // namespace VPScan

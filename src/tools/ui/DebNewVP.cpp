@@ -1,0 +1,130 @@
+#include "tools/ui/DebNewVP.h"
+
+#include "program/VP_Module.h"
+#include "tools/VPScan.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr int ScanTextSize = 14;
+
+// The widths of the scan's columns, from their text ("60, 60, 100, 60 ,60,
+// 60"): numbers between commas, blanks aside.
+QList<int> scanColumnWidths()
+{
+    QList<int> widths;
+    for (const QString& part : QString::fromLatin1(PVP_Class::DebugColumnWidths).split(QLatin1Char(',')))
+        widths << part.trimmed().toInt();
+    return widths;
+}
+
+} // namespace
+
+DebNewVP::DebNewVP()
+    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("DebNewVP"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(818, 544);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    LIST = new QTreeWidget(this);
+    LIST->setGeometry(0, 0, 638, 347);
+    LIST->setColumnCount(1);
+    LIST->setHeaderHidden(true);
+    LIST->setRootIsDecorated(false);
+    LIST->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font = LIST->font();
+    font.setPixelSize(ScanTextSize);
+    LIST->setFont(font);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(StepMilliseconds);
+    BevelButton1 = new QPushButton(QStringLiteral("Start"), this);
+    BevelButton1->setGeometry(709, 85, 60, 22);
+
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+
+    bindView(VPScan::Window, VPScan::Hooks{
+        [this](const QList<QStringList>& rows) { showRows(rows); },
+        [this](const QString& title) { setWindowTitle(title); },
+    });
+}
+
+DebNewVP::~DebNewVP() = default;
+
+void DebNewVP::ShowShared()
+{
+    DebNewVP& window = instance();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void DebNewVP::BevelButton1_Action()
+{
+    Timer1->setSingleShot(false);
+    Timer1->start();
+}
+
+void DebNewVP::Timer1_Action()
+{
+    if (!VPScan::Step())
+        Timer1->stop();
+    rideOnModal();
+}
+
+void DebNewVP::rideOnModal()
+{
+    // The info window a step shows runs modally over the editor, which
+    // would turn away every click on this window, its close box included,
+    // for as long as the scan runs. A window that rides on the modal one is
+    // not blocked by it; it leaves this window when it goes.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || !isVisible())
+        return;
+    modal->winId();
+    winId();
+    windowHandle()->setTransientParent(modal->windowHandle());
+}
+
+void DebNewVP::showRows(const QList<QStringList>& rows)
+{
+    // The six columns of the scan, and the entry's value after them.
+    const QList<int> widths = scanColumnWidths();
+    LIST->clear();
+    LIST->setColumnCount(int(widths.size()) + 1);
+    for (int c = 0; c < widths.size(); ++c)
+        LIST->setColumnWidth(c, widths.at(c));
+    QList<QTreeWidgetItem*> items;
+    for (const QStringList& row : rows)
+        items << new QTreeWidgetItem(row);
+    LIST->addTopLevelItems(items);
+}
+
+void DebNewVP::resizeEvent(QResizeEvent* event)
+{
+    ViewWindow<QWidget>::resizeEvent(event);
+    // The list fills the window; "Start" stays above it.
+    if (event->oldSize().isValid())
+        LIST->setGeometry(0, 0, width(), height());
+}
+
+void DebNewVP::closeEvent(QCloseEvent* event)
+{
+    // No step runs between the closing and the window's end.
+    Timer1->stop();
+    ViewWindow<QWidget>::closeEvent(event);
+}
