@@ -27,6 +27,7 @@
 #include "mixer/ui/MixerP.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "template_kit/ui/TKit.h"
+#include "tools/ui/DebugIO.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
@@ -146,7 +147,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugNRPNStaturONOFF"] = toggleParameterLog;
         t["DebugWPXIOTest"] = placeholder("TestWPX", "WPX I/O Test");
-        t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
+        t["DebugObjectIO"] = [] { DebugIO::ShowShared(); };
         t["DebugNRPNMonitor"] = placeholder("DebNRPN", "Parameter Message Monitor");
         t["DebugToolsMasterSeqdump"] = placeholder("DebMst", "Master Dump");
         t["DebugToolsDw6Segmentdump"] = placeholder("DebDW6", "Organ Mode Dump");

@@ -104,7 +104,9 @@
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/SlidWin.h"
 #include "program/ui/WhatPlay.h"
+#include "tools/ObjectInspector.h"
 #include "tools/TrafficLog.h"
+#include "tools/ui/DebugIO.h"
 #include "tools/ui/Debug_SR.h"
 
 #include <QApplication>
@@ -319,6 +321,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgWindows::BankWindow), By::Window, "AlgBankWindow", modal([] { AlgBank::ShowMe(0); })},
         {RT9_SLOT(AlgWindows::WriteAlgDialog), By::Window, "WriteAlg", modal([] { WriteAlg::ShowMe(1, 0); })},
         {RT9_SLOT(TrafficLog::Monitor), By::Window, "Debug_SR", shown(&Debug_SR::ShowShared)},
+        {RT9_SLOT(ObjectInspector::View), By::Window, "DebugIO", shown(&DebugIO::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
