@@ -6,7 +6,7 @@
 // the inspector; fields outside 1 to 16383 send nothing.
 #include "e2e/ui/EmulatedKeyboard.h"
 
-#include "device/ClockWin.h"
+#include "controls/ui/StatClass.h"
 #include "tools/ui/DebugIO.h"
 
 #include <QComboBox>
@@ -90,9 +90,12 @@ TEST_F(ObjectInspectorRoad, AReceivedProgramIsShownWholeAndOpenObjIsAnswered)
     EXPECT_EQ(shownWhole(inspector), hexOf(held(ProgramType, Program)));
     EXPECT_EQ(inspector.TextO1->text().left(8), QStringLiteral("Warm Pad"));
 
+    StatClass& mainStatus = *KMAIN::existing()->StatO;
+    mainStatus.setCaption(QStringLiteral("Busy"));
     const qsizetype received = emulator.received.size();
     const qsizetype replied = emulator.replied.size();
     openObject(inspector, "138", "1030");
+    EXPECT_EQ(mainStatus.Caption(), QString()) << "the main window's status line is cleared";
     ASSERT_TRUE(waitFor([&] { return emulator.replied.size() > replied; })) << "the keyboard answers the open";
     settle();
     EXPECT_EQ(objectMessages(emulator.received.mid(received)), QList<QByteArray>{openMessage(ProgramType, Program)});
@@ -132,7 +135,10 @@ TEST_F(ObjectInspectorRoad, BadAnswersAreToldOnceAndLeaveWhatTheInspectorShowed)
     EXPECT_EQ(inspector.TESTOB(), first);
     dialogs.messages.clear();
 
-    // Fields outside 1 to 16383 put nothing on the wire.
+    // Fields outside 1 to 16383 put nothing on the wire and leave the main
+    // window's status line as it was.
+    StatClass& mainStatus = *KMAIN::existing()->StatO;
+    mainStatus.setCaption(QStringLiteral("Busy"));
     const qsizetype received = emulator.received.size();
     for (const auto& [type, number] : {std::pair{"16384", "1030"}, {"138", "16384"}, {"-118", "1030"},
                                        {"138", "-1"}, {"138", "0"}}) {
@@ -141,6 +147,7 @@ TEST_F(ObjectInspectorRoad, BadAnswersAreToldOnceAndLeaveWhatTheInspectorShowed)
         settle();
         EXPECT_EQ(emulator.received.size(), received);
         EXPECT_FALSE(inspector.WaitingForAnswer());
+        EXPECT_EQ(mainStatus.Caption(), QStringLiteral("Busy"));
     }
 
     // A slice lost once and a slice one byte short: the reception asks for
