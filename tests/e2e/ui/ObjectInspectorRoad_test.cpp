@@ -7,6 +7,8 @@
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "controls/ui/StatClass.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
 #include "tools/ui/DebugIO.h"
 
 #include <QComboBox>
@@ -69,6 +71,16 @@ protected:
         inspector.ScrollBO->setValue(0);
         return text;
     }
+    // The editor started with the inspector open, showing the keyboard's
+    // program as it was received.
+    void startShowing(const QByteArray& image)
+    {
+        emulator.objects().put(ProgramType, Program, image);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        DebugIO& inspector = openInspector();
+        receiveProgram();
+        ASSERT_EQ(inspector.TESTOB(), image);
+    }
     static void openObject(DebugIO& inspector, const char* type, const char* number)
     {
         inspector.EType->setEditText(QLatin1String(type));
@@ -114,11 +126,8 @@ TEST_F(ObjectInspectorRoad, AReceivedProgramIsShownWholeAndOpenObjIsAnswered)
 TEST_F(ObjectInspectorRoad, BadAnswersAreToldOnceAndLeaveWhatTheInspectorShowed)
 {
     const QByteArray first = programImage("Warm Pad", ProgramSize, 4);
-    emulator.objects().put(ProgramType, Program, first);
-    ASSERT_NO_FATAL_FAILURE(startEditor());
-    DebugIO& inspector = openInspector();
-    receiveProgram();
-    ASSERT_EQ(inspector.TESTOB(), first);
+    ASSERT_NO_FATAL_FAILURE(startShowing(first));
+    DebugIO& inspector = *DebugIO::existing();
 
     // The answer to "Open Obj" is lost: nothing asks again, the inspector
     // says so once.
@@ -161,6 +170,46 @@ TEST_F(ObjectInspectorRoad, BadAnswersAreToldOnceAndLeaveWhatTheInspectorShowed)
     EXPECT_EQ(inspector.TESTOP(), first) << "the image shown before moved to the comparison pane";
     EXPECT_EQ(shownWhole(inspector), hexOf(second));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// A slice lost for good: the reception asks its one question, the inspector
+// adds nothing and keeps the program it showed.
+TEST_F(ObjectInspectorRoad, AProgramThatNeverArrivesWholeLeavesTheInspectorAsItWas)
+{
+    const QByteArray first = programImage("Warm Pad", ProgramSize, 4);
+    ASSERT_NO_FATAL_FAILURE(startShowing(first));
+    DebugIO& inspector = *DebugIO::existing();
+    const QString upper = inspector.TextO->text();
+
+    // The first slice arrives; from then on the keyboard answers nothing.
+    emulator.objects().put(ProgramType, Program, programImage("Warm Pad 2", ProgramSize, 5));
+    QObject::connect(&emulator, &rt9emu::Emulator::replySent, &emulator, [this](const QByteArray& reply) {
+        if (ObjectServer::isObjectMessage(reply) && reply[6] == char(ObjectServer::Data))
+            emulator.objects().faults.silent = true;
+    });
+    QPointer<M_REC> dialog;
+    dialogs.onModal = [&](QObject* window) {
+        dialog = qobject_cast<M_REC*>(window);
+        if (!dialog)
+            return;
+        dialog->E_From->setText(QString::number(Program));
+        dialog->E_To->setText(QString::number(Program));
+        QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+    };
+    dialogs.answers = {Dialogs::No};
+    runCommand("ReceiveProgramBank");
+    ASSERT_TRUE(waitFor([&] { return !dialogs.asked.isEmpty(); }, 15000)) << "the reception asks once the loss repeats";
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->CancelCom, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(ObjectModule::I_O_I->Receive_ON) << "cancelled";
+    dialogs.onModal = nullptr;
+
+    EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1030 again?")});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(inspector.TESTOB(), first);
+    EXPECT_EQ(inspector.TextO->text(), upper);
+    EXPECT_TRUE(inspector.TESTOP().isEmpty()) << "nothing moved to the comparison pane";
 }
 
 } // namespace
