@@ -85,6 +85,8 @@ public:
     // or read the reception waits on: a late answer to an open sent twice,
     // or to an object already finished, is ignored and leaves the repeat
     // armed. Outside a reception an info answers only a pending delete.
+    // Every info and every refusal also reaches the object inspector, while
+    // it is open, as the answer to an open it may have sent.
     void Receive(QByteArray& block);
     // A data acknowledgement: while a send queue runs, the acknowledgement
     // that echoes the type and number of the entry on its way (and, for a
@@ -230,8 +232,15 @@ public:
     void REQUEST_ROM_BANK_NAME(int type, int first, int last, int offset, int length);
     void REQUEST_ROM_ONE(int type, int first, int last, int offset, int length);
     // Sends an open whatever the state; returns the message as hexadecimal
-    // text, each byte as two upper-case digits and two spaces.
+    // text (HexText). A type or number outside TestOpenAccepts sends nothing
+    // and gives the empty text.
     QString Open_Object_Test(int type, int number);
+    // The fields a hand-made open may carry: 1 to 16383 each. Below, the
+    // message would carry a negative group (bytes of 80 hex and above inside
+    // a system-exclusive message); above, it would name another object.
+    static bool TestOpenAccepts(int type, int number);
+    // Each byte as two upper-case hexadecimal digits followed by two blanks.
+    static QString HexText(const QByteArray& bytes);
     int get_OBJ_id() const { return cur_ID; }
     void set_OBJ_id(int id) { cur_ID = id; }
 
@@ -244,7 +253,8 @@ public:
     // Where a complete object goes: into the whole-keyboard store under its
     // type and number (no entry, nothing stored), cut to Expected_Size except
     // for algorithms; a program or multi received alone repaints its grid,
-    // and the object window, while open, shows programs, multis and chains.
+    // and the object inspector, while open, shows programs, multis and chains
+    // as the store now holds them.
     void File_Object(int type, int number, const QByteArray& object);
     // The stored object of that type and number becomes an empty one.
     void Clean_Object(int type, int number);

@@ -36,10 +36,23 @@ void IOClass::Read_Slice(int offset, int length)
 
 QString IOClass::Open_Object_Test(int type, int number)
 {
+    if (!TestOpenAccepts(type, number))
+        return QString();
     const QByteArray message = OpenMessage(type, number);
     MIDI_Module::Send_sysex(message);
+    return HexText(message);
+}
+
+bool IOClass::TestOpenAccepts(int type, int number)
+{
+    return type >= 1 && type <= HighestField && number >= 1 && number <= HighestField;
+}
+
+QString IOClass::HexText(const QByteArray& bytes)
+{
     QString text;
-    for (const char byte : message)
+    text.reserve(bytes.size() * 4);
+    for (const char byte : bytes)
         text += QStringLiteral("%1  ").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
     return text;
 }

@@ -8,6 +8,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramChoosers.h"
+#include "tools/ObjectInspector.h"
 
 StoredObject* IOClass::StoredEntry(int type, int number)
 {
@@ -47,6 +48,8 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
     default:
         break;
     }
+    if (type == TransferType::Program || type == TransferType::Multi || type == TransferType::FXChain)
+        ObjectInspector::View.run(&ObjectInspector::Hooks::SetOB, entry->DATA);
 }
 
 void IOClass::Receive_Load(const QByteArray& block)

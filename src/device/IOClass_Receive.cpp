@@ -1,6 +1,7 @@
 #include "device/IOClass.h"
 
 #include "device/SpoolClass.h"
+#include "tools/ObjectInspector.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ void IOClass::Receive(QByteArray& block)
     case CodeRefuse: {
         const std::optional<Message> refusal = ParseBlock(block);
         const int code = refusal ? refusal->refusal : -1;
+        // The inspector's opens are sent outside every reception, so no
+        // reception takes their answers: the inspector sees each one itself.
+        ObjectInspector::View.run(&ObjectInspector::Hooks::Refused, code);
         // A refusal during a reception answers its open or read; otherwise
         // it answers a delete waiting for its answer, or the write on its way.
         if (Receive_ON) {
@@ -62,6 +66,7 @@ void IOClass::Receive(QByteArray& block)
         const std::optional<Message> info = ParseBlock(block);
         if (!info)
             return;
+        ObjectInspector::View.run(&ObjectInspector::Hooks::Informed, info->type, info->number);
         if (Receive_ON) {
             if (!Requests.Answers({TransferRequests::Open, info->type, info->number, 0}))
                 return;

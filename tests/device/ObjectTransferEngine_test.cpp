@@ -442,6 +442,22 @@ TEST_F(ObjectTransferEngine, IdleOpensSendNothingButTheTestOpenDoes)
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 1025)});
 }
 
+// A hand-made open carries only what its two 7-bit groups hold: a field past
+// 16383 would name another object, a negative one would put bytes of 80 hex
+// and above inside the message.
+TEST_F(ObjectTransferEngine, TheTestOpenSendsOnlyFieldsOfOneTo16383)
+{
+    const struct {
+        int type, number;
+    } refused[] = {{0, 1}, {138, 0}, {16384, 1}, {138, 16384}, {-1, 5}, {138, -1}, {138 + 16384, 1030}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.number);
+        EXPECT_EQ(engine.Open_Object_Test(c.type, c.number), QString());
+    }
+    EXPECT_TRUE(backend.sent().isEmpty());
+    EXPECT_EQ(engine.Open_Object_Test(16383, 1), QStringLiteral("F0  7D  0A  02  00  5A  20  00  7F  7F  01  00  F7  "));
+}
+
 // A late info after a reception has ended is still answered with a read, but
 // nothing is left repeating: with no reception the repeat could only ask the
 // user about an object nobody waits for.

@@ -5,7 +5,6 @@
 #include "app/Speech_Module.h"
 #include "app/ui/AboutWin.h"
 #include "app/ui/App.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/ShortCut_Module.h"
 #include "device/DumpReq_Module.h"
@@ -33,6 +32,7 @@
 #include "tools/ui/DebNRPN.h"
 #include "tools/ui/DebNewVP.h"
 #include "tools/ui/DebVPT.h"
+#include "tools/ui/DebugIO.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 #include "tools/ui/TestWPX.h"
@@ -46,11 +46,6 @@
 namespace {
 
 using Handler = std::function<void()>;
-
-void showPlaceholder(const char* name, const char* title)
-{
-    PlaceholderWindow::show(QLatin1String(name), QLatin1String(title));
-}
 
 void toggleSpeech()
 {
@@ -85,7 +80,6 @@ const QHash<QString, Handler>& handlers()
         auto edit = [](const char* letter) { return [letter] { Win_Manage_Module::FRM_Function(QLatin1String(letter)); }; };
         auto receive = [](int kind) { return [kind] { M_REC::ShowMe(kind, 0, 0); }; };
         auto transmit = [](int kind) { return [kind] { M_TRN::ShowMe(kind, 0); }; };
-        auto placeholder = [](const char* name, const char* title) { return [name, title] { showPlaceholder(name, title); }; };
 
         t["FileSaveNQ4as"] = [] { NQ4_File_Module::SaveAllDataAs(); };
         t["FileLoadNQ4"] = [] { NQ4_Loader::ShowMe(); };
@@ -157,7 +151,7 @@ const QHash<QString, Handler>& handlers()
         t["DebugNRPNORama"] = [] { NRPNORAMA::ShowShared(); };
         t["DebugNRPNStaturONOFF"] = toggleParameterLog;
         t["DebugWPXIOTest"] = [] { TestWPX::ShowShared(); };
-        t["DebugObjectIO"] = placeholder("DebugIO", "Object I/O");
+        t["DebugObjectIO"] = [] { DebugIO::ShowShared(); };
         t["DebugNRPNMonitor"] = [] { DebNRPN::ShowShared(); };
         t["DebugToolsMasterSeqdump"] = [] { DebMst::ShowShared(); };
         t["DebugToolsDw6Segmentdump"] = [] { DebDW6::ShowShared(); };

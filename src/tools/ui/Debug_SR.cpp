@@ -4,6 +4,7 @@
 #include "main/ui/WindowKeys.h"
 #include "midi/MIDI_Module.h"
 #include "tools/Debug_Module.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -24,24 +25,8 @@ constexpr int ListsTop = EditorRoom + 34;
 // Room left under the lists.
 constexpr int ListsBottomMargin = 20;
 
-QLabel* label(QWidget* parent, const char* text, QRect place, int textSize = 0)
-{
-    auto* l = new QLabel(QLatin1String(text), parent);
-    l->setGeometry(place);
-    if (textSize > 0) {
-        QFont font = l->font();
-        font.setPixelSize(textSize);
-        l->setFont(font);
-    }
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* text, QRect place)
-{
-    auto* b = new QPushButton(QLatin1String(text), parent);
-    b->setGeometry(place);
-    return b;
-}
+using DeveloperControls::button;
+using DeveloperControls::label;
 
 QTreeWidgetItem* rowItem(const QStringList& columns)
 {

@@ -107,6 +107,7 @@
 #include "tools/BufferListView.h"
 #include "tools/DebARPView.h"
 #include "tools/DebMstView.h"
+#include "tools/ObjectInspector.h"
 #include "tools/ParameterLog.h"
 #include "tools/TrafficLog.h"
 #include "tools/VPScan.h"
@@ -115,6 +116,7 @@
 #include "tools/ui/DebMst.h"
 #include "tools/ui/DebNRPN.h"
 #include "tools/ui/DebNewVP.h"
+#include "tools/ui/DebugIO.h"
 #include "tools/ui/Debug_SR.h"
 
 #include <QApplication>
@@ -337,6 +339,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(DebMstView::Slot), By::Window, "DebMst", shown(&DebMst::ShowShared)},
         {RT9_SLOT(ParameterLog::Slot), By::Window, "DebNRPN", shown(&DebNRPN::ShowShared)},
         {RT9_SLOT(VPScan::Window), By::Window, "DebNewVP", shown(&DebNewVP::ShowShared)},
+        {RT9_SLOT(ObjectInspector::View), By::Window, "DebugIO", shown(&DebugIO::ShowShared)},
         {RT9_SLOT(MixerPView::Slot), By::Window, "MixerP", shown(&MixerP::showMe)},
         {RT9_SLOT(CCKnobsView::Slot), By::Window, "CC_Knobs", shown(&CC_Knobs::showMe)},
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},

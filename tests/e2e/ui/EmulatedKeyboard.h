@@ -197,6 +197,15 @@ protected:
     {
         return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
     }
+    // The object-transfer messages among messages, in order.
+    static QList<QByteArray> objectMessages(const QList<QByteArray>& messages)
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : messages)
+            if (rt9emu::ObjectServer::isObjectMessage(m))
+                out.append(m);
+        return out;
+    }
     // The stored objects the editor asked the keyboard for, in order.
     QList<QPair<int, int>> opened() const
     {

@@ -56,15 +56,6 @@ QByteArray readMessage(int number, int offset, int length)
     return m + char(0xF7);
 }
 
-QList<QByteArray> objectMessages(const QList<QByteArray>& messages)
-{
-    QList<QByteArray> out;
-    for (const QByteArray& m : messages)
-        if (ObjectServer::isObjectMessage(m))
-            out.append(m);
-    return out;
-}
-
 QByteArray storedProgram(int number)
 {
     const ObjProgramClass* program = Declaration_Module::NQ4OBJ->Program.find(number);
