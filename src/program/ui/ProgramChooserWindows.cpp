@@ -1,7 +1,6 @@
 #include "program/ui/ProgramChooserWindows.h"
 
 #include "app/SongSelectView.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/SongSelect.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "program/ProgramChoosers.h"
@@ -14,17 +13,12 @@ namespace ProgramChooserWindows {
 void Install()
 {
     New_ProgramModule::PointerPosition = [] { return QCursor::pos(); };
-    // The placeholders hold the slots until the real windows are built; a
-    // window already installed keeps its own.
-    static const char placeholders = 0;
-    if (!AlgBank::Chooser.Slot.installed())
-        AlgBank::Chooser.Slot.install(&placeholders, {[](const AlgBank::Request& r) {
-                                  PlaceholderWindow::show(QStringLiteral("AlgBank"), r.title);
-                              }});
-    KeyMSel::Chooser.Slot.install(&placeholders, {[](const KeyMSel::Request& r) {
+    // The choosers' windows are made on first use.
+    static const char choosers = 0;
+    KeyMSel::Chooser.Slot.install(&choosers, {[](const KeyMSel::Request& r) {
                                       KeyMSelWindow::instance().ShowMe(r.layer, r.flag, r.slot, r.value, 0, 0);
                                   }});
-    SongSelectView::Opener.Slot.install(&placeholders, {[](const SongSelectView::Request& r) {
+    SongSelectView::Opener.Slot.install(&choosers, {[](const SongSelectView::Request& r) {
                                        SongSelect::instance().ShowMe(r.kind, r.channel, r.zone, 0, 0);
                                    }});
 }

@@ -5,7 +5,6 @@
 #include "app/ui/App.h"
 #include "app/Miscellaneous.h"
 #include "app/ui/Intr.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/ShortCut_Module.h"
 #include "app/ui/RT9Application.h"
 #include "controls/Global_Module.h"
@@ -172,7 +171,6 @@ TEST_F(SmallWindows, ShortcutNumbersOpenTheirWindowsOnly)
     ShortCut_Module::Editor(1, 0, 0);
     ASSERT_NE(MIDI_IO::existing(), nullptr);
     EXPECT_TRUE(MIDI_IO::existing()->isVisible());
-    EXPECT_EQ(PlaceholderWindow::existing("MIDI_IO"), nullptr);
     ShortCut_Module::Editor(2, 0, 0);
     ASSERT_NE(VPiano::existing(), nullptr);
     EXPECT_TRUE(VPiano::existing()->isVisible());

@@ -1,7 +1,6 @@
 #include "support/ShellFixture.h"
 
 #include "app/PopUpMenu.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "app/ui/RenWin.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"

@@ -10,7 +10,6 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"

@@ -7,7 +7,6 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/PopUpMenu.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "device/Model_Module.h"
 #include "main/KMAIN_Module.h"
 #include "main/ui/KMAIN.h"

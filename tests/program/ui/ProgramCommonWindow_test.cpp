@@ -11,7 +11,6 @@
 
 #include "app/AppView.h"
 #include "app/Declaration_Module.h"
-#include "app/ui/PlaceholderWindow.h"
 #include "arpeggiator/ui/ArpEdit.h"
 #include "arpeggiator/ui/Arp_Con.h"
 #include "controls/ui/ButtonLayerClass.h"
@@ -32,6 +31,7 @@
 #include "program/ui/ModEditCont.h"
 #include "controls/ui/ParameterLAY.h"
 #include "program/ui/LRMAKE.h"
+#include "program/ui/KeyZones.h"
 #include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 #include "program/ui/VinfoP.h"
@@ -376,10 +376,14 @@ TEST_F(ProgramCommonWindow, ClosingThePageClosesTheWindowsThatBelongToIt)
     PrgCOMM::existing()->ButC_Click(PrgCOMM::ArpButton);
     ASSERT_TRUE(ArpEdit::existing());
     EXPECT_EQ(ArpEdit::existing()->ArpX->ARP_PAR[6].DomainType, ParameterFamily::ProgramCommon);
-    QPointer<QWidget> zones = &PlaceholderWindow::show(QStringLiteral("KeyZones"), QStringLiteral("Key Zones"));
+    // A key zones window the editor counts as closed, and the program info
+    // window, are not the page's to close.
+    KeyZones::showMe(QStringLiteral("L"));
+    QPointer<QWidget> zones = KeyZones::existing();
+    ASSERT_TRUE(zones);
     QPointer<QWidget> info = &VinfoP::instance();
     info->show();
-    Declaration_Module::KeyZones_Win = 0; // closed as far as the editor knows
+    Declaration_Module::KeyZones_Win = 0;
     PrgCOMM::existing()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(mixer);

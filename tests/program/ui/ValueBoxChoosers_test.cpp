@@ -1,7 +1,6 @@
 // After start-up a click on a program value box reaches its handler, and the
-// choosers it opens are windows: the song chooser and the chain chooser
-// themselves, the algorithm bank window, the others as placeholders titled
-// as asked.
+// choosers it opens are windows: the song chooser, the chain chooser and the
+// algorithm bank window.
 #include "support/ShellFixture.h"
 
 #include "algorithm/ui/AlgBankWindow.h"
