@@ -157,7 +157,7 @@ TEST_F(DeveloperListsRoad, EachListShowsTheBlockTheKeyboardSentAndMarksTheByteTh
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        runCommand(road.command);
+        chooseDeveloperItem(road.command);
         QByteArray& held = emulator.keyboard().block(road.address).data;
         if (road.pattern)
             fillPattern(held, road.changedAt);

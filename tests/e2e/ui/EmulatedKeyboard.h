@@ -138,6 +138,17 @@ protected:
             App::Dispatch(QLatin1String(command));
     }
 
+    // An item of the developer menu, chosen as a user chooses it; the item
+    // must be there and shown.
+    static void chooseDeveloperItem(const char* name)
+    {
+        QAction* item = App::menuItem(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isVisible()) << name;
+        ASSERT_EQ(item->parent()->objectName(), QStringLiteral("DebugMenu")) << name;
+        item->trigger();
+    }
+
     // A reception as a user runs it: the receive dialog's first number kept
     // (or from typed over it), the last count - 1 further on, Start clicked.
     // The keyboard is given its objects from the first number on just

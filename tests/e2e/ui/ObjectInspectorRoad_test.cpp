@@ -48,7 +48,7 @@ class ObjectInspectorRoad : public EmulatedKeyboard {
 protected:
     DebugIO& openInspector()
     {
-        runCommand("DebugObjectIO");
+        chooseDeveloperItem("DebugObjectIO");
         DebugIO* inspector = DebugIO::existing();
         EXPECT_NE(inspector, nullptr);
         EXPECT_TRUE(inspector && inspector->isVisible());

@@ -38,9 +38,9 @@ protected:
 TEST_F(ParameterLogRoad, EachLoggedLineIsAParameterMessageTheKeyboardTookInOrder)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
-    runCommand("DebugNRPNMonitor");
-    runCommand("DebugNRPNStaturONOFF");
-    runCommand("DebugWPXIOTest");
+    chooseDeveloperItem("DebugNRPNMonitor");
+    chooseDeveloperItem("DebugNRPNStaturONOFF");
+    chooseDeveloperItem("DebugWPXIOTest");
     ASSERT_NE(DebNRPN::existing(), nullptr);
     ASSERT_NE(TestWPX::existing(), nullptr);
     ASSERT_TRUE(Debug_Module::DEBUGNRPN_WIN);

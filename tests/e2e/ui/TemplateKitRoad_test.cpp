@@ -85,7 +85,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startEditor());
         CommandModule::Select_ProgramChannel(Channel);
         ASSERT_NO_FATAL_FAILURE(keyboardProgram());
-        runCommand("DebugTemplateKit");
+        chooseDeveloperItem("DebugTemplateKit");
         ASSERT_NE(TKit::existing(), nullptr);
         ASSERT_TRUE(window().isVisible());
     }

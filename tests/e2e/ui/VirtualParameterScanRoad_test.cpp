@@ -96,7 +96,7 @@ protected:
         if (DebVPT* open = DebVPT::existing())
             open->close();
         settle();
-        runCommand("DebugToolsDebugVPt");
+        chooseDeveloperItem("DebugToolsDebugVPt");
         DebVPT* dump = DebVPT::existing();
         EXPECT_NE(dump, nullptr);
         return *dump;
@@ -112,7 +112,7 @@ TEST_F(VirtualParameterScanRoad, TheScanAndTheDumpShowTheKeyboardsVirtualParamet
         emulator.putProgram(1026, "Huge", programWith({{7, 20, "Many"}}, many));
     }, 1025), 1025);
 
-    DebNewVP::ShowShared();
+    chooseDeveloperItem("DebugToolsVPScan");
     DebNewVP* scan = DebNewVP::existing();
     ASSERT_NE(scan, nullptr);
     selectAndScan(*scan, 1025);
