@@ -29,6 +29,16 @@ QImage& ParameterKIT::canvas() { return drawingSurface(surface_, painting_); }
 
 // --- Value -----------------------------------------------------------------
 
+KitControl ParameterKIT::Placed() const
+{
+    KitControl control = Settings;
+    control.Left = x();
+    control.Top = y();
+    control.Width = width();
+    control.Height = height();
+    return control;
+}
+
 void ParameterKIT::SetMinMax(int low, int high)
 {
     Settings.Min = low;

@@ -62,6 +62,10 @@ public:
     QColor LayParLabColor;
     int LayParCntFontSize = 11;
 
+    // The settings with the control's place and size as it stands on the
+    // surface: what a template file writes of it.
+    KitControl Placed() const;
+
     int Min() const { return Settings.Min.toInt(); }
     int Max() const { return Settings.Max.toInt(); }
     int kind() const { return Settings.CntType.toInt(); }

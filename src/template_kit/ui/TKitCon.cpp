@@ -285,15 +285,8 @@ void TKitCon::ParK_MouseIn(int k) { emit ShowMe(k); }
 void TKitCon::collectIntoPanel()
 {
     Panel.ParK.resize(std::max(Panel.ParK.size(), members_.size()));
-    for (std::size_t k = 0; k < members_.size(); ++k) {
-        KitControl& control = Panel.ParK[k];
-        const ParameterKIT& kit = *members_[k];
-        control = kit.Settings;
-        control.Left = kit.x();
-        control.Top = kit.y();
-        control.Width = kit.width();
-        control.Height = kit.height();
-    }
+    for (std::size_t k = 0; k < members_.size(); ++k)
+        Panel.ParK[k] = members_[k]->Placed();
 }
 
 void TKitCon::showPanel()

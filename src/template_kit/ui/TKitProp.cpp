@@ -188,12 +188,7 @@ void TKitProp::TypePar_Change(int entry)
     if (!kit)
         return;
     gon = true;
-    KitControl control = kit->Settings;
-    control.Left = kit->x();
-    control.Top = kit->y();
-    control.Width = kit->width();
-    control.Height = kit->height();
-    const KitPanelFields fields = KitParamRows::FieldsOf(control);
+    const KitPanelFields fields = KitParamRows::FieldsOf(kit->Placed());
     CaptionT->setText(fields.Caption);
     MinT->setText(fields.Min);
     MaxT->setText(fields.Max);

@@ -109,8 +109,7 @@ TEST_F(MenuCommands, TheParameterLogSwitchFlipsAndOpensNothing)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
 }
 
-// Each item of the developer menu opens the window its command names; the
-// placeholder stands where a developer window is not yet built.
+// Each item of the developer menu opens the window its command names.
 TEST_F(MenuCommands, TheDeveloperMenuOpensItsWindows)
 {
     const auto shownWindow = [](const QString& name) {
@@ -123,6 +122,17 @@ TEST_F(MenuCommands, TheDeveloperMenuOpensItsWindows)
         const char* item;
         const char* window;
     } rows[] = {
+        {"DebugObjectIO", "DebugIO"},
+        {"DebugNRPNMonitor", "DebNRPN"},
+        {"DebugWPXIOTest", "TestWPX"},
+        {"DebugToolsDw6Segmentdump", "DebDW6"},
+        {"DebugToolsProgCommsegmentdump", "DebPcomm"},
+        {"DebugDebugFX", "DebFX"},
+        {"DebugDebugExtra", "DebEXTRA"},
+        {"DebugDebugArp", "DebARP"},
+        {"DebugToolsMasterSeqdump", "DebMst"},
+        {"DebugToolsDebugVPt", "DebVPT"},
+        {"DebugToolsVPScan", "DebNewVP"},
         {"DebugTemplateKit", "TKit"},
         {"DebugDebugWindow", "Debug_SR"},
         {"DebugNRPNORama", "NRPNORAMA"},

@@ -109,14 +109,8 @@ protected:
     QByteArray shownTemplate()
     {
         std::vector<KitControl> placed;
-        for (int k = 0; k < surface().CntCount(); ++k) {
-            KitControl control = at(k).Settings;
-            control.Left = at(k).x();
-            control.Top = at(k).y();
-            control.Width = at(k).width();
-            control.Height = at(k).height();
-            placed.push_back(control);
-        }
+        for (int k = 0; k < surface().CntCount(); ++k)
+            placed.push_back(at(k).Placed());
         return TemplateFile::Kit_CollectAll(placed);
     }
 
