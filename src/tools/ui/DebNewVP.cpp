@@ -1,5 +1,6 @@
 #include "tools/ui/DebNewVP.h"
 
+#include "files/DataFileLoader.h"
 #include "program/VP_Module.h"
 #include "tools/VPScan.h"
 
@@ -14,16 +15,6 @@
 namespace {
 
 constexpr int ScanTextSize = 14;
-
-// The widths of the scan's columns, from their text ("60, 60, 100, 60 ,60,
-// 60"): numbers between commas, blanks aside.
-QList<int> scanColumnWidths()
-{
-    QList<int> widths;
-    for (const QString& part : QString::fromLatin1(PVP_Class::DebugColumnWidths).split(QLatin1Char(',')))
-        widths << part.trimmed().toInt();
-    return widths;
-}
 
 } // namespace
 
@@ -103,11 +94,11 @@ void DebNewVP::rideOnModal()
 void DebNewVP::showRows(const QList<QStringList>& rows)
 {
     // The six columns of the scan, and the entry's value after them.
-    const QList<int> widths = scanColumnWidths();
+    const std::vector<int> widths = DataFileLoader::ColumnWidths(QLatin1String(PVP_Class::DebugColumnWidths));
     LIST->clear();
     LIST->setColumnCount(int(widths.size()) + 1);
-    for (int c = 0; c < widths.size(); ++c)
-        LIST->setColumnWidth(c, widths.at(c));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        LIST->setColumnWidth(int(c), widths[c]);
     QList<QTreeWidgetItem*> items;
     for (const QStringList& row : rows)
         items << new QTreeWidgetItem(row);
