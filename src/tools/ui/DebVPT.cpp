@@ -1,6 +1,6 @@
 #include "tools/ui/DebVPT.h"
 
-#include "app/Declaration_Module.h"
+#include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "tools/Debug_Module.h"
 #include "tools/VPTDump.h"
@@ -10,7 +10,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cstddef>
 
 namespace {
 
@@ -70,8 +69,7 @@ DebVPT::~DebVPT() = default;
 void DebVPT::ShowShared()
 {
     DebVPT& window = instance();
-    const int channel = std::clamp(Declaration_Module::CUR_CHANNEL, 0, 15);
-    window.DisplayVP(VP_Module::INFOVP[std::size_t(channel)]);
+    window.DisplayVP(ProgramInfoWindow::Table());
     window.show();
     window.raise();
     window.activateWindow();
