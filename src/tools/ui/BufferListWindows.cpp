@@ -51,13 +51,13 @@ void BufferListWindow::ShowMB(const QByteArray& buffer)
 void BufferListWindow::ShowBT(const std::vector<int>& values) { pair->ShowBT(*this, values); }
 
 DebDW6::DebDW6() : BufferListWindow(OrganBlockMember, Debug_Module::DebDw6_ON, BufferListView::DebDW6) {}
-void DebDW6::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebDW6::ShowShared() { instance().showInFront(); }
 
 DebPcomm::DebPcomm() : BufferListWindow(CommonBlockMember, Debug_Module::DebPcomm_ON, BufferListView::DebPcomm) {}
-void DebPcomm::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebPcomm::ShowShared() { instance().showInFront(); }
 
 DebFX::DebFX() : BufferListWindow(ChainBlockMember, Debug_Module::DebFX_ON, BufferListView::DebFX) {}
-void DebFX::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebFX::ShowShared() { instance().showInFront(); }
 
 DebEXTRA::DebEXTRA() : BufferListWindow(ExtraBlockMember, Debug_Module::DebExtra_ON, BufferListView::DebEXTRA) {}
-void DebEXTRA::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebEXTRA::ShowShared() { instance().showInFront(); }

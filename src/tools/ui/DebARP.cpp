@@ -33,7 +33,7 @@ DebARP::DebARP() : ViewWindow<QWidget>(nullptr, Qt::Window)
              DebARPView::Hooks{[this](const QByteArray& buffer, const QString& text) { ShowMB(buffer, text); }});
 }
 
-void DebARP::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebARP::ShowShared() { instance().showInFront(); }
 
 void DebARP::ShowMB(const QByteArray& buffer, const QString& text)
 {

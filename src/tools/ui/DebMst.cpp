@@ -36,7 +36,7 @@ DebMst::DebMst() : ViewWindow<QWidget>(nullptr, Qt::Window)
                                });
 }
 
-void DebMst::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebMst::ShowShared() { instance().showInFront(); }
 
 void DebMst::ShowVOLP(const QByteArray& buffer) { listSegment(*pairA, "Seg 3 (V): ", buffer); }
 void DebMst::ShowMIDI(const QByteArray& buffer) { listSegment(*pairB, "Seg 0 (M): ", buffer); }

@@ -37,9 +37,7 @@ DebNRPN::DebNRPN()
 void DebNRPN::ShowShared()
 {
     DebNRPN& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void DebNRPN::ShowMe(const TrafficLog::ParameterRow& row) { ListN->addItem(ParameterLog::LineText(row)); }

@@ -59,9 +59,7 @@ DebNewVP::~DebNewVP() = default;
 void DebNewVP::ShowShared()
 {
     DebNewVP& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void DebNewVP::BevelButton1_Action()

@@ -70,9 +70,7 @@ void DebVPT::ShowShared()
 {
     DebVPT& window = instance();
     window.DisplayVP(ProgramInfoWindow::Table());
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void DebVPT::DisplayVP(const VPTClass& table)

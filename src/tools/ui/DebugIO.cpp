@@ -131,9 +131,7 @@ DebugIO::DebugIO()
 void DebugIO::ShowShared()
 {
     DebugIO& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 bool DebugIO::event(QEvent* event)

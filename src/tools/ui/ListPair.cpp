@@ -85,13 +85,6 @@ QLabel* ListPair::StatusLine(QWidget& window, QRect place, int textSize, const c
     return label;
 }
 
-void ListPair::ShowInFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 void ListPair::List(const QByteArray& buffer)
 {
     const int filled = buffers_.Keep(buffer);

@@ -51,9 +51,7 @@ TestWPX::TestWPX()
 void TestWPX::ShowShared()
 {
     TestWPX& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void TestWPX::PushButton1_Action()
