@@ -3,6 +3,7 @@
 #include "app/Miscellaneous.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
+#include "tools/ui/DeveloperControls.h"
 #include "tools/ui/ListPair.h"
 
 #include <QLabel>
@@ -26,10 +27,10 @@ const BufferListWindow::Member ExtraBlockMember{"DebEXTRA", "Extra Data", 326, 1
 BufferListWindow::BufferListWindow(const Member& member, bool& openFlag, ViewSlot<BufferListView::Hooks>& slot)
     : ViewWindow<QWidget>(nullptr, Qt::Window), member_(member)
 {
-    ListPair::ShapeWindow(*this, member.name, member.title, {member.width, BufferWindowHeight});
+    DeveloperControls::ShapeWindow(*this, member.name, member.title, {member.width, BufferWindowHeight});
     pair = new ListPair(*this, {QPoint(7, BufferListsTop), QPoint(member.secondListLeft, BufferListsTop)}, BufferListSize,
                         QRect(member.scrollBar, BufferScrollBarSize));
-    stat = ListPair::StatusLine(*this, {7, 0, member.statusWidth, 20}, StatusTextSize, "Untitled");
+    stat = DeveloperControls::label(this, "Untitled", {7, 0, member.statusWidth, 20}, StatusTextSize);
 
     bindOpenFlag(openFlag, OpenWhile::ShownUntilClosed);
     bindView(slot, BufferListView::Hooks{[this](const QByteArray& buffer) { ShowMB(buffer); }});

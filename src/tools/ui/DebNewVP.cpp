@@ -3,6 +3,7 @@
 #include "files/DataFileLoader.h"
 #include "program/VP_Module.h"
 #include "tools/VPScan.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,16 +19,9 @@ constexpr int ScanTextSize = 14;
 
 } // namespace
 
-DebNewVP::DebNewVP()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+DebNewVP::DebNewVP() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("DebNewVP"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    resize(818, 544);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    DeveloperControls::ShapeResizableWindow(*this, "DebNewVP", "Untitled", {818, 544});
 
     LIST = new QTreeWidget(this);
     LIST->setGeometry(0, 0, 638, 347);
@@ -36,14 +30,11 @@ DebNewVP::DebNewVP()
     LIST->setRootIsDecorated(false);
     LIST->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = LIST->font();
-    font.setPixelSize(ScanTextSize);
-    LIST->setFont(font);
+    DeveloperControls::SetTextSize(LIST, ScanTextSize);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(StepMilliseconds);
-    BevelButton1 = new QPushButton(QStringLiteral("Start"), this);
-    BevelButton1->setGeometry(709, 85, 60, 22);
+    BevelButton1 = DeveloperControls::button(this, "Start", {709, 85, 60, 22});
 
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
     connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });

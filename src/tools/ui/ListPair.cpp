@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -62,27 +61,6 @@ void ListPair::Fill(QListWidget& list, const QByteArray& buffer)
 {
     list.clear();
     list.addItems(BufferListing::Lines(buffer));
-}
-
-void ListPair::ShapeWindow(QWidget& window, const char* name, const char* title, QSize size)
-{
-    window.setObjectName(QLatin1String(name));
-    window.setAttribute(Qt::WA_DeleteOnClose);
-    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-    window.setWindowTitle(QLatin1String(title));
-    window.setFixedSize(size);
-}
-
-QLabel* ListPair::StatusLine(QWidget& window, QRect place, int textSize, const char* text)
-{
-    auto* label = new QLabel(QLatin1String(text), &window);
-    label->setGeometry(place);
-    QFont font = label->font();
-    font.setPixelSize(textSize);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
 }
 
 void ListPair::List(const QByteArray& buffer)
