@@ -1,6 +1,7 @@
 #include "tools/ui/DebARP.h"
 
 #include "tools/DebARPView.h"
+#include "tools/Debug_Module.h"
 #include "tools/ui/DeveloperControls.h"
 #include "tools/ui/ListPair.h"
 
@@ -29,7 +30,7 @@ DebARP::DebARP() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ListB[0] = pair->ListB[0];
     ListB[1] = pair->ListB[1];
 
-    bindOpenFlag(open_, OpenWhile::ShownUntilClosed);
+    bindOpenFlag(Debug_Module::DebArp_ON, OpenWhile::ShownUntilClosed);
     bindView(DebARPView::Slot,
              DebARPView::Hooks{[this](const QByteArray& buffer, const QString& text) { ShowMB(buffer, text); }});
 }

@@ -251,6 +251,7 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
     DebARP* opened = DebARP::existing();
     ASSERT_NE(opened, nullptr);
     DebARP& window = *opened;
+    EXPECT_TRUE(Debug_Module::DebArp_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Arp deb"));
     EXPECT_EQ(window.size(), QSize(415, 558));
     EXPECT_EQ(window.findChild<QMenuBar*>(), nullptr);
@@ -295,6 +296,9 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
 
     window.ShowBT({1, 2, 3});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("0")) << "ShowBT's first difference replaces the title";
+
+    window.close();
+    EXPECT_FALSE(Debug_Module::DebArp_ON);
 }
 
 TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
