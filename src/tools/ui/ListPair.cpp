@@ -1,8 +1,9 @@
 #include "tools/ui/ListPair.h"
 
+#include "controls/ui/DrawingHelpers.h"
+
 #include <QEvent>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -47,13 +48,9 @@ QListWidget* ListPair::MakeList(QWidget& parent, QRect place)
     // not fit beside the scroll bar: a value cut to "..." tells nothing.
     const int room = place.width() - 2 * list->frameWidth()
                      - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - WidestRowMargin;
-    QFont font = list->font();
-    for (int size = QFontInfo(font).pixelSize(); size > SmallestRowTextSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(QLatin1String(WidestRow)) <= room)
-            break;
-    }
-    list->setFont(font);
+    const QFont font = list->font();
+    list->setFont(DrawingHelpers::FittedPixelFont(font, QLatin1String(WidestRow), room, QFontInfo(font).pixelSize(),
+                                                  SmallestRowTextSize));
     return list;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/ui/ListPair.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -227,6 +228,17 @@ TEST_F(BufferWindows, IntegerArraysListTheirLowBytesAndTitleTheFirstDifference)
         EXPECT_EQ(window.windowTitle(), QString());
         window.close();
     }
+}
+
+TEST_F(BufferWindows, AListTooNarrowForTheWidestRowTakesTheSmallestReadableTextSize)
+{
+    QWidget parent;
+    // The widest row fits nowhere near 30 pixels, even at 8 px.
+    const QListWidget* narrow = ListPair::MakeList(parent, QRect(0, 0, 30, 100));
+    EXPECT_EQ(narrow->font().pixelSize(), 8);
+    // A list with room to spare keeps the system font's size, in pixels.
+    const QListWidget* wide = ListPair::MakeList(parent, QRect(0, 0, 600, 100));
+    EXPECT_EQ(wide->font().pixelSize(), QFontInfo(parent.font()).pixelSize());
 }
 
 TEST_F(BufferWindows, TheScrollBarTakesTheFirstListsRowsAndWalksBothLists)
