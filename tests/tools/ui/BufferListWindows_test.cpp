@@ -6,6 +6,7 @@
 
 #include "app/Miscellaneous.h"
 #include "app/ui/App.h"
+#include "support/ListRows.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
 #include "tools/ui/BufferListWindows.h"
@@ -42,14 +43,6 @@ QByteArray changedAt(QByteArray b, std::initializer_list<int> indices)
     for (int i : indices)
         b[i] = char(b[i] ^ 0x40);
     return b;
-}
-
-QStringList rows(const QListWidget& list)
-{
-    QStringList out;
-    for (int r = 0; r < list.count(); ++r)
-        out << list.item(r)->text();
-    return out;
 }
 
 // The selected row of a list, -1 when none is.
@@ -105,13 +98,7 @@ const struct Member {
      {258, 24}, 547, " 3 7", 7},
 };
 
-BufferListWindow& open(const Member& member)
-{
-    App::Dispatch(QLatin1String(member.command));
-    BufferListWindow* window = member.existing();
-    EXPECT_NE(window, nullptr) << member.command << " opens its window";
-    return *window;
-}
+BufferListWindow& open(const Member& member) { return openWindow<BufferListWindow>(member.command, member.existing); }
 
 TEST_F(BufferWindows, EachCommandOpensItsWindowWithItsLayoutWhileItsFlagIsSet)
 {
@@ -150,18 +137,18 @@ TEST_F(BufferWindows, ListingsAlternateAndMarkWhereTheLastTwoDiffer)
         const ListPair& pair = *window.pair;
 
         window.ShowMB(first);
-        EXPECT_EQ(rows(*pair.ListB[0]), BufferListing::Lines(first));
+        EXPECT_EQ(ListRows(*pair.ListB[0]), BufferListing::Lines(first));
         EXPECT_EQ(pair.ListB[1]->count(), 0);
         EXPECT_EQ(window.stat->text(), QString()) << "the first listing compares nothing";
 
         window.ShowMB(second);
-        EXPECT_EQ(rows(*pair.ListB[1]), BufferListing::Lines(second));
+        EXPECT_EQ(ListRows(*pair.ListB[1]), BufferListing::Lines(second));
         EXPECT_EQ(window.stat->text().toStdString(), member.marks);
         EXPECT_EQ(selectedPair(pair), (std::array<int, 2>{member.markedRow, member.markedRow}));
 
         // The third replaces the first and is compared with the second.
         window.ShowMB(second);
-        EXPECT_EQ(rows(*pair.ListB[0]), BufferListing::Lines(second));
+        EXPECT_EQ(ListRows(*pair.ListB[0]), BufferListing::Lines(second));
         EXPECT_EQ(window.stat->text(), QString());
         EXPECT_EQ(selected(*pair.ListB[0]), -1) << "an equal buffer selects no row";
 
@@ -206,7 +193,7 @@ TEST_F(BufferWindows, IntegerArraysListTheirLowBytesAndTitleTheFirstDifference)
         BufferListWindow& window = open(member);
         window.hide();
         window.ShowBT({300, 256, -1});
-        EXPECT_EQ(rows(*window.pair->ListB[0]),
+        EXPECT_EQ(ListRows(*window.pair->ListB[0]),
                   (QStringList{"00000 =  44", "00001 =  0", "00002 =  255"}));
         EXPECT_TRUE(window.isVisible()) << "it shows the window";
         EXPECT_EQ(window.windowTitle(), QString());
@@ -259,10 +246,7 @@ TEST_F(BufferWindows, TheScrollBarTakesTheFirstListsRowsAndWalksBothLists)
 
 TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThirdList)
 {
-    App::Dispatch(QStringLiteral("DebugDebugArp"));
-    DebARP* opened = DebARP::existing();
-    ASSERT_NE(opened, nullptr);
-    DebARP& window = *opened;
+    DebARP& window = openWindow<DebARP>("DebugDebugArp");
     EXPECT_TRUE(Debug_Module::DebArp_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Arp deb"));
     EXPECT_EQ(window.size(), QSize(415, 558));
@@ -292,7 +276,7 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
 
     window.ShowMB_2(counting(20));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Debug Arp 20"));
-    EXPECT_EQ(rows(*window.ListB[2]), BufferListing::Lines(counting(20)));
+    EXPECT_EQ(ListRows(*window.ListB[2]), BufferListing::Lines(counting(20)));
     EXPECT_EQ(window.pair->Buffers().Fill(), 0) << "the toggle keeps its value";
     EXPECT_EQ(window.stat->text(), QStringLiteral(" 2 6"));
 
@@ -315,10 +299,7 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
 
 TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
 {
-    App::Dispatch(QStringLiteral("DebugToolsMasterSeqdump"));
-    DebMst* opened = DebMst::existing();
-    ASSERT_NE(opened, nullptr);
-    DebMst& window = *opened;
+    DebMst& window = openWindow<DebMst>("DebugToolsMasterSeqdump");
     EXPECT_TRUE(Debug_Module::DebMst_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(window.size(), QSize(831, 558));
@@ -382,8 +363,7 @@ TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
 
 TEST_F(BufferWindows, OrganModeListPicture)
 {
-    App::Dispatch(QStringLiteral("DebugToolsDw6Segmentdump"));
-    DebDW6& window = *DebDW6::existing();
+    DebDW6& window = openWindow<DebDW6>("DebugToolsDw6Segmentdump");
     const QByteArray first = counting(92);
     window.ShowMB(first);
     window.ShowMB(changedAt(first, {3, 7, 40}));
