@@ -7,8 +7,8 @@
 
 #include <functional>
 
-// What the receive engine hands the arpeggiator buffer window (DebARP; no
-// open flag of the system's, open from its showing until it closes; no
+// What the receive engine hands the arpeggiator buffer window (DebARP; open
+// flag Debug_Module::DebArp_ON, from its showing until it closes; no
 // Edit-menu code): the arpeggiator block of a channel's edited program each
 // time the keyboard sends one. The window installs its slot while it is open.
 namespace DebARPView {

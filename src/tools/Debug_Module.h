@@ -13,6 +13,8 @@ inline bool DebPcomm_ON = false;
 inline bool DebFX_ON = false;
 inline bool DebExtra_ON = false;
 inline bool DebMst_ON = false;
+// True while the arpeggiator buffer window is open.
+inline bool DebArp_ON = false;
 // True while the virtual parameter table dump is open.
 inline bool DebVPT_ON = false;
 // The developer's switch for the parameter-message log: while it is on and

@@ -7,9 +7,6 @@
 #include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 
-#include <algorithm>
-#include <cstddef>
-
 namespace VPScan {
 
 int LastProgram() { return NQ4Class::LastEntry; }
@@ -31,8 +28,7 @@ bool Step()
         return more;
     // A copy: the info window's loading may change the store's entry.
     const ObjProgramClass program = *found;
-    const int channel = std::clamp(Declaration_Module::CUR_CHANNEL, 0, 15);
-    PVP_Class& list = VP_Module::INFOVP[std::size_t(channel)].PVP;
+    PVP_Class& list = ProgramInfoWindow::Table().PVP;
     Window.run(&VPScan::Hooks::ShowRows, list.Debug(&program));
     ProgramInfoWindow::Slot.run(&Hooks::ShowMeObj, number, program);
     Window.run(&VPScan::Hooks::ShowTitle, list.Compare(number));

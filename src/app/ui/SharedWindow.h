@@ -31,6 +31,15 @@ public:
     // The instance when one exists, else nullptr; never creates one.
     static W* existing() { return instance_.data(); }
 
+    // Shows the window above the others, as the active window.
+    void showInFront()
+    {
+        W& window = static_cast<W&>(*this);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+
 protected:
     // The instance, running the window's Event_Open when it is created: once
     // the instance is known, since an opening that yields to the event loop

@@ -131,13 +131,6 @@ void NQ4_Loader::ResizeMe()
     NQ4PrgC->resize(content().width(), qMax(0, content().height() - PanelTop - PanelBottomMargin));
 }
 
-void NQ4_Loader::bringToFront()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 bool NQ4_Loader::LoadTo_ALLarr(bool ask, const QString& name)
 {
     if (!DataFileLoader::LoadTo_ALLarr(Store(), ask, name))
@@ -164,7 +157,7 @@ void NQ4_Loader::ShowMe()
     switch (answer) {
     case SelectLoad::Custom:
         window->listMultis();
-        window->bringToFront();
+        window->showInFront();
         return;
     case SelectLoad::SendOriginal:
         window->listMultis();

@@ -71,6 +71,5 @@ protected:
 
 private:
     void listMultis();
-    void bringToFront();
     void showDependencies(bool multis);
 };

@@ -49,11 +49,4 @@ QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place)
     return label;
 }
 
-void BringToFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 } // namespace ArrangementWindowParts

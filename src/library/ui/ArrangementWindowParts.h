@@ -28,7 +28,5 @@ Button_Class* FunctionButton(QWidget* parent, const QString& name, const QString
                              const QColor& face = QColor(35, 35, 35));
 // The label over the list, 12-pixel light grey text.
 QLabel* ListLabel(QWidget* parent, const QString& text, const QRect& place);
-// Shown, raised and active.
-void BringToFront(QWidget& window);
 
 } // namespace ArrangementWindowParts

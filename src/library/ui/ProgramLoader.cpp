@@ -117,13 +117,11 @@ void ProgramLoader::ButtonO_Click()
     ProgCont::OptionMenu(at.x(), at.y());
 }
 
-void ProgramLoader::bringToFront() { BringToFront(*this); }
-
 // ---- the entry operations ----
 
 void ProgramLoader::ShowMeX(int channel, int program)
 {
-    instance().bringToFront();
+    instance().showInFront();
     ProgCont::mCHAN = channel;
     ProgCont::mPrgID = program < 0 ? 1 : program;
     ProgCont::ReloadAll();
@@ -132,7 +130,7 @@ void ProgramLoader::ShowMeX(int channel, int program)
 void ProgramLoader::SaveProgram(int program, int channel)
 {
     const QPointer<ProgramLoader> window = &instance();
-    window->bringToFront();
+    window->showInFront();
     ProgCont::mCHAN = channel;
     ProgCont::mPrgID = program;
     ProgCont::ReloadAll();
@@ -171,7 +169,7 @@ void ProgramLoader::LoadProgram(int program, int channel)
     switch (answer) {
     case SelectLoad::Custom:
         if (window)
-            window->bringToFront();
+            window->showInFront();
         return;
     case SelectLoad::SendOriginal:
         if (arrangement) {

@@ -83,5 +83,4 @@ protected:
 private:
     void showArrangement();
     void ButtonO_Click();
-    void bringToFront();
 };

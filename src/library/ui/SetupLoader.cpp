@@ -105,14 +105,12 @@ void SetupLoader::ButtonO_Click()
     SetProgCont::OptionsMenu(corner.x(), corner.y());
 }
 
-void SetupLoader::bringToFront() { BringToFront(*this); }
-
 // ---- the entry operations ----
 
 void SetupLoader::ShowMeX(int multi)
 {
     SetupLoader& window = instance();
-    window.bringToFront();
+    window.showInFront();
     SetProgCont::mSetID = qMax(1, multi);
     SetProgCont::ReloadAll();
 }
@@ -120,7 +118,7 @@ void SetupLoader::ShowMeX(int multi)
 void SetupLoader::SaveSetup(int multi)
 {
     const QPointer<SetupLoader> window = &instance();
-    window->bringToFront();
+    window->showInFront();
     SetProgCont::mSetID = multi;
     SetProgCont::ReloadAll();
     const bool written = SetProgCont::Save_Setup_Arrangement(true, SetProgCont::MultiName());
@@ -129,7 +127,7 @@ void SetupLoader::SaveSetup(int multi)
     if (written)
         window->close();
     else
-        window->bringToFront();
+        window->showInFront();
 }
 
 QString SetupLoader::ChoiceText(const QString& name, int id)
@@ -157,7 +155,7 @@ void SetupLoader::LoadSetup(int multi)
     switch (answer) {
     case SelectLoad::Custom:
         if (window)
-            window->bringToFront();
+            window->showInFront();
         return;
     case SelectLoad::SendUnused: {
         if (const NQ4Class* store = Declaration_Module::NQ4OBJ.get(); store && arrangement) {

@@ -80,5 +80,4 @@ protected:
 private:
     void showArrangement();
     void ButtonO_Click();
-    void bringToFront();
 };

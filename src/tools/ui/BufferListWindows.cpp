@@ -3,6 +3,7 @@
 #include "app/Miscellaneous.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
+#include "tools/ui/DeveloperControls.h"
 #include "tools/ui/ListPair.h"
 
 #include <QLabel>
@@ -26,10 +27,10 @@ const BufferListWindow::Member ExtraBlockMember{"DebEXTRA", "Extra Data", 326, 1
 BufferListWindow::BufferListWindow(const Member& member, bool& openFlag, ViewSlot<BufferListView::Hooks>& slot)
     : ViewWindow<QWidget>(nullptr, Qt::Window), member_(member)
 {
-    ListPair::ShapeWindow(*this, member.name, member.title, {member.width, BufferWindowHeight});
+    DeveloperControls::ShapeWindow(*this, member.name, member.title, {member.width, BufferWindowHeight});
     pair = new ListPair(*this, {QPoint(7, BufferListsTop), QPoint(member.secondListLeft, BufferListsTop)}, BufferListSize,
                         QRect(member.scrollBar, BufferScrollBarSize));
-    stat = ListPair::StatusLine(*this, {7, 0, member.statusWidth, 20}, StatusTextSize, "Untitled");
+    stat = DeveloperControls::label(this, "Untitled", {7, 0, member.statusWidth, 20}, StatusTextSize);
 
     bindOpenFlag(openFlag, OpenWhile::ShownUntilClosed);
     bindView(slot, BufferListView::Hooks{[this](const QByteArray& buffer) { ShowMB(buffer); }});
@@ -51,13 +52,13 @@ void BufferListWindow::ShowMB(const QByteArray& buffer)
 void BufferListWindow::ShowBT(const std::vector<int>& values) { pair->ShowBT(*this, values); }
 
 DebDW6::DebDW6() : BufferListWindow(OrganBlockMember, Debug_Module::DebDw6_ON, BufferListView::DebDW6) {}
-void DebDW6::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebDW6::ShowShared() { instance().showInFront(); }
 
 DebPcomm::DebPcomm() : BufferListWindow(CommonBlockMember, Debug_Module::DebPcomm_ON, BufferListView::DebPcomm) {}
-void DebPcomm::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebPcomm::ShowShared() { instance().showInFront(); }
 
 DebFX::DebFX() : BufferListWindow(ChainBlockMember, Debug_Module::DebFX_ON, BufferListView::DebFX) {}
-void DebFX::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebFX::ShowShared() { instance().showInFront(); }
 
 DebEXTRA::DebEXTRA() : BufferListWindow(ExtraBlockMember, Debug_Module::DebExtra_ON, BufferListView::DebEXTRA) {}
-void DebEXTRA::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebEXTRA::ShowShared() { instance().showInFront(); }

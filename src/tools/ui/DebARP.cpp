@@ -1,6 +1,8 @@
 #include "tools/ui/DebARP.h"
 
 #include "tools/DebARPView.h"
+#include "tools/Debug_Module.h"
+#include "tools/ui/DeveloperControls.h"
 #include "tools/ui/ListPair.h"
 
 #include <QLabel>
@@ -16,11 +18,11 @@ constexpr int ArpTextSize = 12;
 
 DebARP::DebARP() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    ListPair::ShapeWindow(*this, "DebARP", "Arp deb", {415, 558});
+    DeveloperControls::ShapeWindow(*this, "DebARP", "Arp deb", {415, 558});
     // Wider than the window, cut off at its edge.
-    stat = ListPair::StatusLine(*this, {7, 0, 547, 16}, ArpTextSize, "Untitled");
-    stat1 = ListPair::StatusLine(*this, {27, 16, 67, 15}, ArpTextSize, "From ROM");
-    stat11 = ListPair::StatusLine(*this, {145, 16, 226, 15}, ArpTextSize, "From Edit Buffer");
+    stat = DeveloperControls::label(this, "Untitled", {7, 0, 547, 16}, ArpTextSize);
+    stat1 = DeveloperControls::label(this, "From ROM", {27, 16, 67, 15}, ArpTextSize);
+    stat11 = DeveloperControls::label(this, "From Edit Buffer", {145, 16, 226, 15}, ArpTextSize);
     ListB[2] = ListPair::MakeList(*this, QRect(QPoint(7, ArpListsTop), ArpListSize));
     // The scroll bar lies over the right edge of the second list.
     pair = new ListPair(*this, {QPoint(139, ArpListsTop), QPoint(271, ArpListsTop)}, ArpListSize,
@@ -28,12 +30,12 @@ DebARP::DebARP() : ViewWindow<QWidget>(nullptr, Qt::Window)
     ListB[0] = pair->ListB[0];
     ListB[1] = pair->ListB[1];
 
-    bindOpenFlag(open_, OpenWhile::ShownUntilClosed);
+    bindOpenFlag(Debug_Module::DebArp_ON, OpenWhile::ShownUntilClosed);
     bindView(DebARPView::Slot,
              DebARPView::Hooks{[this](const QByteArray& buffer, const QString& text) { ShowMB(buffer, text); }});
 }
 
-void DebARP::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebARP::ShowShared() { instance().showInFront(); }
 
 void DebARP::ShowMB(const QByteArray& buffer, const QString& text)
 {

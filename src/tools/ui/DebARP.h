@@ -37,7 +37,4 @@ public:
 private:
     // The third list's own copy of its buffer; never compared.
     std::optional<QByteArray> romBuffer_;
-    // The window has no open flag of the system's; this one keeps its slot
-    // installed exactly while it is open.
-    bool open_ = false;
 };

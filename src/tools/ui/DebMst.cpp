@@ -2,6 +2,7 @@
 
 #include "tools/DebMstView.h"
 #include "tools/Debug_Module.h"
+#include "tools/ui/DeveloperControls.h"
 #include "tools/ui/ListPair.h"
 
 #include <QLabel>
@@ -22,8 +23,8 @@ ListPair* masterPair(QWidget& window, int firstLeft, int secondLeft, int scrollB
 
 DebMst::DebMst() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    ListPair::ShapeWindow(*this, "DebMst", "Untitled", {831, 558});
-    stat = ListPair::StatusLine(*this, {30, 0, 598, 20}, 14, "Untitled");
+    DeveloperControls::ShapeWindow(*this, "DebMst", "Untitled", {831, 558});
+    stat = DeveloperControls::label(this, "Untitled", {30, 0, 598, 20}, 14);
     pairA = masterPair(*this, 7, 133, 251);
     pairB = masterPair(*this, 279, 405, 523);
     pairC = masterPair(*this, 551, 677, 795);
@@ -36,7 +37,7 @@ DebMst::DebMst() : ViewWindow<QWidget>(nullptr, Qt::Window)
                                });
 }
 
-void DebMst::ShowShared() { ListPair::ShowInFront(instance()); }
+void DebMst::ShowShared() { instance().showInFront(); }
 
 void DebMst::ShowVOLP(const QByteArray& buffer) { listSegment(*pairA, "Seg 3 (V): ", buffer); }
 void DebMst::ShowMIDI(const QByteArray& buffer) { listSegment(*pairB, "Seg 0 (M): ", buffer); }

@@ -2,30 +2,22 @@
 
 #include "app/Declaration_Module.h"
 #include "tools/ParameterLog.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-DebNRPN::DebNRPN()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                       | Qt::WindowMinimizeButtonHint)
+DebNRPN::DebNRPN() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("DebNRPN"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("NRPNs"));
-    resize(605, 300);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    DeveloperControls::ShapeResizableWindow(*this, "DebNRPN", "NRPNs", {605, 300});
 
     ListN = new QListWidget(this);
     ListN->setObjectName(QStringLiteral("ListN"));
     ListN->setGeometry(0, 0, 605, 231);
     ListN->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ListN->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    BevelButton1 = new QPushButton(QStringLiteral("Copy to Clipbd"), this);
-    BevelButton1->setGeometry(505, 258, 87, 22);
-    BevelButton2 = new QPushButton(QStringLiteral("Clear"), this);
-    BevelButton2->setGeometry(386, 258, 87, 22);
+    BevelButton1 = DeveloperControls::button(this, "Copy to Clipbd", {505, 258, 87, 22});
+    BevelButton2 = DeveloperControls::button(this, "Clear", {386, 258, 87, 22});
     connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
     connect(BevelButton2, &QPushButton::clicked, this, [this] { BevelButton2_Action(); });
 
@@ -37,9 +29,7 @@ DebNRPN::DebNRPN()
 void DebNRPN::ShowShared()
 {
     DebNRPN& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void DebNRPN::ShowMe(const TrafficLog::ParameterRow& row) { ListN->addItem(ParameterLog::LineText(row)); }

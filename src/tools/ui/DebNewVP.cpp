@@ -1,7 +1,9 @@
 #include "tools/ui/DebNewVP.h"
 
+#include "files/DataFileLoader.h"
 #include "program/VP_Module.h"
 #include "tools/VPScan.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,28 +17,11 @@ namespace {
 
 constexpr int ScanTextSize = 14;
 
-// The widths of the scan's columns, from their text ("60, 60, 100, 60 ,60,
-// 60"): numbers between commas, blanks aside.
-QList<int> scanColumnWidths()
-{
-    QList<int> widths;
-    for (const QString& part : QString::fromLatin1(PVP_Class::DebugColumnWidths).split(QLatin1Char(',')))
-        widths << part.trimmed().toInt();
-    return widths;
-}
-
 } // namespace
 
-DebNewVP::DebNewVP()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+DebNewVP::DebNewVP() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("DebNewVP"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    resize(818, 544);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    DeveloperControls::ShapeResizableWindow(*this, "DebNewVP", "Untitled", {818, 544});
 
     LIST = new QTreeWidget(this);
     LIST->setGeometry(0, 0, 638, 347);
@@ -45,14 +30,11 @@ DebNewVP::DebNewVP()
     LIST->setRootIsDecorated(false);
     LIST->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LIST->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = LIST->font();
-    font.setPixelSize(ScanTextSize);
-    LIST->setFont(font);
+    DeveloperControls::SetTextSize(LIST, ScanTextSize);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(StepMilliseconds);
-    BevelButton1 = new QPushButton(QStringLiteral("Start"), this);
-    BevelButton1->setGeometry(709, 85, 60, 22);
+    BevelButton1 = DeveloperControls::button(this, "Start", {709, 85, 60, 22});
 
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Action(); });
     connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
@@ -68,9 +50,7 @@ DebNewVP::~DebNewVP() = default;
 void DebNewVP::ShowShared()
 {
     DebNewVP& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void DebNewVP::BevelButton1_Action()
@@ -103,11 +83,11 @@ void DebNewVP::rideOnModal()
 void DebNewVP::showRows(const QList<QStringList>& rows)
 {
     // The six columns of the scan, and the entry's value after them.
-    const QList<int> widths = scanColumnWidths();
+    const std::vector<int> widths = DataFileLoader::ColumnWidths(QLatin1String(PVP_Class::DebugColumnWidths));
     LIST->clear();
     LIST->setColumnCount(int(widths.size()) + 1);
-    for (int c = 0; c < widths.size(); ++c)
-        LIST->setColumnWidth(c, widths.at(c));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        LIST->setColumnWidth(int(c), widths[c]);
     QList<QTreeWidgetItem*> items;
     for (const QStringList& row : rows)
         items << new QTreeWidgetItem(row);

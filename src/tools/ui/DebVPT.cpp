@@ -1,16 +1,16 @@
 #include "tools/ui/DebVPT.h"
 
-#include "app/Declaration_Module.h"
+#include "program/ProgramInfoWindow.h"
 #include "program/VP_Module.h"
 #include "tools/Debug_Module.h"
 #include "tools/VPTDump.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <cstddef>
 
 namespace {
 
@@ -18,26 +18,11 @@ constexpr int DumpTextSize = 14;
 // Room left under the three fields.
 constexpr int DumpFieldsBottomMargin = 20;
 
-QFont dumpFont(const QWidget& widget)
-{
-    QFont font = widget.font();
-    font.setPixelSize(DumpTextSize);
-    return font;
-}
-
-QLabel* dumpLabel(QWidget* parent, const char* text, QRect place)
-{
-    auto* l = new QLabel(QLatin1String(text), parent);
-    l->setGeometry(place);
-    l->setFont(dumpFont(*l));
-    return l;
-}
-
 QPlainTextEdit* dumpField(QWidget* parent, QRect place)
 {
     auto* field = new QPlainTextEdit(parent);
     field->setGeometry(place);
-    field->setFont(dumpFont(*field));
+    DeveloperControls::SetTextSize(field, DumpTextSize);
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return field;
@@ -45,20 +30,15 @@ QPlainTextEdit* dumpField(QWidget* parent, QRect place)
 
 } // namespace
 
-DebVPT::DebVPT()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                       | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+DebVPT::DebVPT() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("DebVPT"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("VPT deb "));
-    setFixedSize(1178, 558);
+    DeveloperControls::ShapeWindow(*this, "DebVPT", "VPT deb ", {1178, 558});
 
-    stat = dumpLabel(this, "_", {7, 0, 547, 20});
+    stat = DeveloperControls::label(this, "_", {7, 0, 547, 20}, DumpTextSize);
     EI = dumpField(this, {20, 55, 297, 363});
     EV = dumpField(this, {336, 55, 285, 363});
-    StaticText1 = dumpLabel(this, "Info", {20, 32, 100, 20});
-    StaticText2 = dumpLabel(this, "VPT", {336, 32, 100, 20});
+    StaticText1 = DeveloperControls::label(this, "Info", {20, 32, 100, 20}, DumpTextSize);
+    StaticText2 = DeveloperControls::label(this, "VPT", {336, 32, 100, 20}, DumpTextSize);
     EPrint = dumpField(this, {650, 55, 429, 355});
     EPrint->setPlainText(VPTDump::ReferenceListing());
 
@@ -70,11 +50,8 @@ DebVPT::~DebVPT() = default;
 void DebVPT::ShowShared()
 {
     DebVPT& window = instance();
-    const int channel = std::clamp(Declaration_Module::CUR_CHANNEL, 0, 15);
-    window.DisplayVP(VP_Module::INFOVP[std::size_t(channel)]);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.DisplayVP(ProgramInfoWindow::Table());
+    window.showInFront();
 }
 
 void DebVPT::DisplayVP(const VPTClass& table)

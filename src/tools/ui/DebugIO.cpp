@@ -60,14 +60,9 @@ constexpr int UpStep = 20;
 
 } // namespace
 
-DebugIO::DebugIO()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                       | Qt::WindowMinimizeButtonHint)
+DebugIO::DebugIO() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("DebugIO"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Object IO"));
-    setFixedSize(800, 464);
+    DeveloperControls::ShapeWindow(*this, "DebugIO", "Object IO", {800, 464});
 
     ScrollBar1 = inspectorBar(this, Qt::Vertical, {12, 11, 16, 60}, 10, 200, 100);
     BevelButton1 = DeveloperControls::button(this, "Open Obj", {50, 20, 95, 19});
@@ -131,9 +126,7 @@ DebugIO::DebugIO()
 void DebugIO::ShowShared()
 {
     DebugIO& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 bool DebugIO::event(QEvent* event)

@@ -135,9 +135,7 @@ Debug_SR::~Debug_SR() = default;
 void Debug_SR::ShowShared()
 {
     Debug_SR& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void Debug_SR::showEvent(QShowEvent* event)

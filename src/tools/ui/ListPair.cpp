@@ -1,9 +1,9 @@
 #include "tools/ui/ListPair.h"
 
+#include "controls/ui/DrawingHelpers.h"
+
 #include <QEvent>
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -48,13 +48,9 @@ QListWidget* ListPair::MakeList(QWidget& parent, QRect place)
     // not fit beside the scroll bar: a value cut to "..." tells nothing.
     const int room = place.width() - 2 * list->frameWidth()
                      - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) - WidestRowMargin;
-    QFont font = list->font();
-    for (int size = QFontInfo(font).pixelSize(); size > SmallestRowTextSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(QLatin1String(WidestRow)) <= room)
-            break;
-    }
-    list->setFont(font);
+    const QFont font = list->font();
+    list->setFont(DrawingHelpers::FittedPixelFont(font, QLatin1String(WidestRow), room, QFontInfo(font).pixelSize(),
+                                                  SmallestRowTextSize));
     return list;
 }
 
@@ -62,34 +58,6 @@ void ListPair::Fill(QListWidget& list, const QByteArray& buffer)
 {
     list.clear();
     list.addItems(BufferListing::Lines(buffer));
-}
-
-void ListPair::ShapeWindow(QWidget& window, const char* name, const char* title, QSize size)
-{
-    window.setObjectName(QLatin1String(name));
-    window.setAttribute(Qt::WA_DeleteOnClose);
-    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-    window.setWindowTitle(QLatin1String(title));
-    window.setFixedSize(size);
-}
-
-QLabel* ListPair::StatusLine(QWidget& window, QRect place, int textSize, const char* text)
-{
-    auto* label = new QLabel(QLatin1String(text), &window);
-    label->setGeometry(place);
-    QFont font = label->font();
-    font.setPixelSize(textSize);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-void ListPair::ShowInFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 void ListPair::List(const QByteArray& buffer)

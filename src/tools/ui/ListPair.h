@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QListWidget;
 class QScrollBar;
 class QWidget;
@@ -51,13 +50,6 @@ public:
     static QListWidget* MakeList(QWidget& parent, QRect place);
     // The list shows the buffer, one row per byte.
     static void Fill(QListWidget& list, const QByteArray& buffer);
-
-    // What the buffer windows share beside their pairs: a fixed-size
-    // document window with a close and a minimise box, deleted when it
-    // closes; the status line in its text size; showing it in front.
-    static void ShapeWindow(QWidget& window, const char* name, const char* title, QSize size);
-    static QLabel* StatusLine(QWidget& window, QRect place, int textSize, const char* text);
-    static void ShowInFront(QWidget& window);
 
     // The scroll bar's range is fixed as the user takes it: the rows of the
     // first list. Returns false: the scroll bar goes on with the click.

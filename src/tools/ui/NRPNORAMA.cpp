@@ -72,9 +72,7 @@ NRPNORAMA::NRPNORAMA() : ViewWindow<QWidget>(nullptr, Qt::Tool | Qt::WindowClose
 void NRPNORAMA::ShowShared()
 {
     NRPNORAMA& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void NRPNORAMA::ChnBox_Open()

@@ -1,6 +1,7 @@
 #include "tools/ui/TestWPX.h"
 
 #include "controls/ui/LabelClass.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,25 +22,16 @@ LabelClass* countLabel(QWidget* parent, QRect place)
 
 } // namespace
 
-TestWPX::TestWPX()
-    : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                       | Qt::WindowMinimizeButtonHint)
+TestWPX::TestWPX() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
-    setObjectName(QStringLiteral("TestWPX"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Test I/O WPX"));
-    setFixedSize(462, 126);
+    DeveloperControls::ShapeWindow(*this, "TestWPX", "Test I/O WPX", {462, 126});
 
-    PushButton1 = new QPushButton(QStringLiteral("Start"), this);
-    PushButton1->setGeometry(321, 31, 80, 22);
+    PushButton1 = DeveloperControls::button(this, "Start", {321, 31, 80, 22});
     NumS = countLabel(this, {67, 31, 192, 18});
     TimeS = countLabel(this, {67, 74, 192, 18});
-    StaticText1 = new QLabel(QStringLiteral("Number of wpx messages sent: "), this);
-    StaticText1->setGeometry(67, 8, 192, 20);
-    StaticText2 = new QLabel(QStringLiteral("Time duration: "), this);
-    StaticText2->setGeometry(67, 53, 192, 20);
-    PushButton2 = new QPushButton(QStringLiteral("Stop"), this);
-    PushButton2->setGeometry(321, 74, 80, 22);
+    StaticText1 = DeveloperControls::label(this, "Number of wpx messages sent: ", {67, 8, 192, 20});
+    StaticText2 = DeveloperControls::label(this, "Time duration: ", {67, 53, 192, 20});
+    PushButton2 = DeveloperControls::button(this, "Stop", {321, 74, 80, 22});
     Timer1 = new QTimer(this);
     Timer1->setInterval(TimerPeriodMs);
 
@@ -51,9 +43,7 @@ TestWPX::TestWPX()
 void TestWPX::ShowShared()
 {
     TestWPX& window = instance();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    window.showInFront();
 }
 
 void TestWPX::PushButton1_Action()

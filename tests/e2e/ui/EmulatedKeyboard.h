@@ -208,6 +208,15 @@ protected:
     {
         return emulator.objects().hasUser(type, number) ? emulator.objects().get(type, number) : QByteArray();
     }
+    // The editor's open of a stored object, as the keyboard reads it: header,
+    // 5A, code 20, 00, then type and number in two 7-bit groups each.
+    static QByteArray openMessage(int type, int number)
+    {
+        QByteArray m = QByteArray::fromHex("f07d0a0200 5a 20 00");
+        rt9emu::ObjectServer::put2(m, type);
+        rt9emu::ObjectServer::put2(m, number);
+        return m + char(0xF7);
+    }
     // The object-transfer messages among messages, in order.
     static QList<QByteArray> objectMessages(const QList<QByteArray>& messages)
     {

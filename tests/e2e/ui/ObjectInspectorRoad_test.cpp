@@ -26,15 +26,6 @@ constexpr int Program = 1030;
 // Beyond one slice of the start-up's 2048, so the reception reads it in parts.
 constexpr int ProgramSize = 2 * 2048 + 300;
 
-// The open as the keyboard reads it, framed here with the emulator's helpers.
-QByteArray openMessage(int type, int number)
-{
-    QByteArray m = QByteArray::fromHex("f07d0a0200 5a 20 00");
-    ObjectServer::put2(m, type);
-    ObjectServer::put2(m, number);
-    return m + char(0xF7);
-}
-
 // Each byte as two upper-case hexadecimal digits and two blanks.
 QString hexOf(const QByteArray& bytes)
 {

@@ -35,17 +35,9 @@ namespace {
 using namespace e2e;
 using rt9emu::ObjectServer;
 
-// The object-transfer messages the editor sends, framed by hand from the
-// message tables with the emulator's own helpers: header, 5A, code, 00,
-// type and number in two 7-bit groups, offset and length in three.
-QByteArray openMessage(int number)
-{
-    QByteArray m = QByteArray::fromHex("f07d0a0200 5a 20 00");
-    ObjectServer::put2(m, ProgramType);
-    ObjectServer::put2(m, number);
-    return m + char(0xF7);
-}
-
+// The editor's read of a slice of a program, framed by hand from the message
+// tables with the emulator's own helpers: header, 5A, code, 00, type and
+// number in two 7-bit groups, offset and length in three.
 QByteArray readMessage(int number, int offset, int length)
 {
     QByteArray m = QByteArray::fromHex("f07d0a0200 5a 00 00");
@@ -185,7 +177,7 @@ TEST_F(ReceiveProgramBank, FetchesTheRangeSliceBySliceFilesItAndKeepsItAcrossARe
     // the range is opened.
     QList<QByteArray> expected;
     for (int number = 1025; number <= 1030; ++number) {
-        expected << openMessage(number);
+        expected << openMessage(ProgramType, number);
         auto found = keyboard.find(number);
         if (found == keyboard.end())
             continue;
@@ -309,15 +301,15 @@ TEST_F(ReceiveProgramBank, ALostOrCorruptedSliceIsAskedForAgainAndTheBankStillAr
     // The bad slice is read again at once; the lost one makes the editor open
     // the program anew after the repeat period and read it from the start.
     const QList<QByteArray> expected{
-        openMessage(1028),
+        openMessage(ProgramType, 1028),
         readMessage(1028, 0, chunk),
         readMessage(1028, 0, chunk),
         readMessage(1028, chunk, 1),
-        openMessage(1028),
+        openMessage(ProgramType, 1028),
         readMessage(1028, 0, chunk),
         readMessage(1028, chunk, 1),
-        openMessage(1029),
-        openMessage(1030),
+        openMessage(ProgramType, 1029),
+        openMessage(ProgramType, 1030),
         readMessage(1030, 0, chunk),
         readMessage(1030, chunk, chunk),
         readMessage(1030, 2 * chunk, 99),

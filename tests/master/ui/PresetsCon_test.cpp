@@ -3,6 +3,7 @@
 // reads from the preferences folder.
 #include "master/MasterEQPresets.h"
 #include "master/ui/PresetsCon.h"
+#include "support/ListRows.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -25,14 +26,6 @@ using MasterEQPresets::PresetBytes;
 
 QString entry(const char* name) { return MakeEntry(name, QByteArray(PresetBytes, '\x11')); }
 
-QStringList rows(const PresetsCon& panel)
-{
-    QStringList shown;
-    for (int r = 0; r < panel.LB->count(); ++r)
-        shown << panel.LB->item(r)->text();
-    return shown;
-}
-
 // The master's panel with a third and a fourth entry of a musician's.
 class PresetList : public ::testing::Test {
 protected:
@@ -54,7 +47,7 @@ TEST_F(PresetList, StartsWithTheTwoBuiltInEntriesInAlternatingRows)
     std::unique_ptr<PresetsCon> fresh(MakeMasterEQPresets(nullptr, {}));
     ASSERT_TRUE(fresh->DATACOL);
     EXPECT_EQ(fresh->NumbOfDef, 2);
-    EXPECT_EQ(rows(*fresh), (QStringList{QStringLiteral("Default`"), QStringLiteral("Revert`")}));
+    EXPECT_EQ(ListRows(*fresh->LB), (QStringList{QStringLiteral("Default`"), QStringLiteral("Revert`")}));
     EXPECT_EQ(fresh->DATACOL->Item.at(0), FirstEntry());
     EXPECT_EQ(fresh->size(), QSize(333, 300));
 
@@ -85,7 +78,7 @@ TEST_F(PresetList, DeletingLeavesTheBuiltInEntriesAndSelectsTheFollowingRow)
         panel->SetMe();
         panel->LB->setCurrentRow(c.selected);
         panel->Action_DEL();
-        EXPECT_EQ(rows(*panel), c.left) << c.name;
+        EXPECT_EQ(ListRows(*panel->LB), c.left) << c.name;
         EXPECT_EQ(panel->DATACOL->Count, c.left.size()) << c.name;
         EXPECT_EQ(panel->LB->currentRow(), c.selectedAfter) << c.name;
     }
@@ -107,7 +100,7 @@ TEST_F(PresetList, AddingTakesOnlyAnEntryTheHostGives)
     answer = entry("  Stage  ");
     other.Action_ADD();
     EXPECT_EQ(other.DATACOL->Count, 1);
-    EXPECT_EQ(rows(other), QStringList{QStringLiteral("Stage")});
+    EXPECT_EQ(ListRows(*other.LB), QStringList{QStringLiteral("Stage")});
 }
 
 TEST_F(PresetList, ButtonsChangeNothingButCloseWhichHidesThePanel)
@@ -115,7 +108,7 @@ TEST_F(PresetList, ButtonsChangeNothingButCloseWhichHidesThePanel)
     panel->LB->setCurrentRow(3);
     for (int i : {1, 2, 3, 4})
         QTest::mouseClick(panel->PushB[std::size_t(i)], Qt::LeftButton);
-    EXPECT_EQ(rows(*panel), (QStringList{"Default`", "Revert`", "Warm", "Bright"}));
+    EXPECT_EQ(ListRows(*panel->LB), (QStringList{"Default`", "Revert`", "Warm", "Bright"}));
     EXPECT_EQ(hidden, 0);
     QTest::mouseClick(panel->PushB[0], Qt::LeftButton);
     EXPECT_EQ(hidden, 1);
@@ -135,7 +128,7 @@ TEST_F(PresetList, SavesEveryEntryAsOneRecordAndLoadsWholeRecordsBack)
     folders.writePref(QLatin1String(FileName), file + entry("Torn").toLatin1().left(100));
     panel->DATACOL->Remove(2, 2);
     panel->Load_Save(QStringLiteral("L"));
-    EXPECT_EQ(rows(*panel), (QStringList{"Default`", "Revert`", "Warm"}));
+    EXPECT_EQ(ListRows(*panel->LB), (QStringList{"Default`", "Revert`", "Warm"}));
     EXPECT_EQ(FileContent(*panel->DATACOL), file);
 
     // A file too short for one record keeps the list as it is.

@@ -10,6 +10,7 @@
 #include "program/LayMixFavorites.h"
 #include "program/ui/LFAVORG.h"
 #include "program/ui/LayMix.h"
+#include "support/ListRows.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -70,13 +71,6 @@ protected:
         menu.code = 2;
         emit LayMix::existing()->ButC[3]->Click();
     }
-    static QStringList rows(const LFAVORG& o)
-    {
-        QStringList texts;
-        for (int i = 0; i < o.ListF->count(); ++i)
-            texts << o.ListF->item(i)->text();
-        return texts;
-    }
     static int selected(const LFAVORG& o)
     {
         const QList<QListWidgetItem*> chosen = o.ListF->selectedItems();
@@ -117,8 +111,8 @@ TEST_F(Organizer, OpensFromTheFavouritesMenuOnACopyOfTheMixersList)
     EXPECT_EQ(o.size(), QSize(473, 377));
     EXPECT_EQ(o.minimumSize(), QSize(250, 250));
     EXPECT_EQ(o.Organizer.Typex, QStringLiteral("LF"));
-    EXPECT_EQ(rows(o), texts({F1, F2, F3}));
-    EXPECT_EQ(rows(o)[0], QStringLiteral("XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift"));
+    EXPECT_EQ(ListRows(*o.ListF), texts({F1, F2, F3}));
+    EXPECT_EQ(ListRows(*o.ListF)[0], QStringLiteral("XPose | KeyTrack | Vel Track | Alt Method | Timbre Shift"));
     EXPECT_EQ(selected(o), -1);
     EXPECT_TRUE(o.CheckB->isChecked());
     EXPECT_EQ(o.CheckB->text(), QStringLiteral("Browse"));
@@ -164,7 +158,7 @@ TEST_F(Organizer, MovesAndRemovesRowsWithTheSelectionFollowingAndBrowsesEachSele
         else if (s.select >= 0)
             o.ListF->setCurrentRow(s.select);
         QTest::mouseClick(o.PushB[std::size_t(s.button)], Qt::LeftButton);
-        EXPECT_EQ(rows(o), texts(s.order));
+        EXPECT_EQ(ListRows(*o.ListF), texts(s.order));
         EXPECT_EQ(selected(o), s.selected);
         EXPECT_EQ(Gen::PARAMLAY, s.mixer);
     }
@@ -221,7 +215,7 @@ TEST_F(Organizer, OrganizeAgainFillsItAnewAndTheMixerClosingOnlyHidesIt)
     QTest::mouseClick(o.PushB[2], Qt::LeftButton);
     organize();
     EXPECT_EQ(LFAVORG::existing(), &o);
-    EXPECT_EQ(rows(o), texts({F1, F2, F3})) << "the edit not confirmed is gone";
+    EXPECT_EQ(ListRows(*o.ListF), texts({F1, F2, F3})) << "the edit not confirmed is gone";
 
     // The mixer closing writes its list and hides the organiser, which stays
     // open.
@@ -233,7 +227,7 @@ TEST_F(Organizer, OrganizeAgainFillsItAnewAndTheMixerClosingOnlyHidesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LFAVORG& again = organizer({F3});
     EXPECT_FALSE(again.isHidden());
-    EXPECT_EQ(rows(again), texts({F3}));
+    EXPECT_EQ(ListRows(*again.ListF), texts({F3}));
 }
 
 TEST_F(Organizer, ResizingKeepsTheButtonsAtTheRightEdge)

@@ -6,6 +6,7 @@
 
 #include "app/Miscellaneous.h"
 #include "app/ui/App.h"
+#include "support/ListRows.h"
 #include "tools/BufferListing.h"
 #include "tools/Debug_Module.h"
 #include "tools/ui/BufferListWindows.h"
@@ -14,6 +15,7 @@
 #include "tools/ui/ListPair.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -41,14 +43,6 @@ QByteArray changedAt(QByteArray b, std::initializer_list<int> indices)
     for (int i : indices)
         b[i] = char(b[i] ^ 0x40);
     return b;
-}
-
-QStringList rows(const QListWidget& list)
-{
-    QStringList out;
-    for (int r = 0; r < list.count(); ++r)
-        out << list.item(r)->text();
-    return out;
 }
 
 // The selected row of a list, -1 when none is.
@@ -104,13 +98,7 @@ const struct Member {
      {258, 24}, 547, " 3 7", 7},
 };
 
-BufferListWindow& open(const Member& member)
-{
-    App::Dispatch(QLatin1String(member.command));
-    BufferListWindow* window = member.existing();
-    EXPECT_NE(window, nullptr) << member.command << " opens its window";
-    return *window;
-}
+BufferListWindow& open(const Member& member) { return openWindow<BufferListWindow>(member.command, member.existing); }
 
 TEST_F(BufferWindows, EachCommandOpensItsWindowWithItsLayoutWhileItsFlagIsSet)
 {
@@ -149,18 +137,18 @@ TEST_F(BufferWindows, ListingsAlternateAndMarkWhereTheLastTwoDiffer)
         const ListPair& pair = *window.pair;
 
         window.ShowMB(first);
-        EXPECT_EQ(rows(*pair.ListB[0]), BufferListing::Lines(first));
+        EXPECT_EQ(ListRows(*pair.ListB[0]), BufferListing::Lines(first));
         EXPECT_EQ(pair.ListB[1]->count(), 0);
         EXPECT_EQ(window.stat->text(), QString()) << "the first listing compares nothing";
 
         window.ShowMB(second);
-        EXPECT_EQ(rows(*pair.ListB[1]), BufferListing::Lines(second));
+        EXPECT_EQ(ListRows(*pair.ListB[1]), BufferListing::Lines(second));
         EXPECT_EQ(window.stat->text().toStdString(), member.marks);
         EXPECT_EQ(selectedPair(pair), (std::array<int, 2>{member.markedRow, member.markedRow}));
 
         // The third replaces the first and is compared with the second.
         window.ShowMB(second);
-        EXPECT_EQ(rows(*pair.ListB[0]), BufferListing::Lines(second));
+        EXPECT_EQ(ListRows(*pair.ListB[0]), BufferListing::Lines(second));
         EXPECT_EQ(window.stat->text(), QString());
         EXPECT_EQ(selected(*pair.ListB[0]), -1) << "an equal buffer selects no row";
 
@@ -205,7 +193,7 @@ TEST_F(BufferWindows, IntegerArraysListTheirLowBytesAndTitleTheFirstDifference)
         BufferListWindow& window = open(member);
         window.hide();
         window.ShowBT({300, 256, -1});
-        EXPECT_EQ(rows(*window.pair->ListB[0]),
+        EXPECT_EQ(ListRows(*window.pair->ListB[0]),
                   (QStringList{"00000 =  44", "00001 =  0", "00002 =  255"}));
         EXPECT_TRUE(window.isVisible()) << "it shows the window";
         EXPECT_EQ(window.windowTitle(), QString());
@@ -229,6 +217,17 @@ TEST_F(BufferWindows, IntegerArraysListTheirLowBytesAndTitleTheFirstDifference)
     }
 }
 
+TEST_F(BufferWindows, AListTooNarrowForTheWidestRowTakesTheSmallestReadableTextSize)
+{
+    QWidget parent;
+    // The widest row fits nowhere near 30 pixels, even at 8 px.
+    const QListWidget* narrow = ListPair::MakeList(parent, QRect(0, 0, 30, 100));
+    EXPECT_EQ(narrow->font().pixelSize(), 8);
+    // A list with room to spare keeps the system font's size, in pixels.
+    const QListWidget* wide = ListPair::MakeList(parent, QRect(0, 0, 600, 100));
+    EXPECT_EQ(wide->font().pixelSize(), QFontInfo(parent.font()).pixelSize());
+}
+
 TEST_F(BufferWindows, TheScrollBarTakesTheFirstListsRowsAndWalksBothLists)
 {
     BufferListWindow& window = open(Members[1]);
@@ -247,10 +246,8 @@ TEST_F(BufferWindows, TheScrollBarTakesTheFirstListsRowsAndWalksBothLists)
 
 TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThirdList)
 {
-    App::Dispatch(QStringLiteral("DebugDebugArp"));
-    DebARP* opened = DebARP::existing();
-    ASSERT_NE(opened, nullptr);
-    DebARP& window = *opened;
+    DebARP& window = openWindow<DebARP>("DebugDebugArp");
+    EXPECT_TRUE(Debug_Module::DebArp_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Arp deb"));
     EXPECT_EQ(window.size(), QSize(415, 558));
     EXPECT_EQ(window.findChild<QMenuBar*>(), nullptr);
@@ -279,7 +276,7 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
 
     window.ShowMB_2(counting(20));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Debug Arp 20"));
-    EXPECT_EQ(rows(*window.ListB[2]), BufferListing::Lines(counting(20)));
+    EXPECT_EQ(ListRows(*window.ListB[2]), BufferListing::Lines(counting(20)));
     EXPECT_EQ(window.pair->Buffers().Fill(), 0) << "the toggle keeps its value";
     EXPECT_EQ(window.stat->text(), QStringLiteral(" 2 6"));
 
@@ -295,14 +292,14 @@ TEST_F(BufferWindows, TheArpeggiatorWindowMarksItsPairAndBoundsTheMarksByItsThir
 
     window.ShowBT({1, 2, 3});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("0")) << "ShowBT's first difference replaces the title";
+
+    window.close();
+    EXPECT_FALSE(Debug_Module::DebArp_ON);
 }
 
 TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
 {
-    App::Dispatch(QStringLiteral("DebugToolsMasterSeqdump"));
-    DebMst* opened = DebMst::existing();
-    ASSERT_NE(opened, nullptr);
-    DebMst& window = *opened;
+    DebMst& window = openWindow<DebMst>("DebugToolsMasterSeqdump");
     EXPECT_TRUE(Debug_Module::DebMst_ON);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled"));
     EXPECT_EQ(window.size(), QSize(831, 558));
@@ -366,8 +363,7 @@ TEST_F(BufferWindows, TheMasterWindowKeepsThreePairsAndOneStatusLine)
 
 TEST_F(BufferWindows, OrganModeListPicture)
 {
-    App::Dispatch(QStringLiteral("DebugToolsDw6Segmentdump"));
-    DebDW6& window = *DebDW6::existing();
+    DebDW6& window = openWindow<DebDW6>("DebugToolsDw6Segmentdump");
     const QByteArray first = counting(92);
     window.ShowMB(first);
     window.ShowMB(changedAt(first, {3, 7, 40}));

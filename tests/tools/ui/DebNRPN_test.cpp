@@ -4,6 +4,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/App.h"
+#include "support/ListRows.h"
 #include "tools/ParameterLog.h"
 
 #include <QClipboard>
@@ -16,20 +17,7 @@ namespace {
 
 class DebNRPNTest : public TrafficWindowFixture {
 protected:
-    static DebNRPN& open()
-    {
-        App::Dispatch(QStringLiteral("DebugNRPNMonitor"));
-        DebNRPN* window = DebNRPN::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the window";
-        return *window;
-    }
-    static QStringList rows(const DebNRPN& window)
-    {
-        QStringList texts;
-        for (int r = 0; r < window.ListN->count(); ++r)
-            texts << window.ListN->item(r)->text();
-        return texts;
-    }
+    static DebNRPN& open() { return openWindow<DebNRPN>("DebugNRPNMonitor"); }
     static void sendCommonValue() { NRPN_Module::Send_NRPN(0, 1, 2, 0, 0, 30, 64, 5); }
 
     static constexpr const char* CommonLine = "DOM: 1 LAY: 2 SEG: 0 INS: 0 PAG: 30 Param Value Sent MSB: 40 LSB: 5";
@@ -43,7 +31,7 @@ TEST_F(DebNRPNTest, ListsEachMessageSentWhileOpenAndSwitchedOn)
     EXPECT_EQ(Declaration_Module::DebNRPN_win, 1);
 
     sendCommonValue();
-    EXPECT_EQ(rows(window), QStringList()) << "the switch is off";
+    EXPECT_EQ(ListRows(*window.ListN), QStringList()) << "the switch is off";
 
     App::Dispatch(QStringLiteral("DebugNRPNStaturONOFF"));
     ASSERT_TRUE(Debug_Module::DEBUGNRPN_WIN);
@@ -54,11 +42,11 @@ TEST_F(DebNRPNTest, ListsEachMessageSentWhileOpenAndSwitchedOn)
     NRPN_Module::Send_NRPN(9, 1, 2, 0, 0, 30, 64, 5);
     // A message the primitive refuses to send is not listed.
     NRPN_Module::Send_NRPN(0, 1, 2, 0, 0, 30, 128, 5);
-    EXPECT_EQ(rows(window), QStringList({CommonLine, CommonLine, CommonLine}));
+    EXPECT_EQ(ListRows(*window.ListN), QStringList({CommonLine, CommonLine, CommonLine}));
 
     App::Dispatch(QStringLiteral("DebugNRPNStaturONOFF"));
     sendCommonValue();
-    EXPECT_EQ(rows(window).size(), 3) << "switched off again";
+    EXPECT_EQ(ListRows(*window.ListN).size(), 3) << "switched off again";
 
     // Closed, the log goes with its rows and nothing is handed to it.
     App::Dispatch(QStringLiteral("DebugNRPNStaturONOFF"));
@@ -69,7 +57,7 @@ TEST_F(DebNRPNTest, ListsEachMessageSentWhileOpenAndSwitchedOn)
     sendCommonValue();
     flushDeletes();
     EXPECT_TRUE(alive.isNull());
-    EXPECT_EQ(rows(open()), QStringList());
+    EXPECT_EQ(ListRows(*open().ListN), QStringList());
 }
 
 TEST_F(DebNRPNTest, ClearEmptiesTheLogAndCopyChangesNothing)
@@ -84,7 +72,7 @@ TEST_F(DebNRPNTest, ClearEmptiesTheLogAndCopyChangesNothing)
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     EXPECT_EQ(window.BevelButton1->text(), "Copy to Clipbd");
     QTest::mouseClick(window.BevelButton1, Qt::LeftButton);
-    EXPECT_EQ(rows(window),
+    EXPECT_EQ(ListRows(*window.ListN),
               QStringList({CommonLine, "DOM: 1 LAY: 2 SEG: 0 INS: 0 PAG: 31 Param Value Sent MSB: 10 LSB: 0"}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 
@@ -92,7 +80,7 @@ TEST_F(DebNRPNTest, ClearEmptiesTheLogAndCopyChangesNothing)
     QTest::mouseClick(window.BevelButton2, Qt::LeftButton);
     EXPECT_EQ(window.ListN->count(), 0);
     sendCommonValue();
-    EXPECT_EQ(rows(window), QStringList({CommonLine})) << "the log goes on after a clear";
+    EXPECT_EQ(ListRows(*window.ListN), QStringList({CommonLine})) << "the log goes on after a clear";
 }
 
 TEST_F(DebNRPNTest, Picture)

@@ -44,13 +44,7 @@ protected:
         Declaration_Module::NL.clear();
     }
 
-    static DebVPT& open()
-    {
-        App::Dispatch(QStringLiteral("DebugToolsDebugVPt"));
-        DebVPT* window = DebVPT::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the dump";
-        return *window;
-    }
+    static DebVPT& open() { return openWindow<DebVPT>("DebugToolsDebugVPt"); }
 };
 
 TEST_F(DebVPTTest, TheCommandShowsTheCurrentChannelsTableAndTheFlagFollowsTheWindow)

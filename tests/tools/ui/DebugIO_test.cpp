@@ -10,6 +10,7 @@
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
+#include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
@@ -69,13 +70,7 @@ protected:
         Model_Module::Model_ID = Model_Module::Family_ID = 0;
     }
 
-    DebugIO& open()
-    {
-        App::Dispatch(QStringLiteral("DebugObjectIO"));
-        DebugIO* window = DebugIO::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the inspector";
-        return *window;
-    }
+    DebugIO& open() { return openWindow<DebugIO>("DebugObjectIO"); }
     // An object received whole, as the engine files it.
     static void receive(int type, int number, const QByteArray& data)
     {
@@ -85,7 +80,7 @@ protected:
     }
     static void answer(const QByteArray& message)
     {
-        QByteArray block = QByteArray(4, '\0') + message.mid(5);
+        QByteArray block = ReplyBlock::FromMessage(message);
         ObjectModule::I_O_I->Receive(block);
     }
     static void openObject(DebugIO& w, const char* type, const char* number)

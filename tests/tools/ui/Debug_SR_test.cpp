@@ -29,13 +29,7 @@ QByteArray bytes(const char* hex) { return QByteArray::fromHex(hex); }
 
 class DebugSRTest : public TrafficWindowFixture {
 protected:
-    Debug_SR& open()
-    {
-        App::Dispatch(QStringLiteral("DebugDebugWindow"));
-        Debug_SR* window = Debug_SR::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the monitor";
-        return *window;
-    }
+    Debug_SR& open() { return openWindow<Debug_SR>("DebugDebugWindow"); }
 
     static void select(Debug_SR& window, int row)
     {

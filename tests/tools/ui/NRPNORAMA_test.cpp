@@ -18,13 +18,7 @@ using namespace ControlRuns;
 
 class NRPNORAMATest : public TrafficWindowFixture {
 protected:
-    NRPNORAMA& open()
-    {
-        App::Dispatch(QStringLiteral("DebugNRPNORama"));
-        NRPNORAMA* window = NRPNORAMA::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the window";
-        return *window;
-    }
+    NRPNORAMA& open() { return openWindow<NRPNORAMA>("DebugNRPNORama"); }
 
     Controls sendAndRead(NRPNORAMA& window)
     {

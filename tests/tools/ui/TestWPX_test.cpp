@@ -1,6 +1,7 @@
 // The throughput test: each step gives "Out Gain" and "Out Pan" their next
 // values on all sixteen channels as an edit does (stored, shown, sent), the
 // two cycles and where they wrap, the count and the clock, Start and Stop.
+#include "TrafficWindowFixture.h"
 #include "device/ControlRuns.h"
 #include "program/ProgramEditWire.h"
 #include "support/StandInHooks.h"
@@ -55,13 +56,7 @@ protected:
         Declaration_Module::GONOT = false;
     }
 
-    static TestWPX& open()
-    {
-        App::Dispatch(QStringLiteral("DebugWPXIOTest"));
-        TestWPX* window = TestWPX::existing();
-        EXPECT_NE(window, nullptr) << "the command opens the window";
-        return *window;
-    }
+    static TestWPX& open() { return openWindow<TestWPX>("DebugWPXIOTest"); }
     static int stored(int channel, int id) { return Program_Banks_Module::NQ4EDIT[std::size_t(channel)]->CMN_E[id]; }
     std::vector<Parameter> sent() const { return ControlRuns::parameters(wire.backend.sent()); }
 

@@ -4,6 +4,7 @@
 // virtual back end, the parameter-message cache as at program start, and the
 // windows gone after each test.
 
+#include "app/ui/App.h"
 #include "device/NRPN_Module.h"
 #include "midi/MIDI_Module.h"
 #include "platform/VirtualMidiBackend.h"
@@ -18,6 +19,22 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+// The window a command opens. A command that opens none ends the test there,
+// on a failure that names it, rather than handing it a null window.
+template <typename Window, typename Find = Window* (*)()>
+Window& openWindow(const char* command, Find existing = &Window::existing)
+{
+    App::Dispatch(QLatin1String(command));
+    Window* window = existing();
+    [&] { ASSERT_NE(window, nullptr) << command << " opens no window"; }();
+    if (!window)
+        throw std::runtime_error(std::string(command) + " opens no window");
+    return *window;
+}
 
 class TrafficWindowFixture : public ::testing::Test {
 protected:
