@@ -104,7 +104,9 @@ void FIFOClass::Receive_Edit_Master_VOLP(const QByteArray& payload)
     if (auto& master = Declaration_Module::NQ4MASTER) {
         master->VolpData = payload;
         master->UnpackVolp();
-        DebMstView::Slot.run(&DebMstView::Hooks::ShowVOLP, MIDI_codec_Module::Data_Unpack(master->VolpData));
+        // Unpacked again, as the window lists it, only while it is open.
+        if (DebMstView::Slot.has(&DebMstView::Hooks::ShowVOLP))
+            DebMstView::Slot.run(&DebMstView::Hooks::ShowVOLP, MIDI_codec_Module::Data_Unpack(master->VolpData));
     }
 }
 

@@ -281,6 +281,10 @@ void FIFOClass::ReceiveFUN_Multi_Zone(const QByteArray&, int, int, int, int inde
     // holds it: a zone that could not be placed yet comes again behind the
     // zones its place needs, and those are stored and move nothing. Taking
     // them as the job's own would copy or move the wrong zone.
+    // Only the copy and removal jobs wait for zones; any other reception
+    // need not look the zone up.
+    if (RecMLT::FlagX != RecMLT::CopyZone && RecMLT::FlagX != RecMLT::RemoveZone)
+        return;
     const auto& multi = Program_Banks_Module::NQ4SET;
     if (!multi || multi->EXPORT_ZONE(index).isEmpty())
         return;

@@ -54,7 +54,7 @@ QString ExtraTitle(qsizetype size, qint64 ticks)
 int BufferPair::Keep(const QByteArray& buffer)
 {
     const int filled = trig_;
-    D_[std::size_t(filled)] = QByteArray(buffer.constData(), buffer.size());
+    D_[std::size_t(filled)] = buffer;
     trig_ = filled == 0 ? 1 : 0;
     return filled;
 }

@@ -9,11 +9,9 @@
 
 namespace VPScan {
 
-int LastProgram() { return NQ4Class::LastEntry; }
-
 bool Step()
 {
-    if (Menu_Module::test_PN >= LastProgram())
+    if (Menu_Module::test_PN >= NQ4Class::LastEntry)
         return false;
     const int number = ++Menu_Module::test_PN;
     using ProgramInfoWindow::Hooks;
@@ -23,7 +21,7 @@ bool Step()
         ProgramInfoWindow::Slot.run(&Hooks::Close);
     const ObjProgramClass* found =
         Declaration_Module::NQ4OBJ ? Declaration_Module::NQ4OBJ->Program.find(number) : nullptr;
-    const bool more = number < LastProgram();
+    const bool more = number < NQ4Class::LastEntry;
     if (!found || !found->OK())
         return more;
     // A copy: the info window's loading may change the store's entry.

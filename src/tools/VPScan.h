@@ -15,9 +15,6 @@
 // as long as it exists and runs the steps from its timer.
 namespace VPScan {
 
-// The last stored program slot: the scan ends there.
-int LastProgram();
-
 struct Hooks {
     // The scanned program's rows (PVP_Class::Debug's, six columns and the
     // value) in place of the earlier ones.

@@ -50,7 +50,6 @@ void DebARP::ShowBT(const std::vector<int>& values) { pair->ShowBT(*this, values
 void DebARP::ShowMB_2(const QByteArray& buffer)
 {
     setWindowTitle(QStringLiteral("Debug Arp %1").arg(buffer.size()));
-    romBuffer_ = QByteArray(buffer.constData(), buffer.size());
-    ListPair::Fill(*ListB[2], *romBuffer_);
+    ListPair::Fill(*ListB[2], buffer);
     stat->setText(pair->MarkEvery(buffer.size()));
 }

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class ListPair;
@@ -33,8 +32,4 @@ public:
     QLabel* stat = nullptr;
     QLabel* stat1 = nullptr;
     QLabel* stat11 = nullptr;
-
-private:
-    // The third list's own copy of its buffer; never compared.
-    std::optional<QByteArray> romBuffer_;
 };

@@ -31,19 +31,6 @@ QLineEdit* inspectorField(QWidget* parent, QRect place, const char* text = "")
     return f;
 }
 
-QScrollBar* inspectorBar(QWidget* parent, Qt::Orientation orientation, QRect place, int minimum, int maximum,
-                         int value)
-{
-    auto* bar = new QScrollBar(orientation, parent);
-    bar->setGeometry(place);
-    bar->setRange(minimum, maximum);
-    bar->setValue(value);
-    bar->setSingleStep(1);
-    bar->setPageStep(20);
-    bar->setTracking(true);
-    return bar;
-}
-
 // A row longer than its field shows from its first byte, not from the end
 // where setting the text leaves the cursor.
 void showInspectorRow(QLineEdit* field, const QString& text)
@@ -64,7 +51,7 @@ DebugIO::DebugIO() : ViewWindow<QWidget>(nullptr, Qt::Window)
 {
     DeveloperControls::ShapeWindow(*this, "DebugIO", "Object IO", {800, 464});
 
-    ScrollBar1 = inspectorBar(this, Qt::Vertical, {12, 11, 16, 60}, 10, 200, 100);
+    ScrollBar1 = DeveloperControls::scrollBar(this, Qt::Vertical, {12, 11, 16, 60}, 10, 200, 100);
     BevelButton1 = DeveloperControls::button(this, "Open Obj", {50, 20, 95, 19});
     DeveloperControls::label(this, "Type", {178, 0, 37, 20});
     EType = new QComboBox(this);
@@ -78,11 +65,11 @@ DebugIO::DebugIO() : ViewWindow<QWidget>(nullptr, Qt::Window)
 
     TextO = inspectorField(this, {12, 102, 768, 22});
     TextO1 = inspectorField(this, {12, 126, 768, 22});
-    ScrollBO = inspectorBar(this, Qt::Horizontal, {12, 147, 708, 20}, 0, OffsetMaximum, 0);
+    ScrollBO = DeveloperControls::scrollBar(this, Qt::Horizontal, {12, 147, 708, 20}, 0, OffsetMaximum, 0);
     OfsLabO = DeveloperControls::label(this, "0", {732, 147, 48, 20});
     TextP = inspectorField(this, {12, 185, 768, 22});
     TextP1 = inspectorField(this, {12, 208, 768, 22});
-    ScrollP = inspectorBar(this, Qt::Horizontal, {12, 229, 708, 20}, 0, OffsetMaximum, 0);
+    ScrollP = DeveloperControls::scrollBar(this, Qt::Horizontal, {12, 229, 708, 20}, 0, OffsetMaximum, 0);
     OfsLabP = DeveloperControls::label(this, "0", {732, 229, 48, 20});
 
     PushButton1 = DeveloperControls::button(this, "Up", {12, 261, 80, 22});

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -64,6 +65,20 @@ inline QPushButton* button(QWidget* parent, const char* text, QRect place, int t
     b->setGeometry(place);
     SetTextSize(b, textSize);
     return b;
+}
+
+// A scroll bar at its place over minimum to maximum, at value, stepping by 1
+// and by 20 a page, reporting while its thumb is dragged.
+inline QScrollBar* scrollBar(QWidget* parent, Qt::Orientation orientation, QRect place, int minimum, int maximum,
+                             int value)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setGeometry(place);
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+    bar->setSingleStep(1);
+    bar->setPageStep(20);
+    return bar;
 }
 
 } // namespace DeveloperControls

@@ -1,6 +1,7 @@
 #include "tools/ui/ListPair.h"
 
 #include "controls/ui/DrawingHelpers.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -24,12 +25,7 @@ ListPair::ListPair(QWidget& parent, std::array<QPoint, 2> lists, QSize listSize,
 {
     for (std::size_t k = 0; k < ListB.size(); ++k)
         ListB[k] = MakeList(parent, QRect(lists[k], listSize));
-    ScrollBar1 = new QScrollBar(Qt::Vertical, &parent);
-    ScrollBar1->setGeometry(scrollBar);
-    ScrollBar1->setRange(0, 100);
-    ScrollBar1->setValue(0);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(20);
+    ScrollBar1 = DeveloperControls::scrollBar(&parent, Qt::Vertical, scrollBar, 0, 100, 0);
     // The lists follow when the thumb is let go, not while it is dragged.
     ScrollBar1->setTracking(false);
     ScrollBar1->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "app/MacModule.h"
 #include "device/NRPN_Module.h"
+#include "tools/ui/DeveloperControls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,12 +56,8 @@ NRPNORAMA::NRPNORAMA() : ViewWindow<QWidget>(nullptr, Qt::Tool | Qt::WindowClose
         TP[k] = new QLineEdit(QStringLiteral("0"), this);
         TP[k]->setGeometry(108, row.fieldTop, 80, 22);
         TP[k]->installEventFilter(this);
-        ScrollP[k] = new QScrollBar(Qt::Horizontal, this);
-        ScrollP[k]->setGeometry(200, row.barTop, 238, 16);
-        ScrollP[k]->setRange(row.minimum, row.maximum);
-        ScrollP[k]->setSingleStep(1);
-        ScrollP[k]->setPageStep(20);
-        ScrollP[k]->setValue(0);
+        ScrollP[k] = DeveloperControls::scrollBar(this, Qt::Horizontal, {200, row.barTop, 238, 16}, row.minimum,
+                                                  row.maximum, 0);
         connect(ScrollP[k], &QScrollBar::valueChanged, this, [this, k](int value) { ScrollP_ValueChanged(k, value); });
     }
 
