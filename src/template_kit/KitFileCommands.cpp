@@ -1,7 +1,7 @@
 #include "template_kit/KitFileCommands.h"
 
 #include "app/MacModule.h"
-#include "app/PopUpMenu.h"
+#include "app/Declaration_Module.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "platform/Dialogs.h"
@@ -16,14 +16,13 @@ namespace {
 constexpr int KitExtensionBytes = 4;
 
 // Whether the path's last four bytes, letter case ignored, are one of the
-// list's extensions: the first and the last, and in a list of three the
-// second as well when `withSecond`.
-bool KitEndsWithListed(const QString& path, const QString& list, bool withSecond)
+// list's extensions: the first, the last and, in a list of three, the second.
+bool KitEndsWithListed(const QString& path, const QString& list)
 {
     const QString ext = path.right(KitExtensionBytes).toLower();
     if (ext == list.left(KitExtensionBytes).toLower() || ext == list.right(KitExtensionBytes).toLower())
         return true;
-    return withSecond && list.size() >= 11 && ext == list.mid(5, KitExtensionBytes).toLower();
+    return list.size() >= 11 && ext == list.mid(5, KitExtensionBytes).toLower();
 }
 
 void KitLoadRefused(const QString& why) { Dialogs::message(why + QStringLiteral(" Nothing was loaded.")); }
@@ -70,10 +69,9 @@ QString KitFileCommands::Kit_ShowMeOpen(const QString& mode, const QString& sugg
         const QString path = Dialogs::backend().saveFile(xDialogTitle, suggested, filter);
         if (path.isEmpty())
             return QString();
-        // Any other ending grows by the extension, an older data file's too:
-        // "panel.txt" is saved as "panel.txt.q4t".
-        if (KitEndsWithListed(path, xDefaultExt, false))
-            return QFileInfo(path).absoluteFilePath();
+        // A name ending in the extension, in any letter case, is kept; any
+        // other ending grows by it, an older data file's too: "panel.txt" is
+        // saved as "panel.txt.q4t".
         return HLQ_FileM_Module::SavedPath(path, xDefaultExt.left(KitExtensionBytes),
                                            HLQ_FileM_Module::OlderEndings::Extended);
     }
@@ -81,7 +79,7 @@ QString KitFileCommands::Kit_ShowMeOpen(const QString& mode, const QString& sugg
         const QString path = Dialogs::backend().openFile(xDialogTitle, filter);
         if (path.isEmpty())
             return QString();
-        if (KitEndsWithListed(path, xDefaultExt, true))
+        if (KitEndsWithListed(path, xDefaultExt))
             return QFileInfo(path).absoluteFilePath();
         KitLoadRefused(QStringLiteral("\"%1\" is not a template file (%2).").arg(path, xDefaultExt));
         return QString();
@@ -139,7 +137,4 @@ bool KitFileCommands::Kit_Save(const QByteArray& text)
     return false;
 }
 
-int KitPopMenu(const QStringList& entries, int x, int y)
-{
-    return PopUpMenu::show(PopUpMenu::entriesFrom(entries), x, y);
-}
+int KitPopMenu(const QStringList& entries, int x, int y) { return Declaration_Module::Pop_Up_Menu(entries, x, y); }

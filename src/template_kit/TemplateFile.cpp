@@ -1,6 +1,5 @@
 #include "template_kit/TemplateFile.h"
 
-#include "app/MacModule.h"
 #include "files/TaggedText.h"
 #include "template_kit/NumberedTags.h"
 
@@ -55,7 +54,7 @@ KitValue TextField(const QByteArray& source, const char* open, const char* close
 
 int NumberField(const QByteArray& source, const char* open, const char* close)
 {
-    return MacModule::LeadingNumber(QString::fromLatin1(Field(source, open, close)));
+    return TextField(source, open, close).toInt();
 }
 
 } // namespace

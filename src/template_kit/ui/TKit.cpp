@@ -84,13 +84,7 @@ void TKit::nameViewItem()
         item->setText(panelShown_ ? QStringLiteral("Hide Property Panel") : QStringLiteral("Show Property Panel"));
 }
 
-void TKit::showMe()
-{
-    TKit& window = openedInstance();
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
+void TKit::showMe() { openedInstance().showInFront(); }
 
 QAction* TKit::MenuItem(const char* name) { return MenuBarKit::shared().Item(QLatin1String(name)); }
 
