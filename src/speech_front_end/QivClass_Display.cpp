@@ -189,12 +189,10 @@ int QivClass::Z_PAR(const QString& caption)
 
 void QivClass::PARAM_DISPLAY(const QString& name)
 {
-    // An empty row names nothing and leaves everything as it was.
-    if (name.isEmpty()) {
-        Z_PAR(name);
-        return;
-    }
     const int id = Z_PAR(name);
+    // An empty row names nothing and leaves everything as it was.
+    if (name.isEmpty())
+        return;
     QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, id) : nullptr;
     if (!control) {
         // A caption that names no parameter of the page: nothing is armed

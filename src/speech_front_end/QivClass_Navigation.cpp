@@ -136,8 +136,7 @@ const std::vector<TreeRow>& treeRows()
         node({"Program Switches"}, [](QivClass& t, const QString&) { return t.ZON_PROGRAMSW(); }),
         page(QivClass::ZON_PROGRAMSW(), [](QivClass& t, const QString& item) { return t.EDIT_ZON_CONTROLLER(item); }),
         page({"Zone Riff"}, [](QivClass& t, const QString&) { return t.EDIT_ZON_RIFF(); }),
-        page({"Tone Wheel", "Output", "Drawbars", "DW6 EQ", "Program FX", "Percussion ", "Key Click", "Amp", "Pitch",
-          "Miscellaneous", "ASR 1", "ASR 2", "LFO 1", "LFO 2", "Function 1", "Function 2", "Function 3", "Function 4"}, [](QivClass& t, const QString& item) { return t.EDIT_DW6(item); }),
+        page(QivClass::PRG_PROGRAMDW6(), [](QivClass& t, const QString& item) { return t.EDIT_DW6(item); }),
         {{SearchViews::ProgramBank, SearchViews::Category}, TreeStep::MakeSearch, {}},
         {{SearchViews::ProgramName, SearchViews::ProgramNumber, SearchViews::SetupName, SearchViews::SetupNumber},
          TreeStep::Search,
@@ -188,12 +187,20 @@ bool listShown(int list)
 }
 
 // rows padded with empty rows from the first member row on, to size rows.
-QStringList memberRows(QStringList head, const QStringList& members, int places, int size)
+QStringList memberRows(QStringList head, const QStringList& members, int size)
 {
-    head.append(members.mid(0, places));
+    head.append(members);
     while (head.size() < size)
         head.append(QString());
     return head;
+}
+
+// The multi column: its heading, its three pages, then the zone rows.
+QStringList setupColumnRows(const QString& heading, const QStringList& zones)
+{
+    return memberRows({heading, QStringLiteral("Setup Common"), QStringLiteral("Setup FX"),
+                       QStringLiteral("Setup EQ and Compressor")},
+                      zones, SetupColumnRows);
 }
 
 } // namespace
@@ -280,17 +287,14 @@ QStringList QivClass::PRG_PROGRAMCOM() const
                 members.append(item);
         }
     }
-    return memberRows(head, members, int(members.size()), ProgramColumnRows);
+    return memberRows(head, members, ProgramColumnRows);
 }
 
 QStringList QivClass::STP_SETUP() const
 {
     // The zone rows wait for the summary asked for with the column: rows of
     // an earlier summary may be another multi's.
-    const QString heading = editedSetupName();
-    return memberRows({heading, QStringLiteral("Setup Common"), QStringLiteral("Setup FX"),
-                       QStringLiteral("Setup EQ and Compressor")},
-                      {}, SetupZoneRowCount, SetupColumnRows);
+    return setupColumnRows(editedSetupName(), {});
 }
 
 QStringList QivClass::LAYER_FUN()
@@ -361,12 +365,7 @@ void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last
     SetupZoneRows.clear();
     for (int j = 0; j <= last && j < names.size() && j < SetupZoneRowCount; ++j)
         SetupZoneRows.append(memberRow(QivCommands::ChangeZone, j, names[j]));
-    QStringList rows = STP_SETUP();
-    if (!text.isEmpty())
-        rows[0] = text;
-    for (int j = 0; j < SetupZoneRows.size(); ++j)
-        rows[FirstMemberRow + j] = SetupZoneRows[j];
-    refreshEditColumn(QivCommands::EditSetup, rows);
+    refreshEditColumn(QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows));
 }
 
 void QivClass::ADD_upZONE(const QString& text, int zone)

@@ -80,8 +80,7 @@ void CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
 
 QStringList CMD_LAY_LayerInfo(int layer)
 {
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    if (channel >= 0 && channel < 16 && Declaration_Module::DW6_MODE[std::size_t(channel)])
+    if (QivClass::IsOrganProgram())
         return {QString()};
     PrgCOMMView::LayerSummary summary;
     if (QIVC && layer >= 0 && layer < QIVC->LayerSummaries.size())
