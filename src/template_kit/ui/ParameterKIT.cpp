@@ -155,7 +155,9 @@ bool ParameterKIT::Event_MouseDown(int x, int y, bool contextual, bool shiftOrAl
     case Kind::Led:
         if (!insideLed(x, y))
             return false;
+        ledHeld_ = true;
         drawLedPicture(2);
+        update();
         return true;
     case Kind::Box:
         if ((Align == 0 && y > KnTop) || (Align == 1 && x > KnLeft)) {
@@ -250,6 +252,7 @@ void ParameterKIT::Event_MouseDrag(int x, int y)
 void ParameterKIT::Event_MouseUp(int x, int y)
 {
     DownB = 0;
+    ledHeld_ = false;
     Moving = false;
     switch (Kind(kind())) {
     case Kind::Knob:

@@ -142,4 +142,7 @@ private:
     QPixmap LabP;
     bool painting_ = false;
     bool pressWithShiftOrAlt_ = false;
+    // An LED shows its pressed picture from the press to the release; every
+    // repaint draws it while this is set.
+    bool ledHeld_ = false;
 };

@@ -230,7 +230,7 @@ std::vector<ParameterKIT::ScaleTick> ParameterKIT::ScaleTicks() const
     return ticks;
 }
 
-void ParameterKIT::PaintLed() { drawLedPicture(mValue != 0 ? 1 : 0); }
+void ParameterKIT::PaintLed() { drawLedPicture(ledHeld_ ? 2 : mValue != 0 ? 1 : 0); }
 
 void ParameterKIT::drawLedPicture(int entry)
 {

@@ -100,6 +100,26 @@ TEST_F(ParameterKITPainting, TheFocusFrameComesAndGoes)
 }
 
 // Every kind side by side, for looking at.
+// The pressed picture stays through any repaint until the release, which
+// shows the new state.
+TEST_F(ParameterKITPainting, AHeldLedShowsItsPressedPictureUntilTheRelease)
+{
+    ParameterKIT& led = control(1, 0, 1);
+    const auto showsPicture = [&](int entry) {
+        const QImage picture = Visual_Par_Module::LedRd[std::size_t(entry)].toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        return shown(led).convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   .copy(led.KnLeft, led.KnTop, picture.width(), picture.height())
+            == picture;
+    };
+    ASSERT_TRUE(showsPicture(0));
+    const QPoint on(led.KnLeft + 2, led.KnTop + 2);
+    ASSERT_TRUE(led.Event_MouseDown(on.x(), on.y(), false, false));
+    EXPECT_TRUE(showsPicture(2)) << "held";
+    led.Event_MouseUp(on.x(), on.y());
+    EXPECT_TRUE(showsPicture(1)) << "released on it: on";
+}
+
 TEST_F(ParameterKITPainting, EveryKindRendersToTheGallery)
 {
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
