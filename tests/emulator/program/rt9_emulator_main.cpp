@@ -1,14 +1,16 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--log]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--log]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
 // both names), prints the two names, one per line, then "ready", and answers
 // everything the editor sends until it is told to stop (SIGTERM, SIGINT) or
 // its standard input closes. With --log each message it takes is printed as
-// "in <hex>" and each answer as "out <hex>".
+// "in <hex>" and each answer as "out <hex>". With --late every answer leaves MS
+// milliseconds after the message it answers (a keyboard slower than the
+// editor's repeat period).
 #include "Emulator.h"
 
 #include <rtmidi/RtMidi.h>
@@ -96,7 +98,8 @@ int main(int argc, char** argv)
     const QCommandLineOption nameOption("name", "Client name of the emulator's ports.", "name", "RT9 Emulator");
     const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
-    parser.addOptions({nameOption, modelOption, logOption});
+    const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
+    parser.addOptions({nameOption, modelOption, logOption, lateOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -133,7 +136,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    bool lateRead = false;
+    const int late = parser.value(lateOption).toInt(&lateRead);
+    if (!lateRead || late < 0) {
+        std::fprintf(stderr, "--late takes a number of milliseconds\n");
+        return 2;
+    }
+
     rt9emu::Emulator emulator(model->second);
+    emulator.faults.replyDelayMs = late;
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
             print("out " + message.toHex());
