@@ -132,7 +132,6 @@ public:
     {
         GetFXAlg::Opener.remove(&captureOwner);
         GetFXAlg::Close();
-        GetFXAlg::OpenedUnasked = false;
         clock().TimerRR->stop();
         clock().TimerRR->setInterval(1000);
         ObjectModule::Chunk_Size_IN = savedChunk;
@@ -160,7 +159,6 @@ public:
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         DumpReq_Module::ForgetRequests();
         GetFXAlg::Close();
-        GetFXAlg::OpenedUnasked = false;
         captureOpened = 0;
         gate->holding = false;
         gate->held.clear();
@@ -458,7 +456,7 @@ TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
              f.settle();
              EXPECT_TRUE(f.dialogs.messages.isEmpty());
              EXPECT_TRUE(f.dialogs.asked.isEmpty());
-             EXPECT_EQ(f.captureOpened, 1) << "the capture window opens once, and asks nothing";
+             EXPECT_EQ(f.captureOpened, 0) << "a developer window opens from its menu only";
              EXPECT_TRUE(f.emulator.received.isEmpty()) << "the editor answers nothing it did not ask for";
              EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[2].DATA.isEmpty());
          }},
