@@ -36,6 +36,7 @@
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -64,6 +65,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
@@ -166,6 +168,7 @@ void Reset()
 {
     g_closed = false;
     StartUpOrder::Reset();
+    Dialogs::resetSystemQuit();
 }
 
 void Open_Editor()
@@ -272,15 +275,30 @@ void Open_Editor()
 
 void Close_Editor()
 {
-    runStep([] { MIDI_OSX_Module::KillMIDI_OSX(); });
-    runStep([] { MacModule::ReadWriteIni(QStringLiteral("W")); });
+    QStringList settingsUnwritten;
+    runStep([&] {
+        if (!MIDI_OSX_Module::KillMIDI_OSX())
+            settingsUnwritten << QLatin1String(MIDI_Module::MidiSettingsFileName);
+    });
+    runStep([&] {
+        if (!MacModule::ReadWriteIni(QStringLiteral("W")))
+            settingsUnwritten << MacModule::INI_FILE;
+    });
+    runStep([&] {
+        // Settings that were not kept would only show at the next start, as
+        // ports and preferences gone back to their defaults.
+        QString folder = QDir::toNativeSeparators(MacModule::app_pref_path);
+        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+            folder.chop(1);
+        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"), folder, settingsUnwritten);
+    });
     runStep([] { NQ4_File_Module::PreSave_App(); });
     runStep([] {
         // The library is the user's only copy of these programs: a write
         // that fails must not pass in silence.
         if (Lib_Prg_Module::Save_Default_Library() == Lib_Prg_Module::SaveResult::Failed)
-            Dialogs::message(QStringLiteral("The program library could not be saved to %1.")
-                                 .arg(Lib_Prg_Module::DefaultLibraryPath()));
+            NQ4_File_Module::ReportAtQuit(QStringLiteral("The program library could not be saved to %1.")
+                                              .arg(Lib_Prg_Module::DefaultLibraryPath()));
     });
 }
 

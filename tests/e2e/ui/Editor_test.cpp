@@ -45,6 +45,7 @@ protected:
         EXPECT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
         ::kill(pid_t(editor.processId()), signal);
         EXPECT_TRUE(editor.waitForFinished(20000));
+        output = editor.readAll();
         return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
     }
 
@@ -57,6 +58,7 @@ protected:
 
     QTemporaryDir dir;
     QString prefs;
+    QByteArray output;  // what the editor wrote, standard error with it
 };
 
 TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
@@ -70,6 +72,22 @@ TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
     EXPECT_EQ(settings[39], "1024");
     EXPECT_EQ(settings[41], "0");    // speech off
     EXPECT_EQ(lines("vnq4med.ini").size(), 24);
+}
+
+// Nobody may be there to read a message: the settings files the quit could
+// not write are named on standard error, and the editor ends as usual.
+TEST_F(EditorRun, ATerminateRequestNamesTheSettingsFilesItCouldNotWrite)
+{
+    ASSERT_TRUE(QDir().mkpath(prefs + "vsrt9mc.ini/kept"));
+    ASSERT_TRUE(QDir().mkpath(prefs + "vnq4med.ini/kept"));
+    EXPECT_EQ(runAndStop(SIGTERM), 0);
+    QString folder = QDir::toNativeSeparators(prefs);
+    folder.chop(1);
+    const QByteArray told = "These settings files could not be written to the folder \"" + folder.toUtf8()
+                          + "\":\nvnq4med.ini\nvsrt9mc.ini\n";
+    EXPECT_TRUE(output.contains(told)) << output.toStdString();
+    EXPECT_TRUE(QFileInfo(prefs + "vsrt9mc.ini/kept").isDir());
+    EXPECT_TRUE(QFileInfo(prefs + "vnq4med.ini/kept").isDir());
 }
 
 TEST_F(EditorRun, AnInterruptKeepsWhatTheSettingsFileCarried)
