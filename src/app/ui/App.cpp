@@ -86,12 +86,17 @@ void hideItem(const char* name)
 
 // Quits the application's event loop. Asked before that loop runs (the system
 // can ask that early), a quit would be dropped: it then waits for the loop.
+// The windows close as for any quit; one that refuses (a window that only
+// hides, a question that stays) must not keep the editor running, so every
+// event loop, nested ones included, then ends as well.
 void quitFromTheEventLoop()
 {
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 // Runs one shut-down step; an error in it is swallowed so that the steps after
@@ -150,6 +155,14 @@ void Launch()
         Intr::instance().show();
         Event_Open();
     });
+}
+
+void SystemQuit()
+{
+    Global_Module::Force_Quit = true;
+    Dialogs::beginSystemQuit();
+    // A start-up step under way finishes first.
+    StartUpOrder::RequestQuit();
 }
 
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }

@@ -21,6 +21,12 @@ inline bool cancelquit = false;
 // main window is open, and the splash and start-up as the loop's first work.
 void Launch();
 
+// A quit the system asked for (a termination signal): no question is asked
+// and none waits, every question, message and modal window open closes, and
+// the editor ends through its normal shut-down, saving what it can, whatever
+// window is open (one that only hides when closed keeps nothing running).
+void SystemQuit();
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once, and only after

@@ -182,4 +182,46 @@ TEST(EditorStopped, FilesThatCouldNotBeReadWholeStayAsTheyWere)
     }
 }
 
+// Started and stopped by the system again and again with nothing edited,
+// the editor leaves every data and settings file byte for byte as the first
+// run left it, also when a message waits for the user at the moment of the
+// stop (the start-up's report of a file it could not read whole): the
+// message closes unanswered, its text goes to standard error, and the
+// editor ends.
+TEST(EditorStopped, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + "/RT9 Data/";
+    const QString prefs = dir.path() + "/config/RT9 Editor/";
+    writeUsersDataFolder(data);
+    stopAfter(dir.path(), 4000);  // the first run writes the settings files
+    const auto prefsBefore = folderBytes(prefs);
+    ASSERT_TRUE(prefsBefore.count("vsrt9mc.ini") && prefsBefore.count("vnq4med.ini"));
+    const auto dataBefore = folderBytes(data);
+    for (int ms : {300, 4000}) {
+        stopAfter(dir.path(), ms);
+        EXPECT_EQ(folderBytes(prefs), prefsBefore) << "after a stop at " << ms << " ms";
+        EXPECT_EQ(folderBytes(data), dataBefore) << "after a stop at " << ms << " ms";
+    }
+
+    const QString songs = data + "RT9_Song_Data.dat";
+    ASSERT_TRUE(QDir().mkpath(songs));  // a folder where a data file belongs: the start-up says so
+    const auto damaged = folderBytes(data);
+    QProcess editor;
+    ASSERT_TRUE(editor_process::start(editor, dir.path()));
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    // The report opens over the main window; seven splash ticks of 180 ms
+    // bring it, and the rest is room for a loaded machine.
+    QThread::msleep(5000);
+    ::kill(pid_t(editor.processId()), SIGTERM);
+    ASSERT_TRUE(editor.waitForFinished(20000)) << "still running with the report open";
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_TRUE(editor.readAll().contains("could not be read whole"));
+    EXPECT_EQ(folderBytes(data), damaged);
+    EXPECT_EQ(folderBytes(prefs), prefsBefore);
+    EXPECT_TRUE(QFileInfo(songs).isDir());
+}
+
 } // namespace
