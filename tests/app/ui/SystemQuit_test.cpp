@@ -12,6 +12,9 @@
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
 #include "app/ui/Intr.h"
+#include "device/ClockWin.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
 #include "device/ui/M_REC.h"
 #include "main/ui/KMAIN.h"
 #include "platform/Speech.h"
@@ -29,6 +32,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -102,6 +106,11 @@ protected:
     }
     ~SystemQuit() override
     {
+        // The reception the repeat question asked about leaves nothing behind.
+        if (ObjectModule::I_O_I)
+            ObjectModule::I_O_I->STOP_RECEIVE();
+        if (ClockWin* clock = ClockWin::existing())
+            clock->nOb_ID = clock->nOb_Type = 0;
         Dialogs::setBackend(&dialogs);
         Speech::setVoice(&voice);
         PopUpMenu::setPresenter(nullptr);
@@ -194,6 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
                      return std::vector<Step>{
                          {mainShown, [] { App::Dispatch(QStringLiteral("ReceiveProgramBank")); }},
                          {[] { return modalOf<M_REC>() != nullptr; }, [] {}},
+                     };
+                 }},
+        OpenCase{"TheRepeatQuestion",
+                 [](const QString&) {
+                     // No keyboard answers: the open of 1025 is repeated
+                     // unasked, then the user is asked.
+                     return std::vector<Step>{
+                         {mainShown, [] { App::Dispatch(QStringLiteral("ReceiveProgramBank")); }},
+                         {[] { return modalOf<M_REC>() != nullptr; },
+                          [] {
+                              if (auto* dialog = modalOf<M_REC>()) {
+                                  dialog->E_From->setText(QStringLiteral("1025"));
+                                  dialog->E_To->setText(QStringLiteral("1027"));
+                                  dialog->StartCom->click();
+                              }
+                          }},
+                         {[] { return boxShows(QStringLiteral("Request object ID# 1025 again?")); }, [] {}},
                      };
                  }},
         OpenCase{"APopUpMenu",
