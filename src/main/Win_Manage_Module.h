@@ -1,8 +1,7 @@
 #pragma once
 
 #include "controls/ControlPreferences.h"
-#include "model/ObjMultiClass.h"
-#include "model/ObjProgramClass.h"
+#include "device/ProtocolNumbers.h"
 
 #include <QString>
 
@@ -73,8 +72,8 @@ void FRM_Function(const QString& letter);
 
 // The object kinds of a stored program and a stored multi, as the keyboard's
 // object transfer numbers them.
-inline constexpr int KindProgram = ObjProgramClass::ObjectType;
-inline constexpr int KindMulti = ObjMultiClass::ObjectType;
+inline constexpr int KindProgram = TransferType::Program;
+inline constexpr int KindMulti = TransferType::Multi;
 // What Editor_ROM_Functions does with the stored object.
 inline constexpr int ActionCopy = 1;
 inline constexpr int ActionPaste = 2;
