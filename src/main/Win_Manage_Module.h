@@ -93,9 +93,9 @@ inline constexpr int LastUserNumber = 2048;
 // The question asked before a paste replaces a stored program or multi
 // (kind 138 or 155) that holds data.
 QString PasteQuestion(int kind, int number, const QString& name);
-// Set when the multi or arpeggiator-preset write dialog opens, cleared when
-// any write dialog closes. (The program write dialog's own flag is
-// WritePRGView::Write_Prog_ON.)
+// The multi write dialog's open flag, set and cleared by that dialog alone.
+// (The program write dialog's flag is WritePRGView::Write_Prog_ON, the
+// arpeggiator-preset write dialog's WriteARP::Open.)
 inline bool Write_Set_ON = false;
 
 // The shared key handler of editor windows. key is the key's text, told by the
