@@ -8,13 +8,13 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/ParameterFamilies.h"
 #include "app/Speech_Module.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
-#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
 #include "controls/Global_Module.h"
@@ -265,13 +265,16 @@ void Open_Editor()
     hideItem("EditUndo");
     hideItem("EditRedo");
 
+    // Every family is registered before its first control is built; each
+    // table builder registers its own family again, first, so that a table
+    // built alone comes out as it does here.
+    ParameterFamilies::InstallAll();
     New_ProgramModule::Initialize_QVSCOM();
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::Initialize_QVSDW6();
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
     ProgCommExtraModule::InstallHandlers();
-    Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     PatShiftEditWindow::Install();
