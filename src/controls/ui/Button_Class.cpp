@@ -292,7 +292,11 @@ void Button_Class::Draw_rt9_Dn() { drawRT9(true); }
 
 void Button_Class::drawCaption(QPainter& g, bool bold, bool centred, int shift, int baseline)
 {
-    g.setFont(PixelFont(FontSize, bold));
+    QFont font = PixelFont(FontSize, bold);
+    // Kerning tucks a full stop under the letter before it at these sizes,
+    // so that "A...Z" would read "A..Z".
+    font.setKerning(false);
+    g.setFont(font);
     g.setPen(TextColor);
     if (centred)
         CapLeft = (width() - QFontMetrics(g.font()).horizontalAdvance(mCaption)) / 2;

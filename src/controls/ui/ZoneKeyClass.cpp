@@ -103,9 +103,6 @@ bool ZoneKeyClass::Event_MouseDown(int x, int, bool contextual)
         return false;
     }
     knobindex = x;
-    // Repeats are ignored within one drag only: an end set back from outside
-    // since the last drag must follow this one from its first pixel.
-    nValue = BackValue;
     return true;
 }
 

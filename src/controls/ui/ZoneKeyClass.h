@@ -25,8 +25,7 @@ public:
     int KeyL = 0;
     int KeyR = 0;
     int mValueR = 0;
-    // The last value the current drag computed (the pressed end's value at
-    // its press); a repeat of it is ignored.
+    // The last value a drag computed; a repeat of it is ignored.
     int nValue = 0;
     int mValueL = 0;
     // The x of the press that started the drag, and the handle's value then.
