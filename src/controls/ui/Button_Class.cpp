@@ -293,9 +293,13 @@ void Button_Class::Draw_rt9_Dn() { drawRT9(true); }
 void Button_Class::drawCaption(QPainter& g, bool bold, bool centred, int shift, int baseline)
 {
     QFont font = PixelFont(FontSize, bold);
-    // Kerning tucks a full stop under the letter before it at these sizes,
-    // so that "A...Z" would read "A..Z".
-    font.setKerning(false);
+    // At these sizes a run of full stops melts together and into the letter
+    // before it, so that "A...Z" would read "A..Z": such a caption is drawn
+    // unkerned with a pixel between its letters.
+    if (mCaption.contains(QLatin1String(".."))) {
+        font.setKerning(false);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
     g.setFont(font);
     g.setPen(TextColor);
     if (centred)
