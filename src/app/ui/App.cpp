@@ -13,6 +13,7 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
+#include "app/ui/SetupSel.h"
 #include "app/ui/WindowMenuBar.h"
 #include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
@@ -255,6 +256,7 @@ void Open_Editor()
     Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
+    SetupSel::Install();
     PatShiftEditWindow::Install();
     PatVelEditWindow::Install();
     PatIntEditWindow::Install();
