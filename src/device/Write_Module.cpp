@@ -9,6 +9,7 @@
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
 #include "effects/WriteFX.h"
+#include "library/WriteDialogs.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -124,17 +125,21 @@ void Write_Prog_Obj(const QByteArray& name, int channel, int number)
 {
     if (refused(number))
         return;
-    LastStore = {DumpType::Program, number, channel, true, 0};
-    Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, storeName(name), Model_Module::OpStore);
+    const QByteArray field = storeName(name);
+    const ObjProgramClass* program = storedProgram(number);
+    LastStore = {DumpType::Program, number, channel, true, 0, field.chopped(1), program ? program->DATA : QByteArray()};
+    Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, field, Model_Module::OpStore);
 }
 
 void Write_Setup_Obj(const QByteArray& name, int number)
 {
     if (refused(number))
         return;
-    LastStore = {DumpType::Multi, number, DumpSource::EditBuffer, true, 0};
-    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
-                            Model_Module::OpStore);
+    const QByteArray field = storeName(name);
+    const ObjMultiClass* multi = storedMulti(number);
+    LastStore = {DumpType::Multi,   number, DumpSource::EditBuffer, true, 0, field.chopped(1),
+                 multi ? multi->DATA : QByteArray()};
+    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, field, Model_Module::OpStore);
 }
 
 void NoteStoreAnswer(int type, int number, int source, int status)
@@ -145,8 +150,8 @@ void NoteStoreAnswer(int type, int number, int source, int status)
     LastStore.status = status;
     if (type == DumpType::Program)
         WritePRGView::Slot.run(&WritePRGView::Hooks::StoreAnswered, number, status);
-    else if (type == DumpType::Multi && status != DumpStatus::Acknowledged)
-        Dialogs::receptionMessage(QStringLiteral("The keyboard did not store Multi %1.").arg(number));
+    else if (type == DumpType::Multi)
+        WriteSTPView::Slot.run(&WriteSTPView::Hooks::StoreAnswered, number, status);
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)

@@ -43,23 +43,26 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
 
-// The program or multi store last sent (Write_Prog_Obj, Write_Setup_Obj) and
-// how the keyboard answered it: its dump type, number and source, whether its
-// answer is still owed, and the status it came with (0 accepted, any other a
-// refusal). A write dialog reads it once its read-back is over, to tell a
-// refused store from a stored one.
+// The store last sent of an edit buffer under a user number (a program or
+// the multi by Write_Prog_Obj and Write_Setup_Obj, an arpeggiator preset or
+// an effects chain by their own stores) and how the keyboard answered it: its
+// dump type, number and source, whether its answer is still owed, and the
+// status it came with (0 accepted, any other a refusal). For settling a store
+// left unanswered (StoreSettle) it keeps the name it sent (the 18-byte field)
+// and what the editor's store held under the number when it went out.
 struct StoreAnswer {
     int type = 0;
     int number = 0;
     int source = 0;
     bool owed = false;
     int status = 0;
+    QByteArray name;
+    QByteArray before;
 };
 inline StoreAnswer LastStore;
 // Called by the receive engine for every status reply: a reply naming the
-// owed store's type, number and source answers it. The program write dialog
-// is told the answer; a refused multi store tells the user "The keyboard did
-// not store Multi " + number + ".", once.
+// owed store's type, number and source answers it, once. The write dialog
+// waiting on a program or a multi store is told the answer.
 void NoteStoreAnswer(int type, int number, int source, int status);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
 

@@ -65,7 +65,8 @@ public:
     std::function<void(const QByteArray&)> send;   // set by attach, or by the standalone program
 
     Faults faults;
-    // Acknowledgements lost on demand, by the kind of message they answer.
+    // Acknowledgements lost or sent late on demand, by the kind of message
+    // they answer.
     LostAcknowledgements lostAcknowledgements;
 
     Model model() const { return model_; }
@@ -146,6 +147,7 @@ private:
     QList<QByteArray> answerCommand(const QByteArray& message);
     void takeController(int channel, int controller, int value);
     void reply(const QList<QByteArray>& answers);
+    void reply(const QList<LostAcknowledgements::Answer>& answers);
     // The dump side's blocks of a stored program.
     void putDumpProgram(int number, const QByteArray& name, const images::Program& program);
     void deliver(const QByteArray& message);

@@ -64,7 +64,7 @@ protected:
                 QTest::mouseClick(write->WriteB, Qt::LeftButton);
                 EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
             } else {
-                refusal = emulator_testing::runUntilClosedOrRefused(window);
+                refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
         };
     }
@@ -91,7 +91,7 @@ protected:
     }
 
     QByteArray program;
-    QString refusal;
+    bool refused = false;
 };
 
 TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboardHoldsItAndPlaysIt)
@@ -113,8 +113,10 @@ TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboar
     EXPECT_TRUE(opened().isEmpty()) << "a file's arrangement is not fetched";
     ASSERT_EQ(ProgCont::SA->DepList.Count(), 2);
 
+    dialogs.messages.clear();
     send();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     const QByteArray stored = held(ProgramType, Written);
     ASSERT_GT(stored.size(), 140);
     EXPECT_EQ(stored.left(20), program.left(20));
@@ -133,8 +135,15 @@ TEST_F(ProgramLoaderRoad, AStoreTheKeyboardRefusesLeavesTheChannelOnItsProgram)
     ASSERT_NE(ProgramLoader::existing(), nullptr);
     emulator.objects().faults.refuseSaveOfType = ProgramType;
     emulator.objects().faults.refuseSaveOfNumber = Written;
+    dialogs.messages.clear();
     send();
-    EXPECT_FALSE(refusal.isEmpty()) << "the refusal is shown";
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal is told once";
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("The keyboard did not store Program: %1 ").arg(Written)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("(the keyboard was not ready for its data)")))
+        << dialogs.messages[0].toStdString();
     EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
     EXPECT_TRUE(store().Program[Written].DATA.isEmpty()) << "the store claims nothing the keyboard lacks";
     settle();

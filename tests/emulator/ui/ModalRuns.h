@@ -39,21 +39,18 @@ inline bool writtenAs(QObject* window, int number)
 }
 
 // The send queue's progress window as the user meets it: up until the queue
-// closes it; when the keyboard refuses, the window stays to show the refusal
-// and the user closes it. Returns the status text the refusal showed, empty
-// when none came.
-inline QString runUntilClosedOrRefused(QObject* window)
+// closes it, as it does at the end of its run, a refusal's included (whose
+// message comes once the window has gone). Returns whether the run ended on
+// a refusal.
+inline bool runUntilClosedOrRefused(QObject* window)
 {
     QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!panel)
-        return {};
+        return false;
     panel->show();
-    QTest::qWaitFor([&] { return !panel || panel->isHidden() || (queue && queue->Refused()); }, 5000);
-    const QString refusal = queue && queue->Refused() && queue->Stat ? queue->Stat->Caption() : QString();
-    if (panel && panel->isVisible())
-        panel->close();
-    return refusal;
+    QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+    return queue && queue->Refused();
 }
 
 // The send queue's progress window stopped by the user: shown, and closed
