@@ -96,4 +96,15 @@ Outcome SettleLastStore(int objectType)
     return Outcome::Unsettled;
 }
 
+Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held)
+{
+    Write_Module::StoreAnswer& store = Write_Module::LastStore;
+    if (store.type != dumpType || store.number != number)
+        return Holds::Unknown;
+    if (!store.owed)
+        return store.status == DumpStatus::Acknowledged ? Holds::Written : Holds::Other;
+    store.owed = false;
+    return held ? StoredEditBuffer(store.name, store.before, *held) : Holds::Unknown;
+}
+
 } // namespace StoreSettle

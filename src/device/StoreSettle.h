@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 // Settling a store whose answer never came: the keyboard may or may not have
 // taken it, so before the user is told anything the keyboard is asked what it
@@ -61,5 +62,14 @@ enum class Outcome {
 // to the store that arrives meanwhile is taken. Either way the store is no
 // longer owed, so an answer after this runs nothing.
 Outcome SettleLastStore(int objectType);
+
+// The store last sent of dump type and number, once the object it stored has
+// been read back with it (held: the editor's copy then, empty when the
+// keyboard holds nothing there; none when the read brought no answer):
+// Written when the keyboard accepted it, Other when it refused it; when its
+// answer did not come, the keyboard, which answers in order, holds what was
+// read back (StoredEditBuffer; Unknown when nothing came). Either way the
+// store is no longer owed.
+Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held);
 
 } // namespace StoreSettle

@@ -37,9 +37,10 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 
 // Stores an edit buffer into stored object number under name (opcode 17,
 // part 0; 31 bytes in all): a program from the channel's edit buffer, the
-// multi, and the effects chain of a chain slot. The chain store then leaves
-// effects-box editing of the current slot and starts the open chain write
-// dialog's request timer (WriteFX::Slot), which reads the stored chain back.
+// multi, and the effects chain of a chain slot, each recorded as LastStore.
+// The chain store then leaves effects-box editing of the current slot and
+// starts the open chain write dialog's request timer (WriteFX::Slot), which
+// reads the stored chain back.
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
 
@@ -67,9 +68,14 @@ void NoteStoreAnswer(int type, int number, int source, int status);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
 
 // Stores the algorithm of the channel's layer as stored algorithm number:
-// the keyboard command, then the layer's algorithm number takes it like an
-// edit, then the stored algorithm is asked for.
-void Write_Alg_As(int channel, int layer, int number);
+// the keyboard command, which the keyboard does not answer, so the stored
+// algorithm is then asked for (StoreSettle::AskKeyboard; first the one it
+// held, when the editor has no copy of it). Only when the keyboard now holds
+// another algorithm there than before does the layer's algorithm number take
+// it like an edit (which asks for the layer and its algorithm again), and
+// true is returned; otherwise the layer keeps its algorithm and the user is
+// told once.
+bool Write_Alg_As(int channel, int layer, int number);
 
 // Renames and category changes of the programs edited on a channel; each
 // then sends the program's common block (or the layer) to the edit buffer.

@@ -128,6 +128,11 @@ Emulator::Emulator(Model model, QObject* parent)
             }
         }
     };
+    // And an algorithm the save command stored is the object the transfer
+    // reads.
+    keyboard_->algorithmSaved = [this](int number, const QByteArray& record) {
+        objects_->put(ObjectServer::AlgorithmType, number, record);
+    };
 }
 
 Emulator::~Emulator() = default;

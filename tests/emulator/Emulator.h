@@ -87,7 +87,9 @@ public:
     // edit buffer by a dump store is served as object 138, and a program
     // saved through the object transfer is the stored program the dump
     // requests read and the dump delete removes. An algorithm saved through
-    // the object transfer is the stored algorithm the dump side reads. An arpeggiator preset
+    // the object transfer is the stored algorithm the dump side reads, and
+    // one the algorithm save command stores is the object the transfer
+    // reads. An arpeggiator preset
     // stored by its dump store (type 6, the name alone) is served as object
     // 168: the name, then the arpeggiator block of the program on the
     // current channel.

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -101,10 +102,14 @@ void WriteAlg::AlgGrid_ValueChanged(int row)
 
 void WriteAlg::WriteB_Action()
 {
-    if (AlgWrite::Write(TypeX, ToAlg)) {
-        stored_ = TypeX == AlgWrite::StoreKind;
-        accept();
-    }
+    // The store asks the keyboard what it holds through a window of its own,
+    // which a quit may end together with this dialog.
+    const QPointer<WriteAlg> alive(this);
+    const AlgWrite::Written written = AlgWrite::Write(TypeX, ToAlg);
+    if (!alive || written == AlgWrite::Written::Stays)
+        return;
+    stored_ = written == AlgWrite::Written::Stored;
+    accept();
 }
 
 void WriteAlg::keyPressEvent(QKeyEvent* event)
