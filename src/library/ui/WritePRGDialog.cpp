@@ -9,7 +9,6 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/Property_Module.h"
-#include "main/Win_Manage_Module.h"
 #include "program/ProgramViews.h"
 
 #include <QComboBox>
@@ -271,8 +270,6 @@ void Window::done(int result)
 {
     finished_ = true;
     Answer->Stop();
-    // Closing any write dialog ends the multi write flag too.
-    Win_Manage_Module::Write_Set_ON = false;
     QDialog::done(result);
 }
 
