@@ -124,24 +124,14 @@ protected:
     void write(const Kind& kind)
     {
         dialogs.onModal = [this](QObject* window) {
-            auto* dialog = qobject_cast<QDialog*>(window);
+            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
             auto* destination = dynamic_cast<WriteDialogParts::Destination*>(window);
-            if (!dialog || !destination) {
+            if (!emulator_testing::writtenThrough(window, Number, Written, [this] { return !dialogs.messages.isEmpty(); })) {
                 emulator_testing::runUntilClosed(window);
                 return;
             }
-            const QPointer<QDialog> open(dialog);
-            dialog->show();
-            // The program write names itself after the keyboard's edit
-            // buffer once that answers: the name is typed after it.
             settle();
-            destination->EFT->clear();
-            QTest::keyClicks(destination->EFT, QString::number(Number));
-            destination->NameText->setText(Written);
-            QTest::mouseClick(destination->WriteB, Qt::LeftButton);
-            waitFor([&] { return !open || !open->isVisible() || !dialogs.messages.isEmpty(); }, 20000);
-            settle();
-            if (open && open->isVisible()) {
+            if (dialog && dialog->isVisible()) {
                 EXPECT_TRUE(destination->WriteB->isEnabled()) << "the dialog stays for another try";
                 EXPECT_EQ(destination->EFT->text(), QString::number(Number));
                 EXPECT_EQ(destination->NameText->text(), Written);

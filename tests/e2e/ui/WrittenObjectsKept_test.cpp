@@ -132,20 +132,12 @@ protected:
     void throughDialog(int number, const QString& name, const std::function<void()>& open)
     {
         dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<QDialog*>(window);
-            auto* destination = dynamic_cast<WriteDialogParts::Destination*>(window);
-            if (!dialog || !destination) {
+            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
+            if (!emulator_testing::writtenThrough(window, number, name, [] { return false; })) {
                 emulator_testing::runUntilClosed(window);
                 return;
             }
-            const QPointer<QDialog> up(dialog);
-            dialog->show();
-            settle();
-            destination->EFT->clear();
-            QTest::keyClicks(destination->EFT, QString::number(number));
-            destination->NameText->setText(name);
-            QTest::mouseClick(destination->WriteB, Qt::LeftButton);
-            EXPECT_TRUE(waitFor([&] { return !up || !up->isVisible(); })) << "the dialog closes";
+            EXPECT_TRUE(!dialog || !dialog->isVisible()) << "the dialog closes";
         };
         open();
         settle();

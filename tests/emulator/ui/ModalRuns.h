@@ -3,7 +3,15 @@
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "emulator/EmulatorTesting.h"
+#include "app/ui/WriteDialogParts.h"
 #include "library/ui/WriteSTPDialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +43,30 @@ inline bool writtenAs(QObject* window, int number)
     write->EFT->clear();
     QTest::keyClicks(write->EFT, QString::number(number));
     QTest::mouseClick(write->WriteB, Qt::LeftButton);
+    return true;
+}
+
+// A write dialog of any kind answered as the user answers it: shown, the
+// number typed and the name given once what the opening asked for has come
+// (the program write names itself after the keyboard's edit buffer),
+// "Write" clicked, and up until it closes or `enough` holds (at most twenty
+// seconds: a store may be settled by asking the keyboard). False, touching
+// nothing, for a window that is no write dialog.
+inline bool writtenThrough(QObject* window, int number, const QString& name, const std::function<bool()>& enough)
+{
+    auto* dialog = qobject_cast<QDialog*>(window);
+    auto* write = dynamic_cast<WriteDialogParts::Destination*>(window);
+    if (!dialog || !write)
+        return false;
+    const QPointer<QDialog> up(dialog);
+    dialog->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    write->EFT->clear();
+    QTest::keyClicks(write->EFT, QString::number(number));
+    write->NameText->setText(name);
+    QTest::mouseClick(write->WriteB, Qt::LeftButton);
+    waitFor([&] { return !up || !up->isVisible() || enough(); }, 20000);
     return true;
 }
 
