@@ -2,14 +2,20 @@
 // can be tried over a real MIDI server.
 //
 //   rt9-emulator [--name NAME] [--model MODEL] [--log]
+//                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
 // both names), prints the two names, one per line, then "ready", and answers
 // everything the editor sends until it is told to stop (SIGTERM, SIGINT) or
 // its standard input closes. With --log each message it takes is printed as
-// "in <hex>" and each answer as "out <hex>".
+// "in <hex>" and each answer as "out <hex>". The store faults, for trying the
+// editor by hand: every store of an edit buffer and every save of an object
+// refused, or taken with its acknowledgement lost, or taken with its
+// acknowledgement sent MS milliseconds late.
 #include "Emulator.h"
+#include "ObjectServer.h"
+#include "Wire.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -86,6 +92,22 @@ private:
     QByteArray pending_;
 };
 
+// A dump store of an edit buffer under a user number, and an object's save
+// (or save as), as the store faults pick them.
+bool isStore(const QByteArray& message)
+{
+    const std::optional<rt9emu::wire::Dump> dump = rt9emu::wire::parseDump(message);
+    return dump && dump->opcode == rt9emu::wire::Store && dump->address.number >= 1;
+}
+
+bool isObjectSave(const QByteArray& message)
+{
+    if (!rt9emu::ObjectServer::isObjectMessage(message) || message.size() < 7)
+        return false;
+    const int code = static_cast<unsigned char>(message[6]);
+    return code == rt9emu::ObjectServer::Save || code == rt9emu::ObjectServer::SaveAs;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,7 +118,11 @@ int main(int argc, char** argv)
     const QCommandLineOption nameOption("name", "Client name of the emulator's ports.", "name", "RT9 Emulator");
     const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
-    parser.addOptions({nameOption, modelOption, logOption});
+    const QCommandLineOption refuseOption("refuse-stores", "Refuse every store and every object save.");
+    const QCommandLineOption loseOption("lose-store-acks", "Take every store and save, but lose its acknowledgement.");
+    const QCommandLineOption lateOption("late-store-acks", "Take every store and save, acknowledging it this late.",
+                                        "ms");
+    parser.addOptions({nameOption, modelOption, logOption, refuseOption, loseOption, lateOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -106,6 +132,7 @@ int main(int argc, char** argv)
     }
     const std::string name = parser.value(nameOption).toStdString();
     const bool log = parser.isSet(logOption);
+    const bool refuseStores = parser.isSet(refuseOption);
 
     // RtMidi only warns when it cannot reach a JACK server: its warnings
     // are counted, so a port that was never made is noticed.
@@ -134,6 +161,16 @@ int main(int argc, char** argv)
     }
 
     rt9emu::Emulator emulator(model->second);
+    using rt9emu::AckedKind;
+    if (parser.isSet(loseOption)) {
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.lose(kind, 1, rt9emu::LostAcknowledgements::Forever);
+    }
+    if (parser.isSet(lateOption)) {
+        const int late = parser.value(lateOption).toInt();
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, late);
+    }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
             print("out " + message.toHex());
@@ -150,6 +187,10 @@ int main(int argc, char** argv)
                   assembler.take(packet, [&](const QByteArray& message) {
                       if (log)
                           print("in " + message.toHex());
+                      if (refuseStores) {
+                          emulator.faults.refuseNextStore = isStore(message);
+                          emulator.objects().faults.refuseNextSave = isObjectSave(message);
+                      }
                       emulator.receive(message);
                   });
               }};
