@@ -145,8 +145,10 @@ void SpoolClass::Refuse(const QString& reason)
         return;
     refused = true;
     const int current = Current();
-    if (current < 0 || current >= Count())
+    if (current < 0 || current >= Count()) {
+        Finish();
         return;
+    }
     Report told = gather(current, false);
     // One pass over the text: a name holding "%1" stays as it is.
     told.headline = QStringLiteral("The keyboard did not store %1 (%2); the transmission was stopped.")
