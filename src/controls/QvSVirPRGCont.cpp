@@ -4,6 +4,7 @@
 #include "app/MacModule.h"
 #include "controls/ParameterControlPainter.h"
 
+#include <algorithm>
 #include <map>
 
 ParameterControlPainter::~ParameterControlPainter() = default;
@@ -263,7 +264,13 @@ void QvSVirPRGCont::sendHeldBack(int channel, int layer)
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)
 {
-    const int next = mValue + step;
+    int next = mValue + step;
+    // A value outside the range (as the keyboard may send one) would refuse
+    // every step and leave the control deaf to the wheel and the keys until
+    // it is dragged: a step towards the range lands inside it, at the nearer
+    // end at most.
+    if ((mValue < Min && step > 0) || (mValue > Max && step < 0))
+        next = std::clamp(next, Min, Max);
     if (next < Min || next > Max || next == mValue)
         return;
     const int before = mValue;
