@@ -202,9 +202,10 @@ void Load_ALL_NQ4()
         }
         if (read != HLQ_FileM_Module::FileRead::Whole) {
             // A missing folder, a missing file and an empty one hold nothing:
-            // the factory data takes their place and is written back.
+            // the factory data takes their place and, for the four kinds
+            // written at exit, is written back.
             loadFactoryData(file.type, *store);
-            store->MarkLoaded(file.type, QByteArray());
+            store->MarkLoaded(file.type, file.writtenAtExit ? QByteArray() : fingerprint(BankText(file.type)));
             continue;
         }
         // Each text gets a parser of its own: no two loads share a cursor.
@@ -221,11 +222,13 @@ void Load_ALL_NQ4()
         }
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
-        // back. Factory data has no file yet and is written at exit.
-        store->MarkLoaded(file.type, file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
+        // back.
+        store->MarkLoaded(file.type, fingerprint(BankText(file.type)));
     }
     reportUnreadFiles(unreadable, damaged);
 }
+
+void MarkWritten(NQ4Class& store, int type, const QByteArray& text) { store.MarkLoaded(type, fingerprint(text)); }
 
 QString DataFileName(int type)
 {
@@ -261,6 +264,12 @@ QByteArray Save_ALL_NQ4(const QString& mode)
         save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
+        // Whatever wrote to the keyboard, pasted or deleted an object of
+        // these kinds, the bank it changed is what the keyboard holds.
+        for (const DataFile& file : DataFiles()) {
+            if (!file.writtenAtExit)
+                save(*store, file.type, 0, failed);
+        }
         ReportFailedWrites(failed);
         return QByteArray();
     }
