@@ -96,8 +96,7 @@ void LoadAllDataFile(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray text = HLQ_FileM_Module::Load_File(path);
-        for (int type : {138, 155, 156, 149})
-            Load_Obj_from_File_Module::LoadAll(type, store, text);
+        Load_Obj_from_File_Module::LoadAll({138, 155, 156, 149}, store, text);
         bytes += text.size();
     }
     state.SetBytesProcessed(bytes);
@@ -111,6 +110,10 @@ void StartUpLoad(benchmark::State& state)
     QTemporaryDir dir;
     const QString savedPath = MacModule::app_App_Path;
     MacModule::app_App_Path = dir.path() + QLatin1Char('/');
+    // The exit save writes only the kinds this run loaded, and changed since:
+    // an unknown fingerprint counts as changed.
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
+        Declaration_Module::NQ4OBJ->MarkLoaded(file.type, QByteArray());
     NQ4_File_Module::PreSave_App();
     for (int type : {103, 112, 133, 151, 158, 163, 164, 168})
         NQ4_File_Module::FILE_OBJ_SAVE(type);
