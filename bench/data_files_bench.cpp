@@ -113,7 +113,7 @@ void StartUpLoad(benchmark::State& state)
     // The exit save writes only the kinds this run loaded, and changed since:
     // an unknown fingerprint counts as changed.
     for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
-        Declaration_Module::NQ4OBJ->MarkLoaded(file.type, QByteArray());
+        Declaration_Module::NQ4OBJ->MarkLoaded(file.type);
     NQ4_File_Module::PreSave_App();
     for (int type : {103, 112, 133, 151, 158, 163, 164, 168})
         NQ4_File_Module::FILE_OBJ_SAVE(type);
@@ -121,8 +121,15 @@ void StartUpLoad(benchmark::State& state)
     for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
         bytes += HLQ_FileM_Module::Load_File(NQ4_File_Module::DataFilePath(QLatin1String(file.name))).size();
 
-    for (auto _ : state)
+    // At start-up the files are read into a store made just before.
+    std::unique_ptr<NQ4Class> filled = std::move(Declaration_Module::NQ4OBJ);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        state.ResumeTiming();
         NQ4_File_Module::Load_ALL_NQ4();
+    }
+    Declaration_Module::NQ4OBJ = std::move(filled);
     state.SetBytesProcessed(bytes * state.iterations());
     MacModule::app_App_Path = savedPath;
 }

@@ -10,13 +10,24 @@ namespace {
 
 // Every kind's tags spell a '*' (the kinds' names are padded with it), so
 // the pass only stops at those bytes: each tag is tried where its first '*'
-// would stand. A tag without one is searched for on its own.
+// would stand. A tag without one, or shorter than the eight bytes compared
+// in one step, is searched for on its own.
 constexpr char Mark = '*';
 
 struct Tag {
     QByteArray bytes;
     qsizetype mark; // the position of its first Mark; -1 for none
+    quint64 head;   // its first eight bytes, to compare in one step
 };
+
+constexpr qsizetype HeadSize = sizeof(quint64);
+
+quint64 headAt(const char* at)
+{
+    quint64 head;
+    std::memcpy(&head, at, sizeof head);
+    return head;
+}
 
 struct TagTable {
     std::vector<Tag> tags;
@@ -34,7 +45,8 @@ const TagTable& table()
             for (const char* tag : {kind.bankOpen, kind.bankClose, kind.recordOpen, kind.recordClose}) {
                 const QByteArray bytes(tag);
                 if (std::none_of(t.tags.begin(), t.tags.end(), [&](const Tag& known) { return known.bytes == bytes; }))
-                    t.tags.push_back({bytes, bytes.indexOf(Mark)});
+                    t.tags.push_back({bytes, bytes.size() >= HeadSize ? bytes.indexOf(Mark) : -1,
+                                      bytes.size() >= HeadSize ? headAt(bytes.constData()) : 0});
             }
         }
         for (const Tag& tag : t.tags) {
@@ -77,9 +89,10 @@ KindTagPositions::KindTagPositions(const QByteArray& text)
             if (start < 0)
                 continue;
             for (const int i : t.byFirstByte[slot][static_cast<unsigned char>(data[start])]) {
-                const QByteArray& bytes = t.tags[std::size_t(i)].bytes;
-                if (start + bytes.size() <= size
-                    && std::memcmp(data + start, bytes.constData(), std::size_t(bytes.size())) == 0)
+                const Tag& tag = t.tags[std::size_t(i)];
+                const qsizetype length = tag.bytes.size();
+                if (start + length <= size && headAt(data + start) == tag.head
+                    && std::equal(data + start + HeadSize, data + start + length, tag.bytes.constData() + HeadSize))
                     positions_[std::size_t(i)].push_back(start);
             }
         }

@@ -76,10 +76,9 @@ QByteArray Parser::LoadedDATA() const { return text_.mid(dropped_); }
 
 const RecordMarkerIndex& Parser::Index(const char* tag)
 {
-    const QByteArray key(tag);
-    auto found = indexes_.find(key);
+    auto found = indexes_.find(tag);
     if (found == indexes_.end())
-        found = indexes_.emplace(key, RecordMarkerIndex(text_, Tags().Of(key), key.size())).first;
+        found = indexes_.emplace(tag, RecordMarkerIndex(text_, Tags().Of(tag), qsizetype(qstrlen(tag)))).first;
     return found->second;
 }
 

@@ -163,7 +163,8 @@ private:
     qsizetype dropped_ = 0; // bytes the half-way cut removed from the front
     qsizetype cursor_ = 0;
     qsizetype halfWay_ = 0;
-    std::map<QByteArray, RecordMarkerIndex> indexes_;
+    // By tag: the kinds' own tags, so each tag is one pointer.
+    std::map<const char*, RecordMarkerIndex> indexes_;
     // Where each record found stands in the whole text: from its opening
     // marker to the end of its closing one.
     std::vector<std::pair<qsizetype, qsizetype>> records_;

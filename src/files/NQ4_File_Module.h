@@ -89,6 +89,10 @@ QByteArray Save_ALL_NQ4(const QString& mode);
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
 QByteArray BankText(int type);
+// The images that bank text is built from, in its order, one for each
+// number it holds a record for (empty for an empty object): the same images
+// give the same text. Empty for a type without a bank or without a store.
+QList<QByteArray> BankImages(int type);
 // The name of the data file of an object type code; empty for a type
 // without one.
 QString DataFileName(int type);

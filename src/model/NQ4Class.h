@@ -142,15 +142,19 @@ public:
     // only when this store was filled from that file (or from the kind's
     // factory data) in this run, and only when its bank text has changed
     // since: a store that never loaded a kind, or a run without edits,
-    // leaves the file as it is. The fingerprint is a digest of the kind's
-    // bank text; an empty one (a kind that came from factory data) counts
-    // as changed.
-    void MarkLoaded(int type, const QByteArray& fingerprint) { loadedBanks_[type] = fingerprint; }
+    // leaves the file as it is. The fingerprint is the images the kind's
+    // bank text is built from, in its order, as the load left them: the text
+    // is made of them alone, so the same images give the same text, and
+    // holding them costs no copy (an image an edit replaces is kept until
+    // the next mark). An empty one (a kind that came from factory data)
+    // counts as changed.
+    using BankImages = QList<QByteArray>;
+    void MarkLoaded(int type, const BankImages& fingerprint = {}) { loadedBanks_[type] = fingerprint; }
     bool Loaded(int type) const { return loadedBanks_.count(type) != 0; }
-    bool ChangedSinceLoad(int type, const QByteArray& fingerprint) const
+    bool ChangedSinceLoad(int type, const BankImages& fingerprint) const
     {
         const auto found = loadedBanks_.find(type);
-        return found == loadedBanks_.end() || found->second.isEmpty() || found->second != fingerprint;
+        return found == loadedBanks_.end() || found->second.isEmpty() || !SameImages(found->second, fingerprint);
     }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
@@ -169,7 +173,20 @@ public:
     void DamagedFileKept(int type) { damagedFiles_.erase(type); }
 
 private:
-    std::map<int, QByteArray> loadedBanks_;
+    // Image by image; an image still shared with the one marked is the same
+    // without a look at its bytes.
+    static bool SameImages(const BankImages& marked, const BankImages& now)
+    {
+        if (marked.size() != now.size())
+            return false;
+        for (qsizetype i = 0; i < marked.size(); ++i) {
+            if (!marked[i].isSharedWith(now[i]) && marked[i] != now[i])
+                return false;
+        }
+        return true;
+    }
+
+    std::map<int, BankImages> loadedBanks_;
     std::set<int> unreadableFiles_;
     std::map<int, QByteArray> damagedFiles_;
 };
