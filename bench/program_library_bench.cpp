@@ -3,12 +3,13 @@
 // library read from the default file unchanged.
 #include "app/MacModule.h"
 #include "library/Lib_Prg_Module.h"
-#include "model/StoredProgramImage.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "ProgramLibraryText.h"
 
 namespace {
 
@@ -23,33 +24,9 @@ QCoreApplication& application()
     return app;
 }
 
-// Bytes that vary like real images but never spell a record tag ('<' and
-// '>' never occur), with the category in its byte.
-QByteArray image(int number, int size, int category)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2654435761u * quint32(number + 1);
-    for (int i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        const char c = char(x >> 24);
-        bytes[i] = c == '<' || c == '>' ? '=' : c;
-    }
-    bytes[ProgramImage::CatMAt] = char(category);
-    return bytes;
-}
-
 const QByteArray& libraryText()
 {
-    static const QByteArray text = [] {
-        Lib_Prg_Module::Reset();
-        for (int n = 0; n < Programs; ++n) {
-            const int category = n % Lib_Prg_Module::CategoryCount;
-            Lib_Prg_Module::AppendImage(image(n, 568 + 318 * (1 + n % 4), category), category);
-        }
-        QByteArray written = Lib_Prg_Module::F_Collect_Library_Program();
-        Lib_Prg_Module::Reset();
-        return written;
-    }();
+    static const QByteArray text = ProgramLibraryText::of(Programs);
     return text;
 }
 

@@ -216,7 +216,7 @@ void Load_ALL_NQ4()
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
         // back. Factory data has no file yet and is written at exit.
-        store->MarkLoaded(file.type, file.writtenAtExit ? BankImages(file.type) : NQ4Class::BankImages());
+        store->MarkLoaded(file.type, file.writtenAtExit ? BankImages(file.type) : ImageList());
     }
     reportUnreadFiles(unreadable, damaged);
 }

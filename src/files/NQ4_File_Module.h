@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/HLQ_FileM_Module.h"
+#include "model/ImageList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -92,7 +93,7 @@ QByteArray BankText(int type);
 // The images that bank text is built from, in its order, one for each
 // number it holds a record for (empty for an empty object): the same images
 // give the same text. Empty for a type without a bank or without a store.
-QList<QByteArray> BankImages(int type);
+ImageList BankImages(int type);
 // The name of the data file of an object type code; empty for a type
 // without one.
 QString DataFileName(int type);

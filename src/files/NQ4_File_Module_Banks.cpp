@@ -182,9 +182,9 @@ QByteArray S_Format_NQ4_Arp_Bank()
     return device() ? meBank(TransferType::ArpPreset, device()->Arp_Obj) : QByteArray();
 }
 
-QList<QByteArray> BankImages(int type)
+ImageList BankImages(int type)
 {
-    QList<QByteArray> images;
+    ImageList images;
     const NQ4Class* store = device();
     if (!store || !TaggedText::KindOf(type))
         return images;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ProtocolNumbers.h"
+#include "model/ImageList.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
@@ -143,15 +144,12 @@ public:
     // factory data) in this run, and only when its bank text has changed
     // since: a store that never loaded a kind, or a run without edits,
     // leaves the file as it is. The fingerprint is the images the kind's
-    // bank text is built from, in its order, as the load left them: the text
-    // is made of them alone, so the same images give the same text, and
-    // holding them costs no copy (an image an edit replaces is kept until
-    // the next mark). An empty one (a kind that came from factory data)
-    // counts as changed.
-    using BankImages = QList<QByteArray>;
-    void MarkLoaded(int type, const BankImages& fingerprint = {}) { loadedBanks_[type] = fingerprint; }
+    // bank text is built from, as the load left them (ImageList): the same
+    // images give the same text. An empty one (a kind that came from
+    // factory data) counts as changed.
+    void MarkLoaded(int type, const ImageList& fingerprint = {}) { loadedBanks_[type] = fingerprint; }
     bool Loaded(int type) const { return loadedBanks_.count(type) != 0; }
-    bool ChangedSinceLoad(int type, const BankImages& fingerprint) const
+    bool ChangedSinceLoad(int type, const ImageList& fingerprint) const
     {
         const auto found = loadedBanks_.find(type);
         return found == loadedBanks_.end() || found->second.isEmpty() || !SameImages(found->second, fingerprint);
@@ -173,20 +171,7 @@ public:
     void DamagedFileKept(int type) { damagedFiles_.erase(type); }
 
 private:
-    // Image by image; an image still shared with the one marked is the same
-    // without a look at its bytes.
-    static bool SameImages(const BankImages& marked, const BankImages& now)
-    {
-        if (marked.size() != now.size())
-            return false;
-        for (qsizetype i = 0; i < marked.size(); ++i) {
-            if (!marked[i].isSharedWith(now[i]) && marked[i] != now[i])
-                return false;
-        }
-        return true;
-    }
-
-    std::map<int, BankImages> loadedBanks_;
+    std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
     std::map<int, QByteArray> damagedFiles_;
 };
