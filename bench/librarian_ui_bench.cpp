@@ -24,10 +24,9 @@ void BM_FirstOpenOfTheLibrarian(benchmark::State& state)
     MacModule::app_pref_path = prefs.path() + QLatin1Char('/');
     MacModule::Save_File(Lib_Prg_Module::DefaultLibraryPath(), ProgramLibraryText::of(int(state.range(0))));
     for (auto _ : state) {
+        CloseUntimed<Prg_LIB>(state);
         state.PauseTiming();
-        delete Prg_LIB::existing();
         Lib_Prg_Module::Reset();
-        QCoreApplication::processEvents();
         state.ResumeTiming();
         Prg_LIB& window = Prg_LIB::instance();
         window.Show_Me();

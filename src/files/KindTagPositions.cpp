@@ -120,3 +120,18 @@ qsizetype KindTagPositions::First(QByteArrayView tag, qsizetype from) const
     const auto found = std::lower_bound(positions.begin(), positions.end(), std::max<qsizetype>(from, 0));
     return found == positions.end() ? -1 : *found;
 }
+
+KindTagPositions KindTagPositions::Within(qsizetype from, qsizetype to) const
+{
+    const std::vector<Tag>& tags = table().tags;
+    KindTagPositions part;
+    part.positions_.resize(positions_.size());
+    for (std::size_t i = 0; i < positions_.size(); ++i) {
+        // A tag that begins in the part but runs past its end is not in it.
+        const qsizetype lastStart = to - tags[i].bytes.size();
+        auto at = std::lower_bound(positions_[i].begin(), positions_[i].end(), from);
+        for (; at != positions_[i].end() && *at <= lastStart; ++at)
+            part.positions_[i].push_back(*at - from);
+    }
+    return part;
+}

@@ -24,7 +24,12 @@ public:
     const std::vector<qsizetype>& Of(QByteArrayView tag) const;
     // The first position of tag at or after from; -1 when there is none.
     qsizetype First(QByteArrayView tag, qsizetype from = 0) const;
+    // The positions in the part of the text from from to before to, counted
+    // from its start: what a pass over that part alone finds, without one.
+    KindTagPositions Within(qsizetype from, qsizetype to) const;
 
 private:
+    KindTagPositions() = default;
+
     std::vector<std::vector<qsizetype>> positions_; // by tag, in the order of Tags()
 };

@@ -4,6 +4,7 @@
 #include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "files/KindTagPositions.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
@@ -230,13 +231,19 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     const TaggedText::TagKind* bank = bankKind(kind);
     if (!bank)
         return false;
-    const QByteArray section = GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, text);
+    // One pass over the file finds the section and its records; the section
+    // is cut as GET_DATA_FROM_FILE cuts it.
+    const KindTagPositions tags(text);
+    const qsizetype open = tags.First(bank->bankOpen);
+    const QByteArray section = TaggedText::ExtractAt(bank->bankOpen, bank->bankClose, text, open,
+                                                     tags.First(bank->bankClose, TaggedText::CloseSearchOffset));
     if (section.isEmpty())
         return false;
+    const qsizetype start = open + qsizetype(qstrlen(bank->bankOpen));
 
     // Every record is read before any object changes, so a broken file
     // leaves the store as it was instead of half filled.
-    RecordCursor records(section, bank->recordOpen, bank->recordClose);
+    RecordCursor records(section, *bank, tags.Within(start, start + section.size()));
     std::vector<std::pair<int, QByteArray>> bodies;
     for (int number = 1; number <= bank->last; ++number) {
         const std::optional<QByteArray> body = records.Next(number);

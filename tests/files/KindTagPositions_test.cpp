@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -78,6 +79,35 @@ TEST(KindTagPositions, FindsEveryTagWhereASearchFindsIt)
         for (int i = 0; i < count; ++i)
             text += pieces[random() % pieces.size()];
         expectAsSearched(text, "pieced");
+    }
+}
+
+// A part of the text, as an all-data file's bank section is cut out of it:
+// its positions taken from the whole text's are those of a pass over the
+// part alone, tags cut by either end left out.
+TEST(KindTagPositions, APartHoldsWhatAPassOverItFinds)
+{
+    const QByteArray text = "Song*Bank>" + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 1, "a")
+                            + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, "bb") + "<Song*BankProg*Bank><Prog*Bank";
+    const KindTagPositions whole(text);
+    std::vector<std::pair<qsizetype, qsizetype>> parts = {{0, text.size()}, {10, text.size() - 30}, {0, 0}};
+    // Every start and end a byte or two either side of each tag's edges.
+    for (const QByteArray& tag : everyTag()) {
+        for (const qsizetype at : searched(text, tag)) {
+            for (const qsizetype edge : {at, at + tag.size()}) {
+                for (const qsizetype shift : {-1, 0, 1}) {
+                    const qsizetype p = std::clamp<qsizetype>(edge + shift, 0, text.size());
+                    parts.emplace_back(p, text.size());
+                    parts.emplace_back(0, p);
+                }
+            }
+        }
+    }
+    for (const auto& [from, to] : parts) {
+        const KindTagPositions part = whole.Within(from, to);
+        const QByteArray cut = text.mid(from, to - from);
+        for (const QByteArray& tag : everyTag())
+            EXPECT_EQ(part.Of(tag), searched(cut, tag)) << from << " to " << to << ": " << tag.constData();
     }
 }
 
