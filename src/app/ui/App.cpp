@@ -8,13 +8,13 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/ParameterFamilies.h"
 #include "app/Speech_Module.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
-#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
 #include "controls/Global_Module.h"
@@ -33,6 +33,7 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
+#include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
@@ -74,6 +75,7 @@ namespace {
 
 QPointer<QMenuBar> g_menuBar;
 bool g_closed = false;
+App::LaunchOptions g_launchOptions;
 std::function<void(const QString&)> g_urlOpener;
 
 void hideItem(const char* name)
@@ -121,8 +123,17 @@ void setMenuBar(QMenuBar* bar) { g_menuBar = bar; }
 
 QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
 
-void Launch()
+LaunchOptions LaunchOptions::FromArguments(const QStringList& arguments)
 {
+    LaunchOptions options;
+    // The first argument names the program.
+    options.speakingFrontEnd = arguments.mid(1).contains(QLatin1String(SpeakingFrontEndOption));
+    return options;
+}
+
+void Launch(const LaunchOptions& options)
+{
+    g_launchOptions = options;
     // Queued: the handler that asked (a signal, a reply of the keyboard) ends
     // before the windows close.
     StartUpOrder::SetQuitAction([] {
@@ -152,6 +163,13 @@ void Launch()
 
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
 
+void ShowStartWindows()
+{
+    KMAIN::showMe();
+    if (g_launchOptions.speakingFrontEnd)
+        Dispatch(QStringLiteral("NQ4forQIV"));
+}
+
 void Event_Close()
 {
     // Shut-down saves what start-up set up; before start-up has run there is
@@ -165,6 +183,7 @@ void Event_Close()
 void Reset()
 {
     g_closed = false;
+    g_launchOptions = {};
     StartUpOrder::Reset();
 }
 
@@ -246,13 +265,16 @@ void Open_Editor()
     hideItem("EditUndo");
     hideItem("EditRedo");
 
+    // Every family is registered before its first control is built; each
+    // table builder registers its own family again, first, so that a table
+    // built alone comes out as it does here.
+    ParameterFamilies::InstallAll();
     New_ProgramModule::Initialize_QVSCOM();
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::Initialize_QVSDW6();
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
     ProgCommExtraModule::InstallHandlers();
-    Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     PatShiftEditWindow::Install();

@@ -31,12 +31,12 @@ protected:
         QDir().mkpath(prefs);
     }
 
-    // Starts the editor, waits past the splash, sends the signal and returns
-    // the exit code.
-    int runAndStop(int signal)
+    // Starts the editor with the arguments, waits past the splash, sends the
+    // signal and returns the exit code.
+    int runAndStop(int signal, const QStringList& arguments = {})
     {
         QProcess editor;
-        EXPECT_TRUE(editor_process::start(editor, dir.path()));
+        EXPECT_TRUE(editor_process::start(editor, dir.path(), arguments));
         EXPECT_TRUE(editor.waitForStarted(10000));
         // Seven splash ticks of 180 ms open the main window; the rest is room
         // for a loaded machine. A stop before start-up has run saves nothing,
@@ -69,6 +69,16 @@ TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
     EXPECT_EQ(settings[38], "2048"); // slice sizes
     EXPECT_EQ(settings[39], "1024");
     EXPECT_EQ(settings[41], "0");    // speech off
+    EXPECT_EQ(lines("vnq4med.ini").size(), 24);
+}
+
+// The built program takes the speaking front end's option and runs and
+// quits as any start does (what the option shows is driven by keys in
+// SpeakingFrontEndStart, on the same start in process).
+TEST_F(EditorRun, TheSpeakingFrontEndOptionStartsAndQuitsAsAnyStart)
+{
+    EXPECT_EQ(runAndStop(SIGTERM, {QStringLiteral("--speaking-front-end")}), 0);
+    EXPECT_EQ(lines("vsrt9mc.ini").size(), 56);
     EXPECT_EQ(lines("vnq4med.ini").size(), 24);
 }
 
