@@ -119,6 +119,23 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::none_of(kinds.begin(), kinds.end(),
                      [&allData](const TaggedText::TagKind& kind) { return allData.contains(kind.bankOpen); }))
         return AllDataLoad::Foreign;
+    // A section of any kind that opens and never closes tells of a file cut
+    // short, even past the sections the loader reads. The sections are
+    // looked for in the order the editor writes them, each from the end of
+    // the one before, so a file of that order is passed over once.
+    qsizetype from = 0;
+    for (const int type : NQ4_File_Module::AllDataKinds) {
+        const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+        qsizetype open = allData.indexOf(kind->bankOpen, from);
+        if (open < 0)
+            open = allData.indexOf(kind->bankOpen);
+        if (open < 0)
+            continue;
+        const qsizetype close = allData.indexOf(kind->bankClose, open);
+        if (close < 0)
+            return AllDataLoad::Damaged;
+        from = close;
+    }
     auto read = std::make_unique<NQ4Class>();
     try {
         if (!Load_ALL_User(*read, reference, allData))

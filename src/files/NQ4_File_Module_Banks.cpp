@@ -4,12 +4,12 @@
 #include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
-#include "files/RecordCursor.h"
+#include "files/Load_Obj_from_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,27 +69,71 @@ const TaggedText::TagKind* bankKind(int code)
     return nullptr;
 }
 
-// Takes one record body into its object by the kind's rule.
-void takeBody(int type, NQ4Class& store, int number, const QByteArray& body)
+// Takes one record body into an object by its kind's rule.
+template <class Object>
+void takeInto(Object& object, const QByteArray& body)
 {
-    switch (type) {
-    case TransferType::Algorithm:
+    if constexpr (std::is_same_v<Object, ObjAlgClass>) {
         // 24 bytes are an image; a longer or shorter body above 15 bytes is
         // the older packed record, which the algorithm unpacks itself.
         if (body.size() > 15)
-            store.Alg[number].CopyFrom(body);
-        break;
-    case TransferType::FXChain: store.FXXChain[number].U_Format_FXC(body); break;
-    default:
-        if (!body.isEmpty())
-            store.VisitEntry(type, number, [&body](auto& object) { object.CopyFrom(body); });
-        break;
+            object.CopyFrom(body);
+    } else if constexpr (std::is_same_v<Object, ObjFXChainClass>) {
+        object.U_Format_FXC(body);
+    } else if constexpr (std::is_same_v<Object, ObjMultiClass>) {
+        object.U_Format_STP(body);
+    } else if (!body.isEmpty()) {
+        object.CopyFrom(body);
     }
 }
 
 } // namespace
 
 namespace NQ4_File_Module {
+
+bool MarkersPaired(const QByteArray& text, const QByteArray& open, const QByteArray& close)
+{
+    constexpr qsizetype Digits = 4;
+    for (qsizetype at = 0;;) {
+        const qsizetype opening = text.indexOf(open, at);
+        const qsizetype closing = text.indexOf(close, at);
+        if (opening < 0)
+            return closing < 0;
+        if (closing >= 0 && closing < opening)
+            return false;
+        const qsizetype body = opening + open.size() + Digits;
+        const qsizetype end = text.indexOf(close + text.mid(opening + open.size(), Digits), body);
+        const qsizetype next = text.indexOf(open, body);
+        if (end < 0 || (next >= 0 && next < end))
+            return false;
+        at = end + close.size() + Digits;
+    }
+}
+
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    if (!kind || !MarkersPaired(text, kind->recordOpen, kind->recordClose))
+        return false;
+    // A record whose body its object does not take leaves the object as it
+    // was, as a missing record does.
+    Load_Obj_from_File_Module::Parser(text).Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
+        store.VisitEntry(type, number, [&body](auto& object) { takeInto(object, body); });
+    });
+    return true;
+}
+
+QByteArray BankSection(int type, const QByteArray& text, bool& damaged)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    const qsizetype open = text.indexOf(kind->bankOpen);
+    const qsizetype close = open < 0 ? -1 : text.indexOf(kind->bankClose, open);
+    damaged = open >= 0 && close < 0;
+    if (close < 0)
+        return QByteArray();
+    return text.mid(open, close + qsizetype(qstrlen(kind->bankClose)) - open);
+}
+
 
 QByteArray S_Format_NQ4_Alg_Bank()
 {
@@ -193,32 +237,23 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     HLQ_FileM_Module::FILEMANData.clear();
     if (!HLQ_FileM_Module::LoadKindFile(kind, ask, path))
         return false;
+    if (HLQ_FileM_Module::NotRead())
+        return false;
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
-    if (text.isEmpty())
-        return false;
     const TaggedText::TagKind* bank = bankKind(kind);
-    if (!bank)
+    if (text.isEmpty() || !bank)
         return false;
-    const QByteArray section = GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, text);
-    if (section.isEmpty())
+    bool damaged = false;
+    const QByteArray section = BankSection(bank->type, text, damaged);
+    // Every record marker is checked before any object changes, so a broken
+    // file leaves the store as it was instead of half filled.
+    if (damaged || !MarkersPaired(section, bank->recordOpen, bank->recordClose)) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
         return false;
-
-    // Every record is read before any object changes, so a broken file
-    // leaves the store as it was instead of half filled.
-    RecordCursor records(section, bank->recordOpen, bank->recordClose);
-    std::vector<std::pair<int, QByteArray>> bodies;
-    for (int number = 1; number <= bank->last; ++number) {
-        const std::optional<QByteArray> body = records.Next(number);
-        if (body) {
-            bodies.emplace_back(number, *body);
-        } else if (records.Follows(number)) {
-            Dialogs::message(QString::fromLatin1(DamagedFileText));
-            return false;
-        }
     }
-    for (const auto& [number, body] : bodies)
-        takeBody(bank->type, image, number, body);
-    return true;
+    if (GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, section).isEmpty())
+        return false;
+    return ReadBankWhole(bank->type, image, section);
 }
 
 } // namespace NQ4_File_Module

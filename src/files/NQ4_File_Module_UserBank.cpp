@@ -92,7 +92,7 @@ bool Save_Bank_Program_USER(bool ask, const QString& path)
 
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path) || HLQ_FileM_Module::NotRead())
         return false;
     return LoadTo_Bank_Program_USER_Data(offer);
 }
@@ -101,12 +101,24 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
 {
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (text.isEmpty() || !store)
+    if (!store)
         return false;
-    // The three bytes behind the opening tag are the bank number.
-    const QByteArray section = GET_DATA_FROM_FILE(UserBankOpen, UserBankClose, text).mid(BankNumber.size());
-    if (section.isEmpty())
+    // A file chosen as a user bank that holds none is told; one whose bank
+    // opens and never closes was cut short.
+    const qsizetype open = text.indexOf(UserBankOpen);
+    if (open >= 0 && text.indexOf(UserBankClose, open) < 0)
+        return refuseDamaged();
+    // The three bytes behind the opening tag are the bank number. The
+    // markers are checked before they are dropped: a file without the number
+    // loses its first record to it, not the whole bank.
+    const QByteArray bank = GET_DATA_FROM_FILE(UserBankOpen, UserBankClose, text);
+    const QByteArray section = bank.mid(BankNumber.size());
+    if (section.isEmpty()) {
+        Dialogs::message(QString::fromLatin1(NoUserBankText));
         return false;
+    }
+    if (!MarkersPaired(bank, RecordOpen, RecordClose))
+        return refuseDamaged();
 
     // Every record is read first and the programs change only once the whole
     // file has proved readable: a broken file never half fills the bank.
@@ -133,8 +145,10 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         if (image)
             images.emplace_back(UserOffset + k, *image);
     }
-    if (!found)
+    if (!found) {
+        Dialogs::message(QString::fromLatin1(NoUserBankText));
         return false;
+    }
     for (const auto& [number, image] : images)
         store->Program[number].CopyFrom(image);
 
@@ -153,15 +167,25 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
 
 bool LoadTo_Bank_Program_Data_To_Lib()
 {
+    if (HLQ_FileM_Module::NotRead())
+        return false;
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
-    if (text.isEmpty())
-        return false;
     const int bank = Get_File_Bank_No(text);
-    if (bank < 0)
+    if (bank < 0) {
+        Dialogs::message(QString::fromLatin1(NoProgramBankText));
         return false;
-    const QByteArray section = GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text).mid(BankNumber.size());
-    if (section.isEmpty())
+    }
+    const qsizetype open = text.indexOf(ProgramBankOpen);
+    if (text.indexOf(ProgramBankClose, open) < 0)
+        return refuseDamaged();
+    const QByteArray bankText = GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text);
+    const QByteArray section = bankText.mid(BankNumber.size());
+    if (section.isEmpty()) {
+        Dialogs::message(QString::fromLatin1(NoProgramBankText));
         return false;
+    }
+    if (!MarkersPaired(bankText, RecordOpen, RecordClose))
+        return refuseDamaged();
 
     // The bank's programs by position 1 to 128, read before anything is filed.
     std::array<ObjProgramClass, BankPositions + 1> programs;
@@ -192,8 +216,10 @@ bool LoadTo_Bank_Program_Data_To_Lib()
         found = readPass([](int k) { return k; });
     if (broken)
         return refuseDamaged();
-    if (!found)
+    if (!found) {
+        Dialogs::message(QString::fromLatin1(NoProgramBankText));
         return false;
+    }
 
     // OK sorts; Cancel, the default, files everything under the shown
     // category.

@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
+
 namespace Lib_Prg_Module {
 
 namespace {
@@ -94,6 +96,16 @@ bool finishRead()
     return true;
 }
 
+// Whether the text ends with a record's closing tag and number, as every
+// library the editor writes does: a file cut inside a record's tag leaves a
+// tail that no count of tags sees.
+bool endsWithRecord(const QByteArray& text)
+{
+    const QByteArray& close = text.contains(OlderOpen) ? OlderClose : RecordClose;
+    const qsizetype at = text.size() - TagLength - NumberDigits;
+    return at >= 0 && text.mid(at, TagLength) == close && numberAt(text, at) >= 0;
+}
+
 // Reads a library text that is there, and whether every record it holds
 // came in: false for a text that is refused, yields no program or fewer
 // programs than it has records.
@@ -155,7 +167,8 @@ bool F_Load_Library_Program_old(const QByteArray& text)
 
 int RecordTagCount(const QByteArray& text)
 {
-    return static_cast<int>(text.count(text.contains(OlderOpen) ? OlderOpen : RecordOpen));
+    const bool older = text.contains(OlderOpen);
+    return static_cast<int>(std::max(text.count(older ? OlderOpen : RecordOpen), text.count(older ? OlderClose : RecordClose)));
 }
 
 QString DefaultLibraryPath()
@@ -213,12 +226,12 @@ bool F_Save_Library_As(const QString& name)
 
 void F_Load_Library_As()
 {
-    HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 1, QString());
-    const QByteArray text = HLQ_FileM_Module::FILEMANData;
-    if (text.isEmpty())
+    if (!HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 1, QString()) || HLQ_FileM_Module::NotRead())
         return;
+    const QByteArray text = HLQ_FileM_Module::FILEMANData;
     const int before = EntryCount();
-    const bool whole = readWhole(text);
+    // A chosen file that ends in a part of a record was cut short there.
+    const bool whole = readWhole(text) && endsWithRecord(text);
     if (EntryCount() > before)
         LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     if (whole)

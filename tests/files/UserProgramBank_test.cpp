@@ -234,20 +234,25 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
     lostClose.replace("<Prog*Dat*0002", "");
     QByteArray lostInnerTag = good;
     lostInnerTag.replace(lostInnerTag.indexOf("<Prog_Dat*", lostInnerTag.indexOf("Prog*Dat*>0003")), 10, "xxxxxxxxxx");
+    QByteArray lostOpen = good;
+    lostOpen.replace("Prog*Dat*>0001", "Prog*Dat*>0x01");
+    const char* none = NoUserBankText;
+    const char* damaged = DamagedFileText;
     const struct {
         const char* name;
         QByteArray text; // null: no file
-        bool damaged;
+        const char* message;
     } cases[] = {
-        {"no file", QByteArray(), false},
-        {"an empty file", "", false},
-        {"binary bytes", QByteArray("\xf0\x00\x7f\xff\xf7", 5), false},
-        {"cut before the bank's closing tag", good.left(good.size() - 30), false},
-        {"no user bank section", programBank("000", {{1, programImage(1)}}), false},
-        {"a section without records", "ProgUBank>000<ProgUBank000", false},
-        {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", false},
-        {"a record's closing tag lost", lostClose, true},
-        {"a program's inner closing tag edited away", lostInnerTag, true},
+        {"no file", QByteArray(), none},
+        {"an empty file", "", none},
+        {"binary bytes", QByteArray("\xf0\x00\x7f\xff\xf7", 5), none},
+        {"cut before the bank's closing tag", good.left(good.size() - 30), damaged},
+        {"no user bank section", programBank("000", {{1, programImage(1)}}), none},
+        {"a section without records", "ProgUBank>000<ProgUBank000", none},
+        {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", none},
+        {"a record's closing tag lost", lostClose, damaged},
+        {"a record's number damaged", lostOpen, damaged},
+        {"a program's inner closing tag edited away", lostInnerTag, damaged},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -260,8 +265,7 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
             at = file(c.text);
         EXPECT_FALSE(LoadTo_Bank_Program_USER(false, at, true)) << c.name;
         EXPECT_TRUE(snapshot() == before) << c.name << ": no program changed";
-        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
-            << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_EQ(repaints + transmits, 0) << c.name;
     }
@@ -344,15 +348,21 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
 
     QByteArray broken = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
     broken.replace("<Prog*Dat*0002", "");
+    QByteArray renumbered = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
+    renumbered.replace("Prog*Dat*>0002", "Prog*Dat*>00x2");
+    const char* none = NoProgramBankText;
+    const char* damaged = DamagedFileText;
     const struct {
         const char* name;
         QByteArray text;
-        bool damaged;
+        const char* message;
     } cases[] = {
-        {"an empty text", "", false},
-        {"no program bank tag", userBank({{1, programImage(1)}}), false},
-        {"no record in either numbering", programBank("003", {{900, programImage(1)}}), false},
-        {"a record cut short", broken, true},
+        {"an empty text", "", none},
+        {"no program bank tag", userBank({{1, programImage(1)}}), none},
+        {"no record in either numbering", programBank("003", {{900, programImage(1)}}), none},
+        {"a record cut short", broken, damaged},
+        {"a record's number damaged", renumbered, damaged},
+        {"cut before the bank's closing tag", programBank("000", {{1, programImage(1)}}).chopped(4), damaged},
     };
     for (const auto& c : cases) {
         dialogs.asked.clear();
@@ -361,8 +371,7 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
         EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_TRUE(libraryEntries().isEmpty()) << c.name;
-        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
-            << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
     }
 }
 

@@ -287,7 +287,7 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
         QString path;
         QString message;
     } bad[] = {
-        {"500 bytes", written(QStringLiteral("short.vrt9"), text.left(500)), QString()},
+        {"500 bytes", written(QStringLiteral("short.vrt9"), text.left(500)), QStringLiteral("holds no RT9 All Data")},
         {"cut short", written(QStringLiteral("cut.vrt9"), text.left(inside)), QStringLiteral("is damaged")},
         {"edited by hand", written(QStringLiteral("edited.vrt9"), renumbered), QStringLiteral("is damaged")},
         {"a folder", folders.appDir(), QStringLiteral("could not be read")},
