@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -8,6 +9,7 @@
 #include "device/ui/M_TRN.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
 #include "library/ui/LibControl.h"
 #include "model/NQ4Class.h"
 
@@ -207,6 +209,52 @@ TEST_F(LibControlTest, ALoadedFileShowsTheBuffersAllViewAndForgetsTheBufferChoic
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(panel.ButWriteTo, &leave);
     EXPECT_EQ(panel.Stat->text(), "");
+}
+
+// Every kind's bank file, as the editor writes it, at both ends of the
+// kind's numbers: the first and the last object come into the panel's
+// buffer, and nothing past the last.
+TEST_F(LibControlTest, EachKindsFileBringsItsFirstAndLastObjectsIntoTheBuffer)
+{
+    const auto named = [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(40, '\x21'); };
+    const struct {
+        int kind;
+        int last;
+        std::function<QByteArray(const char*)> image;
+    } kinds[] = {
+        {149, 2560, [](const char* name) { return QByteArray(24, char(name[0] & 0x3F)); }},
+        {156, 8100, [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(120, '\x21'); }},
+        {133, 5120, named}, {103, 2560, named}, {163, 2560, named}, {164, 2560, named},
+        {112, 2560, named}, {158, 5120, named}, {168, 2560, named},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        LibControl panel;
+        panel.InitializeLib(k.kind);
+        auto saved = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
+        device().Entry(k.kind, 1)->CopyFrom(k.image("First"));
+        device().Entry(k.kind, k.last)->CopyFrom(k.image("Last"));
+        const QString path = folders.appDir() + QStringLiteral("ends");
+        if (k.kind == 158)
+            ASSERT_TRUE(FileBytes::write(path, NQ4_File_Module::S_Format_NQ4_Sample_Bank()));
+        else
+            ASSERT_TRUE(NQ4_File_Module::Save_Bank_Obj(panel.TypeOfFile, false, path));
+        // A record one past the kind's last, as a file from elsewhere may
+        // carry one.
+        const TaggedText::TagKind& tags = *TaggedText::KindOf(k.kind);
+        QByteArray text = FileBytes::read(path);
+        text.insert(text.lastIndexOf(tags.bankClose),
+                    TaggedText::Record(tags.recordOpen, tags.recordClose, k.last + 1, k.image("Past")));
+        ASSERT_TRUE(FileBytes::write(path, text));
+        Declaration_Module::NQ4OBJ = std::move(saved);
+
+        ASSERT_TRUE(panel.LoadTo_Library(false, path));
+        EXPECT_EQ(panel.LIBOBJ->Entry(k.kind, 1)->DATA, k.image("First"));
+        EXPECT_EQ(panel.LIBOBJ->Entry(k.kind, k.last)->DATA, k.image("Last"));
+        const StoredObject* past = panel.LIBOBJ->Entry(k.kind, k.last + 1);
+        EXPECT_TRUE(!past || past->DATA.isEmpty()) << "nothing past the kind's last number";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    }
 }
 
 TEST_F(LibControlTest, ACancelledDamagedOrForeignFileLeavesTheBufferAsItWas)
