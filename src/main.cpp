@@ -24,6 +24,6 @@ int main(int argc, char** argv)
         midi.reset();
     MIDI_Module::setBackend(midi.get());
 
-    App::Launch();
+    App::Launch(App::LaunchOptions::FromArguments(app.arguments()));
     return app.exec();
 }

@@ -23,6 +23,10 @@ struct Hooks {
     std::function<void(int id)> Update_ARP_Par;
     // The preset display's name line.
     std::function<void(const QString& name)> DisplayPreset;
+    // After shift or velocity patterns arrived: "Shift Pattern" and
+    // "Velocity Pattern" word their numbers again with the names the store
+    // now holds, their values unchanged.
+    std::function<void()> ShowPatternNames;
 };
 
 inline ViewSlot<Hooks> Slot;

@@ -1,5 +1,6 @@
 #include "arpeggiator/ArpParameters.h"
 
+#include "arpeggiator/ArpValues.h"
 #include "controls/ParameterFamily.h"
 #include "controls/QvSVirPRGCont.h"
 
@@ -55,6 +56,7 @@ constexpr int ProgramPresetParameter = 2;
 
 void Initialize_QVSPRG_ini_Arp(std::vector<QvSVirPRGCont>& controls, int family)
 {
+    Arp_Module::InstallArpeggiatorValues();
     if (controls.size() != std::size_t(ControlCount))
         controls.resize(std::size_t(ControlCount));
     for (QvSVirPRGCont& control : controls)

@@ -55,8 +55,9 @@ inline constexpr int StepVelocityParameter = 35;
 inline constexpr int StepDurationParameter = 36;
 inline constexpr int StepBeatParameter = 37;
 
-// Makes controls hold ControlCount fresh controls and defines ids 1 to 23 for
-// the family, in the keyboard's definition order: caption, range, value-text
+// Registers the arpeggiator with the parameter engine, then makes controls
+// hold ControlCount fresh controls and defines ids 1 to 23 for the family, in
+// the keyboard's definition order: caption, range, value-text
 // format (Param), the arpeggiator group, and the segment, instance and
 // parameter number of the parameter message. Every control is new, so range,
 // family and address always match the family of this call; controls that

@@ -41,7 +41,14 @@ void SetValueARP(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallArpeggiatorValues()
 {
-    const QvSVirPRGCont::FamilyValues values{storedValue, SetValueARP, arpeggiatorText, arpeggiatorList, {}, {}};
+    // Its changes and menus go to the arpeggiator's handlers, whichever family
+    // the control is of; its releases and right clicks are the family's.
+    const QvSVirPRGCont::FamilyValues values{.read = storedValue,
+                                             .write = SetValueARP,
+                                             .text = arpeggiatorText,
+                                             .list = arpeggiatorList,
+                                             .face = &QvSVirPRGCont::InitSTP,
+                                             .route = &QvSVirPRGCont::ChangesAndMenusToGroup};
     QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon, ParameterFamily::ArpeggiatorGroup, values);
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, ParameterFamily::ArpeggiatorGroup, values);
 }

@@ -18,8 +18,9 @@ inline constexpr int Master = 711;
 inline constexpr int Multi = 713;
 inline constexpr int VirtualParameter = 799;
 
-// Group codes the control itself reacts to. They double as handler routes:
-// a family's owner installs the handlers of these groups apart.
+// Group codes that matter beyond one table. Where a family's registration
+// routes a group's actions apart, the group's code is also the code its
+// handlers are installed under.
 // The arpeggiator of a program (701) or of a multi zone (713).
 inline constexpr int ArpeggiatorGroup = 470;
 // The program's extra parameters (701).

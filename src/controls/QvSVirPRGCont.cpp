@@ -4,6 +4,7 @@
 #include "app/MacModule.h"
 #include "controls/ParameterControlPainter.h"
 
+#include <algorithm>
 #include <map>
 
 ParameterControlPainter::~ParameterControlPainter() = default;
@@ -95,31 +96,8 @@ void QvSVirPRGCont::InitApear(int cntType, int valueLabWidth, int align, bool ha
     HasBevel = hasBevel;
     HasCaption = hasCaption;
     SliderSize = sliderSize;
-    switch (DomainType) {
-    case ParameterFamily::ProgramCommon:
-        if (Group == ParameterFamily::ArpeggiatorGroup)
-            InitSTP();
-        else
-            InitCOM();
-        break;
-    case ParameterFamily::VirtualParameter:
-        InitCOM();
-        break;
-    case ParameterFamily::EffectsModulation:
-    case ParameterFamily::OrganMode:
-    case ParameterFamily::Layer:
-        InitPRG();
-        break;
-    case ParameterFamily::Master:
-        InitMST();
-        break;
-    case ParameterFamily::Multi:
-        InitSTP();
-        break;
-    default:
-        // Effect box parameters are laid out by their own effect set-up.
-        break;
-    }
+    if (const Layout layout = familyFace())
+        (this->*layout)();
     SetCaption(caption);
 }
 
@@ -274,7 +252,7 @@ void QvSVirPRGCont::PutValue(int channel, int index, int value)
         DeferSend(*this);
 }
 
-bool QvSVirPRGCont::heldBack() const { return BlockDragSend && DomainType == ParameterFamily::OrganMode; }
+bool QvSVirPRGCont::heldBack() const { return BlockDragSend && familyHoldsBack(); }
 
 void QvSVirPRGCont::sendHeldBack(int channel, int layer)
 {
@@ -286,7 +264,13 @@ void QvSVirPRGCont::sendHeldBack(int channel, int layer)
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)
 {
-    const int next = mValue + step;
+    int next = mValue + step;
+    // A value outside the range (as the keyboard may send one) would refuse
+    // every step and leave the control deaf to the wheel and the keys until
+    // it is dragged: a step towards the range lands inside it, at the nearer
+    // end at most.
+    if ((mValue < Min && step > 0) || (mValue > Max && step < 0))
+        next = std::clamp(next, Min, Max);
     if (next < Min || next > Max || next == mValue)
         return;
     const int before = mValue;
@@ -338,39 +322,8 @@ void QvSVirPRGCont::dispatch(HandlerKind kind, int route, const ParameterAction&
 void QvSVirPRGCont::valueChanged(int channel, int layer, int id, int value, bool send)
 {
     stored_[{channel, layer}] = value;
-    ParameterAction action{channel, layer, id, value, 0, 0, 0, true};
-    int route = DomainType;
-    switch (DomainType) {
-    case ParameterFamily::Layer:
-        if (Group == ParameterFamily::AlgorithmModulationGroup) {
-            route = ParameterFamily::AlgorithmModulationGroup;
-            action.block = MixP;
-            action.id = id - 100 * MixP - 400;
-        }
-        break;
-    case ParameterFamily::ProgramCommon:
-        if (Group == ParameterFamily::ArpeggiatorGroup || Group == ParameterFamily::ExtraGroup)
-            route = Group;
-        break;
-    case ParameterFamily::Multi:
-        if (Group == ParameterFamily::ArpeggiatorGroup)
-            route = Group;
-        break;
-    case ParameterFamily::OrganMode:
-        action.send = send;
-        break;
-    case ParameterFamily::Master:
-    case ParameterFamily::EffectBox:
-    case ParameterFamily::EffectsModulation:
-    case ParameterFamily::VirtualParameter:
-        break;
-    default:
-        // A family of its own registration goes to its own handler.
-        if (!familyRegistered())
-            return;
-        break;
-    }
-    dispatch(HandlerKind::ValueChanged, route, action);
+    // Only a family that holds its sending back hands a change on unsent.
+    toFamily(HandlerKind::ValueChanged, {channel, layer, id, value, 0, 0, 0, send || !familyHoldsBack()});
 }
 
 void QvSVirPRGCont::CEXE_ValueChanged(int channel, int layer, int id, int value)
@@ -385,36 +338,7 @@ void QvSVirPRGCont::CEXE_ValueChanging(int channel, int layer, int id, int value
 
 void QvSVirPRGCont::CEXE_Show_Menu(int channel, int layer, int id, int value, int x, int y)
 {
-    const ParameterAction action{channel, layer, id, value, 0, x, y, true};
-    int route = DomainType;
-    switch (DomainType) {
-    case ParameterFamily::Layer:
-        if (Group == ParameterFamily::InsertChainGroup && id == ParameterFamily::InsertChainId)
-            route = ParameterFamily::InsertChainGroup;
-        break;
-    case ParameterFamily::ProgramCommon:
-        if (Group == ParameterFamily::ArpeggiatorGroup || Group == ParameterFamily::ExtraGroup)
-            route = Group;
-        break;
-    case ParameterFamily::Multi:
-        if (Group == ParameterFamily::ZoneProgramGroup && id == ParameterFamily::ZoneProgramId)
-            route = ParameterFamily::ZoneProgramGroup;
-        else if (Group == ParameterFamily::ArpeggiatorGroup)
-            route = Group;
-        break;
-    case ParameterFamily::EffectsModulation:
-    case ParameterFamily::EffectBox:
-    case ParameterFamily::OrganMode:
-    case ParameterFamily::Master:
-        break;
-    case ParameterFamily::VirtualParameter:
-        return; // virtual parameters have no menu
-    default:
-        if (!familyRegistered())
-            return;
-        break;
-    }
-    dispatch(HandlerKind::ShowMenu, route, action);
+    toFamily(HandlerKind::ShowMenu, {channel, layer, id, value, 0, x, y, true});
 }
 
 void QvSVirPRGCont::Show_Menu(int channel, int layer, int x, int y)
@@ -423,35 +347,15 @@ void QvSVirPRGCont::Show_Menu(int channel, int layer, int x, int y)
     CEXE_Show_Menu(channel, layer, xIndex, mValue, width - x - label.width(), label.height() - y);
 }
 
-bool QvSVirPRGCont::releaseAndRightClickGoOn() const
-{
-    switch (DomainType) {
-    case ParameterFamily::Layer:
-    case ParameterFamily::EffectsModulation:
-    case ParameterFamily::ProgramCommon:
-    case ParameterFamily::OrganMode:
-    case ParameterFamily::Master:
-    case ParameterFamily::Multi:
-        return true;
-    case ParameterFamily::EffectBox:
-    case ParameterFamily::VirtualParameter:
-        return false;
-    default:
-        return familyRegistered();
-    }
-}
-
 void QvSVirPRGCont::CEXE_MouseUp(int channel, int layer, int id, int value)
 {
-    if (releaseAndRightClickGoOn())
-        dispatch(HandlerKind::MouseUp, DomainType, {channel, layer, id, value, 0, 0, 0, true});
+    toFamily(HandlerKind::MouseUp, {channel, layer, id, value, 0, 0, 0, true});
 }
 
 void QvSVirPRGCont::CEXE_RightClick(int channel, int layer, int id, int /*value*/)
 {
     PROPERT();
-    if (releaseAndRightClickGoOn())
-        dispatch(HandlerKind::RightClick, DomainType, {channel, layer, id, 0, 0, 0, 0, true});
+    toFamily(HandlerKind::RightClick, {channel, layer, id, 0, 0, 0, 0, true});
 }
 
 int QvSVirPRGCont::StoredValue(int channel, int index, int fallback) const
@@ -468,4 +372,17 @@ void QvSVirPRGCont::setHandler(HandlerKind kind, int route, Handler handler)
 void QvSVirPRGCont::setChangeHandler(int route, Handler handler)
 {
     setHandler(HandlerKind::ValueChanged, route, std::move(handler));
+}
+
+std::optional<int> QvSVirPRGCont::ChangesAndMenusToGroup(const QvSVirPRGCont& control, HandlerKind kind,
+                                                         ParameterAction& /*action*/)
+{
+    return kind == HandlerKind::ValueChanged || kind == HandlerKind::ShowMenu ? control.Group : control.DomainType;
+}
+
+QvSVirPRGCont::Route QvSVirPRGCont::MenuOfEntryToGroup(int id)
+{
+    return [id](const QvSVirPRGCont& control, HandlerKind kind, ParameterAction& action) -> std::optional<int> {
+        return kind == HandlerKind::ShowMenu && action.id == id ? control.Group : control.DomainType;
+    };
 }

@@ -105,8 +105,9 @@ public:
     int KnobType = 0;
     std::uint32_t SliderColor = 0x202020;
     int SliderType = 0;
-    // Organ entries: a change is stored without being sent; the organ editor
-    // sends the last one later through CEXE_ValueChanging.
+    // A control of a family that holds its sending back (the organ's): a
+    // change is stored without being sent; the family's editor sends the last
+    // one later through CEXE_ValueChanging.
     bool BlockDragSend = false;
     bool DragON = false;
 
@@ -124,13 +125,18 @@ public:
     // ParamType and WPX stay as they are.
     void SetCont(int index, const QString& text, int min, int max, int domainType, int group, int nrpnS, int nrpnI,
                  int nrpnP, int param);
-    // Last of the set-up: the look, then the family's layout, then the caption.
+    // Last of the set-up: the look, then the layout the family registered as
+    // its face, then the caption.
     void InitApear(int cntType, int valueLabWidth, int align, bool hasBevel, bool hasCaption, int sliderSize);
-    // The family layouts; InitCOM, InitSTP and InitPRG are one procedure.
+    // The layouts a family names as its face; InitCOM, InitSTP and InitPRG
+    // are one procedure.
     void InitPRG();
     void InitCOM();
     void InitSTP();
     void InitMST();
+    // The face of a family whose controls keep the layout their own set-up
+    // gives them: it lays out nothing.
+    void KeepLayout() {}
     // The short identity call of tables that give no look yet.
     void Setup(int index, int domainType, int group, int min, int max, const QString& text);
     void SetCaption(const QString& text);
@@ -144,13 +150,13 @@ public:
     void SetValue(int channel, int layer, int value);
     // A value chosen in a menu or pop-up: ignored outside Min..Max (a range
     // that follows another value taken for that channel and layer), otherwise
-    // stored and dispatched, also when it equals the old one. An organ entry
-    // whose sending is held back (BlockDragSend) is still sent: through
+    // stored and dispatched, also when it equals the old one. A control whose
+    // sending is held back (BlockDragSend) is still sent: through
     // DeferSend when one is installed, otherwise at once. So is an arrow-key
     // step of such an entry (EH_KeyDown).
     void PutValue(int channel, int index, int value);
-    // Where a chosen value of a held-back organ entry goes to be sent later:
-    // the organ editor's timed send installs it.
+    // Where a chosen value of a held-back control goes to be sent later: the
+    // organ editor's timed send installs it.
     static inline std::function<void(QvSVirPRGCont&)> DeferSend;
     // A step by the arrow keys or the wheel; a step that would leave the range
     // is refused whole.
@@ -195,11 +201,21 @@ public:
     using ChangeHandler = Handler;
     // Every family offers the same four handlers.
     enum class HandlerKind { ValueChanged, ShowMenu, MouseUp, RightClick };
+    // Where a family sends an action (see FamilyValues::route).
+    using Route = std::function<std::optional<int>(const QvSVirPRGCont&, HandlerKind, ParameterAction&)>;
     // Each family's owner installs its handlers under its family code, and
-    // under the group codes of ParameterFamily that route apart; an empty
-    // handler removes one.
+    // under the codes its registered routes send a group's actions to; an
+    // empty handler removes one.
     static void setHandler(HandlerKind kind, int route, Handler handler);
     static void setChangeHandler(int route, Handler handler);
+    // The route of a group whose changes and menus its owner handles apart,
+    // under the group's own code; its releases and right clicks stay the
+    // family's.
+    static std::optional<int> ChangesAndMenusToGroup(const QvSVirPRGCont& control, HandlerKind kind,
+                                                     ParameterAction& action);
+    // The route of a group one of whose entries (id) has a menu of its own,
+    // under the group's code; everything else stays the family's.
+    static Route MenuOfEntryToGroup(int id);
 
     // --- Editing by mouse, wheel and keys -----------------------------------
     // The host passes its events in its own coordinates; the control takes off
@@ -280,11 +296,12 @@ public:
     bool BuildValueList(ValueList& list, int channel, int layer) const;
 
     // --- Parameter families -------------------------------------------------
-    // The value side of a parameter family: how its controls read, show, word,
-    // list, bound and step their values. Each family's owner registers one
-    // under its family code, from the family's own folder, where it builds the
-    // family's tables and installs its handlers; the engine knows no family.
-    // Every function may be left unset:
+    // What a parameter family registers: how its controls read, show, word,
+    // list, bound and step their values, how they are laid out, and where
+    // their actions go. Each family's owner registers one under its family
+    // code, from the family's own folder, where it builds the family's tables
+    // and installs its handlers; the engine knows no family. Every member may
+    // be left unset:
     // - read: the value the family keeps for the control on (channel, layer);
     //   none where it keeps none, and the control keeps what it shows.
     // - write: the family's value setter, run by SetValue for the value just
@@ -298,31 +315,47 @@ public:
     // - step: what a step by the wheel or the arrow keys does once the stepped
     //   value, within the range, is in mValue (before is the value it
     //   replaced); unset, the value is dispatched as it is.
+    // - face: the layout set-up (InitApear) gives a control once it has its
+    //   look, one of InitPRG, InitCOM, InitSTP and InitMST, or KeepLayout for
+    //   controls laid out by a set-up of their own; unset, InitPRG.
+    // - route: where an action of a control goes: the code of the handlers it
+    //   is dispatched to, or none for a kind of action the family's controls
+    //   do not dispatch; it may rewrite the action on its way. Unset, every
+    //   action goes to the handlers under the family's code.
+    // - holdsBack: the family's controls may hold their sending back
+    //   (BlockDragSend): such a control's change reaches the handlers with
+    //   send false, and a value chosen for it goes on through DeferSend.
     // Refresh is limits, read and write in that order. A control of a family
-    // that registered nothing keeps its value, shows nothing, offers no list
-    // and dispatches nothing but what the engine routes by the family's code.
+    // that registered nothing keeps its value, shows nothing, is not laid out,
+    // offers no list and dispatches nothing.
+    using Layout = void (QvSVirPRGCont::*)();
     struct FamilyValues {
-        std::function<std::optional<int>(const QvSVirPRGCont&, int channel, int layer)> read;
-        std::function<void(QvSVirPRGCont&, int channel, int layer)> write;
-        std::function<std::optional<QString>(const QvSVirPRGCont&, int channel, int layer, int value)> text;
-        std::function<bool(ValueList&, const QvSVirPRGCont&, int channel, int layer)> list;
-        std::function<void(QvSVirPRGCont&, int channel, int layer)> limits;
-        std::function<void(QvSVirPRGCont&, int channel, int layer, int step, int before)> step;
+        // Each member has its default, so that a family names only what it
+        // sets.
+        std::function<std::optional<int>(const QvSVirPRGCont&, int channel, int layer)> read = {};
+        std::function<void(QvSVirPRGCont&, int channel, int layer)> write = {};
+        std::function<std::optional<QString>(const QvSVirPRGCont&, int channel, int layer, int value)> text = {};
+        std::function<bool(ValueList&, const QvSVirPRGCont&, int channel, int layer)> list = {};
+        std::function<void(QvSVirPRGCont&, int channel, int layer)> limits = {};
+        std::function<void(QvSVirPRGCont&, int channel, int layer, int step, int before)> step = {};
+        Layout face = nullptr;
+        Route route = {};
+        bool holdsBack = false;
     };
-    // Registers a family's value side, replacing what the family had; a table
-    // with no function set removes it. With a group, the table serves the
-    // family's controls of that group (the arpeggiator's group in the
-    // program-common and multi families); the functions it leaves unset come
-    // from the family's own table.
+    // Registers a family, replacing what the family had; a table with nothing
+    // set removes it. With a group, the table serves the family's controls of
+    // that group (the arpeggiator's group in the program-common and multi
+    // families, a group whose actions go to handlers of their own); what it
+    // leaves unset comes from the family's own table.
     static void setFamilyValues(int family, FamilyValues values);
     static void setFamilyValues(int family, int group, FamilyValues values);
 
     // --- Effect parameter controls ------------------------------------------
     // Effect parameters take their name, range and value-text types from the
     // effect algorithm catalogue each time their box's effect changes.
-    // One-time set-up of a box parameter control (invisible until its box
-    // shows it).
-    void InitFXR(int box, int index, int w, int h);
+    // One-time set-up of a box parameter control of the given family
+    // (invisible until its box shows it).
+    void InitFXR(int family, int box, int index, int w, int h);
     // (Re)configures the control for parameter index of algorithm: a fresh
     // brushed background, the catalogue's definition, the kind (modulated
     // look while FXMoD, else a drag box for a range within 0..2 and a knob
@@ -359,19 +392,22 @@ private:
     // The family's step rule for a stepped value already in mValue; a
     // family without one has the value dispatched, an unknown family nothing.
     void familyStep(int channel, int layer, int step, int before);
-    // Whether the control's family registered its value side: the engine
-    // dispatches the actions of a family it has no case of its own for only
-    // then.
+    // Whether the control's family registered anything: the engine lays out
+    // and dispatches the actions of a registered family only.
     bool familyRegistered() const;
     // The family's text of value on (channel, layer).
     std::optional<QString> familyText(int channel, int layer, int value) const;
+    // The layout of the control's family; null for a family not registered.
+    Layout familyFace() const;
+    // Whether the control's family holds its sending back.
+    bool familyHoldsBack() const;
+    // Sends an action of a registered family to the handlers its route
+    // names.
+    void toFamily(HandlerKind kind, ParameterAction action);
     void dispatch(HandlerKind kind, int route, const ParameterAction& action);
-    // The families whose release and right click reach their table's
-    // handlers; effect box parameters and virtual parameters have none.
-    bool releaseAndRightClickGoOn() const;
     void valueChanged(int channel, int layer, int id, int value, bool send);
     void familyLayout(bool master);
-    // Whether this is an organ entry whose sending is held back.
+    // Whether this is a control whose sending is held back.
     bool heldBack() const;
     // Sends the value of a held-back entry that no drag, release or wheel
     // step of a panel will hand on: through DeferSend when one is installed,

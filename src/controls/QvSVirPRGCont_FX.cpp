@@ -22,14 +22,14 @@ int captionBytes(const QString& text) { return int(text.toLatin1().size()); }
 
 } // namespace
 
-void QvSVirPRGCont::InitFXR(int box, int index, int w, int h)
+void QvSVirPRGCont::InitFXR(int family, int box, int index, int w, int h)
 {
     Visible = false;
     width = w;
     Height = h;
     BoxNo = box;
     Group = 1;
-    DomainType = ParameterFamily::EffectBox;
+    DomainType = family;
     xIndex = index;
     LayParCntColor = EffectValueColor;
     LayParLabColor = EffectLabelColor;

@@ -1,7 +1,7 @@
 // The value side of a parameter control: the common path of the family value
 // setters, the stored-value views, and the registry through which each
 // parameter family tells how its controls read, show, word, list, bound and
-// step their values.
+// step their values, how they are laid out and where their actions go.
 #include "controls/QvSVirPRGCont.h"
 
 #include "controls/ParameterControlPainter.h"
@@ -34,7 +34,8 @@ void QvSVirPRGCont::setFamilyValues(int family, FamilyValues values) { setFamily
 
 void QvSVirPRGCont::setFamilyValues(int family, int group, FamilyValues values)
 {
-    const bool empty = !values.read && !values.write && !values.text && !values.list && !values.limits && !values.step;
+    const bool empty = !values.read && !values.write && !values.text && !values.list && !values.limits && !values.step
+                       && !values.face && !values.route && !values.holdsBack;
     if (empty)
         families().erase({family, group});
     else
@@ -146,4 +147,25 @@ void QvSVirPRGCont::familyStep(int channel, int layer, int step, int before)
 bool QvSVirPRGCont::familyRegistered() const
 {
     return familyTable(DomainType, EveryGroup) || (Group != EveryGroup && familyTable(DomainType, Group));
+}
+
+QvSVirPRGCont::Layout QvSVirPRGCont::familyFace() const
+{
+    if (const Layout* face = familyFunction(&FamilyValues::face))
+        return *face;
+    // A family that names no face takes the standard one.
+    return familyRegistered() ? &QvSVirPRGCont::InitPRG : nullptr;
+}
+
+bool QvSVirPRGCont::familyHoldsBack() const { return familyFunction(&FamilyValues::holdsBack) != nullptr; }
+
+void QvSVirPRGCont::toFamily(HandlerKind kind, ParameterAction action)
+{
+    if (!familyRegistered())
+        return;
+    std::optional<int> route = DomainType;
+    if (const Route* rule = familyFunction(&FamilyValues::route))
+        route = (*rule)(*this, kind, action);
+    if (route)
+        dispatch(kind, *route, action);
 }

@@ -186,6 +186,10 @@ public:
     // Opens one stored object while a reception runs: "Done" (and the
     // reception stopped) once number lies beyond the range, else empty.
     QString Open_Object(int type, int number);
+    // The repeat timer's open of the object waited on: sent as Open_Object
+    // sends it, and waited on beside the request it repeats, so that a late
+    // answer to either moves the reception on, once.
+    QString Repeat_Open(int type, int number);
     // The open message: header, 5A 20 00, type and number as two 7-bit
     // groups each, low group first, F7.
     static QByteArray OpenMessage(int type, int number);
@@ -270,6 +274,10 @@ public:
     // shot); its action re-sends the open of the object last opened.
 
 private:
+    QString open(int type, int number, bool repeat);
+    // An answer the reception acts on: the repeat question, if it is up, no
+    // longer asks about an object that waits.
+    void Answer_Taken();
     // A type or number travels as two 7-bit bytes: nothing above this fits.
     static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.

@@ -5,6 +5,7 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "program/ProgramChoosers.h"
@@ -20,6 +21,8 @@ void IOClass::Clean_Object(int type, int number)
 {
     if (NQ4Class* store = Declaration_Module::NQ4OBJ.get())
         store->Clean(type, number);
+    if (type == TransferType::Program)
+        NQ4_Program_Setup_Module::Show_Stored_Program(number);
 }
 
 void IOClass::File_Object(int type, int number, const QByteArray& object)
@@ -33,6 +36,10 @@ void IOClass::File_Object(int type, int number, const QByteArray& object)
         entry->PUT(object, QByteArray());
     else
         entry->PUT(object.left(Expected_Size), Ob_NameField);
+    // The channels playing the program name what the store now holds under
+    // its number, a read-back after a write above all.
+    if (type == TransferType::Program)
+        NQ4_Program_Setup_Module::Show_Stored_Program(number);
     switch (type) {
     case TransferType::Program:
     case TransferType::Multi:

@@ -138,10 +138,27 @@ void SetValueFXR(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallEffectValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::EffectsModulation,
-                                   {storedModulationValue, SetValueFXF, modulationText, modulationList, {}, {}});
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::EffectBox,
-                                   {storedBoxValue, SetValueFXR, boxText, boxList, {}, {}});
+    using Kind = QvSVirPRGCont::HandlerKind;
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::EffectsModulation, {.read = storedModulationValue,
+                                                                        .write = SetValueFXF,
+                                                                        .text = modulationText,
+                                                                        .list = modulationList,
+                                                                        .face = &QvSVirPRGCont::InitPRG});
+    // A box parameter is laid out with its effect (InitializeFX); it
+    // dispatches its changes and menus, and its releases and right clicks go
+    // nowhere.
+    QvSVirPRGCont::setFamilyValues(
+        ParameterFamily::EffectBox,
+        {.read = storedBoxValue,
+         .write = SetValueFXR,
+         .text = boxText,
+         .list = boxList,
+         .face = &QvSVirPRGCont::KeepLayout,
+         .route = [](const QvSVirPRGCont& c, Kind kind, QvSVirPRGCont::ParameterAction&) -> std::optional<int> {
+             if (kind == Kind::MouseUp || kind == Kind::RightClick)
+                 return std::nullopt;
+             return c.DomainType;
+         }});
 }
 
 } // namespace New_FXModule

@@ -172,7 +172,7 @@ void buildBoxes()
         controls.assign(BoxParameters, QvSVirPRGCont());
         for (int index = 0; index < BoxParameters; ++index) {
             QvSVirPRGCont& control = controls[std::size_t(index)];
-            control.InitFXR(box, index, 80, 78);
+            control.InitFXR(EffectBox, box, index, 80, 78);
             control.BackStyle = 2;
         }
     }

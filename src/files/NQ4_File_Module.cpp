@@ -272,15 +272,26 @@ QByteArray Save_ALL_NQ4(const QString& mode)
 
 void ReportFailedWrites(const QStringList& fileNames)
 {
-    if (fileNames.isEmpty())
-        return;
     // Lost data would only show at the next start, as objects gone back to
     // the factory set: say so while the user can still act.
-    QString text = QStringLiteral("These data files could not be written to the folder \"%1\":")
-                       .arg(QLatin1String(MacModule::DataFolderName));
+    ReportFailedWrites(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName), fileNames);
+}
+
+void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    QString text = QStringLiteral("These %1 files could not be written to the folder \"%2\":").arg(kind, folder);
     const QString nl = lineEnd();
     for (const QString& name : fileNames)
         text += nl + name;
+    ReportAtQuit(text);
+}
+
+void ReportAtQuit(const QString& message)
+{
+    QString text = message;
+    const QString nl = lineEnd();
     if (Global_Module::Force_Quit) {
         // A quit the system asked for (a signal, the end of the session) must
         // end: nobody may be there to answer a message, and a modal one would

@@ -110,6 +110,12 @@ bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
 // During a quit the system asked for (Global_Module::Force_Quit), the text
 // goes to standard error instead: no message may hold up that quit.
 void ReportFailedWrites(const QStringList& fileNames);
+// The same for files of another kind ("settings") in another folder:
+// "These <kind> files could not be written to the folder "<folder>":" and
+// the names, one a line.
+void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames);
+// Tells the user what the quit could not do, as ReportFailedWrites does.
+void ReportAtQuit(const QString& text);
 // Saves the all-data text. With ask true (or no name) the user chooses the file
 // in the save dialog, which proposes name.
 HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name);

@@ -14,8 +14,9 @@ struct Hooks {
     // SelectObject(n): n becomes the chooser's object and is applied where
     // the chooser was opened for.
     std::function<void(int number)> SelectObject;
-    // The list's rows painted again from the store, the rows kept as they
-    // are (after a reception of the kind).
+    // After a reception of the kind: the list's rows painted again from the
+    // store, the rows kept as they are, and the library panel's bank side
+    // shown again from the store.
     std::function<void()> RePaint;
 };
 

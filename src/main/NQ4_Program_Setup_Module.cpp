@@ -48,6 +48,17 @@ void captionChannel(int channel, int program)
         QIVS_Module::QIVC->ChanName[std::size_t(channel)] = caption;
 }
 
+// The program display and an open properties window show what the store
+// holds under program.
+void showOnDisplay(int program)
+{
+    const ObjProgramClass* stored = storedProgram(program);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0,
+                        stored ? stored->CatS() : 0);
+    if (stored)
+        ProgPropView::Follow.run(&ProgPropView::FollowHooks::ShowProgram, *stored, program);
+}
+
 } // namespace
 
 void CategoryRT9MLoad() { Program_Banks_Module::FillCategoryNames(); }
@@ -117,7 +128,8 @@ void Select_Prg_Program(int channel, int program)
     CUR_Prg[std::size_t(channel)] = program;
 
     const ObjProgramClass* stored = storedProgram(program);
-    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0, stored ? stored->CatS() : 0);
+    KMAINView::Slot.run(&KMAINView::Hooks::SetProgramCaptions, ProgramCaptions(program), stored ? stored->CatM() : 0,
+                        stored ? stored->CatS() : 0);
     captionChannel(channel, program);
     MixerPView::Slot.run(&MixerPView::Hooks::SetPrgChannel, channel, program);
     KMAINView::Slot.run(&KMAINView::Hooks::SelectProgramRow, program);
@@ -141,6 +153,19 @@ void Select_Prg_Channel(int channel)
         return;
     KMAINView::Slot.run(&KMAINView::Hooks::ShowChannel, channel, QStringLiteral("Channel: ") + QString::number(channel + 1));
     Select_Prg_Program(channel, CUR_Prg[std::size_t(channel)]);
+}
+
+void Show_Stored_Program(int number)
+{
+    using namespace Declaration_Module;
+    if (number < 0)
+        return;
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (CUR_Prg[std::size_t(channel)] == number)
+            captionChannel(channel, number);
+    }
+    if (validChannel(CUR_CHANNEL) && CUR_Prg[std::size_t(CUR_CHANNEL)] == number)
+        showOnDisplay(number);
 }
 
 void Show_Channel_Programs()

@@ -54,6 +54,13 @@ void Select_Prg_Program(int channel, int program);
 // shown (Select_Prg_Program). A channel outside 0..15 does nothing.
 void Select_Prg_Channel(int channel);
 
+// After the store's program under number was replaced (read back from the
+// keyboard, written there by the librarian, emptied): every channel button
+// that names it, the speaking front end's entries, and the program display
+// and an open properties window where it is the current channel's program,
+// show the new occupant. Selects nothing, speaks nothing, sends nothing.
+void Show_Stored_Program(int number);
+
 // After the master's volume and pan block set every channel's program: each
 // channel's button and speaking front end entry take the program's caption,
 // and in program mode the current channel's program counts as loaded

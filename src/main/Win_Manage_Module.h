@@ -1,8 +1,7 @@
 #pragma once
 
 #include "controls/ControlPreferences.h"
-#include "model/ObjMultiClass.h"
-#include "model/ObjProgramClass.h"
+#include "device/ProtocolNumbers.h"
 
 #include <QString>
 
@@ -73,8 +72,8 @@ void FRM_Function(const QString& letter);
 
 // The object kinds of a stored program and a stored multi, as the keyboard's
 // object transfer numbers them.
-inline constexpr int KindProgram = ObjProgramClass::ObjectType;
-inline constexpr int KindMulti = ObjMultiClass::ObjectType;
+inline constexpr int KindProgram = TransferType::Program;
+inline constexpr int KindMulti = TransferType::Multi;
 // What Editor_ROM_Functions does with the stored object.
 inline constexpr int ActionCopy = 1;
 inline constexpr int ActionPaste = 2;
@@ -94,9 +93,9 @@ inline constexpr int LastUserNumber = 2048;
 // The question asked before a paste replaces a stored program or multi
 // (kind 138 or 155) that holds data.
 QString PasteQuestion(int kind, int number, const QString& name);
-// Set when the multi or arpeggiator-preset write dialog opens, cleared when
-// any write dialog closes. (The program write dialog's own flag is
-// WritePRGView::Write_Prog_ON.)
+// The multi write dialog's open flag, set and cleared by that dialog alone.
+// (The program write dialog's flag is WritePRGView::Write_Prog_ON, the
+// arpeggiator-preset write dialog's WriteARP::Open.)
 inline bool Write_Set_ON = false;
 
 // The shared key handler of editor windows. key is the key's text, told by the

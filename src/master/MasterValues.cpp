@@ -66,7 +66,11 @@ void SetValueMST(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallMasterValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::Master, {storedValue, SetValueMST, masterText, masterList, {}, {}});
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Master, {.read = storedValue,
+                                                             .write = SetValueMST,
+                                                             .text = masterText,
+                                                             .list = masterList,
+                                                             .face = &QvSVirPRGCont::InitMST});
     // The master's effects page shows the channels' sends in the multi's texts.
     ParControlRowFormat::SendText = &Setup_Module::Let_Setup_Label;
 }

@@ -48,7 +48,14 @@ void SetValueSTP(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallMultiValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, {storedValue, SetValueSTP, multiText, multiList, {}, {}});
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, {.read = storedValue,
+                                                            .write = SetValueSTP,
+                                                            .text = multiText,
+                                                            .list = multiList,
+                                                            .face = &QvSVirPRGCont::InitSTP});
+    // The zone program entry's menu is the program chooser.
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, ParameterFamily::ZoneProgramGroup,
+                                   {.route = QvSVirPRGCont::MenuOfEntryToGroup(ParameterFamily::ZoneProgramId)});
     ParControlRowFormat::SendText = &Setup_Module::Let_Setup_Label;
 }
 

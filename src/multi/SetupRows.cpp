@@ -14,6 +14,20 @@ std::map<const std::vector<QvSVirPRGCont>*, std::vector<bool>>& createdIds()
     static std::map<const std::vector<QvSVirPRGCont>*, std::vector<bool>> ids;
     return ids;
 }
+
+// Where the page of each addressed entry puts it, by table and id.
+std::map<const std::vector<QvSVirPRGCont>*, std::map<int, SetupPlace>>& pagePlaces()
+{
+    static std::map<const std::vector<QvSVirPRGCont>*, std::map<int, SetupPlace>> places;
+    return places;
+}
+
+void placeEntry(QvSVirPRGCont& c, const SetupPlace& p, int dx, int dy)
+{
+    c.InitBounds(p.left + dx, p.top + dy, p.width, p.height, p.visible, p.backStyle);
+    c.InitApear(p.look.cntType, p.look.valueLabWidth, p.look.align, p.look.hasBevel, p.look.hasCaption,
+                p.look.sliderSize);
+}
 } // namespace
 
 void Create(std::vector<QvSVirPRGCont>& table, int first, int last, int size)
@@ -36,7 +50,9 @@ bool Created(const std::vector<QvSVirPRGCont>& table, int id)
 
 void SetUpAddressed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows)
 {
+    std::map<int, SetupPlace>& places = pagePlaces()[&table];
     for (const SetupRow& r : rows) {
+        places[r.id] = r.place;
         QvSVirPRGCont& c = table.at(std::size_t(r.id));
         c.SetCont(r.id, QString::fromLatin1(r.caption), r.min, r.max, ParameterFamily::Multi, r.group, r.segment,
                   r.instance, r.parameter, r.format);
@@ -60,13 +76,24 @@ void SetUpComputed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> 
 
 void Place(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows, int dx, int dy)
 {
-    for (const SetupRow& r : rows) {
-        QvSVirPRGCont& c = table.at(std::size_t(r.id));
-        const SetupPlace& p = r.place;
-        c.InitBounds(p.left + dx, p.top + dy, p.width, p.height, p.visible, p.backStyle);
-        c.InitApear(p.look.cntType, p.look.valueLabWidth, p.look.align, p.look.hasBevel, p.look.hasCaption,
-                    p.look.sliderSize);
-    }
+    for (const SetupRow& r : rows)
+        placeEntry(table.at(std::size_t(r.id)), r.place, dx, dy);
+}
+
+void LayOut(std::vector<QvSVirPRGCont>& table, int id)
+{
+    if (id < 0 || id >= int(table.size()))
+        return;
+    QvSVirPRGCont& c = table[std::size_t(id)];
+    if (c.width > 0 && c.Height > 0)
+        return;
+    const auto tablePlaces = pagePlaces().find(&table);
+    if (tablePlaces == pagePlaces().end())
+        return;
+    const auto place = tablePlaces->second.find(id);
+    if (place == tablePlaces->second.end() || place->second.width <= 0 || place->second.height <= 0)
+        return;
+    placeEntry(c, place->second, 0, 0);
 }
 
 } // namespace SetupRows

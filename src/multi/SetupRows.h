@@ -64,8 +64,16 @@ void Create(std::vector<QvSVirPRGCont>& table, int first, int last, int size = T
 bool Created(const std::vector<QvSVirPRGCont>& table, int id);
 
 // Sets up rows whose entries carry their whole message address (the zone,
-// controller, switch, key and riff tables); the page places them.
+// controller, switch, key and riff tables); the page places them, and each
+// row's place is kept for LayOut.
 void SetUpAddressed(std::vector<QvSVirPRGCont>& table, std::span<const SetupRow> rows);
+
+// Lays out entry id of table where its page puts it, for a view that shows
+// its picture without the page (the speaking front end's parameter display).
+// Only an entry that nothing has laid out yet is laid out: one that a page
+// placed keeps its place and its picture. An entry without a place (one
+// that only lends its message address) is left alone.
+void LayOut(std::vector<QvSVirPRGCont>& table, int id);
 
 // Sets up rows whose message the change handler works out (the common page,
 // effects and EQ tables), placed as they are built: bounds, then identity,

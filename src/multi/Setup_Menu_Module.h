@@ -18,9 +18,10 @@ namespace Setup_Menu_Module {
 // The File menu's codes; no item carries FileArrangement.
 enum FileCode : int { FileSave = 1, FileLoad = 2, FileInitialMulti = 3, FileArrangement = 8 };
 // The zone actions' codes: the Edit menu offers copy, paste and paste from
-// another multi; the speaking front end's zone menu also removes and adds a
-// zone, and offers "Add New Zone " (EditAddNew) and "Import Zone"
-// (EditImport), which do nothing.
+// another multi; the speaking front end's zone menu also removes a zone and
+// adds one: the clipboard's (EditAdd), a copy of the zone on a free channel
+// ("Add New Zone ", EditAddNew), or that copy with the paste-zone window
+// opened on it ("Import Zone", EditImport).
 enum EditCode : int {
     EditCopy = 1,
     EditPaste = 2,

@@ -94,8 +94,16 @@ void SetValueDW6(QvSVirPRGCont& control, int channel, int /*layer*/)
 
 void InstallOrganValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::OrganMode,
-                                   {storedValue, SetValueDW6, organText, organList, takeDrawbarRange, stepOrgan});
+    // An organ control may hold its sending back while a panel drags it: the
+    // organ editor sends the last value later.
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::OrganMode, {.read = storedValue,
+                                                                .write = SetValueDW6,
+                                                                .text = organText,
+                                                                .list = organList,
+                                                                .limits = takeDrawbarRange,
+                                                                .step = stepOrgan,
+                                                                .face = &QvSVirPRGCont::InitPRG,
+                                                                .holdsBack = true});
 }
 
 } // namespace DW6_Module

@@ -127,12 +127,28 @@ void SetValueVIR(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallCommonValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon,
-                                   {storedValue, SetValueCOM, commonText, commonList, takeCommonRange, {}});
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon, {.read = storedValue,
+                                                                    .write = SetValueCOM,
+                                                                    .text = commonText,
+                                                                    .list = commonList,
+                                                                    .limits = takeCommonRange,
+                                                                    .face = &QvSVirPRGCont::InitCOM});
+    // The extra parameters' changes and menus go to their own handlers.
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::ProgramCommon, ParameterFamily::ExtraGroup,
+                                   {.route = &QvSVirPRGCont::ChangesAndMenusToGroup});
     // Virtual parameters keep no stored value and have no list. With no step
     // rule of their own, a stepped one is sent like a dragged one, so that the
-    // keyboard never lags behind what the control shows.
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::VirtualParameter, {{}, SetValueVIR, {}, {}, {}, {}});
+    // keyboard never lags behind what the control shows. A change is all they
+    // dispatch: they have no menu, and their releases and right clicks go
+    // nowhere.
+    QvSVirPRGCont::setFamilyValues(
+        ParameterFamily::VirtualParameter,
+        {.write = SetValueVIR,
+         .face = &QvSVirPRGCont::InitCOM,
+         .route = [](const QvSVirPRGCont& c, QvSVirPRGCont::HandlerKind kind,
+                     QvSVirPRGCont::ParameterAction&) -> std::optional<int> {
+             return kind == QvSVirPRGCont::HandlerKind::ValueChanged ? std::optional<int>(c.DomainType) : std::nullopt;
+         }});
 }
 
 } // namespace New_ProgramModule

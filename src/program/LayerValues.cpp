@@ -206,8 +206,30 @@ void SetValueLAY(QvSVirPRGCont& control, int channel, int layer)
 
 void InstallLayerValues()
 {
-    QvSVirPRGCont::setFamilyValues(ParameterFamily::Layer,
-                                   {storedValue, SetValueLAY, layerText, layerList, takeLayerRange, stepLayer});
+    using Kind = QvSVirPRGCont::HandlerKind;
+    using Action = QvSVirPRGCont::ParameterAction;
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Layer, {.read = storedValue,
+                                                            .write = SetValueLAY,
+                                                            .text = layerText,
+                                                            .list = layerList,
+                                                            .limits = takeLayerRange,
+                                                            .step = stepLayer,
+                                                            .face = &QvSVirPRGCont::InitPRG});
+    // An algorithm-modulation entry's change goes to its own handler as the
+    // block's parameter (entry id - 100 x block - 400) with its block; its
+    // menu, release and right click are the layer's.
+    QvSVirPRGCont::setFamilyValues(
+        ParameterFamily::Layer, ParameterFamily::AlgorithmModulationGroup,
+        {.route = [](const QvSVirPRGCont& c, Kind kind, Action& a) -> std::optional<int> {
+            if (kind != Kind::ValueChanged)
+                return c.DomainType;
+            a.block = c.MixP;
+            a.id -= 100 * c.MixP + 400;
+            return ParameterFamily::AlgorithmModulationGroup;
+        }});
+    // The insert chain entry's menu is the effects chain chooser.
+    QvSVirPRGCont::setFamilyValues(ParameterFamily::Layer, ParameterFamily::InsertChainGroup,
+                                   {.route = QvSVirPRGCont::MenuOfEntryToGroup(ParameterFamily::InsertChainId)});
 }
 
 } // namespace New_ProgramModule

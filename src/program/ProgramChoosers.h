@@ -113,7 +113,7 @@ namespace KeyMSel {
 
 struct Hooks {
     // After key maps arrived: the list keeps what it shows until the next
-    // category click, so this changes nothing.
+    // category click; the library panel's bank side shows them at once.
     std::function<void()> UpdateList;
     // After the keyboard has deleted key map number and the store has let
     // it go: the list stops offering it.

@@ -13,8 +13,6 @@ using Menu_Module::MenuItem;
 
 namespace {
 
-const MenuItem Blank{QString(), 0};
-
 QString text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
 
 // The edited program's name without white space at either end; empty for a
@@ -26,11 +24,12 @@ QString editedName(int channel)
 }
 
 // "Paste " and the clipboard program's 20-byte name with its trailing
-// spaces, or a blank entry.
+// spaces. With nothing to paste the item stays in its place, disabled, so
+// the menu keeps its shape and shows no empty row.
 MenuItem programPaste(bool offered)
 {
     if (!offered)
-        return Blank;
+        return {QStringLiteral("Paste Program"), TagPasteProgram, false};
     return {QStringLiteral("Paste ") + text(Copy_Module::Copy_Program[0].left(NameBytes::Field)), TagPasteProgram};
 }
 
@@ -48,7 +47,7 @@ QList<MenuItem> ProgComEditItems()
 {
     const MenuItem commonPaste =
         Copy_Module::Copy_ProgCom.isEmpty()
-            ? Blank
+            ? MenuItem{QStringLiteral("Paste Program Common"), TagPasteCommon, false}
             : MenuItem{QStringLiteral("Paste '") + text(CommonClipName(Copy_Module::Copy_ProgCom)) + QStringLiteral("' Common"),
                        TagPasteCommon};
     return {{QStringLiteral("Copy Program"), TagCopyProgram},

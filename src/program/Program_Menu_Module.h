@@ -8,8 +8,7 @@
 // The File and Edit menus of the program common window and of the organ-mode
 // page. Each menu is built anew as data at the click, shown once through the
 // pop-up seam at the screen point below its button, and the chosen entry's
-// tag selects the action; a dismissal, a separator or a blank entry (tag 0)
-// does nothing. The organ page's menus share the actions and their tags.
+// tag selects the action; a dismissal or a separator (tag 0) does nothing. The organ page's menus share the actions and their tags.
 namespace Program_Menu_Module {
 
 // The File menus' tags.
@@ -28,7 +27,8 @@ inline constexpr int InitialProgram = 999;
 
 // The menus' entries, in menu order. The captions name the program edited
 // on `channel`; a clipboard that is empty (or, on the organ page, holds no
-// organ-mode program) gives a blank entry in place of its paste.
+// organ-mode program) gives its paste disabled, as "Paste Program" or
+// "Paste Program Common".
 QList<Menu_Module::MenuItem> ProgComFileItems(int channel);
 QList<Menu_Module::MenuItem> ProgComEditItems();
 QList<Menu_Module::MenuItem> ProgComDw6FileItems(int channel);

@@ -6,6 +6,7 @@
 #include "controls/QvSVirPRGCont.h"
 #include "master/New_MasterModule.h"
 #include "multi/New_SetupModule.h"
+#include "multi/SetupRows.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivFamily.h"
@@ -215,6 +216,10 @@ void QivClass::PARAM_DISPLAY(const QString& name)
         VCH = 0;
         VLR = Declaration_Module::CUR_Zone;
     }
+    // The multi pages lay out their entries only as they open: one that no
+    // page laid out in this run is laid out as its page would, so that the
+    // display has its picture.
+    SetupRows::LayOut(*ShownTable, id);
     New_ProgramModule::QVSACT = control;
     New_ProgramModule::ACT_READY = true;
     DSPL_STPPAR(*control, VCH, VLR);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -162,6 +163,36 @@ TEST_F(ParameterFamilyRegistry, AGroupTableServesItsGroupAndLeavesTheRestToTheFa
     EXPECT_EQ(other.ValueText(0, 1), "");
     EXPECT_EQ(other.ValueText(1, 1), "K0");
     QvSVirPRGCont::setFamilyValues(KitFamily, 4, {});
+}
+
+// A family that names no face gets the standard layout, so that its controls
+// come out placed and coloured as every other family's; a family not
+// registered is not laid out at all.
+TEST_F(ParameterFamilyRegistry, AFamilyOfItsOwnIsLaidOutByItsFace)
+{
+    struct Face {
+        int knLeft, capLeft;
+        float range;
+        std::uint32_t value, label, captionColour;
+        int fontSize;
+        bool operator==(const Face&) const = default;
+    };
+    const struct {
+        int family;
+        Face face;
+    } cases[] = {
+        {KitFamily, {10, 27, 100.0f, 0xE8E8E8, 0xFFD8B0, 0xCBCBCB, 11}},
+        {AbsentFamily, {0, 0, 0.0f, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        QvSVirPRGCont knob = control(c.family);
+        knob.InitBounds(0, 0, 70, 80, true, 0);
+        knob.InitApear(ControlKind::Knob, 50, 0, false, true, 0);
+        EXPECT_EQ((Face{knob.KnLeft, knob.CapLeft, knob.Range, knob.LayParCntColor, knob.LayParLabColor,
+                        knob.LayParCaptionColor, knob.LayParCntFontSize}),
+                  c.face);
+    }
 }
 
 // A table with nothing in it is no registration: such a family, like one

@@ -106,7 +106,7 @@ protected:
     QvSVirPRGCont boxControl(int box, int index, int algorithm, int parameter)
     {
         QvSVirPRGCont c;
-        c.InitFXR(box, index, 80, 78);
+        c.InitFXR(ParameterFamily::EffectBox, box, index, 80, 78);
         c.BackStyle = 2;
         c.Left = 160;
         c.InitializeFX(algorithm, parameter);
@@ -177,7 +177,7 @@ TEST_F(EffectControl, InitFXRMakesAnInvisibleBoxParameter)
     MacModule::MACX = true;
     QvSVirPRGCont c;
     c.Visible = true;
-    c.InitFXR(15, 70, 80, 78);
+    c.InitFXR(ParameterFamily::EffectBox, 15, 70, 80, 78);
     EXPECT_FALSE(c.Visible);
     EXPECT_EQ(c.width, 80);
     EXPECT_EQ(c.Height, 78);
@@ -190,7 +190,7 @@ TEST_F(EffectControl, InitFXRMakesAnInvisibleBoxParameter)
     EXPECT_EQ(c.LayParCaptionColor, 0xCBCBCBu);
     EXPECT_EQ(c.LayParCntFontSize, 10);
     MacModule::MACX = false;
-    c.InitFXR(0, 0, 80, 78);
+    c.InitFXR(ParameterFamily::EffectBox, 0, 0, 80, 78);
     EXPECT_EQ(c.LayParCntFontSize, 11);
     EXPECT_TRUE(painter.calls.empty()) << "InitFXR paints nothing";
 }
@@ -217,7 +217,7 @@ TEST_F(EffectControl, InitializeFXTakesTheDefinitionAndPicksTheKindByRange)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         QvSVirPRGCont c;
-        c.InitFXR(2, k.parameter, 80, 78);
+        c.InitFXR(ParameterFamily::EffectBox, 2, k.parameter, 80, 78);
         c.KnTop = -1;
         painter.calls.clear();
         c.InitializeFX(7, k.parameter);

@@ -272,6 +272,16 @@ TEST_F(ParameterControl, ValueOperationsStoreAndDispatch)
         {"step at Max is refused", control(713, 0, 40, 0, 10), 10, step(1), 10, {}},
         {"no partial step to Max", control(713, 0, 40, 0, 10), 8, step(5), 8, {}},
         {"step by 0 does nothing", control(701, 0, 40, 0, 10), 4, step(0), 4, {}},
+        // A value the keyboard sent outside the range: a step towards the
+        // range lands inside it, one away from it is refused.
+        {"step up from below Min lands on Min", control(705, 1, 3, 8, 200), 0, step(1), 8,
+         {changed(705, 2, 1, 3, 8)}},
+        {"step down from above Max lands on Max", control(705, 1, 3, -12, 12), 48, step(-1), 12,
+         {changed(705, 2, 1, 3, 12)}},
+        {"long step up from below Min lands past it", control(713, 0, 40, 0, 10), -3, step(5), 2,
+         {changed(713, 2, 1, 40, 2)}},
+        {"step away from the range is refused", control(705, 1, 3, -12, 12), 48, step(1), 48, {}},
+        {"step below Min going down is refused", control(705, 1, 3, 8, 200), 0, step(-1), 0, {}},
         {"program common step", control(701, 0, 40, 0, 10), 4, step(-3), 1, {changed(701, 2, 1, 40, 1)}},
         {"layer algorithm is stored, not dispatched", control(709, 0, 300, 1, 2560), 7, step(1), 8, {}},
         {"layer entry with a text dispatches", control(709, 0, 14, 0, 998), 7, step(10), 17,

@@ -1,7 +1,13 @@
 // The parameter dispatch: the page title picks the family and the caption
-// map, byte for byte but for letter case, and the status line tells the id.
+// map, byte for byte but for letter case, and the status line tells the id;
+// a multi page entry is laid out for the display when no page has laid it
+// out.
 #include "app/Declaration_Module.h"
+#include "controls/ParameterFamily.h"
 #include "controls/QvSVirPRGCont.h"
+#include "multi/New_SetupModule.h"
+#include "multi/New_SetupModule_Controllers.h"
+#include "multi/New_SetupModule_Riff.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
 
@@ -111,3 +117,66 @@ TEST_F(QivDispatchTest, ACaptionThatNamesNoParameterDisarmsAndHidesTheLastOne)
 }
 
 } // namespace
+
+// The multi pages lay out their entries as they open. The display lays out
+// one that no page laid out in this run as its own page would, and leaves
+// one that a page laid out where the page put it.
+class QivMultiPageDisplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        New_SetupModule::Initialize_QVSSTP();
+        QIVSView::Slot.install(this, {});
+    }
+    void TearDown() override
+    {
+        QIVSView::Slot.remove(this);
+        QvSVirPRGCont::setChangeHandler(ParameterFamily::Multi, nullptr);
+        ArmedControl::QVSACT = nullptr;
+        ArmedControl::ACT_READY = false;
+    }
+
+    struct Layout {
+        int left, top, width, height, kind, labelWidth;
+        bool operator==(const Layout&) const = default;
+    };
+    static Layout layoutOf(const QvSVirPRGCont& c) { return {c.Left, c.Top, c.width, c.Height, c.CntType, c.ValueLabWidth}; }
+
+    QivClass tree;
+};
+
+TEST_F(QivMultiPageDisplay, AnEntryNoPageLaidOutIsLaidOutAsItsPageWould)
+{
+    const struct {
+        const char* page;
+        const char* caption;
+        void (*placeAsThePage)();
+    } cases[] = {
+        {"Channel / Program parameter", "Channel", &New_SetupModule::Initialize_QVSSTP_IF_Zone},
+        {"Pedals parameter", "Control Pedal 1 Scale", &New_SetupModule::Initialize_QVSSTP_IF_PedalCC},
+        {"Foot Switch 3 parameter", "FS 3 On Control", &New_SetupModule::Initialize_QVSSTP_IF_PedalSW},
+        {"Zone Riff Parameter", "Riff Number", &New_SetupModule::Initialize_QVSSTP_IF_riff},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        New_SetupModule::Initialize_QVSSTP();
+        tree.xCOMMAND = QLatin1String(c.page);
+        tree.PARAM_DISPLAY(QLatin1String(c.caption));
+        QvSVirPRGCont* shown = ArmedControl::QVSACT;
+        ASSERT_NE(shown, nullptr);
+        const Layout forTheDisplay = layoutOf(*shown);
+        EXPECT_GT(forTheDisplay.width, 0);
+        EXPECT_GT(forTheDisplay.height, 0);
+
+        // Its page, opened now, lays it out the same.
+        New_SetupModule::Initialize_QVSSTP();
+        c.placeAsThePage();
+        EXPECT_EQ(layoutOf(*shown), forTheDisplay);
+
+        // Where the page put it, it stays once shown.
+        shown->Left += 7;
+        const Layout placed = layoutOf(*shown);
+        tree.PARAM_DISPLAY(QLatin1String(c.caption));
+        EXPECT_EQ(layoutOf(*shown), placed);
+    }
+}

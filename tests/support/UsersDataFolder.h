@@ -14,8 +14,10 @@
 
 // The data folder as a user's earlier run left it: the four banks written at
 // exit, holding factory data and a program and a multi of the user's own.
-// Leaves no store behind, as a fresh process has none.
-inline void writeUsersDataFolder(const QString& folder)
+// The user's program, 1025 "Warm Pad", is the factory organ program renamed,
+// or, with organ false, that program with organ mode off. Leaves no store
+// behind, as a fresh process has none.
+inline void writeUsersDataFolder(const QString& folder, bool organ = true)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
@@ -23,6 +25,8 @@ inline void writeUsersDataFolder(const QString& folder)
         Preset_Module::Load_Factory_Presets(type, &store);
     store.Program[1025].DATA = store.Program[1].DATA;
     store.Program[1025].ReName("Warm Pad");
+    if (!organ && store.Program[1025].DATA.size() > 157)
+        store.Program[1025].DATA[157] = 0;
     store.Multi[2048].DATA = QByteArray("Split Bass").leftJustified(400, '\x05');
     QDir().mkpath(folder);
     for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {

@@ -116,7 +116,11 @@ bool AlgPatternButton::canvasPress(int, int, bool)
 
 void AlgPatternButton::canvasRelease(int x, int y) { window_->AlgB_MouseUp(index_, x, y); }
 
-AlgWin::AlgWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+// A sheet over the layer editor: a dialog's frame of fixed size with a close
+// box alone, so that the window system offers neither minimise nor maximise.
+AlgWin::AlgWin()
+    : ViewWindow<QWidget>(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AlgWin"));
     setWindowTitle(QStringLiteral("Algorithm Edit"));

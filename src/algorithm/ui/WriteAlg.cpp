@@ -9,6 +9,7 @@
 #include "main/ui/WindowKeys.h"
 #include "app/ui/WriteDialogParts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +58,10 @@ void WriteAlg::ShowMe(int number, int kind)
     // opening starts from what it is given.
     if (WriteAlg* closed = existing(); closed && closed->finished_)
         delete closed;
-    WriteAlg& dialog = instance();
+    // Owned by the window it was asked from, so that the window system keeps
+    // it on that window as a dialog of its, without boxes of its own to
+    // minimise or maximise it.
+    WriteAlg& dialog = QApplication::activeWindow() ? instanceOwnedBy(QApplication::activeWindow()) : instance();
     dialog.prepare(number, kind);
     dialog.runModal();
 }

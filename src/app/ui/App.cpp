@@ -8,13 +8,13 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "app/ParameterFamilies.h"
 #include "app/Speech_Module.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
 #include "app/ui/WindowMenuBar.h"
-#include "arpeggiator/ArpValues.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
 #include "controls/Global_Module.h"
@@ -33,9 +33,11 @@
 #include "main/Program_Banks_Module.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
+#include "main/ui/KMAIN.h"
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -64,6 +66,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
@@ -74,6 +77,7 @@ namespace {
 
 QPointer<QMenuBar> g_menuBar;
 bool g_closed = false;
+App::LaunchOptions g_launchOptions;
 std::function<void(const QString&)> g_urlOpener;
 
 void hideItem(const char* name)
@@ -84,12 +88,17 @@ void hideItem(const char* name)
 
 // Quits the application's event loop. Asked before that loop runs (the system
 // can ask that early), a quit would be dropped: it then waits for the loop.
+// The windows close as for any quit; one that refuses (a window that only
+// hides, a question that stays) must not keep the editor running, so every
+// event loop, nested ones included, then ends as well.
 void quitFromTheEventLoop()
 {
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 // Runs one shut-down step; an error in it is swallowed so that the steps after
@@ -121,8 +130,17 @@ void setMenuBar(QMenuBar* bar) { g_menuBar = bar; }
 
 QAction* menuItem(const QString& name) { return FindMenuItem(g_menuBar, name); }
 
-void Launch()
+LaunchOptions LaunchOptions::FromArguments(const QStringList& arguments)
 {
+    LaunchOptions options;
+    // The first argument names the program.
+    options.speakingFrontEnd = arguments.mid(1).contains(QLatin1String(SpeakingFrontEndOption));
+    return options;
+}
+
+void Launch(const LaunchOptions& options)
+{
+    g_launchOptions = options;
     // Queued: the handler that asked (a signal, a reply of the keyboard) ends
     // before the windows close.
     StartUpOrder::SetQuitAction([] {
@@ -150,7 +168,22 @@ void Launch()
     });
 }
 
+void SystemQuit()
+{
+    Global_Module::Force_Quit = true;
+    Dialogs::beginSystemQuit();
+    // A start-up step under way finishes first.
+    StartUpOrder::RequestQuit();
+}
+
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
+
+void ShowStartWindows()
+{
+    KMAIN::showMe();
+    if (g_launchOptions.speakingFrontEnd)
+        Dispatch(QStringLiteral("NQ4forQIV"));
+}
 
 void Event_Close()
 {
@@ -165,7 +198,9 @@ void Event_Close()
 void Reset()
 {
     g_closed = false;
+    g_launchOptions = {};
     StartUpOrder::Reset();
+    Dialogs::resetSystemQuit();
 }
 
 void Open_Editor()
@@ -246,13 +281,16 @@ void Open_Editor()
     hideItem("EditUndo");
     hideItem("EditRedo");
 
+    // Every family is registered before its first control is built; each
+    // table builder registers its own family again, first, so that a table
+    // built alone comes out as it does here.
+    ParameterFamilies::InstallAll();
     New_ProgramModule::Initialize_QVSCOM();
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::Initialize_QVSDW6();
     New_ProgramModule::InstallChangeHandlers();
     New_ProgramModule::InstallMenuHandlers();
     ProgCommExtraModule::InstallHandlers();
-    Arp_Module::InstallArpeggiatorValues();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
     PatShiftEditWindow::Install();
@@ -272,15 +310,30 @@ void Open_Editor()
 
 void Close_Editor()
 {
-    runStep([] { MIDI_OSX_Module::KillMIDI_OSX(); });
-    runStep([] { MacModule::ReadWriteIni(QStringLiteral("W")); });
+    QStringList settingsUnwritten;
+    runStep([&] {
+        if (!MIDI_OSX_Module::KillMIDI_OSX())
+            settingsUnwritten << QLatin1String(MIDI_Module::MidiSettingsFileName);
+    });
+    runStep([&] {
+        if (!MacModule::ReadWriteIni(QStringLiteral("W")))
+            settingsUnwritten << MacModule::INI_FILE;
+    });
+    runStep([&] {
+        // Settings that were not kept would only show at the next start, as
+        // ports and preferences gone back to their defaults.
+        QString folder = QDir::toNativeSeparators(MacModule::app_pref_path);
+        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+            folder.chop(1);
+        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"), folder, settingsUnwritten);
+    });
     runStep([] { NQ4_File_Module::PreSave_App(); });
     runStep([] {
         // The library is the user's only copy of these programs: a write
         // that fails must not pass in silence.
         if (Lib_Prg_Module::Save_Default_Library() == Lib_Prg_Module::SaveResult::Failed)
-            Dialogs::message(QStringLiteral("The program library could not be saved to %1.")
-                                 .arg(Lib_Prg_Module::DefaultLibraryPath()));
+            NQ4_File_Module::ReportAtQuit(QStringLiteral("The program library could not be saved to %1.")
+                                              .arg(Lib_Prg_Module::DefaultLibraryPath()));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,10 +17,30 @@ namespace App {
 // window then does not quit.
 inline bool cancelquit = false;
 
+// What the command line asks of a start. "--speaking-front-end" shows the
+// speaking front end, in front and active, once the main window is up: the
+// way in for a user who works by keyboard and ear, as no menu bar carries
+// its command. Other arguments are left to the toolkit.
+struct LaunchOptions {
+    static constexpr const char* SpeakingFrontEndOption = "--speaking-front-end";
+    bool speakingFrontEnd = false;
+
+    static LaunchOptions FromArguments(const QStringList& arguments);
+};
+
 // Readies the application before its event loop runs: shut-down on quit, the
 // quit that the system's requests run, start-up's messages held until the
 // main window is open, and the splash and start-up as the loop's first work.
-void Launch();
+void Launch(const LaunchOptions& options = {});
+// Start-up's last step: the main window, then the windows the command line
+// asked for, each shown through its command as a menu would.
+void ShowStartWindows();
+
+// A quit the system asked for (a termination signal): no question is asked
+// and none waits, every question, message and modal window open closes, and
+// the editor ends through its normal shut-down, saving what it can, whatever
+// window is open (one that only hides when closed keeps nothing running).
+void SystemQuit();
 
 // The application's Open event: runs start-up once.
 void Event_Open();

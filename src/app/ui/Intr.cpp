@@ -5,7 +5,6 @@
 #include "app/ui/App.h"
 #include "controls/ui/Pictures.h"
 #include "files/NQ4_File_Module.h"
-#include "main/ui/KMAIN.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -91,7 +90,7 @@ void Intr::Timer3_Action()
         StartUpOrder::Run(StartUpOrder::Step::LoadData, LoadData);
     } else if (g3 == 7) {
         Timer3.stop();
-        StartUpOrder::Run(StartUpOrder::Step::ShowMain, &KMAIN::showMe);
+        StartUpOrder::Run(StartUpOrder::Step::ShowMain, &App::ShowStartWindows);
         close();
         // What start-up had to say shows now, above the main window, from the
         // event loop rather than inside this tick.

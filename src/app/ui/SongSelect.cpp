@@ -50,9 +50,13 @@ SongSelect::SongSelect()
     bindOpenFlag(Declaration_Module::SongSelect_Win);
     // While open, a song deleted anywhere re-lists the songs by name.
     bindView(SongSelectView::Slot, {[this] {
-                 GridShowType(99);
-                 LibC->RepaintBankSide();
-             }});
+                                         GridShowType(99);
+                                         LibC->RepaintBankSide();
+                                     },
+                                     [this] {
+                                         SnGrid->PaintMe();
+                                         LibC->RepaintBankSide();
+                                     }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Song Select"));
     setFocusPolicy(Qt::StrongFocus);

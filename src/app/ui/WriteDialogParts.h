@@ -27,8 +27,11 @@ inline void SetUpFrame(QDialog& dialog, const QString& name, const QString& titl
     dialog.setAttribute(Qt::WA_DeleteOnClose);
     dialog.setModal(true);
     dialog.setWindowTitle(title);
-    // Without the customize hint the window system adds its default boxes.
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Without the customize hint the window system adds its default boxes;
+    // the fixed-size hint gives the thin frame of a dialog that is never
+    // resized, with nothing to maximise.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(size);
 }
 

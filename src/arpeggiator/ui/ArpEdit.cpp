@@ -69,7 +69,8 @@ ArpEdit::ArpEdit() : ViewWindow<QWidget>(nullptr, Qt::Window)
     bindOpenFlag(Declaration_Module::ArpEdit_ON);
     bindView(ArpEditView::Slot, {.Arrange_Arp_Prg = [this](const QByteArray& block) { Arrange_Arp_Prg(block); },
                                  .Update_ARP_Par = [this](int id) { Update_ARP_Par(id); },
-                                 .DisplayPreset = [this](const QString& name) { ArpX->DisplayPreset(name); }});
+                                 .DisplayPreset = [this](const QString& name) { ArpX->DisplayPreset(name); },
+                                 .ShowPatternNames = [this] { ArpX->ShowPatternNames(); }});
     addBinding({[this] { holdZoneSlot(); }, [this] { SetupView::ArpEditor.remove(this); }});
 }
 

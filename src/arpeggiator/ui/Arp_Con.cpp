@@ -139,6 +139,16 @@ void Arp_Con::Update_ARP_Par(int id)
     ArpLayout::ApplySwitches(layoutPanel(), ModeX, id);
 }
 
+void Arp_Con::ShowPatternNames()
+{
+    for (const int id : {ArpParameters::ShiftPattern, ArpParameters::VelocityPattern}) {
+        // The value is the one shown; only its name is new, so the control
+        // must not take it for drawn already.
+        ARP_PAR[std::size_t(id)].nValue = -999;
+        Par_SetValueS(id);
+    }
+}
+
 void Arp_Con::Changed_StepNumber() { TimerReqArp->start(); }
 
 void Arp_Con::RequestArp() { Arp_Module::RequestArp(ModeX); }

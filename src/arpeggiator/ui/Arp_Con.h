@@ -51,6 +51,9 @@ public:
     // One value changed: its control drawn again, and the controls it
     // switches shown or hidden.
     void Update_ARP_Par(int id);
+    // "Shift Pattern" and "Velocity Pattern" drawn again with the names of
+    // their patterns as the store holds them now.
+    void ShowPatternNames();
     // The preset display's name line.
     void DisplayPreset(const QString& name);
     // Shows or hides one control at once.

@@ -292,7 +292,15 @@ void Button_Class::Draw_rt9_Dn() { drawRT9(true); }
 
 void Button_Class::drawCaption(QPainter& g, bool bold, bool centred, int shift, int baseline)
 {
-    g.setFont(PixelFont(FontSize, bold));
+    QFont font = PixelFont(FontSize, bold);
+    // At these sizes a run of full stops melts together and into the letter
+    // before it, so that "A...Z" would read "A..Z": such a caption is drawn
+    // unkerned with a pixel between its letters.
+    if (mCaption.contains(QLatin1String(".."))) {
+        font.setKerning(false);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
+    g.setFont(font);
     g.setPen(TextColor);
     if (centred)
         CapLeft = (width() - QFontMetrics(g.font()).horizontalAdvance(mCaption)) / 2;

@@ -2,7 +2,8 @@
 #include "device/ui/ShownControls.h"
 
 #include "app/Declaration_Module.h"
-#include "app/ui/SongSelect.h"
+#include "arpeggiator/ArpEditView.h"
+#include "app/SongSelectView.h"
 #include "controls/Global_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/IOClass.h"
@@ -219,10 +220,7 @@ void M_REC::CloseActions()
         case View::ProgramGrid: KMAINView::ShowInBankList(KMAINView::BankList::Programs); break;
         case View::MultiGrid: KMAINView::ShowInBankList(KMAINView::BankList::Multis); break;
         case View::SongSelect:
-            if (Declaration_Module::SongSelect_Win == 1) {
-                if (SongSelect* chooser = SongSelect::existing())
-                    chooser->SnGrid->PaintMe();
-            }
+            SongSelectView::Slot.run(&SongSelectView::Hooks::Received);
             break;
         case View::FXSelect:
             FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
@@ -232,8 +230,14 @@ void M_REC::CloseActions()
             break;
         // Each chooser's rows stay those of the view it shows; their names are new.
         case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
-        case View::PatShift: PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
-        case View::PatVel: PatVelEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        case View::PatShift:
+            PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::RePaint);
+            ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
+            break;
+        case View::PatVel:
+            PatVelEditView::Slot.run(&ObjectChooserView::Hooks::RePaint);
+            ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
+            break;
         case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
         case View::None: break;
         }

@@ -110,7 +110,7 @@ void FXRackCon::InitializeR()
     std::vector<int> ids;
     for (int i = 0; i < parameterCount(); ++i) {
         QvSVirPRGCont& control = Controls[std::size_t(i)];
-        control.InitFXR(BoxNumber, i, ControlWidth, ControlHeight);
+        control.InitFXR(ParameterFamily::EffectBox, BoxNumber, i, ControlWidth, ControlHeight);
         control.Left = (i % ControlsPerRow) * ControlWidth;
         control.Top = (i / ControlsPerRow) * ControlHeight;
         ids.push_back(i);

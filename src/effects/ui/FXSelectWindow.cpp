@@ -54,7 +54,11 @@ FXSelectWindow::FXSelectWindow() : ViewWindow<QDialog>(nullptr)
     // Open until it closes: the chain editor hides it while it runs.
     bindOpenFlag(Declaration_Module::FXSelect_Win, OpenWhile::ShownUntilClosed);
     bindView(FXSelect::View,
-             {[this](int chain) { SetCurrentObject(chain); }, [this] { GridShowType(GridMode); },
+             {[this](int chain) { SetCurrentObject(chain); },
+              [this] {
+                  GridShowType(GridMode);
+                  LibC->RepaintBankSide();
+              },
               [this] {
                   FXGrid->PaintMe();
                   LibC->RepaintBankSide();

@@ -70,6 +70,9 @@ FXWin::FXWin() : ViewWindow<QDialog>(nullptr)
     setObjectName(QStringLiteral("FXWin"));
     setWindowTitle(QStringLiteral("FX Chain"));
     setFixedSize(1030, 590);
+    // The margins around the rack and the scroll bar are the editor's dark
+    // ground, not the platform's window colour.
+    Global_Module::SetEditorWindowBackground(*this);
     bindEditMenu(EditMenuCode::ChainEditor);
 
     LCD = new LCDClass(this);

@@ -42,7 +42,10 @@ ArpSelect::ArpSelect()
                                                 GridShowType(99);
                                                 LibC->RepaintBankSide();
                                             }, [this](int n) { SelectObject(n); },
-                                            [this] { ARPGrid->PaintMe(); }});
+                                            [this] {
+                                                ARPGrid->PaintMe();
+                                                LibC->RepaintBankSide();
+                                            }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Arp Preset Select"));
     setSizeGripEnabled(false);

@@ -41,9 +41,11 @@ public:
     // the window while the panel is shown.
     void ShowOver(QWidget& window, int kind);
     void FitTo(const QWidget& window);
-    // Draws the bank side again while the panel is shown: the store lets a
+    // Shows the bank side again from the store while the panel is shown:
+    // after a reception of the kind, and after a deletion (the store lets a
     // deleted object go only on the keyboard's answer, after the Edit menu's
-    // own repaint.
+    // own repaint). A Found or A...Z view is built anew, the same view, and
+    // keeps the chosen object selected where it is still listed.
     void RepaintBankSide();
     // The host's toggle button: show lays the panel over window for kind
     // (ShowOver) and keeps toggle above it; otherwise refit lays the window's

@@ -17,6 +17,7 @@
 #include "device/ui/M_REC.h"
 #include "device/ui/M_TRN.h"
 #include "library/Lib_Prg_Module.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
 #include "main/ui/KMAIN_Module_Browser.h"
 #include "main/ui/Menu_Module.h"
@@ -88,8 +89,10 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
             if (stored != Stored::Yes)
                 break;
         }
-        if (number < int(PATCH.size()) && PATCH[number])
+        if (number < int(PATCH.size()) && PATCH[number]) {
             PATCH[number]->CopyFrom(programs[j].DATA);
+            NQ4_Program_Setup_Module::Show_Stored_Program(number);
+        }
     }
     return true;
 }

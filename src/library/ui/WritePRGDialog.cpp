@@ -9,7 +9,6 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/Property_Module.h"
-#include "main/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "program/ProgramViews.h"
 
@@ -317,8 +316,6 @@ void Window::done(int result)
 {
     finished_ = true;
     AnswerTimer->stop();
-    // Closing any write dialog ends the multi write flag too.
-    Win_Manage_Module::Write_Set_ON = false;
     QDialog::done(result);
 }
 

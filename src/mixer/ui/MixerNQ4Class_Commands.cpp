@@ -93,11 +93,22 @@ void MixerNQ4Class::CommandMenuDump(int x, int y)
     for (int n = 1; n <= MixPanel::Channels; ++n)
         entries.append({numbered("Send Channel ", n), n});
     entries.append({QStringLiteral("-"), 0});
-    // Tagged like channel 16's item; neither sends anything.
-    entries.append({QStringLiteral("Send All Channels "), MixPanel::Channels});
+    // Tagged as the other menus' all-channels items: with channel 16's tag
+    // it could not be told from that channel's item.
+    entries.append({QStringLiteral("Send All Channels "), kAllChannels});
     const QPoint at = menuAt(x, y);
-    if (PopUpMenu::show(entries, at.x(), at.y()) + 1 == kReceiveAll)
+    const int tag = PopUpMenu::show(entries, at.x(), at.y()) + 1;
+    // A send puts what the strip holds back into the keyboard as a paste of
+    // the channel's own record would: its program selected, then its values.
+    const auto send = [this](int channel) { ChannelSet(channel, ChannelGet(channel), true); };
+    if (tag == kReceiveAll) {
         Mix_Module::Start_Request_Mixer();
+    } else if (tag == kAllChannels) {
+        for (int channel = 0; channel < MixPanel::Channels; ++channel)
+            send(channel);
+    } else if (tag >= 1 && tag <= MixPanel::Channels) {
+        send(tag - 1);
+    }
 }
 
 void MixerNQ4Class::CommandMenuInit(int x, int y)

@@ -11,10 +11,14 @@
 #include "library/Copy_Module.h"
 #include "library/Paste_Module_Layer.h"
 #include "library/Paste_Module_Zone.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "main/ui/Menu_Module_Windows.h"
+#include "model/MultiClass.h"
 #include "multi/SetupView.h"
 #include "multi/ui/WinCopyZone.h"
+
+#include <functional>
 
 namespace Setup_Menu_Module {
 
@@ -24,6 +28,15 @@ namespace {
 void noDump() { SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true); }
 
 QByteArray zoneClipboardImage() { return NQ4_File_Module::U_Format_DATA(Copy_Module::Copy_Zone); }
+
+// A new last zone made from the zone as the edited multi holds it, on a
+// channel no zone plays on, added as a paste-add adds the clipboard's.
+void addCopyOf(int zone, std::function<void(int added)> showZone)
+{
+    const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+    if (multi && zone >= 0 && zone < multi->read_ZONE_COUNT())
+        Paste_Module_Zone::Add_Multi_Zone(multi->EXPORT_ZONE(zone), std::move(showZone));
+}
 } // namespace
 
 void PopUpFile(int, int x, int y)
@@ -87,6 +100,19 @@ void HandlerPopUpEdit(int zone, int code)
         noDump();
         if (!Copy_Module::Copy_Zone.isEmpty())
             Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), &CommandModule::Edit_Zone);
+        break;
+    case EditAddNew:
+        noDump();
+        addCopyOf(zone, &CommandModule::Edit_Zone);
+        break;
+    case EditImport:
+        // As a layer is imported: a new zone, then the paste-zone window on
+        // it, so that the zone picked there is pasted into the new one.
+        noDump();
+        addCopyOf(zone, [](int added) {
+            CommandModule::Edit_Zone(added);
+            WinCopyZone::instance().ShowMe(added);
+        });
         break;
     case EditPasteFrom:
         noDump();

@@ -79,7 +79,11 @@ ObjectChooserView::Hooks PatternChooser::hooks()
                 GridShowType(99);
                 LibC->RepaintBankSide();
             },
-            [this](int n) { SelectObject(n); }, [this] { SnGrid->PaintMe(); }};
+            [this](int n) { SelectObject(n); },
+            [this] {
+                SnGrid->PaintMe();
+                LibC->RepaintBankSide();
+            }};
 }
 
 bool PatternChooser::Event_Open()

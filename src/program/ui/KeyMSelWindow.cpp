@@ -78,7 +78,7 @@ KeyMSelWindow::KeyMSelWindow()
     setObjectName(QStringLiteral("KeyMSel"));
     // The list keeps what it shows when key maps arrive: only a category
     // click lists them anew. A deleted one is no longer offered.
-    bindView(KeyMSel::View, {[] {}, [this](int number) { DropDeleted(number); }});
+    bindView(KeyMSel::View, {[this] { LibC->RepaintBankSide(); }, [this](int number) { DropDeleted(number); }});
     // Hiding the window (a double click in the list) keeps it open.
     bindOpenFlag(Declaration_Module::KeyMSel_win, OpenWhile::Created);
     setAttribute(Qt::WA_DeleteOnClose);

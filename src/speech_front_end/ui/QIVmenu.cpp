@@ -203,10 +203,7 @@ void QIVmenu::ExecuteList(int code)
         Layer_Menu_Module::HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, PNN, code);
     } else if (TypeX.compare(ZoneMenu, Qt::CaseInsensitive) == 0) {
         Setup_Menu_Module::HandlerPopUpEdit(PNN, code);
-        // "Add New Zone " and "Import Zone" have no action: the multi is as
-        // it was.
-        if (code != Setup_Menu_Module::EditAddNew && code != Setup_Menu_Module::EditImport)
-            Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::SetupHasChanged = true;
     }
     if (alive)
         Timer1->start();

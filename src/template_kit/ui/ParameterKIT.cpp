@@ -122,6 +122,27 @@ void ParameterKIT::mousePressEvent(QMouseEvent* event)
         event->ignore();
 }
 
+// The window system hands the moves and the release of a press to the
+// control it landed on, whoever took the press: those of a press with Shift
+// or Alt held go on to the design surface, which is moving the control.
+void ParameterKIT::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressWithShiftOrAlt_ && event->buttons() != Qt::NoButton)
+        event->ignore();
+    else
+        CanvasControl::mouseMoveEvent(event);
+}
+
+void ParameterKIT::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressWithShiftOrAlt_) {
+        CanvasControl::mouseReleaseEvent(event);
+        return;
+    }
+    pressWithShiftOrAlt_ = false;
+    event->ignore();
+}
+
 bool ParameterKIT::canvasPress(int x, int y, bool contextual)
 {
     return Event_MouseDown(x, y, contextual, pressWithShiftOrAlt_);

@@ -125,6 +125,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool canvasPress(int x, int y, bool contextual) override;
     void canvasDrag(int x, int y) override { Event_MouseDrag(x, y); }
     void canvasRelease(int x, int y) override { Event_MouseUp(x, y); }

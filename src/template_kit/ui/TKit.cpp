@@ -119,7 +119,10 @@ bool TKit::Event_CancelClose(bool appQuitting)
 
 bool TKit::_FileLoadproject_Action()
 {
-    KitC->Kit_Load_As();
+    // The panel shows the loaded binding at once: the control it showed
+    // before, when the template still has one of that number, else the first.
+    if (KitC->Kit_Load_As())
+        TKitP->ShowMe(TKitP->PIndex < KitC->Panel.CntCount ? TKitP->PIndex : 0);
     return true;
 }
 

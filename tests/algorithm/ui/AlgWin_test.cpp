@@ -129,6 +129,10 @@ TEST_F(AlgWindow, OpeningEntersAlgorithmEditingAndClosingLeavesIt)
     EXPECT_EQ(window.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
               Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    // A sheet's frame: the window system is told it is a dialog that is never
+    // resized, which it gives no minimise or maximise box.
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
+    EXPECT_TRUE(window.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     EXPECT_EQ(Declaration_Module::ALG_Win, 1);
     // The activation asks for the algorithm, and the next parameter message
     // sends its whole address again.

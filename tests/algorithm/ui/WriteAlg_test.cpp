@@ -110,6 +110,8 @@ TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
             EXPECT_EQ(dialog.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
                       Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
             EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+            EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+            EXPECT_TRUE(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
             for (const QLabel* caption : {dialog.DestCap, dialog.DestID})
                 EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width())
                     << caption->text().toStdString() << " shows whole";
@@ -126,6 +128,25 @@ TEST_F(WriteAlgTest, OpensOnTheNumberGivenWithTheEditedLayersAlgorithm)
         EXPECT_EQ(Declaration_Module::WriteAlg_Win, 0);
     }
     EXPECT_EQ(dialogs.modalWindows, QStringList(4, QStringLiteral("WriteAlg")));
+}
+
+// The window system keeps a dialog that has an owner on it, and gives it no
+// box to minimise or maximise it on its own.
+TEST_F(WriteAlgTest, TheDialogBelongsToTheWindowItWasAskedFrom)
+{
+    QWidget asking;
+    asking.show();
+    asking.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asking));
+    bool seen = false;
+    open(12, 0, [&](WriteAlg& dialog) {
+        seen = true;
+        EXPECT_EQ(dialog.parentWidget(), &asking);
+        EXPECT_TRUE(dialog.isWindow());
+        EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+        dialog.reject();
+    });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(WriteAlgTest, APickFetchesTheStoredAlgorithmWhoseArrivalIsShown)

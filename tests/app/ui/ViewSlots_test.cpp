@@ -89,8 +89,10 @@
 #include "performance/VPianoView.h"
 #include "performance/ui/VPiano.h"
 #include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/QIVS.h"
 #include "program/MixerPView.h"
+#include "program/New_ProgramModule.h"
 #include "program/PatIntEdit.h"
 #include "program/PrgCOMMView.h"
 #include "program/ProgramChoosers.h"
@@ -160,6 +162,17 @@ protected:
             dialogs.onModal = nullptr;
         };
     }
+    // The speaking front end makes its chain chooser on its first chain
+    // edit, for the armed control (here the current channel's insert chain).
+    static Opener frontEndChainEdit()
+    {
+        return [](const WhileOpen& whileOpen) {
+            New_ProgramModule::QVSACT = New_ProgramModule::CommonEntry(84);
+            ASSERT_TRUE(QIVS_Module::QIVC);
+            EXPECT_TRUE(QIVS_Module::QIVC->EDIT_FXCHAIN());
+            whileOpen();
+        };
+    }
     // The arpeggiator preset chooser as the arpeggiator panel runs it.
     static void runArpSelect()
     {
@@ -193,7 +206,9 @@ protected:
 
 TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWindow)
 {
-    enum class By { StartUp, Window, WindowForItsLife };
+    // A core module installs what it makes the first time it is asked, and
+    // holds it from then on.
+    enum class By { StartUp, Window, WindowForItsLife, ItsMaker };
     const struct {
         const char* slot;
         std::function<bool()> installed;
@@ -345,6 +360,9 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(CCSlidersView::Slot), By::Window, "CC_Sliders", shown([] { CC_Sliders::showMe(); })},
         {RT9_SLOT(VPianoView::Slot), By::Window, "VPiano", shown([] { VPiano::showMe(); })},
         {RT9_SLOT(QIVSView::Slot), By::Window, "QIVS", shown([] { QIVS::showMe(); })},
+
+        {RT9_SLOT(FXWindows::ChainChooser), By::ItsMaker, "the speaking front end's chain chooser",
+         frontEndChainEdit()},
     };
     // As the program does before it starts up.
     SpoolProgress::install();
@@ -357,9 +375,10 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
             EXPECT_TRUE(row.installed());
             break;
         case By::Window:
-        case By::WindowForItsLife: {
-            if (row.by == By::Window)
-                EXPECT_FALSE(row.installed()) << "before its window opens";
+        case By::WindowForItsLife:
+        case By::ItsMaker: {
+            if (row.by != By::WindowForItsLife)
+                EXPECT_FALSE(row.installed()) << "before its window opens or it is made";
             bool looked = false;
             row.open([&] {
                 looked = true;
@@ -369,6 +388,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
             closeAll();
             if (row.by == By::Window)
                 EXPECT_FALSE(row.installed()) << "once its window has closed";
+            if (row.by == By::ItsMaker)
+                EXPECT_TRUE(row.installed()) << "held once made";
             break;
         }
         }

@@ -186,6 +186,52 @@ TEST_F(ArpPanel, TheKeyRangesEndsAreDraggedIntoTheirParametersAndArmedForTheKeys
     New_ProgramModule::ACT_READY = false;
 }
 
+// As the window system hands a press in, to the widget under the pointer:
+// a press on either plate (the strip's two ends) drags that end, anywhere
+// between them it opens the key-capture window and moves no end. Each drag
+// goes its own distance: a drag whose first value is the previous drag's
+// last is skipped there.
+TEST_F(ArpPanel, TheKeyRangesPlatesDragThroughTheWindowAndTheKeysBetweenThemAskForKeys)
+{
+    enum Answer { LowEnd, HighEnd, KeyCapture };
+    const struct {
+        int x;
+        int leftwards;
+        Answer answer;
+    } cases[] = {{0, 1, LowEnd},       {16, 2, LowEnd},     {32, 3, LowEnd},   {33, 3, KeyCapture},
+                 {170, 3, KeyCapture}, {302, 3, KeyCapture}, {303, 1, HighEnd}, {320, 2, HighEnd},
+                 {335, 3, HighEnd}};
+    Arp_Con& arp = laidOut(ParameterFamily::ProgramCommon, {{9, 0}, {6, 36}, {5, 96}});
+    ZoneKeyClass& range = *arp.ParKZ;
+    QWidget& window = *range.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int captures = 0;
+    QObject::connect(&range, &ZoneKeyClass::Click, &range, [&captures] { ++captures; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        // The zone the keyboard holds, as a reply brings it back between drags.
+        Arp_Module::ARP_VAL[6] = 36;
+        Arp_Module::ARP_VAL[5] = 96;
+        arp.UpdateARP();
+        const int before = captures;
+        const QPoint at = range.mapTo(&window, QPoint(c.x, 9));
+        const QPoint to = at - QPoint(c.leftwards, 0);
+        QTest::mouseMove(window.windowHandle(), at);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(window.windowHandle(), to);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+        const std::pair<int, int> ends{range.mValueL, range.mValueR};
+        switch (c.answer) {
+        case LowEnd: EXPECT_EQ(ends, std::pair(36 - c.leftwards, 96)); break;
+        case HighEnd: EXPECT_EQ(ends, std::pair(36, 96 - c.leftwards)); break;
+        case KeyCapture: EXPECT_EQ(ends, std::pair(36, 96)); break;
+        }
+        EXPECT_EQ(captures - before, c.answer == KeyCapture ? 1 : 0);
+        if (QWidget* capture = QApplication::activeModalWidget())
+            capture->close();
+    }
+}
+
 TEST_F(ArpPanel, APresetOutsideItsRangeIsNeitherStoredNorSent)
 {
     Arp_Con& arp = panel(ParameterFamily::Multi);

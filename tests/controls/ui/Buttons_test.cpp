@@ -126,6 +126,38 @@ TEST(Button_Class, CaptionCentredOrAtSixAndOnePixelFurtherWhenPressed)
     }
 }
 
+// Each full stop of a caption stands apart at the small sizes the windows
+// use: "A...Z" on a view button reads as such, not "A..Z". Counted along the
+// caption's last rows: the two feet of the A, the three stops, the foot of
+// the Z.
+TEST(Button_Class, TheFullStopsOfASmallCaptionStandApart)
+{
+    for (const int size : {9, 10, 11}) {
+        SCOPED_TRACE(size);
+        Button_Class button;
+        button.resize(60, 18);
+        button.RC = button.GC = button.BC = 60;
+        button.FontSize = size;
+        button.TextColor = QColor(255, 255, 0);
+        button.mCaption = QStringLiteral("A...Z");
+        button.PicUP();
+        const QImage& s = button.Surface();
+        const int baseline = size + 2;
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < s.width(); ++x) {
+            bool lit = false;
+            for (int y = baseline - 2; y < baseline; ++y) {
+                const QRgb p = s.pixel(x, y);
+                lit = lit || qRed(p) - qBlue(p) > 40;
+            }
+            runs += lit && !inRun ? 1 : 0;
+            inRun = lit;
+        }
+        EXPECT_EQ(runs, 6);
+    }
+}
+
 TEST(Button_Class, BoldCaptionIsWider)
 {
     Button_Class button;

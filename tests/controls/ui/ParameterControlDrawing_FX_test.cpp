@@ -54,7 +54,7 @@ bool hasCaptionColour(const QImage& image, const QRect& r)
 TEST_F(EffectDrawingTest, KnobCaptionRowIsClearedForTheNextName)
 {
     QvSVirPRGCont c;
-    c.InitFXR(0, 0, 80, 78);
+    c.InitFXR(ParameterFamily::EffectBox, 0, 0, 80, 78);
     c.Left = 240;
     c.InitializeFX(20, 0);
     const QImage metal = argb(Pictures::BlackBrushedAluminum().toImage());
@@ -73,7 +73,7 @@ TEST_F(EffectDrawingTest, KnobCaptionRowIsClearedForTheNextName)
 TEST_F(EffectDrawingTest, ModulatedLookShowsItsPictureAndCaption)
 {
     QvSVirPRGCont c;
-    c.InitFXR(0, 2, 80, 78);
+    c.InitFXR(ParameterFamily::EffectBox, 0, 2, 80, 78);
     c.InitializeFX(20, 2);
     c.SetFXMOD(true);
     c.SetValue(0, 0, 1);
@@ -97,7 +97,7 @@ TEST_F(EffectDrawingTest, LongKnobNamesStayInsideTheKnob)
     const QImage metal = argb(Pictures::BlackBrushedAluminum().toImage());
     for (int parameter : {3, 4}) {
         QvSVirPRGCont c;
-        c.InitFXR(0, 0, 80, 78);
+        c.InitFXR(ParameterFamily::EffectBox, 0, 0, 80, 78);
         c.InitializeFX(20, parameter);
         SCOPED_TRACE(c.caption.toStdString());
         const QImage shown = argb(image(c));

@@ -7,12 +7,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace editor_process {
 
-// Copies the editor into the folder and starts it there; false when it could
-// not be copied.
-inline bool start(QProcess& editor, const QString& folder)
+// Copies the editor into the folder and starts it there with the arguments;
+// false when it could not be copied.
+inline bool start(QProcess& editor, const QString& folder, const QStringList& arguments = {})
 {
     const QString exe = folder + "/rt9-editor";
     if (!QFile::exists(exe) && !QFile::copy(QStringLiteral(RT9_EDITOR_EXE), exe))
@@ -22,7 +23,7 @@ inline bool start(QProcess& editor, const QString& folder)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     editor.setProcessEnvironment(env);
     editor.setProcessChannelMode(QProcess::MergedChannels);
-    editor.start(exe, {});
+    editor.start(exe, arguments);
     return true;
 }
 

@@ -11,6 +11,8 @@
 // is started again with a new editor. A fault of the editor's (a request
 // missing, changed or out of order) shows on every start.
 #include "EditorProcess.h"
+#include "EmulatorProgram.h"
+#include "JackWatch.h"
 
 #include "app/MacModule.h"
 #include "device/DumpReq_Module.h"
@@ -28,11 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#if RT9_TEST_JACK
-#include <jack/jack.h>
-#endif
-
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <iostream>
@@ -55,46 +52,6 @@ QList<QByteArray> startUpRequests()
     return QList<QByteArray>{QByteArray::fromHex("f07e7f0601f7")} + capture.sent();
 }
 
-#if RT9_TEST_JACK
-// A client of the test's own on the JACK server, to see whether a port
-// exists and has a connection, and to count the cycles the server reports
-// as missed (in such a cycle JACK drops what passed through it).
-class JackWatch {
-public:
-    JackWatch()
-    {
-        const QByteArray name = QByteArray("RT9 Road Watch ") + QByteArray::number(QCoreApplication::applicationPid());
-        client_ = jack_client_open(name.constData(), JackNoStartServer, nullptr);
-        if (!client_)
-            return;
-        jack_set_xrun_callback(client_, &JackWatch::missed, &xruns_);
-        jack_activate(client_);
-    }
-    ~JackWatch()
-    {
-        if (client_)
-            jack_client_close(client_);
-    }
-    bool ok() const { return client_ != nullptr; }
-    bool exists(const QString& port) const { return jack_port_by_name(client_, port.toUtf8().constData()); }
-    bool connected(const QString& port) const
-    {
-        const jack_port_t* p = jack_port_by_name(client_, port.toUtf8().constData());
-        return p && jack_port_connected(p) > 0;
-    }
-    int xruns() const { return xruns_; }
-
-private:
-    static int missed(void* count)
-    {
-        ++*static_cast<std::atomic<int>*>(count);
-        return 0;
-    }
-    jack_client_t* client_ = nullptr;
-    std::atomic<int> xruns_{0};
-};
-#endif
-
 class JackStartUp : public ::testing::Test {
 protected:
     // Generous: the road takes seconds; only a broken system runs out.
@@ -112,20 +69,12 @@ protected:
         ASSERT_TRUE(dir.isValid());
         if (!watch.ok())
             GTEST_SKIP() << "No JACK server to connect to; scripts/test.sh runs one: jackd -d dummy -r 48000 -p 256";
-        // JACK renames a client whose name is taken: the process id keeps
-        // this run's ports apart from any other on the same server.
-        name = QStringLiteral("RT9 Emulator %1").arg(QCoreApplication::applicationPid());
-        emulator.setProcessChannelMode(QProcess::SeparateChannels);
-        emulator.start(QStringLiteral(RT9_EMULATOR_EXE), {"--name", name, "--log"});
-        ASSERT_TRUE(emulator.waitForStarted(BoundMs));
-        // Ready (its ports made and listened to), or gone because it could
-        // not open them.
-        ASSERT_TRUE(waitUntil([&] {
-            return emulator.state() == QProcess::NotRunning
-                || (readEmulator().contains(QStringLiteral("ready")) && ports(&JackWatch::exists));
-        })) << "the emulator's ports did not appear";
-        if (emulator.state() == QProcess::NotRunning)
-            GTEST_SKIP() << "The emulator could not open JACK ports: " << emulator.readAllStandardError().toStdString();
+        ASSERT_TRUE(emulator.start(BoundMs));
+        // Ready, or gone because it could not open its ports.
+        ASSERT_TRUE(waitUntil([&] { return !emulator.running() || (emulator.ready() && ports(&JackWatch::exists)); }))
+            << "the emulator's ports did not appear";
+        if (!emulator.running())
+            GTEST_SKIP() << "The emulator could not open JACK ports: " << emulator.failure();
 #endif
     }
     void TearDown() override
@@ -134,11 +83,7 @@ protected:
             editor.kill();
             editor.waitForFinished();
         }
-        if (emulator.state() != QProcess::NotRunning) {
-            emulator.closeWriteChannel();  // its standard input closing stops it
-            if (!emulator.waitForFinished(5000))
-                emulator.kill();
-        }
+        emulator.stop();
     }
 
     // Runs the event loop until the condition holds, within what is left of
@@ -150,32 +95,22 @@ protected:
         return condition();
     }
 
-    QString emulatorIn() const { return name + QStringLiteral(" In:from editor"); }
-    QString emulatorOut() const { return name + QStringLiteral(" Out:to editor"); }
 #if RT9_TEST_JACK
     bool ports(bool (JackWatch::*test)(const QString&) const) const
     {
-        return (watch.*test)(emulatorIn()) && (watch.*test)(emulatorOut());
+        return (watch.*test)(emulator.in()) && (watch.*test)(emulator.out());
     }
 #endif
 
-    // Everything the emulator printed so far, one entry per line.
-    const QStringList& readEmulator()
-    {
-        log += QString::fromLatin1(emulator.readAllStandardOutput());
-        lines = log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lines;
-    }
     // What the emulator printed since the editor of this start was started.
-    QStringList sinceStart() { return readEmulator().mid(startLine); }
-    // The system-exclusive messages the emulator took, in order.
+    QStringList sinceStart() { return emulator.lines().mid(startLine); }
+    // The system-exclusive messages the emulator took since then, in order.
     QList<QByteArray> taken()
     {
         QList<QByteArray> messages;
-        for (const QString& line : sinceStart()) {
-            if (line.startsWith(QLatin1String("in f0")))
-                messages << QByteArray::fromHex(line.mid(3).toLatin1());
-        }
+        for (const QByteArray& m : emulator.taken(startLine))
+            if (m.startsWith('\xF0'))
+                messages << m;
         return messages;
     }
     int answers() { return int(sinceStart().filter(QRegularExpression(QStringLiteral("^out f0"))).size()); }
@@ -184,14 +119,9 @@ protected:
     {
         const QString prefs = dir.path() + "/config/RT9 Editor/";
         QDir().mkpath(prefs);
-        // The instrument's ports as the MIDI settings file keeps them: the
-        // output the editor listens to (line 4), the input it sends to (line 6).
-        QStringList settings{"0", "0", "0", emulatorOut(), QString(), emulatorIn()};
-        for (int line = 7; line <= 24; ++line)
-            settings << QStringLiteral("off");
-        ASSERT_TRUE(MacModule::WriteTextLines(prefs + "vnq4med.ini", settings));
+        ASSERT_TRUE(MacModule::WriteTextLines(prefs + "vnq4med.ini", emulator.midiSettings()));
 
-        startLine = int(readEmulator().size());
+        startLine = int(emulator.lines().size());
         ASSERT_TRUE(editor_process::start(editor, dir.path()));
         ASSERT_TRUE(editor.waitForStarted(BoundMs));
     }
@@ -223,7 +153,7 @@ protected:
     {
         editor.kill();
         editor.waitForFinished(BoundMs);
-        return waitUntil([&] { return !watch.connected(emulatorIn()) && !watch.connected(emulatorOut()); });
+        return waitUntil([&] { return !watch.connected(emulator.in()) && !watch.connected(emulator.out()); });
     }
 #endif
 
@@ -231,7 +161,7 @@ protected:
     // cycles JACK missed meanwhile.
     std::string story()
     {
-        std::string text = readEmulator().join('\n').toStdString() + "\n" + editor.readAll().toStdString();
+        std::string text = emulator.lines().join('\n').toStdString() + "\n" + editor.readAll().toStdString();
 #if RT9_TEST_JACK
         text += "\nJACK reported " + std::to_string(watch.xruns()) + " missed cycles";
 #endif
@@ -243,11 +173,8 @@ protected:
 #if RT9_TEST_JACK
     JackWatch watch;
 #endif
-    QString name;
-    QProcess emulator;
+    EmulatorProgram emulator;
     QProcess editor;
-    QString log;
-    QStringList lines;
     int startLine = 0;
 };
 

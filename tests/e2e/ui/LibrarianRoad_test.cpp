@@ -13,6 +13,7 @@
 #include "support/GridRows.h"
 
 #include "controls/ui/Button_Class.h"
+#include "controls/ui/LCDClass.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/Lib_Prg_Module.h"
@@ -126,13 +127,22 @@ TEST_F(LibrarianRoad, ProgramsKeptInTheLibraryComeBackIntoTheKeyboardAndOneIsDel
     EXPECT_EQ(Lib_Prg_Module::LIB_PRG[Piano][1].DATA.mid(31), organ.image.mid(31));
 
     // Both library rows selected and written from 1030 on, answered Yes.
+    // The row of 1030, empty so far, pressed: it is the channel's program and
+    // the main window shows the number alone.
     librarian.ButBankF_Click();
     librarian.PRGGrid->setRow(1030 - 1025);
+    librarian.PRGGrid_ValueChanged(1030, 1);
+    settle();
+    LCDClass& display = *KMAIN::existing()->BankCnt->LCD_prg;
+    ASSERT_EQ(display.Caption[0], "1030   ");
     librarian.LIBGrid->setRow(0);
     librarian.LIBGrid->RowSel = 1;
     dialogs.answers = {Dialogs::Yes};
     librarian.MoveToBankBut->Click();
     settle();
+    // The main window's display shows the program moved in.
+    EXPECT_EQ(display.Caption[0], "1030   Road Piano");
+    EXPECT_EQ(display.Caption[3], "Layers: 2");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     // The library copies carry the category they were filed under.
     QByteArray pianoFiled = piano.image;

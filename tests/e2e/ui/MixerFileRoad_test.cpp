@@ -3,7 +3,8 @@
 // mixer file through the save dialog, and after the keyboard's programs and
 // values have changed the tool bar's "Load" puts each channel's program and
 // values into the keyboard again. Saved once more, the file is the same; a
-// file cut short applies its whole records only and says so.
+// file cut short applies its whole records only and says so. The MIDI menu's
+// send items put the strips back into the keyboard the same way.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "device/ControlRuns.h"
@@ -68,6 +69,18 @@ protected:
         EXPECT_FALSE(Mix_Module::LoadON);
     }
 
+    // Programs 100 to 115 on the sixteen channels, the mixer open and every
+    // channel edited; the keyboard's common blocks then.
+    void startWithAnEditedMix(std::array<QByteArray, 16>& common)
+    {
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        ASSERT_NO_FATAL_FAILURE(selectPrograms(100));
+        ASSERT_NO_FATAL_FAILURE(openMixer());
+        ASSERT_NO_FATAL_FAILURE(editChannels(-10, 100));
+        for (int c = 0; c < 16; ++c)
+            common[std::size_t(c)] = keyboardCommon(c);
+    }
+
     MixerNQ4Class* panel = nullptr;
 };
 
@@ -75,14 +88,8 @@ protected:
 
 TEST_F(MixerFileRoad, AMixSavedAndLoadedPutsEveryChannelBackIntoTheKeyboard)
 {
-    ASSERT_NO_FATAL_FAILURE(startEditor());
-    ASSERT_NO_FATAL_FAILURE(selectPrograms(100));
-    ASSERT_NO_FATAL_FAILURE(openMixer());
-
-    ASSERT_NO_FATAL_FAILURE(editChannels(-10, 100));
     std::array<QByteArray, 16> common;
-    for (int c = 0; c < 16; ++c)
-        common[std::size_t(c)] = keyboardCommon(c);
+    ASSERT_NO_FATAL_FAILURE(startWithAnEditedMix(common));
 
     const QString first = save("Song Mix");
     ASSERT_EQ(dialogs.fileDialogs.size(), 1);
@@ -146,4 +153,50 @@ TEST_F(MixerFileRoad, AFileCutShortPutsBackItsWholeChannelsOnlyAndSaysWhatWasNot
         EXPECT_EQ(emulator.keyboard().currentProgram[std::size_t(c)], 500 + c) << c;
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The mixer is cut short: channels 3 to 16 were not applied.")});
     EXPECT_TRUE(sameBytes(FileBytes::read(cut), saved.left(235))) << "a file read is never written";
+}
+
+// The MIDI menu's send items put what the strips hold back into a keyboard
+// whose programs and values have moved on without the editor: "Send Channel
+// 4" that channel alone, "Send All Channels " every channel.
+TEST_F(MixerFileRoad, TheMidiMenusSendItemsPutTheStripsBackIntoTheKeyboard)
+{
+    std::array<QByteArray, 16> common;
+    ASSERT_NO_FATAL_FAILURE(startWithAnEditedMix(common));
+
+    // Played with on the keyboard itself: the editor hears nothing of it.
+    // Channel 1, the current channel, is left alone: the editor reads it
+    // back from the keyboard as the values go in.
+    const auto keyboardMovesOn = [this] {
+        for (int c = 1; c < 16; ++c) {
+            emulator.keyboard().currentProgram[std::size_t(c)] = 700 + c;
+            keyboardCommon(c)[55] = char(-40);
+            keyboardCommon(c)[86] = char(3);
+        }
+    };
+    const auto send = [this](int position) {
+        ScriptedMenu menu(position);
+        panel->ToolB_QvsButAct(MixPanel::Dump, 0, 0);
+        EXPECT_EQ(menu.shown.value(position).trimmed(),
+                  position == 19 ? QStringLiteral("Send All Channels") : QStringLiteral("Send Channel 4"));
+    };
+
+    keyboardMovesOn();
+    send(5);
+    ASSERT_TRUE(waitFor([&] { return keyboardCommon(3)[55] == char(-13); })) << "channel 4's gain never came back";
+    settle();
+    EXPECT_EQ(emulator.keyboard().currentProgram[3], 103);
+    EXPECT_TRUE(sameBytes(keyboardCommon(3), common[3]));
+    EXPECT_EQ(emulator.keyboard().currentProgram[4], 704) << "the other channels are left as the keyboard has them";
+    EXPECT_EQ(keyboardCommon(4)[55], char(-40));
+
+    keyboardMovesOn();
+    send(19);
+    ASSERT_TRUE(waitFor([&] { return keyboardCommon(15)[86] == char(115); })) << "channel 16's send never came back";
+    settle();
+    for (int c = 0; c < 16; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(emulator.keyboard().currentProgram[std::size_t(c)], 100 + c);
+        EXPECT_TRUE(sameBytes(keyboardCommon(c), common[std::size_t(c)]));
+    }
+    EXPECT_TRUE(Mix_Module::COPY_MIXER.isEmpty() && Mix_Module::COPY_MIXER_CH.isEmpty()) << "no clipboard is used";
 }

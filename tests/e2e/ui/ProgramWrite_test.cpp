@@ -19,7 +19,10 @@
 #include "device/ui/SpoolProgress.h"
 #include "library/WritePRG.h"
 #include "library/ui/WritePRGDialog.h"
+#include "controls/ui/ButtonChanClass.h"
+#include "controls/ui/LCDClass.h"
 #include "main/ui/BankCont.h"
+#include "main/ui/ChannelCon.h"
 #include "program/ui/PrgCOMM.h"
 #include "support/GridRows.h"
 
@@ -151,6 +154,12 @@ TEST_F(ProgramWrite, TheEditedProgramIsStoredSelectedReadBackAndListed)
     EXPECT_EQ(k.currentProgram[0], Written);
     const std::vector<std::string> rows = browserRows();
     EXPECT_NE(std::find(rows.begin(), rows.end(), "1030 My Piano"), rows.end());
+    // The main window's program display and the channel's button name the
+    // written program, not the "Old Tune" the number held before.
+    BankCont& browser = *KMAIN::existing()->BankCnt;
+    EXPECT_EQ(browser.LCD_prg->Caption[0], "1030   My Piano");
+    EXPECT_EQ(browser.LCD_prg->Caption[3], "Layers: 1");
+    EXPECT_EQ(browser.SETCHANNEL->ChanBut[0]->Caption(), "01:  1030   My Piano");
 }
 
 TEST_F(ProgramWrite, AStoreRefusedOrUnansweredSaysSoAndSelectsAndFetchesNothing)

@@ -161,6 +161,21 @@ TEST_F(TemplateKitRoad, AKnobBoundInThePanelSavedAndLoadedBackTurnsBothLayers)
     EXPECT_EQ(at(2).kind(), int(KitKind::SliderV));
     EXPECT_EQ(saved("again.q4t"), written);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    // The panel shows the loaded template at once, without a click: its
+    // chooser lists the three controls, and the control it showed before a
+    // load is shown again with the rows that bind it.
+    EXPECT_EQ(panel().TypePar->count(), 3);
+    QTest::mouseClick(&at(1), Qt::LeftButton, {}, {0, 29});
+    panel().CaptionT->selectAll();
+    QTest::keyClicks(panel().CaptionT, QStringLiteral("Other"));
+    QTest::mouseClick(panel().PushAdd, Qt::LeftButton);
+    ASSERT_EQ(panel().ListP->rowCount(), 3);
+    run("FileLoadproject");
+    EXPECT_EQ(panel().TypePar->currentIndex(), 1);
+    EXPECT_EQ(panel().CaptionT->text(), QStringLiteral("Level"));
+    ASSERT_EQ(panel().ListP->rowCount(), 2);
+    EXPECT_EQ(panel().ListP->item(1, TKitProp::ColLayer)->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel().ListP->item(1, TKitProp::ColMin)->text(), QStringLiteral("24"));
 
     ASSERT_NO_FATAL_FAILURE(turn(at(1)));
     ASSERT_TRUE(waitFor([&] { return keyboardLevel(0) == LevelForward && keyboardLevel(1) == LevelReversed; }))

@@ -232,6 +232,12 @@ TEST_F(ToolWindows, ClicksAndTheWheelReachTheModsAndEffectWindowsBesideTheModalC
         QByteArray turned = hallBox();
         turned[6 + 2 * DecaySlot + 1] = char(8 + DecaySlot + 1);
         EXPECT_EQ(backend.sent(), QList<QByteArray>{boxSend(0, turned)});
+        for (int k : {0, 3, 9, 10, 11}) {
+        backend.clearSent();
+        const bool w = wheel(*more.Params, middleOf(more.Controls[k]));
+        qDebug() << "EXP" << k << w << New_FXModule::BoxSendPending() << more.Controls[k].Left << more.Controls[k].Top;
+        New_FXModule::SendPendingBox();
+        }
 
         // The FX Mods window, by the chain window's "Modulation".
         click(*window().ButC[6], {5, 5});

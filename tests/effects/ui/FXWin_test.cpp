@@ -78,6 +78,15 @@ protected:
         };
         CommandModule::Edit_FXChains(503, 0);
     }
+    // The window as it shows a two-box chain.
+    QImage shownWithTwoBoxes()
+    {
+        open();
+        chain().SetChain(chainText(2), Slot);
+        window().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        return window().grab().toImage();
+    }
     // Where each unit is: visible in the rack, and its top.
     std::vector<FXWindows::UnitPlace> places()
     {
@@ -337,13 +346,28 @@ TEST_F(ChainWindow, TheUnitButtonsOpenTheChooserTheBoxMenuAndTheEffectWindow)
 
 TEST_F(ChainWindow, TheRackBelowItsLastUnitIsTheEditorsDarkGround)
 {
-    open();
-    chain().SetChain(chainText(2), Slot);
-    window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    const QImage shown = window().grab().toImage();
+    const QImage shown = shownWithTwoBoxes();
     const QRect rack = window().FXBC->geometry();
     EXPECT_EQ(shown.pixelColor(rack.left() + 500, rack.bottom() - 5), QColor(0x14, 0x16, 0x18));
+}
+
+TEST_F(ChainWindow, TheMarginsAroundTheRackAreTheEditorsDarkGround)
+{
+    const QImage shown = shownWithTwoBoxes();
+    const QRect rack = window().FXBC->geometry();
+    const QRect scroll = window().ScrollMe->geometry();
+    const struct {
+        const char* where;
+        QPoint at;
+    } margins[] = {
+        {"left of the rack", {rack.left() - 2, rack.center().y()}},
+        {"between the rack and the scroll bar", {(rack.right() + scroll.left()) / 2, rack.center().y()}},
+        {"right of the scroll bar", {scroll.right() + 2, rack.center().y()}},
+        {"below the rack", {rack.center().x(), rack.bottom() + 2}},
+        {"the bottom right corner", {window().width() - 1, window().height() - 1}},
+    };
+    for (const auto& m : margins)
+        EXPECT_EQ(shown.pixelColor(m.at), QColor(0x14, 0x16, 0x18)) << m.where;
 }
 
 TEST_F(ChainWindow, RendersASevenBoxChainScrolledToBoxThree)

@@ -1,15 +1,20 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--log]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO] [--log]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
 // both names), prints the two names, one per line, then "ready", and answers
 // everything the editor sends until it is told to stop (SIGTERM, SIGINT) or
 // its standard input closes. With --log each message it takes is printed as
-// "in <hex>" and each answer as "out <hex>".
+// "in <hex>" and each answer as "out <hex>". With --late every answer leaves MS
+// milliseconds after the message it answers (a keyboard slower than the
+// editor's repeat period). With --programs the keyboard holds a stand-in user
+// program of eight layers under each number from FROM to TO ("Program
+// 1025" and so on), each read in more than one slice.
 #include "Emulator.h"
+#include "StoredImages.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -96,7 +101,9 @@ int main(int argc, char** argv)
     const QCommandLineOption nameOption("name", "Client name of the emulator's ports.", "name", "RT9 Emulator");
     const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
-    parser.addOptions({nameOption, modelOption, logOption});
+    const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
+    const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -133,7 +140,33 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    bool lateRead = false;
+    const int late = parser.value(lateOption).toInt(&lateRead);
+    if (!lateRead || late < 0) {
+        std::fprintf(stderr, "--late takes a number of milliseconds\n");
+        return 2;
+    }
+
     rt9emu::Emulator emulator(model->second);
+    emulator.faults.replyDelayMs = late;
+    if (parser.isSet(programsOption)) {
+        const QStringList range = parser.value(programsOption).split('-');
+        bool fromRead = false;
+        bool toRead = false;
+        const int from = range.value(0).toInt(&fromRead);
+        const int to = range.value(1).toInt(&toRead);
+        if (range.size() != 2 || !fromRead || !toRead || from < 1 || to < from || to > 2048) {
+            std::fprintf(stderr, "--programs takes two program numbers, FROM-TO, 1 to 2048\n");
+            return 2;
+        }
+        rt9emu::images::Program program;
+        constexpr int Layers = 8;
+        program.common[35] = char(Layers);
+        for (int layer = 0; layer < Layers; ++layer)
+            program.layers << QByteArray(318, char(layer + 1));
+        for (int number = from; number <= to; ++number)
+            emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+    }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
             print("out " + message.toHex());

@@ -29,6 +29,7 @@
 #include "library/Paste_Module_Zone.h"
 #include "multi/ui/RecMLTWin.h"
 #include "multi/ui/SetupWin.h"
+#include "multi/ui/WinCopyZone.h"
 #include "support/ScriptedSeams.h"
 
 #include <QPointer>
@@ -239,3 +240,51 @@ TEST_F(MultiMenusRoad, InTheMultiEditorAZoneIsAddedAndAnotherRemoved)
 }
 
 } // namespace
+
+// The speaking front end's "Add New Zone " and "Import Zone": each adds a
+// copy of the zone the menu was opened for, on the first channel no zone
+// plays on; the import then pastes the zone picked in the paste-zone window
+// into the new zone, which keeps its own channel.
+TEST_F(MultiMenusRoad, TheFrontEndsNewAndImportedZonesReachTheKeyboard)
+{
+    MultiImage held = MultiImage::blank(true, "Emu Split", 5);
+    ASSERT_TRUE(held.takeZone(1, MultiImage::smallZone(9, 700, 40, 50)));
+    emulator.putMulti(0, held);
+    MultiImage stored = MultiImage::blank(true, "Emu Stack", 4);
+    ASSERT_TRUE(stored.takeZone(2, MultiImage::smallZone(12, 321, 60, 72)));
+    Declaration_Module::NQ4OBJ->Multi[1030].DATA = stored.used();
+    choose(Setup_Menu_Module::PopUpMIDI, 0, Setup_Menu_Module::MIDIReceive);
+    ASSERT_TRUE(waitFor([&] { return !edited().EXPORT_ZONE(4).isEmpty(); }));
+
+    // Zones 1 to 5 play on channels 1, 9, 3, 4 and 5.
+    Setup_Menu_Module::HandlerPopUpEdit(1, Setup_Menu_Module::EditAddNew);
+    QByteArray copy = *held.zone(1);
+    copy[3] = 2;
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zoneCount() == 6 && Declaration_Module::CUR_Zone == 5; }));
+    EXPECT_EQ(keyboardMulti().zone(5), copy);
+    EXPECT_EQ(keyboardMulti().zone(1), *held.zone(1)) << "the zone copied stays as it was";
+    EXPECT_EQ(edited().EXPORT_ZONE(5), copy);
+
+    Setup_Menu_Module::HandlerPopUpEdit(0, Setup_Menu_Module::EditImport);
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zoneCount() == 7 && WinCopyZone::existing(); }));
+    WinCopyZone& window = *WinCopyZone::existing();
+    EXPECT_EQ(window.ToL, 6);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 6);
+    QByteArray imported = *held.zone(0);
+    imported[3] = 6;
+    EXPECT_EQ(keyboardMulti().zone(6), imported);
+    window.GridAction(1030);
+    window.ButL_Click(2);
+    // The zone picked, on the new zone's channel; as every paste does, the
+    // program assignment also writes program 321 as MIDI bank 2, number 65.
+    QByteArray picked = *stored.zone(2);
+    picked[3] = 6;
+    picked[12] = 2;
+    picked[13] = 65;
+    ASSERT_TRUE(waitFor([&] { return keyboardMulti().zone(6) == picked; }))
+        << "the picked zone never reached the new zone";
+    EXPECT_EQ(keyboardMulti().zoneCount(), 7);
+    EXPECT_EQ(keyboardMulti().zone(5), copy);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    delete WinCopyZone::existing();
+}

@@ -17,7 +17,6 @@
 #include "library/ui/WritePRGDialog.h"
 #include "main/Program_Banks_Module.h"
 #include "main/Property_Module.h"
-#include "main/Win_Manage_Module.h"
 #include "program/ProgramViews.h"
 #include "support/ScriptedSeams.h"
 
@@ -248,7 +247,6 @@ TEST_F(WritePRGDialog, TheArrangementKindsRecordOnWriteAndNothingOnCancel)
         auto& host = kind == WritePRG::ArrangementKind ? ProgCont::SA : NQ4LoadCont::SAX;
         for (const bool write : {false, true}) {
             SCOPED_TRACE(std::to_string(kind) + (write ? " Write" : " Cancel"));
-            Win_Manage_Module::Write_Set_ON = true;
             host = std::make_shared<SetupArrangeClass>();
             host->ObjPrg[0].DATA = programImage("Old Name");
             EXPECT_TRUE(open(1500, kind, "Old Name", 1, [&](Window& d) {
@@ -261,7 +259,6 @@ TEST_F(WritePRGDialog, TheArrangementKindsRecordOnWriteAndNothingOnCancel)
             EXPECT_EQ(host->ObjPrg[0].DATA.left(20), write ? QByteArray("Sixteen Letters!").leftJustified(20, '\0')
                                                            : programImage("Old Name").left(20));
             EXPECT_TRUE(sysex().isEmpty()) << "an arrangement's write sends nothing";
-            EXPECT_FALSE(Win_Manage_Module::Write_Set_ON) << "closing clears the multi write flag too";
         }
         host.reset();
     }

@@ -10,6 +10,7 @@
 #include "mixer/ui/MixComp.h"
 #include "program/ui/SlidWin.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace mixer_panel_test {
@@ -154,7 +155,7 @@ TEST_F(MixerCommands, ADismissedMenuOrASeparatorDoesNothing)
         {"paste", [](MixerNQ4Class& p) { p.CommandMenuPaste(0, 0); }, 16},
         {"initialise", [](MixerNQ4Class& p) { p.CommandMenuInit(0, 0); }, 16},
         {"MIDI", [](MixerNQ4Class& p) { p.CommandMenuDump(0, 0); }, 1},
-        {"MIDI, a send item", [](MixerNQ4Class& p) { p.CommandMenuDump(0, 0); }, 5},
+        {"MIDI, before the all-channels send", [](MixerNQ4Class& p) { p.CommandMenuDump(0, 0); }, 18},
         {"controls", [](MixerNQ4Class& p) { p.CommandMenuControls(0, 0); }, -1},
     };
     for (const auto& c : commands) {
@@ -178,6 +179,59 @@ TEST_F(MixerCommands, ReceiveAllChannelsAsksForChannelZero)
     choose(0, [this] { panel->CommandMenuDump(0, 0); });
     EXPECT_TRUE(Mix_Module::Mix_Rec_ON);
     EXPECT_EQ(midi.sent().size(), 1);
+}
+
+// "Send Channel n" puts what strip n holds back into the keyboard as a paste
+// of that channel's own copy would, and "Send All Channels " as a paste of
+// all of them would; neither touches a clipboard.
+TEST_F(MixerCommands, SendingAChannelSendsWhatAPasteOfItsOwnCopySends)
+{
+    const auto setUp = [this] {
+        for (int c = 0; c < 16; ++c)
+            setChannel(c, 200 + c, -30 + c, 5 * c);
+        Mix_Module::COPY_MIXER.clear();
+        Mix_Module::COPY_MIXER_CH.clear();
+    };
+    // The MIDI menu's positions: the receive item and a separator first.
+    const auto sendItem = [](int n) { return n + 1; };
+    constexpr int SendAllItem = 19;
+    const struct {
+        const char* name;
+        int sent;                    // position in the MIDI menu
+        int copied, pasted;          // positions in the copy and paste menus
+    } cases[] = {
+        {"channel 1", sendItem(1), channelItem(1), channelItem(1)},
+        {"channel 7", sendItem(7), channelItem(7), channelItem(7)},
+        {"channel 16", sendItem(16), channelItem(16), channelItem(16)},
+        {"all channels", SendAllItem, AllItem, AllItem},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUp();
+        copy(c.copied);
+        listen();
+        paste(c.pasted);
+        const QList<QByteArray> pasted = midi.sent();
+
+        setUp();
+        listen();
+        choose(c.sent, [this] { panel->CommandMenuDump(0, 0); });
+        EXPECT_EQ(midi.sent(), pasted);
+        EXPECT_TRUE(programChangeSent(midi.sent()));
+        EXPECT_TRUE(Mix_Module::COPY_MIXER.isEmpty());
+        EXPECT_TRUE(Mix_Module::COPY_MIXER_CH.isEmpty());
+    }
+    // The program select comes first, then the strip's values: channel 7's
+    // gain among them.
+    setUp();
+    listen();
+    choose(sendItem(7), [this] { panel->CommandMenuDump(0, 0); });
+    ASSERT_FALSE(midi.sent().isEmpty());
+    EXPECT_TRUE(programChangeSent(midi.sent().mid(0, 1)));
+    const std::vector<Parameter> sent = parameters(midi.sent());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), Parameter{6, 1, 0, 1, 0, 20, -24}), sent.end()) << "the gain";
+    EXPECT_EQ(Declaration_Module::CUR_Prg[6], 206);
+    EXPECT_EQ(stored(6, 55), -24);
 }
 
 TEST_F(MixerCommands, TheWindowsOpenedFromTheMixerLeaveItsNextActivationQuiet)

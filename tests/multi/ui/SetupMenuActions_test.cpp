@@ -200,9 +200,9 @@ TEST_F(SetupMenuActions, NoChoiceAndAnEmptyClipboardChangeNothing)
         EXPECT_FALSE(menu.shown[1].enabled);
     }
     EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
-    // The speaking front end's own codes: 2 and 6 look at the clipboard
-    // again; 5 and 8 are offered there but do nothing.
-    for (int code : {2, 5, 6, 8}) {
+    // The speaking front end's own codes that take the clipboard's zone, 2
+    // and 6, look at it again.
+    for (int code : {2, 6}) {
         Setup_Menu_Module::HandlerPopUpEdit(0, code);
         EXPECT_EQ(multi().DATA, before) << code;
     }

@@ -17,6 +17,7 @@
 #include "main/Win_Manage_Module.h"
 #include "main/ui/EditorCleanUp.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramChoosers.h"
 #include "program/ui/KeyMSelWindow.h"
 #include "program/ui/ProgramChooserWindows.h"

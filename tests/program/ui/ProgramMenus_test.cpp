@@ -38,7 +38,9 @@ using Menu_Module::MenuItem;
 using Menu_Module::Separator;
 namespace PM = Program_Menu_Module;
 
-const MenuItem Blank{QString(), 0};
+// A paste with nothing to paste stays in the menu, disabled.
+const MenuItem NoProgramPaste{"Paste Program", 4, false};
+const MenuItem NoCommonPaste{"Paste Program Common", 2, false};
 using device_wire::Header;
 
 // A program clipboard entry as a copy leaves it: the name padded with
@@ -99,12 +101,13 @@ TEST_F(ProgramMenus, EntriesNameTheProgramAndOfferOnlyWhatTheClipboardsHold)
         {"organ file, empty name", "", {}, {}, [] { PM::PopProgComDw6File(3, 0, 0); },
          {{"Save DW6 Program: ", 1}, {"Load DW6 Program ", 2}}},
         {"edit, empty clipboards", "x", {}, {}, [] { PM::PopProgComEdit(3, 0, 0); },
-         {{"Copy Program", 3}, Blank, Separator, {"Copy Program Common", 1}, Blank, {"Add to Program Library", 10}}},
+         {{"Copy Program", 3}, NoProgramPaste, Separator, {"Copy Program Common", 1}, NoCommonPaste,
+          {"Add to Program Library", 10}}},
         {"edit, both clipboards", "x", standard, common, [] { PM::PopProgComEdit(3, 0, 0); },
          {{"Copy Program", 3}, {orgPaste, 4}, Separator, {"Copy Program Common", 1}, {"Paste 'Pad' Common", 2},
           {"Add to Program Library", 10}}},
         {"organ edit, standard program", "x", standard, {}, [] { PM::PopProgComDw6Edit(3, 0, 0); },
-         {{"Copy DW6 Program", 3}, Blank, {"Add to Program Library", 10}}},
+         {{"Copy DW6 Program", 3}, NoProgramPaste, {"Add to Program Library", 10}}},
         {"organ edit, organ program", "x", organ, {}, [] { PM::PopProgComDw6Edit(3, 0, 0); },
          {{"Copy DW6 Program", 3}, {QStringLiteral("Paste Drawbars") + QString(12, QLatin1Char(' ')), 4},
           {"Add to Program Library", 10}}},

@@ -7,6 +7,7 @@
 #include "support/ShellFixture.h"
 #include "support/SpokenFeedback.h"
 
+#include "app/Declaration_Module.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "controls/ControlPreferences.h"
@@ -197,6 +198,38 @@ TEST_F(FrontEndWindow, ASevenOnLine26ChecksNeitherValueControl)
 TEST_F(FrontEndWindow, TextOnLine26ReadsAsTheList)
 {
     opensWithLine26("text", 0, true);
+}
+
+// The zone, controller, switch and riff pages lay out their controls only
+// as they open: the display draws the control chosen all the same, with no
+// editor window opened in this run.
+TEST_F(FrontEndWindow, TheParameterDisplayDrawsAMultiPageControlNoWindowLaidOut)
+{
+    startUp();
+    QIVS& window = open();
+    Declaration_Module::CUR_Zone = 1;
+    const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    const struct {
+        const char* page;
+        const char* caption;
+        const char* picture;
+    } cases[] = {
+        {"Channel / Program parameter", "Entry Volume", "zone"},
+        {"Pedals parameter", "Control Pedal 1 Curve", "pedal"},
+        {"Foot Switch 3 parameter", "FS 3 On Control", "foot-switch"},
+        {"Zone Riff Parameter", "Trigger Note Low", "riff"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QIVS_Module::QIVC->xCOMMAND = QLatin1String(c.page);
+        QIVS_Module::QIVC->PARAM_DISPLAY(QLatin1String(c.caption));
+        ASSERT_NE(New_ProgramModule::QVSACT, nullptr);
+        EXPECT_FALSE(window.ParDSPL->isHidden());
+        const QImage shown = window.ParDSPL->grab().toImage();
+        EXPECT_FALSE(DrawnControlTesting::filled(shown, shown.rect(), 0xFF0D171E)) << "the display shows nothing";
+        if (!gallery.isEmpty())
+            EXPECT_TRUE(window.grab().save(gallery + QStringLiteral("/speaking-front-end-%1.png").arg(c.picture)));
+    }
 }
 
 TEST_F(FrontEndWindow, RendersToAPicture)

@@ -14,6 +14,7 @@
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "midi/MIDI_codec_Module.h"
 #include "library/Copy_Module.h"
+#include "library/Paste_Module_Zone.h"
 #include "library/ui/ProgramLoader.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
@@ -318,7 +319,6 @@ TEST_F(SpokenMenu, EscapeAndReturnWithoutARowRunNothing)
 TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
 {
     using Check = std::function<void()>;
-    const QList<QByteArray> summaryOnly{ZoneSummaryRequest};
     QByteArray multiBefore;
     Program_Banks_Module::EditedProgram(0)->ProgramLayerNo = 1;
     // A fetch for the clipboard or the library: the reception the progress
@@ -326,6 +326,37 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
     const auto fetched = [](int code, int number) {
         return [code, number] {
             EXPECT_EQ(std::pair(M_BAR_PN::Last.code, M_BAR_PN::Last.number), std::pair(code, number));
+        };
+    };
+    // "Add New Zone " and "Import Zone" on the second of the four zones: a
+    // copy of it becomes zone 5, on channel 5, which no zone plays on, sent
+    // as zone 5 and then counted by the base; the editor goes on to zone 5,
+    // and the import opens the paste-zone window on it.
+    const auto addedCopyOfZone2 = [&](bool pasteWindow) -> Check {
+        return [&, pasteWindow] {
+            MultiClass& multi = *Program_Banks_Module::NQ4SET;
+            QByteArray copy = multi.EXPORT_ZONE(1);
+            copy[3] = char(5);
+            const QByteArray zoneDump = device_wire::Header + device_wire::bytes({0x0b, 0, 0, 0, 2, 4, 1})
+                                        + MIDI_codec_Module::Data_Pack(copy);
+            EXPECT_EQ(midi.sent(), (QList<QByteArray>{ZoneSummaryRequest, zoneDump}));
+            EXPECT_EQ(multi.read_ZONE_COUNT(), 5);
+            EXPECT_EQ(multi.EXPORT_ZONE(4), copy);
+            EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+            // The base, then the request for the new zone, each a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return midi.sent().size() >= 4; }));
+            const QList<QByteArray> later = midi.sent().mid(2);
+            EXPECT_TRUE(later.value(0).startsWith(device_wire::Header + device_wire::bytes({0x0b, 0, 0, 0, 0, 0, 1})))
+                << "the base with the new count";
+            EXPECT_EQ(later.mid(1), QList<QByteArray>{dumpRequest(11, 0, 0, 2, 4)}) << "the new zone asked for";
+            EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
+            EXPECT_EQ(WinCopyZone::existing() != nullptr, pasteWindow);
+            if (pasteWindow && WinCopyZone::existing()) {
+                EXPECT_TRUE(WinCopyZone::existing()->isVisible());
+                EXPECT_EQ(WinCopyZone::existing()->ToL, 4);
+            }
+            multi.OBJ_Set_Multi_Data(multiBefore);
+            Declaration_Module::CUR_Zone = 0;
         };
     };
     const struct {
@@ -421,20 +452,8 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
              EXPECT_EQ(WinCopyZone::existing()->ToL, 2);
              EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
          }},
-        // Neither has an action: the multi is left as it was, and so is its
-        // changed mark.
-        {QIVmenu::ZoneMenu, 1, "Add New Zone ",
-         [&] {
-             EXPECT_EQ(midi.sent(), summaryOnly);
-             EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, multiBefore);
-             EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
-         }},
-        {QIVmenu::ZoneMenu, 1, "Import Zone",
-         [&] {
-             EXPECT_EQ(midi.sent(), summaryOnly);
-             EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, multiBefore);
-             EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
-         }},
+        {QIVmenu::ZoneMenu, 1, "Add New Zone ", addedCopyOfZone2(false)},
+        {QIVmenu::ZoneMenu, 1, "Import Zone", addedCopyOfZone2(true)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row.toStdString());
@@ -450,6 +469,8 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
         run(c.menu, c.number, c.row);
         c.check();
         EXPECT_TRUE(closed());
+        // A zone job the case started, which no keyboard answers here.
+        RecMLT::Close();
         delete RenWin::existing();
         delete WinCopyLayer::existing();
         delete WinCopyZone::existing();

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +213,42 @@ TEST_F(KitSurface, ShiftAndAltMoveTheGrabbedControl)
         EXPECT_FALSE(at(0).Moving || at(1).Moving) << c.name;
         if (grabbed)
             EXPECT_FALSE(showMe.isEmpty()) << c.name << ": the pressed member is shown in the panel";
+    }
+}
+
+// Through the window system, which hands the moves and the release to the
+// control the press landed on: the surface moves the control wherever on it
+// the press came, on the drawn knob, slider, LED or box as on its empty part.
+TEST_F(KitSurface, ShiftAndAltPressedAnywhereOnAControlMoveIt)
+{
+    const struct {
+        KitKind kind;
+        QSize size;
+        QPoint press; // in the control
+    } cases[] = {
+        {KitKind::Knob, {59, 100}, {29, 29}},    {KitKind::Knob, {59, 100}, {29, 70}},
+        {KitKind::Knob, {59, 100}, {2, 95}},     {KitKind::SliderV, {59, 100}, {29, 50}},
+        {KitKind::SliderH, {100, 40}, {50, 20}}, {KitKind::Led, {59, 100}, {20, 20}},
+        {KitKind::Box, {100, 40}, {50, 30}},     {KitKind::Panel, {100, 100}, {50, 50}},
+    };
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::AltModifier;
+    QWindow& window = *surface.windowHandle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        SCOPED_TRACE(c.press.x() * 1000 + c.press.y());
+        ParameterKIT& kit = at(0);
+        set(0, Control("Moved", 0, 100, int(c.kind)));
+        kit.setGeometry(QRect(QPoint(20, 10), c.size));
+        const QPoint from = kit.mapTo(&surface, c.press);
+        QTest::mouseMove(&window, from);
+        QTest::mousePress(&window, Qt::LeftButton, both, from);
+        for (const QPoint step : {QPoint(10, 5), QPoint(30, 20)})
+            QTest::mouseMove(&window, from + step);
+        QTest::mouseRelease(&window, Qt::LeftButton, both, from + QPoint(30, 20));
+        EXPECT_EQ(kit.pos(), QPoint(50, 30));
+        EXPECT_FALSE(surface.MovePark);
+        EXPECT_FALSE(kit.Moving);
     }
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+// A client of the test's own on the JACK server, to see whether a port
+// exists and has a connection, and to count the cycles the server reports
+// as missed (in such a cycle JACK drops what passed through it).
+#if RT9_TEST_JACK
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <jack/jack.h>
+
+#include <atomic>
+
+class JackWatch {
+public:
+    JackWatch()
+    {
+        const QByteArray name = QByteArray("RT9 Road Watch ") + QByteArray::number(QCoreApplication::applicationPid());
+        client_ = jack_client_open(name.constData(), JackNoStartServer, nullptr);
+        if (!client_)
+            return;
+        jack_set_xrun_callback(client_, &JackWatch::missed, &xruns_);
+        jack_activate(client_);
+    }
+    ~JackWatch()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    JackWatch(const JackWatch&) = delete;
+    JackWatch& operator=(const JackWatch&) = delete;
+
+    bool ok() const { return client_ != nullptr; }
+    bool exists(const QString& port) const { return jack_port_by_name(client_, port.toUtf8().constData()); }
+    bool connected(const QString& port) const
+    {
+        const jack_port_t* p = jack_port_by_name(client_, port.toUtf8().constData());
+        return p && jack_port_connected(p) > 0;
+    }
+    int xruns() const { return xruns_; }
+
+private:
+    static int missed(void* count)
+    {
+        ++*static_cast<std::atomic<int>*>(count);
+        return 0;
+    }
+    jack_client_t* client_ = nullptr;
+    std::atomic<int> xruns_{0};
+};
+#endif
