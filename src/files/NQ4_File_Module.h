@@ -57,13 +57,15 @@ using ModSlots = std::array<int, 15>;
 // Shown when a chosen file holds the section it should but a record in it
 // is broken (cut short or edited by hand): nothing of it is taken.
 inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
+// A file given as a program bank that holds none: no bank section of either
+// form, or one in which no record is found.
+inline const char* NoProgramBankText = "This file holds no program bank. Nothing was imported.";
 inline const char* AlgFileRefused = "This file holds no usable algorithm.";
 inline const char* AlgBankRefused = "This file holds no algorithm bank.";
 inline const char* LayerFileRefused = "This file holds no usable layer.";
 inline const char* ChainFileRefused = "This file holds no usable FX chain.";
 inline const char* MultiBankRefused = "This file holds no multi bank.";
 inline const char* NoUserBankText = "This file holds no user program bank. Nothing was loaded from it.";
-inline const char* NoProgramBankText = "This file holds no program bank. Nothing was imported from it.";
 
 // ---- The data folder (NQ4_File_Module.cpp) ----------------------------------
 
@@ -212,9 +214,10 @@ bool Save_Bank_Program_USER(bool ask, const QString& path);
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
-// library. True when records were found. A chosen file that could not be
-// read, holds no program bank (NoProgramBankText) or is damaged
-// (DamagedFileText) is told in one message and files nothing.
+// library: a one-bank file ("Prog*Bank>") or the user bank file the editor
+// saves ("ProgUBank>"). True when records were found; a chosen file that
+// could not be read, or that holds no program bank (NoProgramBankText) or a
+// damaged one (DamagedFileText), is told in one message and files nothing.
 bool LoadTo_Bank_Program_Data_To_Lib();
 
 // ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------

@@ -96,12 +96,14 @@ void PCMN_Update(int /*channel*/, int id)
     switch (groupOf(QVSCOM, id)) {
     case GlobalsGroup:
         PRGGLB_SET_L();
-        DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+        if (GlobalsRequestHolds == 0)
+            DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
         commonRefresh(id);
         break;
     case OrganGlobalsGroup:
         PRGGLB_SET_K();
-        DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+        if (GlobalsRequestHolds == 0)
+            DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
         organRefreshC(id);
         break;
     case 102:

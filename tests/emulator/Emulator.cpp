@@ -67,6 +67,11 @@ enum CommandCode : int {
 // the two modes.
 constexpr int CommandPage = 12;
 constexpr int ModeParameter = 11;
+// A program's arpeggiator preset: page 1, layer 0, segment 10, instance 0,
+// parameter 2.
+constexpr int ProgramCommonPage = 1;
+constexpr int ProgramExtraSegment = 10;
+constexpr int ArpPresetParameter = 2;
 
 int decoded(int high, int low) { return wire::parameterValue(high, low); }
 
@@ -409,6 +414,13 @@ void Emulator::takeController(int channel, int controller, int value)
     case ValueLow: {
         const int v = decoded(in.high, value);
         keyboard_->applyParameter({channel, in.page, in.field111, in.field112, in.field113, in.parameter}, v);
+        // Choosing a program's arpeggiator preset plays the preset's
+        // settings: the stored preset's block becomes the channel's
+        // arpeggiator, as the keyboard then sends it back. A number that
+        // holds no whole preset leaves the arpeggiator as it was.
+        if (in.page == ProgramCommonPage && in.field111 == 0 && in.field112 == ProgramExtraSegment
+            && in.field113 == 0 && in.parameter == ArpPresetParameter && objects_->has(ArpPresetObject, v))
+            keyboard_->takeProgramArp(channel, ObjectServer::dataOf(ArpPresetObject, objects_->get(ArpPresetObject, v)));
         if (in.page == CommandPage && in.parameter == ModeParameter)
             keyboard_->mode = v - 1;   // 1 program mode, 2 multi mode, 3 global settings
         break;

@@ -133,6 +133,10 @@ public:
     // from the record. None when no such message came.
     std::optional<int> programArpPreset(int channel) const;
     std::optional<int> zoneArpPreset(int zone) const;
+    // A preset's settings played from now on by the program edited on a
+    // channel: a whole arpeggiator block (as apply takes one) becomes the
+    // channel's arpeggiator block; false, the block kept, for any other.
+    bool takeProgramArp(int channel, const QByteArray& block);
     // The intonation table the editor chose last for the program on a
     // channel (page 1, 111 0, segment 10, instance 0, parameter 0), read
     // from the record for the same reason. None when no such message came.

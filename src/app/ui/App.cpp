@@ -14,6 +14,7 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
+#include "app/ui/SetupSel.h"
 #include "app/ui/WindowMenuBar.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
@@ -293,6 +294,7 @@ void Open_Editor()
     ProgCommExtraModule::InstallHandlers();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
+    SetupSel::Install();
     PatShiftEditWindow::Install();
     PatVelEditWindow::Install();
     PatIntEditWindow::Install();

@@ -14,6 +14,7 @@
 #include "algorithm/ui/AlgWin.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/AppView.h"
+#include "app/SetupSelView.h"
 #include "app/SongSelectView.h"
 #include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
@@ -234,6 +235,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(FXSelect::Chooser.Slot), By::StartUp, "the FX chain chooser's opener", {}},
         {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
+        {RT9_SLOT(SetupSelView::Opener.Slot), By::StartUp, "the multi chooser's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "the intonation chooser's opener", {}},
         {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "the shift-pattern chooser's opener", {}},
