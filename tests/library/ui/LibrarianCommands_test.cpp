@@ -340,12 +340,7 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         return false;
     };
     QStringList modal;
-    struct Row {
-        const char* item;
-        std::function<void()> prepare;
-        std::function<void()> check;
-    };
-    const Row rows[] = {
+    const std::vector<BarRow> rows = {
         {"mnuBankCopy", [] {},
          [&] {
              ASSERT_EQ(window->LIB_COPY_COUNT, 2) << "the two programs of the selected rows";
@@ -456,15 +451,7 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         {"HelpHelpOnLine", [] {}, [&] { EXPECT_EQ(opened, QStringList{App::productPageAddress()}); }},
         {"FileQuit", [] {}, [&] { EXPECT_FALSE(window && window->isVisible()); }},
     };
-    QStringList items;
-    for (const Row& row : rows)
-        items << QLatin1String(row.item);
-    QStringList commands = barCommands(MenuBank::shared());
-    items.sort();
-    commands.sort();
-    EXPECT_EQ(items.join(' ').toStdString(), commands.join(' ').toStdString()) << "a row for every item of the bar";
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
+    const auto before = [&] {
         if (!window) {
             Prg_LIB::instance().Show_Me();
             window = Prg_LIB::existing();
@@ -500,15 +487,12 @@ TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
         opened.clear();
         modal.clear();
         midi.clearSent();
-        dialogs.onModal = [&modal](QObject* shown) { modal << shown->metaObject()->className(); };
-        row.prepare();
-        choose(row.item);
-        dialogs.onModal = nullptr;
-        row.check();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != window && w->isVisible() && w->objectName() != QLatin1String("KMAIN"))
                 w->close();
-    }
+        dialogs.onModal = [&modal](QObject* shown) { modal << shown->metaObject()->className(); };
+    };
+    chooseEveryItem(MenuBank::shared(), rows, before, [&] { dialogs.onModal = nullptr; });
 }
 
 } // namespace

@@ -192,12 +192,7 @@ TEST_F(ProgramLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
 {
     const QString file = savedFile();
     const QByteArray edited = ProgramRefsFixture::image({.aux1 = 7000, .name = "Edited"});
-    struct Row {
-        const char* item;
-        std::function<void()> prepare;
-        std::function<void()> check;
-    };
-    const Row rows[] = {
+    const std::vector<BarRow> rows = {
         {"EditImportCurrentSetup",
          [&] {
              ObjProgramClass program;
@@ -234,25 +229,21 @@ TEST_F(ProgramLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
         {"MIDIReloadAllSetupObjects", [] {},
          [&] { EXPECT_EQ(fetched, (Fetched{{138, 1030}, {156, 7000}, {156, 7001}, {156, 7001}, {149, 2000}})); }},
     };
-    QStringList items, commands = barCommands(MenuBarPrgLoad::shared());
-    for (const Row& row : rows)
-        items << QLatin1String(row.item);
-    EXPECT_EQ(items.join(' ').toStdString(), commands.join(' ').toStdString()) << "a row for every item of the bar";
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
-        ProgramLoader::ShowMeX(Channel, 1030);
-        settle();
-        ASSERT_TRUE(shown());
-        fetched.clear();
-        dialogs.chosenPath.clear();
-        row.prepare();
-        EXPECT_TRUE(chooseItem(MenuBarPrgLoad::shared(), QLatin1String(row.item)));
-        dialogs.onModal = nullptr;
-        settle();
-        row.check();
-        delete ProgramLoader::existing();
-        ProgCont::Clear();
-    }
+    chooseEveryItem(
+        MenuBarPrgLoad::shared(), rows,
+        [&] {
+            delete ProgramLoader::existing();
+            ProgCont::Clear();
+            ProgramLoader::ShowMeX(Channel, 1030);
+            settle();
+            ASSERT_TRUE(shown());
+            fetched.clear();
+            dialogs.chosenPath.clear();
+        },
+        [&] {
+            dialogs.onModal = nullptr;
+            settle();
+        });
 }
 
 TEST_F(ProgramLoaderTest, TheEntryOperationsTakeTheirArgumentsInTheirOwnOrder)

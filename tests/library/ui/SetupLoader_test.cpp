@@ -256,12 +256,7 @@ TEST_F(SetupLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
                        fetched.append({type, request.number});
                        M_BAR_PN::Actions();
                    });
-    struct Row {
-        const char* item;
-        std::function<void()> prepare;
-        std::function<void()> check;
-    };
-    const Row rows[] = {
+    const std::vector<BarRow> rows = {
         {"EditImportCurrentSetup",
          [] {
              Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
@@ -291,26 +286,22 @@ TEST_F(SetupLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
              EXPECT_EQ(fetched, (QList<QPair<int, int>>{{155, 1100}, {138, 1030}, {156, 7000}, {156, 7001}, {149, 2000}}));
          }},
     };
-    QStringList items, commands = barCommands(MenuBarSetLoad::shared());
-    for (const Row& row : rows)
-        items << QLatin1String(row.item);
-    EXPECT_EQ(items.join(' ').toStdString(), commands.join(' ').toStdString()) << "a row for every item of the bar";
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
-        SetupLoader::ShowMeX(1100);
-        settle();
-        ASSERT_TRUE(shown());
-        fetched.clear();
-        dialogs.chosenPath.clear();
-        row.prepare();
-        EXPECT_TRUE(chooseItem(MenuBarSetLoad::shared(), QLatin1String(row.item)));
-        dialogs.onModal = nullptr;
-        settle();
-        row.check();
-        delete SetupLoader::existing();
-        SetProgCont::Clear();
-        Program_Banks_Module::NQ4SET.reset();
-    }
+    chooseEveryItem(
+        MenuBarSetLoad::shared(), rows,
+        [&] {
+            delete SetupLoader::existing();
+            SetProgCont::Clear();
+            Program_Banks_Module::NQ4SET.reset();
+            SetupLoader::ShowMeX(1100);
+            settle();
+            ASSERT_TRUE(shown());
+            fetched.clear();
+            dialogs.chosenPath.clear();
+        },
+        [&] {
+            dialogs.onModal = nullptr;
+            settle();
+        });
 }
 
 TEST_F(SetupLoaderTest, TheChoiceTextNamesTheRangeOfTheFilesMultiNumber)
