@@ -41,7 +41,12 @@ public:
         NackSizeOrOffsetBad = 7, NackNoMemToProcess = 8, NackObjectBeingEdited = 9, NackMismatchedTypeId = 10,
     };
     // "Nack_object_not_found" and the like; empty for a code without a name.
+    // The developer windows show these; a musician is told RefusalReason.
     static QString RefusalName(int code);
+    // Why the keyboard refused, in words that follow "did not store ...":
+    // "its memory is full" and the like; "the keyboard refused it" for a code
+    // without a reason.
+    static QString RefusalReason(int code);
 
     // One message's fields, as far as its code has them.
     struct Message {
@@ -95,8 +100,9 @@ public:
     // the save.
     void Resp_Dack(const QByteArray& reply);
     // A refusal outside a reception: the write on its way was refused. The
-    // queue stands still showing the entry's description and the reason, and
-    // its end gives back the images the keyboard did not take.
+    // queue's run ends with one message saying, in words, what the keyboard
+    // did not store and why (SpoolClass::Refuse); its end gives back the
+    // images the keyboard did not take.
     void Resp_Refused_Write(int code);
 
     // Writing objects (the messages keep no state of the engine).

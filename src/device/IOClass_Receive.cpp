@@ -133,7 +133,5 @@ void IOClass::Resp_Refused_Write(int code)
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!Write_Module::SendSpoolON || !queue || !outstandingObjectMessage(*queue))
         return;
-    const QString name = RefusalName(code);
-    const QString reason = name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name;
-    queue->Refuse(queue->ItemDesc.value(queue->Current()) + QStringLiteral("  ") + reason);
+    queue->Refuse(RefusalReason(code));
 }

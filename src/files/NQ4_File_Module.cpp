@@ -13,18 +13,12 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QStringList>
 
 #include <cstdio>
 
 namespace {
-
-QByteArray fingerprint(const QByteArray& bankText)
-{
-    return QCryptographicHash::hash(bankText, QCryptographicHash::Sha1);
-}
 
 QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
 
@@ -37,10 +31,10 @@ QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n
 // keeping). The name of a file that could not be written goes to failed.
 void save(NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
 {
-    if (!store.Loaded(type))
+    if (!store.Loaded(type) || !store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type)))
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
-    if (text.size() <= threshold || !store.ChangedSinceLoad(type, fingerprint(text)))
+    if (text.size() <= threshold)
         return;
     if (!NQ4_File_Module::WriteDataFile(store, type, text))
         failed << NQ4_File_Module::DataFileName(type);
@@ -202,9 +196,10 @@ void Load_ALL_NQ4()
         }
         if (read != HLQ_FileM_Module::FileRead::Whole) {
             // A missing folder, a missing file and an empty one hold nothing:
-            // the factory data takes their place and is written back.
+            // the factory data takes their place and, for the four kinds
+            // written at exit, is written back.
             loadFactoryData(file.type, *store);
-            store->MarkLoaded(file.type, QByteArray());
+            store->MarkLoaded(file.type, file.writtenAtExit ? ImageList() : BankImages(file.type));
             continue;
         }
         // Each text gets a parser of its own: no two loads share a cursor.
@@ -221,11 +216,13 @@ void Load_ALL_NQ4()
         }
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
-        // back. Factory data has no file yet and is written at exit.
-        store->MarkLoaded(file.type, file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
+        // back.
+        store->MarkLoaded(file.type, BankImages(file.type));
     }
     reportUnreadFiles(unreadable, damaged);
 }
+
+void MarkWritten(NQ4Class& store, int type) { store.MarkLoaded(type, BankImages(type)); }
 
 QString DataFileName(int type)
 {
@@ -261,6 +258,12 @@ QByteArray Save_ALL_NQ4(const QString& mode)
         save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
+        // Whatever wrote to the keyboard, pasted or deleted an object of
+        // these kinds, the bank it changed is what the keyboard holds.
+        for (const DataFile& file : DataFiles()) {
+            if (!file.writtenAtExit)
+                save(*store, file.type, 0, failed);
+        }
         ReportFailedWrites(failed);
         return QByteArray();
     }

@@ -2,6 +2,7 @@
 
 #include "device/ProtocolNumbers.h"
 #include "files/HLQ_FileM_Module.h"
+#include "model/ImageList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class FXChainClass;
 class NQ4Class;
@@ -28,8 +30,11 @@ namespace NQ4_File_Module {
 // ---- Data files, limits and messages ----------------------------------------
 
 // The data files of "RT9 Data", in the order the start-up load reads them.
-// Those written at exit are the program, multi, FX chain and algorithm
-// banks; the others are rewritten whenever their bank changes.
+// Every bank that changed in a run is written at exit. The program, multi,
+// FX chain and algorithm banks are written then only (and so is their
+// factory data, where it stood in for a missing or empty file); the others
+// are also rewritten whenever a reception or a write to the keyboard changes
+// their bank, and their factory data is never written unchanged.
 struct DataFile {
     int type; // object type code
     const char* name;
@@ -41,7 +46,8 @@ inline const char* AlgFile = "Alg Data.dat";
 inline const char* FXChainFile = "FX Chain Data.dat";
 inline const char* MultiFile = "Setup Data.dat";
 // A bank text of this many bytes or fewer is not written at exit: programs,
-// and the other three kinds written then.
+// and the other three kinds written then only. The other kinds' texts are
+// written whatever their length.
 inline constexpr qsizetype ProgramFileMinimum = 100;
 inline constexpr qsizetype BankFileMinimum = 50;
 // An FX preset data file shorter than this that holds no preset is a
@@ -71,25 +77,27 @@ inline const char* NoUserBankText = "This file holds no user program bank. Nothi
 
 // Loads the banks from their data files into the whole-keyboard store.
 void PreLoad_NQ4();
-// Writes the program, algorithm, FX chain and multi banks to their data files:
-// each only when the store loaded it in this run and it changed since. A bank
-// text too short to hold a record leaves the file in the folder as it is.
+// Writes every bank to its data file: each only when the store loaded it in
+// this run and it changed since. A program, algorithm, FX chain or multi
+// bank text too short to hold a record leaves the file in the folder as it
+// is.
 void PreSave_App();
 const std::array<DataFile, 12>& DataFiles();
 // The absolute path of a file in the data folder.
 QString DataFilePath(const QString& fileName);
 // Reads every data file into the whole-keyboard store, the kind's factory
 // data where a file is missing or empty (sample settings: nothing), and
-// marks each kind loaded in the store with what its bank then holds. A file
+// marks each kind loaded in the store with what its bank then holds (for the
+// four written at exit only, a missing or empty file's factory data as
+// changed, so that it is written). A file
 // that is there but cannot be read whole gets the factory data in the store
 // but is never written in this run; a file with parts that could not be
 // read loads what can be read and is kept beside itself before it is first
 // written again (WriteDataFile). One message names the files of either sort.
 void Load_ALL_NQ4();
-// With an empty mode, writes those of the four exit files of the data folder
-// whose banks were loaded and have changed (see PreSave_App), and returns
-// nothing; with any other mode, returns the all-data text and writes
-// nothing.
+// With an empty mode, writes those data files whose banks were loaded and
+// have changed (see PreSave_App), and returns nothing; with any other mode,
+// returns the all-data text and writes nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
 // The kinds of an all-data text, each one's bank in this order.
 inline constexpr int AllDataKinds[] = {
@@ -100,6 +108,10 @@ inline constexpr int AllDataKinds[] = {
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
 QByteArray BankText(int type);
+// The images that bank text is built from, in its order, one for each
+// number it holds a record for (empty for an empty object): the same images
+// give the same text. Empty for a type without a bank or without a store.
+ImageList BankImages(int type);
 // The name of the data file of an object type code; empty for a type
 // without one.
 QString DataFileName(int type);
@@ -108,6 +120,9 @@ QString DataFileName(int type);
 // parts that could not be read is first kept beside it (its name with
 // ".bak" added), once per store. False when the file was not written.
 bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
+// The kind's data file holds text now: the exit save writes it again only
+// when the bank changes once more.
+void MarkWritten(NQ4Class& store, int type);
 // Tells the user which data files could not be written; nothing for none.
 // During a quit the system asked for (Global_Module::Force_Quit), the text
 // goes to standard error instead: no message may hold up that quit.
@@ -133,8 +148,9 @@ QByteArray ObjectBank(int type);
 // The data file of such a type: "RT9_" and the kind's name.
 QString ObjectFileName(int type);
 // Writes the bank of the type to its data file in the data folder, whatever
-// its length (WriteDataFile); any other type writes nothing. A file that
-// could not be read at start-up is left as it is, and the user is told.
+// its length (WriteDataFile), and the exit save takes the bank as written;
+// any other type writes nothing. A file that could not be read at start-up
+// is left as it is, and the user is told.
 void FILE_OBJ_SAVE(int type);
 
 // ---- Tagged sections (NQ4_File_Module_Sections.cpp) -------------------------
@@ -193,6 +209,10 @@ QByteArray BankSection(int type, const QByteArray& text, bool& damaged);
 // damaged, or a record cut short, leaves a marker without its partner, which
 // reading record by record would pass over without a word.
 bool MarkersPaired(const QByteArray& text, const QByteArray& open, const QByteArray& close);
+// The same check over the positions of a kind's two record tags in the text,
+// found already (see KindTagPositions); stricter in that no closing marker
+// of another number may stand inside a record.
+bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes);
 // Reads the records of a type in a bank text into the store whole or not at
 // all, each by its kind's rule (an algorithm from a body above 15 bytes, an
 // FX chain and a multi by their own record readers, any other kind from a

@@ -133,6 +133,11 @@ Emulator::Emulator(Model model, QObject* parent)
             }
         }
     };
+    // And an algorithm the save command stored is the object the transfer
+    // reads.
+    keyboard_->algorithmSaved = [this](int number, const QByteArray& record) {
+        objects_->put(ObjectServer::AlgorithmType, number, record);
+    };
 }
 
 Emulator::~Emulator() = default;
@@ -431,14 +436,23 @@ void Emulator::takeController(int channel, int controller, int value)
 
 void Emulator::reply(const QList<QByteArray>& answers)
 {
-    for (const QByteArray& message : answers) {
+    QList<LostAcknowledgements::Answer> onTime;
+    for (const QByteArray& message : answers)
+        onTime.append({message, 0});
+    reply(onTime);
+}
+
+void Emulator::reply(const QList<LostAcknowledgements::Answer>& answers)
+{
+    for (const LostAcknowledgements::Answer& answer : answers) {
         if (faults.dropNextReply) {
             faults.dropNextReply = false;
             continue;
         }
         // Always queued: a bank of thousands of objects must not recurse
         // through the editor's handlers.
-        QTimer::singleShot(faults.replyDelayMs, this, [this, message] { deliver(message); });
+        const QByteArray message = answer.message;
+        QTimer::singleShot(faults.replyDelayMs + answer.lateMs, this, [this, message] { deliver(message); });
     }
 }
 

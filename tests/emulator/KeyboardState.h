@@ -9,6 +9,7 @@
 #include <QMap>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -212,6 +213,9 @@ public:
     // and of a stored algorithm.
     QByteArray& layerAlgorithm(int channel, int layer);
     QByteArray& storedAlgorithm(int number);
+    // Told of every algorithm the save command stored, so that the keyboard's
+    // other view of its memory (the object transfer) follows.
+    std::function<void(int number, const QByteArray& record)> algorithmSaved;
 
     // The box commands on the chain of an edit slot (ChainSlots.cpp): an
     // empty box (no preset, a zero-filled block) inserted at a position up

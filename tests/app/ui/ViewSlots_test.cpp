@@ -49,6 +49,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteObj.h"
+#include "library/WriteSTP.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
 #include "library/ui/ProgramLoader.h"
@@ -340,6 +341,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          modal([] { FXSelect::ShowMe(FXSelect::ProgramAux1, 0, 0, 0); })},
         {RT9_SLOT(WritePRGView::Slot), By::Window, "WritePRG::Window",
          modal([] { WritePRG::ShowMe(1030, WritePRG::EditedKind, "Warm Pad", 1, 0); })},
+        {RT9_SLOT(WriteSTPView::Slot), By::Window, "WriteSTP::Dialog",
+         modal([] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Warm Split", 0); })},
         {RT9_SLOT(WriteFX::Slot), By::Window, "WriteFX::Dialog", modal([] {
              FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 1, WriteFX::StoreKind, 0, QString());
          })},

@@ -66,7 +66,7 @@ protected:
                 QTest::mouseClick(write->WriteB, Qt::LeftButton);
                 EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
             } else {
-                refusal = emulator_testing::runUntilClosedOrRefused(window);
+                refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
         };
     }
@@ -93,8 +93,8 @@ protected:
     }
 
     QByteArray program;
-    QString refusal;
     int loadAnswer = SelectLoad::Custom;
+    bool refused = false;
 };
 
 TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboardHoldsItAndPlaysIt)
@@ -116,8 +116,10 @@ TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboar
     EXPECT_TRUE(opened().isEmpty()) << "a file's arrangement is not fetched";
     ASSERT_EQ(ProgCont::SA->DepList.Count(), 2);
 
+    dialogs.messages.clear();
     send();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     const QByteArray stored = held(ProgramType, Written);
     ASSERT_GT(stored.size(), 140);
     EXPECT_EQ(stored.left(20), program.left(20));
@@ -136,8 +138,15 @@ TEST_F(ProgramLoaderRoad, AStoreTheKeyboardRefusesLeavesTheChannelOnItsProgram)
     ASSERT_NE(ProgramLoader::existing(), nullptr);
     emulator.objects().faults.refuseSaveOfType = ProgramType;
     emulator.objects().faults.refuseSaveOfNumber = Written;
+    dialogs.messages.clear();
     send();
-    EXPECT_FALSE(refusal.isEmpty()) << "the refusal is shown";
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal is told once";
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("The keyboard did not store Program: %1 ").arg(Written)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("(the keyboard was not ready for its data)")))
+        << dialogs.messages[0].toStdString();
     EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
     EXPECT_TRUE(store().Program[Written].DATA.isEmpty()) << "the store claims nothing the keyboard lacks";
     settle();
@@ -179,7 +188,7 @@ TEST_F(ProgramLoaderRoad, AProgramThatUsesNoOtherObjectSavesLoadsIsStoredAndSele
             EXPECT_EQ(ProgCont::SA->DepList.Count(), 0);
             send();
         }
-        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        EXPECT_FALSE(refused);
         EXPECT_EQ(held(ProgramType, Written).left(20), plain.left(20)) << "stored where the dialog said";
         EXPECT_TRUE(waitFor([] { return Declaration_Module::CUR_Prg[0] == Written; })) << "and selected";
         settle();
@@ -194,7 +203,7 @@ TEST_F(ProgramLoaderRoad, AProgramThatUsesNoOtherObjectSavesLoadsIsStoredAndSele
     ASSERT_NE(ProgramLoader::existing(), nullptr);
     QTest::mouseClick(ProgramLoader::existing()->ButtF[4], Qt::LeftButton, {}, QPoint(5, 5));
     settle();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     EXPECT_TRUE(emulator.keyboard().nameOf({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).startsWith("Plain Pad"));
     EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written)) << "nothing is stored";
 }

@@ -2,6 +2,7 @@
 // can be tried over a real MIDI server.
 //
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO] [--log]
+//                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -12,9 +13,14 @@
 // milliseconds after the message it answers (a keyboard slower than the
 // editor's repeat period). With --programs the keyboard holds a stand-in user
 // program of eight layers under each number from FROM to TO ("Program
-// 1025" and so on), each read in more than one slice.
+// 1025" and so on), each read in more than one slice. The store faults, for
+// trying the editor by hand: every store of an edit buffer and every save of
+// an object refused, or taken with its acknowledgement lost, or taken with
+// its acknowledgement sent MS milliseconds late.
 #include "Emulator.h"
+#include "ObjectServer.h"
 #include "StoredImages.h"
+#include "Wire.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -91,6 +97,22 @@ private:
     QByteArray pending_;
 };
 
+// A dump store of an edit buffer under a user number, and an object's save
+// (or save as), as the store faults pick them.
+bool isStore(const QByteArray& message)
+{
+    const std::optional<rt9emu::wire::Dump> dump = rt9emu::wire::parseDump(message);
+    return dump && dump->opcode == rt9emu::wire::Store && dump->address.number >= 1;
+}
+
+bool isObjectSave(const QByteArray& message)
+{
+    if (!rt9emu::ObjectServer::isObjectMessage(message) || message.size() < 7)
+        return false;
+    const int code = static_cast<unsigned char>(message[6]);
+    return code == rt9emu::ObjectServer::Save || code == rt9emu::ObjectServer::SaveAs;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,7 +125,13 @@ int main(int argc, char** argv)
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
     const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
     const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
-    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption});
+    const QCommandLineOption refuseOption("refuse-stores", "Refuse every store and every object save.");
+    const QCommandLineOption loseOption("lose-store-acks", "Take every store and save, but lose its acknowledgement.");
+    const QCommandLineOption lateStoreOption("late-store-acks",
+                                             "Take every store and save, acknowledging it this many milliseconds late.",
+                                             "ms");
+    parser.addOptions(
+        {nameOption, modelOption, logOption, lateOption, programsOption, refuseOption, loseOption, lateStoreOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -149,6 +177,17 @@ int main(int argc, char** argv)
 
     rt9emu::Emulator emulator(model->second);
     emulator.faults.replyDelayMs = late;
+    using rt9emu::AckedKind;
+    if (parser.isSet(loseOption)) {
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.lose(kind, 1, rt9emu::LostAcknowledgements::Forever);
+    }
+    if (parser.isSet(lateStoreOption)) {
+        const int lateStore = parser.value(lateStoreOption).toInt();
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, lateStore);
+    }
+    const bool refuseStores = parser.isSet(refuseOption);
     if (parser.isSet(programsOption)) {
         const QStringList range = parser.value(programsOption).split('-');
         bool fromRead = false;
@@ -183,6 +222,10 @@ int main(int argc, char** argv)
                   assembler.take(packet, [&](const QByteArray& message) {
                       if (log)
                           print("in " + message.toHex());
+                      if (refuseStores) {
+                          emulator.faults.refuseNextStore = isStore(message);
+                          emulator.objects().faults.refuseNextSave = isObjectSave(message);
+                      }
                       emulator.receive(message);
                   });
               }};
