@@ -326,8 +326,10 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
             return false;
         }
     }
-    for (const auto& [number, body] : bodies)
-        image.VisitEntry(bank->type, number, [&body](auto& object) { takeInto(object, body); });
+    for (const auto& record : bodies) {
+        const QByteArray& body = record.second;
+        image.VisitEntry(bank->type, record.first, [&body](auto& object) { takeInto(object, body); });
+    }
     return true;
 }
 
