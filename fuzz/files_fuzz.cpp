@@ -287,8 +287,11 @@ void openFile(int reader, int option, const QByteArray& text)
             qsizetype filed = 0;
             for (const auto& category : Lib_Prg_Module::LIB_PRG)
                 filed += category.size();
-            if (filed > 128)
-                fail("a bank filed more than its 128 programs into the library", filed);
+            // A one-bank file holds 128 programs, the user bank the editor
+            // saves 1024.
+            const qsizetype most = NQ4_File_Module::Get_File_Bank_No(text) >= 0 ? 128 : 1024;
+            if (filed > most)
+                fail("a bank filed more programs into the library than it holds", filed);
         }
         Lib_Prg_Module::Reset();
         break;
@@ -354,6 +357,8 @@ void writeSeeds(const QString& folder)
     seed(UserProgramBank, 0, QStringLiteral("user-bank"), fuzz::WithoutEmptyRecords(user, "Prog*Dat*>", "<Prog*Dat*"));
     seed(BankIntoLibrary, 0, QStringLiteral("library-bank"),
          "Prog*Bank>008" + store.Program[1].Format_PRG(1025) + store.Program[999].Format_PRG(1026) + "<Prog*Bank");
+    seed(BankIntoLibrary, 0, QStringLiteral("library-user-bank"),
+         fuzz::WithoutEmptyRecords(user, "Prog*Dat*>", "<Prog*Dat*"));
     baseline->Restore(TransferType::Program, 1025);
     baseline->Restore(TransferType::Program, 1026);
 

@@ -8,13 +8,16 @@
 // preset and master blocks, of an edit buffer or a stored object), and the
 // keyboard answers the editor's last request (a dump request with its
 // block, an object open with its info, a read with its slice, a write with
-// its acknowledgement), so receptions and transfers run to their end.
+// its acknowledgement), so receptions and transfers run to their end, and
+// the repeat timer fires among the replies, its question answered Yes, No or
+// not at all.
 // Between them bare VP, INFO and FX info blocks reach a channel's virtual
 // parameter table. Whatever arrives, nothing reads or writes out of bounds,
 // nothing is thrown, and the messages the engine sends in answer are whole
 // system-exclusive messages.
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
@@ -29,6 +32,7 @@
 #include "model/FXChainClass.h"
 #include "model/NQ4Class.h"
 #include "multi/NewMLTModule.h"
+#include "platform/Dialogs.h"
 #include "platform/VirtualMidiBackend.h"
 #include "program/VP_Module.h"
 
@@ -51,6 +55,18 @@ VirtualMidiBackend* backend;
 StaticText* status;
 ProgressBar* bar;
 QTimer* timer;
+
+// Answers every question with the answer the input chose last.
+class InputAnswers final : public Dialogs::Backend {
+public:
+    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return answer; }
+    void message(const QString&) override {}
+    QString openFile(const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    int runModal(QObject*) override { return 0; }
+    int answer = Dialogs::Yes;
+};
+InputAnswers* answers;
 
 [[noreturn]] void fail(const char* what, const QByteArray& bytes)
 {
@@ -386,6 +402,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static StaticText statusText;
     static ProgressBar progressBar;
     static QTimer windowTimer;
+    static InputAnswers inputAnswers;
+    answers = &inputAnswers;
+    Dialogs::setBackend(answers);
     status = &statusText;
     bar = &progressBar;
     timer = &windowTimer;
@@ -440,10 +459,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         startTransfer(input, transfer);
     while (input.remaining_bytes() > 0) {
         if (input.ConsumeIntegralInRange(0, 3) == 0) {
-            if (input.ConsumeBool())
-                decodeBlocks(input);
-            else
-                editChain(input);
+            switch (input.ConsumeIntegralInRange(0, 2)) {
+            case 0: decodeBlocks(input); break;
+            case 1: editChain(input); break;
+            default:
+                // The repeat period has passed: the open waited on goes out
+                // again, or the user is asked first.
+                answers->answer = input.PickValueInArray({int(Dialogs::Yes), int(Dialogs::No), int(Dialogs::Cancel)});
+                ClockWin::instance().TimerRR->stop();
+                ClockWin::instance().TimerRR_Action();
+                checkSent();
+                break;
+            }
             continue;
         }
         QByteArray received;
@@ -468,6 +495,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine.reset();
     NQ4_MIDI_Declarations_Module::FIFO.reset();
     ObjectModule::I_O_I.reset();
+    ClockWin::instance().TimerRR->stop();
+    ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
     lastSent.clear();
     backend->clearSent();
     for (const auto& [type, number] : named)

@@ -40,19 +40,20 @@ void Choose(int number)
         engine->RequestOne(RecKind::OneAlgorithm, number);
 }
 
-bool Write(int kind, int number)
+Written Write(int kind, int number)
 {
     if (!Writable(number))
-        return false;
+        return Written::Stays;
     switch (kind) {
     case StoreKind:
-        Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, number);
-        return true;
+        return Write_Module::Write_Alg_As(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, number)
+            ? Written::Stored
+            : Written::NotStored;
     case LoaderKind:
         NQ4LoadCont::algcID_DST = number;
-        return true;
+        return Written::Chosen;
     default:
-        return false;
+        return Written::Stays;
     }
 }
 

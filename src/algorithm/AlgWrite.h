@@ -34,11 +34,13 @@ void AskEditedLayerAlg();
 // A pick: the stored algorithm under the number is fetched from the
 // keyboard; its arrival shows in the open dialog.
 void Choose(int number);
-// "Write": kind 0 stores the edited layer's algorithm under the number and
-// makes it the layer's algorithm; kind 997 hands the number to the loader.
-// True when the dialog closes; a number outside the algorithms or another
-// kind does nothing.
-bool Write(int kind, int number);
+// "Write": kind 0 stores the edited layer's algorithm under the number and,
+// once the keyboard is found holding it, makes it the layer's algorithm
+// (Write_Module::Write_Alg_As); kind 997 hands the number to the loader.
+// The dialog then closes; a number outside the algorithms or another kind
+// does nothing (Stays).
+enum class Written { Stays, Chosen, Stored, NotStored };
+Written Write(int kind, int number);
 // A pick brings the stored algorithm into the edited layer as well, which is
 // how its picture reaches the dialog. A dialog that closes after a pick
 // without storing the edited algorithm (kind 0's "Write") asks the keyboard

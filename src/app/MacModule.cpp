@@ -117,7 +117,7 @@ void readSettings(const QString& path)
         Speech_Module::SpeechON = true;
 }
 
-void writeSettings(const QString& path)
+bool writeSettings(const QString& path)
 {
     using namespace Declaration_Module;
     QStringList out;
@@ -146,7 +146,7 @@ void writeSettings(const QString& path)
     for (int i = 0; i < 13; ++i)
         out << QString();
     out << QStringLiteral("0");
-    MacModule::WriteTextLines(path, out, MacModule::Encoding::Bytes);
+    return MacModule::WriteTextLines(path, out, MacModule::Encoding::Bytes);
 }
 
 } // namespace
@@ -165,13 +165,14 @@ void GetSystemFolders()
     app_pref_path = Folders::preferencesFolder();
 }
 
-void ReadWriteIni(const QString& mode)
+bool ReadWriteIni(const QString& mode)
 {
     const QString path = app_pref_path + INI_FILE;
     if (isMode(mode, "R"))
         readSettings(path);
     else if (isMode(mode, "W"))
-        writeSettings(path);
+        return writeSettings(path);
+    return true;
 }
 
 void FileHistory(const QString& mode)

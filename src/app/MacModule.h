@@ -23,8 +23,9 @@ inline const char* DataFolderName = "RT9 Data";
 void GetSystemFolders();
 
 // "R" reads the settings file and applies it, "W" writes it; any other mode
-// does nothing.
-void ReadWriteIni(const QString& mode);
+// does nothing. False only when a write did not reach the file; it says
+// nothing itself (the quit tells the user).
+bool ReadWriteIni(const QString& mode);
 
 // "R" reads the recent-files list.
 void FileHistory(const QString& mode);

@@ -35,6 +35,34 @@ inline QByteArray WrittenName(const QString& text)
     return name;
 }
 
+// What "Write" did in a dialog that stores an edit buffer or records its
+// choice for its caller.
+enum class Outcome {
+    // Nothing: the number is not one the dialog writes.
+    Nothing,
+    // All there is to do is done (the arrangement kinds; another kind records
+    // nothing).
+    Done,
+    // The store is on its way; the rest waits for the keyboard's answer.
+    StoreSent,
+};
+
+// What the user is told of an edit buffer's store under number that the
+// keyboard refused or, asked, was found not to hold, and of one whose outcome
+// the keyboard did not say; `kind` names the edited object ("program",
+// "multi"). Either way the edit is still in the keyboard's edit buffer.
+inline QString StoreRefusedText(const QString& kind, int number)
+{
+    return QStringLiteral("The keyboard did not store %1 %2: the edited %1 is still in its edit buffer.")
+        .arg(kind, QString::number(number));
+}
+inline QString StoreUnsettledText(const QString& kind, int number)
+{
+    return QStringLiteral("The keyboard did not answer the store of %1 %2, nor say what it holds there: it may have "
+                          "been stored. The edited %1 is still in its edit buffer.")
+        .arg(kind, QString::number(number));
+}
+
 inline QString DestText(int number) { return QStringLiteral("As ID# ") + QString::number(number); }
 
 // The row a typed text chooses: the number it begins with (blanks and a sign

@@ -160,6 +160,21 @@ QString ClockWin::RepeatQuestion(int id)
     return QStringLiteral("Request object ID# ") + QString::number(id) + QStringLiteral(" again?");
 }
 
+void ClockWin::Answer_Taken(bool late)
+{
+    if (late) {
+        nOb_ID = 0;
+        nOb_Type = 0;
+    }
+    Withdraw_Question();
+}
+
+void ClockWin::Withdraw_Question()
+{
+    if (question_)
+        question_->withdraw();
+}
+
 void ClockWin::ArmRepeat()
 {
     if (!asking_)
@@ -186,14 +201,20 @@ void ClockWin::TimerRR_Action()
         const int answersBefore = engine->Answers_Taken;
         int answer = Dialogs::No;
         {
+            // Replies go on arriving while the question is up: one taken, or
+            // the end of the reception, takes the question back.
+            Dialogs::Withdrawal question;
             asking_ = true;
-            const auto answered = qScopeGuard([this] { asking_ = false; });
-            answer = Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes);
+            question_ = &question;
+            const auto answered = qScopeGuard([this] {
+                asking_ = false;
+                question_ = nullptr;
+            });
+            answer = Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes, question);
         }
-        // Replies went on arriving while the question was up. When one was
-        // taken, or the reception ended or was replaced, the object asked
-        // about no longer waits: the answer is moot, and the repeat the
-        // reception armed meanwhile starts now.
+        // When an answer was taken meanwhile, or the reception ended or was
+        // replaced, the object asked about no longer waits: the answer is
+        // moot, and the repeat the reception armed meanwhile starts now.
         const bool stillWaiting = ObjectModule::I_O_I == engine && engine->Receive_ON && engine->RepeatReq
             && engine->Answers_Taken == answersBefore && engine->mOb_Type == type && engine->mOb_ID == id;
         if (!stillWaiting) {
@@ -201,6 +222,10 @@ void ClockWin::TimerRR_Action()
                 TimerRR->start();
             return;
         }
+        // Closed with neither button (a quit the system asked for): nothing
+        // more is asked of the keyboard.
+        if (answer == Dialogs::Cancel)
+            return;
         if (answer == Dialogs::No) {
             engine->Decline();
             return;
@@ -209,5 +234,5 @@ void ClockWin::TimerRR_Action()
     nOb_Type = type;
     nOb_ID = id;
     engine->RepeatReqest();
-    engine->MES = engine->Open_Object(type, id);
+    engine->MES = engine->Repeat_Open(type, id);
 }

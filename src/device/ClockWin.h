@@ -6,6 +6,9 @@
 #include <optional>
 
 class QTimer;
+namespace Dialogs {
+class Withdrawal;
+}
 
 // The hidden owner of the timers that let several parts of the editor have
 // something done a little later, outside the event that asked for it. It is
@@ -28,7 +31,8 @@ public:
     bool A_CPL_ON = false;
     bool A_CSZ_ON = false;
     // The object whose open TimerRR repeated last. Kept across receptions:
-    // a second repeat of the same object asks the user first.
+    // a second repeat of the same object asks the user first (unless a late
+    // answer came in between, Answer_Taken).
     int nOb_ID = 0;
     int nOb_Type = 0;
 
@@ -101,6 +105,17 @@ public:
     void ArmRepeat();
     // The repeat question is up (it runs a nested event loop).
     bool Asking() const { return asking_; }
+    // The object-transfer engine took an answer: the question, if it is up,
+    // closes, since what it asks about has moved on. An answer to a request
+    // that had been repeated (late, not lost) shows a keyboard slower than
+    // the repeat period: the object repeated last is then forgotten, so that
+    // its next wait is repeated once more without a question. An answer to
+    // the repeat itself shows that the request before it was lost: the
+    // object is remembered, and losing it again asks.
+    void Answer_Taken(bool late);
+    // The reception the question asks about has ended, was cancelled or
+    // replaced: the question, if it is up, closes.
+    void Withdraw_Question();
 
 private:
     ClockWin();
@@ -117,4 +132,5 @@ private:
     QList<LayerRequest> algorithmRequests_;
     std::optional<int> zoneRequest_;
     bool asking_ = false;
+    Dialogs::Withdrawal* question_ = nullptr;
 };

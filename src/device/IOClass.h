@@ -41,7 +41,12 @@ public:
         NackSizeOrOffsetBad = 7, NackNoMemToProcess = 8, NackObjectBeingEdited = 9, NackMismatchedTypeId = 10,
     };
     // "Nack_object_not_found" and the like; empty for a code without a name.
+    // The developer windows show these; a musician is told RefusalReason.
     static QString RefusalName(int code);
+    // Why the keyboard refused, in words that follow "did not store ...":
+    // "its memory is full" and the like; "the keyboard refused it" for a code
+    // without a reason.
+    static QString RefusalReason(int code);
 
     // One message's fields, as far as its code has them.
     struct Message {
@@ -95,8 +100,9 @@ public:
     // the save.
     void Resp_Dack(const QByteArray& reply);
     // A refusal outside a reception: the write on its way was refused. The
-    // queue stands still showing the entry's description and the reason, and
-    // its end gives back the images the keyboard did not take.
+    // queue's run ends with one message saying, in words, what the keyboard
+    // did not store and why (SpoolClass::Refuse); its end gives back the
+    // images the keyboard did not take.
     void Resp_Refused_Write(int code);
 
     // Writing objects (the messages keep no state of the engine).
@@ -186,6 +192,10 @@ public:
     // Opens one stored object while a reception runs: "Done" (and the
     // reception stopped) once number lies beyond the range, else empty.
     QString Open_Object(int type, int number);
+    // The repeat timer's open of the object waited on: sent as Open_Object
+    // sends it, and waited on beside the request it repeats, so that a late
+    // answer to either moves the reception on, once.
+    QString Repeat_Open(int type, int number);
     // The open message: header, 5A 20 00, type and number as two 7-bit
     // groups each, low group first, F7.
     static QByteArray OpenMessage(int type, int number);
@@ -270,6 +280,10 @@ public:
     // shot); its action re-sends the open of the object last opened.
 
 private:
+    QString open(int type, int number, bool repeat);
+    // An answer the reception acts on: the repeat question, if it is up, no
+    // longer asks about an object that waits.
+    void Answer_Taken();
     // A type or number travels as two 7-bit bytes: nothing above this fits.
     static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.

@@ -49,6 +49,9 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Declined = false;
     Slice_Tries = 0;
     Requests.Clear();
+    // A question about an earlier reception asks about nothing any more.
+    if (ClockWin* clock = ClockWin::existing())
+        clock->Withdraw_Question();
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
     Action_Type = action;
@@ -58,7 +61,11 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     MES = Open_Object(Ob_Type, first);
 }
 
-QString IOClass::Open_Object(int type, int number)
+QString IOClass::Open_Object(int type, int number) { return open(type, number, false); }
+
+QString IOClass::Repeat_Open(int type, int number) { return open(type, number, true); }
+
+QString IOClass::open(int type, int number, bool repeat)
 {
     RepeatReqCancel = false;
     if (!Receive_ON)
@@ -74,7 +81,11 @@ QString IOClass::Open_Object(int type, int number)
     // the keyboard as another object's number.
     if (type < 0 || type > HighestField || number < 0 || number > HighestField)
         return QString();
-    Requests.Sent({TransferRequests::Open, type, number, 0});
+    const TransferRequests::Request request{TransferRequests::Open, type, number, 0};
+    if (repeat)
+        Requests.Repeated(request);
+    else
+        Requests.Sent(request);
     MIDI_Module::Send_sysex(OpenMessage(type, number));
     return QString();
 }
@@ -84,8 +95,10 @@ void IOClass::STOP_RECEIVE()
     RepeatReqestCancel();
     Receive_ON = false;
     Requests.Clear();
-    if (ClockWin* clock = ClockWin::existing())
+    if (ClockWin* clock = ClockWin::existing()) {
         clock->TimerRR->stop();
+        clock->Withdraw_Question();
+    }
     Expected_Size = 0;
     if (!Controls_ON)
         return;

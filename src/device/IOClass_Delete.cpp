@@ -39,7 +39,6 @@ void IOClass::Delete_Refused(int code)
     const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (kind && store && DeleteKinds::InStore(*store, *kind, DeleteNumber))
         object = DeleteKinds::Label(*store, *kind, DeleteNumber).trimmed();
-    const QString name = RefusalName(code);
-    const QString reason = name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name;
-    Dialogs::message(QStringLiteral("Not deleted: ") + object + QStringLiteral("  ") + reason);
+    Dialogs::message(QStringLiteral("The keyboard did not delete %1 (%2).")
+                         .arg(object.isEmpty() ? QString::number(DeleteNumber) : object, RefusalReason(code)));
 }

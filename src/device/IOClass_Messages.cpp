@@ -87,6 +87,21 @@ QString IOClass::RefusalName(int code)
     }
 }
 
+QString IOClass::RefusalReason(int code)
+{
+    switch (code) {
+    case NackBadChecksum: return QStringLiteral("its data arrived damaged");
+    case NackBadTypeOrId: return QStringLiteral("the keyboard takes no such object under that number");
+    case NackObjectNotFound: return QStringLiteral("the keyboard has no such object");
+    case NackObjectNotPrepared: return QStringLiteral("the keyboard was not ready for its data");
+    case NackSizeOrOffsetBad: return QStringLiteral("its size did not fit what the keyboard expected");
+    case NackNoMemToProcess: return QStringLiteral("the keyboard's memory is full");
+    case NackObjectBeingEdited: return QStringLiteral("it is being edited on the keyboard");
+    case NackMismatchedTypeId: return QStringLiteral("its data named another object");
+    default: return QStringLiteral("the keyboard refused it");
+    }
+}
+
 std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
 {
     // Marker at position 5, code at 6, position 7 not read.

@@ -1,5 +1,6 @@
 #include "device/IOClass.h"
 
+#include "device/ClockWin.h"
 #include "device/SpoolClass.h"
 #include "tools/ObjectInspector.h"
 
@@ -8,6 +9,13 @@ namespace {
 constexpr int CodeAt = 5;
 
 } // namespace
+
+void IOClass::Answer_Taken()
+{
+    ++Answers_Taken;
+    if (ClockWin* clock = ClockWin::existing())
+        clock->Answer_Taken(Requests.LateAnswer());
+}
 
 void IOClass::Receive(QByteArray& block)
 {
@@ -22,7 +30,7 @@ void IOClass::Receive(QByteArray& block)
         if (!Receive_ON || !slice
             || !Requests.Answers({TransferRequests::Read, slice->type, slice->number, slice->offset}))
             return;
-        ++Answers_Taken;
+        Answer_Taken();
         RepeatReqestCancel();
         Receive_Load(block);
         break;
@@ -42,7 +50,7 @@ void IOClass::Receive(QByteArray& block)
         if (Receive_ON) {
             if (!Requests.RefusalAnswers())
                 return;
-            ++Answers_Taken;
+            Answer_Taken();
             RepeatReqestCancel();
             Resp_Nack(code);
         } else if (DeletePending) {
@@ -70,7 +78,7 @@ void IOClass::Receive(QByteArray& block)
         if (Receive_ON) {
             if (!Requests.Answers({TransferRequests::Open, info->type, info->number, 0}))
                 return;
-            ++Answers_Taken;
+            Answer_Taken();
         } else if (Action_Type != ActionDelete) {
             // Nothing is open: an info nobody asked for starts no read.
             return;
@@ -125,7 +133,5 @@ void IOClass::Resp_Refused_Write(int code)
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!Write_Module::SendSpoolON || !queue || !outstandingObjectMessage(*queue))
         return;
-    const QString name = RefusalName(code);
-    const QString reason = name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name;
-    queue->Refuse(queue->ItemDesc.value(queue->Current()) + QStringLiteral("  ") + reason);
+    queue->Refuse(RefusalReason(code));
 }

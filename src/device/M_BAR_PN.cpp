@@ -120,16 +120,18 @@ int ObjectTypeFor(int code)
     }
 }
 
-int RefetchCodeFor(int type)
+int FetchCodeFor(int type)
 {
-    static constexpr int Refetches[] = {CodeProgram, CodeMulti, CodeFXChain, CodeSong, CodeIntonation,
-                                        CodeShiftPattern, CodeVelPattern, CodeArpPreset};
-    for (const int code : Refetches) {
+    static constexpr int Fetches[] = {CodeProgram,      CodeMulti,      CodeFXChain,   CodeSong, CodeIntonation,
+                                      CodeShiftPattern, CodeVelPattern, CodeArpPreset, CodeAlg};
+    for (const int code : Fetches) {
         if (ObjectTypeFor(code) == type)
             return code;
     }
     return 0;
 }
+
+int RefetchCodeFor(int type) { return type == TransferType::Algorithm ? 0 : FetchCodeFor(type); }
 
 QString StatusFor(int code, const QString& current)
 {

@@ -93,6 +93,9 @@ int ObjectTypeFor(int code);
 // its delete: 506, 508, 501, 509, 503, 504, 505 or 5045; 0 for a type the
 // panel does not fetch that way (algorithms among them).
 int RefetchCodeFor(int type);
+// The mode that fetches a stored object of a type: those of RefetchCodeFor
+// and 500 for algorithms; 0 for a type the panel does not fetch.
+int FetchCodeFor(int type);
 
 // The status text a mode shows, given the text shown now: the mode's own
 // text where it has one; otherwise the current text, except that "-"

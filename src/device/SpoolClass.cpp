@@ -3,21 +3,11 @@
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
 #include "midi/MIDI_Module.h"
-#include "model/BlockBytes.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-// Reply block offsets of the fields a refusal shows.
-enum : int { TypeAt = 4, NumberHighAt = 5, NumberLowAt = 6, SourceAt = 7, PartAt = 8, IndexAt = 9, StatusAt = 10 };
-
-using BlockBytes::byteAt;
-
-} // namespace
 
 SpoolClass::SpoolClass() = default;
 SpoolClass::~SpoolClass() = default;
@@ -44,7 +34,7 @@ void SpoolClass::Start(int startMode)
     running = true;
     refused = false;
     completed = false;
-    failure.clear();
+    report.reset();
     repeatedFrom = -1;
     repeats = 0;
     Write_Module::SendSpoolON = true;
@@ -73,10 +63,10 @@ void SpoolClass::Start(int startMode)
     attached = false;
     Stat.clear();
     PBar.clear();
-    // A run that failed closed its window; the report follows it, outside
-    // the window's modal showing.
-    if (!failure.isEmpty())
-        Dialogs::message(failure);
+    // A run that ended early closed its window; the report follows it,
+    // outside the window's modal showing.
+    if (report)
+        tell();
 }
 
 void SpoolClass::Attach(StaticText* stat, ProgressBar* bar)
@@ -147,30 +137,23 @@ void SpoolClass::Contin()
     Send();
 }
 
-void SpoolClass::NQ4ERRORMESS(const QByteArray& reply) { Refuse(ErrorText(reply)); }
+void SpoolClass::NQ4ERRORMESS(const QByteArray&) { Refuse(DumpRefused); }
 
-void SpoolClass::Refuse(const QString& text)
+void SpoolClass::Refuse(const QString& reason)
 {
-    if (!running)
+    if (!running || refused)
         return;
     refused = true;
-    // The run waits for the user now, not for the keyboard.
-    if (repeatTimer)
-        repeatTimer->stop();
-    if (Stat)
-        Stat->SetCaption(text);
-}
-
-QString SpoolClass::ErrorText(const QByteArray& reply)
-{
-    const int number = byteAt(reply, NumberHighAt) * 128 + byteAt(reply, NumberLowAt);
-    return QStringLiteral("Error  ID#%1 D: %2 M: %3 S: %4 I: %5 F: %6")
-        .arg(number)
-        .arg(byteAt(reply, TypeAt))
-        .arg(byteAt(reply, SourceAt))
-        .arg(byteAt(reply, PartAt))
-        .arg(byteAt(reply, IndexAt))
-        .arg(byteAt(reply, StatusAt));
+    const int current = Current();
+    if (current < 0 || current >= Count()) {
+        Finish();
+        return;
+    }
+    Report told = gather(current, false);
+    // One pass over the text: a name holding "%1" stays as it is.
+    told.headline = QStringLiteral("The keyboard did not store %1 (%2); the transmission was stopped.")
+                        .arg(unitName(unitStart(current)), reason);
+    stop(std::move(told));
 }
 
 void SpoolClass::Clear()

@@ -26,16 +26,22 @@ class QTimer;
 // that change for the entries concerned (AddUndo); when the queue ends, every
 // change whose entries were not all acknowledged is undone, newest first.
 //
-// A run ends only on the acknowledgement of its last entry: a refusal of the
-// last message holds the run with the refusal shown, like any other refusal,
-// instead of passing for a completed transfer.
+// A run ends well only on the acknowledgement of its last entry. A refusal,
+// of the last message as of any other, ends the run at once: its window
+// closes and one message says what the keyboard did not store and why, in
+// words, and lists what it stored and what it did not.
 //
 // Only the answer to the entry on its way moves the run: the keyboard also
 // acknowledges solos, mutes and commands sent meanwhile, and those must not
 // release the next entry. An entry whose acknowledgement does not come is
 // sent again (an object transfer from its object's prepare message, since the
-// keyboard may hold part of it); when the repeats run out too, the run ends
-// and the user is told what the keyboard stored and what it did not.
+// keyboard may hold part of it; an acknowledgement that comes late then
+// moves the repeat along); when the repeats run out too, the run ends. An
+// object left unanswered may still have been stored: before the user is
+// told, the keyboard is asked what it holds under that number
+// (StoreSettle), the editor's store takes its answer, and the report lists
+// the object as stored, not stored or, only when the keyboard does not say,
+// as one that may have been stored.
 class SpoolClass {
 public:
     SpoolClass();
@@ -94,11 +100,18 @@ public:
     void Finish();
     // Resumes a paused run: sends the entry held back.
     void Contin();
-    // A refusal or error reply (the receive engine's reply block): shown in
-    // the status text; nothing more is sent until the user ends the run.
+    // A refusal or error reply of the entry on its way (the receive engine's
+    // reply block): the run ends as Refuse says.
     void NQ4ERRORMESS(const QByteArray& reply);
-    // The same for a refusal already put into words.
-    void Refuse(const QString& text);
+    // A refusal of the entry on its way, for the reason given in words ("its
+    // memory is full"): nothing more is sent, the run ends (what the keyboard
+    // did not take is given back to the store) and its window closes; then
+    // one message names what was not stored and why, and lists what was and
+    // was not stored. Nothing outside a run.
+    void Refuse(const QString& reason);
+    // The reason a dump refusal gives: its status byte names no reason the
+    // editor knows.
+    static inline const QString DumpRefused = QStringLiteral("the keyboard refused it");
     // Whether a status reply of the receive engine (its reply block) answers
     // the entry on its way: that entry is a dump message, and the reply
     // echoes its type, number, source, part and index. An object-transfer
@@ -127,16 +140,13 @@ public:
     // Index of the entry last sent; -1 before the start.
     int Current() const { return Pointer - 1; }
     int Mode() const { return mode; }
-    // The run stands still after a refusal.
+    // The last run (or the one under way) ended on a refusal.
     bool Refused() const { return refused; }
-    // The last run ended with every entry acknowledged: the keyboard holds
-    // all it was sent. False while a run is under way, after a refusal, a
-    // stop or a run whose answers did not come.
+    // The last run ended with the keyboard holding all it was sent: every
+    // entry acknowledged, or an object whose answers did not come found in
+    // the keyboard when it was asked. False while a run is under way, after
+    // a refusal, a stop or a run whose answers did not come.
     bool Completed() const { return completed; }
-
-    // The text a refusal shows: "Error  ID#" and the object number, then the
-    // type, source, part, index and status of the reply block.
-    static QString ErrorText(const QByteArray& reply);
 
     // How long an entry on its way waits for its acknowledgement before it
     // is sent again: three times the reception's repeat period, since the
@@ -164,7 +174,28 @@ private:
     int unitEnd(int start) const;
     // The run ends after the repeats of entry `unanswered` ran out.
     void fail(int unanswered);
-    QString failureReport(int unanswered) const;
+
+    // What a run that ended early tells the user, gathered before its
+    // entries go: the units stored and not stored, among these the one in
+    // doubt (at doubtfulAt; -1 for none), whose answer never came, with what
+    // the queue sent of it when it is an object, for settling.
+    struct Report {
+        QString headline;
+        QStringList stored, notStored;
+        int doubtfulAt = -1;
+        int type = 0, number = 0;
+        QByteArray name, data;
+    };
+    // The report of entry's unit, in doubt when it went unanswered.
+    Report gather(int entry, bool unanswered) const;
+    // The description of the unit starting at entry start ("message n" for
+    // one without).
+    QString unitName(int start) const;
+    // Ends the run early with the report to tell once its window has gone.
+    void stop(Report report);
+    // Settles the unit in doubt, then shows the report; nothing when all
+    // turned out stored by a run of a single unit.
+    void tell();
 
     struct Undo {
         int first, last;
@@ -185,8 +216,8 @@ private:
     // The unit sent again last and how often.
     int repeatedFrom = -1;
     int repeats = 0;
-    // The report of a run that failed, shown once its window has gone.
-    QString failure;
+    // The report of a run that ended early, told once its window has gone.
+    std::unique_ptr<Report> report;
 };
 
 namespace Write_Module {

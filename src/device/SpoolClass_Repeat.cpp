@@ -2,6 +2,8 @@
 
 #include "device/Error_Handlers.h"
 #include "device/IOClass.h"
+#include "device/StoreSettle.h"
+#include "midi/MIDI_codec_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QTimer>
@@ -121,40 +123,104 @@ void SpoolClass::RepeatTimer_Action()
 
 void SpoolClass::fail(int unanswered)
 {
-    failure = failureReport(unanswered);
-    // Ends the run as a cancel does (the store gives back what the keyboard
-    // did not take) and closes the window; an acknowledgement arriving after
-    // this reaches no run.
-    Finish();
-    if (!windowShown)
-        Dialogs::message(failure);
+    Report told = gather(unanswered, true);
+    told.headline = QStringLiteral("The keyboard did not acknowledge %1 after %2 tries; the transmission was stopped.")
+                        .arg(unitName(unitStart(unanswered)), QString::number(MaxRepeats + 1));
+    stop(std::move(told));
 }
 
-QString SpoolClass::failureReport(int unanswered) const
+QString SpoolClass::unitName(int start) const
 {
-    QStringList stored, notStored;
-    QString unansweredName;
+    const int end = unitEnd(start);
+    for (int i = start; i <= end; ++i) {
+        const QString name = ItemDesc.value(i).trimmed();
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("message %1").arg(start + 1);
+}
+
+SpoolClass::Report SpoolClass::gather(int entry, bool unanswered) const
+{
+    Report told;
+    const int doubtful = unanswered ? unitStart(entry) : -1;
     for (int start = 0; start < Count();) {
         const int end = unitEnd(start);
-        QString name;
         bool received = true;
-        for (int i = start; i <= end; ++i) {
-            if (name.isEmpty())
-                name = ItemDesc.value(i).trimmed();
+        for (int i = start; i <= end; ++i)
             received = received && Acknowledged.value(i);
+        const QString name = unitName(start);
+        (received ? told.stored : told.notStored).append(name);
+        if (start == doubtful && !received) {
+            told.doubtfulAt = int(told.notStored.size()) - 1;
+            if (const std::optional<IOClass::Message> prepare = objectMessage(Item[start]);
+                prepare && prepare->code == IOClass::CodePrepare) {
+                told.type = prepare->type;
+                told.number = prepare->number;
+                told.name = prepare->name;
+                // The object as the keyboard takes it: its slices in their
+                // order, unpacked.
+                for (int i = start + 1; i <= end; ++i) {
+                    const std::optional<IOClass::Message> slice = objectMessage(Item[i]);
+                    if (slice && slice->code == IOClass::CodeData)
+                        told.data += MIDI_codec_Module::Data_Unpack(slice->packed);
+                }
+            }
         }
-        if (name.isEmpty())
-            name = QStringLiteral("message %1").arg(start + 1);
-        if (unanswered >= start && unanswered <= end)
-            unansweredName = name;
-        (received ? stored : notStored).append(name);
         start = end + 1;
     }
-    const QString total = QString::number(stored.size() + notStored.size());
-    // One pass over the text: a name holding "%1" stays as it is.
-    return QStringLiteral("The keyboard did not acknowledge %1 after %2 tries; the transmission was stopped.\n"
-                          "Stored (%3 of %4): %5\n"
-                          "Not stored (%6 of %4): %7")
-        .arg(unansweredName, QString::number(MaxRepeats + 1), QString::number(stored.size()), total,
-             listed(stored), QString::number(notStored.size()), listed(notStored));
+    return told;
+}
+
+void SpoolClass::stop(Report told)
+{
+    report = std::make_unique<Report>(std::move(told));
+    // Ends the run as a cancel does (the store gives back what the keyboard
+    // did not take) and closes the window; an answer arriving after this
+    // reaches no run.
+    Finish();
+    if (!windowShown)
+        tell();
+}
+
+void SpoolClass::tell()
+{
+    const std::unique_ptr<Report> told = std::move(report);
+    if (!told)
+        return;
+    QStringList stored = told->stored;
+    QStringList notStored = told->notStored;
+    QStringList inDoubt;
+    if (told->doubtfulAt >= 0 && told->doubtfulAt < notStored.size()) {
+        // Asked only now, with the run's window gone: the fetch runs a
+        // window of its own, and its answer is filed over what the end of
+        // the run gave back to the store.
+        const Report& sent = *told;
+        const StoreSettle::Holds holds = sent.type == 0
+            ? StoreSettle::Holds::Unknown
+            : StoreSettle::AskKeyboard(sent.type, sent.number, [&sent](const QByteArray& held) {
+                  return StoreSettle::SameObject(sent.type, sent.name, sent.data, held);
+              });
+        // Every unit stored comes before the one in doubt: the run sends one
+        // unit after another.
+        if (holds == StoreSettle::Holds::Written)
+            stored.append(notStored.takeAt(told->doubtfulAt));
+        else if (holds == StoreSettle::Holds::Unknown)
+            inDoubt.append(notStored.takeAt(told->doubtfulAt));
+    }
+    completed = !refused && notStored.isEmpty() && inDoubt.isEmpty();
+    // A single object the keyboard turned out to hold: nothing went wrong
+    // that the user needs to hear of.
+    if (completed && stored.size() == 1)
+        return;
+    const QString total = QString::number(stored.size() + notStored.size() + inDoubt.size());
+    QString text = told->headline + QLatin1Char('\n')
+        + QStringLiteral("Stored (%1 of %2): %3").arg(QString::number(stored.size()), total, listed(stored))
+        + QLatin1Char('\n')
+        + QStringLiteral("Not stored (%1 of %2): %3").arg(QString::number(notStored.size()), total, listed(notStored));
+    if (!inDoubt.isEmpty())
+        text += QLatin1Char('\n')
+            + QStringLiteral("May have been stored (%1 of %2): %3 (the keyboard did not say what it holds there)")
+                  .arg(QString::number(inDoubt.size()), total, listed(inDoubt));
+    Dialogs::message(text);
 }

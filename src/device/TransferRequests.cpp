@@ -12,33 +12,45 @@ constexpr std::size_t MostOwed = 64;
 
 void TransferRequests::Sent(const Request& request)
 {
-    owed_.push_back(request);
+    for (Entry& owed : owed_)
+        owed.awaited = false;
+    add(request, false);
+}
+
+void TransferRequests::Repeated(const Request& request) { add(request, true); }
+
+void TransferRequests::add(const Request& request, bool repeat)
+{
+    owed_.push_back({request, true, repeat});
     if (owed_.size() > MostOwed)
         owed_.pop_front();
-    awaited_ = request;
 }
 
-void TransferRequests::Clear()
+void TransferRequests::Clear() { owed_.clear(); }
+
+int TransferRequests::Awaited() const
 {
-    owed_.clear();
-    awaited_.reset();
+    return int(std::count_if(owed_.cbegin(), owed_.cend(), [](const Entry& owed) { return owed.awaited; }));
 }
 
-bool TransferRequests::take(std::deque<Request>::iterator answered)
+bool TransferRequests::take(std::deque<Entry>::iterator answered)
 {
-    const Request request = *answered;
+    const bool awaited = answered->awaited;
+    if (awaited)
+        lateAnswer_ = std::any_of(answered + 1, owed_.end(), [](const Entry& e) { return e.awaited && e.repeat; });
     owed_.erase(owed_.begin(), answered + 1);
-    // The same request sent twice (an open and its repeat) is answered
-    // alike: the first answer to come serves the reception.
-    if (awaited_ != request)
-        return false;
-    awaited_.reset();
-    return true;
+    if (awaited) {
+        for (Entry& owed : owed_)
+            owed.awaited = false;
+    }
+    return awaited;
 }
 
 bool TransferRequests::Answers(const Request& answer)
 {
-    const auto answered = std::find_if(owed_.begin(), owed_.end(), [&answer](const Request& r) {
+    // The oldest request it can answer: the keyboard answers in order.
+    const auto answered = std::find_if(owed_.begin(), owed_.end(), [&answer](const Entry& owed) {
+        const Request& r = owed.request;
         return r.kind == answer.kind && r.type == answer.type && r.number == answer.number
             && (r.kind == Open || r.offset == answer.offset);
     });

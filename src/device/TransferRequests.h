@@ -1,17 +1,19 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 
 // The opens and reads a reception has sent whose answers have not come yet,
-// oldest first, and the one the reception waits on: the last one sent.
+// oldest first, and which of them the reception waits on.
 //
 // The keyboard answers in the order it is asked. When its answers come later
-// than the repeat period, the same open goes out twice and the answers to
-// both arrive, the second one after the reception has moved on; an answer is
-// acted on only when it answers the request the reception waits on, and any
-// other is taken off the list and ignored. An answer taken also shows that
-// every request before the one it answers will get no answer any more.
+// than the repeat period, an open goes out again while the answer to the
+// request it repeats is still on its way, and the answers to both arrive.
+// The reception then waits on both: whichever answer comes first moves it
+// on, once, and the other is ignored when it follows. An answer taken also
+// shows that every request before the one it answers will get no answer any
+// more. Requests are told apart by when they were sent, not by what they
+// ask: an open and its repeat ask alike, and only their order says which
+// one an answer belongs to.
 class TransferRequests {
 public:
     enum Kind { Open, Read };
@@ -23,25 +25,44 @@ public:
         bool operator==(const Request&) const = default;
     };
 
-    // A request has gone out; the reception now waits on it.
+    // A request has gone out; the reception now waits on it alone.
     void Sent(const Request& request);
+    // The repeat of a request left unanswered has gone out; the reception
+    // waits on it beside what it waited on already.
+    void Repeated(const Request& request);
     // The reception has started or ended: nothing is owed any more.
     void Clear();
 
     // An info (kind Open, offset 0) or a data slice (kind Read) for that
-    // object: true when it answers the request the reception waits on.
+    // object: true when it answers a request the reception waits on.
     bool Answers(const Request& answer);
     // A refusal names no object: it answers the oldest request still owed.
     bool RefusalAnswers();
 
+    // The answer taken last came after a repeat of its request had gone out:
+    // the keyboard is slower than the repeat period, it did not lose the
+    // request. False when the answer was the repeat's own (the request
+    // before it was lost) or nothing repeated it.
+    bool LateAnswer() const { return lateAnswer_; }
+
     // Requests whose answers are still owed.
     int Owed() const { return int(owed_.size()); }
+    // Requests the reception waits on.
+    int Awaited() const;
 
 private:
+    struct Entry {
+        Request request;
+        bool awaited = false;
+        bool repeat = false;
+    };
     // Takes the answered request off the list, with every older one; true
-    // when it is the one waited on, which then is waited on no more.
-    bool take(std::deque<Request>::iterator answered);
+    // when it is one the reception waits on, which then waits on none of the
+    // others any more.
+    bool take(std::deque<Entry>::iterator answered);
 
-    std::deque<Request> owed_;
-    std::optional<Request> awaited_;
+    void add(const Request& request, bool repeat);
+
+    std::deque<Entry> owed_;
+    bool lateAnswer_ = false;
 };

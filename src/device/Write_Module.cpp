@@ -8,13 +8,17 @@
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Sent_Module.h"
+#include "device/StoreSettle.h"
 #include "effects/WriteFX.h"
+#include "library/WriteDialogs.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjAlgClass.h"
+#include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/StoredObjectEdits.h"
@@ -124,17 +128,21 @@ void Write_Prog_Obj(const QByteArray& name, int channel, int number)
 {
     if (refused(number))
         return;
-    LastStore = {DumpType::Program, number, channel, true, 0};
-    Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, storeName(name), Model_Module::OpStore);
+    const QByteArray field = storeName(name);
+    const ObjProgramClass* program = storedProgram(number);
+    LastStore = {DumpType::Program, number, channel, true, 0, field.chopped(1), program ? program->DATA : QByteArray()};
+    Model_Module::Dump_Send(number, DumpType::Program, channel, 0, 0, field, Model_Module::OpStore);
 }
 
 void Write_Setup_Obj(const QByteArray& name, int number)
 {
     if (refused(number))
         return;
-    LastStore = {DumpType::Multi, number, DumpSource::EditBuffer, true, 0};
-    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, storeName(name),
-                            Model_Module::OpStore);
+    const QByteArray field = storeName(name);
+    const ObjMultiClass* multi = storedMulti(number);
+    LastStore = {DumpType::Multi,   number, DumpSource::EditBuffer, true, 0, field.chopped(1),
+                 multi ? multi->DATA : QByteArray()};
+    Model_Module::Dump_Send(number, DumpType::Multi, DumpSource::EditBuffer, 0, 0, field, Model_Module::OpStore);
 }
 
 void NoteStoreAnswer(int type, int number, int source, int status)
@@ -145,35 +153,69 @@ void NoteStoreAnswer(int type, int number, int source, int status)
     LastStore.status = status;
     if (type == DumpType::Program)
         WritePRGView::Slot.run(&WritePRGView::Hooks::StoreAnswered, number, status);
-    else if (type == DumpType::Multi && status != DumpStatus::Acknowledged)
-        Dialogs::receptionMessage(QStringLiteral("The keyboard did not store Multi %1.").arg(number));
+    else if (type == DumpType::Multi)
+        WriteSTPView::Slot.run(&WriteSTPView::Hooks::StoreAnswered, number, status);
 }
 
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot)
 {
     if (refused(number))
         return;
-    const QByteArray message
-        = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::EditBuffer, 0, slot, storeName(name),
-                                   Model_Module::OpStore);
+    const QByteArray field = storeName(name);
+    const QByteArray message = Model_Module::Dump_Print(number, DumpType::FXChain, DumpSource::EditBuffer, 0, slot,
+                                                        field, Model_Module::OpStore);
     // A store that cannot be built leaves the keyboard where it was.
     if (message.isEmpty())
         return;
+    const ObjFXChainClass* chain
+        = Declaration_Module::NQ4OBJ ? storedObject(Declaration_Module::NQ4OBJ->FXXChain, number) : nullptr;
+    LastStore = {DumpType::FXChain,  number, DumpSource::EditBuffer, true, 0, field.chopped(1),
+                 chain ? chain->DATA : QByteArray()};
     MIDI_Module::Send_sysex(message);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
     WriteFX::Slot.run(&WriteFX::Hooks::StartRequestTimer);
 }
 
-void Write_Alg_As(int channel, int layer, int number)
+bool Write_Alg_As(int channel, int layer, int number)
 {
     if (refused(number))
-        return;
+        return false;
+    // What the editor knows the keyboard holds there: asked for first when
+    // it knows nothing, so that a save that did not happen is not taken
+    // for one that did.
+    const auto heldNow = [number] {
+        const ObjAlgClass* stored = Declaration_Module::NQ4OBJ ? Declaration_Module::NQ4OBJ->Alg.find(number) : nullptr;
+        return stored ? stored->DATA : QByteArray();
+    };
+    if (heldNow().isEmpty())
+        StoreSettle::AskKeyboard(TransferType::Algorithm, number, [](const QByteArray&) { return StoreSettle::Holds::Unknown; });
+    const QByteArray before = heldNow();
     Master_Module::COM_ALGSave(channel, layer, number);
+    // The save is a parameter message, which the keyboard does not answer:
+    // what it holds there now settles it.
+    const StoreSettle::Holds holds
+        = StoreSettle::AskKeyboard(TransferType::Algorithm, number, [&before](const QByteArray& held) {
+              if (held.isEmpty())
+                  return StoreSettle::Holds::Other;
+              return held != before ? StoreSettle::Holds::Written : StoreSettle::Holds::Unknown;
+          });
+    if (holds != StoreSettle::Holds::Written) {
+        // The layer keeps its own algorithm: taking the number would give it
+        // whatever the keyboard holds there, and the edited algorithm would
+        // be lost.
+        Dialogs::message(holds == StoreSettle::Holds::Other
+                             ? QStringLiteral("The keyboard did not store algorithm %1: the edited algorithm is "
+                                              "still in its layer.")
+                                   .arg(number)
+                             : QStringLiteral("The keyboard did not show whether it stored algorithm %1: it may "
+                                              "have been stored. The edited algorithm is still in its layer.")
+                                   .arg(number));
+        return false;
+    }
     auto& table = New_ProgramModule::QVSLAY;
     if (table.size() > std::size_t(AlgorithmNumberEntry))
         table[AlgorithmNumberEntry].PutValue(channel, layer, number);
-    if (FIFOClass* engine = NQ4_MIDI_Declarations_Module::FIFO.get())
-        engine->RequestOne(RecKind::OneAlgorithm, number);
+    return true;
 }
 
 void Change_ProgNameEdit(int channel, const QByteArray& name)

@@ -37,36 +37,45 @@ void Write_SetupBase(int number, const QByteArray& data, bool flag);
 
 // Stores an edit buffer into stored object number under name (opcode 17,
 // part 0; 31 bytes in all): a program from the channel's edit buffer, the
-// multi, and the effects chain of a chain slot. The chain store then leaves
-// effects-box editing of the current slot and starts the open chain write
-// dialog's request timer (WriteFX::Slot), which reads the stored chain back.
+// multi, and the effects chain of a chain slot, each recorded as LastStore.
+// The chain store then leaves effects-box editing of the current slot and
+// starts the open chain write dialog's request timer (WriteFX::Slot), which
+// reads the stored chain back.
 void Write_Prog_Obj(const QByteArray& name, int channel, int number);
 void Write_Setup_Obj(const QByteArray& name, int number);
 
-// The program or multi store last sent (Write_Prog_Obj, Write_Setup_Obj) and
-// how the keyboard answered it: its dump type, number and source, whether its
-// answer is still owed, and the status it came with (0 accepted, any other a
-// refusal). A write dialog reads it once its read-back is over, to tell a
-// refused store from a stored one.
+// The store last sent of an edit buffer under a user number (a program or
+// the multi by Write_Prog_Obj and Write_Setup_Obj, an arpeggiator preset or
+// an effects chain by their own stores) and how the keyboard answered it: its
+// dump type, number and source, whether its answer is still owed, and the
+// status it came with (0 accepted, any other a refusal). For settling a store
+// left unanswered (StoreSettle) it keeps the name it sent (the 18-byte field)
+// and what the editor's store held under the number when it went out.
 struct StoreAnswer {
     int type = 0;
     int number = 0;
     int source = 0;
     bool owed = false;
     int status = 0;
+    QByteArray name;
+    QByteArray before;
 };
 inline StoreAnswer LastStore;
 // Called by the receive engine for every status reply: a reply naming the
-// owed store's type, number and source answers it. The program write dialog
-// is told the answer; a refused multi store tells the user "The keyboard did
-// not store Multi " + number + ".", once.
+// owed store's type, number and source answers it, once. The write dialog
+// waiting on a program or a multi store is told the answer.
 void NoteStoreAnswer(int type, int number, int source, int status);
 void Write_FXChain_Obj(const QByteArray& name, int number, int slot);
 
 // Stores the algorithm of the channel's layer as stored algorithm number:
-// the keyboard command, then the layer's algorithm number takes it like an
-// edit, then the stored algorithm is asked for.
-void Write_Alg_As(int channel, int layer, int number);
+// the keyboard command, which the keyboard does not answer, so the stored
+// algorithm is then asked for (StoreSettle::AskKeyboard; first the one it
+// held, when the editor has no copy of it). Only when the keyboard now holds
+// another algorithm there than before does the layer's algorithm number take
+// it like an edit (which asks for the layer and its algorithm again), and
+// true is returned; otherwise the layer keeps its algorithm and the user is
+// told once.
+bool Write_Alg_As(int channel, int layer, int number);
 
 // Renames and category changes of the programs edited on a channel; each
 // then sends the program's common block (or the layer) to the edit buffer.

@@ -59,8 +59,8 @@ void sendWaiting()
 }
 
 // One pause at a time, in the order the records came, as a blocking wait
-// would space them; the event loop runs meanwhile. The timer belongs to the
-// application, not to the window: closing the window does not end a sweep.
+// would space them; the event loop runs meanwhile. Closing the window ends
+// the sweep (Close).
 void askAfterPause(int number, int part, int index)
 {
     if (!pause) {
@@ -245,18 +245,21 @@ Capture& Shared()
     return *state;
 }
 
-void Close() { state.reset(); }
+void Close()
+{
+    state.reset();
+    waiting.clear();
+    if (pause)
+        pause->stop();
+}
 
 void MidiExclRec(const QByteArray& block, bool asked)
 {
-    if (!asked) {
-        if (!state && !OpenedUnasked) {
-            OpenedUnasked = true;
-            Shared();
-        }
+    // Only the open window's sweep takes replies: one nobody asked for, or
+    // one still on its way when the window was closed, opens nothing.
+    if (!asked || !state)
         return;
-    }
-    Capture& c = Shared();
+    Capture& c = *state;
     const int number = ReplyBlock::Number(block);
     if (number > LastNumber)
         return;

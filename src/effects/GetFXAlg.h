@@ -96,8 +96,8 @@ Capture& Shared();
 // The state, made without opening anything when there is none: the window
 // takes it as it is built.
 Capture& Form_Load();
-// The window closes: everything captured is gone. A sweep goes on: its next
-// reply opens a new window with empty tables.
+// The window closes: everything captured is gone, and the sweep with it:
+// nothing more is asked, and a reply still on its way finds no window.
 void Close();
 
 // Opening the window (GetFXAlgWindow; no open flag, no Edit-menu code of its
@@ -119,12 +119,11 @@ inline ViewSlot<Hooks> Slot;
 // The receive engine hands over every type-12 data reply and every type-12
 // refusal while no send queue runs, as a reply block (four zero bytes, then
 // the message from its type byte to its F7), and whether it answers a
-// request. An answer opens the window when it is closed, then is stored and
-// asks for the sweep's next item. A reply nobody asked for continues no
-// sweep and changes nothing: the keyboard's own first one opens the window,
-// once in the run (OpenedUnasked), and no later one opens it again.
+// request. While the window is open, an answer is stored and asks for the
+// sweep's next item. The window opens from its menu item only: a reply
+// nobody asked for, or one arriving after the window was closed, continues
+// no sweep, changes nothing and opens nothing.
 void MidiExclRec(const QByteArray& block, bool asked);
-inline bool OpenedUnasked = false;
 
 // The sweeps' first requests: number 1, part 0, 1 or 2, index 0.
 void GetAlgInfo();

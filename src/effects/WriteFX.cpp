@@ -8,10 +8,13 @@
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "effects/FX_Module_Chains.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
 
 namespace WriteFX {
 
@@ -64,11 +67,36 @@ void TimerClose_Action(int layer)
         engine->TIMR_ON = false;
         engine->FON = false;
     }
-    // A read-back the user gave up on brought nothing to choose.
-    if (ObjectModule::I_O_I && ObjectModule::I_O_I->Declined)
-        return;
     using namespace Declaration_Module;
-    FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
+    // A read-back the user gave up on brought nothing to choose.
+    const bool declined = ObjectModule::I_O_I && ObjectModule::I_O_I->Declined;
+    // Not declined, the read-back ended with the keyboard's answer: the
+    // chain, or nothing where it holds none.
+    const ObjFXChainClass* chain = NQ4OBJ ? NQ4OBJ->FXXChain.find(Cur_FXChain) : nullptr;
+    const std::optional<QByteArray> held
+        = declined ? std::nullopt : std::optional<QByteArray>(chain ? chain->DATA : QByteArray());
+    // The slot takes the chain only where the keyboard holds it: a store it
+    // did not take would put the chain that was there before into the slot,
+    // and the edited chain would be lost.
+    switch (StoreSettle::ReadBack(DumpType::FXChain, Cur_FXChain, held)) {
+    case StoreSettle::Holds::Written:
+        if (!declined)
+            FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
+        return;
+    case StoreSettle::Holds::Other:
+        FX_Module::FXCHANGED = true;
+        Dialogs::message(QStringLiteral("The keyboard did not store FX Chain %1: the edited chain is still in its "
+                                        "slot.")
+                             .arg(Cur_FXChain));
+        return;
+    case StoreSettle::Holds::Unknown:
+        FX_Module::FXCHANGED = true;
+        Dialogs::message(QStringLiteral("The keyboard did not answer the store of FX Chain %1, nor show what it "
+                                        "holds there: it may have been stored. The edited chain is still in its "
+                                        "slot.")
+                             .arg(Cur_FXChain));
+        return;
+    }
 }
 
 } // namespace WriteFX

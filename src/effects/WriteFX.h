@@ -78,10 +78,14 @@ void StartAction(const QString& name, int number);
 void Start(int number);
 void TimerReq_Action(int number);
 
-// The close timer's step: the receive engine's reception is cleared and the
-// current chain goes into the slot the chain editor was opened for
-// (FX_Module::SelectChain with Cur_LayerPlus, Cur_FXChannel, the layer and
-// Cur_FXChain), unless the user declined to ask again for the read-back.
+// The close timer's step: the receive engine's reception is cleared and,
+// when the keyboard holds the store (its answer, or the chain read back when
+// the answer did not come: StoreSettle::ReadBack), the current chain goes
+// into the slot the chain editor was opened for (FX_Module::SelectChain with
+// Cur_LayerPlus, Cur_FXChannel, the layer and Cur_FXChain), unless the user
+// declined to ask again for the read-back. A store refused or found not
+// held, and one the keyboard does not settle, leave the slot's chain as it
+// is, still marked changed, and are told once.
 void TimerClose_Action(int layer);
 
 } // namespace WriteFX

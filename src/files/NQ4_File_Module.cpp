@@ -202,9 +202,10 @@ void Load_ALL_NQ4()
         }
         if (read != HLQ_FileM_Module::FileRead::Whole) {
             // A missing folder, a missing file and an empty one hold nothing:
-            // the factory data takes their place and is written back.
+            // the factory data takes their place and, for the four kinds
+            // written at exit, is written back.
             loadFactoryData(file.type, *store);
-            store->MarkLoaded(file.type, QByteArray());
+            store->MarkLoaded(file.type, file.writtenAtExit ? QByteArray() : fingerprint(BankText(file.type)));
             continue;
         }
         // Each text gets a parser of its own: no two loads share a cursor.
@@ -221,11 +222,13 @@ void Load_ALL_NQ4()
         }
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
-        // back. Factory data has no file yet and is written at exit.
-        store->MarkLoaded(file.type, file.writtenAtExit ? fingerprint(BankText(file.type)) : QByteArray());
+        // back.
+        store->MarkLoaded(file.type, fingerprint(BankText(file.type)));
     }
     reportUnreadFiles(unreadable, damaged);
 }
+
+void MarkWritten(NQ4Class& store, int type, const QByteArray& text) { store.MarkLoaded(type, fingerprint(text)); }
 
 QString DataFileName(int type)
 {
@@ -261,6 +264,12 @@ QByteArray Save_ALL_NQ4(const QString& mode)
         save(*store, ObjAlgClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjFXChainClass::ObjectType, BankFileMinimum, failed);
         save(*store, ObjMultiClass::ObjectType, BankFileMinimum, failed);
+        // Whatever wrote to the keyboard, pasted or deleted an object of
+        // these kinds, the bank it changed is what the keyboard holds.
+        for (const DataFile& file : DataFiles()) {
+            if (!file.writtenAtExit)
+                save(*store, file.type, 0, failed);
+        }
         ReportFailedWrites(failed);
         return QByteArray();
     }
@@ -274,15 +283,26 @@ QByteArray Save_ALL_NQ4(const QString& mode)
 
 void ReportFailedWrites(const QStringList& fileNames)
 {
-    if (fileNames.isEmpty())
-        return;
     // Lost data would only show at the next start, as objects gone back to
     // the factory set: say so while the user can still act.
-    QString text = QStringLiteral("These data files could not be written to the folder \"%1\":")
-                       .arg(QLatin1String(MacModule::DataFolderName));
+    ReportFailedWrites(QStringLiteral("data"), QLatin1String(MacModule::DataFolderName), fileNames);
+}
+
+void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    QString text = QStringLiteral("These %1 files could not be written to the folder \"%2\":").arg(kind, folder);
     const QString nl = lineEnd();
     for (const QString& name : fileNames)
         text += nl + name;
+    ReportAtQuit(text);
+}
+
+void ReportAtQuit(const QString& message)
+{
+    QString text = message;
+    const QString nl = lineEnd();
     if (Global_Module::Force_Quit) {
         // A quit the system asked for (a signal, the end of the session) must
         // end: nobody may be there to answer a message, and a modal one would

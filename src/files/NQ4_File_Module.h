@@ -27,8 +27,11 @@ namespace NQ4_File_Module {
 // ---- Data files, limits and messages ----------------------------------------
 
 // The data files of "RT9 Data", in the order the start-up load reads them.
-// Those written at exit are the program, multi, FX chain and algorithm
-// banks; the others are rewritten whenever their bank changes.
+// Every bank that changed in a run is written at exit. The program, multi,
+// FX chain and algorithm banks are written then only (and so is their
+// factory data, where it stood in for a missing or empty file); the others
+// are also rewritten whenever a reception or a write to the keyboard changes
+// their bank, and their factory data is never written unchanged.
 struct DataFile {
     int type; // object type code
     const char* name;
@@ -40,7 +43,8 @@ inline const char* AlgFile = "Alg Data.dat";
 inline const char* FXChainFile = "FX Chain Data.dat";
 inline const char* MultiFile = "Setup Data.dat";
 // A bank text of this many bytes or fewer is not written at exit: programs,
-// and the other three kinds written then.
+// and the other three kinds written then only. The other kinds' texts are
+// written whatever their length.
 inline constexpr qsizetype ProgramFileMinimum = 100;
 inline constexpr qsizetype BankFileMinimum = 50;
 // An FX preset data file shorter than this that holds no preset is a
@@ -56,6 +60,9 @@ using ModSlots = std::array<int, 15>;
 // Shown when a chosen file holds the section it should but a record in it
 // is broken (cut short or edited by hand): nothing of it is taken.
 inline const char* DamagedFileText = "This file is damaged. Nothing was loaded from it.";
+// A file given as a program bank that holds none: no bank section of either
+// form, or one in which no record is found.
+inline const char* NoProgramBankText = "This file holds no program bank. Nothing was imported.";
 inline const char* AlgFileRefused = "This file holds no usable algorithm.";
 inline const char* AlgBankRefused = "This file holds no algorithm bank.";
 inline const char* LayerFileRefused = "This file holds no usable layer.";
@@ -66,25 +73,27 @@ inline const char* MultiBankRefused = "This file holds no multi bank.";
 
 // Loads the banks from their data files into the whole-keyboard store.
 void PreLoad_NQ4();
-// Writes the program, algorithm, FX chain and multi banks to their data files:
-// each only when the store loaded it in this run and it changed since. A bank
-// text too short to hold a record leaves the file in the folder as it is.
+// Writes every bank to its data file: each only when the store loaded it in
+// this run and it changed since. A program, algorithm, FX chain or multi
+// bank text too short to hold a record leaves the file in the folder as it
+// is.
 void PreSave_App();
 const std::array<DataFile, 12>& DataFiles();
 // The absolute path of a file in the data folder.
 QString DataFilePath(const QString& fileName);
 // Reads every data file into the whole-keyboard store, the kind's factory
 // data where a file is missing or empty (sample settings: nothing), and
-// marks each kind loaded in the store with what its bank then holds. A file
+// marks each kind loaded in the store with what its bank then holds (for the
+// four written at exit only, a missing or empty file's factory data as
+// changed, so that it is written). A file
 // that is there but cannot be read whole gets the factory data in the store
 // but is never written in this run; a file with parts that could not be
 // read loads what can be read and is kept beside itself before it is first
 // written again (WriteDataFile). One message names the files of either sort.
 void Load_ALL_NQ4();
-// With an empty mode, writes those of the four exit files of the data folder
-// whose banks were loaded and have changed (see PreSave_App), and returns
-// nothing; with any other mode, returns the all-data text and writes
-// nothing.
+// With an empty mode, writes those data files whose banks were loaded and
+// have changed (see PreSave_App), and returns nothing; with any other mode,
+// returns the all-data text and writes nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
@@ -97,10 +106,19 @@ QString DataFileName(int type);
 // parts that could not be read is first kept beside it (its name with
 // ".bak" added), once per store. False when the file was not written.
 bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
+// The kind's data file holds text now: the exit save writes it again only
+// when the bank changes once more.
+void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
 // Tells the user which data files could not be written; nothing for none.
 // During a quit the system asked for (Global_Module::Force_Quit), the text
 // goes to standard error instead: no message may hold up that quit.
 void ReportFailedWrites(const QStringList& fileNames);
+// The same for files of another kind ("settings") in another folder:
+// "These <kind> files could not be written to the folder "<folder>":" and
+// the names, one a line.
+void ReportFailedWrites(const QString& kind, const QString& folder, const QStringList& fileNames);
+// Tells the user what the quit could not do, as ReportFailedWrites does.
+void ReportAtQuit(const QString& text);
 // Saves the all-data text. With ask true (or no name) the user chooses the file
 // in the save dialog, which proposes name.
 HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name);
@@ -116,8 +134,9 @@ QByteArray ObjectBank(int type);
 // The data file of such a type: "RT9_" and the kind's name.
 QString ObjectFileName(int type);
 // Writes the bank of the type to its data file in the data folder, whatever
-// its length (WriteDataFile); any other type writes nothing. A file that
-// could not be read at start-up is left as it is, and the user is told.
+// its length (WriteDataFile), and the exit save takes the bank as written;
+// any other type writes nothing. A file that could not be read at start-up
+// is left as it is, and the user is told.
 void FILE_OBJ_SAVE(int type);
 
 // ---- Tagged sections (NQ4_File_Module_Sections.cpp) -------------------------
@@ -175,7 +194,9 @@ bool Save_Bank_Program_USER(bool ask, const QString& path);
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
-// library. True when records were found.
+// library: a one-bank file ("Prog*Bank>") or the user bank file the editor
+// saves ("ProgUBank>"). True when records were found; a text that holds no
+// program bank says NoProgramBankText, a damaged one DamagedFileText.
 bool LoadTo_Bank_Program_Data_To_Lib();
 
 // ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------

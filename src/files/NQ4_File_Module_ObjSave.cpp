@@ -47,7 +47,9 @@ void FILE_OBJ_SAVE(int type)
                              .arg(ObjectFileName(type), QLatin1String(MacModule::DataFolderName)));
         return;
     }
-    if (!WriteDataFile(store, type, text))
+    if (WriteDataFile(store, type, text))
+        MarkWritten(store, type, text);
+    else
         ReportFailedWrites({ObjectFileName(type)});
 }
 

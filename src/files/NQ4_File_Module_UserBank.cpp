@@ -63,6 +63,94 @@ bool refuseDamaged()
     return false;
 }
 
+// The programs a bank section carries, in position order, each with the
+// number its position gives.
+struct BankRead {
+    bool found = false;  // a record of some position, its body empty or not
+    bool broken = false; // a record there but unreadable: the file is refused
+    std::vector<std::pair<int, QByteArray>> images;
+};
+
+// A user bank section, positions 1 to 1024 going to programs 1025 to 2048.
+// Its records are numbered by position or by program number (the editor's
+// own save), each position tried both ways.
+BankRead readUserBank(const QByteArray& section)
+{
+    BankRead read;
+    RecordCursor records(section, RecordOpen, RecordClose);
+    for (int k = 1; k <= UserPositions; ++k) {
+        std::optional<QByteArray> body;
+        for (int number : {k, UserOffset + k}) {
+            body = records.Next(number);
+            if (body)
+                break;
+            if (records.Follows(number)) {
+                read.broken = true;
+                return read;
+            }
+        }
+        if (!body || body->isEmpty())
+            continue;
+        read.found = true;
+        const std::optional<QByteArray> image = programImage(*body, read.broken);
+        if (read.broken)
+            return read;
+        if (image)
+            read.images.emplace_back(UserOffset + k, *image);
+    }
+    return read;
+}
+
+// The programs of a one-bank section by position 1 to 128, records numbered
+// by bank, else by position.
+BankRead readOneBank(const QByteArray& section, int bank)
+{
+    BankRead read;
+    std::array<QByteArray, BankPositions + 1> images;
+    RecordCursor records(section, RecordOpen, RecordClose);
+    auto readPass = [&](auto numberOf) {
+        records.Restart();
+        bool found = false;
+        for (int k = 1; k <= BankPositions && !read.broken; ++k) {
+            const int number = numberOf(k);
+            const std::optional<QByteArray> body = records.Next(number);
+            if (!body) {
+                read.broken = records.Follows(number);
+                continue;
+            }
+            if (body->isEmpty())
+                continue;
+            found = true;
+            if (const std::optional<QByteArray> image = programImage(*body, read.broken))
+                images[std::size_t(k)] = *image;
+        }
+        return found;
+    };
+    // A bank number too large for four digits numbers no record, and the
+    // second pass reads the file.
+    read.found = readPass([bank](int k) { return bank == HighBank ? HighBankOffset + k : BankPositions * bank + k; });
+    if (!read.found && !read.broken)
+        read.found = readPass([](int k) { return k; });
+    for (int k = 1; k <= BankPositions; ++k) {
+        if (!images[std::size_t(k)].isEmpty())
+            read.images.emplace_back(k, images[std::size_t(k)]);
+    }
+    return read;
+}
+
+// The user bank section of a text without its three-digit bank number; empty
+// when the text holds none.
+QByteArray userBankSection(const QByteArray& text)
+{
+    return NQ4_File_Module::GET_DATA_FROM_FILE(UserBankOpen, UserBankClose, text).mid(BankNumber.size());
+}
+
+bool refuseNoBank()
+{
+    Dialogs::message(QString::fromLatin1(NQ4_File_Module::NoProgramBankText));
+    return false;
+}
+
 bool isLibraryCategory(int category) { return category >= 0 && category <= Lib_Prg_Module::LastCategory; }
 
 } // namespace
@@ -103,39 +191,18 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (text.isEmpty() || !store)
         return false;
-    // The three bytes behind the opening tag are the bank number.
-    const QByteArray section = GET_DATA_FROM_FILE(UserBankOpen, UserBankClose, text).mid(BankNumber.size());
+    const QByteArray section = userBankSection(text);
     if (section.isEmpty())
         return false;
 
     // Every record is read first and the programs change only once the whole
     // file has proved readable: a broken file never half fills the bank.
-    RecordCursor records(section, RecordOpen, RecordClose);
-    std::vector<std::pair<int, QByteArray>> images;
-    bool found = false;
-    for (int k = 1; k <= UserPositions; ++k) {
-        // Records numbered by position first, then by program number.
-        std::optional<QByteArray> body;
-        for (int number : {k, UserOffset + k}) {
-            body = records.Next(number);
-            if (body)
-                break;
-            if (records.Follows(number))
-                return refuseDamaged();
-        }
-        if (!body || body->isEmpty())
-            continue;
-        found = true;
-        bool broken = false;
-        const std::optional<QByteArray> image = programImage(*body, broken);
-        if (broken)
-            return refuseDamaged();
-        if (image)
-            images.emplace_back(UserOffset + k, *image);
-    }
-    if (!found)
+    const BankRead read = readUserBank(section);
+    if (read.broken)
+        return refuseDamaged();
+    if (!read.found)
         return false;
-    for (const auto& [number, image] : images)
+    for (const auto& [number, image] : read.images)
         store->Program[number].CopyFrom(image);
 
     if (offer) {
@@ -155,45 +222,22 @@ bool LoadTo_Bank_Program_Data_To_Lib()
 {
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     if (text.isEmpty())
-        return false;
-    const int bank = Get_File_Bank_No(text);
-    if (bank < 0)
-        return false;
-    const QByteArray section = GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text).mid(BankNumber.size());
-    if (section.isEmpty())
-        return false;
-
-    // The bank's programs by position 1 to 128, read before anything is filed.
-    std::array<ObjProgramClass, BankPositions + 1> programs;
-    RecordCursor records(section, RecordOpen, RecordClose);
-    bool broken = false;
-    auto readPass = [&](auto numberOf) {
-        records.Restart();
-        bool found = false;
-        for (int k = 1; k <= BankPositions && !broken; ++k) {
-            const int number = numberOf(k);
-            const std::optional<QByteArray> body = records.Next(number);
-            if (!body) {
-                broken = records.Follows(number);
-                continue;
-            }
-            if (body->isEmpty())
-                continue;
-            found = true;
-            if (const std::optional<QByteArray> image = programImage(*body, broken))
-                programs[k].CopyFrom(*image);
-        }
-        return found;
-    };
-    // Records numbered by bank, else by position. A bank number too large for
-    // four digits numbers no record, and the second pass reads the file.
-    bool found = readPass([bank](int k) { return bank == HighBank ? HighBankOffset + k : BankPositions * bank + k; });
-    if (!found && !broken)
-        found = readPass([](int k) { return k; });
-    if (broken)
+        return refuseNoBank();
+    // A one-bank file, else the user bank file the editor saves; either is
+    // read whole before anything is filed.
+    BankRead read;
+    if (const int bank = Get_File_Bank_No(text); bank >= 0) {
+        const QByteArray section =
+            GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text).mid(BankNumber.size());
+        if (!section.isEmpty())
+            read = readOneBank(section, bank);
+    } else if (const QByteArray section = userBankSection(text); !section.isEmpty()) {
+        read = readUserBank(section);
+    }
+    if (read.broken)
         return refuseDamaged();
-    if (!found)
-        return false;
+    if (!read.found)
+        return refuseNoBank();
 
     // OK sorts; Cancel, the default, files everything under the shown
     // category.
@@ -201,8 +245,9 @@ bool LoadTo_Bank_Program_Data_To_Lib()
                                      Dialogs::Buttons::OkCancel, Dialogs::Cancel)
         == Dialogs::Yes;
     const int current = isLibraryCategory(Lib_Prg_Module::Cur_LPrgCat) ? Lib_Prg_Module::Cur_LPrgCat : 0;
-    for (int k = 1; k <= BankPositions; ++k) {
-        const ObjProgramClass& program = programs[k];
+    for (const auto& entry : read.images) {
+        ObjProgramClass program;
+        program.CopyFrom(entry.second);
         if (!program.OK())
             continue;
         // A category byte that names none of the library's categories files

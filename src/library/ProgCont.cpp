@@ -12,6 +12,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
+#include "platform/Dialogs.h"
 
 namespace ProgCont {
 
@@ -164,20 +165,39 @@ bool Send()
     return true;
 }
 
+QString NothingListed(const QString& action)
+{
+    return QStringLiteral("No program is listed: there is nothing to ") + action + QLatin1Char('.');
+}
+
+QString NoProgramData()
+{
+    const QString program = mPrgID >= 1 ? QStringLiteral("Program ") + QString::number(mPrgID)
+                                        : QStringLiteral("The program edited on channel ") + QString::number(mCHAN + 1);
+    return program + QStringLiteral(" holds no data: there is nothing to save.");
+}
+
+void TellNoProgram()
+{
+    if (mPrgID >= 1 && !M_BAR_PN::LastEnded)
+        return;
+    Dialogs::message(NoProgramData());
+}
+
 void ButtFunctions(int index)
 {
+    static const QString actions[] = {QString(), QString(), QStringLiteral("save"), QStringLiteral("send"),
+                                      QStringLiteral("audition")};
+    if (index >= 2 && index <= 4 && !Program()) {
+        Dialogs::message(NothingListed(actions[std::size_t(index)]));
+        return;
+    }
     switch (index) {
     case 0: Internal_Load_Prg_Arr(true); break;
     case 1: Load_Program_Arrangement(true, QString()); break;
-    case 2:
-        if (Program())
-            Save_Program_Arrangement(true, ProgramName());
-        break;
+    case 2: Save_Program_Arrangement(true, ProgramName()); break;
     case 3: Send(); break;
-    case 4:
-        if (Program())
-            SA->SendProgramAudit();
-        break;
+    case 4: SA->SendProgramAudit(); break;
     default: break;
     }
 }

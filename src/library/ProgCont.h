@@ -37,8 +37,18 @@ inline int mPrgID = 0;
 void Clear();
 
 // The function buttons: 0 "Import", 1 "Load", 2 "Save", 3 "Send", 4
-// "Audition". 2 to 4 do nothing while no program is shown.
+// "Audition". 2 to 4 only say so while no program is shown.
 void ButtFunctions(int index);
+
+// What the musician is told when a command finds no program to act on:
+// NothingListed for a list that shows none ("save", "send", "audition");
+// NoProgramData when program mPrgID (0: the one edited on mCHAN) was looked
+// for and holds nothing.
+QString NothingListed(const QString& action);
+QString NoProgramData();
+// Tells NoProgramData, unless the fetch of mPrgID ended unanswered or
+// stopped: the fetch has said so already.
+void TellNoProgram();
 
 // The arrangement of program mPrgID (0: the program edited on mCHAN) from
 // the object store, fetched from the keyboard first when ask. A program

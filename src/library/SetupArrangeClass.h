@@ -205,8 +205,9 @@ public:
     void ClearAllnewdest();
     void EditSelectAll(bool select);
     void ObjEnable(const QString& kind, int zone, int layer, bool enabled);
-    // False for a hidden or empty list; false with "Missing object data: "
-    // and the row for the first row without data.
+    // False for a list never gathered (hidden); false with "Missing object
+    // data: " and the row for the first row without data. An empty list is a
+    // program or multi that uses no other object: it verifies.
     bool VerifyMe() const;
     // The new chain and algorithm numbers into the program copies.
     void ApplyNewDest();

@@ -248,7 +248,7 @@ void SetupArrangeClass::ObjEnable(const QString& kind, int zone, int layer, bool
 
 bool SetupArrangeClass::VerifyMe() const
 {
-    if (!DepList.Visible() || DepList.Count() == 0)
+    if (!DepList.Visible())
         return false;
     for (int row = 0; row < DepList.Count(); ++row) {
         if (DepList.At(row).status != DependencyList::Missing)

@@ -5,8 +5,10 @@
 #include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
+#include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
@@ -25,14 +27,7 @@ ObjArpClass* storedPreset(int number)
     return store ? store->Arp_Obj.find(number) : nullptr;
 }
 
-// The keyboard's answer to the store, once it came: a refusal leaves the
-// preset it held before.
-bool storeRefused(int number)
-{
-    const Write_Module::StoreAnswer& answer = Write_Module::LastStore;
-    return answer.type == DumpType::ArpPresetStore && answer.number == number && !answer.owed
-           && answer.status != DumpStatus::Acknowledged;
-}
+QString label(int number) { return QStringLiteral("Arp Preset ") + QString::number(number); }
 
 } // namespace
 
@@ -67,9 +62,12 @@ void Write_ArpPreset_Obj(const QByteArray& name, int number)
     }
     // The store is answered like every other; the answer tells a refusal
     // from a stored preset once the read-back is over.
-    Write_Module::LastStore = {DumpType::ArpPresetStore, number, DumpSource::EditBuffer, true, 0};
-    Model_Module::Dump_Send(number, DumpType::ArpPresetStore, DumpSource::EditBuffer, 0, 0,
-                            MacModule::FixName(name) + EndOfExclusive, Model_Module::OpStore);
+    const ObjArpClass* preset = storedPreset(number);
+    const QByteArray field = MacModule::FixName(name);
+    Write_Module::LastStore = {DumpType::ArpPresetStore, number, DumpSource::EditBuffer, true, 0, field,
+                               preset ? preset->DATA : QByteArray()};
+    Model_Module::Dump_Send(number, DumpType::ArpPresetStore, DumpSource::EditBuffer, 0, 0, field + EndOfExclusive,
+                            Model_Module::OpStore);
 }
 
 bool Write_Action(int number, const QString& text)
@@ -96,16 +94,39 @@ bool Write_Action(int number, const QString& text)
             preset->DATA = kept;
         return true;
     }
-    const bool refused = storeRefused(number);
-    if (refused && preset->IsEmpty())
-        preset->DATA = kept;
-    const QString label = QStringLiteral("Arp Preset ") + QString::number(number);
-    if (refused)
-        Dialogs::message(QStringLiteral("The keyboard did not store ") + label + QLatin1Char('.'));
-    else if (preset->IsEmpty())
-        Dialogs::message(QStringLiteral("The keyboard did not send ") + label
-                         + QStringLiteral(" back; its name shows once the presets are received again."));
+    const std::optional<QByteArray> held = M_BAR_PN::LastEnded ? std::optional<QByteArray>(preset->DATA) : std::nullopt;
+    switch (StoreSettle::ReadBack(DumpType::ArpPresetStore, number, held)) {
+    case StoreSettle::Holds::Written:
+        if (preset->IsEmpty())
+            Dialogs::message(QStringLiteral("The keyboard did not send ") + label(number)
+                             + QStringLiteral(" back; its name shows once the presets are received again."));
+        break;
+    case StoreSettle::Holds::Other:
+        if (preset->IsEmpty())
+            preset->DATA = kept;
+        Dialogs::message(RefusedText(number));
+        break;
+    case StoreSettle::Holds::Unknown:
+        // Neither the store's answer nor a preset that tells came: the old
+        // copy may be what the keyboard holds, or not.
+        Dialogs::message(UnsettledText(number));
+        break;
+    }
     return true;
+}
+
+QString RefusedText(int number)
+{
+    return QStringLiteral("The keyboard did not store %1: the arpeggiator settings are still those of the edited "
+                          "program.")
+        .arg(label(number));
+}
+
+QString UnsettledText(int number)
+{
+    return QStringLiteral("The keyboard did not answer the store of %1, nor show what it holds there: it may have "
+                          "been stored. The arpeggiator settings are still those of the edited program.")
+        .arg(label(number));
 }
 
 } // namespace WriteARP

@@ -55,12 +55,17 @@ void Write_ArpPreset_Obj(const QByteArray& name, int number);
 // then closes).
 //
 // Until the keyboard sends the preset back the editor does not know what it
-// holds there, so its old copy is not shown meanwhile. A store the keyboard
-// refused is told ("The keyboard did not store Arp Preset " + number + "."),
-// and the old copy, still what it holds, stays. A read-back that does not
-// bring the preset is told too, and the entry then stays empty. A quit asked
-// for meanwhile is told nothing and keeps the old copy.
+// holds there, so its old copy is not shown meanwhile. The keyboard answers
+// in order, so the preset read back settles a store whose answer did not
+// come (StoreSettle::StoredEditBuffer). A store the keyboard refused, or one
+// found not held, is told (RefusedText), and the old copy, still what it
+// holds, stays. A read-back that does not bring the preset is told too, as
+// one that may have been stored when the store's answer did not come either
+// (UnsettledText), and the entry then stays empty. A quit asked for
+// meanwhile is told nothing and keeps the old copy.
 bool Write_Action(int number, const QString& name);
+QString RefusedText(int number);
+QString UnsettledText(int number);
 
 // Opening the dialog from the widget-free code: the request goes to the
 // opener installed at start-up, which runs the dialog modally. The two

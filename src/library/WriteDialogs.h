@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RequestSlot.h"
+#include "app/ViewSlot.h"
 
 #include <QByteArray>
 
@@ -51,3 +52,17 @@ inline ViewSlot<Hooks>& Slot = Opener.Slot;
 inline void ShowMe(int number, int mode, const QByteArray& name, int flag) { Opener.open({number, mode, name, flag}); }
 
 } // namespace WriteSTP
+
+// What the multi write dialog (WriteSTP::Dialog; open flag
+// Win_Manage_Module::Write_Set_ON; no Edit-menu code of its own) takes from
+// the widget-free code while it is open.
+namespace WriteSTPView {
+
+struct Hooks {
+    // The keyboard answered the multi store the dialog sent (status 0
+    // accepted, any other refused).
+    std::function<void(int number, int status)> StoreAnswered;
+};
+inline ViewSlot<Hooks> Slot;
+
+} // namespace WriteSTPView

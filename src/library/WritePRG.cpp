@@ -141,15 +141,10 @@ void Stored(int number)
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 
-QString RefusedMessage(int number)
+void Held(int number)
 {
-    return QStringLiteral("The keyboard did not store program %1: the edited program is still in its edit buffer.")
-        .arg(number);
-}
-
-QString UnansweredMessage(int number)
-{
-    return QStringLiteral("The keyboard did not answer the store of program %1.").arg(number);
+    Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
+    KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 
 } // namespace WritePRG

@@ -84,16 +84,7 @@ QString UsageText(int number, const Property_Module::Progress& progress = {});
 std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind);
 
 // What "Write" (Write_Action) did.
-enum class Outcome {
-    // Nothing: the number is no user number.
-    Nothing,
-    // All there is to do is done (kinds 987 and 988; another kind records
-    // nothing).
-    Done,
-    // Kind 2: the store is on its way; the rest waits for the keyboard's
-    // answer (Stored, or one of the two messages below).
-    StoreSent,
-};
+using WriteDestination::Outcome;
 
 // Kind 2 sends the store of the current channel's edit buffer under the
 // number and the name's first 16 bytes. Kinds 987 and 988: the arrangement's
@@ -108,9 +99,10 @@ Outcome Write_Action(int kind, int number, const QString& name);
 // program change would replace the channel's edit buffer, which then still
 // holds the only copy of the edit.
 void Stored(int number);
-// How long the dialog waits for the keyboard's answer to a store.
-constexpr int AnswerWaitMs = 3000;
-QString RefusedMessage(int number);
-QString UnansweredMessage(int number);
+// Kind 2 when the store's answer did not come in time and the keyboard, asked
+// what it holds under the number, turned out to hold the program
+// (StoreSettle::SettleLastStore, whose fetch filed it): the program change
+// and the list, as Stored, without a second read-back.
+void Held(int number);
 
 } // namespace WritePRG

@@ -16,16 +16,12 @@ namespace WriteSTP {
 
 namespace {
 
-void storeEditedMulti(const QByteArray& name, int number)
+// The browser lists the multis again and its grid selects the number.
+void showInBrowser(int number)
 {
-    // A refusal reaches the user; the select and the read-back then leave
-    // the object store with what the keyboard still holds there.
-    Write_Module::Write_Setup_Obj(name, number);
-    // The keyboard plays the multi it has just stored, which is the edit
-    // multi: the object store's older copy of that number must not replace
-    // the multi being edited.
-    Master_Module::COM_SelectSetup(number);
-    DumpReq_Module::ASK_ROM_SETUP(number);
+    KMAINView::ShowInBankList(KMAINView::BankList::Multis);
+    // After the list is filled again, so that the refill keeps the row.
+    KMAINView::Slot.run(&KMAINView::Hooks::SelectMultiRow, number);
 }
 
 } // namespace
@@ -67,31 +63,38 @@ SetupArrangeClass* ArrangementOf(int kind)
     }
 }
 
-bool Write_Action(int kind, int number, const QString& text)
+Outcome Write_Action(int kind, int number, const QString& text)
 {
     if (!Writable(number))
-        return false;
+        return Outcome::Nothing;
     const QByteArray name = WrittenName(text);
-    switch (kind) {
-    case StoreKind:
-        storeEditedMulti(name, number);
-        break;
-    case ArrangementKind:
-    case LoaderKind:
-        if (SetupArrangeClass* arrangement = ArrangementOf(kind)) {
-            arrangement->WriteON = true;
-            arrangement->RenameSet(name);
-            arrangement->SetNo = number;
-        }
-        break;
-    default:
-        break;
+    if (kind == StoreKind) {
+        Write_Module::Write_Setup_Obj(name, number);
+        return Outcome::StoreSent;
+    }
+    if (SetupArrangeClass* arrangement = ArrangementOf(kind)) {
+        arrangement->WriteON = true;
+        arrangement->RenameSet(name);
+        arrangement->SetNo = number;
     }
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);
-    // After the list is filled again, so that the refill keeps the row.
-    if (kind == StoreKind)
-        KMAINView::Slot.run(&KMAINView::Hooks::SelectMultiRow, number);
-    return true;
+    return Outcome::Done;
+}
+
+void Stored(int number)
+{
+    // The keyboard plays the multi it has just stored, which is the edit
+    // multi: the object store's older copy of that number must not replace
+    // the multi being edited.
+    Master_Module::COM_SelectSetup(number);
+    DumpReq_Module::ASK_ROM_SETUP(number);
+    showInBrowser(number);
+}
+
+void Held(int number)
+{
+    Master_Module::COM_SelectSetup(number);
+    showInBrowser(number);
 }
 
 } // namespace WriteSTP

@@ -52,16 +52,28 @@ using WriteDestination::WrittenName;
 // kind, or a caller that holds none.
 SetupArrangeClass* ArrangementOf(int kind);
 
-// "Write" ("Write_Action"): false, and nothing happens, for a number that is
-// not written (the dialog stays open); otherwise true once the kind's step
-// is done (the dialog then closes).
+// What "Write" (Write_Action) did.
+using WriteDestination::Outcome;
+
+// "Write" ("Write_Action"): Nothing, and nothing happens, for a number that
+// is not written (the dialog stays open).
 //   11: the store of the edit multi under number with the name's first 16
-//       bytes, the select of that multi and the read-back of the stored
-//       multi; the main window's browser lists the multis again and its
-//       multi grid selects the number and scrolls to it.
+//       bytes; StoreSent: the rest waits for the keyboard's answer (Stored,
+//       Held or one of the messages below), since the select would make the
+//       keyboard's edit multi the stored one and the read-back would bring it
+//       into the editor, so a store that did not happen would lose the edit.
 //   987, 988: the caller's arrangement is flagged for writing (WriteON),
 //       takes the 20-byte name (RenameSet) and the number (SetNo); without an
-//       arrangement nothing is recorded.
-bool Write_Action(int kind, int number, const QString& name);
+//       arrangement nothing is recorded; Done.
+// Then (Done) the main window's browser lists the multis again.
+Outcome Write_Action(int kind, int number, const QString& name);
+// Kind 11 once the keyboard has accepted the store: the select of that
+// multi and the read-back of the stored multi (returning when its window has
+// closed); the main window's browser lists the multis again and its multi
+// grid selects the number and scrolls to it. Held: the same without the
+// read-back, for a store settled by the keyboard found holding it, whose
+// fetch has read it.
+void Stored(int number);
+void Held(int number);
 
 } // namespace WriteSTP

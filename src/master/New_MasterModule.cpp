@@ -83,9 +83,12 @@ void Initialize_MSTPAR()
     MSTPAR.assign(TableSize, QvSVirPRGCont());
     for (int id = FirstSettingsId; id <= LastSettingsId; ++id)
         MSTPAR[std::size_t(id)].KnobType = 1;
-    // The settings the shell's choosers put a number into.
-    MSTPAR[32].Setup(32, ParameterFamily::Master, 0, 1, 2560, QStringLiteral("Default Sequence"));
-    MSTPAR[42].Setup(42, ParameterFamily::Master, 0, 1, 2048, QStringLiteral("Multi"));
+    // The settings the shell's choosers put a number into, sent as the other
+    // global settings are: the default sequence at its place among the common
+    // settings, the multi at its place among the MIDI settings.
+    MSTPAR[DefaultSequenceId].Setup(DefaultSequenceId, ParameterFamily::Master, SettingLists, 1, 2560,
+                                    QStringLiteral("Default Sequence"));
+    MSTPAR[MasterMultiId].Setup(MasterMultiId, ParameterFamily::Master, MainSettings, 1, 2048, QStringLiteral("Multi"));
     Initialize_MSTPAR_RT9();
     Initialize_QVSMSTeffect();
     Initialize_MSTeqcomp();

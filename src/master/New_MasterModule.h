@@ -45,6 +45,10 @@ inline constexpr int ClockAndLevel = 34;
 
 // Master ids the change path and the choosers treat apart.
 inline constexpr int IntonationId = 12;
+// The default sequence (a song) and the master's multi ("Control Multi"):
+// their value menus are the song and the multi choosers.
+inline constexpr int DefaultSequenceId = 32;
+inline constexpr int MasterMultiId = 42;
 inline constexpr int SysExId = 58;
 inline constexpr int OutClockId = 80;
 inline constexpr int AudioInputChainId = 89;

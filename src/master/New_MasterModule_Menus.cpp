@@ -5,6 +5,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "app/SetupSelView.h"
+#include "app/SongSelectView.h"
 #include "master/NQ4_MIDI_MODE_Module.h"
 #include "model/MasterClass.h"
 #include "platform/Dialogs.h"
@@ -107,6 +109,15 @@ int nextSwitchValue(int id, int value)
 
 void MST_ShowMenu(QvSVirPRGCont& control, int id, int dx, int dy)
 {
+    // The choosers put the number they are given back into the entry.
+    if (id == DefaultSequenceId) {
+        SongSelectView::ShowMe(QStringLiteral("MSTS"), 0, 0, 0, 0);
+        return;
+    }
+    if (id == MasterMultiId) {
+        SetupSelView::ShowMe(QStringLiteral("M"));
+        return;
+    }
     const QPoint at = pointer() + QPoint(dx, dy);
     switch (control.Group) {
     case Settings:

@@ -32,13 +32,13 @@ MidiBackend* backend() { return g_backend; }
 
 void setBackend(MidiBackend* backend) { g_backend = backend; }
 
-void ReadWriteMIDI(const QString& mode)
+bool ReadWriteMIDI(const QString& mode)
 {
     const QString path = MacModule::app_pref_path + QLatin1String(MidiSettingsFileName);
     if (MacModule::isMode(mode, "R")) {
         QStringList lines;
         if (!MacModule::ReadTextLines(path, lines))
-            return;
+            return true;
         auto line = [&](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
         MIDI_IN_NUMBER = MacModule::LeadingNumber(line(1));
         MIDI_OUT_NUMBER = MacModule::LeadingNumber(line(2));
@@ -57,8 +57,9 @@ void ReadWriteMIDI(const QString& mode)
                           MIDI_OUT_STRING};
         for (bool* s : switches)
             lines << QLatin1String(*s ? "on" : "off");
-        MacModule::WriteTextLines(path, lines);
+        return MacModule::WriteTextLines(path, lines);
     }
+    return true;
 }
 
 QByteArray SYSEX_HEADER()

@@ -81,7 +81,8 @@ void SetConnectionStatus(const QString& text);
 inline const char* NotConnected = "Not Connected";
 
 // "R" reads the MIDI settings file, "W" writes it; any other mode does nothing.
-void ReadWriteMIDI(const QString& mode);
+// False only when a write did not reach the file; it says nothing itself.
+bool ReadWriteMIDI(const QString& mode);
 
 // F0, manufacturer, family, model, device id.
 QByteArray SYSEX_HEADER();

@@ -113,15 +113,16 @@ void Initialize_MIDI_OSX()
         MIDI_KBD_OSX_ACTIVATE();
 }
 
-void KillMIDI_OSX()
+bool KillMIDI_OSX()
 {
     // The file first, so that the selection is kept even when closing fails.
-    MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
+    const bool written = MIDI_Module::ReadWriteMIDI(QStringLiteral("W"));
     currentSource.reset();
     currentSourceKBD.reset();
     currentDest.reset();
     if (MidiBackend* midi = client())
         midi->closeAll();
+    return written;
 }
 
 void GetDeviceNamesOSX()

@@ -37,8 +37,9 @@ inline const char* NoClientMessage = "Couldn't create a MIDI Client...";
 // Start-up: the settings file, the port handlers, the listing, then the saved
 // names matched and their ports connected.
 void Initialize_MIDI_OSX();
-// Quit: the settings file is written, then every port is closed.
-void KillMIDI_OSX();
+// Quit: the settings file is written, then every port is closed. False when
+// the settings file could not be written.
+bool KillMIDI_OSX();
 
 // Lists the destinations, then the sources. A listing connects nothing and
 // changes no selection; at most 64 ports per direction are listed.

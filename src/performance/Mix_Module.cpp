@@ -10,6 +10,7 @@ namespace Mix_Module {
 void Start_Request_Mixer()
 {
     Mix_Rec_ON = true;
+    Mix_Awaited = 0;
     Request_Mixer(0);
 }
 
@@ -17,8 +18,14 @@ void Request_Mixer(int channel)
 {
     if (!Mix_Rec_ON)
         return;
-    if (channel >= 0 && channel <= 15)
+    // Channel 0 starts the walk; any later channel continues it only from the
+    // answer it waits for or one past it (a lost answer does not stop it).
+    if (channel > 0 && channel <= Mix_Awaited)
+        return;
+    if (channel >= 0 && channel <= 15) {
+        Mix_Awaited = channel;
         DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    }
     if (channel > 14)
         Mix_Rec_ON = false;
 }

@@ -9,8 +9,14 @@ namespace Mix_Module {
 
 // A mixer receive runs.
 inline bool Mix_Rec_ON = false;
-// Set by whoever opens a window from the mixer after changing the channel:
-// the mixer's next activation only takes the focus instead of asking the
+// The channel whose common block the receive asked for last: only its answer,
+// or one of a channel after it, moves the walk on. An answer of a channel the
+// walk has passed (asked for by another window, or a second answer to one
+// request) moves nothing, so a walk never runs twice.
+inline int Mix_Awaited = 0;
+// Set by whoever opens a window from the mixer after changing the channel,
+// and by a mixer file load that has read the channels back itself: the
+// mixer's next activation only takes the focus instead of asking the
 // keyboard for the mixer data again.
 inline bool LoadON = false;
 
@@ -18,7 +24,9 @@ inline bool LoadON = false;
 void Start_Request_Mixer();
 
 // While a mixer receive runs, asks the common block of the channel's edit
-// buffer; the request for channel 15 is the last and ends the receive.
+// buffer; the request for channel 15 is the last and ends the receive. The
+// receive engine calls it with the answered channel + 1: an answer of a
+// channel before Mix_Awaited asks nothing.
 void Request_Mixer(int channel);
 
 // The mixer's own clipboards, empty at start and kept until the end: the

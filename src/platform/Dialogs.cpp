@@ -4,7 +4,15 @@
 #include <QScopeGuard>
 #include <QString>
 
+#include <cstdio>
+
 namespace {
+
+void toStandardError(const QString& text)
+{
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+}
 
 class NoDialogs final : public Dialogs::Backend {
 public:
@@ -16,8 +24,22 @@ public:
 };
 
 NoDialogs g_none;
+
+// What a quit the system asked for leaves: nothing opens, and a message is
+// written where whoever stopped the editor can read it.
+class Quitting final : public Dialogs::Backend {
+public:
+    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
+    void message(const QString& text) override { toStandardError(text); }
+    QString openFile(const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    int runModal(QObject*) override { return 0; }
+};
+
+Quitting g_quitting;
 Dialogs::Backend* g_backend = &g_none;
 bool g_holding = false;
+bool g_systemQuit = false;
 
 struct Held {
     QString text;
@@ -49,9 +71,24 @@ void showOrHold(const Held& held)
 
 namespace Dialogs {
 
-Backend& backend() { return *g_backend; }
+Backend& backend() { return g_systemQuit ? g_quitting : *g_backend; }
 
 void setBackend(Backend* backend) { g_backend = backend ? backend : &g_none; }
+
+void beginSystemQuit()
+{
+    if (g_systemQuit)
+        return;
+    g_systemQuit = true;
+    g_holding = false;
+    while (!g_held.isEmpty())
+        toStandardError(g_held.takeFirst().text);
+    g_backend->closeAll();
+}
+
+bool systemQuitting() { return g_systemQuit; }
+
+void resetSystemQuit() { g_systemQuit = false; }
 
 void message(const QString& text) { showOrHold({text, false}); }
 

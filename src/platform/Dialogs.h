@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 // Every modal question, message and file dialog of the editor goes through this
@@ -18,6 +20,26 @@ enum Answer { Cancel = 0, Yes = 1, No = 2 };
 // question, Cancel wherever there is one.
 constexpr Answer usualDefault(Buttons buttons) { return buttons == Buttons::YesNo ? No : Cancel; }
 
+// A question the editor may take back while it is up: what it asks about can
+// settle in the nested event loop the question runs (a late answer of the
+// keyboard arriving). Taken back, the question closes and answers Cancel.
+class Withdrawal {
+public:
+    // Closes the question when it is up; one not asked yet is not asked.
+    void withdraw()
+    {
+        withdrawn_ = true;
+        if (close)
+            close();
+    }
+    bool withdrawn() const { return withdrawn_; }
+    // Set by the back end while the question is up: what closes it.
+    std::function<void()> close;
+
+private:
+    bool withdrawn_ = false;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -32,18 +54,43 @@ public:
                              const QString& filter) = 0;
     // Runs a window modally (a dialog object) and returns its result code.
     virtual int runModal(QObject* window) = 0;
+    // A question that may be taken back while it is up (Withdrawal). A back
+    // end whose questions cannot be closed asks it as any other.
+    virtual int askWithdrawable(const QString& text, Buttons buttons, Answer defaultButton, Withdrawal& withdrawal)
+    {
+        return withdrawal.withdrawn() ? Cancel : ask(text, buttons, defaultButton);
+    }
+    // Closes every question, message and modal window open now, each as if
+    // it had been dismissed without a button.
+    virtual void closeAll() {}
 };
 
+// The installed backend; during a quit the system asked for, the one that
+// opens nothing (beginSystemQuit).
 Backend& backend();
 // Installs a backend (not owned); nullptr restores the one that answers Cancel
 // to everything, which is what runs before the desktop backend is installed.
 void setBackend(Backend* backend);
+
+// A quit the system asked for (a signal) is under way. Nobody may be there
+// to answer, and a modal window would keep the editor running: from now on
+// nothing opens (a question answers Cancel, a file dialog chooses nothing, a
+// modal window does not run, a message goes to standard error, as do the
+// messages held so far) and whatever is open closes.
+void beginSystemQuit();
+bool systemQuitting();
+// Back to a fresh process's state.
+void resetSystemQuit();
 
 inline int ask(const QString& text, Buttons buttons, Answer defaultButton)
 {
     return backend().ask(text, buttons, defaultButton);
 }
 inline int ask(const QString& text, Buttons buttons) { return ask(text, buttons, usualDefault(buttons)); }
+inline int ask(const QString& text, Buttons buttons, Answer defaultButton, Withdrawal& withdrawal)
+{
+    return backend().askWithdrawable(text, buttons, defaultButton, withdrawal);
+}
 // Shows a message, or keeps it for later while messages are held.
 void message(const QString& text);
 // A message about data received from the keyboard. A keyboard sends replies

@@ -93,19 +93,20 @@ void PCMN_ValueChanged(int channel, int id, int value)
 
 void PCMN_Update(int channel, int id)
 {
-    using namespace Declaration_Module;
     // "Globals" changes what the keyboard's common block holds: the edited
     // channel's block is read back once the run of edits it belongs to has
     // gone out (ClockWin::Arm_A_COM says why not at once).
     switch (groupOf(QVSCOM, id)) {
     case GlobalsGroup:
         PRGGLB_SET_L();
-        ClockWin::instance().Arm_A_COM(channel);
+        if (GlobalsRequestHolds == 0)
+            ClockWin::instance().Arm_A_COM(channel);
         commonRefresh(id);
         break;
     case OrganGlobalsGroup:
         PRGGLB_SET_K();
-        ClockWin::instance().Arm_A_COM(channel);
+        if (GlobalsRequestHolds == 0)
+            ClockWin::instance().Arm_A_COM(channel);
         organRefreshC(id);
         break;
     case 102:

@@ -28,9 +28,23 @@ void PCMN_ValueChanged(int channel, int id, int value);
 
 // The refreshes after a change, each only of the windows that are open.
 // PCMN_Update acts by the common entry's group; the Globals entries (groups
-// 100 and 101) also switch the program-global panels and ask for the current
-// channel's common block again.
+// 100 and 101) also switch the program-global panels and read the edited
+// channel's common block back once the run of edits has gone out
+// (ClockWin::Arm_A_COM), unless a GlobalsRequestHold is held.
 void PCMN_Update(int channel, int id);
+
+// Held by an edit of many channels at once that reads every channel back
+// itself when it is done (the mixer's load): its Globals changes ask for no
+// common block of their own, so the keyboard is asked once per channel, not
+// once per change.
+inline int GlobalsRequestHolds = 0;
+class GlobalsRequestHold {
+public:
+    GlobalsRequestHold() { ++GlobalsRequestHolds; }
+    ~GlobalsRequestHold() { --GlobalsRequestHolds; }
+    GlobalsRequestHold(const GlobalsRequestHold&) = delete;
+    GlobalsRequestHold& operator=(const GlobalsRequestHold&) = delete;
+};
 // Organ "Mode" (7) and "Steps" (8) ask for the organ block again; "Steps"
 // ranges the nine drawbar controls 0..8 or 0..127 first.
 void DW6L_Update(int channel, int id);

@@ -4,14 +4,18 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "controls/QvSVirPRGCont.h"
+#include "device/M_BAR_PN.h"
+#include "device/M_BAR_PNView.h"
 #include "device/Write_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "program/New_ProgramModule.h"
 #include "DeviceWire.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -174,7 +178,12 @@ TEST_F(ObjectStores, ChainStoreThatCannotBeBuiltLeavesNothingBehind)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(ObjectStores, AlgorithmStoreSendsTheCommandThenSetsTheLayerThenAsks)
+// The algorithm save is a parameter message the keyboard does not answer:
+// the stored algorithm is asked for after it (first the one held there when
+// the editor has no copy of it), and the layer takes the number only when
+// the keyboard now holds another algorithm there than before. Otherwise the
+// layer keeps its own algorithm, and one message says why.
+TEST_F(ObjectStores, AnAlgorithmStoreIsSettledByAskingBeforeTheLayerTakesTheNumber)
 {
     New_ProgramModule::Initialize_QVSLAY();
     New_ProgramModule::QVSLAY[300].Setup(300, ParameterFamily::Layer, 0, 0, 2560, QStringLiteral("Alg ID#"));
@@ -184,28 +193,81 @@ TEST_F(ObjectStores, AlgorithmStoreSendsTheCommandThenSetsTheLayerThenAsks)
         changes.push_back({c.xIndex, a.channel, a.index, a.value});
         sentBeforeChange = backend.sent().size();
     });
-
-    Write_Module::Write_Alg_As(3, 2, 1100);
-
     // 1100 + 8192 = 9292 = 72 * 128 + 76.
     const QList<QByteArray> command = {hex("b36e0b"), hex("b36f02"), hex("b37000"), hex("b37100"),
                                        hex("b37207"), hex("b37648"), hex("b3774c")};
-    // 1100 = 8 * 128 + 76: the stored algorithm, source 32.
-    const QByteArray request = Header + hex("05084c20000000f7");
-    ASSERT_GE(sent().size(), 2);
-    EXPECT_EQ(sent().last(), request);
-    EXPECT_EQ(sent().mid(0, sent().size() - 1), command);
-    EXPECT_EQ(changes, (std::vector<std::vector<int>>{{300, 3, 2, 1100}}));
-    EXPECT_EQ(sentBeforeChange, command.size()) << "the layer takes the number after the command, before the request";
-    EXPECT_EQ(NQ4_MIDI_Declarations_Module::FIFO->RecType, 201);
-    EXPECT_TRUE(NQ4_MIDI_Declarations_Module::FIFO->FON);
+    const QByteArray old = QByteArray(24, '\x01');
+    const QByteArray edited = QByteArray(24, '\x02');
+    const QString notStored = QStringLiteral("The keyboard did not store algorithm 1100: the edited algorithm is still "
+                                             "in its layer.");
+    const QString inDoubt = QStringLiteral("The keyboard did not show whether it stored algorithm 1100: it may have "
+                                           "been stored. The edited algorithm is still in its layer.");
+    const struct {
+        const char* name;
+        QByteArray known;                       // the editor's copy of 1100 before
+        QList<std::optional<QByteArray>> holds; // the keyboard's answers to the fetches, in order (none: no answer)
+        int fetches;
+        bool taken;
+        QStringList messages;
+    } rows[] = {
+        {"it holds the edited algorithm now", old, {edited}, 1, true, {}},
+        {"it holds what it held", old, {old}, 1, false, {inDoubt}},
+        {"it holds nothing", old, {QByteArray()}, 1, false, {notStored}},
+        {"it does not answer", old, {std::nullopt}, 1, false, {inDoubt}},
+        {"the editor knew nothing there: asked first", QByteArray(), {old, edited}, 2, true, {}},
+        {"the editor knew nothing, nor did it change", QByteArray(), {old, old}, 2, false, {inDoubt}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Declaration_Module::NQ4OBJ->Alg[1100].DATA = row.known;
+        QList<std::optional<QByteArray>> answers = row.holds;
+        QList<M_BAR_PN::Reception> fetches;
+        qsizetype sentAtFetch = -1;
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                       [&](const M_BAR_PN::Reception& request, int type) {
+                           EXPECT_EQ(type, 149);
+                           fetches << request;
+                           sentAtFetch = backend.sent().size();
+                           const std::optional<QByteArray> answer = answers.isEmpty() ? std::nullopt : answers.takeFirst();
+                           if (!answer)
+                               return;
+                           Declaration_Module::NQ4OBJ->Alg[1100].DATA = *answer;
+                           M_BAR_PN::Actions();
+                       });
+        changes.clear();
+        backend.clearSent();
+        dialogs.messages.clear();
+        // Each row's command whole: the parameter messages leave out what
+        // the last one sent alike.
+        NRPN_Module::NRPN_0 = NRPN_Module::NRPN_1 = NRPN_Module::NRPN_2 = NRPN_Module::NRPN_3 = 0;
+        NRPN_Module::NRPN_4 = NRPN_Module::NRPN_5 = 0;
+        EXPECT_EQ(Write_Module::Write_Alg_As(3, 2, 1100), row.taken);
+        ASSERT_EQ(fetches.size(), row.fetches);
+        for (const M_BAR_PN::Reception& fetch : fetches) {
+            EXPECT_EQ(fetch.code, M_BAR_PN::CodeAlg);
+            EXPECT_EQ(fetch.number, 1100);
+        }
+        EXPECT_EQ(sent(), command) << "the command alone goes out, the fetches being the panel's";
+        EXPECT_EQ(sentAtFetch, command.size()) << "the last fetch follows the command";
+        const std::vector<std::vector<int>> taken{{300, 3, 2, 1100}};
+        EXPECT_EQ(changes, row.taken ? taken : std::vector<std::vector<int>>());
+        EXPECT_EQ(dialogs.messages, row.messages);
+        M_BAR_PNView::Slot.remove(this);
+    }
 
-    // A number outside the entry's range still stores and asks; the layer keeps its value.
+    // A number outside the entry's range still stores and asks; the layer
+    // keeps its value.
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [&](const M_BAR_PN::Reception& r, int) {
+        Declaration_Module::NQ4OBJ->Alg[std::size_t(r.number)].DATA = edited;
+        M_BAR_PN::Actions();
+    });
+    Declaration_Module::NQ4OBJ->Alg[3000].DATA = old;
     changes.clear();
     backend.clearSent();
     Write_Module::Write_Alg_As(3, 2, 3000);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(sent().last(), Header + hex("05173820000000f7"));
+    EXPECT_EQ(sent().last(), hex("b37738")) << "the command's last part: 3000 + 8192 = 87 * 128 + 56";
+    M_BAR_PNView::Slot.remove(this);
     QvSVirPRGCont::setChangeHandler(ParameterFamily::Layer, nullptr);
 }
 

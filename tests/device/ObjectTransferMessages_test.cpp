@@ -142,22 +142,34 @@ TEST_F(ObjectTransferMessages, EveryMessageParsesBackToItsFields)
     EXPECT_TRUE(data->ChecksumMatches());
 }
 
-TEST_F(ObjectTransferMessages, RefusalCarriesItsCodeAndName)
+// Each code has the name the developer windows show and the reason in
+// words a musician is told.
+TEST_F(ObjectTransferMessages, RefusalCarriesItsCodeItsNameAndItsReason)
 {
     const struct {
         int code;
         const char* name;
+        const char* reason;
     } cases[] = {
-        {2, "Nack_bad_checksum"}, {3, "Nack_bad_type_or_id"}, {4, "Nack_object_not_found"},
-        {6, "Nack_object_not_prepared"}, {7, "Nack_size_or_offset_bad"}, {8, "Nack_no_mem_to_process"},
-        {9, "Nack_object_being_edited"}, {10, "Nack_mismatched_type_id"}, {5, ""},
+        {2, "Nack_bad_checksum", "its data arrived damaged"},
+        {3, "Nack_bad_type_or_id", "the keyboard takes no such object under that number"},
+        {4, "Nack_object_not_found", "the keyboard has no such object"},
+        {6, "Nack_object_not_prepared", "the keyboard was not ready for its data"},
+        {7, "Nack_size_or_offset_bad", "its size did not fit what the keyboard expected"},
+        {8, "Nack_no_mem_to_process", "the keyboard's memory is full"},
+        {9, "Nack_object_being_edited", "it is being edited on the keyboard"},
+        {10, "Nack_mismatched_type_id", "its data named another object"},
+        {5, "", "the keyboard refused it"},
+        {11, "", "the keyboard refused it"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
         const std::optional<IOClass::Message> m = IOClass::ParseMessage(IOClass::RefuseMessage(c.code));
         ASSERT_TRUE(m);
         EXPECT_EQ(m->code, IOClass::CodeRefuse);
         EXPECT_EQ(m->refusal, c.code);
         EXPECT_EQ(IOClass::RefusalName(c.code), QString::fromLatin1(c.name));
+        EXPECT_EQ(IOClass::RefusalReason(c.code), QString::fromLatin1(c.reason));
     }
     // A refusal without a code is still a refusal, of no known reason.
     const std::optional<IOClass::Message> bare = IOClass::ParseMessage(device_wire::Header + hex("5a0300f7"));

@@ -13,6 +13,7 @@
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "support/ProgressStandIn.h"
+#include "support/ScriptedSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ protected:
     ProgressBar bar;
     std::function<void(SpoolClass&)> whileSending;
     int savedChunk = 0;
+    ScriptedDialogs dialogs;
 };
 
 TEST_F(ObjectWrite, DataIsCutIntoSlicesOfTheWriteSize)
@@ -150,9 +152,10 @@ TEST_F(ObjectWrite, OnlyTheEchoOfTheMessageOnItsWayMovesTheQueue)
     EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 
-// A refused save is no finished write: the run stands still with the reason
-// shown, and its end gives the store back the image the keyboard refused.
-TEST_F(ObjectWrite, ARefusedSaveHoldsTheRunAndGivesTheImageBack)
+// A refused save is no finished write: the run ends there, saying in words
+// what the keyboard did not store and why, and its end gives the store back
+// the image the keyboard refused.
+TEST_F(ObjectWrite, ARefusedSaveEndsTheRunInWordsAndGivesTheImageBack)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     StoredObject& stored = Declaration_Module::NQ4OBJ->Song[9];
@@ -166,14 +169,15 @@ TEST_F(ObjectWrite, ARefusedSaveHoldsTheRunAndGivesTheImageBack)
         ASSERT_EQ(backend.sent().last(), IOClass::SaveMessage(112, 9));
         receive(IOClass::RefuseMessage(IOClass::NackNoMemToProcess));
         EXPECT_TRUE(q.Refused());
-        EXPECT_TRUE(q.Running());
-        EXPECT_EQ(stat.Caption(), QStringLiteral("Song: 0009 Song  ") + IOClass::RefusalName(IOClass::NackNoMemToProcess));
+        EXPECT_FALSE(q.Running()) << "the run ends at the refusal";
         receive(acknowledgementOf(backend.sent().last()));
-        EXPECT_TRUE(q.Running()) << "held until the user ends the run";
-        q.Finish();
     };
     queue().Start(SpoolClass::Small);
     EXPECT_EQ(stored.DATA, QByteArray("before"));
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "The keyboard did not store Song: 0009 Song (the keyboard's memory is full); the "
+                                    "transmission was stopped.\nStored (0 of 1): none\nNot stored (1 of 1): Song: "
+                                    "0009 Song")});
 }
 
 TEST_F(ObjectWrite, DeleteRecordsItsActionAndCleaningLeavesFXAlgorithmsAlone)

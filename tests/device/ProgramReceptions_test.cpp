@@ -315,7 +315,9 @@ TEST_F(ProgramReceptions, CommonReplyAsksWhatTheOpenWindowsAndTheMixerWant)
         Declaration_Module::PrgCOMM_Win = c.commonWindow;
         Declaration_Module::CUR_CHANNEL = c.current;
         Declaration_Module::VinfoP_Win = c.infoWindow;
+        // A walk that waits for channel 3's answer.
         Mix_Module::Mix_Rec_ON = c.mixer;
+        Mix_Module::Mix_Awaited = 3;
         backend.clearSent();
         receive(reply(3, 0, 0, commonData("Piano", 2)));
         EXPECT_EQ(backend.sent(), c.requests);
@@ -326,6 +328,7 @@ TEST_F(ProgramReceptions, CommonReplyAsksWhatTheOpenWindowsAndTheMixerWant)
 TEST_F(ProgramReceptions, MixerWalkEndsAfterAskingTheLastChannel)
 {
     Mix_Module::Mix_Rec_ON = true;
+    Mix_Module::Mix_Awaited = 14;
     receive(reply(14, 0, 0, commonData("Bass", 1)));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{request(15, 0)});
     EXPECT_FALSE(Mix_Module::Mix_Rec_ON);

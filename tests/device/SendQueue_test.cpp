@@ -1,12 +1,14 @@
 // The send queue sends one entry per acknowledgement of the keyboard, shows
-// its progress, holds on a refusal or a pause, and ends only when its last
-// entry is acknowledged. Replies go through the receive engine as whole
+// its progress, ends on a refusal with one message, holds on a pause, and
+// ends well only when its last entry is acknowledged. Replies go through the receive engine as whole
 // messages, so the status road and the object-transfer road are both used.
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "device/FIFOClass.h"
 #include "device/IOClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/M_BAR_PNView.h"
 #include "device/Model_Module.h"
 #include "device/ObjectModule.h"
 #include "device/Opcode_Module.h"
@@ -15,6 +17,7 @@
 #include "midi/MIDI_Module.h"
 #include "support/ProgressStandIn.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "platform/VirtualMidiBackend.h"
@@ -183,50 +186,67 @@ TEST_F(SendQueue, OneEntryPerAcknowledgementWithItsProgressOnEitherRoad)
     }
 }
 
-TEST_F(SendQueue, ARefusalHoldsTheRunShowsTheReplyAndCancelEndsIt)
+// A refusal, of the last entry as of any other, ends the run at once: its
+// window closes, nothing more goes out, not even on a stray acknowledgement,
+// the store gives back what the keyboard did not take, and one message says
+// in words what was not stored and why, and lists what was and was not.
+TEST_F(SendQueue, ARefusalEndsTheRunAndSaysInWordsWhatWasAndWasNotStored)
 {
-    fill(3);
-    duringProgress = [&](SpoolClass& q) {
-        receive(acknowledgement());
-        receive(statusReply(2, 1026, 32, 0, 0, 2)); // entry 1 refused
-        EXPECT_EQ(stat.Caption(), QStringLiteral("Error  ID#1026 D: 2 M: 32 S: 0 I: 0 F: 2"));
-        EXPECT_EQ(q.Pointer, 2) << "the pointer does not move";
-        receive(acknowledgement());
-        receive(dataAcknowledgement());
-        EXPECT_EQ(backend.sent(), expectedFirst(2)) << "nothing more goes out, not even on a stray acknowledgement";
-        EXPECT_TRUE(Write_Module::SendSpoolON) << "the run stands still until the user ends it";
-        EXPECT_EQ(window.closes, 0);
-        q.Finish(); // the dialog's Cancel
-        EXPECT_EQ(window.closes, 1);
-        EXPECT_FALSE(Write_Module::SendSpoolON);
+    const QString stopped = QStringLiteral("; the transmission was stopped.\n");
+    const struct {
+        const char* name;
+        bool objectRoad;
+        int refused;  // the entry refused
+        std::function<QByteArray(const QByteArray& entry)> refusal;
+        QString message;
+    } rows[] = {
+        {"a dump refused in the middle", false, 1, [](const QByteArray& e) { return answerTo(e, 2); },
+         "The keyboard did not store Entry 1 (the keyboard refused it)" + stopped
+             + "Stored (1 of 3): Entry 0\nNot stored (2 of 3): Entry 1, Entry 2"},
+        {"the last dump refused", false, 2, [](const QByteArray& e) { return answerTo(e, 3); },
+         "The keyboard did not store Entry 2 (the keyboard refused it)" + stopped
+             + "Stored (2 of 3): Entry 0, Entry 1\nNot stored (1 of 3): Entry 2"},
+        {"an object refused for want of memory", true, 1,
+         [](const QByteArray&) { return Header + bytes({0x5A, 0x03, 0x00, IOClass::NackNoMemToProcess, 0xF7}); },
+         "The keyboard did not store Entry 1 (the keyboard's memory is full)" + stopped
+             + "Stored (1 of 3): Entry 0\nNot stored (2 of 3): Entry 1, Entry 2"},
+        {"the last object refused, no reason given", true, 2,
+         [](const QByteArray&) { return Header + bytes({0x5A, 0x03, 0x00, 0xF7}); },
+         "The keyboard did not store Entry 2 (the keyboard refused it)" + stopped
+             + "Stored (2 of 3): Entry 0, Entry 1\nNot stored (1 of 3): Entry 2"},
     };
-    queue().Start(SpoolClass::Large);
-    EXPECT_EQ(backend.sent(), expectedFirst(2));
-}
-
-// A refusal of the last message must not pass for a finished transfer, and
-// the store must not keep the image the keyboard refused.
-TEST_F(SendQueue, TheLastEntrysRefusalIsReportedAndItsImageGivenBack)
-{
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    store.Program[1025].DATA = "before";
-    fill(2);
-    queue().AddUndo(1, 1, [&store] { store.Program[1025].DATA = "before"; });
-    store.Program[1025].DATA = "queued";
-    duringProgress = [&](SpoolClass&) {
-        receive(acknowledgement());
-        EXPECT_EQ(backend.sent(), expectedFirst(2));
-        EXPECT_EQ(window.closes, 0) << "waiting for the last acknowledgement";
-        receive(statusReply(2, 1026, 32, 0, 0, 3));
-        EXPECT_EQ(stat.Caption(), QStringLiteral("Error  ID#1026 D: 2 M: 32 S: 0 I: 0 F: 3"));
-        EXPECT_EQ(window.closes, 0);
-        EXPECT_TRUE(Write_Module::SendSpoolON);
-        // The user closes the window.
-    };
-    queue().Start(SpoolClass::Large);
-    EXPECT_FALSE(Write_Module::SendSpoolON);
-    EXPECT_EQ(store.Program[1025].DATA, QByteArray("before"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        objectRoad = row.objectRoad;
+        backend.clearSent();
+        dialogs.messages.clear();
+        window.closes = 0;
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        fill(3);
+        // The refused entry's program took its image as it was queued.
+        store.Program[1025].DATA = "before";
+        queue().AddUndo(row.refused, row.refused, [&store] { store.Program[1025].DATA = "before"; });
+        store.Program[1025].DATA = "queued";
+        duringProgress = [&](SpoolClass& q) {
+            for (int k = 0; k < row.refused; ++k)
+                receive(acknowledgement());
+            ASSERT_EQ(backend.sent(), expectedFirst(row.refused + 1));
+            receive(row.refusal(queued(row.refused)));
+            EXPECT_EQ(window.closes, 1) << "the window closes at once";
+            EXPECT_FALSE(Write_Module::SendSpoolON);
+            EXPECT_TRUE(q.Refused());
+            EXPECT_TRUE(dialogs.messages.isEmpty()) << "told once the window has gone";
+            receive(answerTo(queued(row.refused)));
+            receive(dataAcknowledgement());
+        };
+        queue().Start(SpoolClass::Large);
+        EXPECT_EQ(backend.sent(), expectedFirst(row.refused + 1)) << "nothing more went out";
+        EXPECT_EQ(dialogs.messages, QStringList{row.message});
+        EXPECT_FALSE(queue().Completed());
+        EXPECT_EQ(store.Program[1025].DATA, QByteArray("before"));
+    }
     Declaration_Module::NQ4OBJ.reset();
 }
 
@@ -308,21 +328,14 @@ TEST_F(SendQueue, AcknowledgementsOutsideARunChangeNothing)
     EXPECT_FALSE(queue().Refused());
 }
 
-TEST_F(SendQueue, ErrorTextReadsShortRepliesAsZeros)
-{
-    EXPECT_EQ(SpoolClass::ErrorText(QByteArray(4, '\0') + QByteArray::fromHex("0b0102")),
-              QStringLiteral("Error  ID#130 D: 11 M: 0 S: 0 I: 0 F: 0"));
-    EXPECT_EQ(SpoolClass::ErrorText(QByteArray()), QStringLiteral("Error  ID#0 D: 0 M: 0 S: 0 I: 0 F: 0"));
-}
-
 // ---- whose answer moves the run ---------------------------------------------
 
 // While entry 1 is on its way the keyboard also answers what the editor sent
 // outside the queue, such as a solo of layer 1 and a mute of layer 2 on
 // channel 0 (their answers carry the command as the type and its three
 // fields where the address goes). Only the answer to entry 1 moves the run,
-// or holds it.
-TEST_F(SendQueue, OnlyTheAnswerToTheEntryOnItsWayMovesOrHoldsTheRun)
+// or ends it.
+TEST_F(SendQueue, OnlyTheAnswerToTheEntryOnItsWayMovesOrEndsTheRun)
 {
     const QByteArray soloAck = statusReply(0x22, 0, 0, 1, 1, 0);
     const QByteArray muteAck = statusReply(0x21, 0, 0, 2, 2, 0);
@@ -331,7 +344,7 @@ TEST_F(SendQueue, OnlyTheAnswerToTheEntryOnItsWayMovesOrHoldsTheRun)
         bool objectRoad;
         std::function<QByteArray()> reply;  // while entry 1 is on its way
         bool next;  // entry 2 goes out
-        bool held;  // the run stands refused
+        bool held;  // the run ends refused
     } rows[] = {
         {"its acknowledgement", false, [this] { return answerTo(queued(1)); }, true, false},
         {"a solo's acknowledgement", false, [&] { return soloAck; }, false, false},
@@ -424,9 +437,10 @@ TEST_F(SendQueue, AnUnansweredEntryIsSentAgainWhereTheKeyboardCanTakeItUp)
 
 // The keyboard takes programs 1025 and 1026 and then answers nothing more:
 // 1027 is sent again twice, then the run ends, tells the user what the
-// keyboard stored and what it did not, and gives the store back the images
-// it never delivered. Nothing of the run is left for a late answer or for
-// the next transmission to trip over.
+// keyboard stored, what it did not and, the keyboard not saying what it
+// holds as 1027 (no fetch can run here), what may have been stored, and
+// gives the store back the images it never delivered. Nothing of the run is
+// left for a late answer or for the next transmission to trip over.
 TEST_F(SendQueue, WhenTheRepeatsRunOutTheRunEndsAndTellsWhatWasStored)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -462,8 +476,9 @@ TEST_F(SendQueue, WhenTheRepeatsRunOutTheRunEndsAndTellsWhatWasStored)
               QStringList{QStringLiteral(
                   "The keyboard did not acknowledge Program: 1027 C after 3 tries; the transmission was stopped.\n"
                   "Stored (2 of 8): Program: 1025 A, Program: 1026 B\n"
-                  "Not stored (6 of 8): Program: 1027 C, Program: 1028 D, Program: 1029 E, Program: 1030 F, "
-                  "Program: 1031 G and 1 more")});
+                  "Not stored (5 of 8): Program: 1028 D, Program: 1029 E, Program: 1030 F, Program: 1031 G, "
+                  "Program: 1032 H\n"
+                  "May have been stored (1 of 8): Program: 1027 C (the keyboard did not say what it holds there)")});
     EXPECT_FALSE(Write_Module::SendSpoolON);
     for (int k = 0; k < names.size(); ++k)
         EXPECT_EQ(store.Program[1025 + k].DATA, QByteArray(k < 2 ? "queued" : "before")) << 1025 + k;
@@ -490,6 +505,79 @@ TEST_F(SendQueue, WhenTheRepeatsRunOutTheRunEndsAndTellsWhatWasStored)
     Declaration_Module::NQ4OBJ.reset();
 }
 
+// Program 1025 "Warm" is sent whole and the keyboard's answer to its save
+// never comes, however often it goes: before the user hears anything, the
+// keyboard is asked what it holds as 1025, and the store and the report
+// follow its answer. Only when it does not answer is 1025 in doubt.
+TEST_F(SendQueue, AnObjectLeftUnansweredIsSettledByWhatTheKeyboardHolds)
+{
+    const QByteArray data = pattern(300, 5);
+    const QByteArray sent = nameField("Warm") + data;
+    const QByteArray old = nameField("Old Tune") + pattern(300, 6);
+    const QString headline = QStringLiteral(
+        "The keyboard did not acknowledge Program: 1025 Warm after 3 tries; the transmission was stopped.\n");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> holds;  // what the keyboard answers; none: no answer
+        QByteArray filed;                 // what the store then holds
+        QStringList messages;
+        bool completed;
+    } rows[] = {
+        {"it holds what was sent", sent, sent, {}, true},
+        {"it holds its old program", old, old,
+         {headline + "Stored (0 of 1): none\nNot stored (1 of 1): Program: 1025 Warm"}, false},
+        {"it holds the name alone", nameField("Warm"), nameField("Warm"),
+         {headline + "Stored (0 of 1): none\nNot stored (1 of 1): Program: 1025 Warm"}, false},
+        {"it holds nothing", QByteArray(), QByteArray(),
+         {headline + "Stored (0 of 1): none\nNot stored (1 of 1): Program: 1025 Warm"}, false},
+        {"it does not answer", std::nullopt, "before",
+         {headline
+          + "Stored (0 of 1): none\nNot stored (0 of 1): none\nMay have been stored (1 of 1): Program: 1025 Warm "
+            "(the keyboard did not say what it holds there)"},
+         false},
+    };
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.messages.clear();
+        QList<M_BAR_PN::Reception> fetches;
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                       [&](const M_BAR_PN::Reception& request, int type) {
+                           fetches << request;
+                           ASSERT_EQ(type, 138);
+                           if (!row.holds)
+                               return;
+                           store.Program[1025].DATA = *row.holds;
+                           M_BAR_PN::Actions();
+                       });
+        Write_Module::SendSpool = std::make_shared<SpoolClass>();
+        store.Program[1025].DATA = "before";
+        ObjectModule::I_O_I->SPOOL_OBJECT(data, "Warm", 138, 1025, QStringLiteral("Program: 1025 Warm"));
+        queue().AddUndo(0, queue().Count() - 1, [&store] { store.Program[1025].DATA = "before"; });
+        store.Program[1025].DATA = sent;
+        duringProgress = [&](SpoolClass& q) {
+            for (int step = 0; step < 20 && Write_Module::SendSpoolON; ++step) {
+                const std::optional<IOClass::Message> m = IOClass::ParseMessage(q.Item.value(q.Current()));
+                ASSERT_TRUE(m);
+                if (m->code == IOClass::CodeSave)
+                    ASSERT_NO_FATAL_FAILURE(fire(q));
+                else
+                    receive(acknowledgement());
+            }
+            EXPECT_TRUE(fetches.isEmpty()) << "asked only once the window has gone";
+        };
+        queue().Start(SpoolClass::Small);
+        ASSERT_EQ(fetches.size(), 1);
+        EXPECT_EQ(fetches[0].code, M_BAR_PN::CodeProgram);
+        EXPECT_EQ(fetches[0].number, 1025);
+        EXPECT_EQ(store.Program[1025].DATA, row.filed);
+        EXPECT_EQ(dialogs.messages, row.messages);
+        EXPECT_EQ(queue().Completed(), row.completed);
+    }
+    Declaration_Module::NQ4OBJ.reset();
+}
+
 // With no progress window the run goes on by itself, and so does its timer:
 // a keyboard that never answers gets the entry three times, at the timer's
 // own pace, and the user one message.
@@ -507,7 +595,8 @@ TEST_F(SendQueue, TheRepeatTimerRunsOnItsOwn)
     EXPECT_EQ(backend.sent(), QList<QByteArray>(3, queued(0)));
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
                                     "The keyboard did not acknowledge Entry 0 after 3 tries; the transmission was "
-                                    "stopped.\nStored (0 of 1): none\nNot stored (1 of 1): Entry 0")});
+                                    "stopped.\nStored (0 of 1): none\nNot stored (0 of 1): none\nMay have been "
+                                    "stored (1 of 1): Entry 0 (the keyboard did not say what it holds there)")});
     EXPECT_FALSE(Write_Module::SendSpoolON);
 }
 

@@ -173,6 +173,7 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
         {"another program refused, queue runs", true, 2, 300, 5, nothing, false},
         {"the queue's entry refused", true, 2, 1, 5, nothing, true},
     };
+    GetFXAlg::Shared();  // the capture window, opened from its menu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write_Module::SendSpool.reset();
@@ -195,7 +196,6 @@ TEST_F(StatusReplies, RefusalsStopTheRunningQueueOrAreDroppedButEffectPresets)
         }
     }
     GetFXAlg::Close();
-    GetFXAlg::OpenedUnasked = false;
 }
 
 TEST_F(StatusReplies, ARefusalLeavesTheFollowUpAndTheFXStepsAlone)

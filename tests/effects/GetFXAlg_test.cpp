@@ -66,8 +66,9 @@ protected:
         tables.parOffset = QByteArray(3000, char(0x33));
         FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(tables);
         GetFXAlg::Opener.install(this, {[this] { ++opened; }});
-        GetFXAlg::OpenedUnasked = false;
         DumpReq_Module::ForgetRequests();
+        // The window opened from its menu item, as a user opens it.
+        GetFXAlg::Shared();
     }
     void TearDown() override
     {
@@ -195,7 +196,7 @@ TEST_F(GetFXAlgCapture, InformationRepliesFillTheRecordAndAskForTheNextNumber)
     EXPECT_EQ(plate.cat, "Rvrb");
     EXPECT_EQ(capture().List1[5], QString::fromLatin1(info("Plate", 6, 1, 4, "Rvrb")));
     EXPECT_EQ(capture().List1[9], "9");
-    EXPECT_EQ(opened, 1) << "the first reply opened the window, the others found it open";
+    EXPECT_EQ(opened, 1) << "opened from its menu; no reply opens it again";
 }
 
 TEST_F(GetFXAlgCapture, AnEmptyReplyForTheLastNumberChangesNothing)
@@ -319,8 +320,8 @@ TEST_F(GetFXAlgCapture, PresetNamesAreKeptOrClearedAndTheSweepGoesOn)
 // ---- window lifetime ------------------------------------------------------
 
 // Replies the keyboard sends of its own accord continue no sweep and change
-// nothing; the first opens the window, and no later one opens it again.
-TEST_F(GetFXAlgCapture, RepliesNobodyAskedForOpenTheWindowOnceAndChangeNothing)
+// nothing, and no reply opens the window: it opens from its menu only.
+TEST_F(GetFXAlgCapture, RepliesNobodyAskedForChangeNothingAndNoReplyOpensTheWindow)
 {
     setCount(5, 9);
     const QList<QByteArray> unasked{
@@ -340,34 +341,37 @@ TEST_F(GetFXAlgCapture, RepliesNobodyAskedForOpenTheWindowOnceAndChangeNothing)
     EXPECT_TRUE(capture().FXAlgPar.empty());
     EXPECT_EQ(capture().statA, "");
 
-    GetFXAlg::Close();
-    for (const QByteArray& message : unasked)
-        feedUnasked(message);
-    EXPECT_EQ(GetFXAlg::Existing(), nullptr) << "closed by the user, it stays closed";
-
     // An answer is taken once: the same reply again answers nothing.
     feed(unasked[0]);
-    EXPECT_EQ(opened, 2);
     EXPECT_EQ(takeSent(), QList<QByteArray>{request(6, 0, 0)});
     feedUnasked(unasked[0]);
     EXPECT_TRUE(takeSent().isEmpty());
+
+    // Closed by the user, it stays closed, whatever comes.
+    GetFXAlg::Close();
+    for (const QByteArray& message : unasked)
+        feedUnasked(message);
+    feed(unasked[0]);
+    EXPECT_EQ(GetFXAlg::Existing(), nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(takeSent().isEmpty());
 }
 
-TEST_F(GetFXAlgCapture, ClosingDuringASweepStartsAfreshWithTheNextReply)
+// Closing the window ends its sweep: the request waiting for its pause is
+// not sent, and the answer still on its way opens nothing.
+TEST_F(GetFXAlgCapture, ClosingTheWindowEndsItsSweep)
 {
     setCount(20, 2);
     feed(reply(20, 1, 0, record("Kept")));
-    feed(reply(3, 0, 0, info("Old", 1, 0, 0, "Chor")));
+    ASSERT_TRUE(pausing());
     takeSent();
     GetFXAlg::Close();
-    EXPECT_EQ(GetFXAlg::Existing(), nullptr);
-
-    firePause();
-    EXPECT_EQ(takeSent(), QList<QByteArray>{request(20, 1, 1)}) << "the sweep goes on";
+    EXPECT_FALSE(firePause()) << "the pause ends with the window";
+    EXPECT_TRUE(takeSent().isEmpty());
     feed(reply(20, 1, 1, record("Next")));
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(capture().List1[3], "3") << "a new window's tables start empty";
-    EXPECT_EQ(capture().FXAlgPar.size(), 1u);
+    EXPECT_EQ(GetFXAlg::Existing(), nullptr);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(takeSent().isEmpty());
 }
 
 // ---- table files ----------------------------------------------------------

@@ -109,8 +109,11 @@ void KeyboardState::applyAlgorithmParameter(int channel, int layer, int instance
         break;
     }
     case Save:
-        if (value >= 1)
+        if (value >= 1) {
             storedAlgorithm(value) = record;
+            if (algorithmSaved)
+                algorithmSaved(value, record);
+        }
         break;
     default:
         break;

@@ -180,12 +180,12 @@ TEST_F(ArrangementRoad, ARefusedStoreStopsTheRunAndSendingAgainStoresTheRest)
     ProgressBar bar;
     queue.Attach(&status, &bar);
     ASSERT_TRUE(waitFor([&] { return queue.Refused(); }));
-    EXPECT_TRUE(queue.Running()) << "the run stands with the refusal shown";
-    EXPECT_TRUE(status.Caption().startsWith(QStringLiteral("FX Chain: 0001 My Chain  "))) << status.Caption().toStdString();
-    EXPECT_EQ(queue.itemType.value(queue.Current()), -1);
-    // The user closes the progress window.
-    queue.Finish();
+    EXPECT_FALSE(queue.Running()) << "the refusal ends the run";
     EXPECT_TRUE(runOver());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The keyboard did not store FX Chain: 0001 My Chain (")))
+        << dialogs.messages[0].toStdString();
+    dialogs.messages.clear();
     EXPECT_FALSE(queue.Completed());
     EXPECT_FALSE(held(MultiType, 1200).isEmpty());
     EXPECT_FALSE(held(ProgramType, 1025).isEmpty());

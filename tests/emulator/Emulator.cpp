@@ -67,6 +67,11 @@ enum CommandCode : int {
 // the two modes.
 constexpr int CommandPage = 12;
 constexpr int ModeParameter = 11;
+// A program's arpeggiator preset: page 1, layer 0, segment 10, instance 0,
+// parameter 2.
+constexpr int ProgramCommonPage = 1;
+constexpr int ProgramExtraSegment = 10;
+constexpr int ArpPresetParameter = 2;
 
 int decoded(int high, int low) { return wire::parameterValue(high, low); }
 
@@ -127,6 +132,11 @@ Emulator::Emulator(Model model, QObject* parent)
                 keyboard_->markUserObject(ProgramDump, number);
             }
         }
+    };
+    // And an algorithm the save command stored is the object the transfer
+    // reads.
+    keyboard_->algorithmSaved = [this](int number, const QByteArray& record) {
+        objects_->put(ObjectServer::AlgorithmType, number, record);
     };
 }
 
@@ -409,6 +419,13 @@ void Emulator::takeController(int channel, int controller, int value)
     case ValueLow: {
         const int v = decoded(in.high, value);
         keyboard_->applyParameter({channel, in.page, in.field111, in.field112, in.field113, in.parameter}, v);
+        // Choosing a program's arpeggiator preset plays the preset's
+        // settings: the stored preset's block becomes the channel's
+        // arpeggiator, as the keyboard then sends it back. A number that
+        // holds no whole preset leaves the arpeggiator as it was.
+        if (in.page == ProgramCommonPage && in.field111 == 0 && in.field112 == ProgramExtraSegment
+            && in.field113 == 0 && in.parameter == ArpPresetParameter && objects_->has(ArpPresetObject, v))
+            keyboard_->takeProgramArp(channel, ObjectServer::dataOf(ArpPresetObject, objects_->get(ArpPresetObject, v)));
         if (in.page == CommandPage && in.parameter == ModeParameter)
             keyboard_->mode = v - 1;   // 1 program mode, 2 multi mode, 3 global settings
         break;
@@ -419,14 +436,23 @@ void Emulator::takeController(int channel, int controller, int value)
 
 void Emulator::reply(const QList<QByteArray>& answers)
 {
-    for (const QByteArray& message : answers) {
+    QList<LostAcknowledgements::Answer> onTime;
+    for (const QByteArray& message : answers)
+        onTime.append({message, 0});
+    reply(onTime);
+}
+
+void Emulator::reply(const QList<LostAcknowledgements::Answer>& answers)
+{
+    for (const LostAcknowledgements::Answer& answer : answers) {
         if (faults.dropNextReply) {
             faults.dropNextReply = false;
             continue;
         }
         // Always queued: a bank of thousands of objects must not recurse
         // through the editor's handlers.
-        QTimer::singleShot(faults.replyDelayMs, this, [this, message] { deliver(message); });
+        const QByteArray message = answer.message;
+        QTimer::singleShot(faults.replyDelayMs + answer.lateMs, this, [this, message] { deliver(message); });
     }
 }
 

@@ -65,7 +65,8 @@ public:
     std::function<void(const QByteArray&)> send;   // set by attach, or by the standalone program
 
     Faults faults;
-    // Acknowledgements lost on demand, by the kind of message they answer.
+    // Acknowledgements lost or sent late on demand, by the kind of message
+    // they answer.
     LostAcknowledgements lostAcknowledgements;
 
     Model model() const { return model_; }
@@ -86,7 +87,9 @@ public:
     // edit buffer by a dump store is served as object 138, and a program
     // saved through the object transfer is the stored program the dump
     // requests read and the dump delete removes. An algorithm saved through
-    // the object transfer is the stored algorithm the dump side reads. An arpeggiator preset
+    // the object transfer is the stored algorithm the dump side reads, and
+    // one the algorithm save command stores is the object the transfer
+    // reads. An arpeggiator preset
     // stored by its dump store (type 6, the name alone) is served as object
     // 168: the name, then the arpeggiator block of the program on the
     // current channel.
@@ -146,6 +149,7 @@ private:
     QList<QByteArray> answerCommand(const QByteArray& message);
     void takeController(int channel, int controller, int value);
     void reply(const QList<QByteArray>& answers);
+    void reply(const QList<LostAcknowledgements::Answer>& answers);
     // The dump side's blocks of a stored program.
     void putDumpProgram(int number, const QByteArray& name, const images::Program& program);
     void deliver(const QByteArray& message);

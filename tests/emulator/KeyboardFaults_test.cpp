@@ -6,6 +6,7 @@
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
+#include "emulator/LateKeyboard.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/ReplyGate.h"
 #include "emulator/TransferRoad.h"
@@ -55,6 +56,8 @@ QByteArray image(int number)
 
 // Questions and messages that stay open while `whileOpen` runs, as a modal
 // window runs a nested event loop: what arrives meanwhile is handled inside.
+// A question the editor may take back is closed by it when it does so
+// (closedByEditor), and then answers nothing.
 class ModalDialogs : public ScriptedDialogs {
 public:
     int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
@@ -62,14 +65,37 @@ public:
         const Open open(*this);
         return ScriptedDialogs::ask(text, buttons, defaultButton);
     }
+    int askWithdrawable(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
+                        Dialogs::Withdrawal& question) override
+    {
+        if (question.withdrawn())
+            return Dialogs::Cancel;
+        closedByEditor_ = false;
+        question.close = [this] { closedByEditor_ = true; };
+        int answer = Dialogs::Cancel;
+        {
+            const Open open(*this);
+            if (closedByEditor_) {
+                asked << text;
+                ++withdrawn;
+            } else {
+                answer = ScriptedDialogs::ask(text, buttons, defaultButton);
+            }
+        }
+        question.close = nullptr;
+        return answer;
+    }
     void message(const QString& text) override
     {
         const Open open(*this);
         ScriptedDialogs::message(text);
     }
+    // The question up now was closed by the editor.
+    bool closedByEditor() const { return closedByEditor_; }
 
     std::function<void()> whileOpen;
     int mostOpen = 0;
+    int withdrawn = 0;  // questions the editor closed itself
 
 private:
     struct Open {
@@ -83,6 +109,7 @@ private:
         ModalDialogs& dialogs;
     };
     int open = 0;
+    bool closedByEditor_ = false;
 };
 
 // The rows of the table below play their faults through these helpers.
@@ -105,7 +132,6 @@ public:
     {
         GetFXAlg::Opener.remove(&captureOwner);
         GetFXAlg::Close();
-        GetFXAlg::OpenedUnasked = false;
         clock().TimerRR->stop();
         clock().TimerRR->setInterval(1000);
         ObjectModule::Chunk_Size_IN = savedChunk;
@@ -133,7 +159,6 @@ public:
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         DumpReq_Module::ForgetRequests();
         GetFXAlg::Close();
-        GetFXAlg::OpenedUnasked = false;
         captureOpened = 0;
         gate->holding = false;
         gate->held.clear();
@@ -142,6 +167,7 @@ public:
         dialogs.answers.clear();
         dialogs.whileOpen = nullptr;
         dialogs.mostOpen = 0;
+        dialogs.withdrawn = 0;
         emulator.received.clear();
     }
 
@@ -235,32 +261,72 @@ public:
     int savedChunk = 0;
 };
 
-// A bank reception whose answers come after the repeat period: the open of
-// program 1 goes out twice and both answers arrive, the second while the
-// first one's read is waited on; the read's answer is late too, so program 1
-// is repeated once more, which asks the user. While the question is up the
-// late answers arrive and the reception goes on to program 2.
+// A bank reception whose first answers come after two repeat periods: the
+// open of program 1 goes out again unasked, and a third time only once the
+// user is asked, while the answers to the first two are on their way.
 void lateFirstObject(KeyboardFaults& f, std::function<void()> whileAsked)
 {
     f.gate->holding = true;
     f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
     f.settle();
-    f.repeat();    // the first repeat goes out unasked
-    f.release(1);  // the info answering the first open: the first read goes out
-    f.release(1);  // the info answering the repeat: the read is still waited on
+    f.repeat();  // the first repeat goes out unasked
     f.dialogs.whileOpen = std::move(whileAsked);
-    f.repeat();    // program 1 once more: the question
+    f.repeat();  // program 1 once more: the question
 }
 
 // The answers still on their way arrive: the bank ends whole, program 1
-// read once from its first open, nothing of it asked again.
-void expectTheWholeBankAfterTheLateFirst(KeyboardFaults& f)
+// read once, from the first answer to its opens, nothing of it read again.
+void expectTheWholeBankAfterTheLateFirst(KeyboardFaults& f, int opensOfTheFirst)
 {
     f.gate->holding = false;
     f.release();
-    EXPECT_EQ(f.transfers(),
-              QList<QByteArray>{f.open(1)} + f.objectMessages(1) + f.objectMessages(2) + f.objectMessages(3));
+    QList<QByteArray> expected;
+    for (int i = 1; i < opensOfTheFirst; ++i)
+        expected << f.open(1);
+    EXPECT_EQ(f.transfers(), expected + f.objectMessages(1) + f.objectMessages(2) + f.objectMessages(3));
     f.expectFiled("late answers", {1, 2, 3});
+}
+
+// A keyboard answering every message `latency` ms late, against the repeat
+// period of 1000 ms, played on its own clock until nothing is due. With
+// `leftAlone`, each question stays up, its nested loop going on with the
+// keyboard's clock, until the editor closes it.
+void playLateBank(KeyboardFaults& f, int latency, rt9emu::LateKeyboard::Tie tie, bool leftAlone)
+{
+    rt9emu::LateKeyboard keyboard(f.emulator, *f.gate, *f.clock().TimerRR, latency, 1000, tie);
+    if (leftAlone) {
+        f.dialogs.whileOpen = [&] {
+            while (!f.dialogs.closedByEditor() && keyboard.step()) {
+            }
+        };
+    }
+    f.gate->holding = true;
+    f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
+    keyboard.start();
+    for (int events = 0; events < 1000 && keyboard.step(); ++events) {
+    }
+}
+
+// However late every answer comes, the bank ends whole, each slice read
+// once (a late answer and the answer to its repeat move the reception on
+// once between them), and no object is asked for once the next is open.
+void expectTheWholeBankReadOnce(KeyboardFaults& f)
+{
+    EXPECT_FALSE(f.engine().Receive_ON) << "the reception never ended";
+    f.expectFiled("every answer late", {1, 2, 3});
+    QList<QByteArray> reads;
+    int highest = 0;
+    for (const QByteArray& m : f.transfers()) {
+        const int number = ObjectServer::get2(m, 10);
+        EXPECT_GE(number, highest) << "program " << number << " asked for again after program " << highest;
+        highest = qMax(highest, number);
+        if (static_cast<unsigned char>(m[6]) == ObjectServer::Read)
+            reads << m;
+    }
+    QList<QByteArray> expected;
+    for (int n = 1; n <= 3; ++n)
+        expected += f.objectMessages(n).mid(1);
+    EXPECT_EQ(reads, expected);
 }
 
 struct FaultRow {
@@ -271,46 +337,65 @@ struct FaultRow {
 TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
 {
     const FaultRow rows[] = {
-        {"late answers, Yes while the reception goes on",
+        {"late answers arriving while the question is up",
          [](KeyboardFaults& f) {
              lateFirstObject(f, [&f] {
-                 f.release(2);  // program 1's first slice, then its last: program 2 is opened
-                 EXPECT_EQ(f.transfers().last(), f.open(2));
                  EXPECT_TRUE(f.engine().RepeatReq);
                  EXPECT_FALSE(f.clock().TimerRR->isActive()) << "the repeat waits while asked";
                  // Should the timer fire all the same, it asks nothing more.
                  QMetaObject::invokeMethod(f.clock().TimerRR, "timeout", Qt::DirectConnection);
-                 f.dialogs.answers = {Dialogs::Yes};
+                 f.release(1);  // the info answering the first open: its read goes out
+                 EXPECT_TRUE(f.dialogs.closedByEditor()) << "the question asks about an object that moved on";
+                 EXPECT_EQ(f.transfers().last(), f.read(1, 0, Chunk));
              });
              EXPECT_EQ(f.dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")});
-             // The answer is moot: program 1 is filed, and the repeat now runs
-             // for program 2, which is not asked for again yet.
-             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1)} + f.objectMessages(1) + QList{f.open(2)}));
-             EXPECT_TRUE(f.clock().TimerRR->isActive());
-             expectTheWholeBankAfterTheLateFirst(f);
+             EXPECT_EQ(f.dialogs.withdrawn, 1);
+             EXPECT_TRUE(f.clock().TimerRR->isActive()) << "the read is covered by the repeat";
+             expectTheWholeBankAfterTheLateFirst(f, 2);
          }},
-        {"late answers, No while the reception goes on",
+        {"Yes answered while the late answers are on their way",
          [](KeyboardFaults& f) {
-             lateFirstObject(f, [&f] {
-                 f.release(2);
-                 f.dialogs.answers = {Dialogs::No};
-             });
-             EXPECT_TRUE(f.clock().TimerRR->isActive()) << "No about a filed object leaves program 2 repeated";
-             expectTheWholeBankAfterTheLateFirst(f);
+             lateFirstObject(f, [&f] { f.dialogs.answers = {Dialogs::Yes}; });
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1), f.open(1)}));
+             // The answer to the first open moves the reception on; those to
+             // the second and third are ignored.
+             expectTheWholeBankAfterTheLateFirst(f, 3);
+         }},
+        {"No answered while the late answers are on their way",
+         [](KeyboardFaults& f) {
+             lateFirstObject(f, [&f] { f.dialogs.answers = {Dialogs::No}; });
+             EXPECT_FALSE(f.clock().TimerRR->isActive()) << "No asks nothing more";
+             EXPECT_TRUE(f.engine().Receive_ON) << "the bank waits";
+             expectTheWholeBankAfterTheLateFirst(f, 2);
          }},
         {"late answers to one object asked for three times",
          [](KeyboardFaults& f) {
-             // Yes sends the open a third time while the answers to the first
-             // two and to the first read are on their way.
              lateFirstObject(f, [&f] { f.dialogs.answers = {Dialogs::Yes}; });
              f.engine().STOP_RECEIVE();  // the user gives up the bank ...
              f.engine().REQUEST_ROM_ONE(ProgramType, 2, 2, 0, 0);  // ... and asks for program 2 alone
              f.gate->holding = false;
              f.release();
-             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1), f.read(1, 0, Chunk), f.open(1)}
-                                       + f.objectMessages(2)));
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1), f.open(1)} + f.objectMessages(2)));
              f.expectFiled("one object", {2});
-             EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1].DATA.isEmpty()) << "late slices of program 1 are not filed";
+             EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[1].DATA.isEmpty()) << "late answers for program 1 are not filed";
+         }},
+        {"the question up when the user cancels the reception",
+         [](KeyboardFaults& f) {
+             lateFirstObject(f, [&f] {
+                 f.engine().STOP_RECEIVE();
+                 EXPECT_TRUE(f.dialogs.closedByEditor());
+             });
+             EXPECT_EQ(f.dialogs.withdrawn, 1);
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1)})) << "nothing asked after";
+         }},
+        {"the question up when a new reception replaces the old",
+         [](KeyboardFaults& f) {
+             lateFirstObject(f, [&f] {
+                 NQ4_MIDI_Declarations_Module::Reset_IOI();
+                 EXPECT_TRUE(f.dialogs.closedByEditor());
+             });
+             EXPECT_EQ(f.dialogs.withdrawn, 1);
+             EXPECT_EQ(f.transfers(), (QList<QByteArray>{f.open(1), f.open(1)})) << "nothing asked after";
          }},
         {"a late refusal of a missing object",
          [](KeyboardFaults& f) {
@@ -371,7 +456,7 @@ TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
              f.settle();
              EXPECT_TRUE(f.dialogs.messages.isEmpty());
              EXPECT_TRUE(f.dialogs.asked.isEmpty());
-             EXPECT_EQ(f.captureOpened, 1) << "the capture window opens once, and asks nothing";
+             EXPECT_EQ(f.captureOpened, 0) << "a developer window opens from its menu only";
              EXPECT_TRUE(f.emulator.received.isEmpty()) << "the editor answers nothing it did not ask for";
              EXPECT_TRUE(Declaration_Module::NQ4OBJ->Program[2].DATA.isEmpty());
          }},
@@ -398,6 +483,43 @@ TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
         SCOPED_TRACE(row.name);
         freshRow();
         row.play(*this);
+        expectSettled(row.name);
+    }
+}
+
+// The keyboard answering every message late, events in the order a real one
+// gives them. Later than one repeat period, each request is repeated once
+// without a question; later than two, the user is asked, and the question
+// closes itself when the late answer comes.
+TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
+{
+    using Tie = rt9emu::LateKeyboard::Tie;
+    enum class Asked { Never, YesAtOnce, LeftAlone };
+    const struct {
+        const char* name;
+        int latency;
+        Tie tie;
+        Asked asked;
+    } rows[] = {
+        {"1.5 s late", 1500, Tie::AnswerFirst, Asked::Never},
+        {"1.5 s late, each repeat crossing the late answer before it", 1500, Tie::RepeatFirst, Asked::Never},
+        {"2.5 s late, Yes answered at once to each question", 2500, Tie::AnswerFirst, Asked::YesAtOnce},
+        {"2.5 s late, each question left alone", 2500, Tie::AnswerFirst, Asked::LeftAlone},
+        {"2.5 s late, questions left alone, each repeat crossing", 2500, Tie::RepeatFirst, Asked::LeftAlone},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        freshRow();
+        if (row.asked == Asked::YesAtOnce)
+            dialogs.answers = QList<int>(100, Dialogs::Yes);
+        playLateBank(*this, row.latency, row.tie, row.asked == Asked::LeftAlone);
+        if (row.asked == Asked::Never)
+            EXPECT_TRUE(dialogs.asked.isEmpty()) << "a late answer is no lost one: nothing to ask";
+        else
+            EXPECT_FALSE(dialogs.asked.isEmpty()) << "two periods without an answer ask";
+        if (row.asked == Asked::LeftAlone)
+            EXPECT_EQ(dialogs.withdrawn, dialogs.asked.size()) << "a question left up after its answer came";
+        expectTheWholeBankReadOnce(*this);
         expectSettled(row.name);
     }
 }

@@ -463,6 +463,15 @@ std::optional<int> KeyboardState::programArpPreset(int channel) const
     return it == parameters.cend() ? std::nullopt : std::optional<int>(*it);
 }
 
+bool KeyboardState::takeProgramArp(int channel, const QByteArray& block)
+{
+    const std::optional<QByteArray> arp = wholeArpBlock(block);
+    if (!arp)
+        return false;
+    this->block(wire::Address{Program, 0, channel, Arp, 0}).data = *arp;
+    return true;
+}
+
 std::optional<int> KeyboardState::zoneArpPreset(int zone) const
 {
     const auto it = parameters.constFind({0, 5, zone, 0, 0, 37});

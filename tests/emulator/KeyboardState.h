@@ -9,6 +9,7 @@
 #include <QMap>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -133,6 +134,10 @@ public:
     // from the record. None when no such message came.
     std::optional<int> programArpPreset(int channel) const;
     std::optional<int> zoneArpPreset(int zone) const;
+    // A preset's settings played from now on by the program edited on a
+    // channel: a whole arpeggiator block (as apply takes one) becomes the
+    // channel's arpeggiator block; false, the block kept, for any other.
+    bool takeProgramArp(int channel, const QByteArray& block);
     // The intonation table the editor chose last for the program on a
     // channel (page 1, 111 0, segment 10, instance 0, parameter 0), read
     // from the record for the same reason. None when no such message came.
@@ -208,6 +213,9 @@ public:
     // and of a stored algorithm.
     QByteArray& layerAlgorithm(int channel, int layer);
     QByteArray& storedAlgorithm(int number);
+    // Told of every algorithm the save command stored, so that the keyboard's
+    // other view of its memory (the object transfer) follows.
+    std::function<void(int number, const QByteArray& record)> algorithmSaved;
 
     // The box commands on the chain of an edit slot (ChainSlots.cpp): an
     // empty box (no preset, a zero-filled block) inserted at a position up

@@ -36,7 +36,7 @@ std::optional<AckedKind> kindOf(const QByteArray& message)
     const std::optional<wire::Dump> dump = wire::parseDump(message);
     if (!dump || dump->opcode == wire::Request)
         return std::nullopt;
-    return AckedKind::Dump;
+    return dump->opcode == wire::Store ? AckedKind::Store : AckedKind::Dump;
 }
 
 bool isAcknowledgement(const QByteArray& answer)
@@ -48,30 +48,49 @@ bool isAcknowledgement(const QByteArray& answer)
 
 } // namespace
 
-void LostAcknowledgements::lose(AckedKind kind, int nth, int count)
+void LostAcknowledgements::lose(AckedKind kind, int nth, int count) { rules_.append({kind, nth, count, Lost}); }
+
+void LostAcknowledgements::delay(AckedKind kind, int nth, int count, int lateMs)
 {
-    rules_.append({kind, nth, count});
+    rules_.append({kind, nth, count, qMax(0, lateMs)});
 }
 
-QList<QByteArray> LostAcknowledgements::filter(const QByteArray& message, QList<QByteArray> answers)
+QList<LostAcknowledgements::Answer> LostAcknowledgements::filter(const QByteArray& message,
+                                                                 const QList<QByteArray>& answers)
 {
+    QList<Answer> out;
+    for (const QByteArray& answer : answers)
+        out.append({answer, 0});
     const std::optional<AckedKind> kind = kindOf(message);
     if (!kind)
-        return answers;
+        return out;
     bool losing = false;
+    int lateMs = 0;
     for (Rule& rule : rules_) {
         if (rule.kind != *kind && rule.kind != AckedKind::Any)
             continue;
         ++rule.seen;
         const int past = rule.seen - rule.nth;
-        losing = losing || (past >= 0 && (rule.count == Forever || past < rule.count));
+        if (past < 0 || (rule.count != Forever && past >= rule.count))
+            continue;
+        if (rule.lateMs == Lost)
+            losing = true;
+        else
+            lateMs = qMax(lateMs, rule.lateMs);
     }
-    if (!losing)
-        return answers;
-    const qsizetype before = answers.size();
-    answers.removeIf(isAcknowledgement);
-    lost_ += int(before - answers.size());
-    return answers;
+    if (losing) {
+        const qsizetype before = out.size();
+        out.removeIf([](const Answer& a) { return isAcknowledgement(a.message); });
+        lost_ += int(before - out.size());
+        return out;
+    }
+    for (Answer& answer : out) {
+        if (lateMs > 0 && isAcknowledgement(answer.message)) {
+            answer.lateMs = lateMs;
+            ++late_;
+        }
+    }
+    return out;
 }
 
 } // namespace rt9emu

@@ -1,6 +1,8 @@
-// Acknowledgements the keyboard loses on demand: the answer to a message it
-// took and acted on never leaves, as when a cable drops it. The keyboard
-// still acts on the message; only its acknowledgement goes missing.
+// Acknowledgements the keyboard loses or sends late on demand: the answer to
+// a message it took and acted on never leaves, as when a cable drops it, or
+// leaves only after a while, as from a keyboard busy writing its memory. The
+// keyboard still acts on the message at once; only its acknowledgement goes
+// missing or comes late.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +15,8 @@ enum class AckedKind {
     Prepare,   // object transfer: the announcement of an object to be written
     Slice,     // object transfer: a data slice
     Save,      // object transfer: save or save as
-    Dump,      // a dump message that sends or stores a block
+    Store,     // a dump store: an edit buffer stored under a user number (opcode 17)
+    Dump,      // any other dump message that sends or deletes a block
     Command,   // a short keyboard command (solo, mute, program change ...)
     Any,       // every one of the above
 };
@@ -26,24 +29,38 @@ public:
     // The acknowledgements of `count` messages of the kind are lost, from
     // the nth such message the keyboard takes after this call (1: the next).
     void lose(AckedKind kind, int nth, int count = 1);
+    // The same, but each of those acknowledgements leaves lateMs after the
+    // keyboard's other answers would.
+    void delay(AckedKind kind, int nth, int count, int lateMs);
     void clear() { rules_.clear(); }
 
+    // One answer of the keyboard and how much later than the others it
+    // leaves.
+    struct Answer {
+        QByteArray message;
+        int lateMs = 0;
+    };
     // The keyboard's answers to message, with each lost acknowledgement left
-    // out; every message counts towards the rules of its kind.
-    QList<QByteArray> filter(const QByteArray& message, QList<QByteArray> answers);
+    // out and each late one marked; every message counts towards the rules
+    // of its kind.
+    QList<Answer> filter(const QByteArray& message, const QList<QByteArray>& answers);
 
-    // Acknowledgements lost so far.
+    // Acknowledgements lost so far, and sent late so far.
     int lost() const { return lost_; }
+    int late() const { return late_; }
 
 private:
     struct Rule {
         AckedKind kind;
         int nth;
         int count;
+        int lateMs;  // Lost: the acknowledgement never leaves
         int seen = 0;
     };
+    static constexpr int Lost = -1;
     QList<Rule> rules_;
     int lost_ = 0;
+    int late_ = 0;
 };
 
 } // namespace rt9emu

@@ -476,7 +476,7 @@ TEST_F(EditorAgainstServer, ABadSliceIsAskedForAgain)
     EXPECT_EQ(sentWithCode(0x00), 3) << "the first slice was read twice";
 }
 
-TEST_F(EditorAgainstServer, ARefusedSaveHoldsTheQueue)
+TEST_F(EditorAgainstServer, ARefusedSaveEndsTheRunAndNothingMoreGoesOut)
 {
     server.faults.refuseNextSave = true;
     server.faults.refuseCode = ObjectServer::ObjectBeingEdited;
@@ -492,7 +492,8 @@ TEST_F(EditorAgainstServer, ARefusedSaveHoldsTheQueue)
     EXPECT_EQ(int(backend.sent().size()), sent);
     EXPECT_EQ(sentWithCode(0x21), 1);
     EXPECT_EQ(sentWithCode(0x06), 1) << "the next object is not announced";
-    EXPECT_TRUE(Write_Module::SendSpoolON) << "the run stands, showing the refusal";
+    EXPECT_FALSE(Write_Module::SendSpoolON) << "the run has ended";
+    EXPECT_FALSE(queue.Completed());
     EXPECT_FALSE(server.has(138, 1200));
     EXPECT_FALSE(server.has(138, 1201));
 }

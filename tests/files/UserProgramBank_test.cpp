@@ -1,7 +1,8 @@
 // The user program bank file (programs 1025 to 2048) and the import of a
-// program bank file into the program library: a saved file loads back, both
-// numberings of the records load, the transmit offer, the library filing and
-// the files that are refused without changing anything.
+// program bank file, one bank or the user bank the editor saves, into the
+// program library: a saved file loads back, both numberings of the records
+// load, the transmit offer, the library filing and the files that are
+// refused, with one message, without changing anything.
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -269,6 +270,33 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
 
 TEST_F(UserProgramBank, ImportReadsRecordsNumberedByBankOrElseByPosition)
 {
+    // The file Save USER Bank writes: its empty programs file nothing.
+    program(1025) = programImage(11);
+    program(2048) = programImage(12);
+    const QByteArray saved = S_Format_NQ4_Program_Bank_USER_Prg();
+    const struct {
+        const char* name;
+        QByteArray text;
+        QList<QByteArray> filed; // in position order
+    } userCases[] = {
+        {"the user bank the editor saves", saved, {programImage(11), programImage(12)}},
+        {"a user bank numbered by position", userBank({{3, programImage(13)}, {1024, programImage(14)}}),
+         {programImage(13), programImage(14)}},
+        {"a user bank numbered by program", userBank({{1030, programImage(15)}}), {programImage(15)}},
+    };
+    for (const auto& c : userCases) {
+        Lib_Prg_Module::Reset();
+        dialogs.answers = {Dialogs::Yes};
+        dialogs.asked.clear();
+        HLQ_FileM_Module::FILEMANData = c.text;
+        ASSERT_TRUE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
+        EXPECT_EQ(dialogs.asked, QStringList{SortQuestion}) << c.name;
+        QList<QByteArray> filed;
+        for (const auto& [category, image] : libraryEntries())
+            filed << image;
+        EXPECT_EQ(filed, c.filed) << c.name;
+    }
+
     const struct {
         const char* name;
         QByteArray bank;
@@ -344,15 +372,22 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
 
     QByteArray broken = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
     broken.replace("<Prog*Dat*0002", "");
+    QByteArray brokenUser = userBank({{1, programImage(1)}, {2, programImage(2)}});
+    brokenUser.replace("<Prog*Dat*0002", "");
+    const QString noBank = QString::fromLatin1(NoProgramBankText);
+    const QString damaged = QString::fromLatin1(DamagedFileText);
     const struct {
         const char* name;
         QByteArray text;
-        bool damaged;
+        QString told;
     } cases[] = {
-        {"an empty text", "", false},
-        {"no program bank tag", userBank({{1, programImage(1)}}), false},
-        {"no record in either numbering", programBank("003", {{900, programImage(1)}}), false},
-        {"a record cut short", broken, true},
+        {"an empty text", "", noBank},
+        {"a text of no bank kind", "Set*-Dat*>0001 a multi <Set*-Dat*0001", noBank},
+        {"a one-bank tag without its closing tag", "Prog*Bank>000" + record(1, programImage(1)), noBank},
+        {"no record in either numbering", programBank("003", {{900, programImage(1)}}), noBank},
+        {"a user bank without records", "ProgUBank>000<ProgUBank000", noBank},
+        {"a record cut short", broken, damaged},
+        {"a user bank record cut short", brokenUser, damaged},
     };
     for (const auto& c : cases) {
         dialogs.asked.clear();
@@ -361,8 +396,7 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
         EXPECT_FALSE(LoadTo_Bank_Program_Data_To_Lib()) << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_TRUE(libraryEntries().isEmpty()) << c.name;
-        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
-            << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList{c.told}) << c.name;
     }
 }
 

@@ -217,7 +217,7 @@ TEST_F(ObjectMenus, DeleteAsksAndEmptiesTheEntryOnlyWhenTheKeyboardAcceptsIt)
     // Refused as being edited: kept, and the user is told once.
     answer(Header + QByteArray::fromHex("5a030009050107" "00f7"));
     EXPECT_EQ(inStore(133, 7), image("Warm Pad", 60));
-    EXPECT_EQ(dialogs.messages, QStringList{"Not deleted: KeyMap: 0007   Warm Pad  Nack_object_being_edited"});
+    EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not delete KeyMap: 0007   Warm Pad (it is being edited on the keyboard)."});
 
     dialogs.answers = {Dialogs::Yes};
     menu(133, 7, 2);

@@ -1,17 +1,23 @@
 // The arpeggiator preset write's rules without a window: the store message
 // that "Write" sends for the number and the name, what it refuses, and the
-// read-back of the written preset that follows it.
+// read-back of the written preset that follows it, and how the two settle
+// the store.
 #include "device/DeviceWire.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/M_BAR_PN.h"
+#include "device/M_BAR_PNView.h"
+#include "device/Write_Module.h"
 #include "library/WriteARP.h"
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -85,34 +91,59 @@ TEST_F(WriteARPRules, NumbersOutsideTheUserPresetsSendNothing)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(WriteARPRules, AReadBackThatBringsNothingLeavesNoOldNameAndSaysSo)
+// What the keyboard answered to the store, if anything, and what the
+// read-back brought settle what the store keeps and what the user is told.
+// The keyboard answers in order, so without an answer to the store the
+// preset read back says whether it was stored.
+TEST_F(WriteARPRules, TheStoresAnswerOrThePresetReadBackSettleWhatIsKeptAndTold)
 {
-    // Nothing answers the read-back here: no progress window is installed.
     const QByteArray old = QByteArray("Old Arp").leftJustified(20, '\0') + QByteArray(74, '\x01');
+    const QByteArray written = QByteArray("New Arp").leftJustified(20, '\0') + QByteArray(74, '\x02');
+    const QString notSentBack =
+        QStringLiteral("The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.");
     const struct {
         const char* name;
         bool quit;
+        std::optional<int> answer;          // the status the store was answered with, before the read-back ended
+        std::optional<QByteArray> readBack; // what the read-back brought; none: nothing came
         QByteArray left;
         QStringList told;
     } cases[] = {
-        {"while the editor runs", false, QByteArray(),
-         {QStringLiteral(
-             "The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.")}},
+        {"accepted, nothing read back", false, 0, std::nullopt, QByteArray(), {notSentBack}},
+        {"accepted and read back", false, 0, written, written, {}},
+        {"refused", false, 8, old, old, {WriteARP::RefusedText(1030)}},
+        {"refused, nothing read back", false, 8, std::nullopt, old, {WriteARP::RefusedText(1030)}},
+        {"unanswered, read back under the new name", false, std::nullopt, written, written, {}},
+        {"unanswered, the old preset read back", false, std::nullopt, old, old, {WriteARP::RefusedText(1030)}},
+        {"unanswered, nothing read back", false, std::nullopt, std::nullopt, QByteArray(),
+         {WriteARP::UnsettledText(1030)}},
         // The data file written at the quit keeps the old copy.
-        {"when a quit was asked for meanwhile", true, old, {}},
+        {"a quit asked for meanwhile", true, std::nullopt, std::nullopt, old, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartUpOrder::Reset();
         if (c.quit)
             StartUpOrder::RequestQuit();
+        setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [&c](const M_BAR_PN::Reception&, int) {
+            if (c.answer)
+                Write_Module::NoteStoreAnswer(6, 1030, 0, *c.answer);
+            if (!c.readBack)
+                return;
+            Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA = *c.readBack;
+            M_BAR_PN::Actions();
+        });
         dialogs.messages.clear();
         Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA = old;
         EXPECT_TRUE(WriteARP::Write_Action(1030, QStringLiteral("New Arp")));
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Arp_Obj[1030].DATA, c.left);
         EXPECT_EQ(dialogs.messages, c.told);
+        if (!c.quit)
+            EXPECT_FALSE(Write_Module::LastStore.owed) << "a later answer runs nothing";
+        M_BAR_PNView::Slot.remove(this);
     }
     StartUpOrder::Reset();
+    Write_Module::LastStore = {};
 }
 
 } // namespace

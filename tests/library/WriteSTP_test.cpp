@@ -1,7 +1,7 @@
 // The multi write dialog's rules without a window: the user multi it
 // proposes, the numbers its number field takes, and what "Write" hands on for
-// each kind: the store, the select and the read-back for the edit multi, the
-// choice and the 20-byte name for an arrangement.
+// each kind: the store for the edit multi, then on its answer the select and
+// the read-back; the choice and the 20-byte name for an arrangement.
 #include "device/DeviceWire.h"
 
 #include "app/Declaration_Module.h"
@@ -10,7 +10,9 @@
 #include "device/M_BAR_PN.h"
 #include "files/NQ4LoadCont.h"
 #include "library/SetProgCont.h"
+#include "library/WriteDialogs.h"
 #include "library/WriteSTP.h"
+#include "device/Write_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
@@ -97,29 +99,43 @@ TEST_F(WriteSTPRules, ATypedNumberChoosesItsRowOnlyWithinTheUserMultis)
         EXPECT_EQ(WriteSTP::RowForTyped(QLatin1String(c.typed)), c.row) << '"' << c.typed << '"';
 }
 
-TEST_F(WriteSTPRules, WriteStoresTheEditMultiSelectsItAndReadsItBack)
+// The store goes out alone: the select and the read-back would make the
+// stored multi the keyboard's edit multi and the editor's, so they wait for
+// the keyboard's acceptance (Stored), or for the keyboard found holding the
+// store once asked (Held, after whose fetch no second read-back is due).
+TEST_F(WriteSTPRules, TheStoreGoesAloneAndTheSelectAndTheReadBackFollowItsAcceptance)
 {
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
     const int fetches = M_BAR_PN::Requests;
-    ASSERT_TRUE(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Concert Grand Layered")));
-
+    EXPECT_EQ(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Concert Grand Layered")),
+              WriteSTP::Outcome::StoreSent);
     // Type 11, number 1030 (8, 6), source 0, part 0, index 0, status 17, the
-    // name's first 16 bytes and two zero bytes; then the select: 17, 8, 6.
-    const QList<QByteArray> expected{
-        Header + hex("0b0806000000 11") + QByteArray("Concert Grand La") + hex("0000 f7"),
-        Header + hex("110806f7"),
-    };
-    EXPECT_EQ(backend.sent(), expected);
+    // name's first 16 bytes and two zero bytes.
+    EXPECT_EQ(backend.sent(),
+              QList<QByteArray>{Header + hex("0b0806000000 11") + QByteArray("Concert Grand La") + hex("0000 f7")});
+    EXPECT_TRUE(Write_Module::LastStore.owed);
+    EXPECT_EQ(M_BAR_PN::Requests, fetches) << "nothing is read back before the answer";
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 0);
+
+    backend.clearSent();
+    WriteSTP::Stored(1030);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + hex("110806f7")}) << "the select of 1030";
     EXPECT_EQ(Declaration_Module::CUR_SetNo, 1030);
     ASSERT_EQ(M_BAR_PN::Requests, fetches + 1) << "the stored multi is read back";
     EXPECT_EQ(M_BAR_PN::Last.code, M_BAR_PN::CodeMulti);
     EXPECT_EQ(M_BAR_PN::Last.number, 1030);
 
     backend.clearSent();
+    WriteSTP::Held(1031);
+    EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + hex("110807f7")});
+    EXPECT_EQ(M_BAR_PN::Requests, fetches + 1) << "the settling fetch has read it already";
+
+    backend.clearSent();
     WriteSTP::Write_Action(WriteSTP::StoreKind, 1031, QStringLiteral("Split"));
     ASSERT_FALSE(backend.sent().isEmpty());
     EXPECT_EQ(backend.sent().first(), Header + hex("0b0807000000 11") + QByteArray("Split") + QByteArray(13, '\0') + hex("f7"))
         << "a shorter name is filled with zero bytes";
+    Write_Module::LastStore = {};
 }
 
 TEST_F(WriteSTPRules, WritingOverAStoredMultiKeepsTheMultiBeingEdited)
@@ -129,41 +145,50 @@ TEST_F(WriteSTPRules, WritingOverAStoredMultiKeepsTheMultiBeingEdited)
     MultiClass& edited = *Program_Banks_Module::NQ4SET;
     edited.DATA = multiImage("Edited").append(QByteArray(400, '\x02'));
     const QByteArray before = edited.DATA;
-    ASSERT_TRUE(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Edited")));
+    ASSERT_EQ(WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Edited")),
+              WriteSTP::Outcome::StoreSent);
+    EXPECT_EQ(Write_Module::LastStore.before, multiImage("Older Split")) << "kept for settling";
+    WriteSTP::Stored(1030);
     EXPECT_EQ(edited.DATA, before) << "the older stored copy does not replace it";
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[1030].DATA, multiImage("Older Split"))
         << "the stored copy changes only with the read-back";
+    Write_Module::LastStore = {};
 }
 
-// The store's answer comes after the select and the read-back have gone out,
-// outside any send queue: only a refusal of that store says anything.
-TEST_F(WriteSTPRules, OnlyARefusalOfTheStoreTellsTheUserOnce)
+// The store's answer reaches the open dialog once, and only the answer to
+// that store: another multi's, a program's of that number and a second
+// answer are no answer to it.
+TEST_F(WriteSTPRules, OnlyTheAnswerToTheStoreReachesTheDialogOnce)
 {
-    const QString refused = QStringLiteral("The keyboard did not store Multi 1030.");
     const struct {
         const char* name;
         QList<QByteArray> replies;
-        QStringList messages;
+        QList<QPair<int, int>> told;
     } cases[] = {
-        {"acknowledged", {statusReply(11, 1030, 0, 0, 0, 0)}, {}},
-        {"refused", {statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
-        {"refused twice", {statusReply(11, 1030, 0, 0, 0, 8), statusReply(11, 1030, 0, 0, 0, 8)}, {refused}},
+        {"acknowledged", {statusReply(11, 1030, 0, 0, 0, 0)}, {{1030, 0}}},
+        {"refused", {statusReply(11, 1030, 0, 0, 0, 8)}, {{1030, 8}}},
+        {"refused twice", {statusReply(11, 1030, 0, 0, 0, 8), statusReply(11, 1030, 0, 0, 0, 8)}, {{1030, 8}}},
         {"acknowledged, then a refusal of the same number",
-         {statusReply(11, 1030, 0, 0, 0, 0), statusReply(11, 1030, 0, 0, 0, 8)}, {}},
+         {statusReply(11, 1030, 0, 0, 0, 0), statusReply(11, 1030, 0, 0, 0, 8)}, {{1030, 0}}},
         {"another multi refused", {statusReply(11, 1031, 0, 0, 0, 8)}, {}},
         {"a program of that number refused", {statusReply(2, 1030, 0, 0, 0, 8)}, {}},
     };
     Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+    NQ4_MIDI_Declarations_Module::Reset_FIFO();
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QPair<int, int>> told;
+        const int owner = 0;
+        WriteSTPView::Slot.install(&owner, {[&told](int number, int status) { told.append({number, status}); }});
         ScriptedDialogs dialogs;
         WriteSTP::Write_Action(WriteSTP::StoreKind, 1030, QStringLiteral("Split"));
-        // The read-back's request made a fresh receive engine.
         for (const QByteArray& reply : c.replies)
             NQ4_MIDI_Declarations_Module::FIFO->Receive(reply);
-        EXPECT_EQ(dialogs.messages, c.messages) << c.name;
-        // Ends the wait before the next case.
-        NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(11, 1030, 0, 0, 0, 0));
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "the dialog tells the user";
+        WriteSTPView::Slot.remove(&owner);
     }
+    Write_Module::LastStore = {};
 }
 
 TEST_F(WriteSTPRules, AnArrangementTakesTheNumberAndTheTwentyByteName)
@@ -187,7 +212,7 @@ TEST_F(WriteSTPRules, AnArrangementTakesTheNumberAndTheTwentyByteName)
         SetupArrangeClass& arrangement = **c.holder;
         arrangement.ObjSet.DATA = multiImage("Loaded");
         arrangement.SetNo = 1200;
-        ASSERT_TRUE(WriteSTP::Write_Action(c.kind, 1300, QLatin1String(c.typed)));
+        ASSERT_EQ(WriteSTP::Write_Action(c.kind, 1300, QLatin1String(c.typed)), WriteSTP::Outcome::Done);
         EXPECT_TRUE(arrangement.WriteON);
         EXPECT_EQ(arrangement.SetNo, 1300);
         EXPECT_EQ(arrangement.ObjSet.DATA, c.stored + QByteArray(120, '\x01'));
@@ -195,7 +220,7 @@ TEST_F(WriteSTPRules, AnArrangementTakesTheNumberAndTheTwentyByteName)
     }
     EXPECT_TRUE(backend.sent().isEmpty()) << "an arrangement's write sends nothing itself";
 
-    EXPECT_TRUE(WriteSTP::Write_Action(WriteSTP::ArrangementKind, 1300, QStringLiteral("None")))
+    EXPECT_EQ(WriteSTP::Write_Action(WriteSTP::ArrangementKind, 1300, QStringLiteral("None")), WriteSTP::Outcome::Done)
         << "without an arrangement the dialog still closes";
 }
 
@@ -204,8 +229,12 @@ TEST_F(WriteSTPRules, ANumberOutsideTheUserMultisWritesNothing)
     SetProgCont::SA = std::make_shared<SetupArrangeClass>();
     SetProgCont::SA->SetNo = 1200;
     for (const int number : {0, 1024, 2049}) {
-        EXPECT_FALSE(WriteSTP::Write_Action(WriteSTP::StoreKind, number, QStringLiteral("Split"))) << number;
-        EXPECT_FALSE(WriteSTP::Write_Action(WriteSTP::ArrangementKind, number, QStringLiteral("Split"))) << number;
+        EXPECT_EQ(WriteSTP::Write_Action(WriteSTP::StoreKind, number, QStringLiteral("Split")),
+                  WriteSTP::Outcome::Nothing)
+            << number;
+        EXPECT_EQ(WriteSTP::Write_Action(WriteSTP::ArrangementKind, number, QStringLiteral("Split")),
+                  WriteSTP::Outcome::Nothing)
+            << number;
     }
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_FALSE(SetProgCont::SA->WriteON);

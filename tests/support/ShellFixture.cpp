@@ -50,6 +50,7 @@ void ResetShellState()
     KMAIN_Module::NoDump = false;
     CommandModule::Loaded_PN = false;
     Mix_Module::Mix_Rec_ON = false;
+    Mix_Module::Mix_Awaited = 0;
     Mix_Module::LoadON = false;
     Mix_Module::COPY_MIXER.clear();
     Mix_Module::COPY_MIXER_CH.clear();

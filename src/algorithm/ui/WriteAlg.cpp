@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -105,10 +106,14 @@ void WriteAlg::AlgGrid_ValueChanged(int row)
 
 void WriteAlg::WriteB_Action()
 {
-    if (AlgWrite::Write(TypeX, ToAlg)) {
-        stored_ = TypeX == AlgWrite::StoreKind;
-        accept();
-    }
+    // The store asks the keyboard what it holds through a window of its own,
+    // which a quit may end together with this dialog.
+    const QPointer<WriteAlg> alive(this);
+    const AlgWrite::Written written = AlgWrite::Write(TypeX, ToAlg);
+    if (!alive || written == AlgWrite::Written::Stays)
+        return;
+    stored_ = written == AlgWrite::Written::Stored;
+    accept();
 }
 
 void WriteAlg::keyPressEvent(QKeyEvent* event)

@@ -14,6 +14,7 @@
 #include "app/ui/CommandTarget.h"
 #include "app/ui/Intr.h"
 #include "app/ui/MenuBars.h"
+#include "app/ui/SetupSel.h"
 #include "app/ui/WindowMenuBar.h"
 #include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/ui/ArpLibWindow.h"
@@ -37,6 +38,7 @@
 #include "main/ui/Menu_Module_Windows.h"
 #include "main/ui/ProgSelect.h"
 #include "master/New_MasterModule.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -65,6 +67,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
@@ -86,12 +89,17 @@ void hideItem(const char* name)
 
 // Quits the application's event loop. Asked before that loop runs (the system
 // can ask that early), a quit would be dropped: it then waits for the loop.
+// The windows close as for any quit; one that refuses (a window that only
+// hides, a question that stays) must not keep the editor running, so every
+// event loop, nested ones included, then ends as well.
 void quitFromTheEventLoop()
 {
-    if (QThread::currentThread()->loopLevel() == 0)
+    if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 // Runs one shut-down step; an error in it is swallowed so that the steps after
@@ -161,6 +169,14 @@ void Launch(const LaunchOptions& options)
     });
 }
 
+void SystemQuit()
+{
+    Global_Module::Force_Quit = true;
+    Dialogs::beginSystemQuit();
+    // A start-up step under way finishes first.
+    StartUpOrder::RequestQuit();
+}
+
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
 
 void ShowStartWindows()
@@ -185,6 +201,7 @@ void Reset()
     g_closed = false;
     g_launchOptions = {};
     StartUpOrder::Reset();
+    Dialogs::resetSystemQuit();
 }
 
 void Open_Editor()
@@ -277,6 +294,7 @@ void Open_Editor()
     ProgCommExtraModule::InstallHandlers();
     Arp_Module::InstallArpeggiatorChanges();
     ProgramChooserWindows::Install();
+    SetupSel::Install();
     PatShiftEditWindow::Install();
     PatVelEditWindow::Install();
     PatIntEditWindow::Install();
@@ -294,15 +312,30 @@ void Open_Editor()
 
 void Close_Editor()
 {
-    runStep([] { MIDI_OSX_Module::KillMIDI_OSX(); });
-    runStep([] { MacModule::ReadWriteIni(QStringLiteral("W")); });
+    QStringList settingsUnwritten;
+    runStep([&] {
+        if (!MIDI_OSX_Module::KillMIDI_OSX())
+            settingsUnwritten << QLatin1String(MIDI_Module::MidiSettingsFileName);
+    });
+    runStep([&] {
+        if (!MacModule::ReadWriteIni(QStringLiteral("W")))
+            settingsUnwritten << MacModule::INI_FILE;
+    });
+    runStep([&] {
+        // Settings that were not kept would only show at the next start, as
+        // ports and preferences gone back to their defaults.
+        QString folder = QDir::toNativeSeparators(MacModule::app_pref_path);
+        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
+            folder.chop(1);
+        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"), folder, settingsUnwritten);
+    });
     runStep([] { NQ4_File_Module::PreSave_App(); });
     runStep([] {
         // The library is the user's only copy of these programs: a write
         // that fails must not pass in silence.
         if (Lib_Prg_Module::Save_Default_Library() == Lib_Prg_Module::SaveResult::Failed)
-            Dialogs::message(QStringLiteral("The program library could not be saved to %1.")
-                                 .arg(Lib_Prg_Module::DefaultLibraryPath()));
+            NQ4_File_Module::ReportAtQuit(QStringLiteral("The program library could not be saved to %1.")
+                                              .arg(Lib_Prg_Module::DefaultLibraryPath()));
     });
 }
 

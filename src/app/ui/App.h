@@ -36,6 +36,12 @@ void Launch(const LaunchOptions& options = {});
 // asked for, each shown through its command as a menu would.
 void ShowStartWindows();
 
+// A quit the system asked for (a termination signal): no question is asked
+// and none waits, every question, message and modal window open closes, and
+// the editor ends through its normal shut-down, saving what it can, whatever
+// window is open (one that only hides when closed keeps nothing running).
+void SystemQuit();
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once, and only after

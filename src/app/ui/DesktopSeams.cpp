@@ -16,25 +16,45 @@
 
 namespace {
 
+// A question in the box its buttons call for; with a withdrawal, the box
+// closes answering Cancel when the question is taken back.
+int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
+             Dialogs::Withdrawal* withdrawal)
+{
+    if (buttons != Dialogs::Buttons::YesNo && buttons != Dialogs::Buttons::OkCancel)
+        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton, withdrawal);
+    const bool yesNo = buttons == Dialogs::Buttons::YesNo;
+    const QMessageBox::StandardButton yes = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const QMessageBox::StandardButton no = yesNo ? QMessageBox::No : QMessageBox::Cancel;
+    // Parentless: a window behind it may close itself while the question is
+    // up.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("RT9 Editor"), text, yes | no);
+    box.setDefaultButton(defaultButton == Dialogs::Yes ? yes : no);
+    if (withdrawal)
+        withdrawal->close = [&box] { box.done(QDialog::Rejected); };
+    box.exec();
+    if (withdrawal) {
+        withdrawal->close = nullptr;
+        if (withdrawal->withdrawn())
+            return Dialogs::Cancel;
+    }
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && box.standardButton(clicked) == yes)
+        return Dialogs::Yes;
+    return yesNo ? Dialogs::No : Dialogs::Cancel;
+}
+
 class DesktopDialogs final : public Dialogs::Backend {
 public:
     int ask(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton) override
     {
-        if (buttons == Dialogs::Buttons::YesNo) {
-            // Parentless: a window behind it may close itself while the
-            // question is up.
-            const auto answer = QMessageBox::question(
-                nullptr, QStringLiteral("RT9 Editor"), text, QMessageBox::Yes | QMessageBox::No,
-                defaultButton == Dialogs::Yes ? QMessageBox::Yes : QMessageBox::No);
-            return answer == QMessageBox::Yes ? Dialogs::Yes : Dialogs::No;
-        }
-        if (buttons == Dialogs::Buttons::OkCancel) {
-            const auto answer = QMessageBox::question(
-                nullptr, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                defaultButton == Dialogs::Yes ? QMessageBox::Ok : QMessageBox::Cancel);
-            return answer == QMessageBox::Ok ? Dialogs::Yes : Dialogs::Cancel;
-        }
-        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton);
+        return question(text, buttons, defaultButton, nullptr);
+    }
+
+    int askWithdrawable(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
+                        Dialogs::Withdrawal& withdrawal) override
+    {
+        return withdrawal.withdrawn() ? Dialogs::Cancel : question(text, buttons, defaultButton, &withdrawal);
     }
 
     void message(const QString& text) override
@@ -49,6 +69,24 @@ public:
             = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok, owner);
         box->exec();
         delete box.data();
+        // Closed by a quit the system asked for: perhaps nobody read it.
+        if (Dialogs::systemQuitting())
+            Dialogs::backend().message(text);
+    }
+
+    void closeAll() override
+    {
+        // Innermost first does not matter: each closed window's run ends as
+        // soon as the code that showed it gets control back.
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            if (!window->isVisible() || !window->isModal())
+                continue;
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->done(QDialog::Rejected);
+            else
+                window->close();
+        }
     }
 
     QString openFile(const QString& caption, const QString& filter) override

@@ -55,8 +55,10 @@ void MsgWin::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton)
+int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton, Dialogs::Withdrawal* withdrawal)
 {
+    if (withdrawal && withdrawal->withdrawn())
+        return Dialogs::Cancel;
     MsgWin window;
     window.PushB[2]->setVisible(withNo);
     if (defaultButton != Dialogs::No || withNo)
@@ -65,7 +67,15 @@ int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton)
     // A window closed without a button (only the system can do that: it has
     // no close box) answers Cancel, never a stale earlier answer.
     Declaration_Module::OKSelect = Dialogs::Cancel;
+    if (withdrawal) {
+        withdrawal->close = [&window] {
+            Declaration_Module::OKSelect = Dialogs::Cancel;
+            window.done(Dialogs::Cancel);
+        };
+    }
     window.exec();
+    if (withdrawal)
+        withdrawal->close = nullptr;
     return Declaration_Module::OKSelect;
 }
 

@@ -26,7 +26,10 @@ public:
     // Runs the window itself modally: the desktop's answer to a question.
     // Return presses defaultButton ("Cancel" unless a caller names another
     // shown button).
-    static int Run(const QString& text, bool withNo, Dialogs::Answer defaultButton = Dialogs::Cancel);
+    // With a withdrawal, the question closes answering Cancel when it is
+    // taken back.
+    static int Run(const QString& text, bool withNo, Dialogs::Answer defaultButton = Dialogs::Cancel,
+                   Dialogs::Withdrawal* withdrawal = nullptr);
 
     QLabel* Stat;
     std::array<QPushButton*, 3> PushB; // index = answer

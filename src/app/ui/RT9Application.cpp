@@ -1,7 +1,6 @@
 #include "app/ui/RT9Application.h"
 
-#include "app/StartUpOrder.h"
-#include "controls/Global_Module.h"
+#include "app/ui/App.h"
 
 #include <QSocketNotifier>
 
@@ -86,8 +85,6 @@ void RT9Application::onTerminationSignal()
     [[maybe_unused]] ssize_t n = ::read(g_signalPipe[1], &byte, 1);
 #endif
     // The system asked the editor to stop: no exit question, but the same
-    // shut-down as any quit, so nothing the user did is lost; a start-up step
-    // under way finishes first.
-    Global_Module::Force_Quit = true;
-    StartUpOrder::RequestQuit();
+    // shut-down as any quit, so nothing the user did is lost.
+    App::SystemQuit();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "app/SetupSelView.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/ChooserParts.h"
 #include "controls/ui/QvsGridControl.h"
@@ -48,13 +49,21 @@ void SetupSel::ShowMe(const QString& kind)
     activateWindow();
 }
 
+void SetupSel::Install()
+{
+    // The window is made on first use.
+    static const char opener = 0;
+    SetupSelView::Opener.Slot.install(&opener,
+                                      {[](const SetupSelView::Request& r) { instance().ShowMe(r.kind); }});
+}
+
 void SetupSel::SelectMulti(int number)
 {
     if (number < 0)
         return;
     if (TypeX.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0) {
-        if (New_MasterModule::MSTPAR.size() > 42)
-            New_MasterModule::MSTPAR[42].PutValue(0, 0, number);
+        if (QvSVirPRGCont* multi = New_MasterModule::Entry(New_MasterModule::MasterMultiId))
+            multi->PutValue(0, 0, number);
         return;
     }
     if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode)

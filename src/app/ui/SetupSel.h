@@ -21,6 +21,9 @@ public:
 
     // Sets the kind and shows the window; the list keeps its place.
     void ShowMe(const QString& kind);
+    // Installs the opener the widget-free code reaches the chooser through
+    // (SetupSelView::ShowMe); run once at start-up.
+    static void Install();
     // What a click on (or an arrow-key step to) multi number does.
     void SelectMulti(int number);
 

@@ -138,7 +138,7 @@ void SongSelect::SelectObject(int n)
     else if (isKind(TypeX, "PRGR"))
         target = {songEntry(New_ProgramModule::QVSCOM, 8), MyChannel, 0};
     else if (isKind(TypeX, "MSTS"))
-        target = {songEntry(New_MasterModule::MSTPAR, 32), 0, 0};
+        target = {songEntry(New_MasterModule::MSTPAR, New_MasterModule::DefaultSequenceId), 0, 0};
     QPointer<SongSelect> self(this);
     if (target.control)
         target.control->PutValue(target.channel, target.index, n);

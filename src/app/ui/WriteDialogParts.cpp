@@ -2,10 +2,13 @@
 
 #include "app/WriteDestination.h"
 #include "controls/ui/DrawingHelpers.h"
+#include "device/ProtocolNumbers.h"
+#include "platform/Dialogs.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QValidator>
 
@@ -154,6 +157,87 @@ bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX)
     list.scrollToItem(item);
     gonX = false;
     return true;
+}
+
+StoreWait::StoreWait(QDialog& dialog, QPushButton& write, StoreSteps steps)
+    : QObject(&dialog), dialog_(&dialog), write_(&write), steps_(std::move(steps)), timer_(new QTimer(this))
+{
+    timer_->setObjectName(QStringLiteral("AnswerTimer"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] { expired(); });
+}
+
+void StoreWait::Begin(int number)
+{
+    number_ = number;
+    waiting_ = true;
+    write_->setEnabled(false);
+    timer_->start(StoreSettle::AnswerWaitMs);
+}
+
+void StoreWait::Answered(int number, int status)
+{
+    // The number the store went out with: the list may have moved since.
+    if (!waiting_ || settling_ || number != number_)
+        return;
+    waiting_ = false;
+    timer_->stop();
+    const StoreSettle::Outcome outcome
+        = status == DumpStatus::Acknowledged ? StoreSettle::Outcome::Acknowledged : StoreSettle::Outcome::Refused;
+    // Out of the receive engine's handler first: the read-back and the
+    // message each run a window of their own.
+    QTimer::singleShot(0, this, [this, outcome] { finish(outcome); });
+}
+
+void StoreWait::expired()
+{
+    if (!waiting_ || stopped_)
+        return;
+    waiting_ = false;
+    settling_ = true;
+    // The keyboard is asked through a window of its own, in which the
+    // dialog may close (a quit) and this wait with it.
+    const QPointer<StoreWait> alive(this);
+    const StoreSettle::Outcome outcome = StoreSettle::SettleLastStore(steps_.objectType);
+    if (!alive)
+        return;
+    settling_ = false;
+    finish(outcome);
+}
+
+void StoreWait::finish(StoreSettle::Outcome outcome)
+{
+    if (stopped_ || !dialog_)
+        return;
+    if (write_)
+        write_->setEnabled(true);
+    const QPointer<QDialog> dialog = dialog_;
+    switch (outcome) {
+    case StoreSettle::Outcome::Acknowledged:
+        steps_.stored(number_);
+        break;
+    case StoreSettle::Outcome::Held:
+        steps_.held(number_);
+        break;
+    case StoreSettle::Outcome::Refused:
+    case StoreSettle::Outcome::NotHeld:
+        Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_));
+        return;
+    case StoreSettle::Outcome::Unsettled:
+        Dialogs::message(WriteDestination::StoreUnsettledText(steps_.kind, number_));
+        return;
+    }
+    // The read-back ran a window of its own, which a quit may have ended
+    // together with the dialog.
+    if (dialog)
+        dialog->accept();
+}
+
+void StoreWait::Stop()
+{
+    stopped_ = true;
+    waiting_ = false;
+    timer_->stop();
 }
 
 } // namespace WriteDialogParts

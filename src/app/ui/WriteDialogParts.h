@@ -1,7 +1,11 @@
 #pragma once
 
+#include "device/StoreSettle.h"
+
 #include <QDialog>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -11,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QTreeWidget;
 
 // What the write dialogs build alike: the fixed modal frame, gone when it
@@ -117,5 +122,53 @@ void ShowChosen(const Destination& destination, int number, bool gonX);
 // while it is, so that the selection handling leaves the field as typed.
 // False, and nothing selected, for a row the list does not have.
 bool SelectTypedRow(QTreeWidget& list, int row, bool& gonX);
+
+// What a dialog that stores an edit buffer does once the keyboard's answer
+// is in, by its kind: the kind's object type and word ("program"), the
+// steps after an accepted store (the select and the read-back) and those
+// after a store found held when the keyboard was asked.
+struct StoreSteps {
+    int objectType = 0;
+    QString kind;
+    std::function<void(int number)> stored;
+    std::function<void(int number)> held;
+};
+
+// A write dialog's wait for the keyboard's answer to the store it sent.
+// "Write" is switched off while the store is on its way. The answer (the
+// dialog's hook hands it to Answered) or, when none comes within
+// StoreSettle::AnswerWaitMs, what the keyboard is then found to hold
+// (StoreSettle::SettleLastStore) decides: a store the keyboard holds runs the
+// kind's steps and the dialog closes; otherwise one message says so
+// (WriteDestination::StoreRefusedText, StoreUnsettledText) and the dialog
+// stays, with its number and name, for another try. Nothing of it runs
+// once the dialog has closed.
+class StoreWait : public QObject {
+public:
+    StoreWait(QDialog& dialog, QPushButton& write, StoreSteps steps);
+
+    // The store of number has gone out.
+    void Begin(int number);
+    // The keyboard's answer (status 0 accepted, any other refused); only the
+    // answer to the store awaited, within its wait, is taken.
+    void Answered(int number, int status);
+    // The store is on its way or being settled: "Write" does nothing.
+    bool Busy() const { return waiting_ || settling_; }
+    // The dialog closes: nothing more runs.
+    void Stop();
+
+private:
+    void expired();
+    void finish(StoreSettle::Outcome outcome);
+
+    QPointer<QDialog> dialog_;
+    QPointer<QPushButton> write_;
+    StoreSteps steps_;
+    QTimer* timer_ = nullptr;
+    int number_ = -1;
+    bool waiting_ = false;
+    bool settling_ = false;
+    bool stopped_ = false;
+};
 
 } // namespace WriteDialogParts

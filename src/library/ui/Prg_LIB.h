@@ -221,18 +221,17 @@ public:
 
 private:
     // ---- shared by the bank grid and the moves ----
-    enum class Stored { Yes, Refused, NotStored };
     // Stores one program in the keyboard under number through a send queue
-    // of its own and returns when that queue has ended: Yes when the keyboard
-    // acknowledged all of it. Otherwise the store's program is as it was
-    // before; Refused when the keyboard refused it, NotStored when the run
-    // was stopped or its answers did not come (the queue has told the user).
-    Stored StoreInKeyboard(const ObjProgramClass& program, int number);
+    // of its own and returns when that queue has ended: true when the
+    // keyboard holds all of it. Otherwise the store's program is what the
+    // keyboard was found to hold, or as it was before; a refusal, a stop or
+    // answers that did not come have been told by the queue.
+    bool StoreInKeyboard(const ObjProgramClass& program, int number);
     // Programs written into the bank entries from first on, up to last (the
     // programs running out first ends the run too). With send each goes into
     // the keyboard first, the next only once that store has ended, and a
     // store the keyboard does not take ends the run: that entry and those
-    // after it stay as they were, and a refusal is told once. False when
+    // after it stay as they were, and the queue has told why, once. False when
     // the window went meanwhile.
     bool WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send);
     // The trimmed name of the store's program number, as the questions show it.

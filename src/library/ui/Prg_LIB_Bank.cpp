@@ -62,7 +62,7 @@ QString Prg_LIB::StoredName(int number)
     return program ? trimmedName(*program) : QString();
 }
 
-Prg_LIB::Stored Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number)
+bool Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int number)
 {
     // A queue of its own, so that its outcome can be read once it has ended;
     // the store's program takes the image as it is queued and gets back
@@ -70,9 +70,7 @@ Prg_LIB::Stored Prg_LIB::StoreInKeyboard(const ObjProgramClass& program, int num
     const auto queue = std::make_shared<SpoolClass>();
     Write_Module::SendSpool = queue;
     program.Send_ROM(number, false);
-    if (queue->Completed())
-        return Stored::Yes;
-    return queue->Refused() ? Stored::Refused : Stored::NotStored;
+    return queue->Completed();
 }
 
 bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int last, bool send)
@@ -81,12 +79,10 @@ bool Prg_LIB::WriteToBank(const QList<ObjProgramClass>& programs, int first, int
     for (int j = 0; j < programs.size() && first + j <= last; ++j) {
         const int number = first + j;
         if (send) {
-            const Stored stored = StoreInKeyboard(programs[j], number);
-            if (stored == Stored::Refused)
-                Dialogs::message(QStringLiteral("The keyboard did not store Program %1.").arg(number));
+            const bool stored = StoreInKeyboard(programs[j], number);
             if (!self)
                 return false;
-            if (stored != Stored::Yes)
+            if (!stored)
                 break;
         }
         if (number < int(PATCH.size()) && PATCH[number]) {

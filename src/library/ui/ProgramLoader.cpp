@@ -134,9 +134,11 @@ void ProgramLoader::SaveProgram(int program, int channel)
     ProgCont::mCHAN = channel;
     ProgCont::mPrgID = program;
     ProgCont::ReloadAll();
-    // No program at the channel: nothing to name, nothing asked.
-    if (!ProgCont::Program())
+    // No program at the channel: nothing to name, no save dialog.
+    if (!ProgCont::Program()) {
+        ProgCont::TellNoProgram();
         return;
+    }
     if (!ProgCont::Save_Program_Arrangement(true, ProgCont::ProgramName()) || !window)
         return;
     Dialogs::message(QStringLiteral("Program Arrangement saved!"));
@@ -211,8 +213,7 @@ bool ProgramLoader::_FileLoadSetup_Action()
 
 bool ProgramLoader::_FileSaveSetup_Action()
 {
-    if (ProgCont::Program())
-        ProgCont::Save_Program_Arrangement(true, ProgCont::ProgramName());
+    ProgCont::ButtFunctions(2);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/Property_Module.h"
-#include "platform/Dialogs.h"
 #include "program/ProgramViews.h"
 
 #include <QComboBox>
@@ -18,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace WritePRG {
@@ -95,16 +93,13 @@ Window::Window()
     RefreshB->hide();
     connect(RefreshB, &QPushButton::clicked, this, [this] { RefreshB_Action(); });
 
-    AnswerTimer = new QTimer(this);
-    AnswerTimer->setObjectName(QStringLiteral("AnswerTimer"));
-    AnswerTimer->setInterval(AnswerWaitMs);
-    AnswerTimer->setSingleShot(true);
-    connect(AnswerTimer, &QTimer::timeout, this, [this] { storeUnanswered(); });
+    Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
+                                             {TransferType::Program, QStringLiteral("program"), Stored, Held});
 
     bindOpenFlag(WritePRGView::Write_Prog_ON);
     bindView(WritePRGView::Slot,
              {[this](const QByteArray& name, int category, int subCategory) { Prog_Set(name, category, subCategory); },
-              [this](int number, int status) { storeAnswered(number, status); }});
+              [this](int number, int status) { Answer->Answered(number, status); }});
 }
 
 Window::~Window() = default;
@@ -257,7 +252,7 @@ void Window::DisplayProp(int number)
 
 void Window::WriteB_Action()
 {
-    if (waiting_ || finished_)
+    if (Answer->Busy() || finished_)
         return;
     switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
     case Outcome::Nothing:
@@ -266,56 +261,15 @@ void Window::WriteB_Action()
         accept();
         break;
     case Outcome::StoreSent:
-        stored_ = C_PrgNo;
-        setWaiting(true);
+        Answer->Begin(C_PrgNo);
         break;
     }
-}
-
-void Window::storeAnswered(int number, int status)
-{
-    // The number the store went out with: the list may have moved since.
-    if (!waiting_ || number != stored_)
-        return;
-    setWaiting(false);
-    // Out of the receive engine's handler first: the read-back and the
-    // message each run a window of their own.
-    QTimer::singleShot(0, this, [this, number, status] {
-        if (finished_)
-            return;
-        if (status != DumpStatus::Acknowledged) {
-            Dialogs::message(RefusedMessage(number));
-            return;
-        }
-        Stored(number);
-        accept();
-    });
-}
-
-void Window::storeUnanswered()
-{
-    if (!waiting_)
-        return;
-    setWaiting(false);
-    // An answer that comes after all runs nothing.
-    Write_Module::LastStore.owed = false;
-    Dialogs::message(UnansweredMessage(stored_));
-}
-
-void Window::setWaiting(bool waiting)
-{
-    waiting_ = waiting;
-    WriteB->setEnabled(!waiting);
-    if (waiting)
-        AnswerTimer->start();
-    else
-        AnswerTimer->stop();
 }
 
 void Window::done(int result)
 {
     finished_ = true;
-    AnswerTimer->stop();
+    Answer->Stop();
     QDialog::done(result);
 }
 

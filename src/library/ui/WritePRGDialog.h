@@ -59,8 +59,8 @@ public:
     PBarClass* pbAR = nullptr;
     QPlainTextEdit* EditF = nullptr;
     QPushButton* RefreshB = nullptr;
-    // Bounds the wait for the keyboard's answer to a store.
-    QTimer* AnswerTimer = nullptr;
+    // The wait for the keyboard's answer to a store.
+    WriteDialogParts::StoreWait* Answer = nullptr;
 
     void Prog_Edit_ART(int destination);
     void Load_Category();
@@ -76,12 +76,6 @@ public:
     void done(int result) override;
 
 private:
-    void storeAnswered(int number, int status);
-    void storeUnanswered();
-    void setWaiting(bool waiting);
-    bool waiting_ = false;
-    // The number of the store whose answer is awaited.
-    int stored_ = -1;
     bool finished_ = false;
 };
 

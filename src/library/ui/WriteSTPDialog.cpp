@@ -1,6 +1,7 @@
 #include "library/ui/WriteSTPDialog.h"
 
 #include "app/WriteDestination.h"
+#include "device/ProtocolNumbers.h"
 #include "library/WriteDialogs.h"
 #include "main/Win_Manage_Module.h"
 
@@ -31,7 +32,32 @@ WriteDialogParts::Layout multiLayout()
 
 Dialog::Dialog() : UserWriteDialog(QStringLiteral("WriteSTP"), QStringLiteral("Write Multi"), multiLayout())
 {
+    Answer = new WriteDialogParts::StoreWait(*this, *WriteB,
+                                             {TransferType::Multi, QStringLiteral("multi"), Stored, Held});
     bindOpenFlag(Win_Manage_Module::Write_Set_ON);
+    bindView(WriteSTPView::Slot, {[this](int number, int status) { Answer->Answered(number, status); }});
+}
+
+bool Dialog::Write(int number, const QString& name)
+{
+    if (Answer->Busy())
+        return false;
+    switch (WriteSTP::Write_Action(TypeX, number, name)) {
+    case Outcome::Nothing:
+        return false;
+    case Outcome::Done:
+        return true;
+    case Outcome::StoreSent:
+        Answer->Begin(number);
+        return false;
+    }
+    return false;
+}
+
+void Dialog::done(int result)
+{
+    Answer->Stop();
+    UserWriteDialog::done(result);
 }
 
 Dialog::~Dialog() = default;

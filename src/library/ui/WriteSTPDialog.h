@@ -9,7 +9,9 @@ namespace WriteSTP {
 
 // The window "Write Multi": the user multis 1025 to the bank's end with
 // their stored names, the number field, the chosen destination and the name
-// field.
+// field. A store of the edit multi keeps the dialog open, "Write" switched
+// off, until the keyboard's answer is in; a store the keyboard does not hold
+// leaves it open with its number and name.
 class Dialog : public UserWriteDialog<Dialog> {
     Q_OBJECT
 public:
@@ -31,7 +33,13 @@ public:
     static QString StoredName(int number) { return WriteSTP::StoredName(number); }
     static int Proposal() { return WriteSTP::Proposal(); }
     static int RowForTyped(const QString& text) { return WriteSTP::RowForTyped(text); }
-    bool Write(int number, const QString& name) const { return WriteSTP::Write_Action(TypeX, number, name); }
+    // True once written (the dialog then closes); a store of the edit multi
+    // waits for the keyboard's answer first (Answer).
+    bool Write(int number, const QString& name);
+    void done(int result) override;
+
+    // The wait for the keyboard's answer to a store.
+    WriteDialogParts::StoreWait* Answer = nullptr;
 };
 
 } // namespace WriteSTP

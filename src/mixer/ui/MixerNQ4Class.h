@@ -66,8 +66,10 @@ public:
     // and sent only with send and a program of 1 or more.
     void ChannelSet(int channel, const QByteArray& record, bool send);
     // Applies the whole records behind the text's opening tag of the number,
-    // with send; says so when there is no tag or a record is cut short.
-    void LoadMix(const QByteArray& text, int number);
+    // with send; says so when there is no tag or a record is cut short. Once
+    // a record was applied, one mixer receive reads the sixteen channels back:
+    // true then.
+    bool LoadMix(const QByteArray& text, int number);
 
     // The tool bar's commands, reached through ToolB_QvsButAct and "EFFECT".
     // The load stays empty until it is joined to the mixer window's own load.

@@ -104,8 +104,9 @@ void MixerNQ4Class::CommandMenuDump(int x, int y)
     if (tag == kReceiveAll) {
         Mix_Module::Start_Request_Mixer();
     } else if (tag == kAllChannels) {
-        for (int channel = 0; channel < MixPanel::Channels; ++channel)
-            send(channel);
+        // As a paste of the whole mixer's own copy: one receive reads the
+        // channels back.
+        LoadMix(PackMixer(0), 0);
     } else if (tag >= 1 && tag <= MixPanel::Channels) {
         send(tag - 1);
     }

@@ -9,8 +9,10 @@
 #include "mixer/MixRecord.h"
 #include "mixer/ui/MixComp.h"
 #include "multi/New_SetupModule.h"
+#include "performance/Mix_Module.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 
 namespace {
 
@@ -80,18 +82,28 @@ void MixerNQ4Class::ChannelSet(int channel, const QByteArray& record, bool send)
         xMIX_Parameter(channel, strip.Par_kIndex[k], values.values[k], effective);
 }
 
-void MixerNQ4Class::LoadMix(const QByteArray& text, int number)
+bool MixerNQ4Class::LoadMix(const QByteArray& text, int number)
 {
     const MixRecord::Found found = MixRecord::Records(text, number);
     if (!found.tag) {
         Dialogs::message(QStringLiteral("This is not a mixer: no mixer channels were found, and no channel was changed."));
-        return;
+        return false;
     }
-    for (int i = 0; i < found.records.size(); ++i)
-        ChannelSet(i, found.records[i], true);
+    {
+        // Each channel's "Globals" would read its channel's common block back
+        // once more; the one receive below reads every channel back.
+        const New_ProgramModule::GlobalsRequestHold hold;
+        for (int i = 0; i < found.records.size(); ++i)
+            ChannelSet(i, found.records[i], true);
+    }
     const int whole = int(found.records.size());
+    // The keyboard takes the messages in order: the receive reads what the
+    // selects and values left in each channel's edit buffer.
+    if (whole > 0)
+        Mix_Module::Start_Request_Mixer();
     if (whole == 0)
         Dialogs::message(QStringLiteral("The mixer is cut short before its first channel; no channel was changed."));
     else if (whole < MixRecord::Channels)
         Dialogs::message(QStringLiteral("The mixer is cut short: channels %1 to 16 were not applied.").arg(whole + 1));
+    return whole > 0;
 }

@@ -129,9 +129,12 @@ bool MixerP::Event_KeyDown(const QString& key)
 void MixerP::LoadMIXER()
 {
     Mix_Module::LoadON = true;
-    if (Mix_Module::LoadTo_Single_Mixer(true, QString()))
-        Mix->LoadMix(HLQ_FileM_Module::FILEMANData, 0);
-    Mix_Module::LoadON = false;
+    const bool received =
+        Mix_Module::LoadTo_Single_Mixer(true, QString()) && Mix->LoadMix(HLQ_FileM_Module::FILEMANData, 0);
+    // The load has read the channels back itself: the activation the closed
+    // file dialog gives back to this window, when it is still to come, only
+    // takes the focus rather than starting the receive over.
+    Mix_Module::LoadON = received && !isActiveWindow();
 }
 
 void MixerP::UpdateVolpT(const std::vector<int>&) {}

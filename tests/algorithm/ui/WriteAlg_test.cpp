@@ -13,6 +13,8 @@
 #include "algorithm/ui/WriteAlg.h"
 #include "app/Declaration_Module.h"
 #include "device/FIFOClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/M_BAR_PNView.h"
 #include "files/NQ4LoadCont.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -21,6 +23,7 @@
 #include "program/New_ProgramModule.h"
 #include "program/New_ProgramModule_Changes.h"
 #include "support/ScriptedSeams.h"
+#include "support/StandInHooks.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -212,6 +215,14 @@ TEST_F(WriteAlgTest, LeavingAPickUnwrittenAsksForTheEditedLayersAlgorithmAgain)
 
 TEST_F(WriteAlgTest, WriteStoresTheEditedLayersAlgorithmAndMakesItTheLayers)
 {
+    // Asked once the save has gone out, the keyboard holds another algorithm
+    // under the number than the one the editor knew there.
+    for (const int number : {1, 7})
+        Declaration_Module::NQ4OBJ->Alg[std::size_t(number)].DATA = StoredTwo;
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [](const M_BAR_PN::Reception& r, int) {
+        Declaration_Module::NQ4OBJ->Alg[std::size_t(r.number)].DATA = EditedRecord;
+        M_BAR_PN::Actions();
+    });
     QPointer<WriteAlg> seen;
     open(-1, 0, [&](WriteAlg& dialog) {
         seen = &dialog;
@@ -233,6 +244,28 @@ TEST_F(WriteAlgTest, WriteStoresTheEditedLayersAlgorithmAndMakesItTheLayers)
         dialog.WriteB_Action();
     });
     EXPECT_EQ(sent().mid(0, 7), saveCommand(7));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    M_BAR_PNView::Slot.remove(this);
+}
+
+// A keyboard that, asked after the save, holds what it held: the layer keeps
+// its own algorithm and the dialog closes with one message.
+TEST_F(WriteAlgTest, AWriteTheKeyboardDoesNotShowLeavesTheLayersAlgorithm)
+{
+    Declaration_Module::NQ4OBJ->Alg[1].DATA = StoredTwo;
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch, [](const M_BAR_PN::Reception&, int) {
+        M_BAR_PN::Actions();
+    });
+    const int before = New_ProgramModule::PRG_LAY[Channel][Layer][300];
+    open(-1, 0, [&](WriteAlg& dialog) {
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[Channel][Layer][300], before) << "the layer's Alg ID stays";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not show whether it stored algorithm 1: "
+                                                           "it may have been stored. The edited algorithm is still in "
+                                                           "its layer.")});
+    M_BAR_PNView::Slot.remove(this);
 }
 
 TEST_F(WriteAlgTest, TheLoadersKindOnlyChoosesANumber)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -56,6 +57,54 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
         const int answer = row.defaultButton ? Dialogs::ask("Request object ID# 7 again?", row.buttons, *row.defaultButton)
                                              : Dialogs::ask("Request object ID# 7 again?", row.buttons);
         EXPECT_EQ(answer, row.expected) << int(row.buttons) << " default " << row.defaultButton.value_or(Dialogs::Answer(-1));
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// Runs `act` on the modal window once it is up, whichever window shows it.
+void whenModalShown(std::function<void(QWidget&)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        if (QWidget* window = QApplication::activeModalWidget(); window && window->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(*window);
+        }
+    });
+    poll->start();
+}
+
+// A question the editor takes back while it is up closes and answers
+// Cancel, whatever its buttons; one taken back before it is asked never
+// shows. Return, after that, answers as the buttons say.
+TEST(DesktopSeams, AQuestionTakenBackClosesAndAnswersCancel)
+{
+    DesktopSeams::install();
+    for (const Dialogs::Buttons buttons : {Dialogs::Buttons::YesNo, Dialogs::Buttons::OkCancel,
+                                           Dialogs::Buttons::YesNoCancel, Dialogs::Buttons::YesCancel}) {
+        SCOPED_TRACE(int(buttons));
+        Dialogs::Withdrawal question;
+        bool shown = false;
+        whenModalShown([&](QWidget&) {
+            shown = true;
+            question.withdraw();
+        });
+        EXPECT_EQ(Dialogs::ask("Request object ID# 7 again?", buttons, Dialogs::Yes, question), Dialogs::Cancel);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the question stayed up";
+        EXPECT_FALSE(question.close) << "nothing left to close";
+
+        Dialogs::Withdrawal early;
+        early.withdraw();
+        EXPECT_EQ(Dialogs::ask("Request object ID# 7 again?", buttons, Dialogs::Yes, early), Dialogs::Cancel);
+
+        Dialogs::Withdrawal answered;
+        pressReturnWhenShown();
+        EXPECT_EQ(Dialogs::ask("Request object ID# 7 again?", buttons, Dialogs::Yes, answered), Dialogs::Yes);
     }
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);

@@ -14,6 +14,7 @@
 #include "algorithm/ui/AlgWin.h"
 #include "algorithm/ui/WriteAlg.h"
 #include "app/AppView.h"
+#include "app/SetupSelView.h"
 #include "app/SongSelectView.h"
 #include "app/ui/NoteCatch.h"
 #include "app/ui/SongSelect.h"
@@ -48,6 +49,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "library/WriteObj.h"
+#include "library/WriteSTP.h"
 #include "library/ui/ArpSelect.h"
 #include "library/ui/Prg_LIB.h"
 #include "library/ui/ProgramLoader.h"
@@ -234,6 +236,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(FXSelect::Chooser.Slot), By::StartUp, "the FX chain chooser's opener", {}},
         {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
+        {RT9_SLOT(SetupSelView::Opener.Slot), By::StartUp, "the multi chooser's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "the intonation chooser's opener", {}},
         {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "the shift-pattern chooser's opener", {}},
@@ -338,6 +341,8 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
          modal([] { FXSelect::ShowMe(FXSelect::ProgramAux1, 0, 0, 0); })},
         {RT9_SLOT(WritePRGView::Slot), By::Window, "WritePRG::Window",
          modal([] { WritePRG::ShowMe(1030, WritePRG::EditedKind, "Warm Pad", 1, 0); })},
+        {RT9_SLOT(WriteSTPView::Slot), By::Window, "WriteSTP::Dialog",
+         modal([] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Warm Split", 0); })},
         {RT9_SLOT(WriteFX::Slot), By::Window, "WriteFX::Dialog", modal([] {
              FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 1, WriteFX::StoreKind, 0, QString());
          })},

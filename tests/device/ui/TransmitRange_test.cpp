@@ -274,7 +274,9 @@ TEST_F(TransmitRange, AReversedRangeIsRefusedAndCancelThenCloses)
 }
 
 // A refusal stops the run with the reply shown in the dialog; Cancel ends it.
-TEST_F(TransmitRange, ARefusalIsShownAndTheRunHeldUntilCancel)
+// A refusal ends the run and closes the dialog; one message then says in
+// words what the keyboard did not store and why.
+TEST_F(TransmitRange, ARefusalEndsTheRunAndIsToldInWords)
 {
     store().FXXChain[3].DATA = image("Three", "3");
     userActs = [&](M_TRN& dialog) {
@@ -287,15 +289,17 @@ TEST_F(TransmitRange, ARefusalIsShownAndTheRunHeldUntilCancel)
         receive(refusal(13, 3, 4));     // a refusal of some other message moves nothing
         EXPECT_EQ(dialog.Stat->text(), QStringLiteral("FX Chain: 0003 Three"));
         receive(Header + bytes({0x5A, 0x03, 0x00, 7, 0xF7})); // the keyboard refuses the slice
-        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("FX Chain: 0003 Three  Nack_size_or_offset_bad"));
-        receive(acknowledgementOf(backend.sent().last()));
-        EXPECT_EQ(backend.sent().size(), 2) << "held: nothing more goes out";
-        EXPECT_TRUE(Write_Module::SendSpoolON);
-        click(dialog.CancelCom);
         EXPECT_FALSE(Write_Module::SendSpoolON);
+        receive(acknowledgementOf(backend.sent().last()));
+        EXPECT_EQ(backend.sent().size(), 2) << "nothing more goes out";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "told once the dialog has gone";
     };
     M_TRN::ShowMe(13, 0);
     EXPECT_EQ(backend.sent().size(), 2);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The keyboard did not store FX Chain: 0003 Three (its size did not fit what "
+                                         "the keyboard expected); the transmission was stopped.\nStored (0 of 1): "
+                                         "none\nNot stored (1 of 1): FX Chain: 0003 Three")});
 }
 
 // Stop holds the queue once the entry on its way is acknowledged; Start

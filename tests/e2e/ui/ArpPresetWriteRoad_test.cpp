@@ -159,7 +159,7 @@ TEST_F(ArpPresetWriteRoad, AStoreTheKeyboardRefusesKeepsThePresetItHeld)
 
         EXPECT_EQ(emulator.objects().get(ArpPresetType, c.preset), keyboardKept);
         EXPECT_EQ(stored(c.preset).DATA, kept);
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store Arp Preset %1.").arg(c.preset)});
+        EXPECT_EQ(dialogs.messages, QStringList{WriteARP::RefusedText(c.preset)});
     }
 }
 

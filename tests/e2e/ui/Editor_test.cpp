@@ -45,6 +45,7 @@ protected:
         EXPECT_EQ(editor.state(), QProcess::Running) << editor.readAll().toStdString();
         ::kill(pid_t(editor.processId()), signal);
         EXPECT_TRUE(editor.waitForFinished(20000));
+        output = editor.readAll();
         return editor.exitStatus() == QProcess::NormalExit ? editor.exitCode() : -1;
     }
 
@@ -57,6 +58,7 @@ protected:
 
     QTemporaryDir dir;
     QString prefs;
+    QByteArray output;  // what the editor wrote, standard error with it
 };
 
 TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
@@ -70,6 +72,22 @@ TEST_F(EditorRun, ATerminateRequestSavesTheSettingsFiles)
     EXPECT_EQ(settings[39], "1024");
     EXPECT_EQ(settings[41], "0");    // speech off
     EXPECT_EQ(lines("vnq4med.ini").size(), 24);
+}
+
+// Nobody may be there to read a message: the settings files the quit could
+// not write are named on standard error, and the editor ends as usual.
+TEST_F(EditorRun, ATerminateRequestNamesTheSettingsFilesItCouldNotWrite)
+{
+    ASSERT_TRUE(QDir().mkpath(prefs + "vsrt9mc.ini/kept"));
+    ASSERT_TRUE(QDir().mkpath(prefs + "vnq4med.ini/kept"));
+    EXPECT_EQ(runAndStop(SIGTERM), 0);
+    QString folder = QDir::toNativeSeparators(prefs);
+    folder.chop(1);
+    const QByteArray told = "These settings files could not be written to the folder \"" + folder.toUtf8()
+                          + "\":\nvnq4med.ini\nvsrt9mc.ini\n";
+    EXPECT_TRUE(output.contains(told)) << output.toStdString();
+    EXPECT_TRUE(QFileInfo(prefs + "vsrt9mc.ini/kept").isDir());
+    EXPECT_TRUE(QFileInfo(prefs + "vnq4med.ini/kept").isDir());
 }
 
 // The built program takes the speaking front end's option and runs and
@@ -172,6 +190,48 @@ TEST(EditorStopped, FilesThatCouldNotBeReadWholeStayAsTheyWere)
         EXPECT_EQ(folderBytes(data), before) << "after a stop at " << ms << " ms";
         EXPECT_TRUE(QFileInfo(data + "Alg Data.dat").isDir());
     }
+}
+
+// Started and stopped by the system again and again with nothing edited,
+// the editor leaves every data and settings file byte for byte as the first
+// run left it, also when a message waits for the user at the moment of the
+// stop (the start-up's report of a file it could not read whole): the
+// message closes unanswered, its text goes to standard error, and the
+// editor ends.
+TEST(EditorStopped, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = dir.path() + "/RT9 Data/";
+    const QString prefs = dir.path() + "/config/RT9 Editor/";
+    writeUsersDataFolder(data);
+    stopAfter(dir.path(), 4000);  // the first run writes the settings files
+    const auto prefsBefore = folderBytes(prefs);
+    ASSERT_TRUE(prefsBefore.count("vsrt9mc.ini") && prefsBefore.count("vnq4med.ini"));
+    const auto dataBefore = folderBytes(data);
+    for (int ms : {300, 4000}) {
+        stopAfter(dir.path(), ms);
+        EXPECT_EQ(folderBytes(prefs), prefsBefore) << "after a stop at " << ms << " ms";
+        EXPECT_EQ(folderBytes(data), dataBefore) << "after a stop at " << ms << " ms";
+    }
+
+    const QString songs = data + "RT9_Song_Data.dat";
+    ASSERT_TRUE(QDir().mkpath(songs));  // a folder where a data file belongs: the start-up says so
+    const auto damaged = folderBytes(data);
+    QProcess editor;
+    ASSERT_TRUE(editor_process::start(editor, dir.path()));
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    // The report opens over the main window; seven splash ticks of 180 ms
+    // bring it, and the rest is room for a loaded machine.
+    QThread::msleep(5000);
+    ::kill(pid_t(editor.processId()), SIGTERM);
+    ASSERT_TRUE(editor.waitForFinished(20000)) << "still running with the report open";
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_TRUE(editor.readAll().contains("could not be read whole"));
+    EXPECT_EQ(folderBytes(data), damaged);
+    EXPECT_EQ(folderBytes(prefs), prefsBefore);
+    EXPECT_TRUE(QFileInfo(songs).isDir());
 }
 
 } // namespace

@@ -49,6 +49,13 @@ inline void settle()
 
 inline constexpr int ProgramType = 138;
 
+// The editor's request of a channel's common block (dump type 2, part 0), as
+// the keyboard reads it.
+inline QByteArray askCommon(int channel)
+{
+    return emulator_testing::Header + QByteArray::fromHex("020000") + char(channel) + QByteArray::fromHex("000000f7");
+}
+
 // Object data that runs through every byte value, so a file or wire step
 // that treats it as text shows.
 inline QByteArray patternData(int size, int seed)

@@ -310,17 +310,20 @@ TEST_F(KeyMapWindowsRoad, BadFilesAndARefusedStoreAreToldOnceAndLoseNothing)
     const QByteArray init = keyboardMaps.at(7);
     ASSERT_EQ(inStore(7), init);
     dialogs.messages.clear();
-    QStringList refusals;
+    QList<bool> refusals;
     dialogs.onModal = [&](QObject* window) { refusals << emulator_testing::runUntilClosedOrRefused(window); };
     emulator.objects().faults.refuseNextSave = true;
     ASSERT_NO_FATAL_FAILURE(writeTwelveToSeven(pane));
-    EXPECT_EQ(refusals, QStringList{QStringLiteral("Keymap: 0007 Warm Pad  Nack_object_not_prepared")})
-        << "the progress window shows the refusal";
+    EXPECT_EQ(refusals, QList<bool>{true}) << "the progress window closes on the refusal";
     EXPECT_EQ(emulator.objects().get(KeyMapObject, 7), init);
     EXPECT_EQ(inStore(7), init) << "the editor's store takes its key map back";
     EXPECT_EQ(pane.GetCaption_BN(7, 1), QStringLiteral("Init"));
     EXPECT_EQ(FileBytes::read(dataFilePath(KeyMapFile)), dataFileBefore) << "the data file is not rewritten";
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << "the progress window told it: " << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The keyboard did not store Keymap: 0007 Warm Pad (the keyboard was not ready "
+                                         "for its data); the transmission was stopped.\nStored (0 of 1): none\nNot "
+                                         "stored (1 of 1): Keymap: 0007 Warm Pad")})
+        << "one message, in words";
 }
 
 TEST_F(KeyMapWindowsRoad, TheChooserAndItsPaneOpenedAndClosedLeaveEveryDataFileAsItWas)

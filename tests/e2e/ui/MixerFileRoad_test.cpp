@@ -2,9 +2,10 @@
 // mixer window receives the sixteen channels, they are edited and saved as a
 // mixer file through the save dialog, and after the keyboard's programs and
 // values have changed the tool bar's "Load" puts each channel's program and
-// values into the keyboard again. Saved once more, the file is the same; a
-// file cut short applies its whole records only and says so. The MIDI menu's
-// send items put the strips back into the keyboard the same way.
+// values into the keyboard again, and one receive reads the sixteen channels
+// back, each asked for once. Saved once more, the file is the same; a file
+// cut short applies its whole records only and says so. The MIDI menu's send
+// items put the strips back into the keyboard the same way.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "device/ControlRuns.h"
@@ -73,6 +74,17 @@ protected:
         EXPECT_FALSE(Mix_Module::LoadON);
     }
 
+    // The channels whose common block the keyboard was asked for, in order.
+    QList<int> commonsAskedSince(qsizetype from) const
+    {
+        QList<int> asked;
+        for (const QByteArray& m : emulator.received.mid(from)) {
+            for (int channel = 0; channel < 16; ++channel)
+                if (m == askCommon(channel))
+                    asked << channel;
+        }
+        return asked;
+    }
     // Programs 100 to 115 on the sixteen channels, the mixer open and every
     // channel edited; the keyboard's common blocks then.
     void startWithAnEditedMix(std::array<QByteArray, 16>& common)
@@ -107,6 +119,7 @@ TEST_F(MixerFileRoad, AMixSavedAndLoadedPutsEveryChannelBackIntoTheKeyboard)
     ASSERT_NO_FATAL_FAILURE(editChannels(-80, 0));
     ASSERT_FALSE(keyboardCommon(3) == common[3]);
 
+    const qsizetype loadedFrom = emulator.received.size();
     load(first);
     EXPECT_EQ(dialogs.fileDialogs.last().section(QStringLiteral(" | "), 0, 0), QStringLiteral("Load RT9 Mixer Library"));
     ASSERT_TRUE(waitFor([&] { return emulator.keyboard().currentProgram[15] == 115; }));
@@ -117,6 +130,15 @@ TEST_F(MixerFileRoad, AMixSavedAndLoadedPutsEveryChannelBackIntoTheKeyboard)
         EXPECT_TRUE(sameBytes(keyboardCommon(c), common[std::size_t(c)]));
     }
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+    // One receive after the load: each channel's common block asked for
+    // once, in channel order, and the walk over.
+    ASSERT_TRUE(waitFor([&] { return !Mix_Module::Mix_Rec_ON; }));
+    settle();
+    QList<int> once;
+    for (int c = 0; c < 16; ++c)
+        once << c;
+    EXPECT_EQ(commonsAskedSince(loadedFrom), once);
+    EXPECT_FALSE(Mix_Module::LoadON);
 
     EXPECT_TRUE(sameBytes(FileBytes::read(save("Song Mix again")), saved));
 
@@ -133,6 +155,33 @@ TEST_F(MixerFileRoad, AMixSavedAndLoadedPutsEveryChannelBackIntoTheKeyboard)
     for (const ControlRuns::Parameter& p : init) {
         EXPECT_EQ(p.channel, 2);
         EXPECT_EQ(p.value, 0);
+    }
+}
+
+TEST_F(MixerFileRoad, ALoadReadsTheChannelsBackOnceWhenEverTheWindowIsActivatedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    ASSERT_NO_FATAL_FAILURE(openMixer());
+    const QString file = save("Once Mix");
+    const struct {
+        const char* name;
+        bool activeDuringTheLoad; // the file dialog gave the window back before the load ended
+    } cases[] = {{"activated again before the load ends", true}, {"activated again after it", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MixerP& window = *MixerP::existing();
+        QApplication::setActiveWindow(c.activeDuringTheLoad ? &window : nullptr);
+        const qsizetype from = emulator.received.size();
+        dialogs.chosenPath = file;
+        panel->ToolB_QvsButAct(MixPanel::Load, 0, 0);
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(waitFor([&] { return !Mix_Module::Mix_Rec_ON; }));
+        settle();
+        const QList<int> asked = commonsAskedSince(from);
+        EXPECT_EQ(asked.size(), 16) << "one receive";
+        EXPECT_EQ(asked.value(0), 0);
+        EXPECT_EQ(asked.value(15), 15);
+        EXPECT_FALSE(Mix_Module::LoadON);
     }
 }
 

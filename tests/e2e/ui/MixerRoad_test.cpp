@@ -19,7 +19,6 @@ namespace {
 using namespace e2e;
 using emulator_testing::Header;
 
-QByteArray askCommon(int channel) { return Header + QByteArray::fromHex("020000") + char(channel) + QByteArray::fromHex("000000f7"); }
 const QByteArray AskVolumePan = Header + QByteArray::fromHex("04000000030000f7");
 
 // The common-block bytes the strips show, as the keyboard keeps them.

@@ -113,7 +113,7 @@ protected:
         NewAlg = firstFree(store().Alg, 2);
         // Modal windows as the desktop runs them: the chooser answered
         // "Custom", the write dialog given NewMulti, the progress windows up
-        // until they close (or show a refusal, which the user then closes).
+        // until they close (a refusal's too, whose message follows).
         dialogs.onModal = [this](QObject* window) {
             if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
                 QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
@@ -122,7 +122,7 @@ protected:
             } else if (progress) {
                 progress(window);
             } else {
-                refusal = emulator_testing::runUntilClosedOrRefused(window);
+                refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
         };
     }
@@ -231,7 +231,7 @@ protected:
     int NewProgram = 0, NewChain = 0, NewAlg = 0;
     QByteArray factoryImage, program, multi;
     // What the send's progress window showed when the keyboard refused.
-    QString refusal;
+    bool refused = false;
     // Another way to run the progress windows, when a test needs one.
     std::function<void(QObject*)> progress;
 };
@@ -256,7 +256,7 @@ TEST_F(MultiLoaderRoad, SavedLoadedGivenFreeNumbersAndSentTheKeyboardHoldsItAllU
     EXPECT_EQ(listed(0, DependencyList::Object), QStringLiteral("Split Piano"));
 
     assignAndSend();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     expectTheKeyboardHoldsTheArrangement();
     EXPECT_EQ(emulator.objects().savesStored(), 4);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
@@ -385,17 +385,22 @@ TEST_F(MultiLoaderRoad, ARefusedStoreStopsTheRunAndSendingAgainCompletes)
     emulator.objects().faults.refuseSaveOfType = ChainType;
     emulator.objects().faults.refuseSaveOfNumber = NewChain;
     assignAndSend();
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("FX Chain: %1 Hall Insert").arg(NewChain, 4, 10, QLatin1Char('0'))))
-        << refusal.toStdString();
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("The keyboard did not store FX Chain: %1 Hall Insert (").arg(NewChain, 4, 10, QLatin1Char('0'))))
+        << dialogs.messages[0].toStdString();
     EXPECT_FALSE(held(ProgramType, NewProgram).isEmpty());
     EXPECT_TRUE(held(ChainType, NewChain).isEmpty());
     EXPECT_TRUE(store().FXXChain[NewChain].DATA.isEmpty()) << "refused, so not claimed";
     EXPECT_TRUE(store().Alg[NewAlg].DATA.isEmpty()) << "never sent, so not claimed";
     EXPECT_TRUE(storeClaimsOnlyWhatTheKeyboardHolds());
 
-    refusal.clear();
+    refused = false;
+    dialogs.messages.clear();
     send();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     expectTheKeyboardHoldsTheArrangement();
 }
 

@@ -2,19 +2,22 @@
 // as a user meets it: in multi mode the browser's WRITE opens "Write Multi"
 // on the first user multi without a name; a number typed and a name given,
 // "Write" stores the keyboard's edit multi there, selects it and reads it
-// back, and the browser lists it and selects it. A store the keyboard
-// refuses, and a read-back whose answer never comes, leave the editor's
-// store as it was, with one message.
+// back, and the browser lists it and selects it, once the keyboard has
+// answered the store. A store the keyboard refuses leaves the edit where it
+// was and the dialog open, with one message; a read-back whose answer never
+// comes leaves the editor's store as it was, after its question.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
+#include "app/WriteDestination.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/SpoolProgress.h"
+#include "library/WriteSTP.h"
 #include "library/ui/WriteSTPDialog.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
@@ -56,13 +59,16 @@ protected:
     void TearDown() override { endProcess(); }
 
     // WRITE in the browser, with the dialog answered by `inside` while it is
-    // up; the progress window of the read-back runs as the desktop runs it.
+    // up, and up until it closes; the progress window of the read-back runs
+    // as the desktop runs it.
     void write(const std::function<void(WriteSTP::Dialog&)>& inside)
     {
         dialogs.onModal = [&](QObject* window) {
             if (auto* dialog = qobject_cast<WriteSTP::Dialog*>(window)) {
+                const QPointer<WriteSTP::Dialog> open(dialog);
                 dialog->show();
                 inside(*dialog);
+                EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
             } else {
                 emulator_testing::runUntilClosed(window);
             }
@@ -125,7 +131,11 @@ TEST_F(MultiWriteRoad, TheEditMultiIsStoredUnderTheChosenNumberAndNameAndTheBrow
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheStoreAndTheBrowserAsTheyWere)
+// Multi 1 edited, written over 1027 (which holds a multi) or into an empty
+// number, the keyboard refusing: neither the select nor the read-back goes
+// out, so the edit stays in the keyboard's edit multi and on screen, and the
+// dialog stays with its number and name for another try.
+TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheEditTheStoreAndTheBrowserAsTheyWere)
 {
     const struct {
         const char* name;
@@ -139,17 +149,33 @@ TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheStoreAndTheBrowserAsThey
         SCOPED_TRACE(c.name);
         const QByteArray kept = Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA;
         const QByteArray keyboardKept = emulator.keyboard().multi(c.multi).used();
+        const QByteArray keyboardEdit = emulator.keyboard().multi(0).used();
         const QString shown = browserName(c.multi);
         const QByteArray edited = Program_Banks_Module::NQ4SET->DATA;
         dialogs.messages.clear();
+        emulator.received.clear();
         emulator.faults.refuseNextStore = true;
-        write([&](WriteSTP::Dialog& dialog) { typeAndWrite(dialog, c.number, "My Split"); });
+        write([&](WriteSTP::Dialog& dialog) {
+            typeAndWrite(dialog, c.number, "My Split");
+            ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+            settle();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another try";
+            EXPECT_TRUE(dialog.WriteB->isEnabled());
+            EXPECT_EQ(dialog.EFT->text(), QLatin1String(c.number));
+            EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(c.multi));
+            EXPECT_EQ(dialog.NameText->text(), QStringLiteral("My Split"));
+            QTest::mouseClick(dialog.CancelB, Qt::LeftButton);
+        });
 
+        EXPECT_EQ(sentIndexes(QByteArray::fromHex("0b")).size(), 1) << "the store alone";
+        EXPECT_TRUE(sentIndexes(QByteArray::fromHex("11")).isEmpty()) << "no select";
+        EXPECT_TRUE(objectMessages(emulator.received).isEmpty()) << "no read-back";
+        EXPECT_EQ(emulator.keyboard().multi(0).used(), keyboardEdit) << "the keyboard keeps the edit";
         EXPECT_EQ(emulator.keyboard().multi(c.multi).used(), keyboardKept);
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA, kept);
         EXPECT_EQ(browserName(c.multi), shown);
         EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edited multi is not lost";
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store Multi %1.").arg(c.multi)});
+        EXPECT_EQ(dialogs.messages, QStringList{WriteDestination::StoreRefusedText(QStringLiteral("multi"), c.multi)});
     }
 }
 
@@ -163,8 +189,10 @@ TEST_F(MultiWriteRoad, AReadBackThatNeverComesKeepsTheStoredCopyAndEndsAfterItsQ
     bool left = false;
     dialogs.onModal = [&](QObject* window) {
         if (auto* dialog = qobject_cast<WriteSTP::Dialog*>(window)) {
+            const QPointer<WriteSTP::Dialog> open(dialog);
             dialog->show();
             typeAndWrite(*dialog, "1028", "My Split");
+            EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); }, 15000)) << "the dialog closes";
             return;
         }
         QPointer<QWidget> panel = qobject_cast<QWidget*>(window);

@@ -3,8 +3,8 @@
 // the keyboard emptied, the file opened with "Load RT9 Data File" and sent
 // back with "Send to original locations", every user object then held under
 // its own number byte for byte; a send the keyboard refuses part-way stops
-// with the refusal shown, claims only what was acknowledged, and completes
-// when sent again.
+// with one message saying why in words, claims only what was acknowledged,
+// and completes when sent again.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "device/MultiImageFixture.h"
@@ -79,7 +79,7 @@ protected:
             } else if (progress) {
                 progress(window);
             } else {
-                refusal = emulator_testing::runUntilClosedOrRefused(window);
+                refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
         };
     }
@@ -122,7 +122,7 @@ protected:
     std::vector<Held> objects;
     int answer = SelectLoad::Cancel;
     QStringList counts;
-    QString refusal;
+    bool refused = false;
     // Another way to run the progress windows, when a test needs one.
     std::function<void(QObject*)> progress;
 };
@@ -136,7 +136,7 @@ TEST_F(ObjectLoaderRoad, AllDataSavedLoadedAndSentToItsOwnNumbersIsHeldByteForBy
 
     openDataFile(file, SelectLoad::SendOriginal);
     EXPECT_EQ(counts, (QStringList{"(1)", "(2)", "(2)", "(1)"}));
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     for (const Held& o : objects)
         EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -157,27 +157,31 @@ TEST_F(ObjectLoaderRoad, ASendRefusedPartWayStopsAndSendingAgainCompletes)
     emulator.objects().faults.refuseSaveOfNumber = 1031;
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
     settle();
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Program: 1031 Bright Keys"))) << refusal.toStdString();
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The keyboard did not store Program: 1031 Bright Keys (")))
+        << dialogs.messages[0].toStdString();
+    dialogs.messages.clear();
     EXPECT_EQ(held(ProgramType, 1030), objects[1].image);
     EXPECT_TRUE(held(ProgramType, 1031).isEmpty());
     EXPECT_EQ(store().Program[1030].DATA, objects[1].image) << "acknowledged, so kept";
     EXPECT_TRUE(store().Program[1031].DATA.isEmpty()) << "refused, so not claimed";
 
-    refusal.clear();
+    refused = false;
     const int saves = emulator.objects().savesStored();
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("ProgramsSendAllPrograms")));
     settle();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     EXPECT_EQ(held(ProgramType, 1031), objects[2].image);
     EXPECT_EQ(emulator.objects().savesStored(), saves + 1) << "only what the keyboard lacked goes again";
 
     // The programs with what they use: the chains and the algorithm, the
     // shared insert chain once.
-    refusal.clear();
+    refused = false;
     emulator.received.clear();
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllProgram_wdo")));
     settle();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     for (const Held& o : objects)
         if (o.type != MultiType)
             EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
@@ -214,7 +218,7 @@ TEST_F(ObjectLoaderRoad, ASendWhoseAnswerNeverComesIsStoppedAndSendingAgainCompl
     emulator.lostAcknowledgements.clear();
     EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("MIDISendAllDatatoNQ4")));
     settle();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
     for (const Held& o : objects)
         EXPECT_EQ(held(o.type, o.number), o.image) << o.type << " " << o.number;
 }
@@ -246,7 +250,7 @@ TEST_F(ObjectLoaderRoad, AMultiGivenFreeNumbersLandsWithWhatItUsesAndItsReferenc
     NQ4LoadCont::RunOption(NQ4LoadCont::AssignUnused);
     QTest::mouseClick(list.ButtonC, Qt::LeftButton, {}, QPoint(5, 5));
     settle();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
 
     const QByteArray multi = held(MultiType, NewMulti);
     ASSERT_FALSE(multi.isEmpty()) << "the multi went to the number the write dialog was given";

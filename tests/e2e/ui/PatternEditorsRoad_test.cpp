@@ -6,7 +6,7 @@
 // names, and a velocity pattern edited in its chooser and written through
 // the object write dialog is held by the keyboard byte for byte. A damaged
 // stored pattern, a store the keyboard refuses and an answer that never
-// comes lose nothing.
+// comes lose nothing; the refusal is told in words.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "arpeggiator/ui/ArpPanelPoints.h"
@@ -150,7 +150,7 @@ protected:
             return {};
         }
         if (qobject_cast<M_BAR_PN::Panel*>(modal)) {
-            refusal = emulator_testing::runUntilClosedOrRefused(modal);
+            refused = emulator_testing::runUntilClosedOrRefused(modal) || refused;
             return {};
         }
         auto* window = qobject_cast<PatternChooser*>(modal);
@@ -177,7 +177,7 @@ protected:
 
     QList<QPair<int, int>> given;
     std::function<void(WriteObj::Dialog&)> write;
-    QString refusal;
+    bool refused = false;
 };
 
 TEST_F(PatternEditorsRoad, ShiftPatternSevenPickedInItsChooserReachesTheKeyboardsArpeggiator)
@@ -329,7 +329,7 @@ TEST_F(VelocityPatternWrite, AnEditedPatternWrittenTo1030IsHeldByTheKeyboardAndT
                                             emulator.objects().get(VelocityPatternType, 1030)))
         << "the store holds what the keyboard holds";
     EXPECT_EQ(arpSent(7), 1030) << "the written pattern is the arpeggiator's, as a pick in the chooser makes it";
-    EXPECT_EQ(refusal, QString());
+    EXPECT_FALSE(refused);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
 }
 
@@ -341,12 +341,19 @@ TEST_F(VelocityPatternWrite, AStoreTheKeyboardRefusesKeepsTheOldPatternThereAndT
 
     EXPECT_EQ(emulator.objects().get(VelocityPatternType, 1030), old);
     EXPECT_EQ(store(VelocityPatternType, 1030).DATA, old) << "the store keeps the old pattern";
-    EXPECT_EQ(refusal, QStringLiteral("Velocity Pattern: 1030 Firm Hands  Nack_object_not_prepared"))
-        << "the one message, in the progress window";
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The keyboard did not store Velocity Pattern: 1030 Firm Hands (the keyboard "
+                                         "was not ready for its data); the transmission was stopped.\nStored (0 of "
+                                         "1): none\nNot stored (1 of 1): Velocity Pattern: 1030 Firm Hands")})
+        << "the one message, with its button, once the progress window has gone";
 }
 
-TEST_F(VelocityPatternWrite, AStoreWhoseAnswerIsLostIsSentAgainOrEndsSayingItIsNotStored)
+// The keyboard takes the pattern each time but its answer to the save is
+// lost: once, the repeat stores it; every time, the keyboard is asked what
+// it holds as 1030 once the repeats have run out, and the store follows its
+// answer without a word, since the keyboard holds what was written.
+TEST_F(VelocityPatternWrite, AStoreWhoseAnswerIsLostIsSentAgainOrSettledByAskingTheKeyboard)
 {
     const QByteArray old = emulator.objects().get(VelocityPatternType, 1030);
     // The repeat comes soon, and no test waits on it longer than it must.
@@ -355,14 +362,15 @@ TEST_F(VelocityPatternWrite, AStoreWhoseAnswerIsLostIsSentAgainOrEndsSayingItIsN
     const struct {
         const char* name;
         int lost;
-        bool stored;
-    } cases[] = {{"one answer lost: the repeat stores it", 1, true},
-                 {"every answer lost", rt9emu::LostAcknowledgements::Forever, false}};
+        int asked;  // opens of 1030 after the write
+    } cases[] = {{"one answer lost: the repeat stores it", 1, 0},
+                 {"every answer lost: the keyboard is asked", rt9emu::LostAcknowledgements::Forever, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         emulator.objects().put(VelocityPatternType, 1030, old);
         store(VelocityPatternType, 1030).DATA = old;
         dialogs.messages.clear();
+        emulator.received.clear();
         emulator.lostAcknowledgements.clear();
         emulator.lostAcknowledgements.lose(rt9emu::AckedKind::Save, 1, c.lost);
         EXPECT_EQ(editAndWrite(), edited) << "the write ended, and the editor keeps the edited pattern";
@@ -370,18 +378,9 @@ TEST_F(VelocityPatternWrite, AStoreWhoseAnswerIsLostIsSentAgainOrEndsSayingItIsN
         EXPECT_GE(emulator.lostAcknowledgements.lost(), 1);
         const QByteArray written = patternImage("Firm Hands", edited);
         EXPECT_EQ(emulator.objects().get(VelocityPatternType, 1030), written) << "the keyboard took it each time";
-        if (c.stored) {
-            EXPECT_EQ(store(VelocityPatternType, 1030).DATA, written);
-            EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        } else {
-            EXPECT_EQ(store(VelocityPatternType, 1030).DATA, old) << "the store claims nothing unconfirmed";
-            EXPECT_EQ(dialogs.messages,
-                      QStringList{QStringLiteral("The keyboard did not acknowledge Velocity Pattern: 1030 Firm Hands "
-                                                 "after 3 tries; the transmission was stopped.\n"
-                                                 "Stored (0 of 1): none\n"
-                                                 "Not stored (1 of 1): Velocity Pattern: 1030 Firm Hands")})
-                << dialogs.messages.join(QLatin1Char('|')).toStdString();
-        }
+        EXPECT_EQ(store(VelocityPatternType, 1030).DATA, written) << "the store holds what the keyboard holds";
+        EXPECT_EQ(opened().count({VelocityPatternType, 1030}), c.asked);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(QLatin1Char('|')).toStdString();
         ArpEdit::existing()->close();
         settle();
     }

@@ -4,7 +4,9 @@
 // Load reads it back, "Custom" shows it, and Send asks for the destination in
 // the program write dialog, stores the program and its objects there and,
 // once the keyboard has taken all of it, selects the written program. A
-// store the keyboard refuses selects nothing.
+// store the keyboard refuses selects nothing. A program that uses no other
+// object is an arrangement of its own: it saves, loads, is stored and
+// selected, and auditions into the edit buffer.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/ui/ModalRuns.h"
@@ -55,7 +57,7 @@ protected:
         Declaration_Module::CUR_Prg[0] = Program;
         dialogs.onModal = [this](QObject* window) {
             if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
-                QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(chooser->Buttons[std::size_t(loadAnswer)], Qt::LeftButton, {}, QPoint(5, 5));
             } else if (auto* write = qobject_cast<WritePRG::Window*>(window)) {
                 const QPointer<WritePRG::Window> open(write);
                 write->show();
@@ -64,7 +66,7 @@ protected:
                 QTest::mouseClick(write->WriteB, Qt::LeftButton);
                 EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
             } else {
-                refusal = emulator_testing::runUntilClosedOrRefused(window);
+                refused = emulator_testing::runUntilClosedOrRefused(window) || refused;
             }
         };
     }
@@ -91,7 +93,8 @@ protected:
     }
 
     QByteArray program;
-    QString refusal;
+    int loadAnswer = SelectLoad::Custom;
+    bool refused = false;
 };
 
 TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboardHoldsItAndPlaysIt)
@@ -113,8 +116,10 @@ TEST_F(ProgramLoaderRoad, SavedFromTheProgramPageLoadedAsCustomAndSentTheKeyboar
     EXPECT_TRUE(opened().isEmpty()) << "a file's arrangement is not fetched";
     ASSERT_EQ(ProgCont::SA->DepList.Count(), 2);
 
+    dialogs.messages.clear();
     send();
-    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     const QByteArray stored = held(ProgramType, Written);
     ASSERT_GT(stored.size(), 140);
     EXPECT_EQ(stored.left(20), program.left(20));
@@ -133,12 +138,102 @@ TEST_F(ProgramLoaderRoad, AStoreTheKeyboardRefusesLeavesTheChannelOnItsProgram)
     ASSERT_NE(ProgramLoader::existing(), nullptr);
     emulator.objects().faults.refuseSaveOfType = ProgramType;
     emulator.objects().faults.refuseSaveOfNumber = Written;
+    dialogs.messages.clear();
     send();
-    EXPECT_FALSE(refusal.isEmpty()) << "the refusal is shown";
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(dialogs.messages.size(), 1) << "the refusal is told once";
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("The keyboard did not store Program: %1 ").arg(Written)))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("(the keyboard was not ready for its data)")))
+        << dialogs.messages[0].toStdString();
     EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
     EXPECT_TRUE(store().Program[Written].DATA.isEmpty()) << "the store claims nothing the keyboard lacks";
     settle();
     EXPECT_EQ(Declaration_Module::CUR_Prg[0], Program) << "the edit buffer is not switched";
+}
+
+TEST_F(ProgramLoaderRoad, AProgramThatUsesNoOtherObjectSavesLoadsIsStoredAndSelectedAndAuditions)
+{
+    constexpr int Plain = 1031;
+    const QByteArray plain = ProgramRefsFixture::image({.name = "Plain Pad"});
+    emulator.objects().put(ProgramType, Plain, plain);
+    Declaration_Module::CUR_Prg[0] = Plain;
+    const QString file = folders.appDir() + QStringLiteral("pad");
+    dialogs.fileDialogs.clear();
+    fileMenu(Program_Menu_Module::TagSave, file);
+    EXPECT_EQ(opened(), (QList<QPair<int, int>>{{ProgramType, Plain}}));
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+    EXPECT_TRUE(dialogs.fileDialogs[0].contains(QStringLiteral("RT9 Program Arrangement")))
+        << dialogs.fileDialogs[0].toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program Arrangement saved!")});
+    const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
+    EXPECT_TRUE(text.startsWith("Prog*Dat*>1031")) << text.left(20).constData();
+    EXPECT_FALSE(text.contains("FX***Data>") || text.contains("Alg**Data>")) << "the program alone";
+
+    const struct {
+        const char* road;
+        int answer;
+        bool sendButton;
+    } roads[] = {{"Custom, then Send", SelectLoad::Custom, true},
+                 {"Send to original locations", SelectLoad::SendOriginal, false}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        emulator.objects().remove(ProgramType, Written);
+        Declaration_Module::CUR_Prg[0] = Plain;
+        loadAnswer = road.answer;
+        fileMenu(Program_Menu_Module::TagLoad, file + QStringLiteral(".tprg"));
+        if (road.sendButton) {
+            ASSERT_NE(ProgramLoader::existing(), nullptr);
+            EXPECT_EQ(ProgCont::SA->DepList.Count(), 0);
+            send();
+        }
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(held(ProgramType, Written).left(20), plain.left(20)) << "stored where the dialog said";
+        EXPECT_TRUE(waitFor([] { return Declaration_Module::CUR_Prg[0] == Written; })) << "and selected";
+        settle();
+    }
+
+    // Audition plays it into the current channel's edit buffer and stores
+    // nothing.
+    loadAnswer = SelectLoad::Custom;
+    emulator.objects().remove(ProgramType, Written);
+    keyboardCommon(0).fill('\0');
+    fileMenu(Program_Menu_Module::TagLoad, file + QStringLiteral(".tprg"));
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+    QTest::mouseClick(ProgramLoader::existing()->ButtF[4], Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(emulator.keyboard().nameOf({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).startsWith("Plain Pad"));
+    EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written)) << "nothing is stored";
+}
+
+TEST_F(ProgramLoaderRoad, WhereThereIsNoProgramTheMusicianIsTold)
+{
+    // An empty user number: the fetch is answered, and nothing is there.
+    constexpr int Empty = 1500;
+    Declaration_Module::CUR_Prg[0] = Empty;
+    dialogs.fileDialogs.clear();
+    fileMenu(Program_Menu_Module::TagSave, folders.appDir() + QStringLiteral("none"));
+    EXPECT_TRUE(dialogs.fileDialogs.isEmpty()) << "no save dialog";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program 1500 holds no data: there is nothing to save.")});
+    ASSERT_NE(ProgramLoader::existing(), nullptr);
+
+    const struct {
+        int button;
+        const char* told;
+    } buttons[] = {{2, "No program is listed: there is nothing to save."},
+                   {3, "No program is listed: there is nothing to send."},
+                   {4, "No program is listed: there is nothing to audition."}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.told);
+        dialogs.messages.clear();
+        emulator.received.clear();
+        QTest::mouseClick(ProgramLoader::existing()->ButtF[std::size_t(b.button)], Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(b.told)});
+        EXPECT_TRUE(emulator.received.isEmpty());
+    }
 }
 
 } // namespace program_loader_road

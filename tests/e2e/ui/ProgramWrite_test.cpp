@@ -3,9 +3,9 @@
 // typed, the name "My Piano", Write. The keyboard is given the store, the
 // program change and the fetch of the stored program, in that order; the
 // keyboard's program 1030 then comes back into the editor's store and the
-// main window's browser lists it. A store the keyboard refuses, and a
-// read-back the keyboard never answers, each end with one message and leave
-// the store and the browser as they were.
+// main window's browser lists it. A store the keyboard refuses ends with one
+// message, and a read-back the keyboard never answers with its question;
+// both leave the store and the browser as they were.
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
@@ -14,6 +14,7 @@
 #include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module.h"
+#include "app/WriteDestination.h"
 #include "app/ui/App.h"
 #include "controls/ui/Button_Class.h"
 #include "device/ui/SpoolProgress.h"
@@ -162,15 +163,16 @@ TEST_F(ProgramWrite, TheEditedProgramIsStoredSelectedReadBackAndListed)
     EXPECT_EQ(browser.SETCHANNEL->ChanBut[0]->Caption(), "01:  1030   My Piano");
 }
 
-TEST_F(ProgramWrite, AStoreRefusedOrUnansweredSaysSoAndSelectsAndFetchesNothing)
+// (A store whose answer is lost or late is settled by asking the keyboard:
+// the table of store faults by kind, StoreFaults_test.cpp.)
+TEST_F(ProgramWrite, AStoreRefusedSaysSoAndSelectsAndFetchesNothing)
 {
     const struct {
         const char* what;
         std::function<void(rt9emu::Faults&)> fault;
         QString message;
     } cases[] = {
-        {"refused", [](rt9emu::Faults& f) { f.refuseNextStore = true; }, WritePRG::RefusedMessage(Written)},
-        {"unanswered", [](rt9emu::Faults& f) { f.dropNextReply = true; }, WritePRG::UnansweredMessage(Written)},
+        {"refused", [](rt9emu::Faults& f) { f.refuseNextStore = true; }, WriteDestination::StoreRefusedText(QStringLiteral("program"), Written)},
     };
     const QByteArray before = Declaration_Module::NQ4OBJ->Program[Written].DATA;
     const std::vector<std::string> rowsBefore = browserRows();

@@ -4,11 +4,13 @@
 // save), one message at a time, the next only once the keyboard has
 // acknowledged the one before, and the keyboard files each program byte for
 // byte as the editor holds it. When the keyboard refuses a save in the
-// middle, the queue stops there, the dialog shows the refusal, the keyboard
-// holds exactly the programs the queue counts as acknowledged, and the
-// editor's store still holds every image, those the keyboard did not take
-// included, ready to be sent again.
+// middle, the queue stops there and closes the dialog, one message says in
+// words what was refused and lists what was and was not stored, the keyboard
+// holds exactly the programs listed as stored, and the editor's store still
+// holds every image, those the keyboard did not take included, ready to be
+// sent again.
 #include "e2e/ui/EmulatedKeyboard.h"
+#include "emulator/ui/ModalRuns.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/ui/App.h"
@@ -76,8 +78,12 @@ protected:
         bool closedByQueue = false;
         dialogs.onModal = [&](QObject* window) {
             auto* shown = qobject_cast<M_TRN*>(window);
-            if (!shown)
+            if (!shown) {
+                // The fetch that asks the keyboard what it holds of an
+                // object left unanswered.
+                emulator_testing::runUntilClosed(window);
                 return;
+            }
             if (modalRuns++ == 0) {
                 QObject::connect(shown, &M_TRN::closed, [&closedByQueue] { closedByQueue = true; });
                 shown->E_From->setText(QString::number(first));
@@ -142,14 +148,11 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
 
     // The dialog's first modal run is the user's: the range typed, Start
     // clicked. The queue's run of the same dialog happens inside that click:
-    // the keyboard's answers play out there until the refusal holds the run;
-    // then the user reads the status and clicks Cancel.
+    // the keyboard's answers play out there until the refusal ends the run
+    // and closes the dialog; then one message tells the user.
     QPointer<M_TRN> dialog;
-    QString heading, proposedFrom, proposedTo, statusAtRefusal;
-    int barAtRefusal = -1, barMaximum = -1, sentAtRefusal = -1, sentAfterWaiting = -1;
-    QList<bool> acknowledged;
-    QList<int> entryTypes;
-    QStringList entryTexts;
+    QString heading, proposedFrom, proposedTo;
+    int barMaximum = -1, sentAtRefusal = -1, sentAfterWaiting = -1;
     int modalRuns = 0;
     dialogs.onModal = [&](QObject* window) {
         auto* shown = qobject_cast<M_TRN*>(window);
@@ -168,20 +171,15 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
         const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
         ASSERT_TRUE(queue);
         barMaximum = shown->PBar->maximum();
-        ASSERT_TRUE(waitFor([&] { return queue->Refused() || !Write_Module::SendSpoolON; }))
-            << "the run neither ended nor stopped; status: " << shown->Stat->text().toStdString();
-        statusAtRefusal = shown->Stat->text();
-        barAtRefusal = shown->PBar->value();
+        ASSERT_TRUE(waitFor([&] { return !Write_Module::SendSpoolON; }))
+            << "the run never ended; status: " << shown->Stat->text().toStdString();
+        EXPECT_TRUE(queue->Refused());
         sentAtRefusal = int(sent.size());
-        // The keyboard has nothing more to answer: the run stays held.
+        // The keyboard has nothing more to answer, and nothing more goes out.
         settle();
         QTest::qWait(200);
         sentAfterWaiting = int(sent.size());
-        EXPECT_TRUE(Write_Module::SendSpoolON) << "held until the user ends it";
-        acknowledged = queue->Acknowledged;
-        entryTypes = queue->itemType;
-        entryTexts = queue->ItemDesc;
-        QTest::mouseClick(shown->CancelCom, Qt::LeftButton);
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "told once the dialog has gone";
     };
     item->trigger();
     settle();
@@ -190,7 +188,8 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     EXPECT_EQ(heading, QStringLiteral("Transmit Programs:"));
     EXPECT_EQ(proposedFrom, QStringLiteral("1025"));
     EXPECT_EQ(proposedTo, QStringLiteral("2048"));
-    EXPECT_FALSE(Write_Module::SendSpoolON) << "Cancel ended the run";
+    EXPECT_FALSE(Write_Module::SendSpoolON) << "the refusal ended the run";
+    EXPECT_TRUE(!dialog || !dialog->isVisible()) << "and closed the dialog";
 
     // The messages in their order: for each program its prepare, its slices
     // at growing offsets, its save; nothing after the refused save.
@@ -214,35 +213,19 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
                                             << " answers";
     EXPECT_EQ(sentAtRefusal, int(expectedOrder.size()));
     EXPECT_EQ(sentAfterWaiting, sentAtRefusal) << "nothing went out after the refusal";
-
-    // The dialog reported the refusal and where the run stood.
-    EXPECT_EQ(barMaximum, int(entryTypes.size()));
-    EXPECT_EQ(statusAtRefusal, QStringLiteral("Program: 1027 Refused Here  Nack_no_mem_to_process"))
-        << "the refused program and the keyboard's reason";
-    EXPECT_EQ(barAtRefusal, int(expectedOrder.size()) - 1) << "the bar stands at the refused message";
     EXPECT_EQ(emulator.objects().refusalsSent(), 1);
 
-    // The programs the queue counts as delivered: every message of the
-    // program acknowledged.
-    std::set<int> delivered, queued;
-    for (int i = 0; i < int(entryTypes.size());) {
-        ASSERT_EQ(entryTypes[i], ProgramType) << "entry " << i << " starts a program";
-        int end = i + 1;
-        while (end < int(entryTypes.size()) && entryTypes[end] != ProgramType)
-            ++end;
-        // The prepare goes without a text; its slices and save name the
-        // program ("Program: 1025 Warm Pad").
-        const int number = entryTexts.value(end - 1).section(QLatin1Char(' '), 1, 1).toInt();
-        queued.insert(number);
-        bool all = true;
-        for (int j = i; j < end; ++j)
-            all = all && acknowledged.value(j);
-        if (all)
-            delivered.insert(number);
-        i = end;
-    }
-    EXPECT_EQ(queued, (std::set<int>{1025, 1026, 1027, 1028}));
-    EXPECT_EQ(delivered, (std::set<int>{1025, 1026}));
+    // One message: the refused program and the keyboard's reason in words,
+    // what was stored and what was not.
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "The keyboard did not store Program: 1027 Refused Here (the keyboard's memory is full); the "
+                  "transmission was stopped.\n"
+                  "Stored (2 of 4): Program: 1025 Warm Pad, Program: 1026 Big Stack\n"
+                  "Not stored (2 of 4): Program: 1027 Refused Here, Program: 1028 Never Reached")})
+        << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(barMaximum, int(expectedOrder.size()) + 3) << "every entry of the four programs";
+    const std::set<int> delivered{1025, 1026};
 
     // The keyboard holds exactly those, byte for byte as the editor's
     // images; the refused and the unreached numbers keep what it had.
@@ -259,7 +242,6 @@ TEST_F(TransmitProgramBank, SendsTheRangeOneMessagePerAcknowledgementAndStopsAtA
     // sent again.
     for (const auto& [number, image] : bank)
         EXPECT_EQ(programData(number), image) << number;
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // Sending the rest again, 1027 to 1028, now goes through to the end and
     // the dialog closes itself.
@@ -321,8 +303,14 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
     int answers = 0, repeats = 0;
     std::function<void(const QByteArray&)> onSent;
     QObject recording;
+    // The writes only: the open of the object asked for once the run has
+    // ended is no part of the run.
+    const auto isWrite = [](const QByteArray& m) {
+        return ObjectServer::isObjectMessage(m)
+            && (codeOf(m) == ObjectServer::Prepare || codeOf(m) == ObjectServer::Data || codeOf(m) == ObjectServer::Save);
+    };
     QObject::connect(&midi, &VirtualMidiBackend::messageSent, &recording, [&](const QByteArray& m) {
-        if (ObjectServer::isObjectMessage(m))
+        if (isWrite(m))
             outgoing.append({{codeOf(m), numberOf(m)}, answers, repeats});
         if (onSent)
             onSent(m);

@@ -95,31 +95,39 @@ TEST_F(GetFXAlgWindowTest, TheMenuCommandOpensTheWindowWithEveryNumberListed)
     EXPECT_TRUE(window.EditField1->toPlainText().startsWith("1  " + FXALGModule::Catalogue().algName(1) + "\n"));
 }
 
-TEST_F(GetFXAlgWindowTest, AReplyWhileClosedOpensTheWindowAndShowsItself)
+// The window opens from its menu only: a reply while it is closed, asked
+// for by its sweep or sent by the keyboard of its own accord, opens nothing.
+// Open, it shows what its sweep brings in; closed, it takes the capture and
+// the sweep with it.
+TEST_F(GetFXAlgWindowTest, AReplyShowsInTheOpenWindowAndOpensNoClosedOne)
 {
     ASSERT_EQ(GetFXAlgWindow::existing(), nullptr);
     receive(infoReply(5, "Plate", 6));
-    GetFXAlgWindow* window = GetFXAlgWindow::existing();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(takeSent(), QList<QByteArray>{request(6, 0)});
-    EXPECT_TRUE(window->List1->item(5)->text().startsWith("Plate      "));
-    EXPECT_EQ(window->statA->text(), "5 Plate               6");
-
-    window->List1->setCurrentRow(5);
-    EXPECT_EQ(window->Text1->text(), window->List1->item(5)->text());
-
-    // Closed, the window takes its capture with it; the next reply opens a
-    // fresh one, even before the closed one is gone.
-    window->close();
+    NQ4_MIDI_Declarations_Module::FIFO->Receive(infoReply(8, "Hall", 3));
+    EXPECT_EQ(GetFXAlgWindow::existing(), nullptr);
     EXPECT_EQ(GetFXAlg::Existing(), nullptr);
-    receive(statusReply(12, 7, 0, 2, 0, 3));
-    ASSERT_NE(GetFXAlgWindow::existing(), nullptr);
-    EXPECT_TRUE(GetFXAlgWindow::existing()->isVisible());
+    EXPECT_TRUE(takeSent().isEmpty());
+
+    GetFXAlgWindow& window = open();
+    receive(infoReply(5, "Plate", 6));
+    EXPECT_EQ(takeSent(), QList<QByteArray>{request(6, 0)});
+    EXPECT_TRUE(window.List1->item(5)->text().startsWith("Plate      "));
+    EXPECT_EQ(window.statA->text(), "5 Plate               6");
+
+    window.List1->setCurrentRow(5);
+    EXPECT_EQ(window.Text1->text(), window.List1->item(5)->text());
+
+    window.close();
+    EXPECT_EQ(GetFXAlg::Existing(), nullptr);
+    receive(statusReply(12, 6, 0, 0, 0, 3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_NE(GetFXAlgWindow::existing(), nullptr);
-    EXPECT_EQ(GetFXAlgWindow::existing()->List1->item(5)->text(), "5");
-    EXPECT_EQ(GetFXAlgWindow::existing()->List3->item(7)->text(), "");
+    EXPECT_TRUE(GetFXAlgWindow::existing() == nullptr || !GetFXAlgWindow::existing()->isVisible());
+    EXPECT_EQ(GetFXAlg::Existing(), nullptr);
+    EXPECT_TRUE(takeSent().isEmpty()) << "the sweep ended with the window";
+
+    // Opened again, it starts with empty tables.
+    GetFXAlgWindow& again = open();
+    EXPECT_EQ(again.List1->item(5)->text(), "5");
 }
 
 TEST_F(GetFXAlgWindowTest, ButtonsAndListsSendTheirRequests)

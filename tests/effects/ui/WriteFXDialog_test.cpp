@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 namespace write_fx_dialog {
 
@@ -256,7 +257,9 @@ TEST_F(WriteFXDialog, TheStoredChainIsReadBackThenAssignedToTheSlotAndTheDialogC
         statusAfterRequest = dialog.Stat->text();
         sentAfterRequest = backend.sent();
         EXPECT_EQ(aux2Chain(), NotPut) << "nothing is assigned before the chain is back";
-        // The reception of the stored chain ends.
+        // The keyboard accepted the store; the reception of the stored chain
+        // ends.
+        NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(13, 300, 0, 0, Slot, 0));
         ObjectModule::I_O_I->STOP_RECEIVE();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
     });
@@ -266,6 +269,56 @@ TEST_F(WriteFXDialog, TheStoredChainIsReadBackThenAssignedToTheSlotAndTheDialogC
     EXPECT_TRUE(!shown || !shown->isVisible()) << "the dialog closed";
     EXPECT_EQ(aux2Chain(), 300) << "the slot holds the new chain";
     EXPECT_EQ(Declaration_Module::Cur_FXChain, 300);
+}
+
+// The slot takes the chain only where the keyboard holds it: its answer to
+// the store, or, when none came, the chain read back says so. Otherwise the
+// slot keeps the edited chain, still marked changed, and one message says
+// why; the dialog closes all the same.
+TEST_F(WriteFXDialog, TheSlotTakesTheChainOnlyWhereTheKeyboardHoldsIt)
+{
+    const QByteArray before = Declaration_Module::NQ4OBJ->FXXChain[300].DATA;
+    const QString refused = QStringLiteral("The keyboard did not store FX Chain 300: the edited chain is still in its slot.");
+    const QString inDoubt = QStringLiteral("The keyboard did not answer the store of FX Chain 300, nor show what it holds "
+                                           "there: it may have been stored. The edited chain is still in its slot.");
+    const struct {
+        const char* name;
+        std::optional<int> answer;  // the store's status, when the keyboard answered it
+        QByteArray readBack;        // the chain the read-back files
+        bool assigned;
+        QStringList told;
+    } rows[] = {
+        {"accepted", 0, nameField("Cathedral") + QByteArray(8, '\x03'), true, {}},
+        {"refused", 8, before, false, {refused}},
+        {"unanswered, the new chain read back", std::nullopt, nameField("Cathedral") + QByteArray(8, '\x03'), true, {}},
+        {"unanswered, another chain read back", std::nullopt, nameField("Plate") + QByteArray(8, '\0'), false, {refused}},
+        {"unanswered, the chain it held read back", std::nullopt, before, false, {inDoubt}},
+        {"unanswered, nothing there", std::nullopt, QByteArray(), false, {refused}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Declaration_Module::NQ4OBJ->FXXChain[300].DATA = before;
+        // The slot as it was: no chain put into it yet.
+        New_ProgramModule::QVSCOM[Aux2Chain] = QvSVirPRGCont();
+        New_ProgramModule::QVSCOM[Aux2Chain].Setup(Aux2Chain, ParameterFamily::ProgramCommon, 0, 0, 8100, QString());
+        dialogs.messages.clear();
+        FX_Module::FXCHANGED = true;
+        QPointer<WriteFX::Dialog> shown;
+        open(300, WriteFX::StoreKind, QStringLiteral("Cathedral"), [&](WriteFX::Dialog& dialog) {
+            shown = &dialog;
+            QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+            EXPECT_FALSE(FX_Module::FXCHANGED);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Stat->text() == "Receiving FX Chain..."; }, 5000));
+            if (row.answer)
+                NQ4_MIDI_Declarations_Module::FIFO->Receive(statusReply(13, 300, 0, 0, Slot, *row.answer));
+            Declaration_Module::NQ4OBJ->FXXChain[300].DATA = row.readBack;
+            ObjectModule::I_O_I->STOP_RECEIVE();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 5000));
+        });
+        EXPECT_EQ(aux2Chain(), row.assigned ? 300 : NotPut);
+        EXPECT_EQ(FX_Module::FXCHANGED, !row.assigned) << "an edit the keyboard does not hold stays to be written";
+        EXPECT_EQ(dialogs.messages, row.told);
+    }
 }
 
 TEST_F(WriteFXDialog, ClosedDuringTheStoreOrTheReadBackItAssignsNothing)

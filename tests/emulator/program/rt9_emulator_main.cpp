@@ -1,15 +1,26 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--log]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO] [--log]
+//                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
 // both names), prints the two names, one per line, then "ready", and answers
 // everything the editor sends until it is told to stop (SIGTERM, SIGINT) or
 // its standard input closes. With --log each message it takes is printed as
-// "in <hex>" and each answer as "out <hex>".
+// "in <hex>" and each answer as "out <hex>". With --late every answer leaves MS
+// milliseconds after the message it answers (a keyboard slower than the
+// editor's repeat period). With --programs the keyboard holds a stand-in user
+// program of eight layers under each number from FROM to TO ("Program
+// 1025" and so on), each read in more than one slice. The store faults, for
+// trying the editor by hand: every store of an edit buffer and every save of
+// an object refused, or taken with its acknowledgement lost, or taken with
+// its acknowledgement sent MS milliseconds late.
 #include "Emulator.h"
+#include "ObjectServer.h"
+#include "StoredImages.h"
+#include "Wire.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -86,6 +97,22 @@ private:
     QByteArray pending_;
 };
 
+// A dump store of an edit buffer under a user number, and an object's save
+// (or save as), as the store faults pick them.
+bool isStore(const QByteArray& message)
+{
+    const std::optional<rt9emu::wire::Dump> dump = rt9emu::wire::parseDump(message);
+    return dump && dump->opcode == rt9emu::wire::Store && dump->address.number >= 1;
+}
+
+bool isObjectSave(const QByteArray& message)
+{
+    if (!rt9emu::ObjectServer::isObjectMessage(message) || message.size() < 7)
+        return false;
+    const int code = static_cast<unsigned char>(message[6]);
+    return code == rt9emu::ObjectServer::Save || code == rt9emu::ObjectServer::SaveAs;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,7 +123,15 @@ int main(int argc, char** argv)
     const QCommandLineOption nameOption("name", "Client name of the emulator's ports.", "name", "RT9 Emulator");
     const QCommandLineOption modelOption("model", "Model whose identity it answers with.", "model", "rt9");
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
-    parser.addOptions({nameOption, modelOption, logOption});
+    const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
+    const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
+    const QCommandLineOption refuseOption("refuse-stores", "Refuse every store and every object save.");
+    const QCommandLineOption loseOption("lose-store-acks", "Take every store and save, but lose its acknowledgement.");
+    const QCommandLineOption lateStoreOption("late-store-acks",
+                                             "Take every store and save, acknowledging it this many milliseconds late.",
+                                             "ms");
+    parser.addOptions(
+        {nameOption, modelOption, logOption, lateOption, programsOption, refuseOption, loseOption, lateStoreOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -133,7 +168,44 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    bool lateRead = false;
+    const int late = parser.value(lateOption).toInt(&lateRead);
+    if (!lateRead || late < 0) {
+        std::fprintf(stderr, "--late takes a number of milliseconds\n");
+        return 2;
+    }
+
     rt9emu::Emulator emulator(model->second);
+    emulator.faults.replyDelayMs = late;
+    using rt9emu::AckedKind;
+    if (parser.isSet(loseOption)) {
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.lose(kind, 1, rt9emu::LostAcknowledgements::Forever);
+    }
+    if (parser.isSet(lateStoreOption)) {
+        const int lateStore = parser.value(lateStoreOption).toInt();
+        for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
+            emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, lateStore);
+    }
+    const bool refuseStores = parser.isSet(refuseOption);
+    if (parser.isSet(programsOption)) {
+        const QStringList range = parser.value(programsOption).split('-');
+        bool fromRead = false;
+        bool toRead = false;
+        const int from = range.value(0).toInt(&fromRead);
+        const int to = range.value(1).toInt(&toRead);
+        if (range.size() != 2 || !fromRead || !toRead || from < 1 || to < from || to > 2048) {
+            std::fprintf(stderr, "--programs takes two program numbers, FROM-TO, 1 to 2048\n");
+            return 2;
+        }
+        rt9emu::images::Program program;
+        constexpr int Layers = 8;
+        program.common[35] = char(Layers);
+        for (int layer = 0; layer < Layers; ++layer)
+            program.layers << QByteArray(318, char(layer + 1));
+        for (int number = from; number <= to; ++number)
+            emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+    }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
             print("out " + message.toHex());
@@ -150,6 +222,10 @@ int main(int argc, char** argv)
                   assembler.take(packet, [&](const QByteArray& message) {
                       if (log)
                           print("in " + message.toHex());
+                      if (refuseStores) {
+                          emulator.faults.refuseNextStore = isStore(message);
+                          emulator.objects().faults.refuseNextSave = isObjectSave(message);
+                      }
                       emulator.receive(message);
                   });
               }};

@@ -2,7 +2,8 @@
 // a block's input count is raised and a connection moved on the keyboard,
 // the diagram shows the algorithm the keyboard then reports, and the write
 // dialog offered on closing stores it as algorithm 300, which the
-// keyboard's store then holds and the editor reads back.
+// keyboard's store then holds and the editor reads back before the layer
+// takes the number.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/EmulatorTesting.h"
@@ -13,8 +14,10 @@
 #include "algorithm/ui/AlgWin.h"
 #include "algorithm/ui/ButtonInOutClass.h"
 #include "algorithm/ui/WriteAlg.h"
+#include "emulator/ui/ModalRuns.h"
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
+#include "device/ui/SpoolProgress.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule_Changes.h"
@@ -56,9 +59,13 @@ protected:
         // parameters.
         emulator.keyboard().setLayerCount(0, Channel, Layer + 1);
         emulator.keyboard().layerAlgorithm(Channel, Layer) = fourBlocks();
+        // As the program does before it starts up: the progress panel, which
+        // fetches the stored algorithm after the save.
+        SpoolProgress::install();
     }
     void TearDown() override
     {
+        SpoolProgress::uninstall();
         removeChangeHandlers();
         Alg_Fun_Module::AlgCnt.reset();
         Declaration_Module::CUR_LAYER = 0;
@@ -114,7 +121,11 @@ TEST_F(AlgorithmEditRoad, TheWindowEditsTheKeyboardsAlgorithmAndWritesItAs300)
     bool written = false;
     dialogs.onModal = [&](QObject* modal) {
         QPointer<WriteAlg> dialog = qobject_cast<WriteAlg*>(modal);
-        ASSERT_TRUE(dialog);
+        if (!dialog) {
+            // The fetch of the stored algorithm that settles the save.
+            emulator_testing::runUntilClosed(modal);
+            return;
+        }
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         EXPECT_EQ(dialog->ToAlg, 1) << "no row picked yet";

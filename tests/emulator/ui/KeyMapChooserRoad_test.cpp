@@ -10,6 +10,7 @@
 #include "library/ui/SamplesGrid.h"
 #include "model/NQ4Class.h"
 #include "program/New_ProgramModule.h"
+#include "program/New_ProgramModule_Changes.h"
 #include "program/ProgramChoosers.h"
 #include "program/ui/KeyMSelWindow.h"
 #include "program/ui/ProgramChooserWindows.h"

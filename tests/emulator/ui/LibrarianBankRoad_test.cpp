@@ -200,7 +200,10 @@ TEST_F(LibrarianBankRoad, ARefusedStoreIsToldAndLeavesItsBankEntryAsItWas)
     dialogs.answers = {Dialogs::Yes};
     w.Move_LibToBank();
 
-    EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not store Program 1031."});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store Program: 1031 Road B (the keyboard was not ready for its data); "
+                                            "the transmission was stopped.\nStored (0 of 1): none\nNot stored (1 "
+                                            "of 1): Program: 1031 Road B")})
+        << dialogs.messages.join('|').toStdString();
     EXPECT_EQ(stored(1030), a.image);
     EXPECT_EQ(stored(1031), old.image) << "the editor's bank keeps what the keyboard holds";
     EXPECT_EQ(emulator.objects().get(ProgramObject, 1031), old.image);
@@ -308,7 +311,10 @@ TEST_F(LibrarianBankRoad, PasteWithYesStoresOnlyWhatFitsTheBankAndRenameStoresTh
     // A rename the keyboard refuses is told, and the name stays.
     emulator.objects().faults.refuseNextSave = true;
     w.Rename_BankTo(2048, QStringLiteral("Refused"));
-    EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not store Program 2048."});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store Program: 2048 Refused (the keyboard was not ready for its data); "
+                                            "the transmission was stopped.\nStored (0 of 1): none\nNot stored (1 "
+                                            "of 1): Program: 2048 Refused")})
+        << dialogs.messages.join('|').toStdString();
     EXPECT_EQ(stored(2048), copies[1].image);
     EXPECT_EQ(w.PRGGrid_GetCaption(2048, 1), QStringLiteral("Copy 2"));
 }

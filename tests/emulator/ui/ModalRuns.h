@@ -3,7 +3,15 @@
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "emulator/EmulatorTesting.h"
+#include "app/ui/WriteDialogParts.h"
 #include "library/ui/WriteSTPDialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
 
 #include <QPointer>
 #include <QString>
@@ -38,22 +46,43 @@ inline bool writtenAs(QObject* window, int number)
     return true;
 }
 
+// A write dialog of any kind answered as the user answers it: shown, the
+// number typed and the name given once what the opening asked for has come
+// (the program write names itself after the keyboard's edit buffer),
+// "Write" clicked, and up until it closes or `enough` holds (at most twenty
+// seconds: a store may be settled by asking the keyboard). False, touching
+// nothing, for a window that is no write dialog.
+inline bool writtenThrough(QObject* window, int number, const QString& name, const std::function<bool()>& enough)
+{
+    auto* dialog = qobject_cast<QDialog*>(window);
+    auto* write = dynamic_cast<WriteDialogParts::Destination*>(window);
+    if (!dialog || !write)
+        return false;
+    const QPointer<QDialog> up(dialog);
+    dialog->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    write->EFT->clear();
+    QTest::keyClicks(write->EFT, QString::number(number));
+    write->NameText->setText(name);
+    QTest::mouseClick(write->WriteB, Qt::LeftButton);
+    waitFor([&] { return !up || !up->isVisible() || enough(); }, 20000);
+    return true;
+}
+
 // The send queue's progress window as the user meets it: up until the queue
-// closes it; when the keyboard refuses, the window stays to show the refusal
-// and the user closes it. Returns the status text the refusal showed, empty
-// when none came.
-inline QString runUntilClosedOrRefused(QObject* window)
+// closes it, as it does at the end of its run, a refusal's included (whose
+// message comes once the window has gone). Returns whether the run ended on
+// a refusal.
+inline bool runUntilClosedOrRefused(QObject* window)
 {
     QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
     if (!panel)
-        return {};
+        return false;
     panel->show();
-    QTest::qWaitFor([&] { return !panel || panel->isHidden() || (queue && queue->Refused()); }, 5000);
-    const QString refusal = queue && queue->Refused() && queue->Stat ? queue->Stat->Caption() : QString();
-    if (panel && panel->isVisible())
-        panel->close();
-    return refusal;
+    QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+    return queue && queue->Refused();
 }
 
 // The send queue's progress window stopped by the user: shown, and closed

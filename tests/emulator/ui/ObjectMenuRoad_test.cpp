@@ -148,7 +148,7 @@ TEST_F(ObjectMenuRoad, ADeleteLeavesTheKeyboardFirstAndARefusedOneKeepsTheKeyMap
     EXPECT_EQ(inEditor(7), warm);
     EXPECT_EQ(emulator.objects().get(KeyMap, 7), warm);
     EXPECT_EQ(dialogs.messages,
-              QStringList{"Not deleted: KeyMap: 0007   Warm Pad  Nack_object_being_edited"});
+              QStringList{"The keyboard did not delete KeyMap: 0007   Warm Pad (it is being edited on the keyboard)."});
 
     dialogs.answers = {Dialogs::Yes};
     EXPECT_EQ(choose(7, 2), 3);

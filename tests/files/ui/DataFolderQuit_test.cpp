@@ -77,6 +77,51 @@ TEST_F(DataFolderQuit, ASystemQuitTellsStandardErrorWhatTheExitSaveCouldNotWrite
     EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
 }
 
+// A folder in the place of a settings file: the quit cannot write it, and
+// says which, in a message after a menu quit, on standard error after a quit
+// the system asked for; the folder stays as it was.
+struct BlockedSettings {
+    const char* name;
+    QStringList blocked;
+    bool fromTheMenu;
+};
+
+std::ostream& operator<<(std::ostream& out, const BlockedSettings& row) { return out << row.name; }
+
+class SettingsQuit : public DataFolderQuit, public ::testing::WithParamInterface<BlockedSettings> {};
+
+TEST_P(SettingsQuit, ASettingsFileThatCannotBeWrittenIsToldAtEitherQuit)
+{
+    const BlockedSettings& row = GetParam();
+    for (const QString& name : row.blocked)
+        ASSERT_TRUE(QDir().mkpath(folders.prefDir() + name + "/kept"));
+    QString folder = QDir::toNativeSeparators(folders.prefDir());
+    folder.chop(1);
+    const QString told
+        = "These settings files could not be written to the folder \"" + folder + "\":\n" + row.blocked.join('\n');
+    dialogs.answers = {Dialogs::Yes}; // to the exit question
+    std::string errors;
+    const auto quit = row.fromTheMenu ? std::function<void()>([] { App::Dispatch("FileExit"); })
+                                      : std::function<void()>(&StartUpOrder::RequestQuit);
+    ASSERT_TRUE(runAndQuit(quit, errors)) << "the editor did not end";
+    if (row.fromTheMenu) {
+        EXPECT_EQ(dialogs.messages, QStringList{told});
+        EXPECT_EQ(errors.find("could not be written"), std::string::npos) << errors;
+    } else {
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+        EXPECT_NE(errors.find(told.toStdString() + "\n"), std::string::npos) << errors;
+    }
+    for (const QString& name : row.blocked)
+        EXPECT_TRUE(QFileInfo(folders.prefDir() + name + "/kept").isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsQuit,
+                         ::testing::Values(BlockedSettings{"SettingsFileMenuQuit", {"vsrt9mc.ini"}, true},
+                                           BlockedSettings{"MidiSettingsFileMenuQuit", {"vnq4med.ini"}, true},
+                                           BlockedSettings{"BothSystemQuit", {"vnq4med.ini", "vsrt9mc.ini"}, false},
+                                           BlockedSettings{"MidiSettingsFileSystemQuit", {"vnq4med.ini"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DataFolderQuit, WhatCouldNotBeReadIsSaidOnceAndLeftAsItWas)
 {
     writeUsersDataFolder(dataFolder());

@@ -11,6 +11,7 @@
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "controls/ui/QvsGridControl.h"
+#include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
 #include "library/ui/MenuBank.h"
@@ -219,12 +220,32 @@ TEST_F(LibrarianCommands, TheImportTakesAProgramBankFileIntoTheLibrary)
     EXPECT_EQ(libraryEntries(), imported);
     EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
 
-    // A file that holds no program bank takes nothing.
+    // A file that holds no program bank takes nothing and says so.
     Lib_Prg_Module::LIB_PRG_On = false;
+    dialogs.asked.clear();
     dialogs.chosenPath = file("other.t_pb", "no bank in here, only text long enough to be a file");
     EXPECT_TRUE(window->_mnuLibImportFromFile_Action());
     EXPECT_EQ(libraryEntries(), imported);
     EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(NQ4_File_Module::NoProgramBankText)});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(LibrarianCommands, TheImportReadsBackTheUserBankTheEditorSaved)
+{
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    store.Program[1025].CopyFrom(seededImage(7, 2));
+    store.Program[2048].CopyFrom(seededImage(8, 9));
+    window->Bank_DisplayAllx(1);
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("saved user bank.t_pb");
+    ASSERT_TRUE(choose("mnuBankSaveUserBank"));
+
+    dialogs.answers = {Dialogs::Yes};
+    EXPECT_TRUE(choose("mnuLibImportFromFile"));
+    EXPECT_EQ(dialogs.asked, QStringList{SortQuestion});
+    EXPECT_EQ(libraryEntries(), (QList<std::pair<int, QByteArray>>{{2, seededImage(7, 2)}, {9, seededImage(8, 9)}}));
+    EXPECT_TRUE(Lib_Prg_Module::LIB_PRG_On);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(LibrarianCommands, TheUserBankLoadLeavesTheWindowCopiesOfTheShownBank)

@@ -180,24 +180,28 @@ TEST_F(WriteObjDialogTest, AStoreTheKeyboardRefusesLeavesTheStoreAndTheChooserAs
     emulator.objects().put(163, 7, old);
     emulator.objects().faults.refuseNextSave = true;
     watchChooser();
-    QString shown;
+    bool closedByTheRefusal = false;
     panelAction = [&](M_BAR_PN::Panel& panel) {
+        const QPointer<M_BAR_PN::Panel> open(&panel);
         ASSERT_TRUE(waitFor([] { return Write_Module::SendSpool && Write_Module::SendSpool->Refused(); }));
-        shown = panel.Stat->text();
-        // The user reads the refusal and closes the panel.
-        QTest::keyClick(&panel, Qt::Key_Escape);
+        closedByTheRefusal = waitFor([&] { return !open || open->isHidden(); });
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << "told once the panel has gone";
     };
     open(7, [&](WriteObj::Dialog& dialog) {
         QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
         EXPECT_TRUE(waitFor([&] { return !WriteObj::Open; }));
     });
-    EXPECT_EQ(shown, QStringLiteral("Shift Pattern: 0007 Straight Eights  Nack_object_not_prepared"));
+    EXPECT_TRUE(closedByTheRefusal);
     EXPECT_EQ(emulator.objects().refusalsSent(), 1);
     EXPECT_EQ(emulator.objects().get(163, 7), old) << "the keyboard keeps its pattern";
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Patt_Shift[7].DATA, old) << "the store is given back";
     EXPECT_EQ(calls, std::vector<QString>()) << "the chooser lists and chooses what it did";
-    EXPECT_EQ(dialogs.messages, QStringList()) << "the panel's status was the one message";
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The keyboard did not store Shift Pattern: 0007 Straight Eights (the "
+                                         "keyboard was not ready for its data); the transmission was stopped.\nStored "
+                                         "(0 of 1): none\nNot stored (1 of 1): Shift Pattern: 0007 Straight Eights")})
+        << "one message, in words, with its button";
 }
 
 TEST_F(WriteObjDialogTest, WriteDoesNothingForADestinationBeyondTheKind)

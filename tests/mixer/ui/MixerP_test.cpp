@@ -186,6 +186,32 @@ TEST_F(MixerWindow, AWalkThatLostAnAnswerGoesOnFromTheNextAnswerOfAnyChannel)
     EXPECT_EQ(midi.sent(), QList<QByteArray>{askCommon(0)});
 }
 
+TEST_F(MixerWindow, AnAnswerOfAChannelTheWalkHasPassedMovesNothing)
+{
+    opened();
+    // The walk waits for channel 3; other answers arrive meanwhile.
+    for (int channel = 0; channel < 3; ++channel)
+        answer(channel);
+    const struct {
+        const char* name;
+        QList<int> answers;
+        QList<QByteArray> asked;
+    } cases[] = {
+        {"a second answer of a channel already read", {0, 1, 2}, {}},
+        {"the answer waited for", {3}, {askCommon(4)}},
+        {"the same answer once more", {3}, {}},
+        {"an answer past the one waited for goes on from there", {9}, {askCommon(10)}},
+        {"the late answer it skipped", {4}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        midi.clearSent();
+        for (int channel : c.answers)
+            answer(channel);
+        EXPECT_EQ(midi.sent(), c.asked);
+    }
+}
+
 TEST_F(MixerWindow, AnAnswerShowsTheChannelWholeAndDrawsEverySlotAgain)
 {
     MixerP& window = opened();

@@ -1,0 +1,110 @@
+#include "device/StoreSettle.h"
+
+#include "app/StartUpOrder.h"
+#include "controls/Global_Module.h"
+#include "device/IOClass.h"
+#include "device/M_BAR_PN.h"
+#include "device/ProtocolNumbers.h"
+#include "device/Write_Module.h"
+#include "model/StoredObject.h"
+
+#include <QCoreApplication>
+
+namespace StoreSettle {
+
+namespace {
+
+// A store message carries this much of the name; the keyboard fills the
+// rest of its name field with zero bytes.
+constexpr int StoredNameBytes = 16;
+constexpr int NameField = 20;
+// The fetch asks for one object: the "second" value nothing reads.
+constexpr int FetchCaller = -1;
+
+QByteArray storedName(const QByteArray& name)
+{
+    QByteArray bytes = name.left(StoredNameBytes);
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return bytes.leftJustified(StoredNameBytes, '\0');
+}
+
+bool namedAs(const QByteArray& image, const QByteArray& name)
+{
+    return !image.isEmpty() && storedName(image.left(NameField)) == storedName(name);
+}
+
+} // namespace
+
+Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge)
+{
+    const int code = M_BAR_PN::FetchCodeFor(type);
+    if (code == 0 || number < 1 || StartUpOrder::QuitRequested() || Global_Module::Force_Quit
+        || QCoreApplication::closingDown())
+        return Holds::Unknown;
+    M_BAR_PN::ShowRecR(code, FetchCaller, 0, 0, number);
+    // A quit during the fetch ends it without an answer worth judging.
+    if (!M_BAR_PN::LastEnded || StartUpOrder::QuitRequested() || Global_Module::Force_Quit)
+        return Holds::Unknown;
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    return judge(entry ? entry->DATA : QByteArray());
+}
+
+Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held)
+{
+    if (type == TransferType::Algorithm)
+        return !held.isEmpty() && held == data ? Holds::Written : Holds::Other;
+    return namedAs(held, name) && held.mid(NameField) == data ? Holds::Written : Holds::Other;
+}
+
+Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held)
+{
+    if (!namedAs(held, name))
+        return Holds::Other;
+    if (!namedAs(before, name) || held != before)
+        return Holds::Written;
+    return Holds::Unknown;
+}
+
+Outcome SettleLastStore(int objectType)
+{
+    using Write_Module::LastStore;
+    const Write_Module::StoreAnswer sent = LastStore;
+    const auto answered = [](const Write_Module::StoreAnswer& store) {
+        return store.status == DumpStatus::Acknowledged;
+    };
+    if (!sent.owed)
+        return answered(sent) ? Outcome::Acknowledged : Outcome::Refused;
+    const Holds holds = AskKeyboard(objectType, sent.number, [&sent](const QByteArray& held) {
+        return StoredEditBuffer(sent.name, sent.before, held);
+    });
+    // The keyboard answers in order: a late answer to the store that came
+    // while it was asked says what became of the store, and what the fetch
+    // brought is the keyboard's copy after it.
+    const bool sameStore = LastStore.type == sent.type && LastStore.number == sent.number
+        && LastStore.source == sent.source;
+    if (sameStore && !LastStore.owed)
+        return answered(LastStore) ? Outcome::Held : Outcome::Refused;
+    if (sameStore)
+        LastStore.owed = false;
+    switch (holds) {
+    case Holds::Written: return Outcome::Held;
+    case Holds::Other: return Outcome::NotHeld;
+    case Holds::Unknown: break;
+    }
+    return Outcome::Unsettled;
+}
+
+Holds ReadBack(int dumpType, int number, const std::optional<QByteArray>& held)
+{
+    Write_Module::StoreAnswer& store = Write_Module::LastStore;
+    if (store.type != dumpType || store.number != number)
+        return Holds::Unknown;
+    if (!store.owed)
+        return store.status == DumpStatus::Acknowledged ? Holds::Written : Holds::Other;
+    store.owed = false;
+    return held ? StoredEditBuffer(store.name, store.before, *held) : Holds::Unknown;
+}
+
+} // namespace StoreSettle

@@ -1,0 +1,279 @@
+// The keyboard's faults on a store, by kind of transfer, in a started editor
+// against the keyboard emulator: a program and the multi stored from their
+// edit buffers and an arpeggiator preset stored from the keyboard's own
+// settings (each one store message, answered by a status reply), and a
+// velocity pattern written whole (the object transfer through the send
+// queue, answered message by message). Each is written to 1033, which holds
+// an object of the kind named "Old ...", as "Road Faults". Whatever the
+// fault, the editor's store ends up holding what the keyboard holds (or, when
+// the keyboard does not say, what it held before), and the user hears at
+// most one message, in words:
+//   refused: the keyboard keeps its old object, and so does the editor;
+//   acknowledgement lost: the editor asks the keyboard what it holds there
+//     and, finding the written object, files it and says nothing;
+//   acknowledgement late: taken, or the keyboard asked, with the same end;
+//   lost, and the keyboard asked answers nothing either: the user declines
+//     to ask once more and is told the store may have happened.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/LostAcknowledgements.h"
+#include "emulator/MultiImage.h"
+#include "emulator/StoredImages.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module.h"
+#include "app/WriteDestination.h"
+#include "app/ui/WriteDialogParts.h"
+#include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/WriteARP.h"
+#include "library/WriteDialogs.h"
+#include "library/WriteObj.h"
+#include "library/WritePRG.h"
+#include "library/WriteSTP.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
+#include "model/StoredObject.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <functional>
+
+namespace store_faults {
+
+using namespace e2e;
+using rt9emu::AckedKind;
+using rt9emu::LostAcknowledgements;
+using rt9emu::MultiImage;
+using rt9emu::ObjectServer;
+namespace images = rt9emu::images;
+
+constexpr int Number = 1033;
+const QString Written = QStringLiteral("Road Faults");
+// Shorter than the editor's waits, so that a late answer is late.
+constexpr int WaitMs = 300;
+constexpr int LateMs = 2 * WaitMs;
+
+enum class Fault { Refused, Lost, Late, LostAndSilent };
+
+// One kind of transfer: what the keyboard and the editor hold before, how
+// the write is opened, which acknowledgement answers it and what the user is
+// told when it is refused or left in doubt.
+struct Kind {
+    const char* name;
+    int type;
+    AckedKind answeredBy;
+    std::function<void(rt9emu::Emulator&)> holdOld;
+    std::function<void()> open;
+    std::function<void(rt9emu::Emulator&)> refuse;
+    QString refused;
+    QString unsettled;
+};
+
+class StoreFaults : public EmulatedKeyboard {
+protected:
+    StoreFaults() { SpoolProgress::install(); }
+    ~StoreFaults() override
+    {
+        SpoolProgress::uninstall();
+        StoreSettle::AnswerWaitMs = 3000;
+        SpoolClass::AckTimeoutMs = 3000;
+    }
+    void SetUp() override
+    {
+        // Channel 1 edits a one-layer program, the keyboard's edit multi is
+        // "Emu Split", and its arpeggiator plays settings of its own.
+        rt9emu::KeyboardState& k = emulator.keyboard();
+        k.block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name = QByteArray("Emu Grand").leftJustified(20, '\0');
+        keyboardCommon(0)[35] = 1;
+        keyboardLayer(0, 0) = QByteArray(318, '\x01');
+        k.setLayerCount(0, 0, 1);
+        emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
+        k.block({2, 0, k.currentChannel, 6, 0}).data = patternData(74, 9);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(emulator.keyboard().multi(0).used());
+        StoreSettle::AnswerWaitMs = WaitMs;
+        SpoolClass::AckTimeoutMs = WaitMs;
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        endProcess();
+    }
+
+    StoredObject* editorEntry(int type) { return Declaration_Module::NQ4OBJ->Entry(type, Number); }
+    QString editorName(int type)
+    {
+        const StoredObject* entry = editorEntry(type);
+        return entry ? entry->DisplayName().trimmed() : QString();
+    }
+    QByteArray keyboardName(int type)
+    {
+        return ObjectServer::nameOf(type, emulator.objects().get(type, Number));
+    }
+
+    // The write as the user makes it: the number typed, the name given,
+    // "Write"; a dialog still open after its message is cancelled. Every
+    // other modal window (a progress window, a fetch) runs as the desktop
+    // runs it.
+    void write(const Kind& kind)
+    {
+        dialogs.onModal = [this](QObject* window) {
+            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
+            auto* destination = dynamic_cast<WriteDialogParts::Destination*>(window);
+            if (!emulator_testing::writtenThrough(window, Number, Written, [this] { return !dialogs.messages.isEmpty(); })) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            settle();
+            if (dialog && dialog->isVisible()) {
+                EXPECT_TRUE(destination->WriteB->isEnabled()) << "the dialog stays for another try";
+                EXPECT_EQ(destination->EFT->text(), QString::number(Number));
+                EXPECT_EQ(destination->NameText->text(), Written);
+                QTest::mouseClick(destination->CancelB, Qt::LeftButton);
+            }
+        };
+        kind.open();
+        EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }));
+        settle();
+        dialogs.onModal = nullptr;
+    }
+
+    std::vector<Kind> kinds()
+    {
+        const auto dumpRefusal = [](rt9emu::Emulator& e) { e.faults.refuseNextStore = true; };
+        const auto oldNamed = [](int type, const char* name) {
+            return [type, name](rt9emu::Emulator& e) {
+                e.objects().put(type, Number, ObjectServer::makeImage(type, name, patternData(74, 3)));
+            };
+        };
+        const QString pattern = QStringLiteral("Velocity Pattern: %1 %2").arg(Number).arg(Written);
+        const QString stopped = QStringLiteral("; the transmission was stopped.\n");
+        return {
+            {"program", ProgramType, AckedKind::Store,
+             [](rt9emu::Emulator& e) {
+                 images::Program old;
+                 old.layers = {QByteArray(318, '\x02')};
+                 old.common[35] = 1;
+                 e.putProgram(Number, "Old Tune", old);
+             },
+             [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); }, dumpRefusal,
+             WriteDestination::StoreRefusedText(QStringLiteral("program"), Number),
+             WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number)},
+            {"multi", TransferType::Multi, AckedKind::Store,
+             [](rt9emu::Emulator& e) { e.putMulti(Number, MultiImage::blank(true, "Old Split", 2)); },
+             [] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Emu Split", 0); }, dumpRefusal,
+             WriteDestination::StoreRefusedText(QStringLiteral("multi"), Number),
+             WriteDestination::StoreUnsettledText(QStringLiteral("multi"), Number)},
+            {"arpeggiator preset", TransferType::ArpPreset, AckedKind::Store,
+             oldNamed(TransferType::ArpPreset, "Old Arp"), [] { WriteARP::ShowMe(0, 33, QStringLiteral("Emu Arp")); },
+             dumpRefusal, WriteARP::RefusedText(Number), WriteARP::UnsettledText(Number)},
+            {"velocity pattern", TransferType::VelocityPattern, AckedKind::Save,
+             [](rt9emu::Emulator& e) {
+                 e.objects().put(TransferType::VelocityPattern, Number,
+                                 ObjectServer::makeImage(TransferType::VelocityPattern, "Old Hands",
+                                                         images::stepPatternData({10, 20, 30})));
+             },
+             [] {
+                 WriteObj::ShowMe(Number, TransferType::VelocityPattern, 0,
+                                  ObjectServer::makeImage(TransferType::VelocityPattern, "Firm Hands",
+                                                          images::stepPatternData({43, -128, 80, 99, 127})),
+                                  QStringLiteral("Firm Hands"));
+             },
+             [](rt9emu::Emulator& e) { e.objects().faults.refuseNextSave = true; },
+             "The keyboard did not store " + pattern + " (the keyboard was not ready for its data)" + stopped
+                 + "Stored (0 of 1): none\nNot stored (1 of 1): " + pattern,
+             "The keyboard did not acknowledge " + pattern + " after 3 tries" + stopped
+                 + "Stored (0 of 1): none\nNot stored (0 of 1): none\nMay have been stored (1 of 1): " + pattern
+                 + " (the keyboard did not say what it holds there)"},
+        };
+    }
+};
+
+TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHolds)
+{
+    const struct {
+        const char* name;
+        Fault fault;
+    } faults[] = {
+        {"refused", Fault::Refused},
+        {"acknowledgement lost", Fault::Lost},
+        {"acknowledgement late", Fault::Late},
+        {"lost, and the keyboard asked does not answer", Fault::LostAndSilent},
+    };
+    for (const Kind& kind : kinds()) {
+        for (const auto& f : faults) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + f.name);
+            kind.holdOld(emulator);
+            const QByteArray old = emulator.objects().get(kind.type, Number);
+            ASSERT_FALSE(old.isEmpty());
+            ASSERT_NE(editorEntry(kind.type), nullptr);
+            editorEntry(kind.type)->DATA = old;
+            emulator.lostAcknowledgements = {};
+            emulator.objects().faults = {};
+            emulator.faults = {};
+            emulator.received.clear();
+            dialogs.messages.clear();
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::No};
+            switch (f.fault) {
+            case Fault::Refused: kind.refuse(emulator); break;
+            case Fault::Lost: emulator.lostAcknowledgements.lose(kind.answeredBy, 1, LostAcknowledgements::Forever); break;
+            case Fault::Late: emulator.lostAcknowledgements.delay(kind.answeredBy, 1, 1, LateMs); break;
+            case Fault::LostAndSilent:
+                emulator.lostAcknowledgements.lose(kind.answeredBy, 1, LostAcknowledgements::Forever);
+                emulator.objects().faults.silent = true;
+                break;
+            }
+            const auto clear = qScopeGuard([this] {
+                emulator.objects().faults = {};
+                emulator.lostAcknowledgements.clear();
+            });
+
+            write(kind);
+            // Let a late answer arrive: it changes nothing any more.
+            QTest::qWait(LateMs);
+            settle();
+
+            const bool written = keyboardName(kind.type).startsWith(Written.toLatin1());
+            switch (f.fault) {
+            case Fault::Refused:
+                EXPECT_EQ(emulator.objects().get(kind.type, Number), old) << "the keyboard keeps its own";
+                EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "and so does the editor";
+                EXPECT_EQ(dialogs.messages, QStringList{kind.refused});
+                break;
+            case Fault::Lost:
+            case Fault::Late:
+                if (f.fault == Fault::Lost) {
+                    EXPECT_GE(emulator.lostAcknowledgements.lost(), 1);
+                    EXPECT_GE(opened().count({kind.type, Number}), 1) << "the keyboard is asked what it holds";
+                } else {
+                    EXPECT_EQ(emulator.lostAcknowledgements.late(), 1);
+                }
+                EXPECT_TRUE(written) << keyboardName(kind.type).toStdString();
+                EXPECT_EQ(editorEntry(kind.type)->DATA, emulator.objects().get(kind.type, Number))
+                    << "the editor files what the keyboard holds";
+                EXPECT_EQ(editorName(kind.type), Written);
+                EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+                EXPECT_TRUE(dialogs.asked.isEmpty());
+                break;
+            case Fault::LostAndSilent:
+                EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)});
+                EXPECT_EQ(dialogs.messages, QStringList{kind.unsettled});
+                EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not confirm";
+                break;
+            }
+            if (kind.type == ProgramType && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
+                EXPECT_EQ(Declaration_Module::CUR_Prg[0], Number) << "the stored program plays";
+            if (kind.type == TransferType::Multi && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
+                EXPECT_EQ(emulator.keyboard().currentMulti, Number) << "the stored multi plays";
+        }
+    }
+}
+
+} // namespace store_faults
