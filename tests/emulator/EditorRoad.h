@@ -3,7 +3,6 @@
 #pragma once
 
 #include "device/Model_Module.h"
-#include "device/NRPN_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "midi/NQ4_MIDI_Module.h"
@@ -25,10 +24,6 @@ inline bool openEditorRoad(VirtualMidiBackend& backend)
                      [](const QByteArray& packet) { NQ4_MIDI_Module::SysexFilter(packet); });
     NQ4_MIDI_Module::MIDImex.clear();
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
-    // A keyboard met afresh has heard no parameter address yet: the editor's
-    // memory of the last one (left by an earlier conversation) would leave
-    // the next message's page out.
-    NRPN_Module::Reset_NRPNs();
     return true;
 }
 

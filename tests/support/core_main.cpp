@@ -1,4 +1,4 @@
-#include "support/ApplicationTimers.h"
+#include "support/BetweenTests.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +8,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StopApplicationTimers);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new BetweenTests);
     return RUN_ALL_TESTS();
 }
