@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+
+// Closes the shared window W an earlier run opened, outside the measured
+// time, so that the next run opens it afresh.
+template <class W>
+void CloseUntimed(benchmark::State& state)
+{
+    state.PauseTiming();
+    delete W::existing();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
 
 // The main of a widget benchmark: the application object (offscreen unless
 // the caller chose a platform) must exist before anything is measured; setUp

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include "FullBanks.h"
+
 namespace {
 
 QCoreApplication& application()
@@ -26,46 +28,14 @@ QCoreApplication& application()
     return app;
 }
 
-// Bytes that vary like real images but never spell a tag ('*' never occurs).
-QByteArray image(int number, int size)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2654435761u * quint32(number + 1);
-    for (int i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        const char c = char(x >> 24);
-        bytes[i] = c == '*' ? '+' : c;
-    }
-    return bytes;
-}
-
-// Full banks of realistic sizes: programs of one to four layers, multis,
-// FX chains with a few boxes, 24-byte algorithms, and the other kinds with a
-// modest object in every slot.
+// Full banks in the editor's own store.
 void fillDevice()
 {
     application();
     if (Declaration_Module::NQ4OBJ)
         return;
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    NQ4Class& s = *Declaration_Module::NQ4OBJ;
-    for (int n = 1; n <= 2048; ++n) {
-        s.Program[n].DATA = image(n, 568 + 318 * (n % 4));
-        s.Multi[n].DATA = image(n, 1200);
-    }
-    for (int n = 1; n <= 8100; ++n)
-        s.FXXChain[n].DATA = image(n, 376 + 150 * (n % 4));
-    for (int n = 1; n <= 2560; ++n) {
-        s.Alg[n].DATA = image(n, 24);
-        s.Song[n].DATA = image(n, 64);
-        s.Patt_Vel[n].DATA = image(n, 48);
-        s.Patt_Shift[n].DATA = image(n, 48);
-        s.Patt_Int[n].DATA = image(n, 48);
-        s.Arp_Obj[n].DATA = image(n, 96);
-        s.FX_Box[n].DATA = image(n, 160);
-    }
-    for (int n = 1; n <= 5120; ++n)
-        s.KeyMap[n].DATA = image(n, 64);
+    FullBanks::fill(*Declaration_Module::NQ4OBJ);
 }
 
 void SaveAllDataFile(benchmark::State& state)
@@ -96,8 +66,7 @@ void LoadAllDataFile(benchmark::State& state)
     qint64 bytes = 0;
     for (auto _ : state) {
         const QByteArray text = HLQ_FileM_Module::Load_File(path);
-        for (int type : {138, 155, 156, 149})
-            Load_Obj_from_File_Module::LoadAll(type, store, text);
+        Load_Obj_from_File_Module::LoadAll({138, 155, 156, 149}, store, text);
         bytes += text.size();
     }
     state.SetBytesProcessed(bytes);
@@ -111,6 +80,10 @@ void StartUpLoad(benchmark::State& state)
     QTemporaryDir dir;
     const QString savedPath = MacModule::app_App_Path;
     MacModule::app_App_Path = dir.path() + QLatin1Char('/');
+    // The exit save writes only the kinds this run loaded, and changed since:
+    // an unknown fingerprint counts as changed.
+    for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
+        Declaration_Module::NQ4OBJ->MarkLoaded(file.type);
     NQ4_File_Module::PreSave_App();
     for (int type : {103, 112, 133, 151, 158, 163, 164, 168})
         NQ4_File_Module::FILE_OBJ_SAVE(type);
@@ -118,8 +91,15 @@ void StartUpLoad(benchmark::State& state)
     for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles())
         bytes += HLQ_FileM_Module::Load_File(NQ4_File_Module::DataFilePath(QLatin1String(file.name))).size();
 
-    for (auto _ : state)
+    // At start-up the files are read into a store made just before.
+    std::unique_ptr<NQ4Class> filled = std::move(Declaration_Module::NQ4OBJ);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        state.ResumeTiming();
         NQ4_File_Module::Load_ALL_NQ4();
+    }
+    Declaration_Module::NQ4OBJ = std::move(filled);
     state.SetBytesProcessed(bytes * state.iterations());
     MacModule::app_App_Path = savedPath;
 }

@@ -1,6 +1,6 @@
-// Showing a whole layer on the layer window: it runs on every received layer
-// and on every layer switch, so a musician stepping through layers waits for
-// it each time.
+// The layer window's first open, and showing a whole layer on it: that runs
+// on every received layer and on every layer switch, so a musician stepping
+// through layers waits for it each time.
 #include "app/Declaration_Module.h"
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"
@@ -10,6 +10,8 @@
 #include "program/ui/LAYR.h"
 
 #include "UiBenchMain.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,6 +25,31 @@ void fillLayer(int channel, int layer)
     values[6] = 1;
     values[280] = 1;
 }
+
+// The window's first open: its controls built, shown with a layer and
+// painted once. The first run in a process also draws the pictures its
+// controls share (the knob strips among them), as the editor's first open
+// does; later runs find them drawn.
+void BM_FirstOpenOfTheLayerWindow(benchmark::State& state)
+{
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
+    fillLayer(0, 0);
+    for (auto _ : state) {
+        CloseUntimed<LAYR>(state);
+        LAYR::showMe();
+        LAYR& window = LAYR::instance();
+        window.DisplayLayer();
+        benchmark::DoNotOptimize(window.grab());
+    }
+    delete LAYR::existing();
+}
+// First, so that its single run is the process's first open.
+BENCHMARK(BM_FirstOpenOfTheLayerWindow)
+    ->Name("BM_FirstOpenOfTheLayerWindowInAProcess")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenOfTheLayerWindow)->Unit(benchmark::kMillisecond);
 
 void BM_DisplayLayer(benchmark::State& state)
 {

@@ -1,14 +1,18 @@
 // Writing and reading a program library of 20,000 programs of one to four
-// layers spread over the 21 categories, and the check at quit that finds a
-// library read from the default file unchanged.
+// layers spread over the 21 categories, and the quit: the check that finds a
+// library read from the default file unchanged, and the write of a changed
+// one.
 #include "app/MacModule.h"
 #include "library/Lib_Prg_Module.h"
-#include "model/StoredProgramImage.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "ProgramLibraryText.h"
 
 namespace {
 
@@ -23,33 +27,9 @@ QCoreApplication& application()
     return app;
 }
 
-// Bytes that vary like real images but never spell a record tag ('<' and
-// '>' never occur), with the category in its byte.
-QByteArray image(int number, int size, int category)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2654435761u * quint32(number + 1);
-    for (int i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        const char c = char(x >> 24);
-        bytes[i] = c == '<' || c == '>' ? '=' : c;
-    }
-    bytes[ProgramImage::CatMAt] = char(category);
-    return bytes;
-}
-
 const QByteArray& libraryText()
 {
-    static const QByteArray text = [] {
-        Lib_Prg_Module::Reset();
-        for (int n = 0; n < Programs; ++n) {
-            const int category = n % Lib_Prg_Module::CategoryCount;
-            Lib_Prg_Module::AppendImage(image(n, 568 + 318 * (1 + n % 4), category), category);
-        }
-        QByteArray written = Lib_Prg_Module::F_Collect_Library_Program();
-        Lib_Prg_Module::Reset();
-        return written;
-    }();
+    static const QByteArray text = ProgramLibraryText::of(Programs);
     return text;
 }
 
@@ -75,19 +55,42 @@ void BM_ReadLibrary(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLibrary)->Unit(benchmark::kMillisecond);
 
-void BM_QuitWithAnUnchangedLibrary(benchmark::State& state)
+// The library read from its default file in a preferences folder of its own,
+// as at the editor's first need of it.
+std::unique_ptr<QTemporaryDir> readDefaultLibrary()
 {
     application();
-    QTemporaryDir prefs;
-    MacModule::app_pref_path = prefs.path() + QLatin1Char('/');
+    auto prefs = std::make_unique<QTemporaryDir>();
+    MacModule::app_pref_path = prefs->path() + QLatin1Char('/');
     MacModule::Save_File(Lib_Prg_Module::DefaultLibraryPath(), libraryText());
     Lib_Prg_Module::Reset();
     Lib_Prg_Module::Load_Default_Library();
+    return prefs;
+}
+
+void BM_QuitWithAnUnchangedLibrary(benchmark::State& state)
+{
+    const auto prefs = readDefaultLibrary();
     for (auto _ : state) {
         if (Lib_Prg_Module::Save_Default_Library() != Lib_Prg_Module::SaveResult::NotNeeded)
             state.SkipWithError("an unchanged library was written");
     }
 }
 BENCHMARK(BM_QuitWithAnUnchangedLibrary)->Unit(benchmark::kMillisecond);
+
+// A quit after one program of the library changed: the whole library is
+// written again, and that write is all it should cost.
+void BM_QuitWithAChangedLibrary(benchmark::State& state)
+{
+    const auto prefs = readDefaultLibrary();
+    char name = 'A';
+    for (auto _ : state) {
+        Lib_Prg_Module::LIB_PRG[0][0].DATA[0] = name++;
+        if (Lib_Prg_Module::Save_Default_Library() != Lib_Prg_Module::SaveResult::Saved)
+            state.SkipWithError("a changed library was not written");
+    }
+    state.SetBytesProcessed(state.iterations() * libraryText().size());
+}
+BENCHMARK(BM_QuitWithAChangedLibrary)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 
 #include "device/ProtocolNumbers.h"
+#include "files/KindTagPositions.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -57,14 +58,27 @@ int numberAt(const QByteArray& text, qsizetype at)
 
 Parser::Parser(const QByteArray& text) : text_(text), halfWay_(text.size() / 2) {}
 
+Parser::Parser(const QByteArray& text, std::shared_ptr<const KindTagPositions> tags)
+    : text_(text), tags_(std::move(tags)), halfWay_(text.size() / 2)
+{
+}
+
+Parser::~Parser() = default;
+
+const KindTagPositions& Parser::Tags()
+{
+    if (!tags_)
+        tags_ = std::make_shared<const KindTagPositions>(text_);
+    return *tags_;
+}
+
 QByteArray Parser::LoadedDATA() const { return text_.mid(dropped_); }
 
 const RecordMarkerIndex& Parser::Index(const char* tag)
 {
-    const QByteArray key(tag);
-    auto found = indexes_.find(key);
+    auto found = indexes_.find(tag);
     if (found == indexes_.end())
-        found = indexes_.emplace(key, RecordMarkerIndex(text_, key)).first;
+        found = indexes_.emplace(tag, RecordMarkerIndex(text_, Tags().Of(tag), qsizetype(qstrlen(tag)))).first;
     return found->second;
 }
 
@@ -166,7 +180,7 @@ bool Parser::Read(int type, Objects& objects, Fill fill)
     return true;
 }
 
-bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused) const
+bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
 {
     if (refused > 0)
         return false;
@@ -176,9 +190,10 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused) const
     const QByteArray open(kind.recordOpen);
     const QByteArray close(kind.recordClose);
     const QByteArray& empty = emptyBody(kind.type);
+    const KindTagPositions& tags = Tags();
     // Records beyond the reader's range hold nothing it could have read
     // when they are the records of empty objects.
-    for (qsizetype at = text_.indexOf(open); at >= 0; at = text_.indexOf(open, at + 1)) {
+    for (const qsizetype at : tags.Of(open)) {
         const int number = numberAt(text_, at + open.size());
         if (number <= kind.last)
             continue;
@@ -200,7 +215,7 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused) const
     // A tag without its digits counts as well when it stands outside.
     for (const QByteArray& tag : {open, close}) {
         const bool opening = tag == open;
-        for (qsizetype at = text_.indexOf(tag); at >= 0; at = text_.indexOf(tag, at + 1)) {
+        for (const qsizetype at : tags.Of(tag)) {
             auto next = std::upper_bound(read.begin(), read.end(), at,
                                          [](qsizetype p, const auto& r) { return p < r.first; });
             if (next == read.begin() || at >= std::prev(next)->second)
@@ -211,13 +226,13 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused) const
                 return false;
         }
     }
-    const qsizetype bankOpen = text_.indexOf(kind.bankOpen);
+    const qsizetype bankOpen = tags.First(kind.bankOpen);
     if (bankOpen < 0)
         return !records_.empty();
     qsizetype lastEnd = bankOpen + qsizetype(qstrlen(kind.bankOpen));
     for (const auto& r : records_)
         lastEnd = std::max(lastEnd, r.second);
-    return text_.indexOf(kind.bankClose, lastEnd) >= 0;
+    return tags.First(kind.bankClose, lastEnd) >= 0;
 }
 
 bool Parser::LoadTo_Program_All(NQ4Class& store)
@@ -283,5 +298,14 @@ bool Parser::LoadTo(int type, NQ4Class& store)
 }
 
 bool LoadAll(int type, NQ4Class& store, const QByteArray& text) { return Parser(text).LoadTo(type, store); }
+
+bool LoadAll(std::initializer_list<int> types, NQ4Class& store, const QByteArray& text)
+{
+    const auto tags = std::make_shared<const KindTagPositions>(text);
+    bool all = true;
+    for (const int type : types)
+        all = Parser(text, tags).LoadTo(type, store) && all;
+    return all;
+}
 
 } // namespace Load_Obj_from_File_Module

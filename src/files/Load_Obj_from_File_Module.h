@@ -6,10 +6,13 @@
 #include <QByteArray>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class KindTagPositions;
 class NQ4Class;
 
 namespace TaggedText {
@@ -41,6 +44,10 @@ namespace Load_Obj_from_File_Module {
 class Parser {
 public:
     explicit Parser(const QByteArray& text);
+    // A parser of a text whose tags were found already (tags is of this very
+    // text): several parsers of one text then share one pass over it.
+    Parser(const QByteArray& text, std::shared_ptr<const KindTagPositions> tags);
+    ~Parser();
 
     // The text still held: the caller's text less what the half-way cut
     // dropped.
@@ -144,16 +151,20 @@ public:
     }
 
 private:
+    const KindTagPositions& Tags();
     const RecordMarkerIndex& Index(const char* tag);
     template <class Objects, class Fill>
     bool Read(int type, Objects& objects, Fill fill);
-    bool ReadWhole(const TaggedText::TagKind& kind, int refused) const;
+    bool ReadWhole(const TaggedText::TagKind& kind, int refused);
 
     QByteArray text_;
+    // Where the kinds' tags stand in text_, found at the first need.
+    std::shared_ptr<const KindTagPositions> tags_;
     qsizetype dropped_ = 0; // bytes the half-way cut removed from the front
     qsizetype cursor_ = 0;
     qsizetype halfWay_ = 0;
-    std::map<QByteArray, RecordMarkerIndex> indexes_;
+    // By tag: the kinds' own tags, so each tag is one pointer.
+    std::map<const char*, RecordMarkerIndex> indexes_;
     // Where each record found stands in the whole text: from its opening
     // marker to the end of its closing one.
     std::vector<std::pair<qsizetype, qsizetype>> records_;
@@ -165,6 +176,10 @@ private:
 
 // One reader over a text of its own: the usual call.
 bool LoadAll(int type, NQ4Class& store, const QByteArray& text);
+// The readers of several type codes over one text, one after the other, each
+// with a parser of its own; the text's tags are found once for all of them.
+// True when every type has a reader.
+bool LoadAll(std::initializer_list<int> types, NQ4Class& store, const QByteArray& text);
 
 // ---- The data-file loader's loads -------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "controls/Global_Module.h"
 #include "device/ProtocolNumbers.h"
-#include "files/NQ4_File_Module.h"
+#include "files/KindTagPositions.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 
@@ -19,16 +19,20 @@ constexpr int LastROMNumber = 1024;
 constexpr int LastAlgNumber = 2560;
 constexpr int LastChainNumber = 8100;
 
+// The tags of a text handed to a load, when they were found already; null
+// lets the load's parser find them.
+using Tags = std::shared_ptr<const KindTagPositions>;
+
 // Marks the ROM numbers, then reads the user numbers of one kind. The
 // parse state lives in this load's own parser, so nothing done between two
 // loads can move its cursor. The ROM numbers' records are walked past, not
 // read.
 template <class Objects, class Fill>
-bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Fill fill)
+bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Tags tags, Fill fill)
 {
     for (int number = 1; number <= LastROMNumber; ++number)
         objects[number].ROM = true;
-    Parser parser(text);
+    Parser parser(text, std::move(tags));
     parser.ReadChecked(type, LastROMNumber + 1, userEnd, [&objects, &fill](int number, const QByteArray& body) {
         return Parser::Takes(objects[number], body, fill);
     });
@@ -39,9 +43,9 @@ bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& tex
 // then equals the reference's object of that number.
 template <class Objects, class Fill>
 bool loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
-                          Fill fill)
+                          Tags tags, Fill fill)
 {
-    Parser parser(text);
+    Parser parser(text, std::move(tags));
     parser.ReadChecked(type, 1, last, [&](int number, const QByteArray& body) {
         auto& object = objects[number];
         const bool took = Parser::Takes(object, body, fill);
@@ -63,65 +67,115 @@ void takeRead(Objects& objects, const Objects& read)
     }
 }
 
+bool loadPrograms(NQ4Class& target, const QByteArray& text, Tags tags)
+{
+    return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text, std::move(tags),
+                        [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+}
+
+bool loadMultis(NQ4Class& target, const QByteArray& text, Tags tags)
+{
+    return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text, std::move(tags),
+                        [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+}
+
+bool loadAlgorithms(NQ4Class& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+{
+    return loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
+                                std::move(tags), [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+}
+
+bool loadChains(NQ4Class& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+{
+    return loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
+                                std::move(tags),
+                                [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+}
+
 } // namespace
 
 bool LoadTo_USER_Program_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text,
-                 [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+    return loadPrograms(target, text, nullptr);
 }
 
 bool LoadTo_USER_Setup_All(NQ4Class& target, const NQ4Class&, const QByteArray& text)
 {
-    return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text,
-                 [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
+    return loadMultis(target, text, nullptr);
 }
 
 bool LoadTo_USER_Alg_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    return loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
-                         [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
+    return loadAlgorithms(target, reference, text, nullptr);
 }
 
 bool LoadTo_USER_FXChain_All(NQ4Class& target, const NQ4Class& reference, const QByteArray& text)
 {
-    return loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
-                         [](ObjFXChainClass& o, const QByteArray& body) { o.U_Format_FXC(body); });
+    return loadChains(target, reference, text, nullptr);
 }
 
-bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
+namespace {
+
+// Load_ALL_User with the tags of the all-data text, which tell where every
+// section and every record in them stands.
+bool loadAllUser(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData, const KindTagPositions& tags)
 {
     bool whole = true;
-    const auto bank = [&allData, &whole](int type) {
+    struct Section {
+        QByteArray text;
+        Tags tags;
+    };
+    const auto bank = [&](int type) {
         const TaggedText::TagKind* kind = TaggedText::KindOf(type);
         // A section that was opened and never closed was cut short: it reads
         // as no section at all, yet the file is not whole.
-        const qsizetype open = allData.indexOf(kind->bankOpen);
-        if (open >= 0 && allData.indexOf(kind->bankClose, open) < 0)
+        const qsizetype open = tags.First(kind->bankOpen);
+        if (open >= 0 && tags.First(kind->bankClose, open) < 0)
             whole = false;
-        return NQ4_File_Module::GET_DATA_FROM_FILE(kind->bankOpen, kind->bankClose, allData);
+        // Cut as the data files' readers cut a section (TaggedText::Extract).
+        const qsizetype close = tags.First(kind->bankClose, TaggedText::CloseSearchOffset);
+        Section section{TaggedText::ExtractAt(kind->bankOpen, kind->bankClose, allData, open, close), nullptr};
+        if (!section.text.isEmpty()) {
+            const qsizetype start = open + qsizetype(qstrlen(kind->bankOpen));
+            section.tags = std::make_shared<const KindTagPositions>(tags.Within(start, start + section.text.size()));
+        }
+        return section;
     };
     // Every section is read, whole or not, so what could be read is there.
-    whole = LoadTo_USER_Program_All(target, reference, bank(TransferType::Program)) && whole;
-    whole = LoadTo_USER_Setup_All(target, reference, bank(TransferType::Multi)) && whole;
-    whole = LoadTo_USER_FXChain_All(target, reference, bank(TransferType::FXChain)) && whole;
-    whole = LoadTo_USER_Alg_All(target, reference, bank(TransferType::Algorithm)) && whole;
+    const Section programs = bank(TransferType::Program);
+    whole = loadPrograms(target, programs.text, programs.tags) && whole;
+    const Section multis = bank(TransferType::Multi);
+    whole = loadMultis(target, multis.text, multis.tags) && whole;
+    const Section chains = bank(TransferType::FXChain);
+    whole = loadChains(target, reference, chains.text, chains.tags) && whole;
+    const Section algorithms = bank(TransferType::Algorithm);
+    whole = loadAlgorithms(target, reference, algorithms.text, algorithms.tags) && whole;
     return whole;
+}
+
+} // namespace
+
+bool Load_ALL_User(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData)
+{
+    return loadAllUser(target, reference, allData, KindTagPositions(allData));
 }
 
 AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteArray& allData)
 {
     if (allData.size() < ShortestAllData)
         return AllDataLoad::TooShort;
+    // One pass over the file finds the tags of every section and of every
+    // record in them.
+    const KindTagPositions tags(allData);
     // An all-data file holds the bank sections of its kinds; a file without
     // any (the loader's four may all be missing) is some other file.
     const auto kinds = TaggedText::Kinds();
     if (std::none_of(kinds.begin(), kinds.end(),
-                     [&allData](const TaggedText::TagKind& kind) { return allData.contains(kind.bankOpen); }))
+                     [&tags](const TaggedText::TagKind& kind) { return tags.First(kind.bankOpen) >= 0; }))
         return AllDataLoad::Foreign;
     auto read = std::make_unique<NQ4Class>();
     try {
-        if (!Load_ALL_User(*read, reference, allData))
+        if (!loadAllUser(*read, reference, allData, tags))
             return AllDataLoad::Damaged;
     } catch (const std::out_of_range&) {
         return AllDataLoad::Damaged;

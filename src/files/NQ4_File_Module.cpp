@@ -13,18 +13,12 @@
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QStringList>
 
 #include <cstdio>
 
 namespace {
-
-QByteArray fingerprint(const QByteArray& bankText)
-{
-    return QCryptographicHash::hash(bankText, QCryptographicHash::Sha1);
-}
 
 QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n") : Declaration_Module::NL; }
 
@@ -37,10 +31,10 @@ QString lineEnd() { return Declaration_Module::NL.isEmpty() ? QStringLiteral("\n
 // keeping). The name of a file that could not be written goes to failed.
 void save(NQ4Class& store, int type, qsizetype threshold, QStringList& failed)
 {
-    if (!store.Loaded(type))
+    if (!store.Loaded(type) || !store.ChangedSinceLoad(type, NQ4_File_Module::BankImages(type)))
         return;
     const QByteArray text = NQ4_File_Module::BankText(type);
-    if (text.size() <= threshold || !store.ChangedSinceLoad(type, fingerprint(text)))
+    if (text.size() <= threshold)
         return;
     if (!NQ4_File_Module::WriteDataFile(store, type, text))
         failed << NQ4_File_Module::DataFileName(type);
@@ -205,7 +199,7 @@ void Load_ALL_NQ4()
             // the factory data takes their place and, for the four kinds
             // written at exit, is written back.
             loadFactoryData(file.type, *store);
-            store->MarkLoaded(file.type, file.writtenAtExit ? QByteArray() : fingerprint(BankText(file.type)));
+            store->MarkLoaded(file.type, file.writtenAtExit ? ImageList() : BankImages(file.type));
             continue;
         }
         // Each text gets a parser of its own: no two loads share a cursor.
@@ -223,12 +217,12 @@ void Load_ALL_NQ4()
         // What the kind's bank holds right after a load from its file: the
         // exit save compares with it, so a run without edits writes nothing
         // back.
-        store->MarkLoaded(file.type, fingerprint(BankText(file.type)));
+        store->MarkLoaded(file.type, BankImages(file.type));
     }
     reportUnreadFiles(unreadable, damaged);
 }
 
-void MarkWritten(NQ4Class& store, int type, const QByteArray& text) { store.MarkLoaded(type, fingerprint(text)); }
+void MarkWritten(NQ4Class& store, int type) { store.MarkLoaded(type, BankImages(type)); }
 
 QString DataFileName(int type)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/HLQ_FileM_Module.h"
+#include "model/ImageList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -98,6 +99,10 @@ QByteArray Save_ALL_NQ4(const QString& mode);
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
 QByteArray BankText(int type);
+// The images that bank text is built from, in its order, one for each
+// number it holds a record for (empty for an empty object): the same images
+// give the same text. Empty for a type without a bank or without a store.
+ImageList BankImages(int type);
 // The name of the data file of an object type code; empty for a type
 // without one.
 QString DataFileName(int type);
@@ -108,7 +113,7 @@ QString DataFileName(int type);
 bool WriteDataFile(NQ4Class& store, int type, const QByteArray& text);
 // The kind's data file holds text now: the exit save writes it again only
 // when the bank changes once more.
-void MarkWritten(NQ4Class& store, int type, const QByteArray& text);
+void MarkWritten(NQ4Class& store, int type);
 // Tells the user which data files could not be written; nothing for none.
 // During a quit the system asked for (Global_Module::Force_Quit), the text
 // goes to standard error instead: no message may hold up that quit.

@@ -4,6 +4,7 @@
 #include "device/ProtocolNumbers.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "files/KindTagPositions.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int GroupSize = 128;
 constexpr int LastFXChain = 8100;
+constexpr int LastAlg = 2560;
 
 // The bank tags of a type code around its records 1 to last, each appended
 // to the text by render(text, object, number). QByteArray grows its capacity
@@ -36,12 +38,30 @@ QByteArray renderedBank(int type, const Objects& objects, int last, Render rende
 // into the bank text.
 const auto appendRecord = [](QByteArray& text, const auto& object, int number) { object.AppendRecord(text, number); };
 
-// A bank of a kind whose records are its objects' images, in groups of 128
-// numbers.
-template <class Objects>
-QByteArray meBank(int type, const Objects& objects, int groups)
+// The last number a kind's bank text holds a record for: whole groups of
+// 128, but for FX chains and algorithms.
+int bankLast(int type)
 {
-    return renderedBank(type, objects, groups * GroupSize,
+    switch (type) {
+    case TransferType::Program:
+    case TransferType::Multi: return 18 * GroupSize;
+    case TransferType::FXChain: return LastFXChain;
+    case TransferType::Algorithm: return LastAlg;
+    // Sample settings, key maps and FX presets reach 5120, the last number
+    // the store keeps for them: a bank ending at 2560 would drop the objects
+    // above it at the next save.
+    case TransferType::SampleSetting:
+    case TransferType::KeyMap:
+    case TransferType::FXPreset: return 40 * GroupSize;
+    default: return 20 * GroupSize;
+    }
+}
+
+// A bank of a kind whose records are its objects' images.
+template <class Objects>
+QByteArray meBank(int type, const Objects& objects)
+{
+    return renderedBank(type, objects, bankLast(type),
                         [](QByteArray& text, const auto& object, int number) { text += object.Format_ME(number); });
 }
 
@@ -97,7 +117,7 @@ QByteArray S_Format_NQ4_Alg_Bank()
     if (!store)
         return QByteArray();
     QByteArray body;
-    for (int number = 1; number <= 2560; ++number) {
+    for (int number = 1; number <= LastAlg; ++number) {
         if (store->Alg[number].OK())
             body += store->Alg[number].Format_Alg(number);
     }
@@ -111,7 +131,7 @@ QByteArray S_Format_NQ4_FX_Chain_Bank()
         return QByteArray();
     // Every chain the store and the start-up load hold, up to 8100: a bank
     // ending at 6912 would lose the chains above it at the next exit.
-    return renderedBank(TransferType::FXChain, store->FXXChain, LastFXChain, appendRecord);
+    return renderedBank(TransferType::FXChain, store->FXXChain, bankLast(TransferType::FXChain), appendRecord);
 }
 
 QByteArray S_Format_NQ4_Setup_Bank()
@@ -119,7 +139,7 @@ QByteArray S_Format_NQ4_Setup_Bank()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(TransferType::Multi, store->Multi, 18 * GroupSize, appendRecord);
+    return renderedBank(TransferType::Multi, store->Multi, bankLast(TransferType::Multi), appendRecord);
 }
 
 QByteArray S_Format_NQ4_Program_All()
@@ -127,43 +147,55 @@ QByteArray S_Format_NQ4_Program_All()
     const NQ4Class* store = device();
     if (!store)
         return QByteArray();
-    return renderedBank(TransferType::Program, store->Program, 18 * GroupSize, appendRecord);
+    return renderedBank(TransferType::Program, store->Program, bankLast(TransferType::Program), appendRecord);
 }
 
 QByteArray S_Format_NQ4_Song_Bank()
 {
-    return device() ? meBank(TransferType::Song, device()->Song, 20) : QByteArray();
+    return device() ? meBank(TransferType::Song, device()->Song) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatShift_Bank()
 {
-    return device() ? meBank(TransferType::ShiftPattern, device()->Patt_Shift, 20) : QByteArray();
+    return device() ? meBank(TransferType::ShiftPattern, device()->Patt_Shift) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatVel_Bank()
 {
-    return device() ? meBank(TransferType::VelocityPattern, device()->Patt_Vel, 20) : QByteArray();
+    return device() ? meBank(TransferType::VelocityPattern, device()->Patt_Vel) : QByteArray();
 }
 QByteArray S_Format_NQ4_PatInt_Bank()
 {
-    return device() ? meBank(TransferType::IntonationTable, device()->Patt_Int, 20) : QByteArray();
+    return device() ? meBank(TransferType::IntonationTable, device()->Patt_Int) : QByteArray();
 }
-// Sample settings and FX presets are read up to 5120, the last number the
-// store keeps for them: a bank ending at 2560 would drop the objects above
-// it at the next save.
 QByteArray S_Format_NQ4_Sample_Bank()
 {
-    return device() ? meBank(TransferType::SampleSetting, device()->Sample, 40) : QByteArray();
+    return device() ? meBank(TransferType::SampleSetting, device()->Sample) : QByteArray();
 }
 QByteArray S_Format_NQ4_KeyMap_Bank()
 {
-    return device() ? meBank(TransferType::KeyMap, device()->KeyMap, 40) : QByteArray();
+    return device() ? meBank(TransferType::KeyMap, device()->KeyMap) : QByteArray();
 }
 QByteArray S_Format_NQ4_FXPreset_Bank()
 {
-    return device() ? meBank(TransferType::FXPreset, device()->FX_Box, 40) : QByteArray();
+    return device() ? meBank(TransferType::FXPreset, device()->FX_Box) : QByteArray();
 }
 QByteArray S_Format_NQ4_Arp_Bank()
 {
-    return device() ? meBank(TransferType::ArpPreset, device()->Arp_Obj, 20) : QByteArray();
+    return device() ? meBank(TransferType::ArpPreset, device()->Arp_Obj) : QByteArray();
+}
+
+ImageList BankImages(int type)
+{
+    ImageList images;
+    const NQ4Class* store = device();
+    if (!store || !TaggedText::KindOf(type))
+        return images;
+    const int last = bankLast(type);
+    images.reserve(last);
+    for (int number = 1; number <= last; ++number) {
+        const StoredObject* object = store->Entry(type, number);
+        images.append(object ? object->DATA : QByteArray());
+    }
+    return images;
 }
 
 bool Save_Bank_Obj(int kind, bool ask, const QString& path)
@@ -199,13 +231,19 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     const TaggedText::TagKind* bank = bankKind(kind);
     if (!bank)
         return false;
-    const QByteArray section = GET_DATA_FROM_FILE(bank->bankOpen, bank->bankClose, text);
+    // One pass over the file finds the section and its records; the section
+    // is cut as GET_DATA_FROM_FILE cuts it.
+    const KindTagPositions tags(text);
+    const qsizetype open = tags.First(bank->bankOpen);
+    const QByteArray section = TaggedText::ExtractAt(bank->bankOpen, bank->bankClose, text, open,
+                                                     tags.First(bank->bankClose, TaggedText::CloseSearchOffset));
     if (section.isEmpty())
         return false;
+    const qsizetype start = open + qsizetype(qstrlen(bank->bankOpen));
 
     // Every record is read before any object changes, so a broken file
     // leaves the store as it was instead of half filled.
-    RecordCursor records(section, bank->recordOpen, bank->recordClose);
+    RecordCursor records(section, *bank, tags.Within(start, start + section.size()));
     std::vector<std::pair<int, QByteArray>> bodies;
     for (int number = 1; number <= bank->last; ++number) {
         const std::optional<QByteArray> body = records.Next(number);

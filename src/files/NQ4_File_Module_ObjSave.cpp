@@ -48,7 +48,7 @@ void FILE_OBJ_SAVE(int type)
         return;
     }
     if (WriteDataFile(store, type, text))
-        MarkWritten(store, type, text);
+        MarkWritten(store, type);
     else
         ReportFailedWrites({ObjectFileName(type)});
 }

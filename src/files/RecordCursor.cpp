@@ -1,5 +1,6 @@
 #include "files/RecordCursor.h"
 
+#include "files/KindTagPositions.h"
 #include "files/TaggedText.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@ namespace {
 
 constexpr int Digits = 4;
 constexpr int HighestNumber = 9999;
-// The closing marker is looked for from 15 bytes past the search's start
-// (14 bytes in): an opening tag and its number fill the bytes before it.
-constexpr qsizetype CloseSearchOffset = 14;
 
 } // namespace
 
@@ -20,12 +18,19 @@ RecordCursor::RecordCursor(const QByteArray& section, const QByteArray& recordOp
 {
 }
 
+RecordCursor::RecordCursor(const QByteArray& section, const TaggedText::TagKind& kind, const KindTagPositions& tags)
+    : section_(section), markerLength_(qsizetype(qstrlen(kind.recordOpen)) + Digits),
+      opens_(section, tags.Of(kind.recordOpen), qsizetype(qstrlen(kind.recordOpen))),
+      closes_(section, tags.Of(kind.recordClose), qsizetype(qstrlen(kind.recordClose)))
+{
+}
+
 std::optional<QByteArray> RecordCursor::Next(int number)
 {
     if (number < 0 || number > HighestNumber)
         return std::nullopt;
     const qsizetype open = opens_.Find(number, std::max<qsizetype>(position_, 1) - 1);
-    const qsizetype close = closes_.Find(number, position_ + CloseSearchOffset);
+    const qsizetype close = closes_.Find(number, position_ + TaggedText::CloseSearchOffset);
     if (open < 0 || close < 0 || open >= close)
         return std::nullopt;
     const qsizetype length = close - open - markerLength_;

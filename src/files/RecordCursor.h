@@ -1,10 +1,13 @@
 #pragma once
 
 #include "files/RecordMarkerIndex.h"
+#include "files/TaggedText.h"
 
 #include <QByteArray>
 
 #include <optional>
+
+class KindTagPositions;
 
 // Reads the numbered records of one kind out of one bank section, one number
 // after the other, as a forward scan: each search for an opening marker (the
@@ -20,6 +23,9 @@
 class RecordCursor {
 public:
     RecordCursor(const QByteArray& section, const QByteArray& recordOpen, const QByteArray& recordClose);
+    // The same for a kind's own record tags, from the section's tags found
+    // beforehand: no pass over the section.
+    RecordCursor(const QByteArray& section, const TaggedText::TagKind& kind, const KindTagPositions& tags);
 
     // The body of record number (the bytes between its numbered markers),
     // searched from the current position; the position then moves to the

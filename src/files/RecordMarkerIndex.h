@@ -14,6 +14,9 @@ public:
     static constexpr int Digits = 4;
 
     RecordMarkerIndex(const QByteArray& text, const QByteArray& tag);
+    // The same from the tag's positions in the text, ascending, found
+    // beforehand (KindTagPositions): no further pass over the text.
+    RecordMarkerIndex(const QByteArray& text, const std::vector<qsizetype>& tagPositions, qsizetype tagSize);
     // The first 0-based position at or after from of the tag followed by
     // number; -1 when there is none.
     qsizetype Find(int number, qsizetype from) const;
@@ -21,5 +24,10 @@ public:
     std::vector<int> Numbers() const;
 
 private:
+    // Takes the marker of the tag at a position; false when the text ends
+    // before its digits do.
+    bool Take(const QByteArray& text, qsizetype at, qsizetype tagSize);
+    void Sort();
+
     std::vector<std::pair<int, qsizetype>> markers_; // (number, position), sorted
 };

@@ -10,9 +10,6 @@ namespace TaggedText {
 
 namespace {
 
-// A closing tag is looked for only from 15 bytes past the search's start
-// (14 bytes in): a record's opening tag and number fill the bytes before it.
-constexpr qsizetype CloseSearchOffset = 14;
 // A record's number: four digits behind each of its outer tags.
 constexpr qsizetype NumberDigits = 4;
 
@@ -45,6 +42,24 @@ const TagKind* KindOf(int type)
 
 namespace {
 
+// The data between an opening tag at openAt and a closing tag at closeAt
+// (0-based, -1 for none); nothing when they enclose no data at all, which
+// an empty result alone cannot tell from data of no bytes.
+std::optional<QByteArray> between(const QByteArray& open, const QByteArray& close, const QByteArray& text,
+                                  qsizetype openAt, qsizetype closeAt)
+{
+    if (open.isEmpty() || close.isEmpty() || openAt < 0 || closeAt < 0 || openAt >= closeAt)
+        return std::nullopt;
+    if (open == QByteArray(1, char(0xF0)) && close == QByteArray(1, char(0xF7)))
+        return text.mid(openAt, closeAt - openAt + 1);
+    // A closing tag that begins inside the opening one (overlapping
+    // caller-chosen tags) leaves no bytes between them.
+    const qsizetype length = closeAt - openAt - open.size();
+    if (length < 0)
+        return std::nullopt;
+    return text.mid(openAt + open.size(), length);
+}
+
 // The data between the first opening tag from byte openFrom and the first
 // closing tag from byte closeFrom (both 1-based).
 QByteArray Cut(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype openFrom,
@@ -52,27 +67,23 @@ QByteArray Cut(const QByteArray& open, const QByteArray& close, const QByteArray
 {
     if (open.isEmpty() || close.isEmpty())
         return QByteArray();
-    const qsizetype a = text.indexOf(open, std::max<qsizetype>(openFrom, 1) - 1) + 1;
-    const qsizetype b = text.indexOf(close, std::max<qsizetype>(closeFrom, 1) - 1) + 1;
-    if (a < 1 || b < 1 || a >= b)
+    const qsizetype b = text.indexOf(close, std::max<qsizetype>(closeFrom, 1) - 1);
+    std::optional<QByteArray> result
+        = between(open, close, text, text.indexOf(open, std::max<qsizetype>(openFrom, 1) - 1), b);
+    if (!result)
         return QByteArray();
-    QByteArray result;
-    if (open == QByteArray(1, char(0xF0)) && close == QByteArray(1, char(0xF7))) {
-        result = text.mid(a - 1, b - a + 1);
-    } else {
-        // A closing tag that begins inside the opening one (overlapping
-        // caller-chosen tags) leaves no bytes between them.
-        const qsizetype length = b - a - open.size();
-        if (length < 0)
-            return QByteArray();
-        result = text.mid(a - 1 + open.size(), length);
-    }
     if (found)
-        *found = b;
-    return result;
+        *found = b + 1;
+    return *std::move(result);
 }
 
 } // namespace
+
+QByteArray ExtractAt(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype openAt,
+                     qsizetype closeAt)
+{
+    return between(open, close, text, openAt, closeAt).value_or(QByteArray());
+}
 
 QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
                        qsizetype* found)

@@ -28,6 +28,10 @@ std::span<const TagKind> Kinds();
 // The kind of a type code; null for a type without records of its own.
 const TagKind* KindOf(int type);
 
+// A closing tag is looked for from this many bytes past where the search for
+// its opening tag starts: an opening tag and a record's number fill them.
+inline constexpr qsizetype CloseSearchOffset = 14;
+
 // The data between the first opening tag and the first closing tag that
 // begins at byte 15 or later; empty when not found. With the one-byte tags
 // F0 and F7 the result is the whole system-exclusive message, both end bytes
@@ -38,6 +42,12 @@ QByteArray Extract(const QByteArray& open, const QByteArray& close, const QByteA
 // closing tag's position; otherwise it is left alone.
 QByteArray ExtractFrom(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype from,
                        qsizetype* found);
+
+// The data between an opening tag found at openAt and a closing tag found at
+// closeAt (0-based; -1 for one not found), cut as Extract cuts it: empty
+// when either is missing or the closing tag does not come later.
+QByteArray ExtractAt(const QByteArray& open, const QByteArray& close, const QByteArray& text, qsizetype openAt,
+                     qsizetype closeAt);
 
 // The data between the first opening tag and the first closing tag that
 // begins at byte closeFrom or later, wherever the opening tag stands; empty

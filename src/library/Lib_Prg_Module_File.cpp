@@ -4,11 +4,13 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/LibrarianView.h"
+#include "model/ImageList.h"
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 
-#include <QCryptographicHash>
-#include <QHash>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace Lib_Prg_Module {
 
@@ -23,13 +25,24 @@ constexpr int NumberDigits = 5;
 // Records past this number are not read back.
 constexpr int LastRecord = 32000;
 
-// The default library file as this run read it: a digest of the library
-// right after the read (empty before any read), and whether the file was
-// kept because it could not be taken whole.
-QByteArray readFingerprint;
+// The default library file as this run read it: the library right after
+// the read (none before any read), and whether the file was kept because it
+// could not be taken whole.
+std::optional<ImageList> readFingerprint;
 bool defaultKept = false;
 
-QByteArray fingerprint() { return QCryptographicHash::hash(F_Collect_Library_Program(), QCryptographicHash::Sha1); }
+// The images the library's text is built from, category by category in the
+// order it writes them: the same images give the same text.
+ImageList fingerprint()
+{
+    ImageList images;
+    images.reserve(EntryCount());
+    for (const auto& category : LIB_PRG) {
+        for (const ObjProgramClass& entry : category)
+            images.append(entry.DATA);
+    }
+    return images;
+}
 
 // The record number after a tag at the position, or -1 when five digits do
 // not follow it or the number is past the last one read.
@@ -47,14 +60,56 @@ int numberAt(const QByteArray& text, qsizetype at)
     return number <= LastRecord ? number : -1;
 }
 
-// Where each numbered tag first occurs, found in one pass over the text.
-QHash<int, qsizetype> firstTags(const QByteArray& text, const QByteArray& tag)
+// Where the tags of both library forms stand in a text, found in one pass:
+// every tag is its form's name with "<" before it (opening) or ">" behind it
+// (closing), and both names begin alike, so one search for that beginning
+// meets them all. No tag can overlap another of its kind, so these are all
+// its occurrences.
+struct LibraryTags {
+    struct Form {
+        QByteArray name;
+        std::vector<qsizetype> opens, closes;
+    };
+    Form current{RecordOpen.mid(1), {}, {}};
+    Form older{OlderOpen.mid(1), {}, {}};
+
+    explicit LibraryTags(const QByteArray& text)
+    {
+        static const QByteArray shared = QByteArrayLiteral("NQ4Pr");
+        Q_ASSERT(current.name.startsWith(shared) && older.name.startsWith(shared));
+        Q_ASSERT(RecordClose == current.name + '>' && OlderClose == older.name + '>');
+        const char* const data = text.constData();
+        const qsizetype size = text.size();
+        // A search for the first byte runs far faster than one for the
+        // whole beginning, and the byte is rare in the images between tags.
+        for (const char* found = static_cast<const char*>(std::memchr(data, shared[0], std::size_t(size))); found;
+             found = static_cast<const char*>(std::memchr(found + 1, shared[0], std::size_t(data + size - found - 1)))) {
+            const qsizetype at = found - data;
+            if (at + shared.size() > size || QByteArrayView(data + at, shared.size()) != shared)
+                continue;
+            for (Form* form : {&current, &older}) {
+                const qsizetype end = at + form->name.size();
+                if (end > text.size() || QByteArrayView(text).sliced(at, form->name.size()) != form->name)
+                    continue;
+                if (at > 0 && text[at - 1] == '<')
+                    form->opens.push_back(at - 1);
+                if (end < text.size() && text[end] == '>')
+                    form->closes.push_back(at);
+            }
+        }
+    }
+    // A text holding one opening tag of the older form is read in that form.
+    const Form& read() const { return older.opens.empty() ? current : older; }
+};
+
+// Where each numbered tag first occurs, from the tag's positions.
+std::vector<qsizetype> firstTags(const QByteArray& text, const std::vector<qsizetype>& positions)
 {
-    QHash<int, qsizetype> found;
-    for (qsizetype at = text.indexOf(tag); at >= 0; at = text.indexOf(tag, at + TagLength)) {
+    std::vector<qsizetype> found(LastRecord + 1, -1);
+    for (const qsizetype at : positions) {
         const int number = numberAt(text, at);
-        if (number >= 0 && !found.contains(number))
-            found.insert(number, at);
+        if (number >= 0 && found[std::size_t(number)] < 0)
+            found[std::size_t(number)] = at;
     }
     return found;
 }
@@ -62,14 +117,14 @@ QHash<int, qsizetype> firstTags(const QByteArray& text, const QByteArray& tag)
 // The contents of records 0, 1, 2, ... up to the first that is missing or
 // empty. The same as looking each record up by its numbered tags, the first
 // occurrence of each counting.
-QList<QByteArray> numberedRecords(const QByteArray& text, const QByteArray& open, const QByteArray& close)
+QList<QByteArray> numberedRecords(const QByteArray& text, const LibraryTags::Form& form)
 {
-    const QHash<int, qsizetype> opens = firstTags(text, open);
-    const QHash<int, qsizetype> closes = firstTags(text, close);
+    const std::vector<qsizetype> opens = firstTags(text, form.opens);
+    const std::vector<qsizetype> closes = firstTags(text, form.closes);
     QList<QByteArray> records;
-    for (int i = 0; i <= LastRecord; ++i) {
-        const qsizetype a = opens.value(i, -1);
-        const qsizetype b = closes.value(i, -1);
+    for (std::size_t i = 0; i <= LastRecord; ++i) {
+        const qsizetype a = opens[i];
+        const qsizetype b = closes[i];
         const qsizetype start = a + TagLength + NumberDigits;
         if (a < 0 || b <= start)
             break;
@@ -94,15 +149,37 @@ bool finishRead()
     return true;
 }
 
+bool loadCurrent(const QByteArray& text, const LibraryTags& tags)
+{
+    for (const QByteArray& image : numberedRecords(text, tags.current))
+        appendByOwnCategory(image);
+    return finishRead();
+}
+
+bool loadOlder(const QByteArray& text, const LibraryTags& tags)
+{
+    for (const QByteArray& record : numberedRecords(text, tags.older)) {
+        // A record that holds no program is left out rather than repeating
+        // the program before it.
+        ObjProgramClass scratch;
+        scratch.U_Format_PRG(record);
+        appendByOwnCategory(scratch.DATA);
+    }
+    return finishRead();
+}
+
 // Reads a library text that is there, and whether every record it holds
 // came in: false for a text that is refused, yields no program or fewer
-// programs than it has records.
+// programs than it has records. The text's tags are found once for both.
 bool readWhole(const QByteArray& text)
 {
+    if (text.size() < ShortestLibrary)
+        return false;
+    const LibraryTags tags(text);
     const int before = EntryCount();
-    const bool taken = F_Load_Library_Program(text);
+    const bool taken = tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
     const int added = EntryCount() - before;
-    return taken && added > 0 && added >= RecordTagCount(text);
+    return taken && added > 0 && added >= int(tags.read().opens.size());
 }
 
 } // namespace
@@ -132,31 +209,18 @@ bool F_Load_Library_Program(const QByteArray& text)
 {
     if (text.size() < ShortestLibrary)
         return false;
-    if (text.contains(OlderOpen))
-        return F_Load_Library_Program_old(text);
-    for (const QByteArray& image : numberedRecords(text, RecordOpen, RecordClose))
-        appendByOwnCategory(image);
-    return finishRead();
+    const LibraryTags tags(text);
+    return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
 }
 
 bool F_Load_Library_Program_old(const QByteArray& text)
 {
     if (text.size() < ShortestLibrary)
         return false;
-    for (const QByteArray& record : numberedRecords(text, OlderOpen, OlderClose)) {
-        // A record that holds no program is left out rather than repeating
-        // the program before it.
-        ObjProgramClass scratch;
-        scratch.U_Format_PRG(record);
-        appendByOwnCategory(scratch.DATA);
-    }
-    return finishRead();
+    return loadOlder(text, LibraryTags(text));
 }
 
-int RecordTagCount(const QByteArray& text)
-{
-    return static_cast<int>(text.count(text.contains(OlderOpen) ? OlderOpen : RecordOpen));
-}
+int RecordTagCount(const QByteArray& text) { return int(LibraryTags(text).read().opens.size()); }
 
 QString DefaultLibraryPath()
 {
@@ -192,12 +256,12 @@ SaveResult Save_Default_Library()
         return SaveResult::NotNeeded;
     if (defaultKept)
         return SaveResult::Kept;
-    const QByteArray now = fingerprint();
-    if (!readFingerprint.isEmpty() && now == readFingerprint)
+    ImageList now = fingerprint();
+    if (readFingerprint && SameImages(*readFingerprint, now))
         return SaveResult::NotNeeded;
     if (!MacModule::Save_File(DefaultLibraryPath(), F_Collect_Library_Program()))
         return SaveResult::Failed;
-    readFingerprint = now;
+    readFingerprint = std::move(now);
     return SaveResult::Saved;
 }
 
@@ -248,7 +312,7 @@ void Libra_ClearStore()
     for (auto& category : LIB_PRG)
         category.clear();
     // The next need reads the default library file again.
-    readFingerprint.clear();
+    readFingerprint.reset();
 }
 
 void Reset()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ProtocolNumbers.h"
+#include "model/ImageList.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMultiClass.h"
@@ -142,15 +143,16 @@ public:
     // only when this store was filled from that file (or from the kind's
     // factory data) in this run, and only when its bank text has changed
     // since: a store that never loaded a kind, or a run without edits,
-    // leaves the file as it is. The fingerprint is a digest of the kind's
-    // bank text; an empty one (a kind that came from factory data) counts
-    // as changed.
-    void MarkLoaded(int type, const QByteArray& fingerprint) { loadedBanks_[type] = fingerprint; }
+    // leaves the file as it is. The fingerprint is the images the kind's
+    // bank text is built from, as the load left them (ImageList): the same
+    // images give the same text. An empty one (a kind that came from
+    // factory data) counts as changed.
+    void MarkLoaded(int type, const ImageList& fingerprint = {}) { loadedBanks_[type] = fingerprint; }
     bool Loaded(int type) const { return loadedBanks_.count(type) != 0; }
-    bool ChangedSinceLoad(int type, const QByteArray& fingerprint) const
+    bool ChangedSinceLoad(int type, const ImageList& fingerprint) const
     {
         const auto found = loadedBanks_.find(type);
-        return found == loadedBanks_.end() || found->second.isEmpty() || found->second != fingerprint;
+        return found == loadedBanks_.end() || found->second.isEmpty() || !SameImages(found->second, fingerprint);
     }
     // The kind's data file was there but could not be read whole: it may
     // hold everything of the user's, so nothing of this store is written
@@ -169,7 +171,7 @@ public:
     void DamagedFileKept(int type) { damagedFiles_.erase(type); }
 
 private:
-    std::map<int, QByteArray> loadedBanks_;
+    std::map<int, ImageList> loadedBanks_;
     std::set<int> unreadableFiles_;
     std::map<int, QByteArray> damagedFiles_;
 };

@@ -38,7 +38,7 @@ protected:
     void loadedEmpty()
     {
         for (int type : {138, 149, 155, 156})
-            store().MarkLoaded(type, QByteArray());
+            store().MarkLoaded(type);
     }
 
     template <class Objects>
@@ -102,15 +102,26 @@ TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
     const QByteArray file = "written by hand Prog*Bank>"
                             + TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", 7, "Prog_Dat*>" + program + "<Prog_Dat*")
                             + "<Prog*Bank and more";
+    const auto warmPad = [](NQ4Class& s) { s.Program[1025].DATA = "Warm Pad" + QByteArray(200, 'w'); };
+    // A byte of the image read changed where it stands: the load's image
+    // must not change with it.
+    const auto oneByte = [](NQ4Class& s) { s.Program[7].DATA[30] = 'x'; };
+    const auto andBack = [](NQ4Class& s) {
+        const QByteArray read = s.Program[7].DATA;
+        s.Program[7].DATA = "Warm Pad";
+        s.Program[7].DATA = QByteArray(read.constData(), read.size());
+    };
     const struct {
         const char* name;
         bool load;
-        bool edit;
+        std::function<void(NQ4Class&)> edit;
         bool written;
     } cases[] = {
-        {"never loaded, edited", false, true, false},
-        {"loaded, not edited", true, false, false},
-        {"loaded and edited", true, true, true},
+        {"never loaded, edited", false, warmPad, false},
+        {"loaded, not edited", true, {}, false},
+        {"loaded and edited", true, warmPad, true},
+        {"loaded, a byte of an image read changed", true, oneByte, true},
+        {"loaded, edited and put back as it was", true, andBack, false},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -118,7 +129,7 @@ TEST_F(DataFolder, ExitWritesABankOnlyWhenItWasLoadedAndHasChangedSince)
         if (c.load)
             NQ4_File_Module::PreLoad_NQ4();
         if (c.edit)
-            store().Program[1025].DATA = "Warm Pad" + QByteArray(200, 'w');
+            c.edit(store());
         NQ4_File_Module::PreSave_App();
         EXPECT_EQ(readData(DataFileNames[0]), c.written ? NQ4_File_Module::S_Format_NQ4_Program_All() : file) << c.name;
     }

@@ -4,6 +4,7 @@
 // bank in one pass.
 #include "support/FileBytes.h"
 
+#include "files/KindTagPositions.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
@@ -472,6 +473,54 @@ TEST_F(RecordReaders, TwoLoadsUnderWayAtOnceKeepTheirOwnCursor)
     first.HalfWayCut();
     EXPECT_TRUE(second.GET_SONGDATA(2).startsWith("second 2"));
     EXPECT_TRUE(first.GET_SONGDATA(3).startsWith("first 3"));
+}
+
+// Readers of several kinds over one text share one pass over its tags: each
+// fills and judges the text exactly as a reader on its own does, whole
+// sections and damaged ones alike.
+TEST_F(RecordReaders, ReadersSharingOneTextsTagsReadAsEachAlone)
+{
+    const auto bankOf = [](const char* open, const char* close, const QByteArray& records) {
+        return QByteArray(open) + records + close;
+    };
+    ObjProgramClass program;
+    program.DATA = imageBytes(900, 3);
+    const QByteArray songs = TaggedText::Record("Song*Dat*>", "<Song*Dat*", 1, imageBytes(60, 1))
+                             + TaggedText::Record("Song*Dat*>", "<Song*Dat*", 2, imageBytes(60, 2));
+    const QByteArray keyMaps = TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 1, imageBytes(80, 4))
+                               + TaggedText::Record("KeyM*Dat*>", "<KeyM*Dat*", 2, imageBytes(80, 5));
+    // The key maps' second record has lost a byte of its opening tag.
+    const QByteArray text = bankOf("Prog*Bank>", "<Prog*Bank", program.Format_PRG(1))
+                            + bankOf("Song*Bank>", "<Song*Bank", songs)
+                            + bankOf("KeyM*Bank>", "<KeyM*Bank", FileBytes::flipped(keyMaps, "KeyM*Dat*>0002", 1, 0x01));
+    const int types[] = {138, 112, 133, 155};
+    // Multis: neither a record nor a bank section in a text that holds others.
+    const bool whole[] = {true, true, false, false};
+
+    NQ4Class alone;
+    const auto tags = std::make_shared<const KindTagPositions>(text);
+    for (std::size_t i = 0; i < std::size(types); ++i) {
+        Parser own(text);
+        own.LoadTo(types[i], alone);
+        Parser sharing(text, tags);
+        sharing.LoadTo(types[i], store());
+        EXPECT_EQ(own.Whole(), whole[i]) << types[i];
+        EXPECT_EQ(sharing.Whole(), whole[i]) << types[i];
+        EXPECT_EQ(sharing.Taken(), own.Taken()) << types[i];
+    }
+
+    NQ4Class together;
+    EXPECT_TRUE(LoadAll({138, 112, 133, 155}, together, text));
+    for (const int type : types) {
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(imageOf(together, type, n), imageOf(alone, type, n)) << type << " " << n;
+            EXPECT_EQ(image(type, n), imageOf(alone, type, n)) << type << " " << n;
+        }
+    }
+    EXPECT_EQ(imageOf(together, 138, 1), program.DATA);
+    EXPECT_EQ(imageOf(together, 133, 1), imageBytes(80, 4));
+    EXPECT_EQ(imageOf(together, 133, 2), "");
+    EXPECT_FALSE(LoadAll({112, 157}, together, text));
 }
 
 TEST_F(RecordReaders, AHugeTextIsReadWhole)

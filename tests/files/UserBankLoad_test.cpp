@@ -262,6 +262,12 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
     QByteArray binary;
     for (int i = 0; i < 4000; ++i)
         binary.append(char((i * 197 + 3) & 0xFF));
+    // A section's closing tag damaged, so the section runs on into the next
+    // ones: the programs' into every other section, the chains' to the end.
+    QByteArray programsUnclosed = allData;
+    programsUnclosed.replace("<Prog*Bank", "<Prog*Bxnk");
+    QByteArray chainsUnclosed = allData;
+    chainsUnclosed.replace("<FX***Bank", "<FX***Bxnk");
 
     const struct {
         const char* name;
@@ -274,6 +280,8 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
         {"empty", QByteArray(), AllDataLoad::TooShort, false},
         {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Damaged, false},
         {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
+        {"the programs' section never closed", programsUnclosed, AllDataLoad::Damaged, false},
+        {"the chains' section never closed", chainsUnclosed, AllDataLoad::Damaged, false},
         {"binary, no sections", binary, AllDataLoad::Foreign, false},
         {"none of the four sections", "Song*Bank>" + QByteArray(600, ' ') + "<Song*Bank", AllDataLoad::Loaded,
          false},

@@ -162,6 +162,48 @@ TEST_F(LibraryFile, DefaultFileIsWrittenOnlyWhenChangedAndNeverOverWhatItCouldNo
     }
 }
 
+// The quit compares the library with what the read left: a change to a
+// program where it stands is a change, one put back as it was is none, and
+// a program moved to another category at its place in the order leaves the
+// file's text, and so the file, as it was.
+TEST_F(LibraryFile, TheQuitSeesEveryChangeToTheProgramsRead)
+{
+    const QByteArray saved = fileRecord(0, fileImage("Saved", 2)) + fileRecord(1, fileImage("Kept", 4));
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        Lib_Prg_Module::SaveResult result;
+    } cases[] = {
+        {"a byte of a program changed in place", [] { Lib_Prg_Module::LIB_PRG[4][0].DATA[3] = 'X'; },
+         Lib_Prg_Module::SaveResult::Saved},
+        {"a program renamed and named back",
+         [] {
+             ObjProgramClass& entry = Lib_Prg_Module::LIB_PRG[2][0];
+             const QByteArray read = entry.DATA;
+             entry.DATA[0] = 'Z';
+             entry.DATA = QByteArray(read.constData(), read.size());
+         },
+         Lib_Prg_Module::SaveResult::NotNeeded},
+        {"the first category's program moved to the next category",
+         [] { Lib_Prg_Module::LIB_PRG[3].prepend(Lib_Prg_Module::LIB_PRG[2].takeFirst()); },
+         Lib_Prg_Module::SaveResult::NotNeeded},
+        {"the two programs swapped",
+         [] { std::swap(Lib_Prg_Module::LIB_PRG[2][0].DATA, Lib_Prg_Module::LIB_PRG[4][0].DATA); },
+         Lib_Prg_Module::SaveResult::Saved},
+    };
+    for (const auto& c : cases) {
+        Lib_Prg_Module::Reset();
+        folders.writePref("nqd.4prl", saved);
+        Lib_Prg_Module::Load_Default_Library();
+        ASSERT_EQ(Lib_Prg_Module::EntryCount(), 2) << c.name;
+        c.edit();
+        EXPECT_EQ(Lib_Prg_Module::Save_Default_Library(), c.result) << c.name;
+        EXPECT_EQ(folders.readPref("nqd.4prl"),
+                  c.result == Lib_Prg_Module::SaveResult::Saved ? Lib_Prg_Module::F_Collect_Library_Program() : saved)
+            << c.name;
+    }
+}
+
 TEST_F(LibraryFile, AFileThatCannotBeReadIsKept)
 {
     // A folder standing where the file should be cannot be read whole.

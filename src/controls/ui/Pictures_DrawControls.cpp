@@ -169,32 +169,20 @@ QPixmap KnobStrip(bool pan, int frames, int frameSize, int pitch)
     // runs clockwise from 235 (lower left) through 90 (top) to -55.
     const double startDeg = 235.0;
     const double sweep = 290.0;
-    // The footprint every frame must keep: the track and the body alone.
-    QImage footprint;
-    for (int k = -1; k < frames; ++k) {
-        QImage frame = Blank(frameSize, frameSize);
-        QPainter p(&frame);
+    const QRectF ring(c - ringR, c - ringR, 2 * ringR, 2 * ringR);
+    // What every frame shares is drawn once: the track, and the body (a
+    // shadow, a dark cap lit from the top left, a fine rim), which lies
+    // inside the ring apart from every arc, so each frame adds its arc and
+    // pointer over it.
+    QImage shared = Blank(frameSize, frameSize);
+    {
+        QPainter p(&shared);
         p.setRenderHint(QPainter::Antialiasing);
-        const bool bare = k < 0;
-        const QRectF ring(c - ringR, c - ringR, 2 * ringR, 2 * ringR);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(10, 10, 12), 5.0, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(ring, int(startDeg * 16), int(-sweep * 16));
         p.setPen(QPen(QColor(46, 48, 53), 3.0, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(ring, int(startDeg * 16), int(-sweep * 16));
-        const double pointerDeg = startDeg - sweep * k / (frames - 1);
-        p.setPen(QPen(accent, 3.0, Qt::SolidLine, Qt::FlatCap));
-        if (bare) {
-            // No arc: this pass only measures the footprint.
-        } else if (pan) {
-            // From the centre position (top) to the pointer, either way.
-            const double span = pointerDeg - 90.0;
-            if (std::abs(span) > 0.5)
-                p.drawArc(ring, int(90.0 * 16), int(span * 16));
-        } else if (k > 0) {
-            p.drawArc(ring, int(startDeg * 16), int((pointerDeg - startDeg) * 16));
-        }
-        // The body: a shadow, a dark cap lit from the top left, a fine rim.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 200));
         p.drawEllipse(QPointF(c, c + 1.0), bodyR + 1.2, bodyR + 1.2);
@@ -205,29 +193,44 @@ QPixmap KnobStrip(bool pan, int frames, int frameSize, int pitch)
         p.setBrush(cap);
         p.setPen(QPen(QColor(100, 104, 112), 0.8));
         p.drawEllipse(QPointF(c, c), bodyR, bodyR);
+    }
+    // The footprint every frame must keep: the track and the body alone.
+    const QImage footprint = shared.convertToFormat(QImage::Format_ARGB32);
+    QPainter strip(&image);
+    strip.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int k = 0; k < frames; ++k) {
+        QImage frame = shared;
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double pointerDeg = startDeg - sweep * k / (frames - 1);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(accent, 3.0, Qt::SolidLine, Qt::FlatCap));
+        if (pan) {
+            // From the centre position (top) to the pointer, either way.
+            const double span = pointerDeg - 90.0;
+            if (std::abs(span) > 0.5)
+                p.drawArc(ring, int(90.0 * 16), int(span * 16));
+        } else if (k > 0) {
+            p.drawArc(ring, int(startDeg * 16), int((pointerDeg - startDeg) * 16));
+        }
         // The pointer line.
         const double a = pointerDeg * M_PI / 180.0;
         const QPointF dir(std::cos(a), -std::sin(a));
         p.setPen(QPen(QColor(240, 242, 245), 2.2, Qt::SolidLine, Qt::RoundCap));
-        if (!bare)
-            p.drawLine(QPointF(c, c) + dir * (bodyR * 0.3), QPointF(c, c) + dir * (bodyR - 1.5));
+        p.drawLine(QPointF(c, c) + dir * (bodyR * 0.3), QPointF(c, c) + dir * (bodyR - 1.5));
         p.end();
         frame = frame.convertToFormat(QImage::Format_ARGB32);
-        if (bare) {
-            footprint = frame;
-            continue;
-        }
         // Antialiased arc ends may spill a fraction of a pixel past the
         // track: give every pixel the footprint's coverage exactly.
-        for (int y = 0; y < frameSize; ++y)
-            for (int x = 0; x < frameSize; ++x) {
-                const QRgb v = frame.pixel(x, y);
-                frame.setPixel(x, y, qRgba(qRed(v), qGreen(v), qBlue(v), qAlpha(footprint.pixel(x, y))));
-            }
-        QPainter strip(&image);
-        strip.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int y = 0; y < frameSize; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));
+            const auto* cover = reinterpret_cast<const QRgb*>(footprint.constScanLine(y));
+            for (int x = 0; x < frameSize; ++x)
+                line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(cover[x]));
+        }
         strip.drawImage(pitch * k, 0, frame);
     }
+    strip.end();
     return QPixmap::fromImage(image);
 }
 

@@ -122,8 +122,14 @@ bool openByName(Port& port, const QString& name, const char* portName, std::atom
 void ReleaseOutput(RtMidiOut& output)
 {
     output.closePort();
-    // Many JACK periods, also when the machine is busy.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (output.getCurrentApi() == RtMidi::UNIX_JACK)
+        std::this_thread::sleep_for(JackOutputRelease);
+}
+
+void SettleAfterClose(bool jack)
+{
+    if (jack)
+        std::this_thread::sleep_for(JackCloseSettle);
 }
 
 RtMidiBackend::RtMidiBackend(Service service, QObject* parent)
@@ -148,22 +154,28 @@ RtMidiBackend::~RtMidiBackend()
         if (input && input->port)
             input->port->cancelCallback();
     }
-    const bool jack = output_ && output_->getCurrentApi() == RtMidi::UNIX_JACK;
-    if (output_)
-        ReleaseOutput(*output_);
-    // A JACK client closed while the server is still dealing with the close
-    // of another client of this process can bring down one of the library's
-    // threads: each close is given time to settle.
-    const auto settle = [jack] {
-        if (jack)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    };
-    output_.reset();
-    settle();
+    if (!output_)
+        return;
+    const bool jack = output_->getCurrentApi() == RtMidi::UNIX_JACK;
+    releaseOutputPort();
+    // The inputs go while the output's last cycle ends: a quit (which closed
+    // every port at its start) then waits for little more than the closes.
     instrument_.reset();
-    settle();
+    SettleAfterClose(jack);
     controller_.reset();
-    settle();
+    SettleAfterClose(jack);
+    if (jack && outputReleasedAt_)
+        std::this_thread::sleep_until(*outputReleasedAt_ + JackOutputRelease);
+    output_.reset();
+    SettleAfterClose(jack);
+}
+
+void RtMidiBackend::releaseOutputPort()
+{
+    if (!output_->isPortOpen())
+        return;
+    output_->closePort();
+    outputReleasedAt_ = std::chrono::steady_clock::now();
 }
 
 bool RtMidiBackend::createClients(int apiNumber)
@@ -230,6 +242,9 @@ bool RtMidiBackend::openOutput(const QString& name)
         return false;
     closeOutput();
     outputOpen_ = openByName(*output_, name, OutputPortName, errors_);
+    // An open that failed may have opened the port and closed it again.
+    if (!outputOpen_)
+        outputReleasedAt_ = std::chrono::steady_clock::now();
     return outputOpen_;
 }
 
@@ -255,8 +270,8 @@ bool RtMidiBackend::openInput(Input& input, const QString& name)
 
 void RtMidiBackend::closeOutput()
 {
-    if (isAvailable() && output_->isPortOpen())
-        output_->closePort();
+    if (isAvailable())
+        releaseOutputPort();
     outputOpen_ = false;
 }
 

@@ -3,19 +3,34 @@
 #include "platform/MidiBackend.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class RtMidiIn;
 class RtMidiOut;
 
-// Closes an output before it is destroyed and gives JACK's process thread
-// time to finish the cycle it may be in: RtMidi's JACK output frees its send
-// buffer in its destructor while a cycle that began before the port closed
-// can still be reading it (seen as a crash in that thread on a loaded
+// Closes an output before it is destroyed and, on JACK, gives JACK's process
+// thread time to finish the cycle it may be in: RtMidi's JACK output frees
+// its send buffer in its destructor while a cycle that began before the port
+// closed can still be reading it (seen as a crash in that thread on a loaded
 // machine). A cycle that begins after the close finds no port and stops.
+// The other services have no such thread, and nothing is waited for.
 void ReleaseOutput(RtMidiOut& output);
+// How long a JACK output's closed port is given before the output goes:
+// many JACK periods, also when the machine is busy.
+inline constexpr std::chrono::milliseconds JackOutputRelease{100};
+// Before a JACK client of this process is closed, the one closed just before
+// is given this long to settle: closing a client while the library still
+// deals with the close of another client of the same process brings down
+// one of the library's threads now and then (a few milliseconds were enough
+// where it was seen; this leaves room for a busy machine).
+inline constexpr std::chrono::milliseconds JackCloseSettle{20};
+// Waits JackCloseSettle after a JACK client was closed; nothing for the other
+// services.
+void SettleAfterClose(bool jack);
 
 // The operating system's MIDI ports through RtMidi: the ALSA sequencer on
 // Linux (JACK when no sequencer client can be made), CoreMIDI on macOS and the
@@ -69,6 +84,8 @@ private:
     bool createClients(int api);
     bool openInput(Input& input, const QString& name);
     void closeInput(Input& input);
+    // Closes the output's port when it is open and notes when.
+    void releaseOutputPort();
     void deliver(Input* input, quint64 session, const QByteArray& message);
     static void received(double deltaTime, std::vector<unsigned char>* message, void* userData);
 
@@ -80,6 +97,9 @@ private:
     std::unique_ptr<Input> instrument_;
     std::unique_ptr<Input> controller_;
     bool outputOpen_ = false;
+    // When the output's port was last closed; none while it never was open.
+    // The output itself goes JackOutputRelease after (on JACK).
+    std::optional<std::chrono::steady_clock::time_point> outputReleasedAt_;
     QString serviceName_;
     QString failure_;
 };

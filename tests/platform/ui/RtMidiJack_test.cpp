@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -38,9 +39,9 @@ std::string peerClient(const char* role)
 class JackPeer {
 public:
     JackPeer()
-        : toEditor(RtMidi::UNIX_JACK, peerClient("Out"))
-        , keys(RtMidi::UNIX_JACK, peerClient("Keys"))
-        , fromEditor(RtMidi::UNIX_JACK, peerClient("In"))
+        : toEditorClient(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, peerClient("Out")))
+        , keysClient(std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, peerClient("Keys")))
+        , fromEditorClient(std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, peerClient("In")))
     {
         toEditor.openVirtualPort("to editor");
         keys.openVirtualPort("keys");
@@ -49,8 +50,18 @@ public:
     }
     ~JackPeer()
     {
-        ReleaseOutput(toEditor);
-        ReleaseOutput(keys);
+        // Both outputs' last cycles end in one wait; then the clients go one
+        // at a time, each after the one before has settled, as the editor's
+        // back end closes its own.
+        toEditor.closePort();
+        keys.closePort();
+        std::this_thread::sleep_for(JackOutputRelease);
+        toEditorClient.reset();
+        SettleAfterClose(true);
+        keysClient.reset();
+        SettleAfterClose(true);
+        fromEditorClient.reset();
+        SettleAfterClose(true);
     }
 
     // The names the editor lists these ports under.
@@ -75,9 +86,16 @@ public:
         }
     }
 
-    RtMidiOut toEditor;
-    RtMidiOut keys;
-    RtMidiIn fromEditor;
+private:
+    // The clients, closed in the peer's own order.
+    std::unique_ptr<RtMidiOut> toEditorClient;
+    std::unique_ptr<RtMidiOut> keysClient;
+    std::unique_ptr<RtMidiIn> fromEditorClient;
+
+public:
+    RtMidiOut& toEditor = *toEditorClient;
+    RtMidiOut& keys = *keysClient;
+    RtMidiIn& fromEditor = *fromEditorClient;
 
 private:
     QList<QByteArray> messages;

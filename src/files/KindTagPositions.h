@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+// Where every tag of the stored object kinds (each kind's bank and record
+// tags, opening and closing) stands in a text, all found in one pass. A text
+// holding the banks of several kinds, or one kind's bank read by more than
+// one check, is then searched once instead of once per tag and check: a
+// whole-keyboard data file of many megabytes costs one pass whatever is read
+// out of it.
+//
+// Every occurrence counts, also one that overlaps another or stands inside a
+// record's image: the positions are exactly those a search repeated from
+// each occurrence's next byte finds.
+class KindTagPositions {
+public:
+    explicit KindTagPositions(const QByteArray& text);
+
+    // The 0-based positions of tag in the text, ascending; empty for a tag
+    // that is none of the kinds' tags.
+    const std::vector<qsizetype>& Of(QByteArrayView tag) const;
+    // The first position of tag at or after from; -1 when there is none.
+    qsizetype First(QByteArrayView tag, qsizetype from = 0) const;
+    // The positions in the part of the text from from to before to, counted
+    // from its start: what a pass over that part alone finds, without one.
+    KindTagPositions Within(qsizetype from, qsizetype to) const;
+
+private:
+    KindTagPositions() = default;
+
+    std::vector<std::vector<qsizetype>> positions_; // by tag, in the order of Tags()
+};
