@@ -5,6 +5,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each group is masked to 7 bits, so no value can put a status byte into
@@ -100,6 +102,58 @@ QString IOClass::RefusalReason(int code)
     case NackMismatchedTypeId: return QStringLiteral("its data named another object");
     default: return QStringLiteral("the keyboard refused it");
     }
+}
+
+QString IOClass::ObjectLabel(int type, int number)
+{
+    const char* kind = "Object";
+    switch (type) {
+    case TransferType::Program: kind = "Program"; break;
+    case TransferType::Multi: kind = "Multi"; break;
+    case TransferType::FXChain: kind = "FX Chain"; break;
+    case TransferType::FXPreset: kind = "FX Preset"; break;
+    case TransferType::FXAlgorithm: kind = "FX Algorithm"; break;
+    case TransferType::Algorithm: kind = "Algorithm"; break;
+    case TransferType::Song: kind = "Song"; break;
+    case TransferType::IntonationTable: kind = "Intonation Table"; break;
+    case TransferType::ShiftPattern: kind = "Shift Pattern"; break;
+    case TransferType::VelocityPattern: kind = "Velocity Pattern"; break;
+    case TransferType::ArpPreset: kind = "Arp Preset"; break;
+    case TransferType::KeyMap: kind = "Key Map"; break;
+    case TransferType::SampleSetting: kind = "Sample"; break;
+    default: break;
+    }
+    return QLatin1String(kind) + QLatin1Char(' ') + QString::number(number);
+}
+
+bool IOClass::KeyboardHasNone() const
+{
+    return Action_Type == ActionOne && !Kept_Refusals.isEmpty() && Kept_Refusals.constLast().second == NackObjectNotFound;
+}
+
+QString IOClass::NotReadText() const
+{
+    // In the order the numbers were asked for; data that stayed bad reads
+    // as damaged data, the reason a refused checksum gives.
+    QList<QPair<int, int>> notRead = Kept_Refusals;
+    for (const int number : Failed_IDs)
+        notRead.append({number, NackBadChecksum});
+    std::stable_sort(notRead.begin(), notRead.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (notRead.isEmpty())
+        return QString();
+    const auto why = [](const QPair<int, int>& entry) {
+        return QStringLiteral(" (") + RefusalReason(entry.second) + QLatin1Char(')');
+    };
+    const auto item = [this, &why](const QPair<int, int>& entry) { return ObjectLabel(Ob_Type, entry.first) + why(entry); };
+    if (notRead.size() == 1)
+        return ObjectLabel(Ob_Type, notRead.constFirst().first) + QStringLiteral(" could not be read from the keyboard")
+            + why(notRead.constFirst()) + QStringLiteral("; the editor's copy is kept as it was.");
+    QString text = QStringLiteral("%1 objects could not be read from the keyboard; the editor's copies are kept as "
+                                  "they were:")
+                       .arg(notRead.size());
+    for (const auto& entry : notRead)
+        text += QLatin1Char('\n') + item(entry);
+    return text;
 }
 
 std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
