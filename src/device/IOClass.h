@@ -48,6 +48,10 @@ public:
     // "its memory is full" and the like; "the keyboard refused it" for a code
     // without a reason.
     static QString RefusalReason(int code);
+    // The same in a few words, for a status line one object's progress
+    // shows in: "memory full", "being edited"; "refused" for a code without
+    // a reason.
+    static QString RefusalBrief(int code);
 
     // One message's fields, as far as its code has them.
     struct Message {

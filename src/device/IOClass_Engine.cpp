@@ -131,7 +131,7 @@ void IOClass::Resp_Nack(int code)
     if (Controls_ON) {
         QString text = QStringLiteral("Checking... ") + MacModule::FourDigits(cur_ID);
         if (!emptied)
-            text += QStringLiteral("  not read: ") + RefusalReason(code);
+            text += QStringLiteral("  not read: ") + RefusalBrief(code);
         if (StatLab)
             StatLab->SetCaption(text);
         if (emptied)

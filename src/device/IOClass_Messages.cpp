@@ -74,34 +74,57 @@ bool holds(const QByteArray& block, int lastPosition) { return block.size() - 1 
 
 } // namespace
 
+namespace {
+
+// Each refusal code: the protocol's name for it, why the keyboard refused in
+// words, and the same in a few words for a status line.
+struct RefusalWords {
+    int code;
+    const char* name;
+    const char* reason;
+    const char* brief;
+};
+constexpr RefusalWords Refusals[] = {
+    {IOClass::NackBadChecksum, "Nack_bad_checksum", "its data arrived damaged", "damaged data"},
+    {IOClass::NackBadTypeOrId, "Nack_bad_type_or_id", "the keyboard takes no such object under that number",
+     "no such number"},
+    {IOClass::NackObjectNotFound, "Nack_object_not_found", "the keyboard has no such object", "no such object"},
+    {IOClass::NackObjectNotPrepared, "Nack_object_not_prepared", "the keyboard was not ready for its data",
+     "keyboard not ready"},
+    {IOClass::NackSizeOrOffsetBad, "Nack_size_or_offset_bad", "its size did not fit what the keyboard expected",
+     "wrong size"},
+    {IOClass::NackNoMemToProcess, "Nack_no_mem_to_process", "the keyboard's memory is full", "memory full"},
+    {IOClass::NackObjectBeingEdited, "Nack_object_being_edited", "it is being edited on the keyboard",
+     "being edited"},
+    {IOClass::NackMismatchedTypeId, "Nack_mismatched_type_id", "its data named another object", "wrong object"},
+};
+
+const RefusalWords* wordsFor(int code)
+{
+    for (const RefusalWords& words : Refusals)
+        if (words.code == code)
+            return &words;
+    return nullptr;
+}
+
+} // namespace
+
 QString IOClass::RefusalName(int code)
 {
-    switch (code) {
-    case NackBadChecksum: return QStringLiteral("Nack_bad_checksum");
-    case NackBadTypeOrId: return QStringLiteral("Nack_bad_type_or_id");
-    case NackObjectNotFound: return QStringLiteral("Nack_object_not_found");
-    case NackObjectNotPrepared: return QStringLiteral("Nack_object_not_prepared");
-    case NackSizeOrOffsetBad: return QStringLiteral("Nack_size_or_offset_bad");
-    case NackNoMemToProcess: return QStringLiteral("Nack_no_mem_to_process");
-    case NackObjectBeingEdited: return QStringLiteral("Nack_object_being_edited");
-    case NackMismatchedTypeId: return QStringLiteral("Nack_mismatched_type_id");
-    default: return QString();
-    }
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->name) : QString();
 }
 
 QString IOClass::RefusalReason(int code)
 {
-    switch (code) {
-    case NackBadChecksum: return QStringLiteral("its data arrived damaged");
-    case NackBadTypeOrId: return QStringLiteral("the keyboard takes no such object under that number");
-    case NackObjectNotFound: return QStringLiteral("the keyboard has no such object");
-    case NackObjectNotPrepared: return QStringLiteral("the keyboard was not ready for its data");
-    case NackSizeOrOffsetBad: return QStringLiteral("its size did not fit what the keyboard expected");
-    case NackNoMemToProcess: return QStringLiteral("the keyboard's memory is full");
-    case NackObjectBeingEdited: return QStringLiteral("it is being edited on the keyboard");
-    case NackMismatchedTypeId: return QStringLiteral("its data named another object");
-    default: return QStringLiteral("the keyboard refused it");
-    }
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->reason) : QStringLiteral("the keyboard refused it");
+}
+
+QString IOClass::RefusalBrief(int code)
+{
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->brief) : QStringLiteral("refused");
 }
 
 QString IOClass::ObjectLabel(int type, int number)

@@ -208,9 +208,9 @@ TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsClea
         const char* caption;
     } cases[] = {
         {IOClass::NackObjectNotFound, true, "Checking... 0005"},
-        {IOClass::NackObjectBeingEdited, false, "Checking... 0005  not read: it is being edited on the keyboard"},
-        {IOClass::NackNoMemToProcess, false, "Checking... 0005  not read: the keyboard's memory is full"},
-        {-1, false, "Checking... 0005  not read: the keyboard refused it"},
+        {IOClass::NackObjectBeingEdited, false, "Checking... 0005  not read: being edited"},
+        {IOClass::NackNoMemToProcess, false, "Checking... 0005  not read: memory full"},
+        {-1, false, "Checking... 0005  not read: refused"},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ->Program[5].DATA = "kept";
