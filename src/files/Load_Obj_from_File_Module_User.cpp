@@ -173,6 +173,13 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::none_of(kinds.begin(), kinds.end(),
                      [&tags](const TaggedText::TagKind& kind) { return tags.First(kind.bankOpen) >= 0; }))
         return AllDataLoad::Foreign;
+    // A section of any kind that opens and never closes tells of a file cut
+    // short, even past the sections the loader reads.
+    for (const TaggedText::TagKind& kind : kinds) {
+        const qsizetype open = tags.First(kind.bankOpen);
+        if (open >= 0 && tags.First(kind.bankClose, open) < 0)
+            return AllDataLoad::Damaged;
+    }
     auto read = std::make_unique<NQ4Class>();
     try {
         if (!loadAllUser(*read, reference, allData, tags))

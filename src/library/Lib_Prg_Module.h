@@ -85,8 +85,9 @@ bool F_Load_Library_Program_old(const QByteArray& text);
 // occurrence of the closing tag, or empty when either is missing or the
 // closing one comes first.
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text);
-// The number of records a library text holds by its opening tags, counted
-// whether or not a reader can take them.
+// The number of records a library text holds by its record tags (the more
+// of its opening and its closing tags, so a record whose one tag was
+// damaged still counts), whether or not a reader can take them.
 int RecordTagCount(const QByteArray& text);
 
 // The default library file in the preferences folder; empty while there
@@ -107,8 +108,9 @@ SaveResult Save_Default_Library();
 // written to the chosen file.
 bool F_Save_Library_As(const QString& name);
 // Load: the chosen library file's programs are appended, each into the
-// category of its byte 30. A file that holds no library, or one that cannot
-// be read whole, is reported; what could be read is kept.
+// category of its byte 30. A file that holds no library (an empty one among
+// them), one that cannot be read at all, and one that cannot be read whole
+// are each reported in one message; what could be read is kept.
 void F_Load_Library_As();
 // New: asks "Save changes to the library?" while a category holds a
 // program; Cancel, or a save that did not happen, changes nothing. True when
