@@ -109,7 +109,10 @@ bool Write_Action(int number, const QString& text)
         break;
     case StoreSettle::Holds::Unknown:
         // Neither the store's answer nor a preset that tells came: the old
-        // copy may be what the keyboard holds, or not.
+        // copy may be what the keyboard holds, or not, and it is all the
+        // editor has to keep in its data file.
+        if (preset->IsEmpty())
+            preset->DATA = kept;
         Dialogs::message(UnsettledText(number));
         break;
     }

@@ -266,6 +266,7 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)});
                 EXPECT_EQ(dialogs.messages, QStringList{kind.unsettled});
                 EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not confirm";
+                EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "the editor keeps the copy it had";
                 break;
             }
             if (kind.type == ProgramType && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
