@@ -367,7 +367,9 @@ void decodeBlocks(FuzzedDataProvider& input)
     if (vp.size() != 4 + 4 * list.Item_Count_VP)
         fail("a VP block of another length than its count", vp);
     const QByteArray info = table.Collect_IP();
-    VPTClass again;
+    // One table serves every check: a decode takes its count from the block
+    // alone, and building a table of its size costs far more than decoding.
+    static VPTClass again;
     again.Decode_IP(info);
     if (info.size() >= 20 && again.PVP.Item_Count_IP != list.Item_Count_IP)
         fail("an INFO block that does not decode to its own count", info);
