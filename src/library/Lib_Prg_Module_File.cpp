@@ -168,6 +168,12 @@ bool loadOlder(const QByteArray& text, const LibraryTags& tags)
     return finishRead();
 }
 
+// Reads the text in the form its tags show (LibraryTags::read).
+bool load(const QByteArray& text, const LibraryTags& tags)
+{
+    return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+}
+
 // Reads a library text that is there, and whether every record it holds
 // came in: false for a text that is refused, yields no program or fewer
 // programs than it has records. The text's tags are found once for both.
@@ -177,7 +183,7 @@ bool readWhole(const QByteArray& text)
         return false;
     const LibraryTags tags(text);
     const int before = EntryCount();
-    const bool taken = tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+    const bool taken = load(text, tags);
     const int added = EntryCount() - before;
     return taken && added > 0 && added >= int(tags.read().opens.size());
 }
@@ -209,8 +215,7 @@ bool F_Load_Library_Program(const QByteArray& text)
 {
     if (text.size() < ShortestLibrary)
         return false;
-    const LibraryTags tags(text);
-    return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+    return load(text, LibraryTags(text));
 }
 
 bool F_Load_Library_Program_old(const QByteArray& text)
