@@ -85,9 +85,6 @@ bool F_Load_Library_Program_old(const QByteArray& text);
 // occurrence of the closing tag, or empty when either is missing or the
 // closing one comes first.
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text);
-// The number of records a library text holds by its opening tags, counted
-// whether or not a reader can take them.
-int RecordTagCount(const QByteArray& text);
 
 // The default library file in the preferences folder; empty while there
 // is no preferences folder.

@@ -225,8 +225,6 @@ bool F_Load_Library_Program_old(const QByteArray& text)
     return loadOlder(text, LibraryTags(text));
 }
 
-int RecordTagCount(const QByteArray& text) { return int(LibraryTags(text).read().opens.size()); }
-
 QString DefaultLibraryPath()
 {
     // Without a preferences folder there is no default file, never one in
