@@ -132,14 +132,8 @@ bool loadAllUser(NQ4Class& target, const NQ4Class& reference, const QByteArray& 
         const qsizetype open = tags.First(kind->bankOpen);
         if (open >= 0 && tags.First(kind->bankClose, open) < 0)
             whole = false;
-        // Cut as the data files' readers cut a section (TaggedText::Extract).
-        const qsizetype close = tags.First(kind->bankClose, TaggedText::CloseSearchOffset);
-        Section section{TaggedText::ExtractAt(kind->bankOpen, kind->bankClose, allData, open, close), nullptr};
-        if (!section.text.isEmpty()) {
-            const qsizetype start = open + qsizetype(qstrlen(kind->bankOpen));
-            section.tags = std::make_shared<const KindTagPositions>(tags.Within(start, start + section.text.size()));
-        }
-        return section;
+        BankSection section = tags.SectionOf(*kind, allData);
+        return Section{std::move(section.text), std::make_shared<const KindTagPositions>(std::move(section.tags))};
     };
     // Every section is read, whole or not, so what could be read is there.
     const Section programs = bank(TransferType::Program);

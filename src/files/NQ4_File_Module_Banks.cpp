@@ -233,17 +233,13 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
         return false;
     // One pass over the file finds the section and its records; the section
     // is cut as GET_DATA_FROM_FILE cuts it.
-    const KindTagPositions tags(text);
-    const qsizetype open = tags.First(bank->bankOpen);
-    const QByteArray section = TaggedText::ExtractAt(bank->bankOpen, bank->bankClose, text, open,
-                                                     tags.First(bank->bankClose, TaggedText::CloseSearchOffset));
-    if (section.isEmpty())
+    const BankSection section = KindTagPositions(text).SectionOf(*bank, text);
+    if (section.text.isEmpty())
         return false;
-    const qsizetype start = open + qsizetype(qstrlen(bank->bankOpen));
 
     // Every record is read before any object changes, so a broken file
     // leaves the store as it was instead of half filled.
-    RecordCursor records(section, *bank, tags.Within(start, start + section.size()));
+    RecordCursor records(section.text, *bank, section.tags);
     std::vector<std::pair<int, QByteArray>> bodies;
     for (int number = 1; number <= bank->last; ++number) {
         const std::optional<QByteArray> body = records.Next(number);
