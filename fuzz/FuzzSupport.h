@@ -1,17 +1,24 @@
 // What the fuzz targets share: the failure report, the store whose every
 // change an input makes is undone number by number, the numbers a text's
-// records name, and the seed inputs each target writes from the factory
-// data when RT9_FUZZ_SEEDS names a folder.
+// records name, the dialogs that choose the fuzzed file and count what was
+// said, and the seed inputs each target writes from the factory data when
+// RT9_FUZZ_SEEDS names a folder.
 #pragma once
 
+#include "device/Model_Module.h"
 #include "files/Preset_Module.h"
 #include "files/TaggedText.h"
+#include "midi/MIDI_Module.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualMidiBackend.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +117,110 @@ inline QByteArray WithoutEmptyRecords(QByteArray text, const QByteArray& open, c
             at = end + Marker;
     }
     return text;
+}
+
+// The dialogs of a target that opens files as the user does: every file
+// dialog chooses the fuzzed file, every question is answered Cancel (nothing
+// goes on to send or transmit), and each message is counted, so a target
+// can hold a reader to one message per file it refuses.
+class ChosenFileDialogs : public Dialogs::Backend {
+public:
+    explicit ChosenFileDialogs(QString chosen) : chosen_(std::move(chosen)) { Dialogs::setBackend(this); }
+    ~ChosenFileDialogs() override { Dialogs::setBackend(nullptr); }
+    ChosenFileDialogs(const ChosenFileDialogs&) = delete;
+    ChosenFileDialogs& operator=(const ChosenFileDialogs&) = delete;
+
+    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
+    void message(const QString& text) override
+    {
+        ++messages;
+        said.append(text);
+    }
+    QString openFile(const QString&, const QString&) override { return chosen_; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return chosen_; }
+    int runModal(QObject*) override { return 0; }
+
+    // How many messages were said since the last take; a failure report
+    // shows their texts.
+    int take()
+    {
+        lastSaid = std::exchange(said, {});
+        return std::exchange(messages, 0);
+    }
+    void show() const
+    {
+        for (const QString& text : lastSaid)
+            std::fprintf(stderr, "said: %s\n", qPrintable(text));
+    }
+    int messages = 0;
+    QStringList said;
+    QStringList lastSaid;
+
+private:
+    QString chosen_;
+};
+
+// The file every open dialog of a target chooses, in a temporary folder of
+// its own (in memory where the system has such a folder: writing a file
+// costs more on a disk than reading it), with the dialogs that choose it.
+class ChosenFile {
+public:
+    explicit ChosenFile(const QString& name)
+        : folder_(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/rt9-fuzz-XXXXXX")
+                                                             : QDir::tempPath() + QStringLiteral("/rt9-fuzz-XXXXXX")),
+          path_(folder_.path() + QLatin1Char('/') + name), dialogs(path_)
+    {
+    }
+    const QString& path() const { return path_; }
+    QString folder() const { return folder_.path(); }
+    // The input as the whole file.
+    void write(const QByteArray& bytes) const
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            fail("the fuzz file could not be written", bytes.size());
+    }
+    // Reading a file the user chose never writes it.
+    void checkUnwritten(const QByteArray& bytes, const char* what) const
+    {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+            fail(what, bytes.size());
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+
+public:
+    ChosenFileDialogs dialogs;
+};
+
+// The virtual back end as the keyboard's port, open and in use by the MIDI
+// transport, made once per target.
+inline VirtualMidiBackend& KeyboardPort()
+{
+    static VirtualMidiBackend backend;
+    static const bool opened = [] {
+        Model_Module::SetRT9();
+        backend.openOutput(QStringLiteral("RT9 Virtual In"));
+        MIDI_Module::setBackend(&backend);
+        return true;
+    }();
+    (void)opened;
+    return backend;
+}
+
+// The first record of a kind in a text (its markers included); empty when
+// there is none.
+inline QByteArray FirstRecord(const TaggedText::TagKind& kind, const QByteArray& text)
+{
+    const qsizetype open = text.indexOf(kind.recordOpen);
+    if (open < 0)
+        return QByteArray();
+    const QByteArray closing = QByteArray(kind.recordClose) + text.mid(open + qstrlen(kind.recordOpen), 4);
+    const qsizetype close = text.indexOf(closing, open);
+    return close < 0 ? QByteArray() : text.mid(open, close + closing.size() - open);
 }
 
 // The folder the seeds go to, when asked for.

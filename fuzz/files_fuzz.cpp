@@ -2,13 +2,15 @@
 // itself calls: the start-up load of the data folder, every file the user
 // opens (the bank files of each kind, the multi and algorithm banks, the
 // user program bank, a program bank filed into the library, layer,
-// algorithm and FX chain files, the all-data file, the master EQ and
-// compressor presets) and the settings, MIDI settings, recent-files and
-// layer-mixer favourites files. The first byte picks the reader, the
-// second its kind, channel or layer, the rest is the file. Whatever the
-// file, nothing reads or writes out of bounds, nothing is thrown, reading
-// a data file never writes one, an object is only filled from the records
-// the file names, every message a loaded file sends is a whole
+// algorithm and FX chain files, the all-data file in the data-file loader,
+// the master EQ and compressor presets) and the settings, MIDI settings,
+// recent-files and layer-mixer favourites files. The first byte picks the
+// reader, the second its kind, channel or layer, the rest is the file.
+// Whatever the file, nothing reads or writes out of bounds, nothing is
+// thrown, reading a data file never writes one, an object is only filled
+// from the records the file names, no file is told in more than one
+// message (the all-data file in exactly one when it is refused, none when
+// it is taken), every message a loaded file sends is a whole
 // system-exclusive message, and a settings file is written back within the
 // line limit, line for line, and reads back to what was written.
 #include "app/Declaration_Module.h"
@@ -18,6 +20,7 @@
 #include "device/ProtocolNumbers.h"
 #include "device/SpoolClass.h"
 #include "device/Write_Module.h"
+#include "files/DataFileLoader.h"
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
@@ -51,6 +54,8 @@ std::unique_ptr<fuzz::BaselineStore> baseline;
 // The data-file loader's own store, which an all-data file fills.
 std::unique_ptr<NQ4Class> loaderStore;
 QString chosenFile; // the file a user-opened reader reads
+// Every file dialog chooses it; what the readers say is counted.
+std::unique_ptr<fuzz::ChosenFileDialogs> dialogs;
 
 enum Reader : int {
     DataFolder,
@@ -305,15 +310,33 @@ void openFile(int reader, int option, const QByteArray& text)
         NQ4_File_Module::LoadTo_Single_FXChain_Edit(channel, false, chosenFile);
         break;
     default: {
-        // The all-data file, read into the data-file loader's own store
-        // against the built-in one.
-        Load_Obj_from_File_Module::Load_ALL_User(*loaderStore, store, HLQ_FileM_Module::Load_File(chosenFile));
-        for (const int type : {TransferType::Program, TransferType::Multi})
-            checkAndRestore(*loaderStore, type, touchedNumbers(type, text), text, nullptr);
-        for (const int type : {TransferType::FXChain, TransferType::Algorithm})
-            checkAndRestore(*loaderStore, type, touchedNumbers(type, text), text, nullptr);
+        // The all-data file, read by the data-file loader into its own store
+        // as the user opens one: taken without a word, or refused in one
+        // message with the store as it was.
+        dialogs->take();
+        const bool taken = DataFileLoader::LoadTo_ALLarr(*loaderStore, false, chosenFile);
+        if (dialogs->take() != (taken ? 0 : 1)) {
+            dialogs->show();
+            fail("an all-data file taken with a message, or refused without one", taken);
+        }
+        for (const int type : {TransferType::Program, TransferType::Multi, TransferType::FXChain, TransferType::Algorithm}) {
+            const std::set<int> numbers = touchedNumbers(type, text);
+            if (!taken) {
+                for (const int number : numbers) {
+                    const StoredObject* object = loaderStore->Entry(type, number);
+                    if (object && !object->DATA.isEmpty())
+                        fail("a refused all-data file filled the loader's store", number);
+                }
+            }
+            checkAndRestore(*loaderStore, type, numbers, text, nullptr);
+        }
         break;
     }
+    }
+    // Every reader says at most one thing about one file.
+    if (dialogs->take() > 1) {
+        dialogs->show();
+        fail("one file told in more than one message", reader);
     }
     // Whatever a file sent or queued, and the edited program it went into,
     // start afresh for the next input.
@@ -410,11 +433,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
                                     ? QStringLiteral("/dev/shm/rt9-files-fuzz-XXXXXX")
                                     : QDir::tempPath() + QStringLiteral("/rt9-files-fuzz-XXXXXX"));
-    static VirtualMidiBackend virtualBackend;
-    backend = &virtualBackend;
-    Model_Module::SetRT9();
-    backend->openOutput(QStringLiteral("RT9 Virtual In"));
-    MIDI_Module::setBackend(backend);
+    backend = &fuzz::KeyboardPort();
     MacModule::app_App_Path = folder.path() + QLatin1Char('/');
     MacModule::app_pref_path = folder.path() + QStringLiteral("/prefs/");
     MacModule::INI_FILE = QLatin1String(MacModule::SettingsFileName);
@@ -422,6 +441,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     QDir().mkpath(MacModule::app_App_Path + QLatin1String(MacModule::DataFolderName));
     Declaration_Module::NL = QStringLiteral("\n");
     chosenFile = folder.path() + QStringLiteral("/chosen file");
+    dialogs = std::make_unique<fuzz::ChosenFileDialogs>(chosenFile);
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
@@ -440,6 +460,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int reader = data[0] % Readers;
     const int option = data[1];
     const QByteArray text(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    dialogs->take();
     if (reader == DataFolder)
         loadDataFolder(option, text);
     else if (reader >= SettingsFile)

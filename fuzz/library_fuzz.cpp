@@ -5,16 +5,21 @@
 // its own byte 30 (category 0 for a byte past 20), keeps no image too short
 // to hold that byte, and a library written back reads as the same library.
 // A default library file read with no change after it is never written: the
-// file keeps every byte.
+// file keeps every byte. Through the librarian's file commands, as the user
+// chooses the file: a load keeps every program the library held and adds
+// only programs of the file, says at most one thing and never writes the
+// file; a save writes the library as it stands, or says that it is empty;
+// and a new library asked for and cancelled keeps the library.
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
+#include "files/HLQ_FileM_Module.h"
 #include "library/Lib_Prg_Module.h"
 #include "model/StoredProgramImage.h"
 
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 
@@ -22,8 +27,8 @@ namespace {
 
 using fuzz::fail;
 
-// Messages go to the dialog seam's default, which shows nothing.
-std::unique_ptr<QTemporaryDir> prefs;
+// The chosen file, and the preferences folder beside it.
+std::unique_ptr<fuzz::ChosenFile> chosen;
 
 QList<std::pair<int, QByteArray>> entries()
 {
@@ -44,6 +49,52 @@ void checkFiled(bool older)
         if (!older && category != (own <= Lib_Prg_Module::LastCategory ? own : 0))
             fail("a program filed away from its own category", own);
     }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A library of two programs the user holds, a file loaded onto it, saved
+// again and a new library asked for.
+void fileCommands(const QByteArray& text)
+{
+    Lib_Prg_Module::Reset();
+    const NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    Lib_Prg_Module::AppendCopy(store.Program[1], 2);
+    Lib_Prg_Module::AppendCopy(store.Program[2], 5);
+    const auto held = entries();
+    chosen->write(text);
+    chosen->dialogs.take();
+    Lib_Prg_Module::F_Load_Library_As();
+    const int said = chosen->dialogs.take();
+    if (said > 1 || (text.size() < Lib_Prg_Module::ShortestLibrary && said != 1))
+        fail("a library file told in more than one message, or a short one in none", said);
+    chosen->checkUnwritten(text, "the library file was written by its load");
+    // The programs held stay, first in their categories, in their order.
+    const auto now = entries();
+    for (const auto& entry : held) {
+        if (!now.contains(entry))
+            fail("a load lost a program the library held", entry.first);
+    }
+    if (now.size() < held.size())
+        fail("a load took programs away", now.size());
+
+    // Saved as the library stands: the chosen file holds it whole.
+    const QByteArray library = Lib_Prg_Module::F_Collect_Library_Program();
+    if (!Lib_Prg_Module::F_Save_Library_As(QStringLiteral("Fuzzed")) || chosen->dialogs.take() != 0)
+        fail("a library that holds programs was not saved without a word", now.size());
+    if (fileBytes(HLQ_FileM_Module::FILEMANFileName) != library)
+        fail("the saved library file is not the library", library.size());
+
+    // A new library, its save question cancelled: nothing goes.
+    if (Lib_Prg_Module::Libra_NewLibrary() || entries() != now)
+        fail("a cancelled new library changed the library", now.size());
+    Lib_Prg_Module::Libra_ClearStore();
+    if (Lib_Prg_Module::F_Save_Library_As(QStringLiteral("Empty")) || chosen->dialogs.take() != 1)
+        fail("an empty library saved, or refused without a word", 0);
 }
 
 void writeSeeds(const QString& folder)
@@ -71,8 +122,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
     // The factory programs: the older form builds on the template program.
     fuzz::BaselineStore baseline(*Declaration_Module::NQ4OBJ);
-    prefs = std::make_unique<QTemporaryDir>();
-    MacModule::app_pref_path = prefs->path() + QLatin1Char('/');
+    chosen = std::make_unique<fuzz::ChosenFile>(QStringLiteral("chosen.tprl"));
+    MacModule::app_pref_path = chosen->folder() + QLatin1Char('/');
     if (!fuzz::SeedFolder().isEmpty()) {
         writeSeeds(fuzz::SeedFolder());
         std::exit(0);
@@ -119,5 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile file(Lib_Prg_Module::DefaultLibraryPath());
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != text)
         fail("the default library file changed", text.size());
+
+    fileCommands(text);
     return 0;
 }

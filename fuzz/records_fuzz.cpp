@@ -7,6 +7,7 @@
 // object is only ever filled with bytes that stood in the text, and a record
 // written around any image reads back to that image.
 #include "app/Declaration_Module_Objects.h"
+#include "device/ProtocolNumbers.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/NQ4_File_Module_Clip.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -219,24 +221,23 @@ void readChainRecord(const QByteArray& text)
 // The data-file loader's read of an all-data text: whatever the text, it
 // is taken whole or not at all. A text that is not taken leaves the
 // loader's store exactly as it was; one that is taken marks the ROM banks.
+// The store is made once and made afresh only after a text was taken, so
+// that an input costs its reading, not the making of a whole store.
 void loadAsTheDataFileLoader(const QByteArray& text)
 {
     using Load_Obj_from_File_Module::AllDataLoad;
-    if (text.size() < Load_Obj_from_File_Module::ShortestAllData) {
-        // Too short to be read at all: the store is never touched.
-        static NQ4Class untouched;
-        if (Load_Obj_from_File_Module::LoadAllData(untouched, *Declaration_Module::NQ4OBJ, text) != AllDataLoad::TooShort)
-            fail("a short text read", int(text.size()));
-        return;
+    static std::unique_ptr<NQ4Class> store;
+    if (!store) {
+        store = std::make_unique<NQ4Class>();
+        store->Program[1025].DATA = "kept";
     }
-    NQ4Class store;
-    store.Program[1025].DATA = "kept";
-    const AllDataLoad result = Load_Obj_from_File_Module::LoadAllData(store, *Declaration_Module::NQ4OBJ, text);
-    if (result == AllDataLoad::TooShort)
-        fail("a long text taken for a short one", int(text.size()));
+    const AllDataLoad result = Load_Obj_from_File_Module::LoadAllData(*store, *Declaration_Module::NQ4OBJ, text);
+    if ((result == AllDataLoad::TooShort) != (text.size() < Load_Obj_from_File_Module::ShortestAllData))
+        fail("a text taken for a short one, or a short one read", int(text.size()));
     if (result == AllDataLoad::Loaded) {
-        if (!store.Program[1].ROM || !store.Multi[1024].ROM)
+        if (!store->Program[1].ROM || !store->Multi[1024].ROM)
             fail("a load that did not mark the ROM banks", 0);
+        store.reset();
         return;
     }
     const auto untouched = [](const auto& objects, int last, int kept) {
@@ -246,17 +247,28 @@ void loadAsTheDataFileLoader(const QByteArray& text)
                 fail("a refused text that changed the store", number);
         }
     };
-    untouched(store.Program, 2048, 1025);
-    untouched(store.Multi, 2048, 0);
-    untouched(store.FXXChain, 8100, 0);
-    untouched(store.Alg, 2560, 0);
-    if (store.Program[1025].DATA != "kept")
+    untouched(store->Program, 2048, 1025);
+    untouched(store->Multi, 2048, 0);
+    untouched(store->FXXChain, 8100, 0);
+    untouched(store->Alg, 2560, 0);
+    if (store->Program[1025].DATA != "kept")
         fail("a refused text that changed the store", 1025);
 }
 
-// Seeds: each kind's factory bank and a bank of each kind written by its
-// own writer, and the factory programs' records in the older sectioned form
-// an edited program writes.
+// The older layout's multi of three empty zones: the factory data holds no
+// multi.
+QByteArray threeZoneMulti()
+{
+    return QByteArray("Multi") + QByteArray(18, '\0') + "\x03\x0a" + QByteArray(24, '\0') + '\x03'
+         + QByteArray(319 + 3 * 261, '\0');
+}
+
+// Seeds of a few kilobytes, so that libFuzzer works at thousands of inputs a
+// second rather than on whole banks: each kind's first factory record alone
+// and with the next one, in the kind's bank tags; a multi record; an
+// all-data text of one object of each of the loader's kinds; and the records
+// of a few factory programs of different layer counts in the older sectioned
+// form an edited program writes.
 void writeSeeds(const QString& folder)
 {
     const auto kinds = TaggedText::Kinds();
@@ -264,20 +276,46 @@ void writeSeeds(const QString& folder)
         const TaggedText::TagKind& kind = kinds[k];
         const QByteArray bank = fuzz::WithoutEmptyRecords(NQ4_File_Module::BankText(kind.type), kind.recordOpen,
                                                           kind.recordClose);
-        fuzz::WriteSeed(folder, QStringLiteral("bank-%1").arg(kind.type), char(k) + bank);
+        // A kind the factory data leaves empty gets a record of an image of
+        // its own (an algorithm's 24 bytes, a name and a body for the others).
+        QByteArray first = fuzz::FirstRecord(kind, bank);
+        if (first.isEmpty() && kind.type != TransferType::Multi)
+            first = TaggedText::Record(kind.recordOpen, kind.recordClose, 1,
+                                       kind.type == TransferType::Algorithm
+                                           ? QByteArray("\x00\x02\x02\x02").leftJustified(24, '\x01')
+                                           : QByteArray("Seed").leftJustified(20, '\0') + QByteArray(20, '\x11'));
+        if (first.isEmpty())
+            continue;
+        const QByteArray second = fuzz::FirstRecord(kind, bank.mid(bank.indexOf(first) + first.size()));
+        fuzz::WriteSeed(folder, QStringLiteral("record-%1").arg(kind.type),
+                        char(k) + QByteArray(kind.bankOpen) + first + kind.bankClose);
+        if (!second.isEmpty())
+            fuzz::WriteSeed(folder, QStringLiteral("records-%1").arg(kind.type),
+                            char(k) + QByteArray(kind.bankOpen) + first + second + kind.bankClose);
     }
-    // The factory data holds no multi: one of three empty zones in the older
-    // layout, as a bank of one record.
     ObjMultiClass multi;
-    multi.DATA = QByteArray("Multi") + QByteArray(18, '\0') + "\x03\x0a" + QByteArray(24, '\0') + '\x03'
-               + QByteArray(319 + 3 * 261, '\0');
+    multi.DATA = threeZoneMulti();
     fuzz::WriteSeed(folder, QStringLiteral("multi"), char(1) + QByteArray("Set**Bank>") + multi.Format_STP(3)
                                                          + "<Set**Bank");
-    // The whole all-data file, as the data-file loader reads it.
-    fuzz::WriteSeed(folder, QStringLiteral("all-data"), char(0) + NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS")));
+
+    // An all-data text as the editor writes it, of one user object of each
+    // kind the loader reads, without the records of empty objects.
+    auto factory = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
+    NQ4Class& small = *Declaration_Module::NQ4OBJ;
+    small.Program[1025].DATA = factory->Program[1].DATA;
+    small.Multi[1025].DATA = threeZoneMulti();
+    small.FXXChain[1].DATA = factory->FXXChain[1].DATA;
+    small.Alg[1].DATA = factory->Alg[1].DATA;
+    QByteArray allData = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
+    for (const TaggedText::TagKind& kind : TaggedText::Kinds())
+        allData = fuzz::WithoutEmptyRecords(allData, kind.recordOpen, kind.recordClose);
+    Declaration_Module::NQ4OBJ = std::move(factory);
+    fuzz::WriteSeed(folder, QStringLiteral("all-data"), char(0) + allData);
+
+    std::set<int> layerCounts;
     const NQ4Class& store = *Declaration_Module::NQ4OBJ;
-    for (int number = 1; number <= 2048; ++number) {
-        if (!store.Program[number].OK())
+    for (int number = 1; number <= 2048 && layerCounts.size() < 3; ++number) {
+        if (!store.Program[number].OK() || !layerCounts.insert(store.Program[number].FUN_Layer_Count()).second)
             continue;
         NQ4ProgClass edited;
         edited.CopyFrom_Obj(store.Program[number]);
@@ -300,7 +338,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 }
 
 // The first byte picks the kind (low four bits) and the record number of
-// the single records (high four bits); the rest is the text.
+// the single records (high four bits); the rest is the text. The seeds are
+// single records and small texts, and the fuzz stage bounds the input
+// length, so that no input grows to a whole bank.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -329,6 +369,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     extractAsThePlainSearch(kind, text, named);
     walkAsEveryNumber(kind, text);
     loadTheKind(kind, text, named);
-    loadAsTheDataFileLoader(text);
+    // The data-file loader makes a whole store for every text that holds a
+    // bank tag, which costs more than all the readers above: one input in 64
+    // goes through it (chosen by the text, so that a failing input fails
+    // again); files_fuzz reads every all-data file through the loader.
+    if (qHash(text) % 64 == 0)
+        loadAsTheDataFileLoader(text);
     return 0;
 }

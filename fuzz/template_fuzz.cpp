@@ -1,16 +1,24 @@
 // Random texts go through the template file reader as a loaded template
-// would bring them. Whatever the text, nothing reads or writes out of bounds
-// and nothing is thrown; the tag index finds the blocks a search would; a read gives controls or a fault, never both and
-// never neither; no more than 301 controls come back, none with more rows in
-// use than it has; every value a control sends goes to an id of the layer
-// parameter table and a layer a program has; and what is read writes out
-// and reads back.
+// would bring them, and through the template kit's file commands as a file
+// the user opens. Whatever the text, nothing reads or writes out of bounds
+// and nothing is thrown; the tag index finds the blocks a search would; a
+// read gives controls or a fault, never both and never neither; no more than
+// 301 controls come back, none with more rows in use than it has; every
+// value a control sends goes to an id of the layer parameter table and a
+// layer a program has; what is read writes out and reads back; and the open
+// command puts exactly what was read onto the surface without a word, or
+// refuses the file in one message and leaves the surface as it was, and
+// never writes the file.
+#include "template_kit/KitFileCommands.h"
 #include "template_kit/NumberedTags.h"
 #include "template_kit/TemplateFile.h"
 
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,6 +39,42 @@ KitControl seedKnob()
     return knob;
 }
 
+std::unique_ptr<fuzz::ChosenFile> chosen;
+
+// The surface the open command loads onto: one control in use and one
+// placed past the count (each control holds all its rows, so the surface is
+// kept small: copying it is what an input costs).
+const KitPanel& heldSurface()
+{
+    static const KitPanel panel = [] {
+        KitPanel held;
+        KitControl spare = seedKnob();
+        spare.Caption = "Spare";
+        held.ParK = {seedKnob(), spare};
+        return held;
+    }();
+    return panel;
+}
+
+void openAsTheUserDoes(const QByteArray& text, const TemplateFile::ReadResult& read)
+{
+    chosen->write(text);
+    KitPanel panel = heldSurface();
+    const KitPanel& before = heldSurface();
+    chosen->dialogs.take();
+    const bool loaded = KitFileCommands(panel).Kit_Load_As();
+    const int said = chosen->dialogs.take();
+    if (loaded != read.ok() || said != (loaded ? 0 : 1))
+        fail("a template loaded with a message, or refused without one", said);
+    if (!loaded && panel != before)
+        fail("a refused template changed the surface", 0);
+    if (loaded
+        && (panel.CntCount != int(read.controls.size())
+            || !std::equal(read.controls.begin(), read.controls.end(), panel.ParK.begin())))
+        fail("the surface holds other controls than the file's", panel.CntCount);
+    chosen->checkUnwritten(text, "the template file was written by its load");
+}
+
 void writeSeeds(const QString& folder)
 {
     KitControl led = seedKnob();
@@ -49,6 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         writeSeeds(fuzz::SeedFolder());
         std::exit(0);
     }
+    chosen = std::make_unique<fuzz::ChosenFile>(QStringLiteral("chosen.q4t"));
     return 0;
 }
 
@@ -89,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TemplateFile::ReadResult again = TemplateFile::Kit_GetAll(TemplateFile::Kit_CollectAll(read.controls));
     if (again.ok() == again.controls.empty())
         fail("a second read gave controls and a fault, or neither", qsizetype(again.controls.size()));
+    openAsTheUserDoes(text, read);
     return 0;
 }

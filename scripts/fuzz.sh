@@ -6,16 +6,20 @@
 # the record readers of every stored kind, the multi image's walk and
 # fields, the algorithm diagrams over random records, and the files the
 # editor reads (the start-up load of the data folder, every file the user
-# opens, the settings, MIDI settings and recent-files files), and the program
-# library files (a loaded library and the default one), and the arrangement
-# files (the multi and the program form read back), the stored pattern
-# blocks of the step-pattern editor, and the template kit's template files.
-# Installs clang
-# (and its fuzzer runtime when clang lacks it), builds fuzz/ in build-fuzz
-# with clang, and runs each target for a bounded time: FUZZ_SECONDS each,
-# default 18, so that the eight take about as long as five took at 30. The
-# record and file targets write their seed inputs from the factory data
-# themselves. A failure leaves the input that caused it in build-fuzz/crashes/.
+# opens with the data-file loader's own read, the settings, MIDI settings and
+# recent-files files), and the program library files with the librarian's
+# file commands, and the arrangement files (the multi and the program form
+# read back), the stored pattern blocks of the step-pattern editor, the
+# template kit's template files and its file commands, the mixer files, the
+# arpeggiator editor's blocks and the intonation table chooser's picks from a
+# loaded bank. Installs clang (and its fuzzer runtime when clang lacks it),
+# builds fuzz/ in build-fuzz with clang, and runs each target for a bounded
+# time: the stage's FUZZ_TOTAL_SECONDS (default 180) shared evenly among the
+# targets, or FUZZ_SECONDS each when set. Each target prints how many inputs
+# it ran a second, and the stage ends with that figure for every target, so
+# a slow one shows in every log. The record and file targets write their
+# seed inputs from the factory data themselves. A failure leaves the input
+# that caused it in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,16 +54,25 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-seconds="${FUZZ_SECONDS:-18}"
+targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz library_fuzz arrangement_fuzz
+  pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz)
+seconds="${FUZZ_SECONDS:-$(( ${FUZZ_TOTAL_SECONDS:-180} / ${#targets[@]} ))}"
+rates=()
 
 # Runs one target over its corpus folder (created when missing, with the
-# seeds already in it), with any further libFuzzer options.
+# seeds already in it), with any further libFuzzer options, and notes how
+# many inputs it ran a second.
 fuzz_target() {
-  local target=$1 corpus=build-fuzz/$1-corpus
+  local target=$1 corpus=build-fuzz/$1-corpus log=build-fuzz/$1.log
   shift
   mkdir -p "$corpus"
   build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus"
+    -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus" 2>&1 | tee "$log"
+  local rate runs
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rates+=("$(printf '%-20s %6s inputs a second, %8s in %s s' "$target" "${rate:-?}" "${runs:-?}" "$seconds")")
+  echo "== $target: ${rate:-?} inputs a second"
 }
 
 # The sorter, from a few whole messages and channel messages.
@@ -77,10 +90,12 @@ cat resources/factory/RT9_Program_Data.txt resources/factory/RT9_FX_Chain_Data.t
 fuzz_target reply_fuzz
 
 # The tagged text container and the record readers: the first byte picks the
-# kind and the record number, the rest is the text; seeded with each kind's
-# factory bank and the factory programs in the older sectioned form.
+# kind and the record number, the rest is the text; seeded with single
+# records of each kind, a small all-data text and factory programs in the
+# older sectioned form, the input kept to a few records' length so that it
+# never grows to a whole bank.
 RT9_FUZZ_SEEDS=build-fuzz/records_fuzz-corpus build-fuzz/records_fuzz
-fuzz_target records_fuzz -dict=fuzz/records.dict
+fuzz_target records_fuzz -dict=fuzz/records.dict -max_len=4096
 
 # The multi image's zone walk and field accessors, then the zone jobs: the
 # first byte picks the item and the value, the rest is the image; seeded with
@@ -106,9 +121,9 @@ fuzz_target algorithm_fuzz
 RT9_FUZZ_SEEDS=build-fuzz/files_fuzz-corpus build-fuzz/files_fuzz
 fuzz_target files_fuzz -dict=fuzz/records.dict
 
-# The program library readers, a loaded library file and the default one:
-# seeded with a library of factory programs in the current and the older
-# record form.
+# The program library readers, a loaded library file and the default one,
+# and the librarian's file commands over a chosen file: seeded with a
+# library of factory programs in the current and the older record form.
 RT9_FUZZ_SEEDS=build-fuzz/library_fuzz-corpus build-fuzz/library_fuzz
 fuzz_target library_fuzz -dict=fuzz/library.dict
 
@@ -126,7 +141,26 @@ printf '\x00\x01\x01\x00\x00\x03\x00\xff\x0c\x00\x00\x00' >"$pattern_corpus/seed
 printf '\x00\x01\x01\x00\x00\xff\x05' >"$pattern_corpus/seed-long-claim"
 fuzz_target pattern_fuzz
 
-# The template files of the template kit: seeded with a panel of a knob bound
-# to two layers and an LED.
+# The template files of the template kit, read and opened with its file
+# command: seeded with a panel of a knob bound to two layers and an LED.
 RT9_FUZZ_SEEDS=build-fuzz/template_fuzz-corpus build-fuzz/template_fuzz
 fuzz_target template_fuzz -dict=fuzz/template.dict
+
+# The mixer files: the first byte picks the mixer number; seeded with a
+# mixer of sixteen distinct channels and the same cut inside its ninth.
+RT9_FUZZ_SEEDS=build-fuzz/mixer_fuzz-corpus build-fuzz/mixer_fuzz
+fuzz_target mixer_fuzz -dict=fuzz/mixer.dict
+
+# The arpeggiator editor's blocks: seeded with a common block and a
+# step-sequencer block of five steps.
+RT9_FUZZ_SEEDS=build-fuzz/arpeggiator_fuzz-corpus build-fuzz/arpeggiator_fuzz
+fuzz_target arpeggiator_fuzz
+
+# The intonation table chooser: the first byte picks the caller and the
+# channel, the rest is an intonation bank file; seeded with a bank of three
+# tables for a program and for the master.
+RT9_FUZZ_SEEDS=build-fuzz/intonation_fuzz-corpus build-fuzz/intonation_fuzz
+fuzz_target intonation_fuzz -dict=fuzz/records.dict
+
+echo "== inputs a second, per target"
+printf '%s\n' "${rates[@]}"

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
@@ -255,6 +256,10 @@ bool Save_File_Folder(const QString& folderName, const QString& fileName, const 
 
 bool ReadTextLines(const QString& path, QStringList& lines, Encoding encoding, int maxLines)
 {
+    // Only a plain file is opened: a pipe or a device in a file's place
+    // would hold start-up in an open or a read that never ends.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

@@ -27,6 +27,20 @@ inline int ArrowStep(const QString& key)
     }
 }
 
+// The value one step (wheel or arrow key) leads to from value. A value outside
+// min..max (as the keyboard may send one) would refuse every step and leave
+// the control deaf to the wheel and the keys until it is dragged: a step
+// towards the range lands inside it, at the nearer end at most. The result
+// may lie outside the range (a step away from it, or past an end); the
+// caller refuses such a step.
+inline int SteppedValue(int value, int step, int min, int max)
+{
+    const int next = value + step;
+    if ((value < min && step > 0) || (value > max && step < 0))
+        return std::clamp(next, min, max);
+    return next;
+}
+
 // Whether a press at (x, y) takes a drag box whose value box starts at
 // (knLeft, knTop) and is boxWidth wide: within the box's columns, and below
 // its top when the box sits under the caption (align 0) or right of its left

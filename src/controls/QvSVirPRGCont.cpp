@@ -2,9 +2,9 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "controls/ControlInput.h"
 #include "controls/ParameterControlPainter.h"
 
-#include <algorithm>
 #include <map>
 
 ParameterControlPainter::~ParameterControlPainter() = default;
@@ -264,13 +264,7 @@ void QvSVirPRGCont::sendHeldBack(int channel, int layer)
 
 void QvSVirPRGCont::Increment(int channel, int layer, int step)
 {
-    int next = mValue + step;
-    // A value outside the range (as the keyboard may send one) would refuse
-    // every step and leave the control deaf to the wheel and the keys until
-    // it is dragged: a step towards the range lands inside it, at the nearer
-    // end at most.
-    if ((mValue < Min && step > 0) || (mValue > Max && step < 0))
-        next = std::clamp(next, Min, Max);
+    const int next = ControlInput::SteppedValue(mValue, step, Min, Max);
     if (next < Min || next > Max || next == mValue)
         return;
     const int before = mValue;

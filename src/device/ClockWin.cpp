@@ -59,6 +59,7 @@ void ClockWin::_CreateControls0()
     A_ALG = makeTimer("A_ALG", RequestPeriod, &ClockWin::A_ALG_Action);
     A_CPL = makeTimer("A_CPL", RequestPeriod, &ClockWin::A_CPL_Action);
     A_CSZ = makeTimer("A_CSZ", RequestPeriod, &ClockWin::A_CSZ_Action);
+    A_COM = makeTimer("A_COM", RequestPeriod, &ClockWin::A_COM_Action);
     TimerRR = makeTimer("TimerRR", RepeatPeriod, &ClockWin::TimerRR_Action);
 }
 
@@ -129,6 +130,29 @@ void ClockWin::A_CSZ_Action()
     zoneRequest_.reset();
     DumpReq_Module::ASK_SETUP_ZONE(0, zone);
     A_CSZ_ON = false;
+}
+
+void ClockWin::Arm_A_COM(int channel)
+{
+    // Channels recorded for a timer that was stopped instead of firing are
+    // not asked for by the next one.
+    if (!A_COM->isActive())
+        commonRequests_.clear();
+    if (!commonRequests_.contains(channel))
+        commonRequests_.append(channel);
+    A_COM->start();
+}
+
+void ClockWin::A_COM_Action()
+{
+    if (PrgCOMM_snd->isActive()) {
+        A_COM->start();
+        return;
+    }
+    QList<int> channels;
+    channels.swap(commonRequests_);
+    for (int channel : channels)
+        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
 }
 
 QString ClockWin::RepeatQuestion(int id)

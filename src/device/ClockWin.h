@@ -47,6 +47,11 @@ public:
     // 100 ms: asks for the current zone of the multi edit buffer; clears
     // A_CSZ_ON.
     QTimer* A_CSZ = nullptr;
+    // 100 ms: asks the edit buffer for the common block of each channel
+    // recorded by Arm_A_COM, once each, in arming order. While a common
+    // block send (PrgCOMM_snd) is still due it waits for it, so that the
+    // block it asks for holds what that send brings.
+    QTimer* A_COM = nullptr;
     // 1000 ms: the object-transfer engine's repeat request. The engine arms
     // it (ArmRepeat) when it asks for an object and switches it off (stop)
     // when the answer comes or the reception ends.
@@ -59,6 +64,16 @@ public:
     void Arm_PrgCOMM_snd(int channel);
     // The channels whose block the next PrgCOMM_snd sends.
     const QList<int>& PrgCOMM_Channels() const { return prgCommChannels_; }
+
+    // Arms A_COM for the common block of channel after an edit of its
+    // "Globals", which changes what the keyboard's block holds. Asked at
+    // once, the block would come back with what the keyboard held before the
+    // values that follow the edit in the same run (a mixer strip's paste,
+    // send or load sends Globals first) and the editor would take those old
+    // values for the new ones.
+    void Arm_A_COM(int channel);
+    // The channels whose common block the next A_COM asks for.
+    const QList<int>& A_COM_Channels() const { return commonRequests_; }
 
     // Arm A_CPL (A_CSZ) for the layer of channel (the zone) the user switched
     // to last. Taken now, not when the timer fires: a channel switch, or an
@@ -79,6 +94,7 @@ public:
     void A_ALG_Action();
     void A_CPL_Action();
     void A_CSZ_Action();
+    void A_COM_Action();
     void TimerRR_Action();
 
     // The question a repeated repeat asks, for the object number.
@@ -107,6 +123,7 @@ private:
     QTimer* makeTimer(const char* name, int period, void (ClockWin::*action)());
 
     QList<int> prgCommChannels_;
+    QList<int> commonRequests_;
     struct LayerRequest {
         int channel;
         int layer;

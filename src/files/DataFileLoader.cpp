@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace DataFileLoader {
 
@@ -16,20 +15,19 @@ bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name)
 {
     if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AllData, ask, name))
         return false;
-    const QString path = HLQ_FileM_Module::FILEMANFileName;
-    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
-    const QString shown = QDir::toNativeSeparators(path);
-    // An empty text from a file that holds bytes was not read at all (too
-    // big, no permission, a read cut short): not the same as a short file.
-    if (text.isEmpty() && QFileInfo(path).size() > 0) {
-        Dialogs::message(QStringLiteral("The file \"%1\" could not be read. Nothing was loaded.").arg(shown));
+    // A file that is there but could not be read (too big, no permission, a
+    // folder or a pipe in its place) is not the same as a short file.
+    if (HLQ_FileM_Module::NotRead())
         return false;
-    }
+    const QString shown = QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANReadPath);
+    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     ROM_Obj_Module::Initialize_ROM_Obj();
     using Load_Obj_from_File_Module::AllDataLoad;
     switch (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text)) {
     case AllDataLoad::Loaded: return true;
-    case AllDataLoad::TooShort: return false;
+    // A file too short to hold all data (an empty one among them) was
+    // chosen all the same: it is told, as a file of another kind is.
+    case AllDataLoad::TooShort:
     case AllDataLoad::Foreign:
         Dialogs::message(QStringLiteral("The file \"%1\" holds no RT9 All Data. Nothing was loaded from it.").arg(shown));
         return false;

@@ -16,9 +16,10 @@ namespace DataFileLoader {
 // Runs the open dialog of the all-data kind (ask true, or no name) or reads
 // the named file, and reads the file into store whole or not at all (see
 // Load_Obj_from_File_Module::LoadAllData). True when it was read. A
-// cancelled dialog and a text of 500 bytes or fewer are no file and say
-// nothing; a file that cannot be read, or not whole, or that is no all-data
-// file, is told in one message and leaves the store as it was.
+// cancelled dialog says nothing; a file that cannot be read, or not whole,
+// or that is no all-data file (500 bytes or fewer, an empty one among them,
+// or without a bank section of any kind), is told in one message and leaves
+// the store as it was.
 bool LoadTo_ALLarr(NQ4Class& store, bool ask, const QString& name);
 
 // The dependency table: a row number, then six pairs of an object's number

@@ -27,6 +27,14 @@ Saved saveByDialog(const FileType& type, const QString& name)
     return MacModule::Save_File(FILEMANFileName, FILEMANData) ? Saved::Written : Saved::Failed;
 }
 
+// Reads a file the user chose (or a caller named) into FILEMANData, noting
+// what was found for NotRead.
+void readChosen(const QString& path)
+{
+    FILEMANReadPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    FILEMANRead = ReadWholeFile(path, FILEMANData);
+}
+
 } // namespace
 
 bool SetFileDial_RT9(int kind, int mode, const QString& name)
@@ -42,12 +50,13 @@ bool SetFileDial_RT9(int kind, int mode, const QString& name)
     if (mode == Open) {
         FILEMANDialogTitle = QStringLiteral("Load ") + type->Name;
         FILEMANData.clear();
+        FILEMANRead = FileRead::Missing;
         // An open dialog never suggests a name, whatever the caller passed.
         if (!ShowMeOpen(Open, *type, QString()))
             return false;
         // An empty or unreadable file still counts as chosen; each loader
         // decides what an empty text means.
-        FILEMANData = Load_File(FILEMANFileName);
+        readChosen(FILEMANFileName);
         return true;
     }
     return false;
@@ -76,7 +85,7 @@ bool LoadKindFile(int kind, bool ask, const QString& path)
         return false;
     if (ask || path.isEmpty())
         return SetFileDial(kind, Open, path);
-    FILEMANData = Load_File(path);
+    readChosen(path);
     return true;
 }
 
@@ -157,6 +166,19 @@ FileRead ReadWholeFile(const QString& path, QByteArray& bytes)
         return FileRead::Unreadable;
     bytes = std::move(data);
     return FileRead::Whole;
+}
+
+QString NotReadText(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" could not be read. Nothing was loaded.").arg(QDir::toNativeSeparators(path));
+}
+
+bool NotRead()
+{
+    if (FILEMANRead != FileRead::Unreadable)
+        return false;
+    Dialogs::message(NotReadText(FILEMANReadPath));
+    return true;
 }
 
 QString GetRidOdWildCh(const QString& name)

@@ -82,6 +82,20 @@ enum class FileRead { Whole, Missing, Empty, Unreadable };
 // result is Whole).
 FileRead ReadWholeFile(const QString& path, QByteArray& bytes);
 
+// What the last load (an open dialog of SetFileDial, or LoadKindFile with a
+// path) found at its file, and that file's absolute path.
+inline FileRead FILEMANRead = FileRead::Missing;
+inline QString FILEMANReadPath;
+// The one message of a chosen file that is there but could not be read at
+// all (no read permission, larger than MaxFileBytes, a folder or a pipe in
+// its place): nothing was loaded from it.
+QString NotReadText(const QString& path);
+// When the last load's file could not be read, says NotReadText of it and
+// returns true; otherwise says nothing and returns false. A loader calls it
+// before judging an empty text, so such a file is not called empty or
+// foreign.
+bool NotRead();
+
 // The suggested name of a save dialog: every path, separator and wildcard
 // character and every control character becomes a blank, so a name that came
 // from the keyboard or a file can never lead the dialog into another folder.

@@ -136,7 +136,7 @@ KindTagPositions KindTagPositions::Within(qsizetype from, qsizetype to) const
     return part;
 }
 
-BankSection KindTagPositions::SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const
+TaggedSection KindTagPositions::SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const
 {
     const qsizetype open = First(kind.bankOpen);
     QByteArray section = TaggedText::ExtractAt(kind.bankOpen, kind.bankClose, text, open,

@@ -8,7 +8,7 @@
 namespace TaggedText {
 struct TagKind;
 }
-struct BankSection;
+struct TaggedSection;
 
 // Where every tag of the stored object kinds (each kind's bank and record
 // tags, opening and closing) stands in a text, all found in one pass. A text
@@ -34,7 +34,7 @@ public:
     KindTagPositions Within(qsizetype from, qsizetype to) const;
 
     // The kind's bank section in the text (of which these are the tags).
-    BankSection SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const;
+    TaggedSection SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const;
 
 private:
     KindTagPositions() = default;
@@ -45,7 +45,7 @@ private:
 // A kind's bank section, cut as the data files' readers cut it
 // (TaggedText::Extract; empty when there is none), and the tags that stand
 // in it, counted from its start.
-struct BankSection {
+struct TaggedSection {
     QByteArray text;
     KindTagPositions tags;
 };

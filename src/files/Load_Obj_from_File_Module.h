@@ -212,7 +212,8 @@ enum class AllDataLoad {
     Loaded,
     // 500 bytes or fewer: no data file at all, nothing read.
     TooShort,
-    // A section could not be read whole: nothing of the file was taken.
+    // A section could not be read whole, or one of any kind opens and
+    // never closes (the file was cut short): nothing of the file was taken.
     Damaged,
     // No bank section of any kind: another kind of file, nothing read.
     Foreign,

@@ -132,7 +132,7 @@ bool loadAllUser(NQ4Class& target, const NQ4Class& reference, const QByteArray& 
         const qsizetype open = tags.First(kind->bankOpen);
         if (open >= 0 && tags.First(kind->bankClose, open) < 0)
             whole = false;
-        BankSection section = tags.SectionOf(*kind, allData);
+        TaggedSection section = tags.SectionOf(*kind, allData);
         return Section{std::move(section.text), std::make_shared<const KindTagPositions>(std::move(section.tags))};
     };
     // Every section is read, whole or not, so what could be read is there.
@@ -167,6 +167,13 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::none_of(kinds.begin(), kinds.end(),
                      [&tags](const TaggedText::TagKind& kind) { return tags.First(kind.bankOpen) >= 0; }))
         return AllDataLoad::Foreign;
+    // A section of any kind that opens and never closes tells of a file cut
+    // short, even past the sections the loader reads.
+    for (const TaggedText::TagKind& kind : kinds) {
+        const qsizetype open = tags.First(kind.bankOpen);
+        if (open >= 0 && tags.First(kind.bankClose, open) < 0)
+            return AllDataLoad::Damaged;
+    }
     auto read = std::make_unique<NQ4Class>();
     try {
         if (!loadAllUser(*read, reference, allData, tags))

@@ -268,9 +268,7 @@ QByteArray Save_ALL_NQ4(const QString& mode)
         return QByteArray();
     }
     QByteArray text;
-    using T = TransferType::Code;
-    for (int type : {T::Program, T::Multi, T::FXChain, T::Algorithm, T::Song, T::ShiftPattern, T::VelocityPattern,
-                     T::IntonationTable, T::KeyMap, T::SampleSetting, T::ArpPreset})
+    for (int type : AllDataKinds)
         text += BankText(type);
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ProtocolNumbers.h"
 #include "files/HLQ_FileM_Module.h"
 #include "model/ImageList.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class FXChainClass;
 class NQ4Class;
@@ -69,6 +71,7 @@ inline const char* AlgBankRefused = "This file holds no algorithm bank.";
 inline const char* LayerFileRefused = "This file holds no usable layer.";
 inline const char* ChainFileRefused = "This file holds no usable FX chain.";
 inline const char* MultiBankRefused = "This file holds no multi bank.";
+inline const char* NoUserBankText = "This file holds no user program bank. Nothing was loaded from it.";
 
 // ---- The data folder (NQ4_File_Module.cpp) ----------------------------------
 
@@ -96,6 +99,12 @@ void Load_ALL_NQ4();
 // have changed (see PreSave_App), and returns nothing; with any other mode,
 // returns the all-data text and writes nothing.
 QByteArray Save_ALL_NQ4(const QString& mode);
+// The kinds of an all-data text, each one's bank in this order.
+inline constexpr int AllDataKinds[] = {
+    TransferType::Program,      TransferType::Multi,        TransferType::FXChain,         TransferType::Algorithm,
+    TransferType::Song,         TransferType::ShiftPattern, TransferType::VelocityPattern, TransferType::IntonationTable,
+    TransferType::KeyMap,       TransferType::SampleSetting, TransferType::ArpPreset,
+};
 // The bank text of an object type code, as its data file and the all-data
 // text hold it.
 QByteArray BankText(int type);
@@ -183,10 +192,34 @@ QByteArray S_Format_NQ4_Arp_Bank();
 bool Save_Bank_Obj(int kind, bool ask, const QString& path);
 // Reads a bank file of a dialog kind code (1, 3, 17 to 22, 195) into image,
 // object by object; objects without a usable record keep what they held. A
-// file whose section names a record that cannot be read is refused whole,
-// with DamagedFileText, and image is left as it was. True when the kind's
-// bank section was found and taken in.
+// file that cannot be read is told (HLQ_FileM_Module::NotRead); one whose
+// bank section holds parts that cannot be read, or opens and never closes,
+// is refused whole with DamagedFileText, and image is left as it was. True
+// when the kind's bank section was found and taken in.
 bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path);
+
+// The bank section of a type's kind in a file's text, its bank tags
+// included; empty without one. damaged is set when the section opens and
+// never closes (the file was cut short).
+QByteArray BankSection(int type, const QByteArray& text, bool& damaged);
+// Whether every record marker of a text pairs up, as the editor writes
+// records one after another: each opening marker (the record tag and four
+// digits) is followed by the closing marker of its own number before the next
+// opening marker, and no closing marker stands alone. A tag or a number
+// damaged, or a record cut short, leaves a marker without its partner, which
+// reading record by record would pass over without a word.
+bool MarkersPaired(const QByteArray& text, const QByteArray& open, const QByteArray& close);
+// The same check over the positions of a kind's two record tags in the text,
+// found already (see KindTagPositions); stricter in that no closing marker
+// of another number may stand inside a record.
+bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes);
+// Reads the records of a type in a bank text into the store whole or not at
+// all, each by its kind's rule (an algorithm from a body above 15 bytes, an
+// FX chain and a multi by their own record readers, any other kind from a
+// body that is not empty); a body its object does not take, and a record
+// numbered past the kind's last, leave the store as it was. False, nothing
+// read, when the markers do not pair up (MarkersPaired).
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text);
 
 // ---- The user program bank file (NQ4_File_Module_UserBank.cpp) --------------
 
@@ -195,13 +228,16 @@ QByteArray S_Format_NQ4_Program_Bank_USER_Prg();
 bool Save_Bank_Program_USER(bool ask, const QString& path);
 // Loads a user program bank file into programs 1025 to 2048. With offer, the
 // program list is repainted and the user is asked whether to transmit the
-// user bank. True when at least one record was found and taken.
+// user bank. True when at least one record was found and taken. A chosen
+// file that cannot be read, holds no user bank (NoUserBankText) or is
+// damaged (DamagedFileText) is told in one message and changes nothing.
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
 // Files the programs of the program bank file in FILEMANData into the program
 // library: a one-bank file ("Prog*Bank>") or the user bank file the editor
-// saves ("ProgUBank>"). True when records were found; a text that holds no
-// program bank says NoProgramBankText, a damaged one DamagedFileText.
+// saves ("ProgUBank>"). True when records were found; a chosen file that
+// could not be read, or that holds no program bank (NoProgramBankText) or a
+// damaged one (DamagedFileText), is told in one message and files nothing.
 bool LoadTo_Bank_Program_Data_To_Lib();
 
 // ---- Algorithm files (NQ4_File_Module_Alg.cpp) ------------------------------

@@ -136,19 +136,26 @@ bool LoadTo_Single_Alg_Edit(int channel, int layer, bool ask, const QString& pat
 
 void LoadTo_Bank_Alg_File(bool ask, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AlgBank, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::AlgBank, ask, path) || HLQ_FileM_Module::NotRead())
         return;
     // A text without both bank tags (an empty file, a cut one, another kind
-    // of file) is refused whole, so a damaged file never fills half a bank.
-    const QByteArray bank = GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, HLQ_FileM_Module::FILEMANData);
+    // of file) is refused whole; a bank whose record markers do not pair up
+    // is damaged: a damaged file never fills half a bank.
+    bool damaged = false;
+    const QByteArray bank = BankSection(TransferType::Algorithm, HLQ_FileM_Module::FILEMANData, damaged);
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (bank.isEmpty() || !store) {
+    if (!store)
+        return;
+    if (damaged || GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, bank).isEmpty()) {
         Dialogs::message(QLatin1String(AlgBankRefused));
         return;
     }
     // Each record goes through the algorithm's own reader, which takes only a
     // body that gives a whole 24-byte image.
-    Load_Obj_from_File_Module::Parser(bank).LoadTo_Alg_All(*store);
+    if (!ReadBankWhole(TransferType::Algorithm, *store, bank)) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return;
+    }
     AlgWindows::RepaintGrids();
 
     using namespace Declaration_Module;

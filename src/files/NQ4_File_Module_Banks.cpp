@@ -5,12 +5,13 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/KindTagPositions.h"
+#include "files/Load_Obj_from_File_Module.h"
 #include "files/RecordCursor.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
 #include "platform/Dialogs.h"
 
-#include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -89,27 +90,88 @@ const TaggedText::TagKind* bankKind(int code)
     return nullptr;
 }
 
-// Takes one record body into its object by the kind's rule.
-void takeBody(int type, NQ4Class& store, int number, const QByteArray& body)
+// Takes one record body into an object by its kind's rule.
+template <class Object>
+void takeInto(Object& object, const QByteArray& body)
 {
-    switch (type) {
-    case TransferType::Algorithm:
+    if constexpr (std::is_same_v<Object, ObjAlgClass>) {
         // 24 bytes are an image; a longer or shorter body above 15 bytes is
         // the older packed record, which the algorithm unpacks itself.
         if (body.size() > 15)
-            store.Alg[number].CopyFrom(body);
-        break;
-    case TransferType::FXChain: store.FXXChain[number].U_Format_FXC(body); break;
-    default:
-        if (!body.isEmpty())
-            store.VisitEntry(type, number, [&body](auto& object) { object.CopyFrom(body); });
-        break;
+            object.CopyFrom(body);
+    } else if constexpr (std::is_same_v<Object, ObjFXChainClass>) {
+        object.U_Format_FXC(body);
+    } else if constexpr (std::is_same_v<Object, ObjMultiClass>) {
+        object.U_Format_STP(body);
+    } else if (!body.isEmpty()) {
+        object.CopyFrom(body);
     }
 }
 
 } // namespace
 
 namespace NQ4_File_Module {
+
+bool MarkersPaired(const QByteArray& text, const QByteArray& open, const QByteArray& close)
+{
+    constexpr qsizetype Digits = 4;
+    for (qsizetype at = 0;;) {
+        const qsizetype opening = text.indexOf(open, at);
+        const qsizetype closing = text.indexOf(close, at);
+        if (opening < 0)
+            return closing < 0;
+        if (closing >= 0 && closing < opening)
+            return false;
+        const qsizetype body = opening + open.size() + Digits;
+        const qsizetype end = text.indexOf(close + text.mid(opening + open.size(), Digits), body);
+        const qsizetype next = text.indexOf(open, body);
+        if (end < 0 || (next >= 0 && next < end))
+            return false;
+        at = end + close.size() + Digits;
+    }
+}
+
+bool MarkersPaired(const QByteArray& text, const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes)
+{
+    // Record tags are 10 bytes, each followed by the number's four digits.
+    constexpr qsizetype TagLength = 10;
+    constexpr qsizetype Digits = 4;
+    constexpr qsizetype Marker = TagLength + Digits;
+    if (opens.size() != closes.size())
+        return false;
+    for (std::size_t i = 0; i < opens.size(); ++i) {
+        if (closes[i] < opens[i] + Marker || (i + 1 < opens.size() && opens[i + 1] < closes[i] + Marker))
+            return false;
+        if (text.mid(opens[i] + TagLength, Digits) != text.mid(closes[i] + TagLength, Digits))
+            return false;
+    }
+    return true;
+}
+
+bool ReadBankWhole(int type, NQ4Class& store, const QByteArray& text)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    if (!kind || !MarkersPaired(text, kind->recordOpen, kind->recordClose))
+        return false;
+    // A record whose body its object does not take leaves the object as it
+    // was, as a missing record does.
+    Load_Obj_from_File_Module::Parser(text).Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
+        store.VisitEntry(type, number, [&body](auto& object) { takeInto(object, body); });
+    });
+    return true;
+}
+
+QByteArray BankSection(int type, const QByteArray& text, bool& damaged)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    const qsizetype open = text.indexOf(kind->bankOpen);
+    const qsizetype close = open < 0 ? -1 : text.indexOf(kind->bankClose, open);
+    damaged = open >= 0 && close < 0;
+    if (close < 0)
+        return QByteArray();
+    return text.mid(open, close + qsizetype(qstrlen(kind->bankClose)) - open);
+}
+
 
 QByteArray S_Format_NQ4_Alg_Bank()
 {
@@ -225,15 +287,26 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     HLQ_FileM_Module::FILEMANData.clear();
     if (!HLQ_FileM_Module::LoadKindFile(kind, ask, path))
         return false;
-    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
-    if (text.isEmpty())
+    if (HLQ_FileM_Module::NotRead())
         return false;
+    const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     const TaggedText::TagKind* bank = bankKind(kind);
-    if (!bank)
+    if (text.isEmpty() || !bank)
         return false;
     // One pass over the file finds the section and its records; the section
     // is cut as GET_DATA_FROM_FILE cuts it.
-    const BankSection section = KindTagPositions(text).SectionOf(*bank, text);
+    const KindTagPositions tags(text);
+    const TaggedSection section = tags.SectionOf(*bank, text);
+    // A bank that opens and never closes was cut short, and one whose record
+    // markers do not pair up lost a tag or a number: either is refused whole
+    // with a word, where the record-by-record reading below would pass over
+    // the record without one.
+    const qsizetype open = tags.First(bank->bankOpen);
+    const bool cut = open >= 0 && tags.First(bank->bankClose, open) < 0;
+    if (cut || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return false;
+    }
     if (section.text.isEmpty())
         return false;
 
@@ -250,8 +323,10 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
             return false;
         }
     }
-    for (const auto& [number, body] : bodies)
-        takeBody(bank->type, image, number, body);
+    for (const auto& record : bodies) {
+        const QByteArray& body = record.second;
+        image.VisitEntry(bank->type, record.first, [&body](auto& object) { takeInto(object, body); });
+    }
     return true;
 }
 

@@ -47,19 +47,26 @@ namespace NQ4_File_Module {
 
 void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MultiBank, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MultiBank, ask, path) || HLQ_FileM_Module::NotRead())
         return;
     // Without both bank tags (an empty file, a cut one, another kind of file)
-    // the text is refused whole: a damaged file never fills half a bank.
-    const QByteArray bank = GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, HLQ_FileM_Module::FILEMANData);
+    // the text is refused whole; a bank whose record markers do not pair up
+    // is damaged: a damaged file never fills half a bank.
+    bool damaged = false;
+    const QByteArray bank = BankSection(TransferType::Multi, HLQ_FileM_Module::FILEMANData, damaged);
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (bank.isEmpty() || !store) {
+    if (!store)
+        return;
+    if (damaged || GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, bank).isEmpty()) {
         Dialogs::message(QLatin1String(MultiBankRefused));
         return;
     }
     // Each multi reads its own record; a record too short to hold a multi
     // (that of an empty multi among them) leaves the multi as it was.
-    Load_Obj_from_File_Module::Parser(bank).LoadTo_Setup_All(*store);
+    if (!ReadBankWhole(TransferType::Multi, *store, bank)) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return;
+    }
     if (!refresh)
         return;
     KMAINView::ShowInBankList(KMAINView::BankList::Multis);

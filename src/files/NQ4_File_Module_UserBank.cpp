@@ -138,11 +138,24 @@ BankRead readOneBank(const QByteArray& section, int bank)
     return read;
 }
 
-// The user bank section of a text without its three-digit bank number; empty
-// when the text holds none.
-QByteArray userBankSection(const QByteArray& text)
+// The bank section of a text between its tags, its three-digit bank number
+// still in front; damaged is set when the bank opens and never closes (the
+// file was cut short) or its record markers do not pair up. The markers are
+// checked before the number is dropped: a file without the number loses its
+// first record to it, not the whole bank.
+QByteArray bankOf(const QByteArray& text, const QByteArray& open, const QByteArray& close, bool& damaged)
 {
-    return NQ4_File_Module::GET_DATA_FROM_FILE(UserBankOpen, UserBankClose, text).mid(BankNumber.size());
+    const qsizetype at = text.indexOf(open);
+    const QByteArray bank = NQ4_File_Module::GET_DATA_FROM_FILE(open, close, text);
+    damaged = (at >= 0 && text.indexOf(close, at) < 0)
+           || !NQ4_File_Module::MarkersPaired(bank, RecordOpen, RecordClose);
+    return bank;
+}
+
+bool refuseNoUserBank()
+{
+    Dialogs::message(QString::fromLatin1(NQ4_File_Module::NoUserBankText));
+    return false;
 }
 
 bool refuseNoBank()
@@ -180,7 +193,7 @@ bool Save_Bank_Program_USER(bool ask, const QString& path)
 
 bool LoadTo_Bank_Program_USER(bool ask, const QString& path, bool offer)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::ProgramBank, ask, path) || HLQ_FileM_Module::NotRead())
         return false;
     return LoadTo_Bank_Program_USER_Data(offer);
 }
@@ -189,11 +202,16 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
 {
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
-    if (text.isEmpty() || !store)
+    if (!store)
         return false;
-    const QByteArray section = userBankSection(text);
+    // A file chosen as a user bank that holds none is told, and a damaged
+    // one refused whole before anything is read.
+    bool damaged = false;
+    const QByteArray section = bankOf(text, UserBankOpen, UserBankClose, damaged).mid(BankNumber.size());
+    if (damaged)
+        return refuseDamaged();
     if (section.isEmpty())
-        return false;
+        return refuseNoUserBank();
 
     // Every record is read first and the programs change only once the whole
     // file has proved readable: a broken file never half fills the bank.
@@ -201,7 +219,7 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
     if (read.broken)
         return refuseDamaged();
     if (!read.found)
-        return false;
+        return refuseNoUserBank();
     for (const auto& [number, image] : read.images)
         store->Program[number].CopyFrom(image);
 
@@ -220,21 +238,25 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
 
 bool LoadTo_Bank_Program_Data_To_Lib()
 {
+    if (HLQ_FileM_Module::NotRead())
+        return false;
     const QByteArray& text = HLQ_FileM_Module::FILEMANData;
     if (text.isEmpty())
         return refuseNoBank();
     // A one-bank file, else the user bank file the editor saves; either is
-    // read whole before anything is filed.
+    // checked and read whole before anything is filed.
     BankRead read;
+    bool damaged = false;
     if (const int bank = Get_File_Bank_No(text); bank >= 0) {
-        const QByteArray section =
-            GET_DATA_FROM_FILE(ProgramBankOpen, ProgramBankClose, text).mid(BankNumber.size());
-        if (!section.isEmpty())
+        const QByteArray section = bankOf(text, ProgramBankOpen, ProgramBankClose, damaged).mid(BankNumber.size());
+        if (!damaged && !section.isEmpty())
             read = readOneBank(section, bank);
-    } else if (const QByteArray section = userBankSection(text); !section.isEmpty()) {
-        read = readUserBank(section);
+    } else {
+        const QByteArray section = bankOf(text, UserBankOpen, UserBankClose, damaged).mid(BankNumber.size());
+        if (!damaged && !section.isEmpty())
+            read = readUserBank(section);
     }
-    if (read.broken)
+    if (damaged || read.broken)
         return refuseDamaged();
     if (!read.found)
         return refuseNoBank();

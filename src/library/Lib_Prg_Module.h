@@ -104,8 +104,9 @@ SaveResult Save_Default_Library();
 // written to the chosen file.
 bool F_Save_Library_As(const QString& name);
 // Load: the chosen library file's programs are appended, each into the
-// category of its byte 30. A file that holds no library, or one that cannot
-// be read whole, is reported; what could be read is kept.
+// category of its byte 30. A file that holds no library (an empty one among
+// them), one that cannot be read at all, and one that cannot be read whole
+// are each reported in one message; what could be read is kept.
 void F_Load_Library_As();
 // New: asks "Save changes to the library?" while a category holds a
 // program; Cancel, or a save that did not happen, changes nothing. True when

@@ -8,6 +8,7 @@
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -174,6 +175,16 @@ bool load(const QByteArray& text, const LibraryTags& tags)
     return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
 }
 
+// Whether the text ends with a record's closing tag and number, as every
+// library the editor writes does: a file cut inside a record's tag leaves a
+// tail that no count of tags sees.
+bool endsWithRecord(const QByteArray& text)
+{
+    const QByteArray& close = text.contains(OlderOpen) ? OlderClose : RecordClose;
+    const qsizetype at = text.size() - TagLength - NumberDigits;
+    return at >= 0 && text.mid(at, TagLength) == close && numberAt(text, at) >= 0;
+}
+
 // Reads a library text that is there, and whether every record it holds
 // came in: false for a text that is refused, yields no program or fewer
 // programs than it has records. The text's tags are found once for both.
@@ -185,7 +196,10 @@ bool readWhole(const QByteArray& text)
     const int before = EntryCount();
     const bool taken = load(text, tags);
     const int added = EntryCount() - before;
-    return taken && added > 0 && added >= int(tags.read().opens.size());
+    // A record whose one tag was damaged still counts: the more of the
+    // opening and the closing tags.
+    const LibraryTags::Form& form = tags.read();
+    return taken && added > 0 && added >= int(std::max(form.opens.size(), form.closes.size()));
 }
 
 } // namespace
@@ -280,12 +294,12 @@ bool F_Save_Library_As(const QString& name)
 
 void F_Load_Library_As()
 {
-    HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 1, QString());
-    const QByteArray text = HLQ_FileM_Module::FILEMANData;
-    if (text.isEmpty())
+    if (!HLQ_FileM_Module::SetFileDial(FileKinds::ProgramLibrary, 1, QString()) || HLQ_FileM_Module::NotRead())
         return;
+    const QByteArray text = HLQ_FileM_Module::FILEMANData;
     const int before = EntryCount();
-    const bool whole = readWhole(text);
+    // A chosen file that ends in a part of a record was cut short there.
+    const bool whole = readWhole(text) && endsWithRecord(text);
     if (EntryCount() > before)
         LibrarianView::Slot.run(&LibrarianView::Hooks::ShowLibrary);
     if (whole)

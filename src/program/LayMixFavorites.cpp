@@ -1,10 +1,9 @@
 #include "program/LayMixFavorites.h"
 
 #include "app/MacModule.h"
+#include "files/HLQ_FileM_Module.h"
 #include "main/Menu_Module_Items.h"
 #include "program/GEN_StrLayer_Module.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -80,12 +79,15 @@ void ReadWriteLayF(const QString& mode)
     if (MacModule::isMode(mode, "R")) {
         LayMixFav.LFav.emplace();
         LayMixFav.KeepFile = false;
-        QFile file(favoritesPath());
-        if (!file.open(QIODevice::ReadOnly)) {
-            LayMixFav.KeepFile = file.exists();
+        // A file that is there but cannot be read whole (a pipe or a folder
+        // in its place, too big, no permission) is kept as it is.
+        QByteArray text;
+        const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(favoritesPath(), text);
+        if (read != HLQ_FileM_Module::FileRead::Whole) {
+            LayMixFav.KeepFile = read == HLQ_FileM_Module::FileRead::Unreadable;
             return;
         }
-        for (QByteArray line : file.readAll().split('\n')) {
+        for (QByteArray line : text.split('\n')) {
             // A line of another writer may end in a carriage return; a
             // five-byte line keeps it, as its last row may be parameter 13.
             if (line.size() != FavoriteBytes && line.endsWith('\r'))

@@ -2,6 +2,7 @@
 
 #include "algorithm/Alg_Fun_Module.h"
 #include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
 #include "device/DumpReq_Module.h"
 #include "device/FIFOClass.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -90,20 +91,22 @@ void PCMN_ValueChanged(int channel, int id, int value)
     PCMN_Update(channel, id);
 }
 
-void PCMN_Update(int /*channel*/, int id)
+void PCMN_Update(int channel, int id)
 {
-    using namespace Declaration_Module;
+    // "Globals" changes what the keyboard's common block holds: the edited
+    // channel's block is read back once the run of edits it belongs to has
+    // gone out (ClockWin::Arm_A_COM says why not at once).
     switch (groupOf(QVSCOM, id)) {
     case GlobalsGroup:
         PRGGLB_SET_L();
         if (GlobalsRequestHolds == 0)
-            DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+            ClockWin::instance().Arm_A_COM(channel);
         commonRefresh(id);
         break;
     case OrganGlobalsGroup:
         PRGGLB_SET_K();
         if (GlobalsRequestHolds == 0)
-            DumpReq_Module::ASK_PROGRAM_COMM(0, CUR_CHANNEL);
+            ClockWin::instance().Arm_A_COM(channel);
         organRefreshC(id);
         break;
     case 102:

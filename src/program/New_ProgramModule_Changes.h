@@ -28,8 +28,9 @@ void PCMN_ValueChanged(int channel, int id, int value);
 
 // The refreshes after a change, each only of the windows that are open.
 // PCMN_Update acts by the common entry's group; the Globals entries (groups
-// 100 and 101) also switch the program-global panels and ask for the current
-// channel's common block again, unless a GlobalsRequestHold is held.
+// 100 and 101) also switch the program-global panels and read the edited
+// channel's common block back once the run of edits has gone out
+// (ClockWin::Arm_A_COM), unless a GlobalsRequestHold is held.
 void PCMN_Update(int channel, int id);
 
 // Held by an edit of many channels at once that reads every channel back

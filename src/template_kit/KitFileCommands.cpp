@@ -110,6 +110,11 @@ bool KitFileCommands::Kit_Load()
                            .arg(xFileName)
                            .arg(KitControl::MaxRows));
         return false;
+    case TemplateFile::ReadFault::Damaged:
+        KitLoadRefused(QStringLiteral("Control %1 in \"%2\" is damaged: a tag of its settings was lost.")
+                           .arg(result.faultControl)
+                           .arg(xFileName));
+        return false;
     case TemplateFile::ReadFault::CutShort:
         KitLoadRefused(QStringLiteral("\"%1\" ends inside control %2: the file is cut short.")
                            .arg(xFileName)

@@ -4,6 +4,8 @@
 #include "template_kit/NumberedTags.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace TemplateFile {
 
@@ -57,6 +59,40 @@ int NumberField(const QByteArray& source, const char* open, const char* close)
     return TextField(source, open, close).toInt();
 }
 
+// The tags of a control's own fields and of a row's, in pairs.
+constexpr std::pair<const char*, const char*> ControlTags[] = {
+    {"<ControlCap", "ControlCap>"},   {"<ControlMin", "ControlMin>"}, {"<ControlMax", "ControlMax>"},
+    {"<ControlLeft", "ControlLeft>"}, {"<ControlTop", "ControlTop>"}, {"<ControlWdh", "ControlWdh>"},
+    {"<ControlHigh", "ControlHigh>"}, {"<ControlType", "ControlType>"}, {"<ParCount", "ParCount>"},
+    {"<Parameter", "Parameter>"},
+};
+constexpr std::pair<const char*, const char*> RowTags[] = {
+    {"<ParIndex", "ParIndex>"}, {"<ParLayer", "ParLayer>"}, {"<ParMin", "ParMin>"},
+    {"<ParMAX", "ParMax>"},     {"<ParAct", "ParAct>"},
+};
+
+// Whether a tag of the pair stands without its partner in a block: an
+// opening tag with no closing tag after it, or a closing tag before the
+// first opening one. The writer always writes both; a value that holds a
+// tag text of its own field cannot be written whole anyway.
+bool halfPair(const QByteArray& block, const char* open, const char* close)
+{
+    const qsizetype firstOpen = block.indexOf(open);
+    const qsizetype firstClose = block.indexOf(close);
+    if (firstOpen < 0)
+        return firstClose >= 0;
+    if (firstClose < firstOpen)
+        return true;
+    return block.indexOf(close, block.lastIndexOf(open) + qsizetype(qstrlen(open))) < 0;
+}
+
+template <std::size_t N>
+bool anyHalfPair(const QByteArray& block, const std::pair<const char*, const char*> (&tags)[N])
+{
+    return std::any_of(std::begin(tags), std::end(tags),
+                       [&block](const auto& pair) { return halfPair(block, pair.first, pair.second); });
+}
+
 } // namespace
 
 QByteArray K_GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& source)
@@ -101,15 +137,17 @@ QByteArray Kit_CollectAll(std::span<const KitControl> controls)
     return out;
 }
 
-bool GetTempCntr(const QByteArray& block, KitControl& control)
+ReadFault GetTempCntr(const QByteArray& block, KitControl& control)
 {
     if (block.isEmpty())
-        return true;
+        return ReadFault::None;
     // Checked before any row is read: a count past the rows a control has
     // refuses the control, and with it the file.
     const KitValue count = TextField(block, "<ParCount", "ParCount>");
     if (count.toInt() < 0 || count.toInt() > KitControl::MaxRows)
-        return false;
+        return ReadFault::RowCountRange;
+    if (anyHalfPair(block, ControlTags))
+        return ReadFault::Damaged;
     KitControl read = control;
     // The control's own fields are the first of their tags anywhere in the
     // block, rows included.
@@ -125,6 +163,8 @@ bool GetTempCntr(const QByteArray& block, KitControl& control)
     const NumberedBlocks rows(block, "<Parameter", "Parameter>");
     for (int r = 0; r < count.toInt(); ++r) {
         const QByteArray row = rows[r];
+        if (anyHalfPair(row, RowTags))
+            return ReadFault::Damaged;
         KitBinding& binding = read.rows[std::size_t(r)];
         binding.PInx = TextField(row, "<ParIndex", "ParIndex>");
         binding.PLayer = TextField(row, "<ParLayer", "ParLayer>");
@@ -133,7 +173,7 @@ bool GetTempCntr(const QByteArray& block, KitControl& control)
         binding.PAct = TextField(row, "<ParAct", "ParAct>");
     }
     control = std::move(read);
-    return true;
+    return ReadFault::None;
 }
 
 ReadResult Kit_GetAll(const QByteArray& text)
@@ -158,8 +198,8 @@ ReadResult Kit_GetAll(const QByteArray& text)
             break;
         }
         KitControl control;
-        if (!GetTempCntr(block, control))
-            return refuse(ReadFault::RowCountRange);
+        if (const ReadFault fault = GetTempCntr(block, control); fault != ReadFault::None)
+            return refuse(fault);
         result.controls.push_back(std::move(control));
     }
     if (result.controls.empty())

@@ -34,6 +34,7 @@ enum class ReadFault {
     NoControls,    // no block 000
     RowCountRange, // a control's row count outside 0 to 401
     CutShort,      // a control's block opens and never closes
+    Damaged,       // a tag of a control's fields or rows stands without its partner
 };
 
 // What a read gives: every control of blocks 000 upward to the first number
@@ -48,9 +49,13 @@ struct ReadResult {
 };
 
 // The settings of one control from its block (the bytes between its
-// numbered tags). False, control untouched, when its row count is outside
-// 0 to 401.
-bool GetTempCntr(const QByteArray& block, KitControl& control);
+// numbered tags). A field missing whole reads as empty. RowCountRange or
+// Damaged, the control untouched, when its row count is outside 0 to 401 or
+// a tag of a field or a row stands without its partner (an opening tag with
+// no closing tag after it, a closing tag before the first opening one): the
+// mark of a damaged file, whose field would otherwise read as empty without
+// a word.
+ReadFault GetTempCntr(const QByteArray& block, KitControl& control);
 // Every control of a file text.
 ReadResult Kit_GetAll(const QByteArray& text);
 

@@ -19,6 +19,8 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -430,6 +432,21 @@ TEST_F(SettingsFile, AFailedWriteIsSilentAndLeavesWhatWasThere)
     MacModule::ReadWriteIni(QStringLiteral("R"));
     EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "keep");
     EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+}
+
+// A pipe in a settings file's place, which no writer feeds: an open or a
+// read of it would never end, and start-up with it. It is passed over as a
+// file that cannot be opened.
+TEST_F(SettingsFile, APipeInAFilesPlaceIsPassedOverAtOnce)
+{
+    for (const QString& name : {Ini, QStringLiteral("nq4files.log")}) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(folders.prefDir() + name).constData(), 0600), 0) << name.toStdString();
+    }
+    Declaration_Module::NQ4_File_Hist = {QStringLiteral("earlier")};
+    MacModule::ReadWriteIni(QStringLiteral("R"));
+    MacModule::FileHistory(QStringLiteral("R"));
+    EXPECT_EQ(Declaration_Module::MIDIVolume, 100);
+    EXPECT_TRUE(Declaration_Module::NQ4_File_Hist.isEmpty());
 }
 
 } // namespace

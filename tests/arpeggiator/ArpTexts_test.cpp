@@ -2,10 +2,12 @@
 // pop-up seam, and what a right click on an arpeggiator control opens.
 #include "ArpEditWire.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "arpeggiator/ArpParameters.h"
 #include "arpeggiator/ArpValues.h"
 #include "arpeggiator/PatternChoosers.h"
 #include "controls/ParameterValueLists.h"
+#include "model/NQ4Class.h"
 #include "program/New_ProgramModule_Menus.h"
 #include "support/ScriptedSeams.h"
 
@@ -84,6 +86,27 @@ TEST(ArpValueTexts, EachFormatWordsItsValues)
     for (const auto& row : rows)
         EXPECT_EQ(Arp_Module::Let_Arp_Label(row.format, row.value), QString::fromLatin1(row.text))
             << "format " << row.format << ", value " << row.value;
+}
+
+// The pattern and preset formats at a number where every kind holds an
+// object of its own name: each format names its own kind's, so a format
+// that read another kind's list shows.
+TEST(ArpValueTexts, ThePatternAndPresetFormatsNameTheirOwnKindsObject)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    const auto named = [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(30, '\x11'); };
+    store.Patt_Shift[3].DATA = named("Shift Three");
+    store.Patt_Vel[3].DATA = named("Velocity Three");
+    store.Arp_Obj[3].DATA = named("Arp Three");
+    store.Patt_Int[3].DATA = named("Intonation Three");
+    const struct {
+        int format;
+        const char* text;
+    } rows[] = {{81, "3  Shift Three"}, {82, "3  Velocity Three"}, {815, "3  Arp Three"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(Arp_Module::Let_Arp_Label(row.format, 3), QString::fromLatin1(row.text)) << "format " << row.format;
+    Declaration_Module::NQ4OBJ.reset();
 }
 
 class ArpMenus : public ::testing::Test {

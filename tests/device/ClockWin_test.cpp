@@ -1,6 +1,7 @@
 // The shared timers for deferred sends and requests: each one is off until
 // armed, fires once after its period and puts its message on the wire. The
-// deferred common-block send goes to the channel it was armed for, and the
+// deferred common-block send goes to the channel it was armed for, the
+// common-block read-back after a "Globals" edit waits for it, and the
 // object-transfer repeat asks the user before asking the keyboard for the
 // same object a second time.
 #include "DeviceWire.h"
@@ -83,7 +84,7 @@ TEST_F(ClockWinTimers, OneInstanceHoldsEveryTimerOffAndSingleShotWithItsPeriod)
     } timers[] = {
         {"PrgCOMM_snd", clock->PrgCOMM_snd, 300}, {"A_ALG", clock->A_ALG, 100},
         {"A_CPL", clock->A_CPL, 100},             {"A_CSZ", clock->A_CSZ, 100},
-        {"TimerRR", clock->TimerRR, 1000},
+        {"A_COM", clock->A_COM, 100},             {"TimerRR", clock->TimerRR, 1000},
     };
     for (const auto& t : timers) {
         EXPECT_EQ(clock->findChild<QTimer*>(QLatin1String(t.name)), t.timer) << t.name;
@@ -206,6 +207,36 @@ TEST_F(DeferredCommonSend, ArmedTimerSendsFromTheEventLoop)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{block5});
     EXPECT_FALSE(clock->PrgCOMM_snd->isActive());
+}
+
+// The common block read back after a "Globals" edit: each channel armed
+// before the timer fires is asked for once, in arming order, and not before
+// a common block send still due has gone out, so the reply holds what it
+// brought.
+TEST_F(DeferredCommonSend, TheGlobalsReReadAsksEachArmedChannelOnceAfterADueBlockSend)
+{
+    clock->Arm_A_COM(9);
+    clock->Arm_A_COM(5);
+    clock->Arm_A_COM(9);
+    EXPECT_EQ(clock->A_COM_Channels(), (QList<int>{9, 5}));
+    clock->Arm_PrgCOMM_snd(5);
+    EXPECT_TRUE(backend.sent().isEmpty()) << "asked when armed";
+
+    fire(clock->A_COM);
+    EXPECT_TRUE(backend.sent().isEmpty()) << "asked before the block send";
+    EXPECT_TRUE(clock->A_COM->isActive()) << "it waits for the block send";
+
+    fire(clock->PrgCOMM_snd);
+    fire(clock->A_COM);
+    EXPECT_EQ(backend.sent(), (QList<QByteArray>{block5, dumpRequest(2, 0, 9, 0, 0), dumpRequest(2, 0, 5, 0, 0)}));
+    EXPECT_TRUE(clock->A_COM_Channels().isEmpty());
+    EXPECT_FALSE(clock->A_COM->isActive());
+
+    // A timer stopped instead of firing leaves nothing for the next one.
+    clock->Arm_A_COM(9);
+    clock->A_COM->stop();
+    clock->Arm_A_COM(5);
+    EXPECT_EQ(clock->A_COM_Channels(), QList<int>{5});
 }
 
 class RepeatRequest : public ClockWinTimers {

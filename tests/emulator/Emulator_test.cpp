@@ -338,6 +338,8 @@ TEST_F(EmulatorAlone, PatternAndIntonationNumbersLandWhereTheKeyboardKeepsThem)
          {"b3 6e 01", "b3 6f 00", "b3 70 06", "b3 71 00", "b3 72 1d", "b3 76 40", "b3 77 07"}, true, 45, hex("07")},
         {"velocity pattern 130 keeps its low byte (parameter 7)", {"b3 72 07", "b3 76 41", "b3 77 02"}, true, 11,
          hex("82")},
+        {"the key zone's low end (parameter 0)", {"b3 72 00", "b3 76 40", "b3 77 24"}, true, 4, hex("24")},
+        {"the key zone's high end (parameter 1)", {"b3 72 01", "b3 76 40", "b3 77 60"}, true, 5, hex("60")},
         {"another arpeggiator setting is only recorded", {"b3 72 03", "b3 76 40", "b3 77 02"}, true, -1, {}},
         {"the intonation map (segment 10, parameter 0) is only recorded",
          {"b3 70 0a", "b3 72 00", "b3 76 54", "b3 77 00"}, true, -1, {}},

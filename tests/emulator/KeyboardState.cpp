@@ -805,10 +805,11 @@ void KeyboardState::applyGlobalParameter(int segment, int instance, int paramete
 
 void KeyboardState::applyArpeggiatorParameter(int channel, int instance, int parameter, int value)
 {
-    // The pattern numbers a program's arpeggiator block keeps, one byte
-    // each: the velocity pattern (parameter 7) and the shift pattern (29).
-    // The other arpeggiator settings are only recorded.
-    static const QMap<int, int> byteAt{{7, 11}, {29, 45}};
+    // What a program's arpeggiator block keeps in one byte each: the key
+    // zone's low and high ends (parameters 0 and 1), the velocity pattern's
+    // number (7) and the shift pattern's (29). The other arpeggiator
+    // settings are only recorded.
+    static const QMap<int, int> byteAt{{0, 4}, {1, 5}, {7, 11}, {29, 45}};
     if (instance != 0 || !byteAt.contains(parameter))
         return;
     QByteArray& arp = block(wire::Address{Program, 0, channel, Arp, 0}).data;

@@ -251,12 +251,13 @@ TEST_F(BankFiles, RefusedLoadsLeaveTheStoreUntouched)
         {"no file", 20, QByteArray(), false},
         {"an empty file", 20, "", false},
         {"binary garbage", 20, QByteArray("\x00\xff\xf0\x7f<PatV", 9), false},
-        {"truncated before the bank's closing tag", 20, good.left(good.size() - 20), false},
+        {"truncated before the bank's closing tag", 20, good.left(good.size() - 20), true},
         {"another kind's bank only", 20, "Song*Bank>" + rec(1, "x") + "<Song*Bank", false},
         {"an empty section", 20, "PatV*Bank><PatV*Bank", false},
         {"multis are not read here", 15, "Set**Bank>Set**Dat*>0001abc<Set**Dat*0001<Set**Bank", false},
         {"a kind code outside the table", 4, good, false},
         {"a record cut in the middle", 20, cutRecord, true},
+        {"a record's opening tag damaged", 20, QByteArray(good).replace("PatV*Dat*>0001", "PatW*Dat*>0001"), true},
     };
     for (const auto& c : cases) {
         const QString file = path("refused.bin");

@@ -279,6 +279,9 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
         {"500 bytes", allData.left(500), AllDataLoad::TooShort, false},
         {"empty", QByteArray(), AllDataLoad::TooShort, false},
         {"truncated inside the programs", allData.left(inPrograms), AllDataLoad::Damaged, false},
+        // The loader's four sections whole, the file cut in a later one.
+        {"truncated inside the key maps", allData.left(allData.indexOf("KeyM*Bank>") + 100), AllDataLoad::Damaged,
+         false},
         {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
         {"the programs' section never closed", programsUnclosed, AllDataLoad::Damaged, false},
         {"the chains' section never closed", chainsUnclosed, AllDataLoad::Damaged, false},

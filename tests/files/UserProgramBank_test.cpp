@@ -235,20 +235,25 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
     lostClose.replace("<Prog*Dat*0002", "");
     QByteArray lostInnerTag = good;
     lostInnerTag.replace(lostInnerTag.indexOf("<Prog_Dat*", lostInnerTag.indexOf("Prog*Dat*>0003")), 10, "xxxxxxxxxx");
+    QByteArray lostOpen = good;
+    lostOpen.replace("Prog*Dat*>0001", "Prog*Dat*>0x01");
+    const char* none = NoUserBankText;
+    const char* damaged = DamagedFileText;
     const struct {
         const char* name;
         QByteArray text; // null: no file
-        bool damaged;
+        const char* message;
     } cases[] = {
-        {"no file", QByteArray(), false},
-        {"an empty file", "", false},
-        {"binary bytes", QByteArray("\xf0\x00\x7f\xff\xf7", 5), false},
-        {"cut before the bank's closing tag", good.left(good.size() - 30), false},
-        {"no user bank section", programBank("000", {{1, programImage(1)}}), false},
-        {"a section without records", "ProgUBank>000<ProgUBank000", false},
-        {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", false},
-        {"a record's closing tag lost", lostClose, true},
-        {"a program's inner closing tag edited away", lostInnerTag, true},
+        {"no file", QByteArray(), none},
+        {"an empty file", "", none},
+        {"binary bytes", QByteArray("\xf0\x00\x7f\xff\xf7", 5), none},
+        {"cut before the bank's closing tag", good.left(good.size() - 30), damaged},
+        {"no user bank section", programBank("000", {{1, programImage(1)}}), none},
+        {"a section without records", "ProgUBank>000<ProgUBank000", none},
+        {"records with empty bodies", "ProgUBank>000Prog*Dat*>0001<Prog*Dat*0001<ProgUBank000", none},
+        {"a record's closing tag lost", lostClose, damaged},
+        {"a record's number damaged", lostOpen, damaged},
+        {"a program's inner closing tag edited away", lostInnerTag, damaged},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -261,8 +266,7 @@ TEST_F(UserProgramBank, BadFilesAreRefusedWithNothingChangedAndNothingOffered)
             at = file(c.text);
         EXPECT_FALSE(LoadTo_Bank_Program_USER(false, at, true)) << c.name;
         EXPECT_TRUE(snapshot() == before) << c.name << ": no program changed";
-        EXPECT_EQ(dialogs.messages, c.damaged ? QStringList{QString::fromLatin1(DamagedFileText)} : QStringList())
-            << c.name;
+        EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
         EXPECT_TRUE(dialogs.asked.isEmpty()) << c.name;
         EXPECT_EQ(repaints + transmits, 0) << c.name;
     }
@@ -374,6 +378,10 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
     broken.replace("<Prog*Dat*0002", "");
     QByteArray brokenUser = userBank({{1, programImage(1)}, {2, programImage(2)}});
     brokenUser.replace("<Prog*Dat*0002", "");
+    QByteArray renumbered = programBank("000", {{1, programImage(1)}, {2, programImage(2)}});
+    renumbered.replace("Prog*Dat*>0002", "Prog*Dat*>00x2");
+    QByteArray renumberedUser = userBank({{1, programImage(1)}, {2, programImage(2)}});
+    renumberedUser.replace("Prog*Dat*>0002", "Prog*Dat*>00x2");
     const QString noBank = QString::fromLatin1(NoProgramBankText);
     const QString damaged = QString::fromLatin1(DamagedFileText);
     const struct {
@@ -383,11 +391,15 @@ TEST_F(UserProgramBank, ImportRefusalsAndRecordsThatCarryNoProgram)
     } cases[] = {
         {"an empty text", "", noBank},
         {"a text of no bank kind", "Set*-Dat*>0001 a multi <Set*-Dat*0001", noBank},
-        {"a one-bank tag without its closing tag", "Prog*Bank>000" + record(1, programImage(1)), noBank},
+        // Cut short: the bank opens and never closes.
+        {"a one-bank tag without its closing tag", "Prog*Bank>000" + record(1, programImage(1)), damaged},
         {"no record in either numbering", programBank("003", {{900, programImage(1)}}), noBank},
         {"a user bank without records", "ProgUBank>000<ProgUBank000", noBank},
         {"a record cut short", broken, damaged},
         {"a user bank record cut short", brokenUser, damaged},
+        {"a record's number damaged", renumbered, damaged},
+        {"a user bank record's number damaged", renumberedUser, damaged},
+        {"a user bank cut before its closing tag", userBank({{1, programImage(1)}}).chopped(4), damaged},
     };
     for (const auto& c : cases) {
         dialogs.asked.clear();

@@ -316,6 +316,10 @@ TEST_F(LibraryCommands, LoadMergesAndReportsAFileItCannotTakeWhole)
         {"cut short", good.left(good.size() - 20), {{5, fileImage("Strings", 5)}}, {damaged}},
         {"foreign", QByteArray(300, 'f'), {}, {foreign}},
         {"short", "abc", {}, {foreign}},
+        {"empty", QByteArray(""), {}, {foreign}},
+        // Every record whole, then a tail that no count of tags sees.
+        {"cut inside a third record's tag", good + "<NQ4Pr",
+         {{1, fileImage("Grand", 1)}, {5, fileImage("Strings", 5)}}, {damaged}},
     };
     for (const auto& c : cases) {
         Lib_Prg_Module::Reset();

@@ -93,9 +93,11 @@ TEST(ProgramRenumbering, WritesExactlyTheFieldsBytes)
          {{1043, 1}, {1045, 44}}},
         {"layer 1 insert", [](auto& p) { p.Change_LayInsert(1, 513); }, {{567 + 276, 2}, {567 + 277, 1}}},
     };
-    const Refs refs{.insert = 7, .aux1 = 7, .aux2 = 7,
-                    .layers = {LayerRefs{.chain = 7, .algorithm = 1030}, LayerRefs{.chain = 7, .algorithm = 1030},
-                               LayerRefs{.chain = 7, .algorithm = 1030}}};
+    // Every reference its own number, so that a change written to the wrong
+    // one, or a list read in another order, shows.
+    const Refs refs{.insert = 7, .aux1 = 8, .aux2 = 9,
+                    .layers = {LayerRefs{.chain = 10, .algorithm = 1030}, LayerRefs{.chain = 11, .algorithm = 1031},
+                               LayerRefs{.chain = 12, .algorithm = 1032}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ObjProgramClass p = programOf(refs);
@@ -110,7 +112,8 @@ TEST(ProgramRenumbering, WritesExactlyTheFieldsBytes)
     p.Change_LayAlg(2, 2000);
     p.Change_LayInsert(0, 99);
     EXPECT_EQ(p.FUN_Alg_Layer_ID(2), 2000);
-    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<int>{7, 7, 7, 99, 7, 7}));
+    EXPECT_EQ(p.FUN_Alg_Layer_ID(1), 1031);
+    EXPECT_EQ(p.Get_ObjDep_PrgFX(), (QList<int>{7, 8, 9, 99, 11, 12}));
 }
 
 TEST(ProgramRenumbering, NothingOutsideTheImage)

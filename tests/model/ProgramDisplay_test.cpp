@@ -44,6 +44,9 @@ TEST(CommonExpansion, BytesBecomeValuesByTheCommonMap)
         {"switch 2 keeps bit 0 only", {{52, 0x43}}, {{52, 1}}},
         {"bytes 61 to 79 pass", {{61, 9}, {79, 200}}, {{61, 9}, {79, 200}}},
         {"routing bits of byte 83", {{83, 0x06}}, {{83, 0}, {176, 1}, {177, 1}}},
+        // Each aux send's type alone, so that the two cannot be swapped.
+        {"aux send 1 type alone", {{83, 0x03}}, {{83, 1}, {176, 1}, {177, 0}}},
+        {"aux send 2 type alone", {{83, 0x04}}, {{83, 0}, {176, 0}, {177, 1}}},
         {"aux sends split at 128", {{86, 0x85}, {87, 0x10}}, {{86, 5}, {186, 1}, {87, 16}, {187, 0}}},
         {"chains into entries", {{84, 1}, {85, 2}, {96, 0}, {97, 12}, {108, 31}, {109, 164}},
          {{84, 258}, {96, 12}, {108, 8100}}},

@@ -37,6 +37,31 @@ protected:
     void TearDown() override { Declaration_Module::NQ4OBJ.reset(); }
 };
 
+// The formats that name an object, at a number where every kind holds one
+// of its own name: each names its own kind's, so a format that read another
+// kind's list, or a parameter given another kind's format, shows.
+TEST_F(SetupCaptions, EachObjectFormatNamesItsOwnKindsObjectAtTheSameNumber)
+{
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    store.Program[3].DATA = imageNamed("Program Three");
+    store.Song[3].DATA = imageNamed("Song Three");
+    store.FXXChain[3].DATA = imageNamed("Chain Three");
+    store.Patt_Shift[3].DATA = imageNamed("Shift Three");
+    store.Patt_Vel[3].DATA = imageNamed("Velocity Three");
+    store.Arp_Obj[3].DATA = imageNamed("Arp Three");
+    store.Multi[3].DATA = imageNamed("Multi Three");
+    const struct {
+        int format;
+        const char* caption;
+    } cases[] = {
+        {1, "3   Program Three"}, {50, "3  Song Three"},      {71, "RIFF NO: 3 Song Three"},
+        {101, "3  Chain Three"}, {81, "3  Shift Three"},      {82, "3  Velocity Three"},
+        {815, "3  Arp Three"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Setup_Module::Let_Setup_Label(c.format, 3), QString::fromLatin1(c.caption)) << c.format;
+}
+
 TEST_F(SetupCaptions, EveryFormatCaptionsItsValue)
 {
     const struct {

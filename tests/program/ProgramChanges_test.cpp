@@ -74,8 +74,10 @@ protected:
         LayerArrayView::Slot.clear();
         LayerPageView::Slot.clear();
         OrganPageView::Slot.clear();
-        if (ClockWin* clock = ClockWin::existing())
+        if (ClockWin* clock = ClockWin::existing()) {
             clock->A_ALG->stop();
+            clock->A_COM->stop();
+        }
     }
 
     // Stand-ins for the windows: each call is noted as "view:what".
@@ -380,16 +382,27 @@ TEST_F(ProgramChanges, ACommonEditIsStoredSentAndRefreshedByItsGroup)
     EXPECT_EQ(joined(wire()), message(1, 1, 0, 5, 0, 0, 2)) << "type and send share one message";
 
     // Globals switches the layer window from the program's flag and asks
-    // for the current channel's common block, not the edited one's.
+    // for the edited channel's common block (not the current one's) once
+    // the run of edits it belongs to has gone out: not at once.
     backend.clearSent();
     views.clear();
     program(6).GlobalsON = false;
     QVSCOM[100].PutValue(1, 0, 1);
     EXPECT_EQ(joined(views), "common:100 | layer:look FUNCTION 2 bound layer | layer:L91 | layer:L92 | layer:L93 | layer:L94 | layer:L95 | layer:L101 | layer:L102 | layer:L103 | layer:L104 | layer:L105 | layer:L113 | layer:L117 | layer:L121 | layer:L115 | layer:L119 | layer:L123 | common:100");
     EXPECT_TRUE(program(1).GlobalsON) << "the edited program's flag follows while the window is open";
-    const std::vector<std::string> sent = wire();
+    std::vector<std::string> sent = wire();
     ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back(), "f0 7d 0a 02 00 02 00 00 06 00 00 00 f7");
+    const std::string askCommon1 = "f0 7d 0a 02 00 02 00 00 01 00 00 00 f7";
+    EXPECT_NE(sent.back(), askCommon1) << "asked before the run of edits was over";
+    ClockWin& clock = ClockWin::instance();
+    ASSERT_TRUE(clock.A_COM->isActive());
+    EXPECT_EQ(clock.A_COM_Channels(), QList<int>{1});
+    clock.A_COM->stop();
+    clock.A_COM_Action();
+    sent = wire();
+    EXPECT_EQ(sent.back(), askCommon1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "f0 7d 0a 02 00 02 00 00 06 00 00 00 f7"), 0)
+        << "the current channel's block was asked for";
 
     // Nothing goes out while controls are being filled.
     backend.clearSent();

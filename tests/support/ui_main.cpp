@@ -1,5 +1,6 @@
 #include "app/ui/RT9Application.h"
 #include "program/LayerBoundsModule.h"
+#include "support/BetweenTests.h"
 
 #include <QFont>
 
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     // window opens.
     LayerBoundsModule::MakeLayerBounds();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new BetweenTests);
     return RUN_ALL_TESTS();
 }

@@ -130,6 +130,9 @@ TEST_F(KitFiles, AFileThatHoldsNoWholeTemplateIsRefusedInOneMessageAndChangesNot
          "holds no template"},
         {"another kind's file renamed", "bank.q4t", "Prog*Dat*>0001 and the rest of a bank", "holds no template"},
         {"a row count of 402", "rows.q4t", rows402, "Control 0 in"},
+        {"a field's tag damaged", "flipped.q4t", QByteArray(good).replace("<ControlType", "<ControlTyPe"),
+         "Control 0 in \"" },
+        {"a row's tag damaged", "row.q4t", QByteArray(good).replace("ParLayer>", "ParLayer)"), "is damaged"},
         {"missing", "gone.q4t", QByteArray(), "could not be read"},
         {"not a template's name", "panel.txt", good, "is not a template file (.q4t)"},
     };

@@ -177,6 +177,14 @@ TEST(TemplateFile, AFileThatFailsAnyCheckGivesNoControlAtAll)
         {"402 rows in the third control", good + withCount(1, "1") + withCount(2, "402"), ReadFault::RowCountRange, 2},
         {"a negative count", good + withCount(1, "-1"), ReadFault::RowCountRange, 1},
         {"a count past any int", withCount(0, "99999999999"), ReadFault::RowCountRange, 0},
+        // A tag whose partner is gone: the field would read as empty.
+        {"an opening tag damaged", QByteArray(good).replace("<ControlType", "<ControlTyPe"), ReadFault::Damaged, 0},
+        {"a closing tag damaged in the second control",
+         good + QByteArray(withCount(1, "0")).replace("ControlMax>", "ControlMax)"), ReadFault::Damaged, 1},
+        {"a closing tag before its opening one", QByteArray(good).replace("<ControlCapA", "ControlCap><ControlCapA"),
+         ReadFault::Damaged, 0},
+        {"a row's tag damaged", QByteArray(good).replace("<ParAct", "<ParAcT"), ReadFault::Damaged, 0},
+        {"a row's block tag damaged", QByteArray(good).replace("Parameter>000", "Parameter)000"), ReadFault::Damaged, 0},
     };
     for (const auto& c : cases) {
         const TemplateFile::ReadResult read = Kit_GetAll(c.text);

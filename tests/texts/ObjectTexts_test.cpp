@@ -166,6 +166,35 @@ TEST_F(ObjectTexts, PatternsIntonationsAndArpeggiatorPresets)
     });
 }
 
+// At a number where every kind holds an object of its own name, each
+// format names its own kind's: a format that read another kind's list shows.
+TEST_F(ObjectTexts, EachFormatNamesItsOwnKindsObjectAtTheSameNumber)
+{
+    NQ4Class& store = *Declaration_Module::NQ4OBJ;
+    for (const auto& [list, name] :
+         std::initializer_list<std::pair<StoredObject* (*)(NQ4Class&), const char*>>{
+             {[](NQ4Class& s) -> StoredObject* { return &s.FXXChain[3]; }, "Chain Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Song[3]; }, "Song Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Multi[3]; }, "Multi Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Int[3]; }, "Intonation Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Shift[3]; }, "Shift Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Patt_Vel[3]; }, "Velocity Three"},
+             {[](NQ4Class& s) -> StoredObject* { return &s.Arp_Obj[3]; }, "Arp Three"},
+         })
+        list(store)->DATA = imageNamed(name);
+    expectCases({
+        {TEXT_OF(PEPINSERT), 3, u"3  Chain Three"},
+        {TEXT_OF(PEPFXCHAINclean), 3, u"3  Chain Three"},
+        {TEXT_OF(PEPSONGNAME), 3, u"3  Song Three"},
+        {TEXT_OF(PEPSONGNAMEclean), 3, u"3  Song Three"},
+        {TEXT_OF(PEPSETUPNAMEclean), 3, u"3 Multi Three"},
+        {TEXT_OF(MSF_Inton), 3, u"3  Intonation Three"},
+        {TEXT_OF(SEP_ShiftPat), 3, u"3  Shift Three"},
+        {TEXT_OF(SEP_VelPat), 3, u"3  Velocity Three"},
+        {TEXT_OF(SEP_ArpPreset), 3, u"3  Arp Three"},
+    });
+}
+
 // Without a store every number is nameless; the special values need none.
 TEST_F(ObjectTexts, NoStore)
 {

@@ -200,7 +200,7 @@ void ParameterLAY::PutValue(int v)
 
 void ParameterLAY::Increment(int step)
 {
-    const int v = mValue + step;
+    const int v = ControlInput::SteppedValue(mValue, step, Min, Max);
     if (v < Min || v > Max || v == mValue)
         return;
     const int before = mValue;
@@ -507,7 +507,7 @@ bool ParameterLAY::Event_MouseWheel(int /*x*/, int /*y*/, int deltaY)
         return false;
     }
     if (Domain == 0) {
-        const int f = mValue + d;
+        const int f = ControlInput::SteppedValue(mValue, d, Min, Max);
         if (f < Min || f > Max)
             return false;
         int found = 0;

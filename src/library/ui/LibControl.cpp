@@ -192,12 +192,13 @@ bool LibControl::LoadTo_Library(bool ask, const QString& path)
         return false;
     const bool dialog = ask || path.isEmpty();
     if (!NQ4_File_Module::LoadTo_Bank_Obj(TypeOfFile, *LIBOBJ, ask, path)) {
-        // A cancelled dialog chose no file and a damaged bank has been told
-        // already; a file without the kind's bank (an empty one included)
-        // would otherwise pass unnoticed.
+        // A cancelled dialog chose no file, and a file that could not be read
+        // or a damaged bank has been told already; a file without the kind's
+        // bank (an empty one included) would otherwise pass unnoticed.
         const bool chosen = !dialog || !HLQ_FileM_Module::FILEMANFileName.isEmpty();
+        const bool told = HLQ_FileM_Module::FILEMANRead == HLQ_FileM_Module::FileRead::Unreadable;
         const TaggedText::TagKind* tags = TaggedText::KindOf(TypeObj);
-        if (chosen && tags && !HLQ_FileM_Module::FILEMANData.contains(tags->bankOpen))
+        if (chosen && !told && tags && !HLQ_FileM_Module::FILEMANData.contains(tags->bankOpen))
             Dialogs::message(QStringLiteral("This file holds no bank of ") + TypeName.trimmed() + QLatin1Char('.'));
         return false;
     }

@@ -90,8 +90,8 @@ bool MixerNQ4Class::LoadMix(const QByteArray& text, int number)
         return false;
     }
     {
-        // Each channel's "Globals" would ask for the current channel's common
-        // block again; the one receive below reads every channel back.
+        // Each channel's "Globals" would read its channel's common block back
+        // once more; the one receive below reads every channel back.
         const New_ProgramModule::GlobalsRequestHold hold;
         for (int i = 0; i < found.records.size(); ++i)
             ChannelSet(i, found.records[i], true);

@@ -81,6 +81,35 @@ TEST_F(LevelKnob, WheelStepsByThePreferenceAndIsNeverConsumed)
     EXPECT_FALSE(wheel.isAccepted());
 }
 
+// A value the keyboard sent outside the range: a wheel notch towards the range
+// lands inside it, at the nearer end; one away from it is refused. The same
+// for the plain stepping (Domain -1) and the layer value search (Domain 0).
+TEST_F(LevelKnob, AValueOutsideTheRangeTakesTheWheelTowardsIt)
+{
+    const struct {
+        const char* name;
+        int domain, held, delta;
+        int expected; // what ValueChanged carries; held when nothing is raised
+    } cases[] = {
+        {"above Max, turned down", -1, 48, -120, 24},
+        {"below Min, turned up", -1, -100, 120, -96},
+        {"above Max, turned up", -1, 48, 120, 48},
+        {"below Min, turned down", -1, -100, -120, -100},
+        {"layer search above Max, turned down", 0, 48, -120, 24},
+        {"layer search below Min, turned up", 0, -100, 120, -96},
+        {"layer search above Max, turned up", 0, 48, 120, 48},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->Domain = k.domain;
+        c->setValue(k.held);
+        QSignalSpy changed(c, &ParameterLAYM::ValueChanged);
+        c->Event_MouseWheel(0, 0, k.delta);
+        EXPECT_EQ(changed.count(), k.expected == k.held ? 0 : 1);
+        EXPECT_EQ(c->mValue, k.expected);
+    }
+}
+
 TEST_F(LevelKnob, VerticalDragStepsPerPixelsByMax)
 {
     QSignalSpy changed(c, &ParameterLAYM::ValueChanged);

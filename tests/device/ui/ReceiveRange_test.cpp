@@ -183,6 +183,41 @@ TEST_F(ReceiveRange, TheLastNumberStopsAtTheKindsBankEnd)
     }
 }
 
+// Each kind's scan at the two ends of its bank: started on its last number
+// alone, the first request opens that number; one past it is held to it.
+TEST_F(ReceiveRange, EachKindsLastNumberIsOpenedAndOnePastItIsHeldToIt)
+{
+    const struct {
+        int kind;
+        int last;
+        const char* type; // two 7-bit groups, low first
+        const char* number;
+    } rows[] = {
+        {1, 2048, "0a01", "0010"},   {3, 2048, "0a01", "0010"},   {8, 2048, "1b01", "0010"},
+        {13, 8100, "1c01", "243f"},  {200, 2560, "1501", "0014"}, {301, 2560, "1d01", "0014"},
+        {405, 2560, "7000", "0014"}, {455, 2560, "2301", "0014"}, {465, 2560, "2401", "0014"},
+        {475, 2560, "6700", "0014"}, {480, 5120, "0501", "0028"}, {481, 5120, "1e01", "0028"},
+        {1313, 2560, "1701", "0014"}, {4555, 2560, "2801", "0014"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const QString last = QString::number(row.last);
+        M_REC& dialog = open(row.kind);
+        start(dialog, last, last);
+        EXPECT_EQ(backend.sent(), QList<QByteArray>{QByteArray::fromHex(QByteArray("f07d0a0200 5a2000 ") + row.type
+                                                                       + row.number + " f7")});
+        EXPECT_EQ(ObjectModule::I_O_I->Range_Lo, row.last);
+        EXPECT_EQ(ObjectModule::I_O_I->Range_Hi, row.last);
+        closeNow();
+
+        M_REC& again = open(row.kind);
+        start(again, again.E_From->text(), QString::number(row.last + 1));
+        EXPECT_EQ(again.E_To->text(), last);
+        EXPECT_EQ(ObjectModule::I_O_I->Range_Hi, row.last);
+        closeNow();
+    }
+}
+
 TEST_F(ReceiveRange, FieldsHoldNumbersFromOneAndToAtMost8191)
 {
     M_REC& dialog = open(405);

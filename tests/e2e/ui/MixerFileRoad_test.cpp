@@ -12,11 +12,15 @@
 #include "support/FileBytes.h"
 
 #include "app/Declaration_Module.h"
+#include "device/ClockWin.h"
 #include "device/Master_Module.h"
 #include "mixer/MixPanel.h"
+#include "mixer/MixStrip.h"
+#include "mixer/ui/MixComp.h"
 #include "mixer/ui/MixerNQ4Class.h"
 #include "mixer/ui/MixerP.h"
 #include "performance/Mix_Module.h"
+#include "program/New_ProgramModule.h"
 
 #include <array>
 
@@ -206,46 +210,82 @@ TEST_F(MixerFileRoad, AFileCutShortPutsBackItsWholeChannelsOnlyAndSaysWhatWasNot
 
 // The MIDI menu's send items put what the strips hold back into a keyboard
 // whose programs and values have moved on without the editor: "Send Channel
-// 4" that channel alone, "Send All Channels " every channel.
+// n" that channel alone, "Send All Channels " every channel. Each channel's
+// "Globals" goes first among its values; the keyboard's common block of a
+// channel sent is read back once, after the last value has gone out, so the
+// editor and its strips end up holding what the keyboard holds, the current
+// channel included, and no channel that was not sent is asked about.
 TEST_F(MixerFileRoad, TheMidiMenusSendItemsPutTheStripsBackIntoTheKeyboard)
 {
     std::array<QByteArray, 16> common;
     ASSERT_NO_FATAL_FAILURE(startWithAnEditedMix(common));
+    ASSERT_EQ(Declaration_Module::CUR_CHANNEL, 0);
 
     // Played with on the keyboard itself: the editor hears nothing of it.
-    // Channel 1, the current channel, is left alone: the editor reads it
-    // back from the keyboard as the values go in.
     const auto keyboardMovesOn = [this] {
-        for (int c = 1; c < 16; ++c) {
+        for (int c = 0; c < 16; ++c) {
             emulator.keyboard().currentProgram[std::size_t(c)] = 700 + c;
             keyboardCommon(c)[55] = char(-40);
             keyboardCommon(c)[86] = char(3);
         }
     };
-    const auto send = [this](int position) {
-        ScriptedMenu menu(position);
-        panel->ToolB_QvsButAct(MixPanel::Dump, 0, 0);
-        EXPECT_EQ(menu.shown.value(position).trimmed(),
-                  position == 19 ? QStringLiteral("Send All Channels") : QStringLiteral("Send Channel 4"));
+    const auto askedCommon = [](const QByteArray& m) {
+        return m.size() == 13 && m.startsWith(QByteArray::fromHex("f07d0a0200020000")) && m[9] == 0 && m[10] == 0
+               && m[11] == 0;
     };
+    const struct {
+        int position;
+        const char* item;
+        QList<int> channels;
+    } items[] = {
+        {2, "Send Channel 1", {0}},
+        {5, "Send Channel 4", {3}},
+        {19, "Send All Channels", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.item);
+        keyboardMovesOn();
+        const qsizetype from = emulator.received.size();
+        {
+            ScriptedMenu menu(item.position);
+            panel->ToolB_QvsButAct(MixPanel::Dump, 0, 0);
+            EXPECT_EQ(menu.shown.value(item.position).trimmed(), QLatin1String(item.item));
+        }
+        const int last = item.channels.last();
+        ASSERT_TRUE(waitFor([&] {
+            return keyboardCommon(last)[86] == char(100 + last) && !ClockWin::instance().A_COM->isActive();
+        })) << "channel " << last + 1 << "'s send never came back";
+        settle();
 
-    keyboardMovesOn();
-    send(5);
-    ASSERT_TRUE(waitFor([&] { return keyboardCommon(3)[55] == char(-13); })) << "channel 4's gain never came back";
-    settle();
-    EXPECT_EQ(emulator.keyboard().currentProgram[3], 103);
-    EXPECT_TRUE(sameBytes(keyboardCommon(3), common[3]));
-    EXPECT_EQ(emulator.keyboard().currentProgram[4], 704) << "the other channels are left as the keyboard has them";
-    EXPECT_EQ(keyboardCommon(4)[55], char(-40));
-
-    keyboardMovesOn();
-    send(19);
-    ASSERT_TRUE(waitFor([&] { return keyboardCommon(15)[86] == char(115); })) << "channel 16's send never came back";
-    settle();
-    for (int c = 0; c < 16; ++c) {
-        SCOPED_TRACE(c);
-        EXPECT_EQ(emulator.keyboard().currentProgram[std::size_t(c)], 100 + c);
-        EXPECT_TRUE(sameBytes(keyboardCommon(c), common[std::size_t(c)]));
+        for (int c = 0; c < 16; ++c) {
+            SCOPED_TRACE(c);
+            const auto i = std::size_t(c);
+            if (!item.channels.contains(c)) {
+                EXPECT_EQ(emulator.keyboard().currentProgram[i], 700 + c) << "a channel not sent is left alone";
+                EXPECT_EQ(keyboardCommon(c)[55], char(-40));
+                continue;
+            }
+            EXPECT_EQ(emulator.keyboard().currentProgram[i], 100 + c);
+            EXPECT_TRUE(sameBytes(keyboardCommon(c), common[i]));
+            EXPECT_EQ(New_ProgramModule::PRG_COM[i][55], -10 - c) << "the editor's gain";
+            EXPECT_EQ(New_ProgramModule::PRG_COM[i][86], 100 + c) << "the editor's send";
+            EXPECT_EQ(panel->ChnV[i]->Par_Value[MixStrip::FaderSlot], -10 - c) << "the strip's gain";
+        }
+        const QList<QByteArray> taken = emulator.received.mid(from);
+        QList<int> asked;
+        qsizetype lastValue = -1;
+        qsizetype firstAsk = -1;
+        for (qsizetype k = 0; k < taken.size(); ++k) {
+            if (askedCommon(taken[k])) {
+                asked << int(taken[k][8]);
+                if (firstAsk < 0)
+                    firstAsk = k;
+            } else if (taken[k].size() == 3 && (uchar(taken[k][0]) & 0xF0) == 0xB0) {
+                lastValue = k;
+            }
+        }
+        EXPECT_EQ(asked, item.channels) << "the common blocks asked for";
+        EXPECT_GT(firstAsk, lastValue) << "a block was asked for before the last value went out";
     }
     EXPECT_TRUE(Mix_Module::COPY_MIXER.isEmpty() && Mix_Module::COPY_MIXER_CH.isEmpty()) << "no clipboard is used";
 }

@@ -280,6 +280,39 @@ TEST_F(LoadContTest, ListingTakesEachKindsUserObjectsInNumberOrderAndNothingElse
     }
     NQ4Class empty;
     EXPECT_EQ(Display_NofO(empty, 155), 0);
+
+    // Each kind's scan at both ends of its range: the first and the last
+    // number are listed, the number past the last is not.
+    const auto named = [](const char* name) { return QByteArray(name).leftJustified(30, '\0'); };
+    const struct {
+        int type;
+        int last;
+        std::function<QByteArray(const char*)> image;
+        QStringList items;
+    } ends[] = {
+        {155, 2048, [](const char* name) { return multiImage(name, {{.program = 1030}}, true); },
+         {"0001 First", "2048 Last"}},
+        {138, 2048, [](const char* name) { return ProgramRefsFixture::image({.name = name}); }, {"0001 First", "2048 Last"}},
+        {156, 8100, [](const char* name) { return chainImage(name); }, {"0001 First", "8100 Last"}},
+        {149, 2560, [](const char*) { return algImage(5); }, {"0001 Alg 0001", "2560 Alg 2560"}},
+        {112, 2560, named, {"0001 First", "2560 Last"}},
+        {133, 5120, named, {"0001 First", "5120 Last"}},
+        {158, 5120, named, {"0001 First", "5120 Last"}},
+        {163, 2560, named, {"0001 First", "2560 Last"}},
+        {164, 2560, named, {"0001 First", "2560 Last"}},
+        {103, 2560, named, {"0001 First", "2560 Last"}},
+        {168, 2560, named, {"0001 First", "2560 Last"}},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.type);
+        NQ4Class store;
+        for (const auto& [number, name] : {std::pair{1, "First"}, std::pair{e.last, "Last"}, std::pair{e.last + 1, "Past"}}) {
+            if (StoredObject* object = store.Entry(e.type, number))
+                object->CopyFrom(e.image(name));
+        }
+        EXPECT_EQ(text(DisplayObjElse(store, e.type)), text(e.items));
+        EXPECT_EQ(Display_NofO(store, e.type), 2);
+    }
 }
 
 TEST_F(LoadContTest, ThePanelIsLaidOutColouredAndResizedAsDesigned)

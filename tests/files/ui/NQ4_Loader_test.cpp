@@ -5,6 +5,7 @@
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "device/MultiImageFixture.h"
+#include "support/BarCommands.h"
 #include "support/FileBytes.h"
 #include "support/ProgressStandIn.h"
 #include "support/ShellFixture.h"
@@ -206,7 +207,7 @@ TEST_F(NQ4LoaderTest, TheWindowItsPathLabelAndItsMenuBar)
         menus << w.Item(name)->text();
     EXPECT_EQ(menus, (QStringList{"&File", "Send Objects", "Display Dependencies"}));
 
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileQuit")));
     settle();
     EXPECT_EQ(window(), nullptr);
 }
@@ -287,7 +288,7 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
         QString path;
         QString message;
     } bad[] = {
-        {"500 bytes", written(QStringLiteral("short.vrt9"), text.left(500)), QString()},
+        {"500 bytes", written(QStringLiteral("short.vrt9"), text.left(500)), QStringLiteral("holds no RT9 All Data")},
         {"cut short", written(QStringLiteral("cut.vrt9"), text.left(inside)), QStringLiteral("is damaged")},
         {"edited by hand", written(QStringLiteral("edited.vrt9"), renumbered), QStringLiteral("is damaged")},
         {"a folder", folders.appDir(), QStringLiteral("could not be read")},
@@ -298,7 +299,7 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
     for (const auto& c : bad) {
         dialogs.messages.clear();
         dialogs.chosenPath = c.path;
-        EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileLoadNQ4Data")));
+        EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileLoadNQ4Data")));
         EXPECT_EQ(w.Store().Program[1030].DATA, programImage("Split Piano", 7000, 7001, 2000)) << c.name;
         EXPECT_TRUE(w.Store().Program[1040].DATA.isEmpty()) << c.name;
         EXPECT_EQ(w.PathL->text(), fileA) << c.name;
@@ -308,7 +309,7 @@ TEST_F(NQ4LoaderTest, ASecondFileMergesAndABadOneChangesNothing)
     }
 
     dialogs.chosenPath = fileB;
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileLoadNQ4Data")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileLoadNQ4Data")));
     EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoadALL")), 1) << "asked only when the window opened";
     EXPECT_EQ(w.Store().Program[1030].DATA, programImage("New Piano", 0, 0, 12));
     EXPECT_EQ(w.Store().Program[1031].DATA, programImage("Bright", 7000, 0, 12)) << "the first file's, kept";
@@ -324,7 +325,7 @@ TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
     Declaration_Module::NQ4OBJ->Program[1500].DATA = programImage("On The Keyboard", 0, 0, 12);
     const QString saved = folders.appDir() + QStringLiteral("saved.vrt9");
     dialogs.chosenPath = saved;
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileSaveNQ4Data")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileSaveNQ4Data")));
     EXPECT_EQ(dialogs.proposedNames, QStringList{QStringLiteral("Untitled")});
     const QByteArray text = FileBytes::read(saved);
     EXPECT_TRUE(text.contains("Prog*Dat*>1500"));
@@ -333,7 +334,7 @@ TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 
     dialogs.chosenPath = folders.appDir() + QStringLiteral("no/such/folder.vrt9");
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("FileSaveNQ4Data")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileSaveNQ4Data")));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("The data could not be written to")));
 }
@@ -359,10 +360,36 @@ TEST_F(NQ4LoaderTest, TheSendsSkipWhatTheKeyboardHoldsAndSendASharedChainOnce)
     };
     for (const auto& c : cases) {
         queued.clear();
-        EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QLatin1String(c.item))) << c.item;
+        EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QLatin1String(c.item))) << c.item;
         EXPECT_EQ(queued, c.sent) << c.item;
     }
     EXPECT_FALSE(window()->pbAR->isVisible()) << "the bar is hidden after each walk";
+
+    // Each alone, the keyboard holding only chain 7001: every item sends its
+    // own kinds, so one bound to another's work, or to none, shows.
+    const struct {
+        const char* item;
+        QStringList sent;
+    } alone[] = {
+        {"MIDISendAllDatatoNQ4",
+         {"Multi: 1100 Two Zones", "Program: 1030 Split Piano", "Program: 1031 Bright", "FX Chain: 7000 Hall Insert",
+          "Alg 2000"}},
+        {"MIDISendAllProgram_wdo",
+         {"Program: 1030 Split Piano", "FX Chain: 7000 Hall Insert", "Alg 2000", "Program: 1031 Bright"}},
+        {"ProgramsSendAllPrograms", {"Program: 1030 Split Piano", "Program: 1031 Bright"}},
+        {"MIDISendSetup_wdo",
+         {"Multi: 1100 Two Zones", "Program: 1030 Split Piano", "FX Chain: 7000 Hall Insert", "Alg 2000"}},
+        {"SetupsSendAllSetups", {"Multi: 1100 Two Zones"}},
+        {"MIDISendAllFXChains", {"FX Chain: 7000 Hall Insert"}},
+        {"MIDISendAllAlgorithms", {"Alg 2000"}},
+    };
+    for (const auto& c : alone) {
+        Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+        Declaration_Module::NQ4OBJ->FXXChain[7001].CopyFrom(chainImage("Layer Drive"));
+        queued.clear();
+        EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QLatin1String(c.item))) << c.item;
+        EXPECT_EQ(queued, c.sent) << c.item;
+    }
 }
 
 TEST_F(NQ4LoaderTest, TheDependencyTablesCountEveryRow)
@@ -380,7 +407,7 @@ TEST_F(NQ4LoaderTest, TheDependencyTablesCountEveryRow)
         }
         return rows;
     };
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("DisplaySetupDependencies")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("DisplaySetupDependencies")));
     ASSERT_TRUE(w.NQ4PrgC->DisList);
     EXPECT_TRUE(w.NQ4PrgC->DisList->isVisible());
     EXPECT_EQ(table(), (QStringList{"1|1100|Two Zones||||||||||", "2|||1030|Split Piano||||||||",
@@ -388,7 +415,7 @@ TEST_F(NQ4LoaderTest, TheDependencyTablesCountEveryRow)
                                     "5|||||||2000|||||"}));
     EXPECT_EQ(w.NQ4PrgC->DisList->columnWidth(1), 35);
 
-    EXPECT_TRUE(MenuBarNQ4Load::shared().Run(QStringLiteral("DisplayProgramsDependencies")));
+    EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("DisplayProgramsDependencies")));
     EXPECT_EQ(table(), (QStringList{"1|||1030|Split Piano||||||||", "2|||||7000|Hall Insert||||||",
                                     "3|||||7001|Layer Drive||||||", "4|||||||2000|||||",
                                     "5|||1031|Bright||||||||", "6|||||7000|Hall Insert||||||"}));

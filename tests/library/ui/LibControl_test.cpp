@@ -1,14 +1,19 @@
+#include "support/FileBytes.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/QvsGridControl.h"
+#include "device/ui/M_REC.h"
+#include "device/ui/M_TRN.h"
 #include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
 #include "library/ui/LibControl.h"
 #include "model/NQ4Class.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFile>
@@ -206,6 +211,52 @@ TEST_F(LibControlTest, ALoadedFileShowsTheBuffersAllViewAndForgetsTheBufferChoic
     EXPECT_EQ(panel.Stat->text(), "");
 }
 
+// Every kind's bank file, as the editor writes it, at both ends of the
+// kind's numbers: the first and the last object come into the panel's
+// buffer, and nothing past the last.
+TEST_F(LibControlTest, EachKindsFileBringsItsFirstAndLastObjectsIntoTheBuffer)
+{
+    const auto named = [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(40, '\x21'); };
+    const struct {
+        int kind;
+        int last;
+        std::function<QByteArray(const char*)> image;
+    } kinds[] = {
+        {149, 2560, [](const char* name) { return QByteArray(24, char(name[0] & 0x3F)); }},
+        {156, 8100, [](const char* name) { return QByteArray(name).leftJustified(20, '\0') + QByteArray(120, '\x21'); }},
+        {133, 5120, named}, {103, 2560, named}, {163, 2560, named}, {164, 2560, named},
+        {112, 2560, named}, {158, 5120, named}, {168, 2560, named},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        LibControl panel;
+        panel.InitializeLib(k.kind);
+        auto saved = std::exchange(Declaration_Module::NQ4OBJ, std::make_unique<NQ4Class>());
+        device().Entry(k.kind, 1)->CopyFrom(k.image("First"));
+        device().Entry(k.kind, k.last)->CopyFrom(k.image("Last"));
+        const QString path = folders.appDir() + QStringLiteral("ends");
+        if (k.kind == 158)
+            ASSERT_TRUE(FileBytes::write(path, NQ4_File_Module::S_Format_NQ4_Sample_Bank()));
+        else
+            ASSERT_TRUE(NQ4_File_Module::Save_Bank_Obj(panel.TypeOfFile, false, path));
+        // A record one past the kind's last, as a file from elsewhere may
+        // carry one.
+        const TaggedText::TagKind& tags = *TaggedText::KindOf(k.kind);
+        QByteArray text = FileBytes::read(path);
+        text.insert(text.lastIndexOf(tags.bankClose),
+                    TaggedText::Record(tags.recordOpen, tags.recordClose, k.last + 1, k.image("Past")));
+        ASSERT_TRUE(FileBytes::write(path, text));
+        Declaration_Module::NQ4OBJ = std::move(saved);
+
+        ASSERT_TRUE(panel.LoadTo_Library(false, path));
+        EXPECT_EQ(panel.LIBOBJ->Entry(k.kind, 1)->DATA, k.image("First"));
+        EXPECT_EQ(panel.LIBOBJ->Entry(k.kind, k.last)->DATA, k.image("Last"));
+        const StoredObject* past = panel.LIBOBJ->Entry(k.kind, k.last + 1);
+        EXPECT_TRUE(!past || past->DATA.isEmpty()) << "nothing past the kind's last number";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
+    }
+}
+
 TEST_F(LibControlTest, ACancelledDamagedOrForeignFileLeavesTheBufferAsItWas)
 {
     const QString good = keyMapFile("good.t_km", {{12, "Warm Pad"}});
@@ -257,6 +308,78 @@ TEST_F(LibControlTest, TheEditButtonOpensTheMenuOfTheBankChoiceAtItsLowerLeftCor
     ASSERT_FALSE(menu.shown.isEmpty());
     EXPECT_EQ(menu.shown.first().caption, QStringLiteral("Copy Riff"));
     EXPECT_EQ(menu.at, panel.ButEDIT->mapToGlobal(QPoint(0, panel.ButEDIT->height())));
+}
+
+// The panel's two menus, through its own EDIT and MIDI buttons, for every
+// kind that has them: Copy puts the bank choice on the kind's clipboard (the
+// next menu offers to paste it), Delete asks about the bank choice, and the
+// transfer entries open the kind's receive and transmit range dialogs.
+TEST_F(LibControlTest, TheEditAndMidiButtonsActOnTheBankChoiceOfTheirKind)
+{
+    const struct {
+        int kind;
+        const char* received;
+        const char* transmitted;
+    } kinds[] = {
+        {103, "Receive Intonation Table:", "Transmit Intonation Table Data:"},
+        {112, "Receive Songs:", "Transmit Songs:"},
+        {133, "Receive Keymaps:", "Transmit Keymap Data:"},
+        {156, "Receive FX Chains:", "Transmit FX Chains:"},
+        {158, "Receive Samples:", "Transmit Sample Setting Data:"},
+        {163, "Receive Shift Patterns:", "Transmit Shift Pattern Data:"},
+        {164, "Receive Velocity Patterns:", "Transmit Velocity Pattern Data:"},
+        {168, "Receive Arp Presets:", "Transmit Arp Preset Data:"},
+    };
+    QStringList modal;
+    dialogs.onModal = [&modal](QObject* window) {
+        if (auto* rec = qobject_cast<M_REC*>(window))
+            modal << rec->StatT->text();
+        else if (auto* trn = qobject_cast<M_TRN*>(window))
+            modal << trn->StatT->text();
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        // Entry 5 is the bank choice; entry 6, of another name, is not.
+        device().Entry(k.kind, 5)->CopyFrom(keyMap("Chosen One"));
+        device().Entry(k.kind, 6)->CopyFrom(keyMap("Its Neighbour"));
+        LibControl panel;
+        panel.InitializeLib(k.kind);
+        panel.Cur_obj_Bn = 5;
+        {
+            ScriptedMenu menu(0);
+            QTest::mouseClick(panel.ButEDIT, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+            EXPECT_EQ(menu.shown.value(0), QStringLiteral("Copy Chosen One"));
+        }
+        panel.Cur_obj_Bn = 6;
+        QStringList shown;
+        {
+            ScriptedMenu menu(-1);
+            QTest::mouseClick(panel.ButEDIT, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+            shown = menu.shown;
+        }
+        EXPECT_EQ(shown, (QStringList{"Copy Its Neighbour", "Paste Chosen One", "-", "Delete Its Neighbour"}))
+            << "the copy is on the clipboard";
+        {
+            dialogs.asked.clear();
+            dialogs.answers = {Dialogs::Cancel};
+            ScriptedMenu menu(int(shown.indexOf(QStringLiteral("Delete Its Neighbour"))));
+            QTest::mouseClick(panel.ButEDIT, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+            ASSERT_EQ(dialogs.asked.size(), 1) << menu.shown.join('|').toStdString();
+            EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Delete "))) << dialogs.asked[0].toStdString();
+            EXPECT_TRUE(dialogs.asked[0].contains(QStringLiteral("Its Neighbour"))) << dialogs.asked[0].toStdString();
+            EXPECT_TRUE(device().Entry(k.kind, 6)->OK()) << "cancelled";
+        }
+        for (int choice : {0, 1}) {
+            modal.clear();
+            ScriptedMenu menu(choice);
+            QTest::mouseClick(panel.ButMIDI, Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+            EXPECT_EQ(modal, QStringList{QLatin1String(choice == 0 ? k.received : k.transmitted)});
+        }
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                window->close();
+    }
+    dialogs.onModal = nullptr;
 }
 
 TEST_F(LibControlTest, TheMidiButtonOffersTheKindsTransfersAtItsLowerLeftCorner)

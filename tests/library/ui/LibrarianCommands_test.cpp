@@ -3,13 +3,17 @@
 // dispatcher, Exit closing the librarian alone, the program bank import and
 // the user bank load and save, and the windows the MIDI, Options and Help
 // menus open.
+#include "model/ProgramImageFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/BarCommands.h"
+#include "support/FileBytes.h"
 #include "support/LibraryEntries.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
 #include "app/ui/App.h"
+#include "device/Model_Module.h"
 #include "controls/ui/QvsGridControl.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
@@ -300,6 +304,195 @@ TEST_F(LibrarianCommands, MidiOptionsAndHelpOpenTheirWindows)
 
     choose("HelpHelpOnLine");
     EXPECT_EQ(opened, QStringList{App::productPageAddress()});
+}
+
+// Every item of the librarian's bar, chosen on the open window as a user
+// chooses it, does its own work there: each row checks what the user sees
+// or what reaches the keyboard, a file or a dialog, so an item bound to the
+// wrong handler, or to none, fails its row.
+TEST_F(LibrarianCommands, EveryItemOfTheBarActsOnTheWindowItServes)
+{
+    // Whole programs, so that an edit can send them; distinct names and
+    // categories, so that a row shows which program an item took.
+    const auto image = [](const QByteArray& name, int category) {
+        return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), name, category).image;
+    };
+    const QByteArray grand = image("Grand", 2), organ = image("Organ", 4);
+    const QByteArray a = image("A", 2), b = image("B", 2), c = image("C", 2), pasted = image("Pasted", 7);
+    Model_Module::SetRT9();
+    ASSERT_TRUE(midi.openOutput(QStringLiteral("RT9 Virtual In")));
+    const auto names = [](int category) {
+        QStringList shown;
+        for (const ObjProgramClass& entry : Lib_Prg_Module::LIB_PRG[category])
+            shown << entry.DisplayName();
+        return shown;
+    };
+    const auto programDumps = [this](int channel) {
+        int dumps = 0;
+        for (const QByteArray& m : midi.sent())
+            dumps += m.size() > 8 && quint8(m[0]) == 0xF0 && m[5] == 2 && m[8] == char(channel);
+        return dumps;
+    };
+    const auto shownWindow = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return true;
+        return false;
+    };
+    QStringList modal;
+    const std::vector<BarRow> rows = {
+        {"mnuBankCopy", [] {},
+         [&] {
+             ASSERT_EQ(window->LIB_COPY_COUNT, 2) << "the two programs of the selected rows";
+             EXPECT_EQ(window->LIB_COPY[0].DATA, grand);
+             EXPECT_EQ(window->LIB_COPY[1].DATA, organ);
+         }},
+        {"mnuBankPaste",
+         [&] {
+             window->LIB_COPY = {programOf(pasted)};
+             window->LIB_COPY_COUNT = 1;
+             window->UpdateMenus();
+             window->PRGGrid->Row = window->PRGGrid->RowSel = 5;
+             dialogs.answers = {Dialogs::No};
+         },
+         [&] {
+             ASSERT_EQ(dialogs.asked.size(), 1);
+             EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Write/Replace Program:"))) << dialogs.asked[0].toStdString();
+         }},
+        {"mnuBankRename", [] {},
+         [&] {
+             EXPECT_TRUE(window->RenameCon->isVisible());
+             EXPECT_EQ(window->RenameCon->TypeX, QStringLiteral("Bank"));
+             EXPECT_EQ(window->RenameCon->PatchNum, 1026);
+         }},
+        {"mnuBankSelectAll", [] {},
+         [&] { EXPECT_EQ(std::pair(window->PRGGrid->Row, window->PRGGrid->RowSel), std::pair(0, window->PRGGrid->getRows() - 1)); }},
+        {"mnuBankDelete", [&] { dialogs.answers = {Dialogs::Cancel}; },
+         [&] {
+             ASSERT_EQ(dialogs.asked.size(), 1);
+             EXPECT_TRUE(dialogs.asked[0].startsWith(QStringLiteral("Delete "))) << dialogs.asked[0].toStdString();
+             EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[1026].DATA, grand) << "cancelled";
+         }},
+        {"mnuBankEdit", [] { Declaration_Module::CUR_CHANNEL = 6; }, [&] { EXPECT_GE(programDumps(6), 1); }},
+        {"mnuBankLoadUserBank", [&] { dialogs.chosenPath.clear(); },
+         [&] {
+             ASSERT_EQ(dialogs.fileDialogs.size(), 1);
+             EXPECT_TRUE(dialogs.fileDialogs[0].startsWith(QStringLiteral("Load RT9 Program Bank"))) << dialogs.fileDialogs[0].toStdString();
+         }},
+        {"mnuBankSaveUserBank", [&] { dialogs.chosenPath.clear(); },
+         [&] { EXPECT_EQ(dialogs.proposedNames, QStringList{"USER Bank 1"}); }},
+        {"mnuLibCopy", [] {},
+         [&] {
+             ASSERT_EQ(window->LIB_COPY_COUNT, 2);
+             EXPECT_EQ(window->LIB_COPY[0].DATA, a);
+             EXPECT_EQ(window->LIB_COPY[1].DATA, b);
+             EXPECT_EQ(names(2).size(), 3) << "a copy takes nothing away";
+         }},
+        {"mnuLibPaste",
+         [&] {
+             window->LIB_COPY = {programOf(pasted)};
+             window->LIB_COPY_COUNT = 1;
+             window->UpdateMenus();
+         },
+         [&] { EXPECT_EQ(names(2).size(), 4) << "the copy is filed under the shown category"; }},
+        {"mnuLibCut", [] {},
+         [&] {
+             EXPECT_EQ(window->LIB_COPY_COUNT, 2);
+             ASSERT_EQ(Lib_Prg_Module::LIB_PRG[2].size(), 1);
+             EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][0].DATA, c);
+         }},
+        {"mnuLibDelete", [] {},
+         [&] {
+             EXPECT_EQ(window->LIB_COPY_COUNT, 0) << "nothing copied";
+             ASSERT_EQ(Lib_Prg_Module::LIB_PRG[2].size(), 1);
+             EXPECT_EQ(Lib_Prg_Module::LIB_PRG[2][0].DATA, c);
+         }},
+        {"mnuLibSelectAll", [] {},
+         [&] { EXPECT_EQ(std::pair(window->LIBGrid->Row, window->LIBGrid->RowSel), std::pair(0, 2)); }},
+        {"mnuLibEdit", [] { Declaration_Module::CUR_CHANNEL = 4; }, [&] { EXPECT_GE(programDumps(4), 1); }},
+        {"mnuLibRename", [] {},
+         [&] {
+             EXPECT_TRUE(window->RenameCon->isVisible());
+             EXPECT_NE(window->RenameCon->TypeX, QStringLiteral("Bank"));
+             EXPECT_EQ(window->RenameCon->nText, programOf(a).DisplayName());
+         }},
+        {"mnuLibNew", [&] { dialogs.answers = {Dialogs::No}; },
+         [&] {
+             EXPECT_EQ(dialogs.asked, QStringList{"Save changes to the library?"});
+             EXPECT_TRUE(libraryEntries().isEmpty());
+         }},
+        {"mnuLibClearCat", [] {},
+         [&] {
+             EXPECT_TRUE(Lib_Prg_Module::LIB_PRG[2].isEmpty());
+             EXPECT_EQ(libraryEntries().size(), 1) << "the other category keeps its program";
+         }},
+        {"mnuLibLoad",
+         [&] {
+             dialogs.chosenPath = file("loaded.tprl", programOf(pasted).Format_LIB(0) + programOf(organ).Format_LIB(1));
+         },
+         [&] { EXPECT_EQ(libraryEntries().size(), 6) << "both programs of the file are added"; }},
+        {"mnuLibSave", [&] { dialogs.chosenPath = folders.appDir() + QStringLiteral("saved"); },
+         [&] {
+             EXPECT_EQ(FileBytes::read(folders.appDir() + QStringLiteral("saved.tprl")),
+                       Lib_Prg_Module::F_Collect_Library_Program());
+         }},
+        {"mnuLibLoadFromBank", [&] { dialogs.answers = {Dialogs::Cancel}; },
+         [&] { EXPECT_EQ(names(2).size(), 5) << "the bank's two programs under the shown category"; }},
+        {"mnuLibImportFromFile",
+         [&] {
+             dialogs.chosenPath = file("bank.t_pb", records("Prog*Bank>000", {{1, pasted}}, "<Prog*Bank"));
+             dialogs.answers = {Dialogs::Cancel};
+         },
+         [&] { EXPECT_EQ(names(2).size(), 4) << "the file's program under the shown category"; }},
+        {"MidiReceiveUserBank", [] {}, [&] { EXPECT_EQ(modal, QStringList{"M_REC"}); }},
+        {"MidiTransmitUserBank", [] {}, [&] { EXPECT_EQ(modal, QStringList{"M_TRN"}); }},
+        {"MIDIMidiSetup", [] {}, [&] { EXPECT_TRUE(shownWindow("MIDI_IO")); }},
+        {"OptionsPiano", [] {}, [&] { EXPECT_TRUE(VPiano::existing() && VPiano::existing()->isVisible()); }},
+        {"HelpHelpOnLine", [] {}, [&] { EXPECT_EQ(opened, QStringList{App::productPageAddress()}); }},
+        {"FileQuit", [] {}, [&] { EXPECT_FALSE(window && window->isVisible()); }},
+    };
+    const auto before = [&] {
+        if (!window) {
+            Prg_LIB::instance().Show_Me();
+            window = Prg_LIB::existing();
+        }
+        ASSERT_TRUE(window);
+        window->show();
+        Lib_Prg_Module::Reset();
+        for (const QByteArray& image : {a, b, c})
+            Lib_Prg_Module::AppendCopy(programOf(image), 2);
+        Lib_Prg_Module::AppendCopy(programOf(seededImage(4, 5)), 5);
+        Lib_Prg_Module::LIB_PRG_On = true;
+        NQ4Class& store = *Declaration_Module::NQ4OBJ;
+        for (int n = 1025; n <= 2048; ++n)
+            store.Program[n].DATA.clear();
+        store.Program[1026].DATA = grand;
+        store.Program[1029].DATA = organ;
+        window->Bank_DisplayAllx(1);
+        window->CatN_MouseDown(2);
+        window->PRGGrid->Row = 1;
+        window->PRGGrid->RowSel = 4;
+        window->LIBGrid->Row = 0;
+        window->LIBGrid->RowSel = 1;
+        window->LIB_COPY.clear();
+        window->LIB_COPY_COUNT = 0;
+        window->UpdateMenus();
+        window->RenameCon->hide();
+        dialogs.asked.clear();
+        dialogs.answers.clear();
+        dialogs.messages.clear();
+        dialogs.fileDialogs.clear();
+        dialogs.proposedNames.clear();
+        dialogs.chosenPath.clear();
+        opened.clear();
+        modal.clear();
+        midi.clearSent();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible() && w->objectName() != QLatin1String("KMAIN"))
+                w->close();
+        dialogs.onModal = [&modal](QObject* shown) { modal << shown->metaObject()->className(); };
+    };
+    chooseEveryItem(MenuBank::shared(), rows, before, [&] { dialogs.onModal = nullptr; });
 }
 
 } // namespace

@@ -43,6 +43,16 @@ TEST(ObjectTransferMenu, EachEntryOpensTheKindsRangeDialog)
          {"M_TRN", "Transmit FX Chains:", "1", "8100"}},
         {103, "Receive Intonation Table Data", "Send Intonation Table Data",
          {"M_REC", "Receive Intonation Table:", "1", "2560"}, {"M_TRN", "Transmit Intonation Table Data:", "1", "2560"}},
+        // Every other kind of the browsers, each range from its first number
+        // to its last.
+        {112, "Receive Songs Data", "Send Songs Data", {"M_REC", "Receive Songs:", "1", "2560"},
+         {"M_TRN", "Transmit Songs:", "1", "2560"}},
+        {158, "Receive Samples Data", "Send Samples Data", {"M_REC", "Receive Samples:", "1", "2560"},
+         {"M_TRN", "Transmit Sample Setting Data:", "1", "5120"}},
+        {163, "Receive Shift Pattern Data", "Send Shift Pattern Data", {"M_REC", "Receive Shift Patterns:", "1", "2560"},
+         {"M_TRN", "Transmit Shift Pattern Data:", "1", "2560"}},
+        {164, "Receive Velocity Pattern Data", "Send Velocity Pattern Data",
+         {"M_REC", "Receive Velocity Patterns:", "1", "2560"}, {"M_TRN", "Transmit Velocity Pattern Data:", "1", "2560"}},
     };
     ScriptedDialogs dialogs;
     QList<Shown> shown;

@@ -5,6 +5,8 @@
 // send that the keyboard did not take.
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/BarCommands.h"
+#include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
 
@@ -177,9 +179,71 @@ TEST_F(ProgramLoaderTest, TheWindowHasItsButtonsMenusAndPanelAndANewOneStartsEmp
     ProgramLoader::instance();
     EXPECT_EQ(ProgCont::SA, nullptr);
     EXPECT_EQ(ProgCont::mPrgID, 0);
-    EXPECT_TRUE(MenuBarPrgLoad::shared().Run(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(chooseItem(MenuBarPrgLoad::shared(), QStringLiteral("FileQuit")));
     settle();
     EXPECT_EQ(ProgramLoader::existing(), nullptr);
+}
+
+// Every item of the window's bar, chosen on the window showing program
+// 1030's arrangement, does its own work: each row checks what reached the
+// window, a file or the keyboard's fetches, so an item bound to another's
+// handler, or to none, fails its row.
+TEST_F(ProgramLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
+{
+    const QString file = savedFile();
+    const QByteArray edited = ProgramRefsFixture::image({.aux1 = 7000, .name = "Edited"});
+    const std::vector<BarRow> rows = {
+        {"EditImportCurrentSetup",
+         [&] {
+             ObjProgramClass program;
+             program.DATA = edited;
+             Program_Banks_Module::NQ4EDIT[Channel] = std::make_unique<NQ4ProgClass>();
+             Program_Banks_Module::NQ4EDIT[Channel]->CopyFrom_Obj(program);
+             dialogs.onModal = [](QObject* modal) {
+                 if (auto* receive = qobject_cast<M_REC_SM*>(modal))
+                     receive->CloseMe();
+             };
+         },
+         [&] {
+             EXPECT_EQ(rowsOf(list()), lines({"AUX1|7000||USER"})) << "the edited program's objects";
+             Program_Banks_Module::NQ4EDIT[Channel].reset();
+         }},
+        {"FileLoadSetup",
+         [&] {
+             dialogs.chosenPath = file;
+             dialogs.onModal = [](QObject* modal) {
+                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
+                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton,
+                                       Qt::NoModifier, QPoint(5, 5));
+             };
+         },
+         [&] {
+             EXPECT_TRUE(ProgCont::ImpType) << "the list is the file's";
+             EXPECT_EQ(ProgCont::SA->ObjPrg[Channel].DATA, store().Program[1030].DATA);
+         }},
+        {"FileSaveSetup", [&] { dialogs.chosenPath = folders.appDir() + QStringLiteral("again.tprg"); },
+         [&] {
+             EXPECT_TRUE(FileBytes::read(folders.appDir() + QStringLiteral("again.tprg")).contains("Prog*Dat*>1030"));
+         }},
+        {"FileQuit", [] {}, [&] { EXPECT_FALSE(shown()); }},
+        {"MIDIReloadAllSetupObjects", [] {},
+         [&] { EXPECT_EQ(fetched, (Fetched{{138, 1030}, {156, 7000}, {156, 7001}, {156, 7001}, {149, 2000}})); }},
+    };
+    chooseEveryItem(
+        MenuBarPrgLoad::shared(), rows,
+        [&] {
+            delete ProgramLoader::existing();
+            ProgCont::Clear();
+            ProgramLoader::ShowMeX(Channel, 1030);
+            settle();
+            ASSERT_TRUE(shown());
+            fetched.clear();
+            dialogs.chosenPath.clear();
+        },
+        [&] {
+            dialogs.onModal = nullptr;
+            settle();
+        });
 }
 
 TEST_F(ProgramLoaderTest, TheEntryOperationsTakeTheirArgumentsInTheirOwnOrder)
@@ -290,7 +354,7 @@ TEST_F(ProgramLoaderTest, ReloadAllAsksForEveryUserRowAndCellClicksFollowWhereTh
     fetched.clear();
     const auto fromFile = ProgCont::SA;
     ProgramLoader::ShowMeX(Channel, 1030);
-    EXPECT_TRUE(MenuBarPrgLoad::shared().Run(QStringLiteral("MIDIReloadAllSetupObjects")));
+    EXPECT_TRUE(chooseItem(MenuBarPrgLoad::shared(), QStringLiteral("MIDIReloadAllSetupObjects")));
     clickCell(1, DependencyList::Status);
     EXPECT_TRUE(fetched.isEmpty());
     EXPECT_EQ(ProgCont::SA, fromFile);
@@ -491,7 +555,7 @@ TEST_F(ProgramLoaderTest, ImportCurrentProgramFetchesAndListsTheProgramEditedOnT
             receive->CloseMe();
         }
     };
-    EXPECT_TRUE(MenuBarPrgLoad::shared().Run(QStringLiteral("EditImportCurrentSetup")));
+    EXPECT_TRUE(chooseItem(MenuBarPrgLoad::shared(), QStringLiteral("EditImportCurrentSetup")));
     EXPECT_EQ(fetchedChannel, Channel);
     EXPECT_EQ(function, QStringLiteral("LoadToPrgLoader"));
     EXPECT_EQ(ProgCont::mPrgID, 0);

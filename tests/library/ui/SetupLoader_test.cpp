@@ -6,6 +6,8 @@
 #include "device/MultiImageFixture.h"
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/BarCommands.h"
+#include "support/FileBytes.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
 
@@ -168,7 +170,7 @@ TEST_F(SetupLoaderTest, TheWindowHasItsButtonsMenusAndPanelAndShowMeXTakesMultiO
     EXPECT_TRUE(w.UntitledSeparator0()->isSeparator());
     EXPECT_EQ(w.MIDIMenu()->text(), QStringLiteral("MIDI"));
 
-    EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(chooseItem(MenuBarSetLoad::shared(), QStringLiteral("FileQuit")));
     settle();
     EXPECT_EQ(SetupLoader::existing(), nullptr) << "closing ends the window";
     SetupLoader::instance();
@@ -239,6 +241,67 @@ TEST_F(SetupLoaderTest, SaveSetupWritesTheArrangementWholeAndLoadingItBackAsCust
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(again.readAll().contains("Set**Dat*>1300"));
     EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+// Every item of the window's bar, chosen on the window showing multi
+// 1100's arrangement, does its own work: each row checks what reached the
+// window, a file or the keyboard's fetches, so an item bound to another's
+// handler, or to none, fails its row.
+TEST_F(SetupLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
+{
+    const QString file = savedFile();
+    QList<QPair<int, int>> fetched;
+    setStandInHook(M_BAR_PNView::Slot, this, &M_BAR_PNView::Hooks::RunFetch,
+                   [&](const M_BAR_PN::Reception& request, int type) {
+                       fetched.append({type, request.number});
+                       M_BAR_PN::Actions();
+                   });
+    const std::vector<BarRow> rows = {
+        {"EditImportCurrentSetup",
+         [] {
+             Program_Banks_Module::NQ4SET = std::make_unique<MultiClass>();
+             Program_Banks_Module::NQ4SET->DATA = multi_image::multiImage("Edited", {{.program = 1030}}, true);
+         },
+         [&] { EXPECT_EQ(window().SetPrgC->LCD->Caption[0], QStringLiteral("Edited")); }},
+        {"FileLoadSetup",
+         [&] {
+             dialogs.chosenPath = file;
+             dialogs.onModal = [](QObject* modal) {
+                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
+                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton,
+                                       Qt::NoModifier, QPoint(5, 5));
+             };
+         },
+         [&] {
+             EXPECT_TRUE(SetProgCont::ImpType) << "the list is the file's";
+             EXPECT_EQ(SetProgCont::SA->ObjPrg[0].DATA, store().Program[1030].DATA);
+         }},
+        {"FileSaveSetup", [&] { dialogs.chosenPath = folders.appDir() + QStringLiteral("again.tmlt"); },
+         [&] {
+             EXPECT_TRUE(FileBytes::read(folders.appDir() + QStringLiteral("again.tmlt")).contains("Set**Dat*>1100"));
+         }},
+        {"FileQuit", [] {}, [&] { EXPECT_FALSE(shown()); }},
+        {"MIDIReloadAllSetupObjects", [] {},
+         [&] {
+             EXPECT_EQ(fetched, (QList<QPair<int, int>>{{155, 1100}, {138, 1030}, {156, 7000}, {156, 7001}, {149, 2000}}));
+         }},
+    };
+    chooseEveryItem(
+        MenuBarSetLoad::shared(), rows,
+        [&] {
+            delete SetupLoader::existing();
+            SetProgCont::Clear();
+            Program_Banks_Module::NQ4SET.reset();
+            SetupLoader::ShowMeX(1100);
+            settle();
+            ASSERT_TRUE(shown());
+            fetched.clear();
+            dialogs.chosenPath.clear();
+        },
+        [&] {
+            dialogs.onModal = nullptr;
+            settle();
+        });
 }
 
 TEST_F(SetupLoaderTest, TheChoiceTextNamesTheRangeOfTheFilesMultiNumber)
@@ -401,7 +464,7 @@ TEST_F(SetupLoaderTest, ImportCurrentMultiGathersTheEditedMulti)
     Program_Banks_Module::NQ4SET->DATA = multi_image::multiImage("Edited", {{.program = 1030}}, true);
     Declaration_Module::CUR_SetNo = 1400;
     SetupLoader::ShowMeX(1100);
-    EXPECT_TRUE(MenuBarSetLoad::shared().Run(QStringLiteral("EditImportCurrentSetup")));
+    EXPECT_TRUE(chooseItem(MenuBarSetLoad::shared(), QStringLiteral("EditImportCurrentSetup")));
     EXPECT_EQ(window().SetPrgC->LCD->Caption[0], QStringLiteral("Edited"));
     EXPECT_EQ(rowsOf(list()), lines({"PROG_1|1030||USER", "INSRT|7000||USER", "Lr INS 1|7001||USER",
                                            "Lr ALG 1|2000||USER"}));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+// What one test leaves behind that would reach into the next one the program
+// runs: faults that show only when a test program runs whole, never under
+// ctest, which runs each test alone. Each test program's main hands every
+// test a start as in a fresh process.
+//
+// - A timer the application owns (the hidden clock's deferred requests, a
+//   deferred block send, a transfer's next step) outlives the test that armed
+//   it; still pending, it would fire inside the next test and put its message
+//   among that test's. It is stopped as each test ends.
+// - The parameter messages leave out the address parts the last one named.
+//   Each test talks to a keyboard of its own that has heard none of them, so
+//   the memory of the last address is set as each test starts to what a
+//   fresh process holds.
+class BetweenTests : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override;
+    void OnTestEnd(const ::testing::TestInfo&) override;
+};
