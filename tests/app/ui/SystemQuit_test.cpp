@@ -136,7 +136,11 @@ protected:
         });
         poll.start();
         bool watchdogFired = false;
-        QTimer::singleShot(30000, qApp, [&] {
+        // A timer of this run's own, gone with it: one that ended in time
+        // leaves nothing to fire into a later test's event loop.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
             watchdogFired = true;
             // Whatever still waits is closed by hand, so the test ends.
             for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -145,6 +149,7 @@ protected:
             }
             QCoreApplication::exit(0);
         });
+        watchdog.start(30000);
         testing::internal::CaptureStderr();
         QApplication::exec();
         errors = testing::internal::GetCapturedStderr();
