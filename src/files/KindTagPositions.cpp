@@ -136,6 +136,12 @@ KindTagPositions KindTagPositions::Within(qsizetype from, qsizetype to) const
     return part;
 }
 
+bool KindTagPositions::CutShort(const TaggedText::TagKind& kind) const
+{
+    const qsizetype open = First(kind.bankOpen);
+    return open >= 0 && First(kind.bankClose, open) < 0;
+}
+
 TaggedSection KindTagPositions::SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const
 {
     const qsizetype open = First(kind.bankOpen);

@@ -35,6 +35,9 @@ public:
 
     // The kind's bank section in the text (of which these are the tags).
     TaggedSection SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const;
+    // The kind's bank opens and never closes: the text was cut short there,
+    // and the section reads as none.
+    bool CutShort(const TaggedText::TagKind& kind) const;
 
 private:
     KindTagPositions() = default;

@@ -301,9 +301,8 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     // markers do not pair up lost a tag or a number: either is refused whole
     // with a word, where the record-by-record reading below would pass over
     // the record without one.
-    const qsizetype open = tags.First(bank->bankOpen);
-    const bool cut = open >= 0 && tags.First(bank->bankClose, open) < 0;
-    if (cut || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
+    if (tags.CutShort(*bank)
+        || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
         Dialogs::message(QString::fromLatin1(DamagedFileText));
         return false;
     }
