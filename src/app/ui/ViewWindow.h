@@ -174,6 +174,12 @@ protected:
     // The area the window's children sit in: below the window's own menu bar,
     // else the window itself. Its size is the window's size without the bar.
     QWidget& content() { return content_ ? *content_ : *this; }
+    // Fixes the size of the window's content area: a window that changes its
+    // own fixed size after it took its bar keeps the bar on top of it.
+    void setFixedContentSize(int width, int height)
+    {
+        this->setFixedSize(width, height + (content_ ? content_->y() : 0));
+    }
 
     // Runs the window modally through the dialog seam; it is open from now
     // on, until it closes or is done. Returns the seam's result.

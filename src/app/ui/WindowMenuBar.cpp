@@ -33,15 +33,18 @@ const char* const ContentName = "WindowContent";
 const char* const BarName = "WindowMenuBar";
 
 // What the application's bar says of an item, the window bar says too; the
-// Edit items of a window with a function set of its own keep their enabling.
+// Edit items of a window with a function set of its own keep their enabling
+// and what they do for that window (their tool tips).
 void mirror(const QAction& from, QAction& to, bool ownEnabling)
 {
     to.setText(from.text());
     to.setVisible(from.isVisible());
     if (from.isCheckable())
         to.setChecked(from.isChecked());
-    if (!ownEnabling)
+    if (!ownEnabling) {
         to.setEnabled(from.isEnabled());
+        to.setToolTip(from.toolTip());
+    }
 }
 
 // The bar a window carries: the one menu bar among its direct children.

@@ -32,6 +32,7 @@ Panel::Panel()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
     setFixedSize(300, 36);
+    bindMenuBar();
     setFocusPolicy(Qt::StrongFocus);
 
     Stat = ShownControls::StatusLine(this, QRect(6, 3, 292, 20));

@@ -24,6 +24,7 @@ M_REC_SM::M_REC_SM()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QString());
     setFixedSize(397, 30);
+    bindMenuBar();
 
     Stat = ShownControls::StatusLine(this, QRect(8, 0, 292, 13));
     PBar = ShownControls::ProgressLine(this, QRect(8, 14, 292, 10));
@@ -159,5 +160,5 @@ void M_REC_SM::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(content().rect().adjusted(0, 0, -1, -1));
 }

@@ -192,6 +192,7 @@ GEN_DW6::GEN_DW6()
     setFixedSize(Width, Height);
     setFocusPolicy(Qt::StrongFocus);
     bindOpenFlag(Declaration_Module::GEN_DW6_Win);
+    bindMenuBar();
     strip_ = QImage(525, 6, QImage::Format_ARGB32_Premultiplied);
     strip_.fill(Qt::transparent);
     CreateControls();
@@ -517,7 +518,7 @@ void GEN_DW6::resizeEvent(QResizeEvent* event)
 {
     ViewWindow<QDialog>::resizeEvent(event);
     for (QWidget* bottom : {static_cast<QWidget*>(WriteB), static_cast<QWidget*>(ExitC), static_cast<QWidget*>(ExitO)})
-        bottom->move(bottom->x(), height() - 30);
+        bottom->move(bottom->x(), content().height() - 30);
 }
 
 // ---- Parents and settings ----------------------------------------------------
@@ -614,8 +615,8 @@ void GEN_DW6::PPGrid_CellClick(int line, int column)
 
 void GEN_DW6::MoreC_Click()
 {
-    const bool more = height() < MoreBelow;
-    setFixedSize(Width, more ? TallHeight : Height);
+    const bool more = content().height() < MoreBelow;
+    setFixedContentSize(Width, more ? TallHeight : Height);
     StatiEX->setVisible(more);
     PPGrid->setVisible(more);
     MoreC->setCaption(more ? QStringLiteral("Hide") : QStringLiteral("More"));

@@ -1,6 +1,8 @@
 // The editor windows that keep the menu bar in view carry the application's
 // bar themselves on Linux and Windows: the same items as the application's
-// bar, and Edit items that serve their own window, by menu and by shortcut.
+// bar, and Edit items that serve their own window, by menu and by shortcut,
+// or, in a window without Edit functions of its own, the window the Edit
+// menu serves.
 #include "program/ProgramTables.h"
 #include "support/ShellFixture.h"
 
@@ -10,11 +12,24 @@
 #include "app/MacModule.h"
 #include "app/ui/App.h"
 #include "app/ui/MenuBars.h"
+#include "controls/ui/Button_Class.h"
+#include "device/ui/M_BAR_PN_Panel.h"
+#include "device/ui/M_REC.h"
+#include "device/ui/M_REC_SM.h"
+#include "device/ui/M_TRN.h"
+#include "effects/ui/GetFXAlgWindow.h"
 #include "library/Copy_Module.h"
+#include "library/ui/ProgProp.h"
 #include "main/Win_Manage_Module.h"
+#include "master/ui/MasterRT9.h"
+#include "mixer/ui/MixerP.h"
+#include "multi/ui/MultiFX.h"
+#include "multi/ui/SetupEQCOMP.h"
 #include "multi/ui/SetupWin.h"
 #include "organ/ui/DW6Win.h"
+#include "organ/ui/GEN_DW6.h"
 #include "program/ui/LAYR.h"
+#include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 
 #include <QAction>
@@ -147,6 +162,124 @@ TEST_F(WindowMenuBar, EachEditorsBarCarriesItsWindowsEditTexts)
     }
 }
 
+// Every window whose layout keeps the menu bar in view, and two that do not:
+// a window that carries the bar has all of the application's items above a
+// content area of the window's own size, and, without Edit functions of its
+// own, the Edit items of whatever window the Edit menu serves.
+TEST_F(WindowMenuBar, EveryWindowThatKeepsTheBarInViewCarriesIt)
+{
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+        bool carries;
+        QSize content; // the window's own fixed size; none for a resizable one
+    } rows[] = {
+        {"Mixer", [] { MixerP::showMe(); return static_cast<QWidget*>(MixerP::existing()); }, true, {}},
+        {"Global Settings", [] { MasterRT9::showMe(); return static_cast<QWidget*>(MasterRT9::existing()); }, true,
+         {680, 384}},
+        {"Get Algs", [] { GetFXAlgWindow::ShowShared(); return static_cast<QWidget*>(GetFXAlgWindow::existing()); },
+         true, {843, 524}},
+        {"Program properties", [] { return static_cast<QWidget*>(&ProgProp::instance()); }, true, {}},
+        {"Multi EQ and Compressor",
+         [] {
+             SetupEQCOMP::showMe();
+             return static_cast<QWidget*>(SetupEQCOMP::existing());
+         },
+         true, {901, 447}},
+        {"Multi FX", [] { return static_cast<QWidget*>(&MultiFX::showMe()); }, true, {}},
+        {"Layer mixer", [] { LayMix::showMe(0); return static_cast<QWidget*>(LayMix::existing()); }, true, {}},
+        {"Receive-then-act window", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }, true, {397, 30}},
+        {"Progress panel", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }, true, {300, 36}},
+        {"DW6 Sound Generator", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }, true, {1000, 280}},
+        {"Transmit", [] { return static_cast<QWidget*>(&M_TRN::instance()); }, false, {}},
+        {"Receive", [] { return static_cast<QWidget*>(&M_REC::instance()); }, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.window);
+        fillClipboards();
+        QPointer<QWidget> window = row.open();
+        ASSERT_TRUE(window);
+        window->show();
+        QCoreApplication::processEvents();
+        QMenuBar* bar = barOf(window);
+        if (!row.carries) {
+            EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        ASSERT_NE(bar, nullptr) << "the window carries no bar";
+        EXPECT_EQ(bar->parentWidget(), window.data());
+        EXPECT_EQ(MenuItemNames(bar), MenuItemNames(App::menuBar()));
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+        const auto* content = window->findChild<QWidget*>(QStringLiteral("WindowContent"));
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->geometry(), QRect(0, bar->height(), window->width(), window->height() - bar->height()));
+        if (row.content.isValid()) {
+            EXPECT_EQ(content->size(), row.content);
+            EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a fixed window stays fixed";
+        }
+        // The Edit items follow the window the Edit menu serves, here the
+        // program page's.
+        App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
+        EXPECT_EQ(show(editItems(bar)), show(editItems(App::menuBar())));
+        emptyClipboards();
+        App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
+        EXPECT_FALSE(FindMenuItem(bar, "EditPaste")->isEnabled());
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "More" and "Hide" switch the morpher between its two heights below the
+// bar; the bottom row of buttons follows the content's edge, not the
+// window's.
+TEST_F(WindowMenuBar, TheMorphersMoreAndHideKeepItsContentBelowTheBar)
+{
+    GEN_DW6& window = GEN_DW6::instance();
+    window.show();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = barOf(&window);
+    ASSERT_NE(bar, nullptr);
+    const int top = bar->height();
+    const struct {
+        const char* after;
+        int content;
+        const char* caption;
+    } steps[] = {{"More", 450, "Hide"}, {"Hide", 280, "More"}, {"More again", 450, "Hide"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.after);
+        QTest::mouseClick(window.MoreC, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(window.size(), QSize(1000, step.content + top));
+        EXPECT_EQ(window.MoreC->Caption(), QLatin1String(step.caption));
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, 1000, top));
+        for (QWidget* bottom : {static_cast<QWidget*>(window.WriteB), static_cast<QWidget*>(window.ExitC),
+                                static_cast<QWidget*>(window.ExitO)}) {
+            EXPECT_EQ(bottom->y(), step.content - 30) << bottom->objectName().toStdString();
+            EXPECT_EQ(bottom->mapTo(&window, QPoint(0, 0)).y(), step.content - 30 + top);
+        }
+    }
+}
+
+// A click on the progress panel's own area still closes it; one on its bar
+// opens the menu and leaves the panel up.
+TEST_F(WindowMenuBar, AClickBelowTheProgressPanelsBarClosesThePanel)
+{
+    QPointer<M_BAR_PN::Panel> panel = &M_BAR_PN::Panel::instance();
+    panel->show();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = barOf(panel);
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 5, bar->height() / 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel->findChild<QWidget*>(QStringLiteral("WindowContent")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(296, 34));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(panel);
+}
+
 TEST_F(WindowMenuBar, TheBarKeepsInStepWithTheApplicationsBar)
 {
     AlgWin::ShowShared();
@@ -210,10 +343,21 @@ TEST_F(WindowMenuBar, GalleryPictures)
         {"menubar_PrgCOMM.png", [] { PrgCOMM::showMe(); return static_cast<QWidget*>(PrgCOMM::existing()); }},
         {"menubar_LAYR.png", [] { LAYR::showMe(); return static_cast<QWidget*>(LAYR::existing()); }},
         {"menubar_SetupWin.png", [] { SetupWin::showMe(); return static_cast<QWidget*>(SetupWin::existing()); }},
+        {"menubar_M_REC_SM.png", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }},
+        {"menubar_M_BAR_PN.png", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }},
+        {"menubar_GEN_DW6.png", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }},
+        {"menubar_GEN_DW6_More.png",
+         [] {
+             GEN_DW6& morpher = GEN_DW6::instance();
+             morpher.show();
+             QTest::mouseClick(morpher.MoreC, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+             return static_cast<QWidget*>(&morpher);
+         }},
     };
     for (const auto& w : windows) {
         QWidget* window = w.open();
         ASSERT_NE(window, nullptr);
+        window->show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().save(folder + QLatin1Char('/') + QLatin1String(w.file)));
         QMenu* edit = FindMenuItem(barOf(window), "EditMenu")->menu();
