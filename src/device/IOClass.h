@@ -41,12 +41,17 @@ public:
         NackSizeOrOffsetBad = 7, NackNoMemToProcess = 8, NackObjectBeingEdited = 9, NackMismatchedTypeId = 10,
     };
     // "Nack_object_not_found" and the like; empty for a code without a name.
-    // The developer windows show these; a musician is told RefusalReason.
+    // The protocol's own names, never shown to a musician, who is told
+    // RefusalReason.
     static QString RefusalName(int code);
     // Why the keyboard refused, in words that follow "did not store ...":
     // "its memory is full" and the like; "the keyboard refused it" for a code
     // without a reason.
     static QString RefusalReason(int code);
+    // The same in a few words, for a status line one object's progress
+    // shows in: "memory full", "being edited"; "refused" for a code without
+    // a reason.
+    static QString RefusalBrief(int code);
 
     // One message's fields, as far as its code has them.
     struct Message {
@@ -232,6 +237,16 @@ public:
     QList<int> Failed_IDs;
     QList<QPair<int, int>> Kept_Refusals;
     bool Transfer_Failed = false;
+    // What the user is told of the objects the reception could not read,
+    // whose copies it kept (Failed_IDs and Kept_Refusals, in words): empty
+    // when every answer was taken.
+    QString NotReadText() const;
+    // The keyboard said that it holds no object under the number a
+    // one-object fetch asked for.
+    bool KeyboardHasNone() const;
+    // "Program 999", "FX Chain 12" and the like: how a stored object of a
+    // type is named to the user.
+    static QString ObjectLabel(int type, int number);
 
     // The name received for a number, empty outside oName.
     QString NameOf(int number) const;
@@ -256,6 +271,13 @@ public:
 
     // The answers to opens and reads.
     void Resp_Info(const QByteArray& block);
+    // A refused open or read. A scan takes what the keyboard holds, so a
+    // number it has no object for is emptied in the store; any other
+    // refusal, and every refusal of a one-object fetch, keeps the local copy
+    // and is kept in Kept_Refusals. A one-object fetch's "not found" of a
+    // number the editor holds nothing under is the answer itself: nothing is
+    // there. The reception goes on with the next number (which ends a
+    // one-object fetch).
     void Resp_Nack(int code);
     // One data slice: checked against the read that asked for it, collected,
     // and followed by the next read, or by filing the complete object.

@@ -119,21 +119,22 @@ void IOClass::Resp_Nack(int code)
 {
     if (!Receive_ON)
         return;
-    // Only an object the keyboard does not have is cleared here; any other
-    // refusal says nothing about the object, so the local copy stays and the
-    // refusal is kept for the caller to report.
+    // A scan asks for what the keyboard holds, so an object it does not have
+    // leaves the store too. One object is fetched to act on it: a refusal
+    // then says nothing the editor's own copy (its bank, its lists, its data
+    // file) should lose, unless that copy is empty already.
     const bool missing = code == NackObjectNotFound;
-    if (!missing)
+    const StoredObject* entry = StoredEntry(Ob_Type, cur_ID);
+    const bool emptied = missing && (Action_Type != ActionOne || !entry || entry->IsEmpty());
+    if (!emptied)
         Kept_Refusals.append({cur_ID, code});
     if (Controls_ON) {
         QString text = QStringLiteral("Checking... ") + MacModule::FourDigits(cur_ID);
-        if (!missing) {
-            const QString name = RefusalName(code);
-            text += QStringLiteral("  ") + (name.isEmpty() ? QStringLiteral("refused (%1)").arg(code) : name);
-        }
+        if (!emptied)
+            text += QStringLiteral("  not read: ") + RefusalBrief(code);
         if (StatLab)
             StatLab->SetCaption(text);
-        if (missing)
+        if (emptied)
             Clean_Object(Ob_Type, cur_ID);
         if (PBar)
             PBar->SetValue(cur_ID - Range_Lo);

@@ -5,6 +5,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each group is masked to 7 bits, so no value can put a status byte into
@@ -72,34 +74,109 @@ bool holds(const QByteArray& block, int lastPosition) { return block.size() - 1 
 
 } // namespace
 
+namespace {
+
+// Each refusal code: the protocol's name for it, why the keyboard refused in
+// words, and the same in a few words for a status line.
+struct RefusalWords {
+    int code;
+    const char* name;
+    const char* reason;
+    const char* brief;
+};
+constexpr RefusalWords Refusals[] = {
+    {IOClass::NackBadChecksum, "Nack_bad_checksum", "its data arrived damaged", "damaged data"},
+    {IOClass::NackBadTypeOrId, "Nack_bad_type_or_id", "the keyboard takes no such object under that number",
+     "no such number"},
+    {IOClass::NackObjectNotFound, "Nack_object_not_found", "the keyboard has no such object", "no such object"},
+    {IOClass::NackObjectNotPrepared, "Nack_object_not_prepared", "the keyboard was not ready for its data",
+     "keyboard not ready"},
+    {IOClass::NackSizeOrOffsetBad, "Nack_size_or_offset_bad", "its size did not fit what the keyboard expected",
+     "wrong size"},
+    {IOClass::NackNoMemToProcess, "Nack_no_mem_to_process", "the keyboard's memory is full", "memory full"},
+    {IOClass::NackObjectBeingEdited, "Nack_object_being_edited", "it is being edited on the keyboard",
+     "being edited"},
+    {IOClass::NackMismatchedTypeId, "Nack_mismatched_type_id", "its data named another object", "wrong object"},
+};
+
+const RefusalWords* wordsFor(int code)
+{
+    for (const RefusalWords& words : Refusals)
+        if (words.code == code)
+            return &words;
+    return nullptr;
+}
+
+} // namespace
+
 QString IOClass::RefusalName(int code)
 {
-    switch (code) {
-    case NackBadChecksum: return QStringLiteral("Nack_bad_checksum");
-    case NackBadTypeOrId: return QStringLiteral("Nack_bad_type_or_id");
-    case NackObjectNotFound: return QStringLiteral("Nack_object_not_found");
-    case NackObjectNotPrepared: return QStringLiteral("Nack_object_not_prepared");
-    case NackSizeOrOffsetBad: return QStringLiteral("Nack_size_or_offset_bad");
-    case NackNoMemToProcess: return QStringLiteral("Nack_no_mem_to_process");
-    case NackObjectBeingEdited: return QStringLiteral("Nack_object_being_edited");
-    case NackMismatchedTypeId: return QStringLiteral("Nack_mismatched_type_id");
-    default: return QString();
-    }
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->name) : QString();
 }
 
 QString IOClass::RefusalReason(int code)
 {
-    switch (code) {
-    case NackBadChecksum: return QStringLiteral("its data arrived damaged");
-    case NackBadTypeOrId: return QStringLiteral("the keyboard takes no such object under that number");
-    case NackObjectNotFound: return QStringLiteral("the keyboard has no such object");
-    case NackObjectNotPrepared: return QStringLiteral("the keyboard was not ready for its data");
-    case NackSizeOrOffsetBad: return QStringLiteral("its size did not fit what the keyboard expected");
-    case NackNoMemToProcess: return QStringLiteral("the keyboard's memory is full");
-    case NackObjectBeingEdited: return QStringLiteral("it is being edited on the keyboard");
-    case NackMismatchedTypeId: return QStringLiteral("its data named another object");
-    default: return QStringLiteral("the keyboard refused it");
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->reason) : QStringLiteral("the keyboard refused it");
+}
+
+QString IOClass::RefusalBrief(int code)
+{
+    const RefusalWords* words = wordsFor(code);
+    return words ? QLatin1String(words->brief) : QStringLiteral("refused");
+}
+
+QString IOClass::ObjectLabel(int type, int number)
+{
+    const char* kind = "Object";
+    switch (type) {
+    case TransferType::Program: kind = "Program"; break;
+    case TransferType::Multi: kind = "Multi"; break;
+    case TransferType::FXChain: kind = "FX Chain"; break;
+    case TransferType::FXPreset: kind = "FX Preset"; break;
+    case TransferType::FXAlgorithm: kind = "FX Algorithm"; break;
+    case TransferType::Algorithm: kind = "Algorithm"; break;
+    case TransferType::Song: kind = "Song"; break;
+    case TransferType::IntonationTable: kind = "Intonation Table"; break;
+    case TransferType::ShiftPattern: kind = "Shift Pattern"; break;
+    case TransferType::VelocityPattern: kind = "Velocity Pattern"; break;
+    case TransferType::ArpPreset: kind = "Arp Preset"; break;
+    case TransferType::KeyMap: kind = "Key Map"; break;
+    case TransferType::SampleSetting: kind = "Sample"; break;
+    default: break;
     }
+    return QLatin1String(kind) + QLatin1Char(' ') + QString::number(number);
+}
+
+bool IOClass::KeyboardHasNone() const
+{
+    return Action_Type == ActionOne && !Kept_Refusals.isEmpty() && Kept_Refusals.constLast().second == NackObjectNotFound;
+}
+
+QString IOClass::NotReadText() const
+{
+    // In the order the numbers were asked for; data that stayed bad reads
+    // as damaged data, the reason a refused checksum gives.
+    QList<QPair<int, int>> notRead = Kept_Refusals;
+    for (const int number : Failed_IDs)
+        notRead.append({number, NackBadChecksum});
+    std::stable_sort(notRead.begin(), notRead.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (notRead.isEmpty())
+        return QString();
+    const auto why = [](const QPair<int, int>& entry) {
+        return QStringLiteral(" (") + RefusalReason(entry.second) + QLatin1Char(')');
+    };
+    const auto item = [this, &why](const QPair<int, int>& entry) { return ObjectLabel(Ob_Type, entry.first) + why(entry); };
+    if (notRead.size() == 1)
+        return ObjectLabel(Ob_Type, notRead.constFirst().first) + QStringLiteral(" could not be read from the keyboard")
+            + why(notRead.constFirst()) + QStringLiteral("; the editor's copy is kept as it was.");
+    QString text = QStringLiteral("%1 objects could not be read from the keyboard; the editor's copies are kept as "
+                                  "they were:")
+                       .arg(notRead.size());
+    for (const auto& entry : notRead)
+        text += QLatin1Char('\n') + item(entry);
+    return text;
 }
 
 std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)

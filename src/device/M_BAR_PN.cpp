@@ -16,6 +16,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace M_BAR_PN {
 
 namespace {
@@ -73,6 +75,9 @@ void followUp()
         break;
     }
 }
+
+// FetchToJudge's request is the next ShowRecR's.
+bool judgedNext = false;
 
 } // namespace
 
@@ -177,15 +182,28 @@ void ShowRecR(int code, int second, int a, int b, int number)
     Last = Reception{code, second, a, b, number};
     ++Requests;
     LastEnded = false;
+    LastNotFound = false;
+    CallerTells = std::exchange(judgedNext, false);
     Stat = StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
+}
+
+bool FetchToJudge(int type, int number)
+{
+    const int code = FetchCodeFor(type);
+    if (code == 0)
+        return false;
+    judgedNext = true;
+    ShowRecR(code, -1, 0, 0, number);
+    return true;
 }
 
 Fetch StartFetch(StaticText* status, ProgressBar* progress, QTimer* timer)
 {
     Fetch fetch;
     fetch.timer = timer;
+    fetch.callerTells = CallerTells;
     switch (EngineFor(FunctionX)) {
     case Engine::Receive: {
         if (!NQ4_MIDI_Declarations_Module::FIFO)
@@ -254,7 +272,18 @@ bool EndedUnanswered(const Fetch& fetch, QString& message)
         return true;
     }
     const std::shared_ptr<IOClass> engine = fetch.transfer.lock();
-    return engine && engine->Declined;
+    if (!engine)
+        return false;
+    if (engine->Declined)
+        return true;
+    // Answered without the object: the engine kept the editor's copy.
+    const QString notRead = engine->NotReadText();
+    if (notRead.isEmpty())
+        return false;
+    LastNotFound = engine->KeyboardHasNone();
+    if (!fetch.callerTells)
+        message = notRead;
+    return true;
 }
 
 void Actions()

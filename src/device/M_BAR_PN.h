@@ -76,6 +76,15 @@ inline int ChanX = 0;     // channel; the chain slot for mode 1200
 // the user stopped the fetch, and when no panel ran it; a caller that fetches
 // one object after another stops at the first that did not end.
 inline bool LastEnded = false;
+// Whether the keyboard answered the last request's stored-object fetch that
+// it holds no object under that number (the editor's copy kept): what a
+// caller judging the keyboard's memory takes for "nothing there".
+inline bool LastNotFound = false;
+
+// Whether the caller of the last request tells the user itself how its
+// fetch ended (FetchToJudge): a fetch the keyboard refused then closes its
+// panel without a message of its own.
+inline bool CallerTells = false;
 
 // The status text as requests set it; "-" until one does. The panel shows
 // its own label, which starts at "-" for each new panel.
@@ -107,12 +116,20 @@ QString StatusFor(int code, const QString& current);
 // panel. Without a panel nothing is fetched: the request is only recorded.
 void ShowRecR(int code, int second, int a, int b, int number);
 
+// Fetches stored object `number` of `type` (its mode of FetchCodeFor) for a
+// caller that judges what the keyboard holds and tells the user what it
+// judged, a store being settled above all: as ShowRecR, with CallerTells
+// set for this request. False, with nothing asked, for a type the panel
+// does not fetch.
+bool FetchToJudge(int type, int number);
+
 // The fetch a panel started: the engine that runs it, so that closing the
 // panel stops that fetch and never another window's.
 struct Fetch {
     std::weak_ptr<FIFOClass> receive;
     std::weak_ptr<IOClass> transfer;
     QPointer<QTimer> timer;
+    bool callerTells = false;  // CallerTells of its request
     bool Started() const { return !receive.expired() || !transfer.expired(); }
 };
 
@@ -136,10 +153,12 @@ std::shared_ptr<IOClass> FetchStoredObject(int type, int number, StaticText* sta
 void CancelFetch(const Fetch& fetch);
 
 // A fetch that ended without its data, its close timer set all the same:
-// the keyboard left the receive engine unanswered for its time limit, or the
-// user declined to ask again for the stored object. `message` is then what
-// is still to be said (empty when the question has said it); the panel
-// closes without its follow-up.
+// the keyboard left the receive engine unanswered for its time limit, the
+// user declined to ask again for the stored object, or the keyboard refused
+// it or sent it damaged after every retry (the editor's copy kept as it
+// was). `message` is then what is still to be said: empty when the question
+// has said it or the caller tells (callerTells); the panel closes without
+// its follow-up. Sets LastNotFound.
 bool EndedUnanswered(const Fetch& fetch, QString& message);
 
 // The follow-up of the mode in FunctionX, run once when the close timer

@@ -14,9 +14,6 @@ namespace StoreSettle {
 
 namespace {
 
-// The fetch asks for one object: the "second" value nothing reads.
-constexpr int FetchCaller = -1;
-
 // A store message carries the typed part of the name; the keyboard fills
 // the rest of its name field with zero bytes.
 QByteArray storedName(const QByteArray& name)
@@ -41,12 +38,34 @@ Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArr
     if (code == 0 || number < 1 || StartUpOrder::QuitRequested() || Global_Module::Force_Quit
         || QCoreApplication::closingDown())
         return Holds::Unknown;
-    M_BAR_PN::ShowRecR(code, FetchCaller, 0, 0, number);
+    M_BAR_PN::FetchToJudge(type, number);
     // A quit during the fetch ends it without an answer worth judging.
-    if (!M_BAR_PN::LastEnded || StartUpOrder::QuitRequested() || Global_Module::Force_Quit)
+    if (StartUpOrder::QuitRequested() || Global_Module::Force_Quit)
         return Holds::Unknown;
+    const std::optional<QByteArray> held = LastFetchHeld(type, number);
+    return held ? judge(*held) : Holds::Unknown;
+}
+
+std::optional<QByteArray> LastFetchHeld(int type, int number)
+{
+    // "Not found" says the keyboard holds nothing there, while the editor's
+    // own copy stays as it was.
+    if (!M_BAR_PN::LastEnded)
+        return M_BAR_PN::LastNotFound ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
     const StoredObject* entry = IOClass::StoredEntry(type, number);
-    return judge(entry ? entry->DATA : QByteArray());
+    return entry ? entry->DATA : QByteArray();
+}
+
+std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number)
+{
+    if (engine.Declined || engine.Receive_ON)
+        return std::nullopt;
+    if (engine.KeyboardHasNone())
+        return QByteArray();
+    if (!engine.NotReadText().isEmpty())
+        return std::nullopt;
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    return entry ? entry->DATA : QByteArray();
 }
 
 Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held)

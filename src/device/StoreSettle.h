@@ -5,13 +5,17 @@
 #include <functional>
 #include <optional>
 
+class IOClass;
+
 // Settling a store whose answer never came: the keyboard may or may not have
 // taken it, so before the user is told anything the keyboard is asked what it
 // holds under that number. The fetch runs through the progress panel, like
 // any fetch of a stored object, and files what the keyboard sends in the
 // editor's own store, so that the bank, the lists and the data file follow
-// the keyboard whatever the judgement; only a fetch that brings no answer
-// leaves them as they were, and the store stays in doubt.
+// the keyboard whatever the judgement. A fetch the keyboard refuses leaves
+// them as they were, as every refused fetch does: "not found" is judged as
+// nothing held there, any other refusal or no answer leaves the store in
+// doubt.
 namespace StoreSettle {
 
 // How long a write waits for the keyboard's answer to its store before it
@@ -32,8 +36,20 @@ enum class Holds {
 // Asks the keyboard for stored object `number` of object type `type` and
 // judges what it sent back (the store's entry once the fetch has filed it;
 // empty when the keyboard holds nothing there). Unknown without asking for a
-// kind the progress panel does not fetch, and during a quit.
+// kind the progress panel does not fetch, during a quit, and when the
+// keyboard does not say what it holds. The caller tells the user what it
+// judged: the fetch's panel says nothing of a refusal.
 Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge);
+
+// What the last stored-object fetch through the progress panel (M_BAR_PN)
+// found the keyboard to hold under type and number: the store's entry once
+// the fetch ended with its answer (empty when the keyboard holds nothing
+// there), empty too when the keyboard refused it as not found, none when it
+// did not say (no answer, another refusal, damaged data, the user declined).
+std::optional<QByteArray> LastFetchHeld(int type, int number);
+// The same for a one-object fetch an engine ran with the caller's own
+// controls, once it has ended.
+std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number);
 
 // The judgement of an object sent whole: the keyboard holds it when its image
 // carries the name sent (its first 16 bytes, as every store message carries

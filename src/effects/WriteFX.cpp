@@ -70,11 +70,12 @@ void TimerClose_Action(int layer)
     using namespace Declaration_Module;
     // A read-back the user gave up on brought nothing to choose.
     const bool declined = ObjectModule::I_O_I && ObjectModule::I_O_I->Declined;
-    // Not declined, the read-back ended with the keyboard's answer: the
-    // chain, or nothing where it holds none.
-    const ObjFXChainClass* chain = NQ4OBJ ? NQ4OBJ->FXXChain.find(Cur_FXChain) : nullptr;
-    const std::optional<QByteArray> held
-        = declined ? std::nullopt : std::optional<QByteArray>(chain ? chain->DATA : QByteArray());
+    // What the read-back found the keyboard to hold: the chain, nothing
+    // where it holds none, or no answer worth judging (declined, or refused
+    // otherwise).
+    const std::optional<QByteArray> held = ObjectModule::I_O_I
+        ? StoreSettle::FetchHeld(*ObjectModule::I_O_I, TransferType::FXChain, Cur_FXChain)
+        : std::nullopt;
     // The slot takes the chain only where the keyboard holds it: a store it
     // did not take would put the chain that was there before into the slot,
     // and the edited chain would be lost.

@@ -4,7 +4,7 @@
 #include "app/MacModule.h"
 #include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
-#include "device/DumpReq_Module.h"
+#include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
 #include "device/Model_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -27,7 +27,7 @@ ObjArpClass* storedPreset(int number)
     return store ? store->Arp_Obj.find(number) : nullptr;
 }
 
-QString label(int number) { return QStringLiteral("Arp Preset ") + QString::number(number); }
+QString label(int number) { return IOClass::ObjectLabel(TransferType::ArpPreset, number); }
 
 } // namespace
 
@@ -81,7 +81,8 @@ bool Write_Action(int number, const QString& text)
     // that showed it now would show a name the keyboard may not have.
     if (preset)
         preset->DATA.clear();
-    DumpReq_Module::ASK_ROM_ARP(number);
+    // The read-back's end is told here, whatever it brought.
+    M_BAR_PN::FetchToJudge(TransferType::ArpPreset, number);
     // The read-back ran in its own modal window, which a quit may have
     // ended together with the store.
     preset = storedPreset(number);
@@ -94,7 +95,7 @@ bool Write_Action(int number, const QString& text)
             preset->DATA = kept;
         return true;
     }
-    const std::optional<QByteArray> held = M_BAR_PN::LastEnded ? std::optional<QByteArray>(preset->DATA) : std::nullopt;
+    const std::optional<QByteArray> held = StoreSettle::LastFetchHeld(TransferType::ArpPreset, number);
     switch (StoreSettle::ReadBack(DumpType::ArpPresetStore, number, held)) {
     case StoreSettle::Holds::Written:
         if (preset->IsEmpty())
@@ -108,7 +109,10 @@ bool Write_Action(int number, const QString& text)
         break;
     case StoreSettle::Holds::Unknown:
         // Neither the store's answer nor a preset that tells came: the old
-        // copy may be what the keyboard holds, or not.
+        // copy may be what the keyboard holds, or not, and it is all the
+        // editor has to keep in its data file.
+        if (preset->IsEmpty())
+            preset->DATA = kept;
         Dialogs::message(UnsettledText(number));
         break;
     }

@@ -197,7 +197,8 @@ TEST_F(ObjectTransferEngine, NameScanOfSongsRenamesTheStoredSongs)
 }
 
 // Only "does not exist" clears the local copy; any other refusal keeps it and
-// is kept for the caller to report. Either way the scan goes on.
+// is kept for the caller to report, the status line saying why in words.
+// Either way the scan goes on.
 TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsCleared)
 {
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
@@ -207,9 +208,9 @@ TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsClea
         const char* caption;
     } cases[] = {
         {IOClass::NackObjectNotFound, true, "Checking... 0005"},
-        {IOClass::NackObjectBeingEdited, false, "Checking... 0005  Nack_object_being_edited"},
-        {IOClass::NackNoMemToProcess, false, "Checking... 0005  Nack_no_mem_to_process"},
-        {-1, false, "Checking... 0005  refused (-1)"},
+        {IOClass::NackObjectBeingEdited, false, "Checking... 0005  not read: being edited"},
+        {IOClass::NackNoMemToProcess, false, "Checking... 0005  not read: memory full"},
+        {-1, false, "Checking... 0005  not read: refused"},
     };
     for (const auto& c : cases) {
         Declaration_Module::NQ4OBJ->Program[5].DATA = "kept";
@@ -239,6 +240,55 @@ TEST_F(ObjectTransferEngine, RefusedNumbersAreSkippedAndOnlyAMissingObjectIsClea
     backend.clearSent();
     answer(IOClass::RefuseMessage(IOClass::NackObjectNotFound));
     EXPECT_TRUE(backend.sent().isEmpty());
+}
+
+// One object fetched on its own is fetched to act on: whatever the keyboard
+// refuses, the editor's copy stays, the fetch ends, and the refusal is kept
+// for the caller to tell in words; only a copy that is empty already meets
+// "not found" as the answer that nothing is there.
+TEST_F(ObjectTransferEngine, AOneObjectFetchThatIsRefusedKeepsTheCopy)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    const QByteArray held = name20("Factory Keys") + "data";
+    const struct {
+        const char* what;
+        QByteArray copy;
+        bool afterInfo;  // the read is refused, not the open
+        int code;
+        bool kept;
+        bool hasNone;
+        const char* told;
+    } cases[] = {
+        {"not found", held, false, IOClass::NackObjectNotFound, true, true,
+         "Program 999 could not be read from the keyboard (the keyboard has no such object); the editor's copy is "
+         "kept as it was."},
+        {"being edited", held, false, IOClass::NackObjectBeingEdited, true, false,
+         "Program 999 could not be read from the keyboard (it is being edited on the keyboard); the editor's copy is "
+         "kept as it was."},
+        {"read refused", held, true, IOClass::NackNoMemToProcess, true, false,
+         "Program 999 could not be read from the keyboard (the keyboard's memory is full); the editor's copy is kept "
+         "as it was."},
+        {"not found, nothing held", QByteArray(), false, IOClass::NackObjectNotFound, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::NQ4OBJ->Program[999].DATA = c.copy;
+        lend();
+        engine.REQUEST_ROM_ONE(138, 999, 999, 0, 0);
+        if (c.afterInfo)
+            answer(IOClass::InfoMessage(138, 999, 300, "Factory Keys"));
+        backend.clearSent();
+        answer(IOClass::RefuseMessage(c.code));
+
+        EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[999].DATA, c.copy);
+        EXPECT_FALSE(engine.Receive_ON);
+        EXPECT_TRUE(backend.sent().isEmpty()) << "nothing more is asked for";
+        EXPECT_TRUE(closeTimer.isActive()) << "the caller is told the fetch ended";
+        EXPECT_EQ(engine.Kept_Refusals.isEmpty(), !c.kept);
+        EXPECT_EQ(engine.KeyboardHasNone(), c.hasNone);
+        EXPECT_EQ(engine.NotReadText(), QString::fromLatin1(c.told));
+        closeTimer.stop();
+    }
 }
 
 TEST_F(ObjectTransferEngine, UnansweredOpenIsRepeatedAfterASecond)
@@ -355,6 +405,14 @@ TEST_F(ObjectTransferEngine, ASliceThatStaysBadIsReportedAndNothingIsFiled)
     EXPECT_EQ(status.Caption(), QStringLiteral("Bad data: 0002"));
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[2].DATA, QByteArray("old"));
     EXPECT_EQ(backend.sent(), QList<QByteArray>{IOClass::OpenMessage(138, 3)});  // the scan goes on
+
+    // The end of the scan tells both, in words, in the order asked for.
+    answer(IOClass::RefuseMessage(IOClass::NackObjectBeingEdited));
+    EXPECT_FALSE(engine.Receive_ON);
+    EXPECT_EQ(engine.NotReadText(),
+              QStringLiteral("2 objects could not be read from the keyboard; the editor's copies are kept as they "
+                             "were:\nProgram 2 (its data arrived damaged)\nProgram 3 (it is being edited on the "
+                             "keyboard)"));
 }
 
 TEST_F(ObjectTransferEngine, CollectionHoldsOnlyTheCurrentObject)

@@ -142,25 +142,27 @@ TEST_F(ObjectTransferMessages, EveryMessageParsesBackToItsFields)
     EXPECT_TRUE(data->ChecksumMatches());
 }
 
-// Each code has the name the developer windows show and the reason in
-// words a musician is told.
+// Each code has the protocol's name for it (never shown to a musician), the
+// reason in words a musician is told, and those words in brief for a status
+// line.
 TEST_F(ObjectTransferMessages, RefusalCarriesItsCodeItsNameAndItsReason)
 {
     const struct {
         int code;
         const char* name;
         const char* reason;
+        const char* brief;
     } cases[] = {
-        {2, "Nack_bad_checksum", "its data arrived damaged"},
-        {3, "Nack_bad_type_or_id", "the keyboard takes no such object under that number"},
-        {4, "Nack_object_not_found", "the keyboard has no such object"},
-        {6, "Nack_object_not_prepared", "the keyboard was not ready for its data"},
-        {7, "Nack_size_or_offset_bad", "its size did not fit what the keyboard expected"},
-        {8, "Nack_no_mem_to_process", "the keyboard's memory is full"},
-        {9, "Nack_object_being_edited", "it is being edited on the keyboard"},
-        {10, "Nack_mismatched_type_id", "its data named another object"},
-        {5, "", "the keyboard refused it"},
-        {11, "", "the keyboard refused it"},
+        {2, "Nack_bad_checksum", "its data arrived damaged", "damaged data"},
+        {3, "Nack_bad_type_or_id", "the keyboard takes no such object under that number", "no such number"},
+        {4, "Nack_object_not_found", "the keyboard has no such object", "no such object"},
+        {6, "Nack_object_not_prepared", "the keyboard was not ready for its data", "keyboard not ready"},
+        {7, "Nack_size_or_offset_bad", "its size did not fit what the keyboard expected", "wrong size"},
+        {8, "Nack_no_mem_to_process", "the keyboard's memory is full", "memory full"},
+        {9, "Nack_object_being_edited", "it is being edited on the keyboard", "being edited"},
+        {10, "Nack_mismatched_type_id", "its data named another object", "wrong object"},
+        {5, "", "the keyboard refused it", "refused"},
+        {11, "", "the keyboard refused it", "refused"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -170,6 +172,7 @@ TEST_F(ObjectTransferMessages, RefusalCarriesItsCodeItsNameAndItsReason)
         EXPECT_EQ(m->refusal, c.code);
         EXPECT_EQ(IOClass::RefusalName(c.code), QString::fromLatin1(c.name));
         EXPECT_EQ(IOClass::RefusalReason(c.code), QString::fromLatin1(c.reason));
+        EXPECT_EQ(IOClass::RefusalBrief(c.code), QString::fromLatin1(c.brief));
     }
     // A refusal without a code is still a refusal, of no known reason.
     const std::optional<IOClass::Message> bare = IOClass::ParseMessage(device_wire::Header + hex("5a0300f7"));

@@ -245,6 +245,10 @@ QList<QByteArray> Emulator::answerDump(const QByteArray& message)
         return accepted();
     }
     case wire::Store: {
+        if (faults.loseNextStore) {
+            faults.loseNextStore = false;
+            return {};
+        }
         if (faults.refuseNextStore) {
             faults.refuseNextStore = false;
             return refusal(wire::RefusedStore);

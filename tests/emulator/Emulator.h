@@ -46,6 +46,7 @@ struct Faults {
     bool dropNextReply = false;     // the next reply is never sent
     int replyDelayMs = 0;           // every reply waits this long (too late)
     bool refuseNextStore = false;   // the next send, store or delete is refused (code 8)
+    bool loseNextStore = false;     // the next store is lost on its way: neither taken nor answered
     int wrongSizeNext = 0;          // the next data reply's block is this many bytes longer (negative: shorter)
     bool stallNextSlice = false;    // object transfer: the next slice read is never answered
 };

@@ -266,6 +266,8 @@ QList<QByteArray> ObjectServer::onOpen(const QByteArray& m)
     const QByteArray* image = find(type, number);
     if (!image)
         return {refuseMessage(ObjectNotFound, type, number)};
+    if (faults.refuseNextOpen != 0)
+        return {refuseMessage(std::exchange(faults.refuseNextOpen, 0), type, number)};
     return {infoMessage(type, number, *image)};
 }
 
@@ -278,6 +280,8 @@ QList<QByteArray> ObjectServer::onRead(const QByteArray& m)
     const QByteArray* image = find(type, number);
     if (!image)
         return {refuseMessage(ObjectNotFound, type, number)};
+    if (faults.refuseNextRead != 0)
+        return {refuseMessage(std::exchange(faults.refuseNextRead, 0), type, number)};
     const QByteArray data = dataOf(type, *image);
     if (offset > data.size())
         return {refuseMessage(SizeOrOffsetBad, type, number)};

@@ -76,6 +76,8 @@ public:
         int refuseSaveOfType = 0;       // refuse the save of this type and number,
         int refuseSaveOfNumber = 0;     // once, with refuseCode (0: none)
         int refuseNextDelete = 0;       // refuse the next delete with this code (0: none)
+        int refuseNextOpen = 0;         // refuse the next open of an object held with this code (0: none)
+        int refuseNextRead = 0;         // refuse the next read of an object held with this code (0: none)
         bool wrongChecksumNext = false; // next data reply carries a checksum off by one
         bool wrongSizeNext = false;     // next data reply is one byte short of what was asked
         bool dropNextReply = false;     // the next message gets no answer at all

@@ -83,6 +83,28 @@ TEST(ObjectServerFraming, OpenAnswersInfoOrRefusesWithTheCodeAfterTheZeroByte)
     EXPECT_EQ(server.refusalsSent(), 3);
 }
 
+// A keyboard that will not hand over an object it holds: the next open or
+// the next read is refused once with the code asked for; nothing held is
+// refused as not found whatever is asked.
+TEST(ObjectServerFraming, AnOpenOrAReadIsRefusedOnceOnDemand)
+{
+    ObjectServer server;
+    server.put(138, 5, name20("Piano") + pattern(100));
+    const QByteArray open = msg("5a20000a010500");
+    const QByteArray read = msg("5a00000a010500""000000""0a0000");
+
+    server.faults.refuseNextOpen = ObjectServer::ObjectBeingEdited;
+    EXPECT_EQ(only(server.handle(msg("5a20000a010600"))), msg("5a0300040a010600")) << "nothing held: not found";
+    EXPECT_EQ(only(server.handle(open)), msg("5a0300090a010500"));
+    EXPECT_EQ(only(server.handle(open)).mid(5, 2), hex("5a05"));
+
+    server.faults.refuseNextRead = ObjectServer::NoMemToProcess;
+    EXPECT_EQ(only(server.handle(read)), msg("5a0300080a010500"));
+    EXPECT_EQ(only(server.handle(read)).mid(5, 2), hex("5a01"));
+    EXPECT_EQ(server.faults.refuseNextOpen, 0);
+    EXPECT_EQ(server.faults.refuseNextRead, 0);
+}
+
 TEST(ObjectServerFraming, ReadAnswersTheSlicePackedWithItsChecksum)
 {
     ObjectServer server;

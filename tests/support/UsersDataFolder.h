@@ -12,15 +12,12 @@
 
 #include <map>
 
-// The data folder as a user's earlier run left it: the four banks written at
-// exit, holding factory data and a program and a multi of the user's own.
-// The user's program, 1025 "Warm Pad", is the factory organ program renamed,
-// or, with organ false, that program with organ mode off. Leaves no store
-// behind, as a fresh process has none.
-inline void writeUsersDataFolder(const QString& folder, bool organ = true)
+// The store of a user's earlier run: factory data and a program and a multi
+// of the user's own. The user's program, 1025 "Warm Pad", is the factory
+// organ program renamed, or, with organ false, that program with organ mode
+// off.
+inline void fillUsersStore(NQ4Class& store, bool organ = true)
 {
-    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    NQ4Class& store = *Declaration_Module::NQ4OBJ;
     for (int type : {138, 155, 156, 149})
         Preset_Module::Load_Factory_Presets(type, &store);
     store.Program[1025].DATA = store.Program[1].DATA;
@@ -28,6 +25,14 @@ inline void writeUsersDataFolder(const QString& folder, bool organ = true)
     if (!organ && store.Program[1025].DATA.size() > 157)
         store.Program[1025].DATA[157] = 0;
     store.Multi[2048].DATA = QByteArray("Split Bass").leftJustified(400, '\x05');
+}
+
+// The data folder as that run left it: the four banks written at exit.
+// Leaves no store behind, as a fresh process has none.
+inline void writeUsersDataFolder(const QString& folder, bool organ = true)
+{
+    Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+    fillUsersStore(*Declaration_Module::NQ4OBJ, organ);
     QDir().mkpath(folder);
     for (const NQ4_File_Module::DataFile& file : NQ4_File_Module::DataFiles()) {
         QFile out(folder + QLatin1String(file.name));

@@ -106,7 +106,10 @@ public:
         // already be open when a closed window is finally deleted.
         setOpen(false);
         removeBindings();
-        // A bar of the window's own outlives it, for the next window.
+        // A bar of the window's own outlives it, for the next window, which
+        // finds its commands live.
+        if (modalRuns_ > 0)
+            WindowMenuBar::HoldCommands(*this, false);
         if (ownBar_)
             WindowMenuBar::Release(*this, *ownBar_);
     }
@@ -182,11 +185,19 @@ protected:
     }
 
     // Runs the window modally through the dialog seam; it is open from now
-    // on, until it closes or is done. Returns the seam's result.
+    // on, until it closes or is done. Returns the seam's result. While it
+    // runs, its bar's commands are held (WindowMenuBar::HoldCommands); a run
+    // inside a run of the same window ends with the outer one.
     int runModal()
     {
         setOpen(true);
-        return Dialogs::backend().runModal(this);
+        const QPointer<QWidget> self(this);
+        if (modalRuns_++ == 0)
+            WindowMenuBar::HoldCommands(*this, true);
+        const int result = Dialogs::backend().runModal(this);
+        if (self && --modalRuns_ == 0)
+            WindowMenuBar::HoldCommands(*this, false);
+        return result;
     }
 
     bool event(QEvent* event) override
@@ -195,6 +206,9 @@ protected:
             content_ = WindowMenuBar::AttachOwn(*this, *ownBar_);
         else if (event->type() == QEvent::Polish && menuBar_ && !content_)
             content_ = WindowMenuBar::Attach(*this, menuBarCode_ == BoundEditCode ? editCode_ : menuBarCode_);
+        // A bar that came with the window's first showing, in its modal run.
+        if (event->type() == QEvent::Polish && modalRuns_ > 0)
+            WindowMenuBar::HoldCommands(*this, true);
         if (content_ && event->type() == QEvent::ChildPolished)
             WindowMenuBar::Adopt(*this, *content_, static_cast<QChildEvent*>(event)->child());
         if (content_ && event->type() == QEvent::Resize)
@@ -262,4 +276,6 @@ private:
     QPointer<QMenuBar> ownBar_;
     bool placed_ = false;
     bool painting_ = false;
+    // Modal runs of the window under way, one inside another.
+    int modalRuns_ = 0;
 };

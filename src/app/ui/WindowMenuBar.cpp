@@ -31,6 +31,42 @@ std::vector<ServingBar>& servingBars()
 
 const char* const ContentName = "WindowContent";
 const char* const BarName = "WindowMenuBar";
+// On a bar: its commands are held. On an item: whether it is enabled once the
+// hold ends.
+const char* const HeldProperty = "commandsHeld";
+const char* const EnabledProperty = "enabledAfterHold";
+
+// The bar an item is in, through its menus and submenus.
+const QMenuBar* barOf(const QAction& item)
+{
+    for (const QObject* up = item.parent(); up; up = up->parent()) {
+        if (const auto* bar = qobject_cast<const QMenuBar*>(up))
+            return bar;
+    }
+    return nullptr;
+}
+
+// The items a hold makes inert: every command but File > Exit; the menus and
+// submenus still open, so that the user sees what waits.
+bool heldByHold(const QAction& item)
+{
+    return !item.objectName().isEmpty() && !item.isSeparator() && !item.menu()
+        && item.objectName() != QLatin1String("FileExit");
+}
+
+bool heldNow(const QAction& item)
+{
+    const QMenuBar* bar = barOf(item);
+    return bar && bar->property(HeldProperty).toBool() && heldByHold(item);
+}
+
+// Enables or disables an item as the bar's rules say; an item of a held bar
+// keeps the state for the end of the hold.
+void setEnabling(QAction& item, bool enabled)
+{
+    item.setProperty(EnabledProperty, enabled);
+    item.setEnabled(enabled && !heldNow(item));
+}
 
 // What the application's bar says of an item, the window bar says too; the
 // Edit items of a window with a function set of its own keep their enabling
@@ -42,7 +78,7 @@ void mirror(const QAction& from, QAction& to, bool ownEnabling)
     if (from.isCheckable())
         to.setChecked(from.isChecked());
     if (!ownEnabling) {
-        to.setEnabled(from.isEnabled());
+        setEnabling(to, from.isEnabled());
         to.setToolTip(from.toolTip());
     }
 }
@@ -51,6 +87,17 @@ void mirror(const QAction& from, QAction& to, bool ownEnabling)
 QMenuBar* carriedBar(const QWidget& window)
 {
     return window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The window's own Edit items as the texts of the window they serve say.
+void setEditItems(QMenuBar& bar, const Win_Manage_Module::EditTexts& texts)
+{
+    SetEditItems(&bar, texts);
+    // Enabled or not as the texts say; a held bar keeps that for later.
+    for (QAction* item : bar.findChildren<QAction*>()) {
+        if (IsEditItem(item->objectName()))
+            setEnabling(*item, item->isEnabled());
+    }
 }
 
 int barHeight(const QWidget& window)
@@ -138,7 +185,7 @@ QWidget* Attach(QWidget& window, int editCode)
                          [source, item, ownEnabling] { mirror(*source, *item, ownEnabling); });
     }
     if (editCode >= 0) {
-        SetEditItems(bar, Win_Manage_Module::EditMenuTexts(editCode));
+        setEditItems(*bar, Win_Manage_Module::EditMenuTexts(editCode));
         servingBars().push_back({bar, editCode});
     }
 
@@ -199,7 +246,26 @@ void SetEditTexts(int code, const Win_Manage_Module::EditTexts& texts)
     std::erase_if(bars, [](const ServingBar& serving) { return !serving.bar; });
     for (const ServingBar& serving : bars) {
         if (serving.editCode == code)
-            SetEditItems(serving.bar, texts);
+            setEditItems(*serving.bar, texts);
+    }
+}
+
+void HoldCommands(QWidget& window, bool held)
+{
+    QMenuBar* bar = carriedBar(window);
+    if (!bar || bar->property(HeldProperty).toBool() == held)
+        return;
+    const QList<QAction*> items = bar->findChildren<QAction*>();
+    if (held) {
+        for (QAction* item : items) {
+            if (heldByHold(*item))
+                item->setProperty(EnabledProperty, item->isEnabled());
+        }
+    }
+    bar->setProperty(HeldProperty, held);
+    for (QAction* item : items) {
+        if (heldByHold(*item))
+            item->setEnabled(!held && item->property(EnabledProperty).toBool());
     }
 }
 

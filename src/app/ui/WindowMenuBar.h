@@ -46,4 +46,13 @@ void ShiftPainter(QPainter* painter, const QWidget& content);
 // Sets the Edit items of every window bar that serves code.
 void SetEditTexts(int code, const Win_Manage_Module::EditTexts& texts);
 
+// While the window runs modally its bar is shown but its commands are inert,
+// File > Exit alone excepted (a quit then ends the run and saves what the
+// editor holds): the run is the one thing under way, as there is one
+// reception at a time and a progress window's fetch or send must not give
+// way to another, and a window opened from the bar would stand behind the
+// run and take no input until it ends. When the hold ends every item is
+// enabled as the rules of the bar say, including what they said meanwhile.
+void HoldCommands(QWidget& window, bool held);
+
 } // namespace WindowMenuBar

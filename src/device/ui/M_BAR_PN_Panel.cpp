@@ -80,7 +80,7 @@ void Panel::uninstall() { M_BAR_PNView::Slot.remove(&staticMetaObject); }
 void Panel::RunQueue(SpoolClass& queue)
 {
     queue.Attach(StatText, Progress);
-    Dialogs::backend().runModal(this);
+    runModal();
 }
 
 void Panel::RunFetch()
@@ -95,7 +95,7 @@ void Panel::RunFetch()
     fetching_ = fetch_.Started();
     if (StatText->Caption() == QLatin1String("-"))
         StatText->SetCaption(QStringLiteral("Receiving..."));
-    Dialogs::backend().runModal(this);
+    runModal();
 }
 
 void Panel::TimerClose_Action()

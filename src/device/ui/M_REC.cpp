@@ -209,8 +209,13 @@ void M_REC::TimerClose_Action()
 
 void M_REC::CloseActions()
 {
-    if (std::shared_ptr<IOClass> engine = engine_.lock())
+    // The objects the keyboard refused or sent damaged kept their copies;
+    // the status line showed each only until the next number.
+    QString notRead;
+    if (std::shared_ptr<IOClass> engine = engine_.lock()) {
         engine->STOP_RECEIVE();
+        notRead = engine->NotReadText();
+    }
     TimerClose->stop();
     if (known_) {
         if (kind_.saveType != 0)
@@ -243,6 +248,8 @@ void M_REC::CloseActions()
         }
     }
     close();
+    if (!notRead.isEmpty())
+        Dialogs::message(notRead);
 }
 
 void M_REC::CancelCom_Action()

@@ -78,7 +78,7 @@ void M_REC_SM::ShowMeModal(const QString& function, int kind, int channel, int, 
 {
     prepare(function, kind, channel);
     startReception();
-    Dialogs::backend().runModal(this);
+    runModal();
 }
 
 void M_REC_SM::Actions()

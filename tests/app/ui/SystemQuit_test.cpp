@@ -4,6 +4,7 @@
 // is open, the editor ends through its shut-down without anyone answering,
 // and the data folder stays byte for byte as it was.
 #include "support/FileBytes.h"
+#include "support/LaunchedRun.h"
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
 
@@ -40,13 +41,7 @@
 
 namespace {
 
-// One step of what the user (and then the system) does: once `ready` holds,
-// `act` runs, on its own turn of the event loop, since it may open a modal
-// window that runs a loop of its own.
-struct Step {
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
+using Step = LaunchedStep;
 
 struct OpenCase {
     const char* name;
@@ -121,41 +116,14 @@ protected:
     // Launches the editor, plays the steps, the last of which is the
     // system's quit, and runs the event loop until the editor has ended;
     // false when only a long watchdog could end it.
-    bool runToTheQuit(std::vector<Step> steps, std::string& errors)
+    bool runToTheQuit(const std::vector<Step>& steps, std::string& errors)
     {
-        App::Launch();
-        Intr::instance().Timer3.setInterval(0);
-        std::size_t next = 0;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (next < steps.size() && steps[next].ready()) {
-                QTimer::singleShot(0, qApp, steps[next].act);
-                ++next;
-            }
-        });
-        poll.start();
-        bool watchdogFired = false;
-        // A timer of this run's own, gone with it: one that ended in time
-        // leaves nothing to fire into a later test's event loop.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            watchdogFired = true;
-            // Whatever still waits is closed by hand, so the test ends.
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
-                    dialog->done(QDialog::Rejected);
-            }
-            QCoreApplication::exit(0);
-        });
-        watchdog.start(30000);
         testing::internal::CaptureStderr();
-        QApplication::exec();
+        std::size_t played = 0;
+        const bool ended = runLaunchedEditor(steps, played);
         errors = testing::internal::GetCapturedStderr();
-        poll.stop();
-        EXPECT_EQ(next, steps.size()) << "a step never came";
-        return !watchdogFired;
+        EXPECT_EQ(played, steps.size()) << "a step never came";
+        return ended;
     }
 };
 

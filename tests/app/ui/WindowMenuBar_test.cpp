@@ -13,6 +13,7 @@
 #include "app/ui/App.h"
 #include "app/ui/MenuBars.h"
 #include "controls/ui/Button_Class.h"
+#include "device/M_BAR_PN.h"
 #include "device/ui/M_BAR_PN_Panel.h"
 #include "device/ui/M_REC.h"
 #include "device/ui/M_REC_SM.h"
@@ -280,6 +281,81 @@ TEST_F(WindowMenuBar, AClickBelowTheProgressPanelsBarClosesThePanel)
     EXPECT_FALSE(panel);
 }
 
+// The commands a bar offers now: its enabled items in menu order, menus and
+// submenus left out.
+std::string liveCommands(QMenuBar* bar)
+{
+    QStringList live;
+    for (const QString& name : MenuItemNames(bar)) {
+        const QAction* item = FindMenuItem(bar, name);
+        if (item && !item->isSeparator() && !item->menu() && item->isEnabled())
+            live << name;
+    }
+    return live.join(QLatin1Char(' ')).toStdString();
+}
+
+// While a window runs modally, its bar offers Exit alone; what the bar's
+// rules say meanwhile shows once the run has ended.
+TEST_F(WindowMenuBar, AModalRunLeavesItsBarExitAloneAndThenWhatTheRulesSay)
+{
+    emptyClipboards();
+    App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
+    std::string during;
+    dialogs.onModal = [&](QObject* shown) {
+        auto* window = qobject_cast<QWidget*>(shown);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        QMenuBar* bar = barOf(window);
+        ASSERT_NE(bar, nullptr);
+        during = liveCommands(bar);
+        // The program page's paste becomes possible during the run.
+        fillClipboards();
+        App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
+        EXPECT_EQ(liveCommands(bar), "FileExit");
+        // A held item chosen all the same does nothing.
+        FindMenuItem(bar, "SETUPEDITMixer")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(MixerP::existing(), nullptr);
+    };
+    GEN_DW6::ShowMe();
+    dialogs.onModal = nullptr;
+    EXPECT_EQ(during, "FileExit");
+    QMenuBar* bar = barOf(&GEN_DW6::instance());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(liveCommands(bar), liveCommands(App::menuBar()));
+    EXPECT_TRUE(FindMenuItem(bar, "EditPaste")->isEnabled()) << "the paste that became possible during the run";
+    EXPECT_EQ(show(editItems(bar)), show(editItems(App::menuBar())));
+}
+
+// A run of the progress panel inside its own run (a fetch that replaces the
+// panel's fetch) leaves the bar held until the outer run ends.
+TEST_F(WindowMenuBar, ARunInsideARunOfThePanelHoldsItsBarUntilTheOuterEnds)
+{
+    M_BAR_PN::Panel::install();
+    int runs = 0;
+    std::string inner, afterInner;
+    dialogs.onModal = [&](QObject* shown) {
+        auto* panel = qobject_cast<M_BAR_PN::Panel*>(shown);
+        ASSERT_NE(panel, nullptr);
+        panel->show();
+        QCoreApplication::processEvents();
+        if (++runs == 1) {
+            M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1031);
+            afterInner = liveCommands(barOf(panel));
+            panel->close();
+        } else {
+            inner = liveCommands(barOf(panel));
+        }
+    };
+    M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1030);
+    dialogs.onModal = nullptr;
+    M_BAR_PN::Panel::uninstall();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(inner, "FileExit");
+    EXPECT_EQ(afterInner, "FileExit");
+}
+
 TEST_F(WindowMenuBar, TheBarKeepsInStepWithTheApplicationsBar)
 {
     AlgWin::ShowShared();
@@ -368,6 +444,27 @@ TEST_F(WindowMenuBar, GalleryPictures)
             EXPECT_TRUE(edit->grab().save(folder + QStringLiteral("/menubar_AlgWin_Edit.png")));
         }
     }
+    // During a modal run: the window with its bar, the File menu with Exit
+    // alone live and the Edit menu inert.
+    M_BAR_PN::Panel::install();
+    dialogs.onModal = [&](QObject* shown) {
+        auto* window = qobject_cast<QWidget*>(shown);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QCoreApplication::processEvents();
+        const QString name = folder + QStringLiteral("/menubar_") + window->objectName() + QStringLiteral("_Running");
+        EXPECT_TRUE(window->grab().save(name + QStringLiteral(".png")));
+        for (const char* menu : {"FileMenu", "EditMenu"}) {
+            QMenu* items = FindMenuItem(barOf(window), menu)->menu();
+            items->adjustSize();
+            EXPECT_TRUE(items->grab().save(name + QLatin1Char('_') + QLatin1String(menu) + QStringLiteral(".png")));
+        }
+        window->close();
+    };
+    M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1030);
+    GEN_DW6::ShowMe();
+    dialogs.onModal = nullptr;
+    M_BAR_PN::Panel::uninstall();
 }
 
 TEST_F(WindowMenuBar, MacOSKeepsTheOneGlobalBar)

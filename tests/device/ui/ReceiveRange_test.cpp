@@ -282,6 +282,36 @@ TEST_F(ReceiveRange, TheEngineDrivesTheBarAndStatusLine)
     EXPECT_EQ(dialog.Stat->text(), QStringLiteral("Receiving... 0015  Map"));
 }
 
+// A number the keyboard refuses for a reason of its own is kept, and the
+// status line says why in words the musician reads whole, never the
+// refusal's code name.
+TEST_F(ReceiveRange, ARefusalIsShownInWordsThatFitTheStatusLine)
+{
+    M_REC& dialog = open(3);
+    dialog.show();
+    start(dialog, QStringLiteral("1025"), QStringLiteral("1040"));
+    const int codes[] = {IOClass::NackBadChecksum,      IOClass::NackBadTypeOrId,     IOClass::NackObjectNotPrepared,
+                         IOClass::NackSizeOrOffsetBad,  IOClass::NackNoMemToProcess,  IOClass::NackObjectBeingEdited,
+                         IOClass::NackMismatchedTypeId, 1};
+    for (const int code : codes) {
+        SCOPED_TRACE(code);
+        QByteArray block = QByteArray(4, '\0') + IOClass::RefuseMessage(code).mid(5);
+        ObjectModule::I_O_I->Receive(block);
+        const int number = ObjectModule::I_O_I->get_OBJ_id() - 1;
+        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("Checking... %1  not read: ").arg(number)
+                                           + IOClass::RefusalBrief(code));
+        EXPECT_FALSE(dialog.Stat->text().contains(QLatin1String("Nack")));
+        EXPECT_LE(dialog.Stat->fontMetrics().horizontalAdvance(dialog.Stat->text()), dialog.Stat->contentsRect().width())
+            << dialog.Stat->text().toStdString();
+    }
+
+    const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RT9_CONTROL_GALLERY names no folder to write the picture to";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ReceiveRefusal.png")));
+}
+
 TEST_F(ReceiveRange, TheCloseTimerSavesTheSongsAndRepaintsAnOpenSongChooser)
 {
     SongSelect& chooser = SongSelect::instance();

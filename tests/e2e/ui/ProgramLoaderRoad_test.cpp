@@ -208,6 +208,45 @@ TEST_F(ProgramLoaderRoad, AProgramThatUsesNoOtherObjectSavesLoadsIsStoredAndSele
     EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written)) << "nothing is stored";
 }
 
+// The keyboard will not hand over the program asked for (a factory program
+// it does not keep as an object, a user program it has lost): the save goes
+// on with the editor's own copy, which the refusal leaves as it was, named
+// as that copy is, after one message saying what could not be read and why.
+TEST_F(ProgramLoaderRoad, AProgramTheKeyboardRefusesIsSavedFromTheEditorsOwnCopy)
+{
+    const struct {
+        const char* name;
+        int number;
+        const char* record;
+    } programs[] = {{"factory program", 999, "Prog*Dat*>0999"}, {"user program", 1040, "Prog*Dat*>1040"}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.name);
+        const QByteArray own = ProgramRefsFixture::image({.name = "Grand Stage"});
+        store().Program[p.number].DATA = own;
+        emulator.objects().remove(ProgramType, p.number);
+        Declaration_Module::CUR_Prg[0] = p.number;
+        const QString file = folders.appDir() + QStringLiteral("own") + QString::number(p.number);
+        dialogs.messages.clear();
+        dialogs.proposedNames.clear();
+        emulator.received.clear();
+        fileMenu(Program_Menu_Module::TagSave, file);
+
+        EXPECT_EQ(opened(), (QList<QPair<int, int>>{{ProgramType, p.number}}));
+        EXPECT_EQ(store().Program[p.number].DATA, own) << "the editor's copy stays";
+        EXPECT_EQ(dialogs.messages,
+                  (QStringList{QStringLiteral("Program %1 could not be read from the keyboard (the keyboard has no "
+                                              "such object); the editor's copy is kept as it was.")
+                                   .arg(p.number),
+                               QStringLiteral("Program Arrangement saved!")}));
+        ASSERT_EQ(dialogs.proposedNames.size(), 1);
+        EXPECT_TRUE(dialogs.proposedNames[0].startsWith(QStringLiteral("Grand Stage")))
+            << dialogs.proposedNames[0].toStdString();
+        const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
+        EXPECT_TRUE(text.startsWith(p.record)) << text.left(20).constData();
+        EXPECT_TRUE(text.contains("Grand Stage"));
+    }
+}
+
 TEST_F(ProgramLoaderRoad, WhereThereIsNoProgramTheMusicianIsTold)
 {
     // An empty user number: the fetch is answered, and nothing is there.

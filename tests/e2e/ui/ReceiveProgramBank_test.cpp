@@ -325,4 +325,29 @@ TEST_F(ReceiveProgramBank, ALostOrCorruptedSliceIsAskedForAgainAndTheBankStillAr
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// A program the keyboard will not send (it is being edited there) keeps the
+// editor's copy, unlike a number the keyboard holds nothing under; the
+// reception goes on, and once it is in, one message says in words what
+// could not be read and why.
+TEST_F(ReceiveProgramBank, AProgramTheKeyboardWillNotSendKeepsItsCopyAndIsToldAtTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const QByteArray kept = programImage("Kept Copy", 300, 10);
+    Declaration_Module::NQ4OBJ->Program[1025].DATA = kept;
+    Declaration_Module::NQ4OBJ->Program[1027].DATA = programImage("Deleted Since", 300, 11);
+    const QByteArray sent = programImage("Sent Whole", 500, 12);
+    receiveRange("ReceiveProgramBank", 3, [&](int) {
+        emulator.objects().put(ProgramType, 1025, programImage("Keyboard Edit", 400, 13));
+        emulator.objects().put(ProgramType, 1026, sent);
+        emulator.objects().faults.refuseNextOpen = ObjectServer::ObjectBeingEdited;
+    }, 1025);
+
+    EXPECT_EQ(storedProgram(1025), kept) << "refused: the copy stays";
+    EXPECT_EQ(storedProgram(1026), sent);
+    EXPECT_TRUE(storedProgram(1027).isEmpty()) << "the keyboard holds nothing there";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Program 1025 could not be read from the keyboard (it is "
+                                                           "being edited on the keyboard); the editor's copy is kept "
+                                                           "as it was.")});
+}
+
 } // namespace

@@ -266,6 +266,7 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)});
                 EXPECT_EQ(dialogs.messages, QStringList{kind.unsettled});
                 EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not confirm";
+                EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "the editor keeps the copy it had";
                 break;
             }
             if (kind.type == ProgramType && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
@@ -273,6 +274,41 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
             if (kind.type == TransferType::Multi && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
                 EXPECT_EQ(emulator.keyboard().currentMulti, Number) << "the stored multi plays";
         }
+    }
+}
+
+// A store lost on its way to a number the keyboard holds nothing under,
+// while the editor still keeps an object there (from its data file): asked
+// what it holds, the keyboard answers that it has no such object. The store
+// is told as not made, once, and the editor's own copy stays as it was
+// rather than following the keyboard's "not found".
+TEST_F(StoreFaults, AStoreLostOnItsWayIsSettledAndKeepsTheEditorsCopy)
+{
+    for (const Kind& kind : kinds()) {
+        if (kind.answeredBy != AckedKind::Store)
+            continue;  // a whole object goes through the send queue, which repeats what is lost
+        SCOPED_TRACE(kind.name);
+        kind.holdOld(emulator);
+        const QByteArray own = emulator.objects().get(kind.type, Number);
+        ASSERT_NE(editorEntry(kind.type), nullptr);
+        editorEntry(kind.type)->DATA = own;
+        emulator.objects().remove(kind.type, Number);
+        emulator.objects().faults = {};
+        emulator.faults = {};
+        emulator.lostAcknowledgements.clear();
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        emulator.received.clear();
+        emulator.faults.loseNextStore = true;
+
+        write(kind);
+        settle();
+
+        EXPECT_FALSE(emulator.objects().has(kind.type, Number)) << "the keyboard stored nothing";
+        EXPECT_GE(opened().count({kind.type, Number}), 1) << "the keyboard is asked what it holds";
+        EXPECT_EQ(editorEntry(kind.type)->DATA, own) << "the editor keeps its own";
+        EXPECT_EQ(dialogs.messages, QStringList{kind.refused});
+        EXPECT_TRUE(dialogs.asked.isEmpty());
     }
 }
 

@@ -105,11 +105,16 @@ bool isStore(const QByteArray& message)
     return dump && dump->opcode == rt9emu::wire::Store && dump->address.number >= 1;
 }
 
-bool isObjectSave(const QByteArray& message)
+int objectCode(const QByteArray& message)
 {
     if (!rt9emu::ObjectServer::isObjectMessage(message) || message.size() < 7)
-        return false;
-    const int code = static_cast<unsigned char>(message[6]);
+        return -1;
+    return static_cast<unsigned char>(message[6]);
+}
+
+bool isObjectSave(const QByteArray& message)
+{
+    const int code = objectCode(message);
     return code == rt9emu::ObjectServer::Save || code == rt9emu::ObjectServer::SaveAs;
 }
 
@@ -130,8 +135,10 @@ int main(int argc, char** argv)
     const QCommandLineOption lateStoreOption("late-store-acks",
                                              "Take every store and save, acknowledging it this many milliseconds late.",
                                              "ms");
-    parser.addOptions(
-        {nameOption, modelOption, logOption, lateOption, programsOption, refuseOption, loseOption, lateStoreOption});
+    const QCommandLineOption refuseOpensOption(
+        "refuse-opens", "Refuse every open of an object it holds with this refusal code (9: being edited).", "code");
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, refuseOption, loseOption,
+                       lateStoreOption, refuseOpensOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -188,6 +195,15 @@ int main(int argc, char** argv)
             emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, lateStore);
     }
     const bool refuseStores = parser.isSet(refuseOption);
+    int refuseOpens = 0;
+    if (parser.isSet(refuseOpensOption)) {
+        bool codeRead = false;
+        refuseOpens = parser.value(refuseOpensOption).toInt(&codeRead);
+        if (!codeRead || refuseOpens < 1 || refuseOpens > 0x7F) {
+            std::fprintf(stderr, "--refuse-opens takes a refusal code, 1 to 127\n");
+            return 2;
+        }
+    }
     if (parser.isSet(programsOption)) {
         const QStringList range = parser.value(programsOption).split('-');
         bool fromRead = false;
@@ -226,6 +242,8 @@ int main(int argc, char** argv)
                           emulator.faults.refuseNextStore = isStore(message);
                           emulator.objects().faults.refuseNextSave = isObjectSave(message);
                       }
+                      if (refuseOpens != 0 && objectCode(message) == rt9emu::ObjectServer::Open)
+                          emulator.objects().faults.refuseNextOpen = refuseOpens;
                       emulator.receive(message);
                   });
               }};
