@@ -12,9 +12,9 @@
 // the repeat timer fires among the replies, its question answered Yes, No or
 // not at all.
 // Between them bare VP, INFO and FX info blocks reach a channel's virtual
-// parameter table. Whatever arrives, nothing reads or writes out of bounds,
-// nothing is thrown, and the messages the engine sends in answer are whole
-// system-exclusive messages.
+// parameter table, whose rows are all read at the end. Whatever arrives,
+// nothing reads or writes out of bounds, nothing is thrown, and the messages
+// the engine sends in answer are whole system-exclusive messages.
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "device/ClockWin.h"
@@ -330,11 +330,47 @@ void startTransfer(FuzzedDataProvider& input, Transfer& transfer)
     }
 }
 
+// Every row the info window shows, read as it reads them: whatever the
+// blocks and replies left in the table, the queries read within it.
+void describeRows(const VPTClass& table)
+{
+    for (int row = 0; row < table.PVP.MostCount; ++row) {
+        (void)table.Description_Info(row);
+        (void)table.Description_Value(row);
+        (void)table.Description_CntAssign(row);
+        (void)table.Get_vpValue(row);
+        (void)table.Get_SubSystem(row);
+        (void)table.Get_ip_Cnt_Val(row);
+    }
+}
+
+// Whether a table holds anything since it was fresh: each decoder keeps its
+// block and version, a set program stays in the list, and every entry added
+// or read counts.
+bool used(const VPTClass& table)
+{
+    const PVP_Class& list = table.PVP;
+    for (const QByteArray* block :
+         {&table.Data_IP, &table.Data_VP, &table.Data_FX_INS, &table.Data_FX_AUX1, &table.Data_FX_AUX2}) {
+        if (!block->isNull())
+            return true;
+    }
+    for (int field : {list.MostCount, list.Item_Count_IP, list.Item_Count_VP, list.Item_Count_FX_ins,
+                      list.Item_Count_FX_aux1, list.Item_Count_FX_aux2, list.Version_IP, list.Version_VP,
+                      list.Version_FX_ins, list.Version_FX_aux1, list.Version_FX_aux2}) {
+        if (field != 0)
+            return true;
+    }
+    return list.ObjP.has_value();
+}
+
 // A VP, INFO or FX info block of any bytes, as a reply or a file may carry
-// it, decoded into a channel's table, then read row by row and encoded
-// again: the decoders read within the block and fill at most the tables' 257
-// entries, and each encoding holds exactly the entries its count says, so
-// that it decodes back to the same count.
+// it, decoded into a channel's table and encoded again: the decoders read
+// within the block and fill at most the tables' 257 entries, and each
+// encoding holds exactly the entries its count says, so that it decodes back
+// to the same count. The table's rows are read once the whole input is in,
+// not after every block: up to 257 rows read after each of many short blocks
+// made one input run for tens of milliseconds.
 void decodeBlocks(FuzzedDataProvider& input)
 {
     VPTClass& table = VP_Module::INFOVP[input.ConsumeIntegralInRange<size_t>(0, 15)];
@@ -355,19 +391,13 @@ void decodeBlocks(FuzzedDataProvider& input)
         if (count < 0 || count > PVP_Class::Entries)
             fail("a count outside the tables", block);
     }
-    for (int row = 0; row < list.MostCount; ++row) {
-        (void)table.Description_Info(row);
-        (void)table.Description_Value(row);
-        (void)table.Description_CntAssign(row);
-        (void)table.Get_vpValue(row);
-        (void)table.Get_SubSystem(row);
-        (void)table.Get_ip_Cnt_Val(row);
-    }
     const QByteArray vp = table.Collect_VP();
     if (vp.size() != 4 + 4 * list.Item_Count_VP)
         fail("a VP block of another length than its count", vp);
     const QByteArray info = table.Collect_IP();
-    VPTClass again;
+    // One table serves every check: a decode takes its count from the block
+    // alone, and building a table of its size costs far more than decoding.
+    static VPTClass again;
     again.Decode_IP(info);
     if (info.size() >= 20 && again.PVP.Item_Count_IP != list.Item_Count_IP)
         fail("an INFO block that does not decode to its own count", info);
@@ -488,6 +518,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             engine->Receive_OFF(received);
         checkSent();
     }
+    for (const VPTClass& table : VP_Module::INFOVP)
+        describeRows(table);
     // Everything the input made goes with it, so that no input leaves the
     // next one more to carry.
     Write_Module::SendSpool.reset();
@@ -502,5 +534,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& [type, number] : named)
         Declaration_Module::NQ4OBJ->Clean(type, number);
     named.clear();
+    // The channels' virtual parameter tables start fresh too: a table left
+    // with a long VP list made every later input read all its rows, and an
+    // input then ran otherwise alone than after others. Only the tables the
+    // input reached are set back, as setting back all sixteen would double
+    // the time an input takes.
+    static const VPTClass fresh;
+    for (VPTClass& table : VP_Module::INFOVP) {
+        if (used(table))
+            table = fresh;
+    }
     return 0;
 }

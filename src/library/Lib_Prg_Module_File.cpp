@@ -103,13 +103,16 @@ struct LibraryTags {
     const Form& read() const { return older.opens.empty() ? current : older; }
 };
 
-// Where each numbered tag first occurs, from the tag's positions.
-std::vector<qsizetype> firstTags(const QByteArray& text, const std::vector<qsizetype>& positions)
+// Where each numbered tag below the count first occurs, from the tag's
+// positions. The records are read from 0 up to the first missing one, and
+// each record needs a tag of its own, so no number at or past the count of
+// tags can be reached: the table follows the text, not the last number.
+std::vector<qsizetype> firstTags(const QByteArray& text, const std::vector<qsizetype>& positions, std::size_t count)
 {
-    std::vector<qsizetype> found(LastRecord + 1, -1);
+    std::vector<qsizetype> found(count, -1);
     for (const qsizetype at : positions) {
         const int number = numberAt(text, at);
-        if (number >= 0 && found[std::size_t(number)] < 0)
+        if (number >= 0 && std::size_t(number) < count && found[std::size_t(number)] < 0)
             found[std::size_t(number)] = at;
     }
     return found;
@@ -120,10 +123,11 @@ std::vector<qsizetype> firstTags(const QByteArray& text, const std::vector<qsize
 // occurrence of each counting.
 QList<QByteArray> numberedRecords(const QByteArray& text, const LibraryTags::Form& form)
 {
-    const std::vector<qsizetype> opens = firstTags(text, form.opens);
-    const std::vector<qsizetype> closes = firstTags(text, form.closes);
+    const std::size_t count = std::min({form.opens.size(), form.closes.size(), std::size_t(LastRecord) + 1});
+    const std::vector<qsizetype> opens = firstTags(text, form.opens, count);
+    const std::vector<qsizetype> closes = firstTags(text, form.closes, count);
     QList<QByteArray> records;
-    for (std::size_t i = 0; i <= LastRecord; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const qsizetype a = opens[i];
         const qsizetype b = closes[i];
         const qsizetype start = a + TagLength + NumberDigits;

@@ -115,6 +115,7 @@ TEST_F(WriteARPRules, TheStoresAnswerOrThePresetReadBackSettleWhatIsKeptAndTold)
         {"refused, nothing read back", false, 8, std::nullopt, old, {WriteARP::RefusedText(1030)}},
         {"unanswered, read back under the new name", false, std::nullopt, written, written, {}},
         {"unanswered, the old preset read back", false, std::nullopt, old, old, {WriteARP::RefusedText(1030)}},
+        // Nothing settles it: the old copy is all the editor has to keep.
         {"unanswered, nothing read back", false, std::nullopt, std::nullopt, old, {WriteARP::UnsettledText(1030)}},
         // The data file written at the quit keeps the old copy.
         {"a quit asked for meanwhile", true, std::nullopt, std::nullopt, old, {}},
