@@ -4,22 +4,14 @@
 
 #include <QByteArray>
 
+#include "VaryingBytes.h"
+
 // Whole-keyboard stores for the benches: full banks of realistic sizes, or
 // the first part of each bank.
 namespace FullBanks {
 
-// Bytes that vary like real images but never spell a tag ('*' never occurs).
-inline QByteArray image(int number, int size)
-{
-    QByteArray bytes(size, '\0');
-    quint32 x = 2654435761u * quint32(number + 1);
-    for (int i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        const char c = char(x >> 24);
-        bytes[i] = c == '*' ? '+' : c;
-    }
-    return bytes;
-}
+// Bytes that never spell a tag ('*' never occurs).
+inline QByteArray image(int number, int size) { return VaryingBytes(number, size, "*", '+'); }
 
 // Programs of one to four layers, multis, FX chains with a few boxes,
 // 24-byte algorithms, and the other kinds with a modest object in every

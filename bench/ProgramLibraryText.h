@@ -5,21 +5,17 @@
 
 #include <QByteArray>
 
+#include "VaryingBytes.h"
+
 // Library texts for the benches: programs of one to four layers spread over
 // the categories, as the librarian writes them.
 namespace ProgramLibraryText {
 
-// Bytes that vary like real images but never spell a record tag ('<' and
-// '>' never occur), with the category in its byte.
+// Bytes that never spell a record tag ('<' and '>' never occur), with the
+// category in its byte.
 inline QByteArray image(int number, int size, int category)
 {
-    QByteArray bytes(size, '\0');
-    quint32 x = 2654435761u * quint32(number + 1);
-    for (int i = 0; i < size; ++i) {
-        x = x * 1664525u + 1013904223u;
-        const char c = char(x >> 24);
-        bytes[i] = c == '<' || c == '>' ? '=' : c;
-    }
+    QByteArray bytes = VaryingBytes(number, size, "<>", '=');
     bytes[ProgramImage::CatMAt] = char(category);
     return bytes;
 }

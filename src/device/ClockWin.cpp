@@ -177,14 +177,14 @@ void ClockWin::Withdraw_Question()
 
 void ClockWin::ArmRepeat()
 {
-    if (!asking_)
+    if (!Asking())
         TimerRR->start();
 }
 
 void ClockWin::TimerRR_Action()
 {
     // One question at a time: while it is up, the timer does not run.
-    if (asking_)
+    if (Asking())
         return;
     // Held for the whole action: the question runs a nested event loop, in
     // which a new reception may replace the engine.
@@ -204,12 +204,8 @@ void ClockWin::TimerRR_Action()
             // Replies go on arriving while the question is up: one taken, or
             // the end of the reception, takes the question back.
             Dialogs::Withdrawal question;
-            asking_ = true;
             question_ = &question;
-            const auto answered = qScopeGuard([this] {
-                asking_ = false;
-                question_ = nullptr;
-            });
+            const auto answered = qScopeGuard([this] { question_ = nullptr; });
             answer = Dialogs::ask(RepeatQuestion(id), Dialogs::Buttons::YesNo, Dialogs::Yes, question);
         }
         // When an answer was taken meanwhile, or the reception ended or was

@@ -104,7 +104,7 @@ public:
     // starts once the question is answered.
     void ArmRepeat();
     // The repeat question is up (it runs a nested event loop).
-    bool Asking() const { return asking_; }
+    bool Asking() const { return question_ != nullptr; }
     // The object-transfer engine took an answer: the question, if it is up,
     // closes, since what it asks about has moved on. An answer to a request
     // that had been repeated (late, not lost) shows a keyboard slower than
@@ -131,6 +131,6 @@ private:
     std::optional<LayerRequest> layerRequest_;
     QList<LayerRequest> algorithmRequests_;
     std::optional<int> zoneRequest_;
-    bool asking_ = false;
+    // The repeat question while it is up.
     Dialogs::Withdrawal* question_ = nullptr;
 };

@@ -56,7 +56,7 @@ void FIFOClass::NQ4ERRORMESS(const QByteArray& block)
         // The queue shows the refusal of its entry and stops; nothing is
         // retried.
         if (answersQueue(block))
-            Write_Module::SendSpool->NQ4ERRORMESS(block);
+            Write_Module::SendSpool->Refuse(SpoolClass::DumpRefused);
         else
             EXCEPTION_CHECK(block);
         return;

@@ -137,8 +137,6 @@ void SpoolClass::Contin()
     Send();
 }
 
-void SpoolClass::NQ4ERRORMESS(const QByteArray&) { Refuse(DumpRefused); }
-
 void SpoolClass::Refuse(const QString& reason)
 {
     if (!running || refused)

@@ -100,17 +100,14 @@ public:
     void Finish();
     // Resumes a paused run: sends the entry held back.
     void Contin();
-    // A refusal or error reply of the entry on its way (the receive engine's
-    // reply block): the run ends as Refuse says.
-    void NQ4ERRORMESS(const QByteArray& reply);
     // A refusal of the entry on its way, for the reason given in words ("its
     // memory is full"): nothing more is sent, the run ends (what the keyboard
     // did not take is given back to the store) and its window closes; then
     // one message names what was not stored and why, and lists what was and
     // was not stored. Nothing outside a run.
     void Refuse(const QString& reason);
-    // The reason a dump refusal gives: its status byte names no reason the
-    // editor knows.
+    // The reason a dump refusal or error reply of the entry on its way gives:
+    // its status byte names no reason the editor knows.
     static inline const QString DumpRefused = QStringLiteral("the keyboard refused it");
     // Whether a status reply of the receive engine (its reply block) answers
     // the entry on its way: that entry is a dump message, and the reply

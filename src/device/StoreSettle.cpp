@@ -14,23 +14,20 @@ namespace StoreSettle {
 
 namespace {
 
-// A store message carries this much of the name; the keyboard fills the
-// rest of its name field with zero bytes.
-constexpr int StoredNameBytes = 16;
-constexpr int NameField = 20;
-
+// A store message carries the typed part of the name; the keyboard fills
+// the rest of its name field with zero bytes.
 QByteArray storedName(const QByteArray& name)
 {
-    QByteArray bytes = name.left(StoredNameBytes);
+    QByteArray bytes = name.left(NameBytes::Typed);
     const qsizetype zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
-    return bytes.leftJustified(StoredNameBytes, '\0');
+    return bytes.leftJustified(NameBytes::Typed, '\0');
 }
 
 bool namedAs(const QByteArray& image, const QByteArray& name)
 {
-    return !image.isEmpty() && storedName(image.left(NameField)) == storedName(name);
+    return !image.isEmpty() && storedName(image.left(NameBytes::Field)) == storedName(name);
 }
 
 } // namespace
@@ -75,7 +72,7 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
 {
     if (type == TransferType::Algorithm)
         return !held.isEmpty() && held == data ? Holds::Written : Holds::Other;
-    return namedAs(held, name) && held.mid(NameField) == data ? Holds::Written : Holds::Other;
+    return namedAs(held, name) && held.mid(NameBytes::Field) == data ? Holds::Written : Holds::Other;
 }
 
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held)

@@ -28,11 +28,6 @@ void TransferRequests::add(const Request& request, bool repeat)
 
 void TransferRequests::Clear() { owed_.clear(); }
 
-int TransferRequests::Awaited() const
-{
-    return int(std::count_if(owed_.cbegin(), owed_.cend(), [](const Entry& owed) { return owed.awaited; }));
-}
-
 bool TransferRequests::take(std::deque<Entry>::iterator answered)
 {
     const bool awaited = answered->awaited;

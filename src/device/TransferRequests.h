@@ -47,8 +47,6 @@ public:
 
     // Requests whose answers are still owed.
     int Owed() const { return int(owed_.size()); }
-    // Requests the reception waits on.
-    int Awaited() const;
 
 private:
     struct Entry {

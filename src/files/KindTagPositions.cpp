@@ -135,3 +135,21 @@ KindTagPositions KindTagPositions::Within(qsizetype from, qsizetype to) const
     }
     return part;
 }
+
+bool KindTagPositions::CutShort(const TaggedText::TagKind& kind) const
+{
+    const qsizetype open = First(kind.bankOpen);
+    return open >= 0 && First(kind.bankClose, open) < 0;
+}
+
+TaggedSection KindTagPositions::SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const
+{
+    const qsizetype open = First(kind.bankOpen);
+    QByteArray section = TaggedText::ExtractAt(kind.bankOpen, kind.bankClose, text, open,
+                                               First(kind.bankClose, TaggedText::CloseSearchOffset));
+    if (section.isEmpty())
+        return {QByteArray(), Within(0, 0)};
+    const qsizetype start = open + qsizetype(qstrlen(kind.bankOpen));
+    KindTagPositions inside = Within(start, start + section.size());
+    return {std::move(section), std::move(inside)};
+}

@@ -5,6 +5,11 @@
 
 #include <vector>
 
+namespace TaggedText {
+struct TagKind;
+}
+struct TaggedSection;
+
 // Where every tag of the stored object kinds (each kind's bank and record
 // tags, opening and closing) stands in a text, all found in one pass. A text
 // holding the banks of several kinds, or one kind's bank read by more than
@@ -28,8 +33,22 @@ public:
     // from its start: what a pass over that part alone finds, without one.
     KindTagPositions Within(qsizetype from, qsizetype to) const;
 
+    // The kind's bank section in the text (of which these are the tags).
+    TaggedSection SectionOf(const TaggedText::TagKind& kind, const QByteArray& text) const;
+    // The kind's bank opens and never closes: the text was cut short there,
+    // and the section reads as none.
+    bool CutShort(const TaggedText::TagKind& kind) const;
+
 private:
     KindTagPositions() = default;
 
-    std::vector<std::vector<qsizetype>> positions_; // by tag, in the order of Tags()
+    std::vector<std::vector<qsizetype>> positions_; // by tag, in the order of the kinds' tag table
+};
+
+// A kind's bank section, cut as the data files' readers cut it
+// (TaggedText::Extract; empty when there is none), and the tags that stand
+// in it, counted from its start.
+struct TaggedSection {
+    QByteArray text;
+    KindTagPositions tags;
 };

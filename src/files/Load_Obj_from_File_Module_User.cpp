@@ -129,17 +129,10 @@ bool loadAllUser(NQ4Class& target, const NQ4Class& reference, const QByteArray& 
         const TaggedText::TagKind* kind = TaggedText::KindOf(type);
         // A section that was opened and never closed was cut short: it reads
         // as no section at all, yet the file is not whole.
-        const qsizetype open = tags.First(kind->bankOpen);
-        if (open >= 0 && tags.First(kind->bankClose, open) < 0)
+        if (tags.CutShort(*kind))
             whole = false;
-        // Cut as the data files' readers cut a section (TaggedText::Extract).
-        const qsizetype close = tags.First(kind->bankClose, TaggedText::CloseSearchOffset);
-        Section section{TaggedText::ExtractAt(kind->bankOpen, kind->bankClose, allData, open, close), nullptr};
-        if (!section.text.isEmpty()) {
-            const qsizetype start = open + qsizetype(qstrlen(kind->bankOpen));
-            section.tags = std::make_shared<const KindTagPositions>(tags.Within(start, start + section.text.size()));
-        }
-        return section;
+        TaggedSection section = tags.SectionOf(*kind, allData);
+        return Section{std::move(section.text), std::make_shared<const KindTagPositions>(std::move(section.tags))};
     };
     // Every section is read, whole or not, so what could be read is there.
     const Section programs = bank(TransferType::Program);
@@ -175,11 +168,9 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
         return AllDataLoad::Foreign;
     // A section of any kind that opens and never closes tells of a file cut
     // short, even past the sections the loader reads.
-    for (const TaggedText::TagKind& kind : kinds) {
-        const qsizetype open = tags.First(kind.bankOpen);
-        if (open >= 0 && tags.First(kind.bankClose, open) < 0)
-            return AllDataLoad::Damaged;
-    }
+    if (std::any_of(kinds.begin(), kinds.end(),
+                    [&tags](const TaggedText::TagKind& kind) { return tags.CutShort(kind); }))
+        return AllDataLoad::Damaged;
     auto read = std::make_unique<NQ4Class>();
     try {
         if (!loadAllUser(*read, reference, allData, tags))

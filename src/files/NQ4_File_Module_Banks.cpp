@@ -296,26 +296,22 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
     // One pass over the file finds the section and its records; the section
     // is cut as GET_DATA_FROM_FILE cuts it.
     const KindTagPositions tags(text);
-    const qsizetype open = tags.First(bank->bankOpen);
-    const QByteArray section = TaggedText::ExtractAt(bank->bankOpen, bank->bankClose, text, open,
-                                                     tags.First(bank->bankClose, TaggedText::CloseSearchOffset));
-    const qsizetype start = open + qsizetype(qstrlen(bank->bankOpen));
-    const KindTagPositions inSection = tags.Within(start, start + section.size());
+    const TaggedSection section = tags.SectionOf(*bank, text);
     // A bank that opens and never closes was cut short, and one whose record
     // markers do not pair up lost a tag or a number: either is refused whole
     // with a word, where the record-by-record reading below would pass over
     // the record without one.
-    const bool cut = open >= 0 && tags.First(bank->bankClose, open) < 0;
-    if (cut || !MarkersPaired(section, inSection.Of(bank->recordOpen), inSection.Of(bank->recordClose))) {
+    if (tags.CutShort(*bank)
+        || !MarkersPaired(section.text, section.tags.Of(bank->recordOpen), section.tags.Of(bank->recordClose))) {
         Dialogs::message(QString::fromLatin1(DamagedFileText));
         return false;
     }
-    if (section.isEmpty())
+    if (section.text.isEmpty())
         return false;
 
     // Every record is read before any object changes, so a broken file
     // leaves the store as it was instead of half filled.
-    RecordCursor records(section, *bank, inSection);
+    RecordCursor records(section.text, *bank, section.tags);
     std::vector<std::pair<int, QByteArray>> bodies;
     for (int number = 1; number <= bank->last; ++number) {
         const std::optional<QByteArray> body = records.Next(number);

@@ -85,10 +85,6 @@ bool F_Load_Library_Program_old(const QByteArray& text);
 // occurrence of the closing tag, or empty when either is missing or the
 // closing one comes first.
 QByteArray F_GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& text);
-// The number of records a library text holds by its record tags (the more
-// of its opening and its closing tags, so a record whose one tag was
-// damaged still counts), whether or not a reader can take them.
-int RecordTagCount(const QByteArray& text);
 
 // The default library file in the preferences folder; empty while there
 // is no preferences folder.

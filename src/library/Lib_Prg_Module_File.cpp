@@ -173,6 +173,12 @@ bool loadOlder(const QByteArray& text, const LibraryTags& tags)
     return finishRead();
 }
 
+// Reads the text in the form its tags show (LibraryTags::read).
+bool load(const QByteArray& text, const LibraryTags& tags)
+{
+    return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+}
+
 // Whether the text ends with a record's closing tag and number, as every
 // library the editor writes does: a file cut inside a record's tag leaves a
 // tail that no count of tags sees.
@@ -192,7 +198,7 @@ bool readWhole(const QByteArray& text)
         return false;
     const LibraryTags tags(text);
     const int before = EntryCount();
-    const bool taken = tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+    const bool taken = load(text, tags);
     const int added = EntryCount() - before;
     // A record whose one tag was damaged still counts: the more of the
     // opening and the closing tags.
@@ -227,8 +233,7 @@ bool F_Load_Library_Program(const QByteArray& text)
 {
     if (text.size() < ShortestLibrary)
         return false;
-    const LibraryTags tags(text);
-    return tags.older.opens.empty() ? loadCurrent(text, tags) : loadOlder(text, tags);
+    return load(text, LibraryTags(text));
 }
 
 bool F_Load_Library_Program_old(const QByteArray& text)
@@ -236,12 +241,6 @@ bool F_Load_Library_Program_old(const QByteArray& text)
     if (text.size() < ShortestLibrary)
         return false;
     return loadOlder(text, LibraryTags(text));
-}
-
-int RecordTagCount(const QByteArray& text)
-{
-    const LibraryTags::Form& form = LibraryTags(text).read();
-    return int(std::max(form.opens.size(), form.closes.size()));
 }
 
 QString DefaultLibraryPath()

@@ -14,7 +14,7 @@ void toStandardError(const QString& text)
     std::fflush(stderr);
 }
 
-class NoDialogs final : public Dialogs::Backend {
+class NoDialogs : public Dialogs::Backend {
 public:
     int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
     void message(const QString&) override {}
@@ -25,15 +25,12 @@ public:
 
 NoDialogs g_none;
 
-// What a quit the system asked for leaves: nothing opens, and a message is
-// written where whoever stopped the editor can read it.
-class Quitting final : public Dialogs::Backend {
+// What a quit the system asked for leaves: nothing opens, as before the
+// desktop's dialogs are installed, and a message is written where whoever
+// stopped the editor can read it.
+class Quitting final : public NoDialogs {
 public:
-    int ask(const QString&, Dialogs::Buttons, Dialogs::Answer) override { return Dialogs::Cancel; }
     void message(const QString& text) override { toStandardError(text); }
-    QString openFile(const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    int runModal(QObject*) override { return 0; }
 };
 
 Quitting g_quitting;

@@ -8,7 +8,8 @@
 // The File and Edit menus of the program common window and of the organ-mode
 // page. Each menu is built anew as data at the click, shown once through the
 // pop-up seam at the screen point below its button, and the chosen entry's
-// tag selects the action; a dismissal or a separator (tag 0) does nothing. The organ page's menus share the actions and their tags.
+// tag selects the action; a dismissal or a separator (tag 0) does nothing.
+// The organ page's menus share the actions and their tags.
 namespace Program_Menu_Module {
 
 // The File menus' tags.

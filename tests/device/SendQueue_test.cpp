@@ -324,7 +324,7 @@ TEST_F(SendQueue, AcknowledgementsOutsideARunChangeNothing)
     EXPECT_TRUE(backend.sent().isEmpty());
 
     // A refusal with no queue running is not shown by the queue.
-    queue().NQ4ERRORMESS(statusReply(2, 1, 32, 0, 0, 2).mid(5).prepend(QByteArray(4, '\0')));
+    queue().Refuse(SpoolClass::DumpRefused);
     EXPECT_FALSE(queue().Refused());
 }
 

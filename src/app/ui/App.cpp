@@ -326,10 +326,9 @@ void Close_Editor()
     runStep([&] {
         // Settings that were not kept would only show at the next start, as
         // ports and preferences gone back to their defaults.
-        QString folder = QDir::toNativeSeparators(MacModule::app_pref_path);
-        while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))))
-            folder.chop(1);
-        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"), folder, settingsUnwritten);
+        NQ4_File_Module::ReportFailedWrites(QStringLiteral("settings"),
+                                            QDir::toNativeSeparators(QDir::cleanPath(MacModule::app_pref_path)),
+                                            settingsUnwritten);
     });
     runStep([] { NQ4_File_Module::PreSave_App(); });
     runStep([] {

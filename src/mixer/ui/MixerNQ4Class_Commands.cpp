@@ -98,9 +98,6 @@ void MixerNQ4Class::CommandMenuDump(int x, int y)
     entries.append({QStringLiteral("Send All Channels "), kAllChannels});
     const QPoint at = menuAt(x, y);
     const int tag = PopUpMenu::show(entries, at.x(), at.y()) + 1;
-    // A send puts what the strip holds back into the keyboard as a paste of
-    // the channel's own record would: its program selected, then its values.
-    const auto send = [this](int channel) { ChannelSet(channel, ChannelGet(channel), true); };
     if (tag == kReceiveAll) {
         Mix_Module::Start_Request_Mixer();
     } else if (tag == kAllChannels) {
@@ -108,7 +105,10 @@ void MixerNQ4Class::CommandMenuDump(int x, int y)
         // channels back.
         LoadMix(PackMixer(0), 0);
     } else if (tag >= 1 && tag <= MixPanel::Channels) {
-        send(tag - 1);
+        // A send puts what the strip holds back into the keyboard as a paste
+        // of the channel's own record would: its program selected, then its
+        // values.
+        ChannelSet(tag - 1, ChannelGet(tag - 1), true);
     }
 }
 

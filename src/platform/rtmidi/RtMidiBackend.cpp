@@ -119,13 +119,6 @@ bool openByName(Port& port, const QString& name, const char* portName, std::atom
 
 } // namespace
 
-void ReleaseOutput(RtMidiOut& output)
-{
-    output.closePort();
-    if (output.getCurrentApi() == RtMidi::UNIX_JACK)
-        std::this_thread::sleep_for(JackOutputRelease);
-}
-
 void SettleAfterClose(bool jack)
 {
     if (jack)

@@ -12,15 +12,13 @@
 class RtMidiIn;
 class RtMidiOut;
 
-// Closes an output before it is destroyed and, on JACK, gives JACK's process
-// thread time to finish the cycle it may be in: RtMidi's JACK output frees
-// its send buffer in its destructor while a cycle that began before the port
-// closed can still be reading it (seen as a crash in that thread on a loaded
-// machine). A cycle that begins after the close finds no port and stops.
-// The other services have no such thread, and nothing is waited for.
-void ReleaseOutput(RtMidiOut& output);
 // How long a JACK output's closed port is given before the output goes:
-// many JACK periods, also when the machine is busy.
+// many JACK periods, also when the machine is busy. RtMidi's JACK output
+// frees its send buffer in its destructor while a cycle of JACK's process
+// thread that began before the port closed can still be reading it (seen as
+// a crash in that thread on a loaded machine); a cycle that begins after the
+// close finds no port and stops. The other services have no such thread,
+// and nothing is waited for.
 inline constexpr std::chrono::milliseconds JackOutputRelease{100};
 // Before a JACK client of this process is closed, the one closed just before
 // is given this long to settle: closing a client while the library still

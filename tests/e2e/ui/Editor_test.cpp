@@ -198,12 +198,9 @@ TEST(EditorStopped, FilesThatCouldNotBeReadWholeStayAsTheyWere)
 // stop (the start-up's report of a file it could not read whole): the
 // message closes unanswered, its text goes to standard error, and the
 // editor ends.
-TEST(EditorStopped, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
+TEST_F(EditorRun, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     const QString data = dir.path() + "/RT9 Data/";
-    const QString prefs = dir.path() + "/config/RT9 Editor/";
     writeUsersDataFolder(data);
     stopAfter(dir.path(), 4000);  // the first run writes the settings files
     const auto prefsBefore = folderBytes(prefs);
@@ -218,17 +215,9 @@ TEST(EditorStopped, WithNothingEditedEveryDataAndSettingsFileStaysAsItWas)
     const QString songs = data + "RT9_Song_Data.dat";
     ASSERT_TRUE(QDir().mkpath(songs));  // a folder where a data file belongs: the start-up says so
     const auto damaged = folderBytes(data);
-    QProcess editor;
-    ASSERT_TRUE(editor_process::start(editor, dir.path()));
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    // The report opens over the main window; seven splash ticks of 180 ms
-    // bring it, and the rest is room for a loaded machine.
-    QThread::msleep(5000);
-    ::kill(pid_t(editor.processId()), SIGTERM);
-    ASSERT_TRUE(editor.waitForFinished(20000)) << "still running with the report open";
-    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor.exitCode(), 0);
-    EXPECT_TRUE(editor.readAll().contains("could not be read whole"));
+    // The report opens over the main window, which the run waits for.
+    ASSERT_EQ(runAndStop(SIGTERM), 0) << "still running with the report open, or not ended well";
+    EXPECT_TRUE(output.contains("could not be read whole"));
     EXPECT_EQ(folderBytes(data), damaged);
     EXPECT_EQ(folderBytes(prefs), prefsBefore);
     EXPECT_TRUE(QFileInfo(songs).isDir());

@@ -76,12 +76,10 @@ inline bool writtenThrough(QObject* window, int number, const QString& name, con
 // a refusal.
 inline bool runUntilClosedOrRefused(QObject* window)
 {
-    QPointer<QWidget> panel = qobject_cast<QWidget*>(window);
     const std::shared_ptr<SpoolClass> queue = Write_Module::SendSpool;
-    if (!panel)
+    if (!qobject_cast<QWidget*>(window))
         return false;
-    panel->show();
-    QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+    runUntilClosed(window);
     return queue && queue->Refused();
 }
 

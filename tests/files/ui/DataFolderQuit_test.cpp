@@ -39,10 +39,15 @@ protected:
         });
         afterMain.start(0);
         bool watchdogFired = false;
-        QTimer::singleShot(20000, qApp, [&] {
+        // A timer of this run's own, gone with it: one that ended in time
+        // leaves nothing to fire into a later test's event loop.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
             watchdogFired = true;
             QCoreApplication::quit();
         });
+        watchdog.start(20000);
         testing::internal::CaptureStderr();
         QApplication::exec();
         errors = testing::internal::GetCapturedStderr();
