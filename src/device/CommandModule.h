@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/RequestSlot.h"
+
 // The edit and select commands' own state, and the commands the widget-free
 // code runs itself; the commands that open windows are in
 // device/ui/CommandModule.h.
@@ -13,5 +15,36 @@ void Select_ProgramChannel(int channel);
 // master's volume and pan block arrived in program mode. Never cleared. Until
 // then Edit_Program first selects program 1.
 inline bool Loaded_PN = false;
+
+// Edit_Program opens the organ page or the program common page by the kind
+// the channel's program had when it was last shown. That kind is out of date
+// when nothing has shown the program since start-up (the keyboard only told
+// which program it plays) or when the keyboard changed the program by
+// itself. The editor opened is therefore on trial until the channel's
+// common block next comes from the keyboard: a block of the other kind
+// closes it (an organ program has no common page, a standard program no
+// organ page), and the editor of the block's kind opens in its place, so
+// that EDIT never ends with no editor at all.
+struct EditorTrial {
+    int channel = -1;  // -1: no editor on trial
+    bool organ = false;
+};
+inline EditorTrial EditorOnTrial;
+
+// Opens the editor of a channel's program (Edit_Program with the window
+// shown); start-up installs it.
+struct EditorRequest {
+    int channel = 0;
+};
+inline RequestSlot<EditorRequest> ProgramEditor;
+
+// Whether the editor on trial for channel is still open; the reception of
+// the channel's common block asks before it shows the block.
+bool EditorOnTrialOpen(int channel);
+// After the reception has shown the channel's common block: the trial of
+// channel ends, and when its editor was open and the program turned out to
+// be of the other kind, the editor of the program's kind opens, as long as
+// the channel is still the current one.
+void EndEditorTrial(int channel, bool editorWasOpen, bool organ);
 
 } // namespace CommandModule

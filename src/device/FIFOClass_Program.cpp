@@ -1,6 +1,7 @@
 #include "device/FIFOClass.h"
 
 #include "app/Declaration_Module.h"
+#include "device/CommandModule.h"
 #include "device/DumpReq_Module.h"
 #include "device/LayerSummaryReply.h"
 #include "device/ProtocolNumbers.h"
@@ -168,9 +169,13 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
 void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = EditedProgram(channel)) {
+        // Asked before the block is shown: showing it closes an editor of
+        // the other kind.
+        const bool editorOnTrial = CommandModule::EditorOnTrialOpen(channel);
         program->Unpack_Common(payload);
         BufferListView::DebPcomm.run(&BufferListView::Hooks::ShowMB, program->DAT_C);
         program->Display_Common(channel);
+        CommandModule::EndEditorTrial(channel, editorOnTrial, program->DW6on);
     }
 }
 

@@ -4,10 +4,13 @@
 #include "DeviceWire.h"
 
 #include "app/Declaration_Module.h"
+#include "device/CommandModule.h"
 #include "device/FIFOClass.h"
 #include "device/LayerSummaryReply.h"
 #include "device/Model_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "organ/DW6WinView.h"
+#include "program/PrgCOMMView.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -518,6 +521,66 @@ TEST_F(ProgramReceptions, RepliesAddressingNoProgramOrLayerAreIgnored)
     EXPECT_TRUE(backend.sent().isEmpty());
     EXPECT_EQ(engine().RecType, 205);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// EDIT opens the editor of the kind the channel's program was last shown
+// with; the channel's next common block from the keyboard decides. A block
+// of the other kind closes the editor opened and opens the one of its kind,
+// once, and only while that editor was still open and its channel is still
+// the current one.
+TEST_F(ProgramReceptions, TheFirstCommonBlockAfterEditDecidesWhichEditorShows)
+{
+    const struct {
+        const char* name;
+        bool guessedOrgan;
+        bool editorOpen;
+        int blockChannel;
+        int currentChannel;
+        bool organ;
+        bool opened;
+    } rows[] = {
+        {"a standard page, an organ program came", false, true, 3, 3, true, true},
+        {"an organ page, a standard program came", true, true, 3, 3, false, true},
+        {"a standard page, a standard program came", false, true, 3, 3, false, false},
+        {"an organ page, an organ program came", true, true, 3, 3, true, false},
+        {"the page closed before the organ program came", false, false, 3, 3, true, false},
+        {"the organ program came for another channel", false, true, 4, 3, true, false},
+        {"the channel is no longer the current one", false, true, 3, 5, true, false},
+    };
+    const char page = 0;
+    const char organWindow = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrgCOMMView::Slot.clear();
+        DW6WinView::Slot.clear();
+        // Showing a block of the other kind closes the editor, as the
+        // windows do.
+        if (row.editorOpen && !row.guessedOrgan)
+            PrgCOMMView::Slot.install(&page, {.Close = [&] { PrgCOMMView::Slot.remove(&page); }});
+        if (row.editorOpen && row.guessedOrgan)
+            DW6WinView::Slot.install(&organWindow, {.Close = [&] { DW6WinView::Slot.remove(&organWindow); }});
+        CommandModule::EditorOnTrial = {3, row.guessedOrgan};
+        Declaration_Module::CUR_CHANNEL = row.currentChannel;
+        CommandModule::ProgramEditor.Requests = 0;
+        CommandModule::ProgramEditor.Last = {-1};
+
+        const QByteArray name = QByteArray("Block").leftJustified(20, '\0');
+        receive(reply(row.blockChannel, 0, 0, name + MIDI_codec_Module::Data_Pack(commonBlock(1, row.organ))));
+        EXPECT_EQ(Declaration_Module::DW6_MODE[std::size_t(row.blockChannel)], row.organ);
+        EXPECT_EQ(CommandModule::ProgramEditor.Requests, row.opened ? 1 : 0);
+        if (row.opened)
+            EXPECT_EQ(CommandModule::ProgramEditor.Last.channel, 3);
+        // The trial ends with the channel's block, whatever it decided.
+        EXPECT_EQ(CommandModule::EditorOnTrial.channel, row.blockChannel == 3 ? -1 : 3);
+        if (row.blockChannel == 3) {
+            receive(reply(3, 0, 0, name + MIDI_codec_Module::Data_Pack(commonBlock(1, !row.organ))));
+            EXPECT_EQ(CommandModule::ProgramEditor.Requests, row.opened ? 1 : 0) << "a later block opens nothing";
+        }
+    }
+    PrgCOMMView::Slot.clear();
+    DW6WinView::Slot.clear();
+    CommandModule::EditorOnTrial = {};
+    Declaration_Module::DW6_MODE.fill(false);
 }
 
 } // namespace

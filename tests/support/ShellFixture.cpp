@@ -49,6 +49,7 @@ void ResetShellState()
     Win_Manage_Module::LEdiType = 0;
     KMAIN_Module::NoDump = false;
     CommandModule::Loaded_PN = false;
+    CommandModule::EditorOnTrial = {};
     Mix_Module::Mix_Rec_ON = false;
     Mix_Module::Mix_Awaited = 0;
     Mix_Module::LoadON = false;

@@ -24,6 +24,7 @@
 #include "controls/ui/ParameterControlDrawing.h"
 #include "controls/ui/Visual_Par_Module.h"
 #include "device/Model_Module.h"
+#include "device/ui/CommandModule.h"
 #include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
 #include "files/FactoryData.h"
@@ -273,6 +274,7 @@ void Open_Editor()
     ParameterControlDrawing::Install();
     ProgProp::Install();
     ProgSelect::Install();
+    CommandModule::InstallProgramEditor();
     AppView::Slot.install(qApp, {&FRM_FunctionSet, &EditorCleanUp::CloseWindowsNamed});
     Menu_Module::Windows::Install();
     Program_Banks_Module::SetLayerMap();

@@ -92,8 +92,12 @@ void Edit_Program(int channel, bool show)
     if (!program)
         return;
     program->Bring_Program(channel);
-    if (show)
+    if (show) {
+        // What the program held showed; the keyboard's answer to the
+        // window's request tells whether the kind still holds.
+        EditorOnTrial = {CUR_CHANNEL, organ};
         return;
+    }
     App::FRM_FunctionSet(organ ? EditMenuCode::OrganEditor : EditMenuCode::ProgramCommon);
     if (organ)
         DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
@@ -102,6 +106,12 @@ void Edit_Program(int channel, bool show)
     // No parameter uses page 0: the next parameter message carries its whole
     // address.
     NRPN_Module::NRPN_1 = 0;
+}
+
+void InstallProgramEditor()
+{
+    static const char opener = 0;
+    ProgramEditor.Slot.install(&opener, {[](const EditorRequest& request) { Edit_Program(request.channel, true); }});
 }
 
 void Request_PRG_COM(int /*channel*/)

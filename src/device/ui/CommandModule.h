@@ -20,6 +20,10 @@ namespace CommandModule {
 // requests at once (layer and zone requests deferred while one is pending).
 
 void Edit_Program(int channel, bool show);
+// Lets the widget-free code open the program editor (ProgramEditor), as the
+// reception of a common block does when the editor opened was of the wrong
+// kind.
+void InstallProgramEditor();
 // Asks for the common block, then the layer summary, of the current
 // channel's edit buffer (every caller passes the current channel).
 void Request_PRG_COM(int channel);

@@ -26,6 +26,7 @@
 #include "arpeggiator/ui/ArpLibWindow.h"
 #include "controls/Cnt_POPView.h"
 #include "controls/QvSVirPRGCont.h"
+#include "device/CommandModule.h"
 #include "device/M_BAR_PNView.h"
 #include "device/M_TRNView.h"
 #include "device/ui/SpoolProgress.h"
@@ -237,6 +238,7 @@ TEST_F(ViewSlots, EverySlotIsInstalledByStartUpOrByItsOpenWindowOrWaitsForItsWin
         {RT9_SLOT(AlgBank::Chooser.Slot), By::StartUp, "the algorithm bank window's opener", {}},
         {RT9_SLOT(SongSelectView::Opener.Slot), By::StartUp, "the song chooser's opener", {}},
         {RT9_SLOT(SetupSelView::Opener.Slot), By::StartUp, "the multi chooser's opener", {}},
+        {RT9_SLOT(CommandModule::ProgramEditor.Slot), By::StartUp, "the program editor's opener", {}},
         {RT9_SLOT(KeyMSel::Chooser.Slot), By::StartUp, "the key map chooser's opener", {}},
         {RT9_SLOT(PatIntEdit::Chooser.Slot), By::StartUp, "the intonation chooser's opener", {}},
         {RT9_SLOT(PatShiftEdit::Chooser.Slot), By::StartUp, "the shift-pattern chooser's opener", {}},

@@ -1,7 +1,8 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO] [--log]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
+//                [--organ NUMBER] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //
 // It opens an output port "NAME Out:to editor" and an input port
@@ -13,11 +14,14 @@
 // milliseconds after the message it answers (a keyboard slower than the
 // editor's repeat period). With --programs the keyboard holds a stand-in user
 // program of eight layers under each number from FROM to TO ("Program
-// 1025" and so on), each read in more than one slice. The store faults, for
-// trying the editor by hand: every store of an edit buffer and every save of
-// an object refused, or taken with its acknowledgement lost, or taken with
-// its acknowledgement sent MS milliseconds late.
+// 1025" and so on), each read in more than one slice. With --organ the
+// keyboard holds an organ-mode program under NUMBER ("Organ NUMBER", one
+// layer) and plays it on channel 1, as after choosing it on its panel. The
+// store faults, for trying the editor by hand: every store of an edit buffer
+// and every save of an object refused, or taken with its acknowledgement
+// lost, or taken with its acknowledgement sent MS milliseconds late.
 #include "Emulator.h"
+#include "KeyboardState.h"
 #include "ObjectServer.h"
 #include "StoredImages.h"
 #include "Wire.h"
@@ -130,6 +134,8 @@ int main(int argc, char** argv)
     const QCommandLineOption logOption("log", "Print every message taken and sent.");
     const QCommandLineOption lateOption("late", "Send every answer this many milliseconds late.", "ms", "0");
     const QCommandLineOption programsOption("programs", "Hold stand-in user programs from FROM to TO.", "from-to");
+    const QCommandLineOption organOption("organ", "Hold an organ-mode program under NUMBER and play it on channel 1.",
+                                         "number");
     const QCommandLineOption refuseOption("refuse-stores", "Refuse every store and every object save.");
     const QCommandLineOption loseOption("lose-store-acks", "Take every store and save, but lose its acknowledgement.");
     const QCommandLineOption lateStoreOption("late-store-acks",
@@ -137,8 +143,8 @@ int main(int argc, char** argv)
                                              "ms");
     const QCommandLineOption refuseOpensOption(
         "refuse-opens", "Refuse every open of an object it holds with this refusal code (9: being edited).", "code");
-    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, refuseOption, loseOption,
-                       lateStoreOption, refuseOpensOption});
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
+                       loseOption, lateStoreOption, refuseOpensOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -221,6 +227,26 @@ int main(int argc, char** argv)
             program.layers << QByteArray(318, char(layer + 1));
         for (int number = from; number <= to; ++number)
             emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+    }
+    if (parser.isSet(organOption)) {
+        bool read = false;
+        const int number = parser.value(organOption).toInt(&read);
+        if (!read || number < 1 || number > 2048) {
+            std::fprintf(stderr, "--organ takes a program number, 1 to 2048\n");
+            return 2;
+        }
+        // The common block's last byte marks the organ mode; the organ
+        // block starts with the same byte.
+        constexpr int OrganModeAt = 132;
+        constexpr char OrganModeMarker = 120;
+        rt9emu::images::Program program;
+        program.common[35] = 1;
+        program.common[OrganModeAt] = OrganModeMarker;
+        program.organ[0] = OrganModeMarker;
+        program.layers << QByteArray(318, '\0');
+        emulator.putProgram(number, "Organ " + QByteArray::number(number), program);
+        emulator.keyboard().currentProgram[0] = number;
+        emulator.keyboard().load(number, 0);
     }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
