@@ -29,7 +29,8 @@ inline void runUntilClosed(QObject* window)
     if (!panel)
         return;
     panel->show();
-    QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000);
+    // A window that stays up is the test's own finding, told by what it checks next.
+    static_cast<void>(QTest::qWaitFor([&] { return !panel || panel->isHidden(); }, 5000));
 }
 
 // The multi write dialog answered as the user answers it: shown, the number
