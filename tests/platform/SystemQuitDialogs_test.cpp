@@ -22,7 +22,7 @@ TEST(SystemQuitDialogs, NothingOpensAndWhatWasOpenCloses)
 {
     ClosingDialogs dialogs;
     dialogs.answers = {Dialogs::Yes, Dialogs::Yes};
-    dialogs.chosenPath = QStringLiteral("/tmp/chosen.dat");
+    dialogs.chosenPath = QStringLiteral("chosen.dat");
     Dialogs::holdMessages();
     Dialogs::message(QStringLiteral("held for the main window"));
 

@@ -448,11 +448,11 @@ protected:
         all.push_back(Road{
             "the recent-files list",
             QString(),
-            [] { return QByteArray("/home/player/Gig.t_pb\n/home/player/Warm Pads.tmlt\n/home/player/Mix.tmix\n"); },
+            [] { return QByteArray("/Users/player/Gig.t_pb\n/Users/player/Warm Pads.tmlt\n/Users/player/Mix.tmix\n"); },
             [] { Declaration_Module::NQ4_File_Hist = {QStringLiteral("held")}; },
             [] { MacModule::FileHistory(QStringLiteral("R")); },
             [] { return Declaration_Module::NQ4_File_Hist.join(QLatin1Char('\n')).toUtf8(); },
-            "/home",
+            "/Users",
             [this] { return keyMapBank(); },
             false,
             nullptr,
