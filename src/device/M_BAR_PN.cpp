@@ -16,8 +16,6 @@
 
 #include <QTimer>
 
-#include <utility>
-
 namespace M_BAR_PN {
 
 namespace {
@@ -75,9 +73,6 @@ void followUp()
         break;
     }
 }
-
-// FetchToJudge's request is the next ShowRecR's.
-bool judgedNext = false;
 
 } // namespace
 
@@ -169,7 +164,11 @@ QString StatusFor(int code, const QString& current)
     }
 }
 
-void ShowRecR(int code, int second, int a, int b, int number)
+namespace {
+
+// ShowRecR's request, its caller telling the user how the fetch ended or
+// not (CallerTells).
+void request(int code, int second, int a, int b, int number, bool callerTells)
 {
     // The panel's fetch is the only reception in the receive engine: whatever
     // it was collecting belongs to a reception that is over.
@@ -183,10 +182,17 @@ void ShowRecR(int code, int second, int a, int b, int number)
     ++Requests;
     LastEnded = false;
     LastNotFound = false;
-    CallerTells = std::exchange(judgedNext, false);
+    CallerTells = callerTells;
     Stat = StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
     M_BAR_PNView::Slot.run(&M_BAR_PNView::Hooks::RunFetch, Last, ObjectTypeFor(code));
+}
+
+} // namespace
+
+void ShowRecR(int code, int second, int a, int b, int number)
+{
+    request(code, second, a, b, number, false);
 }
 
 bool FetchToJudge(int type, int number)
@@ -194,8 +200,7 @@ bool FetchToJudge(int type, int number)
     const int code = FetchCodeFor(type);
     if (code == 0)
         return false;
-    judgedNext = true;
-    ShowRecR(code, -1, 0, 0, number);
+    request(code, -1, 0, 0, number, true);
     return true;
 }
 

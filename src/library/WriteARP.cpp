@@ -88,31 +88,34 @@ bool Write_Action(int number, const QString& text)
     preset = storedPreset(number);
     if (!preset)
         return true;
-    // A quit asked for meanwhile gets no message, and the data file it
-    // writes loses nothing: the old copy stands until the next reception.
-    if (StartUpOrder::QuitRequested() || QCoreApplication::closingDown()) {
+    // Unless the keyboard took the store, the old copy stands until the next
+    // reception: it may be what the keyboard holds, and it is all the editor
+    // has to keep in its data file.
+    const auto keepOldCopy = [&] {
         if (preset->IsEmpty())
             preset->DATA = kept;
+    };
+    // A quit asked for meanwhile gets no message, and the data file it
+    // writes loses nothing.
+    if (StartUpOrder::QuitRequested() || QCoreApplication::closingDown()) {
+        keepOldCopy();
         return true;
     }
     const std::optional<QByteArray> held = StoreSettle::LastFetchHeld(TransferType::ArpPreset, number);
-    switch (StoreSettle::ReadBack(DumpType::ArpPresetStore, number, held)) {
+    const StoreSettle::Holds holds = StoreSettle::ReadBack(DumpType::ArpPresetStore, number, held);
+    if (holds != StoreSettle::Holds::Written)
+        keepOldCopy();
+    switch (holds) {
     case StoreSettle::Holds::Written:
         if (preset->IsEmpty())
             Dialogs::message(QStringLiteral("The keyboard did not send ") + label(number)
                              + QStringLiteral(" back; its name shows once the presets are received again."));
         break;
     case StoreSettle::Holds::Other:
-        if (preset->IsEmpty())
-            preset->DATA = kept;
         Dialogs::message(RefusedText(number));
         break;
     case StoreSettle::Holds::Unknown:
-        // Neither the store's answer nor a preset that tells came: the old
-        // copy may be what the keyboard holds, or not, and it is all the
-        // editor has to keep in its data file.
-        if (preset->IsEmpty())
-            preset->DATA = kept;
+        // Neither the store's answer nor a preset that tells came.
         Dialogs::message(UnsettledText(number));
         break;
     }

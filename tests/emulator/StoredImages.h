@@ -46,6 +46,11 @@ struct ChainBox {
     QList<int> values;
 };
 
+// The common block's last byte, the program mode, and the mode's value for an
+// organ-mode program; the organ block starts with the same byte.
+constexpr int OrganModeAt = 132;
+constexpr char OrganModeMarker = 120;
+
 // A stored program's blocks as the dump messages carry them.
 struct Program {
     QByteArray common = QByteArray(133, '\0');   // byte 35 the layer count, 132 the program mode

@@ -28,9 +28,8 @@ namespace images = rt9emu::images;
 
 constexpr int Plain = 1025;
 constexpr int Organ = 1026;
-// The common block's mark of an organ-mode program.
-constexpr int OrganModeAt = 132;
-constexpr int OrganModeMarker = 120;
+using images::OrganModeAt;
+using images::OrganModeMarker;
 
 images::Program storedProgram(bool organ, int layers, int catM, int catS)
 {
@@ -39,7 +38,7 @@ images::Program storedProgram(bool organ, int layers, int catM, int catS)
     p.common[5] = char(catM);
     p.common[6] = char(catS);
     p.common[35] = char(layers);
-    p.common[OrganModeAt] = char(organ ? OrganModeMarker : 3);
+    p.common[OrganModeAt] = organ ? OrganModeMarker : char(3);
     p.organ[0] = p.common[OrganModeAt];
     for (int i = 0; i < layers; ++i)
         p.layers.append(QByteArray(318, '\0'));

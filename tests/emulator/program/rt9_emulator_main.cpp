@@ -235,13 +235,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "--organ takes a program number, 1 to 2048\n");
             return 2;
         }
-        // The common block's last byte marks the organ mode; the organ
-        // block starts with the same byte.
-        constexpr int OrganModeAt = 132;
-        constexpr char OrganModeMarker = 120;
+        using rt9emu::images::OrganModeMarker;
         rt9emu::images::Program program;
         program.common[35] = 1;
-        program.common[OrganModeAt] = OrganModeMarker;
+        program.common[rt9emu::images::OrganModeAt] = OrganModeMarker;
         program.organ[0] = OrganModeMarker;
         program.layers << QByteArray(318, '\0');
         emulator.putProgram(number, "Organ " + QByteArray::number(number), program);

@@ -42,9 +42,8 @@ using emulator_testing::waitFor;
 
 constexpr int Channel = 3;
 wire::Address at(int part, int index = 0) { return {2, 0, Channel, part, index}; }
-// The common block's mark of an organ-mode program.
-constexpr int OrganModeAt = 132;
-constexpr int OrganModeMarker = 120;
+using images::OrganModeAt;
+using images::OrganModeMarker;
 // The drawbars' control numbers in the virtual parameter table, 16' to 1'.
 constexpr int DrawbarControls[] = {6, 13, 22, 23, 24, 25, 26, 27, 28};
 // Where the program keeps them: in footage order from entry 0, so the 8'
@@ -79,7 +78,7 @@ protected:
         // from 0 to 127.
         KeyboardState& k = emulator.keyboard();
         QByteArray common(133, '\0');
-        common[OrganModeAt] = char(OrganModeMarker);
+        common[OrganModeAt] = OrganModeMarker;
         k.block(at(0)).name = QByteArray("Emu Tonewheel").leftJustified(20, '\0');
         k.block(at(0)).data = common;
         k.block(at(2)).data = QByteArray(92, '\0');
