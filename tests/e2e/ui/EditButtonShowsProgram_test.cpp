@@ -184,6 +184,12 @@ TEST_F(EditButtonShowsProgram, TheEditorOpenedShowsWhatTheMainWindowShows)
 
         ASSERT_NO_FATAL_FAILURE(clickEdit());
         const bool organ = row.number == Organ;
+        // A loaded machine may still be on its way to the editor of the
+        // program's kind: the checks below tell what it ends with.
+        static_cast<void>(waitFor([&] {
+            return shown(organ ? static_cast<QWidget*>(DW6Win::existing()) : PrgCOMM::existing())
+                && editorShows() == std::optional<Shown>(mainWindowShows());
+        }));
         EXPECT_EQ(shown(DW6Win::existing()), organ);
         EXPECT_EQ(shown(PrgCOMM::existing()), !organ);
         EXPECT_EQ(editorShows(), std::optional<Shown>(mainWindowShows()));
@@ -213,8 +219,10 @@ TEST_F(EditButtonShowsProgram, TheEditorShowsTheKeyboardsEditBufferWhereTheCopie
     emulator.keyboard().block({2, 0, 0, 0, 0}).data[35] = 3;
 
     ASSERT_NO_FATAL_FAILURE(clickEdit());
+    const Shown edited{"Grand Edited", "PIANO", "Japanese", "Layers:3"};
+    static_cast<void>(waitFor([&] { return editorShows() == std::optional<Shown>(edited); }));
     EXPECT_EQ(mainWindowShows(), (Shown{"Grand Stage", "PIANO", "Japanese", "Layers:2"}));
-    EXPECT_EQ(editorShows(), (Shown{"Grand Edited", "PIANO", "Japanese", "Layers:3"}));
+    EXPECT_EQ(editorShows(), edited);
 }
 
 } // namespace edit_button_shows_program
