@@ -7,6 +7,7 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
 
@@ -118,10 +119,7 @@ protected:
     void load(const QString& path, int button, int program = 1200)
     {
         dialogs.chosenPath = path;
-        dialogs.onModal = [button](QObject* modal) {
-            if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
-                QTest::mouseClick(chooser->Buttons[std::size_t(button)], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        };
+        dialogs.onModal = answerLoadMode(button);
         ProgramLoader::LoadProgram(program, Channel);
         dialogs.onModal = nullptr;
         settle();
@@ -211,11 +209,7 @@ TEST_F(ProgramLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
         {"FileLoadSetup",
          [&] {
              dialogs.chosenPath = file;
-             dialogs.onModal = [](QObject* modal) {
-                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
-                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton,
-                                       Qt::NoModifier, QPoint(5, 5));
-             };
+             dialogs.onModal = answerLoadMode(SelectLoad::Custom);
          },
          [&] {
              EXPECT_TRUE(ProgCont::ImpType) << "the list is the file's";

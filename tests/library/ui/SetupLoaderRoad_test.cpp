@@ -5,6 +5,7 @@
 // multi write dialog and, once one is written, stores the arrangement.
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
+#include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
 
 #include "app/Declaration_Module.h"
@@ -61,10 +62,7 @@ TEST_F(SetupLoaderRoad, SaveLoadCustomFreeNumbersAndSendAskForTheDestination)
     EXPECT_EQ(SetupLoader::existing(), nullptr) << "a written file closes the window";
 
     dialogs.chosenPath = saved.fileName();
-    dialogs.onModal = [](QObject* modal) {
-        if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
-            QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    };
+    dialogs.onModal = answerLoadMode(SelectLoad::Custom);
     Menu_Module::HandlerPopUpSetupInBank(4, 1100, QString());
     SetupLoader* window = SetupLoader::existing();
     ASSERT_NE(window, nullptr);

@@ -8,6 +8,7 @@
 #include "model/ProgramRefsFixture.h"
 #include "support/BarCommands.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 #include "support/ShellFixture.h"
 #include "support/StandInHooks.h"
 
@@ -266,11 +267,7 @@ TEST_F(SetupLoaderTest, EveryItemOfTheBarActsOnTheWindowItServes)
         {"FileLoadSetup",
          [&] {
              dialogs.chosenPath = file;
-             dialogs.onModal = [](QObject* modal) {
-                 if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(modal))
-                     QTest::mouseClick(chooser->Buttons[std::size_t(SelectLoad::Custom)], Qt::LeftButton,
-                                       Qt::NoModifier, QPoint(5, 5));
-             };
+             dialogs.onModal = answerLoadMode(SelectLoad::Custom);
          },
          [&] {
              EXPECT_TRUE(SetProgCont::ImpType) << "the list is the file's";
