@@ -234,4 +234,14 @@ inline void WriteSeed(const QString& folder, const QString& name, const QByteArr
         file.write(bytes);
 }
 
+// A run that was asked for seeds writes them with writeSeeds and ends there,
+// before any input.
+inline void WriteSeedsIfAsked(void (*writeSeeds)(const QString& folder))
+{
+    if (SeedFolder().isEmpty())
+        return;
+    writeSeeds(SeedFolder());
+    std::exit(0);
+}
+
 } // namespace fuzz

@@ -125,10 +125,7 @@ void writeSeeds(const QString& folder)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     backend = &fuzz::KeyboardPort();
     grid = std::make_unique<SeqClassModel>();
     grid->InitializePar(ParameterFamily::ProgramCommon);

@@ -169,10 +169,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     factory = std::make_unique<NQ4Class>();
     factory->FXXChain[5].CopyFrom(chainImage("Hall"));
     factory->Alg[12].CopyFrom(algImage());
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     return 0;
 }
 

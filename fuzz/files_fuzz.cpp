@@ -446,10 +446,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
     loaderStore = std::make_unique<NQ4Class>();
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     return 0;
 }
 

@@ -83,10 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     backend = &fuzz::KeyboardPort();
     for (auto& program : Program_Banks_Module::NQ4EDIT)
         program = std::make_unique<NQ4ProgClass>();

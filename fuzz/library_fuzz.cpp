@@ -124,10 +124,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     fuzz::BaselineStore baseline(*Declaration_Module::NQ4OBJ);
     chosen = std::make_unique<fuzz::ChosenFile>(QStringLiteral("chosen.tprl"));
     MacModule::app_pref_path = chosen->folder() + QLatin1Char('/');
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     return 0;
 }
 

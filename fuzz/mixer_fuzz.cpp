@@ -100,10 +100,7 @@ void writeSeeds(const QString& seeds)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    if (!fuzz::SeedFolder().isEmpty()) {
-        writeSeeds(fuzz::SeedFolder());
-        std::exit(0);
-    }
+    fuzz::WriteSeedsIfAsked(writeSeeds);
     chosen = std::make_unique<fuzz::ChosenFile>(QStringLiteral("chosen.tmix"));
     return 0;
 }
