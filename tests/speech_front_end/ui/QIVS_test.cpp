@@ -9,6 +9,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "controls/ControlPreferences.h"
 #include "controls/QvSVirPRGCont.h"
@@ -110,32 +111,30 @@ TEST_F(FrontEndWindow, TheMenusItemsFollowTheKindsOfTheColumnsOnShow)
     EXPECT_EQ(ShownMenusItems(), (QStringList{"Program Menu", "Program Info", "Setup Menu"}));
 }
 
+// The zone's low key, C-1 in a zone the editor has not read: the list's "-"
+// is spoken out, the combo's text is spoken as it stands (the other forms
+// of the "-" rule are the speech module's own).
 TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenOut)
 {
     SpokenFeedback speech;
+    startUp();
     QIVS& window = open();
+    QivClass& tree = *QIVS_Module::QIVC;
     const struct {
         int preference;
-        QString value;
         QString said;
     } rows[] = {
-        {0, QStringLiteral("C-1"), QStringLiteral("Low Key C minus 1")},
-        {0, QStringLiteral("-12"), QStringLiteral("Low Key -12")},
-        {1, QStringLiteral("C-1"), QStringLiteral("Low Key C-1")},
+        {0, QStringLiteral("Key Zone Low C minus 1")},
+        {1, QStringLiteral("Key Zone Low C-1")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.said.toStdString());
         ControlPreferences::Pref_Control[3] = r.preference;
-        window.QIVValL->clear();
-        window.QIVValL->addItems({r.value});
-        window.QIVValL->setCurrentRow(0);
-        window.QIVValC->clear();
-        window.QIVValC->addItem(r.value);
-        window.ParList->clear();
-        window.ParList->addItems({QStringLiteral("Low Key")});
-        window.ParList->show();
+        const QStringList captions = tree.EDIT_ZON_PRGCHN();
+        tree.Z_FILLPAR(captions, QStringLiteral("Channel / Program"));
         speech.voice.said.clear();
-        window.ParList->SelectRow(0);
+        Speech_Module::Texttospeech.clear();
+        window.ParList->SelectRow(int(captions.indexOf(QStringLiteral("Key Zone Low"))));
         SpokenFeedback::speakPending();
         EXPECT_EQ(speech.voice.said, QStringList{r.said});
         EXPECT_EQ(QIVS_Module::QIVC->LastControl, QIVSView::ParameterList);
