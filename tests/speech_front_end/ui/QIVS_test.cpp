@@ -141,6 +141,72 @@ TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenO
     }
 }
 
+// Captions with no parameter behind them, page by page, each reached while
+// the value chooser shows another parameter (the zone's program): the
+// caption is spoken alone (an empty row not at all), and both choosers are
+// hidden and empty, so no value of that parameter is heard or can be changed.
+TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
+{
+    SpokenFeedback speech;
+    startUp();
+    QIVS& window = open();
+    QivClass& tree = *QIVS_Module::QIVC;
+    using Page = QStringList (*)(QivClass&);
+    const struct {
+        Page page;
+        const char* opening;
+        QStringList withoutParameter;
+    } pages[] = {
+        // No table holds the arpeggiator zone's settings.
+        {[](QivClass& t) { return t.EDIT_ZON_ARP(); },
+         "Arp Zone",
+         {"Arp Zone Active", "Key Zone Low", "Key Zone High", "Latch", "Order", "Shift Patterns", "Beats", "Duration",
+          "Note Shift", "Shift Limit", "Limit Option", "Velocity", "Glissando"}},
+        // The master table gives a range to three receive settings and one
+        // transmit setting alone.
+        {[](QivClass& t) { return t.EDIT_MIDI_RECV(); },
+         "MIDI Receive",
+         {"MIDI Mode", "All Notes Off", "Program Change Mode", "Velocity Map", "Pressure Map"}},
+        {[](QivClass& t) { return t.EDIT_MIDI_TRNT(); },
+         "MIDI Transmit",
+         {"Destination", "Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis",
+          "Receive/Transmit Channel"}},
+        {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}},
+    };
+    const auto chooserHidden = [&] {
+        return window.QIVValL->isHidden() && window.QIVValL->count() == 0 && window.QIVValC->isHidden() &&
+               window.QIVValC->count() == 0;
+    };
+    for (int preference : {0, 1}) {
+        ControlPreferences::Pref_Control[3] = preference;
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << p.opening << ", preference " << preference);
+            const QStringList captions = p.page(tree);
+            const QString title = tree.xCOMMAND;
+            QStringList without;
+            for (int row = 0; row < captions.size(); ++row) {
+                tree.xCOMMAND = QStringLiteral("Channel / Program parameter");
+                tree.PARAM_DISPLAY(QStringLiteral("Program Assign"));
+                ASSERT_FALSE(chooserHidden()) << "the zone's program shows no value";
+                tree.xCOMMAND = title;
+                tree.Z_FILLPAR(captions, QLatin1String(p.opening));
+                speech.voice.said.clear();
+                Speech_Module::Texttospeech.clear();
+                window.ParList->SelectRow(row);
+                SpokenFeedback::speakPending();
+                if (!chooserHidden())
+                    continue;
+                without << captions[row];
+                const QString caption = captions[row].trimmed();
+                EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList() : QStringList{caption});
+                if (!caption.isEmpty())
+                    EXPECT_EQ(New_ProgramModule::QVSACT, nullptr) << caption.toStdString();
+            }
+            EXPECT_EQ(without, p.withoutParameter);
+        }
+    }
+}
+
 TEST_F(FrontEndWindow, TheValueControlSwitchStoresChecksHidesTheOtherAndFocusesTheChosen)
 {
     QIVS& window = open();
