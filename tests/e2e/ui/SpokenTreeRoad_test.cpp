@@ -340,6 +340,10 @@ TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatIts
             }
             EXPECT_TRUE(window->QIVValC->isHidden());
             EXPECT_EQ(window->QIVValC->count(), 0);
+            const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+            if (!gallery.isEmpty() && QString(place.where) == "the Edit Zone column")
+                EXPECT_TRUE(window->grab().save(
+                    gallery + QStringLiteral("/speaking-front-end-mode-key-%1.png").arg(int(k.key) - int(Qt::Key_F1) + 1)));
 
             walk({Qt::Key_Tab, Qt::Key_Down});
             if (masterTable)

@@ -197,6 +197,9 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
                 if (!chooserHidden())
                     continue;
                 without << captions[row];
+                const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+                if (!gallery.isEmpty() && captions[row] == "All Notes Off")
+                    EXPECT_TRUE(window.grab().save(gallery + QStringLiteral("/speaking-front-end-no-value.png")));
                 const QString caption = captions[row].trimmed();
                 EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList() : QStringList{caption});
                 if (!caption.isEmpty())
