@@ -109,8 +109,9 @@ public:
     int Z_PAR(const QString& caption);
     // The caption's parameter made the active control, drawn, its values
     // offered in the value chooser the preference picks and the value
-    // spoken. A caption that names no parameter of the page shows and
-    // changes nothing.
+    // spoken. A caption that names no parameter of the page, and an empty
+    // row, hide the display and both value choosers, which then let go of
+    // the parameter shown before; the caption also disarms it.
     void PARAM_DISPLAY(const QString& name);
     // The control's picture for the channel and layer in the parameter
     // display, its value brought up to date first.

@@ -191,16 +191,17 @@ int QivClass::Z_PAR(const QString& caption)
 void QivClass::PARAM_DISPLAY(const QString& name)
 {
     const int id = Z_PAR(name);
-    // An empty row names nothing and leaves everything as it was.
-    if (name.isEmpty())
-        return;
     QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, id) : nullptr;
     if (!control) {
-        // A caption that names no parameter of the page: nothing is armed
-        // and the last parameter is no longer shown or offered, so no
-        // choice made now can change it.
-        New_ProgramModule::QVSACT = nullptr;
-        New_ProgramModule::ACT_READY = false;
+        // A caption that names no parameter of the page, or an empty row:
+        // the last parameter is no longer shown, offered or spoken (the
+        // choosers hidden let go of it), so no choice made now can change
+        // it. A caption disarms it too; an empty row chooses nothing and
+        // leaves the armed control, which the editor windows share, alone.
+        if (!name.isEmpty()) {
+            New_ProgramModule::QVSACT = nullptr;
+            New_ProgramModule::ACT_READY = false;
+        }
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueList, false);
         QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ValueCombo, false);

@@ -181,7 +181,7 @@ void QIVS::installHooks()
     hooks.PrepareSearch = [this](int index, const QString& view) { SearC->PREPARESEARCH(index, view); };
     hooks.HideSearch = [this] {
         SearC->CancelPreparation();
-        SearC->hide();
+        QIVSHide(*SearC);
     };
     hooks.RunCommand = &QIVS_Module::RunCommand;
     hooks.LayerInfo = &QIVS_Module::CMD_LAY_LayerInfo;

@@ -4,6 +4,7 @@
 #include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -48,6 +49,14 @@ QStringList controlHooksRows(const QIVSListClass& box)
 
 } // namespace
 
+void QIVSHide(QWidget& control)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == &control || control.isAncestorOf(focused)))
+        focused->clearFocus();
+    control.hide();
+}
+
 QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls)
 {
     using QIVSView::Box;
@@ -74,8 +83,16 @@ QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls)
     hooks.SetEditType = onControlHooksList(controls, [](QIVSListClass& box, const QString& editType) { box.EditType = editType; });
     // Shown as the window holds it, whether or not the window is on screen.
     hooks.IsVisible = onControlHooksList(controls, false, [](QIVSListClass& box) { return !box.isHidden(); });
-    hooks.SetVisible = onControlHooksList(controls, [](QIVSListClass& box, bool visible) { box.setVisible(visible); });
-    hooks.ResetList = onControlHooksList(controls, [](QIVSListClass& box) { box.ResetMe(); });
+    hooks.SetVisible = onControlHooksList(controls, [](QIVSListClass& box, bool visible) {
+        if (visible)
+            box.show();
+        else
+            QIVSHide(box);
+    });
+    hooks.ResetList = onControlHooksList(controls, [](QIVSListClass& box) {
+        QIVSHide(box);
+        box.ResetMe();
+    });
     hooks.Focus = onControlHooksList(controls, [](QIVSListClass& box) { box.setFocus(Qt::OtherFocusReason); });
 
     hooks.SetBoxVisible = [controls](Box box, bool visible) {
@@ -85,8 +102,20 @@ QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls)
         case Box::ValueList: widget = controls.valueList.data(); break;
         case Box::ValueCombo: widget = controls.valueCombo.data(); break;
         }
-        if (widget)
-            widget->setVisible(visible);
+        if (!widget)
+            return;
+        if (visible) {
+            widget->show();
+            return;
+        }
+        QIVSHide(*widget);
+        // A hidden value chooser lets go of its parameter: no key can then
+        // change a parameter that no longer stands in the parameter list,
+        // and nothing reads a value left from it.
+        if (box == Box::ValueList)
+            controls.valueList->Release();
+        else if (box == Box::ValueCombo)
+            controls.valueCombo->Release();
     };
     hooks.SetParameterStatus = [controls](const QString& text) {
         if (controls.parameterStatus)

@@ -29,3 +29,9 @@ struct QIVSControls {
 // display. A control that is gone, or a list number outside the window's,
 // is left alone (and read as empty).
 QIVSView::Hooks QIVSControlHooks(const QIVSControls& controls);
+
+// Hides a control of the window. When the focus is in it, the focus is let go
+// first: left to itself it would move to the next list in the Tab order that
+// is still shown, and a list that gets the focus chooses its first row, so
+// hiding a branch would choose rows in it on the way out.
+void QIVSHide(QWidget& control);

@@ -42,6 +42,14 @@ void QIVValueCombo::Show_Me(QvSVirPRGCont& control, int channel, int layer, int 
     show();
 }
 
+void QIVValueCombo::Release()
+{
+    applied_ = -1;
+    const QScopedValueRollback<bool> filling(filling_, true);
+    clear();
+    Combo->QVSC = nullptr;
+}
+
 void QIVValueCombo::Event_TextChanged(const QString& text)
 {
     if (filling_)

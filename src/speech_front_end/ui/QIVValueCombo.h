@@ -34,6 +34,9 @@ public:
     // shows the combo; filling applies nothing. A control whose family has no
     // value texts leaves the combo empty.
     void Show_Me(QvSVirPRGCont& control, int channel, int layer, int value);
+    // Empties the combo and sets its builder free of the parameter it was
+    // filled for, so that it applies nothing until the next fill.
+    void Release();
     // A text equal to a whole row: that row applied, the text spoken.
     void Event_TextChanged(const QString& text);
     void Event_Change(int index);

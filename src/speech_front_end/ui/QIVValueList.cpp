@@ -36,6 +36,13 @@ void QIVValueList::Show_Me(QvSVirPRGCont& control, int channel, int layer, int v
     show();
 }
 
+void QIVValueList::Release()
+{
+    const QScopedValueRollback<bool> filling(filling_, true);
+    clear();
+    Combo->QVSC = nullptr;
+}
+
 void QIVValueList::Event_Change()
 {
     if (filling_)

@@ -29,6 +29,9 @@ public:
     // control. A control whose family has no value texts leaves the list
     // empty, as visible as it was, and silent until the next fill.
     void Show_Me(QvSVirPRGCont& control, int channel, int layer, int value);
+    // Empties the list and sets its builder free of the parameter it was
+    // filled for, so that it applies nothing until the next fill.
+    void Release();
     // The selected row applied (none: nothing), then spoken unless DontTalk.
     void Event_Change();
     void Event_GotFocus();

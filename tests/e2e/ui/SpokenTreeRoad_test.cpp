@@ -13,6 +13,7 @@
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
 #include "controls/QvSVirPRGCont.h"
+#include "master/New_MasterModule.h"
 #include "program/New_ProgramModule.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
@@ -20,6 +21,7 @@
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVSListClass.h"
+#include "speech_front_end/ui/QIVValueCombo.h"
 #include "speech_front_end/ui/QIVValueList.h"
 
 namespace {
@@ -261,6 +263,103 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
     // A master table value.
     std::tie(level, sent) = chooseNextValue(Qt::Key_F7, {}, "Tune");
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 14, 0, 0, 0, 1}, level}}));
+}
+
+// A mode key, wherever the focus is, starts its branch afresh: the first row
+// of column 1 (of the master table page for F7) is chosen and is what is
+// heard, both value choosers are hidden and empty unless the new page shows
+// a parameter, and the next keys, Tab then Down, change no parameter but
+// one the new page shows.
+TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatItsPageShows)
+{
+    using Address = rt9emu::KeyboardState::ParameterAddress;
+    const auto zoneHeld = [this] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(0) == emulator.keyboard().multi(0).zone(0);
+    };
+    const QStringList zonePage{"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"};
+    const struct {
+        const char* where;
+        Qt::Key mode;
+        QStringList items;
+    } places[] = {
+        {"column 1", Qt::Key_F3, {}},
+        {"the Edit Zone column", Qt::Key_F6, {"Edit Setup", "Zone 1*"}},
+        {"the parameter list", Qt::Key_F6, zonePage},
+        {"the value list", Qt::Key_F6, zonePage + QStringList{"Program Assign"}},
+        {"the search combo", Qt::Key_F5, {"Select Program", "By Program Name Search"}},
+    };
+    const struct {
+        Qt::Key key;
+        const char* first;
+        const char* path;
+    } keys[] = {
+        {Qt::Key_F3, "Master Allocate FX Per Channel", " :  Effect Config :  Master Allocate FX Per Channel"},
+        {Qt::Key_F4, "Master EQ", " :  EQ + Compressor :  Master EQ"},
+        {Qt::Key_F5, "Select Channel", " :  Program Mode :  Select Channel"},
+        {Qt::Key_F6, "Select Setup", " :  Setup Mode :  Select Setup"},
+        {Qt::Key_F7, "Tune", " :  Master Config"},
+        {Qt::Key_F8, "MIDI Receive", " :  Midi Config :  MIDI Receive"},
+    };
+    const Address tune{0, 14, 0, 0, 0, 1};
+    const Address modeSwitch{0, 12, 0, 0, 0, 11};
+    for (const auto& place : places) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(testing::Message() << k.first << " from " << place.where);
+            qsizetype from = 0;
+            walkPath(place.mode, place.items, from);
+            if (place.mode == Qt::Key_F6 && place.items.size() > 2)
+                ASSERT_TRUE(waitFor(zoneHeld));
+            const QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            if (QString(place.where) == "the value list")
+                ASSERT_EQ(focused, window->QIVValL);
+            else if (QString(place.where) == "the search combo")
+                ASSERT_TRUE(focused == window->SearC || window->SearC->isAncestorOf(focused));
+
+            // The first row is handed to speech also when it was the last
+            // text said.
+            Speech_Module::Texttospeech.clear();
+            const auto held = emulator.keyboard().parameters;
+            press(k.key);
+            settle();
+            // Program and multi mode also say the program the keyboard
+            // plays; the first row comes first.
+            EXPECT_EQ(heard().value(0), QString(k.first));
+            EXPECT_EQ(window->StatV->text(), QString(k.path));
+            const bool masterTable = k.key == Qt::Key_F7;
+            QIVSListClass* first = masterTable ? window->ParList : window->XList[1];
+            EXPECT_EQ(QApplication::focusWidget(), first);
+            EXPECT_EQ(first->SelectedRow(), 0);
+            if (masterTable) {
+                EXPECT_EQ(New_ProgramModule::QVSACT, &New_MasterModule::MSTPAR[4]);
+                EXPECT_FALSE(window->QIVValL->isHidden());
+            } else {
+                EXPECT_TRUE(window->QIVValL->isHidden());
+                EXPECT_EQ(window->QIVValL->count(), 0);
+            }
+            EXPECT_TRUE(window->QIVValC->isHidden());
+            EXPECT_EQ(window->QIVValC->count(), 0);
+            const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+            if (!gallery.isEmpty() && QString(place.where) == "the Edit Zone column")
+                EXPECT_TRUE(window->grab().save(
+                    gallery + QStringLiteral("/speaking-front-end-mode-key-%1.png").arg(int(k.key) - int(Qt::Key_F1) + 1)));
+
+            walk({Qt::Key_Tab, Qt::Key_Down});
+            if (masterTable)
+                EXPECT_TRUE(waitFor([&] { return changedParameters(held).contains(tune); }));
+            settle();
+            // Program and multi mode switch the keyboard's mode; the master
+            // table's Down changes the tune; nothing else changes.
+            const bool switchesMode = k.key == Qt::Key_F5 || k.key == Qt::Key_F6;
+            for (const Address& changed : changedParameters(held).keys())
+                EXPECT_TRUE((masterTable && changed == tune) || (switchesMode && changed == modeSwitch))
+                    << QStringList(QList<QString>{QString::number(changed[0]), QString::number(changed[1]),
+                                                  QString::number(changed[4]), QString::number(changed[5])})
+                           .join(' ')
+                           .toStdString();
+        }
+    }
 }
 
 TEST_F(SpokenTreeRoad, AnOrganValueReachesTheKeyboardAtOnceOrAtTheTimedSendsTick)

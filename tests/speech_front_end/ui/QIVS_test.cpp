@@ -9,6 +9,7 @@
 
 #include "app/Declaration_Module.h"
 #include "app/MacModule.h"
+#include "app/Speech_Module.h"
 #include "app/ui/App.h"
 #include "controls/ControlPreferences.h"
 #include "controls/QvSVirPRGCont.h"
@@ -110,35 +111,102 @@ TEST_F(FrontEndWindow, TheMenusItemsFollowTheKindsOfTheColumnsOnShow)
     EXPECT_EQ(ShownMenusItems(), (QStringList{"Program Menu", "Program Info", "Setup Menu"}));
 }
 
+// The zone's low key, C-1 in a zone the editor has not read: the list's "-"
+// is spoken out, the combo's text is spoken as it stands (the other forms
+// of the "-" rule are the speech module's own).
 TEST_F(FrontEndWindow, AParameterChoiceSpeaksItsNameAndValueTheListsMinusSpokenOut)
 {
     SpokenFeedback speech;
+    startUp();
     QIVS& window = open();
+    QivClass& tree = *QIVS_Module::QIVC;
     const struct {
         int preference;
-        QString value;
         QString said;
     } rows[] = {
-        {0, QStringLiteral("C-1"), QStringLiteral("Low Key C minus 1")},
-        {0, QStringLiteral("-12"), QStringLiteral("Low Key -12")},
-        {1, QStringLiteral("C-1"), QStringLiteral("Low Key C-1")},
+        {0, QStringLiteral("Key Zone Low C minus 1")},
+        {1, QStringLiteral("Key Zone Low C-1")},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.said.toStdString());
         ControlPreferences::Pref_Control[3] = r.preference;
-        window.QIVValL->clear();
-        window.QIVValL->addItems({r.value});
-        window.QIVValL->setCurrentRow(0);
-        window.QIVValC->clear();
-        window.QIVValC->addItem(r.value);
-        window.ParList->clear();
-        window.ParList->addItems({QStringLiteral("Low Key")});
-        window.ParList->show();
+        const QStringList captions = tree.EDIT_ZON_PRGCHN();
+        tree.Z_FILLPAR(captions, QStringLiteral("Channel / Program"));
         speech.voice.said.clear();
-        window.ParList->SelectRow(0);
+        Speech_Module::Texttospeech.clear();
+        window.ParList->SelectRow(int(captions.indexOf(QStringLiteral("Key Zone Low"))));
         SpokenFeedback::speakPending();
         EXPECT_EQ(speech.voice.said, QStringList{r.said});
         EXPECT_EQ(QIVS_Module::QIVC->LastControl, QIVSView::ParameterList);
+    }
+}
+
+// Captions with no parameter behind them, page by page, each reached while
+// the value chooser shows another parameter (the zone's program): the
+// caption is spoken alone (an empty row not at all), and both choosers are
+// hidden and empty, so no value of that parameter is heard or can be changed.
+TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
+{
+    SpokenFeedback speech;
+    startUp();
+    QIVS& window = open();
+    QivClass& tree = *QIVS_Module::QIVC;
+    using Page = QStringList (*)(QivClass&);
+    const struct {
+        Page page;
+        const char* opening;
+        QStringList withoutParameter;
+    } pages[] = {
+        // No table holds the arpeggiator zone's settings.
+        {[](QivClass& t) { return t.EDIT_ZON_ARP(); },
+         "Arp Zone",
+         {"Arp Zone Active", "Key Zone Low", "Key Zone High", "Latch", "Order", "Shift Patterns", "Beats", "Duration",
+          "Note Shift", "Shift Limit", "Limit Option", "Velocity", "Glissando"}},
+        // The master table gives a range to three receive settings and one
+        // transmit setting alone.
+        {[](QivClass& t) { return t.EDIT_MIDI_RECV(); },
+         "MIDI Receive",
+         {"MIDI Mode", "All Notes Off", "Program Change Mode", "Velocity Map", "Pressure Map"}},
+        {[](QivClass& t) { return t.EDIT_MIDI_TRNT(); },
+         "MIDI Transmit",
+         {"Destination", "Prog Change", "Transpose", "Velocity Map", "Pressure Map", "Change Multis",
+          "Receive/Transmit Channel"}},
+        {[](QivClass& t) { return t.EDIT_SETUP_COMMONSET(); }, "Common Set", {""}},
+    };
+    const auto chooserHidden = [&] {
+        return window.QIVValL->isHidden() && window.QIVValL->count() == 0 && window.QIVValC->isHidden() &&
+               window.QIVValC->count() == 0;
+    };
+    for (int preference : {0, 1}) {
+        ControlPreferences::Pref_Control[3] = preference;
+        for (const auto& p : pages) {
+            SCOPED_TRACE(testing::Message() << p.opening << ", preference " << preference);
+            const QStringList captions = p.page(tree);
+            const QString title = tree.xCOMMAND;
+            QStringList without;
+            for (int row = 0; row < captions.size(); ++row) {
+                tree.xCOMMAND = QStringLiteral("Channel / Program parameter");
+                tree.PARAM_DISPLAY(QStringLiteral("Program Assign"));
+                ASSERT_FALSE(chooserHidden()) << "the zone's program shows no value";
+                tree.xCOMMAND = title;
+                tree.Z_FILLPAR(captions, QLatin1String(p.opening));
+                speech.voice.said.clear();
+                Speech_Module::Texttospeech.clear();
+                window.ParList->SelectRow(row);
+                SpokenFeedback::speakPending();
+                if (!chooserHidden())
+                    continue;
+                without << captions[row];
+                const QString gallery = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+                if (!gallery.isEmpty() && captions[row] == "All Notes Off")
+                    EXPECT_TRUE(window.grab().save(gallery + QStringLiteral("/speaking-front-end-no-value.png")));
+                const QString caption = captions[row].trimmed();
+                EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList() : QStringList{caption});
+                if (!caption.isEmpty())
+                    EXPECT_EQ(New_ProgramModule::QVSACT, nullptr) << caption.toStdString();
+            }
+            EXPECT_EQ(without, p.withoutParameter);
+        }
     }
 }
 
