@@ -7,7 +7,9 @@
 // is lost is told once and loses nothing. F6 starts the multi mode, where
 // the spoken zone menu removes a zone from the edited multi on the keyboard,
 // and the spoken multi menu's delete whose answer is lost is told once and
-// loses nothing. Everything spoken is compared whole.
+// loses nothing; a message answered from the search combo leaves the front
+// end in front.
+// Everything spoken is compared whole.
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
@@ -16,11 +18,14 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "app/ui/DesktopSeams.h"
 #include "device/FIFOClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+#include "platform/Speech.h"
 #include "multi/NewMLTModule.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
@@ -30,6 +35,7 @@
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVmenu.h"
 #include "support/SpokenFeedback.h"
+#include "support/WhenModalShown.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,7 +45,20 @@ namespace {
 using namespace e2e;
 using rt9emu::MultiImage;
 
-using SpokenFrontEndRoad = SpokenFrontEndKeys;
+class SpokenFrontEndRoad : public SpokenFrontEndKeys {
+protected:
+    // The multi edited on the keyboard and stored there and in the editor as
+    // 1030, the multi the browser has selected (which the multi mode
+    // selects); then the front end opened.
+    QIVS* openOnMulti(const MultiImage& multi)
+    {
+        emulator.putMulti(0, multi);
+        emulator.putMulti(1030, multi);
+        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi.used();
+        Declaration_Module::CUR_MULTI = 1030;
+        return openFrontEnd();
+    }
+};
 
 TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUserProgram)
 {
@@ -119,6 +138,44 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
 }
 
+// A message the editor shows while the user works in the search combo (a
+// lost answer told, say) is answered with Return in the desktop's own box,
+// which belongs to the main window: the front end is the active window after
+// it, the focus back in the combo, and the next Return there selects the
+// program on the keyboard.
+TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Down});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->FindSelected("1030 Road Pad") >= 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    const int row = window.SearC->FindSelected("1030 Road Pad");
+    window.SearC->setCurrentIndex(row);
+
+    // The desktop's box, answered with Return once it is up.
+    DesktopSeams::install();
+    Speech::setVoice(&speech.voice);
+    whenModalShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    Dialogs::message(QStringLiteral("The keyboard did not answer."));
+    Dialogs::setBackend(&dialogs);
+    PopUpMenu::setPresenter(nullptr);
+
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; })) << "the front end is behind";
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    const qsizetype before = emulator.received.size();
+    press(Qt::Key_Return);
+    const QByteArray select1030 = QByteArray::fromHex("f07d0a020020000806f7");
+    EXPECT_TRUE(waitFor([&] { return emulator.received.mid(before).contains(select1030); }))
+        << "the Return selected nothing";
+}
+
 // A multi of six zones, edited and stored as 1030 on the keyboard: the
 // columns reach its second zone, the spoken zone menu's remove moves every
 // later zone down on the keyboard and ends with the lowered count, and the
@@ -128,13 +185,7 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     const MultiImage six = MultiImage::blank(true, "Road Split", 6);
-    emulator.putMulti(0, six);
-    emulator.putMulti(1030, six);
-    Declaration_Module::NQ4OBJ->Multi[1030].DATA = six.used();
-    // The multi the browser has selected, which the multi mode selects.
-    Declaration_Module::CUR_MULTI = 1030;
-
-    QIVS* opened = openFrontEnd();
+    QIVS* opened = openOnMulti(six);
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
 
