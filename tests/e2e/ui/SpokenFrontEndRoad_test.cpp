@@ -9,6 +9,7 @@
 // and the spoken multi menu's delete whose answer is lost is told once and
 // loses nothing; a message answered from the search combo leaves the front
 // end in front.
+// The zone menu's add ends on the new zone's row, said.
 // Everything spoken is compared whole.
 #include "e2e/ui/SpokenFrontEnd.h"
 
@@ -258,6 +259,64 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
+}
+
+// The spoken zone menu's "Add New Zone " on a multi of four zones: the
+// keyboard takes the copy of zone 1 as zone 5 and its count, the front end
+// then asks for the zone summary, and the summary's fifth zone row is chosen
+// and said, the setup column focused on it, so the user hears the add and is
+// on the new zone.
+TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 4; })) << "no zone summary";
+    EXPECT_EQ(walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab}).mid(3),
+              (QStringList{"Zone 1 Organ", "Edit Zone"}));
+    ASSERT_TRUE(waitFor([] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 4;
+    }));
+    settle();
+
+    ASSERT_EQ(walkMenu("MenusZoneMenu", 4).value(3), QStringLiteral("Add New Zone"));
+    const qsizetype before = emulator.received.size();
+    press(Qt::Key_Return);
+    QListWidget* setupColumn = window.XList[2];
+    ASSERT_TRUE(waitFor([&] {
+        return emulator.keyboard().zoneCount(0) == 5 && QIVS_Module::QIVC->SetupZoneRows.size() == 5
+            && window.focusWidget() == setupColumn;
+    })) << "the new zone was never listed";
+    settle();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // The new zone and the count, then the summary asked for after the
+    // count (the requests of the zone the editor goes over to aside: a timer
+    // may send them at any point).
+    QStringList sent;
+    for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
+        if (d.address.type == 11 && (d.opcode != rt9emu::wire::Request || d.address.part == 3))
+            sent << QStringLiteral("%1 %2.%3")
+                        .arg(d.opcode == rt9emu::wire::Request ? "ask" : "send")
+                        .arg(d.address.part)
+                        .arg(d.address.index);
+    EXPECT_EQ(sent, (QStringList{"send 2.4", "send 0.0", "ask 3.0"}));
+
+    ASSERT_EQ(setupColumn->count(), 21);
+    EXPECT_EQ(setupColumn->item(8)->text(), QStringLiteral("Zone 5 Organ"));
+    EXPECT_EQ(setupColumn->currentRow(), 8);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
+    EXPECT_EQ(heard(), QStringList{"Zone 5 Organ"});
+    EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 5 Organ"));
+    // The zone before it is one Up away.
+    QApplication::setActiveWindow(&window);
+    press(Qt::Key_Up);
+    EXPECT_EQ(heard(), QStringList{"Zone 4"});
 }
 
 } // namespace
