@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The multi editor's File, Edit and MIDI menus and the routine that puts a
@@ -52,9 +53,12 @@ void PopUpEdit(int zone, int x, int y);
 void PopUpMIDI(int zone, int x, int y);
 
 // One action each; any other code does nothing. The Edit handler leaves the
-// changed flag to its caller (the speaking front end sets it itself).
+// changed flag to its caller (the speaking front end sets it itself). Of
+// the Edit choices that add a zone (paste-add, add new, import), added runs
+// with the new zone once the editor has gone over to it, the keyboard
+// holding it and counting it.
 void HandlerPopUpFile(int code);
-void HandlerPopUpEdit(int zone, int code);
+void HandlerPopUpEdit(int zone, int code, std::function<void(int added)> added = {});
 void HandlerPopUpMIDI(int zone, int code);
 
 // The EQ and compressor pop-up of the multi EQ window (kind "sfx") and the

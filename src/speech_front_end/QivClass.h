@@ -24,7 +24,8 @@ public:
     // first column whose Mode is "Edit Setup", refilled as the multi column
     // with them (a non-empty text replaces its first row). While
     // SetListIndex is set, that column's first row is then chosen and
-    // focused. Without such a column only the kept rows change.
+    // focused; after an add (AddedZone) the new zone's row instead. Without
+    // such a column only the kept rows change.
     void ADD_ZONES(const QString& text, const QStringList& names, int last);
     // One zone's row rewritten in every column whose Mode is "Edit Setup",
     // their selections kept; a zone outside 0 to 15 changes nothing.
@@ -44,6 +45,10 @@ public:
     // How many zone summaries have filled the rows: a watch over a request
     // tells from it whether the answer came.
     int ZoneSummaries = 0;
+    // The zone (0-based) the zone menu added, -1 for none: the next zone
+    // summary chooses its row in the setup column as the user would (spoken,
+    // the zone's items opened) and focuses the column.
+    int AddedZone = -1;
     QString EditProgramHeading;
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
@@ -324,8 +329,9 @@ private:
     // The first column whose Mode is mode refilled with rows, its opening
     // item kept, once a summary has brought its layers or zones; after the
     // jump to the column (SetListIndex) its first row is chosen as the user
-    // would and the column focused. Nothing without such a column.
-    void refreshEditColumn(const QString& mode, const QStringList& rows);
+    // would and the column focused. Nothing without such a column. The
+    // column refilled, -1 for none.
+    int refreshEditColumn(const QString& mode, const QStringList& rows);
     // The jump to the program or the multi column: the mode started unless
     // its column is open, edit chosen there (what stood after that column
     // reset first when resetBehind, as a user's choice would), its column's

@@ -365,7 +365,15 @@ void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last
     SetupZoneRows.clear();
     for (int j = 0; j <= last && j < names.size() && j < SetupZoneRowCount; ++j)
         SetupZoneRows.append(memberRow(QivCommands::ChangeZone, j, names[j]));
-    refreshEditColumn(QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows));
+    const int column = refreshEditColumn(
+        QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows));
+    // The summary that answers an add; one that does not list the zone (the
+    // keyboard refused it) leaves the rows unchosen.
+    const int added = std::exchange(AddedZone, -1);
+    if (column < 0 || added < 0 || added >= SetupZoneRows.size())
+        return;
+    QIVSView::Slot.run(&Hooks::SelectRow, column, FirstMemberRow + added, false);
+    QIVSView::Slot.run(&Hooks::Focus, column);
 }
 
 void QivClass::ADD_upZONE(const QString& text, int zone)
@@ -391,7 +399,7 @@ void QivClass::rewriteRows(const QString& mode, int row, const QString& text)
     }
 }
 
-void QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
+int QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
 {
     for (int i = 0; i < QIVSView::ColumnCount; ++i) {
         if (!SearchViews::Same(QIVSView::Read(&Hooks::Mode, QString(), i), mode))
@@ -404,8 +412,9 @@ void QivClass::refreshEditColumn(const QString& mode, const QStringList& rows)
             QIVSView::Slot.run(&Hooks::SelectRow, i, 0, false);
             QIVSView::Slot.run(&Hooks::Focus, i);
         }
-        return;
+        return i;
     }
+    return -1;
 }
 
 void QivClass::jumpToEditColumn(const QString& mode, void (QivClass::*startMode)(), const QString& edit,

@@ -30,6 +30,13 @@ void ASK_ZoneSummary()
     watchSummary(latestZoneSummaryWatch, &QivClass::ZoneSummaries, ZoneSummaryLost);
 }
 
+void ASK_AddedZoneSummary(int added)
+{
+    if (QIVC)
+        QIVC->AddedZone = added;
+    ASK_ZoneSummary();
+}
+
 void ASK_LayerSummary()
 {
     DumpReq_Module::ASK_SUMMARY_PROGRAM(0, Declaration_Module::CUR_CHANNEL);

@@ -20,6 +20,10 @@ inline const QString LayerSummaryLost = QStringLiteral(
 // one), and the rows keep what they held. Without a tree nothing is
 // watched.
 void ASK_ZoneSummary();
+// The same once the front end's zone menu has added zone added (0-based):
+// the summary that answers lists it, and the tree then goes to its row, so
+// that the user hears the new zone and can reach it.
+void ASK_AddedZoneSummary(int added);
 // The same for the layer summary of the current channel's program, which
 // refills the tree's layer rows.
 void ASK_LayerSummary();

@@ -417,6 +417,34 @@ TEST_F(QivNavigationTest, AZoneSummaryWritesTheMultiColumnAndOneZoneRowKeepsItsS
     EXPECT_EQ(tree.SetupZoneRows, QStringList{"Zone 1 Late"});
 }
 
+// The summary that answers an add chooses the new zone's row as the user
+// would (its zone items open behind it) and focuses the column, once; one
+// that does not list the zone (the keyboard took no new zone) chooses
+// nothing.
+TEST_F(QivNavigationTest, TheSummaryAfterAnAddChoosesTheNewZonesRowOnce)
+{
+    tree.CHANGE_MODE_SETUP();
+    window.choose(1, QivCommands::EditSetup);
+    window.focused.clear();
+    tree.AddedZone = 2;
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
+    EXPECT_EQ(window.lists[2].selected, 6);
+    EXPECT_EQ(window.lists[3].editType, "Zone 3 Pad");
+    EXPECT_EQ(window.focused, QList<int>{2});
+    EXPECT_EQ(tree.AddedZone, -1);
+
+    window.focused.clear();
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
+    EXPECT_EQ(window.lists[2].selected, -1) << "a later summary chooses nothing";
+    EXPECT_TRUE(window.focused.isEmpty());
+
+    tree.AddedZone = 3;
+    tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
+    EXPECT_EQ(window.lists[2].selected, -1);
+    EXPECT_TRUE(window.focused.isEmpty());
+    EXPECT_EQ(tree.AddedZone, -1);
+}
+
 TEST_F(QivNavigationTest, ChangeToSetupCommonOpensTheMultiColumnOnItsFirstRowOnceMore)
 {
     const struct {

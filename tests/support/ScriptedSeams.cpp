@@ -14,7 +14,12 @@ int ScriptedDialogs::ask(const QString& text, Dialogs::Buttons shown, Dialogs::A
     return answers.isEmpty() ? Dialogs::Cancel : answers.takeFirst();
 }
 
-void ScriptedDialogs::message(const QString& text) { messages << text; }
+void ScriptedDialogs::message(const QString& text)
+{
+    messages << text;
+    if (onMessage)
+        onMessage(text);
+}
 
 QString ScriptedDialogs::openFile(const QString& caption, const QString& filter)
 {

@@ -35,6 +35,8 @@ public:
     QStringList fileDialogs;     // every file dialog's "<title> | <filter>"
     QString chosenPath;          // what file dialogs return
     QStringList modalWindows;    // objectName of every window run modally
+    // Runs as each message is answered, as the desktop's box would act then.
+    std::function<void(const QString&)> onMessage;
     // Looks at a modal window before it "closes" (it is never really run).
     std::function<void(QObject*)> onModal;
 

@@ -187,6 +187,16 @@ void ShowStartWindows()
         Dispatch(QStringLiteral("NQ4forQIV"));
 }
 
+void ShowStartMessages()
+{
+    Dialogs::releaseMessages();
+    // A message box belongs to the main window, and answering it makes the
+    // main window the active one: the front end would stay hidden behind it,
+    // its keys going to the main window.
+    if (g_launchOptions.speakingFrontEnd && !StartUpOrder::QuitRequested() && !Dialogs::systemQuitting())
+        Dispatch(QStringLiteral("NQ4forQIV"));
+}
+
 void Event_Close()
 {
     // Shut-down saves what start-up set up; before start-up has run there is

@@ -35,6 +35,10 @@ void Launch(const LaunchOptions& options = {});
 // Start-up's last step: the main window, then the windows the command line
 // asked for, each shown through its command as a menu would.
 void ShowStartWindows();
+// Then what start-up had to say, one message after another above the main
+// window; with the speaking front end asked for, the front end is the active
+// window again once the last one is answered.
+void ShowStartMessages();
 
 // A quit the system asked for (a termination signal): no question is asked
 // and none waits, every question, message and modal window open closes, and

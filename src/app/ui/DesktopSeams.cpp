@@ -65,10 +65,18 @@ public:
         // go while it is up, the box goes with it and the run ends.
         KMAIN* main = KMAIN::existing();
         QWidget* owner = main && main->isVisible() ? main : nullptr;
+        // Answering the box makes its owner the active window; the window
+        // the user was working in (the speaking front end, whose keys would
+        // else go to the main window unheard) is given the activation back.
+        const QPointer<QWidget> wasActive = QApplication::activeWindow();
         QPointer<QMessageBox> box
             = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok, owner);
         box->exec();
         delete box.data();
+        if (wasActive && wasActive != owner && wasActive->isVisible() && !Dialogs::systemQuitting()) {
+            wasActive->raise();
+            wasActive->activateWindow();
+        }
         // Closed by a quit the system asked for: perhaps nobody read it.
         if (Dialogs::systemQuitting())
             Dialogs::backend().message(text);

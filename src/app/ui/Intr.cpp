@@ -94,6 +94,6 @@ void Intr::Timer3_Action()
         close();
         // What start-up had to say shows now, above the main window, from the
         // event loop rather than inside this tick.
-        QTimer::singleShot(0, qApp, [] { Dialogs::releaseMessages(); });
+        QTimer::singleShot(0, qApp, &App::ShowStartMessages);
     }
 }

@@ -81,8 +81,17 @@ void HandlerPopUpFile(int code)
     }
 }
 
-void HandlerPopUpEdit(int zone, int code)
+void HandlerPopUpEdit(int zone, int code, std::function<void(int added)> added)
 {
+    // The editor goes over to the new zone, then the caller hears of it.
+    const auto thenAdded = [&added](std::function<void(int)> show) -> std::function<void(int)> {
+        if (!added)
+            return show;
+        return [show = std::move(show), added](int zone) {
+            show(zone);
+            added(zone);
+        };
+    };
     switch (code) {
     case EditCopy:
         noDump();
@@ -99,20 +108,20 @@ void HandlerPopUpEdit(int zone, int code)
     case EditAdd:
         noDump();
         if (!Copy_Module::Copy_Zone.isEmpty())
-            Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), &CommandModule::Edit_Zone);
+            Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), thenAdded(&CommandModule::Edit_Zone));
         break;
     case EditAddNew:
         noDump();
-        addCopyOf(zone, &CommandModule::Edit_Zone);
+        addCopyOf(zone, thenAdded(&CommandModule::Edit_Zone));
         break;
     case EditImport:
         // As a layer is imported: a new zone, then the paste-zone window on
         // it, so that the zone picked there is pasted into the new one.
         noDump();
-        addCopyOf(zone, [](int added) {
-            CommandModule::Edit_Zone(added);
-            WinCopyZone::instance().ShowMe(added);
-        });
+        addCopyOf(zone, thenAdded([](int shown) {
+            CommandModule::Edit_Zone(shown);
+            WinCopyZone::instance().ShowMe(shown);
+        }));
         break;
     case EditPasteFrom:
         noDump();

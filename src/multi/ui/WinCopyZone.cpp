@@ -48,6 +48,9 @@ WinCopyZone::WinCopyZone()
     SpGrid->setObjectName(QStringLiteral("SpGrid"));
     CopyWindowParts::SetUpList(*SpGrid, {14, 46, 227, 400}, 170, 2, 2);
     SpGrid->GetCaption = [this](int number, int column) { return caption(number, column); };
+    // Said as the list gets the focus, so a user who cannot see the window
+    // knows what the list is for.
+    SpGrid->iTalk = QStringLiteral("Select Setup Zones");
     connect(SpGrid, &QvsGridControl::ValueChanged, this, [this](int number, int) { GridAction(number); });
 
     ButF = CopyWindowParts::PushButton(this, "ButF", QStringLiteral("Found"), {14, 24, 60, 18}, 10);

@@ -202,7 +202,9 @@ void QIVmenu::ExecuteList(int code)
     } else if (TypeX.compare(LayerMenu, Qt::CaseInsensitive) == 0) {
         Layer_Menu_Module::HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, PNN, code);
     } else if (TypeX.compare(ZoneMenu, Qt::CaseInsensitive) == 0) {
-        Setup_Menu_Module::HandlerPopUpEdit(PNN, code);
+        // A zone added shows in the zone rows only with the keyboard's
+        // summary, which then leads the user to it.
+        Setup_Menu_Module::HandlerPopUpEdit(PNN, code, &QIVS_Module::ASK_AddedZoneSummary);
         Win_Manage_Module::SetupHasChanged = true;
     }
     if (alive)

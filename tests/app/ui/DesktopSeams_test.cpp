@@ -5,6 +5,7 @@
 #include "app/PopUpMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
+#include "support/WhenModalShown.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,16 +22,7 @@ namespace {
 // Presses Return in the question once it is up, whichever window shows it.
 void pressReturnWhenShown()
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        if (QWidget* question = QApplication::activeModalWidget(); question && question->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            QTest::keyClick(question, Qt::Key_Return);
-        }
-    });
-    poll->start();
+    whenModalShown([](QWidget& question) { QTest::keyClick(&question, Qt::Key_Return); });
 }
 
 TEST(DesktopSeams, ReturnPressesTheDefaultButton)
@@ -61,21 +53,6 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);
-}
-
-// Runs `act` on the modal window once it is up, whichever window shows it.
-void whenModalShown(std::function<void(QWidget&)> act)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
-        if (QWidget* window = QApplication::activeModalWidget(); window && window->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(*window);
-        }
-    });
-    poll->start();
 }
 
 // A question the editor takes back while it is up closes and answers

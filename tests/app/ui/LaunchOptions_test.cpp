@@ -1,6 +1,7 @@
 // The command line's way into the speaking front end: "--speaking-front-end"
 // read from the program's arguments, and a start with it that ends with the
-// front end in front and active, the main window behind it.
+// front end in front and active, the main window behind it, also when
+// start-up had something to say.
 #include "support/ShellFixture.h"
 
 #include "app/StartUpOrder.h"
@@ -57,6 +58,29 @@ TEST_F(LaunchedStart, TheOptionEndsStartUpWithTheFrontEndInFront)
     EXPECT_TRUE(KMAIN::existing()->isVisible());
     // F5 there starts the program mode, as from its menu.
     QTest::keyClick(front, Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(front->XList[1]));
+}
+
+// No MIDI service answers: start-up's message shows once the main window is
+// up, and answering it hands the activation to the main window, the box's
+// owner, as the desktop's box does. The front end is in front again after it,
+// and the keys reach it.
+TEST_F(LaunchedStart, TheFrontEndIsInFrontAgainAfterStartUpsMessage)
+{
+    midi.setAvailable(false);
+    dialogs.onMessage = [](const QString&) {
+        if (KMAIN* main = KMAIN::existing()) {
+            QApplication::setActiveWindow(main);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(launch({"rt9-editor", "--speaking-front-end"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_EQ(dialogs.messages, QStringList{"Couldn't create a MIDI Client..."});
+    QIVS* front = QIVS::existing();
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == front; }));
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_F5);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(front->XList[1]));
 }
 

@@ -7,7 +7,10 @@
 // is lost is told once and loses nothing. F6 starts the multi mode, where
 // the spoken zone menu removes a zone from the edited multi on the keyboard,
 // and the spoken multi menu's delete whose answer is lost is told once and
-// loses nothing. Everything spoken is compared whole.
+// loses nothing; a message answered from the search combo leaves the front
+// end in front.
+// The zone menu's add ends on the new zone's row, said.
+// Everything spoken is compared whole.
 #include "e2e/ui/SpokenFrontEnd.h"
 
 #include "emulator/KeyboardState.h"
@@ -16,11 +19,14 @@
 
 #include "app/Declaration_Module.h"
 #include "app/Speech_Module.h"
+#include "app/ui/DesktopSeams.h"
 #include "device/FIFOClass.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "main/Win_Manage_Module.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
+#include "platform/Dialogs.h"
+#include "platform/Speech.h"
 #include "multi/NewMLTModule.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
@@ -30,6 +36,7 @@
 #include "speech_front_end/ui/QIVSearchCombo.h"
 #include "speech_front_end/ui/QIVmenu.h"
 #include "support/SpokenFeedback.h"
+#include "support/WhenModalShown.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,7 +46,20 @@ namespace {
 using namespace e2e;
 using rt9emu::MultiImage;
 
-using SpokenFrontEndRoad = SpokenFrontEndKeys;
+class SpokenFrontEndRoad : public SpokenFrontEndKeys {
+protected:
+    // The multi edited on the keyboard and stored there and in the editor as
+    // 1030, the multi the browser has selected (which the multi mode
+    // selects); then the front end opened.
+    QIVS* openOnMulti(const MultiImage& multi)
+    {
+        emulator.putMulti(0, multi);
+        emulator.putMulti(1030, multi);
+        Declaration_Module::NQ4OBJ->Multi[1030].DATA = multi.used();
+        Declaration_Module::CUR_MULTI = 1030;
+        return openFrontEnd();
+    }
+};
 
 TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUserProgram)
 {
@@ -119,6 +139,44 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
     EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
 }
 
+// A message the editor shows while the user works in the search combo (a
+// lost answer told, say) is answered with Return in the desktop's own box,
+// which belongs to the main window: the front end is the active window after
+// it, the focus back in the combo, and the next Return there selects the
+// program on the keyboard.
+TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    Declaration_Module::NQ4OBJ->Program[1030].DATA = programImage("Road Pad", 60, 3);
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab, Qt::Key_Down});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->FindSelected("1030 Road Pad") >= 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    const int row = window.SearC->FindSelected("1030 Road Pad");
+    window.SearC->setCurrentIndex(row);
+
+    // The desktop's box, answered with Return once it is up.
+    DesktopSeams::install();
+    Speech::setVoice(&speech.voice);
+    whenModalShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    Dialogs::message(QStringLiteral("The keyboard did not answer."));
+    Dialogs::setBackend(&dialogs);
+    PopUpMenu::setPresenter(nullptr);
+
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; })) << "the front end is behind";
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    const qsizetype before = emulator.received.size();
+    press(Qt::Key_Return);
+    const QByteArray select1030 = QByteArray::fromHex("f07d0a020020000806f7");
+    EXPECT_TRUE(waitFor([&] { return emulator.received.mid(before).contains(select1030); }))
+        << "the Return selected nothing";
+}
+
 // A multi of six zones, edited and stored as 1030 on the keyboard: the
 // columns reach its second zone, the spoken zone menu's remove moves every
 // later zone down on the keyboard and ends with the lowered count, and the
@@ -128,13 +186,7 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
     const MultiImage six = MultiImage::blank(true, "Road Split", 6);
-    emulator.putMulti(0, six);
-    emulator.putMulti(1030, six);
-    Declaration_Module::NQ4OBJ->Multi[1030].DATA = six.used();
-    // The multi the browser has selected, which the multi mode selects.
-    Declaration_Module::CUR_MULTI = 1030;
-
-    QIVS* opened = openFrontEnd();
+    QIVS* opened = openOnMulti(six);
     ASSERT_NE(opened, nullptr);
     QIVS& window = *opened;
 
@@ -207,6 +259,64 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), window.XList[1]);
+}
+
+// The spoken zone menu's "Add New Zone " on a multi of four zones: the
+// keyboard takes the copy of zone 1 as zone 5 and its count, the front end
+// then asks for the zone summary, and the summary's fifth zone row is chosen
+// and said, the setup column focused on it, so the user hears the add and is
+// on the new zone.
+TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 4; })) << "no zone summary";
+    EXPECT_EQ(walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab}).mid(3),
+              (QStringList{"Zone 1 Organ", "Edit Zone"}));
+    ASSERT_TRUE(waitFor([] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 4;
+    }));
+    settle();
+
+    ASSERT_EQ(walkMenu("MenusZoneMenu", 4).value(3), QStringLiteral("Add New Zone"));
+    const qsizetype before = emulator.received.size();
+    press(Qt::Key_Return);
+    QListWidget* setupColumn = window.XList[2];
+    ASSERT_TRUE(waitFor([&] {
+        return emulator.keyboard().zoneCount(0) == 5 && QIVS_Module::QIVC->SetupZoneRows.size() == 5
+            && window.focusWidget() == setupColumn;
+    })) << "the new zone was never listed";
+    settle();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+
+    // The new zone and the count, then the summary asked for after the
+    // count (the requests of the zone the editor goes over to aside: a timer
+    // may send them at any point).
+    QStringList sent;
+    for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
+        if (d.address.type == 11 && (d.opcode != rt9emu::wire::Request || d.address.part == 3))
+            sent << QStringLiteral("%1 %2.%3")
+                        .arg(d.opcode == rt9emu::wire::Request ? "ask" : "send")
+                        .arg(d.address.part)
+                        .arg(d.address.index);
+    EXPECT_EQ(sent, (QStringList{"send 2.4", "send 0.0", "ask 3.0"}));
+
+    ASSERT_EQ(setupColumn->count(), 21);
+    EXPECT_EQ(setupColumn->item(8)->text(), QStringLiteral("Zone 5 Organ"));
+    EXPECT_EQ(setupColumn->currentRow(), 8);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
+    EXPECT_EQ(heard(), QStringList{"Zone 5 Organ"});
+    EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 5 Organ"));
+    // The zone before it is one Up away.
+    QApplication::setActiveWindow(&window);
+    press(Qt::Key_Up);
+    EXPECT_EQ(heard(), QStringList{"Zone 4"});
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "multi/ui/WinCopyZone.h"
 #include "support/GridRows.h"
 #include "support/ScriptedSeams.h"
+#include "support/SpokenFeedback.h"
 
 #include <QDir>
 #include <QPointer>
@@ -237,6 +238,25 @@ TEST_F(WinCopyZoneTest, ArrowKeysInTheListChooseTheNextMulti)
     EXPECT_EQ(shownCaptions(window).size(), 3);
     QTest::keyClick(window.SpGrid, Qt::Key_Up);
     EXPECT_EQ(window.FromPN, 12);
+}
+
+// A user who works by ear hears what the list is for as the window opens on
+// it, and again whenever the focus comes back to it.
+TEST_F(WinCopyZoneTest, TheMultiListSaysWhatItIsForWhenItGetsTheFocus)
+{
+    SpokenFeedback speech;
+    WinCopyZone& window = open(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.SpGrid->hasFocus(); }));
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(speech.voice.said, QStringList{"Select Setup Zones"});
+
+    speech.voice.said.clear();
+    Speech_Module::Texttospeech.clear();
+    window.SpGrid->clearFocus();
+    window.SpGrid->setFocus(Qt::TabFocusReason);
+    SpokenFeedback::speakPending();
+    EXPECT_EQ(speech.voice.said, QStringList{"Select Setup Zones"});
 }
 
 TEST_F(WinCopyZoneTest, ReturnDoesNothingEscapeClosesAndReopeningStartsAfresh)

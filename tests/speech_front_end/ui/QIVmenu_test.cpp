@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace qiv_menu {
@@ -343,12 +344,23 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
             EXPECT_EQ(multi.read_ZONE_COUNT(), 5);
             EXPECT_EQ(multi.EXPORT_ZONE(4), copy);
             EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
-            // The base, then the request for the new zone, each a moment later.
-            EXPECT_TRUE(QTest::qWaitFor([this] { return midi.sent().size() >= 4; }));
+            // The base, then the requests for the new zone and for the zone
+            // summary that lists it, each a moment later (the zone's may wait
+            // for the zone timer).
+            const QByteArray askZone5 = dumpRequest(11, 0, 0, 2, 4);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return midi.sent().contains(askZone5) && midi.sent().count(ZoneSummaryRequest) == 2;
+            }));
             const QList<QByteArray> later = midi.sent().mid(2);
             EXPECT_TRUE(later.value(0).startsWith(device_wire::Header + device_wire::bytes({0x0b, 0, 0, 0, 0, 0, 1})))
                 << "the base with the new count";
-            EXPECT_EQ(later.mid(1), QList<QByteArray>{dumpRequest(11, 0, 0, 2, 4)}) << "the new zone asked for";
+            QList<QByteArray> asked = later.mid(1);
+            std::sort(asked.begin(), asked.end());
+            QList<QByteArray> expected{askZone5, ZoneSummaryRequest};
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(asked, expected) << "the new zone and the summary asked for";
+            EXPECT_EQ(QIVS_Module::QIVC->AddedZone, 4) << "the summary is to lead to zone 5";
+            QIVS_Module::QIVC->AddedZone = -1;
             EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
             EXPECT_EQ(WinCopyZone::existing() != nullptr, pasteWindow);
             if (pasteWindow && WinCopyZone::existing()) {
