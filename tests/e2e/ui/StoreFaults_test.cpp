@@ -20,6 +20,7 @@
 //     the store may have happened, with no question;
 //   taken, and the read-back that checks it refused (not found): told, in
 //     words, that it was stored but could not be read back.
+#include "e2e/ui/ChainWriteRoad.h"
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/LostAcknowledgements.h"
@@ -31,16 +32,9 @@
 #include "app/WriteDestination.h"
 #include "app/ui/WriteDialogParts.h"
 #include "device/IOClass.h"
-#include "device/ObjectModule.h"
 #include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
 #include "device/ui/SpoolProgress.h"
-#include "effects/FXWindows.h"
-#include "effects/FX_Module_Chains.h"
-#include "effects/WriteFX.h"
-#include "effects/ui/FXWin.h"
-#include "effects/ui/WriteFXDialog.h"
-#include "program/ProgramChoosers.h"
 #include "library/WriteARP.h"
 #include "library/WriteDialogs.h"
 #include "library/WriteObj.h"
@@ -131,12 +125,7 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
-        delete WriteFX::Dialog::existing();
-        FXWindows::Openers.clear();
-        FX_Module::FXCHANGED = false;
-        ObjectModule::Cur_Chain = 0;
-        Declaration_Module::Cur_FXChain = 0;
-        Declaration_Module::Cur_LayerPlus = 0;
+        forgetChainWrite();
         endProcess();
     }
 
@@ -230,15 +219,7 @@ protected:
                  e.objects().put(TransferType::FXChain, Number, old);
                  e.keyboard().putStoredChain(Number, old);
              },
-             [] {
-                 Declaration_Module::CUR_CHANNEL = 0;
-                 Declaration_Module::Cur_FXChannel = 0;
-                 Declaration_Module::Cur_LayerPlus = FXSelect::ProgramInsert;
-                 ObjectModule::Cur_Chain = InsertSlot;
-                 FXWin::Install();
-                 FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 0, WriteFX::StoreKind, 0,
-                                        QStringLiteral("Init Chain"));
-             },
+             [] { openChainWrite(0, InsertSlot, QStringLiteral("Init Chain")); },
              dumpRefusal, chainRefused,
              QStringLiteral("The keyboard did not answer the store of FX Chain %1, nor show what it holds there: it "
                             "may have been stored. The edited chain is still in its slot.")
