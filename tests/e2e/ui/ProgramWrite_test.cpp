@@ -255,12 +255,14 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
         bool playingHeld;    // the editor's store holds the program the channel plays
         bool blockLost;      // the common block asked for at the opening never comes
         QString opensWith;   // the name field as the dialog opens
+        QString typed;       // typed into the name field before Write
         QByteArray storedAs; // the name the store carries
         QStringList told;
     } cases[] = {
-        {"the stored program the channel plays", true, false, "Old Stage", "Old Stage", {}},
-        {"nothing held: Write waits for the block", false, false, "", "Emu Grand", {}},
-        {"nothing held, the block lost: told, then stored as left", false, true, "", "", {WritePRG::NameNotSentText()}},
+        {"the stored program the channel plays", true, false, "Old Stage", {}, "Old Stage", {}},
+        {"nothing held: Write waits for the block", false, false, "", {}, "Emu Grand", {}},
+        {"nothing held, a name typed: stored at once as typed", false, false, "", "Typed Here", "Typed Here", {}},
+        {"nothing held, the block lost: told, then stored as left", false, true, "", {}, "", {WritePRG::NameNotSentText()}},
     };
     const auto restoreWait = qScopeGuard([] { StoreSettle::AnswerWaitMs = 3000; });
     for (const auto& c : cases) {
@@ -294,10 +296,11 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
             openedWith = dialog->NameText->text();
             dialog->EFT->clear();
             QTest::keyClicks(dialog->EFT, QString::number(Written));
+            QTest::keyClicks(dialog->NameText, c.typed);
             QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
             settle();
             const bool storeSent = emulator.received.contains(storeNamed(c.storedAs));
-            if (c.playingHeld) {
+            if (c.playingHeld || !c.typed.isEmpty()) {
                 EXPECT_TRUE(storeSent) << "the store goes out at once";
             } else {
                 EXPECT_EQ(emulator.received.indexOf(storeNamed({})), -1) << "no store without the name";
