@@ -50,11 +50,14 @@ enum class Outcome {
 // What the user is told of an edit buffer's store under number that the
 // keyboard refused or, asked, was found not to hold, and of one whose outcome
 // the keyboard did not say; `kind` names the edited object ("program",
-// "multi"). Either way the edit is still in the keyboard's edit buffer.
-inline QString StoreRefusedText(const QString& kind, int number)
+// "multi"). Either way the edit is still in the keyboard's edit buffer. A
+// refusal gives its reason, in the words an object write gives it
+// (IOClass::RefusalReason); a store found not held has none to give.
+inline QString StoreRefusedText(const QString& kind, int number, const QString& reason = QString())
 {
-    return QStringLiteral("The keyboard did not store %1 %2: the edited %1 is still in its edit buffer.")
-        .arg(kind, QString::number(number));
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')');
+    return QStringLiteral("The keyboard did not store %1 %2%3: the edited %1 is still in its edit buffer.")
+        .arg(kind, QString::number(number), why);
 }
 inline QString StoreUnsettledText(const QString& kind, int number)
 {

@@ -241,6 +241,10 @@ public:
     // whose copies it kept (Failed_IDs and Kept_Refusals, in words): empty
     // when every answer was taken.
     QString NotReadText() const;
+    // Why the first of them could not be read, in RefusalReason's words
+    // (damaged data for one that stayed bad); empty when every answer was
+    // taken.
+    QString NotReadReason() const;
     // The keyboard said that it holds no object under the number a
     // one-object fetch asked for.
     bool KeyboardHasNone() const;

@@ -154,14 +154,31 @@ bool IOClass::KeyboardHasNone() const
     return Action_Type == ActionOne && !Kept_Refusals.isEmpty() && Kept_Refusals.constLast().second == NackObjectNotFound;
 }
 
+namespace {
+
+// The numbers a reception could not read with their refusal codes, in the
+// order the numbers were asked for; data that stayed bad reads as damaged
+// data, the reason a refused checksum gives.
+QList<QPair<int, int>> notReadEntries(const QList<QPair<int, int>>& refusals, const QList<int>& failed)
+{
+    QList<QPair<int, int>> notRead = refusals;
+    for (const int number : failed)
+        notRead.append({number, IOClass::NackBadChecksum});
+    std::stable_sort(notRead.begin(), notRead.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return notRead;
+}
+
+} // namespace
+
+QString IOClass::NotReadReason() const
+{
+    const QList<QPair<int, int>> notRead = notReadEntries(Kept_Refusals, Failed_IDs);
+    return notRead.isEmpty() ? QString() : RefusalReason(notRead.constFirst().second);
+}
+
 QString IOClass::NotReadText() const
 {
-    // In the order the numbers were asked for; data that stayed bad reads
-    // as damaged data, the reason a refused checksum gives.
-    QList<QPair<int, int>> notRead = Kept_Refusals;
-    for (const int number : Failed_IDs)
-        notRead.append({number, NackBadChecksum});
-    std::stable_sort(notRead.begin(), notRead.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const QList<QPair<int, int>> notRead = notReadEntries(Kept_Refusals, Failed_IDs);
     if (notRead.isEmpty())
         return QString();
     const auto why = [](const QPair<int, int>& entry) {

@@ -182,6 +182,7 @@ void request(int code, int second, int a, int b, int number, bool callerTells)
     ++Requests;
     LastEnded = false;
     LastNotFound = false;
+    LastNotReadReason.clear();
     CallerTells = callerTells;
     Stat = StatusFor(code, Stat);
     // A copy, so that a panel replacing the entry while it runs stays alive.
@@ -286,6 +287,7 @@ bool EndedUnanswered(const Fetch& fetch, QString& message)
     if (notRead.isEmpty())
         return false;
     LastNotFound = engine->KeyboardHasNone();
+    LastNotReadReason = engine->NotReadReason();
     if (!fetch.callerTells)
         message = notRead;
     return true;

@@ -80,6 +80,10 @@ inline bool LastEnded = false;
 // it holds no object under that number (the editor's copy kept): what a
 // caller judging the keyboard's memory takes for "nothing there".
 inline bool LastNotFound = false;
+// Why the keyboard did not send the last request's stored object, in
+// IOClass::RefusalReason's words, when it refused it or sent it damaged;
+// empty otherwise. A caller that tells (CallerTells) gives it in its words.
+inline QString LastNotReadReason;
 
 // Whether the caller of the last request tells the user itself how its
 // fetch ended (FetchToJudge): a fetch the keyboard refused then closes its

@@ -68,6 +68,14 @@ std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number)
     return entry ? entry->DATA : QByteArray();
 }
 
+QString NotReadBackText(int type, int number, const QString& reason)
+{
+    const QString object = IOClass::ObjectLabel(type, number);
+    return QStringLiteral("The keyboard stored %1, but it could not be read back (%2); the editor's copy is kept as "
+                          "it was until %1 is received again.")
+        .arg(object, reason);
+}
+
 Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held)
 {
     if (type == TransferType::Algorithm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -63,6 +64,12 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
 // object is not the one the editor's store held before. An object under the
 // same name and unchanged leaves the store in doubt (Unknown).
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held);
+
+// What the user is told of a store the keyboard took whose check, the
+// read-back of the stored object, was refused or came damaged: what was
+// stored, why it could not be read back (IOClass::RefusalReason's words),
+// and that the editor's copy stays until the object is received again.
+QString NotReadBackText(int type, int number, const QString& reason);
 
 // How the store last sent (Write_Module::LastStore) ended.
 enum class Outcome {

@@ -81,8 +81,15 @@ void TimerClose_Action(int layer)
     // and the edited chain would be lost.
     switch (StoreSettle::ReadBack(DumpType::FXChain, Cur_FXChain, held)) {
     case StoreSettle::Holds::Written:
-        if (!declined)
-            FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
+        if (declined)
+            return;
+        // The keyboard took the store: the slot plays the stored chain even
+        // where the check could not bring it back, and the user is told why
+        // the editor does not list it.
+        FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
+        if (const QString reason = ObjectModule::I_O_I ? ObjectModule::I_O_I->NotReadReason() : QString();
+            !reason.isEmpty())
+            Dialogs::message(StoreSettle::NotReadBackText(TransferType::FXChain, Cur_FXChain, reason));
         return;
     case StoreSettle::Holds::Other:
         FX_Module::FXCHANGED = true;

@@ -107,7 +107,9 @@ bool Write_Action(int number, const QString& text)
         keepOldCopy();
     switch (holds) {
     case StoreSettle::Holds::Written:
-        if (preset->IsEmpty())
+        if (!M_BAR_PN::LastNotReadReason.isEmpty())
+            Dialogs::message(StoreSettle::NotReadBackText(TransferType::ArpPreset, number, M_BAR_PN::LastNotReadReason));
+        else if (preset->IsEmpty())
             Dialogs::message(QStringLiteral("The keyboard did not send ") + label(number)
                              + QStringLiteral(" back; its name shows once the presets are received again."));
         break;

@@ -20,6 +20,9 @@ struct Request {
     QByteArray name;
     int mainCategory = 0;
     int subCategory = 0;
+    // False when the opener holds no name for the program yet (mode 2: no
+    // block of it has come): the name shown waits for the keyboard's.
+    bool nameHeld = true;
 };
 inline RequestSlot<Request> Dialog;
 using Hooks = RequestSlot<Request>::Hooks;
@@ -27,7 +30,11 @@ inline Request& Last = Dialog.Last;
 inline int& Requests = Dialog.Requests;
 inline ViewSlot<Hooks>& Slot = Dialog.Slot;
 
-inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategory, int subCategory) { Dialog.open({number, mode, name, mainCategory, subCategory}); }
+inline void ShowMe(int number, int mode, const QByteArray& name, int mainCategory, int subCategory,
+                   bool nameHeld = true)
+{
+    Dialog.open({number, mode, name, mainCategory, subCategory, nameHeld});
+}
 
 } // namespace WritePRG
 

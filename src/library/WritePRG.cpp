@@ -5,6 +5,7 @@
 #include "controls/Global_Module.h"
 #include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "files/NQ4LoadCont.h"
 #include "library/ProgCont.h"
@@ -12,7 +13,9 @@
 #include "main/KMAINView.h"
 #include "main/NQ4_Program_Setup_Module.h"
 #include "main/Program_Banks_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
 #include "model/NQ4Class.h"
+#include "model/NQ4ProgClass.h"
 #include "model/STCollection.h"
 
 namespace WritePRG {
@@ -105,6 +108,30 @@ QString UsageText(int number, const Property_Module::Progress& progress)
     for (int i = 0; i < users.Count; ++i)
         text += users.Item.value(i) + Declaration_Module::NL;
     return text;
+}
+
+std::optional<HeldName> HeldProgramName(int channel)
+{
+    if (const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(channel);
+        edited && edited->HoldsName())
+        return HeldName{edited->ProgramName(), edited->ProgramCatM, edited->ProgramCatS};
+    if (channel < 0 || channel >= int(Declaration_Module::CUR_Prg.size()))
+        return std::nullopt;
+    const ObjProgramClass* playing = stored(Declaration_Module::CUR_Prg[std::size_t(channel)]);
+    if (!playing || !playing->OK())
+        return std::nullopt;
+    QByteArray name = playing->Name();
+    if (const qsizetype zero = name.indexOf('\0'); zero >= 0)
+        name.truncate(zero);
+    return HeldName{name, playing->CatM(), playing->CatS()};
+}
+
+int NameWaitMs() { return StoreSettle::AnswerWaitMs; }
+
+QString NameNotSentText()
+{
+    return QStringLiteral("The keyboard has not sent the program's name. Type a name, or press Write again to store "
+                          "the program without one.");
 }
 
 std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class SetupArrangeClass;
 
@@ -82,6 +83,26 @@ QString UsageText(int number, const Property_Module::Progress& progress = {});
 // window's (987) or the data-file loader's (988); none for another kind or
 // while the host has none.
 std::shared_ptr<SetupArrangeClass> ArrangementOf(int kind);
+
+// What the editor holds of the program a channel plays, for the dialog to
+// open with: the name and the two categories of the channel's edited program
+// once a block of it has come (or it was named here), else those of the
+// stored program the channel plays; none when the editor holds neither, and
+// the keyboard's common block is then the only source of the name.
+struct HeldName {
+    QByteArray name;
+    int mainCategory = 0;
+    int subCategory = 0;
+};
+std::optional<HeldName> HeldProgramName(int channel);
+
+// How long a "Write" given before the program's name is known waits for the
+// keyboard's common block: as long as a store waits for its answer
+// (StoreSettle::AnswerWaitMs), the same keyboard being as slow to either.
+int NameWaitMs();
+// Told when that wait ends without the block: the musician types a name or
+// writes the program without one.
+QString NameNotSentText();
 
 // What "Write" (Write_Action) did.
 using WriteDestination::Outcome;

@@ -13,11 +13,11 @@
 #include "device/SpoolClass.h"
 #include "library/Copy_Module.h"
 #include "library/WriteDialogs.h"
+#include "library/WritePRG.h"
 #include "main/KMAIN_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
 #include "model/NQ4Class.h"
-#include "model/NQ4ProgClass.h"
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 #include "program/New_ProgramModule.h"
@@ -152,9 +152,13 @@ void Write_Program()
     int& program = CUR_Prg[std::size_t(CUR_CHANNEL)];
     if (program == 0)
         program = 1;
-    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
-    WritePRG::ShowMe(program, WriteEditedProgram, edited ? edited->ProgramName() : QByteArray(),
-                     edited ? edited->ProgramCatM : 0, edited ? edited->ProgramCatS : 0);
+    // The dialog opens on what the editor holds of the channel's program;
+    // the keyboard's common block, asked for as it opens, only updates it.
+    // Where the editor holds nothing yet, the dialog knows that its empty
+    // name is no name of the musician's.
+    const std::optional<WritePRG::HeldName> held = WritePRG::HeldProgramName(CUR_CHANNEL);
+    WritePRG::ShowMe(program, WriteEditedProgram, held ? held->name : QByteArray(), held ? held->mainCategory : 0,
+                     held ? held->subCategory : 0, held.has_value());
 }
 
 bool Win_Key_Down(const std::function<void()>& close, int a, int b, const QString& key, bool command)

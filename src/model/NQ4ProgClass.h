@@ -81,6 +81,9 @@ public:
 
     // pName up to its first zero byte.
     QByteArray ProgramName() const;
+    // A common block of the program has come, or it was named here: what
+    // ProgramName gives is the program's name, not a name not known yet.
+    bool HoldsName() const { return !DAT_C.isEmpty() || !ProgramName().isEmpty(); }
     // pName becomes the text unchanged.
     void Rename(const QByteArray& name);
     void SetAlgData(int layer, const QByteArray& text);

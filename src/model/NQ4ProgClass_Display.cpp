@@ -269,9 +269,11 @@ void NQ4ProgClass::Display_Common(int channel) const
         DumpReq_Module::ASK_PROGRAM_DW6(0, channel);
 
     // The write dialog always shows the current channel's program, whichever
-    // channel's block came.
+    // channel's block came; another channel's block, before the current
+    // one's has come, brings no name to show.
     if (WritePRGView::Slot.installed()) {
-        if (const NQ4ProgClass* current = Program_Banks_Module::EditedProgram(CUR_CHANNEL))
+        if (const NQ4ProgClass* current = Program_Banks_Module::EditedProgram(CUR_CHANNEL);
+            current && current->HoldsName())
             WritePRGView::Slot.run(&WritePRGView::Hooks::Prog_Set, current->ProgramName(), current->ProgramCatM,
                                    current->ProgramCatS);
     }

@@ -489,6 +489,7 @@ TEST_F(StoredObjectEdit, CopyFetchesFromTheKeyboardAndWriteOpensTheWriteDialogs)
     CUR_CHANNEL = 6;
     CUR_Prg[6] = 0;
     NQ4ProgClass& edited = *Program_Banks_Module::NQ4EDIT[6];
+    edited.pName = QByteArray("Stage Keys");
     edited.ProgramCatM = 4;
     edited.ProgramCatS = 2;
     NQ4_Mode = MultiMode;
@@ -498,6 +499,8 @@ TEST_F(StoredObjectEdit, CopyFetchesFromTheKeyboardAndWriteOpensTheWriteDialogs)
     EXPECT_EQ(WritePRG::Last.mode, 2);
     EXPECT_EQ(WritePRG::Last.mainCategory, 4);
     EXPECT_EQ(WritePRG::Last.subCategory, 2);
+    EXPECT_EQ(WritePRG::Last.name, QByteArray("Stage Keys"));
+    EXPECT_TRUE(WritePRG::Last.nameHeld);
 
     const int written = WritePRG::Requests;
     NQ4_Mode = SongMode;

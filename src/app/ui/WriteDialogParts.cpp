@@ -2,7 +2,9 @@
 
 #include "app/WriteDestination.h"
 #include "controls/ui/DrawingHelpers.h"
+#include "device/IOClass.h"
 #include "device/ProtocolNumbers.h"
+#include "device/Write_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QHeaderView>
@@ -220,6 +222,10 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
         steps_.held(number_);
         break;
     case StoreSettle::Outcome::Refused:
+        // The store's answer, in time or late, carries the keyboard's code.
+        Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_,
+                                                            IOClass::RefusalReason(Write_Module::LastStore.status)));
+        return;
     case StoreSettle::Outcome::NotHeld:
         Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_));
         return;

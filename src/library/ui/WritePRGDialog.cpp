@@ -9,6 +9,7 @@
 #include "library/WriteDialogs.h"
 #include "library/WritePRG.h"
 #include "main/Property_Module.h"
+#include "platform/Dialogs.h"
 #include "program/ProgramViews.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace WritePRG {
@@ -65,6 +67,11 @@ Window::Window()
                      {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
                       [this] { WriteB_Action(); }});
     WriteDialogParts::LimitTyping(*NameText, NameLimit);
+    connect(NameText, &QLineEdit::textEdited, this, [this] { nameHeld_ = true; });
+    NameWait = new QTimer(this);
+    NameWait->setObjectName(QStringLiteral("NameWait"));
+    NameWait->setSingleShot(true);
+    connect(NameWait, &QTimer::timeout, this, [this] { nameWaitOver(); });
 
     CatMainCap = Caption(this, "CatMainCap", QStringLiteral("Category:"), {410, 84, 166, 20});
     CatMainMenu = menu(this, "CatMainMenu", {410, 104, 194, 22});
@@ -108,11 +115,12 @@ void Window::Install()
 {
     if (!WritePRG::Slot.installed())
         WritePRG::Slot.install(&OpenerOwner, {[](const Request& r) {
-                                   ShowMe(r.number, r.mode, r.name, r.mainCategory, r.subCategory);
+                                   ShowMe(r.number, r.mode, r.name, r.mainCategory, r.subCategory, r.nameHeld);
                                }});
 }
 
-void Window::ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory)
+void Window::ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory,
+                    bool nameHeld)
 {
     // A dialog that has closed but is not deleted yet is not used again: each
     // opening starts from what it is given.
@@ -126,6 +134,7 @@ void Window::ShowMe(int destination, int kind, const QByteArray& name, int categ
     dialog.Load_Category();
     dialog.Load_CategorySub();
     dialog.NameText->setText(QString::fromLatin1(name));
+    dialog.nameHeld_ = nameHeld || kind != EditedKind;
     dialog.Prog_Edit_ART(destination);
     dialog.MoreB->show();
     dialog.RefreshB->show();
@@ -171,12 +180,22 @@ void Window::Prog_Set(const QByteArray& name, int category, int subCategory)
     C_pCat = HeldCategory(category);
     C_pSubCat = subCategory;
     NameText->setText(QString::fromLatin1(name));
+    nameHeld_ = true;
     noGo_List = true;
     {
         const QSignalBlocker quiet(CatMainMenu);
         CatMainMenu->setCurrentIndex(MainEntry(C_pCat, CatMainMenu->count()));
     }
     Load_CategorySub();
+    // A "Write" that waited for the name goes on with it, out of the
+    // receive engine's handler that brought the block.
+    if (NameWait->isActive()) {
+        NameWait->stop();
+        QTimer::singleShot(0, this, [this] {
+            showWaiting(false);
+            WriteB_Action();
+        });
+    }
 }
 
 void Window::BankList_Change(int row)
@@ -252,8 +271,15 @@ void Window::DisplayProp(int number)
 
 void Window::WriteB_Action()
 {
-    if (Answer->Busy() || finished_)
+    if (Answer->Busy() || NameWait->isActive() || finished_)
         return;
+    // The store carries the name in the field: one that only stands empty
+    // because the keyboard's block has not come yet would store the program
+    // without its name.
+    if (TypeX == EditedKind && !nameHeld_ && Writable(C_PrgNo)) {
+        waitForName();
+        return;
+    }
     switch (Write_Action(TypeX, C_PrgNo, NameText->text())) {
     case Outcome::Nothing:
         break;
@@ -266,9 +292,31 @@ void Window::WriteB_Action()
     }
 }
 
+void Window::waitForName()
+{
+    showWaiting(true);
+    NameWait->start(NameWaitMs());
+}
+
+void Window::nameWaitOver()
+{
+    showWaiting(false);
+    // Told once; from here an empty name is the musician's to leave.
+    nameHeld_ = true;
+    Dialogs::message(NameNotSentText());
+}
+
+void Window::showWaiting(bool waiting)
+{
+    WriteB->setEnabled(!waiting);
+    WriteB->setText(waiting ? QStringLiteral("Waiting") : QStringLiteral("Write"));
+    NameText->setReadOnly(waiting);
+}
+
 void Window::done(int result)
 {
     finished_ = true;
+    NameWait->stop();
     Answer->Stop();
     QDialog::done(result);
 }

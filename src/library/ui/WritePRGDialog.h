@@ -37,7 +37,10 @@ public:
     // Start-up: the dialog serves WritePRG::ShowMe.
     static void Install();
     // Prepares the dialog and runs it modally; returns when it has closed.
-    static void ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory);
+    // nameHeld false: the name given is no program's name yet, only the
+    // keyboard's common block brings one (kind 2).
+    static void ShowMe(int destination, int kind, const QByteArray& name, int category, int subCategory,
+                       bool nameHeld = true);
 
     int TypeX = 0;
     int C_PrgNo = -1;
@@ -61,6 +64,8 @@ public:
     QPushButton* RefreshB = nullptr;
     // The wait for the keyboard's answer to a store.
     WriteDialogParts::StoreWait* Answer = nullptr;
+    // A "Write" given before the program's name came waits this long for it.
+    QTimer* NameWait = nullptr;
 
     void Prog_Edit_ART(int destination);
     void Load_Category();
@@ -76,6 +81,13 @@ public:
     void done(int result) override;
 
 private:
+    // The name field holds the program's name or the musician's: one the
+    // dialog opened with, the keyboard's block, or typed. Until then an
+    // empty field is no name anybody chose.
+    bool nameHeld_ = true;
+    void waitForName();
+    void nameWaitOver();
+    void showWaiting(bool waiting);
     bool finished_ = false;
 };
 

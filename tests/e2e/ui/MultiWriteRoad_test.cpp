@@ -175,7 +175,10 @@ TEST_F(MultiWriteRoad, AStoreTheKeyboardRefusesLeavesTheEditTheStoreAndTheBrowse
         EXPECT_EQ(Declaration_Module::NQ4OBJ->Multi[std::size_t(c.multi)].DATA, kept);
         EXPECT_EQ(browserName(c.multi), shown);
         EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, edited) << "the edited multi is not lost";
-        EXPECT_EQ(dialogs.messages, QStringList{WriteDestination::StoreRefusedText(QStringLiteral("multi"), c.multi)});
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The keyboard did not store multi %1 (the keyboard's "
+                                                               "memory is full): the edited multi is still in its edit "
+                                                               "buffer.")
+                                                    .arg(c.multi)});
     }
 }
 

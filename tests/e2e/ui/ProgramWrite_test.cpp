@@ -9,6 +9,7 @@
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/KeyboardState.h"
+#include "emulator/ReplyGate.h"
 #include "emulator/StoredImages.h"
 #include "emulator/Wire.h"
 #include "emulator/ui/ModalRuns.h"
@@ -17,18 +18,23 @@
 #include "app/WriteDestination.h"
 #include "app/ui/App.h"
 #include "controls/ui/Button_Class.h"
+#include "device/StoreSettle.h"
 #include "device/ui/SpoolProgress.h"
 #include "library/WritePRG.h"
 #include "library/ui/WritePRGDialog.h"
 #include "controls/ui/ButtonChanClass.h"
 #include "controls/ui/LCDClass.h"
 #include "main/ui/BankCont.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "main/Win_Manage_Module.h"
 #include "main/ui/ChannelCon.h"
+#include "model/NQ4ProgClass.h"
 #include "program/ui/PrgCOMM.h"
 #include "support/GridRows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -42,6 +48,11 @@ namespace wire = rt9emu::wire;
 constexpr int Written = 1030;
 const QByteArray Header = QByteArray::fromHex("f07d0a0200");
 const QByteArray Store = Header + QByteArray::fromHex("02 0806 00 00 00 11") + "My Piano" + QByteArray(10, '\0') + "\xF7";
+// The store of 1030 under a name: its first 16 bytes, zero bytes to 18.
+QByteArray storeNamed(const QByteArray& name)
+{
+    return Header + QByteArray::fromHex("02 0806 00 00 00 11") + name.leftJustified(18, '\0') + "\xF7";
+}
 const QByteArray ProgramChange = Header + QByteArray::fromHex("20 00 0806 f7");
 
 bool isObjectTransfer(const QByteArray& m) { return m.startsWith(Header) && m.size() > 5 && quint8(m[5]) == 0x5A; }
@@ -172,7 +183,7 @@ TEST_F(ProgramWrite, AStoreRefusedSaysSoAndSelectsAndFetchesNothing)
         std::function<void(rt9emu::Faults&)> fault;
         QString message;
     } cases[] = {
-        {"refused", [](rt9emu::Faults& f) { f.refuseNextStore = true; }, WriteDestination::StoreRefusedText(QStringLiteral("program"), Written)},
+        {"refused", [](rt9emu::Faults& f) { f.refuseNextStore = true; }, QStringLiteral("The keyboard did not store program 1030 (the keyboard's memory is full): the edited program is still in its edit buffer.")},
     };
     const QByteArray before = Declaration_Module::NQ4OBJ->Program[Written].DATA;
     const std::vector<std::string> rowsBefore = browserRows();
@@ -224,4 +235,101 @@ TEST_F(ProgramWrite, AReadBackTheKeyboardNeverAnswersLeavesTheStoredCopy)
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1030 again?")});
     EXPECT_EQ(Declaration_Module::NQ4OBJ->Program[Written].DATA, before) << "the stored copy as it was";
     EXPECT_EQ(dialogs.messages, QStringList{}) << dialogs.messages.join('|').toStdString();
+}
+
+// A keyboard slow to send its edit buffer's common block, which the dialog
+// asks for as it opens: every answer is held back until the test lets it
+// through. The dialog opens on what the editor holds of the channel's
+// program, and a Write given at once never stores an empty name the musician
+// did not leave empty: it waits for the block, and where the block never
+// comes the musician is told, and the next Write stores the field as left.
+TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
+{
+    constexpr int Playing = 1031;
+    images::Program playing;
+    playing.layers = {QByteArray(318, '\x03')};
+    playing.common[35] = 1;
+    emulator.putProgram(Playing, "Old Stage", playing);
+    const struct {
+        const char* name;
+        bool playingHeld;    // the editor's store holds the program the channel plays
+        bool blockLost;      // the common block asked for at the opening never comes
+        QString opensWith;   // the name field as the dialog opens
+        QString typed;       // typed into the name field before Write
+        QByteArray storedAs; // the name the store carries
+        QStringList told;
+    } cases[] = {
+        {"the stored program the channel plays", true, false, "Old Stage", {}, "Old Stage", {}},
+        {"nothing held: Write waits for the block", false, false, "", {}, "Emu Grand", {}},
+        {"nothing held, a name typed: stored at once as typed", false, false, "", "Typed Here", "Typed Here", {}},
+        {"nothing held, the block lost: told, then stored as left", false, true, "", {}, "", {WritePRG::NameNotSentText()}},
+    };
+    const auto restoreWait = qScopeGuard([] { StoreSettle::AnswerWaitMs = 3000; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The keyboard's edit buffer is "Emu Grand" (a write before has
+        // selected what it stored); no editor has fetched it yet.
+        emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+            = QByteArray("Emu Grand").leftJustified(20, '\0');
+        NQ4ProgClass& edited = *Program_Banks_Module::EditedProgram(0);
+        edited.pName.clear();
+        edited.DAT_C.clear();
+        Declaration_Module::CUR_Prg[0] = Playing;
+        Declaration_Module::NQ4OBJ->Program[Playing].DATA
+            = c.playingHeld ? emulator.objects().get(ProgramType, Playing) : QByteArray();
+        // The wait for the name (as long as a store's) ends within the test
+        // only where the block is lost.
+        StoreSettle::AnswerWaitMs = c.blockLost ? 300 : 20000;
+        dialogs.messages.clear();
+        emulator.received.clear();
+        rt9emu::ReplyGate gate{emulator};
+        gate.holding = true;
+        QString openedWith = QStringLiteral("(not opened)");
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<WritePRG::Window*>(window);
+            if (!dialog) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            const QPointer<WritePRG::Window> open(dialog);
+            dialog->show();
+            openedWith = dialog->NameText->text();
+            dialog->EFT->clear();
+            QTest::keyClicks(dialog->EFT, QString::number(Written));
+            QTest::keyClicks(dialog->NameText, c.typed);
+            QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+            settle();
+            const bool storeSent = emulator.received.contains(storeNamed(c.storedAs));
+            if (c.playingHeld || !c.typed.isEmpty()) {
+                EXPECT_TRUE(storeSent) << "the store goes out at once";
+            } else {
+                EXPECT_EQ(emulator.received.indexOf(storeNamed({})), -1) << "no store without the name";
+                EXPECT_FALSE(storeSent);
+                EXPECT_FALSE(dialog->WriteB->isEnabled());
+                EXPECT_EQ(dialog->WriteB->text(), "Waiting");
+            }
+            if (c.blockLost) {
+                // The block asked for at the opening is lost on its way.
+                gate.held.clear();
+                gate.holding = false;
+                ASSERT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+                EXPECT_TRUE(dialog->WriteB->isEnabled());
+                EXPECT_EQ(dialog->WriteB->text(), "Write");
+                EXPECT_EQ(emulator.received.indexOf(storeNamed({})), -1);
+                QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+            } else {
+                gate.holding = false;
+                gate.release();
+            }
+            EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
+        };
+        Win_Manage_Module::Write_Program();
+        settle();
+        dialogs.onModal = nullptr;
+        EXPECT_EQ(openedWith, c.opensWith);
+        EXPECT_EQ(emulator.received.count(storeNamed(c.storedAs)), 1) << "one store, named as due";
+        EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),
+                  c.storedAs);
+        EXPECT_EQ(dialogs.messages, c.told);
+    }
 }

@@ -3,7 +3,9 @@
 // edit buffers and an arpeggiator preset stored from the keyboard's own
 // settings (each one store message, answered by a status reply), and a
 // velocity pattern written whole (the object transfer through the send
-// queue, answered message by message). Each is written to 1033, which holds
+// queue, answered message by message), and the effects chain of a slot (a
+// store message whose read-back settles it through the chain write's own
+// code). Each is written to 1033, which holds
 // an object of the kind named "Old ...", as "Road Faults". Whatever the
 // fault, the editor's store ends up holding what the keyboard holds (or, when
 // the keyboard does not say, what it held before), and the user hears at
@@ -13,7 +15,12 @@
 //     and, finding the written object, files it and says nothing;
 //   acknowledgement late: taken, or the keyboard asked, with the same end;
 //   lost, and the keyboard asked answers nothing either: the user declines
-//     to ask once more and is told the store may have happened.
+//     to ask once more and is told the store may have happened;
+//   lost, and the keyboard asked refuses to show it (being edited): told
+//     the store may have happened, with no question;
+//   taken, and the read-back that checks it refused (not found): told, in
+//     words, that it was stored but could not be read back.
+#include "e2e/ui/ChainWriteRoad.h"
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/LostAcknowledgements.h"
@@ -24,6 +31,7 @@
 #include "app/Declaration_Module.h"
 #include "app/WriteDestination.h"
 #include "app/ui/WriteDialogParts.h"
+#include "device/IOClass.h"
 #include "device/SpoolClass.h"
 #include "device/StoreSettle.h"
 #include "device/ui/SpoolProgress.h"
@@ -59,7 +67,9 @@ const QString Written = QStringLiteral("Road Faults");
 constexpr int WaitMs = 300;
 constexpr int LateMs = 2 * WaitMs;
 
-enum class Fault { Refused, Lost, Late, LostAndSilent };
+constexpr int InsertSlot = 35;
+
+enum class Fault { Refused, Lost, Late, LostAndSilent, LostAndCheckRefused, CheckRefused };
 
 // One kind of transfer: what the keyboard and the editor hold before, how
 // the write is opened, which acknowledgement answers it and what the user is
@@ -73,6 +83,12 @@ struct Kind {
     std::function<void(rt9emu::Emulator&)> refuse;
     QString refused;
     QString unsettled;
+    // Asked, the keyboard holds something else: the store was not made,
+    // with no refusal to give a reason.
+    QString notHeld;
+    // The store taken, its read-back refused as not found; empty for a kind
+    // that reads nothing back.
+    QString checkRefused;
 };
 
 class StoreFaults : public EmulatedKeyboard {
@@ -95,6 +111,12 @@ protected:
         k.setLayerCount(0, 0, 1);
         emulator.putMulti(0, MultiImage::blank(true, "Emu Split", 5));
         k.block({2, 0, k.currentChannel, 6, 0}).data = patternData(74, 9);
+        // The program's insert slot edits a chain of its own.
+        rt9emu::KeyboardState::Block& chain = k.block({13, 0, 0, 0, InsertSlot});
+        chain.name = QByteArray("Init Chain").leftJustified(20, '\0');
+        chain.data[2] = char(20);
+        chain.data[4] = char(3);
+        k.editedChain[0] = InsertSlot;
         ASSERT_NO_FATAL_FAILURE(startEditor());
         Program_Banks_Module::NQ4SET->OBJ_Set_Multi_Data(emulator.keyboard().multi(0).used());
         StoreSettle::AnswerWaitMs = WaitMs;
@@ -103,6 +125,7 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
+        forgetChainWrite();
         endProcess();
     }
 
@@ -153,6 +176,10 @@ protected:
             };
         };
         const QString pattern = QStringLiteral("Velocity Pattern: %1 %2").arg(Number).arg(Written);
+        const QString notFound = IOClass::RefusalReason(IOClass::NackObjectNotFound);
+        const QString memoryFull = IOClass::RefusalReason(8);
+        const QString chainRefused
+            = QStringLiteral("The keyboard did not store FX Chain %1: the edited chain is still in its slot.").arg(Number);
         const QString stopped = QStringLiteral("; the transmission was stopped.\n");
         return {
             {"program", ProgramType, AckedKind::Store,
@@ -163,16 +190,41 @@ protected:
                  e.putProgram(Number, "Old Tune", old);
              },
              [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); }, dumpRefusal,
+             WriteDestination::StoreRefusedText(QStringLiteral("program"), Number, memoryFull),
+             WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number),
              WriteDestination::StoreRefusedText(QStringLiteral("program"), Number),
-             WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number)},
+             QStringLiteral("Program %1 could not be read from the keyboard (%2); the editor's copy is kept as it was.")
+                 .arg(Number)
+                 .arg(notFound)},
             {"multi", TransferType::Multi, AckedKind::Store,
              [](rt9emu::Emulator& e) { e.putMulti(Number, MultiImage::blank(true, "Old Split", 2)); },
              [] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Emu Split", 0); }, dumpRefusal,
+             WriteDestination::StoreRefusedText(QStringLiteral("multi"), Number, memoryFull),
+             WriteDestination::StoreUnsettledText(QStringLiteral("multi"), Number),
              WriteDestination::StoreRefusedText(QStringLiteral("multi"), Number),
-             WriteDestination::StoreUnsettledText(QStringLiteral("multi"), Number)},
+             QStringLiteral("Multi %1 could not be read from the keyboard (%2); the editor's copy is kept as it was.")
+                 .arg(Number)
+                 .arg(notFound)},
             {"arpeggiator preset", TransferType::ArpPreset, AckedKind::Store,
              oldNamed(TransferType::ArpPreset, "Old Arp"), [] { WriteARP::ShowMe(0, 33, QStringLiteral("Emu Arp")); },
-             dumpRefusal, WriteARP::RefusedText(Number), WriteARP::UnsettledText(Number)},
+             dumpRefusal, WriteARP::RefusedText(Number), WriteARP::UnsettledText(Number), WriteARP::RefusedText(Number),
+             // A preset the keyboard says it has none of is one the editor
+             // then holds none of: no refusal is left to give.
+             QStringLiteral("The keyboard did not send Arp Preset %1 back; its name shows once the presets are "
+                            "received again.")
+                 .arg(Number)},
+            {"effects chain", TransferType::FXChain, AckedKind::Store,
+             [](rt9emu::Emulator& e) {
+                 const QByteArray old = QByteArray("Old Chain").leftJustified(20, '\0') + images::chainData({}, {});
+                 e.objects().put(TransferType::FXChain, Number, old);
+                 e.keyboard().putStoredChain(Number, old);
+             },
+             [] { openChainWrite(0, InsertSlot, QStringLiteral("Init Chain")); },
+             dumpRefusal, chainRefused,
+             QStringLiteral("The keyboard did not answer the store of FX Chain %1, nor show what it holds there: it "
+                            "may have been stored. The edited chain is still in its slot.")
+                 .arg(Number),
+             chainRefused, StoreSettle::NotReadBackText(TransferType::FXChain, Number, notFound)},
             {"velocity pattern", TransferType::VelocityPattern, AckedKind::Save,
              [](rt9emu::Emulator& e) {
                  e.objects().put(TransferType::VelocityPattern, Number,
@@ -190,7 +242,8 @@ protected:
                  + "Stored (0 of 1): none\nNot stored (1 of 1): " + pattern,
              "The keyboard did not acknowledge " + pattern + " after 3 tries" + stopped
                  + "Stored (0 of 1): none\nNot stored (0 of 1): none\nMay have been stored (1 of 1): " + pattern
-                 + " (the keyboard did not say what it holds there)"},
+                 + " (the keyboard did not say what it holds there)",
+             {}, {}},
         };
     }
 };
@@ -205,9 +258,13 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
         {"acknowledgement lost", Fault::Lost},
         {"acknowledgement late", Fault::Late},
         {"lost, and the keyboard asked does not answer", Fault::LostAndSilent},
+        {"lost, and the keyboard asked refuses to show it", Fault::LostAndCheckRefused},
+        {"taken, and its read-back refused", Fault::CheckRefused},
     };
     for (const Kind& kind : kinds()) {
         for (const auto& f : faults) {
+            if (f.fault == Fault::CheckRefused && kind.checkRefused.isEmpty())
+                continue;  // nothing is read back
             SCOPED_TRACE(std::string(kind.name) + ", " + f.name);
             kind.holdOld(emulator);
             const QByteArray old = emulator.objects().get(kind.type, Number);
@@ -228,6 +285,13 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
             case Fault::LostAndSilent:
                 emulator.lostAcknowledgements.lose(kind.answeredBy, 1, LostAcknowledgements::Forever);
                 emulator.objects().faults.silent = true;
+                break;
+            case Fault::LostAndCheckRefused:
+                emulator.lostAcknowledgements.lose(kind.answeredBy, 1, LostAcknowledgements::Forever);
+                emulator.objects().faults.refuseNextOpen = IOClass::NackObjectBeingEdited;
+                break;
+            case Fault::CheckRefused:
+                emulator.objects().faults.refuseNextOpen = IOClass::NackObjectNotFound;
                 break;
             }
             const auto clear = qScopeGuard([this] {
@@ -263,15 +327,24 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 EXPECT_TRUE(dialogs.asked.isEmpty());
                 break;
             case Fault::LostAndSilent:
-                EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)});
+            case Fault::LostAndCheckRefused:
+                EXPECT_EQ(dialogs.asked, f.fault == Fault::LostAndSilent
+                                             ? QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)}
+                                             : QStringList{});
                 EXPECT_EQ(dialogs.messages, QStringList{kind.unsettled});
                 EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not confirm";
                 EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "the editor keeps the copy it had";
                 break;
+            case Fault::CheckRefused:
+                EXPECT_TRUE(written) << keyboardName(kind.type).toStdString();
+                EXPECT_EQ(dialogs.messages, QStringList{kind.checkRefused});
+                EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not send";
+                break;
             }
-            if (kind.type == ProgramType && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
+            const bool played = f.fault == Fault::Lost || f.fault == Fault::Late || f.fault == Fault::CheckRefused;
+            if (kind.type == ProgramType && played)
                 EXPECT_EQ(Declaration_Module::CUR_Prg[0], Number) << "the stored program plays";
-            if (kind.type == TransferType::Multi && f.fault != Fault::Refused && f.fault != Fault::LostAndSilent)
+            if (kind.type == TransferType::Multi && played)
                 EXPECT_EQ(emulator.keyboard().currentMulti, Number) << "the stored multi plays";
         }
     }
@@ -307,7 +380,7 @@ TEST_F(StoreFaults, AStoreLostOnItsWayIsSettledAndKeepsTheEditorsCopy)
         EXPECT_FALSE(emulator.objects().has(kind.type, Number)) << "the keyboard stored nothing";
         EXPECT_GE(opened().count({kind.type, Number}), 1) << "the keyboard is asked what it holds";
         EXPECT_EQ(editorEntry(kind.type)->DATA, own) << "the editor keeps its own";
-        EXPECT_EQ(dialogs.messages, QStringList{kind.refused});
+        EXPECT_EQ(dialogs.messages, QStringList{kind.notHeld});
         EXPECT_TRUE(dialogs.asked.isEmpty());
     }
 }

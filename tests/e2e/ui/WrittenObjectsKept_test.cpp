@@ -6,6 +6,7 @@
 // the object, or, for a delete, no longer shows it. The data folder starts
 // with a key-map file of the user's own, so that the key-map rows change a
 // file the editor read.
+#include "e2e/ui/ChainWriteRoad.h"
 #include "e2e/ui/EmulatedKeyboard.h"
 
 #include "emulator/MultiImage.h"
@@ -14,14 +15,8 @@
 
 #include "app/Declaration_Module.h"
 #include "app/ui/WriteDialogParts.h"
-#include "device/ObjectModule.h"
 #include "device/Write_Module.h"
 #include "device/ui/SpoolProgress.h"
-#include "effects/FXWindows.h"
-#include "effects/FX_Module_Chains.h"
-#include "effects/WriteFX.h"
-#include "effects/ui/FXWin.h"
-#include "effects/ui/WriteFXDialog.h"
 #include "files/FileKinds.h"
 #include "files/NQ4_File_Module.h"
 #include "library/LibraryKinds.h"
@@ -35,7 +30,6 @@
 #include "main/ui/BankCont.h"
 #include "model/MultiClass.h"
 #include "model/StoredObject.h"
-#include "program/ProgramChoosers.h"
 #include "support/FileBytes.h"
 #include "support/GridRows.h"
 #include "support/ScriptedSeams.h"
@@ -117,12 +111,7 @@ protected:
     void TearDown() override
     {
         dialogs.onModal = nullptr;
-        delete WriteFX::Dialog::existing();
-        FXWindows::Openers.clear();
-        FX_Module::FXCHANGED = false;
-        ObjectModule::Cur_Chain = 0;
-        Declaration_Module::Cur_FXChain = 0;
-        Declaration_Module::Cur_LayerPlus = 0;
+        forgetChainWrite();
         endProcess();
     }
 
@@ -182,15 +171,8 @@ protected:
              QStringLiteral("Kept Split"), {}},
             {"the effects chain write", TransferType::FXChain, 300,
              [this] {
-                 Declaration_Module::CUR_CHANNEL = Channel;
-                 Declaration_Module::Cur_FXChannel = Channel;
-                 Declaration_Module::Cur_LayerPlus = FXSelect::ProgramInsert;
-                 ObjectModule::Cur_Chain = InsertSlot;
-                 FXWin::Install();
-                 throughDialog(300, QStringLiteral("Kept Hall"), [] {
-                     FXWindows::Openers.run(&FXWindows::OpenerHooks::ShowWriteFX, 0, WriteFX::StoreKind, 0,
-                                            QStringLiteral("Init Chain"));
-                 });
+                 throughDialog(300, QStringLiteral("Kept Hall"),
+                               [] { openChainWrite(Channel, InsertSlot, QStringLiteral("Init Chain")); });
              },
              QStringLiteral("Kept Hall"), {}},
             {"the algorithm write", TransferType::Algorithm, 300,
