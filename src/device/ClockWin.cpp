@@ -196,8 +196,15 @@ void ClockWin::TimerRR_Action()
     // The first repeat of an object goes out unasked; asking for the same
     // object once more is the user's call, and Return asks again. After No
     // a fetch of one object ends without it; a bank waits until its caller
-    // stops it.
+    // stops it. The question is for a repeat that stays unanswered, not for
+    // a keyboard that answers late: while the keyboard is heard from, or has
+    // been silent for fewer periods than it may be, the repeat waits on and
+    // nothing more is sent.
     if (type == nOb_Type && id == nOb_ID) {
+        if (++quietPeriods_ < QuietPeriodsBeforeAsking) {
+            TimerRR->start();
+            return;
+        }
         const int answersBefore = engine->Answers_Taken;
         int answer = Dialogs::No;
         {
@@ -229,6 +236,7 @@ void ClockWin::TimerRR_Action()
     }
     nOb_Type = type;
     nOb_ID = id;
+    quietPeriods_ = 0;
     engine->RepeatReqest();
     engine->MES = engine->Repeat_Open(type, id);
 }

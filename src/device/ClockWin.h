@@ -105,6 +105,13 @@ public:
     void ArmRepeat();
     // The repeat question is up (it runs a nested event loop).
     bool Asking() const { return question_ != nullptr; }
+    // The keyboard sent an answer of the object transfer, whether the
+    // reception takes it or not: it is not silent, so a repeat waits on.
+    void Heard() { quietPeriods_ = 0; }
+    // The repeat periods the keyboard may stay silent after a repeat before
+    // the user is asked: a keyboard that answers up to about three periods
+    // late is waited for, not asked about.
+    static constexpr int QuietPeriodsBeforeAsking = 3;
     // The object-transfer engine took an answer: the question, if it is up,
     // closes, since what it asks about has moved on. An answer to a request
     // that had been repeated (late, not lost) shows a keyboard slower than
@@ -133,4 +140,7 @@ private:
     std::optional<int> zoneRequest_;
     // The repeat question while it is up.
     Dialogs::Withdrawal* question_ = nullptr;
+    // Repeat periods that passed since the last repeat went out with nothing
+    // heard from the keyboard.
+    int quietPeriods_ = 0;
 };

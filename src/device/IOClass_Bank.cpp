@@ -49,9 +49,12 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Declined = false;
     Slice_Tries = 0;
     Requests.Clear();
-    // A question about an earlier reception asks about nothing any more.
-    if (ClockWin* clock = ClockWin::existing())
+    // A question about an earlier reception asks about nothing any more,
+    // and the keyboard's silence is counted from this reception's requests.
+    if (ClockWin* clock = ClockWin::existing()) {
         clock->Withdraw_Question();
+        clock->Heard();
+    }
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
     Action_Type = action;

@@ -210,6 +210,11 @@ std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
     case CodeRefuse:
         if (holds(block, 8))
             m.refusal = at(block, 8);
+        // The object refused follows the code, when the refusal names one.
+        if (holds(block, 12)) {
+            m.type = field2(block, 9);
+            m.number = field2(block, 11);
+        }
         return m;
     case CodeInfo:
         if (!holds(block, 14))

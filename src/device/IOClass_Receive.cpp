@@ -21,10 +21,17 @@ void IOClass::Receive(QByteArray& block)
 {
     if (block.size() <= CodeAt)
         return;
+    const int code = static_cast<unsigned char>(block[CodeAt]);
+    // Any answer to an open or a read, taken or not, shows a keyboard that
+    // is answering: a repeat it has not answered yet is waited for.
+    if (Receive_ON && (code == CodeData || code == CodeRefuse || code == CodeInfo)) {
+        if (ClockWin* clock = ClockWin::existing())
+            clock->Heard();
+    }
     // Every answer the engine takes disarms the repeat; anything else leaves
     // an armed repeat armed. Each handler is the last use of the engine here:
     // a handler may start a reception that replaces this engine.
-    switch (static_cast<unsigned char>(block[CodeAt])) {
+    switch (code) {
     case CodeData: {
         const std::optional<Message> slice = ParseBlock(block);
         if (!Receive_ON || !slice
@@ -41,18 +48,19 @@ void IOClass::Receive(QByteArray& block)
         break;
     case CodeRefuse: {
         const std::optional<Message> refusal = ParseBlock(block);
-        const int code = refusal ? refusal->refusal : -1;
+        const int reason = refusal ? refusal->refusal : -1;
         // The inspector's opens are sent outside every reception, so no
         // reception takes their answers: the inspector sees each one itself.
-        ObjectInspector::View.run(&ObjectInspector::Hooks::Refused, code);
+        ObjectInspector::View.run(&ObjectInspector::Hooks::Refused, reason);
         // A refusal during a reception answers its open or read; otherwise
         // it answers a delete waiting for its answer, or the write on its way.
         if (Receive_ON) {
-            if (!Requests.RefusalAnswers())
+            const bool named = refusal && refusal->type > 0;
+            if (!(named ? Requests.RefusalAnswers(refusal->type, refusal->number) : Requests.RefusalAnswers()))
                 return;
             Answer_Taken();
             RepeatReqestCancel();
-            Resp_Nack(code);
+            Resp_Nack(reason);
         } else if (DeletePending) {
             RepeatReqestCancel();
             // The answer to the delete: "not found" means the number holds
@@ -60,13 +68,13 @@ void IOClass::Receive(QByteArray& block)
             // leaves the object where it was.
             if (Action_Type == ActionDelete)
                 Action_Type = 0;
-            if (code == NackObjectNotFound)
+            if (reason == NackObjectNotFound)
                 Delete_Answered(true);
             else
-                Delete_Refused(code);
+                Delete_Refused(reason);
         } else {
             RepeatReqestCancel();
-            Resp_Refused_Write(code);
+            Resp_Refused_Write(reason);
         }
         break;
     }

@@ -41,15 +41,25 @@ bool TransferRequests::take(std::deque<Entry>::iterator answered)
     return awaited;
 }
 
+template <class Matches>
+bool TransferRequests::takeOldest(Matches matches)
+{
+    // The keyboard answers in order: the oldest request it can answer.
+    const auto answered = std::find_if(owed_.begin(), owed_.end(), [&matches](const Entry& owed) { return matches(owed.request); });
+    return answered != owed_.end() && take(answered);
+}
+
 bool TransferRequests::Answers(const Request& answer)
 {
-    // The oldest request it can answer: the keyboard answers in order.
-    const auto answered = std::find_if(owed_.begin(), owed_.end(), [&answer](const Entry& owed) {
-        const Request& r = owed.request;
+    return takeOldest([&answer](const Request& r) {
         return r.kind == answer.kind && r.type == answer.type && r.number == answer.number
             && (r.kind == Open || r.offset == answer.offset);
     });
-    return answered != owed_.end() && take(answered);
+}
+
+bool TransferRequests::RefusalAnswers(int type, int number)
+{
+    return takeOldest([type, number](const Request& r) { return r.type == type && r.number == number; });
 }
 
 bool TransferRequests::RefusalAnswers() { return !owed_.empty() && take(owed_.begin()); }

@@ -13,7 +13,8 @@
 // shows that every request before the one it answers will get no answer any
 // more. Requests are told apart by when they were sent, not by what they
 // ask: an open and its repeat ask alike, and only their order says which
-// one an answer belongs to.
+// one an answer belongs to. A request whose answer was lost stays on the
+// list until an answer to a later request shows that it will get none.
 class TransferRequests {
 public:
     enum Kind { Open, Read };
@@ -36,7 +37,13 @@ public:
     // An info (kind Open, offset 0) or a data slice (kind Read) for that
     // object: true when it answers a request the reception waits on.
     bool Answers(const Request& answer);
-    // A refusal names no object: it answers the oldest request still owed.
+    // A refusal that names its object (type and number) answers the oldest
+    // request for that object still owed, as an info does; one naming none
+    // answers the oldest request still owed. The keyboard's refusals name the
+    // object: crediting them by their order alone would let the repeat of a
+    // request whose answer was lost, still owed after its answer came, take
+    // the next number's refusal, and so every number after it.
+    bool RefusalAnswers(int type, int number);
     bool RefusalAnswers();
 
     // The answer taken last came after a repeat of its request had gone out:
@@ -58,6 +65,8 @@ private:
     // when it is one the reception waits on, which then waits on none of the
     // others any more.
     bool take(std::deque<Entry>::iterator answered);
+    template <class Matches>
+    bool takeOldest(Matches matches);
 
     void add(const Request& request, bool repeat);
 

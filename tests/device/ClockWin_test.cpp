@@ -281,7 +281,10 @@ TEST_F(RepeatRequest, WithoutAnArmedRepeatNothingIsSentOrAsked)
     EXPECT_TRUE(backend.sent().isEmpty());
 }
 
-TEST_F(RepeatRequest, FirstRepeatGoesOutUnaskedTheNextOnlyAfterYes)
+// After the first repeat the keyboard may stay silent for a few periods,
+// as one answering late does, before the user is asked; anything heard from
+// it meanwhile starts that wait again.
+TEST_F(RepeatRequest, FirstRepeatGoesOutUnaskedTheNextOnlyAfterSilenceAndYes)
 {
     IOClass& engine = *ObjectModule::I_O_I;
     repeat();
@@ -292,28 +295,46 @@ TEST_F(RepeatRequest, FirstRepeatGoesOutUnaskedTheNextOnlyAfterYes)
     EXPECT_TRUE(engine.RepeatReq);
     EXPECT_EQ(engine.MES, QString());
 
-    // Still no answer: the user decides. No sends nothing.
+    // Still no answer, but the keyboard was heard from: it is waited for.
     backend.clearSent();
+    for (int heard = 0; heard < 2; ++heard) {
+        for (int period = 1; period < ClockWin::QuietPeriodsBeforeAsking; ++period) {
+            repeat();
+            EXPECT_TRUE(backend.sent().isEmpty()) << "period " << period;
+            EXPECT_TRUE(dialogs.asked.isEmpty()) << "period " << period;
+            EXPECT_TRUE(clock->TimerRR->isActive()) << "the wait goes on";
+        }
+        if (heard == 0)
+            clock->Heard();
+    }
+
+    // Silent for long enough: the user decides. No sends nothing.
     dialogs.answers = {Dialogs::No};
     repeat();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
     EXPECT_TRUE(backend.sent().isEmpty());
 
-    // Yes asks the keyboard once more.
-    dialogs.answers = {Dialogs::Yes};
+    // Yes asks the keyboard once more, and the silence is counted afresh.
+    dialogs.answers = {Dialogs::Yes, Dialogs::Yes};
     repeat();
     EXPECT_EQ(dialogs.asked.size(), 2);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{open42});
+    for (int period = 1; period < ClockWin::QuietPeriodsBeforeAsking; ++period)
+        repeat();
+    EXPECT_EQ(dialogs.asked.size(), 2);
+    repeat();
+    EXPECT_EQ(dialogs.asked.size(), 3);
 }
 
-TEST_F(RepeatRequest, TheObjectRepeatedLastIsAskedAboutAtOnceInTheNextReception)
+TEST_F(RepeatRequest, TheObjectRepeatedLastIsAskedAboutInTheNextReceptionWithoutARepeat)
 {
     repeat();
     backend.clearSent();
 
     startReception();
     dialogs.answers = {Dialogs::No};
-    repeat();
+    for (int period = 0; period < ClockWin::QuietPeriodsBeforeAsking; ++period)
+        repeat();
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 42 again?")});
     EXPECT_TRUE(backend.sent().isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "device/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +181,14 @@ TEST_F(ObjectTransferMessages, RefusalCarriesItsCodeItsNameAndItsReason)
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->code, IOClass::CodeRefuse);
     EXPECT_EQ(bare->refusal, -1);
+    // The keyboard's refusal names the object after the code: program 1100
+    // not found. One with the code alone names none.
+    const std::optional<IOClass::Message> named = IOClass::ParseMessage(device_wire::Header + hex("5a0300040a014c08f7"));
+    ASSERT_TRUE(named);
+    EXPECT_EQ((std::array{named->refusal, named->type, named->number}), (std::array{4, 138, 1100}));
+    const std::optional<IOClass::Message> codeOnly = IOClass::ParseMessage(IOClass::RefuseMessage(4));
+    ASSERT_TRUE(codeOnly);
+    EXPECT_EQ((std::array{codeOnly->refusal, codeOnly->type, codeOnly->number}), (std::array{4, 0, 0}));
 }
 
 TEST_F(ObjectTransferMessages, TheKeyboardsOtherMarkerAndOtherCodes)

@@ -261,15 +261,18 @@ public:
     int savedChunk = 0;
 };
 
-// A bank reception whose first answers come after two repeat periods: the
-// open of program 1 goes out again unasked, and a third time only once the
-// user is asked, while the answers to the first two are on their way.
+// A bank reception whose first answers come only after the keyboard has
+// been silent for longer than it may be: the open of program 1 goes out
+// again unasked, and a third time only once the user is asked, while the
+// answers to the first two are on their way.
 void lateFirstObject(KeyboardFaults& f, std::function<void()> whileAsked)
 {
     f.gate->holding = true;
     f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
     f.settle();
     f.repeat();  // the first repeat goes out unasked
+    for (int period = 1; period < ClockWin::QuietPeriodsBeforeAsking; ++period)
+        f.repeat();  // the keyboard is waited for
     f.dialogs.whileOpen = std::move(whileAsked);
     f.repeat();  // program 1 once more: the question
 }
@@ -489,8 +492,9 @@ TEST_F(KeyboardFaults, OneQuestionAtATimeAndNothingBuriesTheScreen)
 
 // The keyboard answering every message late, events in the order a real one
 // gives them. Later than one repeat period, each request is repeated once
-// without a question; later than two, the user is asked, and the question
-// closes itself when the late answer comes.
+// without a question, however many periods late its answer comes while the
+// keyboard may be silent; later than that, the user is asked, and the
+// question closes itself when the late answer comes.
 TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
 {
     using Tie = rt9emu::LateKeyboard::Tie;
@@ -503,9 +507,12 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
     } rows[] = {
         {"1.5 s late", 1500, Tie::AnswerFirst, Asked::Never},
         {"1.5 s late, each repeat crossing the late answer before it", 1500, Tie::RepeatFirst, Asked::Never},
-        {"2.5 s late, Yes answered at once to each question", 2500, Tie::AnswerFirst, Asked::YesAtOnce},
-        {"2.5 s late, each question left alone", 2500, Tie::AnswerFirst, Asked::LeftAlone},
-        {"2.5 s late, questions left alone, each repeat crossing", 2500, Tie::RepeatFirst, Asked::LeftAlone},
+        {"2.5 s late", 2500, Tie::AnswerFirst, Asked::Never},
+        {"3 s late", 3000, Tie::AnswerFirst, Asked::Never},
+        {"3 s late, each repeat crossing the late answer before it", 3000, Tie::RepeatFirst, Asked::Never},
+        {"4.5 s late, Yes answered at once to each question", 4500, Tie::AnswerFirst, Asked::YesAtOnce},
+        {"4.5 s late, each question left alone", 4500, Tie::AnswerFirst, Asked::LeftAlone},
+        {"4.5 s late, questions left alone, each repeat crossing", 4500, Tie::RepeatFirst, Asked::LeftAlone},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -516,7 +523,7 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
         if (row.asked == Asked::Never)
             EXPECT_TRUE(dialogs.asked.isEmpty()) << "a late answer is no lost one: nothing to ask";
         else
-            EXPECT_FALSE(dialogs.asked.isEmpty()) << "two periods without an answer ask";
+            EXPECT_FALSE(dialogs.asked.isEmpty()) << "a keyboard silent for too long is asked about";
         if (row.asked == Asked::LeftAlone)
             EXPECT_EQ(dialogs.withdrawn, dialogs.asked.size()) << "a question left up after its answer came";
         expectTheWholeBankReadOnce(*this);

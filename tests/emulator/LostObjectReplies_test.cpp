@@ -2,7 +2,8 @@
 // to the reception's first open, or to the first or a later read of an
 // object. The repeat timer
 // asks for the object again instead of leaving the reception waiting, and a
-// second loss of the same object is the user's call, with "Yes" on Return.
+// second loss of the same object, once the keyboard has stayed silent for a
+// while, is the user's call, with "Yes" on Return.
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
 #include "emulator/ObjectServer.h"
@@ -183,6 +184,13 @@ TEST_F(LostObjectReplies, LostAgainTheUserIsAskedWithYesOnReturn)
             dialogs.defaults.clear();
             dialogs.answers = {answer};
             const qsizetype before = emulator.received.size();
+            // The keyboard is silent after the repeat: it is waited for a
+            // few periods, with nothing sent, before the user is asked.
+            for (int period = 1; period < ClockWin::QuietPeriodsBeforeAsking; ++period) {
+                repeat();
+                EXPECT_TRUE(dialogs.asked.isEmpty()) << row;
+            }
+            EXPECT_EQ(emulator.received.size(), before) << row;
             repeat();
             EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")}) << row;
             EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Yes}) << row;

@@ -253,7 +253,7 @@ QList<QByteArray> ObjectServer::handle(const QByteArray& message)
         faults.dropNextReply = false;
         return {};
     }
-    return answers;
+    return lostAnswers.filter(answers);
 }
 
 QList<QByteArray> ObjectServer::onOpen(const QByteArray& m)

@@ -5,6 +5,8 @@
 // the editor's builders, so a mistake there cannot hide behind the same code.
 #pragma once
 
+#include "emulator/LostObjectAnswers.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -84,6 +86,8 @@ public:
         bool silent = false;            // no message gets an answer, until cleared
     };
     Faults faults;
+    // Single answers to opens and reads lost on demand.
+    LostObjectAnswers lostAnswers;
 
     // Told of every object a save or save-as stored, with its stored image,
     // so that the keyboard's other views of its memory can follow.

@@ -4,6 +4,7 @@
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
 //                [--organ NUMBER] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
+//                [--lose-answer KIND:NUMBER[:NTH]]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -19,7 +20,10 @@
 // layer) and plays it on channel 1, as after choosing it on its panel. The
 // store faults, for trying the editor by hand: every store of an edit buffer
 // and every save of an object refused, or taken with its acknowledgement
-// lost, or taken with its acknowledgement sent MS milliseconds late.
+// lost, or taken with its acknowledgement sent MS milliseconds late. With
+// --lose-answer the keyboard loses one answer to an open or a read: the NTH
+// (the first unless given) refusal, info or slice it sends about object
+// NUMBER, as in "--lose-answer refusal:1100".
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "ObjectServer.h"
@@ -143,8 +147,11 @@ int main(int argc, char** argv)
                                              "ms");
     const QCommandLineOption refuseOpensOption(
         "refuse-opens", "Refuse every open of an object it holds with this refusal code (9: being edited).", "code");
+    const QCommandLineOption loseAnswerOption(
+        "lose-answer", "Lose one answer about object NUMBER: its NTH refusal, info or slice (the first unless given).",
+        "kind:number[:nth]");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption});
+                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -199,6 +206,25 @@ int main(int argc, char** argv)
         const int lateStore = parser.value(lateStoreOption).toInt();
         for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
             emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, lateStore);
+    }
+    for (const QString& lost : parser.values(loseAnswerOption)) {
+        static const std::map<QString, rt9emu::ObjectAnswer> kinds = {
+            {"refusal", rt9emu::ObjectAnswer::Refusal},
+            {"info", rt9emu::ObjectAnswer::Info},
+            {"slice", rt9emu::ObjectAnswer::Slice},
+        };
+        const QStringList fields = lost.split(':');
+        const auto kind = kinds.find(fields.value(0).toLower());
+        bool numberRead = false;
+        bool nthRead = fields.size() < 3;
+        const int number = fields.value(1).toInt(&numberRead);
+        const int nth = fields.size() < 3 ? 1 : fields.value(2).toInt(&nthRead);
+        if (kind == kinds.end() || fields.size() > 3 || !numberRead || number < 1 || !nthRead || nth < 1) {
+            std::fprintf(stderr, "--lose-answer takes refusal, info or slice, a number and an optional count: "
+                                 "refusal:1100\n");
+            return 2;
+        }
+        emulator.objects().lostAnswers.lose(kind->second, number, nth);
     }
     const bool refuseStores = parser.isSet(refuseOption);
     int refuseOpens = 0;

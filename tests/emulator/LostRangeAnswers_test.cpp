@@ -1,0 +1,177 @@
+// A range reception of each kind against the emulator when the keyboard
+// loses one answer: a refusal, an info or a slice. The lost answer costs one
+// repeat of its object; every later number, a refused one above all, is
+// asked for once, at the keyboard's own pace, and the range ends with what
+// the keyboard holds.
+#include "emulator/EditorRoad.h"
+#include "emulator/Emulator.h"
+#include "emulator/LostObjectAnswers.h"
+#include "emulator/ObjectServer.h"
+#include "emulator/TransferRoad.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "device/ClockWin.h"
+#include "device/IOClass.h"
+#include "device/ObjectModule.h"
+#include "device/ProtocolNumbers.h"
+#include "device/ReceptionControls.h"
+#include "midi/MIDI_Module.h"
+#include "midi/NQ4_MIDI_Declarations_Module.h"
+#include "model/NQ4Class.h"
+#include "model/StoredObject.h"
+#include "platform/VirtualMidiBackend.h"
+#include "support/ScriptedSeams.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// Named for the unity build, which joins the emulator's test files.
+namespace lost_range_answers {
+namespace {
+
+using rt9emu::ObjectAnswer;
+using rt9emu::ObjectServer;
+
+constexpr int Chunk = 1000;
+constexpr int ObjectSize = 2500;  // read as slices at 0, 1000 and 2000
+constexpr int First = 1;
+constexpr int Last = 7;
+// The keyboard holds 1, 4 and 6; it refuses the others. Each lost answer
+// below is followed by a refusal, which a request still owed for the lost
+// one would take.
+bool held(int number) { return number == 1 || number == 4 || number == 6; }
+
+QByteArray image(int type, int number)
+{
+    QByteArray data;
+    for (int i = 0; i < ObjectSize; ++i)
+        data.append(char((i * 31 + number * 7 + type) & 0x7F));
+    if (type == ObjectServer::AlgorithmType)
+        return data;
+    return QByteArray("Object ").append(QByteArray::number(number)).leftJustified(ObjectServer::NameSize, ' ') + data;
+}
+
+class LostRangeAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rt9emu::openEditorRoad(backend));
+        savedChunk = ObjectModule::Chunk_Size_IN;
+        ObjectModule::Chunk_Size_IN = Chunk;
+        emulator.attach(backend);
+    }
+    void TearDown() override
+    {
+        ClockWin::instance().TimerRR->stop();
+        ObjectModule::Chunk_Size_IN = savedChunk;
+        ObjectModule::I_O_I.reset();
+        NQ4_MIDI_Declarations_Module::FIFO.reset();
+        Declaration_Module::NQ4OBJ.reset();
+        MIDI_Module::setBackend(nullptr);
+    }
+
+    // The editor's messages, framed by the emulator's own hand.
+    QByteArray open(int type, int number)
+    {
+        return rt9emu::road::transferMessage(emulator.objects().header(), ObjectServer::Open, {type, number});
+    }
+    // One whole object asked for: its open and its reads, up to the read at
+    // offset stop when one is given (none for OpenOnly).
+    static constexpr int Whole = -1;
+    static constexpr int OpenOnly = -2;
+    QList<QByteArray> objectMessages(int type, int number, int stop = Whole)
+    {
+        QList<QByteArray> out{open(type, number)};
+        if (!held(number) || stop == OpenOnly)
+            return out;
+        for (int offset = 0; offset < ObjectSize; offset += Chunk) {
+            out.append(rt9emu::road::transferMessage(emulator.objects().header(), ObjectServer::Read, {type, number},
+                                                     {offset, qMin(Chunk, ObjectSize - offset)}));
+            if (offset == stop)
+                break;
+        }
+        return out;
+    }
+
+    VirtualMidiBackend backend;
+    rt9emu::Emulator emulator;
+    ScriptedDialogs dialogs;
+    // The receive dialog's controls, lent to the reception.
+    ProgressBar progress;
+    StaticText status;
+    QTimer closeTimer;
+    int savedChunk = 0;
+};
+
+TEST_F(LostRangeAnswers, OneLostAnswerCostsOneRepeatOfItsObjectAndTheRangeGoesOnAtItsPace)
+{
+    const struct {
+        const char* name;
+        int type;
+    } kinds[] = {
+        {"programs", TransferType::Program}, {"multis", TransferType::Multi},
+        {"FX chains", TransferType::FXChain}, {"algorithms", TransferType::Algorithm},
+        {"songs", TransferType::Song}, {"arpeggiator presets", TransferType::ArpPreset},
+    };
+    const struct {
+        const char* name;
+        ObjectAnswer lost;
+        int number;
+        int nth;   // of the answers of its kind about that number
+        int stop;  // the read whose answer is lost, or OpenOnly
+    } losses[] = {
+        {"refusal", ObjectAnswer::Refusal, 2, 1, OpenOnly},
+        {"info", ObjectAnswer::Info, 4, 1, OpenOnly},
+        {"slice", ObjectAnswer::Slice, 4, 2, Chunk},
+    };
+    for (const auto& kind : kinds) {
+        for (const auto& loss : losses) {
+            const std::string row = std::string(kind.name) + ", lost " + loss.name;
+            SCOPED_TRACE(row);
+            Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
+            emulator.objects().clear();
+            emulator.objects().lostAnswers.clear();
+            for (int n = First; n <= Last; ++n) {
+                // What the editor held before: a held number is replaced,
+                // a refused one emptied.
+                Declaration_Module::NQ4OBJ->Entry(kind.type, n)->PUT(QByteArray(30, 'x'), QByteArray(20, 'o'));
+                if (held(n))
+                    emulator.objects().put(kind.type, n, image(kind.type, n));
+            }
+            emulator.objects().lostAnswers.lose(loss.lost, loss.number, loss.nth);
+            ClockWin::instance().nOb_ID = ClockWin::instance().nOb_Type = 0;
+            NQ4_MIDI_Declarations_Module::Reset_IOI();
+            emulator.received.clear();
+            IOClass& engine = *ObjectModule::I_O_I;
+            engine.PREPARE_CONTROLS(&progress, &status, &closeTimer);
+            engine.REQUEST_ROM_BANK(kind.type, First, Last, 0, 0);
+            rt9emu::road::settle(emulator);
+
+            // The reception stands at the lost answer, and asks for its
+            // object again once; nothing after it is asked for twice.
+            QList<QByteArray> expected;
+            for (int n = First; n < loss.number; ++n)
+                expected += objectMessages(kind.type, n);
+            expected += objectMessages(kind.type, loss.number, loss.stop);
+            EXPECT_EQ(emulator.received, expected);
+            ASSERT_TRUE(engine.Receive_ON);
+            rt9emu::road::fireRepeat();
+            rt9emu::road::settle(emulator);
+            for (int n = loss.number; n <= Last; ++n)
+                expected += objectMessages(kind.type, n);
+            EXPECT_EQ(emulator.received, expected);
+            EXPECT_EQ(emulator.objects().lostAnswers.lost(), 1);
+
+            EXPECT_FALSE(engine.Receive_ON);
+            EXPECT_FALSE(ClockWin::instance().TimerRR->isActive());
+            EXPECT_TRUE(dialogs.asked.isEmpty());
+            for (int n = First; n <= Last; ++n)
+                EXPECT_EQ(Declaration_Module::NQ4OBJ->Entry(kind.type, n)->DATA, emulator.objects().get(kind.type, n))
+                    << "number " << n;
+        }
+    }
+}
+
+} // namespace
+} // namespace lost_range_answers
