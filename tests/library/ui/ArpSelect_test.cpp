@@ -283,7 +283,7 @@ TEST_F(ArpSelectTest, ThePopUpPastesOnceAndAppliesTheNumberAndADeleteListsByName
         {
             ScriptedMenu copy(0);
             press(w, 1, Qt::RightButton);
-            EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "-", "Delete   alpha "}));
+            EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "Paste ", "-", "Delete   alpha "}));
         }
         backend.clearSent();
         NRPN_Module::NRPN_1 = 0;

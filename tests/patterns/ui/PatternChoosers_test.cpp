@@ -230,7 +230,7 @@ TEST_F(PatternChoosersTest, APasteFromTheMenuIsSentOnceThenShownAndPickedAgain)
             {
                 ScriptedMenu copy(0);
                 press(w, 1, Qt::RightButton);
-                EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "-", "Delete   alpha "}));
+                EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "Paste ", "-", "Delete   alpha "}));
             }
             EXPECT_EQ(w.Cur_Obj, 7) << "a right click picks before the menu";
             backend.clearSent();
