@@ -39,11 +39,10 @@ QList<Menu_Module::MenuItem> MidiItems()
 
 QList<Menu_Module::MenuItem> EditItems()
 {
-    if (Copy_Module::Copy_Alg.isEmpty())
-        return {{QStringLiteral("Copy Algorithm"), Copy}, {QString(), 0}};
+    const bool copied = !Copy_Module::Copy_Alg.isEmpty();
     return {{QStringLiteral("Copy Algorithm"), Copy},
-            {QStringLiteral("Paste Algorithm"), Paste},
-            {QStringLiteral("Paste Algorithm with MOD settings"), PasteWithMods}};
+            {QStringLiteral("Paste Algorithm"), Paste, copied},
+            {QStringLiteral("Paste Algorithm with MOD settings"), PasteWithMods, copied}};
 }
 
 void HandlerAlgFile(int code)

@@ -20,8 +20,8 @@ constexpr int UserBank = 8;
 
 QList<Menu_Module::MenuItem> FileItems();
 QList<Menu_Module::MenuItem> MidiItems();
-// The paste entries only while the clipboard holds an algorithm; without
-// them a blank entry that does nothing follows the copy.
+// "Copy Algorithm" and the two paste entries, disabled while the clipboard
+// holds no algorithm.
 QList<Menu_Module::MenuItem> EditItems();
 
 // The file menu's actions; channel and layer play no part.

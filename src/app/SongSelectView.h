@@ -16,9 +16,10 @@ struct Hooks {
     // GridShowType(99): every song of the store listed again, by name (after
     // a song was deleted anywhere).
     std::function<void()> ShowAllByName;
-    // After songs were received: the list's rows painted again from the
-    // store, the rows kept as they are, and the library panel's bank side
-    // shown again from the store.
+    // After songs were received: the list shown again from the store in the
+    // view it shows (a Found or A...Z list built anew, keeping the row
+    // selected where it is still listed), and the library panel's bank side
+    // the same.
     std::function<void()> Received;
 };
 

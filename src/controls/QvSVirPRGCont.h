@@ -326,8 +326,8 @@ public:
     //   (BlockDragSend): such a control's change reaches the handlers with
     //   send false, and a value chosen for it goes on through DeferSend.
     // Refresh is limits, read and write in that order. A control of a family
-    // that registered nothing keeps its value, shows nothing, is not laid out,
-    // offers no list and dispatches nothing.
+    // without a table (never registered, or removed) keeps its value, shows
+    // nothing, is not laid out, offers no list and dispatches nothing.
     using Layout = void (QvSVirPRGCont::*)();
     struct FamilyValues {
         // Each member has its default, so that a family names only what it
@@ -342,13 +342,18 @@ public:
         Route route = {};
         bool holdsBack = false;
     };
-    // Registers a family, replacing what the family had; a table with nothing
-    // set removes it. With a group, the table serves the family's controls of
-    // that group (the arpeggiator's group in the program-common and multi
-    // families, a group whose actions go to handlers of their own); what it
-    // leaves unset comes from the family's own table.
+    // Registers a family, replacing what the family had. A table with nothing
+    // set registers the family too: its controls get the standard face and
+    // their actions go to the handlers under the family's code. With a
+    // group, the table serves the family's controls of that group (the
+    // arpeggiator's group in the program-common and multi families, a group
+    // whose actions go to handlers of their own); what it leaves unset comes
+    // from the family's own table.
     static void setFamilyValues(int family, FamilyValues values);
     static void setFamilyValues(int family, int group, FamilyValues values);
+    // Takes a family's table (or its group's) away again.
+    static void removeFamilyValues(int family);
+    static void removeFamilyValues(int family, int group);
 
     // --- Effect parameter controls ------------------------------------------
     // Effect parameters take their name, range and value-text types from the

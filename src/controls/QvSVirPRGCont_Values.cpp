@@ -34,13 +34,12 @@ void QvSVirPRGCont::setFamilyValues(int family, FamilyValues values) { setFamily
 
 void QvSVirPRGCont::setFamilyValues(int family, int group, FamilyValues values)
 {
-    const bool empty = !values.read && !values.write && !values.text && !values.list && !values.limits && !values.step
-                       && !values.face && !values.route && !values.holdsBack;
-    if (empty)
-        families().erase({family, group});
-    else
-        families()[{family, group}] = std::move(values);
+    families()[{family, group}] = std::move(values);
 }
+
+void QvSVirPRGCont::removeFamilyValues(int family) { removeFamilyValues(family, EveryGroup); }
+
+void QvSVirPRGCont::removeFamilyValues(int family, int group) { families().erase({family, group}); }
 
 template <class Function>
 const Function* QvSVirPRGCont::familyFunction(Function FamilyValues::*member) const

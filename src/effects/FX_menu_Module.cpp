@@ -56,8 +56,7 @@ QList<MenuItem> BoxItems(const QString& caption, int box)
 QList<MenuItem> ChainEditItems()
 {
     QList<MenuItem> items{item(QStringLiteral("Copy FX Chain"), CopyChain)};
-    if (!Copy_Module::Copy_FXChain[0].isEmpty())
-        items << item(QStringLiteral("Paste FX Chain "), PasteChain);
+    items << item(QStringLiteral("Paste FX Chain "), PasteChain, !Copy_Module::Copy_FXChain[0].isEmpty());
     items << Menu_Module::Separator << item(QStringLiteral("Import FX Box"), ImportBox);
     return items;
 }

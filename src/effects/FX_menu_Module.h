@@ -36,8 +36,8 @@ enum ChainFileTag : int { SaveChain = 1, LoadChain = 2 };
 // the first and Move Down for the last; "Paste FX Box " disabled with
 // nothing after it while no box has been copied.
 QList<Menu_Module::MenuItem> BoxItems(const QString& caption, int box);
-// "Copy FX Chain", "Paste FX Chain " only once a chain was copied, "-",
-// "Import FX Box".
+// "Copy FX Chain", "Paste FX Chain " (disabled until a chain was copied),
+// "-", "Import FX Box".
 QList<Menu_Module::MenuItem> ChainEditItems();
 // "Save FX Chain As...", "Load FX Chain ".
 QList<Menu_Module::MenuItem> ChainFileItems();

@@ -14,10 +14,11 @@ struct Hooks {
     // SelectObject(n): n becomes the chooser's object and is applied where
     // the chooser was opened for.
     std::function<void(int number)> SelectObject;
-    // After a reception of the kind: the list's rows painted again from the
-    // store, the rows kept as they are, and the library panel's bank side
-    // shown again from the store.
-    std::function<void()> RePaint;
+    // After a reception of the kind: the list shown again from the store in
+    // the view it shows (a Found or A...Z list built anew, keeping the row
+    // selected where it is still listed), and the library panel's bank side
+    // the same.
+    std::function<void()> Received;
 };
 
 } // namespace ObjectChooserView

@@ -53,8 +53,11 @@ int editMenu(ObjectArray<T> NQ4Class::*array, std::unique_ptr<T>& clipboard, int
         return -1;
     const QString name = entry->DisplayName();
     QList<PopUpMenu::Entry> entries{item(QStringLiteral("Copy ") + name, CopyChoice)};
+    // With nothing of the kind copied the paste shows, by name, and starts nothing.
     if (clipboard && holdsData(*clipboard))
         entries << item(QStringLiteral("Paste ") + clipboard->DisplayName(), PasteChoice);
+    else
+        entries << PopUpMenu::Entry{QStringLiteral("Paste "), PasteChoice + 1, false};
     entries << PopUpMenu::Entry{QStringLiteral("-"), 0} << item(QStringLiteral("Delete ") + name, DeleteChoice);
 
     const int chosen = PopUpMenu::show(entries, x, y);

@@ -19,8 +19,8 @@ inline std::unique_ptr<ObjPatVelClass> Copy_PatVel;     // 164
 inline std::unique_ptr<ObjArpClass> Copy_Arp;           // 168
 
 // Pops up at (x, y) the edit menu of stored object number of a kind: "Copy " +
-// its name (1), "Paste " + the clipboard object's name (2, only while the
-// kind's clipboard holds an object with data to paste), a separator and
+// its name (1), "Paste " + the clipboard object's name (2; "Paste " alone and
+// disabled while the kind's clipboard holds no object with data to paste), a separator and
 // "Delete " + its name (3), and carries the choice out: copy fills the
 // kind's clipboard, paste sends the clipboard's image to the keyboard under
 // number (sample settings, which are never sent, only take it in the store),

@@ -110,14 +110,14 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer)
     program.Send(channel, 0, true);
 }
 
-void Insert_Layer(int channel, const QByteArray& record)
+bool Insert_Layer(int channel, const QByteArray& record)
 {
     NQ4ProgClass* program = Program_Banks_Module::EditedProgram(channel);
     if (!program)
-        return;
+        return false;
     if (program->ProgramLayerNo >= MaxLayers) {
         Dialogs::message(QStringLiteral("Cannot insert more layers!"));
-        return;
+        return false;
     }
     const int layer = qMax(program->ProgramLayerNo, 0);
     program->ProgramLayerNo = layer + 1;
@@ -126,13 +126,13 @@ void Insert_Layer(int channel, const QByteArray& record)
     program->Set_Layer(layer, record);
     Sent_Module::Send_Edit_Layer(channel, layer, std::as_const(program->LAY_X[std::size_t(layer)]).Collect_Layer(channel, layer), 1);
     Sent_Module::Send_Edit_ProgCom(channel, QByteArray(), 1, false);
+    return true;
 }
 
-void Paste_Add_Layer(int channel, const QByteArray& record)
+bool Paste_Add_Layer(int channel, const QByteArray& record)
 {
     // Too short to be a layer (an empty clipboard among them): no new layer.
-    if (record.size() >= ShortestLayer)
-        Insert_Layer(channel, record);
+    return record.size() >= ShortestLayer && Insert_Layer(channel, record);
 }
 
 void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& record)

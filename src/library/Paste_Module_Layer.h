@@ -19,11 +19,12 @@ void DeleteLayer(NQ4ProgClass& program, int channel, int layer);
 // With fewer than 32 layers in the channel's edited program: the layer count
 // goes up by 1 and the common block is sent, the record (unpacked) becomes
 // the new last layer and is sent, and the common block is sent again.
-// Otherwise "Cannot insert more layers!" is shown.
-void Insert_Layer(int channel, const QByteArray& record);
+// Otherwise "Cannot insert more layers!" is shown. True when the layer was
+// added.
+bool Insert_Layer(int channel, const QByteArray& record);
 // Insert_Layer for pasted data: data shorter than ShortestLayer adds no
 // layer and sends nothing.
-void Paste_Add_Layer(int channel, const QByteArray& record);
+bool Paste_Add_Layer(int channel, const QByteArray& record);
 
 // A layer record of 50 bytes or more goes into that layer of the channel's
 // edit buffer with the opcode; the edited program and its views follow by the

@@ -121,10 +121,9 @@ void Select_Prg_Program(int channel, int program)
     using namespace Declaration_Module;
     if (program < 0 || !validChannel(channel))
         return;
-    // The info window's slot holds its opener too, so its flag says whether
-    // it is open; its close clears the flag.
-    if (VinfoP_Win == 1)
-        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
+    // The info window goes with the program it showed; its Close does
+    // nothing while no window is open.
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     CUR_Prg[std::size_t(channel)] = program;
 
     const ObjProgramClass* stored = storedProgram(program);

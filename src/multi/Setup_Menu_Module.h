@@ -71,8 +71,8 @@ enum EQCode : int { EQCopy = 1, EQPaste = 2, EQReset = 3 };
 inline constexpr int EQCompFrom = 176;
 inline const QString EQKindMulti = QStringLiteral("sfx");
 inline const QString EQKindMaster = QStringLiteral("mfx");
-// "Reset ", a separator, "Copy EQ + Comp ", then "Paste EQ + Comp" while the
-// clipboard holds a block, else an item without caption that does nothing.
+// "Reset ", a separator, "Copy EQ + Comp ", then "Paste EQ + Comp", disabled
+// while the clipboard holds no block.
 QList<Menu_Module::MenuItem> EQItems();
 void PopUpEQ(const QString& kind, int x, int y);
 // Copy puts the target's whole block on the clipboard. Paste (from the

@@ -57,10 +57,7 @@ QList<Menu_Module::MenuItem> EQItems()
         Menu_Module::Separator,
         {QStringLiteral("Copy EQ + Comp "), EQCopy},
     };
-    if (!Copy_Module::Copy_SetEQ.isEmpty())
-        items.append({QStringLiteral("Paste EQ + Comp"), EQPaste});
-    else
-        items.append({QString(), 0});
+    items.append({QStringLiteral("Paste EQ + Comp"), EQPaste, !Copy_Module::Copy_SetEQ.isEmpty()});
     return items;
 }
 

@@ -46,12 +46,11 @@ QList<MenuItem> OneLayerItems(int layer)
 {
     const QString t = label(layer);
     QList<MenuItem> items{{QStringLiteral("Copy ") + t, CopyLayer}};
-    // An empty clipboard leaves one blank entry that starts nothing.
-    if (clipEmpty())
-        items << MenuItem{QString(), 0};
-    else
-        items << MenuItem{QStringLiteral("Paste Layer ") + clipName(), PasteLayer}
-              << MenuItem{QStringLiteral("Paste-add Layer ") + clipName(), PasteAddLayer};
+    // With nothing copied both pastes show, by name, and start nothing.
+    const bool copied = !clipEmpty();
+    const QString name = copied ? clipName() : QString();
+    items << MenuItem{QStringLiteral("Paste Layer ") + name, PasteLayer, copied}
+          << MenuItem{QStringLiteral("Paste-add Layer ") + name, PasteAddLayer, copied};
     items << Menu_Module::Separator << MenuItem{QStringLiteral("Paste Layer From..."), PasteLayerFrom}
           << MenuItem{QStringLiteral("Import Layer"), ImportLayer}
           << MenuItem{QStringLiteral("Add New Layer"), AddNewLayer}

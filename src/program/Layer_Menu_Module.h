@@ -49,7 +49,8 @@ inline std::array<bool, 33> SyncLayON{};
 inline bool SyncLayer = false;
 
 // The menus' items for layer index `layer` (shown as layer + 1). The paste
-// entries name the layer on the clipboard.
+// entries name the layer on the clipboard; with nothing copied they show
+// disabled (the Edit menu's as "Paste").
 QList<Menu_Module::MenuItem> FileItems(int layer);
 QList<Menu_Module::MenuItem> EditItems(int layer);
 QList<Menu_Module::MenuItem> MIDIItems(int layer);

@@ -51,7 +51,9 @@ struct Hooks {
     // VinfoP.ShowMeObj: shows the window for a stored program (number, the
     // store's program) on the current channel.
     std::function<void(int number, const ObjProgramClass& program)> ShowMeObj;
-    // Closes the window (its close clears VinfoP_Win).
+    // Closes the window (its close clears VinfoP_Win); nothing while no
+    // window is open. Start-up installs these hooks with the opener, so the
+    // slot holds them while the window is closed too.
     std::function<void()> Close;
     // An INFO block reached the table: the grid repaints.
     std::function<void()> Display_IP_FromDump;

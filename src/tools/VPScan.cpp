@@ -16,9 +16,8 @@ bool Step()
     const int number = ++Menu_Module::test_PN;
     using ProgramInfoWindow::Hooks;
     // The info window shows one program at a time: the one before goes
-    // before anything else of this step.
-    if (Declaration_Module::VinfoP_Win > 0)
-        ProgramInfoWindow::Slot.run(&Hooks::Close);
+    // before anything else of this step (a closed window has none to close).
+    ProgramInfoWindow::Slot.run(&Hooks::Close);
     const ObjProgramClass* found =
         Declaration_Module::NQ4OBJ ? Declaration_Module::NQ4OBJ->Program.find(number) : nullptr;
     const bool more = number < NQ4Class::LastEntry;

@@ -215,8 +215,8 @@ TEST_F(ArpMenus, TheKeysPopUpListsTheArpeggiatorsOwnTextsForEitherFamily)
         ASSERT_TRUE(list.BuildFor(*c.control, 0, 0)) << c.control->DomainType;
         EXPECT_EQ(QStringList(list.Capt.begin(), list.Capt.end()), c.rows) << c.control->DomainType;
     }
-    QvSVirPRGCont::setFamilyValues(701, 470, {});
-    QvSVirPRGCont::setFamilyValues(713, 470, {});
+    QvSVirPRGCont::removeFamilyValues(701, 470);
+    QvSVirPRGCont::removeFamilyValues(713, 470);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         for (int family : Families) {
-            QvSVirPRGCont::setFamilyValues(family, {});
+            QvSVirPRGCont::removeFamilyValues(family);
             QvSVirPRGCont::setChangeHandler(family, {});
         }
     }
@@ -162,12 +162,12 @@ TEST_F(ParameterFamilyRegistry, AGroupTableServesItsGroupAndLeavesTheRestToTheFa
     QvSVirPRGCont other = control(KitFamily, 5);
     EXPECT_EQ(other.ValueText(0, 1), "");
     EXPECT_EQ(other.ValueText(1, 1), "K0");
-    QvSVirPRGCont::setFamilyValues(KitFamily, 4, {});
+    QvSVirPRGCont::removeFamilyValues(KitFamily, 4);
 }
 
 // A family that names no face gets the standard layout, so that its controls
-// come out placed and coloured as every other family's; a family not
-// registered is not laid out at all.
+// come out placed and coloured as every other family's, also one registered
+// with nothing set; a family not registered is not laid out at all.
 TEST_F(ParameterFamilyRegistry, AFamilyOfItsOwnIsLaidOutByItsFace)
 {
     struct Face {
@@ -182,6 +182,7 @@ TEST_F(ParameterFamilyRegistry, AFamilyOfItsOwnIsLaidOutByItsFace)
         Face face;
     } cases[] = {
         {KitFamily, {10, 27, 100.0f, 0xE8E8E8, 0xFFD8B0, 0xCBCBCB, 11}},
+        {EmptyFamily, {10, 27, 100.0f, 0xE8E8E8, 0xFFD8B0, 0xCBCBCB, 11}},
         {AbsentFamily, {0, 0, 0.0f, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -195,14 +196,19 @@ TEST_F(ParameterFamilyRegistry, AFamilyOfItsOwnIsLaidOutByItsFace)
     }
 }
 
-// A table with nothing in it is no registration: such a family, like one
-// never registered, keeps what it is given and neither shows, lists nor
-// dispatches anything.
-TEST_F(ParameterFamilyRegistry, AFamilyWithNothingRegisteredKeepsItsValueAndDoesNothingElse)
+// A family registered with nothing set has its actions dispatched to its
+// handlers, as every member unset says; a family never registered keeps what
+// it is given and neither shows, lists nor dispatches anything.
+TEST_F(ParameterFamilyRegistry, AnEmptyTableDispatchesAndAFamilyNeverRegisteredDoesNothing)
 {
-    for (int family : {EmptyFamily, AbsentFamily}) {
-        SCOPED_TRACE(family);
-        QvSVirPRGCont c = control(family);
+    {
+        QvSVirPRGCont empty = control(EmptyFamily);
+        empty.PutValue(1, 2, 3);
+        EXPECT_EQ(dispatched, (std::vector<Dispatched>{{1, 2, 7, 3}}));
+        dispatched.clear();
+    }
+    {
+        QvSVirPRGCont c = control(AbsentFamily);
         c.SetValue(0, 0, 5);
         EXPECT_EQ(c.mValue, 5);
         EXPECT_EQ(c.nValue, -999);
@@ -217,8 +223,8 @@ TEST_F(ParameterFamilyRegistry, AFamilyWithNothingRegisteredKeepsItsValueAndDoes
         EXPECT_EQ(c.mValue, 4);
     }
     EXPECT_TRUE(dispatched.empty());
-    // Emptied again, the kit family is gone as well.
-    QvSVirPRGCont::setFamilyValues(KitFamily, {});
+    // Removed again, the kit family is gone as well.
+    QvSVirPRGCont::removeFamilyValues(KitFamily);
     QvSVirPRGCont kit = control(KitFamily);
     values[0][0] = 20;
     EXPECT_EQ(kit.ValueText(0, 0), "");

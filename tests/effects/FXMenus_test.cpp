@@ -117,11 +117,12 @@ TEST_F(FXMenus, TheBoxMenuOffersWhatTheChainCanTake)
     }
 }
 
-TEST_F(FXMenus, TheChainMenusOfferThePasteOnlyAfterACopy)
+TEST_F(FXMenus, TheChainMenusEnableThePasteOnlyAfterACopy)
 {
     const QStringList file{"1 Save FX Chain As...", "2 Load FX Chain "};
     EXPECT_EQ(shown(FX_menu_Module::ChainFileItems()), file);
-    EXPECT_EQ(shown(FX_menu_Module::ChainEditItems()), (QStringList{"1 Copy FX Chain", "0 -", "3 Import FX Box"}));
+    EXPECT_EQ(shown(FX_menu_Module::ChainEditItems()),
+              (QStringList{"1 Copy FX Chain", "[2] Paste FX Chain ", "0 -", "3 Import FX Box"}));
 
     chain().SetChain(baseText("Tower", 2), Slot);
     Copy_Module::Copy_FXChain_Fun(Slot, 0, true);

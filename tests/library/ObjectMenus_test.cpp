@@ -130,9 +130,10 @@ TEST_F(ObjectMenus, EachKindPastesTheImageAsCopiedFromItsOwnClipboard)
         SCOPED_TRACE(kind.name);
         kind.entry(5) = alpha;
         kind.entry(9) = beta;
-        // The kinds copied before this one add no Paste here.
-        EXPECT_EQ(menu(kind.type, 9, -1), std::make_pair(QStringList{"Copy Beta", "-", "Delete Beta"}, -1));
-        EXPECT_EQ(menu(kind.type, 5, 0), std::make_pair(QStringList{"Copy Alpha", "-", "Delete Alpha"}, 1));
+        // The kinds copied before this one leave this kind's Paste disabled.
+        EXPECT_EQ(menu(kind.type, 9, -1), std::make_pair(QStringList{"Copy Beta", "Paste ", "-", "Delete Beta"}, -1));
+        EXPECT_EQ(menu(kind.type, 9, 1).second, -1) << "a disabled Paste cannot be chosen";
+        EXPECT_EQ(menu(kind.type, 5, 0), std::make_pair(QStringList{"Copy Alpha", "Paste ", "-", "Delete Alpha"}, 1));
         // A later edit of the copied entry does not reach the clipboard.
         kind.entry(5)[30] = char(0x55);
 
@@ -155,7 +156,7 @@ TEST_F(ObjectMenus, EachKindPastesTheImageAsCopiedFromItsOwnClipboard)
     }
 }
 
-TEST_F(ObjectMenus, AClipboardWithNothingToSendIsNotOfferedForPaste)
+TEST_F(ObjectMenus, AClipboardWithNothingToSendOffersNoPaste)
 {
     struct Case {
         const char* name;
@@ -179,10 +180,11 @@ TEST_F(ObjectMenus, AClipboardWithNothingToSendIsNotOfferedForPaste)
         menu(c.type, 3, 0);
         backend.clearSent();
         const auto [shown, result] = menu(c.type, 4, 1);
-        EXPECT_EQ(shown.size(), c.offered ? 4 : 3) << shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(shown.size(), 4) << shown.join(QLatin1Char('|')).toStdString();
+        // Not offered: "Paste " alone, disabled, which the menu cannot choose.
+        EXPECT_EQ(result, c.offered ? 2 : -1);
         if (!c.offered) {
-            // Position 1 is then the separator: nothing is chosen or changed.
-            EXPECT_EQ(result, -1);
+            EXPECT_EQ(shown.value(1), "Paste ");
             EXPECT_EQ(inStore(c.type, 4), target);
             EXPECT_TRUE(backend.sent().isEmpty());
         }
@@ -203,14 +205,16 @@ TEST_F(ObjectMenus, NoMenuWithoutAnObjectNumberTheKindHolds)
 
 TEST_F(ObjectMenus, DeleteAsksAndEmptiesTheEntryOnlyWhenTheKeyboardAcceptsIt)
 {
+    // Below Copy, the (disabled) Paste and the separator.
+    constexpr int DeleteRow = 3;
     inStore(133, 7) = image("Warm Pad", 60);
     dialogs.answers = {Dialogs::Cancel};
-    EXPECT_EQ(menu(133, 7, 2).second, 3) << "a declined question still returns Delete";
+    EXPECT_EQ(menu(133, 7, DeleteRow).second, 3) << "a declined question still returns Delete";
     EXPECT_EQ(dialogs.asked, QStringList{"Delete KeyMap: 0007   Warm Pad?"});
     EXPECT_TRUE(backend.sent().isEmpty());
 
     dialogs.answers = {Dialogs::Yes};
-    EXPECT_EQ(menu(133, 7, 2).second, 3);
+    EXPECT_EQ(menu(133, 7, DeleteRow).second, 3);
     EXPECT_EQ(backend.sent(), QList<QByteArray>{Header + QByteArray::fromHex("5a0700050107" "00f7")});
     EXPECT_EQ(inStore(133, 7), image("Warm Pad", 60)) << "not before the keyboard answers";
 
@@ -220,7 +224,7 @@ TEST_F(ObjectMenus, DeleteAsksAndEmptiesTheEntryOnlyWhenTheKeyboardAcceptsIt)
     EXPECT_EQ(dialogs.messages, QStringList{"The keyboard did not delete KeyMap: 0007   Warm Pad (it is being edited on the keyboard)."});
 
     dialogs.answers = {Dialogs::Yes};
-    menu(133, 7, 2);
+    menu(133, 7, DeleteRow);
     answer(Header + QByteArray::fromHex("5a030004050107" "00f7")); // "object not found": gone
     EXPECT_TRUE(inStore(133, 7).isEmpty());
     EXPECT_EQ(dialogs.messages.size(), 1);

@@ -81,7 +81,10 @@ protected:
             shown << QStringLiteral("button %1 ").arg(channel) + caption;
         });
         setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::SelectProgramRow, [this](int program) { shown << QStringLiteral("row %1").arg(program); });
+        // As start-up installs it: it closes a window only while one is open.
         setStandInHook(ProgramInfoWindow::Slot, this, &ProgramInfoWindow::Hooks::Close, [this] {
+            if (Declaration_Module::VinfoP_Win == 0)
+                return;
             shown << QStringLiteral("info closed");
             Declaration_Module::VinfoP_Win = 0;
         });

@@ -95,13 +95,14 @@ TEST_F(SetupEQPopUp, OffersPasteOnlyWhileTheClipboardHoldsABlock)
 {
     const QList<MenuItem> head{{QStringLiteral("Reset "), EQReset}, Menu_Module::Separator,
                                {QStringLiteral("Copy EQ + Comp "), EQCopy}};
-    const QList<MenuItem> withoutPaste = head + QList<MenuItem>{MenuItem{QString(), 0}};
+    const QList<MenuItem> withoutPaste
+        = head + QList<MenuItem>{MenuItem{QStringLiteral("Paste EQ + Comp"), EQPaste, false}};
     const QList<MenuItem> withPaste = head + QList<MenuItem>{MenuItem{QStringLiteral("Paste EQ + Comp"), EQPaste}};
     EXPECT_EQ(EQItems(), withoutPaste);
 
-    // The item without caption is chosen: nothing happens.
+    // The disabled paste is chosen: nothing happens.
     AnsweringMenu menu;
-    menu.code = 0;
+    menu.code = EQPaste;
     PopUpEQ(EQKindMulti, 10, 20);
     EXPECT_EQ(menu.shown, withoutPaste);
     EXPECT_EQ(menu.at, QPoint(10, 20));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ParameterFamilies.h"
+#include "app/ui/ParameterFamilies.h"
 
 // Registers every parameter family with the parameter engine, as a started
 // editor has them, for tests that set up parameter controls of their own

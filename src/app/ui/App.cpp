@@ -8,7 +8,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "app/MacModule.h"
-#include "app/ParameterFamilies.h"
+#include "app/ui/ParameterFamilies.h"
 #include "app/Speech_Module.h"
 #include "app/StartUpOrder.h"
 #include "app/ui/CommandTarget.h"

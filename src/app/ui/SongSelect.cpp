@@ -25,6 +25,8 @@
 namespace {
 
 const QColor SongWindowBack(50, 52, 56);
+constexpr int Songs = 2560;
+const QString AllHeading = QStringLiteral("All Songs:");
 
 // The parameter-table entry that a kind writes, and the (channel, index) it
 // writes at, or nullptr for a kind outside the table.
@@ -54,8 +56,11 @@ SongSelect::SongSelect()
                                          LibC->RepaintBankSide();
                                      },
                                      [this] {
-                                         SnGrid->PaintMe();
-                                         LibC->RepaintBankSide();
+                                         const QPointer<SongSelect> self(this);
+                                         if (ChooserViews::ShowAgain(TransferType::Song, *SnGrid, *ButF, GridMode,
+                                                                     Songs, AllHeading)
+                                             && self)
+                                             LibC->RepaintBankSide();
                                      }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Song Select"));
@@ -156,7 +161,7 @@ void SongSelect::SelectObject(int n)
 
 void SongSelect::GridShowType(int view)
 {
-    ChooserViews::Show(view, TransferType::Song, *SnGrid, *ButF, GridMode, 2560, QStringLiteral("All Songs:"));
+    ChooserViews::Show(view, TransferType::Song, *SnGrid, *ButF, GridMode, Songs, AllHeading);
 }
 
 void SongSelect::ShowLib(bool show)

@@ -9,16 +9,21 @@ PBarClass::PBarClass(QWidget* parent)
     clear();
 }
 
-PBarClass* PBarClass::UsageBar(QWidget* parent, const QRect& place)
+PBarClass* PBarClass::Laid(QWidget* parent, const QRect& place, int multip, const QColor& light, const QColor& dark)
 {
     auto* bar = new PBarClass(parent);
     bar->setObjectName(QStringLiteral("pbAR"));
     bar->setGeometry(place);
-    bar->Multip = 3;
-    bar->BAckColor = QColor(183, 145, 13);
-    bar->Forecolor = QColor(226, 179, 16);
+    bar->Multip = multip;
+    bar->Forecolor = light;
+    bar->BAckColor = dark;
     bar->setFocusPolicy(Qt::NoFocus);
     return bar;
+}
+
+PBarClass* PBarClass::UsageBar(QWidget* parent, const QRect& place)
+{
+    return Laid(parent, place, 3, QColor(226, 179, 16), QColor(183, 145, 13));
 }
 
 void PBarClass::SetValue(int value)

@@ -13,8 +13,10 @@ class PBarClass : public QWidget {
 public:
     explicit PBarClass(QWidget* parent = nullptr);
 
-    // The bar of a where-used search (named pbAR), at place: 3 pixels per
-    // unit, gold on dark gold, taking no focus.
+    // A holder's bar, named pbAR, at place (6 pixels high): multip pixels per
+    // unit, light columns with a dark middle, taking no focus.
+    static PBarClass* Laid(QWidget* parent, const QRect& place, int multip, const QColor& light, const QColor& dark);
+    // The bar of a where-used search: 3 pixels per unit, gold on dark gold.
     static PBarClass* UsageBar(QWidget* parent, const QRect& place);
 
     // The value drawn last; Reset and hiding keep it.

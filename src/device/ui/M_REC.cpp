@@ -233,17 +233,17 @@ void M_REC::CloseActions()
         case View::KeyMapList:
             KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
             break;
-        // Each chooser's rows stay those of the view it shows; their names are new.
-        case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        // Each chooser lists its kind again in the view it shows.
+        case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::Received); break;
         case View::PatShift:
-            PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::RePaint);
+            PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::Received);
             ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
             break;
         case View::PatVel:
-            PatVelEditView::Slot.run(&ObjectChooserView::Hooks::RePaint);
+            PatVelEditView::Slot.run(&ObjectChooserView::Hooks::Received);
             ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
             break;
-        case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::RePaint); break;
+        case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::Received); break;
         case View::None: break;
         }
     }

@@ -39,13 +39,7 @@ FX_UsageCont::FX_UsageCont(QWidget* parent) : QWidget(parent)
     StatCap->setFont(font);
     StatCap->setStyleSheet(QStringLiteral("color: rgb(211, 211, 211); background: transparent;"));
 
-    pbAR = new PBarClass(this);
-    pbAR->setObjectName(QStringLiteral("pbAR"));
-    pbAR->setGeometry(0, 3, 273, 6);
-    pbAR->Forecolor = QColor(5, 169, 165);
-    pbAR->BAckColor = QColor(3, 107, 105);
-    pbAR->Multip = 1;
-    pbAR->setFocusPolicy(Qt::NoFocus);
+    pbAR = PBarClass::Laid(this, {0, 3, 273, 6}, 1, QColor(5, 169, 165), QColor(3, 107, 105));
 
     EditF = new QPlainTextEdit(this);
     EditF->setObjectName(QStringLiteral("EditF"));

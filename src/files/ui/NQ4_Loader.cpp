@@ -77,13 +77,7 @@ NQ4_Loader::NQ4_Loader() : ViewWindow<QWidget>(nullptr, Qt::Window)
     PathL->setFont(font);
     PathL->setStyleSheet(QStringLiteral("color: #E6E6E6;"));
 
-    pbAR = new PBarClass(this);
-    pbAR->setObjectName(QStringLiteral("pbAR"));
-    pbAR->setGeometry(533, 6, 335, 6);
-    pbAR->Multip = 1;
-    pbAR->Forecolor = QColor(0x05, 0xA9, 0xA5);
-    pbAR->BAckColor = QColor(0x03, 0x6B, 0x69);
-    pbAR->setFocusPolicy(Qt::NoFocus);
+    pbAR = PBarClass::Laid(this, {533, 6, 335, 6}, 1, QColor(0x05, 0xA9, 0xA5), QColor(0x03, 0x6B, 0x69));
     pbAR->hide();
 
     bindMenuBar(MenuBarNQ4Load::shared());

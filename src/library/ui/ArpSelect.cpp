@@ -23,6 +23,7 @@ namespace {
 
 const QColor WindowBack(50, 52, 56);
 constexpr int Presets = 2560;
+const QString AllHeading = QStringLiteral("All Presets:");
 
 const ObjArpClass* storedPreset(int n)
 {
@@ -43,8 +44,11 @@ ArpSelect::ArpSelect()
                                                 LibC->RepaintBankSide();
                                             }, [this](int n) { SelectObject(n); },
                                             [this] {
-                                                ARPGrid->PaintMe();
-                                                LibC->RepaintBankSide();
+                                                const QPointer<ArpSelect> self(this);
+                                                if (ChooserViews::ShowAgain(TransferType::ArpPreset, *ARPGrid, *ButF,
+                                                                            GridMode, Presets, AllHeading)
+                                                    && self)
+                                                    LibC->RepaintBankSide();
                                             }});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Arp Preset Select"));
@@ -121,8 +125,7 @@ void ArpSelect::SelectObject(int n)
 
 void ArpSelect::GridShowType(int view)
 {
-    ChooserViews::Show(view, TransferType::ArpPreset, *ARPGrid, *ButF, GridMode, Presets,
-                       QStringLiteral("All Presets:"));
+    ChooserViews::Show(view, TransferType::ArpPreset, *ARPGrid, *ButF, GridMode, Presets, AllHeading);
 }
 
 void ArpSelect::ShowLib(bool show)

@@ -38,6 +38,28 @@ bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& g
     return true;
 }
 
+bool ShowAgain(QvsGridControl& grid, int gridMode, int chosen, const std::function<bool(int view)>& show)
+{
+    const int shown = gridMode == 1 ? 0 : gridMode == 2 ? 1 : -1;
+    if (shown < 0) {
+        grid.PaintMe();
+        return true;
+    }
+    const QPointer<QvsGridControl> alive(&grid);
+    if (!show(shown) || !alive)
+        return false;
+    grid.SetValue(chosen, true);
+    return true;
+}
+
+bool ShowAgain(int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
+               const QString& allHeading)
+{
+    return ShowAgain(grid, gridMode, grid.GetValue(), [&](int view) {
+        return Show(view, kind, grid, button, gridMode, count, allHeading);
+    });
+}
+
 bool PopObjectMenu(QvsGridControl& grid, int kind, int number, int x, int y)
 {
     const QPointer<QvsGridControl> alive(&grid);

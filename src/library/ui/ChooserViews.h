@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Button_Class;
 class QvsGridControl;
 
@@ -17,6 +19,20 @@ namespace ChooserViews {
 // touched.
 bool Show(int view, int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
           const QString& allHeading);
+
+// After objects of the list's kind arrived: the view the list shows built
+// again from the store, and chosen (a number, or -1 for none) selected again
+// where it is still listed. Found and A...Z list what the store held when
+// they were built; the All view reads its texts at paint time and is only
+// painted. gridMode is the view the view button shows next (as Show leaves
+// it); show(view) builds view 0 or 1 as Show does. False when the list went
+// meanwhile or the fill was given up: then nothing of its window may be
+// touched.
+bool ShowAgain(QvsGridControl& grid, int gridMode, int chosen, const std::function<bool(int view)>& show);
+
+// ShowAgain for a chooser whose list Show fills, keeping the row selected.
+bool ShowAgain(int kind, QvsGridControl& grid, Button_Class& button, int& gridMode, int count,
+               const QString& allHeading);
 
 // The object menu of a chooser's list (ObjectSelect_Module::PopSubObjEdit)
 // for number of kind at x, y inside grid. True when the menu pasted the

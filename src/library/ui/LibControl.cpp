@@ -8,6 +8,7 @@
 #include "files/TaggedText.h"
 #include "library/LibraryKinds.h"
 #include "library/ObjectSelect_Module.h"
+#include "library/ui/ChooserViews.h"
 #include "library/ui/ObjectTransferMenu.h"
 #include "library/ui/Prg_LIB.h"
 #include "platform/Dialogs.h"
@@ -136,19 +137,15 @@ void LibControl::RepaintBankSide()
 {
     if (!isVisible())
         return;
-    // The All view (and the rows before any view was chosen) reads its texts
-    // at paint time; Found and A...Z list what the store held when they were
-    // built, so they are built again, the same view, keeping the object
-    // chosen where it is still listed.
-    const int shown = GridMode_BN == 1 ? 0 : GridMode_BN == 2 ? 1 : -1;
-    if (shown < 0) {
-        BnGrid->PaintMe();
-        return;
-    }
     const int chosen = Cur_obj_Bn;
-    showView(*BnGrid, *ButFB, GridMode_BN, Declaration_Module::NQ4OBJ.get(), shown);
-    BnGrid->SetValue(chosen, true);
-    Cur_obj_Bn = chosen > 0 && BnGrid->GetValue() == chosen ? chosen : 0;
+    const int loads = BnGrid->LoadCount();
+    ChooserViews::ShowAgain(*BnGrid, GridMode_BN, chosen, [this](int view) {
+        showView(*BnGrid, *ButFB, GridMode_BN, Declaration_Module::NQ4OBJ.get(), view);
+        return true;
+    });
+    // A view built anew keeps the object chosen only where it is still listed.
+    if (BnGrid->LoadCount() != loads)
+        Cur_obj_Bn = chosen > 0 && BnGrid->GetValue() == chosen ? chosen : 0;
 }
 
 void LibControl::ToggleOver(QWidget& window, int kind, Button_Class& toggle, bool show,

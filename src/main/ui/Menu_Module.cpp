@@ -61,8 +61,7 @@ void MultiArrangement(int multi, MultiEntry entry)
 void ProgramInfo(int program)
 {
     using namespace Declaration_Module;
-    if (VinfoP_Win > 0)
-        ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
+    ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::Close);
     if (const ObjProgramClass* stored = NQ4OBJ ? NQ4OBJ->Program.find(program) : nullptr)
         ProgramInfoWindow::Slot.run(&ProgramInfoWindow::Hooks::ShowMeObj, program, *stored);
 }

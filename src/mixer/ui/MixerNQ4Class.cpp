@@ -155,12 +155,7 @@ void MixerNQ4Class::CreateControls()
         tab->setGeometry(TabLeft(c), TabTop, TabWidth, TabHeight);
         ButCH[std::size_t(c)] = tab;
     }
-    pbAR = new PBarClass(this);
-    pbAR->setGeometry(507, 19, 137, 6);
-    pbAR->Multip = 6;
-    pbAR->BAckColor = QColor(0, 128, 192);
-    pbAR->Forecolor = QColor(0, 225, 225);
-    pbAR->setFocusPolicy(Qt::NoFocus);
+    pbAR = PBarClass::Laid(this, {507, 19, 137, 6}, 6, QColor(0, 225, 225), QColor(0, 128, 192));
     pbAR->hide();
     for (int c = 0; c < Channels; ++c) {
         auto* caption = new MixCatClass(this);

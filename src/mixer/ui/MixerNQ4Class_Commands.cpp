@@ -29,13 +29,14 @@ QPoint menuAt(int x, int y) { return QCursor::pos() - QPoint(x, y); }
 // A channel menu: "<text>1" to "<text>16" tagged 1 to 16, then a separator
 // and the all-channels item tagged `allTag`. Gives back the tag chosen, 0
 // for a dismissed menu or a separator.
-int channelMenu(int x, int y, const std::function<QString(int)>& text, const QString& all, int allTag)
+int channelMenu(int x, int y, const std::function<QString(int)>& text, const QString& all, int allTag,
+                bool channelsOn = true, bool allOn = true)
 {
     QList<PopUpMenu::Entry> entries;
     for (int n = 1; n <= MixPanel::Channels; ++n)
-        entries.append({text(n), n});
+        entries.append({text(n), n, channelsOn});
     entries.append({QStringLiteral("-"), 0});
-    entries.append({all, allTag});
+    entries.append({all, allTag, allOn});
     const QPoint at = menuAt(x, y);
     return PopUpMenu::show(entries, at.x(), at.y()) + 1;
 }
@@ -72,10 +73,13 @@ void MixerNQ4Class::CommandMenuCopy(int x, int y)
 
 void MixerNQ4Class::CommandMenuPaste(int x, int y)
 {
+    // A clipboard nothing was copied to yet holds no record: its items show
+    // disabled.
+    const bool channelCopied = Mix_Module::COPY_MIXER_CH.size() >= MixRecord::Size;
+    const bool allCopied = Mix_Module::COPY_MIXER.size() >= MixRecord::Size;
     const int tag = channelMenu(
         x, y, [](int n) { return numbered("Paste to Channel ", n); }, QStringLiteral("Paste to All Channels "),
-        kAllChannels);
-    // A clipboard nothing was copied to yet holds no record.
+        kAllChannels, channelCopied, allCopied);
     if (tag == kAllChannels) {
         if (Mix_Module::COPY_MIXER.size() >= MixRecord::Size)
             LoadMix(Mix_Module::COPY_MIXER, 0);

@@ -81,8 +81,9 @@ ObjectChooserView::Hooks PatternChooser::hooks()
             },
             [this](int n) { SelectObject(n); },
             [this] {
-                SnGrid->PaintMe();
-                LibC->RepaintBankSide();
+                const QPointer<PatternChooser> self(this);
+                if (ChooserViews::ShowAgain(form_.kind, *SnGrid, *ButF, GridMode, Numbers, form_.allHeading) && self)
+                    LibC->RepaintBankSide();
             }};
 }
 

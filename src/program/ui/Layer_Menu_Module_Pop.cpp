@@ -14,6 +14,7 @@
 #include "model/NQ4ProgClass.h"
 #include "model/StoredProgramImage.h"
 #include "platform/Dialogs.h"
+#include "program/PrgCOMMView.h"
 #include "program/ui/WinCopyLayer.h"
 
 #include <functional>
@@ -27,6 +28,15 @@ QByteArray clipRecord() { return Copy_Module::Layer_Clip_Record(Copy_Module::Cop
 // The layer is fetched from the keyboard first; the progress panel's
 // follow-up copies or duplicates it once it has arrived.
 void fetchLayer(int code, int channel, int layer) { M_BAR_PN::ShowRecR(code, RecKind::OneLayer, channel, layer, 0); }
+
+// An added layer goes out without a window whose closing would have the
+// program page ask again (as a duplicate's does): the page asks for the
+// program as the keyboard now holds it, so it shows the new layer and count.
+void showAdded(bool added)
+{
+    if (added)
+        PrgCOMMView::Slot.run(&PrgCOMMView::Hooks::StartDreq);
+}
 
 void show(const QList<Menu_Module::MenuItem>& items, int x, int y, const std::function<void(int)>& handler)
 {
@@ -108,7 +118,7 @@ void HandlerPopUpOne(int channel, int layer, int action)
         WinCopyLayer::instance().ShowMe(QStringLiteral("P"), channel, layer);
         break;
     case AddNewLayer:
-        Paste_Module_Layer::Insert_Layer(channel, Paste_Module_Layer::Initial_Layer());
+        showAdded(Paste_Module_Layer::Insert_Layer(channel, Paste_Module_Layer::Initial_Layer()));
         break;
     case RemoveLayer:
         if (program->ProgramLayerNo == 1) {
@@ -122,7 +132,7 @@ void HandlerPopUpOne(int channel, int layer, int action)
         Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, Paste_Module_Layer::Initial_Layer());
         break;
     case PasteAddLayer:
-        Paste_Module_Layer::Paste_Add_Layer(channel, clipRecord());
+        showAdded(Paste_Module_Layer::Paste_Add_Layer(channel, clipRecord()));
         break;
     case ImportLayer:
         if (program->ProgramLayerNo >= ProgramImage::MaxLayers) {

@@ -129,12 +129,13 @@ TEST_F(AlgMenus, BothReceiveEntriesOpenTheSameAlgorithmDialog)
     EXPECT_TRUE(seen[2].startsWith("M_TRN|Transmit Algs:")) << seen[2].toStdString();
 }
 
-TEST_F(AlgMenus, TheEditMenuOffersPasteOnlyOnceSomethingWasCopied)
+TEST_F(AlgMenus, TheEditMenuEnablesPasteOnlyOnceSomethingWasCopied)
 {
     receive(From, chain());
-    choose(0, Alg_Menu_Module::PopAlgEdit, From);
-    EXPECT_EQ(shown, (QStringList{"Copy Algorithm", ""}));
-    EXPECT_TRUE(Copy_Module::Copy_Alg.isEmpty()) << "the blank entry does nothing";
+    choose(EditCode::Paste, Alg_Menu_Module::PopAlgEdit, From);
+    EXPECT_EQ(shown, (QStringList{"Copy Algorithm", "Paste Algorithm", "Paste Algorithm with MOD settings"}));
+    EXPECT_TRUE(Copy_Module::Copy_Alg.isEmpty()) << "the disabled paste does nothing";
+    EXPECT_TRUE(backend.sent().isEmpty());
     choose(EditCode::Copy, Alg_Menu_Module::PopAlgEdit, From);
     choose(-1, Alg_Menu_Module::PopAlgEdit, From);
     EXPECT_EQ(shown, (QStringList{"Copy Algorithm", "Paste Algorithm", "Paste Algorithm with MOD settings"}));

@@ -262,7 +262,7 @@ TEST_F(SongSelectTest, ContextualClickChoosesTheSongThenCopiesAndPastes)
         ScriptedMenu menu(0); // "Copy alpha"
         clickRow(window, 1, Qt::RightButton);
         EXPECT_EQ(writes, (std::vector<Write>{{711, 32, 0, 0, 7}})) << "chosen before the menu opens";
-        EXPECT_EQ(menu.shown, (QStringList{"Copy alpha", "-", "Delete alpha"}));
+        EXPECT_EQ(menu.shown, (QStringList{"Copy alpha", "Paste ", "-", "Delete alpha"}));
     }
     ASSERT_TRUE(ObjectSelect_Module::Copy_Song);
     EXPECT_EQ(ObjectSelect_Module::Copy_Song->DATA, song(7));
@@ -300,7 +300,7 @@ TEST_F(SongSelectTest, ContextualClickChoosesTheSongThenCopiesAndPastes)
     MIDI_Module::setBackend(nullptr);
 }
 
-TEST_F(SongSelectTest, ASongWithoutDataIsNotOfferedForPaste)
+TEST_F(SongSelectTest, ASongWithoutDataLeavesThePasteDisabled)
 {
     // A song known by its name alone (100 bytes) would rename the entry in
     // the editor while the keyboard kept its song.
@@ -310,7 +310,7 @@ TEST_F(SongSelectTest, ASongWithoutDataIsNotOfferedForPaste)
     const QByteArray before = song(3);
     ScriptedMenu menu(1);
     clickRow(window, 0, Qt::RightButton);
-    EXPECT_EQ(menu.shown, (QStringList{"Copy Zeta", "-", "Delete Zeta"}));
+    EXPECT_EQ(menu.shown, (QStringList{"Copy Zeta", "Paste ", "-", "Delete Zeta"}));
     EXPECT_EQ(song(3), before);
     EXPECT_TRUE(sent.empty());
 }
@@ -320,7 +320,7 @@ TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)
     SongSelect& window = open(QStringLiteral("MSTS"));
     {
         dialogs.answers = {Dialogs::Cancel};
-        ScriptedMenu menu(2); // "Delete Mid"
+        ScriptedMenu menu(3); // "Delete Mid", below the disabled "Paste "
         clickRow(window, 2, Qt::RightButton);
     }
     EXPECT_EQ(dialogs.asked, (QStringList{"Delete Song: : 0012   Mid?"}));
@@ -329,7 +329,7 @@ TEST_F(SongSelectTest, DeletingASongAsksThenSwitchesToTheSortedView)
 
     {
         dialogs.answers = {Dialogs::Yes};
-        ScriptedMenu menu(2);
+        ScriptedMenu menu(3);
         clickRow(window, 2, Qt::RightButton);
     }
     // The keyboard may still refuse: the song leaves the store and the list

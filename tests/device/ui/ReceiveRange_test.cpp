@@ -348,10 +348,10 @@ TEST_F(ReceiveRange, TheCloseTimerDoesEachKindsWork)
     // chain chooser's list, open.
     std::function<void()> programList, multiList, chainList, arpList, shiftList, velocityList, intonationList;
     setStandInHook(FXSelect::View, this, &FXSelect::Hooks::ShowCurrentView, [&] { chainList(); });
-    setStandInHook(ArpSelectView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { arpList(); });
-    setStandInHook(PatShiftEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { shiftList(); });
-    setStandInHook(PatVelEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { velocityList(); });
-    setStandInHook(PatIntEditView::Slot, this, &ObjectChooserView::Hooks::RePaint, [&] { intonationList(); });
+    setStandInHook(ArpSelectView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { arpList(); });
+    setStandInHook(PatShiftEditView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { shiftList(); });
+    setStandInHook(PatVelEditView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { velocityList(); });
+    setStandInHook(PatIntEditView::Slot, this, &ObjectChooserView::Hooks::Received, [&] { intonationList(); });
     Declaration_Module::FXSelect_Win = 1;
     setStandInHook(KMAINView::Slot, this, &KMAINView::Hooks::RefreshBankList, [&](KMAINView::BankList list) {
         (list == KMAINView::BankList::Programs ? programList : multiList)();

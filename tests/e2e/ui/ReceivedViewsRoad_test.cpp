@@ -1,6 +1,7 @@
 // What a reception refreshes, in a started editor against the keyboard
 // emulator: objects received through a chooser's library panel ("Receive ...
-// Data" from the panel's MIDI menu) show in the panel's Found view at once,
+// Data" from the panel's MIDI menu) show in the panel's Found view and in the
+// chooser's own Found list at once,
 // and pattern names received show in the arpeggiator's "Shift Pattern" and
 // "Velocity Pattern" values at once, without another click. The editor knows
 // object 5 of each kind; the keyboard also holds 6 and 7.
@@ -53,6 +54,22 @@ QStringList bankRows(const LibControl& panel)
     for (int r = 0; r < grid.Rows; ++r) {
         const int n = grid.ValueOfRow(r);
         rows << QString::number(n) + QLatin1Char(' ') + grid.GetCaption(n, 1);
+    }
+    return rows;
+}
+
+// A chooser's own list, under "list", as it lists its rows (the selected
+// one marked); nothing for a chooser whose list is not of stored objects.
+QStringList ownRows(const QWidget& chooser)
+{
+    QStringList rows;
+    for (const QvsGridControl* grid : chooser.findChildren<QvsGridControl*>(Qt::FindDirectChildrenOnly)) {
+        rows << QStringLiteral("list ") + grid->Heading;
+        for (int r = 0; r < grid->Rows; ++r) {
+            const int n = grid->ValueOfRow(r);
+            rows << QString::number(n) + QLatin1Char(' ') + grid->GetCaption(n, 1)
+                        + (grid->isSelected(r) ? QStringLiteral(" *") : QString());
+        }
     }
     return rows;
 }
@@ -137,8 +154,10 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
     using Lines = QStringList;
     const Lines kept{"5 Kept Five"};
     const Lines all{"5 Kept Five", "6 Came Six", "7 Came Seven"};
-    // The library panel of the chooser that open shows, in its Found view:
-    // MANAGER pressed, then the bank side's view button once.
+    // The library panel of the chooser that open shows, in its Found view
+    // (MANAGER pressed, then the bank side's view button once), and the
+    // chooser's own list, its row of object 5 selected, once the panel is
+    // closed again ("Close").
     const auto foundView = [](const std::function<void()>& open) {
         return [open]() -> std::function<Lines()> {
             open();
@@ -146,10 +165,29 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
             if (!panel)
                 return [] { return Lines{"no chooser with a library panel"}; };
             QWidget* chooser = panel->window();
-            click(chooser->findChild<Button_Class*>(QStringLiteral("ButLib")));
+            for (QvsGridControl* grid : chooser->findChildren<QvsGridControl*>(Qt::FindDirectChildrenOnly))
+                grid->SetValue(Kept, false);
+            auto* toggle = chooser->findChild<Button_Class*>(QStringLiteral("ButLib"));
+            click(toggle);
             click(panel->ButFB);
-            return [panel = QPointer<LibControl>(panel)] { return panel ? bankRows(*panel) : Lines{"closed"}; };
+            return [panel = QPointer<LibControl>(panel), toggle = QPointer<Button_Class>(toggle)] {
+                if (!panel || !toggle)
+                    return Lines{"closed"};
+                Lines rows = bankRows(*panel);
+                click(toggle);
+                rows += ownRows(*panel->window());
+                click(toggle);
+                return rows;
+            };
         };
+    };
+    // The chooser's own list shows the kind in its Found view, object 5
+    // still selected where the chooser keeps the row it shows selected.
+    const auto andList = [](const Lines& rows, bool keepsRow = true) {
+        Lines listed{QStringLiteral("list Found:")};
+        for (const QString& row : rows)
+            listed << row + (keepsRow && row.startsWith(QLatin1String("5 ")) ? QStringLiteral(" *") : QString());
+        return rows + listed;
     };
     // "Receive ... Data" chosen from the shown panel's MIDI menu.
     const auto fromPanelMenu = [] {
@@ -174,21 +212,26 @@ TEST_F(ReceivedViewsRoad, EachReceptionShowsInTheViewsThatListItsObjects)
         std::function<void()> start;
         Lines before, after;
     } rows[] = {
-        {"shift pattern chooser's panel", ShiftPattern, foundView([] { PatShiftEdit::ShowMe(9); }), fromPanelMenu, kept, all},
-        {"velocity pattern chooser's panel", VelocityPattern, foundView([] { PatVelEdit::ShowMe(10); }), fromPanelMenu, kept, all},
-        {"intonation chooser's panel", Intonation, foundView([] { PatIntEdit::ShowMe(14, 701); }), fromPanelMenu, kept, all},
-        {"song chooser's panel", Song, foundView([] { SongSelectView::ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); }),
-         fromPanelMenu, kept, all},
-        {"key-map chooser's panel", KeyMap, foundView([] { KeyMSel::ShowMe(0, false, 0, 500, 10, 10); }), fromPanelMenu,
+        {"shift pattern chooser", ShiftPattern, foundView([] { PatShiftEdit::ShowMe(9); }), fromPanelMenu,
+         andList(kept), andList(all)},
+        {"velocity pattern chooser", VelocityPattern, foundView([] { PatVelEdit::ShowMe(10); }), fromPanelMenu,
+         andList(kept), andList(all)},
+        {"intonation chooser", Intonation, foundView([] { PatIntEdit::ShowMe(14, 701); }), fromPanelMenu,
+         andList(kept), andList(all)},
+        {"song chooser", Song, foundView([] { SongSelectView::ShowMe(QStringLiteral("PRGR"), 0, 0, 0, 0); }),
+         fromPanelMenu, andList(kept), andList(all)},
+        // Its own list is of categories, which a category click lists anew.
+        {"key-map chooser", KeyMap, foundView([] { KeyMSel::ShowMe(0, false, 0, 500, 10, 10); }), fromPanelMenu,
          kept, all},
-        // The factory data holds chain 1.
-        {"FX chain chooser's panel", FXChain, foundView([] { FXSelect::ShowMe(FXSelect::ProgramInsert, 0, 0, 2); }),
-         fromPanelMenu, Lines{"1 Dry"} + kept, Lines{"1 Dry"} + all},
-        {"arpeggiator preset chooser's panel", ArpPreset, foundView([this] {
+        // The factory data holds chain 1. The chain chooser selects again
+        // the chain it was opened for (2), which it lists no row of.
+        {"FX chain chooser", FXChain, foundView([] { FXSelect::ShowMe(FXSelect::ProgramInsert, 0, 0, 2); }),
+         fromPanelMenu, andList(Lines{"1 Dry"} + kept), andList(Lines{"1 Dry"} + all, false)},
+        {"arpeggiator preset chooser", ArpPreset, foundView([this] {
              Arp_Con& panel = openArpeggiator();
              ArpSelect::ShowArpSelect(33, panel.ARP_PAR[std::size_t(ArpParameters::ArpPreset)]);
          }),
-         fromPanelMenu, kept, all},
+         fromPanelMenu, andList(kept), andList(all)},
         {"arpeggiator's Shift Pattern", ShiftPattern, arpValue(ArpParameters::ShiftPattern), rangeDialog(455), {"6  "},
          {"6  Came Six"}},
         {"arpeggiator's Velocity Pattern", VelocityPattern, arpValue(ArpParameters::VelocityPattern), rangeDialog(465), {"7  "},

@@ -138,7 +138,7 @@ TEST_F(FXMenusPop, TheFileAndEditButtonsOpenTheChainMenusBelowThemselves)
 
     menu.code.reset();
     window().ButC[1]->Click();
-    EXPECT_EQ(captions(menu.shown), (QStringList{"Copy FX Chain", "-", "Import FX Box"}));
+    EXPECT_EQ(captions(menu.shown), (QStringList{"Copy FX Chain", "Paste FX Chain ", "-", "Import FX Box"}));
     EXPECT_EQ(menu.at, window().ButC[1]->mapToGlobal(QPoint(0, window().ButC[1]->height())));
 
     // Save reads the chain from the keyboard first, without blocking.

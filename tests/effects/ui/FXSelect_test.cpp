@@ -212,7 +212,7 @@ TEST_F(ChainChooser, TheListCopiesPastesAndDeletesChains)
         {
             ScriptedMenu menu(0);
             QTest::mouseClick(w.FXGrid, Qt::RightButton, Qt::NoModifier, QPoint(50, 24 + 20 + 10)); // chain 7
-            EXPECT_EQ(menu.shown, (QStringList{"Copy Alpha Wash", "-", "Delete Alpha Wash"}));
+            EXPECT_EQ(menu.shown, (QStringList{"Copy Alpha Wash", "Paste ", "-", "Delete Alpha Wash"}));
         }
         road.backend.clearSent();
         {

@@ -90,10 +90,12 @@ TEST_F(LayerMenus, EntriesNameTheLayerFromOneAndTheClipboardWithoutItsPadding)
                                {"Remove Layer 2", 5},
                                sep,
                                {"Initialize Layer 2", 6}};
-    // An empty clipboard: a disabled "Paste" in the Edit menu, one blank
-    // entry in the one-layer menu.
+    // An empty clipboard: a disabled "Paste" in the Edit menu, both pastes
+    // disabled in the one-layer menu.
     EXPECT_EQ(EditItems(1), (QList<MenuItem>{{"Copy Layer 2", 1}, {"Paste", 0, false}, {"Paste Layer From...", 4}}));
-    EXPECT_EQ(OneLayerItems(1), (QList<MenuItem>{{"Copy Layer 2", 1}, {"", 0}} + tail));
+    EXPECT_EQ(OneLayerItems(1),
+              (QList<MenuItem>{{"Copy Layer 2", 1}, {"Paste Layer ", 2, false}, {"Paste-add Layer ", 7, false}}
+               + tail));
 
     Copy_Module::Copy_Layer_Fun("Warm Pad", namedRecord("Warm Pad", 'w'));
     ASSERT_EQ(Copy_Module::Copy_Layer.left(20), QByteArray("Warm Pad").leftJustified(20, '\0'));
@@ -104,13 +106,13 @@ TEST_F(LayerMenus, EntriesNameTheLayerFromOneAndTheClipboardWithoutItsPadding)
                + tail));
 }
 
-TEST_F(LayerMenus, ChoosingAnEntryRunsItsHandlerAndABlankOrDismissalNothing)
+TEST_F(LayerMenus, ChoosingAnEntryRunsItsHandlerAndADisabledEntryOrDismissalNothing)
 {
     const struct {
         const char* name;
         std::optional<int> code;
         int requests;
-    } cases[] = {{"copy", CopyLayer, 1}, {"blank entry", 0, 0}, {"dismissed", std::nullopt, 0}};
+    } cases[] = {{"copy", CopyLayer, 1}, {"disabled paste", PasteLayer, 0}, {"dismissed", std::nullopt, 0}};
     for (const auto& c : cases) {
         AnsweringMenu menu;
         menu.code = c.code;

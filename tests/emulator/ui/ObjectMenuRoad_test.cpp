@@ -138,12 +138,14 @@ TEST_F(ObjectMenuRoad, APasteTheKeyboardRefusesGivesTheEntryItsKeyMapBack)
 
 TEST_F(ObjectMenuRoad, ADeleteLeavesTheKeyboardFirstAndARefusedOneKeepsTheKeyMap)
 {
+    // Below Copy, the (disabled) Paste and the separator.
+    constexpr int DeleteRow = 3;
     const QByteArray warm = keyMapImage("Warm Pad", 600);
     holdBoth(7, warm);
 
     dialogs.answers = {Dialogs::Yes};
     emulator.objects().faults.refuseNextDelete = ObjectServer::ObjectBeingEdited;
-    EXPECT_EQ(choose(7, 2), 3);
+    EXPECT_EQ(choose(7, DeleteRow), 3);
     road::settle(emulator);
     EXPECT_EQ(inEditor(7), warm);
     EXPECT_EQ(emulator.objects().get(KeyMap, 7), warm);
@@ -151,7 +153,7 @@ TEST_F(ObjectMenuRoad, ADeleteLeavesTheKeyboardFirstAndARefusedOneKeepsTheKeyMap
               QStringList{"The keyboard did not delete KeyMap: 0007   Warm Pad (it is being edited on the keyboard)."});
 
     dialogs.answers = {Dialogs::Yes};
-    EXPECT_EQ(choose(7, 2), 3);
+    EXPECT_EQ(choose(7, DeleteRow), 3);
     EXPECT_EQ(dialogs.asked, (QStringList{"Delete KeyMap: 0007   Warm Pad?", "Delete KeyMap: 0007   Warm Pad?"}));
     EXPECT_FALSE(emulator.objects().has(KeyMap, 7));
     EXPECT_EQ(inEditor(7), warm) << "kept until the keyboard's answer arrives";

@@ -283,6 +283,11 @@ TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemoved
     }
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
     EXPECT_EQ(k.block(at(1, 3)).data, original[1]);
+    // The page reads the program back and shows the added layer.
+    EXPECT_TRUE(waitFor([&] { return page.LSUM->L_Count == 3; }));
+    EXPECT_EQ(page.LCD->Caption[3], "Layers:4");
+    EXPECT_EQ(page.LSUM->LYR[3]->CapName, "Part 2");
+    EXPECT_TRUE(page.LSUM->LYR[3]->isVisible());
 
     {
         AnsweringMenu menu;
@@ -292,6 +297,20 @@ TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemoved
     ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 3; }));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(k.block(at(1, i)).data, original[i]) << "layer " << i;
+
+    // A new layer from the same menu shows the same way. The removal's
+    // window has closed over the page, which the desktop activates again.
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&page, &activation);
+    ASSERT_TRUE(waitFor([&] { return page.LSUM->L_Count == 2; }));
+    {
+        AnsweringMenu menu;
+        menu.code = Layer_Menu_Module::AddNewLayer;
+        emit page.LSUM->LYR[0]->Pop(10, 10);
+    }
+    ASSERT_TRUE(waitFor([&] { return k.layerCount(0, Channel) == 4; }));
+    EXPECT_TRUE(waitFor([&] { return page.LSUM->L_Count == 3; }));
+    EXPECT_EQ(page.LCD->Caption[3], "Layers:4");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 

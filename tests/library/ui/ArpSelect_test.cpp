@@ -283,7 +283,7 @@ TEST_F(ArpSelectTest, ThePopUpPastesOnceAndAppliesTheNumberAndADeleteListsByName
         {
             ScriptedMenu copy(0);
             press(w, 1, Qt::RightButton);
-            EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "-", "Delete   alpha "}));
+            EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "Paste ", "-", "Delete   alpha "}));
         }
         backend.clearSent();
         NRPN_Module::NRPN_1 = 0;
@@ -338,13 +338,13 @@ TEST_F(ArpSelectTest, TheLibraryPaneWidensTheWindowAndClosingBringsBackTheList)
     });
 }
 
-TEST_F(ArpSelectTest, AReceptionRepaintsTheRowsOfTheViewShown)
+TEST_F(ArpSelectTest, AReceptionListsTheViewShownAgainFromTheStore)
 {
     run([&](ArpSelect& w) {
         stored(5) = preset("New", 0);
         stored(3) = preset("Zeta Two", 1, 8);
-        ArpSelectView::Slot.run(&ObjectChooserView::Hooks::RePaint);
-        EXPECT_EQ(listed(w), (std::vector<int>{3, 7, 12})) << "the rows stay those of the view built";
+        ArpSelectView::Slot.run(&ObjectChooserView::Hooks::Received);
+        EXPECT_EQ(listed(w), (std::vector<int>{3, 5, 7, 12})) << "the view is built again, the new preset in it";
         EXPECT_EQ(cells(w, 3), (QStringList{"3", "Zeta Two", "STEP. SEQ: 8"}));
     });
 }

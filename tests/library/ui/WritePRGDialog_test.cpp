@@ -232,7 +232,22 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
         QTest::mouseClick(d.RefreshB, Qt::LeftButton);
         EXPECT_EQ(d.EditF->toPlainText(), "0040  Duo:  Zone 1\n0041  Late:  Zone 1\n");
         EXPECT_EQ(d.pbAR->VAlue, 128) << "the rescan drove the bar";
-
+        // The walk erases its bar when it ends. Its steps are violet columns
+        // 4 pixels apart (a light top and bottom row, a darker middle), so
+        // the search's last step, 128, lies at 512 inside the bar's 525.
+        EXPECT_EQ(d.pbAR->geometry(), QRect(13, 240, 525, 6));
+        for (int step = 1; step <= 128; ++step)
+            d.pbAR->SetValue(step);
+        const QImage& drawn = d.pbAR->Surface();
+        const QColor light(0xA7, 0x4F, 0xFF), dark(0x80, 0x00, 0xFF);
+        for (int x : {4, 5, 8, 9, 512, 513}) {
+            SCOPED_TRACE(x);
+            EXPECT_EQ(drawn.pixelColor(x, 0), light);
+            EXPECT_EQ(drawn.pixelColor(x, 5), light);
+            EXPECT_EQ(drawn.pixelColor(x, 2), dark);
+        }
+        for (int x : {3, 6, 7, 10, 511, 514})
+            EXPECT_EQ(drawn.pixelColor(x, 2).alpha(), 0) << "no column at " << x;
         if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
             d.grab().save(QDir(folder).filePath(QStringLiteral("WritePRG_usage.png")));
 

@@ -277,7 +277,10 @@ TEST_F(ChannelPanel, ProgramInfoSelectsProgramOneOnAFreshStartThenShowsTheWindow
     ProgramInfoWindow::Slot.install(this, {[&shown](int number, const ObjProgramClass& program) {
                                                shown << QString::number(number) + " " + program.DisplayName();
                                            },
+                                           // As start-up installs it: nothing while no window is open.
                                            [&shown] {
+                                               if (Declaration_Module::VinfoP_Win == 0)
+                                                   return;
                                                shown << "closed";
                                                Declaration_Module::VinfoP_Win = 0;
                                            }});

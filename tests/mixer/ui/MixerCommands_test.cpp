@@ -115,6 +115,33 @@ TEST_F(MixerCommands, MenusShowTheirItemsAndTheProgramNamesShownNow)
     }
 }
 
+// Each paste item is enabled only while its own clipboard holds a record.
+TEST_F(MixerCommands, ThePasteMenuEnablesTheItemsOfTheClipboardsThatHoldARecord)
+{
+    const struct {
+        const char* name;
+        int copied;  // position chosen in the copy menu, -1 none
+        bool channels, all;
+    } cases[] = {
+        {"nothing copied", -1, false, false},
+        {"one channel copied", channelItem(2), true, false},
+        {"all channels copied", AllItem, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mix_Module::COPY_MIXER.clear();
+        Mix_Module::COPY_MIXER_CH.clear();
+        copy(c.copied);
+        AnsweringMenu menu;
+        panel->CommandMenuPaste(0, 0);
+        ASSERT_EQ(menu.shown.size(), 18);
+        for (int n = 0; n < 16; ++n)
+            EXPECT_EQ(menu.shown[n].enabled, c.channels) << menu.shown[n].caption.toStdString();
+        EXPECT_EQ(menu.shown[17].caption, QStringLiteral("Paste to All Channels "));
+        EXPECT_EQ(menu.shown[17].enabled, c.all);
+    }
+}
+
 TEST_F(MixerCommands, InitialisingSendsTheTwoSendsGainAndPanAsZero)
 {
     for (int c = 0; c < 16; ++c) {

@@ -230,7 +230,7 @@ TEST_F(PatternChoosersTest, APasteFromTheMenuIsSentOnceThenShownAndPickedAgain)
             {
                 ScriptedMenu copy(0);
                 press(w, 1, Qt::RightButton);
-                EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "-", "Delete   alpha "}));
+                EXPECT_EQ(copy.shown, (QStringList{"Copy   alpha ", "Paste ", "-", "Delete   alpha "}));
             }
             EXPECT_EQ(w.Cur_Obj, 7) << "a right click picks before the menu";
             backend.clearSent();
@@ -267,10 +267,13 @@ TEST_F(PatternChoosersTest, APasteFromTheMenuIsSentOnceThenShownAndPickedAgain)
             EXPECT_EQ(w.SnGrid->Heading, QStringLiteral("Sorted A...Z:"));
             EXPECT_EQ(GridRows(*w.SnGrid), (std::vector<std::string>{"7 alpha", "12 alpha"}));
 
-            // A reception repaints the rows of the view shown.
+            // A reception lists the view shown again from the store: a new
+            // name, and a new pattern in its place by name.
             stored(*c, 7) = pattern("Received", {1});
-            c->view->run(&ObjectChooserView::Hooks::RePaint);
-            EXPECT_EQ(GridRows(*w.SnGrid), (std::vector<std::string>{"7 Received", "12 alpha"}));
+            stored(*c, 9) = pattern("beta", {1});
+            c->view->run(&ObjectChooserView::Hooks::Received);
+            EXPECT_EQ(w.SnGrid->Heading, QStringLiteral("Sorted A...Z:"));
+            EXPECT_EQ(GridRows(*w.SnGrid), (std::vector<std::string>{"12 alpha", "9 beta", "7 Received"}));
         });
     }
 }

@@ -218,7 +218,7 @@ TEST_F(KeyMSelTest, ThePopUpAppliesItsRowAndAPasteSendsTheKeyMapOnce)
     {
         ScriptedMenu copy(0);
         press(window, 3, Qt::RightButton);
-        EXPECT_EQ(copy.shown, (QStringList{"Copy Grand 37", "-", "Delete Grand 37"}));
+        EXPECT_EQ(copy.shown, (QStringList{"Copy Grand 37", "Paste ", "-", "Delete Grand 37"}));
     }
     EXPECT_EQ(keyMapOf(2, 1), 37) << "the row is applied before the menu opens";
 

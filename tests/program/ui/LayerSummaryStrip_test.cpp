@@ -135,8 +135,9 @@ TEST_F(LayerSummaryStrip, AContextualClickOpensTheLayersMenuAtThePressedPoint)
     });
     QTest::mouseClick(strip.LYR[2], Qt::RightButton, {}, QPoint(120, 9));
     PopUpMenu::setPresenter(nullptr);
-    EXPECT_EQ(shown, (QStringList{"Copy Layer 3", "", "-", "Paste Layer From...", "Import Layer", "Add New Layer",
-                                  "Duplicate Layer 3", "-", "Remove Layer 3", "-", "Initialize Layer 3"}));
+    EXPECT_EQ(shown, (QStringList{"Copy Layer 3", "Paste Layer ", "Paste-add Layer ", "-", "Paste Layer From...",
+                                  "Import Layer", "Add New Layer", "Duplicate Layer 3", "-", "Remove Layer 3", "-",
+                                  "Initialize Layer 3"}));
     EXPECT_EQ(at, strip.LYR[2]->mapToGlobal(QPoint(120, 9)));
 }
 

@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        QvSVirPRGCont::setFamilyValues(TrapFamily, {});
+        QvSVirPRGCont::removeFamilyValues(TrapFamily);
         QvSVirPRGCont::setChangeHandler(TrapFamily, {});
         QIVSView::Slot.clear();
     }
