@@ -6,8 +6,10 @@
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
+#include "model/StoredProgramImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,19 +59,57 @@ Row objectRow(const QString& label, const QString& kind, int zone, int layer, in
     return row;
 }
 
-// What stands between the numbered tags of the kind's record number.
+// What stands between the numbered tags of the kind's record number; empty
+// when the record is not there whole. A record holding another tag of its
+// kind was found across a damage (a tag or number lost joins it to the
+// next record), so none of it is taken.
 QByteArray recordContent(int type, int number, const QByteArray& text)
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     const QByteArray digits = TaggedText::Number4(number);
-    return NQ4_File_Module::GET_DATA_FROM_FILE(kind->recordOpen + digits, kind->recordClose + digits, text);
+    const QByteArray content
+        = NQ4_File_Module::GET_DATA_FROM_FILE(kind->recordOpen + digits, kind->recordClose + digits, text);
+    if (content.contains(kind->recordOpen) || content.contains(kind->recordClose))
+        return {};
+    return content;
 }
+
+// The number of the text's first record of a kind, as its opening tag's
+// four digits spell it; nothing when the tag is missing or its digits are
+// damaged.
+std::optional<int> firstRecordNumber(int type, const QByteArray& text)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    const QByteArray open(kind->recordOpen);
+    const qsizetype at = text.indexOf(open);
+    if (at < 0 || at + open.size() + 4 > text.size())
+        return std::nullopt;
+    int number = 0;
+    for (qsizetype i = at + open.size(); i < at + open.size() + 4; ++i) {
+        const char c = text.at(i);
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 
 // Only damaged data names a number beyond the store's entries (chains above
 // 8120, programs and algorithms above 5120): such an object is taken as one
 // without data rather than read under a number that merely looks alike.
 bool chainNumber(int number) { return number <= NQ4Class::LastLongEntry; }
 bool objectNumber(int number) { return number >= 0 && number <= NQ4Class::LastEntry; }
+
+// The program a record holds, when its image is laid out whole; a damaged
+// program is read as none, so its row shows "!" and it is never sent.
+void readProgram(ObjProgramClass& program, const QByteArray& content)
+{
+    program = ObjProgramClass();
+    program.U_Format_PRG(content);
+    if (!ProgramImage::Whole(program.DATA))
+        program = ObjProgramClass();
+}
 
 } // namespace
 
@@ -101,7 +141,9 @@ SetupArrangeClass::ChainSource SetupArrangeClass::chainsOfText() const
 SetupArrangeClass::AlgSource SetupArrangeClass::algsOfText() const
 {
     return [this](int number, ObjAlgClass& into) {
-        into.CopyFrom(NQ4_File_Module::U_Format_NQ4_Alg_One(ArrData, number));
+        // An algorithm is its 24 bytes: any other length is a damaged record.
+        const QByteArray image = NQ4_File_Module::U_Format_NQ4_Alg_One(ArrData, number);
+        into.CopyFrom(image.size() == ObjAlgClass::ImageSize ? image : QByteArray());
     };
 }
 
@@ -308,7 +350,7 @@ void SetupArrangeClass::Im__Zone(int zone, int number)
     IDP_PN[z] = number;
     ObjPrg[z] = ObjProgramClass();
     if (objectNumber(number))
-        ObjPrg[z].U_Format_PRG(recordContent(TransferType::Program, number, ArrData));
+        readProgram(ObjPrg[z], recordContent(TransferType::Program, number, ArrData));
     Ad_Program(zone);
     Im_ProgInsert(zone);
     Im_ProgAux1(zone);
@@ -331,8 +373,13 @@ void SetupArrangeClass::Im__ProgramEdit(int slot)
 
 bool SetupArrangeClass::ImportSetup()
 {
+    // The multi is the first multi record, read only when its tags and
+    // number are whole.
+    const std::optional<int> number = firstRecordNumber(TransferType::Multi, ArrData);
+    if (!number)
+        return false;
     ObjMultiClass multi;
-    multi.U_Format_STP(ArrData);
+    multi.U_Format_STP(recordContent(TransferType::Multi, *number, ArrData));
     if (!multi.OK())
         return false;
     Reset();
@@ -348,8 +395,13 @@ bool SetupArrangeClass::ImportProgram(int slot)
 {
     if (slot < 0 || slot >= Zones)
         return false;
+    // The program is the first program record, read only when its tags,
+    // its number and its image are whole.
+    const std::optional<int> number = firstRecordNumber(TransferType::Program, ArrData);
+    if (!number)
+        return false;
     ObjProgramClass program;
-    program.U_Format_PRG(ArrData);
+    readProgram(program, recordContent(TransferType::Program, *number, ArrData));
     if (!program.OK())
         return false;
     Reset();

@@ -600,6 +600,18 @@ TEST_F(OpenedFileDamage, EachKindUnderEachDamageIsReadInPartOrRefusedWholeAndNev
                 EXPECT_NE(after, before) << "the whole file was not loaded";
                 continue;
             }
+            // A file no read could take is told so, with why, never called
+            // empty, foreign or damaged.
+            const char* why = d.damage == Damage::Huge                                   ? HLQ_FileM_Module::TooLarge
+                              : d.damage == Damage::NoRead || d.damage == Damage::Folder ? HLQ_FileM_Module::NotAFile
+                                                                                         : nullptr;
+            if (why)
+                EXPECT_EQ(dialogs.messages,
+                          QStringList{HLQ_FileM_Module::NotReadText(QFileInfo(path).absoluteFilePath(), QString::fromLatin1(why))});
+            // A file cut short holds the kind's tags: it is damaged, not none.
+            if (d.damage == Damage::CutShort)
+                for (const QString& message : dialogs.messages)
+                    EXPECT_FALSE(message.contains(QStringLiteral("holds no"))) << message.toStdString();
             const bool inPart = road.loadsInPart && d.readableInPart && after != before;
             if (!inPart)
                 EXPECT_EQ(after, before) << "what the user held was replaced";
