@@ -141,9 +141,7 @@ SetupArrangeClass::ChainSource SetupArrangeClass::chainsOfText() const
 SetupArrangeClass::AlgSource SetupArrangeClass::algsOfText() const
 {
     return [this](int number, ObjAlgClass& into) {
-        // An algorithm is its 24 bytes: any other length is a damaged record.
-        const QByteArray image = NQ4_File_Module::U_Format_NQ4_Alg_One(ArrData, number);
-        into.CopyFrom(image.size() == ObjAlgClass::ImageSize ? image : QByteArray());
+        into.CopyFrom(NQ4_File_Module::U_Format_NQ4_Alg_One(ArrData, number));
     };
 }
 

@@ -21,6 +21,7 @@
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
 #include "files/NQ4_File_Module.h"
+#include "library/ArrangementCommands.h"
 #include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -311,6 +312,12 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
             EXPECT_EQ(r.send, !lacks) << r.label.toStdString();
         }
         EXPECT_EQ(missing, 1);
+        // Nor can a click tick it.
+        for (int row = 0; row < read.DepList.Count(); ++row) {
+            ArrangementCommands::SetSend(read, row, true);
+            EXPECT_EQ(read.DepList.At(row).send, read.DepList.At(row).status != DependencyList::Missing);
+        }
+        EXPECT_FALSE(read.okIDP_PN[1]);
         EXPECT_TRUE(read.ObjPrg[1].DATA.isEmpty()) << "the damaged program is not kept";
 
         dialogs.messages.clear();

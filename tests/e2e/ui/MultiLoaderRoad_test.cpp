@@ -13,6 +13,7 @@
 #include "emulator/LostAcknowledgements.h"
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
+#include "library/ArrangementFiles.h"
 #include "library/ArrangementFixture.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
@@ -349,9 +350,13 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
         {"binary", QByteArray("\x00\xFF\x7F\x80<Set", 9).repeated(50), {none}, false},
         {"a program arrangement", QByteArray("Prog*Dat*>1030") + program + "<Prog*Dat*1030", {none}, false},
         {"cut inside the program", text.left(text.indexOf("Prog*Dat*>1030") + 100),
-         {QStringLiteral("Missing object data: PROG_1 1030 ")}, true},
+         {ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
+          QStringLiteral("Missing object data: PROG_1 1030 ")},
+         true},
         {"an algorithm record renumbered by hand", edited,
-         {QStringLiteral("Missing object data: Lr ALG 1 2000 ")}, true},
+         {ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
+          QStringLiteral("Missing object data: Lr ALG 1 2000 ")},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
