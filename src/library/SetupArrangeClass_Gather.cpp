@@ -6,7 +6,6 @@
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "model/NQ4Class.h"
-#include "model/StoredProgramImage.h"
 
 #include <algorithm>
 #include <optional>
@@ -100,16 +99,6 @@ std::optional<int> firstRecordNumber(int type, const QByteArray& text)
 // without data rather than read under a number that merely looks alike.
 bool chainNumber(int number) { return number <= NQ4Class::LastLongEntry; }
 bool objectNumber(int number) { return number >= 0 && number <= NQ4Class::LastEntry; }
-
-// The program a record holds, when its image is laid out whole; a damaged
-// program is read as none, so its row shows "!" and it is never sent.
-void readProgram(ObjProgramClass& program, const QByteArray& content)
-{
-    program = ObjProgramClass();
-    program.U_Format_PRG(content);
-    if (!ProgramImage::Whole(program.DATA))
-        program = ObjProgramClass();
-}
 
 } // namespace
 
@@ -348,7 +337,8 @@ void SetupArrangeClass::Im__Zone(int zone, int number)
     IDP_PN[z] = number;
     ObjPrg[z] = ObjProgramClass();
     if (objectNumber(number))
-        readProgram(ObjPrg[z], recordContent(TransferType::Program, number, ArrData));
+        // A damaged program is read as none: its row shows "!".
+        ObjPrg[z].U_Format_PRG_Whole(recordContent(TransferType::Program, number, ArrData));
     Ad_Program(zone);
     Im_ProgInsert(zone);
     Im_ProgAux1(zone);
@@ -399,7 +389,7 @@ bool SetupArrangeClass::ImportProgram(int slot)
     if (!number)
         return false;
     ObjProgramClass program;
-    readProgram(program, recordContent(TransferType::Program, *number, ArrData));
+    program.U_Format_PRG_Whole(recordContent(TransferType::Program, *number, ArrData));
     if (!program.OK())
         return false;
     Reset();
