@@ -7,6 +7,7 @@
 // keyboard holds, and sending again completes.
 #include "device/MultiImageFixture.h"
 #include "library/ArrangementFixture.h"
+#include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
@@ -251,14 +252,8 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
 
     // Program 1031's record in either text: its image, cut or with a layer
     // count of 200, its opening tag, its number and its closing digits.
-    const auto cutImage = [](QByteArray t) {
-        const qsizetype end = t.indexOf("<Prog_Dat*", t.indexOf("Prog*Dat*>1031"));
-        return t.remove(end - 300, 300);
-    };
-    const auto layers200 = [](QByteArray t) {
-        t[t.indexOf("Prog_Dat*>", t.indexOf("Prog*Dat*>1031")) + 10 + 60] = char(200);
-        return t;
-    };
+    const auto cutImage = [](const QByteArray& t) { return ProgramRecordDamage::cutImage(t, 1031, 300); };
+    const auto layers200 = [](const QByteArray& t) { return ProgramRecordDamage::layerCount(t, 1031, 200); };
     const auto cutInside = [](QByteArray t) { return t.left(t.indexOf("Prog*Dat*>1031") + 200); };
     const auto replace = [](const char* from, const char* to) {
         return [=](QByteArray t) { return t.replace(from, to); };
@@ -287,7 +282,10 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         const QString path = folder.filePath(c.multiForm ? QStringLiteral("split.tmlt") : QStringLiteral("piano.tprg"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.damaged(c.multiForm ? multiText : programText));
+        const QByteArray& text = c.multiForm ? multiText : programText;
+        const QByteArray damaged = c.damaged(text);
+        ASSERT_NE(damaged, text);
+        file.write(damaged);
         file.close();
         dialogs.messages.clear();
         const int saves = emulator.objects().savesStored();
@@ -321,9 +319,11 @@ TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboa
         EXPECT_TRUE(read.ObjPrg[1].DATA.isEmpty()) << "the damaged program is not kept";
 
         dialogs.messages.clear();
+        emulator.received.clear();
         read.SetNo = 1200;
         read.SendSetupArr(false);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
         EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
         EXPECT_FALSE(emulator.objects().hasUser(ProgramType, 1031));
         EXPECT_FALSE(emulator.objects().hasUser(MultiType, 1200));
