@@ -165,8 +165,10 @@ FileRead ReadWholeFile(const QString& path, QByteArray& bytes, QString* why)
     if (size < 0 || size > MaxFileBytes)
         return unreadable(TooLarge);
     QFile file(path);
+    // A failed open tells no cause of its own (the error is OpenError
+    // whatever happened), so the permission is asked of the file itself.
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.error() == QFileDevice::PermissionsError ? NoPermission : ReadFailed);
+        return unreadable(info.isReadable() ? ReadFailed : NoPermission);
     QByteArray data = file.read(size);
     // A short read (the file shrank, or the read failed) gives no text rather
     // than a truncated one that a reader might half-apply.
