@@ -386,7 +386,7 @@ bool SetupArrangeClass::ImportProgram(int slot)
     // The program is the first program record, read only when its tags,
     // its number and its image are whole.
     const std::optional<int> number = firstRecordNumber(TransferType::Program, ArrData);
-    if (!number)
+    if (!number || !objectNumber(*number))
         return false;
     ObjProgramClass program;
     program.U_Format_PRG_Whole(recordContent(TransferType::Program, *number, ArrData));

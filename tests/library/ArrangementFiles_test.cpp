@@ -93,6 +93,9 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     const QByteArray text = savedProgram();
     QByteArray noAlg = text;
     noAlg.replace("Alg**Data>2000", "Alg**Data>2999");
+    // Renumbered alike at both ends, to a number no program has.
+    const QByteArray beyond
+        = QByteArray(text).replace("Prog*Dat*>1100", "Prog*Dat*>9999").replace("<Prog*Dat*1100", "<Prog*Dat*9999");
     const struct {
         const char* file;
         QByteArray bytes;
@@ -106,6 +109,7 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
         {"cut after the program record", text.left(text.indexOf("FX***Data>7000") + 20), "INSRT !/Lr INS 1 !/Lr ALG 1 !",
          ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
         {"cut inside the program record", text.left(60), "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"the program renumbered 9999", beyond, "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
         {"empty", QByteArray(), "", ArrangementFiles::NoProgramArrangement},
         {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", ArrangementFiles::NoProgramArrangement},
         {"a multi arrangement", multi_image::multiImage("Multi", {{.program = 1030}}, true), "",
