@@ -18,6 +18,7 @@
 #include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -346,7 +347,6 @@ TEST_F(MultiLoaderRoad, AMultiTheKeyboardNeverSendsEndsWithItsQuestionAndTheList
 TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNothingIsSent)
 {
     const QByteArray text = FileBytes::read(savedFile());
-    const auto replaced = [&text](const char* from, const char* to) { return QByteArray(text).replace(from, to); };
     const QString none = QStringLiteral("This file holds no multi arrangement.");
     const QStringList programLost{ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
                                   QStringLiteral("Missing object data: PROG_1 1030 ")};
@@ -361,24 +361,22 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
         {"a program arrangement", QByteArray("Prog*Dat*>1030") + program + "<Prog*Dat*1030", {none}, false},
         {"cut inside the program", text.left(text.indexOf("Prog*Dat*>1030") + 100), programLost, true},
         {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), programLost, true},
-        {"the program record's tag damaged", replaced("Prog*Dat*>1030", "Prog#Dat*>1030"), programLost, true},
-        {"the program record's number damaged", replaced("Prog*Dat*>1030", "Prog*Dat*>1031"), programLost, true},
-        {"the program record's closing digits damaged", replaced("<Prog*Dat*1030", "<Prog*Dat*10?0"), programLost,
-         true},
-        {"an algorithm record renumbered by hand", replaced("Alg**Data>2000", "Alg**Data>2001"),
+        {"the program record's tag damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog#Dat*>1030"),
+         programLost, true},
+        {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1031"),
+         programLost, true},
+        {"the program record's closing digits damaged",
+         FileBytes::replaced(text, "<Prog*Dat*1030", "<Prog*Dat*10?0"), programLost, true},
+        {"an algorithm record renumbered by hand", FileBytes::replaced(text, "Alg**Data>2000", "Alg**Data>2001"),
          {ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
           QStringLiteral("Missing object data: Lr ALG 1 2000 ")},
          true},
     };
-    const struct {
-        const char* road;
-        int answer;
-    } roads[] = {{"Custom, then Send", SelectLoad::Custom}, {"Send to original locations", SelectLoad::SendOriginal}};
     // Switched before, so that only the loads talk to the keyboard.
     toMultiMode();
     for (const auto& c : cases) {
-        for (const auto& road : roads) {
-            SCOPED_TRACE(std::string(c.name) + ", " + road.road);
+        for (const SendingRoad& road : SendingRoads) {
+            SCOPED_TRACE(std::string(c.name) + ", " + road.name);
             const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
             ASSERT_TRUE(FileBytes::write(path, c.bytes));
             loadAnswer = road.answer;

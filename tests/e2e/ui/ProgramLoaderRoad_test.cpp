@@ -14,6 +14,7 @@
 #include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -290,7 +291,6 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     fileMenu(Program_Menu_Module::TagSave, file);
     const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
     ASSERT_TRUE(text.contains("Prog*Dat*>1030"));
-    const auto replaced = [&text](const char* from, const char* to) { return QByteArray(text).replace(from, to); };
     const QString damagedFile = QString::fromLatin1(NQ4_File_Module::DamagedFileText);
     const QString chainLost = ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ");
     const struct {
@@ -301,14 +301,13 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     } damages[] = {
         {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), damagedFile, false},
         {"the program's layer count 200", ProgramRecordDamage::layerCount(text, Program, 200), damagedFile, false},
-        {"the program record's tag damaged", replaced("Prog*Dat*>1030", "Prog#Dat*>1030"), damagedFile, false},
-        {"the program record's number damaged", replaced("Prog*Dat*>1030", "Prog*Dat*>1O30"), damagedFile, false},
-        {"the chain record's number damaged", replaced("FX***Data>7000", "FX***Data>7001"), chainLost, true},
+        {"the program record's tag damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog#Dat*>1030"),
+         damagedFile, false},
+        {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1O30"),
+         damagedFile, false},
+        {"the chain record's number damaged", FileBytes::replaced(text, "FX***Data>7000", "FX***Data>7001"),
+         chainLost, true},
     };
-    const struct {
-        const char* road;
-        int answer;
-    } roads[] = {{"Custom, then Send", SelectLoad::Custom}, {"Send to original locations", SelectLoad::SendOriginal}};
     const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
     qsizetype toldAtWrite = -1;
     const auto answer = dialogs.onModal;
@@ -320,8 +319,8 @@ TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOf
     for (const auto& d : damages) {
         ASSERT_NE(d.bytes, text) << d.damage;
         ASSERT_TRUE(FileBytes::write(path, d.bytes));
-        for (const auto& road : roads) {
-            SCOPED_TRACE(std::string(d.damage) + ", " + road.road);
+        for (const SendingRoad& road : SendingRoads) {
+            SCOPED_TRACE(std::string(d.damage) + ", " + road.name);
             loadAnswer = road.answer;
             dialogs.messages.clear();
             dialogs.modalWindows.clear();
