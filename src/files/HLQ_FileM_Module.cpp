@@ -32,7 +32,7 @@ Saved saveByDialog(const FileType& type, const QString& name)
 void readChosen(const QString& path)
 {
     FILEMANReadPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    FILEMANRead = ReadWholeFile(path, FILEMANData);
+    FILEMANRead = ReadWholeFile(path, FILEMANData, &FILEMANReadWhy);
 }
 
 } // namespace
@@ -134,9 +134,16 @@ QByteArray Load_File(const QString& path)
     return data;
 }
 
-FileRead ReadWholeFile(const QString& path, QByteArray& bytes)
+FileRead ReadWholeFile(const QString& path, QByteArray& bytes, QString* why)
 {
     bytes.clear();
+    const auto unreadable = [why](const char* reason) {
+        if (why)
+            *why = QString::fromLatin1(reason);
+        return FileRead::Unreadable;
+    };
+    if (why)
+        why->clear();
     if (path.isEmpty())
         return FileRead::Missing;
     const QFileInfo info(path);
@@ -146,38 +153,42 @@ FileRead ReadWholeFile(const QString& path, QByteArray& bytes)
         // folder should be, holds no such file.
         const QFileInfo folder(info.absolutePath());
         if (folder.isDir() && !(folder.isReadable() && folder.isExecutable()))
-            return FileRead::Unreadable;
+            return unreadable(NoFolderAccess);
         return FileRead::Missing;
     }
     if (!info.isFile())
-        return FileRead::Unreadable;
+        return unreadable(NotAFile);
     const qint64 size = info.size();
     if (size == 0)
         return FileRead::Empty;
+    // Checked before a byte is read: no file of the editor comes near it.
     if (size < 0 || size > MaxFileBytes)
-        return FileRead::Unreadable;
+        return unreadable(TooLarge);
     QFile file(path);
+    // A failed open tells no cause of its own (the error is OpenError
+    // whatever happened), so the permission is asked of the file itself.
     if (!file.open(QIODevice::ReadOnly))
-        return FileRead::Unreadable;
+        return unreadable(info.isReadable() ? ReadFailed : NoPermission);
     QByteArray data = file.read(size);
     // A short read (the file shrank, or the read failed) gives no text rather
     // than a truncated one that a reader might half-apply.
     if (data.size() != size)
-        return FileRead::Unreadable;
+        return unreadable(ReadShort);
     bytes = std::move(data);
     return FileRead::Whole;
 }
 
-QString NotReadText(const QString& path)
+QString NotReadText(const QString& path, const QString& why)
 {
-    return QStringLiteral("The file \"%1\" could not be read. Nothing was loaded.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("The file \"%1\" could not be read: %2. Nothing was loaded.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 bool NotRead()
 {
     if (FILEMANRead != FileRead::Unreadable)
         return false;
-    Dialogs::message(NotReadText(FILEMANReadPath));
+    Dialogs::message(NotReadText(FILEMANReadPath, FILEMANReadWhy));
     return true;
 }
 

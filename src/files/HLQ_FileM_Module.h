@@ -80,16 +80,26 @@ QByteArray Load_File(const QString& path);
 enum class FileRead { Whole, Missing, Empty, Unreadable };
 // Reads the file at the absolute path whole into bytes (cleared unless the
 // result is Whole).
-FileRead ReadWholeFile(const QString& path, QByteArray& bytes);
+// A file that could not be read gives the reason in why, when asked: one of
+// the texts below.
+FileRead ReadWholeFile(const QString& path, QByteArray& bytes, QString* why = nullptr);
+inline constexpr char NoPermission[] = "there is no permission to read it";
+inline constexpr char NotAFile[] = "it is not a file (a folder, a pipe or a device stands in its place)";
+inline constexpr char TooLarge[] = "it is larger than 256 MB, more than any file of the editor holds";
+inline constexpr char ReadShort[] = "it ended short while it was read";
+inline constexpr char ReadFailed[] = "the system refused to open it";
+inline constexpr char NoFolderAccess[] = "its folder cannot be searched";
 
 // What the last load (an open dialog of SetFileDial, or LoadKindFile with a
 // path) found at its file, and that file's absolute path.
 inline FileRead FILEMANRead = FileRead::Missing;
 inline QString FILEMANReadPath;
+// Why that file could not be read (see ReadWholeFile).
+inline QString FILEMANReadWhy;
 // The one message of a chosen file that is there but could not be read at
 // all (no read permission, larger than MaxFileBytes, a folder or a pipe in
-// its place): nothing was loaded from it.
-QString NotReadText(const QString& path);
+// its place): nothing was loaded from it, and why.
+QString NotReadText(const QString& path, const QString& why);
 // When the last load's file could not be read, says NotReadText of it and
 // returns true; otherwise says nothing and returns false. A loader calls it
 // before judging an empty text, so such a file is not called empty or

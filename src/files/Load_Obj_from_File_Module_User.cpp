@@ -69,8 +69,10 @@ void takeRead(Objects& objects, const Objects& read)
 
 bool loadPrograms(NQ4Class& target, const QByteArray& text, Tags tags)
 {
+    // The loader sends what it reads: a program not laid out whole is a
+    // record it cannot read, which makes the file damaged.
     return loadUserBank(TransferType::Program, target.Program, Global_Module::Bank_USER_Prg_end, text, std::move(tags),
-                        [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG(body); });
+                        [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); });
 }
 
 bool loadMultis(NQ4Class& target, const QByteArray& text, Tags tags)

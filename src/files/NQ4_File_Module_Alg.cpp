@@ -146,7 +146,12 @@ void LoadTo_Bank_Alg_File(bool ask, const QString& path)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    if (damaged || GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, bank).isEmpty()) {
+    // A bank that opens and never closes was cut short: damaged, not absent.
+    if (damaged) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return;
+    }
+    if (GET_DATA_FROM_FILE(AlgBankOpen, AlgBankClose, bank).isEmpty()) {
         Dialogs::message(QLatin1String(AlgBankRefused));
         return;
     }

@@ -57,7 +57,12 @@ void LoadTo_Bank_Setup(bool ask, const QString& path, bool refresh)
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
-    if (damaged || GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, bank).isEmpty()) {
+    // A bank that opens and never closes was cut short: damaged, not absent.
+    if (damaged) {
+        Dialogs::message(QString::fromLatin1(DamagedFileText));
+        return;
+    }
+    if (GET_DATA_FROM_FILE(SetupBankOpen, SetupBankClose, bank).isEmpty()) {
         Dialogs::message(QLatin1String(MultiBankRefused));
         return;
     }

@@ -49,8 +49,10 @@ void SetSend(SetupArrangeClass& arrangement, int row, bool send)
     if (row < 0 || row >= arrangement.DepList.Count())
         return;
     const DependencyList::Row& r = arrangement.DepList.At(row);
-    arrangement.ObjEnable(r.kindTag, r.zone, r.layer, send);
-    arrangement.DepList.SetSend(row, send);
+    // A row without data cannot be sent, so its tick never comes on.
+    const bool ticked = send && r.status != DependencyList::Missing;
+    arrangement.ObjEnable(r.kindTag, r.zone, r.layer, ticked);
+    arrangement.DepList.SetSend(row, ticked);
 }
 
 void ChooseDestination(SetupArrangeClass& arrangement, int row)

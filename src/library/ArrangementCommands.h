@@ -24,7 +24,8 @@ int ShowOptions(int x, int y);
 // Locations" numbers the programs, then the chains, then the algorithms.
 bool RunOption(SetupArrangeClass& arrangement, int option);
 
-// Ticks or unticks a row: its object's send flag and its check box.
+// Ticks or unticks a row: its object's send flag and its check box. A row
+// without data ("!") stays unticked: it cannot be sent.
 void SetSend(SetupArrangeClass& arrangement, int row, bool send);
 
 // The row's new number through the destination chooser, proposing the new

@@ -2,6 +2,8 @@
 
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
+#include "files/TaggedText.h"
 #include "library/SetupArrangeClass.h"
 #include "platform/Dialogs.h"
 
@@ -11,7 +13,16 @@ namespace ArrangementFiles {
 
 namespace {
 
-Loaded load(int kind, bool dialog, const QString& path, const QString& none,
+// The tags by which a text is taken for an arrangement of a kind at all: a
+// text holding one that gives no arrangement is a damaged one, not another
+// kind of file.
+bool holdsTagsOf(int type, const QByteArray& text)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    return text.contains(kind->recordOpen) || text.contains(kind->recordClose);
+}
+
+Loaded load(int kind, bool dialog, const QString& path, int type, const QString& none,
             const std::function<bool(SetupArrangeClass&)>& read)
 {
     Loaded loaded;
@@ -19,12 +30,20 @@ Loaded load(int kind, bool dialog, const QString& path, const QString& none,
         loaded.cancelled = true;
         return loaded;
     }
+    // A file that could not be read is told as such, never as empty.
+    if (HLQ_FileM_Module::NotRead())
+        return loaded;
     auto arrangement = std::make_shared<SetupArrangeClass>();
     arrangement->ArrData = HLQ_FileM_Module::FILEMANData;
     if (arrangement->ArrData.isEmpty() || !read(*arrangement)) {
-        Dialogs::message(none);
+        Dialogs::message(holdsTagsOf(type, arrangement->ArrData) ? QString::fromLatin1(NQ4_File_Module::DamagedFileText)
+                                                                 : none);
         return loaded;
     }
+    // Said once, before any road can send: what is missing is marked "!",
+    // not ticked, and keeps the arrangement from being sent.
+    if (const QStringList missing = arrangement->MissingRows(); !missing.isEmpty())
+        Dialogs::message(NotAllRead + missing.join(QLatin1Char('\n')));
     loaded.arrangement = std::move(arrangement);
     return loaded;
 }
@@ -48,13 +67,13 @@ bool save(int kind, bool dialog, const QString& name, const QByteArray& text, co
 
 Loaded LoadMulti(bool dialog, const QString& path)
 {
-    return load(FileKinds::MultiArrang, dialog, path, NoMultiArrangement,
+    return load(FileKinds::MultiArrang, dialog, path, TransferType::Multi, NoMultiArrangement,
                 [](SetupArrangeClass& a) { return a.ImportSetup(); });
 }
 
 Loaded LoadProgram(bool dialog, const QString& path, int slot)
 {
-    return load(FileKinds::ProgramArrang, dialog, path, NoProgramArrangement,
+    return load(FileKinds::ProgramArrang, dialog, path, TransferType::Program, NoProgramArrangement,
                 [slot](SetupArrangeClass& a) { return a.ImportProgram(slot); });
 }
 

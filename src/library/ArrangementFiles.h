@@ -9,14 +9,24 @@ class SetupArrangeClass;
 // Arrangement files read through the file dialogs: "RT9 Multi Arrangement"
 // (".tmlt") and "RT9 Program Arrangement" (".tprg"). A file is read whole or
 // not at all, and only a file from which an arrangement can be read gives
-// one; every other file (empty, cut short before its first record, foreign,
-// unreadable) gets one message and gives none, so whatever was shown stays.
-// Records that a damaged or hand-edited file lacks become rows of missing
-// data ("!"), which are then neither saved nor sent.
+// one; every other file gets one message and gives none, so whatever was
+// shown stays: a file that could not be read is told so and why, a file
+// whose multi (or program) record is damaged (its tags, its number, or a
+// program image not laid out whole) is called damaged, and only a file
+// without that record at all is said to hold no arrangement. Records that a
+// damaged or hand-edited file lacks or holds damaged become rows of missing
+// data ("!"), told in one message when the file is read and then neither
+// ticked, saved nor sent.
 namespace ArrangementFiles {
 
 inline const QString NoMultiArrangement = QStringLiteral("This file holds no multi arrangement.");
 inline const QString NoProgramArrangement = QStringLiteral("This file holds no program arrangement.");
+// Said, followed by one line per row, when records of a file read could not
+// be read (damaged, or missing from it): their rows show "!", are not ticked
+// for Send, and the arrangement is not sent while they are missing.
+inline const QString NotAllRead = QStringLiteral(
+    "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
+    "missing:\n");
 // Said when a chosen file could not be written; the file there is as it was.
 inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\".");
 

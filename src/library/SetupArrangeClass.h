@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -209,6 +210,10 @@ public:
     // data: " and the row for the first row without data. An empty list is a
     // program or multi that uses no other object: it verifies.
     bool VerifyMe() const;
+    // Each row without data (a record of the text damaged or missing, an
+    // object the store lacks): its kind, number and object text, separated
+    // by single blanks, in list order.
+    QStringList MissingRows() const;
     // The new chain and algorithm numbers into the program copies.
     void ApplyNewDest();
 
@@ -304,6 +309,7 @@ private:
     // no data would be stored under a number other than its own.
     bool refuseMovedWithoutData(const QList<int>& zones, int programDestination) const;
     void showMissing(int row) const;
+    QString rowText(int row) const;
     // Runs the filled send queue; true when it held entries and the
     // keyboard acknowledged them all.
     bool runQueue();

@@ -8,6 +8,7 @@
 #include "model/NQ4Class.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,13 +58,41 @@ Row objectRow(const QString& label, const QString& kind, int zone, int layer, in
     return row;
 }
 
-// What stands between the numbered tags of the kind's record number.
+// What stands between the numbered tags of the kind's record number; empty
+// when the record is not there whole. A record holding another tag of its
+// kind was found across a damage (a tag or number lost joins it to the
+// next record), so none of it is taken.
 QByteArray recordContent(int type, int number, const QByteArray& text)
 {
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     const QByteArray digits = TaggedText::Number4(number);
-    return NQ4_File_Module::GET_DATA_FROM_FILE(kind->recordOpen + digits, kind->recordClose + digits, text);
+    const QByteArray content
+        = NQ4_File_Module::GET_DATA_FROM_FILE(kind->recordOpen + digits, kind->recordClose + digits, text);
+    if (content.contains(kind->recordOpen) || content.contains(kind->recordClose))
+        return {};
+    return content;
 }
+
+// The number of the text's first record of a kind, as its opening tag's
+// four digits spell it; nothing when the tag is missing or its digits are
+// damaged.
+std::optional<int> firstRecordNumber(int type, const QByteArray& text)
+{
+    const TaggedText::TagKind* kind = TaggedText::KindOf(type);
+    const QByteArray open(kind->recordOpen);
+    const qsizetype at = text.indexOf(open);
+    if (at < 0 || at + open.size() + 4 > text.size())
+        return std::nullopt;
+    int number = 0;
+    for (qsizetype i = at + open.size(); i < at + open.size() + 4; ++i) {
+        const char c = text.at(i);
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 
 // Only damaged data names a number beyond the store's entries (chains above
 // 8120, programs and algorithms above 5120): such an object is taken as one
@@ -308,7 +337,8 @@ void SetupArrangeClass::Im__Zone(int zone, int number)
     IDP_PN[z] = number;
     ObjPrg[z] = ObjProgramClass();
     if (objectNumber(number))
-        ObjPrg[z].U_Format_PRG(recordContent(TransferType::Program, number, ArrData));
+        // A damaged program is read as none: its row shows "!".
+        ObjPrg[z].U_Format_PRG_Whole(recordContent(TransferType::Program, number, ArrData));
     Ad_Program(zone);
     Im_ProgInsert(zone);
     Im_ProgAux1(zone);
@@ -331,8 +361,13 @@ void SetupArrangeClass::Im__ProgramEdit(int slot)
 
 bool SetupArrangeClass::ImportSetup()
 {
+    // The multi is the first multi record, read only when its tags and
+    // number are whole.
+    const std::optional<int> number = firstRecordNumber(TransferType::Multi, ArrData);
+    if (!number)
+        return false;
     ObjMultiClass multi;
-    multi.U_Format_STP(ArrData);
+    multi.U_Format_STP(recordContent(TransferType::Multi, *number, ArrData));
     if (!multi.OK())
         return false;
     Reset();
@@ -348,8 +383,13 @@ bool SetupArrangeClass::ImportProgram(int slot)
 {
     if (slot < 0 || slot >= Zones)
         return false;
+    // The program is the first program record, read only when its tags,
+    // its number and its image are whole.
+    const std::optional<int> number = firstRecordNumber(TransferType::Program, ArrData);
+    if (!number || !objectNumber(*number))
+        return false;
     ObjProgramClass program;
-    program.U_Format_PRG(ArrData);
+    program.U_Format_PRG_Whole(recordContent(TransferType::Program, *number, ArrData));
     if (!program.OK())
         return false;
     Reset();

@@ -234,10 +234,28 @@ void SetupArrangeClass::ClearAllnewdest()
 void SetupArrangeClass::EditSelectAll(bool select)
 {
     for (int row = 0; row < DepList.Count(); ++row) {
-        DepList.SetSend(row, select);
+        // A row without data cannot be sent, so it is never ticked for it.
+        const bool send = select && DepList.At(row).status != DependencyList::Missing;
+        DepList.SetSend(row, send);
         const DependencyList::Row& r = DepList.At(row);
-        ObjEnable(r.kindTag, r.zone, r.layer, select);
+        ObjEnable(r.kindTag, r.zone, r.layer, send);
     }
+}
+
+QStringList SetupArrangeClass::MissingRows() const
+{
+    QStringList rows;
+    for (int row = 0; row < DepList.Count(); ++row) {
+        if (DepList.At(row).status == DependencyList::Missing)
+            rows << rowText(row);
+    }
+    return rows;
+}
+
+QString SetupArrangeClass::rowText(int row) const
+{
+    return DepList.Text(row, DependencyList::Kind) + QLatin1Char(' ') + DepList.Text(row, DependencyList::CurrentId)
+         + QLatin1Char(' ') + DepList.Text(row, DependencyList::Object);
 }
 
 void SetupArrangeClass::ObjEnable(const QString& kind, int zone, int layer, bool enabled)
@@ -261,9 +279,7 @@ bool SetupArrangeClass::VerifyMe() const
 
 void SetupArrangeClass::showMissing(int row) const
 {
-    Dialogs::message(QStringLiteral("Missing object data: ") + DepList.Text(row, DependencyList::Kind)
-                     + QLatin1Char(' ') + DepList.Text(row, DependencyList::CurrentId) + QLatin1Char(' ')
-                     + DepList.Text(row, DependencyList::Object));
+    Dialogs::message(QStringLiteral("Missing object data: ") + rowText(row));
 }
 
 void SetupArrangeClass::ApplyNewDest()

@@ -171,6 +171,10 @@ public:
     // template program. A record of 99 bytes or fewer, or one that cannot be
     // read whole, leaves the image as it was.
     void U_Format_PRG(const QByteArray& record);
+    // The same for a program that is to be stored or sent: the image takes
+    // the record's program only when that is laid out whole
+    // (ProgramImage::Whole), else it stays as it was. True when it took it.
+    bool U_Format_PRG_Whole(const QByteArray& record);
     // The image becomes one built from the sections of an older record alone
     // (no blocks behind the layers); a current record is ignored.
     void U_Format_PRG_Old(const QByteArray& record);

@@ -175,6 +175,16 @@ void ObjProgramClass::U_Format_PRG(const QByteArray& record)
     DATA = built.DATA;
 }
 
+bool ObjProgramClass::U_Format_PRG_Whole(const QByteArray& record)
+{
+    ObjProgramClass read;
+    read.U_Format_PRG(record);
+    if (!Whole(read.DATA))
+        return false;
+    DATA = read.DATA;
+    return true;
+}
+
 void ObjProgramClass::U_Format_PRG_Old(const QByteArray& record)
 {
     if (record.size() < ShortestRecord || record.contains(ImageOpen))

@@ -27,7 +27,23 @@ qsizetype blocksEnd(const QByteArray& image, qsizetype infoAt)
     return at > image.size() ? -1 : at;
 }
 
+// Whether the blocks starting at infoAt end where the image ends, or leave
+// room for the pad block alone.
+bool blocksFill(const QByteArray& image, qsizetype infoAt)
+{
+    const qsizetype end = blocksEnd(image, infoAt);
+    return end >= 0 && (image.size() == end || image.size() - end == PadLength);
+}
+
 } // namespace
+
+bool Whole(const QByteArray& image)
+{
+    const int layers = LayerCount(image);
+    if (layers < 1 || layers > MaxLayers || image.size() < LayerAt(layers))
+        return false;
+    return blocksFill(image, InfoAt(image));
+}
 
 QByteArray Slice(const QByteArray& image, qsizetype at, qsizetype length)
 {
@@ -46,10 +62,7 @@ qsizetype InfoAt(const QByteArray& image)
         return afterLayers + 1;
     // A full program has no end byte; an image that only reads whole with
     // one (blocks, then nothing or the pad) was written with it.
-    const auto fills = [&image](qsizetype infoAt) {
-        const qsizetype end = blocksEnd(image, infoAt);
-        return end >= 0 && (image.size() == end || image.size() - end == PadLength);
-    };
+    const auto fills = [&image](qsizetype infoAt) { return blocksFill(image, infoAt); };
     if (!fills(afterLayers) && fills(afterLayers + 1))
         return afterLayers + 1;
     return afterLayers;

@@ -71,6 +71,13 @@ constexpr qsizetype LayerAt(int layer) { return LayersAt + qsizetype(LayerLength
 // image's end, empty where at lies outside it.
 QByteArray Slice(const QByteArray& image, qsizetype at, qsizetype length);
 
+// Whether the image is laid out as its own fields say: 1 to 32 layers, each
+// record there whole, and the information, virtual parameter and
+// arpeggiator blocks (with or without the pad behind them) ending where the
+// image ends. A record cut short, or a damaged layer count or block length,
+// gives an image that is not whole, which must never be stored or sent.
+bool Whole(const QByteArray& image);
+
 // Image byte 60 (common byte 35); 0 when the image does not reach it.
 int LayerCount(const QByteArray& image);
 // Where the information block starts: one byte behind the last layer record

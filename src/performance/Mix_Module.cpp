@@ -45,7 +45,7 @@ bool Save_Single_Mixer(const QByteArray& text, bool dialog, const QString& path)
 
 bool LoadTo_Single_Mixer(bool dialog, const QString& path)
 {
-    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MixerLibrary, dialog, path))
+    if (!HLQ_FileM_Module::LoadKindFile(FileKinds::MixerLibrary, dialog, path) || HLQ_FileM_Module::NotRead())
         return false;
     if (!HLQ_FileM_Module::FILEMANData.isEmpty())
         return true;

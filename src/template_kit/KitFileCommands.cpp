@@ -91,8 +91,14 @@ bool KitFileCommands::Kit_Load()
 {
     using HLQ_FileM_Module::FileRead;
     QByteArray text;
-    const FileRead read = HLQ_FileM_Module::ReadWholeFile(xFileName, text);
-    if (read == FileRead::Missing || read == FileRead::Unreadable) {
+    QString why;
+    const FileRead read = HLQ_FileM_Module::ReadWholeFile(xFileName, text, &why);
+    if (read == FileRead::Unreadable) {
+        // The shared words, which end in what was loaded.
+        Dialogs::message(HLQ_FileM_Module::NotReadText(xFileName, why));
+        return false;
+    }
+    if (read == FileRead::Missing) {
         KitLoadRefused(QStringLiteral("The template \"%1\" could not be read.").arg(xFileName));
         return false;
     }

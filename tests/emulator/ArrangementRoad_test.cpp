@@ -7,6 +7,7 @@
 // keyboard holds, and sending again completes.
 #include "device/MultiImageFixture.h"
 #include "library/ArrangementFixture.h"
+#include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "emulator/EditorRoad.h"
 #include "emulator/Emulator.h"
@@ -20,14 +21,21 @@
 #include "device/ObjectModule.h"
 #include "device/ReceptionControls.h"
 #include "device/SpoolClass.h"
+#include "files/NQ4_File_Module.h"
+#include "library/ArrangementCommands.h"
+#include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4Class.h"
 #include "support/ScriptedSeams.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -222,6 +230,136 @@ TEST_F(ArrangementRoad, ARunWhoseReplyNeverComesCanBeStoppedAndClaimsNothingUnhe
     a.SendSetupArr(true);
     ASSERT_TRUE(waitFor(runOver));
     expectTheWholeArrangementHeld();
+}
+
+
+// A record damaged on disk is never stored: the load says which records
+// could not be read before anything can be sent, their rows are not ticked,
+// and a send stores nothing of them. A program arrangement whose one
+// program record is damaged is refused whole as a damaged file.
+TEST_F(ArrangementRoad, ADamagedRecordIsToldOnLoadAndNothingOfItReachesTheKeyboard)
+{
+    SetupArrangeClass multi;
+    multi.Factory = &factory;
+    multi.GatherSetup(store(), 1100);
+    const QByteArray multiText = multi.RenderSTP(1100);
+    SetupArrangeClass program;
+    program.Factory = &factory;
+    program.GatherProgram(store(), store().Program[1031].DATA, 0);
+    const QByteArray programText = program.RenderPRG(1031);
+    ASSERT_TRUE(multiText.contains("Prog*Dat*>1031"));
+    ASSERT_TRUE(programText.contains("Prog*Dat*>1031"));
+
+    // Program 1031's record in either text: its image, cut or with a layer
+    // count of 200, its opening tag, its number and its closing digits.
+    const auto cutImage = [](const QByteArray& t) { return ProgramRecordDamage::cutImage(t, 1031, 300); };
+    const auto layers200 = [](const QByteArray& t) { return ProgramRecordDamage::layerCount(t, 1031, 200); };
+    const auto cutInside = [](QByteArray t) { return t.left(t.indexOf("Prog*Dat*>1031") + 200); };
+    const auto replace = [](const char* from, const char* to) {
+        return [=](QByteArray t) { return t.replace(from, to); };
+    };
+    const struct {
+        const char* damage;
+        std::function<QByteArray(QByteArray)> damaged;
+        bool multiForm;
+    } cases[] = {
+        {"a program image cut 300 bytes short", cutImage, true},
+        {"a layer count of 200", layers200, true},
+        {"cut inside the second program", cutInside, true},
+        {"a record tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), true},
+        {"a record number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1032"), true},
+        {"the closing number's digits damaged", replace("<Prog*Dat*1031", "<Prog*Dat*10?1"), true},
+        {"the program's image cut 300 bytes short", cutImage, false},
+        {"the program's layer count 200", layers200, false},
+        {"the program's tag damaged", replace("Prog*Dat*>1031", "Prog#Dat*>1031"), false},
+        {"the program's number damaged", replace("Prog*Dat*>1031", "Prog*Dat*>9999"), false},
+        {"the program's digits damaged", replace("Prog*Dat*>1031", "Prog*Dat*>1O31"), false},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const QString path = folder.filePath(c.multiForm ? QStringLiteral("split.tmlt") : QStringLiteral("piano.tprg"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray& text = c.multiForm ? multiText : programText;
+        const QByteArray damaged = c.damaged(text);
+        ASSERT_NE(damaged, text);
+        file.write(damaged);
+        file.close();
+        dialogs.messages.clear();
+        const int saves = emulator.objects().savesStored();
+
+        if (!c.multiForm) {
+            const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadProgram(false, path, 0);
+            EXPECT_FALSE(loaded.arrangement);
+            EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(NQ4_File_Module::DamagedFileText)});
+            continue;
+        }
+        const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadMulti(false, path);
+        ASSERT_TRUE(loaded.arrangement);
+        SetupArrangeClass& read = *loaded.arrangement;
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(dialogs.messages[0], ArrangementFiles::NotAllRead + QStringLiteral("PROG_2 1031 "));
+        // The second zone's row shows "!" and is not ticked; the others are.
+        int missing = 0;
+        for (int row = 0; row < read.DepList.Count(); ++row) {
+            const DependencyList::Row& r = read.DepList.At(row);
+            const bool lacks = r.status == DependencyList::Missing;
+            missing += lacks;
+            EXPECT_EQ(r.send, !lacks) << r.label.toStdString();
+        }
+        EXPECT_EQ(missing, 1);
+        // Nor can a click tick it.
+        for (int row = 0; row < read.DepList.Count(); ++row) {
+            ArrangementCommands::SetSend(read, row, true);
+            EXPECT_EQ(read.DepList.At(row).send, read.DepList.At(row).status != DependencyList::Missing);
+        }
+        EXPECT_FALSE(read.okIDP_PN[1]);
+        EXPECT_TRUE(read.ObjPrg[1].DATA.isEmpty()) << "the damaged program is not kept";
+
+        dialogs.messages.clear();
+        emulator.received.clear();
+        read.SetNo = 1200;
+        read.SendSetupArr(false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
+        EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
+        EXPECT_FALSE(emulator.objects().hasUser(ProgramType, 1031));
+        EXPECT_FALSE(emulator.objects().hasUser(MultiType, 1200));
+        EXPECT_TRUE(store().Program[1031].DATA == ProgramRefsFixture::image({.layers = {{.algorithm = 300}}, .name = "Strings"}))
+            << "the editor's store keeps its own program";
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Missing object data: PROG_2 1031")));
+    }
+
+    // The whole files load without a word and store everything.
+    for (const auto& [name, text] : {std::pair{"split.tmlt", multiText}}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        dialogs.messages.clear();
+        const ArrangementFiles::Loaded loaded = ArrangementFiles::LoadMulti(false, path);
+        ASSERT_TRUE(loaded.arrangement);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        loaded.arrangement->SetNo = 1200;
+        loaded.arrangement->SendSetupArr(false);
+        ASSERT_TRUE(waitFor(runOver));
+        EXPECT_TRUE(sameBytes(held(ProgramType, 1031), store().Program[1031].DATA));
+        EXPECT_FALSE(held(MultiType, 1200).isEmpty());
+    }
+    const ArrangementFiles::Loaded whole = [&] {
+        const QString path = folder.filePath(QStringLiteral("piano.tprg"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(programText);
+        file.close();
+        return ArrangementFiles::LoadProgram(false, path, 0);
+    }();
+    ASSERT_TRUE(whole.arrangement);
+    EXPECT_EQ(whole.arrangement->ObjPrg[0].DATA, store().Program[1031].DATA);
 }
 
 } // namespace

@@ -269,12 +269,17 @@ TEST_F(AlgorithmFiles, BankFileWithoutItsBankTagsIsRefusedWhole)
 {
     Declaration_Module::ALGBank_Win = 1;
     const QByteArray whole = algBank({{1, QByteArray(24, '\x01')}, {2, QByteArray(24, '\x02')}});
-    const QByteArray texts[] = {QByteArray(), whole.left(whole.size() - 5), whole.mid(10)};
-    for (const QByteArray& text : texts) {
+    // A bank cut before its closing tag is damaged; one without its opening
+    // tag, or an empty file, holds no bank.
+    const std::pair<QByteArray, QString> texts[] = {
+        {QByteArray(), QString::fromLatin1(F::AlgBankRefused)},
+        {whole.left(whole.size() - 5), QString::fromLatin1(F::DamagedFileText)},
+        {whole.mid(10), QString::fromLatin1(F::AlgBankRefused)}};
+    for (const auto& [text, told] : texts) {
         dialogs.messages.clear();
         write(path("bad.alg"), text);
         F::LoadTo_Bank_Alg_File(false, path("bad.alg"));
-        EXPECT_EQ(dialogs.messages, QStringList{F::AlgBankRefused});
+        EXPECT_EQ(dialogs.messages, QStringList{told});
         EXPECT_TRUE(store().Alg[1].DATA.isEmpty());
         EXPECT_TRUE(dialogs.asked.isEmpty());
     }

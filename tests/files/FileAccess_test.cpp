@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace H = HLQ_FileM_Module;
@@ -293,11 +294,15 @@ protected:
         const char* name;
         QString path;
         H::FileRead result;
+        // Why a file that is there could not be read.
+        const char* why = "";
     };
     static void check(const Case& c)
     {
         QByteArray bytes = "left from before";
-        EXPECT_EQ(H::ReadWholeFile(c.path, bytes), c.result) << c.name;
+        QString why = QStringLiteral("left from before");
+        EXPECT_EQ(H::ReadWholeFile(c.path, bytes, &why), c.result) << c.name;
+        EXPECT_EQ(why, QString::fromLatin1(c.why)) << c.name;
         EXPECT_EQ(bytes, c.result == H::FileRead::Whole ? Binary : QByteArray()) << c.name;
         EXPECT_EQ(H::Load_File(c.path), bytes) << c.name;
     }
@@ -315,6 +320,7 @@ TEST_F(FileReads, TellAMissingOrEmptyFileFromOneThatCannotBeReadWhole)
     write(path(QStringLiteral("empty")), QByteArray());
     write(path(QStringLiteral("a file")), "not a folder");
     QDir().mkpath(path(QStringLiteral("a folder")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("a pipe"))).constData(), 0600), 0);
     using R = H::FileRead;
     const Case cases[] = {
         {"no path", QString(), R::Missing},
@@ -323,8 +329,9 @@ TEST_F(FileReads, TellAMissingOrEmptyFileFromOneThatCannotBeReadWhole)
         {"behind a file where the folder should be", path(QStringLiteral("a file/missing")), R::Missing},
         {"empty", path(QStringLiteral("empty")), R::Empty},
         {"whole", path(QStringLiteral("binary")), R::Whole},
-        {"a folder", path(QStringLiteral("a folder")), R::Unreadable},
-        {"larger than the limit", huge, R::Unreadable},
+        {"a folder", path(QStringLiteral("a folder")), R::Unreadable, H::NotAFile},
+        {"a pipe, which no read would finish", path(QStringLiteral("a pipe")), R::Unreadable, H::NotAFile},
+        {"larger than the limit", huge, R::Unreadable, H::TooLarge},
     };
     for (const Case& c : cases)
         check(c);
@@ -339,10 +346,11 @@ TEST_F(FileReads, TellAFileOrFolderWithoutPermissionsFromAMissingOne)
     QDir().mkpath(path(QStringLiteral("shut")));
     write(path(QStringLiteral("shut/inside")), Binary);
     QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner);
-    check({"no read permission", path(QStringLiteral("locked")), H::FileRead::Unreadable});
-    check({"in a folder that cannot be searched", path(QStringLiteral("shut/inside")), H::FileRead::Unreadable});
+    check({"no read permission", path(QStringLiteral("locked")), H::FileRead::Unreadable, H::NoPermission});
+    check({"in a folder that cannot be searched", path(QStringLiteral("shut/inside")), H::FileRead::Unreadable,
+           H::NoFolderAccess});
     check({"missing from a folder that cannot be searched", path(QStringLiteral("shut/missing")),
-           H::FileRead::Unreadable});
+           H::FileRead::Unreadable, H::NoFolderAccess});
     QFile::setPermissions(path(QStringLiteral("shut")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

@@ -59,12 +59,13 @@ TEST_F(MultiChainFiles, MultiBankLoadTakesWholeRecordsOnlyAndNeverEmptiesAMulti)
     EXPECT_EQ(store().Multi[7].DATA, multiImage('7'));
     EXPECT_TRUE(dialogs.asked.isEmpty());
 
-    // A file cut before its bank's closing tag changes nothing at all.
+    // A file cut before its bank's closing tag changes nothing at all, and
+    // is called damaged, not a file without a multi bank.
     write(path("cut"), (bank + "<Set**Bank").left(bank.size() - 30));
     store().Multi[1025].DATA = multiImage('x');
     F::LoadTo_Bank_Setup(false, path("cut"), true);
     EXPECT_EQ(store().Multi[1025].DATA, multiImage('x'));
-    EXPECT_EQ(dialogs.messages, QStringList{F::MultiBankRefused});
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(F::DamagedFileText)});
     EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 

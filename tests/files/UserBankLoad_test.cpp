@@ -1,6 +1,8 @@
 // The data-file loader's loads: user programs and multis read, the ROM banks
 // marked; algorithms and FX chains read and marked where they equal the
 // built-in object of their number.
+#include "model/ProgramImageFixture.h"
+#include "model/ProgramRecordDamage.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
 #include "files/FactoryData.h"
@@ -18,7 +20,11 @@ namespace {
 
 using namespace Load_Obj_from_File_Module;
 
-QByteArray numberedImage(int number) { return "program " + QByteArray::number(number) + QByteArray(120, 'p'); }
+// A whole program image named for its number.
+QByteArray numberedImage(int number)
+{
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), "program " + QByteArray::number(number)).image;
+}
 QByteArray programRecord(int number, const QByteArray& image)
 {
     return TaggedText::Record("Prog*Dat*>", "<Prog*Dat*", number, "Prog_Dat*>" + image + "<Prog_Dat*");
@@ -283,6 +289,12 @@ TEST_F(UserBankLoad, AnAllDataFileIsTakenWholeOrNotAtAll)
         {"truncated inside the key maps", allData.left(allData.indexOf("KeyM*Bank>") + 100), AllDataLoad::Damaged,
          false},
         {"a record number edited by hand", renumbered, AllDataLoad::Damaged, false},
+        // The loader sends what it reads: a program not laid out whole, its
+        // tags kept, is a record it cannot read.
+        {"a program image cut 300 bytes short", ProgramRecordDamage::cutImage(allData, 1501, 300), AllDataLoad::Damaged,
+         false},
+        {"a program's layer count 200", ProgramRecordDamage::layerCount(allData, 1501, 200), AllDataLoad::Damaged,
+         false},
         {"the programs' section never closed", programsUnclosed, AllDataLoad::Damaged, false},
         {"the chains' section never closed", chainsUnclosed, AllDataLoad::Damaged, false},
         {"binary, no sections", binary, AllDataLoad::Foreign, false},

@@ -8,6 +8,7 @@
 
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
+#include "files/NQ4_File_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
@@ -92,31 +93,40 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     const QByteArray text = savedProgram();
     QByteArray noAlg = text;
     noAlg.replace("Alg**Data>2000", "Alg**Data>2999");
+    // Renumbered alike at both ends, to a number no program has.
+    const QByteArray beyond
+        = QByteArray(text).replace("Prog*Dat*>1100", "Prog*Dat*>9999").replace("<Prog*Dat*1100", "<Prog*Dat*9999");
     const struct {
         const char* file;
         QByteArray bytes;
         std::string rows; // empty: no arrangement
+        // The load's one message, if any: each damage its own words.
+        QString told;
     } cases[] = {
-        {"whole", text, "INSRT USER/Lr INS 1 USER/Lr ALG 1 USER"},
-        {"an algorithm record renumbered by hand", noAlg, "INSRT USER/Lr INS 1 USER/Lr ALG 1 !"},
-        {"cut after the program record", text.left(text.indexOf("FX***Data>7000") + 20), "INSRT !/Lr INS 1 !/Lr ALG 1 !"},
-        {"cut inside the program record", text.left(60), ""},
-        {"empty", QByteArray(), ""},
-        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), ""},
-        {"a multi arrangement", multi_image::multiImage("Multi", {{.program = 1030}}, true), ""},
+        {"whole", text, "INSRT USER/Lr INS 1 USER/Lr ALG 1 USER", {}},
+        {"an algorithm record renumbered by hand", noAlg, "INSRT USER/Lr INS 1 USER/Lr ALG 1 !",
+         ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 ")},
+        {"cut after the program record", text.left(text.indexOf("FX***Data>7000") + 20), "INSRT !/Lr INS 1 !/Lr ALG 1 !",
+         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
+        {"cut inside the program record", text.left(60), "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"the program renumbered 9999", beyond, "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"empty", QByteArray(), "", ArrangementFiles::NoProgramArrangement},
+        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", ArrangementFiles::NoProgramArrangement},
+        {"a multi arrangement", multi_image::multiImage("Multi", {{.program = 1030}}, true), "",
+         ArrangementFiles::NoProgramArrangement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         dialogs.messages.clear();
         const ArrangementFiles::Loaded loaded = loadProgram(c.bytes);
         EXPECT_FALSE(loaded.cancelled);
+        EXPECT_EQ(dialogs.messages, c.told.isEmpty() ? QStringList() : QStringList{c.told})
+            << dialogs.messages.join('|').toStdString();
         if (c.rows.empty()) {
             EXPECT_EQ(loaded.arrangement, nullptr);
-            EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoProgramArrangement});
             continue;
         }
         ASSERT_NE(loaded.arrangement, nullptr);
-        EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(statusOf(*loaded.arrangement), c.rows);
         EXPECT_EQ(loaded.arrangement->mCHAN, 3);
     }
@@ -136,7 +146,8 @@ TEST_F(ArrangementFilesTest, ACancelledDialogSaysNothingAndAFolderInTheFilesPlac
     ASSERT_TRUE(QDir().mkpath(folder));
     dialogs.messages.clear();
     EXPECT_EQ(ArrangementFiles::LoadMulti(false, folder).arrangement, nullptr);
-    EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoMultiArrangement});
+    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
+                                    QFileInfo(folder).absoluteFilePath(), QString::fromLatin1(HLQ_FileM_Module::NotAFile))});
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

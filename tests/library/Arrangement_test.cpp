@@ -146,9 +146,11 @@ TEST_F(Arrangement, GatheringListsEveryDependencyWithItsStatus)
     EXPECT_EQ(a().IDL_Ins[0][2], 0);
     EXPECT_EQ(a().IDP_PNLAYS[0], 2);
     EXPECT_EQ(a().IDP_PNLAYS[2], -1) << "an empty program has no layers";
-    // Every row is ticked; the copies are the store's bytes.
+    // Every row is ticked but the one without data, which cannot be sent;
+    // the copies are the store's bytes.
     for (int row = 0; row < a().DepList.Count(); ++row)
-        EXPECT_TRUE(a().DepList.At(row).send);
+        EXPECT_EQ(a().DepList.At(row).send, a().DepList.At(row).status != DependencyList::Missing) << row;
+    EXPECT_FALSE(a().okIDP_PN[2]);
     EXPECT_TRUE(a().okIDL_Alg[0][1]);
     EXPECT_EQ(a().ObjFXaux1[0].DATA, store.FXXChain[6].DATA);
     EXPECT_EQ(a().Obj_Alg[0][1].DATA, store.Alg[300].DATA);

@@ -32,4 +32,7 @@ inline QByteArray flipped(QByteArray text, const QByteArray& at, int offset, cha
     return text;
 }
 
+// The text with every occurrence of from replaced by to.
+inline QByteArray replaced(QByteArray text, const char* from, const char* to) { return text.replace(from, to); }
+
 } // namespace FileBytes

@@ -4,6 +4,7 @@
 // its buttons clicked. For ScriptedDialogs::onModal; another modal window is
 // left as it is.
 #include "controls/ui/Button_Class.h"
+#include "library/ArrangementChoosers.h"
 #include "library/ui/SelectLoadDialog.h"
 
 #include <QObject>
@@ -20,3 +21,12 @@ inline std::function<void(QObject*)> answerLoadMode(int button)
             QTest::mouseClick(chooser->Buttons[std::size_t(button)], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
 }
+
+// The two roads by which a loaded arrangement goes to the keyboard: shown,
+// then sent from its window, or sent at once to its own numbers.
+struct SendingRoad {
+    const char* name;
+    int answer;
+};
+inline constexpr SendingRoad SendingRoads[] = {{"Custom, then Send", SelectLoad::Custom},
+                                               {"Send to original locations", SelectLoad::SendOriginal}};

@@ -13,9 +13,12 @@
 #include "emulator/LostAcknowledgements.h"
 #include "emulator/MultiImage.h"
 #include "emulator/ui/ModalRuns.h"
+#include "library/ArrangementFiles.h"
 #include "library/ArrangementFixture.h"
+#include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
@@ -112,12 +115,13 @@ protected:
         NewChain = firstFree(store().FXXChain, 1);
         NewAlg = firstFree(store().Alg, 2);
         // Modal windows as the desktop runs them: the chooser answered
-        // "Custom", the write dialog given NewMulti, the progress windows up
+        // "Custom" (or loadAnswer), the write dialog given NewMulti, the progress windows up
         // until they close (a refusal's too, whose message follows).
         dialogs.onModal = [this](QObject* window) {
             if (auto* chooser = qobject_cast<SelectLoad::Dialog*>(window)) {
-                QTest::mouseClick(chooser->Buttons[SelectLoad::Custom], Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(chooser->Buttons[std::size_t(loadAnswer)], Qt::LeftButton, {}, QPoint(5, 5));
             } else if (emulator_testing::writtenAs(window, NewMulti)) {
+                toldAtWrite = dialogs.messages.size();
                 // Written under NewMulti.
             } else if (progress) {
                 progress(window);
@@ -156,12 +160,16 @@ protected:
         settle();
     }
     // The multi bank's File > "Load/Write Multi Arrangement from File".
+    void toMultiMode()
+    {
+        if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode)
+            QTest::mouseClick(KMAIN::Browser()->ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
+        settle();
+    }
     void loadFromTheMultiBank(const QString& path)
     {
         BankCont& browser = *KMAIN::Browser();
-        if (Win_Manage_Module::NQ4_Mode != Win_Manage_Module::MultiMode)
-            QTest::mouseClick(browser.ButMLT, Qt::LeftButton, {}, QPoint(10, 10));
-        settle();
+        toMultiMode();
         dialogs.chosenPath = path;
         AnsweringMenu menu;
         menu.path = QStringList{QStringLiteral("Load/Write Multi Arrangement from File")};
@@ -230,6 +238,9 @@ protected:
     int factory = 0;
     int NewProgram = 0, NewChain = 0, NewAlg = 0;
     QByteArray factoryImage, program, multi;
+    int loadAnswer = SelectLoad::Custom;
+    // How many messages were told when the write dialog opened; -1: none opened.
+    qsizetype toldAtWrite = -1;
     // What the send's progress window showed when the keyboard refused.
     bool refused = false;
     // Another way to run the progress windows, when a test needs one.
@@ -336,9 +347,9 @@ TEST_F(MultiLoaderRoad, AMultiTheKeyboardNeverSendsEndsWithItsQuestionAndTheList
 TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNothingIsSent)
 {
     const QByteArray text = FileBytes::read(savedFile());
-    QByteArray edited = text;
-    edited.replace("Alg**Data>2000", "Alg**Data>2001");
     const QString none = QStringLiteral("This file holds no multi arrangement.");
+    const QStringList programLost{ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 "),
+                                  QStringLiteral("Missing object data: PROG_1 1030 ")};
     const struct {
         const char* name;
         QByteArray bytes;
@@ -348,32 +359,49 @@ TEST_F(MultiLoaderRoad, ADamagedOrForeignFileGivesMissingRowsOrOneMessageAndNoth
         {"empty", QByteArray(), {none}, false},
         {"binary", QByteArray("\x00\xFF\x7F\x80<Set", 9).repeated(50), {none}, false},
         {"a program arrangement", QByteArray("Prog*Dat*>1030") + program + "<Prog*Dat*1030", {none}, false},
-        {"cut inside the program", text.left(text.indexOf("Prog*Dat*>1030") + 100),
-         {QStringLiteral("Missing object data: PROG_1 1030 ")}, true},
-        {"an algorithm record renumbered by hand", edited,
-         {QStringLiteral("Missing object data: Lr ALG 1 2000 ")}, true},
+        {"cut inside the program", text.left(text.indexOf("Prog*Dat*>1030") + 100), programLost, true},
+        {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), programLost, true},
+        {"the program record's tag damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog#Dat*>1030"),
+         programLost, true},
+        {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1031"),
+         programLost, true},
+        {"the program record's closing digits damaged",
+         FileBytes::replaced(text, "<Prog*Dat*1030", "<Prog*Dat*10?0"), programLost, true},
+        {"an algorithm record renumbered by hand", FileBytes::replaced(text, "Alg**Data>2000", "Alg**Data>2001"),
+         {ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 "),
+          QStringLiteral("Missing object data: Lr ALG 1 2000 ")},
+         true},
     };
+    // Switched before, so that only the loads talk to the keyboard.
+    toMultiMode();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
-        ASSERT_TRUE(FileBytes::write(path, c.bytes));
-        dialogs.messages.clear();
-        emulator.received.clear();
-        const int saves = emulator.objects().savesStored();
+        for (const SendingRoad& road : SendingRoads) {
+            SCOPED_TRACE(std::string(c.name) + ", " + road.name);
+            const QString path = folders.appDir() + QStringLiteral("bad.tmlt");
+            ASSERT_TRUE(FileBytes::write(path, c.bytes));
+            loadAnswer = road.answer;
+            dialogs.messages.clear();
+            toldAtWrite = -1;
+            const int saves = emulator.objects().savesStored();
 
-        loadFromTheMultiBank(path);
-        SetupLoader* window = SetupLoader::existing();
-        EXPECT_EQ(window != nullptr && window->isVisible(), c.listShown);
-        if (window && window->isVisible()) {
-            EXPECT_TRUE(SetProgCont::SA->DepList.Count() > 0);
-            assignAndSend();
-            window->close();
-            settle();
+            emulator.received.clear();
+            loadFromTheMultiBank(path);
+            SetupLoader* window = SetupLoader::existing();
+            EXPECT_EQ(window != nullptr && window->isVisible(), c.listShown && road.answer == SelectLoad::Custom);
+            if (window && window->isVisible()) {
+                EXPECT_TRUE(SetProgCont::SA->DepList.Count() > 0);
+                assignAndSend();
+                window->close();
+                settle();
+            }
+            EXPECT_EQ(dialogs.messages, c.messages);
+            // Told in one message before the write dialog asks where to.
+            EXPECT_EQ(toldAtWrite, c.listShown ? 1 : -1);
+            EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
+            EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
+            EXPECT_TRUE(store().Multi[NewMulti].DATA.isEmpty());
+            EXPECT_EQ(store().Program[Program].DATA, program) << "the store is as it was";
         }
-        EXPECT_EQ(dialogs.messages, c.messages);
-        EXPECT_EQ(emulator.objects().savesStored(), saves) << "nothing is stored";
-        EXPECT_TRUE(store().Multi[NewMulti].DATA.isEmpty());
-        EXPECT_EQ(store().Program[Program].DATA, program) << "the store is as it was";
     }
 }
 

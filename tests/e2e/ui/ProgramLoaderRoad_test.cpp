@@ -11,13 +11,17 @@
 
 #include "emulator/ui/ModalRuns.h"
 #include "library/ArrangementFixture.h"
+#include "model/ProgramRecordDamage.h"
 #include "model/ProgramRefsFixture.h"
 #include "support/FileBytes.h"
+#include "support/LoadModeAnswer.h"
 
 #include "app/Declaration_Module.h"
 #include "controls/ui/Button_Class.h"
 #include "device/SpoolClass.h"
 #include "device/ui/SpoolProgress.h"
+#include "files/NQ4_File_Module.h"
+#include "library/ArrangementFiles.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ProgCont.h"
 #include "library/ui/ProgramLoader.h"
@@ -273,6 +277,86 @@ TEST_F(ProgramLoaderRoad, WhereThereIsNoProgramTheMusicianIsTold)
         EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(b.told)});
         EXPECT_TRUE(emulator.received.isEmpty());
     }
+}
+
+// A program arrangement file damaged on disk, opened with "Load Program"
+// and taken by either road of "Select Loading Mode": nothing of it reaches
+// the keyboard. A damaged program record refuses the file whole before the
+// question; a damaged chain record is told, with its row, in one message
+// before the question and before any write dialog, and the Write that
+// follows stores nothing.
+TEST_F(ProgramLoaderRoad, ADamagedArrangementFileIsToldBeforeAnySendAndNothingOfItReachesTheKeyboard)
+{
+    const QString file = folders.appDir() + QStringLiteral("piano");
+    fileMenu(Program_Menu_Module::TagSave, file);
+    const QByteArray text = FileBytes::read(file + QStringLiteral(".tprg"));
+    ASSERT_TRUE(text.contains("Prog*Dat*>1030"));
+    const QString damagedFile = QString::fromLatin1(NQ4_File_Module::DamagedFileText);
+    const QString chainLost = ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ");
+    const struct {
+        const char* damage;
+        QByteArray bytes;
+        QString told; // at the load, before any question
+        bool listed;
+    } damages[] = {
+        {"the program image cut 300 bytes short", ProgramRecordDamage::cutImage(text, Program, 300), damagedFile, false},
+        {"the program's layer count 200", ProgramRecordDamage::layerCount(text, Program, 200), damagedFile, false},
+        {"the program record's tag damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog#Dat*>1030"),
+         damagedFile, false},
+        {"the program record's number damaged", FileBytes::replaced(text, "Prog*Dat*>1030", "Prog*Dat*>1O30"),
+         damagedFile, false},
+        {"the chain record's number damaged", FileBytes::replaced(text, "FX***Data>7000", "FX***Data>7001"),
+         chainLost, true},
+    };
+    const QString path = folders.appDir() + QStringLiteral("damaged.tprg");
+    qsizetype toldAtWrite = -1;
+    const auto answer = dialogs.onModal;
+    dialogs.onModal = [&](QObject* window) {
+        if (qobject_cast<WritePRG::Window*>(window))
+            toldAtWrite = dialogs.messages.size();
+        answer(window);
+    };
+    for (const auto& d : damages) {
+        ASSERT_NE(d.bytes, text) << d.damage;
+        ASSERT_TRUE(FileBytes::write(path, d.bytes));
+        for (const SendingRoad& road : SendingRoads) {
+            SCOPED_TRACE(std::string(d.damage) + ", " + road.name);
+            loadAnswer = road.answer;
+            dialogs.messages.clear();
+            dialogs.modalWindows.clear();
+            emulator.received.clear();
+            toldAtWrite = -1;
+            const int saves = emulator.objects().savesStored();
+
+            fileMenu(Program_Menu_Module::TagLoad, path);
+            if (road.answer == SelectLoad::Custom && d.listed) {
+                ASSERT_NE(ProgramLoader::existing(), nullptr);
+                const DependencyList& list = ProgCont::SA->DepList;
+                ASSERT_EQ(list.Text(0, DependencyList::Status), DependencyList::Missing);
+                EXPECT_FALSE(list.At(0).send) << "a row that cannot be sent is not ticked";
+                send();
+            }
+            ASSERT_FALSE(dialogs.messages.isEmpty());
+            EXPECT_EQ(dialogs.messages[0], d.told);
+            EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), d.listed ? 1 : 0);
+            if (d.listed) {
+                EXPECT_EQ(toldAtWrite, 1) << "told once, before the write dialog";
+                EXPECT_EQ(dialogs.messages.mid(1),
+                          QStringList{QStringLiteral("Missing object data: INSRT 7000 ")});
+            } else {
+                EXPECT_EQ(dialogs.messages.size(), 1);
+                EXPECT_EQ(toldAtWrite, -1) << "no write dialog";
+            }
+            EXPECT_TRUE(emulator.received.isEmpty()) << "no byte reaches the keyboard";
+            EXPECT_EQ(emulator.objects().savesStored(), saves);
+            EXPECT_FALSE(emulator.objects().hasUser(ProgramType, Written));
+            EXPECT_TRUE(store().Program[Written].DATA.isEmpty());
+            if (ProgramLoader::existing())
+                ProgramLoader::existing()->close();
+            settle();
+        }
+    }
+    dialogs.onModal = answer;
 }
 
 } // namespace program_loader_road

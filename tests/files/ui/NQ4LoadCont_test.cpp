@@ -588,6 +588,38 @@ TEST_F(LoadContTest, TheOptionsPopUpRenumbersTicksAndSavesTheMultisArrangement)
     EXPECT_TRUE(dialogs.messages[0].startsWith(QLatin1String("The multi arrangement could not be saved as ")));
 }
 
+// The two guards that do nothing, each asserted: a Ctrl+click that leaves
+// no row of the object list selected reloads nothing, so the Send ticks and
+// new numbers chosen stay; a multi arrangement whose multi holds no data is
+// not saved, with no dialog and no file.
+TEST_F(LoadContTest, ADeselectingClickKeepsTheEditsAndAMultiWithoutDataIsNotSaved)
+{
+    pick(Multis, 1100);
+    const std::shared_ptr<SetupArrangeClass> shown = SAX;
+    RunOption(AssignUnused);
+    RunOption(DeselectAll);
+    ASSERT_EQ(SAX->nIDP_PN[0], 1025);
+    host->show();
+    QTableWidget* list = panel().ListObj;
+    const int row = list->currentRow();
+    ASSERT_GE(row, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualRect(list->model()->index(row, 0)).center());
+    ASSERT_TRUE(list->selectedItems().isEmpty()) << "the click left nothing selected";
+    EXPECT_EQ(SAX, shown) << "nothing was reloaded";
+    EXPECT_EQ(SAX->nIDP_PN[0], 1025);
+    EXPECT_FALSE(SAX->okIDP_PN[0]);
+
+    SAX->ObjSet = ObjMultiClass();
+    dialogs.fileDialogs.clear();
+    dialogs.chosenPath = folders.appDir() + QStringLiteral("empty.tmlt");
+    EXPECT_FALSE(NQ4LoadCont::Save_Setup_Arrangements(true, QStringLiteral("x")));
+    RunOption(SaveArrangement);
+    EXPECT_TRUE(dialogs.fileDialogs.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(dialogs.chosenPath));
+}
+
 TEST_F(LoadContTest, EveryPanelStartsWithAnEmptyStoreOfItsOwn)
 {
     ASSERT_NE(NQ4mOBJ, nullptr);

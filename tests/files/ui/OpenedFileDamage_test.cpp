@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <sys/stat.h>
@@ -107,6 +108,87 @@ struct Road {
     // nothing shows).
     bool silent = false;
 };
+
+// The words a road is due for each damage it can read something of or
+// tell apart; %1 stands for the file's path as the user sees it. A file no
+// read could take (300 MB, a pipe, a folder) is told alike on every road.
+struct Words {
+    // Cut short, a tag's byte flipped, bytes zeroed.
+    QString damaged;
+    // A foreign text, a picture, a file of another kind, an empty file.
+    QString none;
+    // A damage a road tells in words of its own.
+    std::map<Damage, QString> instead = {};
+};
+
+const std::map<std::string, Words>& wordsOfEachRoad()
+{
+    const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    const auto bank = [&](const char* of) { return Words{damaged, QStringLiteral("This file holds no bank of %1.").arg(QLatin1String(of))}; };
+    const QString notAMixer = QStringLiteral("This is not a mixer: no mixer channels were found, and no channel was changed.");
+    const QString noLibrary = QStringLiteral("The file holds no program library: nothing was added.");
+    const QString libraryInPart = QStringLiteral(
+        "The program library file could not be read whole: only the programs before the damage were added.");
+    static const std::map<std::string, Words> words{
+        {"an all-data file in the data-file loader",
+         {QStringLiteral("The file \"%1\" is damaged and could not be read whole. Nothing was loaded from it."),
+          QStringLiteral("The file \"%1\" holds no RT9 All Data. Nothing was loaded from it.")}},
+        {"an algorithm bank in its browser", bank("Algs")},
+        {"an FX chain bank in its browser", bank("FX Chains")},
+        {"a key map bank", bank("Key Maps")},
+        {"an intonation table bank", bank("Intonation Table")},
+        {"a shift pattern bank", bank("Shifts Patterns")},
+        {"a velocity pattern bank", bank("Velocity Patterns")},
+        {"a song bank", bank("Songs and Riffs")},
+        {"a sample bank", bank("Samples")},
+        {"an arpeggiator preset bank", bank("Arp Presets")},
+        {"a multi bank", {damaged, QStringLiteral("This file holds no multi bank.")}},
+        {"an algorithm bank from the algorithm menu", {damaged, QStringLiteral("This file holds no algorithm bank.")}},
+        {"a user program bank",
+         {damaged, QStringLiteral("This file holds no user program bank. Nothing was loaded from it.")}},
+        {"a program bank imported into the library",
+         {damaged, QStringLiteral("This file holds no program bank. Nothing was imported.")}},
+        // Cut behind its multi, the arrangement is listed with the program
+        // it lacks marked.
+        {"a multi arrangement",
+         {damaged, ArrangementFiles::NoMultiArrangement,
+          {{Damage::CutShort, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")}}}},
+        {"a program arrangement", {damaged, ArrangementFiles::NoProgramArrangement}},
+        {"a template",
+         {QString(), QStringLiteral("\"%1\" holds no template. Nothing was loaded."),
+          {{Damage::CutShort, QStringLiteral("\"%1\" ends inside control 1: the file is cut short. Nothing was loaded.")},
+           {Damage::Flipped,
+            QStringLiteral("Control 0 in \"%1\" is damaged: a tag of its settings was lost. Nothing was loaded.")},
+           {Damage::Zeroed,
+            QStringLiteral("Control 1 in \"%1\" is damaged: a tag of its settings was lost. Nothing was loaded.")}}}},
+        // The flip and the zeroed run both fall in the file's one opening
+        // tag, without which nothing tells a mixer.
+        {"a mixer file",
+         {notAMixer, notAMixer,
+          {{Damage::CutShort, QStringLiteral("The mixer is cut short: channels 9 to 16 were not applied.")},
+           {Damage::Empty, QStringLiteral("The file \"%1\" holds no mixer; no channel was changed.")}}}},
+        {"a library file",
+         {libraryInPart, noLibrary, {{Damage::Flipped, noLibrary}}}},
+    };
+    return words;
+}
+
+// The one message the damage is due on the road of that kind.
+QString dueWords(const std::string& kind, Damage damage, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    switch (damage) {
+    case Damage::Huge: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::TooLarge));
+    case Damage::NoRead:
+    case Damage::Folder: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::NotAFile));
+    default: break;
+    }
+    const Words& words = wordsOfEachRoad().at(kind);
+    if (const auto own = words.instead.find(damage); own != words.instead.end())
+        return QString(own->second).replace(QLatin1String("%1"), shown);
+    const bool partly = damage == Damage::CutShort || damage == Damage::Flipped || damage == Damage::Zeroed;
+    return QString(partly ? words.damaged : words.none).replace(QLatin1String("%1"), shown);
+}
 
 QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
 
@@ -600,13 +682,13 @@ TEST_F(OpenedFileDamage, EachKindUnderEachDamageIsReadInPartOrRefusedWholeAndNev
                 EXPECT_NE(after, before) << "the whole file was not loaded";
                 continue;
             }
+            // Each damage its own words, once.
+            EXPECT_EQ(dialogs.messages, QStringList{dueWords(road.kind, d.damage, path)});
             const bool inPart = road.loadsInPart && d.readableInPart && after != before;
             if (!inPart)
                 EXPECT_EQ(after, before) << "what the user held was replaced";
-            const bool marked = inPart && road.marksWhatItLacks && road.marksWhatItLacks();
-            EXPECT_EQ(dialogs.messages.size(), marked ? dialogs.messages.size() : 1)
-                << dialogs.messages.join(QLatin1Char('\n')).toStdString();
-            EXPECT_LE(dialogs.messages.size(), 1) << dialogs.messages.join(QLatin1Char('\n')).toStdString();
+            if (inPart && road.marksWhatItLacks)
+                EXPECT_TRUE(road.marksWhatItLacks()) << "what it could not read is marked";
         }
         QDir(folder()).removeRecursively();
     }

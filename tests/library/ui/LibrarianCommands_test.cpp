@@ -15,6 +15,7 @@
 #include "app/ui/App.h"
 #include "device/Model_Module.h"
 #include "controls/ui/QvsGridControl.h"
+#include "files/HLQ_FileM_Module.h"
 #include "files/NQ4_File_Module.h"
 #include "files/TaggedText.h"
 #include "library/Lib_Prg_Module.h"
@@ -28,7 +29,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -233,6 +238,33 @@ TEST_F(LibrarianCommands, TheImportTakesAProgramBankFileIntoTheLibrary)
     EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(NQ4_File_Module::NoProgramBankText)});
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+// A file far larger than any program bank is refused by its size before a
+// byte of it is read: one message saying so and why, no question, the
+// library as it was.
+TEST_F(LibrarianCommands, AFileTooLargeToBeABankIsRefusedBeforeItIsRead)
+{
+    Lib_Prg_Module::AppendImage(seededImage(1, 4), 4);
+    const QList<std::pair<int, QByteArray>> before = libraryEntries();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString huge = folder.filePath(QStringLiteral("huge.t_pb"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(300) * 1024 * 1024)); // sparse: takes no room on disk
+    }
+    dialogs.chosenPath = huge;
+    dialogs.messages.clear();
+    EXPECT_TRUE(choose("mnuLibImportFromFile"));
+    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
+                                    QDir::toNativeSeparators(QFileInfo(huge).absoluteFilePath()),
+                                    QString::fromLatin1(HLQ_FileM_Module::TooLarge))});
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    EXPECT_TRUE(HLQ_FileM_Module::FILEMANData.isEmpty()) << "not a byte was read";
+    EXPECT_EQ(libraryEntries(), before);
+    EXPECT_FALSE(Lib_Prg_Module::LIB_PRG_On);
 }
 
 TEST_F(LibrarianCommands, TheImportReadsBackTheUserBankTheEditorSaved)

@@ -19,6 +19,7 @@
 #include "device/M_BAR_PN.h"
 #include "device/M_BAR_PNView.h"
 #include "device/ui/M_REC_SM.h"
+#include "files/NQ4_File_Module.h"
 #include "library/ArrangementChoosers.h"
 #include "library/ArrangementFiles.h"
 #include "library/ProgCont.h"
@@ -419,11 +420,15 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
         const char* file;
         QByteArray bytes;
         bool listed;
+        QString told;
     } cases[] = {
-        {"empty", QByteArray(), false},
-        {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), false},
-        {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false},
-        {"a chain record renumbered by hand", renumbered, true},
+        {"empty", QByteArray(), false, ArrangementFiles::NoProgramArrangement},
+        {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), false,
+         ArrangementFiles::NoProgramArrangement},
+        {"cut in the program record", text.left(text.indexOf("Prog*Dat*>1030") + 60), false,
+         QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"a chain record renumbered by hand", renumbered, true,
+         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ")},
     };
     WritePRG::Slot.install(this, {[](const WritePRG::Request& r) {
                                WritePRG::Write_Action(r.mode, 1300, QStringLiteral("Split Piano"));
@@ -441,8 +446,9 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
         dialogs.messages.clear();
         dialogs.modalWindows.clear();
         load(path, SelectLoad::Custom);
+        EXPECT_EQ(dialogs.messages.value(0), c.told);
         if (!c.listed) {
-            EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoProgramArrangement});
+            EXPECT_EQ(dialogs.messages.size(), 1);
             EXPECT_EQ(ProgCont::SA, before) << "the arrangement shown stays";
             EXPECT_FALSE(shown());
             EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), 0);
@@ -450,6 +456,8 @@ TEST_F(ProgramLoaderTest, DamagedFilesGiveOneMessageOrMissingRowsThatAreNeitherS
         }
         ASSERT_TRUE(shown());
         EXPECT_EQ(list().Text(0, DependencyList::Status), DependencyList::Missing);
+        EXPECT_FALSE(list().At(0).send) << "a row that cannot be sent is not ticked";
+        dialogs.messages.clear();
         QTest::mouseClick(window().ButtF[3], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         EXPECT_EQ(dialogs.messages.size(), 1);
         EXPECT_TRUE(dialogs.messages.value(0).startsWith(QStringLiteral("Missing object data: INSRT 7000")));

@@ -23,6 +23,7 @@
 #include "files/FileKinds.h"
 #include "files/HLQ_FileM_Module.h"
 #include "library/ArrangementChoosers.h"
+#include "files/NQ4_File_Module.h"
 #include "library/ArrangementFiles.h"
 #include "library/SetProgCont.h"
 #include "library/SetupLoaderView.h"
@@ -368,16 +369,22 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         const char* file;
         QByteArray bytes;
         QStringList rows; // empty: no arrangement read
+        // The one message of the load, each damage its own words.
+        QString told;
     } cases[] = {
-        {"empty", QByteArray(), {}},
-        {"the first 99 bytes", text.left(99), {}},
-        {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), {}},
-        {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {}},
+        {"empty", QByteArray(), {}, ArrangementFiles::NoMultiArrangement},
+        {"the first 99 bytes", text.left(99), {}, QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
+        {"binary", QByteArray("\x00\xff\x13\x37 garbage \x01", 16).repeated(40), {},
+         ArrangementFiles::NoMultiArrangement},
+        {"cut in the multi record", text.left(text.indexOf("<Set*-Dat*") - 30), {},
+         QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
         {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40),
-         {"PROG_1|1030||!", "PROG_2|0012||ROM"}},
+         {"PROG_1|1030||!", "PROG_2|0012||ROM"}, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")},
         {"a chain record renumbered by hand", noChain,
-         {"PROG_1|1030||USER", "INSRT|7000||!", "Lr INS 1|7001||USER", "Lr ALG 1|2000||USER", "PROG_2|0012||ROM"}},
-        {"a program record renumbered by hand", wildNumbers, {"PROG_1|1030||!", "PROG_2|0012||ROM"}},
+         {"PROG_1|1030||USER", "INSRT|7000||!", "Lr INS 1|7001||USER", "Lr ALG 1|2000||USER", "PROG_2|0012||ROM"},
+         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 ")},
+        {"a program record renumbered by hand", wildNumbers, {"PROG_1|1030||!", "PROG_2|0012||ROM"},
+         ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -390,14 +397,16 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
         const auto before = SetProgCont::SA;
         dialogs.messages.clear();
         load(path, SelectLoad::Custom);
+        EXPECT_EQ(dialogs.messages, QStringList{c.told});
+        dialogs.messages.clear();
         if (c.rows.isEmpty()) {
-            EXPECT_EQ(dialogs.messages, QStringList{ArrangementFiles::NoMultiArrangement});
             EXPECT_EQ(SetProgCont::SA, before) << "the arrangement shown stays";
             EXPECT_FALSE(shown());
             EXPECT_EQ(dialogs.modalWindows.count(QStringLiteral("SelectLoad")), 0);
         } else {
-            EXPECT_TRUE(dialogs.messages.isEmpty());
             EXPECT_EQ(rowsOf(list()), lines(c.rows));
+            for (int row = 0; row < list().Count(); ++row)
+                EXPECT_EQ(list().At(row).send, list().At(row).status != DependencyList::Missing) << row;
             // Such an arrangement is neither saved nor sent.
             dialogs.chosenPath = folders.appDir() + QStringLiteral("never.tmlt");
             EXPECT_FALSE(SetProgCont::Save_Setup_Arrangement(true, QStringLiteral("x")));
