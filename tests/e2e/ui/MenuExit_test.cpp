@@ -1,12 +1,15 @@
 // File > Exit, answered Yes, after a session that opened and used every
 // window, run by the application's own event loop with the desktop's real
-// questions and windows: the editor ends whatever windows are open, each of
-// them gets its close, the settings are written, and an Exit chosen in
-// another window while the main one closes ends it too, asking nothing more.
+// questions and windows, against the keyboard emulator: the editor ends
+// whatever windows are open, each of them gets its close, the settings are
+// written, and an Exit chosen in another window while the main one closes
+// ends it too, asking nothing more.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "performance/ui/PianoKeyPoints.h"
 #include "support/BarCommands.h"
 #include "support/LaunchedRun.h"
 #include "support/LayerMixerFavourite.h"
-#include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
 #include "support/WindowCloses.h"
 
@@ -15,14 +18,19 @@
 #include "app/ui/App.h"
 #include "app/ui/DesktopSeams.h"
 #include "app/StartUpOrder.h"
+#include "arpeggiator/ArpParameters.h"
+#include "arpeggiator/Arp_Module.h"
 #include "arpeggiator/PatternChoosers.h"
 #include "arpeggiator/ui/ArpEdit.h"
+#include "arpeggiator/ui/Arp_Con.h"
 #include "device/ui/CommandModule.h"
 #include "main/ui/KMAIN.h"
 #include "midi/ui/MIDI_IO.h"
 #include "mixer/ui/MixerP.h"
 #include "patterns/ui/PatternChooser.h"
 #include "performance/ui/CC_Knobs.h"
+#include "performance/ui/GrandPiano_Class.h"
+#include "performance/ui/ParameterQVS.h"
 #include "performance/ui/VPiano.h"
 #include "platform/Speech.h"
 #include "program/PatIntEdit.h"
@@ -30,12 +38,20 @@
 #include "program/ui/LayMix.h"
 #include "program/ui/PrgCOMM.h"
 #include "template_kit/ui/TKit.h"
+#include "template_kit/ui/TKitCon.h"
 #include "tools/ui/DebugIO.h"
 #include "tools/ui/Debug_SR.h"
 #include "tools/ui/NRPNORAMA.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -63,7 +79,13 @@ QMessageBox* exitQuestion()
     return box && box->text() == QLatin1String(KMAIN::ExitQuestion) ? box : nullptr;
 }
 
-bool mainShown() { return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing() && !modal(); }
+// Start-up has ended and the keyboard has answered its requests.
+bool mainShown()
+{
+    return StartUpOrder::Done(StartUpOrder::Step::ShowMain) && KMAIN::existing() && !modal()
+        && MIDI_Module::ON_START_Sequence == 404 && Declaration_Module::NQ4MASTER
+        && !Declaration_Module::NQ4MASTER->VolpData.isEmpty();
+}
 
 template <typename W>
 bool shown()
@@ -73,10 +95,49 @@ bool shown()
 
 void command(const char* name) { App::Dispatch(QLatin1String(name)); }
 
+// Runs the session's use of each window and names in `idle` every window
+// whose use did nothing, so that a window the test only opened shows.
+struct SessionUse {
+    VirtualMidiBackend& midi;
+    QStringList idle;
+
+    // A use that puts something on the wire.
+    std::function<void()> sends(const char* window, std::function<void()> use)
+    {
+        return [this, window, use] {
+            const qsizetype before = midi.sent().size();
+            use();
+            if (midi.sent().size() == before)
+                idle << QLatin1String(window);
+        };
+    }
+    // A use that changes what the window shows or holds.
+    std::function<void()> changes(const char* window, std::function<void()> use, std::function<bool()> took)
+    {
+        return [this, window, use, took] {
+            use();
+            if (!took())
+                idle << QLatin1String(window);
+        };
+    }
+};
+
+// One wheel step up on a knob, as the user turns it.
+void turnUp(QWidget& knob)
+{
+    const QPointF where(35, 40);
+    QWheelEvent turn(where, knob.mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&knob, &turn);
+}
+
 // The windows of a long session, each opened as its menu or button opens it
-// and used once; the pattern and intonation choosers run modally from the
-// arpeggiator and the program page and are closed by their close boxes.
-std::vector<Step> openAndUseEveryWindow()
+// and used once before the next opens: values sent, a note played, a knob
+// turned, a favourite added, a control placed, an object asked for, a
+// parameter message sent and seen in the traffic monitor. The pattern and
+// intonation choosers run modally from the arpeggiator and the program page
+// and are closed by their close boxes.
+std::vector<Step> openAndUseEveryWindow(SessionUse& use)
 {
     return {
         // The user's program 1025, which has a common page (organ mode
@@ -86,23 +147,76 @@ std::vector<Step> openAndUseEveryWindow()
              CommandModule::Select_Program(0, 1025, false);
              command("PROGRAMEDITCommon");
          }},
-        {shown<PrgCOMM>, [] { ArpEdit::showMe(ParameterFamily::ProgramCommon); }},
-        // The arpeggiator's "Shift Pattern" button.
-        {shown<ArpEdit>, [] { PatShiftEdit::ShowMe(9); }},
+        {shown<PrgCOMM>,
+         use.changes(
+             "Program Common", [] { PrgCOMM::existing()->ButC_Click(PrgCOMM::ArpButton); },
+             [] { return ArpEdit::existing() != nullptr; })},
+        {shown<ArpEdit>,
+         [&use] {
+             use.sends("Arp Settings", [] {
+                 auto& velocity = ArpEdit::existing()->ArpX->ARP_PAR[ArpParameters::Velocity];
+                 Arp_Module::ARP_ValueChanged(velocity, 0, ArpParameters::Velocity, 5);
+             })();
+             // Its "Shift Pattern" button.
+             PatShiftEdit::ShowMe(9);
+         }},
         {[] { return modalOf<PatternChooser>() != nullptr; }, [] { modalOf<PatternChooser>()->close(); }},
-        {[] { return !modal(); },
-         [] { PatIntEdit::ShowMe(14, ParameterFamily::ProgramCommon); }},
+        {[] { return !modal(); }, [] { PatIntEdit::ShowMe(14, ParameterFamily::ProgramCommon); }},
         {[] { return modalOf<PatternChooser>() != nullptr; }, [] { modalOf<PatternChooser>()->close(); }},
-        {[] { return !modal(); }, [] { LayMix::showMe(0); }},
-        {shown<LayMix>, addLayerMixerFavourite},
+        {[] { return !modal(); }, [] { PrgCOMM::existing()->ButC_Click(PrgCOMM::LayerMixerButton); }},
+        {shown<LayMix>, use.changes("Layer Mixer", addLayerMixerFavourite, [] {
+             const auto& kept = GEN_StrLayer_Module::LayMixFav.LFav;
+             return kept && kept->Count() == 1;
+         })},
         {[] { return !modal(); }, [] { command("SETUPEDITMixer"); }},
-        {shown<MixerP>, [] { command("OptionsVPiano"); }},
-        {shown<VPiano>, [] { command("OptionsCC_Sliders"); }},
-        {shown<CC_Knobs>, [] { command("DebugTemplateKit"); }},
-        {shown<TKit>, [] { command("DebugObjectIO"); }},
-        {shown<DebugIO>, [] { command("DebugNRPNORama"); }},
-        {shown<NRPNORAMA>, [] { command("DebugDebugWindow"); }},
-        {shown<Debug_SR>, [] { command("MIDIMidiSetup"); }},
+        {shown<MixerP>,
+         [&use] {
+             use.sends("Channel Mixer", [] { MixerP::existing()->Event_KeyDown(QStringLiteral("z")); })();
+             command("OptionsVPiano");
+         }},
+        {shown<VPiano>,
+         [&use] {
+             use.sends("Piano", [] {
+                 QTest::mouseClick(VPiano::existing()->GrandP, Qt::LeftButton, {},
+                                   QPoint(PianoKeyPoints::whiteKeyX(24), PianoKeyPoints::WhiteRow));
+             })();
+             command("OptionsCC_Sliders");
+         }},
+        {shown<CC_Knobs>,
+         [&use] {
+             use.sends("Controller Knobs", [] { turnUp(*CC_Knobs::existing()->ParS[0]); })();
+             command("DebugTemplateKit");
+         }},
+        {shown<TKit>,
+         [&use] {
+             const int placed = TKit::existing()->KitC->Panel.CntCount;
+             use.changes(
+                 "Template Design Kit", [] { TKit::MenuItem("EditAddControl")->trigger(); },
+                 [placed] { return TKit::existing()->KitC->Panel.CntCount == placed + 1; })();
+             command("DebugObjectIO");
+         }},
+        {shown<DebugIO>,
+         [&use] {
+             use.sends("Object IO", [] {
+                 DebugIO& window = *DebugIO::existing();
+                 window.EType->setEditText(QStringLiteral("138"));
+                 window.EId->setText(QStringLiteral("1030"));
+                 QTest::mouseClick(window.BevelButton1, Qt::LeftButton);
+             })();
+             command("DebugNRPNORama");
+         }},
+        {shown<NRPNORAMA>,
+         [&use] {
+             use.sends("NRPN-O-RAMA",
+                       [] { NRPNORAMA::existing()->ScrollP[NRPNORAMA::ValueRow]->setValue(5); })();
+             command("DebugDebugWindow");
+         }},
+        // NRPN-O-RAMA's Send, seen in the traffic monitor.
+        {shown<Debug_SR>, use.changes(
+                              "Debug",
+                              [] { QTest::mouseClick(NRPNORAMA::existing()->BevelButton1, Qt::LeftButton); },
+                              [] { return Debug_SR::existing()->ListNRPN->topLevelItemCount() > 0; })},
+        {[] { return !modal(); }, [] { command("MIDIMidiSetup"); }},
         {shown<MIDI_IO>, [] {}},
     };
 }
@@ -142,7 +256,7 @@ struct ExitCase {
 
 std::ostream& operator<<(std::ostream& out, const ExitCase& c) { return out << c.name; }
 
-class MenuExit : public ShellFixture, public ::testing::WithParamInterface<ExitCase> {
+class MenuExit : public e2e::EmulatedKeyboard, public ::testing::WithParamInterface<ExitCase> {
 protected:
     MenuExit()
     {
@@ -154,6 +268,7 @@ protected:
         Dialogs::setBackend(&dialogs);
         Speech::setVoice(&voice);
         PopUpMenu::setPresenter(nullptr);
+        endProcess();
     }
 };
 
@@ -168,7 +283,8 @@ TEST_P(MenuExit, EndsTheEditorAndClosesEveryWindow)
     WindowCloses closes;
     int questions = 0;
     bool exitedAgain = false;
-    std::vector<Step> steps = openAndUseEveryWindow();
+    SessionUse use{midi, {}};
+    std::vector<Step> steps = openAndUseEveryWindow(use);
     if (c.closeAllButTwo)
         steps.push_back({[] { return !modal(); }, closeAllButTwo});
     steps.push_back({[] { return !modal(); },
@@ -196,6 +312,7 @@ TEST_P(MenuExit, EndsTheEditorAndClosesEveryWindow)
     });
 
     EXPECT_EQ(played, steps.size()) << "a step never came";
+    EXPECT_EQ(use.idle.join(", ").toStdString(), "") << "windows the session did nothing in";
     EXPECT_TRUE(ended) << "the editor ran on after the exit";
     EXPECT_EQ(questions, 1) << "the exit was asked again";
     EXPECT_EQ(exitedAgain, c.exitAgainFromAnotherWindow) << "Program Common's File > Exit was not chosen";
