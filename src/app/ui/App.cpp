@@ -79,6 +79,7 @@ namespace {
 
 QPointer<QMenuBar> g_menuBar;
 bool g_closed = false;
+bool g_exiting = false;
 App::LaunchOptions g_launchOptions;
 std::function<void(const QString&)> g_urlOpener;
 
@@ -88,19 +89,51 @@ void hideItem(const char* name)
         item->setVisible(false);
 }
 
-// Quits the application's event loop. Asked before that loop runs (the system
-// can ask that early), a quit would be dropped: it then waits for the loop.
-// The windows close as for any quit; one that refuses (a window that only
-// hides, a question that stays) must not keep the editor running, so every
-// event loop, nested ones included, then ends as well.
+// Sends every window shown its close. The toolkit's own quit stops at the
+// first window that refuses (one that only hides when closed, as the mouse
+// piano does), and the windows after it then stay open with the quit undone;
+// here each one is closed whatever the one before it answered.
+void closeEveryWindow()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows) {
+        // A close may close or delete other windows.
+        if (window && window->isVisible() && window->windowType() != Qt::Desktop)
+            window->close();
+    }
+}
+
+// Ends the editor from the application's event loop. Asked before that loop
+// runs (the system can ask that early), the end would be dropped: it then
+// waits for the loop. The windows close first, since some keep what they
+// hold only then (the layer mixer's favourites); one that refuses (a window
+// that only hides, a question that stays) must not keep the editor running,
+// so every event loop, nested ones included, then ends, and shut-down runs
+// as the main loop returns.
 void quitFromTheEventLoop()
 {
+    // A reset to a fresh process's state (tests) calls off an end still
+    // queued.
+    if (!g_exiting)
+        return;
     if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
         return;
     }
-    QCoreApplication::quit();
+    closeEveryWindow();
     QCoreApplication::exit(0);
+}
+
+// Queued: the handler that asked (a close, a signal, a reply of the keyboard)
+// ends before the windows close.
+void endTheEditor()
+{
+    if (g_exiting)
+        return;
+    g_exiting = true;
+    QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
 }
 
 // Runs one shut-down step; an error in it is swallowed so that the steps after
@@ -143,11 +176,9 @@ LaunchOptions LaunchOptions::FromArguments(const QStringList& arguments)
 void Launch(const LaunchOptions& options)
 {
     g_launchOptions = options;
-    // Queued: the handler that asked (a signal, a reply of the keyboard) ends
-    // before the windows close.
     StartUpOrder::SetQuitAction([] {
         Global_Module::Force_Quit = true;
-        QTimer::singleShot(0, qApp, &quitFromTheEventLoop);
+        endTheEditor();
     });
     // Start-up's messages wait for the main window (the splash opens it on
     // its seventh tick, and a message shown before would hide behind it).
@@ -177,6 +208,10 @@ void SystemQuit()
     // A start-up step under way finishes first.
     StartUpOrder::RequestQuit();
 }
+
+void Exit() { endTheEditor(); }
+
+bool Exiting() { return g_exiting; }
 
 void Event_Open() { StartUpOrder::Run(StartUpOrder::Step::Open, &Open_Editor); }
 
@@ -210,6 +245,7 @@ void Event_Close()
 void Reset()
 {
     g_closed = false;
+    g_exiting = false;
     g_launchOptions = {};
     StartUpOrder::Reset();
     Dialogs::resetSystemQuit();

@@ -46,6 +46,15 @@ void ShowStartMessages();
 // window is open (one that only hides when closed keeps nothing running).
 void SystemQuit();
 
+// The end of an exit the user confirmed (the main window closed, not for a
+// restart): every open window gets its close and the editor ends through its
+// normal shut-down, whatever a window answers to its close. Once asked, a
+// later exit from any window adds nothing and asks nothing.
+void Exit();
+// True once the editor is ending: an exit confirmed or a quit the system
+// asked for.
+bool Exiting();
+
 // The application's Open event: runs start-up once.
 void Event_Open();
 // The application's Close event: runs shut-down once, and only after

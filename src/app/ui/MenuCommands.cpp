@@ -38,7 +38,6 @@
 #include "tools/ui/TestWPX.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHash>
 
 #include <functional>
@@ -65,12 +64,14 @@ void toggleParameterLog()
 
 void exitEditor()
 {
-    // Closing the main window asks the exit question and quits; without a main
-    // window there is nothing to ask.
-    if (KMAIN* main = KMAIN::existing())
+    // Closing the main window asks the exit question and quits. Once the exit
+    // is under way (the main window closed or closing), or with no main
+    // window shown, there is nothing to ask: the editor ends.
+    KMAIN* main = KMAIN::existing();
+    if (main && main->isVisible() && !App::Exiting())
         main->close();
     else
-        QApplication::quit();
+        App::Exit();
 }
 
 const QHash<QString, Handler>& handlers()

@@ -24,7 +24,6 @@
 #include "performance/Key_Piano_Module.h"
 #include "platform/Dialogs.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -253,7 +252,9 @@ bool KMAIN::handleCommand(const QString& name)
 
 void KMAIN::closeEvent(QCloseEvent* event)
 {
-    if (!Global_Module::Force_Quit && Win_Manage_Module::Pref_StartUp[2] == 0) {
+    // Once the editor is ending (an exit confirmed, a quit the system asked
+    // for) nothing is asked again.
+    if (!Global_Module::Force_Quit && !App::Exiting() && Win_Manage_Module::Pref_StartUp[2] == 0) {
         if (Dialogs::ask(QLatin1String(ExitQuestion), Dialogs::Buttons::YesNo) != Dialogs::Yes) {
             event->ignore();
             return;
@@ -267,7 +268,7 @@ void KMAIN::closeEvent(QCloseEvent* event)
     if (QuitApplication)
         QuitApplication();
     else
-        QApplication::quit();
+        App::Exit();
 }
 
 void KMAIN::keyPressEvent(QKeyEvent* event)

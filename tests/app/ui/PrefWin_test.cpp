@@ -45,6 +45,9 @@ protected:
             main->close();
             Global_Module::Force_Quit = false;
         }
+        // Closing the main window ends the editor; the next case starts as a
+        // fresh process does.
+        App::Reset();
         flushDeletedWindows();
         Pref_Control = {};
         Pref_StartUp = {};

@@ -5,8 +5,10 @@
 // and the data folder stays byte for byte as it was.
 #include "support/FileBytes.h"
 #include "support/LaunchedRun.h"
+#include "support/LayerMixerFavourite.h"
 #include "support/ShellFixture.h"
 #include "support/UsersDataFolder.h"
+#include "support/WindowCloses.h"
 
 #include "app/PopUpMenu.h"
 #include "app/StartUpOrder.h"
@@ -19,6 +21,7 @@
 #include "device/ui/M_REC.h"
 #include "main/ui/KMAIN.h"
 #include "platform/Speech.h"
+#include "program/ui/LayMix.h"
 #include "template_kit/KitFixture.h"
 #include "template_kit/TemplateFile.h"
 #include "template_kit/ui/MenuBarKit.h"
@@ -47,6 +50,8 @@ struct OpenCase {
     const char* name;
     // What is open when the quit comes, and how it came to be.
     std::function<std::vector<Step>(const QString& folder)> steps;
+    // What only the windows' closes keep, checked in the preferences folder.
+    std::function<void(const QString& prefFolder)> kept = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const OpenCase& c) { return out << c.name; }
@@ -140,11 +145,20 @@ TEST_P(SystemQuit, EndsTheEditorWhateverIsOpenAndKeepsTheData)
     }
     const auto before = dataFolderIsAFile ? decltype(folderBytes(dataFolder())){} : folderBytes(dataFolder());
     std::vector<Step> steps = GetParam().steps(folders.appDir());
-    steps.push_back({[] { return true; }, [] { App::SystemQuit(); }});
+    WindowCloses closes;
+    steps.push_back({[] { return true; },
+                     [&closes] {
+                         closes.noteOpenWindows();
+                         App::SystemQuit();
+                     }});
     std::string errors;
     ASSERT_TRUE(runToTheQuit(steps, errors)) << "the editor did not end";
     EXPECT_TRUE(StartUpOrder::QuitRequested());
     EXPECT_EQ(modal(), nullptr) << "a modal window stayed up";
+    // Ended by closing the windows, not only by leaving the event loops.
+    EXPECT_EQ(closes.unclosed(), "") << "of " << closes.noted();
+    if (GetParam().kept)
+        GetParam().kept(folders.prefDir());
     if (dataFolderIsAFile) {
         EXPECT_EQ(FileBytes::read(folders.appDir() + "RT9 Data"), "a file");
         EXPECT_NE(errors.find(DataFilesUnwritten), std::string::npos) << "the message closed unread: " << errors;
@@ -204,6 +218,17 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
                          {[] { return QApplication::activePopupWidget() != nullptr; }, [] {}},
                      };
+                 }},
+        OpenCase{"TheLayerMixerWithANewFavourite",
+                 [](const QString&) {
+                     return std::vector<Step>{
+                         {mainShown, [] { LayMix::showMe(0); }},
+                         {[] { return LayMix::existing() && LayMix::existing()->isVisible(); },
+                          addLayerMixerFavourite},
+                     };
+                 },
+                 [](const QString& prefFolder) {
+                     EXPECT_EQ(layerMixerFavouritesWritten(prefFolder), 1) << "the favourite made was lost";
                  }},
         OpenCase{"TheKitsFileDialog",
                  [](const QString&) {
