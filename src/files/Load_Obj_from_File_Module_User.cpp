@@ -171,7 +171,10 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::any_of(kinds.begin(), kinds.end(),
                     [&tags](const TaggedText::TagKind& kind) { return tags.CutShort(kind); }))
         return AllDataLoad::Damaged;
-    auto read = std::make_unique<NQ4Class>();
+    // The four kinds the loader reads, and no others: a whole store would
+    // cost the load many times the reading of a small file.
+    auto read = std::make_unique<NQ4Class>(std::initializer_list<int>{
+        TransferType::Program, TransferType::Multi, TransferType::FXChain, TransferType::Algorithm});
     try {
         if (!loadAllUser(*read, reference, allData, tags))
             return AllDataLoad::Damaged;
