@@ -6,6 +6,7 @@
 #include "files/HLQ_FileM_Module.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/NQ4_File_Module.h"
+#include "files/ROM_Obj_Module.h"
 #include "model/NQ4Class.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,30 @@ void LoadAllDataFile(benchmark::State& state)
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(LoadAllDataFile)->Unit(benchmark::kMillisecond);
+
+// The data-file loader opening an all-data file the editor saved with one
+// user program, multi and FX chain, every other record empty: the empty
+// records cost it their reading, and no object.
+void OpenSmallAllDataFile(benchmark::State& state)
+{
+    fillDevice();
+    auto small = std::make_unique<NQ4Class>();
+    small->Program[1025].DATA = Declaration_Module::NQ4OBJ->Program[1025].DATA;
+    small->Multi[1025].DATA = Declaration_Module::NQ4OBJ->Multi[1025].DATA;
+    small->FXXChain[1000].DATA = Declaration_Module::NQ4OBJ->FXXChain[1000].DATA;
+    std::swap(Declaration_Module::NQ4OBJ, small);
+    const QByteArray text = NQ4_File_Module::Save_ALL_NQ4(QStringLiteral("SSS"));
+    std::swap(Declaration_Module::NQ4OBJ, small);
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    NQ4Class store;
+    for (auto _ : state) {
+        if (Load_Obj_from_File_Module::LoadAllData(store, *ROM_Obj_Module::rom_OBJECT, text)
+            != Load_Obj_from_File_Module::AllDataLoad::Loaded)
+            state.SkipWithError("the small all-data file was not read");
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(OpenSmallAllDataFile)->Unit(benchmark::kMicrosecond);
 
 // The splash's first tick: every data file of a full data folder.
 void StartUpLoad(benchmark::State& state)

@@ -5,6 +5,7 @@
 // RT9_FUZZ_SEEDS names a folder.
 #pragma once
 
+#include "controls/Global_Module.h"
 #include "device/Model_Module.h"
 #include "files/Preset_Module.h"
 #include "files/TaggedText.h"
@@ -136,7 +137,7 @@ public:
         ++messages;
         said.append(text);
     }
-    QString openFile(const QString&, const QString&) override { return chosen_; }
+    QString openFile(const QString&, const QString&) override { return cancelOpen ? QString() : chosen_; }
     QString saveFile(const QString&, const QString&, const QString&) override { return chosen_; }
     int runModal(QObject*) override { return 0; }
 
@@ -153,6 +154,8 @@ public:
             std::fprintf(stderr, "said: %s\n", qPrintable(text));
     }
     int messages = 0;
+    // While set, the open dialog is cancelled.
+    bool cancelOpen = false;
     QStringList said;
     QStringList lastSaid;
 
@@ -197,12 +200,16 @@ public:
 };
 
 // The virtual back end as the keyboard's port, open and in use by the MIDI
-// transport, made once per target.
+// transport, made once per target, with the user banks ending where the
+// editor's start-up has them end (without them no user program or multi of
+// a file is read).
 inline VirtualMidiBackend& KeyboardPort()
 {
     static VirtualMidiBackend backend;
     static const bool opened = [] {
         Model_Module::SetRT9();
+        Global_Module::Bank_USER_Prg_end = 2048;
+        Global_Module::Bank_USER_Mlt_end = 2048;
         backend.openOutput(QStringLiteral("RT9 Virtual In"));
         MIDI_Module::setBackend(&backend);
         return true;

@@ -5,7 +5,12 @@
 // layer the arrangement has, carries the old number of the entry it names
 // and reads "ROM", "USER" or "!"; every chain copied holds bytes that stood
 // in the text; new numbers in sequence and into free numbers stay inside
-// their spaces; and rendering twice gives the same text.
+// their spaces; and rendering twice gives the same text. With the first
+// byte's sixth bit the text is a file opened and saved by the arrangement
+// file commands instead: a file gives an arrangement or is refused in one
+// message, is never written by its opening, and an arrangement saved reads
+// back from its file to the same text.
+#include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
 
@@ -23,6 +28,9 @@ using fuzz::fail;
 // one algorithm that the seeds' objects match.
 std::unique_ptr<NQ4Class> store;
 std::unique_ptr<NQ4Class> factory;
+// The file the open and save dialogs choose, and the one saved beside it.
+std::unique_ptr<fuzz::ChosenFile> chosen;
+QString savedPath;
 
 QByteArray chainImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x21'); }
 
@@ -84,6 +92,7 @@ void writeSeeds(const QString& folder)
     seeds.Alg[300].CopyFrom(algImage());
     multi.GatherSetup(seeds, 1);
     fuzz::WriteSeed(folder, QStringLiteral("seed-multi"), QByteArray(1, '\0') + multi.RenderSTP(1));
+    fuzz::WriteSeed(folder, QStringLiteral("seed-multi-file"), QByteArray(1, '\x20') + multi.RenderSTP(1));
 
     SetupArrangeClass program;
     program.Factory = factory.get();
@@ -94,6 +103,7 @@ void writeSeeds(const QString& folder)
     program.EditSelectAll(true);
     program.DepList.SetVisible(true);
     fuzz::WriteSeed(folder, QStringLiteral("seed-program"), QByteArray(1, '\x07') + program.RenderPRG(1030));
+    fuzz::WriteSeed(folder, QStringLiteral("seed-program-file"), QByteArray(1, '\x27') + program.RenderPRG(1030));
 }
 
 int oldNumberOf(const SetupArrangeClass& a, const DependencyList::Row& row)
@@ -160,6 +170,50 @@ void checkNewNumbers(const SetupArrangeClass& a)
     }
 }
 
+// The file commands over the text as a file: opened, checked as an imported
+// text is, saved under another name and opened again.
+void openAndSave(bool programForm, int slot, const QByteArray& text)
+{
+    chosen->write(text);
+    chosen->dialogs.take();
+    const ArrangementFiles::Loaded loaded = programForm ? ArrangementFiles::LoadProgram(false, chosen->path(), slot)
+                                                        : ArrangementFiles::LoadMulti(false, chosen->path());
+    const int said = chosen->dialogs.take();
+    if (loaded.cancelled || said != (loaded.arrangement ? 0 : 1)) {
+        chosen->dialogs.show();
+        fail("an arrangement file read with a message, or refused without one", said);
+    }
+    chosen->checkUnwritten(text, "the arrangement file was written by its opening");
+    if (!loaded.arrangement)
+        return;
+    SetupArrangeClass& a = *loaded.arrangement;
+    a.Factory = factory.get();
+    checkRows(a, text);
+    QFile::remove(savedPath);
+    const bool saved = programForm ? ArrangementFiles::SaveProgram(a, 1030, false, savedPath)
+                                   : ArrangementFiles::SaveMulti(a, 1, false, savedPath);
+    // A save to a free file is written without a word, or refused (an
+    // object without data) in one message.
+    if (const int saidOnSave = chosen->dialogs.take(); saidOnSave > (saved ? 0 : 1)) {
+        chosen->dialogs.show();
+        fail("a save told in more messages than it is due", saidOnSave);
+    }
+    if (!saved)
+        return;
+    QFile file(savedPath);
+    const QByteArray written = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (written != (programForm ? a.RenderPRG(1030) : a.RenderSTP(1)))
+        fail("the saved file is not the arrangement's text", written.size());
+    const ArrangementFiles::Loaded again = programForm ? ArrangementFiles::LoadProgram(false, savedPath, slot)
+                                                       : ArrangementFiles::LoadMulti(false, savedPath);
+    // The program form's open takes a program image of any length, but its
+    // record reads back only at 100 bytes or more: a saved file shorter
+    // than that is not looked for again.
+    const bool readable = !programForm || written.size() >= 100;
+    if (!again.arrangement && readable)
+        fail("a saved arrangement did not open again", written.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -170,6 +224,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     factory->FXXChain[5].CopyFrom(chainImage("Hall"));
     factory->Alg[12].CopyFrom(algImage());
     fuzz::WriteSeedsIfAsked(writeSeeds);
+    chosen = std::make_unique<fuzz::ChosenFile>(QStringLiteral("chosen.tmlt"));
+    savedPath = chosen->folder() + QStringLiteral("/saved.tmlt");
     return 0;
 }
 
@@ -180,6 +236,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool programForm = data[0] & 1;
     const int slot = (data[0] >> 1) & 0x0F;
     const QByteArray text(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    if (data[0] & 0x20) {
+        openAndSave(programForm, slot, text);
+        return 0;
+    }
 
     SetupArrangeClass a;
     a.Factory = factory.get();

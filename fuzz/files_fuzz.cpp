@@ -136,9 +136,10 @@ std::set<int> touchedNumbers(int type, const QByteArray& text, int userOffset = 
     return numbers;
 }
 
-// The start-up load over a data folder that holds one file, the input: the
-// other kinds are missing and take the factory data, which the store holds
-// already, so the load changes nothing but what the file names.
+// The start-up load's reading of one data file, the input, from a data
+// folder that holds it alone. The other kinds' files are not read: a missing
+// one would only load the factory data the store holds already, and the
+// marks of every bank would cost each input many times the file's reading.
 void loadDataFolder(int pick, const QByteArray& text)
 {
     const NQ4_File_Module::DataFile& file = NQ4_File_Module::DataFiles()[std::size_t(pick) % 12];
@@ -150,7 +151,7 @@ void loadDataFolder(int pick, const QByteArray& text)
         content.append(QByteArray(NQ4_File_Module::FXPresetFileMinimum - content.size(), ' '));
     writeFile(path, content);
 
-    NQ4_File_Module::Load_ALL_NQ4();
+    NQ4_File_Module::Load_NQ4_DataFile(file.type);
     // Reading never writes: the file is as it was, and the folder holds no
     // other file.
     if (readFile(path) != content)
@@ -445,7 +446,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
     NQ4_Program_Setup_Module::InitializeNQ4Class();
     baseline = std::make_unique<fuzz::BaselineStore>(*Declaration_Module::NQ4OBJ);
-    loaderStore = std::make_unique<NQ4Class>();
+    // Of the four kinds an all-data file fills: a store of every kind would
+    // make each leak check scan thousands of empty entries more.
+    loaderStore = std::make_unique<NQ4Class>(std::initializer_list<int>{
+        TransferType::Program, TransferType::Multi, TransferType::FXChain, TransferType::Algorithm});
     fuzz::WriteSeedsIfAsked(writeSeeds);
     return 0;
 }

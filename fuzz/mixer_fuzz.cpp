@@ -6,9 +6,14 @@
 // the whole 100-byte runs behind the number's tag, at most sixteen; a
 // channel read, written as a record and read again gives the same values;
 // the records written back as a mixer text are found again as they were; a
-// file is read or refused with one message, and is never written.
+// file is read or refused with one message, and is never written. Each
+// channel's values then go onto a strip as the mixer's load sets them, by
+// the strip's own arithmetic (the strip widget draws with it): every value
+// is held to its slot's range, a knob shows one of its frames, the fader's
+// thumb stays on its track and lights at most the gain ladder's segments.
 #include "files/HLQ_FileM_Module.h"
 #include "mixer/MixRecord.h"
+#include "mixer/MixStrip.h"
 #include "performance/Mix_Module.h"
 
 #include "FuzzSupport.h"
@@ -27,6 +32,32 @@ bool sameChannel(const MixRecord::Channel& a, const MixRecord::Channel& b)
 {
     return a.channel == b.channel && a.program == b.program && a.organ == b.organ && a.sendType1 == b.sendType1
         && a.sendType2 == b.sendType2 && a.values == b.values;
+}
+
+// One channel's values on a strip, slot by slot, as the strip takes a value
+// the load sets.
+void setStrip(const MixRecord::Channel& channel)
+{
+    using namespace MixStrip;
+    for (int slot = 0; slot < Slots; ++slot) {
+        const Slot& s = Table[std::size_t(slot)];
+        const int value = Limit(slot, channel.values[std::size_t(slot)]);
+        if (value < s.min || value > s.max)
+            fail("a strip value outside its slot's range", slot);
+        if (s.cntType == KnobType) {
+            if (const int frame = KnobFrame(s.max - s.min, s.min, value); frame < 0 || frame >= KnobFrames)
+                fail("a knob frame the knob does not have", frame);
+        } else if (s.cntType == FaderType) {
+            const int offset = ThumbOffset(s.max, SliderRange(s.min, s.max, s.height), value);
+            if (offset < 1 || offset > s.height - ThumbSize + 1)
+                fail("the fader's thumb off its track", offset);
+            if (const int lit = LitSegments(value); lit < 0 || lit > LadderSegments)
+                fail("more ladder segments lit than the ladder has", lit);
+        }
+        (void)ValueText(s.paramType, value);
+        if (s.kind == Kind::Field)
+            (void)ChainName(value);
+    }
 }
 
 void readRecords(const QByteArray& text, int number)
@@ -49,6 +80,7 @@ void readRecords(const QByteArray& text, int number)
         const QByteArray written = MixRecord::Render(channel);
         if (written.size() != MixRecord::Size || !sameChannel(MixRecord::Read(written), channel))
             fail("a channel read from a record did not read back", i);
+        setStrip(channel);
         records += record;
     }
     // A whole mixer holds every record it could: the runs stop only where

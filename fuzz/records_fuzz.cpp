@@ -140,18 +140,19 @@ void loadTheKind(const TaggedText::TagKind& kind, const QByteArray& text, const 
 // A stored object's record written around the text as its image reads back
 // to it, unless the text holds the record's own end (its inner closing tag,
 // outer closing tag and number), which nothing without escaping can carry,
-// or is too short for the reader to take.
+// or is too short for the reader to take (a record under 100 bytes, or an
+// image shorter than the kind's shortest).
 template <class Object>
 void recordRoundTrips(const QByteArray& text, int number, QByteArray (Object::*write)(int) const,
                       void (Object::*read)(const QByteArray&), const char* innerClose, const char* outerClose,
-                      const char* what)
+                      qsizetype shortestImage, const char* what)
 {
     Object written;
     written.DATA = text;
     const QByteArray record = (written.*write)(number);
     Object readBack;
     (readBack.*read)(record);
-    const bool carried = record.size() >= 100 && !text.isEmpty()
+    const bool carried = record.size() >= 100 && !text.isEmpty() && text.size() >= shortestImage
                       && !text.contains(innerClose + QByteArray(outerClose) + TaggedText::Number4(number));
     if (carried && readBack.DATA != text)
         fail(what, number);
@@ -164,10 +165,12 @@ void recordRoundTrips(const QByteArray& text, int number, QByteArray (Object::*w
 
 void readStoredRecords(const QByteArray& text, int number)
 {
+    // A multi image must fill the 100 bytes of a bank record's body with
+    // its inner tags.
     recordRoundTrips(text, number, &ObjMultiClass::Format_STP, &ObjMultiClass::U_Format_STP, "<Set*-Dat*",
-                     "<Set**Dat*", "a multi record did not read back");
+                     "<Set**Dat*", 80, "a multi record did not read back");
     recordRoundTrips(text, number, &ObjFXChainClass::Format_FXC, &ObjFXChainClass::U_Format_FXC, "<FX*-*Data",
-                     "<FX***Data", "an FX chain record did not read back");
+                     "<FX***Data", 0, "an FX chain record did not read back");
 
     // The program record, current or older: an image of the current form
     // comes from the text, and one built from older sections holds 1 to 32

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of outside input: the received-message sorter (random
-# byte streams cut into random packets), the receive engine's dispatch of
+# byte streams cut into random packets, every view that follows the
+# keyboard open), the receive engine's dispatch of
 # whole replies with the keyboard answering the editor's requests and the
 # virtual parameter tables' block decoders, the tagged text container with
 # the record readers of every stored kind, the multi image's walk and
 # fields, the algorithm diagrams over random records, and the files the
 # editor reads (the start-up load of the data folder, every file the user
 # opens with the data-file loader's own read, the settings, MIDI settings and
-# recent-files files), and the program library files with the librarian's
-# file commands, and the arrangement files (the multi and the program form
-# read back), the stored pattern blocks of the step-pattern editor, the
-# template kit's template files and its file commands, the mixer files, the
+# recent-files files), the data-file loader's steps after its read (the
+# load-mode counts, the listing, the arrangement picked and the sends), and
+# the program library files with the librarian's file commands, and the
+# arrangement files (the multi and the program form read back, and opened
+# and saved by their file commands), the stored pattern blocks of the
+# step-pattern editor, the template kit's template files and its file
+# commands, the mixer files with the strips they set, the
 # arpeggiator editor's blocks and the intonation table chooser's picks from a
 # loaded bank. Installs clang (and its fuzzer runtime when clang lacks it),
 # builds fuzz/ in build-fuzz with clang, and runs each target for a bounded
@@ -54,7 +58,7 @@ cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz library_fuzz arrangement_fuzz
+targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz loader_fuzz library_fuzz arrangement_fuzz
   pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz)
 seconds="${FUZZ_SECONDS:-$(( ${FUZZ_TOTAL_SECONDS:-180} / ${#targets[@]} ))}"
 rates=()
@@ -75,10 +79,21 @@ fuzz_target() {
   echo "== $target: ${rate:-?} inputs a second"
 }
 
-# The sorter, from a few whole messages and channel messages.
+# The sorter, from a few whole messages and channel messages: the last
+# bytes choose the channels and the views open.
 mkdir -p build-fuzz/sorter_fuzz-corpus
 printf '\xF0\x7D\x0A\x02\x00\x5A\x01\x02\xF7\xF0\x7E\x00\x06\x02\xF7' >build-fuzz/sorter_fuzz-corpus/seed-sysex
 printf '\x90\x3C\x40\xB0\x20\x03\xC0\x05\xE0\x00\x40\x80\x3C\x00' >build-fuzz/sorter_fuzz-corpus/seed-channel
+# The same channel messages with drawbars and assigned organ controllers
+# among them, the organ window open and notes marked: the choices are read
+# from the end (the organ controllers 20 to 28, the drawbar steps, macOS
+# drawing, the organ window, the layer monitor, the marking window, the
+# panels', the piano's and the current channel, the mode), the packet
+# lengths just before them.
+printf '\x90\x3C\x40\xB0\x47\x50\xB0\x14\x7F\xB0\x1C\x30\xC0\x05\xE0\x00\x40\x80\x3C\x00\x03\x03\x02\x03\x03\x03\x03' \
+  >build-fuzz/sorter_fuzz-corpus/seed-organ
+printf '\x1C\x1B\x1A\x19\x18\x17\x16\x15\x14\x00\x00\x01\x01\x01\x00\x00\x00\x00\x00' \
+  >>build-fuzz/sorter_fuzz-corpus/seed-organ
 fuzz_target sorter_fuzz -dict=fuzz/sorter.dict
 
 # The receive engine's dispatch and the VP, INFO and FX info block decoders:
@@ -118,8 +133,19 @@ fuzz_target algorithm_fuzz
 # The files the editor reads, by the entries it calls: the first byte picks
 # the reader, the second its kind or channel, the rest is the file; seeded
 # with each reader's file as the editor writes it from the factory data.
+# Its store holds the whole factory data, so a leak check after each new
+# input (which scans every live object) would cost it two thirds of its
+# inputs: leaks are looked for once, when the run ends, and fail it then.
 RT9_FUZZ_SEEDS=build-fuzz/files_fuzz-corpus build-fuzz/files_fuzz
-fuzz_target files_fuzz -dict=fuzz/records.dict
+fuzz_target files_fuzz -dict=fuzz/records.dict -detect_leaks=0
+
+# The data-file loader after its read: the first byte picks the kind listed,
+# the option run and the send, the second the object and where it goes, the
+# rest is an all-data file; with the first byte's top bit the file is chosen
+# in the open dialog, the dialog is cancelled or a folder stands in its
+# place. Seeded with a small all-data file for each kind and send.
+RT9_FUZZ_SEEDS=build-fuzz/loader_fuzz-corpus build-fuzz/loader_fuzz
+fuzz_target loader_fuzz -dict=fuzz/records.dict
 
 # The program library readers, a loaded library file and the default one,
 # and the librarian's file commands over a chosen file: seeded with a
@@ -128,10 +154,14 @@ RT9_FUZZ_SEEDS=build-fuzz/library_fuzz-corpus build-fuzz/library_fuzz
 fuzz_target library_fuzz -dict=fuzz/library.dict
 
 # The arrangement files read back: the first byte picks the multi or the
-# program form and the slot, the rest is the text; seeded with a rendered
-# two-zone multi arrangement and a rendered program arrangement.
+# program form, the slot and whether the file commands open and save it, the
+# rest is the text; seeded with a rendered two-zone multi arrangement and a
+# rendered program arrangement, each also as a file. While new inputs come
+# fast, a leak check after each (a scan of both whole stores it holds) would
+# cost it nine inputs in ten of a short run: as for files_fuzz, leaks are
+# looked for when the run ends.
 RT9_FUZZ_SEEDS=build-fuzz/arrangement_fuzz-corpus build-fuzz/arrangement_fuzz
-fuzz_target arrangement_fuzz -dict=fuzz/records.dict
+fuzz_target arrangement_fuzz -dict=fuzz/records.dict -detect_leaks=0
 
 # The stored pattern blocks the step-pattern editor reads: seeded with a
 # three-step block and one whose length byte claims more than it holds.
@@ -146,7 +176,8 @@ fuzz_target pattern_fuzz
 RT9_FUZZ_SEEDS=build-fuzz/template_fuzz-corpus build-fuzz/template_fuzz
 fuzz_target template_fuzz -dict=fuzz/template.dict
 
-# The mixer files: the first byte picks the mixer number; seeded with a
+# The mixer files and the strips they set: the first byte picks the mixer
+# number; seeded with a
 # mixer of sixteen distinct channels and the same cut inside its ninth.
 RT9_FUZZ_SEEDS=build-fuzz/mixer_fuzz-corpus build-fuzz/mixer_fuzz
 fuzz_target mixer_fuzz -dict=fuzz/mixer.dict

@@ -7,6 +7,7 @@
 #include "model/NQ4Class.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -23,51 +24,116 @@ constexpr int LastChainNumber = 8100;
 // lets the load's parser find them.
 using Tags = std::shared_ptr<const KindTagPositions>;
 
-// Marks the ROM numbers, then reads the user numbers of one kind. The
+// The objects of one kind that the reading of a whole file made, by number:
+// only those, where a store holds an entry for every number of the kind.
+template <class T>
+class Staged {
+public:
+    T& keep(std::size_t number, T&& object) { return made_.insert_or_assign(number, std::move(object)).first->second; }
+    const std::map<std::size_t, T>& made() const { return made_; }
+
+private:
+    std::map<std::size_t, T> made_;
+};
+
+// What a whole file's reading made of the four kinds, before any of it is
+// taken.
+struct StagedKinds {
+    Staged<ObjProgramClass> Program;
+    Staged<ObjMultiClass> Multi;
+    Staged<ObjFXChainClass> FXXChain;
+    Staged<ObjAlgClass> Alg;
+};
+
+// The ROM numbers of a store's kind are marked; a staged reading has none.
+template <class T>
+void markROM(ObjectArray<T>& objects)
+{
+    for (int number = 1; number <= LastROMNumber; ++number)
+        objects[number].ROM = true;
+}
+template <class T>
+void markROM(Staged<T>&)
+{
+}
+
+// One record's body read into the object of its number, as Parser::Takes
+// reads it; took tells whether the body was read. A store's entry is read
+// over, and given; a staged object starts empty and is kept, and given,
+// only when the body gave it data, so the empty records of a bank cost no
+// object.
+template <class T, class Fill>
+T* takeRecord(ObjectArray<T>& objects, int number, const QByteArray& body, Fill& fill, bool& took)
+{
+    T& object = objects[std::size_t(number)];
+    took = Parser::Takes(object, body, fill);
+    return &object;
+}
+template <class T, class Fill>
+T* takeRecord(Staged<T>& objects, int number, const QByteArray& body, Fill& fill, bool& took)
+{
+    T object;
+    took = Parser::Takes(object, body, fill);
+    return object.DATA.isEmpty() ? nullptr : &objects.keep(std::size_t(number), std::move(object));
+}
+
+// Marks the ROM numbers of a store, then reads the user numbers of one kind. The
 // parse state lives in this load's own parser, so nothing done between two
 // loads can move its cursor. The ROM numbers' records are walked past, not
 // read.
 template <class Objects, class Fill>
 bool loadUserBank(int type, Objects& objects, int userEnd, const QByteArray& text, Tags tags, Fill fill)
 {
-    for (int number = 1; number <= LastROMNumber; ++number)
-        objects[number].ROM = true;
+    markROM(objects);
     Parser parser(text, std::move(tags));
     parser.ReadChecked(type, LastROMNumber + 1, userEnd, [&objects, &fill](int number, const QByteArray& body) {
-        return Parser::Takes(objects[number], body, fill);
+        bool took = false;
+        takeRecord(objects, number, body, fill, took);
+        return took;
     });
     return parser.Whole();
 }
 
 // Reads every number of one kind and marks each object read whose image
 // then equals the reference's object of that number.
-template <class Objects, class Fill>
-bool loadAgainstReference(int type, Objects& objects, const Objects& reference, int last, const QByteArray& text,
+template <class Objects, class Reference, class Fill>
+bool loadAgainstReference(int type, Objects& objects, const Reference& reference, int last, const QByteArray& text,
                           Tags tags, Fill fill)
 {
     Parser parser(text, std::move(tags));
     parser.ReadChecked(type, 1, last, [&](int number, const QByteArray& body) {
-        auto& object = objects[number];
-        const bool took = Parser::Takes(object, body, fill);
-        if (object.DATA == reference[number].DATA)
-            object.ROM = true;
+        bool took = false;
+        auto* object = takeRecord(objects, number, body, fill, took);
+        if (object && object->DATA == reference[number].DATA)
+            object->ROM = true;
         return took;
     });
     return parser.Whole();
 }
 
-// Puts every object of one kind that the fresh store read from a file over
-// the store's object of that number, with its mark.
-template <class Objects>
-void takeRead(Objects& objects, const Objects& read)
+// Whether the store has an entry for every object of one kind that a
+// reading made with data.
+template <class T>
+bool holdsRead(const ObjectArray<T>& objects, const Staged<T>& read)
 {
-    for (std::size_t number = 1; number < read.size(); ++number) {
-        if (!read[number].DATA.isEmpty())
-            objects[number] = read[number];
+    return std::all_of(read.made().begin(), read.made().end(), [&objects](const auto& made) {
+        return made.second.DATA.isEmpty() || objects.holds(static_cast<long long>(made.first));
+    });
+}
+
+// Puts every object of one kind that a reading made with data over the
+// store's object of that number, with its mark.
+template <class T>
+void takeRead(ObjectArray<T>& objects, const Staged<T>& read)
+{
+    for (const auto& [number, object] : read.made()) {
+        if (number >= 1 && !object.DATA.isEmpty())
+            objects[number] = object;
     }
 }
 
-bool loadPrograms(NQ4Class& target, const QByteArray& text, Tags tags)
+template <class Target>
+bool loadPrograms(Target& target, const QByteArray& text, Tags tags)
 {
     // The loader sends what it reads: a program not laid out whole is a
     // record it cannot read, which makes the file damaged.
@@ -75,19 +141,22 @@ bool loadPrograms(NQ4Class& target, const QByteArray& text, Tags tags)
                         [](ObjProgramClass& o, const QByteArray& body) { o.U_Format_PRG_Whole(body); });
 }
 
-bool loadMultis(NQ4Class& target, const QByteArray& text, Tags tags)
+template <class Target>
+bool loadMultis(Target& target, const QByteArray& text, Tags tags)
 {
     return loadUserBank(TransferType::Multi, target.Multi, Global_Module::Bank_USER_Mlt_end, text, std::move(tags),
                         [](ObjMultiClass& o, const QByteArray& body) { o.U_Format_STP(body); });
 }
 
-bool loadAlgorithms(NQ4Class& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+template <class Target>
+bool loadAlgorithms(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
 {
     return loadAgainstReference(TransferType::Algorithm, target.Alg, reference.Alg, LastAlgNumber, text,
                                 std::move(tags), [](ObjAlgClass& o, const QByteArray& body) { o.CopyFrom(body); });
 }
 
-bool loadChains(NQ4Class& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
+template <class Target>
+bool loadChains(Target& target, const NQ4Class& reference, const QByteArray& text, Tags tags)
 {
     return loadAgainstReference(TransferType::FXChain, target.FXXChain, reference.FXXChain, LastChainNumber, text,
                                 std::move(tags),
@@ -120,7 +189,8 @@ namespace {
 
 // Load_ALL_User with the tags of the all-data text, which tell where every
 // section and every record in them stands.
-bool loadAllUser(NQ4Class& target, const NQ4Class& reference, const QByteArray& allData, const KindTagPositions& tags)
+template <class Target>
+bool loadAllUser(Target& target, const NQ4Class& reference, const QByteArray& allData, const KindTagPositions& tags)
 {
     bool whole = true;
     struct Section {
@@ -173,21 +243,26 @@ AllDataLoad LoadAllData(NQ4Class& store, const NQ4Class& reference, const QByteA
     if (std::any_of(kinds.begin(), kinds.end(),
                     [&tags](const TaggedText::TagKind& kind) { return tags.CutShort(kind); }))
         return AllDataLoad::Damaged;
-    auto read = std::make_unique<NQ4Class>();
+    // The objects the file holds, and no others: a store of the four kinds
+    // would cost the load many times the reading of a small file.
+    StagedKinds read;
     try {
-        if (!loadAllUser(*read, reference, allData, tags))
+        if (!loadAllUser(read, reference, allData, tags))
             return AllDataLoad::Damaged;
     } catch (const std::out_of_range&) {
         return AllDataLoad::Damaged;
     }
+    if (!holdsRead(store.Program, read.Program) || !holdsRead(store.Multi, read.Multi)
+        || !holdsRead(store.FXXChain, read.FXXChain) || !holdsRead(store.Alg, read.Alg))
+        return AllDataLoad::Damaged;
     for (int number = 1; number <= LastROMNumber; ++number) {
         store.Program[number].ROM = true;
         store.Multi[number].ROM = true;
     }
-    takeRead(store.Program, read->Program);
-    takeRead(store.Multi, read->Multi);
-    takeRead(store.FXXChain, read->FXXChain);
-    takeRead(store.Alg, read->Alg);
+    takeRead(store.Program, read.Program);
+    takeRead(store.Multi, read.Multi);
+    takeRead(store.FXXChain, read.FXXChain);
+    takeRead(store.Alg, read.Alg);
     return AllDataLoad::Loaded;
 }
 

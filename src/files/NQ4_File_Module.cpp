@@ -175,51 +175,73 @@ QByteArray BankText(int type)
     }
 }
 
-void Load_ALL_NQ4()
+namespace {
+
+// One data file of the start-up load into the store; the file's name joins
+// unreadable or damaged where it could not be read whole.
+void loadDataFile(const DataFile& file, NQ4Class& store, QStringList& unreadable, QStringList& damaged)
+{
+    const QString name = QLatin1String(file.name);
+    QByteArray text;
+    const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DataFilePath(name), text);
+    if (read == HLQ_FileM_Module::FileRead::Unreadable) {
+        // The file may hold everything of the user's: the factory data
+        // stands in for it so the editor can work, but the kind is not
+        // marked loaded, so nothing is written over the file.
+        loadFactoryData(file.type, store);
+        store.MarkUnreadable(file.type);
+        unreadable << name;
+        return;
+    }
+    if (read != HLQ_FileM_Module::FileRead::Whole) {
+        // A missing folder, a missing file and an empty one hold nothing:
+        // the factory data takes their place and, for the four kinds
+        // written at exit, is written back.
+        loadFactoryData(file.type, store);
+        store.MarkLoaded(file.type, file.writtenAtExit ? ImageList() : BankImages(file.type));
+        return;
+    }
+    // Each text gets a parser of its own: no two loads share a cursor.
+    Load_Obj_from_File_Module::Parser parser(text);
+    parser.LoadTo(file.type, store);
+    // A short preset file without a single preset is a leftover: the
+    // factory presets take its place. One that holds presets (a few
+    // received into an empty bank) is the user's and is kept.
+    if (file.type == TransferType::FXPreset && parser.Taken() == 0 && text.size() < FXPresetFileMinimum)
+        loadFactoryData(file.type, store);
+    if (!parser.Whole()) {
+        store.MarkDamaged(file.type, text);
+        damaged << name;
+    }
+    // What the kind's bank holds right after a load from its file: the
+    // exit save compares with it, so a run without edits writes nothing
+    // back.
+    store.MarkLoaded(file.type, BankImages(file.type));
+}
+
+// The start-up load of every data file (type 0) or of one kind's, told in
+// one message.
+void loadDataFiles(int type)
 {
     NQ4Class* store = Declaration_Module::NQ4OBJ.get();
     if (!store)
         return;
     QStringList unreadable, damaged;
     for (const DataFile& file : DataFiles()) {
-        const QString name = QLatin1String(file.name);
-        QByteArray text;
-        const HLQ_FileM_Module::FileRead read = HLQ_FileM_Module::ReadWholeFile(DataFilePath(name), text);
-        if (read == HLQ_FileM_Module::FileRead::Unreadable) {
-            // The file may hold everything of the user's: the factory data
-            // stands in for it so the editor can work, but the kind is not
-            // marked loaded, so nothing is written over the file.
-            loadFactoryData(file.type, *store);
-            store->MarkUnreadable(file.type);
-            unreadable << name;
-            continue;
-        }
-        if (read != HLQ_FileM_Module::FileRead::Whole) {
-            // A missing folder, a missing file and an empty one hold nothing:
-            // the factory data takes their place and, for the four kinds
-            // written at exit, is written back.
-            loadFactoryData(file.type, *store);
-            store->MarkLoaded(file.type, file.writtenAtExit ? ImageList() : BankImages(file.type));
-            continue;
-        }
-        // Each text gets a parser of its own: no two loads share a cursor.
-        Load_Obj_from_File_Module::Parser parser(text);
-        parser.LoadTo(file.type, *store);
-        // A short preset file without a single preset is a leftover: the
-        // factory presets take its place. One that holds presets (a few
-        // received into an empty bank) is the user's and is kept.
-        if (file.type == TransferType::FXPreset && parser.Taken() == 0 && text.size() < FXPresetFileMinimum)
-            loadFactoryData(file.type, *store);
-        if (!parser.Whole()) {
-            store->MarkDamaged(file.type, text);
-            damaged << name;
-        }
-        // What the kind's bank holds right after a load from its file: the
-        // exit save compares with it, so a run without edits writes nothing
-        // back.
-        store->MarkLoaded(file.type, BankImages(file.type));
+        if (type == 0 || file.type == type)
+            loadDataFile(file, *store, unreadable, damaged);
     }
     reportUnreadFiles(unreadable, damaged);
+}
+
+} // namespace
+
+void Load_ALL_NQ4() { loadDataFiles(0); }
+
+void Load_NQ4_DataFile(int type)
+{
+    if (type != 0)
+        loadDataFiles(type);
 }
 
 void MarkWritten(NQ4Class& store, int type) { store.MarkLoaded(type, BankImages(type)); }

@@ -95,6 +95,9 @@ QString DataFilePath(const QString& fileName);
 // read loads what can be read and is kept beside itself before it is first
 // written again (WriteDataFile). One message names the files of either sort.
 void Load_ALL_NQ4();
+// The same for the one data file of a kind (a type of DataFiles; any other
+// reads nothing).
+void Load_NQ4_DataFile(int type);
 // With an empty mode, writes those data files whose banks were loaded and
 // have changed (see PreSave_App), and returns nothing; with any other mode,
 // returns the all-data text and writes nothing.

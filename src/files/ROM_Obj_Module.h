@@ -4,9 +4,9 @@
 
 class NQ4Class;
 
-// The keyboard's built-in algorithms and FX chains in a store of their own,
-// against which the arrangement lists and the data-file loader tell built-in
-// objects from user objects.
+// The keyboard's built-in algorithms and FX chains in a store of their own
+// (of those two kinds only), against which the arrangement lists and the
+// data-file loader tell built-in objects from user objects.
 namespace ROM_Obj_Module {
 
 // Null until Initialize_ROM_Obj first runs; then the built-in store for the

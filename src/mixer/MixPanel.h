@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mixer/MixStrip.h"
+#include "model/ObjProgramClass.h"
 #include "program/ProgramChoosers.h"
 
 #include <QString>
@@ -83,9 +84,15 @@ constexpr int SlotOf(int id)
 }
 
 // The two send types are kept in the strip's `dbt` at the slot of their send
-// level, never drawn: the entry for id 176 or 177, -1 for any other id.
-inline constexpr int Aux1SendType = 176, Aux2SendType = 177;
-constexpr int SendTypeEntry(int id) { return id == Aux1SendType ? 4 : id == Aux2SendType ? 8 : -1; }
+// level, never drawn: the entry for aux 1's or aux 2's send type, -1 for any
+// other id.
+inline constexpr int Aux1SendEntry = 4, Aux2SendEntry = 8;
+constexpr int SendTypeEntry(int id)
+{
+    return id == ObjProgramClass::Aux1SendTypeId   ? Aux1SendEntry
+           : id == ObjProgramClass::Aux2SendTypeId ? Aux2SendEntry
+                                                   : -1;
+}
 
 // The chain chooser's target for a clicked chain field: the insert, aux 1 or
 // aux 2 chain; 0 for a slot that is no chain field.

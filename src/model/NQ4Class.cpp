@@ -6,44 +6,38 @@
 #include "multi/ZoneArrayCont.h"
 
 NQ4Class::NQ4Class()
+    : NQ4Class({TransferType::IntonationTable, TransferType::Song, TransferType::KeyMap, TransferType::Program,
+                TransferType::Algorithm, TransferType::FXPreset, TransferType::Multi, TransferType::FXChain,
+                TransferType::SampleSetting, TransferType::ShiftPattern, TransferType::VelocityPattern,
+                TransferType::ArpPreset})
 {
-    const auto reserve = [](auto& array, int last) { array.entries_.reserve(std::size_t(last) + 1); };
-    reserve(Program, LastEntry);
-    reserve(Multi, LastEntry);
-    reserve(Sample, LastEntry);
-    reserve(KeyMap, LastLongEntry);
-    reserve(FXXChain, LastLongEntry);
-    reserve(Patt_Vel, LastEntry);
-    reserve(Patt_Shift, LastEntry);
-    reserve(Patt_Int, LastEntry);
-    reserve(Song, LastEntry);
-    reserve(Alg, LastEntry);
-    reserve(FX_Box, LastEntry);
-    reserve(Arp_Obj, LastEntry);
+}
 
-    for (int i = 0; i <= LastEntry; ++i) {
-        Program.entries_.emplace_back();
-        Multi.entries_.emplace_back();
-        Sample.entries_.emplace_back();
-        KeyMap.entries_.emplace_back();
-        FXXChain.entries_.emplace_back();
-        Patt_Vel.entries_.emplace_back();
-        Patt_Shift.entries_.emplace_back();
-        Patt_Int.entries_.emplace_back();
-        Song.entries_.emplace_back();
-        Alg.entries_.emplace_back();
-        FX_Box.entries_.emplace_back();
-        Arp_Obj.entries_.emplace_back();
+NQ4Class::NQ4Class(std::initializer_list<int> types)
+{
+    // Each kind's entries in one piece: effects chains and key maps reach
+    // further than the others.
+    const auto create = [](auto& array, int last) { array.entries_.resize(std::size_t(last) + 1); };
+    for (const int type : types) {
+        switch (type) {
+        case TransferType::IntonationTable: create(Patt_Int, LastEntry); break;
+        case TransferType::Song: create(Song, LastEntry); break;
+        case TransferType::KeyMap:
+            create(KeyMap, LastLongEntry);
+            KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
+            break;
+        case TransferType::Program: create(Program, LastEntry); break;
+        case TransferType::Algorithm: create(Alg, LastEntry); break;
+        case TransferType::FXPreset: create(FX_Box, LastEntry); break;
+        case TransferType::Multi: create(Multi, LastEntry); break;
+        case TransferType::FXChain: create(FXXChain, LastLongEntry); break;
+        case TransferType::SampleSetting: create(Sample, LastEntry); break;
+        case TransferType::ShiftPattern: create(Patt_Shift, LastEntry); break;
+        case TransferType::VelocityPattern: create(Patt_Vel, LastEntry); break;
+        case TransferType::ArpPreset: create(Arp_Obj, LastEntry); break;
+        default: break;
+        }
     }
-    // Effects chains and key maps go on; the last entry made above is made
-    // afresh.
-    FXXChain.entries_.pop_back();
-    KeyMap.entries_.pop_back();
-    for (int i = LastEntry; i <= LastLongEntry; ++i) {
-        FXXChain.entries_.emplace_back();
-        KeyMap.entries_.emplace_back();
-    }
-    KeyMap[0].CopyFrom(QByteArray(DefaultKeyMap));
 }
 
 void ObjMultiClass::SetV_SetupSum() const

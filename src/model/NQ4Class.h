@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -65,6 +66,10 @@ public:
     // Builds every entry without yielding: nothing may see a store that is
     // half made.
     NQ4Class();
+    // A store of the kinds of these object-transfer types only, as a reading
+    // that fills a few kinds before it takes them needs: the other kinds
+    // hold no entry (find gives null, an index throws std::out_of_range).
+    explicit NQ4Class(std::initializer_list<int> types);
     NQ4Class(const NQ4Class&) = delete;
     NQ4Class& operator=(const NQ4Class&) = delete;
 

@@ -12,6 +12,9 @@ const QByteArray MultiImageClose = "<Set*-Dat*";
 const TaggedText::InnerTags MultiTags{MultiRecordOpen, MultiRecordClose, MultiImageOpen, MultiImageClose};
 // A body this short carries no multi: an empty multi's body is 20 bytes.
 constexpr qsizetype ShortestMultiBody = 100;
+// Nor does an image shorter than a body of that length holds between its
+// inner tags: the record written for it could not be read back.
+const qsizetype ShortestMultiImage = ShortestMultiBody - MultiImageOpen.size() - MultiImageClose.size();
 
 } // namespace
 
@@ -33,6 +36,6 @@ void ObjMultiClass::U_Format_STP(const QByteArray& body)
     // tags enclose nothing is damaged, and must not wipe the multi.
     const std::optional<QByteArray> image
         = TaggedText::InnerImage(body, MultiTags);
-    if (image && !image->isEmpty())
+    if (image && image->size() >= ShortestMultiImage)
         DATA = *image;
 }

@@ -8,6 +8,7 @@
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "program/VP_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "program/Layer_Module_Change.h"
@@ -85,8 +86,8 @@ void PCMN_ValueChanged(int channel, int id, int value)
     if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
     PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
-    if (id == 176 || id == 177)
-        PRG_COM_SET(channel, id - 90, 0);
+    if (id == ObjProgramClass::Aux1SendTypeId || id == ObjProgramClass::Aux2SendTypeId)
+        PRG_COM_SET(channel, id - ObjProgramClass::SendLevelOffset, 0);
     ProgComm_Module::COM_Parameter(channel, id, value);
     PCMN_Update(channel, id);
 }

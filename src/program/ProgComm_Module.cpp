@@ -4,7 +4,9 @@
 #include "device/ClockWin.h"
 #include "device/NRPN_Module_Program.h"
 #include "main/Program_Banks_Module_Edited.h"
+#include "mixer/MixPanel.h"
 #include "model/NQ4ProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "program/MixerPView.h"
 #include "program/ProgramEditViews.h"
 
@@ -15,11 +17,10 @@ namespace ProgComm_Module {
 
 namespace {
 
-constexpr int Aux1SendType = 176;
-constexpr int Aux2SendType = 177;
+constexpr int Aux1SendType = ObjProgramClass::Aux1SendTypeId;
+constexpr int Aux2SendType = ObjProgramClass::Aux2SendTypeId;
+constexpr int SendLevelOffset = ObjProgramClass::SendLevelOffset;
 constexpr int Globals = 100;
-// A send type's send level lies this far below it (176 -> 86, 177 -> 87).
-constexpr int SendLevelOffset = 90;
 
 bool among(std::initializer_list<int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -76,7 +77,7 @@ void refreshOrganWindow(NQ4ProgClass& program, int id, int value)
 void refreshMixer(int channel, int id, int value)
 {
     if (id == Aux1SendType || id == Aux2SendType) {
-        MixerPView::Slot.run(&MixerPView::Hooks::Set_dbt, channel, id == Aux1SendType ? 4 : 8, value);
+        MixerPView::Slot.run(&MixerPView::Hooks::Set_dbt, channel, MixPanel::SendTypeEntry(id), value);
         return;
     }
     if (among({55, 58, 83, 84, 86, 87, 95, 96, 100, 107, 108, 186, 187}, id))

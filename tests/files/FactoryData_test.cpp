@@ -230,12 +230,11 @@ TEST_F(BuiltInStore, HoldsTheFactoryAlgorithmsAndChainsAndNothingElse)
     EXPECT_FALSE(rom.Alg[1].DATA.isEmpty());
     EXPECT_FALSE(rom.FXXChain[1].DATA.isEmpty());
 
-    // Everything else is what a new store holds: no factory program in it.
-    const NQ4Class fresh;
-    EXPECT_EQ(images(rom.Program), images(fresh.Program));
-    EXPECT_EQ(images(rom.Multi), images(fresh.Multi));
-    EXPECT_EQ(images(rom.KeyMap), images(fresh.KeyMap));
-    EXPECT_EQ(images(rom.Song), images(fresh.Song));
+    // No other kind has an entry: no factory program or multi in it.
+    EXPECT_EQ(rom.Program.size(), 0u);
+    EXPECT_EQ(rom.Multi.size(), 0u);
+    EXPECT_EQ(rom.KeyMap.size(), 0u);
+    EXPECT_EQ(rom.Song.size(), 0u);
 }
 
 TEST_F(BuiltInStore, IsBuiltOncePerRun)

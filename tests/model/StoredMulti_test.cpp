@@ -84,6 +84,8 @@ TEST(StoredMulti, ARecordThatCannotBeReadLeavesTheImage)
         {"the closing tag first", "<Set*-Dat*" + QByteArray(100, 'x') + "Set*-Dat*>"},
         {"no closing tag", inner.left(inner.size() - 10)},
         {"nothing between the tags", "Set*-Dat*><Set*-Dat*" + QByteArray(100, 'x')},
+        // Its own record would be 99 bytes long.
+        {"79 bytes between the tags", "Set*-Dat*>" + numbered(79) + "<Set*-Dat*" + QByteArray(100, 'x')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -190,10 +190,7 @@ void MixComp::ValueChanged(int slot, int value)
 {
     if (!isSlot(slot))
         return;
-    if (value > Max[slot])
-        value = Max[slot];
-    if (value < Min[slot])
-        value = Min[slot];
+    value = MixStrip::Limit(slot, value);
     if (value == Par_mValue[slot])
         return;
     Par_mValue[slot] = value;

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int kSendType1 = 176;
-constexpr int kSendType2 = 177;
-constexpr int kSend1Slot = 4;
-constexpr int kSend2Slot = 8;
-constexpr int kSend1Id = 86;
-constexpr int kSend2Id = 87;
+constexpr int kSendType1 = ObjProgramClass::Aux1SendTypeId;
+constexpr int kSendType2 = ObjProgramClass::Aux2SendTypeId;
+constexpr int kSend1Slot = MixPanel::Aux1SendEntry;
+constexpr int kSend2Slot = MixPanel::Aux2SendEntry;
+constexpr int kSend1Id = kSendType1 - ObjProgramClass::SendLevelOffset;
+constexpr int kSend2Id = kSendType2 - ObjProgramClass::SendLevelOffset;
 constexpr int kHighestProgram = 2048;
 
 } // namespace

@@ -16,7 +16,6 @@ namespace {
 
 // The program-common ids a channel refresh shows, in the order it shows them.
 constexpr int RefreshedIds[] = {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187};
-constexpr int Aux1SendType = 176, Aux2SendType = 177;
 
 QString mainCategory(int category) { return Program_Banks_Module::CategoryPrg_M.value(category); }
 
@@ -35,8 +34,8 @@ void MixerNQ4Class::UpChannel(int channel)
     ChanBut[c]->SetCaptions(Declaration_Module::CUR_Prg[c], QString::fromLatin1(program->ProgramName()));
     MixCat[c]->SetCatCap(mainCategory(program->ProgramCatM));
     MixComp& strip = *ChnV[c];
-    strip.dbt[4] = program->CMN_E[Aux1SendType];
-    strip.dbt[8] = program->CMN_E[Aux2SendType];
+    strip.dbt[MixPanel::Aux1SendEntry] = program->CMN_E[ObjProgramClass::Aux1SendTypeId];
+    strip.dbt[MixPanel::Aux2SendEntry] = program->CMN_E[ObjProgramClass::Aux2SendTypeId];
     Declaration_Module::DW6_MODE[c] = program->DW6on;
     // 999 is no slot's value, so every slot below draws anew.
     strip.Par_mValue.fill(999);

@@ -5,6 +5,7 @@
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Graphics_Module.h"
 #include "controls/ui/ParameterControlFace.h"
+#include "model/ObjProgramClass.h"
 #include "program/LayerBoundsModule.h"
 #include "program/New_ProgramModule.h"
 
@@ -23,8 +24,8 @@ void drawFxCaptions(QPainter& p, QRgb colour, int baseline)
     p.drawText(QPoint(580, baseline), QStringLiteral("Aux 2 FX"));
 }
 
-constexpr int AuxOneSend = 86;
-constexpr int AuxOneType = 176;
+constexpr int AuxOneType = ObjProgramClass::Aux1SendTypeId;
+constexpr int AuxOneSend = AuxOneType - ObjProgramClass::SendLevelOffset;
 
 } // namespace
 

@@ -208,6 +208,33 @@ TEST_F(MixerFileRoad, AFileCutShortPutsBackItsWholeChannelsOnlyAndSaysWhatWasNot
     EXPECT_TRUE(sameBytes(FileBytes::read(cut), saved.left(235))) << "a file read is never written";
 }
 
+// A received program's two send types (bits 1 and 2 of its common byte 83)
+// each reach the strip's own place and the mixer file's own byte: aux 1's
+// type in record byte 9, aux 2's in byte 10.
+TEST_F(MixerFileRoad, EachSendTypeOfAReceivedProgramIsShownAndSavedInItsOwnPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    const struct {
+        int channel;
+        char routing;
+        int aux1, aux2;
+    } channels[] = {{0, 0x00, 0, 0}, {2, 0x02, 1, 0}, {5, 0x04, 0, 1}, {9, 0x07, 1, 1}};
+    for (const auto& c : channels)
+        keyboardCommon(c.channel)[83] = c.routing;
+    ASSERT_NO_FATAL_FAILURE(openMixer());
+    const QByteArray saved = FileBytes::read(save("Send Types"));
+    ASSERT_EQ(saved.size(), 1630);
+    for (const auto& c : channels) {
+        SCOPED_TRACE(c.channel);
+        const MixComp& strip = *panel->ChnV[std::size_t(c.channel)];
+        EXPECT_EQ(strip.dbt[MixPanel::Aux1SendEntry], c.aux1);
+        EXPECT_EQ(strip.dbt[MixPanel::Aux2SendEntry], c.aux2);
+        const QByteArray record = saved.mid(15 + 100 * c.channel, 100);
+        EXPECT_EQ(int(record[9]), c.aux1);
+        EXPECT_EQ(int(record[10]), c.aux2);
+    }
+}
+
 // The MIDI menu's send items put what the strips hold back into a keyboard
 // whose programs and values have moved on without the editor: "Send Channel
 // n" that channel alone, "Send All Channels " every channel. Each channel's

@@ -51,6 +51,9 @@ QByteArray commonAnswer(int channel, const QByteArray& name = "Piano")
     block[5] = 4;
     block[6] = 2;
     block[35] = 1;
+    // Aux 2's send type on, aux 1's off (bits 1 and 2 of byte 83), so a strip
+    // that took one for the other shows it.
+    block[83] = 4;
     return dumpReply(2, 0, channel, 0, 0, 1, device_wire::nameField(name) + MIDI_codec_Module::Data_Pack(block));
 }
 
@@ -225,12 +228,11 @@ TEST_F(MixerWindow, AnAnswerShowsTheChannelWholeAndDrawsEverySlotAgain)
     strip.dbt[4] = strip.dbt[8] = 9;
     const QString before = mix.ChanBut[4]->xNum;
     answer(5, "Fretless");
-    const NQ4ProgClass& program = *Program_Banks_Module::NQ4EDIT[5];
     EXPECT_EQ(mix.ChanBut[5]->xNum, "321");
     EXPECT_EQ(mix.ChanBut[5]->nCaption, "Fretless");
     EXPECT_EQ(mix.MixCat[5]->CatCap, Program_Banks_Module::CategoryPrg_M.value(4));
-    EXPECT_EQ(strip.dbt[4], program.CMN_E[176]);
-    EXPECT_EQ(strip.dbt[8], program.CMN_E[177]);
+    EXPECT_EQ(strip.dbt[4], 0) << "aux 1's send type";
+    EXPECT_EQ(strip.dbt[8], 1) << "aux 2's send type";
     for (int slot = 0; slot < MixStrip::Slots; ++slot)
         if (strip.CntType[std::size_t(slot)] == MixStrip::KnobType)
             EXPECT_NE(strip.KnobIndex[std::size_t(slot)], 40) << slot;
