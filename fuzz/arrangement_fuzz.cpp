@@ -179,9 +179,12 @@ void openAndSave(bool programForm, int slot, const QByteArray& text)
     const ArrangementFiles::Loaded loaded = programForm ? ArrangementFiles::LoadProgram(false, chosen->path(), slot)
                                                         : ArrangementFiles::LoadMulti(false, chosen->path());
     const int said = chosen->dialogs.take();
-    if (loaded.cancelled || said != (loaded.arrangement ? 0 : 1)) {
+    // A refused file is told once; a read one only when some of its records
+    // could not be read, and then once.
+    const int due = !loaded.arrangement ? 1 : loaded.arrangement->MissingRows().isEmpty() ? 0 : 1;
+    if (loaded.cancelled || said != due) {
         chosen->dialogs.show();
-        fail("an arrangement file read with a message, or refused without one", said);
+        fail("an arrangement file told in other than the messages it is due", said);
     }
     chosen->checkUnwritten(text, "the arrangement file was written by its opening");
     if (!loaded.arrangement)
@@ -206,11 +209,7 @@ void openAndSave(bool programForm, int slot, const QByteArray& text)
         fail("the saved file is not the arrangement's text", written.size());
     const ArrangementFiles::Loaded again = programForm ? ArrangementFiles::LoadProgram(false, savedPath, slot)
                                                        : ArrangementFiles::LoadMulti(false, savedPath);
-    // The program form's open takes a program image of any length, but its
-    // record reads back only at 100 bytes or more: a saved file shorter
-    // than that is not looked for again.
-    const bool readable = !programForm || written.size() >= 100;
-    if (!again.arrangement && readable)
+    if (!again.arrangement)
         fail("a saved arrangement did not open again", written.size());
 }
 
