@@ -39,21 +39,6 @@ const QByteArray& emptyBody(int type)
     }
 }
 
-// The number in the four digits at a position; -1 where they are not four
-// digits.
-int numberAt(const QByteArray& text, qsizetype at)
-{
-    if (at < 0 || at + 4 > text.size())
-        return -1;
-    int number = 0;
-    for (qsizetype i = at; i < at + 4; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        number = number * 10 + (text[i] - '0');
-    }
-    return number;
-}
-
 } // namespace
 
 Parser::Parser(const QByteArray& text) : text_(text), halfWay_(text.size() / 2) {}
@@ -194,7 +179,7 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
     // Records beyond the reader's range hold nothing it could have read
     // when they are the records of empty objects.
     for (const qsizetype at : tags.Of(open)) {
-        const int number = numberAt(text_, at + open.size());
+        const int number = TaggedText::Number4At(text_, at + open.size());
         if (number <= kind.last)
             continue;
         const QByteArray record = TaggedText::Record(open, close, number, empty);
@@ -222,7 +207,7 @@ bool Parser::ReadWhole(const TaggedText::TagKind& kind, int refused)
                 return false;
             const auto& record = *std::prev(next);
             const qsizetype own = opening ? record.first : record.second - MarkerLength;
-            if (at != own && numberAt(text_, at + tag.size()) >= 0)
+            if (at != own && TaggedText::Number4At(text_, at + tag.size()) >= 0)
                 return false;
         }
     }

@@ -24,8 +24,9 @@ constexpr int LastChainNumber = 8100;
 // lets the load's parser find them.
 using Tags = std::shared_ptr<const KindTagPositions>;
 
-// The objects of one kind that the reading of a whole file made, by number:
-// only those, where a store holds an entry for every number of the kind.
+// The objects of one kind that the reading of a whole file made with data,
+// by number: only those, where a store holds an entry for every number of
+// the kind.
 template <class T>
 class Staged {
 public:
@@ -112,24 +113,22 @@ bool loadAgainstReference(int type, Objects& objects, const Reference& reference
 }
 
 // Whether the store has an entry for every object of one kind that a
-// reading made with data.
+// reading made.
 template <class T>
 bool holdsRead(const ObjectArray<T>& objects, const Staged<T>& read)
 {
     return std::all_of(read.made().begin(), read.made().end(), [&objects](const auto& made) {
-        return made.second.DATA.isEmpty() || objects.holds(static_cast<long long>(made.first));
+        return objects.holds(static_cast<long long>(made.first));
     });
 }
 
-// Puts every object of one kind that a reading made with data over the
-// store's object of that number, with its mark.
+// Puts every object of one kind that a reading made over the store's object
+// of that number, with its mark.
 template <class T>
 void takeRead(ObjectArray<T>& objects, const Staged<T>& read)
 {
-    for (const auto& [number, object] : read.made()) {
-        if (number >= 1 && !object.DATA.isEmpty())
-            objects[number] = object;
-    }
+    for (const auto& [number, object] : read.made())
+        objects[number] = object;
 }
 
 template <class Target>

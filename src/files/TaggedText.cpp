@@ -120,6 +120,19 @@ int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* 
     return number;
 }
 
+int Number4At(const QByteArray& text, qsizetype at)
+{
+    if (at < 0 || at + NumberDigits > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype i = at; i < at + NumberDigits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        number = number * 10 + (text[i] - '0');
+    }
+    return number;
+}
+
 QByteArray Number4(int number)
 {
     // A bank writes thousands of records: the usual numbers are spelt

@@ -63,6 +63,9 @@ int NumberAfter(const QByteArray& text, const QByteArray& tag, int count, bool* 
 
 // Four zero-filled digits.
 QByteArray Number4(int number);
+// The number the four digits at position at spell; -1 where the text holds
+// no four digits there (a record's number damaged or cut off).
+int Number4At(const QByteArray& text, qsizetype at);
 
 // One record: open tag + number + image + close tag + number.
 QByteArray Record(const QByteArray& open, const QByteArray& close, int number, const QByteArray& image);

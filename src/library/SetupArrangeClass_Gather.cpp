@@ -81,18 +81,11 @@ std::optional<int> firstRecordNumber(int type, const QByteArray& text)
     const TaggedText::TagKind* kind = TaggedText::KindOf(type);
     const QByteArray open(kind->recordOpen);
     const qsizetype at = text.indexOf(open);
-    if (at < 0 || at + open.size() + 4 > text.size())
+    const int number = at < 0 ? -1 : TaggedText::Number4At(text, at + open.size());
+    if (number < 0)
         return std::nullopt;
-    int number = 0;
-    for (qsizetype i = at + open.size(); i < at + open.size() + 4; ++i) {
-        const char c = text.at(i);
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
     return number;
 }
-
 
 // Only damaged data names a number beyond the store's entries (chains above
 // 8120, programs and algorithms above 5120): such an object is taken as one

@@ -120,10 +120,7 @@ std::optional<HeldName> HeldProgramName(int channel)
     const ObjProgramClass* playing = stored(Declaration_Module::CUR_Prg[std::size_t(channel)]);
     if (!playing || !playing->OK())
         return std::nullopt;
-    QByteArray name = playing->Name();
-    if (const qsizetype zero = name.indexOf('\0'); zero >= 0)
-        name.truncate(zero);
-    return HeldName{name, playing->CatM(), playing->CatS()};
+    return HeldName{playing->DisplayName().toLatin1(), playing->CatM(), playing->CatS()};
 }
 
 int NameWaitMs() { return StoreSettle::AnswerWaitMs; }
