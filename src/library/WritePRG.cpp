@@ -123,6 +123,13 @@ std::optional<HeldName> HeldProgramName(int channel)
     return HeldName{playing->DisplayName().toLatin1(), playing->CatM(), playing->CatS()};
 }
 
+void KeepCategory(int category)
+{
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    if (edited && edited->ProgramCatM != category)
+        Write_Module::Change_ProgCatMEdit(Declaration_Module::CUR_CHANNEL, category);
+}
+
 int NameWaitMs() { return StoreSettle::AnswerWaitMs; }
 
 QString NameNotSentText()

@@ -96,6 +96,11 @@ struct HeldName {
 };
 std::optional<HeldName> HeldProgramName(int channel);
 
+// The category the musician chose in the dialog stands: the current
+// channel's edited program takes it again, its common block sent, where a
+// block of the keyboard that came late holds another one.
+void KeepCategory(int category);
+
 // How long a "Write" given before the program's name is known waits for the
 // keyboard's common block: as long as a store waits for its answer
 // (StoreSettle::AnswerWaitMs), the same keyboard being as slow to either.
