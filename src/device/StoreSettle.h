@@ -66,10 +66,41 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held);
 
 // What the user is told of a store the keyboard took whose check, the
-// read-back of the stored object, was refused or came damaged: what was
-// stored, why it could not be read back (IOClass::RefusalReason's words),
-// and that the editor's copy stays until the object is received again.
-QString NotReadBackText(int type, int number, const QString& reason);
+// read-back of the stored object, was refused, came damaged or ended without
+// the object: what was stored, why it could not be read back
+// (IOClass::RefusalReason's words), and that the editor's copy, where it
+// holds one, stays until the object is received again.
+QString NotReadBackText(int type, int number, const QString& reason, bool copyKept = true);
+
+// Why the read-back of a stored object the keyboard has just taken did not
+// bring the object: its refusal or damaged data, or, where the read ended
+// without it, that the keyboard holds no such object (a keyboard that says
+// so of a number the editor holds nothing under leaves no refusal behind).
+// None when the object came, and when nothing is left to tell: the user gave
+// up on the read after its question, or a quit came.
+struct NotRead {
+    QString reason;         // in IOClass::RefusalReason's words
+    bool heldNone = false;  // the keyboard says it holds no such object there
+};
+// The read-back the progress panel ran last (M_BAR_PN), and one an engine
+// ran with the caller's own controls, once it has ended.
+std::optional<NotRead> LastReadBackFailure(int type, int number);
+std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int number);
+
+// The user told, once, why the read-back did not bring the object
+// (NotReadBackText, saying whether the editor keeps a copy under the number),
+// with `more` after it.
+void TellNotReadBack(int type, int number, const NotRead& failure, const QString& more = QString());
+
+// The read-back of a store the keyboard took: the stored object fetched into
+// the editor's store through the progress panel and, where it did not come,
+// the user told why (TellNotReadBack).
+void ReadBackStored(int type, int number);
+
+// Why the keyboard refused the store last sent (Write_Module::LastStore), in
+// IOClass::RefusalReason's words; empty when it did not refuse it (it took
+// it, or was found not to hold it when asked).
+QString LastStoreRefusal();
 
 // How the store last sent (Write_Module::LastStore) ended.
 enum class Outcome {

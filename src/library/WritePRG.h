@@ -120,8 +120,9 @@ using WriteDestination::Outcome;
 Outcome Write_Action(int kind, int number, const QString& name);
 // Kind 2 once the keyboard has accepted the store: the program change to the
 // number on the current channel and the read-back of the stored program
-// ("Receiving Program...", returning when its window has closed), then the
-// browser lists the user programs. A refused store goes no further: the
+// ("Receiving Program...", returning when its window has closed; a read-back
+// that does not bring the program is told, StoreSettle::ReadBackStored),
+// then the browser lists the user programs. A refused store goes no further: the
 // program change would replace the channel's edit buffer, which then still
 // holds the only copy of the edit.
 void Stored(int number);
