@@ -1,13 +1,18 @@
 #include "device/StoreSettle.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
+#include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
+#include "model/NQ4Class.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
+#include "program/ProgramChoosers.h"
 
 #include <QCoreApplication>
 
@@ -139,6 +144,59 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
     if (type == TransferType::Algorithm)
         return !held.isEmpty() && held == data ? Holds::Written : Holds::Other;
     return namedAs(held, name) && held.mid(NameBytes::Field) == data ? Holds::Written : Holds::Other;
+}
+
+namespace {
+
+// The views that list or show a stored object of the type name what the
+// store holds under the number again.
+void showEntry(int type, int number)
+{
+    switch (type) {
+    case TransferType::Program:
+        NQ4_Program_Setup_Module::Show_Stored_Program(number);
+        KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
+        break;
+    case TransferType::Multi: KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid); break;
+    case TransferType::FXChain: FXSelect::View.run(&FXSelect::Hooks::RepaintGrid); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+SentSettled SettleSent(int type, int number, const QByteArray& name, const QByteArray& data)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    const QByteArray own = entry ? entry->DATA : QByteArray();
+    const QString ownName = entry ? entry->DisplayName() : QString();
+    const bool onlyCopy = SameObject(type, name, data, own) == Holds::Written;
+    SentSettled settled;
+    settled.holds = AskKeyboard(type, number, [&](const QByteArray& held) { return SameObject(type, name, data, held); });
+    // The fetch filed what the keyboard holds over the copy that was sent:
+    // the copy comes back, unless a quit or another store came meanwhile.
+    StoredObject* filed = IOClass::StoredEntry(type, number);
+    if (!onlyCopy || settled.holds != Holds::Other || !filed || Declaration_Module::NQ4OBJ.get() != store)
+        return settled;
+    const std::optional<QByteArray> held = LastFetchHeld(type, number);
+    const bool none = !held || held->isEmpty();
+    settled.kept = KeptText(type, number, ownName, none ? std::nullopt : std::optional<QString>(filed->DisplayName()));
+    if (filed->DATA != own) {
+        filed->DATA = own;
+        showEntry(type, number);
+    }
+    return settled;
+}
+
+QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards)
+{
+    const QString theirs = !keyboards            ? QStringLiteral("nothing")
+                           : keyboards->isEmpty() ? QStringLiteral("another object")
+                                                  : QLatin1Char('"') + *keyboards + QLatin1Char('"');
+    const QString ours = own.isEmpty() ? QString() : QStringLiteral(" \"") + own + QLatin1Char('"');
+    return QStringLiteral("The keyboard holds %1 under %2; the editor keeps its own%3 there.")
+        .arg(theirs, IOClass::ObjectLabel(type, number), ours);
 }
 
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held)

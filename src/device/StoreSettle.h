@@ -13,10 +13,11 @@ class IOClass;
 // holds under that number. The fetch runs through the progress panel, like
 // any fetch of a stored object, and files what the keyboard sends in the
 // editor's own store, so that the bank, the lists and the data file follow
-// the keyboard whatever the judgement. A fetch the keyboard refuses leaves
-// them as they were, as every refused fetch does: "not found" is judged as
-// nothing held there, any other refusal or no answer leaves the store in
-// doubt.
+// the keyboard whatever the judgement; only the send of an object the store
+// itself held keeps it (SettleSent), the musician's only copy. A fetch the
+// keyboard refuses leaves them as they were, as every refused fetch does:
+// "not found" is judged as nothing held there, any other refusal or no
+// answer leaves the store in doubt.
 namespace StoreSettle {
 
 // How long a write waits for the keyboard's answer to its store before it
@@ -57,6 +58,23 @@ std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number)
 // them) and the data sent after the name. An algorithm carries no name: its
 // whole image is its data.
 Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held);
+
+// Settles an object sent whole through the send queue whose answers did not
+// come: the keyboard is asked what it holds under the number (AskKeyboard,
+// judged by SameObject). Where the editor's store held the very object sent,
+// as in a send of the editor's own bank, that object is the musician's only
+// copy: the store keeps it whatever the keyboard turns out to hold, and
+// `kept` says what the keyboard holds there (KeptText). Otherwise the store
+// follows the keyboard, as every fetch does.
+struct SentSettled {
+    Holds holds = Holds::Unknown;
+    QString kept;
+};
+SentSettled SettleSent(int type, int number, const QByteArray& name, const QByteArray& data);
+// What the user is told where the store keeps its own object over what the
+// keyboard holds: the keyboard's object by its name (nothing, where it holds
+// none; "another object" for one without a name), and the editor's.
+QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards);
 
 // The judgement of an edit buffer stored under a number, whose contents the
 // editor holds in a form of its own: the keyboard holds it when its object
