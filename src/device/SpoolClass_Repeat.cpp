@@ -195,7 +195,8 @@ void SpoolClass::tell()
     if (told->doubtfulAt >= 0 && told->doubtfulAt < notStored.size()) {
         // Asked only now, with the run's window gone: the fetch runs a
         // window of its own, and its answer is filed over what the end of
-        // the run gave back to the store.
+        // the run gave back to the store, unless that is the very object
+        // sent, which stays (SettleSent).
         const Report& sent = *told;
         if (sent.type != 0)
             settled = StoreSettle::SettleSent(sent.type, sent.number, sent.name, sent.data);
