@@ -39,9 +39,11 @@ class QTimer;
 // moves the repeat along); when the repeats run out too, the run ends. An
 // object left unanswered may still have been stored: before the user is
 // told, the keyboard is asked what it holds under that number
-// (StoreSettle), the editor's store takes its answer, and the report lists
-// the object as stored, not stored or, only when the keyboard does not say,
-// as one that may have been stored.
+// (StoreSettle::SettleSent), the editor's store takes its answer (but for
+// an object the store itself held as sent, the editor's own bank being sent:
+// that stays, and the report says what the keyboard holds there), and the
+// report lists the object as stored, not stored or, only when the keyboard
+// does not say, as one that may have been stored.
 class SpoolClass {
 public:
     SpoolClass();

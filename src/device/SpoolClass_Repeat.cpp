@@ -191,16 +191,16 @@ void SpoolClass::tell()
     QStringList stored = told->stored;
     QStringList notStored = told->notStored;
     QStringList inDoubt;
+    StoreSettle::SentSettled settled;
     if (told->doubtfulAt >= 0 && told->doubtfulAt < notStored.size()) {
         // Asked only now, with the run's window gone: the fetch runs a
         // window of its own, and its answer is filed over what the end of
-        // the run gave back to the store.
+        // the run gave back to the store, unless that is the very object
+        // sent, which stays (SettleSent).
         const Report& sent = *told;
-        const StoreSettle::Holds holds = sent.type == 0
-            ? StoreSettle::Holds::Unknown
-            : StoreSettle::AskKeyboard(sent.type, sent.number, [&sent](const QByteArray& held) {
-                  return StoreSettle::SameObject(sent.type, sent.name, sent.data, held);
-              });
+        if (sent.type != 0)
+            settled = StoreSettle::SettleSent(sent.type, sent.number, sent.name, sent.data);
+        const StoreSettle::Holds holds = settled.holds;
         // Every unit stored comes before the one in doubt: the run sends one
         // unit after another.
         if (holds == StoreSettle::Holds::Written)
@@ -222,5 +222,7 @@ void SpoolClass::tell()
         text += QLatin1Char('\n')
             + QStringLiteral("May have been stored (%1 of %2): %3 (the keyboard did not say what it holds there)")
                   .arg(QString::number(inDoubt.size()), total, listed(inDoubt));
+    if (!settled.kept.isEmpty())
+        text += QLatin1Char('\n') + settled.kept;
     Dialogs::message(text);
 }

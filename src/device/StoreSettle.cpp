@@ -1,18 +1,27 @@
 #include "device/StoreSettle.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "app/StartUpOrder.h"
 #include "controls/Global_Module.h"
 #include "device/IOClass.h"
 #include "device/M_BAR_PN.h"
+#include "main/KMAINView.h"
+#include "main/NQ4_Program_Setup_Module.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
+#include "model/NQ4Class.h"
 #include "model/StoredObject.h"
+#include "platform/Dialogs.h"
+#include "program/ProgramChoosers.h"
 
 #include <QCoreApplication>
 
 namespace StoreSettle {
 
 namespace {
+
+// A quit under way: what the keyboard says is not worth asking or telling.
+bool quitting() { return StartUpOrder::QuitRequested() || Global_Module::Force_Quit || QCoreApplication::closingDown(); }
 
 // A store message carries the typed part of the name; the keyboard fills
 // the rest of its name field with zero bytes.
@@ -35,8 +44,7 @@ bool namedAs(const QByteArray& image, const QByteArray& name)
 Holds AskKeyboard(int type, int number, const std::function<Holds(const QByteArray& held)>& judge)
 {
     const int code = M_BAR_PN::FetchCodeFor(type);
-    if (code == 0 || number < 1 || StartUpOrder::QuitRequested() || Global_Module::Force_Quit
-        || QCoreApplication::closingDown())
+    if (code == 0 || number < 1 || quitting())
         return Holds::Unknown;
     M_BAR_PN::FetchToJudge(type, number);
     // A quit during the fetch ends it without an answer worth judging.
@@ -68,12 +76,67 @@ std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number)
     return entry ? entry->DATA : QByteArray();
 }
 
-QString NotReadBackText(int type, int number, const QString& reason)
+QString NotReadBackText(int type, int number, const QString& reason, bool copyKept)
 {
     const QString object = IOClass::ObjectLabel(type, number);
-    return QStringLiteral("The keyboard stored %1, but it could not be read back (%2); the editor's copy is kept as "
-                          "it was until %1 is received again.")
-        .arg(object, reason);
+    const QString after = copyKept ? QStringLiteral("the editor's copy is kept as it was until %1 is received again.")
+                                   : QStringLiteral("the editor shows it once %1 is received again.");
+    return QStringLiteral("The keyboard stored %1, but it could not be read back (%2); ").arg(object, reason)
+        + after.arg(object);
+}
+
+namespace {
+
+// A read that ended with its answer but left the store empty under the
+// number: the keyboard holds no such object there.
+std::optional<NotRead> endedWithout(int type, int number)
+{
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    if (entry && !entry->IsEmpty())
+        return std::nullopt;
+    return NotRead{IOClass::RefusalReason(IOClass::NackObjectNotFound), true};
+}
+
+} // namespace
+
+std::optional<NotRead> LastReadBackFailure(int type, int number)
+{
+    if (quitting())
+        return std::nullopt;
+    if (M_BAR_PN::LastEnded)
+        return endedWithout(type, number);
+    if (M_BAR_PN::LastNotReadReason.isEmpty())
+        return std::nullopt;
+    return NotRead{M_BAR_PN::LastNotReadReason, M_BAR_PN::LastNotFound};
+}
+
+std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int number)
+{
+    if (quitting() || engine.Declined || engine.Receive_ON)
+        return std::nullopt;
+    if (const QString reason = engine.NotReadReason(); !reason.isEmpty())
+        return NotRead{reason, engine.KeyboardHasNone()};
+    return endedWithout(type, number);
+}
+
+void TellNotReadBack(int type, int number, const NotRead& failure, const QString& more)
+{
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    Dialogs::message(NotReadBackText(type, number, failure.reason, entry && !entry->IsEmpty()) + more);
+}
+
+void ReadBackStored(int type, int number)
+{
+    if (!M_BAR_PN::FetchToJudge(type, number))
+        return;
+    if (const std::optional<NotRead> failure = LastReadBackFailure(type, number))
+        TellNotReadBack(type, number, *failure);
+}
+
+QString LastStoreRefusal()
+{
+    const Write_Module::StoreAnswer& store = Write_Module::LastStore;
+    return !store.owed && store.status != DumpStatus::Acknowledged ? IOClass::RefusalReason(store.status) : QString();
 }
 
 Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held)
@@ -81,6 +144,59 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
     if (type == TransferType::Algorithm)
         return !held.isEmpty() && held == data ? Holds::Written : Holds::Other;
     return namedAs(held, name) && held.mid(NameBytes::Field) == data ? Holds::Written : Holds::Other;
+}
+
+namespace {
+
+// The views that list or show a stored object of the type name what the
+// store holds under the number again.
+void showEntry(int type, int number)
+{
+    switch (type) {
+    case TransferType::Program:
+        NQ4_Program_Setup_Module::Show_Stored_Program(number);
+        KMAINView::Slot.run(&KMAINView::Hooks::RepaintProgramGrid);
+        break;
+    case TransferType::Multi: KMAINView::Slot.run(&KMAINView::Hooks::RepaintMultiGrid); break;
+    case TransferType::FXChain: FXSelect::View.run(&FXSelect::Hooks::RepaintGrid); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+SentSettled SettleSent(int type, int number, const QByteArray& name, const QByteArray& data)
+{
+    const NQ4Class* store = Declaration_Module::NQ4OBJ.get();
+    const StoredObject* entry = IOClass::StoredEntry(type, number);
+    const QByteArray own = entry ? entry->DATA : QByteArray();
+    const QString ownName = entry ? entry->DisplayName() : QString();
+    const bool onlyCopy = SameObject(type, name, data, own) == Holds::Written;
+    SentSettled settled;
+    settled.holds = AskKeyboard(type, number, [&](const QByteArray& held) { return SameObject(type, name, data, held); });
+    // The fetch filed what the keyboard holds over the copy that was sent:
+    // the copy comes back, unless a quit or another store came meanwhile.
+    StoredObject* filed = IOClass::StoredEntry(type, number);
+    if (!onlyCopy || settled.holds != Holds::Other || !filed || Declaration_Module::NQ4OBJ.get() != store)
+        return settled;
+    const std::optional<QByteArray> held = LastFetchHeld(type, number);
+    const bool none = !held || held->isEmpty();
+    settled.kept = KeptText(type, number, ownName, none ? std::nullopt : std::optional<QString>(filed->DisplayName()));
+    if (filed->DATA != own) {
+        filed->DATA = own;
+        showEntry(type, number);
+    }
+    return settled;
+}
+
+QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards)
+{
+    const QString theirs = !keyboards            ? QStringLiteral("nothing")
+                           : keyboards->isEmpty() ? QStringLiteral("another object")
+                                                  : QLatin1Char('"') + *keyboards + QLatin1Char('"');
+    const QString ours = own.isEmpty() ? QString() : QStringLiteral(" \"") + own + QLatin1Char('"');
+    return QStringLiteral("The keyboard holds %1 under %2; the editor keeps its own%3 there.")
+        .arg(theirs, IOClass::ObjectLabel(type, number), ours);
 }
 
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held)

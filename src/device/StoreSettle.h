@@ -13,10 +13,11 @@ class IOClass;
 // holds under that number. The fetch runs through the progress panel, like
 // any fetch of a stored object, and files what the keyboard sends in the
 // editor's own store, so that the bank, the lists and the data file follow
-// the keyboard whatever the judgement. A fetch the keyboard refuses leaves
-// them as they were, as every refused fetch does: "not found" is judged as
-// nothing held there, any other refusal or no answer leaves the store in
-// doubt.
+// the keyboard whatever the judgement; only the send of an object the store
+// itself held keeps it (SettleSent), the musician's only copy. A fetch the
+// keyboard refuses leaves them as they were, as every refused fetch does:
+// "not found" is judged as nothing held there, any other refusal or no
+// answer leaves the store in doubt.
 namespace StoreSettle {
 
 // How long a write waits for the keyboard's answer to its store before it
@@ -58,6 +59,23 @@ std::optional<QByteArray> FetchHeld(const IOClass& engine, int type, int number)
 // whole image is its data.
 Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const QByteArray& held);
 
+// Settles an object sent whole through the send queue whose answers did not
+// come: the keyboard is asked what it holds under the number (AskKeyboard,
+// judged by SameObject). Where the editor's store held the very object sent,
+// as in a send of the editor's own bank, that object is the musician's only
+// copy: the store keeps it whatever the keyboard turns out to hold, and
+// `kept` says what the keyboard holds there (KeptText). Otherwise the store
+// follows the keyboard, as every fetch does.
+struct SentSettled {
+    Holds holds = Holds::Unknown;
+    QString kept;
+};
+SentSettled SettleSent(int type, int number, const QByteArray& name, const QByteArray& data);
+// What the user is told where the store keeps its own object over what the
+// keyboard holds: the keyboard's object by its name (nothing, where it holds
+// none; "another object" for one without a name), and the editor's.
+QString KeptText(int type, int number, const QString& own, const std::optional<QString>& keyboards);
+
 // The judgement of an edit buffer stored under a number, whose contents the
 // editor holds in a form of its own: the keyboard holds it when its object
 // there carries the name sent and either that name is new there or the
@@ -66,10 +84,41 @@ Holds SameObject(int type, const QByteArray& name, const QByteArray& data, const
 Holds StoredEditBuffer(const QByteArray& name, const QByteArray& before, const QByteArray& held);
 
 // What the user is told of a store the keyboard took whose check, the
-// read-back of the stored object, was refused or came damaged: what was
-// stored, why it could not be read back (IOClass::RefusalReason's words),
-// and that the editor's copy stays until the object is received again.
-QString NotReadBackText(int type, int number, const QString& reason);
+// read-back of the stored object, was refused, came damaged or ended without
+// the object: what was stored, why it could not be read back
+// (IOClass::RefusalReason's words), and that the editor's copy, where it
+// holds one, stays until the object is received again.
+QString NotReadBackText(int type, int number, const QString& reason, bool copyKept = true);
+
+// Why the read-back of a stored object the keyboard has just taken did not
+// bring the object: its refusal or damaged data, or, where the read ended
+// without it, that the keyboard holds no such object (a keyboard that says
+// so of a number the editor holds nothing under leaves no refusal behind).
+// None when the object came, and when nothing is left to tell: the user gave
+// up on the read after its question, or a quit came.
+struct NotRead {
+    QString reason;         // in IOClass::RefusalReason's words
+    bool heldNone = false;  // the keyboard says it holds no such object there
+};
+// The read-back the progress panel ran last (M_BAR_PN), and one an engine
+// ran with the caller's own controls, once it has ended.
+std::optional<NotRead> LastReadBackFailure(int type, int number);
+std::optional<NotRead> ReadBackFailure(const IOClass& engine, int type, int number);
+
+// The user told, once, why the read-back did not bring the object
+// (NotReadBackText, saying whether the editor keeps a copy under the number),
+// with `more` after it.
+void TellNotReadBack(int type, int number, const NotRead& failure, const QString& more = QString());
+
+// The read-back of a store the keyboard took: the stored object fetched into
+// the editor's store through the progress panel and, where it did not come,
+// the user told why (TellNotReadBack).
+void ReadBackStored(int type, int number);
+
+// Why the keyboard refused the store last sent (Write_Module::LastStore), in
+// IOClass::RefusalReason's words; empty when it did not refuse it (it took
+// it, or was found not to hold it when asked).
+QString LastStoreRefusal();
 
 // How the store last sent (Write_Module::LastStore) ended.
 enum class Outcome {

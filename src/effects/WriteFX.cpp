@@ -80,22 +80,31 @@ void TimerClose_Action(int layer)
     // did not take would put the chain that was there before into the slot,
     // and the edited chain would be lost.
     switch (StoreSettle::ReadBack(DumpType::FXChain, Cur_FXChain, held)) {
-    case StoreSettle::Holds::Written:
+    case StoreSettle::Holds::Written: {
         if (declined)
             return;
+        const std::optional<StoreSettle::NotRead> failure = ObjectModule::I_O_I
+            ? StoreSettle::ReadBackFailure(*ObjectModule::I_O_I, TransferType::FXChain, Cur_FXChain)
+            : std::nullopt;
         // The keyboard took the store: the slot plays the stored chain even
         // where the check could not bring it back, and the user is told why
-        // the editor does not list it.
+        // the editor does not list it; but a keyboard that then says it holds
+        // no such chain leaves the slot nothing to play there, and the
+        // edited chain stays.
+        if (failure && failure->heldNone) {
+            FX_Module::FXCHANGED = true;
+            StoreSettle::TellNotReadBack(TransferType::FXChain, Cur_FXChain, *failure,
+                                         QStringLiteral(" The edited chain is still in its slot."));
+            return;
+        }
         FX_Module::SelectChain(Cur_LayerPlus, Cur_FXChannel, layer, Cur_FXChain);
-        if (const QString reason = ObjectModule::I_O_I ? ObjectModule::I_O_I->NotReadReason() : QString();
-            !reason.isEmpty())
-            Dialogs::message(StoreSettle::NotReadBackText(TransferType::FXChain, Cur_FXChain, reason));
+        if (failure)
+            StoreSettle::TellNotReadBack(TransferType::FXChain, Cur_FXChain, *failure);
         return;
+    }
     case StoreSettle::Holds::Other:
         FX_Module::FXCHANGED = true;
-        Dialogs::message(QStringLiteral("The keyboard did not store FX Chain %1: the edited chain is still in its "
-                                        "slot.")
-                             .arg(Cur_FXChain));
+        Dialogs::message(RefusedText(Cur_FXChain, StoreSettle::LastStoreRefusal()));
         return;
     case StoreSettle::Holds::Unknown:
         FX_Module::FXCHANGED = true;
@@ -105,6 +114,13 @@ void TimerClose_Action(int layer)
                              .arg(Cur_FXChain));
         return;
     }
+}
+
+QString RefusedText(int number, const QString& reason)
+{
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')');
+    return QStringLiteral("The keyboard did not store FX Chain %1%2: the edited chain is still in its slot.")
+        .arg(QString::number(number), why);
 }
 
 } // namespace WriteFX

@@ -83,9 +83,16 @@ void TimerReq_Action(int number);
 // the answer did not come: StoreSettle::ReadBack), the current chain goes
 // into the slot the chain editor was opened for (FX_Module::SelectChain with
 // Cur_LayerPlus, Cur_FXChannel, the layer and Cur_FXChain), unless the user
-// declined to ask again for the read-back. A store refused or found not
-// held, and one the keyboard does not settle, leave the slot's chain as it
-// is, still marked changed, and are told once.
+// declined to ask again for the read-back. A read-back that does not bring
+// the chain is told (StoreSettle::TellNotReadBack); where the keyboard says it
+// holds no such chain, the slot keeps its chain too. A store refused or found
+// not held, and one the keyboard does not settle, leave the slot's chain as
+// it is, still marked changed, and are told once.
 void TimerClose_Action(int layer);
+
+// What a store the keyboard refused, or was found not to hold, is told: the
+// reason where it refused it (IOClass::RefusalReason's words; none for one
+// found not held), and that the edited chain is still in its slot.
+QString RefusedText(int number, const QString& reason = QString());
 
 } // namespace WriteFX

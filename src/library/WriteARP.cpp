@@ -107,14 +107,17 @@ bool Write_Action(int number, const QString& text)
         keepOldCopy();
     switch (holds) {
     case StoreSettle::Holds::Written:
-        if (!M_BAR_PN::LastNotReadReason.isEmpty())
-            Dialogs::message(StoreSettle::NotReadBackText(TransferType::ArpPreset, number, M_BAR_PN::LastNotReadReason));
+        if (const std::optional<StoreSettle::NotRead> failure
+            = StoreSettle::LastReadBackFailure(TransferType::ArpPreset, number))
+            StoreSettle::TellNotReadBack(TransferType::ArpPreset, number, *failure);
         else if (preset->IsEmpty())
+            // The user gave up on the read-back: the lists show no name there
+            // until the presets are received again.
             Dialogs::message(QStringLiteral("The keyboard did not send ") + label(number)
                              + QStringLiteral(" back; its name shows once the presets are received again."));
         break;
     case StoreSettle::Holds::Other:
-        Dialogs::message(RefusedText(number));
+        Dialogs::message(RefusedText(number, StoreSettle::LastStoreRefusal()));
         break;
     case StoreSettle::Holds::Unknown:
         // Neither the store's answer nor a preset that tells came.
@@ -124,11 +127,12 @@ bool Write_Action(int number, const QString& text)
     return true;
 }
 
-QString RefusedText(int number)
+QString RefusedText(int number, const QString& reason)
 {
-    return QStringLiteral("The keyboard did not store %1: the arpeggiator settings are still those of the edited "
+    const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')');
+    return QStringLiteral("The keyboard did not store %1%2: the arpeggiator settings are still those of the edited "
                           "program.")
-        .arg(label(number));
+        .arg(label(number), why);
 }
 
 QString UnsettledText(int number)

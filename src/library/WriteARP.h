@@ -59,12 +59,15 @@ void Write_ArpPreset_Obj(const QByteArray& name, int number);
 // in order, so the preset read back settles a store whose answer did not
 // come (StoreSettle::StoredEditBuffer). A store the keyboard refused, or one
 // found not held, is told (RefusedText), and the old copy, still what it
-// holds, stays. A read-back that does not bring the preset is told too, as
-// one that may have been stored when the store's answer did not come either
-// (UnsettledText), and the entry then stays empty. A quit asked for
+// holds, stays. A read-back that does not bring the preset is told too:
+// after a store the keyboard took, with why (StoreSettle::TellNotReadBack),
+// and as one that may have been stored when the store's answer did not come
+// either (UnsettledText); the entry then stays empty. A quit asked for
 // meanwhile is told nothing and keeps the old copy.
 bool Write_Action(int number, const QString& name);
-QString RefusedText(int number);
+// A refusal gives its reason (IOClass::RefusalReason's words); a store found
+// not held has none to give.
+QString RefusedText(int number, const QString& reason = QString());
 QString UnsettledText(int number);
 
 // Opening the dialog from the widget-free code: the request goes to the

@@ -3,7 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
-#include "device/DumpReq_Module.h"
+#include "device/ProtocolNumbers.h"
 #include "device/Master_Module.h"
 #include "device/StoreSettle.h"
 #include "device/Write_Module.h"
@@ -123,6 +123,13 @@ std::optional<HeldName> HeldProgramName(int channel)
     return HeldName{playing->DisplayName().toLatin1(), playing->CatM(), playing->CatS()};
 }
 
+void KeepCategory(int category)
+{
+    const NQ4ProgClass* edited = Program_Banks_Module::EditedProgram(Declaration_Module::CUR_CHANNEL);
+    if (edited && edited->ProgramCatM != category)
+        Write_Module::Change_ProgCatMEdit(Declaration_Module::CUR_CHANNEL, category);
+}
+
 int NameWaitMs() { return StoreSettle::AnswerWaitMs; }
 
 QString NameNotSentText()
@@ -161,7 +168,7 @@ Outcome Write_Action(int kind, int number, const QString& name)
 void Stored(int number)
 {
     Master_Module::COM_ChangeProgram(Declaration_Module::CUR_CHANNEL, number);
-    DumpReq_Module::ASK_ROM_PROGRAM(number);
+    StoreSettle::ReadBackStored(TransferType::Program, number);
     KMAINView::Slot.run(&KMAINView::Hooks::ShowUserPrograms);
 }
 

@@ -96,6 +96,11 @@ struct HeldName {
 };
 std::optional<HeldName> HeldProgramName(int channel);
 
+// The category the musician chose in the dialog stands: the current
+// channel's edited program takes it again, its common block sent, where a
+// block of the keyboard that came late holds another one.
+void KeepCategory(int category);
+
 // How long a "Write" given before the program's name is known waits for the
 // keyboard's common block: as long as a store waits for its answer
 // (StoreSettle::AnswerWaitMs), the same keyboard being as slow to either.
@@ -115,8 +120,9 @@ using WriteDestination::Outcome;
 Outcome Write_Action(int kind, int number, const QString& name);
 // Kind 2 once the keyboard has accepted the store: the program change to the
 // number on the current channel and the read-back of the stored program
-// ("Receiving Program...", returning when its window has closed), then the
-// browser lists the user programs. A refused store goes no further: the
+// ("Receiving Program...", returning when its window has closed; a read-back
+// that does not bring the program is told, StoreSettle::ReadBackStored),
+// then the browser lists the user programs. A refused store goes no further: the
 // program change would replace the channel's edit buffer, which then still
 // holds the only copy of the edit.
 void Stored(int number);

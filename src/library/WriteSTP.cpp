@@ -2,9 +2,9 @@
 
 #include "app/Declaration_Module_Objects.h"
 #include "controls/Global_Module.h"
-#include "device/DumpReq_Module.h"
 #include "device/Master_Module.h"
 #include "device/ProtocolNumbers.h"
+#include "device/StoreSettle.h"
 #include "device/Write_Module.h"
 #include "files/NQ4LoadCont.h"
 #include "library/SetProgCont.h"
@@ -87,7 +87,7 @@ void Stored(int number)
     // multi: the object store's older copy of that number must not replace
     // the multi being edited.
     Master_Module::COM_SelectSetup(number);
-    DumpReq_Module::ASK_ROM_SETUP(number);
+    StoreSettle::ReadBackStored(TransferType::Multi, number);
     showInBrowser(number);
 }
 

@@ -16,6 +16,17 @@ int byteAt(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsig
 
 bool isObject(const QByteArray& m) { return byteAt(m, wire::TypeAt) == ObjectMarker; }
 
+// An object-transfer message names its object after the code and its zero
+// byte: the type, then the number, each in two 7-bit groups, low first.
+constexpr int ObjectNumberAt = ObjectCodeAt + 4;
+
+int objectNumberOf(const QByteArray& m)
+{
+    const int low = byteAt(m, ObjectNumberAt);
+    const int high = byteAt(m, ObjectNumberAt + 1);
+    return isObject(m) && low >= 0 && high >= 0 ? low + high * 128 : -1;
+}
+
 // The kind of a message the keyboard acknowledges; nothing for the others
 // (requests, opens, reads, whatever is not system exclusive).
 std::optional<AckedKind> kindOf(const QByteArray& message)
@@ -55,6 +66,11 @@ void LostAcknowledgements::delay(AckedKind kind, int nth, int count, int lateMs)
     rules_.append({kind, nth, count, qMax(0, lateMs)});
 }
 
+void LostAcknowledgements::loseOf(AckedKind kind, int number)
+{
+    rules_.append({kind, 1, Forever, Lost, 0, number});
+}
+
 QList<LostAcknowledgements::Answer> LostAcknowledgements::filter(const QByteArray& message,
                                                                  const QList<QByteArray>& answers)
 {
@@ -68,6 +84,8 @@ QList<LostAcknowledgements::Answer> LostAcknowledgements::filter(const QByteArra
     int lateMs = 0;
     for (Rule& rule : rules_) {
         if (rule.kind != *kind && rule.kind != AckedKind::Any)
+            continue;
+        if (rule.object != AnyObject && rule.object != objectNumberOf(message))
             continue;
         ++rule.seen;
         const int past = rule.seen - rule.nth;

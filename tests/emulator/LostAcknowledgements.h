@@ -32,6 +32,10 @@ public:
     // The same, but each of those acknowledgements leaves lateMs after the
     // keyboard's other answers would.
     void delay(AckedKind kind, int nth, int count, int lateMs);
+    // The acknowledgements of every object-transfer message of the kind about
+    // object `number` (of any type) are lost, each time it is sent; the
+    // keyboard answers every other object as ever.
+    void loseOf(AckedKind kind, int number);
     void clear() { rules_.clear(); }
 
     // One answer of the keyboard and how much later than the others it
@@ -56,7 +60,9 @@ private:
         int count;
         int lateMs;  // Lost: the acknowledgement never leaves
         int seen = 0;
+        int object = AnyObject;  // the object number the rule is about
     };
+    static constexpr int AnyObject = -1;
     static constexpr int Lost = -1;
     QList<Rule> rules_;
     int lost_ = 0;

@@ -101,6 +101,17 @@ TEST_F(WriteARPRules, TheStoresAnswerOrThePresetReadBackSettleWhatIsKeptAndTold)
     const QByteArray written = QByteArray("New Arp").leftJustified(20, '\0') + QByteArray(74, '\x02');
     const QString notSentBack =
         QStringLiteral("The keyboard did not send Arp Preset 1030 back; its name shows once the presets are received again.");
+    const QString notFound = QStringLiteral(
+        "The keyboard stored Arp Preset 1030, but it could not be read back (the keyboard has no such object); the "
+        "editor shows it once Arp Preset 1030 is received again.");
+    const QString refused = QStringLiteral(
+        "The keyboard did not store Arp Preset 1030 (the keyboard's memory is full): the arpeggiator settings are "
+        "still those of the edited program.");
+    const QString notHeld = QStringLiteral(
+        "The keyboard did not store Arp Preset 1030: the arpeggiator settings are still those of the edited program.");
+    const QString unsettled = QStringLiteral(
+        "The keyboard did not answer the store of Arp Preset 1030, nor show what it holds there: it may have been "
+        "stored. The arpeggiator settings are still those of the edited program.");
     const struct {
         const char* name;
         bool quit;
@@ -110,13 +121,15 @@ TEST_F(WriteARPRules, TheStoresAnswerOrThePresetReadBackSettleWhatIsKeptAndTold)
         QStringList told;
     } cases[] = {
         {"accepted, nothing read back", false, 0, std::nullopt, QByteArray(), {notSentBack}},
+        // The read ended without a preset: the keyboard holds none there.
+        {"accepted, the read-back ends without the preset", false, 0, QByteArray(), QByteArray(), {notFound}},
         {"accepted and read back", false, 0, written, written, {}},
-        {"refused", false, 8, old, old, {WriteARP::RefusedText(1030)}},
-        {"refused, nothing read back", false, 8, std::nullopt, old, {WriteARP::RefusedText(1030)}},
+        {"refused", false, 8, old, old, {refused}},
+        {"refused, nothing read back", false, 8, std::nullopt, old, {refused}},
         {"unanswered, read back under the new name", false, std::nullopt, written, written, {}},
-        {"unanswered, the old preset read back", false, std::nullopt, old, old, {WriteARP::RefusedText(1030)}},
+        {"unanswered, the old preset read back", false, std::nullopt, old, old, {notHeld}},
         // Nothing settles it: the old copy is all the editor has to keep.
-        {"unanswered, nothing read back", false, std::nullopt, std::nullopt, old, {WriteARP::UnsettledText(1030)}},
+        {"unanswered, nothing read back", false, std::nullopt, std::nullopt, old, {unsettled}},
         // The data file written at the quit keeps the old copy.
         {"a quit asked for meanwhile", true, std::nullopt, std::nullopt, old, {}},
     };

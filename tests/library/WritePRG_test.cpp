@@ -112,11 +112,11 @@ TEST_F(WritePRGCore, TypedNumbersSelectOnlyListedRows)
 
 TEST_F(WritePRGCore, RowsShowTheStoredProgramsWithTheirCategories)
 {
-    store(1030, "Warm Pad", 2, 2);
+    store(1030, "Warm Pad", 2, 1);
     store(1031, "No Sub", 3, 0);
     Global_Module::Bank_USER_Prg_end = 1040;
     EXPECT_EQ(WritePRG::RowCells(1025), (QStringList{"1025", "", "Any", ""}));
-    EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "E.Piano", "Wurli"}));
+    EXPECT_EQ(WritePRG::RowCells(1030), (QStringList{"1030", "Warm Pad", "E.Piano", "Rhodes"}));
     EXPECT_EQ(WritePRG::RowCells(1031), (QStringList{"1031", "No Sub", "Organ", ""}));
     EXPECT_FALSE(WritePRG::Writable(1041)) << "past the user bank's end";
     EXPECT_FALSE(WritePRG::Writable(1024));

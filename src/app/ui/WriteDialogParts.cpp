@@ -2,9 +2,7 @@
 
 #include "app/WriteDestination.h"
 #include "controls/ui/DrawingHelpers.h"
-#include "device/IOClass.h"
 #include "device/ProtocolNumbers.h"
-#include "device/Write_Module.h"
 #include "platform/Dialogs.h"
 
 #include <QHeaderView>
@@ -223,8 +221,7 @@ void StoreWait::finish(StoreSettle::Outcome outcome)
         break;
     case StoreSettle::Outcome::Refused:
         // The store's answer, in time or late, carries the keyboard's code.
-        Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_,
-                                                            IOClass::RefusalReason(Write_Module::LastStore.status)));
+        Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_, StoreSettle::LastStoreRefusal()));
         return;
     case StoreSettle::Outcome::NotHeld:
         Dialogs::message(WriteDestination::StoreRefusedText(steps_.kind, number_));

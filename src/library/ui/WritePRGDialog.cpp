@@ -67,7 +67,10 @@ Window::Window()
                      {[this](int row) { BankList_Change(row); }, [this](const QString& text) { EFT_TextChange(text); },
                       [this] { WriteB_Action(); }});
     WriteDialogParts::LimitTyping(*NameText, NameLimit);
-    connect(NameText, &QLineEdit::textEdited, this, [this] { nameHeld_ = true; });
+    connect(NameText, &QLineEdit::textEdited, this, [this] {
+        nameHeld_ = true;
+        nameTyped_ = true;
+    });
     NameWait = new QTimer(this);
     NameWait->setObjectName(QStringLiteral("NameWait"));
     NameWait->setSingleShot(true);
@@ -134,6 +137,9 @@ void Window::ShowMe(int destination, int kind, const QByteArray& name, int categ
     dialog.Load_CategorySub();
     dialog.NameText->setText(QString::fromLatin1(name));
     dialog.nameHeld_ = nameHeld || kind != EditedKind;
+    dialog.nameTyped_ = false;
+    dialog.categoryChosen_ = false;
+    dialog.written_ = false;
     dialog.Prog_Edit_ART(destination);
     dialog.MoreB->show();
     dialog.RefreshB->show();
@@ -176,16 +182,24 @@ void Window::Load_CategorySub()
 
 void Window::Prog_Set(const QByteArray& name, int category, int subCategory)
 {
-    C_pCat = HeldCategory(category);
-    C_pSubCat = subCategory;
-    NameText->setText(QString::fromLatin1(name));
-    nameHeld_ = true;
-    noGo_List = true;
-    {
-        const QSignalBlocker quiet(CatMainMenu);
-        CatMainMenu->setCurrentIndex(MainEntry(C_pCat, CatMainMenu->count()));
+    if (!written_) {
+        if (!categoryChosen_) {
+            C_pCat = HeldCategory(category);
+            C_pSubCat = subCategory;
+            noGo_List = true;
+            {
+                const QSignalBlocker quiet(CatMainMenu);
+                CatMainMenu->setCurrentIndex(MainEntry(C_pCat, CatMainMenu->count()));
+            }
+            Load_CategorySub();
+        } else if (HeldCategory(category) != C_pCat) {
+            keepChosenCategory();
+        }
+        if (!nameTyped_) {
+            NameText->setText(QString::fromLatin1(name));
+            nameHeld_ = true;
+        }
     }
-    Load_CategorySub();
     // A "Write" that waited for the name goes on with it, out of the
     // receive engine's handler that brought the block.
     if (NameWait->isActive()) {
@@ -195,6 +209,16 @@ void Window::Prog_Set(const QByteArray& name, int category, int subCategory)
             WriteB_Action();
         });
     }
+}
+
+void Window::keepChosenCategory()
+{
+    // Out of the receive engine's handler that showed the block: the change
+    // sends the common block and shows it again.
+    QTimer::singleShot(0, this, [this] {
+        if (!written_ && !finished_)
+            KeepCategory(C_pCat);
+    });
 }
 
 void Window::BankList_Change(int row)
@@ -216,6 +240,7 @@ void Window::CatMainMenu_Change(int entry)
     if (noGo_List || entry < 0)
         return;
     C_pCat = entry + 1;
+    categoryChosen_ = true;
     // The category change shows the edited program's common block again,
     // which brings the program's own name into the field: a name typed but
     // not yet written is put back.
@@ -286,6 +311,7 @@ void Window::WriteB_Action()
         accept();
         break;
     case Outcome::StoreSent:
+        written_ = true;
         Answer->Begin(C_PrgNo);
         break;
     }

@@ -85,6 +85,17 @@ private:
     // dialog opened with, the keyboard's block, or typed. Until then an
     // empty field is no name anybody chose.
     bool nameHeld_ = true;
+    // What the musician typed or chose stands: the keyboard's common block,
+    // which may come late, fills only the name field and the category left
+    // untouched.
+    bool nameTyped_ = false;
+    bool categoryChosen_ = false;
+    // A store went out: the name and category shown are those written, and
+    // no block changes them any more.
+    bool written_ = false;
+    // The edited program takes the chosen category again where a late block
+    // put the keyboard's earlier one back into it.
+    void keepChosenCategory();
     void waitForName();
     void nameWaitOver();
     void showWaiting(bool waiting);

@@ -60,7 +60,7 @@ TEST(WriteDialogParts, TheTypedNumberChoosesItsRowAndAPickedRowShowsItsNumber)
     for (const auto& t : typed) {
         dialog.EFT->setText(QLatin1String(t.typed));
         EXPECT_EQ(dialog.chosen, t.chosen) << t.typed;
-        EXPECT_EQ(dialog.DestID->text(), WriteDestination::DestText(t.chosen)) << t.typed;
+        EXPECT_EQ(dialog.DestID->text(), QStringLiteral("As ID# %1").arg(t.chosen)) << t.typed;
         EXPECT_EQ(dialog.EFT->text(), QLatin1String(t.typed)) << "the field keeps what was typed";
     }
     dialog.BankList->setCurrentItem(dialog.BankList->topLevelItem(3));

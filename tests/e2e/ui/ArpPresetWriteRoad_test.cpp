@@ -148,7 +148,15 @@ TEST_F(ArpPresetWriteRoad, AStoreTheKeyboardRefusesKeepsThePresetItHeld)
         const char* name;
         const char* number;
         int preset;
-    } cases[] = {{"over a stored preset", "1027", 1027}, {"into an empty number", "1040", 1040}};
+        const char* told;
+    } cases[] = {
+        {"over a stored preset", "1027", 1027,
+         "The keyboard did not store Arp Preset 1027 (the keyboard's memory is full): the arpeggiator settings are "
+         "still those of the edited program."},
+        {"into an empty number", "1040", 1040,
+         "The keyboard did not store Arp Preset 1040 (the keyboard's memory is full): the arpeggiator settings are "
+         "still those of the edited program."},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray kept = stored(c.preset).DATA;
@@ -159,7 +167,7 @@ TEST_F(ArpPresetWriteRoad, AStoreTheKeyboardRefusesKeepsThePresetItHeld)
 
         EXPECT_EQ(emulator.objects().get(ArpPresetType, c.preset), keyboardKept);
         EXPECT_EQ(stored(c.preset).DATA, kept);
-        EXPECT_EQ(dialogs.messages, QStringList{WriteARP::RefusedText(c.preset)});
+        EXPECT_EQ(dialogs.messages.join('\n').toStdString(), c.told);
     }
 }
 

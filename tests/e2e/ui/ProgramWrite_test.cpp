@@ -32,6 +32,7 @@
 #include "program/ui/PrgCOMM.h"
 #include "support/GridRows.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -94,6 +95,21 @@ protected:
         dialogs.onModal = nullptr;
         endProcess();
         SpoolProgress::uninstall();
+    }
+
+    // The write dialog's modal run, shown, given to inside; every other modal
+    // window (the read-back's progress window) runs as the desktop runs it.
+    void onWriteDialog(const std::function<void(WritePRG::Window*)>& inside)
+    {
+        dialogs.onModal = [inside](QObject* window) {
+            auto* dialog = qobject_cast<WritePRG::Window*>(window);
+            if (!dialog) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            dialog->show();
+            inside(dialog);
+        };
     }
 
     // Write on the common page; in the dialog 1030 typed, "My Piano" as the
@@ -249,20 +265,30 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
     images::Program playing;
     playing.layers = {QByteArray(318, '\x03')};
     playing.common[35] = 1;
+    // ORGAN and its second sub category, Farsifa: two categories that would
+    // show if taken for each other.
+    playing.common[5] = 4;
+    playing.common[6] = 2;
     emulator.putProgram(Playing, "Old Stage", playing);
+    const QString notSent = QStringLiteral(
+        "The keyboard has not sent the program's name. Type a name, or press Write again to store the program "
+        "without one.");
     const struct {
         const char* name;
         bool playingHeld;    // the editor's store holds the program the channel plays
         bool blockLost;      // the common block asked for at the opening never comes
         QString opensWith;   // the name field as the dialog opens
+        QString opensIn;     // the category menu as it opens
+        int opensWithSub;    // and the sub category it holds
         QString typed;       // typed into the name field before Write
         QByteArray storedAs; // the name the store carries
         QStringList told;
     } cases[] = {
-        {"the stored program the channel plays", true, false, "Old Stage", {}, "Old Stage", {}},
-        {"nothing held: Write waits for the block", false, false, "", {}, "Emu Grand", {}},
-        {"nothing held, a name typed: stored at once as typed", false, false, "", "Typed Here", "Typed Here", {}},
-        {"nothing held, the block lost: told, then stored as left", false, true, "", {}, "", {WritePRG::NameNotSentText()}},
+        {"the stored program the channel plays", true, false, "Old Stage", "ORGAN", 2, {}, "Old Stage", {}},
+        {"nothing held: Write waits for the block", false, false, "", "PIANO", 0, {}, "Emu Grand", {}},
+        {"nothing held, a name typed: stored at once as typed", false, false, "", "PIANO", 0, "Typed Here",
+         "Typed Here", {}},
+        {"nothing held, the block lost: told, then stored as left", false, true, "", "PIANO", 0, {}, "", {notSent}},
     };
     const auto restoreWait = qScopeGuard([] { StoreSettle::AnswerWaitMs = 3000; });
     for (const auto& c : cases) {
@@ -285,15 +311,13 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
         rt9emu::ReplyGate gate{emulator};
         gate.holding = true;
         QString openedWith = QStringLiteral("(not opened)");
-        dialogs.onModal = [&](QObject* window) {
-            auto* dialog = qobject_cast<WritePRG::Window*>(window);
-            if (!dialog) {
-                emulator_testing::runUntilClosed(window);
-                return;
-            }
+        QString openedIn;
+        int openedWithSub = -1;
+        onWriteDialog([&](WritePRG::Window* dialog) {
             const QPointer<WritePRG::Window> open(dialog);
-            dialog->show();
             openedWith = dialog->NameText->text();
+            openedIn = dialog->CatMainMenu->currentText();
+            openedWithSub = dialog->C_pSubCat;
             dialog->EFT->clear();
             QTest::keyClicks(dialog->EFT, QString::number(Written));
             QTest::keyClicks(dialog->NameText, c.typed);
@@ -322,14 +346,121 @@ TEST_F(ProgramWrite, AWriteBeforeTheKeyboardsNameCameStoresTheProgramsName)
                 gate.release();
             }
             EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
-        };
+        });
         Win_Manage_Module::Write_Program();
         settle();
         dialogs.onModal = nullptr;
         EXPECT_EQ(openedWith, c.opensWith);
+        EXPECT_EQ(openedIn, c.opensIn);
+        EXPECT_EQ(openedWithSub, c.opensWithSub);
         EXPECT_EQ(emulator.received.count(storeNamed(c.storedAs)), 1) << "one store, named as due";
         EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),
                   c.storedAs);
         EXPECT_EQ(dialogs.messages, c.told);
+    }
+}
+
+// A keyboard whose every answer comes late: the common block of its edit
+// buffer, asked for as the dialog opens, arrives after the musician has typed
+// a name or chosen a category, or only once Write has stored the program.
+// What the musician typed or chose stands and is stored; the block fills only
+// what was left untouched; and once the store has gone out, the field keeps
+// the name that was written.
+TEST_F(ProgramWrite, ALateCommonBlockFillsOnlyWhatTheMusicianLeftUntouched)
+{
+    // Category entry 3 of the menu: main category 4.
+    constexpr int OrganEntry = 3;
+    const struct {
+        const char* name;
+        QString typed;       // typed over the name field before the block
+        bool chooseOrgan;    // the category menu's ORGAN chosen before the block
+        bool writeFirst;     // Write given before the block arrives
+        QByteArray storedAs; // the name the store carries, and the keyboard keeps
+        int storedMain, storedSub;
+        QString shownName, shownCategory;  // the dialog once the block came
+    } cases[] = {
+        {"nothing touched: the block fills both", {}, false, false, "Keyboard Name", 1, 2, "Keyboard Name", "PIANO"},
+        {"a name typed", "Typed Name", false, false, "Typed Name", 1, 2, "Typed Name", "PIANO"},
+        {"a category chosen", {}, true, false, "Keyboard Name", 4, 2, "Keyboard Name", "ORGAN"},
+        {"a name typed and a category chosen", "Typed Name", true, false, "Typed Name", 4, 2, "Typed Name", "ORGAN"},
+        // The store carries the keyboard's edit buffer, whose category
+        // nobody changed, under the name the dialog held.
+        {"Write before the block", {}, false, true, "Emu Grand", 1, 2, "Emu Grand", "E. PIANO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The editor holds the edited program as "Emu Grand", E. PIANO and
+        // its third sub category; the keyboard's edit buffer has since
+        // become "Keyboard Name", PIANO and its second.
+        NQ4ProgClass& edited = *Program_Banks_Module::EditedProgram(0);
+        edited.pName = QByteArray("Emu Grand").leftJustified(20, '\0');
+        edited.ProgramCatM = 2;
+        edited.ProgramCatS = 3;
+        emulator.keyboard().block({ProgramDumpType, 0, 0, ProgramCommonPart, 0}).name
+            = QByteArray("Keyboard Name").leftJustified(20, '\0');
+        keyboardCommon(0)[5] = 1;
+        keyboardCommon(0)[6] = 2;
+        dialogs.messages.clear();
+        emulator.received.clear();
+        rt9emu::ReplyGate gate{emulator};
+        gate.holding = true;
+        QString shownName, shownCategory;
+        onWriteDialog([&](WritePRG::Window* dialog) {
+            const QPointer<WritePRG::Window> open(dialog);
+            EXPECT_EQ(dialog->NameText->text(), "Emu Grand") << "the dialog opens on what the editor holds";
+            EXPECT_EQ(dialog->CatMainMenu->currentText(), "E. PIANO");
+            EXPECT_EQ(dialog->C_pSubCat, 3);
+            dialog->EFT->clear();
+            QTest::keyClicks(dialog->EFT, QString::number(Written));
+            if (!c.typed.isEmpty()) {
+                dialog->NameText->selectAll();
+                QTest::keyClicks(dialog->NameText, c.typed);
+            }
+            if (c.chooseOrgan) {
+                dialog->CatMainMenu->setCurrentIndex(OrganEntry);
+                emit dialog->CatMainMenu->activated(OrganEntry);
+            }
+            if (c.writeFirst) {
+                QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+                settle();
+                ASSERT_TRUE(emulator.received.contains(storeNamed(c.storedAs))) << "the store goes out at once";
+                // The block arrives while the store's answer is still on
+                // its way.
+                ASSERT_GE(gate.held.size(), 2);
+                gate.release(1);
+                settle();
+                shownName = dialog->NameText->text();
+                shownCategory = dialog->CatMainMenu->currentText();
+                gate.holding = false;
+                gate.release();
+            } else {
+                gate.holding = false;
+                gate.release();
+                settle();
+                shownName = dialog->NameText->text();
+                shownCategory = dialog->CatMainMenu->currentText();
+                QTest::mouseClick(dialog->WriteB, Qt::LeftButton);
+            }
+            EXPECT_TRUE(waitFor([&] { return !open || !open->isVisible(); })) << "the dialog closes";
+        });
+        Win_Manage_Module::Write_Program();
+        settle();
+        dialogs.onModal = nullptr;
+
+        EXPECT_EQ(shownName, c.shownName);
+        EXPECT_EQ(shownCategory, c.shownCategory);
+        EXPECT_EQ(emulator.received.count(storeNamed(c.storedAs)), 1) << "one store, named as the musician left it";
+        const rt9emu::wire::Address stored{ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0};
+        rt9emu::KeyboardState& k = emulator.keyboard();
+        EXPECT_EQ(k.nameOf(stored), c.storedAs);
+        EXPECT_EQ(int(k.block(stored).data[5]), c.storedMain);
+        EXPECT_EQ(int(k.block(stored).data[6]), c.storedSub);
+        const ObjProgramClass& readBack = Declaration_Module::NQ4OBJ->Program[Written];
+        EXPECT_EQ(readBack.DisplayName(), QString::fromLatin1(c.storedAs)) << "the editor's bank keeps what was stored";
+        EXPECT_EQ(readBack.CatM(), c.storedMain);
+        EXPECT_EQ(readBack.CatS(), c.storedSub);
+        if (c.chooseOrgan)
+            EXPECT_EQ(Program_Banks_Module::EditedProgram(0)->ProgramCatM, 4) << "the edited program keeps it too";
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
     }
 }

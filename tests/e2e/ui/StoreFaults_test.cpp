@@ -18,8 +18,11 @@
 //     to ask once more and is told the store may have happened;
 //   lost, and the keyboard asked refuses to show it (being edited): told
 //     the store may have happened, with no question;
-//   taken, and the read-back that checks it refused (not found): told, in
-//     words, that it was stored but could not be read back.
+//   taken, and the read-back that checks it refused (not found, or being
+//     edited), or ended without the object where the editor held none:
+//     told, in words, that it was stored but could not be read back, and
+//     why; a chain the keyboard then says it holds none of is not put into
+//     the slot.
 #include "e2e/ui/ChainWriteRoad.h"
 #include "e2e/ui/EmulatedKeyboard.h"
 
@@ -42,6 +45,7 @@
 #include "library/WriteSTP.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "model/MultiClass.h"
+#include "model/NQ4ProgClass.h"
 #include "model/StoredObject.h"
 
 #include <QLineEdit>
@@ -69,7 +73,9 @@ constexpr int LateMs = 2 * WaitMs;
 
 constexpr int InsertSlot = 35;
 
-enum class Fault { Refused, Lost, Late, LostAndSilent, LostAndCheckRefused, CheckRefused };
+enum class Fault {
+    Refused, Lost, Late, LostAndSilent, LostAndCheckRefused, CheckNotFound, CheckBeingEdited, CheckNotFoundOfNone
+};
 
 // One kind of transfer: what the keyboard and the editor hold before, how
 // the write is opened, which acknowledgement answers it and what the user is
@@ -86,10 +92,30 @@ struct Kind {
     // Asked, the keyboard holds something else: the store was not made,
     // with no refusal to give a reason.
     QString notHeld;
-    // The store taken, its read-back refused as not found; empty for a kind
-    // that reads nothing back.
-    QString checkRefused;
+    // How the stored object is named where a read-back does not bring it;
+    // empty for a kind that reads nothing back.
+    QString readBack;
+    // The editor keeps its old copy where the read-back does not bring the
+    // object (an arpeggiator preset's is given up when the store goes out).
+    bool keepsCopy = true;
+    // The chain's slot: where the keyboard then says it holds no such chain
+    // the slot keeps its own, and the message says so.
+    bool slot = false;
 };
+
+// The message of a store taken whose read-back did not bring the object.
+QString notReadBack(const Kind& kind, const char* reason, bool copyKept, bool slotKept)
+{
+    const QString& object = kind.readBack;
+    return "The keyboard stored " + object + ", but it could not be read back (" + QLatin1String(reason) + "); "
+        + (copyKept ? "the editor's copy is kept as it was until " + object + " is received again."
+                    : "the editor shows it once " + object + " is received again.")
+        + (slotKept ? QStringLiteral(" The edited chain is still in its slot.") : QString());
+}
+
+// The program's insert slot as the keyboard's edit buffer holds it.
+constexpr int InsertChainAt = 84;
+QByteArray insertSlotOf(int chain) { return QByteArray::fromHex(QByteArray::number(chain, 16).rightJustified(4, '0')); }
 
 class StoreFaults : public EmulatedKeyboard {
 protected:
@@ -130,6 +156,8 @@ protected:
     }
 
     StoredObject* editorEntry(int type) { return Declaration_Module::NQ4OBJ->Entry(type, Number); }
+    // What the user was told, one message a line.
+    std::string told() const { return dialogs.messages.join('\n').toStdString(); }
     QString editorName(int type)
     {
         const StoredObject* entry = editorEntry(type);
@@ -176,10 +204,6 @@ protected:
             };
         };
         const QString pattern = QStringLiteral("Velocity Pattern: %1 %2").arg(Number).arg(Written);
-        const QString notFound = IOClass::RefusalReason(IOClass::NackObjectNotFound);
-        const QString memoryFull = IOClass::RefusalReason(8);
-        const QString chainRefused
-            = QStringLiteral("The keyboard did not store FX Chain %1: the edited chain is still in its slot.").arg(Number);
         const QString stopped = QStringLiteral("; the transmission was stopped.\n");
         return {
             {"program", ProgramType, AckedKind::Store,
@@ -190,29 +214,30 @@ protected:
                  e.putProgram(Number, "Old Tune", old);
              },
              [] { WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0); }, dumpRefusal,
-             WriteDestination::StoreRefusedText(QStringLiteral("program"), Number, memoryFull),
-             WriteDestination::StoreUnsettledText(QStringLiteral("program"), Number),
-             WriteDestination::StoreRefusedText(QStringLiteral("program"), Number),
-             QStringLiteral("Program %1 could not be read from the keyboard (%2); the editor's copy is kept as it was.")
-                 .arg(Number)
-                 .arg(notFound)},
+             "The keyboard did not store program 1033 (the keyboard's memory is full): the edited program is still "
+             "in its edit buffer.",
+             "The keyboard did not answer the store of program 1033, nor say what it holds there: it may have been "
+             "stored. The edited program is still in its edit buffer.",
+             "The keyboard did not store program 1033: the edited program is still in its edit buffer.",
+             "Program 1033"},
             {"multi", TransferType::Multi, AckedKind::Store,
              [](rt9emu::Emulator& e) { e.putMulti(Number, MultiImage::blank(true, "Old Split", 2)); },
              [] { WriteSTP::ShowMe(0, WriteSTP::StoreKind, "Emu Split", 0); }, dumpRefusal,
-             WriteDestination::StoreRefusedText(QStringLiteral("multi"), Number, memoryFull),
-             WriteDestination::StoreUnsettledText(QStringLiteral("multi"), Number),
-             WriteDestination::StoreRefusedText(QStringLiteral("multi"), Number),
-             QStringLiteral("Multi %1 could not be read from the keyboard (%2); the editor's copy is kept as it was.")
-                 .arg(Number)
-                 .arg(notFound)},
+             "The keyboard did not store multi 1033 (the keyboard's memory is full): the edited multi is still in "
+             "its edit buffer.",
+             "The keyboard did not answer the store of multi 1033, nor say what it holds there: it may have been "
+             "stored. The edited multi is still in its edit buffer.",
+             "The keyboard did not store multi 1033: the edited multi is still in its edit buffer.", "Multi 1033"},
             {"arpeggiator preset", TransferType::ArpPreset, AckedKind::Store,
              oldNamed(TransferType::ArpPreset, "Old Arp"), [] { WriteARP::ShowMe(0, 33, QStringLiteral("Emu Arp")); },
-             dumpRefusal, WriteARP::RefusedText(Number), WriteARP::UnsettledText(Number), WriteARP::RefusedText(Number),
-             // A preset the keyboard says it has none of is one the editor
-             // then holds none of: no refusal is left to give.
-             QStringLiteral("The keyboard did not send Arp Preset %1 back; its name shows once the presets are "
-                            "received again.")
-                 .arg(Number)},
+             dumpRefusal,
+             "The keyboard did not store Arp Preset 1033 (the keyboard's memory is full): the arpeggiator settings "
+             "are still those of the edited program.",
+             "The keyboard did not answer the store of Arp Preset 1033, nor show what it holds there: it may have "
+             "been stored. The arpeggiator settings are still those of the edited program.",
+             "The keyboard did not store Arp Preset 1033: the arpeggiator settings are still those of the edited "
+             "program.",
+             "Arp Preset 1033", false},
             {"effects chain", TransferType::FXChain, AckedKind::Store,
              [](rt9emu::Emulator& e) {
                  const QByteArray old = QByteArray("Old Chain").leftJustified(20, '\0') + images::chainData({}, {});
@@ -220,11 +245,13 @@ protected:
                  e.keyboard().putStoredChain(Number, old);
              },
              [] { openChainWrite(0, InsertSlot, QStringLiteral("Init Chain")); },
-             dumpRefusal, chainRefused,
-             QStringLiteral("The keyboard did not answer the store of FX Chain %1, nor show what it holds there: it "
-                            "may have been stored. The edited chain is still in its slot.")
-                 .arg(Number),
-             chainRefused, StoreSettle::NotReadBackText(TransferType::FXChain, Number, notFound)},
+             dumpRefusal,
+             "The keyboard did not store FX Chain 1033 (the keyboard's memory is full): the edited chain is still "
+             "in its slot.",
+             "The keyboard did not answer the store of FX Chain 1033, nor show what it holds there: it may have "
+             "been stored. The edited chain is still in its slot.",
+             "The keyboard did not store FX Chain 1033: the edited chain is still in its slot.", "FX Chain 1033",
+             true, true},
             {"velocity pattern", TransferType::VelocityPattern, AckedKind::Save,
              [](rt9emu::Emulator& e) {
                  e.objects().put(TransferType::VelocityPattern, Number,
@@ -243,7 +270,7 @@ protected:
              "The keyboard did not acknowledge " + pattern + " after 3 tries" + stopped
                  + "Stored (0 of 1): none\nNot stored (0 of 1): none\nMay have been stored (1 of 1): " + pattern
                  + " (the keyboard did not say what it holds there)",
-             {}, {}},
+             {}, {}, false},
         };
     }
 };
@@ -259,18 +286,27 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
         {"acknowledgement late", Fault::Late},
         {"lost, and the keyboard asked does not answer", Fault::LostAndSilent},
         {"lost, and the keyboard asked refuses to show it", Fault::LostAndCheckRefused},
-        {"taken, and its read-back refused", Fault::CheckRefused},
+        {"taken, and its read-back refused as not found", Fault::CheckNotFound},
+        {"taken, and its read-back refused as being edited", Fault::CheckBeingEdited},
+        {"taken, and its read-back refused as not found, the editor holding none", Fault::CheckNotFoundOfNone},
     };
     for (const Kind& kind : kinds()) {
         for (const auto& f : faults) {
-            if (f.fault == Fault::CheckRefused && kind.checkRefused.isEmpty())
+            const bool checked = f.fault == Fault::CheckNotFound || f.fault == Fault::CheckBeingEdited
+                || f.fault == Fault::CheckNotFoundOfNone;
+            if (checked && kind.readBack.isEmpty())
                 continue;  // nothing is read back
             SCOPED_TRACE(std::string(kind.name) + ", " + f.name);
             kind.holdOld(emulator);
             const QByteArray old = emulator.objects().get(kind.type, Number);
             ASSERT_FALSE(old.isEmpty());
             ASSERT_NE(editorEntry(kind.type), nullptr);
-            editorEntry(kind.type)->DATA = old;
+            editorEntry(kind.type)->DATA = f.fault == Fault::CheckNotFoundOfNone ? QByteArray() : old;
+            // The program's insert slot plays no chain, in the keyboard and
+            // in the editor, until a store puts one there.
+            keyboardCommon(0).replace(InsertChainAt, 2, insertSlotOf(0));
+            Program_Banks_Module::EditedProgram(0)->CMN_E[InsertChainAt] = 0;
+            FX_Module::FXCHANGED = false;
             emulator.lostAcknowledgements = {};
             emulator.objects().faults = {};
             emulator.faults = {};
@@ -290,8 +326,12 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 emulator.lostAcknowledgements.lose(kind.answeredBy, 1, LostAcknowledgements::Forever);
                 emulator.objects().faults.refuseNextOpen = IOClass::NackObjectBeingEdited;
                 break;
-            case Fault::CheckRefused:
+            case Fault::CheckNotFound:
+            case Fault::CheckNotFoundOfNone:
                 emulator.objects().faults.refuseNextOpen = IOClass::NackObjectNotFound;
+                break;
+            case Fault::CheckBeingEdited:
+                emulator.objects().faults.refuseNextOpen = IOClass::NackObjectBeingEdited;
                 break;
             }
             const auto clear = qScopeGuard([this] {
@@ -309,7 +349,7 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
             case Fault::Refused:
                 EXPECT_EQ(emulator.objects().get(kind.type, Number), old) << "the keyboard keeps its own";
                 EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "and so does the editor";
-                EXPECT_EQ(dialogs.messages, QStringList{kind.refused});
+                EXPECT_EQ(told(), kind.refused.toStdString());
                 break;
             case Fault::Lost:
             case Fault::Late:
@@ -331,17 +371,36 @@ TEST_F(StoreFaults, EachFaultOfEachKindEndsWithTheEditorHoldingWhatTheKeyboardHo
                 EXPECT_EQ(dialogs.asked, f.fault == Fault::LostAndSilent
                                              ? QStringList{QStringLiteral("Request object ID# %1 again?").arg(Number)}
                                              : QStringList{});
-                EXPECT_EQ(dialogs.messages, QStringList{kind.unsettled});
+                EXPECT_EQ(told(), kind.unsettled.toStdString());
                 EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not confirm";
                 EXPECT_EQ(editorEntry(kind.type)->DATA, old) << "the editor keeps the copy it had";
                 break;
-            case Fault::CheckRefused:
+            case Fault::CheckNotFound:
+            case Fault::CheckBeingEdited:
+            case Fault::CheckNotFoundOfNone: {
                 EXPECT_TRUE(written) << keyboardName(kind.type).toStdString();
-                EXPECT_EQ(dialogs.messages, QStringList{kind.checkRefused});
+                const bool notFound = f.fault != Fault::CheckBeingEdited;
+                const char* reason = notFound ? "the keyboard has no such object" : "it is being edited on the keyboard";
+                const bool copyKept = kind.keepsCopy && f.fault != Fault::CheckNotFoundOfNone;
+                EXPECT_EQ(told(), notReadBack(kind, reason, copyKept, kind.slot && notFound).toStdString());
                 EXPECT_NE(editorName(kind.type), Written) << "nothing the keyboard did not send";
+                if (kind.slot && notFound) {
+                    // Nothing to play under the number: the slot and the
+                    // chooser do not claim it.
+                    EXPECT_EQ(keyboardCommon(0).mid(InsertChainAt, 2), insertSlotOf(0));
+                    EXPECT_EQ(Program_Banks_Module::EditedProgram(0)->CMN_E[InsertChainAt], 0);
+                    EXPECT_TRUE(FX_Module::FXCHANGED) << "the edited chain is still to be written";
+                }
                 break;
             }
-            const bool played = f.fault == Fault::Lost || f.fault == Fault::Late || f.fault == Fault::CheckRefused;
+            }
+            // The keyboard holds the chain: its slot plays it.
+            if (kind.slot && (f.fault == Fault::Lost || f.fault == Fault::Late || f.fault == Fault::CheckBeingEdited))
+            {
+                EXPECT_TRUE(waitFor([&] { return keyboardCommon(0).mid(InsertChainAt, 2) == insertSlotOf(Number); }));
+                EXPECT_EQ(Program_Banks_Module::EditedProgram(0)->CMN_E[InsertChainAt], Number);
+            }
+            const bool played = f.fault == Fault::Lost || f.fault == Fault::Late || checked;
             if (kind.type == ProgramType && played)
                 EXPECT_EQ(Declaration_Module::CUR_Prg[0], Number) << "the stored program plays";
             if (kind.type == TransferType::Multi && played)
@@ -380,7 +439,7 @@ TEST_F(StoreFaults, AStoreLostOnItsWayIsSettledAndKeepsTheEditorsCopy)
         EXPECT_FALSE(emulator.objects().has(kind.type, Number)) << "the keyboard stored nothing";
         EXPECT_GE(opened().count({kind.type, Number}), 1) << "the keyboard is asked what it holds";
         EXPECT_EQ(editorEntry(kind.type)->DATA, own) << "the editor keeps its own";
-        EXPECT_EQ(dialogs.messages, QStringList{kind.notHeld});
+        EXPECT_EQ(told(), kind.notHeld.toStdString());
         EXPECT_TRUE(dialogs.asked.isEmpty());
     }
 }

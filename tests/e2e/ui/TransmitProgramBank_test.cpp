@@ -434,7 +434,9 @@ TEST_F(TransmitProgramBank, EachKeyboardFaultEndsInTheWholeBankOrInOneReport)
                       "was stopped.\n"
                       "Stored (2 of 8): Program: 1025 Warm Pad, Program: 1026 Big Stack\n"
                       "Not stored (6 of 8): Program: 1027 Glass Keys, Program: 1028 Deep Bass, Program: 1029 Choir, "
-                      "Program: 1030 Brass, Program: 1031 Strings and 1 more")});
+                      "Program: 1030 Brass, Program: 1031 Strings and 1 more\n"
+                      "The keyboard holds nothing under Program 1027; the editor keeps its own \"Glass Keys\" there.")})
+            << dialogs.messages.join('\n').toStdString();
         for (const Program& p : bank)
             EXPECT_EQ(emulator.objects().has(ProgramType, p.number), p.number < 1027) << p.number;
 

@@ -278,7 +278,10 @@ TEST_F(WriteFXDialog, TheStoredChainIsReadBackThenAssignedToTheSlotAndTheDialogC
 TEST_F(WriteFXDialog, TheSlotTakesTheChainOnlyWhereTheKeyboardHoldsIt)
 {
     const QByteArray before = Declaration_Module::NQ4OBJ->FXXChain[300].DATA;
-    const QString refused = QStringLiteral("The keyboard did not store FX Chain 300: the edited chain is still in its slot.");
+    const QString refused = QStringLiteral(
+        "The keyboard did not store FX Chain 300 (the keyboard's memory is full): the edited chain is still in its "
+        "slot.");
+    const QString notHeld = QStringLiteral("The keyboard did not store FX Chain 300: the edited chain is still in its slot.");
     const QString inDoubt = QStringLiteral("The keyboard did not answer the store of FX Chain 300, nor show what it holds "
                                            "there: it may have been stored. The edited chain is still in its slot.");
     const struct {
@@ -291,9 +294,9 @@ TEST_F(WriteFXDialog, TheSlotTakesTheChainOnlyWhereTheKeyboardHoldsIt)
         {"accepted", 0, nameField("Cathedral") + QByteArray(8, '\x03'), true, {}},
         {"refused", 8, before, false, {refused}},
         {"unanswered, the new chain read back", std::nullopt, nameField("Cathedral") + QByteArray(8, '\x03'), true, {}},
-        {"unanswered, another chain read back", std::nullopt, nameField("Plate") + QByteArray(8, '\0'), false, {refused}},
+        {"unanswered, another chain read back", std::nullopt, nameField("Plate") + QByteArray(8, '\0'), false, {notHeld}},
         {"unanswered, the chain it held read back", std::nullopt, before, false, {inDoubt}},
-        {"unanswered, nothing there", std::nullopt, QByteArray(), false, {refused}},
+        {"unanswered, nothing there", std::nullopt, QByteArray(), false, {notHeld}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

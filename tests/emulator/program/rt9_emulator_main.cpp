@@ -4,7 +4,8 @@
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
 //                [--organ NUMBER] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
-//                [--lose-answer KIND:NUMBER[:NTH]]
+//                [--lose-answer KIND:NUMBER[:NTH]] [--lose-prepare-acks NUMBER]
+//                [--other-program NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -23,7 +24,12 @@
 // lost, or taken with its acknowledgement sent MS milliseconds late. With
 // --lose-answer the keyboard loses one answer to an open or a read: the NTH
 // (the first unless given) refusal, info or slice it sends about object
-// NUMBER, as in "--lose-answer refusal:1100".
+// NUMBER, as in "--lose-answer refusal:1100". With --lose-prepare-acks the
+// keyboard takes every announcement (prepare) of object NUMBER but loses its
+// acknowledgement, each time it comes, and answers every other object as
+// ever. With --other-program it holds "Other NUMBER" (one layer) under
+// NUMBER, in place of what --programs gives it there: a keyboard other than
+// the one the editor's bank came from.
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "ObjectServer.h"
@@ -150,8 +156,13 @@ int main(int argc, char** argv)
     const QCommandLineOption loseAnswerOption(
         "lose-answer", "Lose one answer about object NUMBER: its NTH refusal, info or slice (the first unless given).",
         "kind:number[:nth]");
+    const QCommandLineOption losePrepareOption(
+        "lose-prepare-acks", "Take every prepare of object NUMBER, but lose its acknowledgement.", "number");
+    const QCommandLineOption otherOption("other-program", "Hold \"Other NUMBER\", a program of one layer, under NUMBER.",
+                                         "number");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption});
+                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, losePrepareOption,
+                       otherOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -226,6 +237,24 @@ int main(int argc, char** argv)
         }
         emulator.objects().lostAnswers.lose(kind->second, number, nth);
     }
+    // A number option: every value given, each an object number.
+    const auto numbersOf = [&parser](const QCommandLineOption& option, QList<int>& numbers) {
+        for (const QString& value : parser.values(option)) {
+            bool read = false;
+            const int number = value.toInt(&read);
+            if (!read || number < 1 || number > 16383) {
+                std::fprintf(stderr, "--%s takes an object number, 1 to 16383\n", qPrintable(option.names().first()));
+                return false;
+            }
+            numbers << number;
+        }
+        return true;
+    };
+    QList<int> losePrepares, others;
+    if (!numbersOf(losePrepareOption, losePrepares) || !numbersOf(otherOption, others))
+        return 2;
+    for (const int number : losePrepares)
+        emulator.lostAcknowledgements.loseOf(AckedKind::Prepare, number);
     const bool refuseStores = parser.isSet(refuseOption);
     int refuseOpens = 0;
     if (parser.isSet(refuseOpensOption)) {
@@ -253,6 +282,12 @@ int main(int argc, char** argv)
             program.layers << QByteArray(318, char(layer + 1));
         for (int number = from; number <= to; ++number)
             emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+    }
+    for (const int number : others) {
+        rt9emu::images::Program program;
+        program.common[35] = 1;
+        program.layers << QByteArray(318, '\x55');
+        emulator.putProgram(number, "Other " + QByteArray::number(number), program);
     }
     if (parser.isSet(organOption)) {
         bool read = false;

@@ -173,7 +173,7 @@ TEST_F(WritePRGDialog, TypedNumbersSelectTheirRowAndOtherTextStaysAsTyped)
     }));
 }
 
-TEST_F(WritePRGDialog, TheCategoryMenuChangesTheEditedProgramAndKeepsATypedName)
+TEST_F(WritePRGDialog, TheCategoryMenuChangesTheEditedProgramAndAShownBlockFillsOnlyWhatWasLeftUntouched)
 {
     // A common block as a reception leaves it: main category byte 5.
     edited(0).DAT_C = QByteArray::fromHex("0102030405010008090a");
@@ -192,8 +192,22 @@ TEST_F(WritePRGDialog, TheCategoryMenuChangesTheEditedProgramAndKeepsATypedName)
         EXPECT_EQ(d.CatMainMenu->currentText(), "Strings");
         EXPECT_FALSE(d.noGo_List);
 
-        // A common block shown for any channel brings the current channel's
-        // program into the dialog.
+        // A common block shown later, of any channel, brings the current
+        // channel's program; the typed name and the chosen category stand,
+        // and the edited program takes the chosen category back.
+        edited(0).pName = QByteArray("From Keyboard").leftJustified(20, '\0');
+        edited(0).ProgramCatM = 2;
+        edited(0).ProgramCatS = 2;
+        backend.clearSent();
+        edited(5).Display_Common(5);
+        EXPECT_EQ(d.NameText->text(), "Typed Name");
+        EXPECT_EQ(d.CatMainMenu->currentText(), "Strings");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edited(0).ProgramCatM, 4);
+        EXPECT_FALSE(sysex().isEmpty()) << "its common block goes to the keyboard again";
+    }));
+    // Where the musician touched neither, the block fills both.
+    EXPECT_TRUE(open(1100, WritePRG::EditedKind, "Edited", 1, [&](Window& d) {
         edited(0).pName = QByteArray("From Keyboard").leftJustified(20, '\0');
         edited(0).ProgramCatM = 2;
         edited(0).ProgramCatS = 2;

@@ -1,0 +1,223 @@
+// A store whose acknowledgement never comes is settled by asking the
+// keyboard what it holds under the number. In a started editor against the
+// keyboard emulator: four objects of a kind received from the keyboard into
+// the editor's bank (1025 to 1028), then another keyboard holds "Other 1027"
+// under 1027 and loses every acknowledgement of 1027's prepare (or, for the
+// write of an edit buffer, loses the store on its way). Road by road:
+//   MIDI > Transmit Data of the kind sends the editor's own bank: the
+//     object sent is the musician's only copy, so the editor keeps it,
+//     through the quit and the next start, and the report says what the
+//     keyboard holds there;
+//   the program write dialog stores the keyboard's edit buffer: the editor's
+//     copy of the number follows the keyboard, as every fetch does, and the
+//     edit is still in the edit buffer.
+#include "e2e/ui/EmulatedKeyboard.h"
+
+#include "emulator/LostAcknowledgements.h"
+#include "emulator/ui/ModalRuns.h"
+
+#include "app/Declaration_Module_Objects.h"
+#include "device/ProtocolNumbers.h"
+#include "device/SpoolClass.h"
+#include "device/StoreSettle.h"
+#include "device/Write_Module.h"
+#include "device/ui/M_TRN.h"
+#include "device/ui/SpoolProgress.h"
+#include "library/WriteDialogs.h"
+#include "library/WritePRG.h"
+#include "model/NQ4Class.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace settled_sends {
+namespace {
+
+using namespace e2e;
+using rt9emu::AckedKind;
+using rt9emu::ObjectServer;
+
+constexpr int First = 1025;
+constexpr int Count = 4;
+constexpr int Lost = 1027;
+// Shorter than the editor's waits, so that a test does not wait 3 s a try.
+constexpr int WaitMs = 300;
+
+struct Road {
+    const char* name;
+    int type;
+    const char* receive;   // the Receive Data command that fills the editor's bank
+    const char* transmit;  // the Transmit Data command; null: the program write dialog
+    const char* stem;      // the bank's objects are named stem + number
+    bool keepsOwn;         // the editor keeps its own object under Lost
+    QString told;
+};
+
+class SettledSends : public EmulatedKeyboard {
+protected:
+    SettledSends() { SpoolProgress::install(); }
+    ~SettledSends() override
+    {
+        SpoolProgress::uninstall();
+        StoreSettle::AnswerWaitMs = 3000;
+        SpoolClass::AckTimeoutMs = 3000;
+    }
+    void TearDown() override
+    {
+        dialogs.onModal = nullptr;
+        endProcess();
+    }
+
+    QByteArray stored(int type, int number) const
+    {
+        const StoredObject* entry = Declaration_Module::NQ4OBJ->Entry(type, number);
+        return entry ? entry->DATA : QByteArray("<no entry>");
+    }
+
+    // MIDI > Transmit Data of the kind, First to First + Count - 1 typed and
+    // Start clicked; the queue's own run of the dialog until it ends, and
+    // the fetch that settles what went unanswered as the desktop runs it.
+    void transmit(const char* command)
+    {
+        int runs = 0;
+        dialogs.onModal = [&](QObject* window) {
+            auto* dialog = qobject_cast<M_TRN*>(window);
+            if (!dialog) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            if (runs++ == 0) {
+                dialog->E_From->setText(QString::number(First));
+                dialog->E_To->setText(QString::number(First + Count - 1));
+                QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+                return;
+            }
+            EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }, 20000)) << "the send never ended";
+        };
+        runCommand(command);
+        EXPECT_TRUE(waitFor([] { return !Write_Module::SendSpoolON; }, 20000));
+        settle();
+        dialogs.onModal = nullptr;
+    }
+
+    // The program write dialog on the channel's edit buffer, Lost typed, a
+    // name given and Write clicked; a dialog still open after its message
+    // is cancelled.
+    void writeEditBuffer()
+    {
+        dialogs.onModal = [this](QObject* window) {
+            const QPointer<QDialog> dialog = qobject_cast<QDialog*>(window);
+            if (!emulator_testing::writtenThrough(window, Lost, QStringLiteral("Road Faults"),
+                                                  [this] { return !dialogs.messages.isEmpty(); })) {
+                emulator_testing::runUntilClosed(window);
+                return;
+            }
+            settle();
+            if (dialog && dialog->isVisible())
+                dialog->reject();
+        };
+        WritePRG::ShowMe(0, WritePRG::EditedKind, "Emu Grand", 1, 0);
+        settle();
+        dialogs.onModal = nullptr;
+    }
+};
+
+TEST_F(SettledSends, ASendOfTheEditorsOwnBankKeepsWhatItSentWhereTheKeyboardHoldsAnotherObject)
+{
+    const QString stopped = QStringLiteral(" after 3 tries; the transmission was stopped.\n");
+    const Road roads[] = {
+        {"a send of the program bank", ProgramType, "ReceiveProgramBank", "TransmitDataProgramBanks", "Test Prog ",
+         true,
+         "The keyboard did not acknowledge Program: 1027 Test Prog 1027" + stopped
+             + "Stored (2 of 4): Program: 1025 Test Prog 1025, Program: 1026 Test Prog 1026\n"
+               "Not stored (2 of 4): Program: 1027 Test Prog 1027, Program: 1028 Test Prog 1028\n"
+               "The keyboard holds \"Other 1027\" under Program 1027; the editor keeps its own \"Test Prog 1027\" "
+               "there."},
+        {"a send of the multi bank", TransferType::Multi, "ReceiveSetupBank", "TransmitDataSetups", "Test Split ",
+         true,
+         "The keyboard did not acknowledge Multi: 1027 Test Split 1027" + stopped
+             + "Stored (2 of 4): Multi: 1025 Test Split 1025, Multi: 1026 Test Split 1026\n"
+               "Not stored (2 of 4): Multi: 1027 Test Split 1027, Multi: 1028 Test Split 1028\n"
+               "The keyboard holds \"Other 1027\" under Multi 1027; the editor keeps its own \"Test Split 1027\" "
+               "there."},
+        {"a send of the FX chain bank", TransferType::FXChain, "ReceiveDataFXData", "TransmitDataFXChains",
+         "Test Chain ", true,
+         "The keyboard did not acknowledge FX Chain: 1027 Test Chain 1027" + stopped
+             + "Stored (2 of 4): FX Chain: 1025 Test Chain 1025, FX Chain: 1026 Test Chain 1026\n"
+               "Not stored (2 of 4): FX Chain: 1027 Test Chain 1027, FX Chain: 1028 Test Chain 1028\n"
+               "The keyboard holds \"Other 1027\" under FX Chain 1027; the editor keeps its own \"Test Chain "
+               "1027\" there."},
+        {"a send of the velocity pattern bank", TransferType::VelocityPattern, "ReceiveDataPatternsVelocity",
+         "TransmitDataVelocityPatterns", "Test Hands ", true,
+         "The keyboard did not acknowledge Velocity Pattern: 1027 Test Hands 1027" + stopped
+             + "Stored (2 of 4): Velocity Pattern: 1025 Test Hands 1025, Velocity Pattern: 1026 Test Hands 1026\n"
+               "Not stored (2 of 4): Velocity Pattern: 1027 Test Hands 1027, Velocity Pattern: 1028 Test Hands "
+               "1028\n"
+               "The keyboard holds \"Other 1027\" under Velocity Pattern 1027; the editor keeps its own \"Test "
+               "Hands 1027\" there."},
+        {"a write of the program edit buffer", ProgramType, "ReceiveProgramBank", nullptr, "Test Prog ", false,
+         "The keyboard did not store program 1027: the edited program is still in its edit buffer."},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        StoreSettle::AnswerWaitMs = WaitMs;
+        SpoolClass::AckTimeoutMs = WaitMs;
+        // The editor's bank, received from the keyboard it came from.
+        QByteArray bank[Count];
+        for (int i = 0; i < Count; ++i) {
+            const int number = First + i;
+            bank[i] = ObjectServer::makeImage(road.type, road.stem + QByteArray::number(number),
+                                              patternData(300 + 37 * i, number));
+        }
+        receiveRange(road.receive, Count, [&](int from) {
+            for (int i = 0; i < Count; ++i)
+                emulator.objects().put(road.type, from + i, bank[i]);
+        }, First);
+        ASSERT_EQ(stored(road.type, Lost), bank[Lost - First]);
+
+        // Another keyboard: it holds an object of its own under Lost and
+        // loses what answers the object sent there.
+        emulator.objects().clear();
+        const QByteArray other = ObjectServer::makeImage(road.type, "Other 1027", patternData(200, 99));
+        emulator.objects().put(road.type, Lost, other);
+        dialogs.messages.clear();
+        dialogs.asked.clear();
+        if (road.transmit) {
+            emulator.lostAcknowledgements.loseOf(AckedKind::Prepare, Lost);
+            transmit(road.transmit);
+        } else {
+            emulator.faults.loseNextStore = true;
+            writeEditBuffer();
+        }
+        emulator.lostAcknowledgements.clear();
+        emulator.faults = {};
+
+        EXPECT_EQ(dialogs.messages.join('\n').toStdString(), road.told.toStdString());
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('|').toStdString();
+        EXPECT_GE(opened().count({road.type, Lost}), 1) << "the keyboard is asked what it holds";
+        EXPECT_EQ(emulator.objects().get(road.type, Lost), other) << "the keyboard keeps its own";
+        if (road.transmit) {
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(emulator.objects().get(road.type, First + i), bank[i]) << "stored before " << Lost;
+        }
+        const QByteArray kept = road.keepsOwn ? bank[Lost - First] : other;
+        EXPECT_EQ(stored(road.type, Lost), kept);
+
+        // The data folder the quit writes holds it, and so does the next
+        // start.
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        endProcess();
+        ASSERT_NO_FATAL_FAILURE(startEditor());
+        EXPECT_EQ(stored(road.type, Lost), kept) << "after the next start";
+        ASSERT_NO_FATAL_FAILURE(quitEditor());
+        endProcess();
+        emulator.objects().clear();
+    }
+}
+
+} // namespace
+} // namespace settled_sends
