@@ -187,9 +187,13 @@ public:
     // ignored) and the caller's timer is set to fire once, with Declined
     // telling the caller that nothing came, so its window closes without its
     // follow-up. The question was the message. A bank or name scan goes on
-    // waiting for its caller, whose window offers its own way out.
+    // waiting for its caller, whose window offers its own way out: its
+    // status line says so (StalledText), and an answer that still comes
+    // moves it on.
     void Decline();
     bool Declined = false;
+    // "No answer for 1027: Cancel ends the reception".
+    static QString StalledText(int number);
     // The caller gone while its reception goes on: when its timer is the one
     // lent, the controls are taken back and the objects still arriving are
     // stored without showing progress or firing anything.
@@ -201,6 +205,14 @@ public:
     // sends it, and waited on beside the request it repeats, so that a late
     // answer to either moves the reception on, once.
     QString Repeat_Open(int type, int number);
+    // One period of the repeat timer has passed: what the reception's wait
+    // calls for (Requests.PeriodPassed); nothing outside a reception.
+    TransferRequests::Due Period_Passed(bool repeatedLastTime);
+    // The number a bare refusal's reception moved on to, held back until the
+    // answer still owed to the number refused has come or will not come any
+    // more (TransferRequests), is asked for now.
+    void Release_Held();
+    bool Held_Open = false;
     // The open message: header, 5A 20 00, type and number as two 7-bit
     // groups each, low group first, F7.
     static QByteArray OpenMessage(int type, int number);
@@ -310,6 +322,10 @@ private:
     // An answer the reception acts on: the repeat question, if it is up, no
     // longer asks about an object that waits.
     void Answer_Taken();
+    // What Requests made of an answer: true when the reception acts on it
+    // (the repeat is disarmed); an answer that was the last one a held
+    // number waited for asks for that number.
+    bool Taken(TransferRequests::Answer answer);
     // A type or number travels as two 7-bit bytes: nothing above this fits.
     static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.

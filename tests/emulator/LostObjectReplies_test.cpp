@@ -4,30 +4,17 @@
 // asks for the object again instead of leaving the reception waiting, and a
 // second loss of the same object, once the keyboard has stayed silent for a
 // while, is the user's call, with "Yes" on Return.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
+#include "emulator/TransferRoadFixture.h"
 
-#include "app/Declaration_Module_Objects.h"
-#include "device/ClockWin.h"
 #include "device/IOClass.h"
-#include "device/ObjectModule.h"
-#include "midi/MIDI_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/NQ4Class.h"
-#include "platform/VirtualMidiBackend.h"
-#include "support/ScriptedSeams.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using rt9emu::ObjectServer;
-using rt9emu::openEditorRoad;
 
 constexpr int ProgramType = 138;
 constexpr int Chunk = 1000;
@@ -43,31 +30,17 @@ QByteArray image(int number)
     return bytes;
 }
 
-class LostObjectReplies : public ::testing::Test {
+class LostObjectReplies : public rt9emu::road::TransferRoadTest {
 protected:
+    LostObjectReplies() : TransferRoadTest(Chunk) {}
     void SetUp() override
     {
-        ASSERT_TRUE(openEditorRoad(backend));
+        ASSERT_NO_FATAL_FAILURE(TransferRoadTest::SetUp());
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        savedChunk = ObjectModule::Chunk_Size_IN;
-        ObjectModule::Chunk_Size_IN = Chunk;
-        clock().TimerRR->stop();
-        clock().nOb_ID = clock().nOb_Type = 0;
-        emulator.attach(backend);
         for (int n = First; n <= Last; ++n)
             emulator.objects().put(ProgramType, n, image(n));
     }
-    void TearDown() override
-    {
-        clock().TimerRR->stop();
-        ObjectModule::Chunk_Size_IN = savedChunk;
-        ObjectModule::I_O_I.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        MIDI_Module::setBackend(nullptr);
-    }
 
-    static ClockWin& clock() { return ClockWin::instance(); }
     IOClass& engine() { return *ObjectModule::I_O_I; }
 
     // A new reception of programs First to Last, as the receive range
@@ -121,10 +94,6 @@ protected:
                 << row << " program " << n;
     }
 
-    VirtualMidiBackend backend;
-    rt9emu::Emulator emulator;
-    ScriptedDialogs dialogs;
-    int savedChunk = 0;
 };
 
 const struct LostRead {

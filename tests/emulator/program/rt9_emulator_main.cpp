@@ -4,7 +4,7 @@
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
 //                [--organ NUMBER] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
-//                [--lose-answer KIND:NUMBER[:NTH]]
+//                [--lose-answer KIND:NUMBER[:NTH]] [--bare-refusals]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -23,7 +23,9 @@
 // lost, or taken with its acknowledgement sent MS milliseconds late. With
 // --lose-answer the keyboard loses one answer to an open or a read: the NTH
 // (the first unless given) refusal, info or slice it sends about object
-// NUMBER, as in "--lose-answer refusal:1100".
+// NUMBER, as in "--lose-answer refusal:1100". With --bare-refusals every
+// refusal carries its code alone (F0 7D 0A 02 00 5A 03 00 04 F7), not the
+// type and number of the object refused.
 #include "Emulator.h"
 #include "KeyboardState.h"
 #include "ObjectServer.h"
@@ -150,8 +152,10 @@ int main(int argc, char** argv)
     const QCommandLineOption loseAnswerOption(
         "lose-answer", "Lose one answer about object NUMBER: its NTH refusal, info or slice (the first unless given).",
         "kind:number[:nth]");
+    const QCommandLineOption bareRefusalsOption("bare-refusals",
+                                                "Send every refusal as its code alone, naming no object.");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption});
+                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, bareRefusalsOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -226,6 +230,7 @@ int main(int argc, char** argv)
         }
         emulator.objects().lostAnswers.lose(kind->second, number, nth);
     }
+    emulator.objects().bareRefusals = parser.isSet(bareRefusalsOption);
     const bool refuseStores = parser.isSet(refuseOption);
     int refuseOpens = 0;
     if (parser.isSet(refuseOpensOption)) {
