@@ -45,15 +45,22 @@ void TransferRequests::Clear()
     periods_ = 0;
     quiet_ = 0;
     patience_ = 1;
+    holdFor_ = 1;
     held_ = 0;
 }
 
 TransferRequests::Answer TransferRequests::take(Iterator answered, bool named)
 {
-    // The next request is given a period longer than this answer took.
+    // A keyboard that answers within the period is repeated after one. One
+    // slower is given a whole period more than this answer took: its next
+    // answer may take a little longer, and a repeat that crosses it costs a
+    // repeat for nothing.
     const int took = periods_ - answered->sentAt;
     lateAnswer_ = took > 0;
-    patience_ = std::clamp(took + 1, 1, MostPatience);
+    patience_ = took == 0 ? 1 : std::min(took + 2, MostPatience);
+    // An answer still owed to this request comes as late after its own
+    // message, at the latest this long after this answer.
+    holdFor_ = took + 1;
     const int ask = answered->ask;
     owed_.erase(answered);
     waiting_ = false;
@@ -143,7 +150,7 @@ TransferRequests::Due TransferRequests::PeriodPassed(bool repeatedLastTime)
     ++periods_;
     ++quiet_;
     if (held_ > 0) {
-        if (quiet_ < patience_)
+        if (quiet_ < holdFor_)
             return Due::Wait;
         // The keyboard has had as long as its answers take: they were lost.
         // Nothing a later bare refusal could answer is owed any more.

@@ -25,10 +25,10 @@
 // refusal could be.
 //
 // How long the keyboard takes is learnt from its answers, in repeat periods
-// (patience): a request is repeated once it has gone unanswered for a period
-// longer than the last answer took, so a keyboard slower than the repeat
-// period costs one repeat, at its first slow answer, and is waited for from
-// then on. A further repeat of an object already repeated is the user's
+// (patience): a request is repeated once it has gone unanswered a whole
+// period longer than the last answer took, so a keyboard slower than the
+// repeat period costs one repeat, at its first slow answer, and is waited
+// for from then on. A further repeat of an object already repeated is the user's
 // call, asked only when the keyboard stays silent for longer still.
 // Anything heard from the keyboard, taken or not, shows it is still working
 // through what it was asked, and answers in order: the wait starts again.
@@ -130,5 +130,6 @@ private:
     int periods_ = 0;           // periods of the repeat timer in the reception
     int quiet_ = 0;             // periods since the keyboard was heard, or the last repeat
     int patience_ = 1;
+    int holdFor_ = 1;           // periods the next request is held back at most
     int held_ = 0;              // answers the next request is held back for
 };

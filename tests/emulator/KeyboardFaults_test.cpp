@@ -150,6 +150,7 @@ public:
         clock().TimerRR->stop();
         clock().nOb_ID = clock().nOb_Type = 0;
         emulator.objects().clear();
+        emulator.objects().lostAnswers.clear();
         for (int n = 1; n <= 3; ++n) {
             if (n != 2 || withProgram2)
                 emulator.objects().put(ProgramType, n, image(n));
@@ -525,6 +526,7 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
         Tie tie;
         Asked asked;
         Program2 program2;
+        int slicesLater = 0;  // every slice this much later still
     } rows[] = {
         {"1.5 s late", 1500, Tie::AnswerFirst, Asked::Never, Program2::Held},
         {"1.5 s late, each repeat crossing the late answer before it", 1500, Tie::RepeatFirst, Asked::Never,
@@ -539,6 +541,7 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
          Program2::Held},
         {"3 s late, program 2 refused by its code alone, each repeat crossing", 3000, Tie::RepeatFirst,
          Asked::Never, Program2::RefusedBare},
+        {"infos and refusals 2.5 s late, slices 3.2 s", 2500, Tie::AnswerFirst, Asked::Never, Program2::Held, 700},
         {"4.5 s late, Yes answered at once to each question", 4500, Tie::AnswerFirst, Asked::YesAtOnce,
          Program2::Held},
         {"4.5 s late, each question left alone", 4500, Tie::AnswerFirst, Asked::LeftAlone, Program2::Held},
@@ -552,6 +555,9 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
         emulator.objects().bareRefusals = !withProgram2;
         if (row.asked == Asked::YesAtOnce)
             dialogs.answers = QList<int>(100, Dialogs::Yes);
+        for (int slice = 1; row.slicesLater > 0 && slice <= 6; ++slice)
+            emulator.objects().lostAnswers.delay(rt9emu::ObjectAnswer::Slice, rt9emu::LostObjectAnswers::AnyNumber,
+                                                 slice, row.slicesLater);
         const int took = playLateBank(*this, row.latency, row.tie, row.asked == Asked::LeftAlone);
         if (row.asked == Asked::Never) {
             EXPECT_TRUE(dialogs.asked.isEmpty()) << "a late answer is no lost one: nothing to ask";
@@ -559,7 +565,7 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
             // keyboard is waited for, and the bank takes its lateness for
             // each answer: three for each program, one for a refusal.
             EXPECT_EQ(opensOf(*this), (QList<int>{1, 1, 2, 3}));
-            EXPECT_EQ(took, row.latency * (withProgram2 ? 9 : 7));
+            EXPECT_EQ(took, row.latency * (withProgram2 ? 9 : 7) + row.slicesLater * 6);
         } else {
             EXPECT_FALSE(dialogs.asked.isEmpty()) << "a keyboard silent for too long is asked about";
         }
