@@ -253,6 +253,11 @@ public:
     // whose copies it kept (Failed_IDs and Kept_Refusals, in words): empty
     // when every answer was taken.
     QString NotReadText() const;
+    // What the user is told when the reception is given up while it runs:
+    // the numbers from the one it waits on to the range's end were not read
+    // ("The reception was cancelled: Program 1027 to 1032 were not read;
+    // ..."), followed by NotReadText; empty once the reception has ended.
+    QString CancelledText() const;
     // Why the first of them could not be read, in RefusalReason's words
     // (damaged data for one that stayed bad); empty when every answer was
     // taken.

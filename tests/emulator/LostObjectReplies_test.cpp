@@ -49,6 +49,7 @@ protected:
     {
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         emulator.received.clear();
+        engine().PREPARE_CONTROLS(&progress, &status, &closeTimer);
         engine().REQUEST_ROM_BANK(ProgramType, First, Last, 0, 0);
     }
 
@@ -164,10 +165,12 @@ TEST_F(LostObjectReplies, LostAgainTheUserIsAskedWithYesOnReturn)
             EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")}) << row;
             EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Yes}) << row;
             if (answer == Dialogs::No) {
-                // Nothing more goes out; the reception waits for its caller.
+                // Nothing more goes out; the reception waits for its caller,
+                // and says so.
                 EXPECT_EQ(emulator.received.size(), before) << row;
                 EXPECT_FALSE(clock().TimerRR->isActive()) << row;
                 EXPECT_TRUE(engine().Receive_ON) << row;
+                EXPECT_EQ(status.Caption(), QStringLiteral("No answer for 0001: Cancel ends the reception")) << row;
                 engine().STOP_RECEIVE();
             } else {
                 EXPECT_EQ(emulator.received.mid(before), QList<QByteArray>{open(First)}) << row;

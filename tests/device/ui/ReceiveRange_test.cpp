@@ -419,12 +419,17 @@ TEST_F(ReceiveRange, ClosingTheWindowDuringAReceptionEndsIt)
         std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
         ASSERT_TRUE(engine->Receive_ON);
 
+        dialogs.messages.clear();
         closeWindow(dialog);
         EXPECT_FALSE(engine->Receive_ON);
         EXPECT_FALSE(engine->Controls_ON);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(300);
         EXPECT_TRUE(dataFiles().isEmpty());
+        // The window gone, what was not read is named as after Cancel.
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Shift Pattern 1 to 50 "
+                                                               "were not read; the editor's copies are kept as they "
+                                                               "were.")});
 
         // A late reply finds no reception and no window to draw on.
         backend.clearSent();
