@@ -30,4 +30,24 @@ void TellIfCountStays(int& latest, std::function<int()> count, const QString& to
                      told);
 }
 
+void AskAgainThenTell(int& latest, std::function<void()> ask, std::function<int()> count,
+                      std::function<bool()> wanted, const QString& told)
+{
+    ask();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    const int watch = ++latest;
+    const int arrived = count();
+    const auto unanswered = [&latest, watch, arrived, count = std::move(count), wanted = std::move(wanted)] {
+        return watch == latest && count() == arrived && wanted();
+    };
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [unanswered, ask = std::move(ask), told] {
+        if (!unanswered())
+            return;
+        ask();
+        TellIfUnanswered(unanswered, told);
+    });
+}
+
 } // namespace AnswerWatch

@@ -18,4 +18,13 @@ void TellIfUnanswered(std::function<bool()> unanswered, const QString& told);
 // over, so a run of lost answers is told once.
 void TellIfCountStays(int& latest, std::function<int()> count, const QString& told);
 
+// A fetch whose answers are counted, sent by ask: when the count has not
+// moved within the time limit, it is sent once more, and when it still has
+// not, the user is told once. A later fetch watched through the same latest
+// counter takes over, and one that wanted no longer calls for (the window
+// it fills has closed) is dropped. What the answers would have changed stays
+// as it was: nothing else is done.
+void AskAgainThenTell(int& latest, std::function<void()> ask, std::function<int()> count,
+                      std::function<bool()> wanted, const QString& told);
+
 } // namespace AnswerWatch
