@@ -10,13 +10,15 @@
 #include "organ/DW6WinView.h"
 #include "program/PrgCOMMView.h"
 
+#include <array>
+
 namespace CommandModule {
 
 namespace {
 
-// The editors' fetches watched now: a later one takes over.
-int latestCommonFetch = 0;
-int latestMultiFetch = 0;
+// The editors' own fetches: each channel's program, and the multi.
+std::array<AnswerWatch::FetchWatch, 16> commonFetches;
+AnswerWatch::FetchWatch multiFetch;
 
 } // namespace
 
@@ -40,7 +42,7 @@ void Fetch_Program_Common()
     if (channel < 0 || channel >= int(FIFOClass::ProgramCommonBlocks.size()))
         return;
     AnswerWatch::AskAgainThenTell(
-        latestCommonFetch, [channel] {
+        commonFetches[std::size_t(channel)], [channel] {
             DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
             DumpReq_Module::ASK_SUMMARY_PROGRAM(0, channel);
         },
@@ -52,7 +54,7 @@ void Fetch_Program_Common()
 void Fetch_Multi()
 {
     AnswerWatch::AskAgainThenTell(
-        latestMultiFetch, [] {
+        multiFetch, [] {
             DumpReq_Module::ASK_SETUP_BASE(0);
             DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
         },

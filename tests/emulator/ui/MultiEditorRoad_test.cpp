@@ -195,8 +195,16 @@ TEST_F(MultiEditorRoad, AnUnansweredFetchOfTheEditorIsAskedAgainThenTold)
         QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
         EXPECT_EQ(baseRequests(), asked + 1) << "asked for once more only";
         EXPECT_EQ(dialogs.messages, c.told);
-        if (!c.told.isEmpty())
-            EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, before);
+        if (c.told.isEmpty())
+            continue;
+        EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, before);
+        // The editor active again once the message is answered: it asks, and
+        // tells nothing more while the keyboard stays silent.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        ASSERT_TRUE(waitFor([&] { return baseRequests() == asked + 3; })) << "asked for once more";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
     }
 }
 

@@ -360,8 +360,16 @@ TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
         QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
         EXPECT_EQ(commonRequests(), 2) << "asked for no more than twice";
         EXPECT_EQ(dialogs.messages, c.told);
-        if (!c.told.isEmpty())
-            EXPECT_EQ(edited(Channel).DAT_C, held);
+        if (c.told.isEmpty())
+            continue;
+        EXPECT_EQ(edited(Channel).DAT_C, held);
+        // The page active again once the message is answered: it asks, and
+        // tells nothing more while the keyboard stays silent.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&page, &activate);
+        ASSERT_TRUE(waitFor([&] { return commonRequests() == 4; })) << "asked for once more";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
     }
 }
 
