@@ -92,9 +92,10 @@ public:
     // code). A data acknowledgement (code 02) releases the send queue's next
     // entry; the other messages belong to the transfers. During a reception
     // an info, a slice or a refusal is taken only when it answers the open
-    // or read the reception waits on: a late answer to an open sent twice,
-    // or to an object already finished, is ignored and leaves the repeat
-    // armed. Outside a reception an info answers only a pending delete.
+    // or read the reception waits on (by what it names, or by its order for
+    // a refusal that names nothing): a late answer to an open sent twice, or
+    // to an object already finished, is ignored and leaves the repeat armed.
+    // Outside a reception an info answers only a pending delete.
     // Every info and every refusal also reaches the object inspector, while
     // it is open, as the answer to an open it may have sent.
     void Receive(QByteArray& block);
@@ -208,9 +209,10 @@ public:
     // One period of the repeat timer has passed: what the reception's wait
     // calls for (Requests.PeriodPassed); nothing outside a reception.
     TransferRequests::Due Period_Passed(bool repeatedLastTime);
-    // The number a bare refusal's reception moved on to, held back until the
-    // answer still owed to the number refused has come or will not come any
-    // more (TransferRequests), is asked for now.
+    // After a refusal that names nothing, the next number is held back
+    // (Held_Open) until the answer still owed to the refused one has come or
+    // will not come any more (TransferRequests); Release_Held asks for it
+    // then.
     void Release_Held();
     bool Held_Open = false;
     // The open message: header, 5A 20 00, type and number as two 7-bit

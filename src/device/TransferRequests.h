@@ -28,8 +28,8 @@
 // (patience): a request is repeated once it has gone unanswered a whole
 // period longer than the last answer took, so a keyboard slower than the
 // repeat period costs one repeat, at its first slow answer, and is waited
-// for from then on. A further repeat of an object already repeated is the user's
-// call, asked only when the keyboard stays silent for longer still.
+// for from then on. A further repeat of an object already repeated is the
+// user's call, asked only when the keyboard stays silent for longer still.
 // Anything heard from the keyboard, taken or not, shows it is still working
 // through what it was asked, and answers in order: the wait starts again.
 class TransferRequests {
