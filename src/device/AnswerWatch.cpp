@@ -30,4 +30,30 @@ void TellIfCountStays(int& latest, std::function<int()> count, const QString& to
                      told);
 }
 
+void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::function<int()> count,
+                      std::function<bool()> wanted, const QString& told)
+{
+    ask();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    const int id = ++watch.latest;
+    const int arrived = count();
+    const auto unanswered = [&watch, id, arrived, count, wanted = std::move(wanted)] {
+        return id == watch.latest && count() == arrived && wanted();
+    };
+    QTimer::singleShot(FIFOClass::AnswerTimeoutMs, application, [&watch, unanswered, ask = std::move(ask), count, told] {
+        if (!unanswered())
+            return;
+        ask();
+        QTimer::singleShot(FIFOClass::AnswerTimeoutMs, QCoreApplication::instance(), [&watch, unanswered, count, told] {
+            if (!unanswered() || watch.toldAt == count())
+                return;
+            watch.toldAt = count();
+            Speech_Module::Talk(told);
+            Dialogs::receptionMessage(told);
+        });
+    });
+}
+
 } // namespace AnswerWatch

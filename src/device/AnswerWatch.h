@@ -18,4 +18,23 @@ void TellIfUnanswered(std::function<bool()> unanswered, const QString& told);
 // over, so a run of lost answers is told once.
 void TellIfCountStays(int& latest, std::function<int()> count, const QString& told);
 
+// One kind of fetch watched by AskAgainThenTell: the latest one, which takes
+// over from those before it, and how many answers had come when its silence
+// was told last.
+struct FetchWatch {
+    int latest = 0;
+    int toldAt = -1;
+};
+
+// A fetch whose answers are counted, sent by ask: when the count has not
+// moved within the time limit, it is sent once more, and when it still has
+// not, the user is told once. A later fetch of the same kind takes over, one
+// that wanted no longer calls for (the window it fills has closed) is
+// dropped, and while no answer has come since the user was told (the window
+// the message covered asks again as it becomes active) the fetch is asked
+// for but not told again. What the answers would have changed stays as it
+// was: nothing else is done.
+void AskAgainThenTell(FetchWatch& watch, std::function<void()> ask, std::function<int()> count,
+                      std::function<bool()> wanted, const QString& told);
+
 } // namespace AnswerWatch

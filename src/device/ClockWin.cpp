@@ -178,7 +178,13 @@ void ClockWin::Withdraw_Question()
 void ClockWin::ArmRepeat()
 {
     if (!Asking())
-        TimerRR->start();
+        restartRepeat();
+}
+
+void ClockWin::restartRepeat()
+{
+    ++repeatArmings_;
+    TimerRR->start();
 }
 
 void ClockWin::TimerRR_Action()
@@ -193,18 +199,25 @@ void ClockWin::TimerRR_Action()
         return;
     const int type = engine->mOb_Type;
     const int id = engine->mOb_ID;
-    // The first repeat of an object goes out unasked; asking for the same
-    // object once more is the user's call, and Return asks again. After No
-    // a fetch of one object ends without it; a bank waits until its caller
-    // stops it. The question is for a repeat that stays unanswered, not for
-    // a keyboard that answers late: while the keyboard is heard from, or has
-    // been silent for fewer periods than it may be, the repeat waits on and
-    // nothing more is sent.
-    if (type == nOb_Type && id == nOb_ID) {
-        if (++quietPeriods_ < QuietPeriodsBeforeAsking) {
-            TimerRR->start();
-            return;
-        }
+    // The reception decides from what it has heard: the first repeat of a
+    // request goes out unasked once the keyboard has had longer than its
+    // answers take; asking for the same once more is the user's call, and
+    // Return asks again. After No a fetch of one object ends without it; a
+    // bank waits until its caller stops it. The question is for a repeat
+    // that stays unanswered, not for a keyboard that answers late.
+    using Due = TransferRequests::Due;
+    switch (engine->Period_Passed(type == nOb_Type && id == nOb_ID)) {
+    case Due::Nothing:
+        return;
+    case Due::Wait:
+        restartRepeat();
+        return;
+    case Due::Release:
+        engine->Release_Held();
+        return;
+    case Due::Repeat:
+        break;
+    case Due::Ask: {
         const int answersBefore = engine->Answers_Taken;
         int answer = Dialogs::No;
         {
@@ -222,7 +235,7 @@ void ClockWin::TimerRR_Action()
             && engine->Answers_Taken == answersBefore && engine->mOb_Type == type && engine->mOb_ID == id;
         if (!stillWaiting) {
             if (ObjectModule::I_O_I && ObjectModule::I_O_I->RepeatReq)
-                TimerRR->start();
+                restartRepeat();
             return;
         }
         // Closed with neither button (a quit the system asked for): nothing
@@ -233,10 +246,11 @@ void ClockWin::TimerRR_Action()
             engine->Decline();
             return;
         }
+        break;
+    }
     }
     nOb_Type = type;
     nOb_ID = id;
-    quietPeriods_ = 0;
     engine->RepeatReqest();
     engine->MES = engine->Repeat_Open(type, id);
 }

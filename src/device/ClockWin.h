@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/TransferRequests.h"
+
 #include <QList>
 #include <QObject>
 
@@ -31,7 +33,7 @@ public:
     bool A_CPL_ON = false;
     bool A_CSZ_ON = false;
     // The object whose open TimerRR repeated last. Kept across receptions:
-    // a second repeat of the same object asks the user first (unless a late
+    // a further repeat of the same object asks the user first (unless a late
     // answer came in between, Answer_Taken).
     int nOb_ID = 0;
     int nOb_Type = 0;
@@ -103,18 +105,16 @@ public:
     // is up the timer waits: the engine's repeat stays armed and the timer
     // starts once the question is answered.
     void ArmRepeat();
+    // How often TimerRR has been started: a clock of a test's own tells from
+    // it when the period starts again.
+    int RepeatArmings() const { return repeatArmings_; }
     // The repeat question is up (it runs a nested event loop).
     bool Asking() const { return question_ != nullptr; }
-    // The keyboard sent an answer of the object transfer, whether the
-    // reception takes it or not: it is not silent, so a repeat waits on.
-    void Heard() { quietPeriods_ = 0; }
-    // The repeat periods the keyboard may stay silent after a repeat before
-    // the user is asked: a keyboard that answers up to about three periods
-    // late is waited for, not asked about.
-    static constexpr int QuietPeriodsBeforeAsking = 3;
+    // After a repeat, the periods of silence before the user is asked.
+    static constexpr int QuietPeriodsBeforeAsking = TransferRequests::QuietPeriodsBeforeAsking;
     // The object-transfer engine took an answer: the question, if it is up,
-    // closes, since what it asks about has moved on. An answer to a request
-    // that had been repeated (late, not lost) shows a keyboard slower than
+    // closes, since what it asks about has moved on. A late answer (one that
+    // came a period or more after its request) shows a keyboard slower than
     // the repeat period: the object repeated last is then forgotten, so that
     // its next wait is repeated once more without a question. An answer to
     // the repeat itself shows that the request before it was lost: the
@@ -128,6 +128,7 @@ private:
     ClockWin();
     void _CreateControls0();
     QTimer* makeTimer(const char* name, int period, void (ClockWin::*action)());
+    void restartRepeat();
 
     QList<int> prgCommChannels_;
     QList<int> commonRequests_;
@@ -140,7 +141,5 @@ private:
     std::optional<int> zoneRequest_;
     // The repeat question while it is up.
     Dialogs::Withdrawal* question_ = nullptr;
-    // Repeat periods that passed since the last repeat went out with nothing
-    // heard from the keyboard.
-    int quietPeriods_ = 0;
+    int repeatArmings_ = 0;
 };

@@ -10,6 +10,19 @@ namespace CommandModule {
 // Makes channel current in the main window and asks for its common block.
 void Select_ProgramChannel(int channel);
 
+// Asks for the common block, then the layer summary, of the current
+// channel's edit buffer (every caller passes the current channel).
+void Request_PRG_COM(int channel);
+// What the program common page and the multi editor ask for as they become
+// active: the current channel's common block and layer summary
+// (Request_PRG_COM), the multi edit buffer's base and current zone. Left
+// unanswered for the receive engine's time limit, it is asked for once more;
+// still unanswered, the user is told once ("The keyboard did not answer the
+// request for the program on channel 1; nothing was changed.") and the
+// window shows what it showed. Nothing is told once the window has closed.
+void Fetch_Program_Common();
+void Fetch_Multi();
+
 // True once the editor knows which program the current channel plays: a
 // program was selected (Select_Program, or the first Edit_Program), or the
 // master's volume and pan block arrived in program mode. Never cleared. Until

@@ -329,11 +329,16 @@ void FIFOClass::AnswerTimer_Action()
     DumpReq_Module::ForgetSince(requestMark_);
     // A window that has gone waits for nothing and is told nothing.
     if (TMR)
-        NoAnswer = QStringLiteral("The keyboard did not answer the request for %1; nothing was changed.").arg(askedFor_);
+        NoAnswer = NoAnswerText(askedFor_);
     FireTimerOnce();
     // Nothing of the reception is left for a late reply to move on, and the
     // window's controls are its own again.
     dropReception();
+}
+
+QString FIFOClass::NoAnswerText(const QString& askedFor)
+{
+    return QStringLiteral("The keyboard did not answer the request for %1; nothing was changed.").arg(askedFor);
 }
 
 void FIFOClass::CloseMe(int, int, int)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -96,9 +97,15 @@ public:
     // so a bank of 2049 replies takes as long as it needs while they come.
     // (The send queue waits as long for an acknowledgement.)
     static inline int AnswerTimeoutMs = 3000;
-    // How many master MIDI blocks have been stored: a watch over a request
-    // tells from it whether the answer came.
+    // How many master MIDI blocks, program common blocks of each channel's
+    // edit buffer and base blocks of the multi edit buffer have been stored:
+    // a watch over a request tells from them whether the answer came.
     static inline int MasterMidiBlocks = 0;
+    static inline std::array<int, 16> ProgramCommonBlocks{};
+    static inline int MultiBaseBlocks = 0;
+    // "The keyboard did not answer the request for <asked for>; nothing was
+    // changed."
+    static QString NoAnswerText(const QString& askedFor);
     // The single-shot timer of that wait; nullptr before the first StartRec.
     QTimer* AnswerTimer() const { return answerTimer_.get(); }
     // Its action: the reception ends unanswered. What it asked is taken back

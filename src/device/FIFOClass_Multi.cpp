@@ -146,6 +146,7 @@ void FIFOClass::Receive_Edit_Setup_Base(const QByteArray& payload)
     // A new base starts anew: a zone asked for behind a fill that never
     // came back holds back no later one.
     ZoneAfterFill = -1;
+    ++MultiBaseBlocks;
     if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Unpack_Base(payload);
         multi->Display_Base();

@@ -169,6 +169,7 @@ void FIFOClass::ReceiveBUFR_Program(const QByteArray& block, int source, int typ
 void FIFOClass::Receive_Edit_Prog_Comm(int channel, const QByteArray& payload)
 {
     if (NQ4ProgClass* program = EditedProgram(channel)) {
+        ++ProgramCommonBlocks[std::size_t(channel)];
         // Asked before the block is shown: showing it closes an editor of
         // the other kind.
         const bool editorOnTrial = CommandModule::EditorOnTrialOpen(channel);

@@ -92,9 +92,10 @@ public:
     // code). A data acknowledgement (code 02) releases the send queue's next
     // entry; the other messages belong to the transfers. During a reception
     // an info, a slice or a refusal is taken only when it answers the open
-    // or read the reception waits on: a late answer to an open sent twice,
-    // or to an object already finished, is ignored and leaves the repeat
-    // armed. Outside a reception an info answers only a pending delete.
+    // or read the reception waits on (by what it names, or by its order for
+    // a refusal that names nothing): a late answer to an open sent twice, or
+    // to an object already finished, is ignored and leaves the repeat armed.
+    // Outside a reception an info answers only a pending delete.
     // Every info and every refusal also reaches the object inspector, while
     // it is open, as the answer to an open it may have sent.
     void Receive(QByteArray& block);
@@ -187,9 +188,13 @@ public:
     // ignored) and the caller's timer is set to fire once, with Declined
     // telling the caller that nothing came, so its window closes without its
     // follow-up. The question was the message. A bank or name scan goes on
-    // waiting for its caller, whose window offers its own way out.
+    // waiting for its caller, whose window offers its own way out: its
+    // status line says so (StalledText), and an answer that still comes
+    // moves it on.
     void Decline();
     bool Declined = false;
+    // "No answer for 1027: Cancel ends the reception".
+    static QString StalledText(int number);
     // The caller gone while its reception goes on: when its timer is the one
     // lent, the controls are taken back and the objects still arriving are
     // stored without showing progress or firing anything.
@@ -201,6 +206,15 @@ public:
     // sends it, and waited on beside the request it repeats, so that a late
     // answer to either moves the reception on, once.
     QString Repeat_Open(int type, int number);
+    // One period of the repeat timer has passed: what the reception's wait
+    // calls for (Requests.PeriodPassed); nothing outside a reception.
+    TransferRequests::Due Period_Passed(bool repeatedLastTime);
+    // After a refusal that names nothing, the next number is held back
+    // (Held_Open) until the answer still owed to the refused one has come or
+    // will not come any more (TransferRequests); Release_Held asks for it
+    // then.
+    void Release_Held();
+    bool Held_Open = false;
     // The open message: header, 5A 20 00, type and number as two 7-bit
     // groups each, low group first, F7.
     static QByteArray OpenMessage(int type, int number);
@@ -241,6 +255,11 @@ public:
     // whose copies it kept (Failed_IDs and Kept_Refusals, in words): empty
     // when every answer was taken.
     QString NotReadText() const;
+    // What the user is told when the reception is given up while it runs:
+    // the numbers from the one it waits on to the range's end were not read
+    // ("The reception was cancelled: Program 1027 to 1032 were not read;
+    // ..."), followed by NotReadText; empty once the reception has ended.
+    QString CancelledText() const;
     // Why the first of them could not be read, in RefusalReason's words
     // (damaged data for one that stayed bad); empty when every answer was
     // taken.
@@ -310,6 +329,10 @@ private:
     // An answer the reception acts on: the repeat question, if it is up, no
     // longer asks about an object that waits.
     void Answer_Taken();
+    // What Requests made of an answer: true when the reception acts on it
+    // (the repeat is disarmed); an answer that was the last one a held
+    // number waited for asks for that number.
+    bool Taken(TransferRequests::Answer answer);
     // A type or number travels as two 7-bit bytes: nothing above this fits.
     static constexpr int HighestField = 16383;
     // Every reception starts here: range, type, what it is for, first open.

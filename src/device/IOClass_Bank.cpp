@@ -1,5 +1,6 @@
 #include "device/IOClass.h"
 
+#include "app/MacModule.h"
 #include "device/ClockWin.h"
 #include "midi/MIDI_Module.h"
 
@@ -48,13 +49,13 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     Transfer_Failed = false;
     Declined = false;
     Slice_Tries = 0;
+    // Nothing is owed, and the keyboard's silence is counted from this
+    // reception's requests.
     Requests.Clear();
-    // A question about an earlier reception asks about nothing any more,
-    // and the keyboard's silence is counted from this reception's requests.
-    if (ClockWin* clock = ClockWin::existing()) {
+    Held_Open = false;
+    // A question about an earlier reception asks about nothing any more.
+    if (ClockWin* clock = ClockWin::existing())
         clock->Withdraw_Question();
-        clock->Heard();
-    }
     if (Controls_ON && PBar)
         PBar->SetMaximum(last - first);
     Action_Type = action;
@@ -62,6 +63,11 @@ void IOClass::Start_Reception(int action, int type, int first, int last, int off
     // again rather than leaving the reception waiting for ever.
     RepeatReqest();
     MES = Open_Object(Ob_Type, first);
+}
+
+QString IOClass::StalledText(int number)
+{
+    return QStringLiteral("No answer for ") + MacModule::FourDigits(number) + QStringLiteral(": Cancel ends the reception");
 }
 
 QString IOClass::Open_Object(int type, int number) { return open(type, number, false); }
@@ -98,6 +104,7 @@ void IOClass::STOP_RECEIVE()
     RepeatReqestCancel();
     Receive_ON = false;
     Requests.Clear();
+    Held_Open = false;
     if (ClockWin* clock = ClockWin::existing()) {
         clock->TimerRR->stop();
         clock->Withdraw_Question();
@@ -114,8 +121,17 @@ void IOClass::STOP_RECEIVE()
 
 void IOClass::Decline()
 {
-    if (!Receive_ON || Action_Type != ActionOne)
+    if (!Receive_ON)
         return;
+    if (Action_Type != ActionOne) {
+        // A bank or name scan waits for its caller: its status line says
+        // what it waits for and the way out. The repeat timer stays off, so
+        // nothing more is asked of the keyboard; an answer that still comes
+        // moves the reception on.
+        if (Controls_ON && StatLab)
+            StatLab->SetCaption(StalledText(cur_ID));
+        return;
+    }
     Declined = true;
     Action_Type = 0;
     STOP_RECEIVE();

@@ -141,7 +141,28 @@ void IOClass::Resp_Nack(int code)
     }
     cur_ID += 1;
     RepeatReqest();
+    // A refusal naming nothing, while a second answer is owed to what it
+    // refused: the next number waits for that answer, which a refusal of its
+    // own could not be told from.
+    if (Requests.Holding() && cur_ID <= Range_Hi) {
+        Held_Open = true;
+        return;
+    }
     MES = Open_Object(Ob_Type, cur_ID);
+}
+
+void IOClass::Release_Held()
+{
+    if (!Receive_ON || !Held_Open)
+        return;
+    Held_Open = false;
+    RepeatReqest();
+    MES = Open_Object(Ob_Type, cur_ID);
+}
+
+TransferRequests::Due IOClass::Period_Passed(bool repeatedLastTime)
+{
+    return Receive_ON ? Requests.PeriodPassed(repeatedLastTime) : TransferRequests::Due::Nothing;
 }
 
 void IOClass::RepeatReqest()

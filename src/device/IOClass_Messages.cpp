@@ -196,6 +196,23 @@ QString IOClass::NotReadText() const
     return text;
 }
 
+QString IOClass::CancelledText() const
+{
+    if (!Receive_ON)
+        return QString();
+    QString text;
+    if (cur_ID < Range_Hi)
+        text = QStringLiteral("The reception was cancelled: ") + ObjectLabel(Ob_Type, cur_ID) + QStringLiteral(" to ")
+            + QString::number(Range_Hi) + QStringLiteral(" were not read; the editor's copies are kept as they were.");
+    else if (cur_ID == Range_Hi)
+        text = QStringLiteral("The reception was cancelled: ") + ObjectLabel(Ob_Type, cur_ID)
+            + QStringLiteral(" was not read; the editor's copy is kept as it was.");
+    const QString before = NotReadText();
+    if (!before.isEmpty())
+        text = text.isEmpty() ? before : text + QStringLiteral("\n\n") + before;
+    return text;
+}
+
 std::optional<IOClass::Message> IOClass::ParseBlock(const QByteArray& block)
 {
     // Marker at position 5, code at 6, position 7 not read.

@@ -17,17 +17,32 @@ void IOClass::Answer_Taken()
         clock->Answer_Taken(Requests.LateAnswer());
 }
 
+bool IOClass::Taken(TransferRequests::Answer answer)
+{
+    switch (answer) {
+    case TransferRequests::Answer::Taken:
+        Answer_Taken();
+        RepeatReqestCancel();
+        return true;
+    case TransferRequests::Answer::Drained:
+        // The last answer the next number waited for: it is asked for now.
+        Release_Held();
+        return false;
+    case TransferRequests::Answer::Dropped:
+        return false;
+    }
+    return false;
+}
+
 void IOClass::Receive(QByteArray& block)
 {
     if (block.size() <= CodeAt)
         return;
     const int code = static_cast<unsigned char>(block[CodeAt]);
     // Any answer to an open or a read, taken or not, shows a keyboard that
-    // is answering: a repeat it has not answered yet is waited for.
-    if (Receive_ON && (code == CodeData || code == CodeRefuse || code == CodeInfo)) {
-        if (ClockWin* clock = ClockWin::existing())
-            clock->Heard();
-    }
+    // is answering: what it was asked last is behind it, and is waited for.
+    if (Receive_ON && (code == CodeData || code == CodeRefuse || code == CodeInfo))
+        Requests.Heard();
     // Every answer the engine takes disarms the repeat; anything else leaves
     // an armed repeat armed. Each handler is the last use of the engine here:
     // a handler may start a reception that replaces this engine.
@@ -35,10 +50,8 @@ void IOClass::Receive(QByteArray& block)
     case CodeData: {
         const std::optional<Message> slice = ParseBlock(block);
         if (!Receive_ON || !slice
-            || !Requests.Answers({TransferRequests::Read, slice->type, slice->number, slice->offset}))
+            || !Taken(Requests.Answers({TransferRequests::Read, slice->type, slice->number, slice->offset})))
             return;
-        Answer_Taken();
-        RepeatReqestCancel();
         Receive_Load(block);
         break;
     }
@@ -55,11 +68,11 @@ void IOClass::Receive(QByteArray& block)
         // A refusal during a reception answers its open or read; otherwise
         // it answers a delete waiting for its answer, or the write on its way.
         if (Receive_ON) {
+            // What a refusal carries beside its code is the keyboard's own
+            // choice: one that names nothing is matched by its order alone.
             const bool named = refusal && refusal->type > 0;
-            if (!(named ? Requests.RefusalAnswers(refusal->type, refusal->number) : Requests.RefusalAnswers()))
+            if (!Taken(named ? Requests.RefusalAnswers(refusal->type, refusal->number) : Requests.RefusalAnswers()))
                 return;
-            Answer_Taken();
-            RepeatReqestCancel();
             Resp_Nack(reason);
         } else if (DeletePending) {
             RepeatReqestCancel();
@@ -84,14 +97,14 @@ void IOClass::Receive(QByteArray& block)
             return;
         ObjectInspector::View.run(&ObjectInspector::Hooks::Informed, info->type, info->number);
         if (Receive_ON) {
-            if (!Requests.Answers({TransferRequests::Open, info->type, info->number, 0}))
+            if (!Taken(Requests.Answers({TransferRequests::Open, info->type, info->number, 0})))
                 return;
-            Answer_Taken();
         } else if (Action_Type != ActionDelete) {
             // Nothing is open: an info nobody asked for starts no read.
             return;
+        } else {
+            RepeatReqestCancel();
         }
-        RepeatReqestCancel();
         Resp_Info(block);
         break;
     }

@@ -304,8 +304,12 @@ TEST_F(RepeatRequest, FirstRepeatGoesOutUnaskedTheNextOnlyAfterSilenceAndYes)
             EXPECT_TRUE(dialogs.asked.isEmpty()) << "period " << period;
             EXPECT_TRUE(clock->TimerRR->isActive()) << "the wait goes on";
         }
-        if (heard == 0)
-            clock->Heard();
+        if (heard == 0) {
+            // A slice of program 7, which nothing asked for: the keyboard is
+            // still answering, so what it was asked last is behind it.
+            QByteArray slice = QByteArray(4, '\0') + hex("5a01000a0107000000000100000001000100f7");
+            engine.Receive(slice);
+        }
     }
 
     // Silent for long enough: the user decides. No sends nothing.

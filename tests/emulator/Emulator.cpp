@@ -161,7 +161,18 @@ void Emulator::attach(VirtualMidiBackend& backend)
 void Emulator::receive(const QByteArray& message)
 {
     received.append(message);
-    reply(lostAcknowledgements.filter(message, answer(message)));
+    objectLateness_.clear();
+    QList<LostAcknowledgements::Answer> answers = lostAcknowledgements.filter(message, answer(message));
+    // An object answer the object server sends late keeps its lateness.
+    for (LostAcknowledgements::Answer& answer : answers) {
+        for (qsizetype i = 0; i < objectLateness_.size(); ++i) {
+            if (objectLateness_[i].message == answer.message) {
+                answer.lateMs += objectLateness_.takeAt(i).lateMs;
+                break;
+            }
+        }
+    }
+    reply(answers);
 }
 
 QList<QByteArray> Emulator::answer(const QByteArray& message)
@@ -187,7 +198,13 @@ QList<QByteArray> Emulator::answer(const QByteArray& message)
             faults.stallNextSlice = false;
             return {};
         }
-        return objects_->handle(message);
+        QList<QByteArray> answers;
+        for (const LostAcknowledgements::Answer& timed : objects_->handleTimed(message)) {
+            answers.append(timed.message);
+            if (timed.lateMs > 0)
+                objectLateness_.append(timed);
+        }
+        return answers;
     }
     if (message.size() < wire::BareLength)
         return answerCommand(message);
@@ -456,7 +473,10 @@ void Emulator::reply(const QList<LostAcknowledgements::Answer>& answers)
         // Always queued: a bank of thousands of objects must not recurse
         // through the editor's handlers.
         const QByteArray message = answer.message;
-        QTimer::singleShot(faults.replyDelayMs + answer.lateMs, this, [this, message] { deliver(message); });
+        if (schedule)
+            schedule(message, faults.replyDelayMs + answer.lateMs);
+        else
+            QTimer::singleShot(faults.replyDelayMs + answer.lateMs, this, [this, message] { deliver(message); });
     }
 }
 

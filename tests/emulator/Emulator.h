@@ -64,6 +64,13 @@ public:
     // (queued, after replyDelayMs).
     void receive(const QByteArray& message);
     std::function<void(const QByteArray&)> send;   // set by attach, or by the standalone program
+    // Each answer, once the keyboard has it, with how late it leaves beside
+    // replyDelayMs: by default it leaves after that long on the real clock.
+    // A test clock takes the answers over, to let each arrive through
+    // deliver() when its own clock says.
+    std::function<void(const QByteArray& message, int lateMs)> schedule;
+    // An answer leaves for the editor now.
+    void deliver(const QByteArray& message);
 
     Faults faults;
     // Acknowledgements lost or sent late on demand, by the kind of message
@@ -153,13 +160,14 @@ private:
     void reply(const QList<LostAcknowledgements::Answer>& answers);
     // The dump side's blocks of a stored program.
     void putDumpProgram(int number, const QByteArray& name, const images::Program& program);
-    void deliver(const QByteArray& message);
 
     Model model_;
     QByteArray header_;
     std::array<ChannelInput, 16> inputs_{};
     std::unique_ptr<KeyboardState> keyboard_;
     std::unique_ptr<ObjectServer> objects_;
+    // The object server's late answers to the message being answered.
+    QList<LostAcknowledgements::Answer> objectLateness_;
 };
 
 } // namespace rt9emu

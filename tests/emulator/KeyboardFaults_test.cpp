@@ -150,6 +150,7 @@ public:
         clock().TimerRR->stop();
         clock().nOb_ID = clock().nOb_Type = 0;
         emulator.objects().clear();
+        emulator.objects().lostAnswers.clear();
         for (int n = 1; n <= 3; ++n) {
             if (n != 2 || withProgram2)
                 emulator.objects().put(ProgramType, n, image(n));
@@ -294,29 +295,33 @@ void expectTheWholeBankAfterTheLateFirst(KeyboardFaults& f, int opensOfTheFirst)
 // period of 1000 ms, played on its own clock until nothing is due. With
 // `leftAlone`, each question stays up, its nested loop going on with the
 // keyboard's clock, until the editor closes it.
-void playLateBank(KeyboardFaults& f, int latency, rt9emu::LateKeyboard::Tie tie, bool leftAlone)
+// Returns the keyboard's time when the last event played out.
+int playLateBank(KeyboardFaults& f, int latency, rt9emu::LateKeyboard::Tie tie, bool leftAlone)
 {
-    rt9emu::LateKeyboard keyboard(f.emulator, *f.gate, *f.clock().TimerRR, latency, 1000, tie);
+    rt9emu::LateKeyboard keyboard(f.emulator, latency, 1000, tie);
     if (leftAlone) {
         f.dialogs.whileOpen = [&] {
             while (!f.dialogs.closedByEditor() && keyboard.step()) {
             }
         };
     }
-    f.gate->holding = true;
     f.engine().REQUEST_ROM_BANK(ProgramType, 1, 3, 0, 0);
     keyboard.start();
-    for (int events = 0; events < 1000 && keyboard.step(); ++events) {
-    }
+    keyboard.run(1000);
+    return keyboard.now();
 }
 
 // However late every answer comes, the bank ends whole, each slice read
 // once (a late answer and the answer to its repeat move the reception on
 // once between them), and no object is asked for once the next is open.
-void expectTheWholeBankReadOnce(KeyboardFaults& f)
+// Without program 2 on the keyboard, its number is emptied.
+void expectTheWholeBankReadOnce(KeyboardFaults& f, bool withProgram2 = true)
 {
     EXPECT_FALSE(f.engine().Receive_ON) << "the reception never ended";
-    f.expectFiled("every answer late", {1, 2, 3});
+    if (withProgram2)
+        f.expectFiled("every answer late", {1, 2, 3});
+    else
+        f.expectFiled("every answer late", {1, 3});
     QList<QByteArray> reads;
     int highest = 0;
     for (const QByteArray& m : f.transfers()) {
@@ -327,9 +332,22 @@ void expectTheWholeBankReadOnce(KeyboardFaults& f)
             reads << m;
     }
     QList<QByteArray> expected;
-    for (int n = 1; n <= 3; ++n)
-        expected += f.objectMessages(n).mid(1);
+    for (int n = 1; n <= 3; ++n) {
+        if (n != 2 || withProgram2)
+            expected += f.objectMessages(n).mid(1);
+    }
     EXPECT_EQ(reads, expected);
+}
+
+// The opens of each number, in the order they went out.
+QList<int> opensOf(const KeyboardFaults& f)
+{
+    QList<int> opens;
+    for (const QByteArray& m : f.transfers()) {
+        if (static_cast<unsigned char>(m[6]) == ObjectServer::Open)
+            opens << ObjectServer::get2(m, 10);
+    }
+    return opens;
 }
 
 struct FaultRow {
@@ -499,36 +517,64 @@ TEST_F(KeyboardFaults, EveryAnswerLateTheBankEndsWholeEachSliceReadOnce)
 {
     using Tie = rt9emu::LateKeyboard::Tie;
     enum class Asked { Never, YesAtOnce, LeftAlone };
+    // Program 2 held, or refused by a keyboard whose refusals carry only
+    // their code (no controls are lent, so the refusal empties nothing).
+    enum class Program2 { Held, RefusedBare };
     const struct {
         const char* name;
         int latency;
         Tie tie;
         Asked asked;
+        Program2 program2;
+        int slicesLater = 0;  // every slice this much later still
     } rows[] = {
-        {"1.5 s late", 1500, Tie::AnswerFirst, Asked::Never},
-        {"1.5 s late, each repeat crossing the late answer before it", 1500, Tie::RepeatFirst, Asked::Never},
-        {"2.5 s late", 2500, Tie::AnswerFirst, Asked::Never},
-        {"3 s late", 3000, Tie::AnswerFirst, Asked::Never},
-        {"3 s late, each repeat crossing the late answer before it", 3000, Tie::RepeatFirst, Asked::Never},
-        {"4.5 s late, Yes answered at once to each question", 4500, Tie::AnswerFirst, Asked::YesAtOnce},
-        {"4.5 s late, each question left alone", 4500, Tie::AnswerFirst, Asked::LeftAlone},
-        {"4.5 s late, questions left alone, each repeat crossing", 4500, Tie::RepeatFirst, Asked::LeftAlone},
+        {"1.5 s late", 1500, Tie::AnswerFirst, Asked::Never, Program2::Held},
+        {"1.5 s late, each repeat crossing the late answer before it", 1500, Tie::RepeatFirst, Asked::Never,
+         Program2::Held},
+        {"1.5 s late, program 2 refused by its code alone", 1500, Tie::AnswerFirst, Asked::Never,
+         Program2::RefusedBare},
+        {"1.5 s late, program 2 refused by its code alone, each repeat crossing", 1500, Tie::RepeatFirst,
+         Asked::Never, Program2::RefusedBare},
+        {"2.5 s late", 2500, Tie::AnswerFirst, Asked::Never, Program2::Held},
+        {"3 s late", 3000, Tie::AnswerFirst, Asked::Never, Program2::Held},
+        {"3 s late, each repeat crossing the late answer before it", 3000, Tie::RepeatFirst, Asked::Never,
+         Program2::Held},
+        {"3 s late, program 2 refused by its code alone, each repeat crossing", 3000, Tie::RepeatFirst,
+         Asked::Never, Program2::RefusedBare},
+        {"infos and refusals 2.5 s late, slices 3.2 s", 2500, Tie::AnswerFirst, Asked::Never, Program2::Held, 700},
+        {"4.5 s late, Yes answered at once to each question", 4500, Tie::AnswerFirst, Asked::YesAtOnce,
+         Program2::Held},
+        {"4.5 s late, each question left alone", 4500, Tie::AnswerFirst, Asked::LeftAlone, Program2::Held},
+        {"4.5 s late, questions left alone, each repeat crossing", 4500, Tie::RepeatFirst, Asked::LeftAlone,
+         Program2::Held},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        freshRow();
+        const bool withProgram2 = row.program2 == Program2::Held;
+        freshRow(withProgram2);
+        emulator.objects().bareRefusals = !withProgram2;
         if (row.asked == Asked::YesAtOnce)
             dialogs.answers = QList<int>(100, Dialogs::Yes);
-        playLateBank(*this, row.latency, row.tie, row.asked == Asked::LeftAlone);
-        if (row.asked == Asked::Never)
+        for (int slice = 1; row.slicesLater > 0 && slice <= 6; ++slice)
+            emulator.objects().lostAnswers.delay(rt9emu::ObjectAnswer::Slice, rt9emu::LostObjectAnswers::AnyNumber,
+                                                 slice, row.slicesLater);
+        const int took = playLateBank(*this, row.latency, row.tie, row.asked == Asked::LeftAlone);
+        if (row.asked == Asked::Never) {
             EXPECT_TRUE(dialogs.asked.isEmpty()) << "a late answer is no lost one: nothing to ask";
-        else
+            // The first slow answer costs one repeat; from then on the
+            // keyboard is waited for, and the bank takes its lateness for
+            // each answer: three for each program, one for a refusal.
+            EXPECT_EQ(opensOf(*this), (QList<int>{1, 1, 2, 3}));
+            EXPECT_EQ(took, row.latency * (withProgram2 ? 9 : 7) + row.slicesLater * 6);
+        } else {
             EXPECT_FALSE(dialogs.asked.isEmpty()) << "a keyboard silent for too long is asked about";
+        }
         if (row.asked == Asked::LeftAlone)
             EXPECT_EQ(dialogs.withdrawn, dialogs.asked.size()) << "a question left up after its answer came";
-        expectTheWholeBankReadOnce(*this);
+        expectTheWholeBankReadOnce(*this, withProgram2);
         expectSettled(row.name);
     }
+    emulator.objects().bareRefusals = false;
 }
 
 } // namespace

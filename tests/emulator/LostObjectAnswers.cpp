@@ -7,20 +7,12 @@ namespace rt9emu {
 namespace {
 
 // Positions counted from F0: the keyboard's answers carry the marker at 5
-// and their code at 6. An info and a slice carry the object's number at 10
-// to 11; a refusal carries its code at 8, then the type and the number.
+// and their code at 6.
 constexpr int MarkerAt = 5;
 constexpr int CodeAt = 6;
-constexpr int NumberAt = 10;
-constexpr int RefusedNumberAt = 11;
 enum Code : int { Data = 0x01, Refuse = 0x03, Info = 0x05 };
 
 int byteAt(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned char>(m[i]) : -1; }
-
-int number2(const QByteArray& m, int at)
-{
-    return m.size() > at + 1 ? byteAt(m, at) + 128 * byteAt(m, at + 1) : -1;
-}
 
 std::optional<ObjectAnswer> kindOf(const QByteArray& answer)
 {
@@ -37,30 +29,42 @@ std::optional<ObjectAnswer> kindOf(const QByteArray& answer)
 
 } // namespace
 
-void LostObjectAnswers::lose(ObjectAnswer kind, int number, int nth) { rules_.append({kind, number, qMax(1, nth)}); }
+void LostObjectAnswers::lose(ObjectAnswer kind, int number, int nth) { rules_.append({kind, number, qMax(1, nth), Lost}); }
 
-bool LostObjectAnswers::loses(const QByteArray& answer)
+void LostObjectAnswers::delay(ObjectAnswer kind, int number, int nth, int lateMs)
+{
+    rules_.append({kind, number, qMax(1, nth), qMax(0, lateMs)});
+}
+
+int LostObjectAnswers::lateness(const QByteArray& answer, int number)
 {
     const std::optional<ObjectAnswer> kind = kindOf(answer);
     if (!kind)
-        return false;
-    const int number = number2(answer, *kind == ObjectAnswer::Refusal ? RefusedNumberAt : NumberAt);
-    bool lost = false;
+        return 0;
+    int late = 0;
     for (Rule& rule : rules_) {
         if (rule.kind != *kind || (rule.number != AnyNumber && rule.number != number))
             continue;
         if (++rule.seen == rule.nth)
-            lost = true;
+            late = rule.lateMs == Lost || late == Lost ? Lost : qMax(late, rule.lateMs);
     }
-    return lost;
+    return late;
 }
 
-QList<QByteArray> LostObjectAnswers::filter(QList<QByteArray> answers)
+QList<LostAcknowledgements::Answer> LostObjectAnswers::filter(const QList<QByteArray>& answers, int number)
 {
-    const qsizetype before = answers.size();
-    answers.removeIf([this](const QByteArray& answer) { return loses(answer); });
-    lost_ += int(before - answers.size());
-    return answers;
+    QList<LostAcknowledgements::Answer> out;
+    for (const QByteArray& answer : answers) {
+        const int late = lateness(answer, number);
+        if (late == Lost) {
+            ++lost_;
+            continue;
+        }
+        if (late > 0)
+            ++late_;
+        out.append({answer, late});
+    }
+    return out;
 }
 
 } // namespace rt9emu

@@ -4,30 +4,17 @@
 // asks for the object again instead of leaving the reception waiting, and a
 // second loss of the same object, once the keyboard has stayed silent for a
 // while, is the user's call, with "Yes" on Return.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
+#include "emulator/TransferRoadFixture.h"
 
-#include "app/Declaration_Module_Objects.h"
-#include "device/ClockWin.h"
 #include "device/IOClass.h"
-#include "device/ObjectModule.h"
-#include "midi/MIDI_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/NQ4Class.h"
-#include "platform/VirtualMidiBackend.h"
-#include "support/ScriptedSeams.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using rt9emu::ObjectServer;
-using rt9emu::openEditorRoad;
 
 constexpr int ProgramType = 138;
 constexpr int Chunk = 1000;
@@ -43,31 +30,17 @@ QByteArray image(int number)
     return bytes;
 }
 
-class LostObjectReplies : public ::testing::Test {
+class LostObjectReplies : public rt9emu::road::TransferRoadTest {
 protected:
+    LostObjectReplies() : TransferRoadTest(Chunk) {}
     void SetUp() override
     {
-        ASSERT_TRUE(openEditorRoad(backend));
+        ASSERT_NO_FATAL_FAILURE(TransferRoadTest::SetUp());
         Declaration_Module::NQ4OBJ = std::make_unique<NQ4Class>();
-        savedChunk = ObjectModule::Chunk_Size_IN;
-        ObjectModule::Chunk_Size_IN = Chunk;
-        clock().TimerRR->stop();
-        clock().nOb_ID = clock().nOb_Type = 0;
-        emulator.attach(backend);
         for (int n = First; n <= Last; ++n)
             emulator.objects().put(ProgramType, n, image(n));
     }
-    void TearDown() override
-    {
-        clock().TimerRR->stop();
-        ObjectModule::Chunk_Size_IN = savedChunk;
-        ObjectModule::I_O_I.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        MIDI_Module::setBackend(nullptr);
-    }
 
-    static ClockWin& clock() { return ClockWin::instance(); }
     IOClass& engine() { return *ObjectModule::I_O_I; }
 
     // A new reception of programs First to Last, as the receive range
@@ -76,6 +49,7 @@ protected:
     {
         NQ4_MIDI_Declarations_Module::Reset_IOI();
         emulator.received.clear();
+        engine().PREPARE_CONTROLS(&progress, &status, &closeTimer);
         engine().REQUEST_ROM_BANK(ProgramType, First, Last, 0, 0);
     }
 
@@ -121,10 +95,6 @@ protected:
                 << row << " program " << n;
     }
 
-    VirtualMidiBackend backend;
-    rt9emu::Emulator emulator;
-    ScriptedDialogs dialogs;
-    int savedChunk = 0;
 };
 
 const struct LostRead {
@@ -195,10 +165,12 @@ TEST_F(LostObjectReplies, LostAgainTheUserIsAskedWithYesOnReturn)
             EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1 again?")}) << row;
             EXPECT_EQ(dialogs.defaults, QList<Dialogs::Answer>{Dialogs::Yes}) << row;
             if (answer == Dialogs::No) {
-                // Nothing more goes out; the reception waits for its caller.
+                // Nothing more goes out; the reception waits for its caller,
+                // and says so.
                 EXPECT_EQ(emulator.received.size(), before) << row;
                 EXPECT_FALSE(clock().TimerRR->isActive()) << row;
                 EXPECT_TRUE(engine().Receive_ON) << row;
+                EXPECT_EQ(status.Caption(), QStringLiteral("No answer for 0001: Cancel ends the reception")) << row;
                 engine().STOP_RECEIVE();
             } else {
                 EXPECT_EQ(emulator.received.mid(before), QList<QByteArray>{open(First)}) << row;

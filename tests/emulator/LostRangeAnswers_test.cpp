@@ -3,26 +3,14 @@
 // repeat of its object; every later number, a refused one above all, is
 // asked for once, at the keyboard's own pace, and the range ends with what
 // the keyboard holds.
-#include "emulator/EditorRoad.h"
-#include "emulator/Emulator.h"
 #include "emulator/LostObjectAnswers.h"
 #include "emulator/ObjectServer.h"
 #include "emulator/TransferRoad.h"
+#include "emulator/TransferRoadFixture.h"
 
-#include "app/Declaration_Module_Objects.h"
-#include "device/ClockWin.h"
 #include "device/IOClass.h"
-#include "device/ObjectModule.h"
 #include "device/ProtocolNumbers.h"
-#include "device/ReceptionControls.h"
-#include "midi/MIDI_Module.h"
-#include "midi/NQ4_MIDI_Declarations_Module.h"
-#include "model/NQ4Class.h"
 #include "model/StoredObject.h"
-#include "platform/VirtualMidiBackend.h"
-#include "support/ScriptedSeams.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,24 +40,9 @@ QByteArray image(int type, int number)
     return QByteArray("Object ").append(QByteArray::number(number)).leftJustified(ObjectServer::NameSize, ' ') + data;
 }
 
-class LostRangeAnswers : public ::testing::Test {
+class LostRangeAnswers : public rt9emu::road::TransferRoadTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(rt9emu::openEditorRoad(backend));
-        savedChunk = ObjectModule::Chunk_Size_IN;
-        ObjectModule::Chunk_Size_IN = Chunk;
-        emulator.attach(backend);
-    }
-    void TearDown() override
-    {
-        ClockWin::instance().TimerRR->stop();
-        ObjectModule::Chunk_Size_IN = savedChunk;
-        ObjectModule::I_O_I.reset();
-        NQ4_MIDI_Declarations_Module::FIFO.reset();
-        Declaration_Module::NQ4OBJ.reset();
-        MIDI_Module::setBackend(nullptr);
-    }
+    LostRangeAnswers() : TransferRoadTest(Chunk) {}
 
     // The editor's messages, framed by the emulator's own hand.
     QByteArray open(int type, int number)
@@ -93,15 +66,6 @@ protected:
         }
         return out;
     }
-
-    VirtualMidiBackend backend;
-    rt9emu::Emulator emulator;
-    ScriptedDialogs dialogs;
-    // The receive dialog's controls, lent to the reception.
-    ProgressBar progress;
-    StaticText status;
-    QTimer closeTimer;
-    int savedChunk = 0;
 };
 
 TEST_F(LostRangeAnswers, OneLostAnswerCostsOneRepeatOfItsObjectAndTheRangeGoesOnAtItsPace)

@@ -125,11 +125,14 @@ QByteArray ObjectServer::infoMessage(int type, int number, const QByteArray& ima
 QByteArray ObjectServer::refuseMessage(int code, int type, int number)
 {
     ++refusals_;
-    // The code right after the zero byte; the object's type and number follow.
+    // The code right after the zero byte; the object's type and number
+    // follow, unless the keyboard sends the code alone.
     QByteArray m = frame(Refuse);
     m.append(char(code & 0x7F));
-    put2(m, type);
-    put2(m, number);
+    if (!bareRefusals) {
+        put2(m, type);
+        put2(m, number);
+    }
     m.append(Eox);
     return m;
 }
@@ -233,6 +236,14 @@ void ObjectServer::clear()
 
 QList<QByteArray> ObjectServer::handle(const QByteArray& message)
 {
+    QList<QByteArray> answers;
+    for (const LostAcknowledgements::Answer& answer : handleTimed(message))
+        answers.append(answer.message);
+    return answers;
+}
+
+QList<LostAcknowledgements::Answer> ObjectServer::handleTimed(const QByteArray& message)
+{
     if (!isObjectMessage(message))
         return {};
     ++handled_;
@@ -253,7 +264,10 @@ QList<QByteArray> ObjectServer::handle(const QByteArray& message)
         faults.dropNextReply = false;
         return {};
     }
-    return lostAnswers.filter(answers);
+    // The object the message is about: what a lost or late answer is
+    // chosen by, since a refusal may name nothing.
+    const int number = holds(message, NumberAt + 1) ? get2(message, NumberAt) : 0;
+    return lostAnswers.filter(answers, number);
 }
 
 QList<QByteArray> ObjectServer::onOpen(const QByteArray& m)

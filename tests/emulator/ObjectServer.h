@@ -40,6 +40,9 @@ public:
     // One object-transfer message from the editor (F0..F7, 5A at position 5);
     // the keyboard's answers in order (may be empty). Anything else: no answer.
     QList<QByteArray> handle(const QByteArray& message);
+    // The same, each answer with how much later than the others it leaves
+    // (lostAnswers).
+    QList<LostAcknowledgements::Answer> handleTimed(const QByteArray& message);
     // True when message is an object-transfer message (5A or 5B at position 5).
     static bool isObjectMessage(const QByteArray& message);
 
@@ -70,6 +73,11 @@ public:
     // keeps names, or cut to 20 bytes) and data; an algorithm takes no name.
     static QByteArray makeImage(int type, const QByteArray& name, const QByteArray& data);
 
+    // How the keyboard frames a refusal: its code, then the type and number
+    // of the object refused; with bareRefusals the code alone, which the
+    // protocol allows (F0 7D 0A 02 00 5A 03 00 04 F7).
+    bool bareRefusals = false;
+
     // Faults on demand. The one-shot ones reset themselves once used.
     struct Faults {
         int stallSliceAt = -1;          // drop the data reply of the read at this offset, once
@@ -86,7 +94,7 @@ public:
         bool silent = false;            // no message gets an answer, until cleared
     };
     Faults faults;
-    // Single answers to opens and reads lost on demand.
+    // Single answers to opens and reads lost or sent late on demand.
     LostObjectAnswers lostAnswers;
 
     // Told of every object a save or save-as stored, with its stored image,

@@ -81,6 +81,13 @@ TEST(ObjectServerFraming, OpenAnswersInfoOrRefusesWithTheCodeAfterTheZeroByte)
     for (const auto& r : refused)
         EXPECT_EQ(only(server.handle(msg(r.open))), msg(r.refusal)) << r.open;
     EXPECT_EQ(server.refusalsSent(), 3);
+
+    // A keyboard whose refusals carry their code alone; the rest is framed
+    // as before.
+    server.bareRefusals = true;
+    EXPECT_EQ(only(server.handle(msg("5a20000a010600"))), hex("f07d0a02005a030004f7"));
+    EXPECT_EQ(only(server.handle(msg("5a00000a010500""000000""0a0000"))).mid(5, 2), hex("5a01"));
+    EXPECT_EQ(only(server.handle(msg("5a00000a010500""6e0000""0a0000"))), hex("f07d0a02005a030007f7"));  // offset 110
 }
 
 // A keyboard that will not hand over an object it holds: the next open or

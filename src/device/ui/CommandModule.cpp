@@ -114,13 +114,6 @@ void InstallProgramEditor()
     ProgramEditor.Slot.install(&opener, {[](const EditorRequest& request) { Edit_Program(request.channel, true); }});
 }
 
-void Request_PRG_COM(int /*channel*/)
-{
-    const int channel = Declaration_Module::CUR_CHANNEL;
-    DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
-    DumpReq_Module::ASK_SUMMARY_PROGRAM(0, channel);
-}
-
 void Edit_Layer(int channel, int layer, bool show)
 {
     using namespace Declaration_Module;

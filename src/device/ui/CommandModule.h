@@ -24,9 +24,6 @@ void Edit_Program(int channel, bool show);
 // reception of a common block does when the editor opened was of the wrong
 // kind.
 void InstallProgramEditor();
-// Asks for the common block, then the layer summary, of the current
-// channel's edit buffer (every caller passes the current channel).
-void Request_PRG_COM(int channel);
 // Does nothing while the algorithm window is open; for an organ-mode program
 // on the current channel it only hides the layer window.
 void Edit_Layer(int channel, int layer, bool show);

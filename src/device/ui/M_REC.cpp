@@ -21,6 +21,7 @@
 #include "program/ProgramChoosers.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -217,56 +218,68 @@ void M_REC::CloseActions()
         notRead = engine->NotReadText();
     }
     TimerClose->stop();
-    if (known_) {
-        if (kind_.saveType != 0)
-            NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
-        using View = TransferKind::View;
-        switch (kind_.view) {
-        case View::ProgramGrid: KMAINView::ShowInBankList(KMAINView::BankList::Programs); break;
-        case View::MultiGrid: KMAINView::ShowInBankList(KMAINView::BankList::Multis); break;
-        case View::SongSelect:
-            SongSelectView::Slot.run(&SongSelectView::Hooks::Received);
-            break;
-        case View::FXSelect:
-            FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
-            break;
-        case View::KeyMapList:
-            KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
-            break;
-        // Each chooser lists its kind again in the view it shows.
-        case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::Received); break;
-        case View::PatShift:
-            PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::Received);
-            ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
-            break;
-        case View::PatVel:
-            PatVelEditView::Slot.run(&ObjectChooserView::Hooks::Received);
-            ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
-            break;
-        case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::Received); break;
-        case View::None: break;
-        }
-    }
+    if (known_ && kind_.saveType != 0)
+        NQ4_File_Module::FILE_OBJ_SAVE(kind_.saveType);
+    showReceived();
     close();
     if (!notRead.isEmpty())
         Dialogs::message(notRead);
 }
 
-void M_REC::CancelCom_Action()
+void M_REC::showReceived()
 {
-    if (std::shared_ptr<IOClass> engine = engine_.lock())
-        engine->STOP_RECEIVE();
-    close();
+    if (!known_)
+        return;
+    using View = TransferKind::View;
+    switch (kind_.view) {
+    case View::ProgramGrid: KMAINView::ShowInBankList(KMAINView::BankList::Programs); break;
+    case View::MultiGrid: KMAINView::ShowInBankList(KMAINView::BankList::Multis); break;
+    case View::SongSelect:
+        SongSelectView::Slot.run(&SongSelectView::Hooks::Received);
+        break;
+    case View::FXSelect:
+        FXSelect::View.run(&FXSelect::Hooks::ShowCurrentView);
+        break;
+    case View::KeyMapList:
+        KeyMSel::View.run(&KeyMSel::Hooks::UpdateList);
+        break;
+    // Each chooser lists its kind again in the view it shows.
+    case View::ArpSelect: ArpSelectView::Slot.run(&ObjectChooserView::Hooks::Received); break;
+    case View::PatShift:
+        PatShiftEditView::Slot.run(&ObjectChooserView::Hooks::Received);
+        ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
+        break;
+    case View::PatVel:
+        PatVelEditView::Slot.run(&ObjectChooserView::Hooks::Received);
+        ArpEditView::Slot.run(&ArpEditView::Hooks::ShowPatternNames);
+        break;
+    case View::PatInt: PatIntEditView::Slot.run(&ObjectChooserView::Hooks::Received); break;
+    case View::None: break;
+    }
 }
+
+void M_REC::CancelCom_Action() { close(); }
 
 void M_REC::endReception()
 {
+    if (closing_)
+        return;
     closing_ = true;
-    if (std::shared_ptr<IOClass> engine = engine_.lock()) {
-        if (engine->Receive_ON)
-            engine->STOP_RECEIVE();
-    }
     TimerClose->stop();
+    const std::shared_ptr<IOClass> engine = engine_.lock();
+    if (!engine || !engine->Receive_ON)
+        return;
+    // Given up by the user (Cancel, Escape or the close box), also when the
+    // keyboard went silent: what came is kept and every view of the kind
+    // lists it, and what was not read is named once the window has gone. No
+    // data file is written for a reception that did not end.
+    const QString notRead = engine->CancelledText();
+    engine->STOP_RECEIVE();
+    TimerClose->stop();
+    showReceived();
+    if (!notRead.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [notRead] { Dialogs::message(notRead); },
+                                  Qt::QueuedConnection);
 }
 
 void M_REC::done(int result)

@@ -74,6 +74,8 @@ private:
     // Stops this dialog's reception, if one runs, and keeps the close timer
     // from acting on a window that is going away.
     void endReception();
+    // Every view that lists the kind shows what the store now holds.
+    void showReceived();
 
     TransferKind kind_;
     bool known_ = false;

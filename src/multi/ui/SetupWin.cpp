@@ -7,6 +7,7 @@
 #include "controls/ui/JustCont.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ui/CommandModule.h"
+#include "device/CommandModule.h"
 #include "device/DumpReq_Module.h"
 #include "device/NRPN_Module.h"
 #include "device/ProtocolNumbers.h"
@@ -211,10 +212,8 @@ void SetupWin::ActivateMe()
 {
     setFocus();
     NRPN_Module::NRPN_1 = 0;
-    if (!No_Dump_A) {
-        DumpReq_Module::ASK_SETUP_BASE(0);
-        DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_Zone);
-    }
+    if (!No_Dump_A)
+        CommandModule::Fetch_Multi();
     Set_No_Dump(false);
     NQ4_MIDI_Module::Accept_Note = 2;
     SwZones->SetValue(Declaration_Module::CUR_Zone);

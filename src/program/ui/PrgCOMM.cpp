@@ -257,7 +257,7 @@ void PrgCOMM::Event_Activate()
     App::FRM_FunctionSet(EditMenuCode::ProgramCommon);
 }
 
-void PrgCOMM::Dreq_Action() { CommandModule::Request_PRG_COM(Declaration_Module::CUR_CHANNEL); }
+void PrgCOMM::Dreq_Action() { CommandModule::Fetch_Program_Common(); }
 
 void PrgCOMM::closeEvent(QCloseEvent* event)
 {

@@ -290,20 +290,35 @@ TEST_F(ReceiveRange, ARefusalIsShownInWordsThatFitTheStatusLine)
     M_REC& dialog = open(3);
     dialog.show();
     start(dialog, QStringLiteral("1025"), QStringLiteral("1040"));
-    const int codes[] = {IOClass::NackBadChecksum,      IOClass::NackBadTypeOrId,     IOClass::NackObjectNotPrepared,
-                         IOClass::NackSizeOrOffsetBad,  IOClass::NackNoMemToProcess,  IOClass::NackObjectBeingEdited,
-                         IOClass::NackMismatchedTypeId, 1};
-    for (const int code : codes) {
-        SCOPED_TRACE(code);
-        QByteArray block = QByteArray(4, '\0') + IOClass::RefuseMessage(code).mid(5);
+    // Refusals that carry only their code, one for each number from 1025 on.
+    const struct {
+        int code;
+        const char* shown;
+    } refusals[] = {
+        {IOClass::NackBadChecksum, "Checking... 1025  not read: damaged data"},
+        {IOClass::NackBadTypeOrId, "Checking... 1026  not read: no such number"},
+        {IOClass::NackObjectNotPrepared, "Checking... 1027  not read: keyboard not ready"},
+        {IOClass::NackSizeOrOffsetBad, "Checking... 1028  not read: wrong size"},
+        {IOClass::NackNoMemToProcess, "Checking... 1029  not read: memory full"},
+        {IOClass::NackObjectBeingEdited, "Checking... 1030  not read: being edited"},
+        {IOClass::NackMismatchedTypeId, "Checking... 1031  not read: wrong object"},
+        {1, "Checking... 1032  not read: refused"},
+    };
+    const auto fits = [&dialog] {
+        return dialog.Stat->fontMetrics().horizontalAdvance(dialog.Stat->text()) <= dialog.Stat->contentsRect().width();
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.code);
+        QByteArray block = QByteArray(4, '\0') + IOClass::RefuseMessage(r.code).mid(5);
         ObjectModule::I_O_I->Receive(block);
-        const int number = ObjectModule::I_O_I->get_OBJ_id() - 1;
-        EXPECT_EQ(dialog.Stat->text(), QStringLiteral("Checking... %1  not read: ").arg(number)
-                                           + IOClass::RefusalBrief(code));
-        EXPECT_FALSE(dialog.Stat->text().contains(QLatin1String("Nack")));
-        EXPECT_LE(dialog.Stat->fontMetrics().horizontalAdvance(dialog.Stat->text()), dialog.Stat->contentsRect().width())
-            << dialog.Stat->text().toStdString();
+        EXPECT_EQ(dialog.Stat->text(), QString::fromLatin1(r.shown));
+        EXPECT_TRUE(fits()) << dialog.Stat->text().toStdString();
     }
+    // The question about 1033 answered No: the line says what the
+    // reception waits for, and the way out, in as little room.
+    ObjectModule::I_O_I->Decline();
+    EXPECT_EQ(dialog.Stat->text(), QStringLiteral("No answer for 1033: Cancel ends the reception"));
+    EXPECT_TRUE(fits()) << dialog.Stat->text().toStdString();
 
     const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
     if (folder.isEmpty())
@@ -419,12 +434,17 @@ TEST_F(ReceiveRange, ClosingTheWindowDuringAReceptionEndsIt)
         std::shared_ptr<IOClass> engine = ObjectModule::I_O_I;
         ASSERT_TRUE(engine->Receive_ON);
 
+        dialogs.messages.clear();
         closeWindow(dialog);
         EXPECT_FALSE(engine->Receive_ON);
         EXPECT_FALSE(engine->Controls_ON);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::qWait(300);
         EXPECT_TRUE(dataFiles().isEmpty());
+        // The window gone, what was not read is named as after Cancel.
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Shift Pattern 1 to 50 "
+                                                               "were not read; the editor's copies are kept as they "
+                                                               "were.")});
 
         // A late reply finds no reception and no window to draw on.
         backend.clearSent();

@@ -197,7 +197,8 @@ TEST_F(ObjectInspectorRoad, AProgramThatNeverArrivesWholeLeavesTheInspectorAsItW
     dialogs.onModal = nullptr;
 
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("Request object ID# 1030 again?")});
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Program 1030 was not read; "
+                                                           "the editor's copy is kept as it was.")});
     EXPECT_EQ(inspector.TESTOB(), first);
     EXPECT_EQ(inspector.TextO->text(), upper);
     EXPECT_TRUE(inspector.TESTOP().isEmpty()) << "nothing moved to the comparison pane";

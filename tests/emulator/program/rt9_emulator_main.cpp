@@ -1,11 +1,11 @@
 // rt9-emulator: the keyboard emulator on JACK MIDI ports, so that the editor
 // can be tried over a real MIDI server.
 //
-//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
+//   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO[,...]]
 //                [--organ NUMBER] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
-//                [--lose-answer KIND:NUMBER[:NTH]] [--lose-prepare-acks NUMBER]
-//                [--other-program NUMBER]
+//                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
+//                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
 //
 // It opens an output port "NAME Out:to editor" and an input port
 // "NAME In:from editor" (each port a JACK client of its own, so JACK keeps
@@ -16,7 +16,8 @@
 // milliseconds after the message it answers (a keyboard slower than the
 // editor's repeat period). With --programs the keyboard holds a stand-in user
 // program of eight layers under each number from FROM to TO ("Program
-// 1025" and so on), each read in more than one slice. With --organ the
+// 1025" and so on), each read in more than one slice; several numbers and
+// ranges are separated by commas. With --organ the
 // keyboard holds an organ-mode program under NUMBER ("Organ NUMBER", one
 // layer) and plays it on channel 1, as after choosing it on its panel. The
 // store faults, for trying the editor by hand: every store of an edit buffer
@@ -24,7 +25,11 @@
 // lost, or taken with its acknowledgement sent MS milliseconds late. With
 // --lose-answer the keyboard loses one answer to an open or a read: the NTH
 // (the first unless given) refusal, info or slice it sends about object
-// NUMBER, as in "--lose-answer refusal:1100". With --lose-prepare-acks the
+// NUMBER, as in "--lose-answer refusal:1100"; with --late-answer the first
+// such answer leaves MS milliseconds late, after answers to later messages,
+// as in "--late-answer refusal:1033:1500". With --bare-refusals every
+// refusal carries its code alone (F0 7D 0A 02 00 5A 03 00 04 F7), not the
+// type and number of the object refused. With --lose-prepare-acks the
 // keyboard takes every announcement (prepare) of object NUMBER but loses its
 // acknowledgement, each time it comes, and answers every other object as
 // ever. With --other-program it holds "Other NUMBER" (one layer) under
@@ -160,9 +165,14 @@ int main(int argc, char** argv)
         "lose-prepare-acks", "Take every prepare of object NUMBER, but lose its acknowledgement.", "number");
     const QCommandLineOption otherOption("other-program", "Hold \"Other NUMBER\", a program of one layer, under NUMBER.",
                                          "number");
+    const QCommandLineOption lateAnswerOption(
+        "late-answer", "Send the first refusal, info or slice about object NUMBER this many milliseconds late.",
+        "kind:number:ms");
+    const QCommandLineOption bareRefusalsOption("bare-refusals",
+                                                "Send every refusal as its code alone, naming no object.");
     parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, losePrepareOption,
-                       otherOption});
+                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
+                       bareRefusalsOption, losePrepareOption, otherOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -218,25 +228,40 @@ int main(int argc, char** argv)
         for (const AckedKind kind : {AckedKind::Store, AckedKind::Save})
             emulator.lostAcknowledgements.delay(kind, 1, rt9emu::LostAcknowledgements::Forever, lateStore);
     }
+    static const std::map<QString, rt9emu::ObjectAnswer> answerKinds = {
+        {"refusal", rt9emu::ObjectAnswer::Refusal},
+        {"info", rt9emu::ObjectAnswer::Info},
+        {"slice", rt9emu::ObjectAnswer::Slice},
+    };
     for (const QString& lost : parser.values(loseAnswerOption)) {
-        static const std::map<QString, rt9emu::ObjectAnswer> kinds = {
-            {"refusal", rt9emu::ObjectAnswer::Refusal},
-            {"info", rt9emu::ObjectAnswer::Info},
-            {"slice", rt9emu::ObjectAnswer::Slice},
-        };
         const QStringList fields = lost.split(':');
-        const auto kind = kinds.find(fields.value(0).toLower());
+        const auto kind = answerKinds.find(fields.value(0).toLower());
         bool numberRead = false;
         bool nthRead = fields.size() < 3;
         const int number = fields.value(1).toInt(&numberRead);
         const int nth = fields.size() < 3 ? 1 : fields.value(2).toInt(&nthRead);
-        if (kind == kinds.end() || fields.size() > 3 || !numberRead || number < 1 || !nthRead || nth < 1) {
+        if (kind == answerKinds.end() || fields.size() > 3 || !numberRead || number < 1 || !nthRead || nth < 1) {
             std::fprintf(stderr, "--lose-answer takes refusal, info or slice, a number and an optional count: "
                                  "refusal:1100\n");
             return 2;
         }
         emulator.objects().lostAnswers.lose(kind->second, number, nth);
     }
+    for (const QString& late : parser.values(lateAnswerOption)) {
+        const QStringList fields = late.split(':');
+        const auto kind = answerKinds.find(fields.value(0).toLower());
+        bool numberRead = false;
+        bool msRead = false;
+        const int number = fields.value(1).toInt(&numberRead);
+        const int ms = fields.value(2).toInt(&msRead);
+        if (kind == answerKinds.end() || fields.size() != 3 || !numberRead || number < 1 || !msRead || ms < 0) {
+            std::fprintf(stderr, "--late-answer takes refusal, info or slice, a number and milliseconds: "
+                                 "refusal:1033:1500\n");
+            return 2;
+        }
+        emulator.objects().lostAnswers.delay(kind->second, number, 1, ms);
+    }
+    emulator.objects().bareRefusals = parser.isSet(bareRefusalsOption);
     // A number option: every value given, each an object number.
     const auto numbersOf = [&parser](const QCommandLineOption& option, QList<int>& numbers) {
         for (const QString& value : parser.values(option)) {
@@ -266,22 +291,26 @@ int main(int argc, char** argv)
         }
     }
     if (parser.isSet(programsOption)) {
-        const QStringList range = parser.value(programsOption).split('-');
-        bool fromRead = false;
-        bool toRead = false;
-        const int from = range.value(0).toInt(&fromRead);
-        const int to = range.value(1).toInt(&toRead);
-        if (range.size() != 2 || !fromRead || !toRead || from < 1 || to < from || to > 2048) {
-            std::fprintf(stderr, "--programs takes two program numbers, FROM-TO, 1 to 2048\n");
-            return 2;
-        }
         rt9emu::images::Program program;
         constexpr int Layers = 8;
         program.common[35] = char(Layers);
         for (int layer = 0; layer < Layers; ++layer)
             program.layers << QByteArray(318, char(layer + 1));
-        for (int number = from; number <= to; ++number)
-            emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+        for (const QString& part : parser.value(programsOption).split(',')) {
+            const QStringList range = part.split('-');
+            bool fromRead = false;
+            bool toRead = false;
+            const int from = range.value(0).toInt(&fromRead);
+            const int to = range.size() == 1 ? from : range.value(1).toInt(&toRead);
+            if (range.size() > 2 || !fromRead || (range.size() == 2 && !toRead) || from < 1 || to < from
+                || to > 2048) {
+                std::fprintf(stderr, "--programs takes program numbers and ranges FROM-TO, 1 to 2048, "
+                                     "separated by commas: 1025-1032,1100\n");
+                return 2;
+            }
+            for (int number = from; number <= to; ++number)
+                emulator.putProgram(number, "Program " + QByteArray::number(number), program);
+        }
     }
     for (const int number : others) {
         rt9emu::images::Program program;

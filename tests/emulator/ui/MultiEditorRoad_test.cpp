@@ -9,12 +9,16 @@
 #include "emulator/EmulatorTesting.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/MultiImage.h"
+#include "emulator/ReplyGate.h"
+#include "emulator/Wire.h"
+#include "support/ScriptedSeams.h"
 
 #include "app/Declaration_Module.h"
 #include "app/Declaration_Module_Objects.h"
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/LCDClass.h"
 #include "device/ClockWin.h"
+#include "device/FIFOClass.h"
 #include "device/NRPN_Module.h"
 #include "main/Program_Banks_Module_Edited.h"
 #include "midi/NQ4_MIDI_Declarations_Module.h"
@@ -32,6 +36,8 @@
 #include "multi/ui/SetupZoneCon.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -135,6 +141,71 @@ TEST_F(MultiEditorRoad, AFreshEditorsFirstOpeningShowsTheKeyboardsZones)
         << window.ZonePanel->LCD->Caption[1].toStdString();
     EXPECT_EQ(edited.EXPORT_ZONE(2), keyboardMulti().zone(2));
     EXPECT_EQ(edited.read_ZONE_Common_Channel(2), 3);
+}
+
+// The editor's own fetch as it becomes active, when the keyboard loses the
+// answers: it goes out once more after the time limit, and the editor shows
+// the multi when that one is answered; when it is not either, one message
+// says so and the edited multi stays as it was.
+TEST_F(MultiEditorRoad, AnUnansweredFetchOfTheEditorIsAskedAgainThenTold)
+{
+    ScriptedDialogs dialogs;
+    const int period = FIFOClass::AnswerTimeoutMs;
+    FIFOClass::AnswerTimeoutMs = 50;
+    const auto restore = qScopeGuard([period] { FIFOClass::AnswerTimeoutMs = period; });
+    const auto baseRequests = [&] {
+        int count = 0;
+        for (const wire::Dump& dump : wire::dumpsAmong(emulator.received))
+            count += dump.address.type == 11 && dump.address.number == 0 && dump.address.part == 0
+                && dump.opcode == 0 && dump.data.isEmpty();
+        return count;
+    };
+    const struct {
+        const char* name;
+        bool answeredAgain;
+        QStringList told;
+    } cases[] = {
+        {"the answers to the activation lost", true, {}},
+        {"every answer lost", false,
+         {QStringLiteral("The keyboard did not answer the request for the edited multi; nothing was changed.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete SetupWin::existing();
+        Declaration_Module::Setup_Win = 0;
+        const QByteArray before = Program_Banks_Module::NQ4SET->DATA;
+        emulator.received.clear();
+        dialogs.messages.clear();
+        ReplyGate gate(emulator);
+        gate.holding = true;
+        SetupWin& window = openAndActivate();
+        // The activation the desktop reports for showing it asks too.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        gate.held.clear();
+        gate.holding = !c.answeredAgain;
+        const int asked = baseRequests();
+        ASSERT_GE(asked, 1);
+        ASSERT_TRUE(waitFor([&] { return baseRequests() == asked + 1; })) << "asked for once more";
+        if (c.told.isEmpty())
+            EXPECT_TRUE(waitFor([&] { return window.LCD->Caption[0] == QStringLiteral("0   Road Multi"); }));
+        else
+            EXPECT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+        // Nothing more comes of the fetch.
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(baseRequests(), asked + 1) << "asked for once more only";
+        EXPECT_EQ(dialogs.messages, c.told);
+        if (c.told.isEmpty())
+            continue;
+        EXPECT_EQ(Program_Banks_Module::NQ4SET->DATA, before);
+        // The editor active again once the message is answered: it asks, and
+        // tells nothing more while the keyboard stays silent.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        ASSERT_TRUE(waitFor([&] { return baseRequests() == asked + 3; })) << "asked for once more";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
+    }
 }
 
 TEST_F(MultiEditorRoad, AProgramChosenForAZoneArrivesAsItsBankAndProgram)

@@ -314,6 +314,65 @@ TEST_F(ProgramCommonPageRoad, ALayerCopiedInTheLayerEditorIsPasteAddedAndRemoved
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
+// The page's own fetch, as EDIT opens it, when the keyboard loses its answers:
+// the request goes out once more after the time limit, and the page shows
+// the program when that one is answered; when it is not either, one message
+// says so and the page shows what the editor held, nothing changed.
+TEST_F(ProgramCommonPageRoad, AnUnansweredFetchOfThePageIsAskedAgainThenTold)
+{
+    const int period = FIFOClass::AnswerTimeoutMs;
+    FIFOClass::AnswerTimeoutMs = 50;
+    const auto restore = qScopeGuard([period] { FIFOClass::AnswerTimeoutMs = period; });
+    const QByteArray commonRequest = hex("f07d0a0200 02 0000 03 00 00 00 f7");
+    const auto commonRequests = [&] { return sysexSent().count(commonRequest); };
+    const struct {
+        const char* name;
+        bool answeredAgain;
+        QStringList told;
+    } cases[] = {
+        {"the answers to the first request lost", true, {}},
+        {"every answer lost", false,
+         {QStringLiteral("The keyboard did not answer the request for the program on channel 4; nothing was changed.")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete PrgCOMM::existing();
+        Program_Banks_Module::NQ4EDIT[Channel] = std::make_unique<NQ4ProgClass>();
+        const QByteArray held = edited(Channel).DAT_C;
+        dialogs.messages.clear();
+        backend.clearSent();
+        ReplyGate gate(emulator);
+        gate.holding = true;
+        PrgCOMM::showMe();
+        PrgCOMM& page = *PrgCOMM::existing();
+        ASSERT_TRUE(waitFor([&] { return commonRequests() == 1; }));
+        // The keyboard's answers to it, held and then lost.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        gate.held.clear();
+        gate.holding = !c.answeredAgain;
+        ASSERT_TRUE(waitFor([&] { return commonRequests() == 2; })) << "asked for once more";
+        if (c.told.isEmpty())
+            EXPECT_TRUE(waitFor([&] { return page.LCD->Caption[0] == "Emu Grand"; }));
+        else
+            EXPECT_TRUE(waitFor([&] { return !dialogs.messages.isEmpty(); }));
+        // Nothing more comes of the fetch.
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(commonRequests(), 2) << "asked for no more than twice";
+        EXPECT_EQ(dialogs.messages, c.told);
+        if (c.told.isEmpty())
+            continue;
+        EXPECT_EQ(edited(Channel).DAT_C, held);
+        // The page active again once the message is answered: it asks, and
+        // tells nothing more while the keyboard stays silent.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&page, &activate);
+        ASSERT_TRUE(waitFor([&] { return commonRequests() == 4; })) << "asked for once more";
+        QTest::qWait(3 * FIFOClass::AnswerTimeoutMs);
+        EXPECT_EQ(dialogs.messages, c.told);
+    }
+}
+
 // A fetch the keyboard leaves unanswered ends by itself: the waiting window
 // closes without its follow-up, one message says what went unanswered (for a
 // stored object the question whether to ask again, answered No), and the

@@ -9,9 +9,11 @@
 #include "emulator/Emulator.h"
 #include "emulator/KeyboardState.h"
 #include "emulator/ObjectServer.h"
+#include "emulator/TransferRoad.h"
 
 #include "app/MacModule.h"
 #include "controls/Global_Module.h"
+#include "device/ClockWin.h"
 #include "device/IOClass.h"
 #include "device/ObjectModule.h"
 #include "device/ui/M_REC.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -235,6 +238,58 @@ TEST_F(BankListRefreshWithKeyboard, EveryChangeOfTheStoreShowsAtOnceInItsList)
         EXPECT_EQ(GridRows(multis()), c.programList ? multisBefore : c.rows);
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
     }
+}
+
+// A reception the keyboard stops answering halfway (as one switched off or
+// unplugged), asked about and answered No, then cancelled: the status line
+// says what it waits for, Cancel names what was not read, and the list shows
+// what came without a view button pressed, the copies of what did not come
+// kept.
+TEST_F(BankListRefreshWithKeyboard, ACancelledReceptionListsWhatCameAndNamesWhatDidNot)
+{
+    storeListAndKeyboard();
+    emulator.objects().put(ProgramType, 1025, storedImage("First In"));
+    emulator.objects().put(ProgramType, 1026, storedImage("Second In"));
+    emulator.objects().put(ProgramType, 1027, storedImage("Never In"));
+    // Every answer about 1027 is lost: its open, its repeat and the repeat
+    // Yes asks for.
+    for (int nth = 1; nth <= 3; ++nth)
+        emulator.objects().lostAnswers.lose(rt9emu::ObjectAnswer::Info, 1027, nth);
+    ClockWin& clock = ClockWin::instance();
+    clock.nOb_ID = clock.nOb_Type = 0;
+    clock.TimerRR->setInterval(std::numeric_limits<int>::max());  // fired by hand
+    const auto repeat = [&] {
+        rt9emu::road::fireRepeat();
+        settle();
+    };
+
+    QPointer<M_REC> dialog;
+    dialogs.onModal = [&](QObject* window) {
+        dialog = qobject_cast<M_REC*>(window);
+        dialog->E_From->setText(QStringLiteral("1025"));
+        dialog->E_To->setText(QStringLiteral("1032"));
+        QTest::mouseClick(dialog->StartCom, Qt::LeftButton);
+    };
+    M_REC::ShowMe(3);
+    dialogs.onModal = nullptr;
+    settle();
+    ASSERT_TRUE(dialog);
+    dialogs.answers = {Dialogs::Yes, Dialogs::No};
+    for (int period = 0; period <= 2 * ClockWin::QuietPeriodsBeforeAsking; ++period)
+        repeat();
+    EXPECT_EQ(dialogs.asked, (QStringList{QStringLiteral("Request object ID# 1027 again?"),
+                                          QStringLiteral("Request object ID# 1027 again?")}));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Stat->text(), QStringLiteral("No answer for 1027: Cancel ends the reception"));
+    EXPECT_FALSE(clock.TimerRR->isActive()) << "nothing more is asked of the keyboard";
+
+    QTest::mouseClick(dialog->CancelCom, Qt::LeftButton);
+    settle();
+    clock.TimerRR->setInterval(1000);
+    EXPECT_TRUE(!dialog || !dialog->isVisible()) << "the dialog stayed open";
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The reception was cancelled: Program 1027 to 1032 were "
+                                                           "not read; the editor's copies are kept as they were.")});
+    EXPECT_EQ(GridRows(programs()), (Rows{"5 Grand Piano", "1025 First In", "1026 Second In", "1030 Warm Pad"}));
 }
 
 TEST_F(BankListRefresh, AListIsListedAgainInTheViewTheUserChose)
