@@ -23,7 +23,8 @@
 # it ran a second, and the stage ends with that figure for every target, so
 # a slow one shows in every log. The record and file targets write their
 # seed inputs from the factory data themselves. A failure leaves the input
-# that caused it in build-fuzz/crashes/.
+# that caused it in build-fuzz/crashes/. A target of fuzz/ missing from the
+# list, or one that runs no input, fails the stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,13 +54,23 @@ if ! ls "$resource_dir"/lib/*/libclang_rt.fuzzer*.a >/dev/null 2>&1; then
   install_missing "libclang-rt-${major}-dev"
 fi
 
+targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz loader_fuzz library_fuzz arrangement_fuzz
+  pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz)
+# A target of fuzz/ left out of the list above would never run: the stage
+# fails instead of passing without it.
+for source in fuzz/*_fuzz.cpp; do
+  name=$(basename "$source" .cpp)
+  if [[ " ${targets[*]} " != *" $name "* ]]; then
+    echo "== $name is not among the targets scripts/fuzz.sh runs" >&2
+    exit 1
+  fi
+done
+
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
 crashes=build-fuzz/crashes
 mkdir -p "$crashes"
-targets=(sorter_fuzz reply_fuzz records_fuzz multi_fuzz algorithm_fuzz files_fuzz loader_fuzz library_fuzz arrangement_fuzz
-  pattern_fuzz template_fuzz mixer_fuzz arpeggiator_fuzz intonation_fuzz)
 seconds="${FUZZ_SECONDS:-$(( ${FUZZ_TOTAL_SECONDS:-180} / ${#targets[@]} ))}"
 rates=()
 
@@ -77,6 +88,11 @@ fuzz_target() {
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   rates+=("$(printf '%-20s %6s inputs a second, %8s in %s s' "$target" "${rate:-?}" "${runs:-?}" "$seconds")")
   echo "== $target: ${rate:-?} inputs a second"
+  # A target that ran no input tested nothing: the stage fails.
+  if [ -z "$runs" ] || [ "$runs" -eq 0 ]; then
+    echo "== $target ran no input" >&2
+    exit 1
+  fi
 }
 
 # The sorter, from a few whole messages and channel messages: the last

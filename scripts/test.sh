@@ -22,9 +22,13 @@ stage() {
 }
 
 # The tests need line tables only (for backtraces and sanitizer reports):
-# full debug information would double the compile and link time.
+# full debug information would double the compile and link time. Every
+# setting that decides what the suite holds is given here, so that the suite
+# is built whole whatever an earlier command left in build/ (the run command,
+# a build by hand, a core-only configure).
 build() {
-  scripts/build.sh -DRT9_BUILD_BENCH=ON -DRT9_DEBUG_INFO=lines
+  scripts/build.sh -DRT9_CORE_ONLY=OFF -DRT9_SANITIZE=OFF -DRT9_BUILD_TESTS=ON -DRT9_BUILD_BENCH=ON \
+    -DRT9_DEBUG_INFO=lines
 }
 
 # The real-port MIDI tests need a JACK server; the dummy driver needs no sound
@@ -45,16 +49,17 @@ run_tests() {
     trap stop_jack EXIT
     jack_wait -w -t 10 >/dev/null 2>&1 || echo "JACK did not start (see build/jackd.log)"
   fi
-  ctest --test-dir build --output-on-failure -j "$jobs"
+  # A stage that finds no test fails rather than passing on nothing.
+  ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
   stop_jack
 }
 
 sanitize() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRT9_CORE_ONLY=ON -DRT9_SANITIZE=ON \
-    -DRT9_DEBUG_INFO=lines >/dev/null
+    -DRT9_BUILD_TESTS=ON -DRT9_DEBUG_INFO=lines >/dev/null
   cmake --build build-sanitize
   UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
 }
 
 stage "install" scripts/setup.sh

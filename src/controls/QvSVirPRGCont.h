@@ -297,11 +297,11 @@ public:
 
     // --- Parameter families -------------------------------------------------
     // What a parameter family registers: how its controls read, show, word,
-    // list, bound and step their values, how they are laid out, and where
-    // their actions go. Each family's owner registers one under its family
-    // code, from the family's own folder, where it builds the family's tables
-    // and installs its handlers; the engine knows no family. Every member may
-    // be left unset:
+    // list, bound and step their values, how they are laid out and draw their
+    // value box, and where their actions go. Each family's owner registers one
+    // under its family code, from the family's own folder, where it builds the
+    // family's tables and installs its handlers; the engine and the drawing
+    // know no family. Every member may be left unset:
     // - read: the value the family keeps for the control on (channel, layer);
     //   none where it keeps none, and the control keeps what it shows.
     // - write: the family's value setter, run by SetValue for the value just
@@ -318,6 +318,8 @@ public:
     // - face: the layout set-up (InitApear) gives a control once it has its
     //   look, one of InitPRG, InitCOM, InitSTP and InitMST, or KeepLayout for
     //   controls laid out by a set-up of their own; unset, InitPRG.
+    // - valueBox: how its controls draw their value box and its text (see
+    //   ValueBoxRule); unset, the standard rule, every member at its default.
     // - route: where an action of a control goes: the code of the handlers it
     //   is dispatched to, or none for a kind of action the family's controls
     //   do not dispatch; it may rewrite the action on its way. Unset, every
@@ -329,6 +331,29 @@ public:
     // without a table (never registered, or removed) keeps its value, shows
     // nothing, is not laid out, offers no list and dispatches nothing.
     using Layout = void (QvSVirPRGCont::*)();
+    // The value box a family's controls draw, and where its text goes. The
+    // standard rule is every member at its default.
+    struct ValueBoxRule {
+        // The kinds that draw a value box: a plain value box, a knob, the
+        // sliders, a drawbar and a drag box.
+        bool plain = true;
+        bool knob = true;
+        bool sliders = true;
+        bool drawbar = true;
+        bool dragBox = true;
+        // A plain value box below its caption centres its text on the control
+        // rather than on the box; one at the top right writes ids 0 and 1 in
+        // bold.
+        bool centredOnControl = false;
+        // A knob's text is measured and centred on the control; false, it is
+        // placed from Offset by an estimate of 6 pixels a byte.
+        bool knobMeasured = true;
+        // A knob's box is always the brushed strip, framed or not.
+        bool knobAlwaysMetal = false;
+        // An unframed knob draws no background under its text.
+        bool knobBevelOnly = false;
+        bool operator==(const ValueBoxRule&) const = default;
+    };
     struct FamilyValues {
         // Each member has its default, so that a family names only what it
         // sets.
@@ -339,6 +364,7 @@ public:
         std::function<void(QvSVirPRGCont&, int channel, int layer)> limits = {};
         std::function<void(QvSVirPRGCont&, int channel, int layer, int step, int before)> step = {};
         Layout face = nullptr;
+        std::optional<ValueBoxRule> valueBox = {};
         Route route = {};
         bool holdsBack = false;
     };
@@ -354,6 +380,10 @@ public:
     // Takes a family's table (or its group's) away again.
     static void removeFamilyValues(int family);
     static void removeFamilyValues(int family, int group);
+    // The value-box rule of the control's family (or of its group's table,
+    // where that sets one): the standard rule where the family sets none,
+    // none for a family not registered, whose controls draw no value box.
+    std::optional<ValueBoxRule> valueBoxRule() const;
 
     // --- Effect parameter controls ------------------------------------------
     // Effect parameters take their name, range and value-text types from the

@@ -1,7 +1,8 @@
 // The value side of a parameter control: the common path of the family value
 // setters, the stored-value views, and the registry through which each
 // parameter family tells how its controls read, show, word, list, bound and
-// step their values, how they are laid out and where their actions go.
+// step their values, how they are laid out, how they draw their value box
+// and where their actions go.
 #include "controls/QvSVirPRGCont.h"
 
 #include "controls/ParameterControlPainter.h"
@@ -154,6 +155,13 @@ QvSVirPRGCont::Layout QvSVirPRGCont::familyFace() const
         return *face;
     // A family that names no face takes the standard one.
     return familyRegistered() ? &QvSVirPRGCont::InitPRG : nullptr;
+}
+
+std::optional<QvSVirPRGCont::ValueBoxRule> QvSVirPRGCont::valueBoxRule() const
+{
+    if (const auto* rule = familyFunction(&FamilyValues::valueBox))
+        return *rule;
+    return familyRegistered() ? std::optional<ValueBoxRule>(ValueBoxRule{}) : std::nullopt;
 }
 
 bool QvSVirPRGCont::familyHoldsBack() const { return familyFunction(&FamilyValues::holdsBack) != nullptr; }

@@ -139,14 +139,18 @@ void SetValueFXR(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 void InstallEffectValues()
 {
     using Kind = QvSVirPRGCont::HandlerKind;
+    // The modulation window's value boxes are placed as the layer's.
+    const QvSVirPRGCont::ValueBoxRule modulationBoxes{.centredOnControl = true};
     QvSVirPRGCont::setFamilyValues(ParameterFamily::EffectsModulation, {.read = storedModulationValue,
                                                                         .write = SetValueFXF,
                                                                         .text = modulationText,
                                                                         .list = modulationList,
-                                                                        .face = &QvSVirPRGCont::InitPRG});
+                                                                        .face = &QvSVirPRGCont::InitPRG,
+                                                                        .valueBox = modulationBoxes});
     // A box parameter is laid out with its effect (InitializeFX); it
     // dispatches its changes and menus, and its releases and right clicks go
-    // nowhere.
+    // nowhere. Only its knobs and drag boxes draw a value box; a knob's is
+    // always the brushed strip, its text placed by the byte estimate.
     QvSVirPRGCont::setFamilyValues(
         ParameterFamily::EffectBox,
         {.read = storedBoxValue,
@@ -154,6 +158,11 @@ void InstallEffectValues()
          .text = boxText,
          .list = boxList,
          .face = &QvSVirPRGCont::KeepLayout,
+         .valueBox = QvSVirPRGCont::ValueBoxRule{.plain = false,
+                                                 .sliders = false,
+                                                 .drawbar = false,
+                                                 .knobMeasured = false,
+                                                 .knobAlwaysMetal = true},
          .route = [](const QvSVirPRGCont& c, Kind kind, QvSVirPRGCont::ParameterAction&) -> std::optional<int> {
              if (kind == Kind::MouseUp || kind == Kind::RightClick)
                  return std::nullopt;

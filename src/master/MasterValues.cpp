@@ -66,11 +66,13 @@ void SetValueMST(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallMasterValues()
 {
+    // The master has no drawbars: a drawbar draws no value box.
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Master, {.read = storedValue,
                                                              .write = SetValueMST,
                                                              .text = masterText,
                                                              .list = masterList,
-                                                             .face = &QvSVirPRGCont::InitMST});
+                                                             .face = &QvSVirPRGCont::InitMST,
+                                                             .valueBox = QvSVirPRGCont::ValueBoxRule{.drawbar = false}});
     // The master's effects page shows the channels' sends in the multi's texts.
     ParControlRowFormat::SendText = &Setup_Module::Let_Setup_Label;
 }

@@ -48,11 +48,15 @@ void SetValueSTP(QvSVirPRGCont& control, int /*channel*/, int /*layer*/)
 
 void InstallMultiValues()
 {
+    // A multi knob draws its framed box only, its text placed by the byte
+    // estimate; no drawbar draws a value box.
+    const QvSVirPRGCont::ValueBoxRule multiBoxes{.drawbar = false, .knobMeasured = false, .knobBevelOnly = true};
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, {.read = storedValue,
                                                             .write = SetValueSTP,
                                                             .text = multiText,
                                                             .list = multiList,
-                                                            .face = &QvSVirPRGCont::InitSTP});
+                                                            .face = &QvSVirPRGCont::InitSTP,
+                                                            .valueBox = multiBoxes});
     // The zone program entry's menu is the program chooser.
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Multi, ParameterFamily::ZoneProgramGroup,
                                    {.route = QvSVirPRGCont::MenuOfEntryToGroup(ParameterFamily::ZoneProgramId)});

@@ -140,11 +140,16 @@ void InstallCommonValues()
     // rule of their own, a stepped one is sent like a dragged one, so that the
     // keyboard never lags behind what the control shows. A change is all they
     // dispatch: they have no menu, and their releases and right clicks go
-    // nowhere.
+    // nowhere. They show no value, so no control of theirs draws a value box.
     QvSVirPRGCont::setFamilyValues(
         ParameterFamily::VirtualParameter,
         {.write = SetValueVIR,
          .face = &QvSVirPRGCont::InitCOM,
+         .valueBox = QvSVirPRGCont::ValueBoxRule{.plain = false,
+                                                 .knob = false,
+                                                 .sliders = false,
+                                                 .drawbar = false,
+                                                 .dragBox = false},
          .route = [](const QvSVirPRGCont& c, QvSVirPRGCont::HandlerKind kind,
                      QvSVirPRGCont::ParameterAction&) -> std::optional<int> {
              return kind == QvSVirPRGCont::HandlerKind::ValueChanged ? std::optional<int>(c.DomainType) : std::nullopt;

@@ -206,6 +206,9 @@ void SetValueLAY(QvSVirPRGCont& control, int channel, int layer)
 
 void InstallLayerValues()
 {
+    // A value box below its caption centres its text on the control, and the
+    // top-right boxes of the layer's first two entries write it in bold.
+    const QvSVirPRGCont::ValueBoxRule layerBoxes{.centredOnControl = true};
     using Kind = QvSVirPRGCont::HandlerKind;
     using Action = QvSVirPRGCont::ParameterAction;
     QvSVirPRGCont::setFamilyValues(ParameterFamily::Layer, {.read = storedValue,
@@ -214,7 +217,8 @@ void InstallLayerValues()
                                                             .list = layerList,
                                                             .limits = takeLayerRange,
                                                             .step = stepLayer,
-                                                            .face = &QvSVirPRGCont::InitPRG});
+                                                            .face = &QvSVirPRGCont::InitPRG,
+                                                            .valueBox = layerBoxes});
     // An algorithm-modulation entry's change goes to its own handler as the
     // block's parameter (entry id - 100 x block - 400) with its block; its
     // menu, release and right click are the layer's.

@@ -196,6 +196,46 @@ TEST_F(ParameterFamilyRegistry, AFamilyOfItsOwnIsLaidOutByItsFace)
     }
 }
 
+// The value box a control draws is its family's registered rule, like the
+// rest of its face: the standard rule where the family names none, a group's
+// own where its group table names one, the family's where the group table
+// names none, and no box at all for a family never registered.
+TEST_F(ParameterFamilyRegistry, AControlDrawsTheValueBoxItsFamilysRuleNames)
+{
+    using Rule = QvSVirPRGCont::ValueBoxRule;
+    constexpr int RuledFamily = 793;
+    const Rule own{.drawbar = false, .centredOnControl = true};
+    const Rule grouped{.sliders = false, .knobMeasured = false};
+    QvSVirPRGCont::setFamilyValues(RuledFamily, {.valueBox = own});
+    QvSVirPRGCont::setFamilyValues(RuledFamily, 4, {.valueBox = grouped});
+    QvSVirPRGCont::setFamilyValues(RuledFamily, 5, {.face = &QvSVirPRGCont::InitSTP});
+    QvSVirPRGCont::setFamilyValues(KitFamily, 4, {.valueBox = grouped});
+    // A family served by a group table alone.
+    QvSVirPRGCont::setFamilyValues(AbsentFamily, 6, {});
+    const struct {
+        int family, group;
+        std::optional<Rule> rule;
+    } cases[] = {
+        {KitFamily, 0, Rule{}},
+        {EmptyFamily, 0, Rule{}},
+        {AbsentFamily, 0, std::nullopt},
+        {RuledFamily, 0, own},
+        {RuledFamily, 4, grouped},
+        {RuledFamily, 5, own},
+        {KitFamily, 4, grouped},
+        {AbsentFamily, 6, Rule{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.family << " group " << c.group);
+        EXPECT_EQ(control(c.family, c.group).valueBoxRule(), c.rule);
+    }
+    for (int group : {4, 5})
+        QvSVirPRGCont::removeFamilyValues(RuledFamily, group);
+    QvSVirPRGCont::removeFamilyValues(RuledFamily);
+    QvSVirPRGCont::removeFamilyValues(KitFamily, 4);
+    QvSVirPRGCont::removeFamilyValues(AbsentFamily, 6);
+}
+
 // A family registered with nothing set has its actions dispatched to its
 // handlers, as every member unset says; a family never registered keeps what
 // it is given and neither shows, lists nor dispatches anything.

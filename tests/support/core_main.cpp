@@ -1,4 +1,5 @@
 #include "support/BetweenTests.h"
+#include "support/OwnHome.h"
 
 #include <QCoreApplication>
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    OwnHome::Install();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new BetweenTests);

@@ -1,6 +1,7 @@
 #include "app/ui/RT9Application.h"
 #include "program/LayerBoundsModule.h"
 #include "support/BetweenTests.h"
+#include "support/OwnHome.h"
 
 #include <QFont>
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    OwnHome::Install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     RT9Application app(argc, argv);

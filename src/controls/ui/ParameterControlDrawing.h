@@ -107,7 +107,7 @@ private:
     static void drawCaption(QPainter& g, const QvSVirPRGCont& control, Face& f, QPoint at, QRgb colour);
     Face* face(const QvSVirPRGCont& control);
     const Face* face(const QvSVirPRGCont& control) const;
-    // The family value-box painters (one rule set per family).
+    // The value box, by the rule the control's family registered.
     void valueBox(const QvSVirPRGCont& control, Face& f);
 
     std::map<const QvSVirPRGCont*, Face> faces_;

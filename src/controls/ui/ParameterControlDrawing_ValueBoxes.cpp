@@ -1,5 +1,5 @@
-// The value boxes of the parameter controls, one layout rule set per
-// parameter family.
+// The value boxes of the parameter controls, drawn by the rule each control's
+// family registered with its values.
 #include "controls/ui/ParameterControlDrawing.h"
 
 #include "controls/QvSVirPRGCont.h"
@@ -10,54 +10,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <optional>
+
 namespace {
-
-// How a family lays out its value boxes.
-struct FamilyBoxes {
-    bool valueBox = true;    // kind 0
-    bool sliders = true;     // kinds 2 and 4
-    bool drawbar = true;     // kind 77
-    // Kind 0 below its caption: text centred on the control rather than on
-    // the box; kind 0 at the top right: ids 0 and 1 in bold.
-    bool centredOnControl = false;
-    // Knob text measured and centred on the control (false: placed by the
-    // byte estimate from Offset).
-    bool knobMeasured = true;
-    // Knob box background: the effect boxes always show the brushed strip.
-    bool knobAlwaysMetal = false;
-    // The multi knob draws only its framed box.
-    bool knobBevelOnly = false;
-};
-
-bool familyBoxes(int family, FamilyBoxes& rules)
-{
-    switch (family) {
-    case ParameterFamily::Layer:
-    case ParameterFamily::EffectsModulation:
-        rules.centredOnControl = true;
-        return true;
-    case ParameterFamily::ProgramCommon:
-    case ParameterFamily::OrganMode:
-        return true;
-    case ParameterFamily::Master:
-        rules.drawbar = false;
-        return true;
-    case ParameterFamily::Multi:
-        rules.drawbar = false;
-        rules.knobMeasured = false;
-        rules.knobBevelOnly = true;
-        return true;
-    case ParameterFamily::EffectBox:
-        rules.valueBox = false;
-        rules.sliders = false;
-        rules.drawbar = false;
-        rules.knobMeasured = false;
-        rules.knobAlwaysMetal = true;
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The box and text positions divide by two and drop the fraction.
 int half(double v) { return int(v / 2.0); }
@@ -66,12 +21,13 @@ int half(double v) { return int(v / 2.0); }
 
 void ParameterControlDrawing::valueBox(const QvSVirPRGCont& c, Face& f)
 {
-    FamilyBoxes rules;
-    if (!familyBoxes(c.DomainType, rules))
+    const std::optional<QvSVirPRGCont::ValueBoxRule> rule = c.valueBoxRule();
+    if (!rule)
         return;
+    const QvSVirPRGCont::ValueBoxRule& rules = *rule;
     const int kind = c.CntType;
-    const bool drawn = (kind == ControlKind::ValueBox && rules.valueBox) || kind == ControlKind::Knob
-        || kind == ControlKind::DragBox
+    const bool drawn = (kind == ControlKind::ValueBox && rules.plain) || (kind == ControlKind::Knob && rules.knob)
+        || (kind == ControlKind::DragBox && rules.dragBox)
         || ((kind == ControlKind::HorizontalSlider || kind == ControlKind::VerticalSlider) && rules.sliders)
         || (kind == ControlKind::Drawbar && rules.drawbar);
     if (!drawn)

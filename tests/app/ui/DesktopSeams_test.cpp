@@ -5,10 +5,12 @@
 #include "app/PopUpMenu.h"
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
+#include "support/OwnHome.h"
 #include "support/WhenModalShown.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +52,21 @@ TEST(DesktopSeams, ReturnPressesTheDefaultButton)
                                              : Dialogs::ask("Request object ID# 7 again?", row.buttons);
         EXPECT_EQ(answer, row.expected) << int(row.buttons) << " default " << row.defaultButton.value_or(Dialogs::Answer(-1));
     }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// The desktop's file dialog keeps what it last showed in the user's
+// configuration folder: a test's dialog keeps it in the test's own.
+TEST(DesktopSeams, AFileDialogKeepsItsStateInTheTestsOwnConfigurationFolder)
+{
+    DesktopSeams::install();
+    const QString kept = OwnHome::root() + QStringLiteral("/home/.config/QtProject.conf");
+    ASSERT_FALSE(QFile::exists(kept));
+    whenModalShown([](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(Dialogs::backend().openFile(QStringLiteral("Open"), QStringLiteral("All files (*)")), QString());
+    EXPECT_TRUE(QFile::exists(kept));
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
     PopUpMenu::setPresenter(nullptr);

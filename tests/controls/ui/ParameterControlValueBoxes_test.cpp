@@ -10,6 +10,8 @@
 
 #include <QFontMetrics>
 
+#include <optional>
+
 namespace {
 
 using namespace ParameterControlTesting;
@@ -169,6 +171,10 @@ TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
     v.family = ParameterFamily::VirtualParameter;
     auto virt = make(v);
     EXPECT_TRUE(drawsNothing(*virt, QStringLiteral("12")));
+    // Nor does a family never registered, which has no rule at all.
+    v.family = 797;
+    auto unknown = make(v);
+    EXPECT_TRUE(drawsNothing(*unknown, QStringLiteral("12")));
 
     // The multi and master families have no drawbar box, the organ family has.
     Look d{.family = ParameterFamily::Multi, .kind = ControlKind::Drawbar, .width = 40, .height = 150, .bevel = false,
@@ -183,6 +189,80 @@ TEST_F(ValueBoxTest, KindsWithoutABoxAndFamiliesWithoutAPainterOnlyStoreTheText)
     Look e{.family = ParameterFamily::EffectBox, .kind = ControlKind::VerticalSlider, .height = 150};
     auto effect = make(e);
     EXPECT_TRUE(drawsNothing(*effect, QStringLiteral("3")));
+}
+
+// A family of its own, registered as the family recipe has it (its values
+// and its face, no value-box rule), shows its value as the installed families
+// do: the value box of its knob and of its plain value box changes with the
+// value, and is the program common family's pixel for pixel.
+TEST_F(ValueBoxTest, AFamilyOfItsOwnShowsItsValueAsTheStandardFamiliesDo)
+{
+    constexpr int Probe = 795;
+    const auto number = [](const QvSVirPRGCont&, int, int, int value) -> std::optional<QString> {
+        return QString::number(value);
+    };
+    QvSVirPRGCont::setFamilyValues(Probe, {.write = [number](QvSVirPRGCont& c, int channel, int layer) {
+                                               if (c.ShowElement({}))
+                                                   c.ValueLab(*number(c, channel, layer, c.mValue));
+                                           },
+                                           .text = number,
+                                           .face = &QvSVirPRGCont::InitPRG});
+    const struct {
+        Look look;
+        QRect box;
+    } cases[] = {
+        {{.family = Probe}, QRect(0, 63, 60, 16)},
+        {{.family = Probe, .kind = ControlKind::ValueBox, .width = 73, .height = 34, .labelWidth = 60, .caption = false},
+         QRect(0, 14, 73, 18)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.look.kind);
+        auto probe = make(k.look);
+        probe->SetValue(0, 0, 0);
+        const QImage zero = region(image(*probe), k.box);
+        probe->SetValue(0, 0, 64);
+        EXPECT_EQ(probe->ValueLabel, "64");
+        EXPECT_TRUE(region(image(*probe), k.box) != zero) << "the value box stays as it was at 0";
+
+        Look common = k.look;
+        common.family = ParameterFamily::ProgramCommon;
+        auto fresh = make(k.look);
+        auto standard = make(common);
+        for (QvSVirPRGCont* c : {fresh.get(), standard.get()}) {
+            c->mValue = 64;
+            c->ValueLabel = QStringLiteral("64");
+            painter.Repaint(*c);
+        }
+        EXPECT_EQ(argb(image(*fresh)), argb(image(*standard)));
+    }
+    QvSVirPRGCont::removeFamilyValues(Probe);
+}
+
+// The rule a family registers decides how its controls draw their value box.
+TEST_F(ValueBoxTest, AFamilysOwnRuleDecidesItsValueBox)
+{
+    constexpr int Probe = 796;
+    using Rule = QvSVirPRGCont::ValueBoxRule;
+    const QString text = QStringLiteral("64");
+    Look knob{.family = Probe};
+
+    QvSVirPRGCont::setFamilyValues(Probe, {.valueBox = Rule{.knobMeasured = false}});
+    auto estimated = make(knob);
+    ASSERT_EQ(estimated->Offset, 10);
+    // 40 wide, 2 bytes: (40 - 12) / 2 from the offset.
+    EXPECT_TRUE(showsAt(*estimated, text, QPoint(24, 74)));
+
+    QvSVirPRGCont::setFamilyValues(Probe, {.valueBox = Rule{.knob = false}});
+    auto boxless = make(knob);
+    EXPECT_TRUE(drawsNothing(*boxless, text));
+
+    // Without a frame: the dark band of the standard rule, or no background.
+    knob.bevel = false;
+    knob.backStyle = 0;
+    QvSVirPRGCont::setFamilyValues(Probe, {.valueBox = Rule{.knobBevelOnly = true}});
+    auto bare = make(knob);
+    EXPECT_TRUE(drawsNothing(*bare, QString()));
+    QvSVirPRGCont::removeFamilyValues(Probe);
 }
 
 TEST_F(ValueBoxTest, DragBoxMeasuresFromKnLeft)

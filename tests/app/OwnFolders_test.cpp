@@ -1,0 +1,42 @@
+// Every folder where the toolkit keeps a user's files is the test process's
+// own (support/OwnHome.h), so that no test writes into the folders of the
+// user who runs the suite.
+#include "support/OwnHome.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OwnFolders, EveryUserFolderOfTheToolkitLiesInTheTestsOwnHome)
+{
+    const QString root = OwnHome::root();
+    ASSERT_FALSE(root.isEmpty());
+    const struct {
+        QStandardPaths::StandardLocation location;
+        const char* path;
+    } cases[] = {
+        {QStandardPaths::HomeLocation, "/home"},
+        {QStandardPaths::GenericConfigLocation, "/home/.config"},
+        {QStandardPaths::GenericDataLocation, "/home/.local/share"},
+        {QStandardPaths::GenericCacheLocation, "/home/.cache"},
+        {QStandardPaths::RuntimeLocation, "/runtime"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QStandardPaths::writableLocation(c.location), root + QLatin1String(c.path)) << c.location;
+    // Where a file dialog keeps what it last showed.
+    EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName(),
+              root + QStringLiteral("/home/.config/QtProject.conf"));
+    // And every other kind but the shared temporary folder, in which each
+    // test makes folders of unique names.
+    for (int kind = QStandardPaths::DesktopLocation; kind <= QStandardPaths::TemplatesLocation; ++kind) {
+        const auto location = QStandardPaths::StandardLocation(kind);
+        if (location != QStandardPaths::TempLocation)
+            EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(root + QLatin1Char('/'))) << kind;
+    }
+}
+
+} // namespace
