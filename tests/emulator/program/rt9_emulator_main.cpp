@@ -2,7 +2,7 @@
 // can be tried over a real MIDI server.
 //
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO]
-//                [--organ NUMBER] [--log]
+//                [--organ NUMBER] [--multi-zones ZONES] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]]
 //
@@ -17,7 +17,9 @@
 // program of eight layers under each number from FROM to TO ("Program
 // 1025" and so on), each read in more than one slice. With --organ the
 // keyboard holds an organ-mode program under NUMBER ("Organ NUMBER", one
-// layer) and plays it on channel 1, as after choosing it on its panel. The
+// layer) and plays it on channel 1, as after choosing it on its panel. With
+// --multi-zones its multi 1 and its multi edit buffer hold a multi of ZONES
+// zones ("Multi Zones", 16 is a full one). The
 // store faults, for trying the editor by hand: every store of an edit buffer
 // and every save of an object refused, or taken with its acknowledgement
 // lost, or taken with its acknowledgement sent MS milliseconds late. With
@@ -26,6 +28,7 @@
 // NUMBER, as in "--lose-answer refusal:1100".
 #include "Emulator.h"
 #include "KeyboardState.h"
+#include "MultiImage.h"
 #include "ObjectServer.h"
 #include "StoredImages.h"
 #include "Wire.h"
@@ -150,8 +153,10 @@ int main(int argc, char** argv)
     const QCommandLineOption loseAnswerOption(
         "lose-answer", "Lose one answer about object NUMBER: its NTH refusal, info or slice (the first unless given).",
         "kind:number[:nth]");
-    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption});
+    const QCommandLineOption multiZonesOption(
+        "multi-zones", "Hold a multi of ZONES zones as multi 1 and in the multi edit buffer.", "zones");
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
+                       refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption});
     parser.process(app);
 
     const auto model = models().find(parser.value(modelOption).toLower());
@@ -270,6 +275,17 @@ int main(int argc, char** argv)
         emulator.putProgram(number, "Organ " + QByteArray::number(number), program);
         emulator.keyboard().currentProgram[0] = number;
         emulator.keyboard().load(number, 0);
+    }
+    if (parser.isSet(multiZonesOption)) {
+        bool read = false;
+        const int zones = parser.value(multiZonesOption).toInt(&read);
+        if (!read || zones < 1 || zones > 16) {
+            std::fprintf(stderr, "--multi-zones takes a zone count, 1 to 16\n");
+            return 2;
+        }
+        const rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Multi Zones", zones);
+        emulator.putMulti(0, multi);
+        emulator.putMulti(1, multi);
     }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)
