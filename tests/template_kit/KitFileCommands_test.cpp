@@ -24,8 +24,8 @@ namespace {
 using kit_fixture::Control;
 using kit_fixture::Row;
 
-const QString SaveDialog = QStringLiteral("Save Template | application/nq4 q4t (*.q4t)");
-const QString LoadDialog = QStringLiteral("Load Template | application/nq4 q4t (*.q4t)");
+const QString SaveDialog = QStringLiteral("Save Template | RT9 Template (*.q4t)");
+const QString LoadDialog = QStringLiteral("Load Template | RT9 Template (*.q4t)");
 
 class KitFiles : public ::testing::Test {
 protected:
