@@ -301,21 +301,21 @@ TEST_F(CommonPanels, ASendTypeSwitchedRerangesAndRewordsItsOwnSendOnly)
             ProgramCommonPanels::setValue(&fx, id);
         ASSERT_EQ(entry(c.send).ValueLabel, QStringLiteral("OFF"));
 
-        // As the Type box's menu sets it, and the page shows the type and
-        // then its send.
-        entry(c.type).PutValue(Channel, 0, 1);
-        for (int id : {c.type, c.send})
-            ProgramCommonPanels::setValue(&fx, id);
-        EXPECT_EQ(entry(c.send).Max, 100);
-        EXPECT_EQ(entry(c.send).ValueLabel, QStringLiteral("0 %"));
-        EXPECT_EQ(entry(c.other).Max, 120);
-        EXPECT_EQ(entry(c.other).ValueLabel, QStringLiteral("OFF"));
-
-        entry(c.type).PutValue(Channel, 0, 0);
-        for (int id : {c.type, c.send})
-            ProgramCommonPanels::setValue(&fx, id);
-        EXPECT_EQ(entry(c.send).Max, 120);
-        EXPECT_EQ(entry(c.send).ValueLabel, QStringLiteral("OFF"));
+        // As the Type box's menu sets it, to % and back to dB, and the page
+        // shows the type and then its send.
+        const struct {
+            int type, max;
+            const char* words;
+        } switches[] = {{1, 100, "0 %"}, {0, 120, "OFF"}};
+        for (const auto& to : switches) {
+            entry(c.type).PutValue(Channel, 0, to.type);
+            for (int id : {c.type, c.send})
+                ProgramCommonPanels::setValue(&fx, id);
+            EXPECT_EQ(entry(c.send).Max, to.max) << "type " << to.type;
+            EXPECT_EQ(entry(c.send).ValueLabel, QLatin1String(to.words)) << "type " << to.type;
+            EXPECT_EQ(entry(c.other).Max, 120) << "type " << to.type;
+            EXPECT_EQ(entry(c.other).ValueLabel, QStringLiteral("OFF")) << "type " << to.type;
+        }
     }
 }
 
