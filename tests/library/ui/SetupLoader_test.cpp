@@ -448,6 +448,8 @@ TEST_F(SetupLoaderTest, TheZoneStripsNameTheFilesProgramsAndNoneThatCouldNotBeRe
         const auto& strips = window().SetPrgC->ZoneSum;
         ASSERT_TRUE(strips[1]->isVisible());
         EXPECT_EQ((QStringList{strips[0]->mProgName, strips[1]->mProgName}), c.names);
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+            window().grab().save(folder + QStringLiteral("/multi-loader-zones-%1.png").arg(&c - cases));
         dialogs.messages.clear();
     }
 }
