@@ -24,7 +24,8 @@ public:
             return Acceptable;
         const QString held = WriteDestination::KeyboardCharacters(input);
         if (held != input) {
-            position -= int(input.left(position).size() - WriteDestination::KeyboardCharacters(input.left(position)).size());
+            // The cursor stays after the same character it stood after.
+            position = int(WriteDestination::KeyboardCharacters(input.left(position)).size());
             input = held;
         }
         const bool typedPast = input.size() > taken_.size() && input.size() > limit_;

@@ -152,8 +152,12 @@ TEST(DesktopSeams, AnAnsweredBoxGivesTheActivationBackToTheWindowTheUserWasIn)
             });
             switch (row.box) {
             case Box::Message: Dialogs::message(QStringLiteral("The file could not be read.")); break;
-            case Box::ThreeButtons: Dialogs::ask(QStringLiteral("Save FX Chain? "), Dialogs::Buttons::YesNoCancel); break;
-            case Box::YesNo: Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo); break;
+            case Box::ThreeButtons:
+                Dialogs::ask(QStringLiteral("Save FX Chain? "), Dialogs::Buttons::YesNoCancel);
+                break;
+            case Box::YesNo:
+                Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo);
+                break;
             }
         };
 
@@ -163,7 +167,8 @@ TEST(DesktopSeams, AnAnsweredBoxGivesTheActivationBackToTheWindowTheUserWasIn)
         switch (row.leadIn) {
         case LeadIn::FileDialog:
             whenModalShown([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
-            EXPECT_TRUE(Dialogs::backend().openFile(QStringLiteral("Load"), QStringLiteral("RT9 Template (*.q4t)")).isEmpty());
+            EXPECT_TRUE(
+                Dialogs::backend().openFile(QStringLiteral("Load"), QStringLiteral("RT9 Template (*.q4t)")).isEmpty());
             askOrTell();
             break;
         case LeadIn::WindowHides: askOrTell(); break;
@@ -183,10 +188,11 @@ TEST(DesktopSeams, AnAnsweredBoxGivesTheActivationBackToTheWindowTheUserWasIn)
         EXPECT_TRUE(answered);
         ASSERT_NE(expectedOver->windowHandle(), nullptr);
         EXPECT_EQ(over, expectedOver->windowHandle()) << "the box stood over another window";
-        if (row.leadIn != LeadIn::ModalWindow)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == expectedActive; }))
-                << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString()
-                                                              : std::string("none"));
+        if (row.leadIn != LeadIn::ModalWindow) {
+            const QWidget* active = nullptr;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (active = QApplication::activeWindow()) == expectedActive; }))
+                << "active: " << (active ? active->windowTitle().toStdString() : std::string("none"));
+        }
     }
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);
