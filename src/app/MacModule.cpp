@@ -228,20 +228,38 @@ void MidStr(QByteArray& text, int position, int length, const QByteArray& replac
     text = head + middle + tail;
 }
 
-bool Save_File(const QString& path, const QByteArray& data)
+bool Save_File(const QString& path, const QByteArray& data, QString* why)
 {
-    if (path.isEmpty())
+    const auto failed = [why](const char* reason) {
+        if (why)
+            *why = QString::fromLatin1(reason);
         return false;
+    };
+    if (path.isEmpty())
+        return failed(WriteRefused);
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
+        return failed(FolderInItsPlace);
+    if (!folder.isDir())
+        return failed(NoFolder);
+    // What keeps a write out that a permission decides: the file there, then
+    // the folder the new file is made in beside it.
+    const auto refused = [&] {
+        if (target.exists() && !target.isWritable())
+            return failed(NoOverwritePermission);
+        return failed(folder.isWritable() ? WriteRefused : NoWritePermission);
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return refused();
     // A short data block only reaches the disk at the flush: one that ends
     // short there must not be committed over the old file.
     if (file.write(data) != data.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
-        return false;
+        return failed(WriteShort);
     }
-    return file.commit();
+    return file.commit() || refused();
 }
 
 bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data)

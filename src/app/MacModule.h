@@ -38,8 +38,15 @@ QByteArray FixName(const QByteArray& text);
 void MidStr(QByteArray& text, int position, int length, const QByteArray& replacement);
 
 // Writes data as the whole content of the file; the old content survives a
-// failed write. False on any failure.
-bool Save_File(const QString& path, const QByteArray& data);
+// failed write. False on any failure, with why it failed in why when asked:
+// one of the texts below, which finish "... could not be written: ".
+bool Save_File(const QString& path, const QByteArray& data, QString* why = nullptr);
+inline constexpr char NoFolder[] = "its folder does not exist";
+inline constexpr char NoWritePermission[] = "there is no permission to write in its folder";
+inline constexpr char NoOverwritePermission[] = "there is no permission to write over the file there";
+inline constexpr char FolderInItsPlace[] = "a folder stands in its place";
+inline constexpr char WriteShort[] = "the write ended short (the disk may be full)";
+inline constexpr char WriteRefused[] = "the system refused to write it";
 // The same into a folder of the application folder, created when missing.
 bool Save_File_Folder(const QString& folderName, const QString& fileName, const QByteArray& data);
 

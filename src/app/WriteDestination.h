@@ -25,6 +25,20 @@ constexpr int LoaderKind = 988;
 constexpr int NameField = 20;
 constexpr int NameLimit = 16;
 
+// The characters of a typed name that a keyboard name holds, in order: the
+// printable ASCII ones, space to "~". The keyboard's names are ASCII, so a
+// name field takes only these; "Grün ω" is taken as "Grn ".
+inline QString KeyboardCharacters(const QString& typed)
+{
+    QString held;
+    held.reserve(typed.size());
+    for (const QChar c : typed) {
+        if (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
+            held += c;
+    }
+    return held;
+}
+
 // The name field's text as a write hands it on: its first NameField bytes,
 // those above 7F blanked (the keyboard's names are ASCII), zero bytes after
 // a shorter one.

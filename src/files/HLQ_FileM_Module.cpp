@@ -24,7 +24,7 @@ Saved saveByDialog(const FileType& type, const QString& name)
     FILEMANDialogTitle = QStringLiteral("Save ") + type.Name + QStringLiteral(" As...");
     if (!ShowMeOpen(Save, type, name))
         return Saved::Cancelled;
-    return MacModule::Save_File(FILEMANFileName, FILEMANData) ? Saved::Written : Saved::Failed;
+    return MacModule::Save_File(FILEMANFileName, FILEMANData, &FILEMANWriteWhy) ? Saved::Written : Saved::Failed;
 }
 
 // Reads a file the user chose (or a caller named) into FILEMANData, noting
@@ -70,13 +70,15 @@ bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& tex
 Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text)
 {
     const FileType* type = FileKinds::byCode(kind);
-    if (!type)
+    if (!type) {
+        FILEMANWriteWhy = QString::fromLatin1(MacModule::WriteRefused);
         return Saved::Failed;
+    }
     if (ask || path.isEmpty()) {
         FILEMANData = text;
         return saveByDialog(*type, path);
     }
-    return MacModule::Save_File(path, text) ? Saved::Written : Saved::Failed;
+    return MacModule::Save_File(path, text, &FILEMANWriteWhy) ? Saved::Written : Saved::Failed;
 }
 
 bool LoadKindFile(int kind, bool ask, const QString& path)

@@ -52,6 +52,8 @@ bool SaveKindFile(int kind, bool ask, const QString& path, const QByteArray& tex
 // leaves the file that was there as it was.
 enum class Saved { Written, Cancelled, Failed };
 Saved SaveKindFileAs(int kind, bool ask, const QString& path, const QByteArray& text);
+// Why the last save of a kind's file failed (MacModule::Save_File's why).
+inline QString FILEMANWriteWhy;
 bool LoadKindFile(int kind, bool ask, const QString& path);
 
 // One dialog of the kind; true when the user chose a file, whose absolute path

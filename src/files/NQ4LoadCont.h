@@ -125,9 +125,9 @@ void ShowDependencyTable();
 // "Save Multi Arrangement", offered while the arrangement holds a multi.
 using enum ArrangementCommands::Option;
 inline constexpr int SaveArrangement = 6;
-// Said when the multi arrangement could not be written, %1 the path; the
-// file there is as it was.
-inline const QString NotSaved = QStringLiteral("The multi arrangement could not be saved as %1.");
+// Said when the multi arrangement could not be written, %1 the path and %2
+// why; the file there is as it was.
+inline const QString NotSaved = QStringLiteral("The multi arrangement could not be saved as %1: %2.");
 // Shows the options pop-up at (x, y) and runs the choice.
 void OptionsMenu(int x, int y);
 // Runs one choice; nothing while no arrangement is shown.

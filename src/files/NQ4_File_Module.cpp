@@ -121,11 +121,18 @@ HLQ_FileM_Module::Saved Save_All_As(bool ask, const QString& name)
 
 void SaveAllDataAs()
 {
-    // A cancelled dialog is the user's own answer; only a write that failed
-    // is news, and the file that was there is still whole.
-    if (Save_All_As(true, QStringLiteral("Untitled")) == HLQ_FileM_Module::Saved::Failed)
-        Dialogs::message(QStringLiteral("The data could not be written to \"%1\". A file that was there is kept as it was.")
-                             .arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANFileName)));
+    // A cancelled dialog is the user's own answer and says nothing; a save
+    // says that it was written, as an arrangement's does, and a write that
+    // failed says why, the file that was there still whole.
+    switch (Save_All_As(true, QStringLiteral("Untitled"))) {
+    case HLQ_FileM_Module::Saved::Cancelled: break;
+    case HLQ_FileM_Module::Saved::Written: Dialogs::message(QStringLiteral("RT9 All Data saved!")); break;
+    case HLQ_FileM_Module::Saved::Failed:
+        Dialogs::message(
+            QStringLiteral("The data could not be written to \"%1\": %2. A file that was there is kept as it was.")
+                .arg(QDir::toNativeSeparators(HLQ_FileM_Module::FILEMANFileName), HLQ_FileM_Module::FILEMANWriteWhy));
+        break;
+    }
 }
 
 } // namespace NQ4_File_Module

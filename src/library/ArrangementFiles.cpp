@@ -58,8 +58,10 @@ bool save(int kind, bool dialog, const QString& name, const QByteArray& text, co
     case HLQ_FileM_Module::Saved::Failed: break;
     }
     // A file chosen in the dialog is named by its path, a direct save by the
-    // path it was given.
-    Dialogs::message(notWritten.arg(dialog || name.isEmpty() ? HLQ_FileM_Module::FILEMANFileName : name));
+    // path it was given; and why it could not be written, as a file that
+    // could not be read is told.
+    Dialogs::message(notWritten.arg(dialog || name.isEmpty() ? HLQ_FileM_Module::FILEMANFileName : name,
+                                    HLQ_FileM_Module::FILEMANWriteWhy));
     return false;
 }
 

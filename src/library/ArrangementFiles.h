@@ -27,8 +27,9 @@ inline const QString NoProgramArrangement = QStringLiteral("This file holds no p
 inline const QString NotAllRead = QStringLiteral(
     "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
     "missing:\n");
-// Said when a chosen file could not be written; the file there is as it was.
-inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\".");
+// Said when a chosen file could not be written, %1 the path and %2 why (as
+// MacModule::Save_File words it); the file there is as it was.
+inline const QString NotWritten = QStringLiteral("The arrangement could not be written to \"%1\": %2.");
 
 struct Loaded {
     // The arrangement read; null when the dialog was cancelled or the file

@@ -66,6 +66,19 @@ void Clear()
 
 QString MultiName() { return SA ? SA->ObjSet.DisplayName() : QString(); }
 
+const ObjProgramClass* ZoneProgram(const SetupArrangeClass& arrangement, const NQ4Class* store, int zone)
+{
+    if (zone < 0 || zone >= SetupArrangeClass::Zones)
+        return nullptr;
+    const auto z = std::size_t(zone);
+    if (const ObjProgramClass& copy = arrangement.ObjPrg[z]; copy.OK())
+        return &copy;
+    const int number = arrangement.IDP_PN[z];
+    if (!store || number < 1 || number > SetupArrangeClass::LastFactoryProgram)
+        return nullptr;
+    return store->Program.find(number);
+}
+
 void ButtFunction(int index)
 {
     switch (index) {

@@ -81,4 +81,10 @@ void SelectDestination(int row);
 // The multi's name as the window shows it; empty without an arrangement.
 QString MultiName();
 
+// The program a zone's strip names: the arrangement's own copy of the zone's
+// program; a factory program it holds no copy of, the store's (the keyboard's
+// own program stands there); none for a user program whose record could not
+// be read, whose row shows "!", nor for a zone the multi lacks.
+const ObjProgramClass* ZoneProgram(const SetupArrangeClass& arrangement, const NQ4Class* store, int zone);
+
 } // namespace SetProgCont

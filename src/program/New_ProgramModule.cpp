@@ -1,6 +1,7 @@
 #include "program/New_ProgramModule.h"
 
 #include "app/Declaration_Module.h"
+#include "model/ObjProgramClass.h"
 #include "program/New_ProgramModule_Limits.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void PRG_COM_SET(int channel, int id, int value)
     if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
     const auto c = std::size_t(channel);
+    const int before = PRG_COM[c][std::size_t(id)];
     PRG_COM[c][std::size_t(id)] = value;
     switch (id) {
     case 100: {
@@ -58,12 +60,16 @@ void PRG_COM_SET(int channel, int id, int value)
         setVisible(QVSLAY, {91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !global);
         break;
     }
-    case 176:
-        setSendLimit(PRG_COM_MAX_86[c], value);
+    case ObjProgramClass::Aux1SendTypeId:
+    case ObjProgramClass::Aux2SendTypeId: {
+        const int send = id - ObjProgramClass::SendLevelOffset;
+        setSendLimit(id == ObjProgramClass::Aux1SendTypeId ? PRG_COM_MAX_86[c] : PRG_COM_MAX_87[c], value);
+        // The send is worded by its type ("OFF" in dB is "0 %" in %): once
+        // the type changes its value is shown anew, the same value too.
+        if (value != before && send < int(QVSCOM.size()))
+            QVSCOM[std::size_t(send)].nValue = -999;
         break;
-    case 177:
-        setSendLimit(PRG_COM_MAX_87[c], value);
-        break;
+    }
     default:
         break;
     }

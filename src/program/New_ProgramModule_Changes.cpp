@@ -85,9 +85,14 @@ void PCMN_ValueChanged(int channel, int id, int value)
 {
     if (!ValidChannel(channel) || !ValidId(PRG_COM[0], id))
         return;
-    PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
-    if (id == ObjProgramClass::Aux1SendTypeId || id == ObjProgramClass::Aux2SendTypeId)
+    if (id == ObjProgramClass::Aux1SendTypeId || id == ObjProgramClass::Aux2SendTypeId) {
+        // Each send's top and wording follow its own type, as a received
+        // program's do; the keyboard takes the level back to 0.
+        PRG_COM_SET(channel, id, value);
         PRG_COM_SET(channel, id - ObjProgramClass::SendLevelOffset, 0);
+    } else {
+        PRG_COM[std::size_t(channel)][std::size_t(id)] = value;
+    }
     ProgComm_Module::COM_Parameter(channel, id, value);
     PCMN_Update(channel, id);
 }

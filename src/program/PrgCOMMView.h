@@ -48,9 +48,11 @@ inline ViewSlot<Hooks> Slot;
 
 // The program-common ids a whole refresh of the page shows, in the order it
 // shows them; the mono and portamento switches come after the values whose
-// visibility they rule.
-inline constexpr std::array<int, 19> DisplayProgIds{84, 96, 176, 86, 90, 37, 53, 38, 100, 102,
-                                                    103, 104, 105, 199, 55, 58, 57, 8, 40};
+// visibility they rule, and each send type before its send. Every entry the
+// Program FX panel shows is among them (aux 2's and the Pre/Post switches
+// after the rest), so a received program shows whole on either panel.
+inline constexpr std::array<int, 25> DisplayProgIds{84, 96, 176, 86, 90, 37, 53, 38, 100, 102, 103, 104, 105,
+                                                    199, 55, 58, 57, 8, 40, 108, 177, 87, 91, 186, 187};
 
 // Which of the page's two parameter panels shows an entry of a table group.
 enum class Panel { None, Common, ProgramFX };

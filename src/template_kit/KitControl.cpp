@@ -36,10 +36,11 @@ std::vector<KitSend> KitControl::sends(int value) const
         if (!row.sendable())
             continue;
         const double from = row.PMin.toInt();
-        // The ratio is kept in single precision, the product in double: a
-        // knob of 0 to 100 bound to 0 to 127 sends 63 at 50 and 126 at 100.
-        const float ratio = float((double(row.PMax.toInt()) - from) / span);
-        const double sent = from + std::trunc(double(ratio) * (double(value) - low));
+        // The product before the division, so the control's ends send the
+        // binding's ends exactly: a knob of 0 to 100 bound to 0 to 127 sends
+        // 63 at 50 and 127 at 100 (a ratio taken first, rounded below 1.27,
+        // would top out at 126). Exact for every product below 2^53.
+        const double sent = from + std::trunc((double(row.PMax.toInt()) - from) * (double(value) - low) / span);
         constexpr double lowest = std::numeric_limits<int>::min();
         constexpr double highest = std::numeric_limits<int>::max();
         out.push_back({row.PInx.toInt(), row.PLayer.toInt(), int(std::clamp(sent, lowest, highest))});

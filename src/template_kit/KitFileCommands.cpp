@@ -31,7 +31,9 @@ void KitLoadRefused(const QString& why) { Dialogs::message(why + QStringLiteral(
 
 const FileType& KitFileTypes()
 {
-    static const FileType type{QStringLiteral("application/nq4 q4t"), QStringLiteral(".q4t"), QString(), QString()};
+    // Named as the editor's other kinds are, so its dialogs offer "RT9
+    // Template (*.q4t)" beside "RT9 Program Arrangement (*.tprg)".
+    static const FileType type{QStringLiteral("RT9 Template"), QStringLiteral(".q4t"), QString(), QString()};
     return type;
 }
 

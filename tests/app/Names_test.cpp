@@ -1,6 +1,7 @@
 // Fixed-width names, in-place overwriting, whole-file saving and the line
 // helpers of the text files.
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolders.h"
 
 #include "app/Declaration_Module.h"
@@ -131,24 +132,47 @@ TEST_F(FileSaving, SaveFileReplacesTheWholeContent)
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
-TEST_F(FileSaving, SaveFileReportsFailureOnlyByItsResult)
+// A write that cannot be made says why, in the words the messages end in,
+// and leaves what stood there as it was. The read-only folder and file hold
+// for an ordinary user, also where the tests run as root.
+TEST_F(FileSaving, SaveFileSaysWhyAWriteFailed)
 {
     folders.writePref(QStringLiteral("plain"), "plain file");
     ASSERT_TRUE(QDir(folders.prefDir()).mkpath(QStringLiteral("a folder")));
+    const QString locked = folders.prefDir() + QStringLiteral("locked");
+    ASSERT_TRUE(MakeReadOnlyFolder(folders.prefDir() + QStringLiteral(".."), locked));
+    folders.writePref(QStringLiteral("kept.dat"), "kept file");
+    ASSERT_TRUE(QFile::setPermissions(folders.prefDir() + QStringLiteral("kept.dat"),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const struct {
         const char* name;
         QString path;
+        const char* why;
     } cases[] = {
-        {"empty path", QString()},
-        {"parent is a file", folders.prefDir() + QStringLiteral("plain/x.dat")},
-        {"missing parent folder", folders.prefDir() + QStringLiteral("nowhere/x.dat")},
-        {"path is a folder", folders.prefDir() + QStringLiteral("a folder")},
+        {"empty path", QString(), "the system refused to write it"},
+        {"parent is a file", folders.prefDir() + QStringLiteral("plain/x.dat"), "its folder does not exist"},
+        {"missing parent folder", folders.prefDir() + QStringLiteral("nowhere/x.dat"), "its folder does not exist"},
+        {"path is a folder", folders.prefDir() + QStringLiteral("a folder"), "a folder stands in its place"},
+        {"a read-only folder", locked + QStringLiteral("/x.dat"), "there is no permission to write in its folder"},
+        {"a read-only file", folders.prefDir() + QStringLiteral("kept.dat"),
+         "there is no permission to write over the file there"},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(MacModule::Save_File(c.path, "data")) << c.name;
+    for (const auto& c : cases) {
+        QString why;
+        bool written = true;
+        {
+            const WithoutRoot ordinary;
+            ASSERT_TRUE(ordinary.holds());
+            written = MacModule::Save_File(c.path, "data", &why);
+        }
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(why.toStdString(), c.why) << c.name;
+    }
     EXPECT_EQ(folders.readPref(QStringLiteral("plain")), "plain file");
+    EXPECT_EQ(folders.readPref(QStringLiteral("kept.dat")), "kept file");
     EXPECT_TRUE(QFileInfo(folders.prefDir() + QStringLiteral("a folder")).isDir());
     EXPECT_FALSE(QFileInfo::exists(folders.prefDir() + QStringLiteral("nowhere")));
+    EXPECT_TRUE(QDir(locked).isEmpty());
 }
 
 #ifdef Q_OS_UNIX
@@ -165,9 +189,12 @@ TEST_F(FileSaving, AWriteThatFailsHalfWayKeepsTheOldFile)
     for (const qsizetype size : {qsizetype(64 * 1024), qsizetype(6000)}) {
         SCOPED_TRACE(size);
         bool written = true;
-        ASSERT_TRUE(underFileSizeLimit(4096, [&] { written = MacModule::Save_File(path, QByteArray(size, 'n')); }));
+        QString why;
+        ASSERT_TRUE(
+            underFileSizeLimit(4096, [&] { written = MacModule::Save_File(path, QByteArray(size, 'n'), &why); }));
 
         EXPECT_FALSE(written);
+        EXPECT_EQ(why.toStdString(), "the write ended short (the disk may be full)");
         EXPECT_EQ(readFile(path), old);
         EXPECT_EQ(QDir(folders.prefDir()).entryList(QDir::Files), QStringList{"Program Data.dat"})
             << "no temporary file is left behind";

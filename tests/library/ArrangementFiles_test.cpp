@@ -12,6 +12,7 @@
 #include "library/ArrangementFiles.h"
 #include "library/SetupArrangeClass.h"
 #include "model/NQ4Class.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedSeams.h"
 #include "support/TempFolders.h"
 
@@ -175,6 +176,8 @@ TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
     const QString plain = write(QStringLiteral("plain"), "not a folder");
     const QString folder = folders.appDir() + QStringLiteral("folder");
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString locked = folders.appDir() + QStringLiteral("locked");
+    ASSERT_TRUE(MakeReadOnlyFolder(folders.appDir() + QStringLiteral(".."), locked));
     const struct {
         const char* name;
         bool dialog;
@@ -185,18 +188,27 @@ TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
         {"a direct path over an old file", false, write(QStringLiteral("old.arr"), "old bytes"),
          folders.appDir() + QStringLiteral("old.arr"), {}},
         {"a direct path below a file", false, plain + QStringLiteral("/a.arr"), {},
-         ArrangementFiles::NotWritten.arg(plain + QStringLiteral("/a.arr"))},
-        {"a folder in the file's place", false, folder, {}, ArrangementFiles::NotWritten.arg(folder)},
+         QStringLiteral("The arrangement could not be written to \"%1/a.arr\": its folder does not exist.").arg(plain)},
+        {"a folder in the file's place", false, folder, {},
+         QStringLiteral("The arrangement could not be written to \"%1\": a folder stands in its place.").arg(folder)},
+        // The dialog's name takes the saver's own extension ("<ext>"); the
+        // save runs as an ordinary user, whom the folder's permission stops.
+        {"a read-only folder chosen in the dialog", true, locked + QStringLiteral("/a"), {},
+         QStringLiteral("The arrangement could not be written to \"%1/a<ext>\": there is no permission to write in "
+                        "its folder.")
+             .arg(locked)},
         {"the dialog cancelled", true, QString(), {}, {}},
     };
     const struct {
         const char* kind;
+        const char* extension;
         std::function<bool(bool, const QString&)> save;
         QByteArray text;
     } savers[] = {
-        {"multi", [&](bool dialog, const QString& path) { return ArrangementFiles::SaveMulti(multi, 1100, dialog, path); },
+        {"multi", ".tmlt",
+         [&](bool dialog, const QString& path) { return ArrangementFiles::SaveMulti(multi, 1100, dialog, path); },
          multiText},
-        {"program",
+        {"program", ".tprg",
          [&](bool dialog, const QString& path) { return ArrangementFiles::SaveProgram(program, 1030, dialog, path); },
          programText},
     };
@@ -205,8 +217,17 @@ TEST_F(ArrangementFilesTest, SavesWriteWholeAndAFailedWriteKeepsWhatStoodThere)
             SCOPED_TRACE(std::string(saver.kind) + ": " + c.name);
             dialogs.messages.clear();
             dialogs.chosenPath = c.dialog ? c.path : QString();
-            EXPECT_EQ(saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path), !c.written.isEmpty());
-            EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            bool written = false;
+            if (c.path.startsWith(locked)) {
+                const WithoutRoot ordinary;
+                ASSERT_TRUE(ordinary.holds());
+                written = saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path);
+            } else {
+                written = saver.save(c.dialog, c.dialog ? QStringLiteral("Two Zones") : c.path);
+            }
+            EXPECT_EQ(written, !c.written.isEmpty());
+            const QString told = QString(c.message).replace(QStringLiteral("<ext>"), QLatin1String(saver.extension));
+            EXPECT_EQ(dialogs.messages, c.message.isEmpty() ? QStringList() : QStringList{told});
             if (!c.written.isEmpty()) {
                 QFile file(c.written);
                 ASSERT_TRUE(file.open(QIODevice::ReadOnly));

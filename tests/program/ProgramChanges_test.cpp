@@ -373,11 +373,12 @@ TEST_F(ProgramChanges, ACommonEditIsStoredSentAndRefreshedByItsGroup)
     PRG_COM[1][86] = 90;
     PRG_COM_MAX_86[1] = 120;
 
-    // The send type clears the send level in the store; its limit stays.
+    // The send type clears the send level in the store, and the level's
+    // limit follows the type (100 in %), as it does for a received program.
     QVSCOM[176].PutValue(1, 0, 1);
     EXPECT_EQ(PRG_COM[1][176], 1);
     EXPECT_EQ(PRG_COM[1][86], 0);
-    EXPECT_EQ(PRG_COM_MAX_86[1], 120);
+    EXPECT_EQ(PRG_COM_MAX_86[1], 100);
     EXPECT_EQ(program(1).CMN_E[176], 1);
     EXPECT_EQ(joined(wire()), message(1, 1, 0, 5, 0, 0, 2)) << "type and send share one message";
 

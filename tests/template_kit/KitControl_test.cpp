@@ -17,20 +17,27 @@ KitControl Knob(int min, int max, std::vector<KitBinding> bindings)
 
 TEST(KitControl, AValueIsSentScaledOntoEveryBindingThatMayGoOut)
 {
+    // Each control's ends send the binding's ends, whatever the ratio of the
+    // two ranges; between them the value is cut toward the binding's start.
     const struct {
         const char* name;
+        int min, max;
         KitBinding row;
-        std::vector<int> sent; // at 0, 50 and 100 of a control of 0 to 100
+        std::vector<int> values;
+        std::vector<int> sent;
     } cases[] = {
-        {"0 to 127", Row(12, 0, 0, 127), {0, 63, 126}},
-        {"reversed", Row(12, 0, 127, 0), {127, 64, 1}},
-        {"equal ends", Row(12, 0, 9, 9), {9, 9, 9}},
-        {"last id, last layer", Row(1000, 31, 0, 100), {0, 50, 100}},
+        {"0 to 127", 0, 100, Row(12, 0, 0, 127), {0, 50, 100}, {0, 63, 127}},
+        {"reversed", 0, 100, Row(12, 0, 127, 0), {0, 50, 100}, {127, 64, 0}},
+        {"equal ends", 0, 100, Row(12, 0, 9, 9), {0, 50, 100}, {9, 9, 9}},
+        {"last id, last layer", 0, 100, Row(1000, 31, 0, 100), {0, 50, 100}, {0, 50, 100}},
+        {"0 to 100 on a control of 0 to 127", 0, 127, Row(12, 0, 0, 100), {0, 64, 126, 127}, {0, 50, 99, 100}},
+        {"a control from 10 to 20", 10, 20, Row(12, 0, 0, 127), {10, 11, 19, 20}, {0, 12, 114, 127}},
+        {"below zero", -64, 63, Row(76, 0, -96, 24), {-64, 0, 62, 63}, {-96, -36, 23, 24}},
     };
     for (const auto& c : cases) {
-        const KitControl control = Knob(0, 100, {c.row});
+        const KitControl control = Knob(c.min, c.max, {c.row});
         std::vector<int> sent;
-        for (int value : {0, 50, 100}) {
+        for (int value : c.values) {
             const std::vector<KitSend> out = control.sends(value);
             ASSERT_EQ(out.size(), 1u) << c.name;
             EXPECT_EQ(out[0].id, c.row.PInx.toInt()) << c.name;

@@ -6,6 +6,7 @@
 #include "KitFixture.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedSeams.h"
 #include "template_kit/TemplateFile.h"
 
@@ -15,17 +16,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
-#include <unistd.h>
-
 namespace {
 
 using kit_fixture::Control;
 using kit_fixture::Row;
 
-const QString SaveDialog = QStringLiteral("Save Template | application/nq4 q4t (*.q4t)");
-const QString LoadDialog = QStringLiteral("Load Template | application/nq4 q4t (*.q4t)");
+const QString SaveDialog = QStringLiteral("Save Template | RT9 Template (*.q4t)");
+const QString LoadDialog = QStringLiteral("Load Template | RT9 Template (*.q4t)");
 
 class KitFiles : public ::testing::Test {
 protected:
@@ -191,22 +188,25 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
         {"a write that ends short", Fails::WriteEndsShort, "short", longOld},
     };
     for (const Case& c : cases) {
-        if (c.how == Fails::ReadOnlyFolder && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << c.name << ": running as root, which writes into a read-only folder\n";
-            continue;
-        }
+        // The read-only folder holds for an ordinary user, also where the
+        // tests run as root.
         const QString locked = path(QStringLiteral("locked"));
         if (c.how == Fails::ReadOnlyFolder)
-            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+            ASSERT_TRUE(MakeReadOnlyFolder(folder.path(), locked));
         KitPanel panel = TwoKnobs();
         dialogs.chosenPath = path(QLatin1String(c.target));
         dialogs.messages.clear();
         bool saved = true;
         const auto save = [&] { saved = KitFileCommands(panel).Kit_Save_As(); };
-        if (c.how == Fails::WriteEndsShort)
+        if (c.how == Fails::WriteEndsShort) {
             ASSERT_TRUE(underFileSizeLimit(100, save));
-        else
+        } else if (c.how == Fails::ReadOnlyFolder) {
+            const WithoutRoot ordinary;
+            ASSERT_TRUE(ordinary.holds());
             save();
+        } else {
+            save();
+        }
         if (c.how == Fails::ReadOnlyFolder)
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

@@ -221,7 +221,7 @@ TEST(KitParameterRows, ANewRowReachesTheControlOnlyWhenWrittenBack)
     EXPECT_EQ(control.PCount.toInt(), 2);
     EXPECT_EQ(control.rows[1], Row(-1, 0, 0, 100));
     // Nothing shown sends until a parameter is chosen.
-    EXPECT_EQ(control.sends(100), (std::vector<KitSend>{{12, 0, 126}}));
+    EXPECT_EQ(control.sends(100), (std::vector<KitSend>{{12, 0, 127}}));
 }
 
 TEST(KitParameterRows, ARowIsWrittenBackAsTyped)

@@ -13,22 +13,131 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
+// The windows the user worked in, the most recent first: every top-level
+// window as it became active, but for the seam's own boxes, questions and
+// file dialogs and the popup menus. A box goes by it rather than by the
+// active window of the moment, which is not the user's window often enough:
+// after a file dialog or another box the window system has activated no
+// window yet, and a window may hide as the box opens (the speaking front
+// end's menu does).
+class UserWindowTrail final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && !seamWindow(*window))
+                note(window);
+        }
+        return false;
+    }
+
+    // The window a box of the seam stands over, asked as it opens: the
+    // modal window up, else the one the user was in, or the main window
+    // while no window the user was in shows.
+    QWidget* windowToStandOver()
+    {
+        // The active window of the moment, where there is one, is the latest
+        // the user was in, should its activation have gone unseen.
+        if (QWidget* active = QApplication::activeWindow(); active && !seamWindow(*active))
+            note(active);
+        return windowOfTheUser();
+    }
+
+    // Once a box is answered: the modal window still up (the one the box came
+    // from) takes the activation, else the window the user was in. Answering
+    // a box leaves the window system to choose, and it chooses the box's
+    // owner or nothing; the active window of this moment may be its choice,
+    // so it is not taken for the user's.
+    void giveBack()
+    {
+        if (Dialogs::systemQuitting())
+            return;
+        QWidget* target = QApplication::activeModalWidget();
+        if (!target || !target->isVisible())
+            target = windowOfTheUser();
+        if (!target)
+            return;
+        target->raise();
+        target->activateWindow();
+    }
+
+private:
+    static bool seamWindow(const QWidget& window)
+    {
+        const Qt::WindowType type = window.windowType();
+        return type == Qt::Popup || type == Qt::ToolTip || qobject_cast<const QMessageBox*>(&window)
+            || qobject_cast<const MsgWin*>(&window) || qobject_cast<const QFileDialog*>(&window);
+    }
+
+    void note(QWidget* window)
+    {
+        trail_.removeIf([window](const QPointer<QWidget>& kept) { return !kept || kept == window; });
+        trail_.prepend(window);
+        // A few are enough: a box needs the latest window still shown.
+        constexpr qsizetype Kept = 8;
+        if (trail_.size() > Kept)
+            trail_.resize(Kept);
+    }
+
+    QWidget* windowOfTheUser() const
+    {
+        // A modal window up is where the user is, whether or not the window
+        // system has made it the active one yet.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && !seamWindow(*modal))
+            return modal;
+        if (QWidget* window = latestShown())
+            return window;
+        KMAIN* main = KMAIN::existing();
+        return main && main->isVisible() ? main : nullptr;
+    }
+
+    QWidget* latestShown() const
+    {
+        const auto shown = std::find_if(trail_.begin(), trail_.end(),
+                                        [](const QPointer<QWidget>& window) { return window && window->isVisible(); });
+        return shown == trail_.end() ? nullptr : shown->data();
+    }
+
+    QList<QPointer<QWidget>> trail_;
+};
+
+UserWindowTrail g_userWindows;
+
+// Puts the box over the window at the window system's level, without making
+// that window the box's owner: a window that closes itself while the box is
+// up (a progress window whose reception ends) takes no unread box with it.
+void standOver(QWidget& box, QWidget* window)
+{
+    if (!window)
+        return;
+    box.winId();
+    window->winId();
+    if (QWindow* handle = box.windowHandle())
+        handle->setTransientParent(window->windowHandle());
+}
+
 // A question in the box its buttons call for; with a withdrawal, the box
 // closes answering Cancel when the question is taken back.
-int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
-             Dialogs::Withdrawal* withdrawal)
+int askOver(QWidget* over, const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
+            Dialogs::Withdrawal* withdrawal)
 {
     if (buttons != Dialogs::Buttons::YesNo && buttons != Dialogs::Buttons::OkCancel)
-        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton, withdrawal);
+        return MsgWin::Run(text, buttons == Dialogs::Buttons::YesNoCancel, defaultButton, withdrawal,
+                           [over](QDialog& window) { standOver(window, over); });
     const bool yesNo = buttons == Dialogs::Buttons::YesNo;
     const QMessageBox::StandardButton yes = yesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const QMessageBox::StandardButton no = yesNo ? QMessageBox::No : QMessageBox::Cancel;
-    // Parentless: a window behind it may close itself while the question is
-    // up.
+    // Owned by no window, only standing over one: a window behind it may
+    // close itself while the question is up.
     QMessageBox box(QMessageBox::Question, QStringLiteral("RT9 Editor"), text, yes | no);
+    standOver(box, over);
     box.setDefaultButton(defaultButton == Dialogs::Yes ? yes : no);
     if (withdrawal)
         withdrawal->close = [&box] { box.done(QDialog::Rejected); };
@@ -42,6 +151,16 @@ int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defa
     if (clicked && box.standardButton(clicked) == yes)
         return Dialogs::Yes;
     return yesNo ? Dialogs::No : Dialogs::Cancel;
+}
+
+// A question over the window the user was in, which has the activation
+// back once it is answered.
+int question(const QString& text, Dialogs::Buttons buttons, Dialogs::Answer defaultButton,
+             Dialogs::Withdrawal* withdrawal)
+{
+    const int answer = askOver(g_userWindows.windowToStandOver(), text, buttons, defaultButton, withdrawal);
+    g_userWindows.giveBack();
+    return answer;
 }
 
 class DesktopDialogs final : public Dialogs::Backend {
@@ -59,24 +178,17 @@ public:
 
     void message(const QString& text) override
     {
-        // Owned by the main window while it shows, so the box stays above it
-        // (a box behind it would leave it waiting for an answer out of
-        // sight). The box is made on the heap and watched: should its owner
-        // go while it is up, the box goes with it and the run ends.
-        KMAIN* main = KMAIN::existing();
-        QWidget* owner = main && main->isVisible() ? main : nullptr;
-        // Answering the box makes its owner the active window; the window
-        // the user was working in (the speaking front end, whose keys would
-        // else go to the main window unheard) is given the activation back.
-        const QPointer<QWidget> wasActive = QApplication::activeWindow();
+        // Over the window the user was in, so the box stays above it (a box
+        // behind it would leave it waiting for an answer out of sight) and
+        // raises no other window with it; that window has the activation
+        // back once the box is answered. The box is made on the heap and
+        // watched: should it go while it is up, the run ends.
         QPointer<QMessageBox> box
-            = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok, owner);
+            = new QMessageBox(QMessageBox::Information, QStringLiteral("RT9 Editor"), text, QMessageBox::Ok);
+        standOver(*box, g_userWindows.windowToStandOver());
         box->exec();
         delete box.data();
-        if (wasActive && wasActive != owner && wasActive->isVisible() && !Dialogs::systemQuitting()) {
-            wasActive->raise();
-            wasActive->activateWindow();
-        }
+        g_userWindows.giveBack();
         // Closed by a quit the system asked for: perhaps nobody read it.
         if (Dialogs::systemQuitting())
             Dialogs::backend().message(text);
@@ -99,12 +211,12 @@ public:
 
     QString openFile(const QString& caption, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+        return QFileDialog::getOpenFileName(g_userWindows.windowToStandOver(), caption, QString(), filter);
     }
 
     QString saveFile(const QString& caption, const QString& proposedName, const QString& filter) override
     {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposedName, filter);
+        return QFileDialog::getSaveFileName(g_userWindows.windowToStandOver(), caption, proposedName, filter);
     }
 
     int runModal(QObject* window) override
@@ -156,6 +268,7 @@ void install()
     Dialogs::setBackend(&dialogs);
     Speech::setVoice(&voice);
     PopUpMenu::setPresenter(showMenu);
+    qApp->installEventFilter(&g_userWindows);
 }
 
 } // namespace DesktopSeams

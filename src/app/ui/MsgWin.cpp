@@ -55,7 +55,8 @@ void MsgWin::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton, Dialogs::Withdrawal* withdrawal)
+int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton, Dialogs::Withdrawal* withdrawal,
+                const std::function<void(QDialog&)>& beforeShow)
 {
     if (withdrawal && withdrawal->withdrawn())
         return Dialogs::Cancel;
@@ -73,6 +74,8 @@ int MsgWin::Run(const QString& text, bool withNo, Dialogs::Answer defaultButton,
             window.done(Dialogs::Cancel);
         };
     }
+    if (beforeShow)
+        beforeShow(window);
     window.exec();
     if (withdrawal)
         withdrawal->close = nullptr;

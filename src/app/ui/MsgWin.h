@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -27,9 +28,11 @@ public:
     // Return presses defaultButton ("Cancel" unless a caller names another
     // shown button).
     // With a withdrawal, the question closes answering Cancel when it is
-    // taken back.
+    // taken back. beforeShow gets the window before it shows (where it
+    // stands).
     static int Run(const QString& text, bool withNo, Dialogs::Answer defaultButton = Dialogs::Cancel,
-                   Dialogs::Withdrawal* withdrawal = nullptr);
+                   Dialogs::Withdrawal* withdrawal = nullptr,
+                   const std::function<void(QDialog&)>& beforeShow = {});
 
     QLabel* Stat;
     std::array<QPushButton*, 3> PushB; // index = answer

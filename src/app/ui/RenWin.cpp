@@ -3,6 +3,7 @@
 #include "app/Declaration_Module.h"
 #include "app/KindCodes.h"
 #include "app/MacModule.h"
+#include "app/ui/NameTyping.h"
 #include "device/ProtocolNumbers.h"
 #include "device/Write_Module.h"
 
@@ -28,6 +29,8 @@ RenWin::RenWin() : ViewWindow<QWidget>(nullptr, Qt::Window | Qt::FramelessWindow
     RenText->setObjectName(QStringLiteral("RenText"));
     RenText->setGeometry(0, 0, 353, 38);
     RenText->setMaxLength(NameBytes::Typed);
+    // Only what a keyboard name holds is taken as it is typed.
+    NameTyping::TakeKeyboardName(*RenText, NameBytes::Typed);
     QFont font = RenText->font();
     font.setBold(true);
     font.setPointSize(12);

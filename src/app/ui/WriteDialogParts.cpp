@@ -1,6 +1,7 @@
 #include "app/ui/WriteDialogParts.h"
 
 #include "app/WriteDestination.h"
+#include "app/ui/NameTyping.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "device/ProtocolNumbers.h"
 #include "platform/Dialogs.h"
@@ -10,33 +11,10 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QValidator>
 
 namespace WriteDialogParts {
 
 namespace {
-
-// The field holds the edited text already when it asks, so the text to grow
-// from is the one it last took. A text the dialog sets leaves the field
-// unmodified and is taken whole: refusing it would make the field take the
-// next keystroke unchecked.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit& field, int limit) : QValidator(&field), field_(field), taken_(field.text()), limit_(limit)
-    {
-        connect(&field, &QLineEdit::textChanged, this, [this](const QString& text) { taken_ = text; });
-    }
-    State validate(QString& input, int&) const override
-    {
-        const bool typedPast = field_.isModified() && input.size() > taken_.size() && input.size() > limit_;
-        return typedPast ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit& field_;
-    QString taken_;
-    int limit_;
-};
 
 QTreeWidget* numberList(QWidget* parent, const Layout& layout)
 {
@@ -84,7 +62,7 @@ QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds)
     return edit;
 }
 
-void LimitTyping(QLineEdit& field, int limit) { field.setValidator(new TypingLimit(field, limit)); }
+void LimitTyping(QLineEdit& field, int limit) { NameTyping::TakeKeyboardName(field, limit); }
 
 void Destination::BuildDestination(QDialog& dialog, const Layout& layout, const Actions& actions)
 {

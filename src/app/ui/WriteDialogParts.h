@@ -58,8 +58,9 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QR
 // A one-line field, black on white whatever the colour scheme.
 QLineEdit* Field(QWidget* parent, const char* name, const QRect& bounds);
 
-// The field takes at most limit typed characters, but a longer text the
-// dialog was given stays whole until the user shortens it.
+// The name field's rule (NameTyping::TakeKeyboardName): at most limit typed
+// characters, each one a keyboard name holds; a longer text the dialog was
+// given stays whole until the user shortens it.
 void LimitTyping(QLineEdit& field, int limit);
 
 // Where the destination's controls sit, and the list's columns: the widths of

@@ -1,5 +1,7 @@
 #include "controls/ui/RenameContainer.h"
 
+#include "app/ui/NameTyping.h"
+
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/DrawingHelpers.h"
 #include "controls/ui/Global_Module_Widgets.h"
@@ -46,6 +48,9 @@ RenameContainer::RenameContainer(QWidget* parent) : QWidget(parent)
     EditF->setGeometry(20, 27, cardWidth_ - 40, 22);
     EditF->setFont(DrawingHelpers::PixelFont(14, false));
     EditF->setStyleSheet(QStringLiteral("QLineEdit { color: black; background: white; border: 1px solid gray; }"));
+    // What it renames the keyboard stores: only what a keyboard name holds
+    // is taken as it is typed.
+    NameTyping::TakeKeyboardName(*EditF, EditF->maxLength());
 
     ExitCancel = makeButton(BarCan4, QStringLiteral("Cancel"));
     ExitOK = makeButton(BarCan4, QStringLiteral("OK"));

@@ -31,16 +31,21 @@ QImage ZoneSumClass::SetKeyZone() const { return KeyRangePicture::Make(KeyL, Key
 
 void ZoneSumClass::SetZone(const QList<int>& values)
 {
+    // Two bytes can name a program past the end of the list; such a number
+    // has no program, so no name and no category are shown for it.
+    const auto& store = Declaration_Module::NQ4OBJ;
+    SetZone(values, store ? store->Program.find(256 * element(values, 0) + element(values, 1)) : nullptr);
+}
+
+void ZoneSumClass::SetZone(const QList<int>& values, const ObjProgramClass* program)
+{
     const int n = 256 * element(values, 0) + element(values, 1);
     IMG = QImage(StripWidth, StripHeight, QImage::Format_ARGB32_Premultiplied);
     IMG.fill(QColor::fromRgb(0x191A1C));
 
-    // Two bytes can name a program past the end of the list; such a number
-    // has no program, so no name and no category are shown for it.
     mProgName.clear();
     mCatM.clear();
-    const auto& store = Declaration_Module::NQ4OBJ;
-    if (const ObjProgramClass* program = store ? store->Program.find(n) : nullptr) {
+    if (program) {
         mProgName = program->DisplayName();
         mCatM = Program_Banks_Module::CategoryPrg_M.value(program->CatM());
     }

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+class ObjProgramClass;
+
 // One zone of a stored multi summarised on a 336 x 38 strip: an LCD band with
 // the zone's program number and name, the program's main category and the
 // MIDI channel, over a key band drawn like the key range control (the two
@@ -42,8 +44,11 @@ public:
     void Event_MouseDrag(int x, int y);
     void Event_Paint(QPainter& g);
     // Program high and low byte, low key, high key, MIDI channel; the strip
-    // is rebuilt from them and shown at once.
+    // is rebuilt from them and shown at once, with the name and main category
+    // of the stored program of that number.
     void SetZone(const QList<int>& values);
+    // The same naming the program given instead, or none.
+    void SetZone(const QList<int>& values, const ObjProgramClass* program);
     // The keyboard picture of KeyL..KeyR.
     QImage SetKeyZone() const;
 

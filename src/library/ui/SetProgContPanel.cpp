@@ -1,8 +1,10 @@
 #include "library/ui/SetProgContPanel.h"
 
+#include "app/Declaration_Module_Objects.h"
 #include "controls/ui/LCDClass.h"
 #include "controls/ui/ZoneSumClass.h"
 #include "library/ui/DependencyListView.h"
+#include "model/NQ4Class.h"
 
 #include <QScrollArea>
 
@@ -66,7 +68,10 @@ void Panel::ShowArrangement()
         ZoneSumClass* strip = ZoneSum[std::size_t(i)];
         strip->setVisible(i < zones);
         if (i < zones)
-            strip->SetZone(arrangement->ObjSet.ZoneSumValues(i));
+            // The zone's program as the arrangement holds it, not as the
+            // editor's own bank holds that number.
+            strip->SetZone(arrangement->ObjSet.ZoneSumValues(i),
+                           ZoneProgram(*arrangement, Declaration_Module::NQ4OBJ.get(), i));
     }
 }
 

@@ -108,8 +108,14 @@ void PresetsCon::Load_Save(const QString& mode)
             Dialogs::message(QStringLiteral("The presets could not be saved to \"%1\".").arg(path));
         return;
     }
-    // A missing or short file keeps the entries there are.
-    const QByteArray content = HLQ_FileM_Module::Load_File(path);
+    // A missing or short file keeps the entries there are; one that is there
+    // but cannot be read keeps them too, and says why.
+    QByteArray content;
+    QString why;
+    if (HLQ_FileM_Module::ReadWholeFile(path, content, &why) == HLQ_FileM_Module::FileRead::Unreadable) {
+        Dialogs::message(HLQ_FileM_Module::NotReadText(path, why));
+        return;
+    }
     if (content.size() < MasterEQPresets::RecordBytes)
         return;
     STCollection loaded;

@@ -1,5 +1,7 @@
 // The desktop's questions: Return presses the button the caller named as the
 // default, and the usual one (No, or Cancel where there is one) otherwise.
+// A box or question stands over the window the user was in and gives it the
+// activation back once answered.
 #include "app/ui/DesktopSeams.h"
 
 #include "app/PopUpMenu.h"
@@ -11,12 +13,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -99,6 +104,112 @@ TEST(DesktopSeams, AQuestionTakenBackClosesAndAnswersCancel)
         Dialogs::Withdrawal answered;
         pressReturnWhenShown();
         EXPECT_EQ(Dialogs::ask("Request object ID# 7 again?", buttons, Dialogs::Yes, answered), Dialogs::Yes);
+    }
+    Dialogs::setBackend(nullptr);
+    Speech::setVoice(nullptr);
+    PopUpMenu::setPresenter(nullptr);
+}
+
+// A window that hides when another one becomes active, as the speaking front
+// end's menu does.
+class HidesWhenLeft : public QWidget {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate)
+            hide();
+        return QWidget::event(event);
+    }
+};
+
+// The box of each kind, over the window the user was in, where the active
+// window of the moment names none: a file dialog just closed leaves no
+// window active, the window the user was in may hide as the box opens, and
+// the box may come from a modal window. Answered, the box gives the
+// activation back: to the user's window, or to the one before it when that
+// one hid.
+TEST(DesktopSeams, AnAnsweredBoxGivesTheActivationBackToTheWindowTheUserWasIn)
+{
+    enum class Box { Message, ThreeButtons, YesNo };
+    enum class LeadIn { FileDialog, WindowHides, ModalWindow };
+    const struct {
+        const char* name;
+        Box box;
+        LeadIn leadIn;
+    } rows[] = {
+        {"a message after a file dialog", Box::Message, LeadIn::FileDialog},
+        {"a question of three buttons after a file dialog", Box::ThreeButtons, LeadIn::FileDialog},
+        {"a yes-or-no question after a file dialog", Box::YesNo, LeadIn::FileDialog},
+        {"a message whose window hides as it opens", Box::Message, LeadIn::WindowHides},
+        {"a question whose window hides as it opens", Box::ThreeButtons, LeadIn::WindowHides},
+        {"a message from a modal window", Box::Message, LeadIn::ModalWindow},
+    };
+    DesktopSeams::install();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The window worked in before, then the user's window.
+        QWidget before;
+        before.setWindowTitle(QStringLiteral("before"));
+        before.show();
+        before.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&before));
+        std::unique_ptr<QWidget> user(row.leadIn == LeadIn::WindowHides ? new HidesWhenLeft : new QWidget);
+        user->setWindowTitle(QStringLiteral("user"));
+        user->show();
+        user->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(user.get()));
+
+        QPointer<QWindow> over;
+        bool answered = false;
+        const auto askOrTell = [&] {
+            whenModalShown([&](QWidget& box) {
+                over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+                answered = true;
+                QTest::keyClick(&box, Qt::Key_Return);
+            });
+            switch (row.box) {
+            case Box::Message: Dialogs::message(QStringLiteral("The file could not be read.")); break;
+            case Box::ThreeButtons:
+                Dialogs::ask(QStringLiteral("Save FX Chain? "), Dialogs::Buttons::YesNoCancel);
+                break;
+            case Box::YesNo:
+                Dialogs::ask(QStringLiteral("Are you sure you want to exit?"), Dialogs::Buttons::YesNo);
+                break;
+            }
+        };
+
+        QWidget* expectedOver = user.get();
+        QWidget* expectedActive = row.leadIn == LeadIn::WindowHides ? &before : user.get();
+        std::unique_ptr<QDialog> modal;
+        switch (row.leadIn) {
+        case LeadIn::FileDialog:
+            whenModalShown([](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
+            EXPECT_TRUE(
+                Dialogs::backend().openFile(QStringLiteral("Load"), QStringLiteral("RT9 Template (*.q4t)")).isEmpty());
+            askOrTell();
+            break;
+        case LeadIn::WindowHides: askOrTell(); break;
+        case LeadIn::ModalWindow:
+            modal = std::make_unique<QDialog>(user.get());
+            expectedOver = modal.get();
+            expectedActive = modal.get();
+            QTimer::singleShot(0, modal.get(), [&] {
+                askOrTell();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == modal.get(); }))
+                    << "the modal window is not active after the answer";
+                modal->accept();
+            });
+            modal->exec();
+            break;
+        }
+        EXPECT_TRUE(answered);
+        ASSERT_NE(expectedOver->windowHandle(), nullptr);
+        EXPECT_EQ(over, expectedOver->windowHandle()) << "the box stood over another window";
+        if (row.leadIn != LeadIn::ModalWindow) {
+            const QWidget* active = nullptr;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (active = QApplication::activeWindow()) == expectedActive; }))
+                << "active: " << (active ? active->windowTitle().toStdString() : std::string("none"));
+        }
     }
     Dialogs::setBackend(nullptr);
     Speech::setVoice(nullptr);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -186,24 +187,27 @@ TEST_F(MenuCommands, SaveAllDataAlwaysAsksProposingUntitled)
     EXPECT_TRUE(QFile::exists(path));
 }
 
-TEST_F(MenuCommands, SaveAllDataTellsAFailedWriteButNotACancel)
+// A save says it was written, as an arrangement's save does; a write that
+// failed says why; a cancelled dialog says nothing.
+TEST_F(MenuCommands, SaveAllDataTellsASaveAndAFailedWriteButNotACancel)
 {
+    const QString missing = folders.prefDir() + "no/such/all.vrt9";
     const struct {
         const char* name;
         QString chosen;
-        int messages;
+        QStringList told;
     } cases[] = {
-        {"cancelled", QString(), 0},
-        {"written", folders.prefDir() + "all.vrt9", 0},
-        {"a folder that is not there", folders.prefDir() + "no/such/all.vrt9", 1},
+        {"cancelled", QString(), {}},
+        {"written", folders.prefDir() + "all.vrt9", {"RT9 All Data saved!"}},
+        {"a folder that is not there", missing,
+         {"The data could not be written to \"" + QDir::toNativeSeparators(missing)
+          + "\": its folder does not exist. A file that was there is kept as it was."}},
     };
     for (const auto& c : cases) {
         dialogs.messages.clear();
         dialogs.chosenPath = c.chosen;
         App::Dispatch("FileSaveNQ4as");
-        ASSERT_EQ(dialogs.messages.size(), c.messages) << c.name;
-        if (c.messages)
-            EXPECT_TRUE(dialogs.messages[0].startsWith("The data could not be written to")) << c.name;
+        EXPECT_EQ(dialogs.messages, c.told) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/NQ4Class.h"
 #include "model/NQ4ProgClass.h"
 #include "support/ScriptedSeams.h"
+#include "support/TypedText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -136,6 +137,21 @@ TEST_F(RenWinTest, CommitRenamesTheObjectOfItsKind)
     EXPECT_EQ(Program_Banks_Module::NQ4EDIT[2]->LayerName[1], field("Sub Layer"));
     EXPECT_EQ(Program_Banks_Module::NQ4EDIT[0]->LayerName[1], QByteArray(20, '\0'));
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+// A name typed with characters the keyboard cannot hold takes only those it
+// can hold, and the object is renamed as the field shows.
+TEST_F(RenWinTest, ATypedNameTakesOnlyWhatAKeyboardNameHolds)
+{
+    using namespace Declaration_Module;
+    NQ4OBJ->Program[5].DATA = QByteArray("Old Program Name\0\0\0\0tail", 24);
+    RenWin& window = open("ProgComRom", 5, QStringLiteral("Old"));
+    window.RenText->clear();
+    typeText(*window.RenText, QString::fromUtf8("Gr\xc3\xbcn \xcf\x89"));
+    EXPECT_EQ(window.RenText->text(), QStringLiteral("Grn "));
+    QTest::keyClick(window.RenText, Qt::Key_Return);
+    flushDeletes();
+    EXPECT_EQ(NQ4OBJ->Program[5].DATA, field("Grn ") + "tail");
 }
 
 TEST_F(RenWinTest, NothingToRenameStillCloses)

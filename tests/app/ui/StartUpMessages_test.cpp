@@ -1,6 +1,6 @@
 // What start-up has to say (here: that there is no MIDI service) waits for
-// the main window and then opens above it, owned by it, so the main window
-// is never left waiting behind a message the user cannot see.
+// the main window and then opens above it, standing over it, so the main
+// window is never left waiting behind a message the user cannot see.
 #include "support/ShellFixture.h"
 
 #include "app/PopUpMenu.h"
@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(StartUpMessages, WaitForTheMainWindowAndOpenAboveIt)
 
     // Watches for the message, looks at it and answers it with Return.
     bool shownBeforeTheMainWindow = false;
-    QPointer<QWidget> owner;
+    QPointer<QWindow> over;
     QString text;
     QTimer watch;
     watch.setInterval(5);
@@ -37,7 +38,7 @@ TEST_F(StartUpMessages, WaitForTheMainWindowAndOpenAboveIt)
         if (!box || !box->isVisible())
             return;
         shownBeforeTheMainWindow = shownBeforeTheMainWindow || !StartUpOrder::Done(StartUpOrder::Step::ShowMain);
-        owner = box->parentWidget();
+        over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
         text = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -59,7 +60,7 @@ TEST_F(StartUpMessages, WaitForTheMainWindowAndOpenAboveIt)
     EXPECT_EQ(text, "Couldn't create a MIDI Client...");
     EXPECT_FALSE(shownBeforeTheMainWindow);
     ASSERT_NE(KMAIN::existing(), nullptr);
-    EXPECT_EQ(owner.data(), KMAIN::existing());
+    EXPECT_EQ(over.data(), KMAIN::existing()->windowHandle());
     // Answered, it leaves nothing modal behind: the main window takes input.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QString played;

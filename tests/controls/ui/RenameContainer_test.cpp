@@ -3,6 +3,7 @@
 #include "controls/ui/Button_Class.h"
 #include "controls/ui/RenameContainer.h"
 #include "DrawnControlTesting.h"
+#include "support/TypedText.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -67,6 +68,8 @@ TEST_F(RenameTest, ConfirmingHandsOnOnlyAChangedText)
         {"Enter confirms as OK does", "Grand", "grand", Confirm::Enter,
          {"OnShow", "RenameObj VirDesc 7 [grand]", "OnHide"}},
         {"Return without a change", "Grand", QString(), Confirm::Return, {"OnShow", "OnHide"}},
+        {"only what a keyboard name holds is taken", "Grand", QString::fromUtf8("Gr\xc3\xbcn \xcf\x89"), Confirm::OK,
+         {"OnShow", "RenameObj VirDesc 7 [Grn ]", "OnHide"}},
     };
     ASSERT_TRUE(DrawnControlTesting::showExposed(host));
     for (const Case& c : cases) {
@@ -76,7 +79,7 @@ TEST_F(RenameTest, ConfirmingHandsOnOnlyAChangedText)
         EXPECT_EQ(panel->EditF->text(), c.shown.trimmed()) << c.name;
         EXPECT_EQ(panel->EditF->selectedText(), c.shown.trimmed()) << c.name;
         if (!c.typed.isNull())
-            QTest::keyClicks(panel->EditF, c.typed);
+            typeText(*panel->EditF, c.typed);
         switch (c.how) {
         case Confirm::OK: QTest::mouseClick(panel->ExitOK, Qt::LeftButton, {}, centre(panel->ExitOK)); break;
         case Confirm::Return: QTest::keyClick(panel->EditF, Qt::Key_Return); break;

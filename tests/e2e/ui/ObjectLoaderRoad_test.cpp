@@ -106,8 +106,12 @@ protected:
     QString savedAllData()
     {
         dialogs.chosenPath = folders.appDir() + QStringLiteral("backup");
+        dialogs.messages.clear();
         App::Dispatch(QStringLiteral("FileSaveNQ4as"));
         settle();
+        // A save says so, and nothing else.
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!")});
+        dialogs.messages.clear();
         return dialogs.chosenPath + QStringLiteral(".vrt9");
     }
     void openDataFile(const QString& path, int button)

@@ -31,6 +31,7 @@
 #include "model/NQ4ProgClass.h"
 #include "program/ui/PrgCOMM.h"
 #include "support/GridRows.h"
+#include "support/TypedText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -188,6 +189,24 @@ TEST_F(ProgramWrite, TheEditedProgramIsStoredSelectedReadBackAndListed)
     EXPECT_EQ(browser.LCD_prg->Caption[0], "1030   My Piano");
     EXPECT_EQ(browser.LCD_prg->Caption[3], "Layers: 1");
     EXPECT_EQ(browser.SETCHANNEL->ChanBut[0]->Caption(), "01:  1030   My Piano");
+}
+
+// A name typed with characters the keyboard cannot hold ("Grün ω") takes
+// only those it can hold as it is typed, and the program is stored under the
+// name the field shows, not one with blanks and question marks put in.
+TEST_F(ProgramWrite, ANameTypedWithCharactersTheKeyboardCannotHoldIsStoredAsShown)
+{
+    QString shown;
+    write([&](WritePRG::Window& dialog) {
+        dialog.NameText->selectAll();
+        typeText(*dialog.NameText, QString::fromUtf8("Gr\xc3\xbcn \xcf\x89"));
+        shown = dialog.NameText->text();
+        QTest::mouseClick(dialog.WriteB, Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, QStringLiteral("Grn "));
+    EXPECT_EQ(emulator.keyboard().nameOf({ProgramDumpType, Written, wire::StoredSource, ProgramCommonPart, 0}),
+              "Grn ");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 // (A store whose answer is lost or late is settled by asking the keyboard:

@@ -40,6 +40,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -140,10 +142,9 @@ TEST_F(SpokenFrontEndRoad, AProgramFoundByNumberPlaysAndTheSpokenMenuDeletesAUse
 }
 
 // A message the editor shows while the user works in the search combo (a
-// lost answer told, say) is answered with Return in the desktop's own box,
-// which belongs to the main window: the front end is the active window after
-// it, the focus back in the combo, and the next Return there selects the
-// program on the keyboard.
+// lost answer told, say) is answered with Return in the desktop's own box:
+// the front end is the active window after it, the focus back in the combo,
+// and the next Return there selects the program on the keyboard.
 TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndInFront)
 {
     ASSERT_NO_FATAL_FAILURE(startEditor());
@@ -175,6 +176,76 @@ TEST_F(SpokenFrontEndRoad, AMessageAnsweredFromTheSearchComboLeavesTheFrontEndIn
     const QByteArray select1030 = QByteArray::fromHex("f07d0a020020000806f7");
     EXPECT_TRUE(waitFor([&] { return emulator.received.mid(before).contains(select1030); }))
         << "the Return selected nothing";
+}
+
+// A full multi of sixteen zones: the spoken zone menu's "Import Zone" and
+// "Add New Zone" each say "Cannot insert more zones!" in the desktop's own
+// box, which stands over the menu the user chose from, not over the main
+// window. Answered, the menu is gone and the front end is the active window
+// again, so the next key is heard there; the keyboard keeps its sixteen
+// zones and is sent no zone.
+TEST_F(SpokenFrontEndRoad, CannotInsertMoreZonesLeavesTheFrontEndActive)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    // The desktop's boxes, installed before any window of the user's opens,
+    // as the editor installs them.
+    DesktopSeams::install();
+    Speech::setVoice(&speech.voice);
+    const MultiImage full = MultiImage::blank(true, "Road Full", 16);
+    QIVS* opened = openOnMulti(full);
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 16; })) << "no zone summary";
+    walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_EQ(Declaration_Module::CUR_Zone, 1);
+    ASSERT_TRUE(waitFor([] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 16;
+    }));
+    settle();
+
+    const struct {
+        const char* entry;
+        int steps;
+    } entries[] = {{"Import Zone", 3}, {"Add New Zone", 4}};
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.entry);
+        ASSERT_EQ(walkMenu("MenusZoneMenu", e.steps).value(e.steps - 1), QLatin1String(e.entry));
+        const QPointer<QIVmenu> menu = QIVmenu::existing();
+        QString told;
+        QPointer<QWindow> over;
+        whenModalShown([&](QWidget& box) {
+            if (auto* shown = qobject_cast<QMessageBox*>(&box))
+                told = shown->text();
+            over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        const qsizetype before = emulator.received.size();
+        press(Qt::Key_Return);
+        EXPECT_EQ(told, QStringLiteral("Cannot insert more zones!"));
+        EXPECT_TRUE(over && (over == window.windowHandle() || (menu && over == menu->windowHandle())))
+            << "the box stood over another window";
+        EXPECT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; })) << "the menu stays";
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }))
+            << "the front end is behind: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_TRUE(window.isAncestorOf(QApplication::focusWidget()));
+        settle();
+        heard();
+        press(Qt::Key_Down);
+        EXPECT_TRUE(heard().endsWith(QStringLiteral("Edit Program"))) << "the next key went unheard";
+        press(Qt::Key_Up);
+        EXPECT_TRUE(heard().endsWith(QStringLiteral("Edit Zone")));
+        for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
+            EXPECT_FALSE(d.address.type == 11 && d.opcode != rt9emu::wire::Request) << "a zone was sent";
+        EXPECT_EQ(emulator.keyboard().zoneCount(0), 16);
+    }
+    Dialogs::setBackend(&dialogs);
+    PopUpMenu::setPresenter(nullptr);
 }
 
 // A multi of six zones, edited and stored as 1030 on the keyboard: the

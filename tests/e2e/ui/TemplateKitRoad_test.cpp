@@ -222,6 +222,33 @@ TEST_F(TemplateKitRoad, AFileThatCannotBeLoadedLeavesTheSurfaceAndItsBindings)
         << "the keyboard holds " << keyboardLevel(0) << " and " << keyboardLevel(1);
 }
 
+// A knob of 0 to 100 bound to "Min Delay" (0 to 255) of layer 1 from 0 to
+// 127 and of layer 2 from 127 to 0: turned to its far end, the keyboard's
+// layer records hold each binding's far end, 127 and 0, not one step short.
+TEST_F(TemplateKitRoad, AKnobAtItsFarEndTakesEachBindingToItsFarEnd)
+{
+    constexpr int MinDelayId = 15;
+    // Where the keyboard keeps "Min Delay" in a layer record.
+    constexpr int MinDelayAt = 11;
+    ASSERT_NO_FATAL_FAILURE(openKit());
+    for (int layer = 0; layer < Layers; ++layer)
+        keyboardLayer(Channel, layer)[MinDelayAt] = char(50);
+    at(0).Settings = kit_fixture::Control("Delay", 0, 100, 3, {Row(MinDelayId, 0, 0, 127), Row(MinDelayId, 1, 127, 0)});
+    at(0).Init();
+    const auto held = [&](int layer) { return int(uchar(keyboardLayer(Channel, layer)[MinDelayAt])); };
+
+    // From straight left over the top and round to the dead zone's right
+    // side, where the knob stands at 100.
+    ParameterKIT& knob = at(0);
+    QTest::mousePress(&knob, Qt::LeftButton, {}, {0, 29});
+    for (QPoint to : {QPoint(0, 29), QPoint(29, 0), QPoint(58, 29), QPoint(31, 58)})
+        QTest::mouseMove(&knob, to);
+    QTest::mouseRelease(&knob, Qt::LeftButton, {}, {31, 58});
+    ASSERT_EQ(knob.mValue, 100);
+    EXPECT_TRUE(waitFor([&] { return held(0) == 127 && held(1) == 0; }))
+        << "the keyboard holds " << held(0) << " and " << held(1);
+}
+
 TEST_F(TemplateKitRoad, AHandEditedBindingOutOfRangeSendsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(openKit());

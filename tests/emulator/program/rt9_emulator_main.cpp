@@ -2,7 +2,7 @@
 // can be tried over a real MIDI server.
 //
 //   rt9-emulator [--name NAME] [--model MODEL] [--late MS] [--programs FROM-TO[,...]]
-//                [--organ NUMBER] [--log]
+//                [--organ NUMBER] [--multi-zones ZONES] [--log]
 //                [--refuse-stores | --lose-store-acks | --late-store-acks MS]
 //                [--lose-answer KIND:NUMBER[:NTH]] [--late-answer KIND:NUMBER:MS]
 //                [--bare-refusals] [--lose-prepare-acks NUMBER] [--other-program NUMBER]
@@ -19,7 +19,9 @@
 // 1025" and so on), each read in more than one slice; several numbers and
 // ranges are separated by commas. With --organ the
 // keyboard holds an organ-mode program under NUMBER ("Organ NUMBER", one
-// layer) and plays it on channel 1, as after choosing it on its panel. The
+// layer) and plays it on channel 1, as after choosing it on its panel. With
+// --multi-zones its multi 1 and its multi edit buffer hold a multi of ZONES
+// zones ("Multi Zones", 16 is a full one). The
 // store faults, for trying the editor by hand: every store of an edit buffer
 // and every save of an object refused, or taken with its acknowledgement
 // lost, or taken with its acknowledgement sent MS milliseconds late. With
@@ -37,6 +39,7 @@
 // the one the editor's bank came from.
 #include "Emulator.h"
 #include "KeyboardState.h"
+#include "MultiImage.h"
 #include "ObjectServer.h"
 #include "StoredImages.h"
 #include "Wire.h"
@@ -170,8 +173,10 @@ int main(int argc, char** argv)
         "kind:number:ms");
     const QCommandLineOption bareRefusalsOption("bare-refusals",
                                                 "Send every refusal as its code alone, naming no object.");
-    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, refuseOption,
-                       loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
+    const QCommandLineOption multiZonesOption(
+        "multi-zones", "Hold a multi of ZONES zones as multi 1 and in the multi edit buffer.", "zones");
+    parser.addOptions({nameOption, modelOption, logOption, lateOption, programsOption, organOption, multiZonesOption,
+                       refuseOption, loseOption, lateStoreOption, refuseOpensOption, loseAnswerOption, lateAnswerOption,
                        bareRefusalsOption, losePrepareOption, otherOption});
     parser.process(app);
 
@@ -334,6 +339,17 @@ int main(int argc, char** argv)
         emulator.putProgram(number, "Organ " + QByteArray::number(number), program);
         emulator.keyboard().currentProgram[0] = number;
         emulator.keyboard().load(number, 0);
+    }
+    if (parser.isSet(multiZonesOption)) {
+        bool read = false;
+        const int zones = parser.value(multiZonesOption).toInt(&read);
+        if (!read || zones < 1 || zones > 16) {
+            std::fprintf(stderr, "--multi-zones takes a zone count, 1 to 16\n");
+            return 2;
+        }
+        const rt9emu::MultiImage multi = rt9emu::MultiImage::blank(true, "Multi Zones", zones);
+        emulator.putMulti(0, multi);
+        emulator.putMulti(1, multi);
     }
     emulator.send = [&out, log](const QByteArray& message) {
         if (log)

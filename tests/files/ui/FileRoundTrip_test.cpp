@@ -305,6 +305,8 @@ TEST_F(FileRoundTrip, TheDataFolderWrittenBackKeepsEveryRecordNotEdited)
     dialogs.chosenPath = path("all.t_all");
     App::Dispatch(QStringLiteral("FileSaveNQ4as"));
     EXPECT_EQ(difference(read(HLQ_FileM_Module::FILEMANFileName), allData), "");
+    EXPECT_EQ(dialogs.messages, QStringList{"RT9 All Data saved!"});
+    dialogs.messages.clear();
 
     // Every bank written back: an exit file after one object changed (an
     // unchanged bank is not written at exit), the others forced as after a

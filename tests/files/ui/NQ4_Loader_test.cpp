@@ -331,8 +331,9 @@ TEST_F(NQ4LoaderTest, SaveAllDataWritesTheKeyboardsStoreAndTellsAFailedWrite)
     EXPECT_TRUE(text.contains("Prog*Dat*>1500"));
     EXPECT_FALSE(text.contains("Split Piano")) << "the loaded file is not what is saved";
     EXPECT_TRUE(text.contains("On The Keyboard"));
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("RT9 All Data saved!")});
 
+    dialogs.messages.clear();
     dialogs.chosenPath = folders.appDir() + QStringLiteral("no/such/folder.vrt9");
     EXPECT_TRUE(chooseItem(MenuBarNQ4Load::shared(), QStringLiteral("FileSaveNQ4Data")));
     ASSERT_EQ(dialogs.messages.size(), 1);

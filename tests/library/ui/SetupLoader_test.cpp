@@ -419,6 +419,41 @@ TEST_F(SetupLoaderTest, DamagedFilesGiveMissingRowsOrOneMessageAndKeepWhatWasSho
     }
 }
 
+// The zone strips of a loaded file name each zone's program as the file
+// holds it, not as the editor's own bank holds that number: a program the
+// bank renamed since shows the file's name, a factory program the file holds
+// no record of the keyboard's own, and a program whose record could not be
+// read ("!") no name at all.
+TEST_F(SetupLoaderTest, TheZoneStripsNameTheFilesProgramsAndNoneThatCouldNotBeRead)
+{
+    QFile good(savedFile());
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray text = good.readAll();
+    store().Program[1030].DATA = ProgramRefsFixture::image({.insert = 7000, .name = "Bank Copy"});
+    store().Program[12].DATA = ProgramRefsFixture::image({.name = "Factory Twelve"});
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        QStringList names; // zone 1's, zone 2's
+    } cases[] = {
+        {"whole", text, {"Split Piano", "Factory Twelve"}},
+        {"cut after the multi record", text.left(text.indexOf("Prog*Dat*>1030") + 40), {"", "Factory Twelve"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = folders.appDir() + QStringLiteral("zones.tmlt");
+        ASSERT_TRUE(FileBytes::write(path, c.bytes));
+        load(path, SelectLoad::Custom);
+        ASSERT_TRUE(shown());
+        const auto& strips = window().SetPrgC->ZoneSum;
+        ASSERT_TRUE(strips[1]->isVisible());
+        EXPECT_EQ((QStringList{strips[0]->mProgName, strips[1]->mProgName}), c.names);
+        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+            window().grab().save(folder + QStringLiteral("/multi-loader-zones-%1.png").arg(&c - cases));
+        dialogs.messages.clear();
+    }
+}
+
 TEST_F(SetupLoaderTest, OptionsAndTheDestinationChooserSetNewNumbers)
 {
     SetupLoader::ShowMeX(1100);

@@ -8,6 +8,7 @@
 #include "support/TempFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -135,6 +136,19 @@ TEST_F(PresetList, SavesEveryEntryAsOneRecordAndLoadsWholeRecordsBack)
     folders.writePref(QLatin1String(FileName), "short");
     panel->Load_Save(QStringLiteral("L"));
     EXPECT_EQ(panel->DATACOL->Count, 3);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // One that cannot be read (a folder in its place) keeps it too, and says
+    // why, as every file that cannot be read is told.
+    const QString path = folders.prefDir() + QLatin1String(FileName);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir(folders.prefDir()).mkdir(QLatin1String(FileName)));
+    panel->Load_Save(QStringLiteral("L"));
+    EXPECT_EQ(panel->DATACOL->Count, 3);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("The file \"%1\" could not be read: it is not a file (a folder, a pipe or a "
+                                         "device stands in its place). Nothing was loaded.")
+                              .arg(QDir::toNativeSeparators(path))});
 }
 
 TEST_F(PresetList, AFailedWriteIsReportedAndNothingWithoutACollection)

@@ -283,6 +283,42 @@ TEST_F(CommonPanels, AuxOneTypeLimitsAuxOneSend)
     }
 }
 
+// Each aux send follows its own type as the user switches it: its top (120
+// in dB, 100 in %) and its words at the same level ("OFF" in dB is "0 %"),
+// while the other send keeps its own.
+TEST_F(CommonPanels, ASendTypeSwitchedRerangesAndRewordsItsOwnSendOnly)
+{
+    CMN_FXCon& fx = flatFX();
+    const struct {
+        const char* name;
+        int type, send, other;
+    } sends[] = {{"aux 1", 176, 86, 87}, {"aux 2", 177, 87, 86}};
+    for (const auto& c : sends) {
+        SCOPED_TRACE(c.name);
+        for (int id : {176, 177, 86, 87})
+            New_ProgramModule::PRG_COM_SET(Channel, id, 0);
+        for (int id : {176, 177, 86, 87})
+            ProgramCommonPanels::setValue(&fx, id);
+        ASSERT_EQ(entry(c.send).ValueLabel, QStringLiteral("OFF"));
+
+        // As the Type box's menu sets it, to % and back to dB, and the page
+        // shows the type and then its send.
+        const struct {
+            int type, max;
+            const char* words;
+        } switches[] = {{1, 100, "0 %"}, {0, 120, "OFF"}};
+        for (const auto& to : switches) {
+            entry(c.type).PutValue(Channel, 0, to.type);
+            for (int id : {c.type, c.send})
+                ProgramCommonPanels::setValue(&fx, id);
+            EXPECT_EQ(entry(c.send).Max, to.max) << "type " << to.type;
+            EXPECT_EQ(entry(c.send).ValueLabel, QLatin1String(to.words)) << "type " << to.type;
+            EXPECT_EQ(entry(c.other).Max, 120) << "type " << to.type;
+            EXPECT_EQ(entry(c.other).ValueLabel, QStringLiteral("OFF")) << "type " << to.type;
+        }
+    }
+}
+
 TEST_F(CommonPanels, TheFlatLayoutDrawsCaptionsAndEntriesOnlyAndTheGlassLayoutASkin)
 {
     CMN_FXCon& flat = flatFX();

@@ -163,6 +163,28 @@ TEST_F(ProgramCommonWindow, ShowsTheCurrentChannelsProgramOnItsDisplayAndStrip)
     EXPECT_FALSE(open);
 }
 
+// A received common block (as the chain chooser's OK reads one again) shows
+// every entry of the Program FX panel at once, aux 2's chain, type, send and
+// modulation and both Pre/Post switches with the rest, not only when the
+// panel is opened again.
+TEST_F(ProgramCommonWindow, AReceivedProgramShowsEveryEntryOfTheProgramFXPanel)
+{
+    PrgCOMM& page = pageShowing(2);
+    QTest::mouseClick(page.ButC[PrgCOMM::ProgFXButton], Qt::LeftButton);
+    ASSERT_FALSE(page.CMN_FX->isHidden());
+    const struct {
+        int id, value;
+    } received[] = {{84, 7000}, {96, 7001}, {108, 7002}, {176, 1}, {177, 1}, {86, 50},
+                    {87, 60},   {90, 3},    {91, 4},     {186, 1}, {187, 1}};
+    for (const auto& r : received)
+        edited(3).CMN_E[std::size_t(r.id)] = r.value;
+    edited(3).Display_Common(3);
+    for (const auto& r : received)
+        EXPECT_EQ(New_ProgramModule::QVSCOM[std::size_t(r.id)].nValue, r.value) << "entry " << r.id << " not shown";
+    EXPECT_EQ(New_ProgramModule::QVSCOM[177].ValueLabel, New_ProgramModule::QVSCOM[176].ValueLabel);
+    EXPECT_EQ(New_ProgramModule::QVSCOM[87].Max, 100) << "aux 2's send in %";
+}
+
 TEST_F(ProgramCommonWindow, ALayerEditShowsOnItsRowAndTheStripFollowsTheWindow)
 {
     PrgCOMM& page = pageShowing(3);

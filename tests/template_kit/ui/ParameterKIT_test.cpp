@@ -98,7 +98,15 @@ protected:
 TEST_F(ParameterKITTest, TurningAKnobSendsEveryActiveBindingScaledInOrder)
 {
     const QList<QByteArray> expected = wireOf({{0, 63}, {1, 64}});
-    const QList<QByteArray> atEnd = wireOf({{0, 126}, {1, 1}});
+    // At the knob's far end each binding reaches its own far end: layer 1's
+    // parameter at 127, then layer 2's reversed one at 0, on channel 4 (the
+    // second message leaves out the first byte of the address, unchanged).
+    const QList<QByteArray> atEnd{
+        QByteArray::fromHex("b36e02"), QByteArray::fromHex("b36f00"), QByteArray::fromHex("b37001"),
+        QByteArray::fromHex("b37100"), QByteArray::fromHex("b3720c"), QByteArray::fromHex("b37640"),
+        QByteArray::fromHex("b3777f"), QByteArray::fromHex("b36f01"), QByteArray::fromHex("b37001"),
+        QByteArray::fromHex("b37100"), QByteArray::fromHex("b3720c"), QByteArray::fromHex("b37640"),
+        QByteArray::fromHex("b37700")};
     ASSERT_FALSE(expected.isEmpty());
     ASSERT_NE(expected, atEnd);
     knobMode(ControlPreferences::CircularKnob);
