@@ -426,23 +426,23 @@ TEST_F(QivNavigationTest, TheSummaryAfterAnAddChoosesTheNewZonesRowOnce)
     tree.CHANGE_MODE_SETUP();
     window.choose(1, QivCommands::EditSetup);
     window.focused.clear();
-    tree.AddedZone = 2;
+    tree.ZoneToChoose = 2;
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, 6);
     EXPECT_EQ(window.lists[3].editType, "Zone 3 Pad");
     EXPECT_EQ(window.focused, QList<int>{2});
-    EXPECT_EQ(tree.AddedZone, -1);
+    EXPECT_EQ(tree.ZoneToChoose, -1);
 
     window.focused.clear();
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, -1) << "a later summary chooses nothing";
     EXPECT_TRUE(window.focused.isEmpty());
 
-    tree.AddedZone = 3;
+    tree.ZoneToChoose = 3;
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, -1);
     EXPECT_TRUE(window.focused.isEmpty());
-    EXPECT_EQ(tree.AddedZone, -1);
+    EXPECT_EQ(tree.ZoneToChoose, -1);
 }
 
 TEST_F(QivNavigationTest, ChangeToSetupCommonOpensTheMultiColumnOnItsFirstRowOnceMore)

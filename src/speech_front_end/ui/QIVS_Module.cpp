@@ -75,6 +75,26 @@ void CMD_SetupEdit()
     ASK_ZoneSummary();
 }
 
+void CMD_SelectMode(int mode)
+{
+    using namespace Declaration_Module;
+    constexpr int MultiSelection = 0;
+    if (mode != MultiSelection) {
+        KMAIN_Module::Tarvo_SelectMode(mode);
+        return;
+    }
+    // The multi the switch selects is the keyboard's current one; the
+    // keyboard plays it when the editor's own last choice was that multi
+    // (or, before any, when the keyboard reported it).
+    const int selected = CUR_MULTI < 1 ? 1 : CUR_MULTI;
+    const bool playing = CUR_MULTI >= 1 && CUR_MULTI == CUR_SetNo;
+    bool select = !playing;
+    if (select && Win_Manage_Module::SetupHasChanged)
+        select = Dialogs::ask(SelectOtherMulti.arg(selected), Dialogs::Buttons::YesNo)
+                 == Dialogs::Yes;
+    KMAIN_Module::Tarvo_SelectMode(mode, select);
+}
+
 void CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); }
 void CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
 
@@ -119,7 +139,7 @@ void RunCommand(const QString& command, int number)
     static const std::pair<const QString*, Numbered> numbered[] = {
         {&LayerMenu, &CMD_LAY_LayerMenu}, {&ZoneMenu, &CMD_ZON_ZoneMenu},       {&ChangeLayer, &CMD_LAY_Change},
         {&ChangeZone, &CMD_ZON_Change},   {&SelectChannel, &CMD_PRG_SelectChannel},
-        {&SelectMode, &KMAIN_Module::Tarvo_SelectMode},
+        {&SelectMode, &CMD_SelectMode},
     };
     for (const auto& [name, run] : plain) {
         if (command == *name) {

@@ -28,6 +28,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 #include "multi/NewMLTModule.h"
+#include "multi/ZoneArrayCont.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
@@ -220,22 +221,42 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
               (QStringList{"Copy Zone 2", "Paste Zone From", "Import Zone", "Add New Zone", "Remove Zone 2"}));
     const qsizetype before = emulator.received.size();
     press(Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 5 && !NewMLTModule::RecMLT_ON; }))
-        << "the keyboard kept its zones";
+    ASSERT_TRUE(waitFor([&] {
+        return emulator.keyboard().zoneCount(0) == 5 && !NewMLTModule::RecMLT_ON
+            && QIVS_Module::QIVC->SetupZoneRows.size() == 5;
+    })) << "the keyboard kept its zones, or no zone summary followed";
     settle();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // Each later zone asked for and sent one place down, then the base with
-    // the lowered count: what the removal sends, in order.
+    // the lowered count, then the zone summary asked for: what the removal
+    // sends, in order (the request of the zone the editor goes over to
+    // aside: a timer may send it at any point).
     QStringList sent;
     for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
-        if (d.address.type == 11)
+        if (d.address.type == 11 && !(d.opcode == rt9emu::wire::Request && d.address.part == 2 && d.address.index == 1))
             sent << QStringLiteral("%1 %2.%3")
                         .arg(d.opcode == rt9emu::wire::Request ? "ask" : "send")
                         .arg(d.address.part)
                         .arg(d.address.index);
     EXPECT_EQ(sent, (QStringList{"ask 2.2", "send 2.1", "ask 2.3", "send 2.2", "ask 2.4", "send 2.3", "ask 2.5",
-                                 "send 2.4", "send 0.0"}));
+                                 "send 2.4", "send 0.0", "ask 3.0"}));
+    // What is shown and said follows: the multi column lists five zones,
+    // the zone now in the removed one's place is chosen, said and current,
+    // what was open for the removed zone is gone, and the main window's zone
+    // strip shows five zones.
+    QListWidget* setupColumn = window.XList[2];
+    ASSERT_EQ(setupColumn->count(), 21);
+    QStringList zoneRows;
+    for (int row = 4; row < 10; ++row)
+        zoneRows << setupColumn->item(row)->text();
+    EXPECT_EQ(zoneRows, (QStringList{"Zone 1 Organ", "Zone 2 ", "Zone 3 ", "Zone 4 ", "Zone 5 ", ""}));
+    EXPECT_EQ(setupColumn->currentRow(), 5);
+    EXPECT_EQ(window.focusWidget(), setupColumn);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+    EXPECT_EQ(heard(), QStringList{"Zone 2"});
+    EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2 "));
+    EXPECT_EQ(ZoneArrayCont::ZoneArr().NoOfZones, 4);
     const QList<QByteArray> kept{*six.zone(0), *six.zone(2), *six.zone(3), *six.zone(4), *six.zone(5)};
     const MultiImage& keyboardMulti = emulator.keyboard().multi(0);
     ASSERT_EQ(keyboardMulti.zones().size(), 5);
