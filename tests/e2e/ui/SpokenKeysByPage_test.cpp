@@ -106,6 +106,7 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          "Exit Volume | Entry Pan 64 | Exit Pan | Entry Pan 64"},
         {"Tab past the value list", Qt::Key_F6, zonePage, "Entry Volume", {{Qt::Key_Tab}, {Qt::Key_Tab}},
          "100 | 100"},
+        {"Shift+Tab before column 1", Qt::Key_F6, {}, nullptr, {{Qt::Key_Tab, Qt::ShiftModifier}}, "Select Setup"},
         // A value the chooser has no row for is said as the keyboard holds
         // it; the first Down picks the first row.
         {"Back Select", Qt::Key_F8, {"MIDI Receive"}, "Back Select", {{Qt::Key_Tab}, {Qt::Key_Down}},

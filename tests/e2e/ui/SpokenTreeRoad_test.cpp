@@ -13,6 +13,7 @@
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "master/New_MasterModule.h"
 #include "program/New_ProgramModule.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -170,9 +171,48 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 2, 6, 6}, level}}));
     EXPECT_EQ(emulator.keyboard().multi(0).zone(1), Program_Banks_Module::EditedMulti()->EXPORT_ZONE(1));
 
+    // A zone's arpeggiator value: page 5, the zone, segment 5, the latch's
+    // parameter 3.
+    std::tie(level, sent) =
+        chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Arp Zone"}, "Latch", zoneHeld);
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 5, 0, 3}, level}}));
+
     // A master table value.
     std::tie(level, sent) = chooseNextValue(Qt::Key_F7, {}, "Tune");
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 14, 0, 0, 0, 1}, level}}));
+}
+
+// The parameter display draws the parameter with the value just chosen:
+// the control it shows reads the chosen value's text, and the picture shown
+// is the control's picture as it now is.
+TEST_F(SpokenTreeRoad, TheParameterDisplayDrawsTheValueChosen)
+{
+    const auto zoneHeld = [this] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(0) == emulator.keyboard().multi(0).zone(0);
+    };
+    const struct {
+        Qt::Key mode;
+        QStringList path;
+        const char* caption;
+    } pages[] = {
+        {Qt::Key_F5, {"Edit Program", "Program FX"}, "Insert FX Assign"},
+        {Qt::Key_F6, {"Edit Setup", "Setup Common", "Common Set"}, "Arp Global"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone", "Arp Zone"}, "Order"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"}, "Transpose"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.caption);
+        const bool zonePage = p.path.contains(QStringLiteral("Edit Zone"));
+        chooseNextValue(p.mode, p.path, p.caption, zonePage ? std::function<bool()>(zoneHeld) : nullptr);
+        QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
+        ASSERT_NE(armed, nullptr);
+        ASSERT_FALSE(window->QIVValL->SelectedText().isEmpty());
+        EXPECT_EQ(armed->ValueLabel, window->QIVValL->SelectedText());
+        EXPECT_TRUE(window->Display == ParameterControlDrawing::instance().ImageQ(*armed))
+            << "the display shows the picture from before the choice";
+        EXPECT_FALSE(window->ParDSPL->isHidden());
+    }
 }
 
 // A mode key, wherever the focus is, starts its branch afresh: the first row
