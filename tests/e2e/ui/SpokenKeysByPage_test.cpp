@@ -7,8 +7,6 @@
 #include "e2e/ui/SpokenPaths.h"
 
 #include "device/ClockWin.h"
-#include "main/Program_Banks_Module_Edited.h"
-#include "model/MultiClass.h"
 #include "speech_front_end/ui/QIVValueList.h"
 
 namespace {
@@ -46,13 +44,6 @@ protected:
             each << heard().join(QStringLiteral(" + "));
         }
         return each.join(QStringLiteral(" | ")).toStdString();
-    }
-    // The edited multi holds zone zone as the keyboard does: the values a
-    // zone page shows are in.
-    bool zoneHeld(int zone)
-    {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(zone) == emulator.keyboard().multi(0).zone(zone);
     }
 };
 

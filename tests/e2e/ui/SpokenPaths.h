@@ -10,6 +10,8 @@
 #include "emulator/MultiImage.h"
 
 #include "app/Declaration_Module.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/QivCommands.h"
 #include "speech_front_end/ui/QIVS.h"
@@ -110,6 +112,14 @@ protected:
             }
         }
         return said;
+    }
+
+    // The edited multi holds its three zones and zone zone as the keyboard
+    // does: the values a zone page shows are in.
+    bool zoneHeld(int zone)
+    {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(zone) == emulator.keyboard().multi(0).zone(zone);
     }
 
     static constexpr int Channel = 0;

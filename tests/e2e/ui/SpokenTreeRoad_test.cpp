@@ -158,10 +158,7 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
 
     // A zone value and a zone controller value, once the editor holds the
     // zone: the edit multi holds them as the editor does.
-    const auto zoneHeld = [this] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(1) == emulator.keyboard().multi(0).zone(1);
-    };
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(1); };
     std::tie(level, sent) = chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Channel / Program"},
                                             "Transpose", zoneHeld);
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 0, 0, 18}, level}}));
@@ -187,10 +184,7 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
 // is the control's picture as it now is.
 TEST_F(SpokenTreeRoad, TheParameterDisplayDrawsTheValueChosen)
 {
-    const auto zoneHeld = [this] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(0) == emulator.keyboard().multi(0).zone(0);
-    };
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(0); };
     const struct {
         Qt::Key mode;
         QStringList path;
@@ -223,10 +217,7 @@ TEST_F(SpokenTreeRoad, TheParameterDisplayDrawsTheValueChosen)
 TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatItsPageShows)
 {
     using Address = rt9emu::KeyboardState::ParameterAddress;
-    const auto zoneHeld = [this] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(0) == emulator.keyboard().multi(0).zone(0);
-    };
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(0); };
     const QStringList zonePage{"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"};
     const struct {
         const char* where;
