@@ -359,11 +359,12 @@ private:
     // A zone or layer step's answer: the new member's row of column, then
     // where the step left the focus (not the parameter's value while the
     // step waits for its zone).
-    void answerStep(int column, bool withParameter);
-    // The zone a step waits for, -1 for none, and the caption it left
-    // chosen.
+    QString answerStep(int column, bool withParameter);
+    // The zone a step waits for, -1 for none, the caption it left chosen and
+    // what the step said.
     int ZoneStepWaiting = -1;
     QString ZoneStepCaption;
+    QString ZoneStepAnswer;
     // The arpeggiator zone page's values taken from the edited multi's
     // current zone.
     static void takeZoneArpeggiator();

@@ -611,7 +611,7 @@ void QivClass::CHANGE_ZONE(int delta)
     ZoneStepCaption = parameterShown ? QIVSView::Read(&Hooks::Rows, QStringList(), QIVSView::ParameterList)
                                            .value(QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList))
                                      : QString();
-    answerStep(setupColumn, !parameterShown);
+    ZoneStepAnswer = answerStep(setupColumn, !parameterShown);
 }
 
 void QivClass::ZONE_ARRIVED(int zone)
@@ -628,8 +628,12 @@ void QivClass::ZONE_ARRIVED(int zone)
         return;
     if (SearchViews::Same(xCOMMAND, QStringLiteral("Arp Zone")))
         takeZoneArpeggiator();
+    // A zone that comes at once would take the place of the step's words
+    // before they are heard: then both are said together.
+    const bool stepUnsaid = QivSpeech::Pending(ZoneStepAnswer);
     PARAM_DISPLAY(caption);
-    QivSpeech::Answer(SpokenParameter(caption));
+    const QString value = SpokenParameter(caption);
+    QivSpeech::Answer(stepUnsaid ? ZoneStepAnswer + QStringLiteral(", ") + value : value);
 }
 
 void QivClass::CHANGE_LAYER(int delta)
@@ -647,7 +651,7 @@ void QivClass::CHANGE_LAYER(int delta)
     answerStep(programColumn, true);
 }
 
-void QivClass::answerStep(int column, bool withParameter)
+QString QivClass::answerStep(int column, bool withParameter)
 {
     const auto selectedText = [](int list) {
         return QIVSView::Read(&Hooks::Rows, QStringList(), list).value(QIVSView::Read(&Hooks::SelectedRow, -1, list));
@@ -670,6 +674,7 @@ void QivClass::answerStep(int column, bool withParameter)
     if (!where.trimmed().isEmpty())
         answer += QStringLiteral(", ") + where;
     QivSpeech::Answer(answer);
+    return answer;
 }
 
 void QivClass::restoreSelections(int column)

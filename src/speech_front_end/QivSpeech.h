@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Speech_Module.h"
+#include "midi/MidiSetupTimers.h"
 
 #include <QString>
 
@@ -17,6 +18,13 @@ inline void HearPendingAgain()
 {
     if (Speech_Module::SpeakText.trimmed() == Speech_Module::Texttospeech)
         Speech_Module::Texttospeech.clear();
+}
+
+// Whether text was handed to speech and waits to be said: a later text
+// would take its place unheard.
+inline bool Pending(const QString& text)
+{
+    return MidiSetupTimers::instance().SpeakTmr.isActive() && Speech_Module::SpeakText == text;
 }
 
 // text handed to speech, heard even when it repeats the text spoken last.

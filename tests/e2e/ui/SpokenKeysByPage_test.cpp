@@ -16,6 +16,8 @@ using namespace e2e;
 struct Press {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // The keyboard's answers come before the deferred speech is due.
+    bool answeredAtOnce = false;
 };
 
 const Press ShiftPlus{Qt::Key_Plus, Qt::ShiftModifier};
@@ -36,6 +38,8 @@ protected:
             if (!target)
                 return "nothing has the focus";
             QTest::keyClick(target, p.key, p.modifiers);
+            if (p.answeredAtOnce)
+                settle();
             SpokenFeedback::speakPending();
             // A zone step asks for the new zone a moment later when a zone
             // request went out shortly before.
@@ -88,6 +92,12 @@ TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
          "Zone 2 + Entry Volume 100 | Zone 1 Organ + Entry Volume 100 | Zone 2 + Entry Volume 100 | "
          "Zone 1 Organ + Entry Volume 100"},
         {"zone step on Channel", Qt::Key_F6, zonePage, "Channel", {ShiftPlus}, "Zone 2 + Channel 2"},
+        // A zone that comes before the step's words are said: both at once.
+        // (The first step's zone waits for the editor's request timer; once
+        // it has fired, the next zone is asked for at once.)
+        {"zone step answered at once", Qt::Key_F6, zonePage, "Entry Volume",
+         {ShiftPlus, {Qt::Key_Underscore, Qt::ShiftModifier, true}},
+         "Zone 2 + Entry Volume 100 | Zone 1 Organ, Entry Volume 100"},
         {"layer steps on Level", Qt::Key_F5, levelPage, "Level", {ShiftPlus, ShiftMinus},
          "Layer 2 Pad, Level 0 dB | Layer 1 Bell, Level 0 dB"},
         // Tab on a caption with no value stays there and says it again: the
