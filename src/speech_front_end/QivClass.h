@@ -124,7 +124,8 @@ public:
     // QIVSView::ParameterList): the row's text; an empty row, which would be
     // silent, is said as what it is: past the last zone of the multi column
     // "No Zone " and its number, past the last layer of the program column
-    // "No Layer " and its number, any other "Empty row " and the row's
+    // "No Layer " and its number (not for an organ-mode program, whose column
+    // lists its organ pages there), any other "Empty row " and the row's
     // number, counted from 1.
     QString SpokenRow(int list, int row, const QString& text) const;
     // A value was chosen for control in the value list or combo: when it is

@@ -273,7 +273,9 @@ QString QivClass::SpokenRow(int list, int row, const QString& text) const
     const int member = row - FirstMemberRow + 1;
     if (member >= 1 && member <= SetupZoneRowCount && SearchViews::Same(mode, QivCommands::EditSetup))
         return QStringLiteral("No Zone %1").arg(member);
-    if (member >= 1 && member <= ProgramLayerRowCount && SearchViews::Same(mode, QivCommands::EditProgram))
+    // An organ-mode program's column lists its organ pages after its layer.
+    if (member >= 1 && member <= ProgramLayerRowCount && SearchViews::Same(mode, QivCommands::EditProgram)
+        && !IsOrganProgram())
         return QStringLiteral("No Layer %1").arg(member);
     return QStringLiteral("Empty row %1").arg(row + 1);
 }
