@@ -7,6 +7,12 @@
 #include "e2e/ui/SpokenPaths.h"
 
 #include "device/ClockWin.h"
+#include "midi/MidiSetupTimers.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <limits>
 #include "speech_front_end/ui/QIVValueList.h"
 
 namespace {
@@ -32,6 +38,12 @@ protected:
     // and the keys' answers joined by " | ".
     std::string answers(const QList<Press>& keys)
     {
+        // The deferred speech is said when the test lets it out, however long
+        // the keyboard's answers take to play out meanwhile.
+        QTimer& speakTimer = MidiSetupTimers::instance().SpeakTmr;
+        const int interval = speakTimer.interval();
+        speakTimer.setInterval(std::numeric_limits<int>::max());
+        const auto restore = qScopeGuard([&] { speakTimer.setInterval(interval); });
         QStringList each;
         for (const Press& p : keys) {
             QWidget* target = QApplication::focusWidget();
