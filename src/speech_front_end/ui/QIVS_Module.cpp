@@ -14,6 +14,8 @@
 #include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVmenu.h"
 
+#include <QTimer>
+
 namespace QIVS_Module {
 
 namespace {
@@ -88,11 +90,20 @@ void CMD_SelectMode(int mode)
     // (or, before any, when the keyboard reported it).
     const int selected = CUR_MULTI < 1 ? 1 : CUR_MULTI;
     const bool playing = CUR_MULTI >= 1 && CUR_MULTI == CUR_SetNo;
-    bool select = !playing;
-    if (select && Win_Manage_Module::SetupHasChanged)
-        select = Dialogs::ask(SelectOtherMulti.arg(selected), Dialogs::Buttons::YesNo)
-                 == Dialogs::Yes;
-    KMAIN_Module::Tarvo_SelectMode(mode, select);
+    if (!playing && !Win_Manage_Module::SetupHasChanged) {
+        KMAIN_Module::Tarvo_SelectMode(mode);
+        return;
+    }
+    KMAIN_Module::Tarvo_SelectMode(mode, false);
+    if (playing)
+        return;
+    // The multi being edited stays until the user says otherwise. The
+    // question waits until the mode key's branch is built: its own event
+    // loop must not find the tree half filled.
+    QTimer::singleShot(0, [selected] {
+        if (Dialogs::ask(SelectOtherMulti.arg(selected), Dialogs::Buttons::YesNo) == Dialogs::Yes)
+            CommandModule::Select_Setup(selected);
+    });
 }
 
 void CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); }

@@ -46,7 +46,8 @@ void CMD_SetupEdit();
 // reload it from the keyboard's store and lose the zones added and values
 // changed but not written. Where the selection would replace a multi being
 // edited by another one, while the multi has been edited in this run, the
-// user is asked first; No keeps the multi being edited.
+// mode switches with the edited multi kept and the user is then asked
+// whether to select the other one; No keeps the multi being edited.
 void CMD_SelectMode(int mode);
 inline const QString SelectOtherMulti =
     QStringLiteral("Select Multi %1 and lose the changes not written to the multi being edited?");
