@@ -64,7 +64,7 @@ void retarget(NQ4ProgClass& program, int channel, int removed, int count)
 
 } // namespace
 
-void Remove_Zone(int zone)
+void Remove_Zone(int zone, std::function<void()> removed)
 {
     // A multi keeps at least four zones.
     constexpr int FewestAfterRemoval = 4;
@@ -75,7 +75,7 @@ void Remove_Zone(int zone)
         return;
     }
     SetupView::Slot.run(&SetupView::Hooks::Set_No_Dump, true);
-    RecMLT::ShowMe(RecMLT::RemoveZone, zone, count - 1);
+    RecMLT::ShowMe(RecMLT::RemoveZone, zone, count - 1, std::move(removed));
 }
 
 void DeleteLayer(NQ4ProgClass& program, int channel, int layer)

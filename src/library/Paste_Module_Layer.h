@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 
 class NQ4ProgClass;
@@ -35,8 +37,10 @@ void Paste_Layer_Fun_One(int channel, int layer, int opcode, const QByteArray& r
 // keeps them all and says "Zone <zone + 1> cannot be removed!", and so does
 // a zone the multi does not have; otherwise the multi editor is told not to
 // ask the keyboard again when it is activated, and the multi progress window
-// moves every later zone down by one and ends the multi one zone shorter.
-void Remove_Zone(int zone);
+// moves every later zone down by one and ends the multi one zone shorter;
+// removed then runs, once the keyboard holds the multi without the zone (not
+// for a removal refused or ended early).
+void Remove_Zone(int zone, std::function<void()> removed = {});
 
 // The first layer of a new initial program (the template program named
 // "INITIAL"): the layer a new layer starts from. Empty when there is no

@@ -15,7 +15,9 @@ inline bool NoDump = false;
 // settings window; 5 the master effects window; 6 the master EQ and
 // compressor window; any other value nothing. Defined with the browser's
 // command dispatch (main/ui/KMAIN_Module_Browser.cpp): it arranges the
-// browser.
-void Tarvo_SelectMode(int mode);
+// browser. With selectMulti false, multi mode leaves the multi the keyboard
+// plays, and its edit buffer, as they are: selecting it again would have the
+// keyboard reload it from its store.
+void Tarvo_SelectMode(int mode, bool selectMulti = true);
 
 } // namespace KMAIN_Module

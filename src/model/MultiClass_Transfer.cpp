@@ -10,6 +10,7 @@
 #include "model/MultiZones.h"
 #include "model/StoredObjectEdits.h"
 #include "multi/SetupView.h"
+#include "speech_front_end/QivClass.h"
 
 #include <memory>
 
@@ -144,6 +145,10 @@ void MultiClass::Display_Zone(int zone) const
     }
     if (zone != Declaration_Module::CUR_Zone)
         return;
+    // A zone step of the speaking front end says the new zone's value once
+    // it is here.
+    if (QIVS_Module::QIVC)
+        QIVS_Module::QIVC->ZONE_ARRIVED(zone);
     if (SetupView::ArpEditor.has(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt)) {
         SetupView::ArpEditor.run(&SetupView::ArpEditorHooks::Arrange_Arp_Mlt, zone);
         return;

@@ -10,6 +10,8 @@
 #include "model/MultiClass.h"
 #include "multi/SetupView.h"
 
+#include <utility>
+
 namespace RecMLT {
 
 namespace {
@@ -17,13 +19,19 @@ namespace {
 // The removal has moved every later zone down: the former last zone goes
 // from the edit buffer, and the keyboard learns the lowered count with the
 // base, so both hold the same zones.
+// What the job's caller asked to run once the removal is complete.
+std::function<void()> finished_;
+
 void finishRemoval()
 {
     if (auto& multi = Program_Banks_Module::NQ4SET) {
         multi->Keep_Zones(Exchange_B);
         Paste_Module_Zone::Apply_Multi_Base(Exchange_B);
     }
+    const std::function<void()> finished = std::exchange(finished_, nullptr);
     Close();
+    if (finished)
+        finished();
 }
 
 } // namespace
@@ -34,10 +42,12 @@ void SetStat(const QString& text)
     RecMLTView::Slot.run(&RecMLTView::Hooks::StatChanged, text);
 }
 
-void ShowMe(int kind, int a, int b)
+void ShowMe(int kind, int a, int b, std::function<void()> finished)
 {
-    // A new engine drops whatever reception was running.
+    // A new engine drops whatever reception was running, and a job that
+    // starts drops the end the one before it was waiting for.
     NQ4_MIDI_Declarations_Module::Reset_FIFO();
+    finished_ = std::move(finished);
     FlagX = kind;
     Exchange_A = a;
     Exchange_B = b;

@@ -50,7 +50,9 @@ void SetStat(const QString& text);
 // job takes its first step (Remove_Multi_zones). A job still running then is
 // shown in the window, modally when one is installed; the call returns when
 // it has closed (at once without a window: the replies drive the job on).
-void ShowMe(int kind, int a, int b);
+// finished runs once a removal has ended with the lowered count sent, not
+// when a job ends otherwise (Escape, a later job).
+void ShowMe(int kind, int a, int b, std::function<void()> finished = {});
 
 // The copy job's end, once its zone is in the edit buffer: the zone goes to
 // the zone clipboard as "Zone " with Exchange_A + 1, the multi editor is told

@@ -54,11 +54,12 @@ void PopUpMIDI(int zone, int x, int y);
 
 // One action each; any other code does nothing. The Edit handler leaves the
 // changed flag to its caller (the speaking front end sets it itself). Of
-// the Edit choices that add a zone (paste-add, add new, import), added runs
-// with the new zone once the editor has gone over to it, the keyboard
-// holding it and counting it.
+// the Edit choices that add a zone (paste-add, add new, import) or remove
+// one, shown runs with the zone the editor goes over to once the keyboard
+// holds the change: the new zone, or the one now in the removed zone's place
+// (the new last zone when the last was removed).
 void HandlerPopUpFile(int code);
-void HandlerPopUpEdit(int zone, int code, std::function<void(int added)> added = {});
+void HandlerPopUpEdit(int zone, int code, std::function<void(int shown)> shown = {});
 void HandlerPopUpMIDI(int zone, int code);
 
 // The EQ and compressor pop-up of the multi EQ window (kind "sfx") and the

@@ -24,8 +24,9 @@ public:
     // first column whose Mode is "Edit Setup", refilled as the multi column
     // with them (a non-empty text replaces its first row). While
     // SetListIndex is set, that column's first row is then chosen and
-    // focused; after an add (AddedZone) the new zone's row instead. Without
-    // such a column only the kept rows change.
+    // focused; after the zone menu added or removed a zone (ZoneToChoose)
+    // the row of the zone to choose instead. Without such a column only the
+    // kept rows change.
     void ADD_ZONES(const QString& text, const QStringList& names, int last);
     // One zone's row rewritten in every column whose Mode is "Edit Setup",
     // their selections kept; a zone outside 0 to 15 changes nothing.
@@ -45,10 +46,12 @@ public:
     // How many zone summaries have filled the rows: a watch over a request
     // tells from it whether the answer came.
     int ZoneSummaries = 0;
-    // The zone (0-based) the zone menu added, -1 for none: the next zone
-    // summary chooses its row in the setup column as the user would (spoken,
-    // the zone's items opened) and focuses the column.
-    int AddedZone = -1;
+    // The zone (0-based) the zone menu added, or the one that stands in the
+    // place of the zone it removed (the last zone when that was the last),
+    // -1 for none: the next zone summary chooses its row in the setup column
+    // as the user would (spoken, the zone's items opened, what was open for
+    // the zone before closed) and focuses the column.
+    int ZoneToChoose = -1;
     QString EditProgramHeading;
     // The caption of each channel's program in the channel list.
     std::array<QString, 16> ChanName;
@@ -107,6 +110,28 @@ public:
     // for; the master families keep the last ones.
     int VCH = 0;
     int VLR = 0;
+
+    // What the front end says of a parameter row: the caption (an empty row
+    // said as SpokenRow says it), a blank and the value the chooser the
+    // preference picks shows (the list's text with its minus made audible).
+    // A parameter whose held value the chooser lists no row for is said with
+    // that value's text, or its number when it has none; a caption with no
+    // parameter behind it is said alone.
+    QString SpokenParameter(const QString& caption) const;
+    // The value part of it; empty while no parameter is shown.
+    QString SpokenValue() const;
+    // What the front end says of a row of list (a column, or
+    // QIVSView::ParameterList): the row's text; an empty row, which would be
+    // silent, is said as what it is: past the last zone of the multi column
+    // "No Zone " and its number, past the last layer of the program column
+    // "No Layer " and its number (not for an organ-mode program, whose column
+    // lists its organ pages there), any other "Empty row " and the row's
+    // number, counted from 1.
+    QString SpokenRow(int list, int row, const QString& text) const;
+    // A value was chosen for control in the value list or combo: when it is
+    // the parameter shown, the parameter display draws it again, with the
+    // value chosen.
+    void ValueChosen(const QvSVirPRGCont& control);
 
     // The parameter dispatch: the id the caption names on the page shown, -1
     // for none; stores the family code and writes the status line "Parameter:
@@ -251,11 +276,21 @@ public:
     // nothing.
     void Z_TREE(int column, const QString& text);
     // Steps the edited zone (layer) by delta when the columns on show edit a
-    // zone (layer) and the new one exists; otherwise nothing.
+    // zone (layer) and the new one exists, and says where the step landed:
+    // the new zone's (layer's) row, then the parameter shown with its value,
+    // or the row of the last column chosen again. A zone parameter's value
+    // is said once the keyboard has sent the new zone, which the step asks
+    // for (ZONE_ARRIVED): until then the editor may hold another value.
+    // Otherwise nothing, and nothing is said.
     void CHANGE_ZONE(int delta);
     void CHANGE_LAYER(int delta);
+    // A zone of the edited multi has come from the keyboard. When a zone
+    // step waits for it and its parameter is still the one chosen, that
+    // parameter is shown again for the zone and said with its value.
+    void ZONE_ARRIVED(int zone);
     // Restart at a top node: reset below column 0, fill column 1 from the
-    // node, give column 1 the focus.
+    // node, give column 1 the focus. Where the mode key lands is said also
+    // when it is the text said last (the same mode key again).
     void CHANGE_MODE_PROGRAM();
     void CHANGE_MODE_SETUP();
     void CHANGE_MODE_MIDI();
@@ -315,8 +350,25 @@ public:
 private:
     // The master MIDI block asked for and its answer watched.
     void askMasterMidi();
-    // The table the ids of the page shown index, left by the last Z_PAR.
+    // The table the ids of the page shown index, left by the last Z_PAR, and
+    // the table entry of a page id where the page's ids are not the table's
+    // (none: the id itself).
     std::vector<QvSVirPRGCont>* ShownTable = nullptr;
+    int (*ShownEntry)(int id) = nullptr;
+    // The control the parameter display shows, none while it shows nothing.
+    QvSVirPRGCont* ShownControl = nullptr;
+    // A zone or layer step's answer: the new member's row of column, then
+    // where the step left the focus (not the parameter's value while the
+    // step waits for its zone).
+    QString answerStep(int column, bool withParameter);
+    // The zone a step waits for, -1 for none, the caption it left chosen and
+    // what the step said.
+    int ZoneStepWaiting = -1;
+    QString ZoneStepCaption;
+    QString ZoneStepAnswer;
+    // The arpeggiator zone page's values taken from the edited multi's
+    // current zone.
+    static void takeZoneArpeggiator();
     // The program and multi columns' member rows: from row 4, at most 32
     // layers and 16 zones, each "Layer 3 Name" or "Zone 2 Name" (the kind,
     // the index counted from 1, a blank, the name).

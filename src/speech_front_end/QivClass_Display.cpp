@@ -9,8 +9,10 @@
 #include "multi/SetupRows.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
+#include "speech_front_end/QivCommands.h"
 #include "speech_front_end/QivFamily.h"
 #include "speech_front_end/QivPages.h"
+#include "speech_front_end/SearchViews.h"
 
 #include <vector>
 
@@ -27,13 +29,15 @@ using TableOf = Table& (*)();
 // One row of the dispatch: the page titles (a title that ends in a carriage
 // return keeps it), the page's caption map, the family code and the table
 // the map's ids index; for a page whose parameters two tables hold, the
-// table of the ids the first leaves blank.
+// table of the ids the first leaves blank; for a page whose ids are not the
+// table's, the entry each id stands for.
 struct DispatchRow {
     QStringList titles;
     CaptionMap map;
     const QString& family;
     TableOf table;
     TableOf blanksIn = nullptr;
+    int (*entry)(int id) = nullptr;
 };
 
 Table& masterTable() { return New_MasterModule::MSTPAR; }
@@ -47,6 +51,7 @@ Table& setupEffectsTable() { return New_SetupModule::MLT_MFX; }
 Table& commonTable() { return New_ProgramModule::QVSCOM; }
 Table& layerTable() { return New_ProgramModule::QVSLAY; }
 Table& organTable() { return New_ProgramModule::QVSDW6; }
+Table& zoneArpeggiatorTable() { return QivPages::ZoneArpeggiator(); }
 
 QStringList withReturn(QStringList titles)
 {
@@ -99,7 +104,8 @@ const std::vector<DispatchRow>& dispatchRows()
         {{"PITCH parameter"}, [](QivClass& t, const QString& c) { return t.CHG_LAYER(c); }, Family::Layer, layerTable},
         {{"Channel / Program parameter"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_PRGCHN(c); },
          Family::Zone, zoneTable},
-        {{"Arp Zone"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_ARP(c); }, Family::Zone, zoneTable},
+        {{"Arp Zone"}, [](QivClass& t, const QString& c) { return t.CHG_ZON_ARP(c); }, Family::Zone,
+         zoneArpeggiatorTable, nullptr, QivPages::ZoneArpeggiatorEntry},
         {{"Pedals parameter", "Pressure parameter", "Ribbon parameter", "Wheel parameter", "Slider A parameter"},
          [](QivClass& t, const QString& c) { return t.CHG_ZON_CONTROLLER(c); }, Family::Zone, controllerTable},
         // The bend ranges are the zone's own settings.
@@ -161,6 +167,7 @@ int QivClass::Z_PAR(const QString& caption)
 {
     EditType.clear();
     ShownTable = nullptr;
+    ShownEntry = nullptr;
     if (caption.isEmpty())
         return -1;
     int id = -1;
@@ -177,6 +184,7 @@ int QivClass::Z_PAR(const QString& caption)
                 continue;
             EditType = row.family;
             ShownTable = &row.table();
+            ShownEntry = row.entry;
             id = row.map(*this, caption);
             if (row.blanksIn && !entryOf(*ShownTable, id))
                 ShownTable = &row.blanksIn();
@@ -191,7 +199,9 @@ int QivClass::Z_PAR(const QString& caption)
 void QivClass::PARAM_DISPLAY(const QString& name)
 {
     const int id = Z_PAR(name);
-    QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, id) : nullptr;
+    const int entry = ShownEntry && id >= 0 ? ShownEntry(id) : id;
+    QvSVirPRGCont* control = ShownTable ? entryOf(*ShownTable, entry) : nullptr;
+    ShownControl = control;
     if (!control) {
         // A caption that names no parameter of the page, or an empty row:
         // the last parameter is no longer shown, offered or spoken (the
@@ -220,13 +230,66 @@ void QivClass::PARAM_DISPLAY(const QString& name)
     // The multi pages lay out their entries only as they open: one that no
     // page laid out in this run is laid out as its page would, so that the
     // display has its picture.
-    SetupRows::LayOut(*ShownTable, id);
+    SetupRows::LayOut(*ShownTable, entry);
     New_ProgramModule::QVSACT = control;
     New_ProgramModule::ACT_READY = true;
     DSPL_STPPAR(*control, VCH, VLR);
     control->CEXE_QIV(VCH, VLR);
     Speech_Module::Talk(ControlPreferences::ValueListPreferred() ? QIVSView::Read(&Hooks::ValueListText, QString())
                                              : QIVSView::Read(&Hooks::ValueComboText, QString()));
+}
+
+QString QivClass::SpokenParameter(const QString& caption) const
+{
+    const QString name = caption.isEmpty() ? SpokenRow(QIVSView::ParameterList, QIVSView::Read(&Hooks::SelectedRow, -1,
+                                                                                          QIVSView::ParameterList),
+                                                       caption)
+                                           : caption;
+    return ShownControl ? name + QLatin1Char(' ') + SpokenValue() : name;
+}
+
+QString QivClass::SpokenValue() const
+{
+    if (!ShownControl)
+        return QString();
+    QString value = ControlPreferences::ValueListPreferred()
+                        ? Speech_Module::Filter_Talk(QIVSView::Read(&Hooks::ValueListText, QString()))
+                        : QIVSView::Read(&Hooks::ValueComboText, QString());
+    if (value.isEmpty()) {
+        // The keyboard holds a value the chooser has no row for: what it
+        // holds is said all the same, not nothing.
+        value = ShownControl->FindLabel(ShownControl->mValue);
+        if (value.isEmpty())
+            value = QString::number(ShownControl->mValue);
+    }
+    return value;
+}
+
+QString QivClass::SpokenRow(int list, int row, const QString& text) const
+{
+    if (!text.isEmpty() || row < 0)
+        return text;
+    const QString mode = QIVSView::Read(&Hooks::Mode, QString(), list);
+    const int member = row - FirstMemberRow + 1;
+    if (member >= 1 && member <= SetupZoneRowCount && SearchViews::Same(mode, QivCommands::EditSetup))
+        return QStringLiteral("No Zone %1").arg(member);
+    // An organ-mode program's column lists its organ pages after its layer.
+    if (member >= 1 && member <= ProgramLayerRowCount && SearchViews::Same(mode, QivCommands::EditProgram)
+        && !IsOrganProgram())
+        return QStringLiteral("No Layer %1").arg(member);
+    return QStringLiteral("Empty row %1").arg(row + 1);
+}
+
+void QivClass::ValueChosen(const QvSVirPRGCont& control)
+{
+    if (ShownControl != &control)
+        return;
+    // Drawn with the value chosen, as the control took it: read back from
+    // the store, a value the store keeps apart from the control's own could
+    // show the one before.
+    ShownControl->SetValue(VCH, VLR, ShownControl->mValue);
+    QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, true);
+    QIVSView::Slot.run(&Hooks::DrawParameter, *ShownControl, VCH, VLR);
 }
 
 void QivClass::DSPL_STPPAR(QvSVirPRGCont& control, int channel, int layer)

@@ -7,6 +7,7 @@
 #include "model/NQ4ProgClass.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivCommands.h"
+#include "speech_front_end/QivSpeech.h"
 #include "speech_front_end/SearchViews.h"
 
 #include <algorithm>
@@ -367,12 +368,14 @@ void QivClass::ADD_ZONES(const QString& text, const QStringList& names, int last
         SetupZoneRows.append(memberRow(QivCommands::ChangeZone, j, names[j]));
     const int column = refreshEditColumn(
         QivCommands::EditSetup, setupColumnRows(text.isEmpty() ? editedSetupName() : text, SetupZoneRows));
-    // The summary that answers an add; one that does not list the zone (the
-    // keyboard refused it) leaves the rows unchosen.
-    const int added = std::exchange(AddedZone, -1);
-    if (column < 0 || added < 0 || added >= SetupZoneRows.size())
+    // The summary that answers an add or a removal; one that does not list
+    // the zone (the keyboard refused the add) leaves the rows unchosen.
+    const int chosen = std::exchange(ZoneToChoose, -1);
+    if (column < 0 || chosen < 0 || chosen >= SetupZoneRows.size())
         return;
-    QIVSView::Slot.run(&Hooks::SelectRow, column, FirstMemberRow + added, false);
+    // Chosen as the user would choose it: the columns opened for the zone
+    // that stood there before close, and the zone's own open.
+    QIVSView::Slot.run(&Hooks::SelectRow, column, FirstMemberRow + chosen, false);
     QIVSView::Slot.run(&Hooks::Focus, column);
 }
 
@@ -440,6 +443,8 @@ void QivClass::jumpToEditColumn(const QString& mode, void (QivClass::*startMode)
 
 void QivClass::ResetBoxes(int column)
 {
+    // The display and the choosers go: no parameter is shown any more.
+    ShownControl = nullptr;
     QIVSView::Slot.run(&Hooks::SetVisible, QIVSView::ParameterList, false);
     QIVSView::Slot.run(&Hooks::SetBoxVisible, QIVSView::Box::ParameterDisplay, false);
     QIVSView::Slot.run(&Hooks::HideSearch);
@@ -599,6 +604,36 @@ void QivClass::CHANGE_ZONE(int delta)
     QIVSView::Slot.run(&Hooks::SelectRow, setupColumn, zone + FirstMemberRow, true);
     Z_TREE(setupColumn, QStringLiteral("Zone %1").arg(zone + 1));
     restoreSelections(setupColumn);
+    // The zone's values come with the zone the step asked for.
+    const bool parameterShown = listShown(QIVSView::ParameterList)
+                                && QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList) >= 0;
+    ZoneStepWaiting = parameterShown ? zone : -1;
+    ZoneStepCaption = parameterShown ? QIVSView::Read(&Hooks::Rows, QStringList(), QIVSView::ParameterList)
+                                           .value(QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList))
+                                     : QString();
+    ZoneStepAnswer = answerStep(setupColumn, !parameterShown);
+}
+
+void QivClass::ZONE_ARRIVED(int zone)
+{
+    if (zone != ZoneStepWaiting)
+        return;
+    ZoneStepWaiting = -1;
+    const int row = QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList);
+    const QString caption = QIVSView::Read(&Hooks::Rows, QStringList(), QIVSView::ParameterList).value(row);
+    // The user moved on, or the branch was left: what is shown now was read
+    // for itself.
+    if (!listShown(QIVSView::ParameterList) || row < 0 || caption != ZoneStepCaption
+        || Declaration_Module::CUR_Zone != zone)
+        return;
+    if (SearchViews::Same(xCOMMAND, QStringLiteral("Arp Zone")))
+        takeZoneArpeggiator();
+    // A zone that comes at once would take the place of the step's words
+    // before they are heard: then both are said together.
+    const bool stepUnsaid = QivSpeech::Pending(ZoneStepAnswer);
+    PARAM_DISPLAY(caption);
+    const QString value = SpokenParameter(caption);
+    QivSpeech::Answer(stepUnsaid ? ZoneStepAnswer + QStringLiteral(", ") + value : value);
 }
 
 void QivClass::CHANGE_LAYER(int delta)
@@ -613,6 +648,33 @@ void QivClass::CHANGE_LAYER(int delta)
     QIVSView::Slot.run(&Hooks::SelectRow, programColumn, layer + FirstMemberRow, true);
     Z_TREE(programColumn, QStringLiteral("Layer %1").arg(layer + 1));
     restoreSelections(programColumn);
+    answerStep(programColumn, true);
+}
+
+QString QivClass::answerStep(int column, bool withParameter)
+{
+    const auto selectedText = [](int list) {
+        return QIVSView::Read(&Hooks::Rows, QStringList(), list).value(QIVSView::Read(&Hooks::SelectedRow, -1, list));
+    };
+    // The same parameter of the next zone often holds the same value: the
+    // new member is said first, so the step is heard whatever it shows.
+    QString answer = selectedText(column).trimmed();
+    QString where;
+    if (listShown(QIVSView::ParameterList) && QIVSView::Read(&Hooks::SelectedRow, -1, QIVSView::ParameterList) >= 0) {
+        if (withParameter)
+            where = SpokenParameter(selectedText(QIVSView::ParameterList));
+    } else {
+        for (int i = QIVSView::ColumnCount - 1; i > column; --i) {
+            if (listShown(i) && QIVSView::Read(&Hooks::SelectedRow, -1, i) >= 0) {
+                where = selectedText(i);
+                break;
+            }
+        }
+    }
+    if (!where.trimmed().isEmpty())
+        answer += QStringLiteral(", ") + where;
+    QivSpeech::Answer(answer);
+    return answer;
 }
 
 void QivClass::restoreSelections(int column)
@@ -657,6 +719,9 @@ void startTree(QivClass& tree, const QString& node)
         QIVSView::Slot.run(&Hooks::Focus, 1);
     else if (listShown(QIVSView::ParameterList))
         QIVSView::Slot.run(&Hooks::Focus, QIVSView::ParameterList);
+    // Where the mode key landed is heard also when it was the text said
+    // last: the same mode key again.
+    QivSpeech::HearPendingAgain();
 }
 
 } // namespace

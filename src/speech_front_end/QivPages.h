@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
+
+class QvSVirPRGCont;
 
 // The parameter pages of the navigation tree as data: each caption a page
 // lists, with the page item that opens it and the parameter id it names in
@@ -42,5 +45,13 @@ struct PageTitle {
 // none for any other text.
 const PageTitle* PageByItem(std::span<const PageTitle> pages, const QString& item);
 const PageTitle* PageByTitle(std::span<const PageTitle> pages, const QString& title);
+
+// The zone's arpeggiator settings as the arpeggiator zone page offers them:
+// the controls of the multi editor's arpeggiator page, of the multi family
+// (made on first use; their values are the arpeggiator's, Arp_Module::
+// ARP_VAL), and the control a page id stands for: -1 for an id that page
+// has no setting for ("Glissando") or any other id.
+std::vector<QvSVirPRGCont>& ZoneArpeggiator();
+int ZoneArpeggiatorEntry(int id);
 
 } // namespace QivPages

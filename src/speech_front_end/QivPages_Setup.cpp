@@ -1,5 +1,13 @@
 #include "speech_front_end/QivClass.h"
 
+#include "app/Declaration_Module.h"
+#include "arpeggiator/ArpLayout.h"
+#include "arpeggiator/ArpParameters.h"
+#include "arpeggiator/Arp_Module.h"
+#include "controls/ParameterFamily.h"
+#include "controls/QvSVirPRGCont.h"
+#include "main/Program_Banks_Module_Edited.h"
+#include "model/MultiClass.h"
 #include "speech_front_end/QivCommands.h"
 #include "speech_front_end/QivPages.h"
 
@@ -65,14 +73,28 @@ constexpr CaptionRow ChannelProgramRows[] = {
     row(ChannelProgram, "Note Map", 19),        row(ChannelProgram, "Arp Off/On", 22),
 };
 
-// No multi table holds the zone's arpeggiator settings under these ids, so
-// the page shows and changes nothing.
+// No multi table holds the zone's arpeggiator settings under these ids: the
+// page shows and sets them as the multi editor's arpeggiator page does
+// (ArpZoneEntries).
 constexpr CaptionRow ArpZoneRows[] = {
     row(ArpZone, "Arp Zone Active", 1034), row(ArpZone, "Key Zone Low", 1032),  row(ArpZone, "Key Zone High", 1033),
     row(ArpZone, "Latch", 1035),           row(ArpZone, "Order", 1036),         row(ArpZone, "Shift Patterns", 1054),
     row(ArpZone, "Beats", 1041),           row(ArpZone, "Duration", 1043),      row(ArpZone, "Note Shift", 1049),
     row(ArpZone, "Shift Limit", 1050),     row(ArpZone, "Limit Option", 1051),  row(ArpZone, "Velocity", 1046),
     row(ArpZone, "Glissando", 1037),
+};
+
+// The setting of the multi editor's arpeggiator page each id of the page
+// stands for. That page has no glissando, so "Glissando" sets nothing.
+struct ArpZoneEntry {
+    int id;
+    int arpeggiator;
+};
+constexpr ArpZoneEntry ArpZoneEntries[] = {
+    {1034, ArpParameters::State},        {1032, ArpParameters::KeyZoneLow},  {1033, ArpParameters::KeyZoneHigh},
+    {1035, ArpParameters::Latch},        {1036, ArpParameters::PlayOrder},   {1054, ArpParameters::ShiftPattern},
+    {1041, ArpParameters::Beats},        {1043, ArpParameters::Duration},    {1049, ArpParameters::ShiftAmount},
+    {1050, ArpParameters::ShiftLimit},   {1051, ArpParameters::LimitOption}, {1046, ArpParameters::Velocity},
 };
 
 // The riff table's ids. Five captions end in a blank.
@@ -181,7 +203,16 @@ QStringList QivClass::EDIT_ZON_PRGCHN()
 
 QStringList QivClass::EDIT_ZON_ARP()
 {
+    takeZoneArpeggiator();
     return setup_pages::captionsOf(setup_pages::ArpZonePage, xCOMMAND);
+}
+
+void QivClass::takeZoneArpeggiator()
+{
+    // The page shows the current zone's settings: the edited multi's, with
+    // what its page then chooses on top.
+    if (const MultiClass* multi = Program_Banks_Module::EditedMulti())
+        Arp_Module::TakeZone(*multi, Declaration_Module::CUR_Zone);
 }
 
 QStringList QivClass::EDIT_ZON_RIFF()
@@ -233,4 +264,26 @@ void QivClass::CHANGE_TO_SETUP_COMMON()
 void QivClass::Poke_SetupWin()
 {
     QIVSView::Slot.run(&QIVSView::Hooks::RunCommand, QivCommands::AskSetupData, 0);
+}
+
+// --- the zone's arpeggiator ---
+
+std::vector<QvSVirPRGCont>& QivPages::ZoneArpeggiator()
+{
+    static std::vector<QvSVirPRGCont> controls = [] {
+        std::vector<QvSVirPRGCont> made;
+        ArpParameters::Initialize_QVSPRG_ini_Arp(made, ParameterFamily::Multi);
+        ArpLayout::Initialize_QVSPRG_IF_Arp(made, ParameterFamily::Multi);
+        return made;
+    }();
+    return controls;
+}
+
+int QivPages::ZoneArpeggiatorEntry(int id)
+{
+    for (const setup_pages::ArpZoneEntry& entry : setup_pages::ArpZoneEntries) {
+        if (entry.id == id)
+            return entry.arpeggiator;
+    }
+    return -1;
 }

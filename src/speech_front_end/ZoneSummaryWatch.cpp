@@ -30,10 +30,10 @@ void ASK_ZoneSummary()
     watchSummary(latestZoneSummaryWatch, &QivClass::ZoneSummaries, ZoneSummaryLost);
 }
 
-void ASK_AddedZoneSummary(int added)
+void ASK_ZoneSummaryChoosing(int zone)
 {
     if (QIVC)
-        QIVC->AddedZone = added;
+        QIVC->ZoneToChoose = zone;
     ASK_ZoneSummary();
 }
 

@@ -20,10 +20,12 @@ inline const QString LayerSummaryLost = QStringLiteral(
 // one), and the rows keep what they held. Without a tree nothing is
 // watched.
 void ASK_ZoneSummary();
-// The same once the front end's zone menu has added zone added (0-based):
-// the summary that answers lists it, and the tree then goes to its row, so
-// that the user hears the new zone and can reach it.
-void ASK_AddedZoneSummary(int added);
+// The same once the front end's zone menu has added a zone or removed one,
+// zone (0-based) being the new zone or the one now in the removed zone's
+// place: the summary that answers lists the zones as the keyboard now holds
+// them, and the tree then goes to that zone's row, so that the user hears
+// where the change left them and can go on from there.
+void ASK_ZoneSummaryChoosing(int zone);
 // The same for the layer summary of the current channel's program, which
 // refills the tree's layer rows.
 void ASK_LayerSummary();

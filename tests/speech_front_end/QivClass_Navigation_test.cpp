@@ -109,6 +109,41 @@ private:
     std::unique_ptr<MultiClass> multi_;
 };
 
+// An empty row, which speech would leave silent, is said as what it is.
+TEST_F(QivNavigationTest, AnEmptyRowIsSaidAsWhatItIs)
+{
+    // The words go by the column's mode: a multi column and a program
+    // column side by side.
+    const int setup = 2;
+    const int program = 4;
+    window.lists[setup].mode = QivCommands::EditSetup;
+    window.lists[program].mode = QivCommands::EditProgram;
+    const struct {
+        const char* name;
+        int list, row;
+        const char* text;
+        bool organ;
+        const char* said;
+    } cases[] = {
+        {"a zone row", setup, 7, "Zone 4 Lead", false, "Zone 4 Lead"},
+        {"the first row past the zones", setup, 8, "", false, "No Zone 5"},
+        {"the last zone place", setup, 19, "", false, "No Zone 16"},
+        {"past the zone places", setup, 20, "", false, "Empty row 21"},
+        {"the first row past the layers", program, 7, "", false, "No Layer 4"},
+        {"the last layer place", program, 35, "", false, "No Layer 32"},
+        {"past the layer places", program, 36, "", false, "Empty row 37"},
+        {"an organ program's empty row", program, 30, "", true, "Empty row 31"},
+        {"a column of no mode", 3, 1, "", false, "Empty row 2"},
+        {"an empty caption", ParameterList, 4, "", false, "Empty row 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Declaration_Module::DW6_MODE[0] = c.organ;
+        EXPECT_EQ(tree.SpokenRow(c.list, c.row, QLatin1String(c.text)), QString(c.said));
+    }
+    Declaration_Module::DW6_MODE[0] = false;
+}
+
 TEST_F(QivNavigationTest, EachChoiceFillsTheNextColumn)
 {
     // Twelve layers, so that the row of layer 12 names one.
@@ -426,23 +461,23 @@ TEST_F(QivNavigationTest, TheSummaryAfterAnAddChoosesTheNewZonesRowOnce)
     tree.CHANGE_MODE_SETUP();
     window.choose(1, QivCommands::EditSetup);
     window.focused.clear();
-    tree.AddedZone = 2;
+    tree.ZoneToChoose = 2;
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, 6);
     EXPECT_EQ(window.lists[3].editType, "Zone 3 Pad");
     EXPECT_EQ(window.focused, QList<int>{2});
-    EXPECT_EQ(tree.AddedZone, -1);
+    EXPECT_EQ(tree.ZoneToChoose, -1);
 
     window.focused.clear();
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, -1) << "a later summary chooses nothing";
     EXPECT_TRUE(window.focused.isEmpty());
 
-    tree.AddedZone = 3;
+    tree.ZoneToChoose = 3;
     tree.ADD_ZONES({}, {"Bass", "Piano", "Pad"}, 2);
     EXPECT_EQ(window.lists[2].selected, -1);
     EXPECT_TRUE(window.focused.isEmpty());
-    EXPECT_EQ(tree.AddedZone, -1);
+    EXPECT_EQ(tree.ZoneToChoose, -1);
 }
 
 TEST_F(QivNavigationTest, ChangeToSetupCommonOpensTheMultiColumnOnItsFirstRowOnceMore)

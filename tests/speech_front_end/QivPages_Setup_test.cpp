@@ -5,12 +5,14 @@
 #include "multi/MultiEditFixture.h"
 
 #include "app/Declaration_Module.h"
+#include "arpeggiator/Arp_Module.h"
 #include "controls/ControlPreferences.h"
 #include "device/ControlRuns.h"
 #include "multi/New_SetupModule.h"
 #include "program/New_ProgramModule.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/QivPages.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,7 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
         const char* family;
         Table* table; // null: no multi table holds the id
         int id;
+        int entry = -1; // the table's entry where it is not the id
     } cases[] = {
         {&QivClass::EDIT_ZON_PRGCHN, "Transpose", "ZON", &New_SetupModule::MLT_ZONE, 21},
         {&QivClass::EDIT_ZON_PRGCHN, "Status", "ZON", &New_SetupModule::MLT_ZONE, 2},
@@ -196,11 +199,16 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
         {&QivClass::EDIT_SETUP_COMMONSET, "AUX FX Channel", "STP", &New_SetupModule::MLT_MFX, 1022},
         {&QivClass::EDIT_SETUP_RIBCONFIG, "Section 2 Spring ", "STP", &New_SetupModule::MLT_COMM, 1008},
         {&QivClass::EDIT_STP_TEMPO, "Clock Source", "STP", &New_SetupModule::MLT_COMM, 1026},
-        // Inert: the zone table leaves 27 without a parameter, and the
-        // arpeggiator zone ids stand in no multi table.
+        // The arpeggiator zone ids stand in no multi table: they arm the
+        // settings of the multi editor's arpeggiator page ("Velocity" 19,
+        // "State" 16, "Shift Amount" 12).
+        {&QivClass::EDIT_ZON_ARP, "Velocity", "ZON", &QivPages::ZoneArpeggiator(), 1046, 19},
+        {&QivClass::EDIT_ZON_ARP, "Arp Zone Active", "ZON", &QivPages::ZoneArpeggiator(), 1034, 16},
+        {&QivClass::EDIT_ZON_ARP, "Note Shift", "ZON", &QivPages::ZoneArpeggiator(), 1049, 12},
+        // Inert: the zone table leaves 27 without a parameter, and that page
+        // has no glissando.
         {&QivClass::EDIT_ZON_PRGCHN, "Exit Volume", "ZON", nullptr, 27},
-        {&QivClass::EDIT_ZON_ARP, "Velocity", "ZON", nullptr, 1046},
-        {&QivClass::EDIT_ZON_ARP, "Arp Zone Active", "ZON", nullptr, 1034},
+        {&QivClass::EDIT_ZON_ARP, "Glissando", "ZON", nullptr, 1037},
     };
     for (int zone : {0, 2}) {
         for (const auto& c : cases) {
@@ -217,7 +225,7 @@ TEST_F(QivSetupDispatch, ACaptionArmsTheEntryOfTheMultiTableThatHoldsItForTheCur
                 EXPECT_EQ(offered.control, nullptr);
                 continue;
             }
-            EXPECT_EQ(New_ProgramModule::QVSACT, &(*c.table)[std::size_t(c.id)]);
+            EXPECT_EQ(New_ProgramModule::QVSACT, &(*c.table)[std::size_t(c.entry < 0 ? c.id : c.entry)]);
             EXPECT_EQ(offered.control, New_ProgramModule::QVSACT);
             EXPECT_EQ(tree.VCH, 0);
             EXPECT_EQ(tree.VLR, zone);
@@ -257,7 +265,11 @@ TEST_F(QivSetupDispatch, OnlyAChosenValueReachesTheKeyboardAsThatMultiParameter)
         {&QivClass::EDIT_ZON_PRGCHN, "Key Zone Low", 0, 36, full(0, 5, 0, 0, 0, 15, 36)},
         {&QivClass::EDIT_ZON_RIFF, "Velocity", 3, 200, full(0, 5, 3, 6, 0, 21, 200)},
         {&QivClass::EDIT_SETUP_COMMONSET, "Mutes", 1, 1, full(0, 4, 0, 0, 0, 3, 1)},
+        // A zone's arpeggiator latch: page 5, the zone, segment 5,
+        // parameter 3.
+        {&QivClass::EDIT_ZON_ARP, "Latch", 2, 3, full(0, 5, 2, 5, 0, 3, 3)},
     };
+    Arp_Module::InstallArpeggiatorChanges();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         Declaration_Module::CUR_Zone = c.zone;

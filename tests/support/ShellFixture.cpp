@@ -45,6 +45,7 @@ void ResetShellState()
     Win_Manage_Module::Pref_Control.fill(0);
     Win_Manage_Module::Pref_StartUp.fill(0);
     Win_Manage_Module::NQ4_Mode = 0;
+    Win_Manage_Module::SetupHasChanged = false;
     Win_Manage_Module::FRMcur = 0;
     Win_Manage_Module::LEdiType = 0;
     KMAIN_Module::NoDump = false;

@@ -2,12 +2,15 @@
 
 #include "app/MacModule.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QWheelEvent>
+
+#include <utility>
 
 CanvasControl::CanvasControl(unsigned options, QWidget* parent) : QWidget(parent), options_(options)
 {
@@ -63,11 +66,13 @@ void CanvasControl::canvasHover(int, int) {}
 
 void CanvasControl::mousePressEvent(QMouseEvent* event)
 {
+    contextualAnswered_ = false;
     if (leftButtonOnly() && event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
     event->accept();
+    contextualAnswered_ = IsContextualClick(*event);
     const QPoint at = event->position().toPoint();
     // A press may raise an event whose handler closes and deletes the control.
     const QPointer<CanvasControl> alive(this);
@@ -102,6 +107,14 @@ void CanvasControl::mouseReleaseEvent(QMouseEvent* event)
     pressTaken_ = false;
     const QPoint at = event->position().toPoint();
     canvasRelease(at.x(), at.y());
+}
+
+void CanvasControl::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse && std::exchange(contextualAnswered_, false))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void CanvasControl::wheelEvent(QWheelEvent* event)

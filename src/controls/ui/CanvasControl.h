@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QContextMenuEvent;
 class QImage;
 class QMouseEvent;
 class QPixmap;
@@ -13,7 +14,10 @@ class QWheelEvent;
 // (canvasRelease) delivered. The wheel's deltas are turned round so that
 // scrolling down counts as positive, the way the wheel-step preference counts
 // it, and the event is accepted only when canvasWheel handles it, so an
-// unhandled turn scrolls whatever holds the control.
+// unhandled turn scrolls whatever holds the control. A contextual click the
+// control answers is its own: the context menu request the desktop sends
+// after it does not go on to the window, whose own menu (a window's
+// "Full Screen ON/OFF") would open over the control once its menu closed.
 class CanvasControl : public QWidget {
     Q_OBJECT
 public:
@@ -63,10 +67,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool leftButtonOnly() const { return options_ & LeftButtonOnly; }
 
     unsigned options_;
     bool pressTaken_ = false;
+    // The last press was a contextual click the control answered.
+    bool contextualAnswered_ = false;
 };

@@ -31,8 +31,9 @@ Panel::Panel()
     // A title bar without close, minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QString());
+    // No menu bar: eight menus squeezed into 300 pixels above a status line
+    // would hide both, and nothing may start from them while it runs.
     setFixedSize(300, 36);
-    bindMenuBar();
     setFocusPolicy(Qt::StrongFocus);
 
     Stat = ShownControls::StatusLine(this, QRect(6, 3, 292, 20));

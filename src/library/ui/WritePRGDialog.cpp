@@ -89,8 +89,10 @@ Window::Window()
     // The usage pane, below the first Height rows.
     StatCap1 = Caption(this, "StatCap1", QStringLiteral("Used in Setups:"), {13, 220, 591, 18}, false,
                        QStringLiteral("2048   WWWWWWWWWWWWWWWW is used in Setups:"));
-    // 4 pixels a step: the search's 129 steps reach across the bar.
-    pbAR = PBarClass::Laid(this, {13, 240, 525, 6}, 4, QColor(0xA7, 0x4F, 0xFF), QColor(0x80, 0x00, 0xFF));
+    // 4 pixels a step: the search's 129 steps reach across the bar. The
+    // search runs before the dialog grows to show the pane, so its bar lies
+    // within the first Height rows, under the list and the buttons.
+    pbAR = PBarClass::Laid(this, {13, 206, 525, 6}, 4, QColor(0xA7, 0x4F, 0xFF), QColor(0x80, 0x00, 0xFF));
     EditF = new QPlainTextEdit(this);
     EditF->setObjectName(QStringLiteral("EditF"));
     EditF->setReadOnly(true);

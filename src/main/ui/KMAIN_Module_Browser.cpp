@@ -51,7 +51,7 @@ void openRename(const LCDClass& display, const QString& kind, int number, const 
 
 } // namespace
 
-void Tarvo_SelectMode(int mode)
+void Tarvo_SelectMode(int mode, bool selectMulti)
 {
     using namespace Declaration_Module;
     switch (mode) {
@@ -61,7 +61,8 @@ void Tarvo_SelectMode(int mode)
             b->Arrange_Me(1);
         if (CUR_MULTI < 1)
             CUR_MULTI = 1;
-        CommandModule::Select_Setup(CUR_MULTI);
+        if (selectMulti)
+            CommandModule::Select_Setup(CUR_MULTI);
         break;
     case 1:
         Win_Manage_Module::Change_Mode(Win_Manage_Module::ProgramMode);

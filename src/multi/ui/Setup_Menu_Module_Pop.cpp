@@ -18,6 +18,7 @@
 #include "multi/SetupView.h"
 #include "multi/ui/WinCopyZone.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Setup_Menu_Module {
@@ -81,15 +82,15 @@ void HandlerPopUpFile(int code)
     }
 }
 
-void HandlerPopUpEdit(int zone, int code, std::function<void(int added)> added)
+void HandlerPopUpEdit(int zone, int code, std::function<void(int shown)> shown)
 {
-    // The editor goes over to the new zone, then the caller hears of it.
-    const auto thenAdded = [&added](std::function<void(int)> show) -> std::function<void(int)> {
-        if (!added)
+    // The editor goes over to the zone, then the caller hears of it.
+    const auto thenShown = [&shown](std::function<void(int)> show) -> std::function<void(int)> {
+        if (!shown)
             return show;
-        return [show = std::move(show), added](int zone) {
+        return [show = std::move(show), shown](int zone) {
             show(zone);
-            added(zone);
+            shown(zone);
         };
     };
     switch (code) {
@@ -101,24 +102,33 @@ void HandlerPopUpEdit(int zone, int code, std::function<void(int added)> added)
         if (!Copy_Module::Copy_Zone.isEmpty())
             Paste_Module_Zone::Paste_Zone_Fun_One(Declaration_Module::CUR_Zone, 1, zoneClipboardImage());
         break;
-    case EditRemove:
+    case EditRemove: {
         noDump();
-        Paste_Module_Layer::Remove_Zone(zone);
+        // The removed zone's place is the next zone's now, or past the end
+        // when the last zone went.
+        auto then = thenShown(&CommandModule::Edit_Zone);
+        Paste_Module_Layer::Remove_Zone(zone, [zone, then = std::move(then)] {
+            const MultiClass* multi = Program_Banks_Module::NQ4SET.get();
+            const int count = multi ? multi->read_ZONE_COUNT() : 0;
+            if (count > 0)
+                then(std::min(zone, count - 1));
+        });
         break;
+    }
     case EditAdd:
         noDump();
         if (!Copy_Module::Copy_Zone.isEmpty())
-            Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), thenAdded(&CommandModule::Edit_Zone));
+            Paste_Module_Zone::Add_Multi_Zone(zoneClipboardImage(), thenShown(&CommandModule::Edit_Zone));
         break;
     case EditAddNew:
         noDump();
-        addCopyOf(zone, thenAdded(&CommandModule::Edit_Zone));
+        addCopyOf(zone, thenShown(&CommandModule::Edit_Zone));
         break;
     case EditImport:
         // As a layer is imported: a new zone, then the paste-zone window on
         // it, so that the zone picked there is pasted into the new one.
         noDump();
-        addCopyOf(zone, thenAdded([](int shown) {
+        addCopyOf(zone, thenShown([](int shown) {
             CommandModule::Edit_Zone(shown);
             WinCopyZone::instance().ShowMe(shown);
         }));

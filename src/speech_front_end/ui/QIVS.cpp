@@ -6,6 +6,7 @@
 #include "program/ui/New_ProgramModule_Form.h"
 #include "speech_front_end/QIVSView.h"
 #include "speech_front_end/QivClass.h"
+#include "speech_front_end/QivSpeech.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVSControlHooks.h"
 #include "speech_front_end/ui/QIVSListClass.h"
@@ -101,6 +102,7 @@ QIVS::QIVS()
         list->hide();
         connect(list, &QIVSListClass::Changed, this, [this, index] { XList_Changed(index); });
         list->installEventFilter(this);
+        list->SpokenRow = spokenRowOf(index);
         XList[std::size_t(index)] = list;
     };
     for (int i = 0; i <= 6; ++i)
@@ -112,6 +114,13 @@ QIVS::QIVS()
     ParList->hide();
     connect(ParList, &QIVSListClass::Changed, this, &QIVS::ParList_Changed);
     ParList->installEventFilter(this);
+    ParList->SpokenRow = spokenRowOf(QIVSView::ParameterList);
+    // Entered by Tab, the parameter list says the parameter with its value,
+    // as every move within it does.
+    ParList->SpokenOnFocus = [this] {
+        return QIVS_Module::QIVC ? QIVS_Module::QIVC->SpokenParameter(ParList->SelectedText())
+                                 : ParList->SelectedText();
+    };
 
     ParDSPL = new ParameterDisplay(this, Display);
     ParDSPL->setObjectName(QStringLiteral("ParDSPL"));
@@ -129,12 +138,17 @@ QIVS::QIVS()
     QIVValL->setGeometry(563, 163, 277, 100);
     QIVValL->hide();
     QIVValL->installEventFilter(this);
+    connect(QIVValL, &QIVValueList::Applied, this, &QIVS::ValueApplied);
+    QIVValL->SpokenOnFocus = [this] {
+        return QIVS_Module::QIVC ? QIVS_Module::QIVC->SpokenValue() : QIVValL->SelectedText();
+    };
 
     QIVValC = new QIVValueCombo(this);
     QIVValC->setObjectName(QStringLiteral("QIVValC"));
     QIVValC->setGeometry(563, 163, 284, 20);
     QIVValC->hide();
     QIVValC->installEventFilter(this);
+    connect(QIVValC, &QIVValueCombo::Applied, this, &QIVS::ValueApplied);
 
     StatL = statusText(this, "StatL", QRect(569, 270, 271, 74));
     StatV = statusText(this, "StatV", QRect(9, 9, 831, 15));
@@ -234,8 +248,12 @@ bool QIVS::Event_KeyDown(const QString& key, Qt::KeyboardModifiers modifiers)
 {
     if (!QIVS_Module::QIVC || !(modifiers & Qt::ShiftModifier) || key.isEmpty())
         return false;
+    // Shift turns the main keyboard's minus into an underscore on the usual
+    // layouts; it steps back as the keypad's minus does.
     const QChar first = key.at(0);
-    const int step = first == QLatin1Char('+') ? 1 : first == QLatin1Char('-') ? -1 : 0;
+    const int step = first == QLatin1Char('+')                                 ? 1
+                     : first == QLatin1Char('-') || first == QLatin1Char('_') ? -1
+                                                                               : 0;
     if (step != 0) {
         QIVS_Module::QIVC->CHANGE_ZONE(step);
         QIVS_Module::QIVC->CHANGE_LAYER(step);
@@ -279,11 +297,74 @@ void QIVS::ParList_Changed()
         return;
     const QString name = ParList->SelectedText();
     QIVS_Module::QIVC->PARAM_DISPLAY(name);
-    const QString value = ControlPreferences::ValueListPreferred()
-                              ? Speech_Module::Filter_Talk(QIVValL->SelectedText())
-                              : QIVValC->currentText();
-    Speech_Module::Talk(name + QLatin1Char(' ') + value);
+    Speech_Module::Talk(QIVS_Module::QIVC->SpokenParameter(name));
     QIVS_Module::QIVC->LastControl = QIVSView::ParameterList;
+}
+
+void QIVS::ValueApplied(const QvSVirPRGCont& control)
+{
+    if (QIVS_Module::QIVC)
+        QIVS_Module::QIVC->ValueChosen(control);
+}
+
+std::function<QString(int, const QString&)> QIVS::spokenRowOf(int list)
+{
+    return [list](int row, const QString& text) {
+        return QIVS_Module::QIVC ? QIVS_Module::QIVC->SpokenRow(list, row, text) : text;
+    };
+}
+
+QList<QWidget*> QIVS::places() const
+{
+    // The window's control order, which Tab follows.
+    QList<QWidget*> order;
+    for (int i = 0; i <= 6; ++i)
+        order << XList[std::size_t(i)];
+    order << ParList << SearC << QIVValL << QIVValC;
+    for (int i = 7; i < Columns; ++i)
+        order << XList[std::size_t(i)];
+    return order;
+}
+
+bool QIVS::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> order = places();
+    const QWidget* focused = focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (focused && (order[i] == focused || order[i]->isAncestorOf(focused)))
+            at = i;
+    }
+    if (at < 0)
+        return ViewWindow<QWidget>::focusNextPrevChild(next);
+    for (qsizetype i = next ? at + 1 : at - 1; i >= 0 && i < order.size(); i += next ? 1 : -1) {
+        QWidget* place = order[i];
+        if (!place->isHidden() && place->isEnabled() && place->focusPolicy() != Qt::NoFocus) {
+            place->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    // Past the last place (a caption with no value chooser, the value
+    // chooser itself) or before the first, the focus stays: going round to
+    // column 1 would leave the next arrow key to choose another row there
+    // and throw the branch away. Where the user still is, is said again.
+    QivSpeech::Answer(spokenPlace(order[at]));
+    return true;
+}
+
+QString QIVS::spokenPlace(QWidget* place) const
+{
+    if (place == ParList)
+        return ParList->SpokenOnFocus();
+    if (place == SearC)
+        return SearC->currentText();
+    if (place == QIVValL)
+        return QIVValL->SpokenOnFocus();
+    if (place == QIVValC)
+        return QIVValC->currentText();
+    if (auto* list = qobject_cast<QIVSListClass*>(place))
+        return list->SpokenRow(list->SelectedRow(), list->SelectedText());
+    return QString();
 }
 
 bool QIVS::_OptionsPrefVB_Action(int index)

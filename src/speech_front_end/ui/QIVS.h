@@ -4,9 +4,11 @@
 #include "app/ui/ViewWindow.h"
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QIVSearchCombo;
@@ -14,6 +16,7 @@ class QIVSListClass;
 class QIVValueCombo;
 class QIVValueList;
 class QLabel;
+class QvSVirPRGCont;
 
 // The speaking front end ("NQ4 for QIV"): a second main window for working
 // the editor from the computer keyboard and by ear. Thirteen column lists
@@ -47,8 +50,9 @@ public:
 
     void Event_Open();
     void Event_Activate();
-    // Shift with "+" or "-" steps the edited zone and layer; no key is ever
-    // used up: the answer is always false.
+    // Shift with "+" or "-" (the main keyboard's minus, which Shift makes an
+    // underscore, or the keypad's) steps the edited zone and layer; no key
+    // is ever used up: the answer is always false.
     bool Event_KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
     void XList_Changed(int column);
     void ParList_Changed();
@@ -63,8 +67,20 @@ private:
     QIVS();
     void bindMenuHandlers();
     void installHooks();
+    // A value chosen: the parameter display follows it.
+    void ValueApplied(const QvSVirPRGCont& control);
+    // How a list's row is said (the tree words empty rows).
+    static std::function<QString(int, const QString&)> spokenRowOf(int list);
+    // The places Tab moves among, in the window's control order.
+    QList<QWidget*> places() const;
+    // What a place says when a Tab leaves the focus on it.
+    QString spokenPlace(QWidget* place) const;
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab move on to the next place that is shown in the
+    // window's control order, and stay where they are (saying it again)
+    // when no place follows: they never go round to the other end.
+    bool focusNextPrevChild(bool next) override;
 };

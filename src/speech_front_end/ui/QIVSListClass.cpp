@@ -12,18 +12,23 @@ QIVSListClass::QIVSListClass(QWidget* parent)
 
 void QIVSListClass::Event_GotFocus() { Event_GotFocus(false); }
 
+QString QIVSListClass::spokenSelection() const
+{
+    return SpokenRow && SelectedRow() >= 0 ? SpokenRow(SelectedRow(), SelectedText()) : SelectedText();
+}
+
 void QIVSListClass::Event_GotFocus(bool byPointer)
 {
     if (count() > 0 && SelectedRow() < 0 && !byPointer)
         SelectRow(0);
-    Speech_Module::Talk(SelectedText());
+    Speech_Module::Talk(SpokenOnFocus && SelectedRow() >= 0 ? SpokenOnFocus() : spokenSelection());
 }
 
 void QIVSListClass::Event_Change()
 {
     if (SelectedRow() < 0 || Blocked)
         return;
-    Speech_Module::Talk(SelectedText());
+    Speech_Module::Talk(spokenSelection());
     emit Changed();
 }
 

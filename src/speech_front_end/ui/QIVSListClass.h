@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFocusEvent;
 
 // The front end's speaking list: the window's column lists and its parameter
@@ -24,9 +26,15 @@ public:
     // The text that filled the list: the row chosen in the column before, or
     // the page's name for the parameter list. ResetMe keeps it.
     QString EditType;
+    // What is said of a row (its text when unset), and what the list says
+    // as it gets the focus (what is said of the selected row when unset):
+    // the owner words an empty row and the parameter list's row with its
+    // value.
+    std::function<QString(int row, const QString& text)> SpokenRow;
+    std::function<QString()> SpokenOnFocus;
 
     // With rows and none selected, selects row 0 (a choice like any other);
-    // then speaks the selected row, or the empty text. A focus that a click
+    // then speaks SpokenOnFocus, or the selected row, or the empty text. A focus that a click
     // brings selects nothing first: the clicked row is the choice, and row 0
     // (channel 1, say) is not chosen on the way to it.
     void Event_GotFocus();
@@ -42,4 +50,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString spokenSelection() const;
 };

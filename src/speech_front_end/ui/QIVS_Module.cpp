@@ -14,6 +14,8 @@
 #include "speech_front_end/ZoneSummaryWatch.h"
 #include "speech_front_end/ui/QIVmenu.h"
 
+#include <QTimer>
+
 namespace QIVS_Module {
 
 namespace {
@@ -75,6 +77,35 @@ void CMD_SetupEdit()
     ASK_ZoneSummary();
 }
 
+void CMD_SelectMode(int mode)
+{
+    using namespace Declaration_Module;
+    constexpr int MultiSelection = 0;
+    if (mode != MultiSelection) {
+        KMAIN_Module::Tarvo_SelectMode(mode);
+        return;
+    }
+    // The multi the switch selects is the keyboard's current one; the
+    // keyboard plays it when the editor's own last choice was that multi
+    // (or, before any, when the keyboard reported it).
+    const int selected = CUR_MULTI < 1 ? 1 : CUR_MULTI;
+    const bool playing = CUR_MULTI >= 1 && CUR_MULTI == CUR_SetNo;
+    if (!playing && !Win_Manage_Module::SetupHasChanged) {
+        KMAIN_Module::Tarvo_SelectMode(mode);
+        return;
+    }
+    KMAIN_Module::Tarvo_SelectMode(mode, false);
+    if (playing)
+        return;
+    // The multi being edited stays until the user says otherwise. The
+    // question waits until the mode key's branch is built: its own event
+    // loop must not find the tree half filled.
+    QTimer::singleShot(0, [selected] {
+        if (Dialogs::ask(SelectOtherMulti.arg(selected), Dialogs::Buttons::YesNo) == Dialogs::Yes)
+            CommandModule::Select_Setup(selected);
+    });
+}
+
 void CMD_LAY_Change(int layer) { CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, layer, false); }
 void CMD_ZON_Change(int zone) { CommandModule::Edit_Zone(zone); }
 
@@ -119,7 +150,7 @@ void RunCommand(const QString& command, int number)
     static const std::pair<const QString*, Numbered> numbered[] = {
         {&LayerMenu, &CMD_LAY_LayerMenu}, {&ZoneMenu, &CMD_ZON_ZoneMenu},       {&ChangeLayer, &CMD_LAY_Change},
         {&ChangeZone, &CMD_ZON_Change},   {&SelectChannel, &CMD_PRG_SelectChannel},
-        {&SelectMode, &KMAIN_Module::Tarvo_SelectMode},
+        {&SelectMode, &CMD_SelectMode},
     };
     for (const auto& [name, run] : plain) {
         if (command == *name) {

@@ -40,6 +40,17 @@ void CMD_PRG_StartEdit();
 // The edited multi's base block, then its zone summary, are asked for; a
 // zone summary that never comes is told once.
 void CMD_SetupEdit();
+// The main window's view switch of a mode key: 1 program mode, 0 multi
+// mode. Multi mode selects the keyboard's current multi only when the
+// keyboard does not play it already: selecting the multi it plays would
+// reload it from the keyboard's store and lose the zones added and values
+// changed but not written. Where the selection would replace a multi being
+// edited by another one, while the multi has been edited in this run, the
+// mode switches with the edited multi kept and the user is then asked
+// whether to select the other one; No keeps the multi being edited.
+void CMD_SelectMode(int mode);
+inline const QString SelectOtherMulti =
+    QStringLiteral("Select Multi %1 and lose the changes not written to the multi being edited?");
 // The layer (the zone) becomes current and is asked for; no window opens.
 void CMD_LAY_Change(int layer);
 void CMD_ZON_Change(int zone);

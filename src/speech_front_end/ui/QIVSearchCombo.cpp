@@ -43,11 +43,12 @@ QIVSearchCombo::QIVSearchCombo(QWidget* parent)
         completion->setCaseSensitivity(Qt::CaseInsensitive);
     }
     connect(this, qOverload<int>(&QComboBox::activated), this, &QIVSearchCombo::picked);
-    // Keys can reach the edit field without passing the box (while the
-    // completion list is open); typing is watched there too, and repeated
-    // matches of one row act once.
+    // The field reports what the musician typed before the inline completion
+    // fills in the rest of a row's name: a completion not yet accepted is no
+    // typed match, or every letter of a name would switch the keyboard to
+    // the first row that begins like it.
     if (QLineEdit* edit = lineEdit())
-        connect(edit, &QLineEdit::textEdited, this, [this] { TextTyped(currentText()); });
+        connect(edit, &QLineEdit::textEdited, this, &QIVSearchCombo::TextTyped);
 }
 
 QIVSearchCombo::~QIVSearchCombo() = default;
@@ -188,21 +189,37 @@ void QIVSearchCombo::TextTyped(const QString& text)
     act(row, true);
 }
 
+int QIVSearchCombo::RowShown() const
+{
+    const QString text = currentText();
+    const int current = currentIndex();
+    // The current row when the field still reads it (a row picked from the
+    // list among rows of one name), else the first row the text names.
+    if (current >= 0 && current < ITEMZ.size() && !text.isEmpty()
+        && ITEMZ[current].compare(text, Qt::CaseInsensitive) == 0)
+        return current;
+    return FindSelected(text);
+}
+
 void QIVSearchCombo::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Handled here, not by the combo box, which would look the text up
-        // itself and report it as a pick.
-        if (currentIndex() >= 0)
-            act(currentIndex(), false);
+        // itself and report it as a pick. Return acts on the row the field
+        // shows (a completion shown is accepted), never on a row the field
+        // read before the musician typed over it.
+        const int row = RowShown();
+        if (row >= 0) {
+            if (row != currentIndex())
+                setCurrentIndex(row);
+            lastTyped_ = row;
+            act(row, false);
+        }
         event->accept();
         return;
     }
     QComboBox::keyPressEvent(event);
-    const bool edits = !event->text().isEmpty() || key == Qt::Key_Backspace || key == Qt::Key_Delete;
-    if (edits && isEditable())
-        TextTyped(currentText());
 }
 
 void QIVSearchCombo::focusInEvent(QFocusEvent* event)

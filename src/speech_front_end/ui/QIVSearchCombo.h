@@ -13,10 +13,11 @@ class QKeyEvent;
 // program or multi. Getting the focus speaks its text.
 //
 // Acting on a row: a pick from the drop-down (or an arrow step, which the
-// combo box reports the same way), Return or Enter while a row is current, or
-// typed text equal to a whole row (letter case aside; the box's inline
-// auto-completion helps) runs SEARCH on it and raises CHANGED; a pick or a
-// typed match also speaks the row's text.
+// combo box reports the same way), Return or Enter on the row the field
+// shows, or typed text equal to a whole row (letter case aside) runs SEARCH
+// on it and raises CHANGED; a pick or a typed match also speaks the row's
+// text. The box's inline auto-completion shows the rest of a row's name as
+// the musician types; only Return accepts it.
 class QIVSearchCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -61,10 +62,12 @@ public:
     // the box stays hidden and empty instead of showing when the walk ends.
     void CancelPreparation() { ++preparations_; }
 
-    // Acts on the current text as a typed text: runs the row it equals, unless
-    // that row was the last one typed (each keystroke of the same name would
-    // otherwise select the program again).
+    // Acts on a text the musician typed (without the completion shown after
+    // it): runs the row it equals, unless that row was the last one typed.
     void TextTyped(const QString& text);
+    // The row the field shows: the current row while the field reads its
+    // text, else the first row the field's text names; -1 for none.
+    int RowShown() const;
 
 signals:
     void CHANGED();

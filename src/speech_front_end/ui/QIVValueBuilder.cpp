@@ -22,10 +22,10 @@ QStringList Rows(const Cnt_Combo& builder)
     return rows;
 }
 
-void Apply(Cnt_Combo& builder, int row)
+bool Apply(Cnt_Combo& builder, int row)
 {
     if (row < 0 || row >= builder.count())
-        return;
+        return false;
     {
         // The builder's own text handling would apply the row again, by the
         // first text that begins like it.
@@ -33,6 +33,7 @@ void Apply(Cnt_Combo& builder, int row)
         builder.setCurrentIndex(row);
     }
     builder.ApplyRow(row);
+    return true;
 }
 
 } // namespace QIVValueBuilder

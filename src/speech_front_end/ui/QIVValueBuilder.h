@@ -16,8 +16,8 @@ std::unique_ptr<Cnt_Combo> Make();
 QStringList Rows(const Cnt_Combo& builder);
 // A chosen row: it becomes the builder's selected row and its own raw value
 // goes to the control the builder was last set up for, with the channel and
-// layer given then. Nothing for a row the builder does not hold. The row's
-// value is taken as it stands, never found again by its text.
-void Apply(Cnt_Combo& builder, int row);
+// layer given then. Nothing (false) for a row the builder does not hold. The
+// row's value is taken as it stands, never found again by its text.
+bool Apply(Cnt_Combo& builder, int row);
 
 } // namespace QIVValueBuilder

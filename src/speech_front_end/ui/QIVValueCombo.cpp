@@ -85,5 +85,6 @@ void QIVValueCombo::Changed(int row)
     if (row < 0 || row == applied_)
         return;
     applied_ = row;
-    QIVValueBuilder::Apply(*Combo, row);
+    if (QIVValueBuilder::Apply(*Combo, row) && Combo->QVSC)
+        emit Applied(*Combo->QVSC);
 }

@@ -46,6 +46,10 @@ public:
     // Applies row (nothing for -1).
     void Changed(int row);
 
+signals:
+    // A row was applied to the control the combo was filled for.
+    void Applied(const QvSVirPRGCont& control);
+
 private:
     bool filling_ = false;
     // The row applied last since the combo was filled; -1 for none.

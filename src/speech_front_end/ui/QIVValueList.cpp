@@ -5,6 +5,7 @@
 #include "speech_front_end/ui/QIVValueBuilder.h"
 
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
 QIVValueList::QIVValueList(QWidget* parent)
@@ -32,6 +33,8 @@ void QIVValueList::Show_Me(QvSVirPRGCont& control, int channel, int layer, int v
     }
     if (const QListWidgetItem* selected = item(SelectedRow()))
         scrollToItem(selected);
+    else
+        selectionModel()->clearCurrentIndex();
     DontTalk = false;
     show();
 }
@@ -47,15 +50,22 @@ void QIVValueList::Event_Change()
 {
     if (filling_)
         return;
-    QIVValueBuilder::Apply(*Combo, SelectedRow());
+    if (QIVValueBuilder::Apply(*Combo, SelectedRow()) && Combo->QVSC)
+        emit Applied(*Combo->QVSC);
     if (!DontTalk)
         Speech_Module::Talk(SelectedText());
 }
 
-void QIVValueList::Event_GotFocus() { Speech_Module::Talk(SelectedText()); }
+void QIVValueList::Event_GotFocus() { Speech_Module::Talk(SpokenOnFocus ? SpokenOnFocus() : SelectedText()); }
 
 void QIVValueList::focusInEvent(QFocusEvent* event)
 {
     QIVListBox::focusInEvent(event);
+    // A list view that gets the focus makes its first row current without
+    // selecting it, so the first Down would land on the second row: with no
+    // row selected (no row holds the value) the list keeps no current row,
+    // and the first Down selects the first.
+    if (SelectedRow() < 0)
+        selectionModel()->clearCurrentIndex();
     Event_GotFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "speech_front_end/ui/QIVListBox.h"
 
+#include <functional>
 #include <memory>
 
 class Cnt_Combo;
@@ -22,11 +23,15 @@ public:
     // While true a change of the selected row is not spoken; true from the
     // start of a fill until the fill succeeds.
     bool DontTalk = false;
+    // What the list says as it gets the focus; the selected row when unset.
+    // Its owner says the value held when no row is selected.
+    std::function<QString()> SpokenOnFocus;
 
     // Fills the list with the control's value texts for the channel and
     // layer, selects the (last) row of value and shows the list. Filling
     // applies nothing and speaks nothing: only the user's choice reaches the
-    // control. A control whose family has no value texts leaves the list
+    // control. With no row of value the list has no current row either, so
+    // that the first arrow step lands on the first row. A control whose family has no value texts leaves the list
     // empty, as visible as it was, and silent until the next fill.
     void Show_Me(QvSVirPRGCont& control, int channel, int layer, int value);
     // Empties the list and sets its builder free of the parameter it was
@@ -35,6 +40,10 @@ public:
     // The selected row applied (none: nothing), then spoken unless DontTalk.
     void Event_Change();
     void Event_GotFocus();
+
+signals:
+    // A row was applied to the control the list was filled for.
+    void Applied(const QvSVirPRGCont& control);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

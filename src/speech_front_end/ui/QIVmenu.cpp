@@ -202,9 +202,10 @@ void QIVmenu::ExecuteList(int code)
     } else if (TypeX.compare(LayerMenu, Qt::CaseInsensitive) == 0) {
         Layer_Menu_Module::HandlerPopUpOne(Declaration_Module::CUR_CHANNEL, PNN, code);
     } else if (TypeX.compare(ZoneMenu, Qt::CaseInsensitive) == 0) {
-        // A zone added shows in the zone rows only with the keyboard's
-        // summary, which then leads the user to it.
-        Setup_Menu_Module::HandlerPopUpEdit(PNN, code, &QIVS_Module::ASK_AddedZoneSummary);
+        // A zone added or removed shows in the zone rows (and the main
+        // window's zone strip) only with the keyboard's summary, which then
+        // leads the user to the zone it leaves them on.
+        Setup_Menu_Module::HandlerPopUpEdit(PNN, code, &QIVS_Module::ASK_ZoneSummaryChoosing);
         Win_Manage_Module::SetupHasChanged = true;
     }
     if (alive)

@@ -190,7 +190,8 @@ TEST_F(WindowMenuBar, EveryWindowThatKeepsTheBarInViewCarriesIt)
         {"Multi FX", [] { return static_cast<QWidget*>(&MultiFX::showMe()); }, true, {}},
         {"Layer mixer", [] { LayMix::showMe(0); return static_cast<QWidget*>(LayMix::existing()); }, true, {}},
         {"Receive-then-act window", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }, true, {397, 30}},
-        {"Progress panel", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }, true, {300, 36}},
+        // Too small for the bar: its menus would hide its status line.
+        {"Progress panel", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }, false, {300, 36}},
         {"DW6 Sound Generator", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }, true, {1000, 280}},
         {"Transmit", [] { return static_cast<QWidget*>(&M_TRN::instance()); }, false, {}},
         {"Receive", [] { return static_cast<QWidget*>(&M_REC::instance()); }, false, {}},
@@ -262,21 +263,21 @@ TEST_F(WindowMenuBar, TheMorphersMoreAndHideKeepItsContentBelowTheBar)
     }
 }
 
-// A click on the progress panel's own area still closes it; one on its bar
-// opens the menu and leaves the panel up.
-TEST_F(WindowMenuBar, AClickBelowTheProgressPanelsBarClosesThePanel)
+// The progress panel is its status line and its bar alone, 300 by 36, with
+// no menu bar over them; a click on its own area still closes it.
+TEST_F(WindowMenuBar, TheProgressPanelShowsItsStatusWithNoBarAndAClickClosesIt)
 {
     QPointer<M_BAR_PN::Panel> panel = &M_BAR_PN::Panel::instance();
+    panel->StatText->SetCaption(QStringLiteral("Receiving Program..."));
     panel->show();
     QCoreApplication::processEvents();
-    QMenuBar* bar = barOf(panel);
-    ASSERT_NE(bar, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 5, bar->height() / 2));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(panel);
-    EXPECT_TRUE(panel->isVisible());
-    QTest::mouseClick(panel->findChild<QWidget*>(QStringLiteral("WindowContent")), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(296, 34));
+    if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        EXPECT_TRUE(panel->grab().save(QDir(folder).filePath(QStringLiteral("M_BAR_PN.png"))));
+    EXPECT_EQ(panel->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(panel->size(), QSize(300, 36));
+    EXPECT_EQ(panel->Stat->geometry(), QRect(6, 3, 292, 20));
+    EXPECT_EQ(panel->Stat->text(), QStringLiteral("Receiving Program..."));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(296, 34));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(panel);
 }
@@ -329,31 +330,30 @@ TEST_F(WindowMenuBar, AModalRunLeavesItsBarExitAloneAndThenWhatTheRulesSay)
 }
 
 // A run of the progress panel inside its own run (a fetch that replaces the
-// panel's fetch) leaves the bar held until the outer run ends.
-TEST_F(WindowMenuBar, ARunInsideARunOfThePanelHoldsItsBarUntilTheOuterEnds)
+// panel's fetch) shows the panel without a bar as well, and the outer run
+// ends once the inner one has.
+TEST_F(WindowMenuBar, ARunInsideARunOfThePanelShowsNoBarEither)
 {
     M_BAR_PN::Panel::install();
     int runs = 0;
-    std::string inner, afterInner;
+    QList<bool> barred;
     dialogs.onModal = [&](QObject* shown) {
         auto* panel = qobject_cast<M_BAR_PN::Panel*>(shown);
         ASSERT_NE(panel, nullptr);
         panel->show();
         QCoreApplication::processEvents();
+        barred << (panel->findChild<QMenuBar*>() != nullptr);
         if (++runs == 1) {
             M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1031);
-            afterInner = liveCommands(barOf(panel));
+            barred << (panel->findChild<QMenuBar*>() != nullptr);
             panel->close();
-        } else {
-            inner = liveCommands(barOf(panel));
         }
     };
     M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1030);
     dialogs.onModal = nullptr;
     M_BAR_PN::Panel::uninstall();
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(inner, "FileExit");
-    EXPECT_EQ(afterInner, "FileExit");
+    EXPECT_EQ(barred, (QList<bool>{false, false, false}));
 }
 
 TEST_F(WindowMenuBar, TheBarKeepsInStepWithTheApplicationsBar)
@@ -420,7 +420,6 @@ TEST_F(WindowMenuBar, GalleryPictures)
         {"menubar_LAYR.png", [] { LAYR::showMe(); return static_cast<QWidget*>(LAYR::existing()); }},
         {"menubar_SetupWin.png", [] { SetupWin::showMe(); return static_cast<QWidget*>(SetupWin::existing()); }},
         {"menubar_M_REC_SM.png", [] { return static_cast<QWidget*>(&M_REC_SM::instance()); }},
-        {"menubar_M_BAR_PN.png", [] { return static_cast<QWidget*>(&M_BAR_PN::Panel::instance()); }},
         {"menubar_GEN_DW6.png", [] { return static_cast<QWidget*>(&GEN_DW6::instance()); }},
         {"menubar_GEN_DW6_More.png",
          [] {
@@ -446,7 +445,6 @@ TEST_F(WindowMenuBar, GalleryPictures)
     }
     // During a modal run: the window with its bar, the File menu with Exit
     // alone live and the Edit menu inert.
-    M_BAR_PN::Panel::install();
     dialogs.onModal = [&](QObject* shown) {
         auto* window = qobject_cast<QWidget*>(shown);
         ASSERT_NE(window, nullptr);
@@ -461,10 +459,8 @@ TEST_F(WindowMenuBar, GalleryPictures)
         }
         window->close();
     };
-    M_BAR_PN::ShowRecR(M_BAR_PN::CodeProgram, -1, 0, 0, 1030);
     GEN_DW6::ShowMe();
     dialogs.onModal = nullptr;
-    M_BAR_PN::Panel::uninstall();
 }
 
 TEST_F(WindowMenuBar, MacOSKeepsTheOneGlobalBar)

@@ -2,7 +2,7 @@
 // Windows, and the bar stays in view; a command chosen from it while the run
 // is under way starts nothing over the run: no second fetch or reception in
 // its place, no window that would stand behind the run, nothing to the
-// keyboard. In the started editor against the keyboard emulator, whose
+// keyboard. The progress panel, too small for the bar, carries none. In the started editor against the keyboard emulator, whose
 // answers wait while the commands are chosen (a keyboard that answers late),
 // each window's run then ends as it ends without them.
 #include "e2e/ui/EmulatedKeyboard.h"
@@ -104,6 +104,7 @@ protected:
 // it ends, and what it left once it ended as it ends without the commands.
 struct ModalRun {
     const char* window;
+    bool carriesBar;
     std::function<void()> start;
     bool answering;
     std::function<void(QWidget&)> end;
@@ -115,29 +116,29 @@ TEST_F(ModalRunBars, ACommandFromAModalWindowsBarStartsNothingOverItsRun)
     const auto closedByTheUser = [](QWidget& window) { window.close(); };
     const auto runsToItsEnd = [](QWidget& window) { emulator_testing::runUntilClosed(&window); };
     const ModalRun runs[] = {
-        {"M_BAR_PN",
+        {"M_BAR_PN", false,
          [] { Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionCopy,
                                                       Stored); },
          true, runsToItsEnd,
          [] { return Copy_Module::Copy_Program[0].startsWith("Road Piano"); }},
-        {"M_BAR_PN",
+        {"M_BAR_PN", false,
          [] { M_BAR_PN::ShowRecR(M_BAR_PN::CodeRemoveLayer, RecKind::WholeProgram, Channel, 1, 0); }, true,
          runsToItsEnd,
          [] { return Program_Banks_Module::NQ4EDIT[Channel]->ProgramLayerNo == 1; }},
-        {"M_BAR_PN",
+        {"M_BAR_PN", false,
          [] {
              Copy_Module::Copy_Program_Fun(0, Stored, true);
              Win_Manage_Module::Editor_ROM_Functions(Win_Manage_Module::KindProgram, Win_Manage_Module::ActionPaste,
                                                      PastedTo);
          },
          true, runsToItsEnd, [this] { return held(ProgramType, PastedTo).startsWith("Road Piano"); }},
-        {"M_REC_SM",
+        {"M_REC_SM", true,
          [] { M_REC_SM::instance().ShowMeModal(QStringLiteral("LoadToPrgLoader"), RecKind::WholeProgram, Channel, 0, 0,
                                                0, 0); },
          true, runsToItsEnd, [] { return !M_REC_SM::existing(); }},
-        {"GEN_DW6", [] { GEN_DW6::ShowMe(); }, false, closedByTheUser,
+        {"GEN_DW6", true, [] { GEN_DW6::ShowMe(); }, false, closedByTheUser,
          [] { return Declaration_Module::GEN_DW6_Win == 0; }},
-        {"ProgProp",
+        {"ProgProp", true,
          [] { ProgProp::instance().Display(Declaration_Module::NQ4OBJ->Program[Stored], Stored); }, false,
          closedByTheUser, [] { return !ProgProp::existing(); }},
     };
@@ -171,9 +172,20 @@ TEST_F(ModalRunBars, ACommandFromAModalWindowsBarStartsNothingOverItsRun)
             running->show();
             settle();
             QMenuBar* bar = running->findChild<QMenuBar*>(QStringLiteral("WindowMenuBar"));
-            ASSERT_NE(bar, nullptr) << "the window carries the bar";
             const qsizetype heard = emulator.received.size();
             const QList<QWidget*> before = shownWindows();
+            if (!run.carriesBar) {
+                // Nothing to choose over the run: no bar on the panel, and
+                // the windows behind a modal run take no input.
+                EXPECT_EQ(running->findChild<QMenuBar*>(), nullptr);
+                EXPECT_TRUE(running->isModal());
+                gate.holding = false;
+                gate.release();
+                run.end(*running);
+                running = nullptr;
+                return;
+            }
+            ASSERT_NE(bar, nullptr) << "the window carries the bar";
             choosing = true;
             for (const char* command : Commands) {
                 QAction* item = FindMenuItem(bar, QLatin1String(command));

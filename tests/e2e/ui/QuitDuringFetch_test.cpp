@@ -1,6 +1,7 @@
 // A quit while stored programs are on their way from the keyboard, slice by
-// slice: File > Exit from the bar of the progress panel that shows the fetch,
-// or the system's termination signal. The editor runs by the application's
+// slice: the fetch ended with Escape on the progress panel that shows it (the
+// panel carries no bar) and File > Exit from the main window, or the
+// system's termination signal. The editor runs by the application's
 // own event loop with the desktop's real windows and questions, against the
 // keyboard emulator answering late (each answer waits until the test lets it
 // through), and the quit comes when a program has arrived in part. No
@@ -99,9 +100,10 @@ QWidget* modal()
 
 using Step = LaunchedStep;
 
-// How the quit comes: File > Exit from the progress panel's bar, the exit
-// question answered Yes, or the termination signal.
-enum class Quit { ExitFromThePanelsBar, TerminationSignal };
+// How the quit comes: Escape on the progress panel, then File > Exit from
+// the main window's bar with the exit question answered Yes, or the
+// termination signal.
+enum class Quit { EscapeThenExit, TerminationSignal };
 
 struct QuitCase {
     const char* name;
@@ -202,12 +204,13 @@ TEST_P(QuitDuringFetch, NoProgramReceivedInPartReachesTheStoreOrADataFile)
         for (int number : {1026, 1027, 1028, 1500})
             storeAtTheQuit[number] = Declaration_Module::NQ4OBJ->Program[number].DATA;
     };
-    if (c.quit == Quit::ExitFromThePanelsBar) {
+    if (c.quit == Quit::EscapeThenExit) {
         steps.push_back({[&] { return cutShort() && panelUp(); }, [&] {
                              keepTheStore();
-                             QMenuBar* bar = panelUp()->findChild<QMenuBar*>(QStringLiteral("WindowMenuBar"));
-                             ASSERT_NE(bar, nullptr);
-                             QAction* exit = FindMenuItem(bar, QStringLiteral("FileExit"));
+                             QTest::keyClick(panelUp(), Qt::Key_Escape);
+                         }});
+        steps.push_back({[] { return !modal(); }, [] {
+                             QAction* exit = App::menuItem(QStringLiteral("FileExit"));
                              ASSERT_NE(exit, nullptr);
                              ASSERT_TRUE(exit->isEnabled());
                              exit->trigger();
@@ -276,7 +279,7 @@ std::vector<Step> programBankReception()
 
 INSTANTIATE_TEST_SUITE_P(
     , QuitDuringFetch,
-    ::testing::Values(QuitCase{"ExitFromThePanelsBar", Quit::ExitFromThePanelsBar, copiesOfStoredPrograms, 1028, {1026}},
+    ::testing::Values(QuitCase{"EscapeOnThePanelThenExit", Quit::EscapeThenExit, copiesOfStoredPrograms, 1028, {1026}},
                       QuitCase{"TerminationSignalDuringThePanelsFetch", Quit::TerminationSignal, copiesOfStoredPrograms,
                                1028, {1026}},
                       QuitCase{"TerminationSignalDuringABankReception", Quit::TerminationSignal,

@@ -239,7 +239,8 @@ TEST_F(SpeakingFrontEndStart, AKeyboardOnlyUserFindsAProgramAndChangesALayerLeve
     const QStringList level = press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), front->ParList);
     ASSERT_EQ(front->ParList->SelectedText(), QStringLiteral("Level"));
-    EXPECT_EQ(level.value(level.size() - 1), QStringLiteral("Level")) << "the parameter list's first row, on focus";
+    EXPECT_EQ(level.value(level.size() - 1), QStringLiteral("Level 0 dB"))
+        << "the parameter list's first row with its value, on focus";
     EXPECT_EQ(front->StatV->text(), QStringLiteral(" :  Program Mode :  Edit Program :  ") + front->XList[2]->SelectedText()
                                         + QStringLiteral(" :  Edit Layer :  AMP"));
 

@@ -28,6 +28,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Speech.h"
 #include "multi/NewMLTModule.h"
+#include "multi/ZoneArrayCont.h"
 #include "speech_front_end/QivClass.h"
 #include "speech_front_end/ui/MenuBarAppQIV.h"
 #include "speech_front_end/ui/QIVS.h"
@@ -291,22 +292,42 @@ TEST_F(SpokenFrontEndRoad, TheSpokenZoneMenuRemovesAZoneAndALostMultiDeleteIsTol
               (QStringList{"Copy Zone 2", "Paste Zone From", "Import Zone", "Add New Zone", "Remove Zone 2"}));
     const qsizetype before = emulator.received.size();
     press(Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 5 && !NewMLTModule::RecMLT_ON; }))
-        << "the keyboard kept its zones";
+    ASSERT_TRUE(waitFor([&] {
+        return emulator.keyboard().zoneCount(0) == 5 && !NewMLTModule::RecMLT_ON
+            && QIVS_Module::QIVC->SetupZoneRows.size() == 5;
+    })) << "the keyboard kept its zones, or no zone summary followed";
     settle();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 
     // Each later zone asked for and sent one place down, then the base with
-    // the lowered count: what the removal sends, in order.
+    // the lowered count, then the zone summary asked for: what the removal
+    // sends, in order (the request of the zone the editor goes over to
+    // aside: a timer may send it at any point).
     QStringList sent;
     for (const rt9emu::wire::Dump& d : rt9emu::wire::dumpsAmong(emulator.received.mid(before)))
-        if (d.address.type == 11)
+        if (d.address.type == 11 && !(d.opcode == rt9emu::wire::Request && d.address.part == 2 && d.address.index == 1))
             sent << QStringLiteral("%1 %2.%3")
                         .arg(d.opcode == rt9emu::wire::Request ? "ask" : "send")
                         .arg(d.address.part)
                         .arg(d.address.index);
     EXPECT_EQ(sent, (QStringList{"ask 2.2", "send 2.1", "ask 2.3", "send 2.2", "ask 2.4", "send 2.3", "ask 2.5",
-                                 "send 2.4", "send 0.0"}));
+                                 "send 2.4", "send 0.0", "ask 3.0"}));
+    // What is shown and said follows: the multi column lists five zones,
+    // the zone now in the removed one's place is chosen, said and current,
+    // what was open for the removed zone is gone, and the main window's zone
+    // strip shows five zones.
+    QListWidget* setupColumn = window.XList[2];
+    ASSERT_EQ(setupColumn->count(), 21);
+    QStringList zoneRows;
+    for (int row = 4; row < 10; ++row)
+        zoneRows << setupColumn->item(row)->text();
+    EXPECT_EQ(zoneRows, (QStringList{"Zone 1 Organ", "Zone 2 ", "Zone 3 ", "Zone 4 ", "Zone 5 ", ""}));
+    EXPECT_EQ(setupColumn->currentRow(), 5);
+    EXPECT_EQ(window.focusWidget(), setupColumn);
+    EXPECT_EQ(Declaration_Module::CUR_Zone, 1);
+    EXPECT_EQ(heard(), QStringList{"Zone 2"});
+    EXPECT_EQ(window.StatV->text(), QStringLiteral(" :  Setup Mode :  Edit Setup :  Zone 2 "));
+    EXPECT_EQ(ZoneArrayCont::ZoneArr().NoOfZones, 4);
     const QList<QByteArray> kept{*six.zone(0), *six.zone(2), *six.zone(3), *six.zone(4), *six.zone(5)};
     const MultiImage& keyboardMulti = emulator.keyboard().multi(0);
     ASSERT_EQ(keyboardMulti.zones().size(), 5);
@@ -391,3 +412,155 @@ TEST_F(SpokenFrontEndRoad, AZoneAddedFromTheSpokenZoneMenuIsListedChosenAndSaid)
 }
 
 } // namespace
+
+namespace {
+
+// The program changes the keyboard took since from, by number.
+QList<int> programChanges(const QList<QByteArray>& received, qsizetype from)
+{
+    QList<int> numbers;
+    for (qsizetype i = from; i < received.size(); ++i) {
+        const QByteArray& m = received[i];
+        if (m.size() == 10 && m.startsWith(QByteArray::fromHex("f07d0a0200")) && quint8(m[5]) == 0x20)
+            numbers << quint8(m[7]) * 128 + quint8(m[8]);
+    }
+    return numbers;
+}
+
+} // namespace
+
+// The search combo as the toolkit's completion fills in the rest of a name:
+// typing a name switches the keyboard once, when the typed text names a row,
+// and says that row once; Return plays the row the field shows, also after
+// the focus has been away and the musician typed another name over the one
+// shown before.
+TEST_F(SpokenFrontEndRoad, TypingANameSwitchesTheKeyboardOnceAndReturnPlaysTheRowTheFieldShows)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    for (int number = 1025; number <= 1030; ++number)
+        Declaration_Module::NQ4OBJ->Program[std::size_t(number)].DATA =
+            programImage("Test Prog " + QByteArray::number(number), 60, number);
+    QIVS* opened = openFrontEnd();
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    QTest::keyClick(&window, Qt::Key_F5);
+    settle();
+    walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([&] { return window.SearC->isVisible() && window.SearC->count() > 0; }));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.SearC);
+    ASSERT_NE(window.SearC->completer(), nullptr) << "the toolkit's completion stays on";
+    heard();
+
+    // Letter by letter the completion shows "Test Prog 1025" from the first
+    // letter on; only the whole name typed acts.
+    qsizetype from = emulator.received.size();
+    QTest::keyClicks(window.SearC, "Test Prog 1027");
+    settle();
+    EXPECT_EQ(programChanges(emulator.received, from), QList<int>{1027});
+    EXPECT_EQ(heard(), (QStringList{"1027Test Prog 1027", "Test Prog 1027"}));
+    from = emulator.received.size();
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(programChanges(emulator.received, from), QList<int>{1027}) << "Return plays the row shown again";
+
+    // A question answered in between (the spoken program menu's delete,
+    // cancelled), then another name typed over the one shown.
+    EXPECT_EQ(walkMenu("MenusProgramMenu", 6).value(5), QStringLiteral("Delete (1027)  Test Prog 1027"));
+    dialogs.answers = {Dialogs::Cancel};
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    QApplication::setActiveWindow(&window);
+    window.SearC->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == window.SearC; }));
+    settle();
+    heard();
+    from = emulator.received.size();
+    QTest::keyClick(window.SearC, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.SearC, "Test Prog 1030");
+    settle();
+    EXPECT_EQ(programChanges(emulator.received, from), QList<int>{1030});
+    press(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(programChanges(emulator.received, from), (QList<int>{1030, 1030}));
+    EXPECT_EQ(emulator.keyboard().currentProgram[0], 1030);
+    EXPECT_EQ(window.SearC->currentText(), QStringLiteral("Test Prog 1030"));
+    // The name found, and the program again as Return selects it.
+    EXPECT_EQ(heard(), (QStringList{"1030Test Prog 1030", "Test Prog 1030", "1030Test Prog 1030"}));
+}
+
+// A mode key leaves an edit of the multi the keyboard plays in its edit
+// buffer: F6 again, and F5 then F6, select the multi nowhere, so the zone
+// added and not written stays; a mode key that would select another multi
+// while the multi has been edited asks first, and No keeps the edit.
+TEST_F(SpokenFrontEndRoad, AModeKeyKeepsTheZonesAddedToTheMultiBeingEdited)
+{
+    ASSERT_NO_FATAL_FAILURE(startEditor());
+    QIVS* opened = openOnMulti(MultiImage::blank(true, "Road Quad", 4));
+    ASSERT_NE(opened, nullptr);
+    QIVS& window = *opened;
+    const QByteArray select1030 = QByteArray::fromHex("f07d0a0200110806f7");
+    const auto selects = [&](qsizetype from) {
+        QList<QByteArray> multis;
+        for (const QByteArray& m : emulator.received.mid(from))
+            if (m.size() == 9 && m.startsWith(QByteArray::fromHex("f07d0a020011")))
+                multis << m;
+        return multis;
+    };
+    qsizetype from = emulator.received.size();
+    QTest::keyClick(&window, Qt::Key_F6);
+    settle();
+    EXPECT_EQ(selects(from), QList<QByteArray>{select1030}) << "the first F6 selects the keyboard's current multi";
+    walk({Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] { return QIVS_Module::QIVC->SetupZoneRows.size() == 4; })) << "no zone summary";
+    walk({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab});
+    ASSERT_TRUE(waitFor([] {
+        const MultiClass* multi = Program_Banks_Module::EditedMulti();
+        return multi && multi->read_ZONE_COUNT() == 4;
+    }));
+    settle();
+    ASSERT_EQ(walkMenu("MenusZoneMenu", 4).value(3), QStringLiteral("Add New Zone"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 5 && QIVS_Module::QIVC->SetupZoneRows.size() == 5; }));
+    ASSERT_TRUE(waitFor([] { return QIVmenu::existing() == nullptr; }));
+    settle();
+
+    const struct {
+        const char* keys;
+        QList<Qt::Key> modes;
+    } roads[] = {{"F6 again", {Qt::Key_F6}}, {"F5, then F6", {Qt::Key_F5, Qt::Key_F6}}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.keys);
+        from = emulator.received.size();
+        for (Qt::Key mode : road.modes) {
+            QApplication::setActiveWindow(&window);
+            QTest::keyClick(&window, mode);
+            settle();
+        }
+        EXPECT_TRUE(selects(from).isEmpty()) << "a multi was selected again";
+        EXPECT_EQ(emulator.keyboard().zoneCount(0), 5);
+        EXPECT_EQ(Program_Banks_Module::EditedMulti()->read_ZONE_COUNT(), 5);
+        EXPECT_TRUE(dialogs.asked.isEmpty()) << dialogs.asked.join('\n').toStdString();
+    }
+
+    // The keyboard reports another multi as its current one: F6 would
+    // select it over the edited one, and asks.
+    emulator.putMulti(1031, MultiImage::blank(true, "Road Pair", 2));
+    Declaration_Module::NQ4OBJ->Multi[1031].DATA = MultiImage::blank(true, "Road Pair", 2).used();
+    Declaration_Module::CUR_MULTI = 1031;
+    const QByteArray select1031 = QByteArray::fromHex("f07d0a0200110807f7");
+    for (const Dialogs::Answer answer : {Dialogs::No, Dialogs::Yes}) {
+        SCOPED_TRACE(answer == Dialogs::Yes ? "Yes" : "No");
+        dialogs.asked.clear();
+        dialogs.answers = {answer};
+        from = emulator.received.size();
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_F6);
+        settle();
+        EXPECT_EQ(dialogs.asked,
+                  QStringList{"Select Multi 1031 and lose the changes not written to the multi being edited?"});
+        EXPECT_EQ(selects(from), answer == Dialogs::Yes ? QList<QByteArray>{select1031} : QList<QByteArray>{});
+        EXPECT_EQ(Declaration_Module::CUR_SetNo, answer == Dialogs::Yes ? 1031 : 1030);
+    }
+    EXPECT_TRUE(waitFor([&] { return emulator.keyboard().zoneCount(0) == 2; })) << "Yes plays the other multi";
+}

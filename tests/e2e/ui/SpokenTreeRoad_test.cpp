@@ -4,7 +4,7 @@
 // user only moves; a value picked in the value list on a layer, zone,
 // controller, master and organ page reaches the keyboard as that parameter
 // with the chosen raw value.
-#include "e2e/ui/SpokenFrontEnd.h"
+#include "e2e/ui/SpokenPaths.h"
 
 #include "emulator/KeyboardState.h"
 #include "emulator/MultiImage.h"
@@ -13,6 +13,7 @@
 #include "app/Speech_Module.h"
 #include "device/FIFOClass.h"
 #include "controls/QvSVirPRGCont.h"
+#include "controls/ui/ParameterControlDrawing.h"
 #include "master/New_MasterModule.h"
 #include "program/New_ProgramModule.h"
 #include "main/Program_Banks_Module_Edited.h"
@@ -29,101 +30,8 @@ namespace {
 using namespace e2e;
 using rt9emu::MultiImage;
 
-class SpokenTreeRoad : public SpokenFrontEndKeys {
+class SpokenTreeRoad : public SpokenPaths {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(startEditor());
-        // Channel 1 edits a program of two layers, each named; the
-        // edited multi has three zones.
-        QByteArray common(133, '\0');
-        common[35] = 2;
-        keyboardCommon(Channel) = common;
-        emulator.keyboard().setLayerCount(0, Channel, 2);
-        for (int layer : {0, 1}) {
-            QByteArray record(318, '\0');
-            record[3] = char(127);
-            record.replace(290, 4, layer == 0 ? "Bell" : "Pad ");
-            keyboardLayer(Channel, layer) = record;
-        }
-        ASSERT_NO_FATAL_FAILURE(fetchProgram(Channel, 2));
-        emulator.putMulti(0, MultiImage::blank(true, "Road Trio", 3));
-        Declaration_Module::CUR_CHANNEL = Channel;
-        QIVS* opened = openFrontEnd();
-        ASSERT_NE(opened, nullptr);
-        window = opened;
-    }
-
-    // The parameter messages the keyboard has taken since from (controllers
-    // 110 to 119).
-    int parameterMessagesSince(qsizetype from) const
-    {
-        int count = 0;
-        for (qsizetype i = from; i < emulator.received.size(); ++i) {
-            const QByteArray& m = emulator.received[i];
-            if (m.size() == 3 && (quint8(m[0]) & 0xF0) == 0xB0 && quint8(m[1]) >= 110 && quint8(m[1]) <= 119)
-                ++count;
-        }
-        return count;
-    }
-
-    // Down where the focus is until its selected row reads item (or, for an
-    // item ending in '*', begins with it), then Tab on to the next list;
-    // what was said meanwhile.
-    QStringList chooseThenTab(const QString& item)
-    {
-        QStringList said = chooseByDown(item);
-        said << walk({Qt::Key_Tab});
-        return said;
-    }
-    // Down where the focus is until its selected row reads item (nothing for
-    // none).
-    QStringList chooseByDown(const QString& item)
-    {
-        if (item.isEmpty())
-            return {};
-        auto* list = qobject_cast<QIVSListClass*>(QApplication::focusWidget());
-        if (!list) {
-            ADD_FAILURE() << "no list has the focus for " << item.toStdString();
-            return {};
-        }
-        const bool prefix = item.endsWith(QLatin1Char('*'));
-        const QString text = prefix ? item.chopped(1) : item;
-        const auto reached = [&] {
-            return prefix ? list->SelectedText().startsWith(text) : list->SelectedText() == text;
-        };
-        QStringList said;
-        for (int row = 0; row < list->count() && !reached(); ++row) {
-            said << walk({Qt::Key_Down});
-        }
-        EXPECT_TRUE(reached()) << item.toStdString() << " not reached in " << list->objectName().toStdString();
-        return said;
-    }
-    // A mode key on the window, then each item chosen in turn.
-    // The parameter messages are counted from after the mode key, which
-    // switches the keyboard to program or multi mode.
-    QStringList walkPath(Qt::Key mode, const QStringList& items, qsizetype& from)
-    {
-        QApplication::setActiveWindow(window);
-        QTest::keyClick(window, mode);
-        settle();
-        from = emulator.received.size();
-        QStringList said = heard();
-        for (const QString& item : items) {
-            said << chooseThenTab(item);
-            // The zone and layer rows come with their summaries.
-            if (item == QivCommands::EditProgram || item == QivCommands::EditSetup) {
-                const int column = QIVS_Module::QIVC->FindMode(item);
-                EXPECT_TRUE(waitFor([&] {
-                    QIVSListClass* rows = window->XList[std::size_t(column)];
-                    return rows->count() > 4 && !rows->item(4)->text().isEmpty();
-                })) << "no summary after " << item.toStdString();
-                settle();
-            }
-        }
-        return said;
-    }
-
     // The parameters whose last value the keyboard took changed since
     // before, with their new values.
     QMap<rt9emu::KeyboardState::ParameterAddress, int>
@@ -166,8 +74,6 @@ protected:
         return {armed->mValue, changedParameters(held)};
     }
 
-    static constexpr int Channel = 0;
-    QIVS* window = nullptr;
 };
 
 TEST_F(SpokenTreeRoad, EveryTopNodeLeadsToItsPagesAndMovingSendsNothing)
@@ -231,7 +137,12 @@ TEST_F(SpokenTreeRoad, EveryTopNodeLeadsToItsPagesAndMovingSendsNothing)
             const QString second = window->ParList->SelectedText().trimmed();
             ASSERT_FALSE(next.isEmpty());
             const QString value = Speech_Module::Filter_Talk(window->QIVValL->SelectedText()).trimmed();
-            EXPECT_EQ(next.last(), value.isEmpty() ? second : second + ' ' + value);
+            if (window->QIVValL->isHidden())
+                EXPECT_EQ(next.last(), second);
+            else if (!value.isEmpty())
+                EXPECT_EQ(next.last(), second + ' ' + value);
+            else // a value no row offers, said as it is held (worded in SpokenKeysByPage)
+                EXPECT_TRUE(next.last().startsWith(second + ' ')) << next.last().toStdString();
         }
         EXPECT_EQ(parameterMessagesSince(from), 0) << "moving sent a parameter";
     }
@@ -247,10 +158,7 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
 
     // A zone value and a zone controller value, once the editor holds the
     // zone: the edit multi holds them as the editor does.
-    const auto zoneHeld = [this] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(1) == emulator.keyboard().multi(0).zone(1);
-    };
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(1); };
     std::tie(level, sent) = chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Channel / Program"},
                                             "Transpose", zoneHeld);
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 0, 0, 18}, level}}));
@@ -260,9 +168,45 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 2, 6, 6}, level}}));
     EXPECT_EQ(emulator.keyboard().multi(0).zone(1), Program_Banks_Module::EditedMulti()->EXPORT_ZONE(1));
 
+    // A zone's arpeggiator value: page 5, the zone, segment 5, the latch's
+    // parameter 3.
+    std::tie(level, sent) =
+        chooseNextValue(Qt::Key_F6, {"Edit Setup", "Zone 2*", "Edit Zone", "Arp Zone"}, "Latch", zoneHeld);
+    EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 5, 1, 5, 0, 3}, level}}));
+
     // A master table value.
     std::tie(level, sent) = chooseNextValue(Qt::Key_F7, {}, "Tune");
     EXPECT_EQ(sent, (QMap<Address, int>{{Address{0, 14, 0, 0, 0, 1}, level}}));
+}
+
+// The parameter display draws the parameter with the value just chosen:
+// the control it shows reads the chosen value's text, and the picture shown
+// is the control's picture as it now is.
+TEST_F(SpokenTreeRoad, TheParameterDisplayDrawsTheValueChosen)
+{
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(0); };
+    const struct {
+        Qt::Key mode;
+        QStringList path;
+        const char* caption;
+    } pages[] = {
+        {Qt::Key_F5, {"Edit Program", "Program FX"}, "Insert FX Assign"},
+        {Qt::Key_F6, {"Edit Setup", "Setup Common", "Common Set"}, "Arp Global"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone", "Arp Zone"}, "Order"},
+        {Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"}, "Transpose"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.caption);
+        const bool zonePage = p.path.contains(QStringLiteral("Edit Zone"));
+        chooseNextValue(p.mode, p.path, p.caption, zonePage ? std::function<bool()>(zoneHeld) : nullptr);
+        QvSVirPRGCont* armed = New_ProgramModule::QVSACT;
+        ASSERT_NE(armed, nullptr);
+        ASSERT_FALSE(window->QIVValL->SelectedText().isEmpty());
+        EXPECT_EQ(armed->ValueLabel, window->QIVValL->SelectedText());
+        EXPECT_TRUE(window->Display == ParameterControlDrawing::instance().ImageQ(*armed))
+            << "the display shows the picture from before the choice";
+        EXPECT_FALSE(window->ParDSPL->isHidden());
+    }
 }
 
 // A mode key, wherever the focus is, starts its branch afresh: the first row
@@ -273,10 +217,7 @@ TEST_F(SpokenTreeRoad, AValueChosenOnAPageReachesTheKeyboardAsThatParameter)
 TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatItsPageShows)
 {
     using Address = rt9emu::KeyboardState::ParameterAddress;
-    const auto zoneHeld = [this] {
-        const MultiClass* multi = Program_Banks_Module::EditedMulti();
-        return multi && multi->read_ZONE_COUNT() == 3 && multi->EXPORT_ZONE(0) == emulator.keyboard().multi(0).zone(0);
-    };
+    const auto zoneHeld = [this] { return SpokenPaths::zoneHeld(0); };
     const QStringList zonePage{"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"};
     const struct {
         const char* where;
@@ -298,11 +239,14 @@ TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatIts
         {Qt::Key_F4, "Master EQ", " :  EQ + Compressor :  Master EQ"},
         {Qt::Key_F5, "Select Channel", " :  Program Mode :  Select Channel"},
         {Qt::Key_F6, "Select Setup", " :  Setup Mode :  Select Setup"},
-        {Qt::Key_F7, "Tune", " :  Master Config"},
+        // The master table lands on its first parameter, said with its
+        // value: each place before has raised the tune by one cent.
+        {Qt::Key_F7, "Tune %1 ct", " :  Master Config"},
         {Qt::Key_F8, "MIDI Receive", " :  Midi Config :  MIDI Receive"},
     };
     const Address tune{0, 14, 0, 0, 0, 1};
     const Address modeSwitch{0, 12, 0, 0, 0, 11};
+    int tuneRaised = 0;
     for (const auto& place : places) {
         for (const auto& k : keys) {
             SCOPED_TRACE(testing::Message() << k.first << " from " << place.where);
@@ -325,7 +269,7 @@ TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatIts
             settle();
             // Program and multi mode also say the program the keyboard
             // plays; the first row comes first.
-            EXPECT_EQ(heard().value(0), QString(k.first));
+            EXPECT_EQ(heard().value(0), QString(k.first).arg(tuneRaised));
             EXPECT_EQ(window->StatV->text(), QString(k.path));
             const bool masterTable = k.key == Qt::Key_F7;
             QIVSListClass* first = masterTable ? window->ParList : window->XList[1];
@@ -346,8 +290,10 @@ TEST_F(SpokenTreeRoad, AModeKeyFromAnyListStartsOnItsFirstRowAndEditsOnlyWhatIts
                     gallery + QStringLiteral("/speaking-front-end-mode-key-%1.png").arg(int(k.key) - int(Qt::Key_F1) + 1)));
 
             walk({Qt::Key_Tab, Qt::Key_Down});
-            if (masterTable)
+            if (masterTable) {
                 EXPECT_TRUE(waitFor([&] { return changedParameters(held).contains(tune); }));
+                ++tuneRaised;
+            }
             settle();
             // Program and multi mode switch the keyboard's mode; the master
             // table's Down changes the tune; nothing else changes.

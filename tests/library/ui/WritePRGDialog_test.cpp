@@ -228,6 +228,12 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
     multis[1030].DATA = multiImage("Split Stage", {{.program = 7}, {.program = 9}, {.program = 1030}});
     multis[40].DATA = multiImage("Duo", {{.program = 1031}, {.program = 1030}});
     EXPECT_TRUE(open(1030, WritePRG::EditedKind, "Warm Pad", 1, [&](Window& d) {
+        // The search that drives the bar runs before the dialog grows: the
+        // bar lies inside it as it is then, clear of the list and buttons.
+        EXPECT_TRUE(QRect(0, 0, 617, 214).contains(d.pbAR->geometry()));
+        for (const QWidget* above : {static_cast<QWidget*>(d.BankList), static_cast<QWidget*>(d.WriteB),
+                                     static_cast<QWidget*>(d.MoreB)})
+            EXPECT_FALSE(above->geometry().intersects(d.pbAR->geometry())) << above->objectName().toStdString();
         QTest::mouseClick(d.MoreB, Qt::LeftButton);
         EXPECT_EQ(d.size(), QSize(617, 488));
         EXPECT_EQ(d.StatCap1->text(), "1030   Warm Pad is used in Setups:");
@@ -249,7 +255,7 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
         // The walk erases its bar when it ends. Its steps are violet columns
         // 4 pixels apart (a light top and bottom row, a darker middle), so
         // the search's last step, 128, lies at 512 inside the bar's 525.
-        EXPECT_EQ(d.pbAR->geometry(), QRect(13, 240, 525, 6));
+        EXPECT_EQ(d.pbAR->geometry(), QRect(13, 206, 525, 6));
         for (int step = 1; step <= 128; ++step)
             d.pbAR->SetValue(step);
         const QImage& drawn = d.pbAR->Surface();
@@ -262,11 +268,18 @@ TEST_F(WritePRGDialog, TheUsagePaneListsTheMultisThatPlayTheChosenNumber)
         }
         for (int x : {3, 6, 7, 10, 511, 514})
             EXPECT_EQ(drawn.pixelColor(x, 2).alpha(), 0) << "no column at " << x;
-        if (const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY"); !folder.isEmpty())
+        const QString folder = qEnvironmentVariable("RT9_CONTROL_GALLERY");
+        if (!folder.isEmpty())
             d.grab().save(QDir(folder).filePath(QStringLiteral("WritePRG_usage.png")));
 
         QTest::mouseClick(d.MoreB, Qt::LeftButton);
         EXPECT_EQ(d.size(), QSize(617, 214));
+        // The bar as a search draws it before the pane shows.
+        if (!folder.isEmpty()) {
+            for (int step = 1; step <= 64; ++step)
+                d.pbAR->SetValue(step);
+            d.grab().save(QDir(folder).filePath(QStringLiteral("WritePRG_searching.png")));
+        }
     }));
 }
 

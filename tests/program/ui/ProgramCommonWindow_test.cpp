@@ -433,6 +433,30 @@ TEST_F(ProgramCommonWindow, ARightClickOnTheBackgroundOffersFullScreen)
     EXPECT_EQ(menu.shown, QStringList{"Full Screen ON/OFF"});
 }
 
+// A right click on a layer's row opens the row's menu alone: the context
+// menu request the desktop sends after the press stays with the row, and the
+// page's "Full Screen ON/OFF" does not open over it once the menu is closed.
+TEST_F(ProgramCommonWindow, ARightClickOnALayerRowOpensItsMenuAlone)
+{
+    Declaration_Module::CUR_CHANNEL = 3;
+    QWidget* row = pageShowing(2).LSUM->LYR[0];
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->isVisible());
+    ScriptedMenu menu(-1);
+    QTest::mousePress(row, Qt::RightButton, Qt::NoModifier, QPoint(10, 8));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 8), row->mapToGlobal(QPoint(10, 8)));
+    QApplication::sendEvent(row, &request);
+    QTest::mouseRelease(row, Qt::RightButton, Qt::NoModifier, QPoint(10, 8));
+    ASSERT_FALSE(menu.shown.isEmpty());
+    EXPECT_EQ(menu.shown.first(), QStringLiteral("Copy Layer 1"));
+    EXPECT_FALSE(menu.shown.contains(QStringLiteral("Full Screen ON/OFF"))) << menu.shown.join(", ").toStdString();
+    // A request from the keyboard's menu key is the page's, as before.
+    menu.shown.clear();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 8), row->mapToGlobal(QPoint(10, 8)));
+    QApplication::sendEvent(row, &key);
+    EXPECT_EQ(menu.shown, QStringList{"Full Screen ON/OFF"});
+}
+
 TEST_F(ProgramCommonWindow, APictureOfThePageInEachArrangement)
 {
     // As at start-up: the drawn face is installed before the tables are

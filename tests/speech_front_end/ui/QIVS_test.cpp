@@ -157,11 +157,9 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
         const char* opening;
         QStringList withoutParameter;
     } pages[] = {
-        // No table holds the arpeggiator zone's settings.
-        {[](QivClass& t) { return t.EDIT_ZON_ARP(); },
-         "Arp Zone",
-         {"Arp Zone Active", "Key Zone Low", "Key Zone High", "Latch", "Order", "Shift Patterns", "Beats", "Duration",
-          "Note Shift", "Shift Limit", "Limit Option", "Velocity", "Glissando"}},
+        // The arpeggiator zone page has the multi editor's arpeggiator
+        // settings, which have no glissando.
+        {[](QivClass& t) { return t.EDIT_ZON_ARP(); }, "Arp Zone", {"Glissando"}},
         // The master table gives a range to three receive settings and one
         // transmit setting alone.
         {[](QivClass& t) { return t.EDIT_MIDI_RECV(); },
@@ -201,7 +199,9 @@ TEST_F(FrontEndWindow, ACaptionWithNoParameterIsSpokenAloneAndOffersNoValue)
                 if (!gallery.isEmpty() && captions[row] == "All Notes Off")
                     EXPECT_TRUE(window.grab().save(gallery + QStringLiteral("/speaking-front-end-no-value.png")));
                 const QString caption = captions[row].trimmed();
-                EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList() : QStringList{caption});
+                // The one empty row, the multi common page's fifth, says
+                // what it is.
+                EXPECT_EQ(speech.voice.said, caption.isEmpty() ? QStringList{"Empty row 5"} : QStringList{caption});
                 if (!caption.isEmpty())
                     EXPECT_EQ(New_ProgramModule::QVSACT, nullptr) << caption.toStdString();
             }

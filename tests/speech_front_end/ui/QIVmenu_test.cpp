@@ -359,8 +359,8 @@ TEST_F(SpokenMenu, EveryMenuRunsTheMainEditorsHandlerForItsEntry)
             QList<QByteArray> expected{askZone5, ZoneSummaryRequest};
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(asked, expected) << "the new zone and the summary asked for";
-            EXPECT_EQ(QIVS_Module::QIVC->AddedZone, 4) << "the summary is to lead to zone 5";
-            QIVS_Module::QIVC->AddedZone = -1;
+            EXPECT_EQ(QIVS_Module::QIVC->ZoneToChoose, 4) << "the summary is to lead to zone 5";
+            QIVS_Module::QIVC->ZoneToChoose = -1;
             EXPECT_EQ(Declaration_Module::CUR_Zone, 4);
             EXPECT_EQ(WinCopyZone::existing() != nullptr, pasteWindow);
             if (pasteWindow && WinCopyZone::existing()) {

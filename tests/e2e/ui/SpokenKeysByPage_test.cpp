@@ -1,0 +1,151 @@
+// The speaking front end on the emulated keyboard, by keys alone: on each
+// kind of page, what every key makes the front end say, compared whole. A
+// mode key again, an empty row past the last zone or layer, Tab into a
+// parameter list and past the last place, Shift with plus or either minus on
+// a zone or a layer parameter, a value the chooser lists no row for, and the
+// arpeggiator zone page's values.
+#include "e2e/ui/SpokenPaths.h"
+
+#include "device/ClockWin.h"
+#include "midi/MidiSetupTimers.h"
+
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <limits>
+#include "speech_front_end/ui/QIVValueList.h"
+
+namespace {
+
+using namespace e2e;
+
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // The keyboard's answers come before the deferred speech is due.
+    bool answeredAtOnce = false;
+};
+
+const Press ShiftPlus{Qt::Key_Plus, Qt::ShiftModifier};
+// Shift makes the main keyboard's minus an underscore.
+const Press ShiftMinus{Qt::Key_Underscore, Qt::ShiftModifier};
+const Press ShiftKeypadMinus{Qt::Key_Minus, Qt::ShiftModifier | Qt::KeypadModifier};
+
+class SpokenKeysByPage : public SpokenPaths {
+protected:
+    // Each key where the focus is, the keyboard's answers let in before the
+    // next: what each key made the front end say, its texts joined by " + ",
+    // and the keys' answers joined by " | ".
+    std::string answers(const QList<Press>& keys)
+    {
+        // The deferred speech is said when the test lets it out, however long
+        // the keyboard's answers take to play out meanwhile.
+        QTimer& speakTimer = MidiSetupTimers::instance().SpeakTmr;
+        const int interval = speakTimer.interval();
+        speakTimer.setInterval(std::numeric_limits<int>::max());
+        const auto restore = qScopeGuard([&] { speakTimer.setInterval(interval); });
+        QStringList each;
+        for (const Press& p : keys) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target)
+                return "nothing has the focus";
+            QTest::keyClick(target, p.key, p.modifiers);
+            if (p.answeredAtOnce)
+                settle();
+            SpokenFeedback::speakPending();
+            // A zone step asks for the new zone a moment later when a zone
+            // request went out shortly before.
+            EXPECT_TRUE(waitFor([] { return !ClockWin::instance().A_CSZ->isActive(); }));
+            settle();
+            each << heard().join(QStringLiteral(" + "));
+        }
+        return each.join(QStringLiteral(" | ")).toStdString();
+    }
+};
+
+TEST_F(SpokenKeysByPage, EveryKeyIsAnsweredByTheWordsOfWhereItLands)
+{
+    const QStringList zonePage{"Edit Setup", "Zone 1*", "Edit Zone", "Channel / Program"};
+    const QStringList arpPage{"Edit Setup", "Zone 1*", "Edit Zone", "Arp Zone"};
+    const QStringList levelPage{"Edit Program", "Layer 1 *", "Edit Layer", "AMP"};
+    const struct {
+        const char* page;
+        Qt::Key mode;
+        QStringList path; // chosen by Down, then Tab
+        const char* at;   // then Down to this row of the list with the focus
+        QList<Press> keys;
+        const char* said;
+    } rows[] = {
+        // The same mode key again lands on the same first row, and says it.
+        {"effects, F3 again", Qt::Key_F3, {}, nullptr, {{Qt::Key_F3}}, "Master Allocate FX Per Channel"},
+        {"EQ, F4 again", Qt::Key_F4, {}, nullptr, {{Qt::Key_F4}}, "Master EQ"},
+        // Program mode also says the program the keyboard reports on the
+        // current channel.
+        {"program mode, F5 again", Qt::Key_F5, {}, nullptr, {{Qt::Key_F5}}, "Select Channel + 1Organ"},
+        {"multi mode, F6 again", Qt::Key_F6, {}, nullptr, {{Qt::Key_F6}}, "Select Setup"},
+        {"master table, F7 again", Qt::Key_F7, {}, nullptr, {{Qt::Key_F7}}, "Tune 0 ct"},
+        {"MIDI, F8 again", Qt::Key_F8, {}, nullptr, {{Qt::Key_F8}}, "MIDI Receive"},
+        // Past the last zone and the last layer each row says so.
+        {"multi column past its zones", Qt::Key_F6, {"Edit Setup"}, "Zone 3*",
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Up}},
+         "No Zone 4 | No Zone 5 | No Zone 4 | Zone 3"},
+        {"program column past its layers", Qt::Key_F5, {"Edit Program"}, "Layer 2*", {{Qt::Key_Down}, {Qt::Key_Down}},
+         "No Layer 3 | No Layer 4"},
+        // Tab into a parameter list says its first parameter with the value.
+        {"Tab into a zone page", Qt::Key_F6, {"Edit Setup", "Zone 1*", "Edit Zone"}, "Channel / Program",
+         {{Qt::Key_Tab}}, "Program Assign 0"},
+        {"Tab into a layer page", Qt::Key_F5, {"Edit Program", "Layer 1 *", "Edit Layer"}, "AMP", {{Qt::Key_Tab}},
+         "Level 0 dB"},
+        // Shift with plus, with the main keyboard's minus or with the
+        // keypad's steps the zone and says the new zone, then the value
+        // once the keyboard has sent the zone. Every zone holds volume 100.
+        {"zone steps on Entry Volume", Qt::Key_F6, zonePage, "Entry Volume",
+         {ShiftPlus, ShiftMinus, ShiftPlus, ShiftKeypadMinus},
+         "Zone 2 + Entry Volume 100 | Zone 1 Organ + Entry Volume 100 | Zone 2 + Entry Volume 100 | "
+         "Zone 1 Organ + Entry Volume 100"},
+        {"zone step on Channel", Qt::Key_F6, zonePage, "Channel", {ShiftPlus}, "Zone 2 + Channel 2"},
+        // A zone that comes before the step's words are said: both at once.
+        // (The first step's zone waits for the editor's request timer; once
+        // it has fired, the next zone is asked for at once.)
+        {"zone step answered at once", Qt::Key_F6, zonePage, "Entry Volume",
+         {ShiftPlus, {Qt::Key_Underscore, Qt::ShiftModifier, true}},
+         "Zone 2 + Entry Volume 100 | Zone 1 Organ, Entry Volume 100"},
+        {"layer steps on Level", Qt::Key_F5, levelPage, "Level", {ShiftPlus, ShiftMinus},
+         "Layer 2 Pad, Level 0 dB | Layer 1 Bell, Level 0 dB"},
+        // Tab on a caption with no value stays there and says it again: the
+        // next arrow keys move among the captions, not in column 1.
+        {"Tab on a caption with no value", Qt::Key_F6, zonePage, "Exit Volume",
+         {{Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Up}},
+         "Exit Volume | Entry Pan 64 | Exit Pan | Entry Pan 64"},
+        {"Tab past the value list", Qt::Key_F6, zonePage, "Entry Volume", {{Qt::Key_Tab}, {Qt::Key_Tab}},
+         "100 | 100"},
+        {"Shift+Tab before column 1", Qt::Key_F6, {}, nullptr, {{Qt::Key_Tab, Qt::ShiftModifier}}, "Select Setup"},
+        // A value the chooser has no row for is said as the keyboard holds
+        // it; the first Down picks the first row.
+        {"Back Select", Qt::Key_F8, {"MIDI Receive"}, "Back Select", {{Qt::Key_Tab}, {Qt::Key_Down}},
+         "0 | Ctl 0"},
+        // The arpeggiator zone page offers its values, those of a zone that
+        // holds no arpeggiator settings (a beat count 0 no row offers is
+        // said as its text); the glissando, which the multi editor's page
+        // has not, is said alone.
+        {"arpeggiator zone page", Qt::Key_F6, arpPage, nullptr,
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down},
+          {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}},
+         "Key Zone Low C minus 1 | Key Zone High C minus 1 | Latch Keys | Order Played | Shift Patterns NONE | "
+         "Beats 1/0 | Duration 0% | Note Shift 0 ST | Shift Limit 0 | Limit Option Stop | Velocity First | Glissando"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        qsizetype from = 0;
+        walkPath(row.mode, row.path, from);
+        if (row.mode == Qt::Key_F6 && row.path.size() > 2)
+            ASSERT_TRUE(waitFor([&] { return zoneHeld(0); }));
+        if (row.at)
+            chooseByDown(QLatin1String(row.at));
+        settle();
+        heard();
+        EXPECT_EQ(answers(row.keys), std::string(row.said));
+    }
+}
+
+} // namespace
