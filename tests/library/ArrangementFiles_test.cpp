@@ -3,6 +3,7 @@
 // through the file seam and read back; damaged, foreign and unreadable
 // files give rows of missing data or one message, never an arrangement
 // half read, and are never written.
+#include "library/ArrangementFixture.h"
 #include "device/MultiImageFixture.h"
 #include "model/ProgramRefsFixture.h"
 
@@ -25,7 +26,7 @@
 
 namespace arrangement_files_test {
 
-QByteArray chainImage(const QByteArray& name) { return name.leftJustified(20, '\0') + QByteArray(120, '\x21'); }
+QByteArray chainImage(const QByteArray& name) { return ArrangementFixture::chainImage(name, '\x21'); }
 
 std::string statusOf(const SetupArrangeClass& a)
 {

@@ -40,16 +40,13 @@
 
 namespace {
 
-// A program image long enough to be read back from a record, named for its
-// seed, with its main category at byte 30.
+// A program image laid out whole, so that a record gives it back, named for
+// its seed, with its main category at byte 30.
 QByteArray seededImage(int seed, int category)
 {
-    QByteArray data(400, '\0');
-    for (int i = 0; i < data.size(); ++i)
-        data[i] = char((i * 13 + seed * 7) & 0xFF);
-    data.replace(0, 8, QByteArray("Prog") + TaggedText::Number4(seed));
-    data[30] = char(category);
-    return data;
+    return ProgramImageFixture::named(ProgramImageFixture::oneLayer(), QByteArray("Prog") + TaggedText::Number4(seed),
+                                      category)
+        .image;
 }
 
 QByteArray records(const QByteArray& open, const std::map<int, QByteArray>& images, const QByteArray& close)
