@@ -303,6 +303,10 @@ TEST_F(DamagedDataFiles, ARecordNotLaidOutWholeIsNamedAtStartAndKeptAside)
         Load_Obj_from_File_Module::LoadAllData(loaded, store(), QByteArray(tags.bankOpen) + QByteArray(600, ' ')
                                                                      + file.mid(qstrlen(tags.bankOpen)));
         EXPECT_EQ(loaded.Entry(kind.type, 2)->DATA, QByteArray());
+        // And what the editor then saves as all data, the loader reads whole.
+        NQ4Class reread;
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadAllData(reread, store(), NQ4_File_Module::Save_ALL_NQ4("SSS")),
+                  Load_Obj_from_File_Module::AllDataLoad::Loaded);
 
         NQ4_File_Module::PreSave_App();
         EXPECT_EQ(FileBytes::read(path(kind.file)), file) << "a quit without edits";
