@@ -7,6 +7,7 @@
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScriptedSeams.h"
+#include "support/Unprivileged.h"
 #include "template_kit/TemplateFile.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
-#include <unistd.h>
 
 namespace {
 
@@ -191,22 +189,24 @@ TEST_F(KitFiles, ASaveThatCannotBeWrittenIsReportedAndLeavesTheOldFileWhole)
         {"a write that ends short", Fails::WriteEndsShort, "short", longOld},
     };
     for (const Case& c : cases) {
-        if (c.how == Fails::ReadOnlyFolder && ::geteuid() == 0) {
-            std::cout << "[  SKIPPED ] " << c.name << ": running as root, which writes into a read-only folder\n";
-            continue;
-        }
         const QString locked = path(QStringLiteral("locked"));
         if (c.how == Fails::ReadOnlyFolder)
-            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         KitPanel panel = TwoKnobs();
         dialogs.chosenPath = path(QLatin1String(c.target));
         dialogs.messages.clear();
         bool saved = true;
         const auto save = [&] { saved = KitFileCommands(panel).Kit_Save_As(); };
-        if (c.how == Fails::WriteEndsShort)
+        if (c.how == Fails::WriteEndsShort) {
             ASSERT_TRUE(underFileSizeLimit(100, save));
-        else
+        } else if (c.how == Fails::ReadOnlyFolder) {
+            // As a user the folder's permissions bind, whoever runs the test.
+            const Unprivileged user(locked);
+            ASSERT_TRUE(user.ok()) << "root could not give up its ids";
             save();
+        } else {
+            save();
+        }
         if (c.how == Fails::ReadOnlyFolder)
             QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
