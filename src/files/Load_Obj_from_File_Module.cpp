@@ -147,12 +147,14 @@ void Parser::ReadChecked(int type, int first, int last, const std::function<bool
         return;
     int refused = 0;
     const QByteArray& empty = emptyBody(type);
+    const std::vector<qsizetype>& opens = Tags().Of(kind->recordOpen);
+    const std::vector<qsizetype>& closes = Tags().Of(kind->recordClose);
     Walk(type, 1, kind->last, [&](int number, const QByteArray& body) {
         if (number < first || number > last)
             return;
         // Two records joined across a damage are neither of them: what the
         // object would make of the pair is not what either held.
-        if (Joined(*kind)) {
+        if (Joined(opens, closes)) {
             ++refused;
             leftOut_.push_back(number);
             return;
@@ -176,18 +178,17 @@ void Parser::ReadChecked(int type, int first, int last, const std::function<bool
         leftOut_.erase(leftOut_.begin());
 }
 
-bool Parser::Joined(const TaggedText::TagKind& kind)
+bool Parser::Joined(const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes)
 {
     if (records_.empty())
         return false;
     const auto [openAt, end] = records_.back();
     const qsizetype closeAt = end - MarkerLength;
-    const KindTagPositions& tags = Tags();
-    for (const char* tag : {kind.recordOpen, kind.recordClose}) {
-        const std::vector<qsizetype>& at = tags.Of(tag);
-        const qsizetype size = qsizetype(qstrlen(tag));
-        for (auto p = std::upper_bound(at.begin(), at.end(), openAt); p != at.end() && *p < closeAt; ++p) {
-            if (TaggedText::Number4At(text_, *p + size) >= 0)
+    // Both record tags are ten bytes, each followed by the four digits.
+    constexpr qsizetype TagLength = MarkerLength - 4;
+    for (const std::vector<qsizetype>* at : {&opens, &closes}) {
+        for (auto p = std::upper_bound(at->begin(), at->end(), openAt); p != at->end() && *p < closeAt; ++p) {
+            if (TaggedText::Number4At(text_, *p + TagLength) >= 0)
                 return true;
         }
     }

@@ -171,9 +171,10 @@ private:
     template <class Objects, class Fill>
     bool Read(int type, Objects& objects, Fill fill);
     bool ReadWhole(const TaggedText::TagKind& kind, int refused);
-    // Whether a marker of the kind stands inside the record found last,
-    // between its own two: the record was found across a damage.
-    bool Joined(const TaggedText::TagKind& kind);
+    // Whether a marker of the kind (its record tags at these positions, and
+    // four digits) stands inside the record found last, between its own
+    // two: the record was found across a damage.
+    bool Joined(const std::vector<qsizetype>& opens, const std::vector<qsizetype>& closes);
 
     QByteArray text_;
     // Where the kinds' tags stand in text_, found at the first need.

@@ -147,8 +147,10 @@ TEST_F(ArrangementFilesTest, ACancelledDialogSaysNothingAndAFolderInTheFilesPlac
     ASSERT_TRUE(QDir().mkpath(folder));
     dialogs.messages.clear();
     EXPECT_EQ(ArrangementFiles::LoadMulti(false, folder).arrangement, nullptr);
-    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
-                                    QFileInfo(folder).absoluteFilePath(), QString::fromLatin1(HLQ_FileM_Module::NotAFile))});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" could not be read: it is not a file (a "
+                                                           "folder, a pipe or a device stands in its place). Nothing "
+                                                           "was loaded.")
+                                                .arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()))});
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 

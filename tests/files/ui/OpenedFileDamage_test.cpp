@@ -192,9 +192,15 @@ QString dueWords(const std::string& kind, Damage damage, const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     switch (damage) {
-    case Damage::Huge: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::TooLarge));
+    case Damage::Huge:
+        return QStringLiteral("The file \"%1\" could not be read: it is larger than 256 MB, more than any file of the "
+                              "editor holds. Nothing was loaded.")
+            .arg(shown);
     case Damage::NoRead:
-    case Damage::Folder: return HLQ_FileM_Module::NotReadText(shown, QString::fromLatin1(HLQ_FileM_Module::NotAFile));
+    case Damage::Folder:
+        return QStringLiteral("The file \"%1\" could not be read: it is not a file (a folder, a pipe or a device stands "
+                              "in its place). Nothing was loaded.")
+            .arg(shown);
     default: break;
     }
     const Words& words = wordsOfEachRoad().at(kind);

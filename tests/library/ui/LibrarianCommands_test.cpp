@@ -255,9 +255,10 @@ TEST_F(LibrarianCommands, AFileTooLargeToBeABankIsRefusedBeforeItIsRead)
     dialogs.chosenPath = huge;
     dialogs.messages.clear();
     EXPECT_TRUE(choose("mnuLibImportFromFile"));
-    EXPECT_EQ(dialogs.messages, QStringList{HLQ_FileM_Module::NotReadText(
-                                    QDir::toNativeSeparators(QFileInfo(huge).absoluteFilePath()),
-                                    QString::fromLatin1(HLQ_FileM_Module::TooLarge))});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file \"%1\" could not be read: it is larger than 256 "
+                                                           "MB, more than any file of the editor holds. Nothing was "
+                                                           "loaded.")
+                                                .arg(QDir::toNativeSeparators(QFileInfo(huge).absoluteFilePath()))});
     EXPECT_TRUE(dialogs.asked.isEmpty());
     EXPECT_TRUE(HLQ_FileM_Module::FILEMANData.isEmpty()) << "not a byte was read";
     EXPECT_EQ(libraryEntries(), before);
