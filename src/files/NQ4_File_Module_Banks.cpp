@@ -341,7 +341,9 @@ bool LoadTo_Bank_Obj(int kind, NQ4Class& image, bool ask, const QString& path)
         }
     }
     RecordsLeftOut::LeftOut leftOut;
-    for (const auto& [number, body] : bodies) {
+    for (const auto& record : bodies) {
+        const int number = record.first;
+        const QByteArray& body = record.second;
         image.VisitEntry(bank->type, number, [&](auto& object) {
             if (!takeInto(bank->type, object, body))
                 leftOut.records.push_back({bank->type, number});
