@@ -97,6 +97,11 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     // Renumbered alike at both ends, to a number no program has.
     const QByteArray beyond
         = QByteArray(text).replace("Prog*Dat*>1100", "Prog*Dat*>9999").replace("<Prog*Dat*1100", "<Prog*Dat*9999");
+    const QString notAllRead = QStringLiteral(
+        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
+        "missing:\n");
+    const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    const QString noArrangement = QStringLiteral("This file holds no program arrangement.");
     const struct {
         const char* file;
         QByteArray bytes;
@@ -106,15 +111,15 @@ TEST_F(ArrangementFilesTest, AProgramArrangementFileReadsBackAndDamagedOnesGiveM
     } cases[] = {
         {"whole", text, "INSRT USER/Lr INS 1 USER/Lr ALG 1 USER", {}},
         {"an algorithm record renumbered by hand", noAlg, "INSRT USER/Lr INS 1 USER/Lr ALG 1 !",
-         ArrangementFiles::NotAllRead + QStringLiteral("Lr ALG 1 2000 ")},
+         notAllRead + QStringLiteral("Lr ALG 1 2000 ")},
         {"cut after the program record", text.left(text.indexOf("FX***Data>7000") + 20), "INSRT !/Lr INS 1 !/Lr ALG 1 !",
-         ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
-        {"cut inside the program record", text.left(60), "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
-        {"the program renumbered 9999", beyond, "", QString::fromLatin1(NQ4_File_Module::DamagedFileText)},
-        {"empty", QByteArray(), "", ArrangementFiles::NoProgramArrangement},
-        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", ArrangementFiles::NoProgramArrangement},
+         notAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7001 \nLr ALG 1 2000 ")},
+        {"cut inside the program record", text.left(60), "", damaged},
+        {"the program renumbered 9999", beyond, "", damaged},
+        {"empty", QByteArray(), "", noArrangement},
+        {"binary", QByteArray("\xff\x00\x7f\x80", 4).repeated(300), "", noArrangement},
         {"a multi arrangement", multi_image::multiImage("Multi", {{.program = 1030}}, true), "",
-         ArrangementFiles::NoProgramArrangement},
+         noArrangement},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

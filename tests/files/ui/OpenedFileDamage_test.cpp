@@ -125,6 +125,9 @@ struct Words {
 const std::map<std::string, Words>& wordsOfEachRoad()
 {
     const QString damaged = QStringLiteral("This file is damaged. Nothing was loaded from it.");
+    const QString notAllRead = QStringLiteral(
+        "These records of the file could not be read. They are marked \"!\" and nothing is sent while they are "
+        "missing:\n");
     const auto bank = [&](const char* of) { return Words{damaged, QStringLiteral("This file holds no bank of %1.").arg(QLatin1String(of))}; };
     const QString notAMixer = QStringLiteral("This is not a mixer: no mixer channels were found, and no channel was changed.");
     const QString noLibrary = QStringLiteral("The file holds no program library: nothing was added.");
@@ -160,14 +163,14 @@ const std::map<std::string, Words>& wordsOfEachRoad()
         // Cut behind its multi, the arrangement is listed with the program
         // it lacks marked.
         {"a multi arrangement",
-         {damaged, ArrangementFiles::NoMultiArrangement,
-          {{Damage::CutShort, ArrangementFiles::NotAllRead + QStringLiteral("PROG_1 1030 ")}}}},
+         {damaged, QStringLiteral("This file holds no multi arrangement."),
+          {{Damage::CutShort, notAllRead + QStringLiteral("PROG_1 1030 ")}}}},
         // Cut inside the first chain, behind the program: listed with the
         // objects it lacks marked.
         {"a program arrangement",
-         {damaged, ArrangementFiles::NoProgramArrangement,
+         {damaged, QStringLiteral("This file holds no program arrangement."),
           {{Damage::CutShort,
-            ArrangementFiles::NotAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7000 \nLr ALG 1 2000 ")}}}},
+            notAllRead + QStringLiteral("INSRT 7000 \nLr INS 1 7000 \nLr ALG 1 2000 ")}}}},
         {"a template",
          {QString(), QStringLiteral("\"%1\" holds no template. Nothing was loaded."),
           {{Damage::CutShort, QStringLiteral("\"%1\" ends inside control 1: the file is cut short. Nothing was loaded.")},
